@@ -421,6 +421,10 @@ public:
 
     // ---- Commands on the selected course, at the selection block's place, length and half
     virtual void PlacerCours();
+    // The refusals of the place-and-arrange command at the selection block (a calendar that is not the
+    // course's, no week left, none for the block's half, locked courses protected at the place), told to
+    // the user; true when the window may open.
+    bool PlacerEtAmenagerPermis();
     virtual void ChangerDuree();
     virtual void ChangerFrequence();
     // The key of the plain placement question.
@@ -488,6 +492,12 @@ bool GrilleOuverteDeGenre(uint8_t genre);
 // In each open grid: the course's blocks hidden, the course added to (placed) or taken from its columns,
 // its blocks shown again.
 void MettreAJourCoursDansLesGrilles(uint32_t cours, bool place);
+// The grid of the place-and-arrange command: the grid window's current pane, else the occupation
+// planning's grid; null when neither is shown.
+TGrilleZoom* GrillePlacerEtAmenager();
+// The Placement menu's place and arrange: the course form hidden, the grid's refusals, then the window.
+void PlacerEtAmenager(const std::function<void()>& ouvrirFenetre);
+
 // The resource of a column as the course relations know it: a student column stands for its class; false
 // for a column without resource.
 bool RessourceDeColonneZoom(const TVokJourneeRessource& j, uint8_t& genre, uint32_t& ressource);

@@ -9,7 +9,10 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/CreationBlocManuelle.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/FicheAffPlanning.h"
 #include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
@@ -19,6 +22,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/records/Calendriers.h"
+#include "model/records/Domaines.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementCours.h"
@@ -632,4 +636,77 @@ void TGrilleZoom::ReafficherCoursModifie(uint32_t cours, const TypeDomaineHebdom
     if (crochets.ActualiserListeCours)
         crochets.ActualiserListeCours();
     MarquerBaseModifiee();
+}
+
+bool TGrilleZoom::PlacerEtAmenagerPermis()
+{
+    TBloc* bloc = BlocSelection();
+    TCours* c = TableCoursCourante();
+    if (Occupe != 0 || bloc == nullptr || c == nullptr || FCoursCourant == 0)
+        return false;
+    const uint32_t cours = FCoursCourant;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return false;
+    const uint32_t p = bloc->Place;
+    const uint8_t a = bloc->Semaine;
+    // The weeks of the active period, not the pane's own.
+    const TypeDomaineHebdomadaire domaine = SemainesCourantes();
+    const TypeDomaineHebdomadaire w = SemainesEffectivesCoursCourant(domaine, false, true) & domaine;
+    const TypeDomaineHebdomadaire g = w & SemainesDuDemiGz(a);
+    const bool annee = DomaineToutesSemaines(domaine);
+    const std::vector<std::string> actives = annee ? std::vector<std::string>{} : PeriodesCalendrierGz(Calendrier(), domaine, false);
+    if (Calendrier() != CalendrierSansLibelle() && Calendrier() != c->Calendrier) {
+        InformerGz(TrGz("WinGrillCalendrierDuCours") + " : " + LibelleDuCalendrier(c->Calendrier) + FinLigneGz +
+                       TrGz("WinGrillCalendrierPeriodeActive") + " : " + LibelleDuCalendrier(Calendrier()),
+                   TrGz("WinGrillModificationImpossible"));
+        return false;
+    }
+    auto refuser = [&](std::string_view cleAnnee, std::string_view cleUne, std::string_view clePlusieurs) {
+        if (annee || actives.empty())
+            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(cleAnnee), "");
+        else
+            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(actives.size() == 1 ? cleUne : clePlusieurs),
+                       TitrePeriodesActives(actives));
+    };
+    if (w.EstVide()) {
+        refuser("WinGrillLeCoursEstEntierementCloture", "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
+                "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
+        return false;
+    }
+    if (g.EstVide()) {
+        refuser("WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
+                "WinGrillSemaineIncompatibleDomainesActifs");
+        return false;
+    }
+    // Locked courses hold the place while the option protects them.
+    const TDiagnostics* store = DiagnosticsPlacement();
+    const TypeDiagnostics diagnostics = store != nullptr ? store->DiagnosticsALaPlace(g, p, 0) : TypeDiagnostics{};
+    if (c->StatutCours == StatutCours::Enseignement && NePasDepositionnerCoursVerrouilles() &&
+        (diagnostics.Contient(DiagOccupeVerrouilleSouple) || diagnostics.Contient(DiagOccupeVerrouilleDure))) {
+        InformerGz(TrGz("WinGrillPresenceCoursVerrCettePlageHoraire"), TrGz("WinGrillModificationImpossible"));
+        return false;
+    }
+    return true;
+}
+
+TGrilleZoom* GrillePlacerEtAmenager()
+{
+    if (TFicheAffGrilleZoom* f = FicheAffGrilleZoom(); f != nullptr && GrilleZoomAffichee())
+        if (TGrilleZoomAvecLabel* volet = f->Grille(f->GrilleCourante()))
+            return volet->Grille();
+    if (TFicheAffPlanning* planning = FicheAffPlanning(); planning != nullptr && PlanningAffiche())
+        return planning->Grille();
+    return nullptr;
+}
+
+void PlacerEtAmenager(const std::function<void()>& ouvrirFenetre)
+{
+    if (const auto& masquer = CrochetsDeFenetreGrilleZoom().MasquerFicheCours)
+        masquer();
+    TGrilleZoom* grille = GrillePlacerEtAmenager();
+    if (grille == nullptr || !grille->PlacerEtAmenagerPermis())
+        return;
+    if (ouvrirFenetre)
+        ouvrirFenetre();
 }

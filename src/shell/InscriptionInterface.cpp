@@ -136,6 +136,10 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSolutioneur);
     InscrireFenetresPlacement();
+    // The grid's refusals go before the place-and-arrange window.
+    CrochetsDesCommandesPlacement().PlacerAmenager = [ouvrir = CrochetsDesCommandesPlacement().PlacerAmenager] {
+        PlacerEtAmenager(ouvrir);
+    };
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.

@@ -207,6 +207,56 @@ TEST_F(CommandesGrille, RefusalsLeaveTheCoursesAsTheyWere)
     }
 }
 
+// The place-and-arrange command refuses at the selection block what placing would refuse there, before
+// its window opens; outside the grid window and the planning nothing happens.
+TEST_F(CommandesGrille, PlaceAndArrangeRefusesBeforeItsWindow)
+{
+    MessagesEnregistres messages(ResultatMessage::Non);
+    struct Cas {
+        const char* Quoi;
+        std::function<void()> Preparer;
+        uint32_t Place;
+        std::string Texte; // empty: the window may open
+    };
+    const std::vector<Cas> cas = {
+        {"permis", {}, 12, ""},
+        {"autre calendrier", [this] { grille->FixerCalendrier(CalendrierSansLibelle() + 1000); }, 12,
+         "Modification impossible.|Calendrier du cours : "},
+        {"entièrement clôturé", [this] { Modifier(libre, [](TCours& c) { c.DomainePotentiel = S::Vide(); }); }, 12,
+         "Modification impossible.\r\nLe cours est entièrement clôturé."},
+        {"cours verrouillé en travers, protégé",
+         [this] {
+             Modifier(c9, [](TCours& c) { c.Etat = EtatCours::Impose; });
+             NePasDepositionnerCoursVerrouilles() = true;
+         },
+         30, "Modification impossible.|Des cours verrouillés occupent cette plage horaire."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        grille->Deselectionner();
+        grille->FixerCalendrier(CalendrierSansLibelle());
+        Modifier(libre, [](TCours& t) { t.DomainePotentiel = S::Toutes(); });
+        if (c.Preparer)
+            c.Preparer();
+        messages.Effacer();
+        Selectionner(libre);
+        Selection().Place = c.Place;
+        const std::string avant = Cliche();
+        EXPECT_EQ(grille->PlacerEtAmenagerPermis(), c.Texte.empty());
+        EXPECT_EQ(Cliche(), avant);
+        if (c.Texte.empty()) {
+            EXPECT_EQ(messages.Nombre(), 0u);
+        } else {
+            ASSERT_EQ(messages.Nombre(), 1u);
+            EXPECT_EQ(messages.Textes().front().substr(0, c.Texte.size()), c.Texte);
+        }
+    }
+    // This grid is neither a pane of the grid window nor the planning's.
+    bool ouverte = false;
+    PlacerEtAmenager([&] { ouverte = true; });
+    EXPECT_FALSE(ouverte);
+}
+
 TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)
 {
     MessagesEnregistres messages(ResultatMessage::Oui);

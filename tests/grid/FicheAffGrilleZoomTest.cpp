@@ -968,6 +968,17 @@ TEST_F(FicheAffGrilleZoomTest, TheMenusAndThePlacementReachTheWindowThroughTheSt
     // Moved off the course's place: the place-and-arrange command may run.
     g1.BlocSelection()->FixerPlace(4);
     EXPECT_TRUE(menus.BlocZoomDeplace());
+    // On a pane whose calendar is not the course's the command refuses before its window opens.
+    g1.FixerCalendrier(CalendrierSansLibelle() + 1000);
+    {
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        const int modales = RepondreAuxModales([] { CrochetsDesCommandesPlacement().PlacerAmenager(); },
+                                               [](QWidget& modale) { QTest::keyClick(&modale, Qt::Key_Escape); });
+        EXPECT_EQ(modales, 0);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Textes().front().rfind(TraduireCle("WinGrillModificationImpossible"), 0), 0u);
+    }
+    g1.FixerCalendrier(CalendrierSansLibelle());
     g1.MasquerSelection();
     EXPECT_FALSE(menus.BlocZoomDeplace());
 
