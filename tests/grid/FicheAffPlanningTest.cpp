@@ -9,6 +9,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/RessourcesPlanning.h"
 #include "settings/DefautsParametres.h"
@@ -21,11 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
+#include <map>
 #include <memory>
 
 namespace vok::test {
@@ -44,9 +48,9 @@ struct EtatPlanningSauve {
     }
 };
 
-// The placement school with five open days and the planning as the current display. The display genre, the
-// list windows' content and selection dialog, and the course sheet stand for the shell's workgroups and the
-// list and course windows, which this test program does not build.
+// The placement school with five open days and the planning as the main window's current display, chosen
+// in its workgroups. The list windows' content and selection dialog and the course lists stand for units
+// not built yet.
 class FicheAffPlanningTest : public EcolePlacement {
 protected:
     void SetUp() override
@@ -57,35 +61,49 @@ protected:
         for (size_t j = 0; j < 5; ++j)
             infos.JoursOuvres[j] = true;
         InitialiserJoursPlanning();
-        fiche = std::make_unique<TFicheAffPlanning>();
-        fiche->resize(900, 600);
-        fiche->PanelPlanning->setGeometry(0, 0, 900, 600);
+        groupesDeTravail.CreerGroupesDeTravail(true);
+        FixerGroupesDeTravailVOK(&groupesDeTravail);
+        panneau.resize(900, 600);
+        panneau.show();
     }
     void TearDown() override
     {
-        fiche.reset();
+        groupesDeTravail.ChangerAffichage(nullptr, &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fiche = nullptr;
+        FixerGroupesDeTravailVOK(nullptr);
         DetruireRessourcesPlanning();
         EcolePlacement::TearDown();
     }
-    void Entrer(uint8_t genre)
+    // The planning display of the genre (subjects 1, teachers 2, classes 3, rooms 6, courses 7) chosen in
+    // the main window's tree: a new window enters on a panel of that width.
+    void Entrer(uint8_t genre, int32_t largeur = 900)
     {
-        genreAffichage = genre;
-        fiche->Entrer();
-        fiche->show();
+        static const std::map<uint8_t, const char*> onglets = {{1, "MAT"}, {2, "PROF"}, {3, "CLA"}, {6, "SALLE"}, {7, "COURS"}};
+        TOnglet* onglet = groupesDeTravail.GroupeVOK("VOK")->Onglets()->OngletParNom(onglets.at(genre));
+        ASSERT_NE(onglet, nullptr);
+        auto* affichage = dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom("PLANNING"));
+        ASSERT_NE(affichage, nullptr);
+        groupesDeTravail.ChangerAffichage(affichage, &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fiche = qobject_cast<TFicheAffPlanning*>(groupesDeTravail.FicheAffichageCourante());
+        ASSERT_NE(fiche, nullptr);
+        fiche->resize(largeur, 600);
+        fiche->PanelPlanning->setGeometry(0, 0, largeur, 600);
+        fiche->Actualiser(0);
         QCoreApplication::processEvents();
     }
 
     EtatPlanningSauve etat;
-    uint8_t genreAffichage = 1;
+    TGroupesDeTravailVOK groupesDeTravail;
+    // The main window's panel that hosts the current display.
+    QWidget panneau;
     std::vector<TLigneListePlanning> liste;
     std::vector<std::string> attentes;
     std::vector<std::string> journal;
-    std::unique_ptr<TFicheAffPlanning> fiche;
+    TFicheAffPlanning* fiche = nullptr;
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
     CrochetsPlanning& p = CrochetsDuPlanning();
-    TInstallationCrochet<decltype(c.GenreAffichage)> FGenre{c.GenreAffichage, [this] { return genreAffichage; }};
-    TInstallationCrochet<decltype(c.FicheAffichageCourante)> FFiche{
-        c.FicheAffichageCourante, [this]() -> TFormAffichageVOK* { return fiche.get(); }};
     // Stand for the list windows, not built yet.
     TInstallationCrochet<decltype(p.ContenuListe)> FContenu{
         p.ContenuListe, [this](uint8_t genre, uint32_t drapeaux, std::vector<TLigneListePlanning>& l) {
@@ -95,8 +113,6 @@ protected:
     TInstallationCrochet<decltype(p.SelectionnerLigneListe)> FSelection{
         p.SelectionnerLigneListe,
         [this](uint8_t genre, int32_t ligne) { journal.push_back("ligne " + std::to_string(genre) + " " + std::to_string(ligne)); }};
-    TInstallationCrochet<decltype(c.ActualiserAffichages)> FActualiser{c.ActualiserAffichages,
-                                                                       [this] { journal.push_back("actualiser"); }};
     // Stands for the course lists, not built yet.
     TInstallationCrochet<decltype(c.RessourceAvecCoursNonPlaces)> FNonPlaces{
         c.RessourceAvecCoursNonPlaces, [this](uint8_t g, uint32_t r) { return g == GProf && r == prof2; }};
@@ -125,9 +141,9 @@ TEST_F(FicheAffPlanningTest, ChosenResourcesModeShowsOneRowPerResourceOverTheDay
     EXPECT_TRUE(fiche->ModeChoisi());
     EXPECT_TRUE(PlanningModeChoisi());
     // Nothing chosen: no grid; the buttons show, the day list does not.
-    EXPECT_FALSE(fiche->Grille()->isVisibleTo(fiche.get()));
-    EXPECT_TRUE(fiche->PanelBoutons->isVisibleTo(fiche.get()));
-    EXPECT_FALSE(fiche->ListeJoursPlanning->isVisibleTo(fiche.get()));
+    EXPECT_FALSE(fiche->Grille()->isVisibleTo(fiche));
+    EXPECT_TRUE(fiche->PanelBoutons->isVisibleTo(fiche));
+    EXPECT_FALSE(fiche->ListeJoursPlanning->isVisibleTo(fiche));
     EXPECT_FALSE(attentes.empty());
     EXPECT_EQ(attentes.front(), "Préparation du planning en cours…");
 
@@ -136,7 +152,7 @@ TEST_F(FicheAffPlanningTest, ChosenResourcesModeShowsOneRowPerResourceOverTheDay
     ASSERT_TRUE(AjouterRessourcePlanning(GPartie, partie1));
     fiche->ConstruireModeChoisi(true);
     TGrilleZoom& g = *fiche->Grille();
-    EXPECT_TRUE(g.isVisibleTo(fiche.get()));
+    EXPECT_TRUE(g.isVisibleTo(fiche));
     // Days 1 to 5 of 8 places, five at a time.
     EXPECT_EQ(g.ColCount(), 40);
     EXPECT_EQ(g.RowCount(), 3);
@@ -160,7 +176,7 @@ TEST_F(FicheAffPlanningTest, ChosenResourcesModeShowsOneRowPerResourceOverTheDay
     EXPECT_EQ(g.RowCount(), 2);
     EXPECT_FALSE(fiche->BtnCoursNonPlaces->isEnabled());
     fiche->BtnViderClick();
-    EXPECT_FALSE(g.isVisibleTo(fiche.get()));
+    EXPECT_FALSE(g.isVisibleTo(fiche));
 
     // A later range: columns of Tuesday to Thursday, two at a time; the first place is Tuesday's.
     PremierJourPlanning = 1, DernierJourPlanning = 3, NombreJoursVisibles = 2;
@@ -186,15 +202,16 @@ TEST_F(FicheAffPlanningTest, ListModeShowsOneColumnPerListRowOnTheChosenDay)
     EXPECT_EQ(g.ColonneSelectionnee(), 2);
     EXPECT_TRUE(fiche->BtnCoursNonPlaces->isEnabled());
     EXPECT_EQ(fiche->TitrePlanning->Caption().toStdString(), " Planning d'occupation des professeurs");
-    EXPECT_TRUE(fiche->ListeJoursPlanning->isVisibleTo(fiche.get()));
-    EXPECT_FALSE(fiche->PanelBoutons->isVisibleTo(fiche.get()));
+    EXPECT_TRUE(fiche->ListeJoursPlanning->isVisibleTo(fiche));
+    EXPECT_FALSE(fiche->PanelBoutons->isVisibleTo(fiche));
 
-    // A column click makes its resource the current one and refreshes the displays.
+    // A column click makes its resource the current one, selected in its list (the main window's refresh
+    // that follows leaves this test's base, which is not the main one, alone).
     journal.clear();
     g.SelectionnerColonne(1);
     fiche->PlanningColSelectionChange();
     EXPECT_EQ(RessourceCourante().Numero, prof1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"ligne 2 1", "actualiser"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ligne 2 1"}));
 
     // Another day: every column starts on it.
     fiche->ListeJoursPlanning->setCurrentIndex(3);
@@ -207,21 +224,20 @@ TEST_F(FicheAffPlanningTest, ListModeShowsOneColumnPerListRowOnTheChosenDay)
     liste.clear();
     for (int i = 0; i < 20; ++i)
         liste.push_back({salle1, GSalle});
-    genreAffichage = 6;
-    fiche->PanelPlanning->setGeometry(0, 0, 600, 600);
-    fiche->Actualiser(0);
-    EXPECT_EQ(g.ColCount(), 20);
-    EXPECT_EQ(g.VisibleCol(), 9);
+    Entrer(6, 600);
+    TGrilleZoom& s = *fiche->Grille();
+    EXPECT_EQ(s.ColCount(), 20);
+    EXPECT_EQ(s.VisibleCol(), 9);
     EXPECT_EQ(fiche->GenreListe(), GSalle);
 
     // A column chosen beyond the view is scrolled into it, and back.
-    g.SelectionnerColonne(18);
+    s.SelectionnerColonne(18);
     fiche->PlanningColSelectionChange();
-    EXPECT_LE(g.PremiereColonneVisible(), 17);
-    EXPECT_GE(g.PremiereColonneVisible() + g.VisibleCol() - 1, 17);
-    g.SelectionnerColonne(1);
+    EXPECT_LE(s.PremiereColonneVisible(), 17);
+    EXPECT_GE(s.PremiereColonneVisible() + s.VisibleCol() - 1, 17);
+    s.SelectionnerColonne(1);
     fiche->PlanningColSelectionChange();
-    EXPECT_EQ(g.PremiereColonneVisible(), 0);
+    EXPECT_EQ(s.PremiereColonneVisible(), 0);
 }
 
 TEST_F(FicheAffPlanningTest, RowTitlesOfChosenResourcesAreDrawnByThePlanning)
@@ -276,9 +292,8 @@ TEST_F(FicheAffPlanningTest, RowTitlesOfChosenResourcesAreDrawnByThePlanning)
 
     // List mode leaves the hour titles to the grid.
     liste = {{prof1, GProf}};
-    genreAffichage = 2;
-    fiche->Actualiser(0);
-    EXPECT_FALSE(g.OnDrawLabelTitreLigne);
+    Entrer(2);
+    EXPECT_FALSE(fiche->Grille()->OnDrawLabelTitreLigne);
 }
 
 TEST_F(FicheAffPlanningTest, TheBaseDefaultsPutTheDayRangeBack)
@@ -312,7 +327,7 @@ TEST_F(FicheAffPlanningTest, SizesFollowTheTables)
     const std::tuple<uint8_t, uint8_t, int32_t> largeurs[] = {{1, 1, 280}, {1, 7, 1220}, {6, 3, 570},
                                                               {2, 4, 850}, {3, 7, 1320}, {7, 2, 999}};
     for (auto [genre, etape, attendu] : largeurs) {
-        genreAffichage = genre;
+        Entrer(genre);
         tailles.EtapeLargeur = etape;
         int32_t l = 999, h = 0;
         fiche->GetTailleNecessaire(tailles, l, h);
@@ -435,6 +450,25 @@ TEST_F(FicheAffPlanningTest, ADayChangeKeepsTheSelectedBlockOnItsSlot)
     EXPECT_FALSE(CrochetsDeLEtatDesMenus().BlocPlanningDeplace());
 }
 
+// After a change of the displayed period the planning of chosen resources refreshes once more; the list
+// mode is left to the displays' own refresh.
+TEST_F(FicheAffPlanningTest, APeriodChangeRefreshesThePlanningOfChosenResourcesOnceMore)
+{
+    const auto& apres = CrochetsDuDomaineAffichage().RafraichirAffichagesEnAttente;
+    ASSERT_TRUE(apres);
+    // The chosen-resources layout is built again, under its wait window.
+    Entrer(1);
+    attentes.clear();
+    apres();
+    EXPECT_EQ(attentes, std::vector<std::string>{"Préparation du planning en cours…"});
+    Entrer(2);
+    attentes.clear();
+    journal.clear();
+    apres();
+    EXPECT_TRUE(attentes.empty());
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(FicheAffPlanningTest, TheMenusAndTheGridsReachThePlanning)
 {
     Entrer(7);
@@ -547,8 +581,7 @@ TEST_F(FicheAffPlanningTest, TheCourseSheetReopensOnlyWhenThePlanningShowsTheCon
     g.FixerCoursSelectionnes({quinzaine});
     EXPECT_TRUE(PlanningCompatibleAvecMasque());
     // The chosen-resources mode is always compatible.
-    genreAffichage = 1;
-    fiche->Entrer();
+    Entrer(1);
     EXPECT_TRUE(PlanningCompatibleAvecMasque());
 }
 
