@@ -24,6 +24,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/WinInfoPoids.h"
 #include "settings/Horaires.h"
 #include "placement/ui/FicMinOp.h"
@@ -35,7 +36,9 @@
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/WinAffichage.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
@@ -106,6 +109,39 @@ uint32_t CalendrierDeLaPeriodeActive()
                 return calendrier;
         }
     return CalendrierSansLibelle();
+}
+
+// The list genre (display genre) of a resource genre.
+uint8_t GenreListeDeRessource(uint8_t genre)
+{
+    switch (genre) {
+    case GenreRessource::Classe:
+    case GenreRessource::Partie:
+        return 3;
+    case GenreRessource::Groupe:
+        return 5;
+    case GenreRessource::Salle:
+        return 6;
+    default:
+        return 2;
+    }
+}
+
+// The tab of the timetable workgroup that lists a genre; the teachers' by default.
+const char* IdentifiantAffichageGenre(uint8_t genreListe)
+{
+    switch (genreListe) {
+    case 3:
+        return "CLA";
+    case 4:
+        return "ELEVE";
+    case 5:
+        return "GROUPE";
+    case 6:
+        return "SALLE";
+    default:
+        return "PROF";
+    }
 }
 
 int32_t HauteurFenetrePrincipale(const QWidget* defaut)
@@ -1009,17 +1045,46 @@ void TFicheAffGrilleZoom::DeposerRessourceDansGrille(int32_t liste, uint8_t genr
     ressources[size_t(FGrilleCourante - 1)] = ressource;
     const uint8_t genreAffichage = GenreAffichageFenetre();
     if (FGrilleCourante == 1 && genreAffichage >= 2 && genreAffichage <= 6) {
-        // Pane 1 follows the shell's current resource: the resource is selected in its list, the display
-        // refreshed, and the other panes keep what they showed.
-        const bool reconstruire = CrochetsFenetre().RendreRessourceVisibleDansListe && CrochetsFenetre().RendreRessourceVisibleDansListe(genre, ressource);
+        // Pane 1 follows the shell's current resource: the resource is selected in its list, and the
+        // timetable of its genre shows it.
+        const auto& k = CrochetsFenetre();
+        const bool reconstruire = k.RendreRessourceVisibleDansListe && k.RendreRessourceVisibleDansListe(genre, ressource);
         RessourceCourante() = TRessourceCourante{ressource, genre};
-        if (CrochetsFenetre().SelectionnerRessourceDansListe)
-            CrochetsFenetre().SelectionnerRessourceDansListe(genre, ressource, reconstruire);
-        Actualiser(0);
-        for (int32_t i = 2; i <= NombreVolets(); ++i) {
-            Grille(i)->FixerTypeGrille(types[size_t(i - 1)]);
-            Grille(i)->AfficherRessource(ressources[size_t(i - 1)]);
+        if (k.SelectionnerRessourceDansListe)
+            k.SelectionnerRessourceDansListe(genre, ressource, reconstruire);
+        const uint8_t genreListe = GenreListeDeRessource(genre);
+        const uint8_t necessaire = genreListe == 5 || genreListe == 3 || genreListe == 6 ? genreListe : 2;
+        // The other panes keep their resources for an extracted resource (a part only with its genre's
+        // option); otherwise the course selection goes with the display and comes back after.
+        const bool garder = RessourceExtraite(genre, ressource) &&
+                            (genre != GenreRessource::Partie || (k.OptionAffichageGenre && k.OptionAffichageGenre(genreListe)));
+        if (!garder && k.SauverSelectionCours)
+            k.SauverSelectionCours();
+        // The panes get back what they showed: 2 to n while the other panes keep their resources, all of
+        // them, the dropped one in the current pane, once the course selection is back.
+        const auto remettre = [types, ressources, garder](TFicheAffGrilleZoom* fenetre) {
+            const auto& k = CrochetsDeFenetreGrilleZoom();
+            if (!garder && k.RestaurerSelectionCours)
+                k.RestaurerSelectionCours();
+            if (fenetre != nullptr)
+                for (int32_t i = garder ? 2 : 1; i <= fenetre->NombreVolets(); ++i) {
+                    fenetre->Grille(i)->FixerTypeGrille(types[size_t(i - 1)]);
+                    fenetre->Grille(i)->AfficherRessource(ressources[size_t(i - 1)]);
+                }
+        };
+        if (genreAffichage != necessaire && k.AfficherAffichage) {
+            // Another timetable display takes this window's place, which frees it: after the drop's event.
+            const std::string chemin = std::string("VOK.") + IdentifiantAffichageGenre(genreListe) + ".VOK";
+            QTimer::singleShot(0, QCoreApplication::instance(), [chemin, remettre] {
+                CrochetsDeFenetreGrilleZoom().AfficherAffichage(chemin);
+                remettre(GrilleZoomAffichee() ? FicheAffGrilleZoom() : nullptr);
+            });
+            return;
         }
+        if (k.ActualiserListeCourante)
+            k.ActualiserListeCourante();
+        Actualiser(0);
+        remettre(this);
     } else {
         courant->FixerTypeGrille(types[size_t(FGrilleCourante - 1)]);
         courant->AfficherRessource(ressource);
@@ -1148,6 +1213,10 @@ void InscrireFicheAffGrilleZoom()
         return ecran != nullptr ? ecran->geometry().width() : 1024;
     };
     c.ActualiserAffichages = [] { ActualiserAffichages(true, true, true, 0); };
+    c.AfficherAffichage = [](const std::string& chemin) {
+        if (const auto& afficher = CrochetsDeLEtatDesMenus().AfficherAffichageParChemin)
+            afficher(chemin);
+    };
     InscrireClasseAffichage("TFicheAffGrilleZoom", [] { return std::make_unique<TFicheAffGrilleZoom>(); });
 
     // The grid window's panes took a course change: its optimisation button follows.

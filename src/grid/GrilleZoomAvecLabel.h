@@ -69,6 +69,19 @@ struct CrochetsFenetreGrilleZoom {
     VOK_ATTEND(RendreRessourceVisibleDansListe, "lists/ui/", "les listes de ressources");
     std::function<void(uint8_t genre, uint32_t ressource, bool reconstruire)> SelectionnerRessourceDansListe;
     VOK_ATTEND(SelectionnerRessourceDansListe, "lists/ui/", "les listes de ressources");
+    // A drop that takes the timetable to another resource's display: the course lists save their selection
+    // first and restore it after; the current list window is refreshed with reset when the display stays.
+    std::function<void()> SauverSelectionCours;
+    VOK_ATTEND(SauverSelectionCours, "courses/ui/", "les listes et fiches de cours");
+    std::function<void()> RestaurerSelectionCours;
+    VOK_ATTEND(RestaurerSelectionCours, "courses/ui/", "les listes et fiches de cours");
+    std::function<void()> ActualiserListeCourante;
+    VOK_ATTEND(ActualiserListeCourante, "lists/ui/", "les listes de ressources");
+    // The per-genre display option of a list genre (whether a part of class keeps the other panes).
+    std::function<bool(uint8_t genreListe)> OptionAffichageGenre;
+    VOK_ATTEND(OptionAffichageGenre, "settings/OptionsAffichage", "les options d'affichage par genre");
+    // The main window shows a display by its path ("VOK.CLA.VOK").
+    std::function<void(const std::string& chemin)> AfficherAffichage;
     // The width of the screen, in pixels.
     std::function<int32_t()> LargeurEcran;
     // Every display refreshed (the grids with them).
@@ -78,6 +91,8 @@ VOK_CROCHETS(CrochetsFenetreGrilleZoom, GenreAffichage, FicheAffichageCourante, 
              ListeElevesAffichee, ElevesSelectionnes, ActualiserListeEleves, RestreindreSelectionARessource,
              FicheCoursVisible, MasquerFicheCours, AfficherMasqueCours, RessourceAvecCoursNonPlaces,
              OuvrirCoursNonPlaces, Optimiser, ChoisirAffichagePlanning, RendreRessourceVisibleDansListe,
+             SauverSelectionCours, RestaurerSelectionCours, ActualiserListeCourante, OptionAffichageGenre,
+             AfficherAffichage,
              SelectionnerRessourceDansListe, LargeurEcran, ActualiserAffichages, ChoisirRessourceDuContexte);
 CrochetsFenetreGrilleZoom& CrochetsDeFenetreGrilleZoom();
 

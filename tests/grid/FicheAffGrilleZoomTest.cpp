@@ -1188,5 +1188,47 @@ TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
     EXPECT_EQ(Volet(2).Ressource(), classe1);
 }
 
+// A resource of another genre dropped on pane 1 takes the main window to that genre's timetable (after the
+// drop's event, which the old window still serves); the panes come back with what they showed, the
+// dropped resource in pane 1, and the course selection is saved and restored around it.
+TEST_F(FicheAffGrilleZoomTest, AResourceOfAnotherGenreDroppedOnTheFirstPaneShowsItsTimetable)
+{
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Professeur);
+    Volet(2).AfficherRessource(prof2);
+    // Stand for the course lists, not built yet.
+    std::vector<std::string> selection;
+    TInstallationCrochet sauver(c.SauverSelectionCours, std::function<void()>([&] { selection.push_back("sauver"); }));
+    TInstallationCrochet restaurer(c.RestaurerSelectionCours,
+                                   std::function<void()>([&] { selection.push_back("restaurer"); }));
+    // The application object, which shows a display by its path, is not made by this test program: the path
+    // goes to the workgroups as it would.
+    std::vector<std::string> chemins;
+    TInstallationCrochet afficher(c.AfficherAffichage, std::function<void(const std::string&)>([&](const std::string& chemin) {
+                                      chemins.push_back(chemin);
+                                      TOnglet* onglet = groupesDeTravail.GroupeVOK("VOK")->Onglets()->OngletParNom("CLA");
+                                      groupesDeTravail.ChangerAffichage(
+                                          dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom("VOK")), &panneau);
+                                  }));
+    QPointer<TFicheAffGrilleZoom> ancienne = fiche;
+    ASSERT_TRUE(fiche->DeposerRessourceSousCurseur(Volet(1).mapToGlobal(Volet(1).rect().center()), 3, GClasse, classe1));
+    // Nothing changes while the drop's event runs.
+    EXPECT_EQ(FicheAffGrilleZoom(), ancienne.data());
+    EXPECT_EQ(selection, std::vector<std::string>{"sauver"});
+    QCoreApplication::processEvents();
+    LibererDiffere();
+    EXPECT_TRUE(ancienne.isNull());
+    EXPECT_EQ(chemins, std::vector<std::string>{"VOK.CLA.VOK"});
+    fiche = qobject_cast<TFicheAffGrilleZoom*>(groupesDeTravail.FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(GenreCourant(), 3);
+    EXPECT_EQ(selection, (std::vector<std::string>{"sauver", "restaurer"}));
+    EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Classe);
+    EXPECT_EQ(Volet(1).Ressource(), classe1);
+    EXPECT_EQ(Volet(2).TypeGrille(), TypeGrille::Professeur);
+    EXPECT_EQ(Volet(2).Ressource(), prof2);
+}
+
 } // namespace
 } // namespace vok::test
