@@ -565,6 +565,35 @@ void TGrilleZoom::ApercuDeplacement(const TBlocShape& forme)
             }
         }
     } remise{c, sauve, cours};
+    // A father moved to another place: its sons, placed from its start, are shifted by the difference so
+    // that they stay where they are, and get their records back after.
+    struct Fils {
+        std::vector<TCours> Sauves;
+        std::vector<uint32_t> Numeros;
+        ~Fils()
+        {
+            TCours* f = TableCoursCourante();
+            XiPositionGuard garde(f);
+            for (size_t i = 0; i < Numeros.size(); ++i)
+                if (XiLireArticle(f, Numeros[i])) {
+                    std::memcpy(static_cast<void*>(f), &Sauves[i], sizeof(TCours));
+                    XiModifier(f);
+                }
+        }
+    } fils;
+    if (sauve.Parente == ParenteCours::Pere && forme.PlaceCible != sauve.Place && sauve.Place < PlacesSemaineGz()) {
+        const int64_t difference = int64_t(sauve.Place) - int64_t(forme.PlaceCible);
+        TCours* f = TableCoursCourante();
+        XiPositionGuard garde(f);
+        for (uint32_t numero : ListerCoursFils(cours))
+            if (XiLireArticle(f, numero)) {
+                fils.Numeros.push_back(numero);
+                fils.Sauves.push_back(*f);
+                f->Place = uint32_t(std::max<int64_t>(int64_t(f->Place) + difference, 0));
+                XiModifier(f);
+            }
+    }
+    XiLireArticle(c, cours);
     crochets.ApercuFicheCours(cours, forme.PlaceCible, forme.DureeCible, forme.SemaineCible);
 }
 

@@ -510,6 +510,52 @@ TEST_F(CommandesGrille, AWeekABlockTakenByItsRightEdgeBecomesTwoHalvesPastThreeQ
     EXPECT_EQ(Cliche(), avant);
 }
 
+// A father tried one place earlier (its block stretched by its left edge): its sons, placed from its start,
+// are shifted by one so that they stay where they are, then get their records back.
+TEST_F(CommandesGrille, TheCourseSheetPreviewOfAFatherShiftsItsSonsAndGivesThemBack)
+{
+    Placer(pere, 18, S::Toutes());
+    grille->FixerRessourceGrille(prof1);
+    grille->RecalculerJournees();
+    // The teacher's column shows the son; a click on it selects the father.
+    ASSERT_NE(grille->BlocDuCours(fils1), nullptr);
+    Selectionner(fils1);
+    ASSERT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{pere});
+    ASSERT_EQ(grille->CoursCourantGrille(), pere);
+    ASSERT_TRUE(Selection().EstVisible());
+    TBlocShape* forme = Selection().Forme();
+    // As while its edge is dragged (kind 3, a resize).
+    const uint8_t genre = forme->Genre();
+    forme->FixerGenre(3);
+    std::vector<std::pair<uint32_t, uint32_t>> places;
+    TInstallationCrochet apercu(CrochetsDesCommandesGrille().ApercuFicheCours,
+                                std::function<void(uint32_t, uint32_t, uint32_t, uint8_t)>(
+                                    [&](uint32_t cours, uint32_t, uint32_t, uint8_t) {
+                                        places.emplace_back(Lire(cours).Place, Lire(fils1).Place);
+                                        places.emplace_back(Lire(fils2).Place, 0);
+                                    }));
+    const std::string avant = Cliche();
+    forme->PlaceCible = 17;
+    forme->DureeCible = 4;
+    forme->SemaineCible = PeriodeCours::SemaineAB;
+    grille->ApercuDeplacement(*forme);
+    // During the preview: the father at 17, its sons one place further from its start.
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0], std::make_pair(17u, 1u));
+    EXPECT_EQ(places[1].first, 2u);
+    EXPECT_EQ(Cliche(), avant);
+    // Started later: a son at the father's start stays at 0.
+    places.clear();
+    forme->PlaceCible = 20;
+    forme->DureeCible = 1;
+    grille->ApercuDeplacement(*forme);
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0], std::make_pair(20u, 0u));
+    EXPECT_EQ(places[1].first, 0u);
+    EXPECT_EQ(Cliche(), avant);
+    forme->FixerGenre(genre);
+}
+
 TEST_F(CommandesGrille, TheCourseSheetPreviewsTheDragTargetAndTheCourseComesBackByteForByte)
 {
     const uint32_t a = Cours(1, {{GProf, prof1}}, PeriodeCours::SemaineA);
