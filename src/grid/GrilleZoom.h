@@ -495,7 +495,8 @@ void MettreAJourCoursDansLesGrilles(uint32_t cours, bool place);
 // The grid of the place-and-arrange command: the grid window's current pane, else the occupation
 // planning's grid; null when neither is shown.
 TGrilleZoom* GrillePlacerEtAmenager();
-// The Placement menu's place and arrange: the course form hidden, the grid's refusals, then the window.
+// The Placement menu's place and arrange: the course form hidden, the refusals of the grid shown (none
+// without one), then the window.
 void PlacerEtAmenager(const std::function<void()>& ouvrirFenetre);
 
 // The resource of a column as the course relations know it: a student column stands for its class; false

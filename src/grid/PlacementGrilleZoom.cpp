@@ -733,8 +733,9 @@ void PlacerEtAmenager(const std::function<void()>& ouvrirFenetre)
 {
     if (const auto& masquer = CrochetsDeFenetreGrilleZoom().MasquerFicheCours)
         masquer();
+    // Without a grid shown the window works on the current course with its own checks.
     TGrilleZoom* grille = GrillePlacerEtAmenager();
-    if (grille == nullptr || !grille->PlacerEtAmenagerPermis())
+    if (grille != nullptr && !grille->PlacerEtAmenagerPermis())
         return;
     if (ouvrirFenetre)
         ouvrirFenetre();

@@ -208,7 +208,7 @@ TEST_F(CommandesGrille, RefusalsLeaveTheCoursesAsTheyWere)
 }
 
 // The place-and-arrange command refuses at the selection block what placing would refuse there, before
-// its window opens; outside the grid window and the planning nothing happens.
+// its window opens; without the grid window or the planning shown, the window opens with its own checks.
 TEST_F(CommandesGrille, PlaceAndArrangeRefusesBeforeItsWindow)
 {
     MessagesEnregistres messages(ResultatMessage::Non);
@@ -251,10 +251,12 @@ TEST_F(CommandesGrille, PlaceAndArrangeRefusesBeforeItsWindow)
             EXPECT_EQ(messages.Textes().front().substr(0, c.Texte.size()), c.Texte);
         }
     }
-    // This grid is neither a pane of the grid window nor the planning's.
+    // This grid is neither a pane of the grid window nor the planning's: its refusal does not hold.
     bool ouverte = false;
+    messages.Effacer();
     PlacerEtAmenager([&] { ouverte = true; });
-    EXPECT_FALSE(ouverte);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(messages.Nombre(), 0u);
 }
 
 TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)
