@@ -1,4 +1,5 @@
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/TablesPrivees.h"
 
 #include "framework/base/AfficherMessage.h"
@@ -19,18 +20,6 @@
 namespace cadre {
 
 namespace {
-
-uint32_t Lire32(const void* article, uint16_t membre)
-{
-    uint32_t v;
-    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
-    return v;
-}
-
-void Poser32(void* article, uint16_t membre, uint32_t v)
-{
-    std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4);
-}
 
 // An unsigned value of 1, 2 or 4 bytes in memory.
 uint32_t LireEntierMembre(const uint8_t* p, uint16_t largeur)
@@ -69,19 +58,10 @@ void PoserEntierMembre(uint8_t* p, uint16_t largeur, uint32_t v)
 
 uint32_t LireEntierFichier(const uint8_t* p, uint16_t largeur)
 {
-    if (largeur >= 4)
-        return octets::GetU32(p);
-    uint32_t v = 0;
-    for (uint16_t i = std::min<uint16_t>(largeur, 4); i-- > 0;)
-        v = v << 8 | p[i];
-    return v;
+    return largeur >= 4 ? octets::GetU32(p) : octets::GetUN(p, largeur);
 }
 
-void PoserEntierFichier(uint8_t* p, uint16_t largeur, uint32_t v)
-{
-    for (uint16_t i = 0; i < std::min<uint16_t>(largeur, 4); ++i, v >>= 8)
-        p[i] = uint8_t(v);
-}
+void PoserEntierFichier(uint8_t* p, uint16_t largeur, uint32_t v) { octets::PutUN(p, std::min<uint16_t>(largeur, 4), v); }
 
 double LireReelMembre(const uint8_t* p)
 {

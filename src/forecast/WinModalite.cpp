@@ -1,10 +1,12 @@
 #include "forecast/WinModalite.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -113,7 +115,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     if (&lue == &DispositionModaliteAncienne) {
         // The ordinal of the GEP modality in the stream: its record when that table was read before.
         uint32_t gep = m.ModaliteGEP;
-        if (gep == 0 || !AppliquerTranslation(gep, ContexteTable(NomTableModalitesGEP)))
+        if (gep == 0 || !TraduireReference(gep, NomTableModalitesGEP))
             gep = 0;
         m.ModaliteGEP = gep;
         NettoyerAncienneModalite(m);
@@ -128,8 +130,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = IdentModaliteGEP(M(article).ModaliteGEP);
-    for (size_t i = 0; i < 4; ++i)
-        fichier[4 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 4, ident);
 }
 
 // Phase 1 drops a GEP modality that the merge did not bring; phase 3 leaves such a modality out.
@@ -139,7 +140,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     if (m.ModaliteGEP == 0)
         return true;
     uint32_t gep = m.ModaliteGEP;
-    if (AppliquerTranslation(gep, ContexteTable(NomTableModalitesGEP))) {
+    if (TraduireReference(gep, NomTableModalitesGEP)) {
         m.ModaliteGEP = gep;
         return true;
     }

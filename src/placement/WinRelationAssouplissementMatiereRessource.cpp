@@ -1,5 +1,6 @@
 #include "placement/WinRelationAssouplissementMatiereRessource.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
 #include "framework/base/Octets.h"
@@ -86,7 +87,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     R& r = *static_cast<R*>(article);
     const Table* t = TableDuGenre(r.Genre);
     uint32_t ressource = r.Ressource;
-    if (!t || !AppliquerTranslation(ressource, ContexteTable(t->nom)) || ressource == 0)
+    if (!t || !TraduireReference(ressource, *t) || ressource == 0)
         return false;
     r.Ressource = ressource;
     return true;

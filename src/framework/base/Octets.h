@@ -32,6 +32,19 @@ inline uint32_t GetU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
+// An unsigned value of its first `n` bytes, 1 to 4 (a narrower file field).
+inline uint32_t GetUN(const uint8_t* p, size_t n)
+{
+    uint32_t v = 0;
+    for (size_t i = n; i-- > 0;)
+        v = v << 8 | p[i];
+    return v;
+}
+inline void PutUN(uint8_t* p, size_t n, uint32_t v)
+{
+    for (size_t i = 0; i < n; ++i, v >>= 8)
+        p[i] = uint8_t(v);
+}
 inline void PutDouble(uint8_t* p, double v)
 {
     uint64_t bits;

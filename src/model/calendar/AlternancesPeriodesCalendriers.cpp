@@ -1,6 +1,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/TableauIndices.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
@@ -269,15 +270,15 @@ void AjouterRelationAncienne(uint32_t i, uint32_t alternance, uint32_t periode, 
     TRelation* h = HandleRelations();
     InitialiserRelation(*h);
     if (alternance != 0) {
-        if (!AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")))
+        if (!cadre::TraduireReference(alternance, "ALTERNANCE"))
             return CompterEnregistrementSansTranslation();
         h->Alternance = alternance;
     }
-    if (!AppliquerTranslation(periode, ContexteTable("PERIODE")))
+    if (!cadre::TraduireReference(periode, "PERIODE"))
         return CompterEnregistrementSansTranslation();
     h->Periode = periode;
     if (calendrier != 0) {
-        if (!AppliquerTranslation(calendrier, ContexteTable("CALENDRIER")))
+        if (!cadre::TraduireReference(calendrier, "CALENDRIER"))
             return CompterEnregistrementSansTranslation();
         h->Calendrier = calendrier;
     }
@@ -823,9 +824,9 @@ bool FusionnerRelations(int32_t baseSource, int32_t baseDestination, uint8_t, bo
             if (!XiLireArticle(s, n))
                 continue;
             uint32_t alternance = s->Alternance, periode = s->Periode, calendrier = s->Calendrier;
-            if (!AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")) ||
-                !AppliquerTranslation(periode, ContexteTable("PERIODE")) ||
-                (calendrier != 0 && !AppliquerTranslation(calendrier, ContexteTable("CALENDRIER"))))
+            if (!cadre::TraduireReference(alternance, "ALTERNANCE") ||
+                !cadre::TraduireReference(periode, "PERIODE") ||
+                (calendrier != 0 && !cadre::TraduireReference(calendrier, "CALENDRIER")))
                 continue;
             std::memset(d, 0, sizeof(TRelation));
             d->Alternance = alternance;

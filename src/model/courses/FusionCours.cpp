@@ -1,3 +1,4 @@
+#include "datafile/CadreTablesOutils.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 
@@ -57,12 +58,6 @@ uint32_t PlacesParJourDe(int32_t base) { return uint32_t(std::max(InfosBase(base
 uint32_t PasDansDestination(uint32_t pas, const TypeTransfertBases& t)
 {
     return std::clamp<uint32_t>(ConvertirNombreDePas(pas, t.Source, t.Destination), 1, PlacesParJourDe(t.Destination));
-}
-
-// A reference through the translation table; none stays none.
-bool Traduire(uint32_t& valeur, const char* table)
-{
-    return valeur == 0 || AppliquerTranslation(valeur, ContexteTable(table));
 }
 
 bool EstNormal(const TCours& c) { return c.StatutCours == StatutCours::Enseignement; }
@@ -157,7 +152,7 @@ bool CalendrierRessourcesDifferentDe(TypeTransfertBases& t, uint32_t calendrier)
     for (const Ressource& r : ressources) {
         uint32_t numero = r.numero;
         const cadre::Table* table = DescriptionDeGenreRessource(r.genre);
-        if (!table || !AppliquerTranslation(numero, ContexteTable(table->nom)))
+        if (!table || !TraduireReference(numero, *table))
             continue;
         const uint32_t sien = CalendrierDeRessource(r.genre, numero);
         if (sien != CalendrierInconnu && sien != calendrier) {
@@ -174,7 +169,7 @@ bool CalendrierRessourcesDifferent(TypeTransfertBases& t)
     if (!s || XiNumeroCourant(s) == 0)
         return false;
     uint32_t calendrier = s->Calendrier;
-    if (!Traduire(calendrier, "CALENDRIER"))
+    if (!TraduireOptionnelle(calendrier, "CALENDRIER"))
         calendrier = 0;
     return CalendrierRessourcesDifferentDe(t, calendrier);
 }
@@ -214,15 +209,15 @@ int32_t CopierCoursCourantDepuisBase(TypeTransfertBases& t)
              calendrier = c.Calendrier, president = c.PresidentConseil;
     const bool alternanceRecalculee =
         options.forcer && EstNormal(c) && options.o->Semaines != TypeDomaineHebdomadaire::Toutes();
-    if (!Traduire(libelle, "LIBELLECOURS") || !Traduire(matiere, "MATIERE") || !Traduire(discipline, "DISCIPLINE") ||
-        !Traduire(site, "SITE") || !Traduire(ponderation, "PONDERATION") ||
-        (!alternanceRecalculee && !Traduire(alternance, "ALTERNANCE")) || !Traduire(modalite, "MODALITE") ||
-        !Traduire(calendrier, "CALENDRIER") || !Traduire(president, "PRESIDENTCONSEIL"))
+    if (!TraduireOptionnelle(libelle, "LIBELLECOURS") || !TraduireOptionnelle(matiere, "MATIERE") || !TraduireOptionnelle(discipline, "DISCIPLINE") ||
+        !TraduireOptionnelle(site, "SITE") || !TraduireOptionnelle(ponderation, "PONDERATION") ||
+        (!alternanceRecalculee && !TraduireOptionnelle(alternance, "ALTERNANCE")) || !TraduireOptionnelle(modalite, "MODALITE") ||
+        !TraduireOptionnelle(calendrier, "CALENDRIER") || !TraduireOptionnelle(president, "PRESIDENTCONSEIL"))
         return 0;
-    if (!Traduire(deposePar, TableCours.nom))
+    if (!TraduireOptionnelle(deposePar, TableCours.nom))
         deposePar = 0;
     // Recomputed once added; until then the destination's default, never a record of the source.
-    if (alternanceRecalculee && !Traduire(alternance, "ALTERNANCE")) {
+    if (alternanceRecalculee && !TraduireOptionnelle(alternance, "ALTERNANCE")) {
         BaseCouranteGuard destination(t.Destination);
         alternance = AlternanceDIdent(IdentAlternanceParDefaut());
     }
@@ -334,7 +329,7 @@ int32_t CopierCoursCourantDepuisBase(TypeTransfertBases& t)
     d->Ident = 0;
     // A son points to its father once it is copied; the father-and-son ties' merge sets it in any case.
     uint32_t pere = c.CoursPere;
-    d->CoursPere = fils && Traduire(pere, TableCours.nom) ? pere : 0;
+    d->CoursPere = fils && TraduireOptionnelle(pere, TableCours.nom) ? pere : 0;
     if (!AjouterCoursCourant())
         return 0;
     const uint32_t nouveau = XiNumeroCourant(d);
@@ -670,7 +665,7 @@ bool PreparerCoursAncien(TCours& c, const TypeVersion& v)
     }
     if (normal) {
         uint32_t matiere = c.Matiere;
-        if (!AppliquerTranslation(matiere, ContexteTable("MATIERE")))
+        if (!TraduireReference(matiere, "MATIERE"))
             return false;
         c.Matiere = matiere;
         c.Place = std::min(uint32_t(c.Place), nonPlace);
@@ -792,7 +787,7 @@ void CorrigerReferencesCoursAncienFormat()
         const bool conseil = c.StatutCours == StatutCours::ConseilDeClasse;
         if (ancien) {
             auto traduire = [](uint32_t valeur, const char* table, uint32_t defaut) {
-                return valeur != 0 && AppliquerTranslation(valeur, ContexteTable(table)) ? valeur : defaut;
+                return valeur != 0 && TraduireReference(valeur, table) ? valeur : defaut;
             };
             c.LibelleCours = traduire(c.LibelleCours, "LIBELLECOURS", 0);
             c.Site = traduire(c.Site, "SITE", 0);

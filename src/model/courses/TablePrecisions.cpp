@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -259,10 +260,10 @@ bool FusionnerPrecisions(TNetXi& source, TypeTransfertBases& transfert)
         uint32_t relation = x.RelationCoursRessource, cours = x.Cours, professeur = x.Professeur,
                  ressource = x.Ressource;
         if (!GenreValide(x.GenreRessource) ||
-            !AppliquerTranslation(relation, ContexteTable(TableRelationCoursRessource.nom)) ||
+            !TraduireReference(relation, TableRelationCoursRessource) ||
             !AppliquerTranslation(cours, contexteCours) ||
-            !AppliquerTranslation(professeur, ContexteTable(TableProfesseur.nom)) ||
-            !AppliquerTranslation(ressource, ContexteTable(NomsTablesGenres[x.GenreRessource])))
+            !TraduireReference(professeur, TableProfesseur) ||
+            !TraduireReference(ressource, NomsTablesGenres[x.GenreRessource]))
             continue;
         x.RelationCoursRessource = relation;
         x.Cours = cours;
@@ -782,11 +783,11 @@ void LirePrecisionsAncienFormat(TFluxAncienFormat& flux, const TypeVersion& vers
         uint32_t cours = octets::GetU32(d), professeur = octets::GetU32(d + 4), ressource = octets::GetU32(d + 8);
         const int32_t nb = int32_t(octets::GetU32(d + 12));
         const uint8_t genre = d[16];
-        if (!AppliquerTranslation(cours, ContexteTable(TableCours.nom)) ||
+        if (!TraduireReference(cours, TableCours) ||
             !AppliquerTranslation(professeur, ContexteRessourcesAnciennes) || !ProfesseurValide(professeur) ||
             !AppliquerTranslation(ressource, ContexteRessourcesAnciennes) || !GenreValide(genre) ||
             !RessourceExiste(genre, ressource) ||
-            (relation != 0 && !AppliquerTranslation(relation, ContexteTable(TableRelationCoursRessource.nom))))
+            (relation != 0 && !TraduireReference(relation, TableRelationCoursRessource)))
             continue;
         if (relation == 0) {
             // Before relations were stored, the teacher's first relation to the course stands for it.

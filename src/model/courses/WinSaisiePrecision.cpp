@@ -1,5 +1,6 @@
 #include "model/courses/WinSaisiePrecision.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -96,9 +97,9 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
 {
     auto* s = static_cast<TSaisie*>(article);
     uint32_t alternance = s->AlternancePrecisee, ponderation = s->PonderationPrecisee;
-    if (alternance != 0 && !AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")))
+    if (alternance != 0 && !TraduireReference(alternance, "ALTERNANCE"))
         return false;
-    if (ponderation != 0 && !AppliquerTranslation(ponderation, ContexteTable("PONDERATION")))
+    if (ponderation != 0 && !TraduireReference(ponderation, "PONDERATION"))
         return false;
     s->AlternancePrecisee = alternance;
     s->PonderationPrecisee = ponderation;

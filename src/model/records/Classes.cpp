@@ -2,12 +2,14 @@
 #include "model/records/Classes.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
+#include "framework/base/Octets.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
@@ -121,8 +123,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const uint32_t calendrier = C(article).Calendrier;
     const uint32_t ident = calendrier != 0 ? IdentDeCalendrier(calendrier) : 0;
-    for (size_t i = 0; i < 4; ++i)
-        fichier[92 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 92, ident);
 }
 
 // ---- Merge --------------------------------------------------------------------------------------
@@ -149,13 +150,13 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
         c.Calendrier = impose;
     } else if (c.Calendrier != 0) {
         uint32_t calendrier = c.Calendrier;
-        if (!AppliquerTranslation(calendrier, ContexteTable("CALENDRIER")))
+        if (!TraduireReference(calendrier, "CALENDRIER"))
             return false;
         c.Calendrier = calendrier;
     }
     if (c.DivisionGEP != 0) {
         uint32_t division = c.DivisionGEP;
-        if (AppliquerTranslation(division, ContexteTable(TableDivisionGEP.nom)))
+        if (TraduireReference(division, TableDivisionGEP))
             c.DivisionGEP = division;
         else if (transfert.PhaseDemandee == GenreConversion)
             return false;

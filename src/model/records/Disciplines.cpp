@@ -1,10 +1,12 @@
 #include "model/records/Disciplines.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -150,8 +152,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = IdentDisciplineGEP(D(article).DisciplineGEP);
-    for (size_t i = 0; i < 4; ++i)
-        fichier[36 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 36, ident);
 }
 
 // Mode 3 leaves out a discipline whose GEP discipline the merge did not bring; the others lose it.
@@ -161,7 +162,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     if (d.DisciplineGEP == 0)
         return true;
     uint32_t gep = d.DisciplineGEP;
-    if (AppliquerTranslation(gep, ContexteTable(NomTableDisciplinesGEP))) {
+    if (TraduireReference(gep, NomTableDisciplinesGEP)) {
         d.DisciplineGEP = gep;
         return true;
     }

@@ -4,6 +4,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
+#include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Cours.h"
@@ -83,8 +84,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
     const auto& d = *static_cast<const TDisponibilite*>(article);
     const Table* t = TableDuGenreArticle(d.GenreArticle);
     const uint32_t ident = t ? IdentDe(*t, d.NumeroArticle) : 0;
-    for (int i = 0; i < 4; ++i)
-        fichier[8 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 8, ident);
 }
 
 TDisponibilite* H() { return Article<TDisponibilite>(TableDisponibilite); }
@@ -1130,10 +1130,9 @@ int32_t LireDisponibilitesAncienFormat(TFluxAncienFormat& flux, uint32_t premier
         flux.LireOctets(o, sizeof o);
         if (!ajouter || !h)
             continue;
-        auto l32 = [&](size_t p) { return uint32_t(o[p]) | uint32_t(o[p + 1]) << 8 | uint32_t(o[p + 2]) << 16 | uint32_t(o[p + 3]) << 24; };
         *h = TDisponibilite{};
         h->GenreDisponibilite = o[0];
-        uint32_t article = l32(4);
+        uint32_t article = octets::GetU32(o + 4);
         const bool deRessource = i < premierNombre;
         if (deRessource) {
             const auto [genre, numero] = ressource ? ressource(article) : std::pair<uint8_t, uint32_t>{0, 0};
@@ -1147,8 +1146,8 @@ int32_t LireDisponibilitesAncienFormat(TFluxAncienFormat& flux, uint32_t premier
             h->GenreArticle = GA_Cours;
         }
         h->NumeroArticle = article;
-        h->PlaceDebut = l32(8);
-        h->PlaceFin = l32(12);
+        h->PlaceDebut = octets::GetU32(o + 8);
+        h->PlaceFin = octets::GetU32(o + 12);
         std::memcpy(&h->DomaineDisponibilite, o + 16, 7);
         if (deRessource) {
             h->DomaineDisponibilite = h->DomaineDisponibilite & InfosBase().SemainesAnnee;

@@ -1,10 +1,12 @@
 #include "model/records/Eleves.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -128,15 +130,6 @@ constexpr Champ ChampsFlux[] = {{0, 26, TEXTE(Nom)},
                                 {189, 1, M(EstExtrait), 1}};
 constexpr Disposition DispositionFlux{192, ChampsFlux};
 
-uint32_t Lire32(const void* article, uint16_t membre)
-{
-    uint32_t v;
-    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
-    return v;
-}
-
-void Ecrire32(void* article, uint16_t membre, uint32_t v) { std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4); }
-
 E* Courant() { return Article<E>(TableEleve); }
 const E& Ev(const void* a) { return *static_cast<const E*>(a); }
 
@@ -175,18 +168,13 @@ void NumeroDuEleveGEP(E& e)
     PoserTexte(&e, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero);
 }
 
-uint32_t Traduit(uint32_t valeur, const char* table)
-{
-    return valeur != 0 && AppliquerTranslation(valeur, ContexteTable(table)) ? valeur : 0;
-}
-
 bool ApresLecture(void* article, const Disposition& lue)
 {
     E& e = *static_cast<E*>(article);
     if (&lue == &DispositionFlux) {
         // Places and countries stay old numbers until TraduireLieuxEtPaysEleves.
-        e.MEF = Traduit(e.MEF, "MEF");
-        e.EleveGEP = Traduit(e.EleveGEP, "ELEVEGEP");
+        e.MEF = ReferenceTraduite(e.MEF, "MEF");
+        e.EleveGEP = ReferenceTraduite(e.EleveGEP, "ELEVEGEP");
         GarderDivisionConnue(e);
         NumeroDuEleveGEP(e);
         return true;
@@ -208,56 +196,38 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void Poser32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i, v >>= 8)
-        p[i] = uint8_t(v);
-}
-
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const E& e = Ev(article);
-    Poser32(fichier + 136, paysLieuxGEP::IdentLieu(e.Lieu));
-    Poser32(fichier + 140, paysLieuxGEP::IdentPays(e.PaysNat));
-    Poser32(fichier + 152, IdentMEF(e.MEF));
-    Poser32(fichier + 188, IdentEleveGEPDe(e.EleveGEP));
-    Poser32(fichier + 420, paysLieuxGEP::IdentPays(e.Pays));
-}
-
-// A reference through the translation of its table; false when it has none.
-bool Traduire(void* article, uint16_t membre, const char* table)
-{
-    uint32_t valeur = Lire32(article, membre);
-    if (valeur == 0)
-        return true;
-    if (!AppliquerTranslation(valeur, ContexteTable(table)))
-        return false;
-    Ecrire32(article, membre, valeur);
-    return true;
+    octets::PutU32(fichier + 136, paysLieuxGEP::IdentLieu(e.Lieu));
+    octets::PutU32(fichier + 140, paysLieuxGEP::IdentPays(e.PaysNat));
+    octets::PutU32(fichier + 152, IdentMEF(e.MEF));
+    octets::PutU32(fichier + 188, IdentEleveGEPDe(e.EleveGEP));
+    octets::PutU32(fichier + 420, paysLieuxGEP::IdentPays(e.Pays));
 }
 
 bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 {
     E& e = *static_cast<E*>(article);
     const bool mode3 = transfert.PhaseDemandee == 3;
-    if (!Traduire(article, M(Lieu), "LIEU") || !Traduire(article, M(PaysNat), "PAYS") ||
-        !Traduire(article, M(MEF), "MEF"))
+    if (!TraduireChamp(article, M(Lieu), "LIEU") || !TraduireChamp(article, M(PaysNat), "PAYS") ||
+        !TraduireChamp(article, M(MEF), "MEF"))
         return false;
     // The regimes are required: 0 has no translation either.
-    if (e.Regime == 0 || e.RegimeSortie == 0 || !Traduire(article, M(Regime), TableRegime.nom) ||
-        !Traduire(article, M(RegimeSortie), TableRegimeSortie.nom))
+    if (e.Regime == 0 || e.RegimeSortie == 0 || !TraduireChamp(article, M(Regime), TableRegime.nom) ||
+        !TraduireChamp(article, M(RegimeSortie), TableRegimeSortie.nom))
         return false;
     if (e.NomDivisionGEP[0] != 0 && DivisionDeNom(e) == 0) {
         if (mode3)
             return false;
         PoserTexte(&e, M(NomDivisionGEP), L(NomDivisionGEP), "");
     }
-    if (!Traduire(article, M(EleveGEP), "ELEVEGEP")) {
+    if (!TraduireChamp(article, M(EleveGEP), "ELEVEGEP")) {
         if (mode3)
             return false;
         e.EleveGEP = 0;
     }
-    return Traduire(article, M(Ville), TableVille.nom) && Traduire(article, M(Pays), "PAYS");
+    return TraduireChamp(article, M(Ville), TableVille.nom) && TraduireChamp(article, M(Pays), "PAYS");
 }
 
 // ---- Dump ----------------------------------------------------------------------------------------
@@ -419,8 +389,8 @@ void TraduireLieuxEtPaysEleves()
     for (uint32_t n : NumerosDansIndex(TableEleve, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        Ecrire32(h, M(PaysNat), Traduit(Lire32(h, M(PaysNat)), "PAYS"));
-        Ecrire32(h, M(Lieu), Traduit(Lire32(h, M(Lieu)), "LIEU"));
+        Poser32(h, M(PaysNat), ReferenceTraduite(Lire32(h, M(PaysNat)), "PAYS"));
+        Poser32(h, M(Lieu), ReferenceTraduite(Lire32(h, M(Lieu)), "LIEU"));
         XiModifier(h);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -126,7 +127,7 @@ bool PreparerFusionRelation(void* article, const TypeTransfertBases&)
     R& r = *static_cast<R*>(article);
     const Table* t = TableDeGenreFamille(GenreDeFamille(r.Famille));
     uint32_t ressource = r.Ressource;
-    if (!t || !AppliquerTranslation(ressource, ContexteTable(t->nom)))
+    if (!t || !TraduireReference(ressource, *t))
         return false;
     r.Ressource = ressource;
     return true;
@@ -855,8 +856,6 @@ void LireAnciens(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool 
     }
 }
 
-bool Traduire(uint32_t& numero, const Table& d) { return AppliquerTranslation(numero, ContexteTable(d.nom)); }
-
 } // namespace
 
 void LireFamillesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool garder)
@@ -877,7 +876,7 @@ void LireSousFamillesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool
     LireAnciens(TableSousFamille, flux, nombre, garder, 16, [](void* h, const uint8_t* fiche) {
         CopierTexte(static_cast<uint8_t*>(h) + SNom, 31, fiche, 12);
         uint32_t famille = octets::GetU32(fiche + 12);
-        if (!Traduire(famille, TableFamille))
+        if (!TraduireReference(famille, TableFamille))
             return false;
         static_cast<S*>(h)->Famille = famille;
         return true;
@@ -892,11 +891,11 @@ void LireRelationsFamilleAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, 
         R& r = *static_cast<R*>(h);
         uint32_t ressource = octets::GetU32(fiche), famille = octets::GetU32(fiche + 4),
                  sousFamille = octets::GetU32(fiche + 8);
-        if (!Traduire(famille, TableFamille) || !Traduire(sousFamille, TableSousFamille))
+        if (!TraduireReference(famille, TableFamille) || !TraduireReference(sousFamille, TableSousFamille))
             return false;
         // The kind of the family the older number became.
         const uint8_t genre = GenreDeFamille(famille);
-        const bool traduite = genre == GenreFamille::Matiere ? Traduire(ressource, TableMatiere)
+        const bool traduite = genre == GenreFamille::Matiere ? TraduireReference(ressource, TableMatiere)
                               : genre == GenreFamille::Professeur
                                   ? TraduireRessourceAncienne(ressource, GenreRessource::Professeur)
                               : genre == GenreFamille::Classe ? TraduireRessourceAncienne(ressource, GenreRessource::Classe)

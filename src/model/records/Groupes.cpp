@@ -1,5 +1,6 @@
 #include "model/records/Groupes.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -82,13 +83,13 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     TGroupe& g = G(article);
     if (g.Niveau != 0) {
         uint32_t niveau = g.Niveau;
-        if (!AppliquerTranslation(niveau, ContexteTable(TableNiveau.nom)))
+        if (!TraduireReference(niveau, TableNiveau))
             return false;
         g.Niveau = niveau;
     }
     if (g.GroupeGEP != 0) {
         uint32_t gep = g.GroupeGEP;
-        if (AppliquerTranslation(gep, ContexteTable(TableGroupeGEP.nom)))
+        if (TraduireReference(gep, TableGroupeGEP))
             g.GroupeGEP = gep;
         else if (transfert.PhaseDemandee == 3)
             return false;
@@ -97,7 +98,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     }
     if (g.Contrat != 0) {
         uint32_t contrat = g.Contrat;
-        g.Contrat = AppliquerTranslation(contrat, ContexteTable(TableContrat.nom)) ? contrat : ContratSansCode();
+        g.Contrat = TraduireReference(contrat, TableContrat) ? contrat : ContratSansCode();
     }
     g.EstExtrait = 1;
     return true;

@@ -1,6 +1,7 @@
 #include "model/records/InfosProfesseurs.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
@@ -738,7 +739,7 @@ void LireInfosProfesseurFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajou
     // The fields are packed: the translated value is returned, never bound by reference.
     const auto traduire = [&b](size_t position, const Table& d, uint32_t defaut) {
         uint32_t v = octets::GetU32(b.data() + position);
-        return v != 0 && AppliquerTranslation(v, ContexteTable(d.nom)) ? v : defaut;
+        return v != 0 && TraduireReference(v, d) ? v : defaut;
     };
     for (uint32_t rang = 1; rang <= nombre; ++rang) {
         flux.LireOctets(b.data(), b.size());
@@ -763,7 +764,7 @@ void LireInfosProfesseurFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajou
         h->FonctionProf = traduire(192, TableFonctionProf, h->FonctionProf);
         h->NatureSupport = traduire(196, TableNatureSupport, h->NatureSupport);
         uint32_t discipline = octets::GetU32(b.data() + 200);
-        if (AppliquerTranslation(discipline, ContexteTable(TableDiscipline.nom)))
+        if (TraduireReference(discipline, TableDiscipline))
             h->Discipline = discipline;
         h->Support = b[204];
         h->DateGrade = octets::GetDouble(b.data() + 208);

@@ -1,8 +1,10 @@
 #include "model/records/PartiesDeClasse.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -81,18 +83,12 @@ bool ApresLecture(void* article, const Disposition&)
     return true;
 }
 
-void Poser32(uint8_t* f, uint32_t v)
-{
-    for (size_t i = 0; i < 4; ++i)
-        f[i] = uint8_t(v >> (8 * i));
-}
-
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const TPartieDeClasse& p = P(article);
-    Poser32(fichier + 32, IdentClassePourPartitions(p.Classe));
+    octets::PutU32(fichier + 32, IdentClassePourPartitions(p.Classe));
     if (p.GenerationAutomatique == 1)
-        Poser32(fichier + 64, IdentDe(TableMatiere, p.ValeurGeneration));
+        octets::PutU32(fichier + 64, IdentDe(TableMatiere, p.ValeurGeneration));
 }
 
 // Pass 3 leaves out a part whose GEP division the merge did not bring; the others lose it.
@@ -100,12 +96,12 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 {
     TPartieDeClasse& p = P(article);
     uint32_t classe = p.Classe;
-    if (!AppliquerTranslation(classe, ContexteTable("CLASSE")))
+    if (!TraduireReference(classe, "CLASSE"))
         return false;
     p.Classe = classe;
     if (p.DivisionGEP != 0) {
         uint32_t division = p.DivisionGEP;
-        if (AppliquerTranslation(division, ContexteTable(TableDivisionGEP.nom)))
+        if (TraduireReference(division, TableDivisionGEP))
             p.DivisionGEP = division;
         else if (transfert.PhaseCourante == 3)
             return false;
@@ -114,7 +110,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     }
     if (p.GenerationAutomatique == 1) {
         uint32_t matiere = p.ValeurGeneration;
-        if (!AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)))
+        if (!TraduireReference(matiere, TableMatiere))
             return false;
         p.ValeurGeneration = matiere;
     }

@@ -2,11 +2,13 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -68,14 +70,13 @@ bool ApresLecture(void* article, const Disposition& lue)
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = IdentClassePourPartitions(P(article).Classe);
-    for (size_t i = 0; i < 4; ++i)
-        fichier[20 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 20, ident);
 }
 
 bool PreparerFusion(void* article, const TypeTransfertBases&)
 {
     uint32_t classe = P(article).Classe;
-    if (!AppliquerTranslation(classe, ContexteTable("CLASSE")))
+    if (!TraduireReference(classe, "CLASSE"))
         return false;
     P(article).Classe = classe;
     return true;

@@ -1,5 +1,6 @@
 #include "model/records/PolesDisciplinaires.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
@@ -57,7 +58,7 @@ bool PreparerFusionPole(void* article, const TypeTransfertBases&)
 {
     P& p = *static_cast<P*>(article);
     uint32_t coordinateur = p.Coordinateur;
-    if (coordinateur == 0 || !AppliquerTranslation(coordinateur, ContexteTable(TableProfesseur.nom)))
+    if (coordinateur == 0 || !TraduireReference(coordinateur, TableProfesseur))
         coordinateur = 0;
     p.Coordinateur = coordinateur;
     return true;

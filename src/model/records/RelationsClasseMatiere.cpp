@@ -1,6 +1,7 @@
 #include "model/records/RelationsClasseMatiere.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -94,7 +95,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     R& r = *static_cast<R*>(article);
     uint32_t classe = r.Classe, matiere = r.Matiere;
     if (!TraduireRessourceAncienne(classe, GenreRessource::Classe)
-        || !AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)))
+        || !TraduireReference(matiere, TableMatiere))
         return false;
     r.Classe = classe;
     r.Matiere = matiere;

@@ -1,7 +1,9 @@
 #include "model/records/RelationsGroupeComposante.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -72,8 +74,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const R& r = Rel(article);
     const uint32_t ident = IdentComposante(r.GenreComposante, r.Composante);
-    for (size_t i = 0; i < 4; ++i)
-        fichier[8 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 8, ident);
 }
 
 // The group and the component come through their tables' merges; a group with a calendar takes only
@@ -82,9 +83,9 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
 {
     R& r = Rel(article);
     uint32_t groupe = r.Groupe, composante = r.Composante;
-    if (!AppliquerTranslation(groupe, ContexteTable(TableGroupe.nom)) ||
-        !AppliquerTranslation(composante, ContexteTable(r.GenreComposante == GenreClasse ? TableClasse.nom
-                                                                                        : TablePartieDeClasse.nom)))
+    if (!TraduireReference(groupe, TableGroupe) ||
+        !TraduireReference(composante, r.GenreComposante == GenreClasse ? TableClasse.nom
+                                                                                        : TablePartieDeClasse.nom))
         return false;
     r.Groupe = groupe;
     r.Composante = composante;

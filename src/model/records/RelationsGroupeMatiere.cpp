@@ -1,6 +1,7 @@
 #include "model/records/RelationsGroupeMatiere.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -74,7 +75,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     R& r = *static_cast<R*>(article);
     uint32_t groupe = r.Groupe, matiere = r.Matiere;
     if (!TraduireRessourceAncienne(groupe, GenreRessource::Groupe)
-        || !AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)))
+        || !TraduireReference(matiere, TableMatiere))
         return false;
     r.Groupe = groupe;
     r.Matiere = matiere;

@@ -1,6 +1,7 @@
 #include "model/records/RelationsMatiereEleve.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -74,8 +75,8 @@ bool ApresLecture(void* article, const Disposition& lue)
         return true;
     R& r = *static_cast<R*>(article);
     uint32_t matiere = r.Matiere, eleve = r.Eleve;
-    if (!AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom))
-        || !AppliquerTranslation(eleve, ContexteTable(TableEleve.nom)) || matiere == MatiereSansNom())
+    if (!TraduireReference(matiere, TableMatiere)
+        || !TraduireReference(eleve, TableEleve) || matiere == MatiereSansNom())
         return false;
     r.Matiere = matiere;
     r.Eleve = eleve;

@@ -1,9 +1,11 @@
 #include "model/records/RelationsRessourceEleve.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -79,7 +81,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     if (&lue == &DispositionFlux) {
         uint32_t ressource = r.Ressource, eleve = r.Eleve;
         if (!TraduireRessourceAncienne(ressource, r.GenreRessource) || !RessourceValide(r.GenreRessource, ressource) ||
-            !AppliquerTranslation(eleve, ContexteTable(TableEleve.nom)))
+            !TraduireReference(eleve, TableEleve))
             return false;
         r.Ressource = ressource;
         r.Eleve = eleve;
@@ -96,9 +98,7 @@ uint32_t IdentRessource(uint8_t genre, uint32_t ressource)
 
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
-    uint32_t v = IdentRessource(Rv(article).GenreRessource, Rv(article).Ressource);
-    for (int i = 0; i < 4; ++i, v >>= 8)
-        fichier[8 + i] = uint8_t(v);
+    octets::PutU32(fichier + 8, IdentRessource(Rv(article).GenreRessource, Rv(article).Ressource));
 }
 
 bool PreparerFusion(void* article, const TypeTransfertBases&)
@@ -108,8 +108,8 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
         return false;
     uint32_t ressource = r.Ressource, eleve = r.Eleve;
     const char* table = r.GenreRessource == GenreClasse ? TableClasse.nom : TablePartieDeClasse.nom;
-    if (!AppliquerTranslation(ressource, ContexteTable(table)) ||
-        !AppliquerTranslation(eleve, ContexteTable(TableEleve.nom)))
+    if (!TraduireReference(ressource, table) ||
+        !TraduireReference(eleve, TableEleve))
         return false;
     r.Ressource = ressource;
     r.Eleve = eleve;

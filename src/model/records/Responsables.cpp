@@ -1,6 +1,8 @@
 #include "model/records/Responsables.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
+#include "framework/base/Octets.h"
 #include "model/records/GenresRessources.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
@@ -107,17 +109,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
-    uint32_t v = paysLieuxGEP::IdentPays(Rv(article).Pays);
-    for (int i = 0; i < 4; ++i, v >>= 8)
-        fichier[196 + i] = uint8_t(v);
-}
-
-// A reference through the translation of its table; none stays none when allowed.
-bool Traduire(uint32_t& valeur, const char* table, bool optionnelle)
-{
-    if (valeur == 0)
-        return optionnelle;
-    return AppliquerTranslation(valeur, ContexteTable(table));
+    octets::PutU32(fichier + 196, paysLieuxGEP::IdentPays(Rv(article).Pays));
 }
 
 bool PreparerFusion(void* article, const TypeTransfertBases&)
@@ -125,8 +117,8 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     R& r = *static_cast<R*>(article);
     // The record is packed: its references are translated in aligned copies.
     uint32_t ville = r.Ville, civilite = r.Civilite, pays = r.Pays;
-    if (!Traduire(ville, TableVille.nom, true) || !Traduire(civilite, TableCivilite.nom, false) ||
-        !Traduire(pays, "PAYS", true))
+    if (!TraduireOptionnelle(ville, TableVille.nom) || civilite == 0 || !TraduireReference(civilite, TableCivilite) ||
+        !TraduireOptionnelle(pays, "PAYS"))
         return false;
     r.Ville = ville, r.Civilite = civilite, r.Pays = pays;
     return true;

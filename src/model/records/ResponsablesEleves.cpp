@@ -1,5 +1,6 @@
 #include "model/records/ResponsablesEleves.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -46,11 +47,6 @@ constexpr Disposition DispositionsLien[] = {{44, Champs44}};
 L* Courant() { return Article<L>(TableResponsablesEleve); }
 const L& Lv(const void* a) { return *static_cast<const L*>(a); }
 
-bool Traduire(uint32_t& valeur, const char* table)
-{
-    return valeur == 0 || AppliquerTranslation(valeur, ContexteTable(table));
-}
-
 // A link naming nobody is not copied; a student that already has its link keeps it.
 bool PreparerFusion(void* article, const TypeTransfertBases&)
 {
@@ -59,8 +55,8 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
         return false;
     // The record is packed: its references are translated in aligned copies.
     uint32_t responsable1 = l.Responsable1, responsable2 = l.Responsable2, eleve = l.Eleve;
-    if (!Traduire(responsable1, TableResponsable.nom) || !Traduire(responsable2, TableResponsable.nom) || eleve == 0 ||
-        !Traduire(eleve, TableEleve.nom))
+    if (!TraduireOptionnelle(responsable1, TableResponsable.nom) || !TraduireOptionnelle(responsable2, TableResponsable.nom) || eleve == 0 ||
+        !TraduireOptionnelle(eleve, TableEleve.nom))
         return false;
     l.Responsable1 = responsable1, l.Responsable2 = responsable2, l.Eleve = eleve;
     return true;

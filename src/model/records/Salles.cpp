@@ -1,10 +1,12 @@
 #include "model/records/Salles.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -90,16 +92,10 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void Poser32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i, v >>= 8)
-        p[i] = uint8_t(v);
-}
-
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
-    Poser32(fichier + 28, uint32_t(IdentDuSite(S(article).Site)));
-    Poser32(fichier + 32, IdentSalleGEP(S(article).SalleGEP));
+    octets::PutU32(fichier + 28, uint32_t(IdentDuSite(S(article).Site)));
+    octets::PutU32(fichier + 32, IdentSalleGEP(S(article).SalleGEP));
 }
 
 // The site comes through the site translation; the GEP room through its table's, else it is left
@@ -113,7 +109,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     s.Site = site;
     if (s.SalleGEP != 0) {
         uint32_t gep = s.SalleGEP;
-        if (AppliquerTranslation(gep, ContexteTable(NomTableSallesGEP)))
+        if (TraduireReference(gep, NomTableSallesGEP))
             s.SalleGEP = gep;
         else if (transfert.PhaseCourante == 3)
             return false;

@@ -1,6 +1,7 @@
 #include "model/records/VuesDisponibilites.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -505,8 +506,8 @@ bool ClasseAChangeDeCalendrier(uint32_t classeSource, const TypeTransfertBases& 
         calendrier = CalendrierDeClasse(classeSource);
     }
     uint32_t classe = classeSource;
-    if (!AppliquerTranslation(calendrier, ContexteTable("CALENDRIER")) ||
-        !AppliquerTranslation(classe, ContexteTable(TableClasse.nom)))
+    if (!TraduireReference(calendrier, "CALENDRIER") ||
+        !TraduireReference(classe, TableClasse))
         return false;
     return CalendrierDeClasse(classe) != calendrier;
 }
@@ -554,7 +555,7 @@ bool FusionnerDisponibilites(TNetXi& source, TNetXi&, TypeTransfertBases& transf
     PourChaqueDisponibiliteSource(source.Base, [&](const TDisponibilite& d) {
         const Table* t = TableDuGenre(d.GenreArticle);
         uint32_t article = d.NumeroArticle;
-        if (!t || !AppliquerTranslation(article, ContexteTable(t->nom)) || article == 0)
+        if (!t || !TraduireReference(article, *t) || article == 0)
             return;
         if (d.GenreArticle == GA_Classe) {
             if (ClasseAChangeDeCalendrier(d.NumeroArticle, transfert))

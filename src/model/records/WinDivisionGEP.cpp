@@ -2,11 +2,13 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -90,7 +92,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     if (&lue == &DispositionAncienne) {
         // A rank in the older base's teacher table; 0 when it cannot be translated.
         uint32_t prof = d.ProfPrincipal;
-        d.ProfPrincipal = prof != 0 && AppliquerTranslation(prof, ContexteTable(NomTableProfesseursGEP)) ? prof : 0;
+        d.ProfPrincipal = prof != 0 && TraduireReference(prof, NomTableProfesseursGEP) ? prof : 0;
         return true;
     }
     if (d.ProfPrincipal == 0)
@@ -102,8 +104,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = IdentProfesseurGEP(Dv(article).ProfPrincipal);
-    for (size_t i = 0; i < 4; ++i)
-        fichier[32 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 32, ident);
 }
 
 // Before 11.0.1.0 divisions were read without a contract, and before 11 without an establishment:
@@ -123,12 +124,12 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 {
     D& d = *static_cast<D*>(article);
     uint32_t etablissement = d.Etablissement;
-    if (!AppliquerTranslation(etablissement, ContexteTable(TableEtablissement.nom)))
+    if (!TraduireReference(etablissement, TableEtablissement))
         return false;
     d.Etablissement = etablissement;
     if (d.ProfPrincipal != 0) {
         uint32_t prof = d.ProfPrincipal;
-        if (AppliquerTranslation(prof, ContexteTable(NomTableProfesseursGEP)))
+        if (TraduireReference(prof, NomTableProfesseursGEP))
             d.ProfPrincipal = prof;
         else if (transfert.PhaseDemandee == 3)
             return false;
@@ -136,7 +137,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
             d.ProfPrincipal = 0;
     }
     uint32_t contrat = d.Contrat;
-    d.Contrat = contrat != 0 && AppliquerTranslation(contrat, ContexteTable(TableContrat.nom)) ? contrat
+    d.Contrat = contrat != 0 && TraduireReference(contrat, TableContrat) ? contrat
                                                                                                : ContratSansCode();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "model/records/WinGroupeGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
@@ -102,11 +103,11 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
 {
     G& g = *static_cast<G*>(article);
     uint32_t etablissement = g.Etablissement;
-    if (!AppliquerTranslation(etablissement, ContexteTable(TableEtablissement.nom)))
+    if (!TraduireReference(etablissement, TableEtablissement))
         return false;
     g.Etablissement = etablissement;
     uint32_t contrat = g.Contrat;
-    g.Contrat = contrat != 0 && AppliquerTranslation(contrat, ContexteTable(TableContrat.nom)) ? contrat
+    g.Contrat = contrat != 0 && TraduireReference(contrat, TableContrat) ? contrat
                                                                                                : ContratSansCode();
     return true;
 }

@@ -1,10 +1,12 @@
 #include "model/records/WinMatiere.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -196,8 +198,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = IdentNomenclature(M(article).Nomenclature);
-    for (size_t i = 0; i < 4; ++i)
-        fichier[56 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 56, ident);
 }
 
 // A merged subject is shown in the current extraction; one whose nomenclature entry the merge did not
@@ -209,7 +210,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     if (m.Nomenclature == 0)
         return true;
     uint32_t n = m.Nomenclature;
-    if (!AppliquerTranslation(n, ContexteTable(NomTableNomenclatures)))
+    if (!TraduireReference(n, NomTableNomenclatures))
         return false;
     m.Nomenclature = n;
     return true;

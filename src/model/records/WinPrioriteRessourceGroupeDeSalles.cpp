@@ -1,6 +1,7 @@
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -324,7 +325,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     P& p = *static_cast<P*>(article);
     const Table* t = TableDuGenre(p.GenreRessource);
     uint32_t ressource = p.Ressource;
-    if (!t || !AppliquerTranslation(ressource, ContexteTable(t->nom)) || SalleAPlusieursOccurences(p.GroupeDeSalles) == 0)
+    if (!t || !TraduireReference(ressource, *t) || SalleAPlusieursOccurences(p.GroupeDeSalles) == 0)
         return false;
     p.Ressource = ressource;
     if (transfert.PhaseCourante != 3) {

@@ -1,6 +1,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -1315,10 +1316,10 @@ void LireRelationsCoursRessource(TFluxAncienFormat& flux, const TypeVersion& ver
         uint32_t matiere = octets::GetU32(f.data() + references + 8);
         if (occurrences == 0)
             occurrences = 1;
-        if (!AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)) || !MatiereExiste(matiere))
+        if (!TraduireReference(matiere, TableMatiere) || !MatiereExiste(matiere))
             matiere = MatiereSansNom();
-        if (!AppliquerTranslation(cours, ContexteTable(TableDesCours().nom)) || genre > GenreRessource::Salle ||
-            !AppliquerTranslation(ressource, ContexteTable(NomsTablesGenres[genre]))) {
+        if (!TraduireReference(cours, TableDesCours().nom) || genre > GenreRessource::Salle ||
+            !TraduireReference(ressource, NomsTablesGenres[genre])) {
             CompterEnregistrementSansTranslation();
             continue;
         }
@@ -1331,8 +1332,8 @@ void LireRelationsCoursRessource(TFluxAncienFormat& flux, const TypeVersion& ver
             CopierTexte(lue.NomGroupe, 17, nom, 17);
             if (!avant901)
                 std::memcpy(lue.DomaineRelation.Octets, f.data() + 26, 7);
-            lue.Alternance = AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")) ? alternance : 0;
-            lue.Ponderation = ponderation != 0 && AppliquerTranslation(ponderation, ContexteTable("PONDERATION"))
+            lue.Alternance = TraduireReference(alternance, "ALTERNANCE") ? alternance : 0;
+            lue.Ponderation = ponderation != 0 && TraduireReference(ponderation, "PONDERATION")
                                   ? ponderation
                                   : (ponderation != 0 ? PonderationParDefaut() : 0);
             lue.Matiere = matiere;
@@ -1385,14 +1386,14 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
         uint32_t ressource = x.Ressource, cours = x.Cours, matiere = x.Matiere, alternance = x.Alternance,
                  ponderation = x.Ponderation;
         if (x.GenreRessource > GenreRessource::Salle ||
-            !AppliquerTranslation(ressource, ContexteTable(NomsTablesGenres[x.GenreRessource])) ||
-            !AppliquerTranslation(cours, contexteCours) || !AppliquerTranslation(matiere, ContexteTable(TableMatiere.nom)))
+            !TraduireReference(ressource, NomsTablesGenres[x.GenreRessource]) ||
+            !AppliquerTranslation(cours, contexteCours) || !TraduireReference(matiere, TableMatiere))
             continue;
         if (transfert.PhaseCourante == 1 && restriction && semaines != TypeDomaineHebdomadaire::Toutes())
             alternance = AlternanceDIdent(IdentAlternanceParDefaut());
-        else if (!AppliquerTranslation(alternance, ContexteTable("ALTERNANCE")))
+        else if (!TraduireReference(alternance, "ALTERNANCE"))
             continue;
-        if (ponderation != 0 && !AppliquerTranslation(ponderation, ContexteTable("PONDERATION")))
+        if (ponderation != 0 && !TraduireReference(ponderation, "PONDERATION"))
             continue;
         x.Ressource = ressource;
         x.Cours = cours;

@@ -3,6 +3,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -44,8 +45,7 @@ bool AlternanceAncienneRetenue(const uint8_t* fiche)
     const size_t longueur = std::min<size_t>(fiche[0], LCode - 1u);
     if (std::memchr(fiche + 1, 0, longueur) != nullptr)
         return false;
-    const int32_t semaines = int32_t(uint32_t(fiche[4]) | uint32_t(fiche[5]) << 8 | uint32_t(fiche[6]) << 16 |
-                                     uint32_t(fiche[7]) << 24);
+    const int32_t semaines = int32_t(octets::GetU32(fiche + 4));
     return semaines >= 1 && semaines <= 52;
 }
 

@@ -1,9 +1,11 @@
 #include "exchange/gep/tables/WinEleveGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
@@ -139,7 +141,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     if (&lue == &DispositionFlux112) {
         uint32_t division = e.DivisionGEP;
         e.DivisionGEP =
-            division != 0 && AppliquerTranslation(division, ContexteTable(TableDivisionGEP.nom)) ? division : 0;
+            division != 0 && TraduireReference(division, TableDivisionGEP) ? division : 0;
         return true;
     }
     if (NumeroEnNombre(lue))
@@ -155,51 +157,21 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void Poser32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i, v >>= 8)
-        p[i] = uint8_t(v);
-}
-
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const E& e = Ev(article);
-    Poser32(fichier + 152, paysLieuxGEP::IdentLieu(e.Lieu));
-    Poser32(fichier + 156, paysLieuxGEP::IdentPays(e.Nationalite));
-    Poser32(fichier + 352, paysLieuxGEP::IdentPays(e.Pays));
-}
-
-uint32_t Lire32(const void* article, uint16_t membre)
-{
-    uint32_t v;
-    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
-    return v;
-}
-
-void Ecrire32(void* article, uint16_t membre, uint32_t v)
-{
-    std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4);
-}
-
-// A reference through the translation of its table: false leaves the student out.
-bool Traduire(void* article, uint16_t membre, const char* table)
-{
-    uint32_t valeur = Lire32(article, membre);
-    if (valeur == 0)
-        return true;
-    if (!AppliquerTranslation(valeur, ContexteTable(table)))
-        return false;
-    Ecrire32(article, membre, valeur);
-    return true;
+    octets::PutU32(fichier + 152, paysLieuxGEP::IdentLieu(e.Lieu));
+    octets::PutU32(fichier + 156, paysLieuxGEP::IdentPays(e.Nationalite));
+    octets::PutU32(fichier + 352, paysLieuxGEP::IdentPays(e.Pays));
 }
 
 // Without translation, the MEF, the regime and the division take the placeholder, or leave the
 // student out in mode 3; the other references leave it out.
 bool TraduireOuRemplacer(void* article, uint16_t membre, const char* table, uint32_t remplacant, bool mode3)
 {
-    if (Traduire(article, membre, table))
+    if (TraduireChamp(article, membre, table))
         return true;
-    Ecrire32(article, membre, remplacant);
+    Poser32(article, membre, remplacant);
     return !mode3;
 }
 
@@ -207,13 +179,13 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 {
     E& e = *static_cast<E*>(article);
     const bool mode3 = transfert.PhaseDemandee == 3;
-    if (!Traduire(article, M(ResponsablesEleveGEP), TableResponsablesEleveGEP.nom) ||
-        !Traduire(article, M(Lieu), "LIEU") || !Traduire(article, M(Nationalite), "PAYS"))
+    if (!TraduireChamp(article, M(ResponsablesEleveGEP), TableResponsablesEleveGEP.nom) ||
+        !TraduireChamp(article, M(Lieu), "LIEU") || !TraduireChamp(article, M(Nationalite), "PAYS"))
         return false;
     if (!TraduireOuRemplacer(article, M(InfoAnneeMEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
         return false;
     // The regime is required: 0 has no translation either.
-    if (e.Regime == 0 || !Traduire(article, M(Regime), TableRegime.nom)) {
+    if (e.Regime == 0 || !TraduireChamp(article, M(Regime), TableRegime.nom)) {
         if (mode3)
             return false;
         e.Regime = RegimeSansLibelle();
@@ -221,7 +193,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     if (!TraduireOuRemplacer(article, M(DivisionGEP), TableDivisionGEP.nom, DivisionGEPSansNom(), mode3) ||
         !TraduireOuRemplacer(article, M(MEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
         return false;
-    if (!Traduire(article, M(Ville), TableVille.nom) || !Traduire(article, M(Pays), "PAYS"))
+    if (!TraduireChamp(article, M(Ville), TableVille.nom) || !TraduireChamp(article, M(Pays), "PAYS"))
         return false;
     e.RegimeSortie = RegimeSortieSansCode();
     return true;
@@ -892,7 +864,7 @@ void TraduireReferencesElevesGEP()
         uint32_t valeur = Lire32(h, membre);
         if (valeur != 0 && !AppliquerTranslation(valeur, contexte))
             valeur = 0;
-        Ecrire32(h, membre, valeur);
+        Poser32(h, membre, valeur);
     };
     for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0)) {
         if (!XiLireArticle(h, n))

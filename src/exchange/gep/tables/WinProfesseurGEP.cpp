@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -102,7 +103,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     if (p.DisciplineGEP == 0)
         return true;
     uint32_t discipline = p.DisciplineGEP;
-    if (AppliquerTranslation(discipline, ContexteTable(TableDisciplineGEP.nom))) {
+    if (TraduireReference(discipline, TableDisciplineGEP)) {
         p.DisciplineGEP = discipline;
         return true;
     }

@@ -1,6 +1,7 @@
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -67,8 +68,8 @@ bool ApresLecture(void* article, const Disposition& lue)
         return true;
     R& r = *static_cast<R*>(article);
     uint32_t cours = r.Cours, service = r.ServiceGEP;
-    if (!AppliquerTranslation(cours, ContexteTable(TableCours.nom)) ||
-        !AppliquerTranslation(service, ContexteTable(TableServiceGEP.nom)))
+    if (!TraduireReference(cours, TableCours) ||
+        !TraduireReference(service, TableServiceGEP))
         return false;
     r.Cours = cours;
     r.ServiceGEP = service;

@@ -1,6 +1,7 @@
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -45,8 +46,8 @@ bool ApresLecture(void* article, const Disposition& lue)
     if (&lue != &DispositionFlux8)
         return true;
     R& r = *static_cast<R*>(article);
-    return AppliquerTranslation(r.DivisionGEP, ContexteTable(TableDivisionGEP.nom)) &&
-           AppliquerTranslation(r.MEFGEP, ContexteTable(TableMEFGEP.nom));
+    return TraduireReference(r.DivisionGEP, TableDivisionGEP) &&
+           TraduireReference(r.MEFGEP, TableMEFGEP);
 }
 
 constexpr ChampTrace TraceRelation[] = {

@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -54,8 +55,8 @@ bool ApresLecture(void* article, const Disposition& lue)
     R& r = *static_cast<R*>(article);
     if (&lue == &DispositionFlux12) {
         uint32_t groupe = r.GroupeGEP, division = r.DivisionGEP;
-        if (!AppliquerTranslation(groupe, ContexteTable(TableDuGroupe(r.EstGroupe).nom)) ||
-            !AppliquerTranslation(division, ContexteTable(TableDivisionGEP.nom)))
+        if (!TraduireReference(groupe, TableDuGroupe(r.EstGroupe)) ||
+            !TraduireReference(division, TableDivisionGEP))
             return false;
         r.GroupeGEP = groupe;
         r.DivisionGEP = division;
@@ -75,7 +76,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
 {
     R& r = *static_cast<R*>(article);
     uint32_t groupe = r.GroupeGEP;
-    if (!AppliquerTranslation(groupe, ContexteTable(TableDuGroupe(r.EstGroupe).nom)))
+    if (!TraduireReference(groupe, TableDuGroupe(r.EstGroupe)))
         return false;
     r.GroupeGEP = groupe;
     return true;

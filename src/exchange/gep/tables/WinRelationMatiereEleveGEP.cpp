@@ -1,6 +1,7 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
@@ -54,8 +55,8 @@ bool ApresLecture(void* article, const Disposition& lue)
         return true;
     R& r = *static_cast<R*>(article);
     uint32_t eleve = r.EleveGEP, matiere = r.MatiereGEP;
-    if (!AppliquerTranslation(eleve, ContexteTable(TableEleveGEP.nom)) ||
-        !AppliquerTranslation(matiere, ContexteTable(TableMatiereGEP.nom)))
+    if (!TraduireReference(eleve, TableEleveGEP) ||
+        !TraduireReference(matiere, TableMatiereGEP))
         return false;
     r.EleveGEP = eleve;
     r.MatiereGEP = matiere;

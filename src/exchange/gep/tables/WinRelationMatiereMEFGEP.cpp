@@ -1,6 +1,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -87,8 +88,8 @@ bool ApresLecture(void* article, const Disposition& lue)
         return true;
     // Old streams hold the ranks of the subject and of the MEF in their own blocks.
     uint32_t matiere = r.MatiereGEP, mef = r.MEFGEP;
-    if (!AppliquerTranslation(matiere, ContexteTable(TableMatiereGEP.nom)) ||
-        !AppliquerTranslation(mef, ContexteTable(TableMEFGEP.nom)))
+    if (!TraduireReference(matiere, TableMatiereGEP) ||
+        !TraduireReference(mef, TableMEFGEP))
         return false;
     r.MatiereGEP = matiere;
     r.MEFGEP = mef;

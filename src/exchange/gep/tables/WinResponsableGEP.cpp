@@ -1,7 +1,9 @@
 #include "exchange/gep/tables/WinResponsableGEP.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -81,8 +83,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = paysLieuxGEP::IdentPays(Rv(article).Pays);
-    for (int i = 0; i < 4; ++i)
-        fichier[240 + i] = uint8_t(ident >> (8 * i));
+    octets::PutU32(fichier + 240, ident);
 }
 
 // The country through its translation; a guardian whose country has none is left out.
@@ -92,7 +93,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     if (r.Pays == 0)
         return true;
     uint32_t pays = r.Pays;
-    if (!AppliquerTranslation(pays, ContexteTable("PAYS")))
+    if (!TraduireReference(pays, "PAYS"))
         return false;
     r.Pays = pays;
     return true;

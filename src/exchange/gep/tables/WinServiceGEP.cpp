@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
@@ -96,8 +97,6 @@ bool GroupeValide(const S& s)
     return s.TypeGroupe == 1 ? GroupeGEPExiste(s.GroupeOuDivision) : DivisionGEPExiste(s.GroupeOuDivision);
 }
 
-bool Traduire(uint32_t& valeur, const Table& t) { return AppliquerTranslation(valeur, ContexteTable(t.nom)); }
-
 bool ApresLecture(void* article, const Disposition& lue)
 {
     S& s = *static_cast<S*>(article);
@@ -105,11 +104,11 @@ bool ApresLecture(void* article, const Disposition& lue)
         // Skipped silently for a reference the stream did not keep; a lost discipline is none.
         uint32_t modalite = s.ModaliteGEP, matiere = s.MatiereGEP, professeur = s.ProfesseurGEP,
                  groupe = s.GroupeOuDivision, discipline = s.DisciplineGEP;
-        if (!Traduire(modalite, TableModaliteGEP) || !Traduire(matiere, TableMatiereGEP) ||
-            (professeur != 0 && !Traduire(professeur, TableProfesseurGEP)) ||
-            !Traduire(groupe, TableDuGroupe(s.TypeGroupe)))
+        if (!TraduireReference(modalite, TableModaliteGEP) || !TraduireReference(matiere, TableMatiereGEP) ||
+            (professeur != 0 && !TraduireReference(professeur, TableProfesseurGEP)) ||
+            !TraduireReference(groupe, TableDuGroupe(s.TypeGroupe)))
             return false;
-        if (discipline != 0 && !Traduire(discipline, TableDisciplineGEP))
+        if (discipline != 0 && !TraduireReference(discipline, TableDisciplineGEP))
             discipline = DisciplineGEPSansNom();
         s.ModaliteGEP = modalite;
         s.MatiereGEP = matiere;
@@ -138,7 +137,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
 {
     S& s = *static_cast<S*>(article);
     uint32_t groupe = s.GroupeOuDivision;
-    if (!Traduire(groupe, TableDuGroupe(s.TypeGroupe)))
+    if (!TraduireReference(groupe, TableDuGroupe(s.TypeGroupe)))
         return false;
     s.GroupeOuDivision = groupe;
     return true;

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the table units repeat around the table frame (CadreTables.h): the 32-bit fields of a packed
+// memory record, and the translation of a reference by a merge, through the translation of the table
+// it names (by its name in the base file: "CLASSE").
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace cadre {
+
+struct Table;
+
+// A 32-bit field of a packed memory record, in the record's own byte order.
+inline uint32_t Lire32(const void* article, uint16_t membre)
+{
+    uint32_t v;
+    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
+    return v;
+}
+inline void Poser32(void* article, uint16_t membre, uint32_t v)
+{
+    std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4);
+}
+
+// The source record number made the destination's; false when the merge brought no such record.
+bool TraduireReference(uint32_t& numero, std::string_view table);
+bool TraduireReference(uint32_t& numero, const Table& t);
+// The same where 0 names nothing and stays 0.
+bool TraduireOptionnelle(uint32_t& numero, std::string_view table);
+// The 32-bit reference field of a packed record translated in place; 0 stays 0.
+bool TraduireChamp(void* article, uint16_t membre, std::string_view table);
+// The translated reference, or `defaut` for 0 and for a record the merge did not bring.
+uint32_t ReferenceTraduite(uint32_t numero, std::string_view table, uint32_t defaut = 0);
+
+} // namespace cadre
