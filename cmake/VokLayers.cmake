@@ -103,3 +103,20 @@ function(vok_layer_include_root folder out)
   endif()
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
+
+# A core layer compiles its files in batches of 8 (UNITY_BUILD), as the window layers and the tests do, so a
+# file-local name (of an anonymous namespace, or static) needs a name of its own within its layer. Batches
+# move as files come and go, so after each build of the layer scripts/noms-locaux fails on any such name
+# that two of its files define, in one batch or not (and removes the library, so the next build checks again).
+# A layer named in VOK_CORE_FILE_BY_FILE still compiles file by file, unchecked, until its names are its own.
+set(VOK_CORE_FILE_BY_FILE model placement coherence forecast exchange startup)
+function(vok_core_layer_batches target)
+  string(REGEX REPLACE "^vok_" "" layer ${target})
+  if(layer IN_LIST VOK_CORE_FILE_BY_FILE)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/noms-locaux --effacer $<TARGET_FILE:${target}>
+    VERBATIM)
+endfunction()

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int32_t Message(const std::string& texte, int32_t boutons = BoutonsMessage::OK)
+int32_t MessageAncienFormat(const std::string& texte, int32_t boutons = BoutonsMessage::OK)
 {
     return AfficherMessage(true, texte, "", true, 0, boutons, 0);
 }
@@ -108,7 +108,7 @@ bool LireEnteteAncienneBase(const std::string& nomFichier)
 {
     std::vector<uint8_t> octets;
     if (!LireOctetsFichier(nomFichier, octets)) {
-        Message(TraduireCle("WinConst/FichierInvalide"));
+        MessageAncienFormat(TraduireCle("WinConst/FichierInvalide"));
         return false;
     }
     try {
@@ -118,7 +118,7 @@ bool LireEnteteAncienneBase(const std::string& nomFichier)
     } catch (const EReadVokError& e) {
         ErreurChargement = true;
         if (!e.Message.empty())
-            Message(e.Message);
+            MessageAncienFormat(e.Message);
         return false;
     }
 }
@@ -169,7 +169,7 @@ bool LireAncienneBase(const std::string& nomFichier)
     } catch (const EReadVokError& e) {
         ErreurChargement = true;
         if (!e.Message.empty())
-            Message(e.Message);
+            MessageAncienFormat(e.Message);
         LibererBaseCourante(nom);
         if (CrochetsOuverture().AfficherPanneauDemarrage)
             CrochetsOuverture().AfficherPanneauDemarrage();
@@ -250,7 +250,7 @@ bool LireNomenclatures(const std::string& nomFichier)
 {
     std::error_code e;
     if (!fs::is_regular_file(nomFichier, e)) {
-        Message(TraduireCle("WinFichiLeFichier") + " " + nomFichier + " " + TraduireCle("WinFichinexistepas"));
+        MessageAncienFormat(TraduireCle("WinFichiLeFichier") + " " + nomFichier + " " + TraduireCle("WinFichinexistepas"));
         return false;
     }
     ExecuterSousPatience(TraduireCle("WinFichiLectureNomenclatures"), [&] {

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr size_t NombreEtapes = size_t(EtapeConversion::Nombre);
+constexpr size_t NombreEtapesConv = size_t(EtapeConversion::Nombre);
 
-TEtapesConversion& Etapes()
+TEtapesConversion& EtapesConv()
 {
     return EtapesDeConversion();
 }
@@ -108,7 +108,7 @@ constexpr bool TableTriee()
 }
 
 // The kernel's own steps, run unless a routine was registered in their place.
-TEtapeConversion EtapeDuNoyau(EtapeConversion etape)
+TEtapeConversion EtapeConvDuNoyau(EtapeConversion etape)
 {
     switch (etape) {
     case EtapeConversion::NaturesSupport:
@@ -129,7 +129,7 @@ TEtapesConversion& EtapesDeConversion()
 void InscrireEtapeConversion(EtapeConversion etape, TEtapeConversion routine)
 {
     if (etape < EtapeConversion::Nombre)
-        Etapes()[size_t(etape)] = std::move(routine);
+        EtapesConv()[size_t(etape)] = std::move(routine);
 }
 
 void DesinscrireEtapeConversion(EtapeConversion etape)
@@ -139,7 +139,7 @@ void DesinscrireEtapeConversion(EtapeConversion etape)
 
 bool EtapeConversionInstallee(EtapeConversion etape)
 {
-    return etape < EtapeConversion::Nombre && (Etapes()[size_t(etape)] || EtapeDuNoyau(etape));
+    return etape < EtapeConversion::Nombre && (EtapesConv()[size_t(etape)] || EtapeConvDuNoyau(etape));
 }
 
 bool GardeEtapeConversion(EtapeConversion etape, const TypeVersion& v, int32_t numeroBase)
@@ -275,12 +275,12 @@ void ConvertirBaseVersion(const TypeVersion& version)
     const TypeVersion v = version;
     FixerVersionBaseCourante(v);
     const TContexteConversion contexte{v, NumeroBaseCourante, Avant(v, 13, 0, 2, 4)};
-    for (size_t i = 0; i < NombreEtapes; ++i) {
+    for (size_t i = 0; i < NombreEtapesConv; ++i) {
         const auto etape = EtapeConversion(i);
         // A copy: a step may register or remove routines.
-        TEtapeConversion routine = Etapes()[i];
+        TEtapeConversion routine = EtapesConv()[i];
         if (!routine)
-            routine = EtapeDuNoyau(etape);
+            routine = EtapeConvDuNoyau(etape);
         if (routine && GardeEtapeConversion(etape, v, NumeroBaseCourante))
             Executer(etape, [&] { routine(contexte); });
     }

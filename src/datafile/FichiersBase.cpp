@@ -120,7 +120,7 @@ std::string Minuscules(std::string s)
     return s;
 }
 
-std::string AvecExtension(const std::string& nomFichier, const std::string& extension)
+std::string ExtensionChangee(const std::string& nomFichier, const std::string& extension)
 {
     fs::path p(nomFichier);
     p.replace_extension(extension);
@@ -248,7 +248,7 @@ void SupprimerFichiersAnnexes(const std::string& nomFichier)
 bool SupprimerFichiersBase(const std::string& nomFichier)
 {
     for (const std::string& extension : ExtensionsNoyau()) {
-        std::string nom = AvecExtension(nomFichier, extension);
+        std::string nom = ExtensionChangee(nomFichier, extension);
         if (!Existe(nom))
             continue;
         // A read-only file is not deleted, whoever runs the program, as on the system of the bases.
@@ -275,7 +275,7 @@ CrochetsFichiersBase& CrochetsDesFichiersBase()
 
 std::string NomConfigurationBase()
 {
-    return AvecExtension(NomBaseCourante(), ".CFG");
+    return ExtensionChangee(NomBaseCourante(), ".CFG");
 }
 
 bool LireConfigurationBase()

@@ -21,12 +21,12 @@ const char* const NomNouvelleBase = "Sans_Nom";
 
 namespace {
 
-int32_t Message(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
+int32_t MessageSauvegarde(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
 {
     return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
 }
 
-bool Existe(const std::string& nom)
+bool CheminExiste(const std::string& nom)
 {
     std::error_code e;
     return fs::exists(fs::symlink_status(nom, e));
@@ -59,7 +59,7 @@ bool MemeBase(const std::string& a, const std::string& b)
     return (pa.parent_path() / pa.stem()) == (pb.parent_path() / pb.stem());
 }
 
-void SelectionnerUtilisateur()
+void ChoisirUtilisateur()
 {
     if (CrochetsOuverture().SelectionnerUtilisateurCourant)
         CrochetsOuverture().SelectionnerUtilisateurCourant();
@@ -147,12 +147,12 @@ bool EnregistrerBase(bool silencieux)
     renomme.replace_extension(ExtensionBaseParDefaut);
     const std::string nouveau = renomme.string();
     (void)silencieux; // the renaming is always told: the user must know where the base now lives
-    Message(TraduireCleFormat("WinFichierRenomme_SS", {nom, nouveau}), "", BoutonsMessage::OK);
-    if (Existe(nouveau) &&
-        Message(TraduireCleFormat("WinFichifichierExisteDeja", {"\n"}), "", BoutonsMessage::Oui | BoutonsMessage::Non,
+    MessageSauvegarde(TraduireCleFormat("WinFichierRenomme_SS", {nom, nouveau}), "", BoutonsMessage::OK);
+    if (CheminExiste(nouveau) &&
+        MessageSauvegarde(TraduireCleFormat("WinFichifichierExisteDeja", {"\n"}), "", BoutonsMessage::Oui | BoutonsMessage::Non,
                 1) != ResultatMessage::Oui)
         return false;
-    SelectionnerUtilisateur();
+    ChoisirUtilisateur();
     // The base is taken on under its new name without being read again (same lock: same folder and stem).
     FixerNomBaseCourante(nouveau);
     if (!EnregistrerBase(silencieux)) {
@@ -180,16 +180,16 @@ std::optional<std::string> ChoisirCibleEnregistrementSous()
             return std::nullopt;
         const std::string& nom = *choix;
         if (nom.empty()) {
-            Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+            MessageSauvegarde(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
             continue;
         }
-        if (Existe(nom)) {
+        if (CheminExiste(nom)) {
             if (EnLectureSeule(nom)) {
-                Message(TraduireCleFormat("WinFichierLectureSeule_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+                MessageSauvegarde(TraduireCleFormat("WinFichierLectureSeule_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
                         BoutonsMessage::OK);
                 continue;
             }
-            if (Message(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "",
+            if (MessageSauvegarde(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "",
                         BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
                 continue;
         } else if (EgauxSansCasseAscii(fs::path(base).extension().string(), ".arch") &&
@@ -201,7 +201,7 @@ std::optional<std::string> ChoisirCibleEnregistrementSous()
         if (MemeBase(nom, base))
             LibererVerrou(base);
         if (!CreerVerrou(nom, true)) {
-            Message(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+            MessageSauvegarde(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
                     BoutonsMessage::OK);
             continue;
         }
@@ -224,11 +224,11 @@ bool EnregistrerBaseSous()
     if (!CreerVerrou(*cible)) {
         if (autre)
             CreerVerrou(ancien);
-        Message(TraduireCleFormat("WinFichierVerrouille_S", {*cible}), TraduireCle("WinFichier/EcritureImpossible"),
+        MessageSauvegarde(TraduireCleFormat("WinFichierVerrouille_S", {*cible}), TraduireCle("WinFichier/EcritureImpossible"),
                 BoutonsMessage::OK);
         return false;
     }
-    SelectionnerUtilisateur();
+    ChoisirUtilisateur();
     // Taken on under the new name without being read again; its settings are written with the save.
     FixerNomBaseCourante(*cible);
     if (!EnregistrerBase(false)) {
@@ -253,8 +253,8 @@ bool EnregistrerCopieSous(const std::string& nomFichier, bool confirmer)
 {
     if (BaseCourante() == nullptr || nomFichier.empty())
         return false;
-    if (confirmer && Existe(nomFichier) &&
-        Message(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "", BoutonsMessage::Oui | BoutonsMessage::Non,
+    if (confirmer && CheminExiste(nomFichier) &&
+        MessageSauvegarde(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "", BoutonsMessage::Oui | BoutonsMessage::Non,
                 1) != ResultatMessage::Oui)
         return false;
     // The existing target stays until the new file is complete: the save writes beside it and swaps.
@@ -273,7 +273,7 @@ bool NouvelleBase(const std::function<void()>& routine)
     if (!choix)
         return false;
     if (choix->empty()) {
-        Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+        MessageSauvegarde(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
         return false;
     }
     const std::string nom = *choix;
@@ -282,19 +282,19 @@ bool NouvelleBase(const std::function<void()>& routine)
         return false;
     if (ModeConsultation())
         return false;
-    const bool existe = Existe(nom);
+    const bool existe = CheminExiste(nom);
     if (existe) {
         if (EnLectureSeule(nom)) {
-            Message(TraduireCleFormat("WinFichierLectureSeule_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+            MessageSauvegarde(TraduireCleFormat("WinFichierLectureSeule_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
                     BoutonsMessage::OK);
             return false;
         }
         if (!CreerVerrou(nom)) {
-            Message(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+            MessageSauvegarde(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
                     BoutonsMessage::OK);
             return false;
         }
-        if (Message(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "",
+        if (MessageSauvegarde(TraduireCleFormat("WinFichier/FichierExisteDeja", {"\n"}), "",
                     BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui) {
             LibererVerrou(nom);
             return false;
@@ -308,7 +308,7 @@ bool NouvelleBase(const std::function<void()>& routine)
             fs::remove(compagnon, e);
         }
     } else if (!CreerVerrou(nom)) {
-        Message(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
+        MessageSauvegarde(TraduireCleFormat("WinFichierVerrouille_S", {nom}), TraduireCle("WinFichier/EcritureImpossible"),
                 BoutonsMessage::OK);
         return false;
     }

@@ -18,7 +18,7 @@ std::string& LettreHeureCourante()
     return lettre;
 }
 
-TableauHoraires* Table(int genre, int numeroBase)
+TableauHoraires* TableauDuGenre(int genre, int numeroBase)
 {
     TypeInfosBase& infos = InfosBase(numeroBase);
     return genre == GenreHoraireFin ? infos.HorairesFin.get() : infos.HorairesDebut.get();
@@ -27,7 +27,7 @@ TableauHoraires* Table(int genre, int numeroBase)
 // The entry at a place, or nothing when the table is missing or the place lies outside it.
 TypeHoraire* Entree(int genre, int place, int numeroBase)
 {
-    TableauHoraires* table = Table(genre, numeroBase);
+    TableauHoraires* table = TableauDuGenre(genre, numeroBase);
     if (!table || place < 0 || size_t(place) >= table->size())
         return nullptr;
     return &(*table)[size_t(place)];

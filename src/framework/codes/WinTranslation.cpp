@@ -8,15 +8,15 @@
 
 namespace {
 
-struct Etat {
+struct EtatTranslations {
     // Keyed by context, then source, both unsigned: one source may translate differently per table.
     std::unique_ptr<std::map<std::pair<uint32_t, uint32_t>, uint32_t>> Table;
     uint32_t SansTranslation = 0;
 };
 
-Etat& LEtat()
+EtatTranslations& LEtat()
 {
-    static Etat etat;
+    static EtatTranslations etat;
     return etat;
 }
 

@@ -15,7 +15,7 @@ int32_t NombreBasesMemorisees = 5;
 
 namespace {
 
-std::unique_ptr<TRegistre> Instance;
+std::unique_ptr<TRegistre> LeRegistre;
 
 std::string Borner(std::string_view texte, size_t longueur)
 {
@@ -119,12 +119,12 @@ std::string TRegistre::LireValeurRacine(RegistryRoot racine, std::string_view ch
 
 TRegistre* Registre()
 {
-    return Instance.get();
+    return LeRegistre.get();
 }
 
 void InitialiserRegistre(const TypeVersion& version)
 {
-    Instance = std::make_unique<TRegistre>();
+    LeRegistre = std::make_unique<TRegistre>();
     CleRacine = "Software\\Tarvesk\\" + NomVersion(version) + "\\" + std::to_string(version.Majeure) + "." +
                 std::to_string(version.Mineure) + "\\";
     LireNombreBasesMemorisees();
@@ -132,22 +132,22 @@ void InitialiserRegistre(const TypeVersion& version)
 
 void LibererRegistre()
 {
-    Instance.reset();
+    LeRegistre.reset();
     CleRacine.clear();
 }
 
 void EcrireValeurSession(std::string_view nom, std::string_view texte)
 {
-    if (Instance)
-        Instance->EcrireValeur(Session(), nom, texte);
+    if (LeRegistre)
+        LeRegistre->EcrireValeur(Session(), nom, texte);
 }
 
 std::string LireValeurSession(std::string_view nom)
 {
-    if (!Instance)
+    if (!LeRegistre)
         return {};
-    std::string texte = Instance->LireValeur(Session(), nom);
-    return Instance->Erreur ? std::string() : texte;
+    std::string texte = LeRegistre->LireValeur(Session(), nom);
+    return LeRegistre->Erreur ? std::string() : texte;
 }
 
 std::string LireBaseMemorisee(int n)
@@ -157,14 +157,14 @@ std::string LireBaseMemorisee(int n)
 
 void MemoriserBase(std::string_view fichier)
 {
-    if (!Instance)
+    if (!LeRegistre)
         return;
     std::string lues[NombreMaxBasesMemorisees + 1];
     int arret = NombreMaxBasesMemorisees;
     for (int i = 1; i <= NombreMaxBasesMemorisees; ++i) {
-        lues[i] = Instance->LireValeur(Session(), "Base " + std::to_string(i));
+        lues[i] = LeRegistre->LireValeur(Session(), "Base " + std::to_string(i));
         // Paths compare exactly: two bases whose names differ by case are two files here.
-        if (Instance->Erreur || lues[i].empty() || lues[i] == fichier) {
+        if (LeRegistre->Erreur || lues[i].empty() || lues[i] == fichier) {
             arret = i;
             break;
         }
@@ -174,7 +174,7 @@ void MemoriserBase(std::string_view fichier)
     for (int i = arret; i >= 2; --i)
         valeurs.emplace_back("Base " + std::to_string(i), lues[i - 1]);
     valeurs.emplace_back("Base 1", std::string(fichier));
-    Instance->EcrireValeurs(Session(), valeurs);
+    LeRegistre->EcrireValeurs(Session(), valeurs);
 }
 
 void LireNombreBasesMemorisees()
@@ -202,9 +202,9 @@ std::string CheminBaseParDefaut(std::string_view extension, std::string_view sou
         e.insert(e.begin(), '.');
     std::string resultat;
     bool lu = false;
-    if (Instance) {
-        resultat = Instance->LireValeur(Session(), "Base 1");
-        lu = !Instance->Erreur;
+    if (LeRegistre) {
+        resultat = LeRegistre->LireValeur(Session(), "Base 1");
+        lu = !LeRegistre->Erreur;
     }
     if (!lu) {
         resultat = DossierProgramme() + std::string(sousDossier) + "*" + e;
@@ -261,8 +261,8 @@ std::string CleFenetres(const std::vector<std::string>& parties)
 void SauverPlacementFenetre(std::string_view nomClasse, const std::vector<std::string>& parties,
                             std::string_view suffixe, const PlacementFenetre& placement)
 {
-    if (Instance)
-        Instance->EcrireValeur(CleFenetres(parties), std::string(nomClasse) + std::string(suffixe),
+    if (LeRegistre)
+        LeRegistre->EcrireValeur(CleFenetres(parties), std::string(nomClasse) + std::string(suffixe),
                                TextePlacementFenetre(placement));
 }
 
@@ -270,9 +270,9 @@ std::optional<PlacementFenetre> RestaurerPlacementFenetre(std::string_view nomCl
                                                           const std::vector<std::string>& parties,
                                                           std::string_view suffixe, const RectangleEcran& bureau)
 {
-    if (!Instance)
+    if (!LeRegistre)
         return std::nullopt;
-    std::string texte = Instance->LireValeur(CleFenetres(parties), std::string(nomClasse) + std::string(suffixe));
+    std::string texte = LeRegistre->LireValeur(CleFenetres(parties), std::string(nomClasse) + std::string(suffixe));
     std::optional<PlacementFenetre> p = LireTextePlacementFenetre(texte);
     if (!p)
         return std::nullopt;

@@ -14,7 +14,7 @@ namespace {
 using TAssociationTypes = TAssociationStringClass<TClassRef>;
 TAssociationTypes* Types = nullptr;
 
-std::vector<std::pair<std::string, TClassRef>>& InscriptionsDesUnites()
+std::vector<std::pair<std::string, TClassRef>>& TypesInscrits()
 {
     static auto* inscriptions = new std::vector<std::pair<std::string, TClassRef>>();
     return *inscriptions;
@@ -25,7 +25,7 @@ TAssociationTypes& TypesCrees()
     if (Types == nullptr) {
         Types = new TAssociationTypes(false, false);
         InscrireClasseFinalisable(&TAssociationNomClasse::Finaliser);
-        for (const auto& [nom, classe] : InscriptionsDesUnites())
+        for (const auto& [nom, classe] : TypesInscrits())
             Types->Affecter(nom, classe);
     }
     return *Types;
@@ -42,7 +42,7 @@ void TAssociationNomClasse::Finaliser()
 void InscrireTypeParametreAuDemarrage(TClassRef classe, const std::string& nomType)
 {
     std::pair<std::string, TClassRef> inscription(MajusculesAscii(nomType), classe);
-    auto& inscriptions = InscriptionsDesUnites();
+    auto& inscriptions = TypesInscrits();
     if (std::find(inscriptions.begin(), inscriptions.end(), inscription) == inscriptions.end())
         inscriptions.push_back(inscription);
     if (Types != nullptr)
@@ -122,7 +122,7 @@ void TCustomParametre::EnregistrerClasse(TClassRef classe, const std::string& no
 
 TClassRef TCustomParametre::ClasseDeType(const std::string& nomType)
 {
-    if (Types == nullptr && InscriptionsDesUnites().empty())
+    if (Types == nullptr && TypesInscrits().empty())
         return nullptr;
     return TypesCrees().Valeur(nomType);
 }

@@ -17,7 +17,7 @@ constexpr int32_t Derniere = 52;
     throw EListError(Format(TraduireCle("RS_IndexDeListeHorsLimites_D"), {i}));
 }
 
-int32_t Borner(int64_t v)
+int32_t BornerEntier(int64_t v)
 {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -27,11 +27,11 @@ int32_t Operer(int32_t operation, int32_t valeur, int32_t operande)
 {
     switch (operation) {
     case TVecteurSemaineInteger::OpAjouter:
-        return Borner(int64_t(valeur) + operande);
+        return BornerEntier(int64_t(valeur) + operande);
     case TVecteurSemaineInteger::OpRetrancher:
-        return Borner(int64_t(valeur) - operande);
+        return BornerEntier(int64_t(valeur) - operande);
     case TVecteurSemaineInteger::OpMultiplier:
-        return Borner(int64_t(valeur) * operande);
+        return BornerEntier(int64_t(valeur) * operande);
     case TVecteurSemaineInteger::OpMinimum:
         return std::min(valeur, operande);
     case TVecteurSemaineInteger::OpMaximum:

@@ -14,7 +14,7 @@ struct EtatDebug {
     }
 };
 
-EtatDebug& Etat()
+EtatDebug& EtatDuDebug()
 {
     static EtatDebug etat;
     return etat;
@@ -22,23 +22,23 @@ EtatDebug& Etat()
 
 } // namespace
 
-std::vector<std::unique_ptr<TInfosDebugRoutine>>& TableRoutinesDebug() { return Etat().Routines; }
-std::vector<std::unique_ptr<TInfosDebugUnite>>& TableUnitesDebug() { return Etat().Unites; }
+std::vector<std::unique_ptr<TInfosDebugRoutine>>& TableRoutinesDebug() { return EtatDuDebug().Routines; }
+std::vector<std::unique_ptr<TInfosDebugUnite>>& TableUnitesDebug() { return EtatDuDebug().Unites; }
 
 void FixerObjetDebug(TObject* objet, bool possede)
 {
-    EtatDebug& e = Etat();
+    EtatDebug& e = EtatDuDebug();
     if (e.Possede && e.Objet != objet)
         delete e.Objet;
     e.Objet = objet;
     e.Possede = possede;
 }
 
-TObject* ObjetDebug() { return Etat().Objet; }
+TObject* ObjetDebug() { return EtatDuDebug().Objet; }
 
 void FinaliserDebug()
 {
-    EtatDebug& e = Etat();
+    EtatDebug& e = EtatDuDebug();
     if (e.Possede)
         delete e.Objet;
     e.Objet = nullptr;

@@ -20,7 +20,7 @@ std::string Preparer(std::string_view format)
     return r;
 }
 
-bool Contient(std::string_view s, std::string_view mot)
+bool ContientMot(std::string_view s, std::string_view mot)
 {
     return s.find(mot) != std::string_view::npos;
 }
@@ -30,7 +30,7 @@ std::string_view SansDebut(std::string_view s, size_t n)
     return n >= s.size() ? std::string_view() : s.substr(n);
 }
 
-double Jour(double date)
+double JourTronque(double date)
 {
     return std::trunc(date);
 }
@@ -45,12 +45,12 @@ std::string TMethodesDomaine::DateEnChaine(const TypeDomaineHebdomadaire& d, int
     std::string f = Preparer(format);
     std::string_view reste = f;
     std::string prefixe;
-    if (Contient(reste, "le")) {
+    if (ContientMot(reste, "le")) {
         prefixe = TraduireCle("SemainesMotLe") + " ";
         reste = SansDebut(reste, 2);
     }
     FormatDateAnalyse a = AnalyserFormatDate(reste);
-    double date = static_cast<double>(Jour(premiereDate)) + 7.0 * (PremiereSemaine(d) - 1) + jour;
+    double date = static_cast<double>(JourTronque(premiereDate)) + 7.0 * (PremiereSemaine(d) - 1) + jour;
     return std::string(RognerAscii(prefixe + FormaterDate(a.J, a.D, a.M, a.Y, date)));
 }
 
@@ -65,16 +65,16 @@ std::string TMethodesDomaine::PeriodeEnChaine(const TypeDomaineHebdomadaire& d, 
     std::string_view reste = f;
     std::string prefixe, milieu;
     bool tiret = false;
-    if (Contient(reste, "au")) {
+    if (ContientMot(reste, "au")) {
         if (!seule)
             milieu = TraduireCle("SemainesMotAu");
-        if (Contient(reste, "du")) {
+        if (ContientMot(reste, "du")) {
             prefixe = TraduireCle(seule ? "SemainesMotLe" : "SemainesMotDu");
             reste = SansDebut(reste, 4);
         } else {
             reste = SansDebut(reste, 2);
         }
-    } else if (Contient(reste, "tiret")) {
+    } else if (ContientMot(reste, "tiret")) {
         if (!seule)
             milieu = "-";
         reste = SansDebut(reste, 5);
@@ -86,7 +86,7 @@ std::string TMethodesDomaine::PeriodeEnChaine(const TypeDomaineHebdomadaire& d, 
         milieu = " " + milieu + " ";
 
     FormatDateAnalyse a = AnalyserFormatDate(reste);
-    const double origine = static_cast<double>(Jour(premiereDate));
+    const double origine = static_cast<double>(JourTronque(premiereDate));
     const double debut = origine + 7.0 * (PremiereSemaine(d) - 1) + jourDebut;
     const double fin = origine + 7.0 * (DerniereSemaine(d) - 1) + jourFin;
     if (seule)

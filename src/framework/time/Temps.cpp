@@ -20,7 +20,7 @@ namespace {
 
 constexpr double Epsilon = 1E-12;
 
-int32_t Comparer(double a, double b)
+int32_t ComparerReels(double a, double b)
 {
     // Equal infinities are equal (their difference is not a number).
     if (a == b)
@@ -40,13 +40,13 @@ int32_t Sature(int64_t v)
     return static_cast<int32_t>(v);
 }
 
-std::string DeuxChiffres(int64_t v)
+std::string SurDeuxChiffres(int64_t v)
 {
     return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
 }
 
 // Splits "-text" into its sign and the text after the first "-".
-std::string_view Signe(std::string_view texte, bool& negatif)
+std::string_view SigneEtTexte(std::string_view texte, bool& negatif)
 {
     size_t p = texte.find('-');
     negatif = p != std::string_view::npos;
@@ -88,14 +88,14 @@ int32_t NombreDeFoisDansDuree(TypeDuree d, TypeDuree e)
     // A duration built as n steps counts n steps, though its double may fall just short of n.
     if (std::isfinite(rapport) && std::fabs(rapport) <= 2147483647.0) {
         const double k = std::nearbyint(rapport);
-        if (Comparer(d.Valeur, k * e.Valeur) == 0)
+        if (ComparerReels(d.Valeur, k * e.Valeur) == 0)
             return int32_t(k);
     }
     return TMethodesMathematique::PartieEntiere(rapport);
 }
 
-int32_t ComparerDurees(TypeDuree d, TypeDuree e) { return Comparer(d.Valeur, e.Valeur); }
-int32_t ComparerDureeEtReel(TypeDuree d, double x) { return Comparer(d.Valeur, x); }
+int32_t ComparerDurees(TypeDuree d, TypeDuree e) { return ComparerReels(d.Valeur, e.Valeur); }
+int32_t ComparerDureeEtReel(TypeDuree d, double x) { return ComparerReels(d.Valeur, x); }
 bool DureesEgales(TypeDuree d, TypeDuree e) { return ComparerDurees(d, e) == 0; }
 bool DureeEgaleAReel(TypeDuree d, double x) { return ComparerDureeEtReel(d, x) == 0; }
 bool DureesDifferentes(TypeDuree d, TypeDuree e) { return ComparerDurees(d, e) != 0; }
@@ -277,7 +277,7 @@ std::string TCustomTime::CentiemesEnChaine(int32_t n, bool decimal, std::string_
             sep = separateur.empty() ? SeparateurHeure : std::string(separateur);
     }
     std::string texte = std::to_string(a / 100) + sep;
-    texte += decimal ? DeuxChiffres(a % 100) : DeuxChiffres((a % 100 * 60 + 50) / 100);
+    texte += decimal ? SurDeuxChiffres(a % 100) : SurDeuxChiffres((a % 100 * 60 + 50) / 100);
     return n < 0 ? "-" + texte : texte;
 }
 
@@ -293,7 +293,7 @@ std::string TCustomTime::CentiemesEnChaineDecimale(int32_t n, bool court)
         texte += std::to_string(r / 10);
     } else {
         texte += SeparateurDecimalHoraire;
-        texte += DeuxChiffres(r);
+        texte += SurDeuxChiffres(r);
     }
     return n < 0 ? "-" + texte : texte;
 }
@@ -301,7 +301,7 @@ std::string TCustomTime::CentiemesEnChaineDecimale(int32_t n, bool court)
 std::string TCustomTime::MinutesEnChaine(int32_t m)
 {
     const int64_t a = std::llabs(static_cast<int64_t>(m));
-    std::string texte = std::to_string(a / 60) + SeparateurHeure + DeuxChiffres(a % 60);
+    std::string texte = std::to_string(a / 60) + SeparateurHeure + SurDeuxChiffres(a % 60);
     return m < 0 ? "-" + texte : texte;
 }
 
@@ -313,7 +313,7 @@ std::string TCustomTime::AutreSeparateurHoraire()
 int32_t TCustomTime::ChaineEnMinutes(std::string_view texte)
 {
     bool negatif;
-    texte = Signe(texte, negatif);
+    texte = SigneEtTexte(texte, negatif);
     size_t p = SeparateurHeure.empty() ? std::string_view::npos : texte.find(SeparateurHeure);
     size_t longueur = SeparateurHeure.size();
     if (p == std::string_view::npos) {
@@ -334,7 +334,7 @@ int32_t TCustomTime::ChaineEnMinutes(std::string_view texte)
 int32_t TCustomTime::ChaineEnCentiemes(std::string_view texte)
 {
     bool negatif;
-    texte = Signe(texte, negatif);
+    texte = SigneEtTexte(texte, negatif);
     const size_t p = texte.find(SeparateurDecimalHoraire);
     int64_t centiemes;
     if (p == std::string_view::npos)

@@ -23,7 +23,7 @@ struct EtatDictionnaire {
     std::vector<std::pair<uint32_t, std::string>> Maps;
 };
 
-EtatDictionnaire& Etat()
+EtatDictionnaire& EtatDuDictionnaire()
 {
     static EtatDictionnaire etat;
     return etat;
@@ -269,7 +269,7 @@ bool ChargerDRC(TTableTraductions& table, std::string_view texte, bool signaler,
 void InscrireMapRessources(uint32_t module, std::string texte)
 {
     std::lock_guard lock(VerrouTraduction());
-    Etat().Maps.emplace_back(module, std::move(texte));
+    EtatDuDictionnaire().Maps.emplace_back(module, std::move(texte));
 }
 
 std::recursive_mutex& VerrouTraduction()
@@ -315,7 +315,7 @@ TDictionnaire::~TDictionnaire()
 TDictionnaire* TDictionnaire::Acquerir()
 {
     std::lock_guard lock(VerrouTraduction());
-    EtatDictionnaire& etat = Etat();
+    EtatDictionnaire& etat = EtatDuDictionnaire();
     if (etat.Instance == nullptr) {
         etat.Instance = new TDictionnaire();
         if (!etat.FinaliseurInscrit) {
@@ -330,7 +330,7 @@ TDictionnaire* TDictionnaire::Acquerir()
 void TDictionnaire::Relacher()
 {
     std::lock_guard lock(VerrouTraduction());
-    EtatDictionnaire& etat = Etat();
+    EtatDictionnaire& etat = EtatDuDictionnaire();
     if (--etat.Utilisateurs == 0 && etat.Arret) {
         delete etat.Instance;
         etat.Instance = nullptr;
@@ -340,7 +340,7 @@ void TDictionnaire::Relacher()
 void TDictionnaire::Terminer()
 {
     std::lock_guard lock(VerrouTraduction());
-    EtatDictionnaire& etat = Etat();
+    EtatDictionnaire& etat = EtatDuDictionnaire();
     etat.Arret = true;
     etat.FinaliseurInscrit = false;
     if (etat.Utilisateurs == 0) {
@@ -392,7 +392,7 @@ void TDictionnaire::ChargerChaines(THandleModule module, TTableTraductions& tabl
 void TDictionnaire::ChargerTousLesDRC(TTableTraductions& table)
 {
     const TJournal journal = JournalTraduction();
-    for (const auto& [module, texte] : Etat().Maps)
+    for (const auto& [module, texte] : EtatDuDictionnaire().Maps)
         if (!texte.empty())
             ChargerDRC(table, texte, false, module, journal);
 }
@@ -424,7 +424,7 @@ void ReinitialiserDictionnaire()
 {
     std::lock_guard lock(VerrouTraduction());
     TDictionnaire::Terminer();
-    Etat().Arret = false;
+    EtatDuDictionnaire().Arret = false;
     ReinitialiserModulesDeLangue();
     ReinitialiserHooksTraduction();
 }

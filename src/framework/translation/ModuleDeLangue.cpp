@@ -38,7 +38,7 @@ struct EtatModules {
     TListeNotifiables Notifiables;
 };
 
-EtatModules& Etat()
+EtatModules& EtatDesModules()
 {
     static EtatModules etat;
     return etat;
@@ -79,7 +79,7 @@ THandleModule ChargerDossier(const fs::path& dossier, const TJournal& journal)
             module.Chaines.emplace();
         module.Chaines->push_back({f.filename().string(), std::move(*texte)});
     }
-    EtatModules& etat = Etat();
+    EtatModules& etat = EtatDesModules();
     std::lock_guard lock(etat.Verrou);
     const THandleModule h = etat.Prochain++;
     etat.Modules.emplace(h, std::move(module));
@@ -88,7 +88,7 @@ THandleModule ChargerDossier(const fs::path& dossier, const TJournal& journal)
 
 void LibererModule(THandleModule h)
 {
-    EtatModules& etat = Etat();
+    EtatModules& etat = EtatDesModules();
     std::lock_guard lock(etat.Verrou);
     etat.Modules.erase(h);
 }
@@ -114,7 +114,7 @@ std::vector<std::string_view> Lignes(std::string_view texte)
 
 std::optional<std::vector<TFichierChaines>> ChainesDuModule(THandleModule module)
 {
-    EtatModules& etat = Etat();
+    EtatModules& etat = EtatDesModules();
     std::lock_guard lock(etat.Verrou);
     const auto it = etat.Modules.find(module);
     if (it == etat.Modules.end())
@@ -124,7 +124,7 @@ std::optional<std::vector<TFichierChaines>> ChainesDuModule(THandleModule module
 
 std::optional<fs::path> DossierDuModule(THandleModule module)
 {
-    EtatModules& etat = Etat();
+    EtatModules& etat = EtatDesModules();
     std::lock_guard lock(etat.Verrou);
     const auto it = etat.Modules.find(module);
     if (it == etat.Modules.end())
@@ -134,7 +134,7 @@ std::optional<fs::path> DossierDuModule(THandleModule module)
 
 THandleModule ModuleDeRessourcesProgramme()
 {
-    EtatModules& etat = Etat();
+    EtatModules& etat = EtatDesModules();
     std::lock_guard lock(etat.Verrou);
     return etat.RessourceProgramme != 0 ? etat.RessourceProgramme : HandleProgramme;
 }
@@ -223,7 +223,7 @@ void TModuleDeRessources::Installer()
     const THandleModule h = Charger(true);
     THandleModule ancien = 0;
     {
-        EtatModules& etat = Etat();
+        EtatModules& etat = EtatDesModules();
         std::lock_guard lock(etat.Verrou);
         ancien = etat.RessourceProgramme;
         etat.RessourceProgramme = h;
@@ -241,7 +241,7 @@ fs::path TImplChangementDeLangue::RepertoireExecutable()
 
 std::string TImplChangementDeLangue::LireConfigLng()
 {
-    EtatModules& etat = Etat();
+    EtatModules& etat = EtatDesModules();
     std::lock_guard lock(etat.Verrou);
     if (!etat.ConfigLue) {
         etat.Config = LireFichierBorne(RepertoireExecutable() / "Config.lng", TailleMaxConfig).value_or("");
@@ -299,19 +299,19 @@ std::string TImplChangementDeLangue::LireCheminMiseAJour()
 
 bool TImplChangementDeLangue::ChargerModule(const fs::path& fichier, const TJournal& journal)
 {
-    return Etat().Notifiables.ChangerDeModule(fichier, LireCheminMiseAJour(), journal);
+    return EtatDesModules().Notifiables.ChangerDeModule(fichier, LireCheminMiseAJour(), journal);
 }
 
 // ---- TChangementDeLangue
 
 bool TChangementDeLangue::Inscrire(INotifiableChangementDeLangue* objet)
 {
-    return Etat().Notifiables.Ajouter(objet);
+    return EtatDesModules().Notifiables.Ajouter(objet);
 }
 
 void TChangementDeLangue::Desinscrire(INotifiableChangementDeLangue* objet)
 {
-    Etat().Notifiables.Retirer(objet);
+    EtatDesModules().Notifiables.Retirer(objet);
 }
 
 bool TChangementDeLangue::MenuChangementDeLangueVisible()
@@ -329,7 +329,7 @@ bool TChangementDeLangue::ChargerModuleDeLangue(uint32_t locale, const TJournal&
 
 void ReinitialiserModulesDeLangue()
 {
-    EtatModules& etat = Etat();
+    EtatModules& etat = EtatDesModules();
     std::lock_guard lock(etat.Verrou);
     etat.ConfigLue = false;
     etat.Config.clear();
