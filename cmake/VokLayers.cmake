@@ -109,7 +109,7 @@ endfunction()
 # move as files come and go, so after each build of the layer scripts/noms-locaux fails on any such name
 # that two of its files define, in one batch or not (and removes the library, so the next build checks again).
 # A layer named in VOK_CORE_FILE_BY_FILE still compiles file by file, unchecked, until its names are its own.
-set(VOK_CORE_FILE_BY_FILE model placement coherence forecast exchange startup)
+set(VOK_CORE_FILE_BY_FILE model)
 function(vok_core_layer_batches target)
   string(REGEX REPLACE "^vok_" "" layer ${target})
   if(layer IN_LIST VOK_CORE_FILE_BY_FILE)

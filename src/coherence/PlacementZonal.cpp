@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr bool Actif(uint32_t limite) { return limite != SansLimite; }
+constexpr bool ActifPlacementZonal(uint32_t limite) { return limite != SansLimite; }
 constexpr bool Positif(uint32_t limite) { return limite != SansLimite && limite != 0; }
 uint32_t Moins(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
 bool Tient(TypeDiagnostics types, std::initializer_list<int32_t> l)
@@ -18,7 +18,7 @@ bool Tient(TypeDiagnostics types, std::initializer_list<int32_t> l)
     return false;
 }
 // A limit as a signed bound, "no limit" far above any sum of places.
-int64_t Borne(uint32_t limite) { return Actif(limite) ? int64_t(limite) : int64_t{1} << 40; }
+int64_t Borne(uint32_t limite) { return ActifPlacementZonal(limite) ? int64_t(limite) : int64_t{1} << 40; }
 
 } // namespace
 
@@ -134,7 +134,7 @@ bool TVUniteDeCalculPlacementZonal::InitialiserUnite(TypeDiagnostics types, IDom
                 limites[i] = SansLimite; // a slot the family does not use
                 continue;
             }
-            const bool slot = actif && (zeroInactif ? Positif(limites[i]) : Actif(limites[i]));
+            const bool slot = actif && (zeroInactif ? Positif(limites[i]) : ActifPlacementZonal(limites[i]));
             if (!slot) {
                 limites[i] = SansLimite;
                 if (sousTypes[i] >= 0)
@@ -173,7 +173,7 @@ bool TVUniteDeCalculPlacementZonal::InitialiserUnite(TypeDiagnostics types, IDom
     lire(FamilleLimites::JoursEcourtes, ecourtes, {26, 27, -1}, DiagJoursEcourtesGarantis, true);
     for (size_t h = 0; h < 2; ++h) {
         uint32_t jours = 0, place = 0;
-        JoursEcourtes[h] = Actif(ecourtes[h]) && DecoderEcourte(ecourtes[h], jours, place) ? jours : 0;
+        JoursEcourtes[h] = ActifPlacementZonal(ecourtes[h]) && DecoderEcourte(ecourtes[h], jours, place) ? jours : 0;
     }
     if (autresDemandes && !Tient(sortie, {4, 5, 6, 12, 13, 54}) && (sortie - indispos).EstVide())
         return true;
@@ -228,9 +228,9 @@ bool TVUniteDeCalculPlacementZonal::PoidsDansZone(uint32_t z, uint32_t s, uint32
     // A limit never stops the first course of an empty half-day or day.
     const uint64_t p = uint64_t(valeurs[z]) + ajout;
     const uint32_t h = NumeroZone::DemiJournee(z);
-    if (Actif(limites[h]) && Nombres[z] > 0 && p > limites[h])
+    if (ActifPlacementZonal(limites[h]) && Nombres[z] > 0 && p > limites[h])
         return false;
-    if (Actif(limites[2]) && (Nombres[z] > 0 || Nombres[s] > 0) && p + valeurs[s] > limites[2])
+    if (ActifPlacementZonal(limites[2]) && (Nombres[z] > 0 || Nombres[s] > 0) && p + valeurs[s] > limites[2])
         return false;
     return true;
 }
@@ -253,7 +253,7 @@ bool TVUniteDeCalculPlacementZonal::DemiJourneesDansZone(uint32_t z, uint32_t s,
     const uint32_t h = NumeroZone::DemiJournee(z);
     if (Nombres[z] > 0)
         return true;
-    if (Actif(DemiJourneesTravaillees[h]) && Nombres[NumeroZone::CompteurMatins + h] + demiJourneesEnPlus >= DemiJourneesTravaillees[h])
+    if (ActifPlacementZonal(DemiJourneesTravaillees[h]) && Nombres[NumeroZone::CompteurMatins + h] + demiJourneesEnPlus >= DemiJourneesTravaillees[h])
         return false;
     return !(DemiJourneesTravaillees[2] == 1 && Nombres[s] > 0);
 }
@@ -297,10 +297,10 @@ bool TVUniteDeCalculPlacementZonal::LimiterJournee(TVZoneJournee& j, const TTabl
 {
     const uint32_t zones[2] = {j.NumeroMatin, j.NumeroApresMidi};
     const bool occupe = Nombres[zones[0]] > 0 || Nombres[zones[1]] > 0;
-    if (Actif(limites[2]) && occupe && uint64_t(valeurs[zones[0]]) + valeurs[zones[1]] + uint64_t(duree) * k > limites[2])
+    if (ActifPlacementZonal(limites[2]) && occupe && uint64_t(valeurs[zones[0]]) + valeurs[zones[1]] + uint64_t(duree) * k > limites[2])
         return false;
     for (uint8_t h = 0; h < 2; ++h) {
-        if (!Actif(limites[h]) || Nombres[zones[h]] == 0)
+        if (!ActifPlacementZonal(limites[h]) || Nombres[zones[h]] == 0)
             continue;
         const uint32_t c = valeurs[zones[h]];
         if (c >= limites[h])
@@ -345,7 +345,7 @@ bool TVUniteDeCalculPlacementZonal::TienDansJournee(TVZoneJournee& j, uint32_t z
         if (DemiJourneesTravaillees[2] == 1)
             return false;
         for (uint8_t h = 0; h < 2; ++h)
-            if (Actif(DemiJourneesTravaillees[h]) && Nombres[h == 0 ? zm : za] == 0 &&
+            if (ActifPlacementZonal(DemiJourneesTravaillees[h]) && Nombres[h == 0 ? zm : za] == 0 &&
                 Nombres[NumeroZone::CompteurMatins + h] >= DemiJourneesTravaillees[h])
                 return false;
     }
@@ -714,11 +714,11 @@ int64_t TVUniteDeCalculPlacementZonal::EstimerUnite(TypeDiagnostics types)
         for (uint32_t jour = 0; jour <= derniere / 2; ++jour) {
             const uint32_t m = NumeroZone::Matin(jour), a = NumeroZone::ApresMidi(jour);
             const bool mt = Travaillee(m), at = Travaillee(a);
-            if (mt && Actif(lp[0]) && Poids[m] < lp[0])
+            if (mt && ActifPlacementZonal(lp[0]) && Poids[m] < lp[0])
                 marge[0] += lp[0] - Poids[m];
-            if (at && Actif(lp[1]) && Poids[a] < lp[1])
+            if (at && ActifPlacementZonal(lp[1]) && Poids[a] < lp[1])
                 marge[1] += lp[1] - Poids[a];
-            if ((mt || at) && Actif(lp[2]) && uint64_t(Poids[m]) + Poids[a] < lp[2])
+            if ((mt || at) && ActifPlacementZonal(lp[2]) && uint64_t(Poids[m]) + Poids[a] < lp[2])
                 marge[2] += lp[2] - Poids[m] - Poids[a];
         }
 
@@ -748,7 +748,7 @@ int64_t TVUniteDeCalculPlacementZonal::EstimerUnite(TypeDiagnostics types)
         const int64_t poidsJour = int64_t(Poids[i]) + Poids[s];
         if (uint64_t(Durees[i]) + Durees[s] >= c)
             continue;
-        if (PoidsActifs && Actif(lp[2]) && !(poidsJour < lp[2] || (marge[2] != 0 && marge[2] >= poidsJour - lp[2])))
+        if (PoidsActifs && ActifPlacementZonal(lp[2]) && !(poidsJour < lp[2] || (marge[2] != 0 && marge[2] >= poidsJour - lp[2])))
             continue;
 
         // d. Each half-day in turn.

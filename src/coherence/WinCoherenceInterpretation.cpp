@@ -23,7 +23,7 @@
 
 namespace {
 
-TypeDiagnostics K(std::initializer_list<int32_t> types)
+TypeDiagnostics KCoherenceInterpretation(std::initializer_list<int32_t> types)
 {
     TypeDiagnostics d;
     for (int32_t t : types)
@@ -31,8 +31,8 @@ TypeDiagnostics K(std::initializer_list<int32_t> types)
     return d;
 }
 
-const TypeDiagnostics TypesOccupation = K({47, 48, 49});
-const TypeDiagnostics TypesIndispos = K({29, 30, 31, 32, 42, 43, 44, 51, 52});
+const TypeDiagnostics TypesOccupation = KCoherenceInterpretation({47, 48, 49});
+const TypeDiagnostics TypesIndispos = KCoherenceInterpretation({29, 30, 31, 32, 42, 43, 44, 51, 52});
 const TypeDiagnostics TypesMaximaTous = TypeDiagnostics::DeA(4, 11);
 const TypeDiagnostics TypesPoidsTous = TypeDiagnostics::DeA(33, 36);
 
@@ -688,7 +688,7 @@ TypeDiagnostics TInterpretationEchec::GenresComparables() const
     TypeDiagnostics r = t;
     if (Un(t, TypesMaximaTous))
         r |= TypesMaximaTous;
-    const TypeDiagnostics indispos = K({29, 30, 31, 32, 42, 43, 44, 51, 52});
+    const TypeDiagnostics indispos = KCoherenceInterpretation({29, 30, 31, 32, 42, 43, 44, 51, 52});
     if (Un(t, indispos))
         r |= indispos;
     if (Un(t, TypesOccupation))

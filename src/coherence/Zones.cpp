@@ -10,7 +10,7 @@
 
 namespace {
 
-uint32_t Moins(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
+uint32_t MoinsZones(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
 
 uint8_t IndiceDesOptions(uint8_t options) { return uint8_t(((options & 2) ? 1 : 0) + ((options & 0x40) ? 2 : 0)); }
 
@@ -98,7 +98,7 @@ TVZones& TVZone::Zones() const { return *static_cast<TVZones*>(Proprietaire); }
 uint32_t TVZone::Capacite(uint8_t unite, uint8_t indice, uint8_t numero) const
 {
     const uint32_t c = Capacites[numero];
-    return indice == 0 || indice > 3 ? c : Moins(c, Perdues[unite & 1][indice - 1]);
+    return indice == 0 || indice > 3 ? c : MoinsZones(c, Perdues[unite & 1][indice - 1]);
 }
 
 uint32_t TVZone::CapaciteUtile(uint8_t indice, const TVParamTri* parametres, uint8_t numero,
@@ -156,7 +156,7 @@ uint32_t TVZone::Part(uint8_t indice, const TVParamTri* parametres) const
     if (e >= c + d)
         return c;
     // The day's limit binds: the dominant half keeps its capacity d, this one has what remains.
-    return Moins(e, d);
+    return MoinsZones(e, d);
 }
 
 int32_t TVZone::EcartPart(uint8_t indice, const TVParamTri* parametres) const
@@ -446,15 +446,15 @@ void TVZones::Construire(int32_t numeroBase)
 
     // 1. The middle of the break, and what the half-board services make of the two halves.
     const uint32_t milieu = (m + a + 1) / 2;
-    const uint32_t apresMilieu = Moins(p, milieu);
+    const uint32_t apresMilieu = MoinsZones(p, milieu);
     uint32_t dpMatin = milieu, dpApresMidi = apresMilieu;
     const bool dp = mj.AvecDemiPension;
     if (dp)
         for (const ServiceDP& s : mj.ServicesDP)
             if (s.Actif) {
                 dpMatin = std::max(dpMatin, s.Debut);
-                if (Moins(p, s.Fin) > dpApresMidi)
-                    dpApresMidi = Moins(p, s.Fin);
+                if (MoinsZones(p, s.Fin) > dpApresMidi)
+                    dpApresMidi = MoinsZones(p, s.Fin);
             }
 
     // 2. Day tables, last zone.
@@ -500,7 +500,7 @@ void TVZones::Construire(int32_t numeroBase)
 
         auto* apresMidi = new TVZone(this, 1, d);
         const uint32_t na = apresMidi->Numero();
-        apresMidi->CapacitesBase = {jourDP ? dpApresMidi : apresMilieu, Moins(p, a), Moins(p, m)};
+        apresMidi->CapacitesBase = {jourDP ? dpApresMidi : apresMilieu, MoinsZones(p, a), MoinsZones(p, m)};
         if (apresMidiFerme) {
             apresMidi->Travaillee = 0;
         } else {
@@ -560,8 +560,8 @@ void TVZones::InitialiserEcourtes(uint8_t genre, uint32_t coupe)
     for (int32_t d = 0; d <= DernierJour; ++d) {
         const uint32_t z = 2 * uint32_t(d) + genre, s = NumeroZone::Soeur(z);
         base[z] = coupe < Capacite0[z] ? Capacite0[z] - coupe + 1 : 1;
-        if (Moins(PlacesParJour, Capacite0[s]) < coupe)
-            base[s] = Moins(PlacesParJour, coupe) + 1;
+        if (MoinsZones(PlacesParJour, Capacite0[s]) < coupe)
+            base[s] = MoinsZones(PlacesParJour, coupe) + 1;
     }
     for (int w = 0; w < 2; ++w)
         for (int i = 0; i < 4; ++i)
@@ -606,14 +606,14 @@ void TVZones::PreparerLimites(IDomaineFrequence& domaine)
                     if (PlaceDansDemiJourneeFermee(place, NumeroBase) || !domaine.PlacePerdue(w, i, place))
                         continue;
                     const bool auMatin = rang < CapaciteBase0[zm];
-                    const bool aLApresMidi = rang >= Moins(p, CapaciteBase0[za]);
+                    const bool aLApresMidi = rang >= MoinsZones(p, CapaciteBase0[za]);
                     for (const auto& [compte, z] : {std::pair{auMatin, zm}, std::pair{aLApresMidi, za}}) {
                         if (!compte)
                             continue;
                         ++perdues[z];
                         if (coupeMatin > 0 && rang >= coupeMatin)
                             abaisser(0, w, i, z);
-                        if (coupeApresMidi > 0 && rang < Moins(p, coupeApresMidi))
+                        if (coupeApresMidi > 0 && rang < MoinsZones(p, coupeApresMidi))
                             abaisser(1, w, i, z);
                     }
                 }

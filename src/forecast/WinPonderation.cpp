@@ -84,7 +84,7 @@ bool PaireValide(const TPonderation& p)
            std::isfinite(Quotient(p.Numerateur, p.Denominateur));
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLecturePonderation(void* article, const Disposition& lue)
 {
     auto& p = *static_cast<TPonderation*>(article);
     if (lue.taille < 32)
@@ -118,11 +118,11 @@ constexpr ChampTrace TracePonderation[] = {
      [](const void* a) { return TraduireCle(P(a).DepuisSTSWEB ? "WinConst/Vrai" : "WinConst/Faux"); }},
 };
 
-TPonderation* Courante() { return Article<TPonderation>(TablePonderation); }
+TPonderation* PonderationCourante() { return Article<TPonderation>(TablePonderation); }
 
 bool ChangerPaire(uint8_t variante, double TPonderation::*champ, double valeur)
 {
-    const TPonderation* courante = Courante();
+    const TPonderation* courante = PonderationCourante();
     if (!courante)
         return false;
     TPonderation essai = *courante;
@@ -152,7 +152,7 @@ const Table TablePonderation{
     .trace = TracePonderation,
     .defauts = CreerPonderationsParDefaut,
     .protege = Protegee,
-    .apresLecture = ApresLecture,
+    .apresLecture = ApresLecturePonderation,
     .apresFusion = ApresFusion,
     .etat = EtatDe<TPonderation>,
     .aDeclarer = EtatADeclarer<TPonderation>,
@@ -243,7 +243,7 @@ void CreerPonderationsParDefaut()
 
 bool ChercherPonderationDeValeur(double valeur, double base)
 {
-    TPonderation* p = Courante();
+    TPonderation* p = PonderationCourante();
     if (!p)
         return false;
     p->Numerateur = valeur;
@@ -254,7 +254,7 @@ bool ChercherPonderationDeValeur(double valeur, double base)
 
 bool ExistePonderationDeValeur(double valeur, double base)
 {
-    TPonderation* p = Courante();
+    TPonderation* p = PonderationCourante();
     if (!p)
         return false;
     XiPositionGuard garde(p);
@@ -265,7 +265,7 @@ bool ChercherPonderationParDefaut() { return ChercherPonderationDeValeur(1, 1); 
 
 uint32_t PonderationParDefaut()
 {
-    TPonderation* p = Courante();
+    TPonderation* p = PonderationCourante();
     if (!p)
         return 0;
     XiPositionGuard garde(p);
@@ -274,7 +274,7 @@ uint32_t PonderationParDefaut()
 
 bool EstPonderationParDefaut()
 {
-    TPonderation* p = Courante();
+    TPonderation* p = PonderationCourante();
     return p && XiNumeroCourant(p) != 0 && QuotientUn(*p);
 }
 
@@ -293,7 +293,7 @@ double CoefficientPonderation(uint32_t ponderation)
 
 double CoefficientPonderationCourante()
 {
-    const TPonderation* p = Courante();
+    const TPonderation* p = PonderationCourante();
     return p ? Quotient(p->Numerateur, p->Denominateur) : 0;
 }
 
@@ -306,7 +306,7 @@ TypeDuree AppliquerPonderation(TypeDuree duree, double coefficient)
 
 bool AjouterPonderationCourante()
 {
-    TPonderation* p = Courante();
+    TPonderation* p = PonderationCourante();
     if (!p || p->Denominateur == 0 || !PaireValide(*p))
         return false;
     p->Coefficient = Quotient(p->Numerateur, p->Denominateur);
@@ -315,7 +315,7 @@ bool AjouterPonderationCourante()
 
 bool CreerPonderation(double valeur, double base, bool depuisSTSWEB)
 {
-    TPonderation* p = Courante();
+    TPonderation* p = PonderationCourante();
     if (!p)
         return false;
     TreatmentScope traitement(Code(TablePonderation, 1));
@@ -342,7 +342,7 @@ bool ModifierBasePonderation(double base)
 
 bool ModifierDepuisSTSWEBPonderation(bool depuisSTSWEB)
 {
-    TPonderation* p = Courante();
+    TPonderation* p = PonderationCourante();
     if (!p || XiNumeroCourant(p) == 0)
         return false;
     // Allowed on the default weighting too: the flag is no part of its identity.
@@ -377,7 +377,7 @@ uint16_t UtilisationsPonderation(uint16_t places)
 bool ExistePonderationSTSWEBDeCoefficient(double coefficient)
 {
     return Parcourir(TablePonderation, 0, [&] {
-        const TPonderation& p = *Courante();
+        const TPonderation& p = *PonderationCourante();
         if (!p.DepuisSTSWEB || p.Denominateur == 0)
             return false;
         const long double a = static_cast<long double>(p.Numerateur) / static_cast<long double>(p.Denominateur);
@@ -390,7 +390,7 @@ bool ExistePonderationSTSWEBDeCoefficient(double coefficient)
 bool PonderationConnueDeSTSWEB(uint32_t ponderation, bool defautCompte, bool& valeurNulle)
 {
     valeurNulle = true;
-    TPonderation* p = Courante();
+    TPonderation* p = PonderationCourante();
     if (!p || ponderation == 0)
         return false;
     TPonderation lue{};
@@ -425,7 +425,7 @@ bool PourChaquePonderationDeLaListe(TListeCardinaux& liste, const std::function<
 
 int32_t AjouterPonderationCouranteALaListe(TListeCardinaux& liste)
 {
-    if (TPonderation* p = Courante(); p && XiNumeroCourant(p) != 0)
+    if (TPonderation* p = PonderationCourante(); p && XiNumeroCourant(p) != 0)
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(p), liste);
     return 0;
 }
@@ -441,7 +441,7 @@ std::string LibelleValeurBase(double valeur, double base)
 
 std::string LibellePonderationCourante()
 {
-    const TPonderation* p = Courante();
+    const TPonderation* p = PonderationCourante();
     return p ? LibelleValeurBase(p->Numerateur, p->Denominateur) : std::string();
 }
 
@@ -453,7 +453,7 @@ std::string LibellePonderation(uint32_t ponderation)
 
 std::string LibelleDepuisSTSWEBCourant()
 {
-    const TPonderation* p = Courante();
+    const TPonderation* p = PonderationCourante();
     return TraduireCle(p && p->DepuisSTSWEB ? "WinConst/Vrai" : "WinConst/Faux");
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GProf = 0, GClasse = 2, GPartie = 3;
+constexpr uint8_t GProfContraintesDemiJournees = 0, GClasseContraintesDemiJournees = 2, GPartieContraintesDemiJournees = 3;
 
 // The end of the morning (M) and the first place of the afternoon (P), within the day.
 struct TMiJournee {
@@ -32,7 +32,7 @@ TMiJournee MiJourneeDe(const TContexteContraintesCours& c)
     return {std::min(infos.MiJournee.DebutMiJournee, parJour), std::min(infos.MiJournee.DebutApresMidi, parJour)};
 }
 
-uint32_t JoursDeGrille(const TContexteContraintesCours& c)
+uint32_t JoursDeGrilleContraintesDemiJournees(const TContexteContraintesCours& c)
 {
     return std::min<uint32_t>(c.NombreDeJours(), 7);
 }
@@ -122,7 +122,7 @@ void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces&, const S& sem
     const uint32_t parJour = c->PlacesParJour();
     const uint32_t place = c->PlaceCours();
     const uint32_t jour = place / parJour;
-    if (jour >= JoursDeGrille(*c))
+    if (jour >= JoursDeGrilleContraintesDemiJournees(*c))
         return;
     const uint64_t w = MotSemaines(semaines & lie->DomaineCours);
     const TMiJournee mi = MiJourneeDe(*c);
@@ -163,7 +163,7 @@ void TContraintePlagesHorairesGaranties::RendreValeursIntermediaires(TValeursPla
             demiJoursGarantis = p.DemiJoursLibresGarantis;
         })) {
         const TypeInfosBase& infos = InfosBase();
-        const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
+        const uint32_t jours = JoursDeGrilleContraintesDemiJournees(*c), parJour = c->PlacesParJour();
         const TMiJournee mi = MiJourneeDe(*c);
         bool matinOuvert[JoursMax]{}, apresMidiOuvert[JoursMax]{}, horsGarantie[JoursMax]{};
         uint32_t ouverts[JoursMax]{};
@@ -239,7 +239,7 @@ void TContrainteMaxDemiJourneesTravaillees::RendreValeursIntermediaires(TValeurs
             maxApresMidis = int32_t(p.MaxApresMidisTravailles);
             demiJournee = p.TravailEnDemiJournee != 0;
         })) {
-        const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
+        const uint32_t jours = JoursDeGrilleContraintesDemiJournees(*c), parJour = c->PlacesParJour();
         const TMiJournee mi = MiJourneeDe(*c);
         TJourRefuse jourRefuse(valeurs, *c, DiagDemiJourneeTravaillee);
         PourChaqueSemaine(FTouchees & MotSemaines(semaines), [&](int32_t semaine) {
@@ -307,7 +307,7 @@ void TContrainteRemplacementOuDejaPresent::RendreValeursIntermediaires(TValeursP
     const TContexteContraintesCours* c = ContexteCours();
     if (c != nullptr && c->PlacesParJour() > 0) {
         const uint64_t w = MotSemaines(semaines);
-        const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
+        const uint32_t jours = JoursDeGrilleContraintesDemiJournees(*c), parJour = c->PlacesParJour();
         const TMiJournee mi = MiJourneeDe(*c);
         const bool journee = !c->TypesIgnores.Contient(DiagRemplacementHorsJourneePresence);
         const bool demiJournee = !c->TypesIgnores.Contient(DiagRemplacementHorsDemiJourneePresence);
@@ -354,15 +354,15 @@ void TContrainteJoursEcourtesGarantis::AllouerValeursIntermediaires(TValeursPlac
     const TContexteContraintesCours* c = ContexteCours();
     uint32_t n1 = 0, p1 = 0, n2 = 0, p2 = 0;
     if (c != nullptr) {
-        if (c->Genre == GProf)
+        if (c->Genre == GProfContraintesDemiJournees)
             LireRessource<TProfesseur>(TableProfesseur, c->Ressource, [&](const TProfesseur& p) {
                 n1 = p.NombreMatinsEcourtes;
                 p1 = p.HeureMatinsEcourtes;
                 n2 = p.NombreApresMidisEcourtes;
                 p2 = p.HeureApresMidisEcourtes;
             });
-        else if (c->Genre == GClasse || c->Genre == GPartie)
-            LireRessource<TClasse>(TableClasse, c->Genre == GClasse ? c->Ressource : ClasseDePartie(c->Ressource),
+        else if (c->Genre == GClasseContraintesDemiJournees || c->Genre == GPartieContraintesDemiJournees)
+            LireRessource<TClasse>(TableClasse, c->Genre == GClasseContraintesDemiJournees ? c->Ressource : ClasseDePartie(c->Ressource),
                                    [&](const TClasse& k) {
                                        n1 = k.NombreJoursEcourtesMatin;
                                        p1 = k.PasJoursEcourtesMatin;
@@ -370,7 +370,7 @@ void TContrainteJoursEcourtesGarantis::AllouerValeursIntermediaires(TValeursPlac
                                        p2 = k.PasJoursEcourtesApresMidi;
                                    });
     }
-    const int32_t jours = c != nullptr ? int32_t(JoursDeGrille(*c)) : 0;
+    const int32_t jours = c != nullptr ? int32_t(JoursDeGrilleContraintesDemiJournees(*c)) : 0;
     const uint32_t parJour = c != nullptr ? c->PlacesParJour() : 0;
     const bool tardifs = n1 != 0 && p1 != 0, precoces = n2 != 0 && p2 != 0;
     FTardifs = (tardifs ? int32_t(n1) : 0) - jours;
@@ -388,7 +388,7 @@ void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces&, const S& semai
     const uint32_t parJour = c->PlacesParJour();
     const uint32_t place = c->PlaceCours();
     const uint32_t jour = place / parJour, debut = place % parJour;
-    if (jour >= JoursDeGrille(*c))
+    if (jour >= JoursDeGrilleContraintesDemiJournees(*c))
         return;
     if (debut >= FPremierePlaceTardive && debut + lie->Duree <= FFinPrecoce)
         return;
@@ -407,7 +407,7 @@ void TContrainteJoursEcourtesGarantis::RendreValeursIntermediaires(TValeursPlace
     if (c != nullptr)
         Violable.InitialiserSemaine(c->Dimensions);
     if (c != nullptr && c->Duree > 0) {
-        const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
+        const uint32_t jours = JoursDeGrilleContraintesDemiJournees(*c), parJour = c->PlacesParJour();
         const bool toutes = c->Option(OptionsContexte::Complet) && !c->Option(OptionsContexte::Permutation);
         const auto& domaines = DomainesJours();
         TJourRefuse jourRefuse(valeurs, *c, DiagJoursEcourtesGarantis);

@@ -26,10 +26,10 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GProf = 0, GGroupe = 1, GClasse = 2, GPartie = 3;
+constexpr uint8_t GProfContraintesDemiPension = 0, GGroupe = 1, GClasseContraintesDemiPension = 2, GPartieContraintesDemiPension = 3;
 constexpr int32_t Bonus = 10;
 
-uint32_t JoursDeGrille(const TContexteContraintesCours& c) { return std::min<uint32_t>(c.NombreDeJours(), 7); }
+uint32_t JoursDeGrilleContraintesDemiPension(const TContexteContraintesCours& c) { return std::min<uint32_t>(c.NombreDeJours(), 7); }
 
 struct TMidi {
     uint32_t M = 0, P = 0;
@@ -52,13 +52,13 @@ uint32_t ServicesActifs()
 
 bool DemiPensionLeJour(uint32_t jour) { return jour < 7 && InfosBase().JoursDemiPension[jour]; }
 
-uint64_t Bits(uint32_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
+uint64_t BitsContraintesDemiPension(uint32_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
 
 // The occupied offsets of the course evaluated in the week (bit i for offset i).
 uint64_t Occupes(const TContexteContraintesCours& c, int32_t semaine)
 {
     if (c.ParenteEvaluee == ParenteCours::Simple || !c.MasqueCours)
-        return Bits(c.Duree);
+        return BitsContraintesDemiPension(c.Duree);
     uint64_t occupes = 0;
     for (uint32_t i = 0; i < std::min<uint32_t>(c.MasqueCours->NombrePositions, 64); ++i)
         if (c.MasqueCours->SemainesDePosition(i).Contient(semaine))
@@ -108,7 +108,7 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, const 
         return;
     const TMidi midi = Midi(*c);
     // Both sides hold the mid-day until the half-board narrows them.
-    for (uint32_t j = 0; j < JoursDeGrille(*c); ++j)
+    for (uint32_t j = 0; j < JoursDeGrilleContraintesDemiPension(*c); ++j)
         if (c->JourAdmis(j))
             PourChaqueSemaine(MotSemaines(semaines), [&](int32_t semaine) {
                 TypeInfoDJ& info = c->InfosDemiJournee(j, semaine);
@@ -142,7 +142,7 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& valeurs, const 
         else
             comptes = ComptesDemiPensionDeLaBase();
     }
-    const uint32_t parJour = c->PlacesParJour(), jours = JoursDeGrille(*c);
+    const uint32_t parJour = c->PlacesParJour(), jours = JoursDeGrilleContraintesDemiPension(*c);
     const TMidi midi = Midi(*c);
     const uint32_t actifs = ServicesActifs();
 
@@ -161,12 +161,12 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& valeurs, const 
             c->Cours,
             [semainesRelation] {
                 const TRelationCoursRessource* r = RelationCoursRessourceCourante();
-                if (r == nullptr || (r->GenreRessource != GClasse && r->GenreRessource != GPartie))
+                if (r == nullptr || (r->GenreRessource != GClasseContraintesDemiPension && r->GenreRessource != GPartieContraintesDemiPension))
                     return 0;
                 const S w = r->DomaineRelation & *semainesRelation;
                 if (w.EstVide())
                     return 0;
-                vues.push_back({r->Ressource, r->GenreRessource == GPartie ? 1u : 0u, w});
+                vues.push_back({r->Ressource, r->GenreRessource == GPartieContraintesDemiPension ? 1u : 0u, w});
                 return 0;
             },
             semaines);
@@ -194,7 +194,7 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& valeurs, const 
             continue;
         // The class's current service no longer counts: the course may change it.
         FAnnuel->Vider(-1);
-        FAnnuel->RemplirCours(GClasse, classe, false, 0, v.Semaines, true);
+        FAnnuel->RemplirCours(GClasseContraintesDemiPension, classe, false, 0, v.Semaines, true);
         for (uint32_t j = 0; j < jours && (j + 1) * parJour <= FAnnuel->NombreCases(); ++j) {
             if (!c->JourAdmis(j))
                 continue;
@@ -227,7 +227,7 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& valeurs, const 
         if (impose != 0 && impose != 0xFFFFFFFFu)
             n = impose;
         else
-            n = int64_t(nombreClasses) + (c->Option(OptionsContexte::RessourceSeule) && c->GenreAutre == GClasse &&
+            n = int64_t(nombreClasses) + (c->Option(OptionsContexte::RessourceSeule) && c->GenreAutre == GClasseContraintesDemiPension &&
                                                   c->RessourceAutre == 0
                                               ? 1
                                               : 0);
@@ -286,9 +286,9 @@ void TContrainteDeDemiPension::AllouerValeursIntermediaires(TValeursPlaces& vale
                                                                                    : DiagDemiPensionPasDeService;
     const uint32_t typeMax = c->TypesIgnores.Contient(DiagDemiPensionMaximaDepasses) ? DiagAucun
                                                                                      : DiagDemiPensionMaximaDepasses;
-    const bool classe = c->Genre == GClasse || c->Genre == GPartie || c->Genre == GGroupe;
+    const bool classe = c->Genre == GClasseContraintesDemiPension || c->Genre == GPartieContraintesDemiPension || c->Genre == GGroupe;
     const uint64_t w = MotSemaines(semaines);
-    for (uint32_t j = 0; j < JoursDeGrille(*c); ++j) {
+    for (uint32_t j = 0; j < JoursDeGrilleContraintesDemiPension(*c); ++j) {
         if (!c->JourAdmis(j) || !DemiPensionLeJour(j))
             continue;
         const uint32_t d0 = j * parJour;
@@ -335,7 +335,7 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& valeurs, const S& semai
     const uint32_t parJour = c->PlacesParJour();
     const uint32_t place = c->PlaceCours();
     const uint32_t jour = place / parJour;
-    if (jour >= JoursDeGrille(*c) || !DemiPensionLeJour(jour) || !c->JourAdmis(jour))
+    if (jour >= JoursDeGrilleContraintesDemiPension(*c) || !DemiPensionLeJour(jour) || !c->JourAdmis(jour))
         return;
     const uint32_t d0 = jour * parJour, debut = place - d0, fin = debut + lie->Duree - 1;
     DelimiterViolation(d0, d0 + parJour - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
@@ -374,7 +374,7 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
     TValeursIntermediaires* affectes = ValeursIntermediaire(1);
     if (c != nullptr && c->PlacesParJour() > 0) {
         c->ViderInfosDemiJournee();
-        const uint32_t parJour = c->PlacesParJour(), duree = c->Duree, jours = JoursDeGrille(*c);
+        const uint32_t parJour = c->PlacesParJour(), duree = c->Duree, jours = JoursDeGrilleContraintesDemiPension(*c);
         const TMidi midi = Midi(*c);
         const auto& services = InfosBase().MiJournee.ServicesDP;
         const uint64_t w = MotSemaines(semaines);
@@ -439,7 +439,7 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
             });
         }
         // The starts that keep the least-filled services open.
-        if ((c->Genre == GClasse || c->Genre == GPartie) && affectes != nullptr && debuts > 0 && FActifs != 0) {
+        if ((c->Genre == GClasseContraintesDemiPension || c->Genre == GPartieContraintesDemiPension) && affectes != nullptr && debuts > 0 && FActifs != 0) {
             uint32_t s0 = midi.P, e0 = midi.M;
             for (uint32_t i = 0; i < services.size(); ++i)
                 if ((FActifs >> i & 1) != 0) {

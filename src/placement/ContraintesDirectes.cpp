@@ -25,7 +25,7 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GProf = 0, GClasse = 2, GPartie = 3;
+constexpr uint8_t GProfContraintesDirectes = 0, GClasseContraintesDirectes = 2, GPartieContraintesDirectes = 3;
 
 uint32_t PlacesDeLaSemaine(const TContexteContraintes& c)
 {
@@ -146,7 +146,7 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, co
 {
     TContrainteCours::Appliquer(valeurs, semaines);
     const TContexteContraintesCours* c = ContexteCours();
-    if (c == nullptr || c->Genre != GPartie)
+    if (c == nullptr || c->Genre != GPartieContraintesDirectes)
         return;
     const int32_t poids = InfosBase().CriteresPlacement[1] / 2;
     const uint32_t classe = ClasseDePartie(c->Ressource);
@@ -169,7 +169,7 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, co
         const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
         if (autre == e->Partie || PartiesDeClasseLiees(e->Partie, autre))
             return false;
-        ParcourirCoursDeRessourceParStatuts(GPartie, autre, TousStatutsCours, *e->SemainesDonnees, DrapeauxRelations{}, [e] {
+        ParcourirCoursDeRessourceParStatuts(GPartieContraintesDirectes, autre, TousStatutsCours, *e->SemainesDonnees, DrapeauxRelations{}, [e] {
             TCours* k = TableCoursCourante();
             const TRelationCoursRessource* r = RelationCoursRessourceCourante();
             if (k == nullptr || r == nullptr || XiNumeroCourant(k) == e->Cours || k->CoursPere == e->Cours ||
@@ -193,7 +193,7 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, const S& 
     TContrainteCours::Appliquer(valeurs, semaines);
     const TContexteContraintesCours* c = ContexteCours();
     // Run once per resource: the class or part under evaluation stands for the course's relation with it.
-    if (c == nullptr || (c->Genre != GClasse && c->Genre != GPartie) || c->Dimensions.NombrePlacesParHeure <= 0)
+    if (c == nullptr || (c->Genre != GClasseContraintesDirectes && c->Genre != GPartieContraintesDirectes) || c->Dimensions.NombrePlacesParHeure <= 0)
         return;
     const uint64_t w = MotSemaines(semaines);
     int32_t charge[53]{};
@@ -293,7 +293,7 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& valeurs, con
 {
     TContrainteCours::Appliquer(valeurs, semaines);
     const TContexteContraintesCours* c = ContexteCours();
-    if (c == nullptr || c->Genre != GProf)
+    if (c == nullptr || c->Genre != GProfContraintesDirectes)
         return;
     const uint32_t places = PlacesDeLaSemaine(*c);
     const uint64_t w = MotSemaines(semaines);

@@ -28,7 +28,7 @@ constexpr uint8_t GProf = 0, GGroupe = 1, GClasse = 2, GPartie = 3, GSalle = 4;
 // What a soft unavailability weighs when its kind is not a reason to refuse.
 constexpr int32_t PoidsIndisponibiliteSouple = -10;
 
-uint32_t PlacesDeLaSemaine(const TContexteContraintes& c)
+uint32_t PlacesDeLaSemaineContraintesDisponibilites(const TContexteContraintes& c)
 {
     return uint32_t(std::max(c.Dimensions.NombrePlacesParSemaine, 0));
 }
@@ -39,7 +39,7 @@ uint32_t CoursPorteur(const TContexteContraintesCours& c)
     return c.ParenteEvaluee == ParenteCours::Fils && c.PereCours != 0 ? c.PereCours : c.Cours;
 }
 
-bool LireCours(uint32_t numero, TCours& cours)
+bool LireCoursContraintesDisponibilites(uint32_t numero, TCours& cours)
 {
     TCours* t = TableCoursCourante();
     if (t == nullptr || numero == 0)
@@ -77,7 +77,7 @@ int32_t LigneDuCours(void* donnees)
     const uint64_t r = l.Semaines & MotSemaines(d->DomaineDisponibilite);
     if (r == 0)
         return 0;
-    const uint32_t fin = std::min(uint32_t{d->PlaceFin}, PlacesDeLaSemaine(c) - 1);
+    const uint32_t fin = std::min(uint32_t{d->PlaceFin}, PlacesDeLaSemaineContraintesDisponibilites(c) - 1);
     const bool souplesIgnorees = c.TypesIgnores.Contient(DiagIndisponibiliteSoupleCours);
     for (uint32_t p = d->PlaceDebut; p <= fin; ++p) {
         uint64_t sortie = 0;
@@ -121,7 +121,7 @@ int32_t LigneDeRessource(void* donnees)
         return 0;
     const TMasqueCours* masque = c.MasqueCours.get();
     const bool restreint = c.Option(OptionsContexte::PlaceUnique);
-    const uint32_t fin = std::min(uint32_t{d->PlaceFin}, PlacesDeLaSemaine(c) - 1);
+    const uint32_t fin = std::min(uint32_t{d->PlaceFin}, PlacesDeLaSemaineContraintesDisponibilites(c) - 1);
     const bool souplesIgnorees = c.TypesIgnores.Contient(int32_t(l.TypeSouple));
     for (uint32_t p = d->PlaceDebut; p <= fin; ++p) {
         // Where the teacher offered to substitute, his unavailabilities do not hold.
@@ -194,7 +194,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& valeurs,
     TContrainteCours::Appliquer(valeurs, semaines);
     const TContexteContraintesCours* c = ContexteCours();
     TCours cours{};
-    if (c == nullptr || !LireCours(CoursPorteur(*c), cours))
+    if (c == nullptr || !LireCoursContraintesDisponibilites(CoursPorteur(*c), cours))
         return;
     const TypeInfosBase& infos = InfosBase();
     uint64_t w = MotSemaines(semaines);
@@ -206,7 +206,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& valeurs,
     if ((cours.ChoixSemaine & 2) == 0)
         exclues |= w & MotSemaines(infos.SemainesQ2);
     if ((exclues & MasqueSemainesAnnee) != 0) {
-        const uint32_t places = PlacesDeLaSemaine(*c);
+        const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*c);
         for (uint32_t p = 0; p < places; ++p) {
             if (!c->PlaceAdmise(p))
                 continue;
@@ -240,7 +240,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& valeurs,
     XiPositionGuard garde(t);
     if (!XiLireArticle(t, c->Cours))
         return;
-    const uint32_t places = PlacesDeLaSemaine(*c);
+    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*c);
     ParcourirCoursDeMemeIdentifiant(
         [&] {
             const TCours* autre = TableCoursCourante();
@@ -261,7 +261,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
     if (c == nullptr || c->TypesIgnores.Contient(DiagIndisponibiliteDureRessource))
         return;
     const TypeInfosBase& infos = InfosBase();
-    const uint32_t places = PlacesDeLaSemaine(*c);
+    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*c);
     const uint64_t w = MotSemaines(semaines);
 
     // Groups have no rows of their own: the availability table has no genre for them, and reading one
@@ -334,7 +334,7 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& valeurs, const S& semaine
         return;
     const TypeInfosBase& infos = InfosBase();
     const uint64_t w = MotSemaines(semaines);
-    const uint32_t places = PlacesDeLaSemaine(*c);
+    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*c);
     const uint32_t parJour = c->PlacesParJour();
     const int32_t jours = int32_t(c->NombreDeJours());
     if (places == 0 || parJour == 0 || jours <= 0)
@@ -457,7 +457,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
     const uint32_t fin = debut + lie->Duree - 1;
     // Restricted to one place, the starts overlapping the related course are still forbidden: the one
     // place asked may be one of them without being the related course's start.
-    if (fin >= PlacesDeLaSemaine(*c))
+    if (fin >= PlacesDeLaSemaineContraintesDisponibilites(*c))
         return;
     // Every start it forbids lies in its own days: another day than the one place asked has none of them.
     if (!c->PlaceDansJourAdmis(debut) && !c->PlaceDansJourAdmis(fin))
@@ -515,7 +515,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::AllouerValeursIntermediaires(TVal
     FPlein = false;
     if (c == nullptr || vi == nullptr)
         return;
-    const uint32_t places = PlacesDeLaSemaine(*c);
+    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*c);
     FTypes.assign(size_t(places) * 52, 0);
     const uint32_t occurrences = NombreDOccurencesSalle(c->Ressource);
     FDiffere = (c->ParenteEvaluee != ParenteCours::Simple && c->MasqueCours) ||
@@ -551,7 +551,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& valeurs
                                 : lie->Etat == EtatCours::ToujoursPose ? DiagOccupeVerrouilleSouple
                                                                         : DiagOccupe);
     const uint32_t debut = c->PlaceCours();
-    const uint32_t places = PlacesDeLaSemaine(*c);
+    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*c);
     const TMasqueCours* masque = c->MasqueCours.get();
     for (uint32_t p = debut; p < debut + lie->Duree && p < places; ++p) {
         PourChaqueSemaine(w, [&](int32_t semaine) {
@@ -619,7 +619,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::AllouerValeursIntermediaires(TV
     std::fill(std::begin(FCompteurs), std::end(FCompteurs), 0);
     FMatiere = 0;
     TCours cours{};
-    if (const TContexteContraintesCours* c = ContexteCours(); c != nullptr && LireCours(c->Cours, cours))
+    if (const TContexteContraintesCours* c = ContexteCours(); c != nullptr && LireCoursContraintesDisponibilites(c->Cours, cours))
         FMatiere = cours.Matiere;
 }
 
@@ -657,7 +657,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::RendreValeursIntermediaires(TVa
                 valeurs.InterdireChevauchementSemaines(lourdes, c->Place, false, DiagRepartitionQuinzaine, nullptr,
                                                        c->Duree);
             else
-                for (uint32_t p = 0; p < PlacesDeLaSemaine(*c); ++p)
+                for (uint32_t p = 0; p < PlacesDeLaSemaineContraintesDisponibilites(*c); ++p)
                     valeurs.InterdireSemainesPlace(lourdes, p, sortie, 0, 0, true, false, DiagRepartitionQuinzaine);
         }
     }

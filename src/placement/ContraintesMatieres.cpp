@@ -29,7 +29,7 @@ namespace {
 using S = TypeDomaineHebdomadaire;
 using namespace TypesCatalogue;
 using namespace TypeContrainteMatiere;
-constexpr uint8_t GClasse = 2, GPartie = 3;
+constexpr uint8_t GClasseContraintesMatieres = 2, GPartieContraintesMatieres = 3;
 // Offsets of the nine counts of a span decomposition.
 enum : size_t { CMatin, CMatinBlocs, CVersMidi, CDedans, CMidiSuite, CApresMidi, CApresMidiBlocs, CPlage, COccupe };
 // The subject-spread weight among the placement criteria.
@@ -37,7 +37,7 @@ constexpr size_t IndexPoidsEtalement = 8;
 
 TContrainteCoupleMatieres& CoupleDe(const TContrainte& c) { return *static_cast<TContrainteCoupleMatieres*>(c.Parent); }
 
-uint32_t JoursDeGrille(const TContexteContraintesCours& c) { return std::min<uint32_t>(c.NombreDeJours(), 7); }
+uint32_t JoursDeGrilleContraintesMatieres(const TContexteContraintesCours& c) { return std::min<uint32_t>(c.NombreDeJours(), 7); }
 
 int32_t Sature(int64_t v) { return int32_t(std::clamp<int64_t>(v, -0x7FFFFFFF, 0x7FFFFFFF)); }
 
@@ -104,12 +104,12 @@ bool JourDuCoursLie(TContexteContraintesCours& c, TJourLie& j)
     if (j.ParJour == 0)
         return false;
     j.Jour = c.PlaceCours() / j.ParJour;
-    if (j.Jour >= JoursDeGrille(c) || !c.JourAdmis(j.Jour))
+    if (j.Jour >= JoursDeGrilleContraintesMatieres(c) || !c.JourAdmis(j.Jour))
         return false;
     j.Debut = j.Jour * j.ParJour;
     j.Fin = j.Debut + j.ParJour - 1;
     j.Precedent = j.Jour > 0;
-    j.Suivant = j.Jour + 1 < JoursDeGrille(c);
+    j.Suivant = j.Jour + 1 < JoursDeGrilleContraintesMatieres(c);
     return true;
 }
 
@@ -146,7 +146,7 @@ bool TContraintesMatieres::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = ContexteCours();
     return TContrainteIndirecteCours::Applicable(semaines) && c != nullptr &&
-           (c->Genre == GClasse || c->Genre == GPartie);
+           (c->Genre == GClasseContraintesMatieres || c->Genre == GPartieContraintesMatieres);
 }
 
 void TContraintesMatieres::Abandonner()
@@ -200,7 +200,7 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
         TCours* Cours;
     } visite{jeu, &FAjouts, semaines, t};
     for (const auto& [genre, ressource] : FRecherche->Famille) {
-        if ((genre != GClasse && genre != GPartie) || (genre == c->Genre && ressource == c->Ressource))
+        if ((genre != GClasseContraintesMatieres && genre != GPartieContraintesMatieres) || (genre == c->Genre && ressource == c->Ressource))
             continue;
         ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
                                             [x = &visite] {
@@ -231,7 +231,7 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
     TContexteContraintesCours* c = ContexteCours();
     if (c == nullptr)
         return;
-    const uint32_t classe = c->Genre == GClasse ? c->Ressource : c->Genre == GPartie ? ClasseDePartie(c->Ressource) : 0;
+    const uint32_t classe = c->Genre == GClasseContraintesMatieres ? c->Ressource : c->Genre == GPartieContraintesMatieres ? ClasseDePartie(c->Ressource) : 0;
     TCours* t = TableCoursCourante();
     if (classe == 0 || t == nullptr)
         return;
@@ -844,7 +844,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, const S& se
     if (mot == 0)
         return;
     CompterPereRencontre(*this, mot);
-    const uint32_t n = c->PlacesParJour(), jours = JoursDeGrille(*c);
+    const uint32_t n = c->PlacesParJour(), jours = JoursDeGrilleContraintesMatieres(*c);
     const uint32_t jour = c->PlaceCours() / n;
     if (jour >= jours)
         return;
@@ -883,7 +883,7 @@ void TContrainteDeuxJoursMatiere::RendreValeursIntermediaires(TValeursPlaces& va
     TContexteContraintesCours* c = ContexteCours();
     const uint32_t n = c != nullptr ? c->PlacesParJour() : 0;
     if (c != nullptr && n > 0 && c->Duree > 0 && c->Duree <= n) {
-        const uint32_t jours = JoursDeGrille(*c);
+        const uint32_t jours = JoursDeGrilleContraintesMatieres(*c);
         const uint64_t mot = MotSemaines(semaines);
         // A day that none of the course's starts may take counts as taken.
         constexpr TypeDiagnostics fermes{DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,

@@ -22,7 +22,7 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GProf = 0, GSalle = 4;
+constexpr uint8_t GProfContraintesSites = 0, GSalleContraintesSites = 4;
 
 void Ajouter(std::vector<uint32_t>& sites, uint32_t site)
 {
@@ -35,7 +35,7 @@ void SitesDeCours(uint32_t cours, uint32_t sitePropre, const S& semaines, std::v
 {
     Ajouter(sites, sitePropre);
     ParcourirRessourcesDeGenreDuCours(
-        cours, GSalle,
+        cours, GSalleContraintesSites,
         [&](const TVisiteRessource& v) {
             Ajouter(sites, SiteDeSalle(v.Ressource));
             if (const uint32_t groupe = GroupeDeSallesDeSalle(v.Ressource); groupe != 0)
@@ -197,7 +197,7 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
         XiPositionGuard garde(lie);
         std::vector<TSalleLiee>* liste = &salles;
         ParcourirRessourcesDeGenreDuCours(
-            XiNumeroCourant(lie), GSalle,
+            XiNumeroCourant(lie), GSalleContraintesSites,
             [liste](const TVisiteRessource& v) {
                 const uint32_t groupe = GroupeDeSallesDeSalle(v.Ressource);
                 liste->push_back({SiteDeSalle(v.Ressource), groupe != 0 ? SiteDeSalle(groupe) : 0,
@@ -299,7 +299,7 @@ void TContrainteSite::RendreValeursIntermediaires(TValeursPlaces& valeurs, const
     const TContexteContraintesCours* c = ContexteCours();
     if (c != nullptr && c->PlacesParJour() > 0 && !FCoursLies.empty()) {
         const TypeParametresSites& p = InfosBase().ParametresSites;
-        const int32_t maximum = c->Genre == GProf ? p.MaxChangementsProfesseurs : p.MaxChangementsClasses;
+        const int32_t maximum = c->Genre == GProfContraintesSites ? p.MaxChangementsProfesseurs : p.MaxChangementsClasses;
         const uint32_t parJour = c->PlacesParJour(), jours = c->NombreDeJours();
         const TMasqueCours* masque = c->MasqueCours.get();
         for (uint32_t jour = 0; jour < jours; ++jour) {

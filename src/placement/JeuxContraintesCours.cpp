@@ -30,7 +30,7 @@ namespace {
 using S = TypeDomaineHebdomadaire;
 constexpr uint8_t GProf = 0, GGroupe = 1, GClasse = 2, GPartie = 3, GSalle = 4;
 
-bool EstPlace(uint8_t etat) { return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose; }
+bool EstPlaceJeuxContraintesCours(uint8_t etat) { return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose; }
 bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == EtatCours::NonPlace; }
 
 // The father of a son, none for the others.
@@ -317,7 +317,7 @@ bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
     } else if (EstNonPlace(k->Etat)) {
         return true;
     }
-    if (!EstPlace(k->Etat))
+    if (!EstPlaceJeuxContraintesCours(k->Etat))
         return false;
     return (semaines & k->DomaineCours).EstVide();
 }

@@ -58,7 +58,7 @@ using recherche::TRemiseEnListe;
 // The display genre of the courses' lists.
 constexpr uint8_t GenreAffichageCours = 7;
 
-uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+uint32_t PlacesParJourOptimiseurNiveaux() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
 
 // The weeks of a week type within the weeks: 0 weeks A, 1 weeks B, 2 every week of the year.
 S SemainesDeType(uint8_t periode, const S& semaines)
@@ -128,7 +128,7 @@ struct TRemiseSurException {
     }
 };
 
-uint32_t Borne(IMinimiseur& m, uint32_t bloquant, uint32_t place, uint32_t niveau, uint8_t& periode)
+uint32_t BorneOptimiseurNiveaux(IMinimiseur& m, uint32_t bloquant, uint32_t place, uint32_t niveau, uint8_t& periode)
 {
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
@@ -141,7 +141,7 @@ uint32_t Borne(IMinimiseur& m, uint32_t bloquant, uint32_t place, uint32_t nivea
         return note->Place + duree - 1;
     // Extended search: whether the blocking course finds a place of its own before its saved one.
     TEtatRecherche& etat = EtatRecherche();
-    const uint32_t decalage = place % PlacesParJour();
+    const uint32_t decalage = place % PlacesParJourOptimiseurNiveaux();
     const uint32_t sauvegarde[3] = {etat.PremierePlacePlage, etat.DernierePlacePlage, etat.FinPlaceTrouvee};
     etat.PremierePlacePlage = decalage < duree - 1 ? place - decalage : place - duree + 1;
     etat.DernierePlacePlage = note->Place - 1;
@@ -163,7 +163,7 @@ uint32_t Borne(IMinimiseur& m, uint32_t bloquant, uint32_t place, uint32_t nivea
 uint32_t BorneRecherche(IMinimiseur& minimiseur, uint32_t bloquant, uint32_t place, uint32_t niveau)
 {
     uint8_t periode = 0;
-    return Borne(minimiseur, bloquant, place, niveau, periode);
+    return BorneOptimiseurNiveaux(minimiseur, bloquant, place, niveau, periode);
 }
 
 bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t>& liste, std::vector<uint32_t>& echecs,
@@ -216,7 +216,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     const uint32_t premiere = chaine ? recherche.PremierePlacePlage : 0;
     const uint32_t derniere = chaine ? std::min(recherche.DernierePlacePlage, placesSemaine - 1) : placesSemaine - 1;
     const uint32_t duree = std::max(c->Duree, 1u);
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourOptimiseurNiveaux();
     const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
     TPeriodesCalendrier calendrier;
     calendrier.Charger(c->Calendrier);
@@ -438,7 +438,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
                                   int(bloquantGenants));
                     TracerPlacement(texte);
                 }
-                finSaut = Borne(m, bloquantGenants, p, niveau, periodeSaut);
+                finSaut = BorneOptimiseurNiveaux(m, bloquantGenants, p, niveau, periodeSaut);
             }
             RestaurerListe(genants);
             for (uint32_t g : genants)

@@ -37,7 +37,7 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 
-bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+bool EstPlacePlacementAutomatique(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
 
 bool Oui(std::string_view cle)
 {
@@ -119,7 +119,7 @@ uint32_t PeriodeRafraichissement()
 }
 
 // The weeks of the closed periods of a calendar.
-S SemainesCloturees(uint32_t calendrier)
+S SemainesClotureesPlacementAutomatique(uint32_t calendrier)
 {
     S semaines{};
     if (calendrier == 0)
@@ -141,9 +141,9 @@ S SemainesCloturees(uint32_t calendrier)
 void EvaluerPendantCalcul()
 {
     TCours* c = TableCoursCourante();
-    if (!c->EstExtrait && !EstPlace(c->Etat))
+    if (!c->EstExtrait && !EstPlacePlacementAutomatique(c->Etat))
         return;
-    if ((c->DomainePotentiel - SemainesCloturees(c->Calendrier)).EstVide())
+    if ((c->DomainePotentiel - SemainesClotureesPlacementAutomatique(c->Calendrier)).EstVide())
         return;
     ReevaluerCoursCourant();
 }
@@ -406,7 +406,7 @@ void ReplacerAuMeilleurEndroit(bool aussiLesPlaces)
             }
             if (!XiLireArticle(c, cours))
                 continue;
-            if (!(c->EstExtrait || (EstPlace(c->Etat) && aussiLesPlaces)) || !c->DansDomaine ||
+            if (!(c->EstExtrait || (EstPlacePlacementAutomatique(c->Etat) && aussiLesPlaces)) || !c->DansDomaine ||
                 c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils)
                 continue;
             if (c->Etat != EtatCours::EnEchec && (c->Etat == EtatCours::Impose || deplacements >= 50))
@@ -417,7 +417,7 @@ void ReplacerAuMeilleurEndroit(bool aussiLesPlaces)
             XiLireArticle(c, cours);
             if (c->MeilleurePlace >= np || (c->MeilleurePlace == c->Place && c->MeilleureSemaine == c->Periode))
                 continue;
-            if (EstPlace(c->Etat) && !c->Fractionnable &&
+            if (EstPlacePlacementAutomatique(c->Etat) && !c->Fractionnable &&
                 !((c->DomainePotentiel & SemainesDeCalcul()) - c->DomaineMeilleurePlace).EstVide())
                 continue;
             placeDeplace = c->Etat != EtatCours::EnEchec;

@@ -42,7 +42,7 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 
-bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+bool EstPlacePlacementCours(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
 
 // The reference weeks of a week kind: 0 every week of the year, 1 weeks A, 2 weeks B.
 S SemainesDuGenre(uint8_t genre)
@@ -68,7 +68,7 @@ TAnalyseurSuperposition& Analyseur(uint8_t type)
     return *a;
 }
 
-uint32_t PlacesSemaine() { return NONPLACE(); }
+uint32_t PlacesSemainePlacementCours() { return NONPLACE(); }
 
 // The weeks of the calendar's periods that the weeks meet; a base without periods keeps the weeks.
 S SemainesCalendrier(const S& semaines, uint32_t calendrier)
@@ -102,7 +102,7 @@ uint8_t PeriodeDuFils(uint8_t donnee, uint8_t periodeFils)
 void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w, const TPlacementPere*)
 {
     TCours* c = TableCoursCourante();
-    const bool place = EstPlace(etat);
+    const bool place = EstPlacePlacementCours(etat);
     const S wa = w & SemainesDeLaPeriode(place ? semaine : c->Periode);
     const uint8_t anciennePeriode = c->Periode;
     if (c->Parente == ParenteCours::Pere) {
@@ -166,8 +166,8 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
         const TEtatPlacementCours& e = EtatPlacementCours();
         const uint32_t pereAvant = e.PlacementParPere ? e.PlacePereAvant : PlaceCours(c->CoursPere);
         const uint32_t pereApres = e.PlacementParPere ? e.PlacePereApres : PlaceCours(c->CoursPere);
-        ancienneAbsolue = std::min(ancienneAbsolue + pereAvant, PlacesSemaine());
-        nouvelleAbsolue = std::min(nouvelleAbsolue + pereApres, PlacesSemaine());
+        ancienneAbsolue = std::min(ancienneAbsolue + pereAvant, PlacesSemainePlacementCours());
+        nouvelleAbsolue = std::min(nouvelleAbsolue + pereApres, PlacesSemainePlacementCours());
     }
     const uint32_t placeDemiPension = place ? nouvelleAbsolue : ancienneAbsolue;
     const S semainesDemiPension = w & (place ? c->DomaineCours | wa : c->DomaineCours);
@@ -177,7 +177,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     c->Place = p;
     Ecrire(c);
     FixerEtatCoursCourant(etat);
-    const bool sansPlace = p >= PlacesSemaine();
+    const bool sansPlace = p >= PlacesSemainePlacementCours();
     FixerPeriodeCoursCourant(sansPlace && (anciennePeriode == PeriodeCours::SemaineA ||
                                            anciennePeriode == PeriodeCours::SemaineB)
                                  ? PeriodeCours::SemaineQ
@@ -334,7 +334,7 @@ void DeposerCoursGenant(uint32_t coursPlace, S w)
     Ecrire(c);
     if (const auto& grilles = CrochetsDuPlacement().MettreAJourCoursDansLesGrilles)
         grilles(CoursCourant());
-    PlacerCoursCourant(EtatCours::NonPlace, extrait, PlacesSemaine(),
+    PlacerCoursCourant(EtatCours::NonPlace, extrait, PlacesSemainePlacementCours(),
                        c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w,
                        true);
     // A course brought into the extraction changes the main window's totals.
@@ -363,14 +363,14 @@ TPereArrange ArrangerAvantVerification(uint32_t place, uint8_t semaine, const S&
     TCours* c = TableCoursCourante();
     const uint32_t pere = CoursCourant();
     TPereArrange avant;
-    avant.Place = EstPlace(c->Etat);
+    avant.Place = EstPlacePlacementCours(c->Etat);
     avant.Avant = TEtatCours{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
     for (uint32_t fils : ListerCoursFils(pere))
         if (XiLireArticle(c, fils))
             avant.Fils.push_back({fils, c->Place, c->Periode});
     XiLireArticle(c, pere);
     if (avant.Place) {
-        PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemaine(), semaine, w, true);
+        PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), semaine, w, true);
         XiLireArticle(c, pere);
     }
     ArrangerCoursVolatils(semaine, place, w);
@@ -423,7 +423,7 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
     S wa = w & SemainesDeLaPeriode(semaine);
     if (c->Parente == ParenteCours::Fils) {
         const uint32_t pere = c->CoursPere;
-        if (!EstPlace(EtatCoursDe(pere)))
+        if (!EstPlacePlacementCours(EtatCoursDe(pere)))
             return true;
         place += PlaceCours(pere);
         if ((wa & InfosBase().SemainesQ1) != S::Vide() && (wa & InfosBase().SemainesQ2) != S::Vide()) {
@@ -507,11 +507,11 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
 
     const bool estFils = c->Parente == ParenteCours::Fils;
     const bool estPere = c->Parente == ParenteCours::Pere;
-    int32_t k = (EstPlace(etat) ? 1 : 0) + (EstPlace(c->Etat) ? 2 : 0);
+    int32_t k = (EstPlacePlacementCours(etat) ? 1 : 0) + (EstPlacePlacementCours(c->Etat) ? 2 : 0);
     if (k == 0 && estFils)
-        k = (c->Place < PlacesSemaine() ? 2 : 0) + (place < PlacesSemaine() ? 1 : 0);
+        k = (c->Place < PlacesSemainePlacementCours() ? 2 : 0) + (place < PlacesSemainePlacementCours() ? 1 : 0);
     if (k == 0 && estPere)
-        k = EstPlace(c->Etat) ? 2 : 1;
+        k = EstPlacePlacementCours(c->Etat) ? 2 : 1;
     S w2;
     bool filsArranges = false;
     if (k == 0) {
@@ -532,7 +532,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         }
         if (auto& valeurs = ValeursPlacesCourantes())
             valeurs->Invalider(e.PlacementParPere ? uint32_t(c->CoursPere) : cours);
-        if (EstPlace(etat) && !EnModeCalcul() && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
+        if (EstPlacePlacementCours(etat) && !EnModeCalcul() && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
             !VerifierSuperpositions(true, place, c->Duree, true, avecVolatils, w, semaine, &filsArranges)) {
             verifierSubstituts();
             return;
@@ -550,17 +550,17 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         e.ReinitialiserFamilleDeplaces = false;
         XiLireArticle(c, cours);
     }
-    const uint32_t p = estFils && place >= PlacesSemaine() ? c->Place : place;
+    const uint32_t p = estFils && place >= PlacesSemainePlacementCours() ? c->Place : place;
     const TEtatCours avant{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
-    if (EstPlace(c->Etat) && EstPlace(etat))
-        Appliquer(EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemaine(), semaine, w & c->DomaineCours,
+    if (EstPlacePlacementCours(c->Etat) && EstPlacePlacementCours(etat))
+        Appliquer(EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemainePlacementCours(), semaine, w & c->DomaineCours,
                   nullptr);
-    if (EnModeCalcul() && (k == 1 || k == 3) && EstPlace(etat) && !e.PlacementParPere && !RemiseEnPlaceEnCours() &&
+    if (EnModeCalcul() && (k == 1 || k == 3) && EstPlacePlacementCours(etat) && !e.PlacementParPere && !RemiseEnPlaceEnCours() &&
         !VerifierSuperpositions(false, place, c->Duree, false, avecVolatils, w, semaine, &filsArranges)) {
         // A refused move puts the course back where it was, over the weeks it had; it was taken off and
         // put back all the same.
         XiLireArticle(c, cours);
-        if (EstPlace(avant.Etat) && !EstPlace(c->Etat)) {
+        if (EstPlacePlacementCours(avant.Etat) && !EstPlacePlacementCours(c->Etat)) {
             Appliquer(avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
             XiLireArticle(c, cours);
             NoterCoursDeplace(avant.Domaine);
@@ -571,7 +571,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         return;
     }
     XiLireArticle(c, cours);
-    if (avecVolatils && !filsArranges && EstPlace(etat) && estPere && c->CoursFilsVolatiles) {
+    if (avecVolatils && !filsArranges && EstPlacePlacementCours(etat) && estPere && c->CoursFilsVolatiles) {
         ArrangerCoursVolatils(semaine, p, w);
         XiLireArticle(c, cours);
     }
@@ -587,7 +587,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     Ecrire(c);
     NoterCoursDeplace(w);
     XiLireArticle(c, cours);
-    if (EstPlace(etat) && !estPere && !EnModeCalcul() && crochets.ReplacerSubstitutsDuCours)
+    if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul() && crochets.ReplacerSubstitutsDuCours)
         crochets.ReplacerSubstitutsDuCours(cours, PlaceCoursCourant(), c->Duree, c->DomaineCours & w);
     XiLireArticle(c, cours);
     c->DerniereModif = Now();
@@ -628,7 +628,7 @@ void FixerMaintenuEnPlace(uint32_t numero, bool maintenu)
     SurCoursFusionne(numero, [&](TCours* c) {
         if (maintenu) {
             c->AncienEtat = EtatCours::Impose;
-            if (EstPlace(c->Etat))
+            if (EstPlacePlacementCours(c->Etat))
                 c->Etat = EtatCours::Impose;
         } else {
             if (c->AncienEtat == EtatCours::Impose)
@@ -652,8 +652,8 @@ void PlacerCoursFusionne(uint32_t numero, int32_t place)
 void DeplacerCoursFusionne(uint32_t numero)
 {
     SurCoursFusionne(numero, [&](TCours* c) {
-        if (EstPlace(c->Etat))
-            PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemaine(), c->Periode,
+        if (EstPlacePlacementCours(c->Etat))
+            PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), c->Periode,
                                c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours, true);
     });
 }

@@ -24,9 +24,9 @@
 
 namespace {
 
-inline uint32_t ValeurCase(uint32_t cellule) { return cellule & CaseAnnuelle::Valeur; }
+inline uint32_t ValeurCasePlagesPermanence(uint32_t cellule) { return cellule & CaseAnnuelle::Valeur; }
 inline bool EstCoursPermanence(uint32_t cellule) { return (cellule & CaseAnnuelle::CoursPermanence) != 0; }
-constexpr uint32_t Dur = CaseAnnuelle::Genre2;
+constexpr uint32_t DurPlagesPermanence = CaseAnnuelle::Genre2;
 
 std::string Majuscule(std::string texte)
 {
@@ -449,17 +449,17 @@ void TPlagePermanenceClasseSemaine::ExaminerRessource(uint8_t genre, uint32_t re
         return;
     const uint8_t rang = FProprietaire->RangAlternance();
     const uint32_t tenu = infos->Reelle[rang][FPlace], prevu = infos->Prevue[rang][FPlace];
-    if (ValeurCase(tenu) || ValeurCase(prevu))
+    if (ValeurCasePlagesPermanence(tenu) || ValeurCasePlagesPermanence(prevu))
         FConcernee = true;
     const uint8_t motifs = Motifs();
-    if ((motifs & MotifPermanence::PlacesSansCours) && genre == GenreRessource::Classe && !ValeurCase(tenu) &&
-        !ValeurCase(prevu) && ((OptionsPlages() & OptionPlagePermanence::Indisponibilites) || !(tenu & Dur))) {
+    if ((motifs & MotifPermanence::PlacesSansCours) && genre == GenreRessource::Classe && !ValeurCasePlagesPermanence(tenu) &&
+        !ValeurCasePlagesPermanence(prevu) && ((OptionsPlages() & OptionPlagePermanence::Indisponibilites) || !(tenu & DurPlagesPermanence))) {
         ExaminerClasse(ressource, rang);
         return;
     }
-    const bool permanence = ValeurCase(tenu) && EstCoursPermanence(tenu) && (motifs & MotifPermanence::CoursPermanence);
+    const bool permanence = ValeurCasePlagesPermanence(tenu) && EstCoursPermanence(tenu) && (motifs & MotifPermanence::CoursPermanence);
     // Planned and not held: cancelled or replaced in the week.
-    const bool annule = !ValeurCase(tenu) && ValeurCase(prevu) && (motifs & MotifPermanence::CoursNonRemplaces);
+    const bool annule = !ValeurCasePlagesPermanence(tenu) && ValeurCasePlagesPermanence(prevu) && (motifs & MotifPermanence::CoursNonRemplaces);
     if (!permanence && !annule)
         return;
     if (genre == GenreRessource::Classe)
@@ -474,7 +474,7 @@ void TPlagePermanenceClasseDomaine::ExaminerRessource(uint8_t genre, uint32_t re
     if (!infos || FPlace >= infos->Reelle[0].size())
         return;
     const uint32_t a = infos->Reelle[0][FPlace], b = infos->Reelle[1][FPlace];
-    if (ValeurCase(a) || ValeurCase(b))
+    if (ValeurCasePlagesPermanence(a) || ValeurCasePlagesPermanence(b))
         FConcernee = true;
     if (!(OptionsPlages() & OptionPlagePermanence::Midi) && FProprietaire->DansPlageMidi(FPlace)) {
         FPermanence = false;
@@ -482,11 +482,11 @@ void TPlagePermanenceClasseDomaine::ExaminerRessource(uint8_t genre, uint32_t re
     }
     if (!(Motifs() & MotifPermanence::PlacesSansCours) || genre != GenreRessource::Classe)
         return;
-    if (ValeurCase(a) && ValeurCase(b))
+    if (ValeurCasePlagesPermanence(a) && ValeurCasePlagesPermanence(b))
         return;
-    if (!(OptionsPlages() & OptionPlagePermanence::Indisponibilites) && (a & Dur) && (b & Dur))
+    if (!(OptionsPlages() & OptionPlagePermanence::Indisponibilites) && (a & DurPlagesPermanence) && (b & DurPlagesPermanence))
         return;
-    const uint8_t rang = ValeurCase(a) ? 1 : ValeurCase(b) ? 0 : 2;
+    const uint8_t rang = ValeurCasePlagesPermanence(a) ? 1 : ValeurCasePlagesPermanence(b) ? 0 : 2;
     ExaminerClasse(ressource, rang);
 }
 

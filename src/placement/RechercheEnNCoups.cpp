@@ -31,7 +31,7 @@ constexpr TypeDiagnostics InterditsPlaceLibre{
 
 const std::vector<uint32_t> ListeVide;
 
-uint32_t PlacesDeLaSemaine() { return std::min(uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)), NONPLACE()); }
+uint32_t PlacesDeLaSemaineRechercheEnNCoups() { return std::min(uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)), NONPLACE()); }
 uint32_t PlacesDuJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
 
 S SemainesDuDemi(int32_t demi) { return demi == 0 ? InfosBase().SemainesQ1 : InfosBase().SemainesQ2; }
@@ -41,7 +41,7 @@ S SemainesEffectives() { return SemainesEffectivesCoursCourant(SemainesPeriodeAc
 
 bool EstCours(uint32_t valeur) { return valeur != 0 && valeur < PremiereValeurNonCours; }
 
-void Retirer(std::vector<uint32_t>& v, uint32_t x)
+void RetirerRechercheEnNCoups(std::vector<uint32_t>& v, uint32_t x)
 {
     const auto i = std::lower_bound(v.begin(), v.end(), x);
     if (i != v.end() && *i == x)
@@ -84,7 +84,7 @@ bool TRechercheEnNCoups::LancerRechercheCoursCourant(uint32_t profondeur)
 
 void TRechercheEnNCoups::RemplirListesPlaces()
 {
-    const uint32_t places = PlacesDeLaSemaine(), ppj = PlacesDuJour();
+    const uint32_t places = PlacesDeLaSemaineRechercheEnNCoups(), ppj = PlacesDuJour();
     for (TListesPlaces& l : FEntrees)
         l.assign(places, {});
     if (!FTrouve || FCoursRecherche == 0)
@@ -111,7 +111,7 @@ void TRechercheEnNCoups::FixerEntrees(uint32_t cours, std::array<TListesPlaces, 
     FCoursRecherche = cours;
     FEntrees = std::move(entrees);
     for (TListesPlaces& l : FEntrees)
-        l.resize(PlacesDeLaSemaine());
+        l.resize(PlacesDeLaSemaineRechercheEnNCoups());
     FTrouve = true;
 }
 
@@ -124,7 +124,7 @@ void TRechercheEnNCoups::Commencer(uint32_t nombreCoups)
     FDeplaces.clear();
     FNonExtraitDeplace = false;
     FEchange = false;
-    const uint32_t places = PlacesDeLaSemaine();
+    const uint32_t places = PlacesDeLaSemaineRechercheEnNCoups();
     for (TNiveauRecherche& n : FNiveaux) {
         n = TNiveauRecherche{};
         n.PlaceOrigine = NONPLACE();
@@ -160,7 +160,7 @@ bool TRechercheEnNCoups::PlaceLibrePourDemi(int32_t demi, uint32_t place) const
 {
     const TDiagnostics* d = DiagnosticsPlacement();
     const S semaines = SemainesDuDemi(demi) & FSemainesMontre;
-    if (d == nullptr || semaines.EstVide() || place >= PlacesDeLaSemaine())
+    if (d == nullptr || semaines.EstVide() || place >= PlacesDeLaSemaineRechercheEnNCoups())
         return false;
     return (d->DiagnosticsALaPlace(semaines, place, DiagnosticsTous) & InterditsPlaceLibre).EstVide();
 }
@@ -178,7 +178,7 @@ bool TRechercheEnNCoups::RemplirPlacesLibres(int32_t niveau, bool remplir)
     const int32_t montre = FNiveauCourant;
     FNiveauCourant = niveau;
     EvaluerCoursMontre();
-    const uint32_t places = PlacesDeLaSemaine();
+    const uint32_t places = PlacesDeLaSemaineRechercheEnNCoups();
     std::array<TListesPlaces, 2> listes;
     for (TListesPlaces& l : listes)
         l.assign(places, {});
@@ -297,7 +297,7 @@ void TRechercheEnNCoups::PlacerCoursDuNiveau()
         return;
     const S semaines = SemainesEffectives();
     PlacerCoursCourant(EtatApresRecherche(n.EtatAvantRecherche), c->EstExtrait != 0, place, FDemiChoisi, semaines, true);
-    Retirer(FDeplaces, n.CoursDuNiveau);
+    RetirerRechercheEnNCoups(FDeplaces, n.CoursDuNiveau);
 }
 
 bool TRechercheEnNCoups::Placer(bool reinitialiser)
@@ -380,7 +380,7 @@ void TRechercheEnNCoups::EchangerNiveauxSiUtile()
     if (!RemplirPlacesLibres(2, true))
         return;
     TCours* c = TableCoursCourante();
-    const uint32_t places = PlacesDeLaSemaine();
+    const uint32_t places = PlacesDeLaSemaineRechercheEnNCoups();
     const bool chaqueSemaine = deux.SemaineDuCours == PeriodeCours::SemaineAB;
     bool survivante = false;
     for (uint32_t p = 0; p < places; ++p) {
@@ -430,10 +430,10 @@ bool TRechercheEnNCoups::Reculer()
                 PlacerCoursCourant(n.EtatAvantRecherche, c->EstExtrait != 0, n.PlaceOrigine, n.SemaineDuCours,
                                    n.SemainesOrigine, true);
         }
-        Retirer(FDeplaces, n.CoursDuNiveau);
+        RetirerRechercheEnNCoups(FDeplaces, n.CoursDuNiveau);
         n = TNiveauRecherche{};
         n.PlaceOrigine = NONPLACE();
-        n.Vider(PlacesDeLaSemaine());
+        n.Vider(PlacesDeLaSemaineRechercheEnNCoups());
     }
     // 2. The previous level's course comes off again.
     TNiveauRecherche& p = FNiveaux[size_t(precedent)];

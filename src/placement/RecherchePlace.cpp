@@ -24,7 +24,7 @@ namespace {
 
 constexpr uint32_t CreneauxMax = 256;
 
-bool Contient(const TCreneaux& c, uint32_t creneau) { return (c[creneau >> 6] >> (creneau & 63) & 1) != 0; }
+bool ContientRecherchePlace(const TCreneaux& c, uint32_t creneau) { return (c[creneau >> 6] >> (creneau & 63) & 1) != 0; }
 
 } // namespace
 
@@ -78,7 +78,7 @@ bool TRecherchePlace::EstExclue(const S& semaines, uint32_t jour, uint32_t crene
     bool exclue = false;
     PourChaqueSemaine(MotSemaines(semaines), [&](int32_t i) {
         const TSemaineExclue& s = FSemaines[size_t(i - 1)];
-        exclue = exclue || Contient(s.Creneaux[jour], creneau);
+        exclue = exclue || ContientRecherchePlace(s.Creneaux[jour], creneau);
     });
     return exclue;
 }

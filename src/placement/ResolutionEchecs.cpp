@@ -54,7 +54,7 @@ using recherche::AjouterTrie;
 using recherche::EstPlace;
 using recherche::TRemiseEnListe;
 
-bool Contient(const std::vector<uint32_t>& v, uint32_t x) { return std::binary_search(v.begin(), v.end(), x); }
+bool ContientResolutionEchecs(const std::vector<uint32_t>& v, uint32_t x) { return std::binary_search(v.begin(), v.end(), x); }
 
 bool DansListe(const TListeCardinaux& liste, uint32_t x)
 {
@@ -75,7 +75,7 @@ void NoterFamilleCourante()
 
 bool Interrompu() { return EtatCalcul().CalculInterrompu; }
 
-uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+uint32_t PlacesParJourResolutionEchecs() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
 
 // The weeks of a period within the weeks: 0 weeks A, 1 weeks B, 2 every week of the year.
 S SemainesDePeriode(uint8_t periode, const S& semaines)
@@ -137,7 +137,7 @@ void DeposerGenants(const std::vector<uint32_t>& genants, const S& semaines, boo
 
 // What one call of the search uses, kept from one call to the next at the same height of the stack, so
 // that no place tried allocates.
-struct TCadre {
+struct TCadreResolutionEchecs {
     std::unique_ptr<TValeursPlaces> Copie;
     std::unique_ptr<TValeursPlaces> ALaPlace;
     std::optional<TRecherchePlace> Carte;
@@ -154,7 +154,7 @@ struct TCadre {
 // the weeks given.
 void ExclureChevauchement(TRecherchePlace& carte, const S& semaines, uint32_t q, uint32_t dq, uint32_t d)
 {
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
     const uint32_t jour = q / ppj, creneau = q % ppj;
     const uint32_t premier = creneau + 1 >= d ? creneau + 1 - d : 0;
     const uint32_t dernier = std::min(ppj - 1, creneau + std::max(dq, 1u) - 1);
@@ -166,7 +166,7 @@ void ExclureChevauchement(TRecherchePlace& carte, const S& semaines, uint32_t q,
 
 void ExclurePlace(TRecherchePlace& carte, const S& semaines, uint32_t place)
 {
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
     carte.Exclure(semaines, place / ppj, true, place % ppj);
 }
 
@@ -431,7 +431,7 @@ bool ChercherCoursGenantsALaPlace(TAnalyseurSuperposition& analyseur, std::vecto
             ExclurePlace(carte, semaines, place);
             return true;
         }
-        if (Contient(genants, tete))
+        if (ContientResolutionEchecs(genants, tete))
             continue;
         AjouterTrie(genants, tete);
         if (genants.size() > limite)
@@ -458,7 +458,7 @@ bool ChercherCoursGenantsALaPlace(TAnalyseurSuperposition& analyseur, std::vecto
 namespace {
 
 // The occupants of the place that must leave for the course to go there, in cadre.Genants.
-bool ChercherCoursGenants(TCadre& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
+bool ChercherCoursGenants(TCadreResolutionEchecs& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
                           uint32_t duree, uint32_t limite, uint32_t engages)
 {
     return ChercherCoursGenantsALaPlace(cadre.Analyseur, cadre.Genants, *cadre.Carte, cours, place, periode,
@@ -549,7 +549,7 @@ bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t p
     const uint32_t n = complices.Combiner(budget - uint32_t(genants.size()));
     const TEtatResolution& resolution = EtatResolution();
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
     for (uint32_t i = 0; i < n; ++i) {
         const std::vector<uint32_t>& combinaison = complices.Combinaison(i).Cours;
         bool refusee = false;
@@ -769,7 +769,7 @@ uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t 
     if (!ChoixResoluteur().MethodeAvancee || note->Place <= placeCourante)
         return note->Place + duree - 1;
     TEtatRecherche& etat = EtatRecherche();
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
     const uint32_t creneau = placeCourante % ppj;
     const uint32_t premiere = creneau < duree - 1 ? placeCourante - creneau : placeCourante + 1 - duree;
     const uint32_t sauvegarde[3] = {etat.PremierePlacePlage, etat.DernierePlacePlage, etat.FinPlaceTrouvee};
@@ -848,7 +848,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
     const uint32_t dernierePlace =
         modePlage ? std::min(etat.DernierePlacePlage, placesSemaine - 1) : placesSemaine - 1;
     const uint32_t duree = std::max(c->Duree, 1u);
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
     const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
     TPeriodesCalendrier calendrier;
     calendrier.Charger(c->Calendrier);
@@ -857,7 +857,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
     // 6.
     EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
-    TCadreEnCours<TCadre> cadre;
+    TCadreEnCours<TCadreResolutionEchecs> cadre;
     PreparerValeurs(cadre->Copie, *courantes);
     cadre->Copie->Copier(*courantes);
     const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
@@ -1520,14 +1520,14 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
     EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
     const uint32_t np = NONPLACE();
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
     const uint32_t duree = std::max(c->Duree, 1u);
     const uint32_t placesSemaine = std::min(courantes->NombrePlaces(), np);
     const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
     const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
     TPeriodesCalendrier calendrier;
     calendrier.Charger(c->Calendrier);
-    TCadreEnCours<TCadre> cadre;
+    TCadreEnCours<TCadreResolutionEchecs> cadre;
     cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
     PreparerValeurs(cadre->ALaPlace, *courantes);

@@ -22,7 +22,7 @@ namespace {
 constexpr int32_t IndexCle = 1;
 constexpr uint32_t Indisponible = CaseAnnuelle::Genre1 | CaseAnnuelle::Genre2;
 
-TStatistiquesRessource*& Table()
+TStatistiquesRessource*& TableStatistiques()
 {
     static TStatistiquesRessource* h = nullptr;
     return h;
@@ -285,9 +285,9 @@ void TAnalyse::Journee(uint32_t jour)
 
 // ---- The per-resource table ----------------------------------------------------------------------
 
-TStatistiquesRessource* Chercher(uint8_t genre, uint32_t ressource)
+TStatistiquesRessource* ChercherStatistiquesPlacement(uint8_t genre, uint32_t ressource)
 {
-    TStatistiquesRessource* h = Table();
+    TStatistiquesRessource* h = TableStatistiques();
     if (!h)
         return nullptr;
     *h = TStatistiquesRessource{};
@@ -422,7 +422,7 @@ void AnalyserRessource(uint8_t genre, uint32_t ressource, TMarquesClasse& marque
     calcul.Genre = genre;
     calcul.Fiche.Genre = genre;
     calcul.Fiche.Ressource = ressource;
-    if (const TStatistiquesRessource* ancienne = Chercher(genre, ressource))
+    if (const TStatistiquesRessource* ancienne = ChercherStatistiquesPlacement(genre, ressource))
         Retrancher(*ancienne);
 
     TAnalyse analyse(calcul, marques, tampons);
@@ -443,8 +443,8 @@ void AnalyserRessource(uint8_t genre, uint32_t ressource, TMarquesClasse& marque
     if (libres > 1)
         ++c[libres >= 8 ? HuitLibresOuPlus : DeuxOuTroisLibres + (libres - 2) / 2][genre];
 
-    if (TStatistiquesRessource* h = Table()) {
-        if (Chercher(genre, ressource)) {
+    if (TStatistiquesRessource* h = TableStatistiques()) {
+        if (ChercherStatistiquesPlacement(genre, ressource)) {
             *h = calcul.Fiche;
             XiModifier(h);
         } else {
@@ -467,7 +467,7 @@ void AnalyserClasse(uint32_t classe, TTampons& tampons)
 void ToutCalculer()
 {
     StatistiquesPlacement() = TStatistiquesPlacement{};
-    if (Table()) {
+    if (TableStatistiques()) {
         // Every record goes: the totals start from zero.
         LibererTableStatistiques();
         CreerTableStatistiques();
@@ -556,17 +556,17 @@ void CalculerStatistiquesGenre(uint8_t genre)
 
 const TStatistiquesRessource* StatistiquesDeRessource(uint8_t genre, uint32_t ressource)
 {
-    if (!Table() || genre > GenreRessource::Partie || genre == GenreRessource::Groupe)
+    if (!TableStatistiques() || genre > GenreRessource::Partie || genre == GenreRessource::Groupe)
         return nullptr;
-    if (const TStatistiquesRessource* f = Chercher(genre, ressource))
+    if (const TStatistiquesRessource* f = ChercherStatistiquesPlacement(genre, ressource))
         return f;
     CalculerStatistiquesRessource(genre, ressource);
-    return Chercher(genre, ressource);
+    return ChercherStatistiquesPlacement(genre, ressource);
 }
 
 bool SupprimerStatistiquesRessource(uint8_t genre, uint32_t ressource)
 {
-    TStatistiquesRessource* f = Chercher(genre, ressource);
+    TStatistiquesRessource* f = ChercherStatistiquesPlacement(genre, ressource);
     if (!f)
         return false;
     Retrancher(*f);
@@ -575,9 +575,9 @@ bool SupprimerStatistiquesRessource(uint8_t genre, uint32_t ressource)
 
 void CreerTableStatistiques()
 {
-    if (Table())
+    if (TableStatistiques())
         return;
-    TStatistiquesRessource*& h = Table();
+    TStatistiquesRessource*& h = TableStatistiques();
     XiCreerTable(h, 0, sizeof(TStatistiquesRessource), 1);
     XiDefinirIndex(h, IndexCle, 2, true);
     XiDefinirCle(h, IndexCle, 1, &h->Genre, 1, ComparerOctet);
@@ -586,7 +586,7 @@ void CreerTableStatistiques()
 
 void LibererTableStatistiques()
 {
-    if (TStatistiquesRessource*& h = Table()) {
+    if (TStatistiquesRessource*& h = TableStatistiques()) {
         XiDetruireTable(h);
         h = nullptr;
     }

@@ -537,3 +537,5 @@ void ConstruireJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& je
                                    CreerContrainte(ligne.Classe, {nullptr, ligne.Variante, remplacements}));
     jeu = std::move(nouveau);
 }
+
+#undef VOK_INSCRIRE_CONTRAINTE

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint8_t GSalle = GenreRessource::Salle;
+constexpr uint8_t GSalleAffSalleGestionGroupe = GenreRessource::Salle;
 
 // The weeks of the year the group's calendar is filled over.
 TypeDomaineHebdomadaire SemainesCalendrierSalles()
@@ -34,8 +34,8 @@ std::unique_ptr<TVokAnnuelRessource> Occupation(uint32_t salle, bool seulementEx
     auto occupation = std::make_unique<TVokAnnuelRessource>(true);
     occupation->FixerCompter(true);
     const TypeDomaineHebdomadaire semaines = SemainesCalendrierSalles();
-    occupation->RemplirCours(GSalle, salle, seulementExtraits, 0, semaines, false);
-    occupation->RemplirDisponibilites(GSalle, salle, semaines);
+    occupation->RemplirCours(GSalleAffSalleGestionGroupe, salle, seulementExtraits, 0, semaines, false);
+    occupation->RemplirDisponibilites(GSalleAffSalleGestionGroupe, salle, semaines);
     return occupation;
 }
 
@@ -75,7 +75,7 @@ const char* const ClesRaisons[10] = {
     "InfoSalleGroupeIncompatibleIndisponibilites", "InfoSalleGroupeIncompatibleOccupation",
 };
 
-bool Contient(const std::vector<uint32_t>& liste, uint32_t element)
+bool ContientAffSalleGestionGroupe(const std::vector<uint32_t>& liste, uint32_t element)
 {
     return std::find(liste.begin(), liste.end(), element) != liste.end();
 }
@@ -85,7 +85,7 @@ std::vector<uint32_t> NouvelOrdre(const std::vector<uint32_t>& ordre, int32_t mo
                                   const std::vector<uint32_t>& choisis, std::optional<size_t> cible)
 {
     std::vector<uint32_t> resultat = ordre;
-    const auto choisi = [&](uint32_t e) { return Contient(choisis, e); };
+    const auto choisi = [&](uint32_t e) { return ContientAffSalleGestionGroupe(choisis, e); };
     if (mode == TInfosAffichageSalleGestionGroupe::DeposerALaLigne) {
         std::vector<uint32_t> deplaces;
         for (uint32_t e : ordre)
@@ -148,8 +148,8 @@ void TInfosAffichageSalleGestionGroupe::CalculerOccupation(bool creer, bool seul
             if (TSalle* s = cadre::Article<TSalle>(TableSalle)) {
                 XiPositionGuard garde(s);
                 if (XiLireArticle(s, FGroupe)) {
-                    MarquerRessourceAMettreAJour(GSalle, FGroupe);
-                    MettreAJourRessource(GSalle, FGroupe);
+                    MarquerRessourceAMettreAJour(GSalleAffSalleGestionGroupe, FGroupe);
+                    MettreAJourRessource(GSalleAffSalleGestionGroupe, FGroupe);
                 }
             }
         }
@@ -461,11 +461,11 @@ void TInfosAffichageSalleGestionGroupe::DeplacerPriorites(int32_t mode, const st
     std::vector<uint32_t> fusion;
     size_t suivant = 0;
     for (uint32_t ressource : stockes) {
-        if (!Contient(nouvel, ressource)) {
+        if (!ContientAffSalleGestionGroupe(nouvel, ressource)) {
             fusion.push_back(ressource);
             continue;
         }
-        while (!Contient(fusion, ressource) && suivant < nouvel.size())
+        while (!ContientAffSalleGestionGroupe(fusion, ressource) && suivant < nouvel.size())
             fusion.push_back(nouvel[suivant++]);
     }
     while (suivant < nouvel.size())
@@ -559,7 +559,7 @@ std::string TInfosAffichageSalleGestionGroupe::TexteOccupation(int32_t table) co
     const TLigne* l = table <= TableSallesDuGroupe ? LigneCourante(table) : nullptr;
     std::string texte;
     if (l && l->Element != 0)
-        TexteDureeRessource(GSalle, l->Element, texte);
+        TexteDureeRessource(GSalleAffSalleGestionGroupe, l->Element, texte);
     return texte;
 }
 

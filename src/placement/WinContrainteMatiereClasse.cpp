@@ -175,7 +175,7 @@ uint32_t MaxHeuresDeMatiere(uint32_t matiere)
 // Deletes record n alone (its violations go with it).
 bool SupprimerSeul(uint32_t n) { return Supprimer(TableContrainteMatiereClasse, n, true); }
 
-bool Ajouter(uint32_t classe, uint32_t a, uint32_t b, uint8_t type, uint32_t maxHeures)
+bool AjouterContrainteMatiereClasse(uint32_t classe, uint32_t a, uint32_t b, uint8_t type, uint32_t maxHeures)
 {
     C* h = H();
     PoserCle(h, classe, a, b, type);
@@ -215,11 +215,11 @@ bool DefinirContrainteMatieresClasse(uint32_t classe, uint32_t a, uint32_t b, bo
     const bool ajoute = RunDataChange(Code(TableContrainteMatiereClasse, 1), [&] {
         if (supprimerConflits)
             SupprimerContraintesEnConflit(classe, a, b, type);
-        if (!Ajouter(classe, a, b, type, maxHeures))
+        if (!AjouterContrainteMatiereClasse(classe, a, b, type, maxHeures))
             return false;
         const uint32_t n = XiNumeroCourant(h);
         if (a != b && type != TypeContrainteMatiere::SuccessionInterdite)
-            Ajouter(classe, b, a, type, maxHeures);
+            AjouterContrainteMatiereClasse(classe, b, a, type, maxHeures);
         XiLireArticle(h, n);
         return true;
     });

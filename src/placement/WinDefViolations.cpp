@@ -26,7 +26,7 @@ constexpr uint8_t GProf = 0, GClasse = 2, GPartie = 3;
 
 // Margins are worked out on 32 bits: a limit times the places per hour, or a weighted quantity, goes
 // beyond a byte; stored, they saturate instead of wrapping into an admitted value.
-int8_t Sature(int32_t v) { return int8_t(std::clamp(v, -128, 127)); }
+int8_t SatureDefViolations(int32_t v) { return int8_t(std::clamp(v, -128, 127)); }
 int32_t Q0(const QuantiteViolation& q) { return int8_t(q.Octets[0]); }
 
 template <class T, class F>
@@ -70,7 +70,7 @@ TLimitesRessource LimitesRessource(uint8_t genre, uint32_t ressource)
 
 int32_t JoursGrille() { return std::clamp(InfosBase().NombreJours, 0, 7); }
 
-int32_t PlacesParJour() { return std::max(InfosBase().NombrePlacesParJour, 1); }
+int32_t PlacesParJourDefViolations() { return std::max(InfosBase().NombrePlacesParJour, 1); }
 
 bool ToutesAuPlus0(const EvaluationAssouplissement& e, int n)
 {
@@ -100,7 +100,7 @@ void TAssouplissementSeuilSimple::EcrireParametres(TParametresAssouplissement& p
 
 void TAssouplissementSeuilSimple::AppliquerSeuil(EvaluationAssouplissement& e) const
 {
-    e.Marges.Montants[0] = Sature(int32_t(e.Marges.Montants[0]) - Tolerance);
+    e.Marges.Montants[0] = SatureDefViolations(int32_t(e.Marges.Montants[0]) - Tolerance);
     e.Admis = e.Marges.Montants[0] <= 0;
 }
 
@@ -170,7 +170,7 @@ void TAssouplissementMatieres::EvaluerQuantite(const CleViolation& cle, const Qu
             m -= int32_t(std::min<uint32_t>(c.MaxHeures, INT32_MAX));
     }
     e.Marges = {};
-    e.Marges.Montants[0] = Sature(m);
+    e.Marges.Montants[0] = SatureDefViolations(m);
     e.Admis = m <= 0;
 }
 
@@ -190,7 +190,7 @@ void TAssouplissementMaxHoraireRessource::EvaluerQuantite(const CleViolation& cl
     }
     const int32_t borne = int32_t(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX));
     e.Marges = {};
-    e.Marges.Montants[0] = Sature(borne);
+    e.Marges.Montants[0] = SatureDefViolations(borne);
     e.Admis = borne < 1;
 }
 
@@ -209,7 +209,7 @@ void TAssouplissementPoidsPedagogiques::EvaluerQuantite(const CleViolation& cle,
     }
     const int32_t borne = int32_t(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX));
     e.Marges = {};
-    e.Marges.Montants[0] = Sature(borne);
+    e.Marges.Montants[0] = SatureDefViolations(borne);
     e.Admis = borne <= 0;
 }
 
@@ -284,8 +284,8 @@ void TAssouplissementPLG::EvaluerQuantite(const CleViolation& cle, const Quantit
             ++demiJours;
     }
     e.Marges = {};
-    e.Marges.Montants[0] = Sature(jours);
-    e.Marges.Montants[1] = Sature(demiJours);
+    e.Marges.Montants[0] = SatureDefViolations(jours);
+    e.Marges.Montants[1] = SatureDefViolations(demiJours);
     e.Admis = jours <= 0 && demiJours <= 0;
 }
 
@@ -301,8 +301,8 @@ void TAssouplissementPLG::AppliquerSeuil(EvaluationAssouplissement& e) const
             --demiJours;
         }
     }
-    e.Marges.Montants[0] = Sature(jours);
-    e.Marges.Montants[1] = Sature(demiJours);
+    e.Marges.Montants[0] = SatureDefViolations(jours);
+    e.Marges.Montants[1] = SatureDefViolations(demiJours);
     e.Admis = jours <= 0 && demiJours <= 0;
 }
 
@@ -333,8 +333,8 @@ void TAssouplissementJEG::EvaluerQuantite(const CleViolation& cle, const Quantit
         precoces -= int32_t(q.Octets[2 * d + 1] == 0);
     }
     e.Marges = {};
-    e.Marges.Montants[0] = Sature(tardifs);
-    e.Marges.Montants[1] = Sature(precoces);
+    e.Marges.Montants[0] = SatureDefViolations(tardifs);
+    e.Marges.Montants[1] = SatureDefViolations(precoces);
     e.Admis = tardifs <= 0 && precoces <= 0;
 }
 
@@ -350,8 +350,8 @@ void TAssouplissementJEG::AppliquerSeuil(EvaluationAssouplissement& e) const
                 --tardifs;
             }
         }
-    e.Marges.Montants[0] = Sature(tardifs);
-    e.Marges.Montants[1] = Sature(precoces);
+    e.Marges.Montants[0] = SatureDefViolations(tardifs);
+    e.Marges.Montants[1] = SatureDefViolations(precoces);
     e.Admis = tardifs <= 0 && precoces <= 0;
 }
 
@@ -396,10 +396,10 @@ void TAssouplissementDJT::EvaluerQuantite(const CleViolation& cle, const Quantit
         m1 = 0;
     const int32_t m2 = matins + apresMidis + milieux - l.MatinsTravailles - l.ApresMidisTravailles;
     const int32_t m3 = l.DemiJournee ? pleins : 0;
-    e.Marges.Montants[0] = Sature(m0);
-    e.Marges.Montants[1] = Sature(m1);
-    e.Marges.Montants[2] = Sature(m2);
-    e.Marges.Montants[3] = Sature(m3);
+    e.Marges.Montants[0] = SatureDefViolations(m0);
+    e.Marges.Montants[1] = SatureDefViolations(m1);
+    e.Marges.Montants[2] = SatureDefViolations(m2);
+    e.Marges.Montants[3] = SatureDefViolations(m3);
     e.Admis = ToutesAuPlus0(e, 4);
 }
 
@@ -407,10 +407,10 @@ void TAssouplissementDJT::AppliquerSeuil(EvaluationAssouplissement& e) const
 {
     const int32_t sm = SupplementMatins, sa = SupplementApresMidis;
     int8_t* m = e.Marges.Montants;
-    m[0] = Sature(m[0] - sm);
-    m[1] = Sature(m[1] - sa);
-    m[2] = Sature(m[2] - sm - sa);
-    m[3] = Sature(m[3] - std::max(sm, sa));
+    m[0] = SatureDefViolations(m[0] - sm);
+    m[1] = SatureDefViolations(m[1] - sa);
+    m[2] = SatureDefViolations(m[2] - sm - sa);
+    m[3] = SatureDefViolations(m[3] - std::max(sm, sa));
     e.Admis = ToutesAuPlus0(e, 4);
 }
 
@@ -582,7 +582,7 @@ void TViolationRepartitionDemiJournees::Evaluer(ContexteCoursViolation& contexte
     const TCours* c = TableCoursCourante();
     if (c == nullptr)
         return;
-    const int32_t n = PlacesParJour();
+    const int32_t n = PlacesParJourDefViolations();
     const int32_t jour = contexte.Place / n, f = contexte.Place % n, d = int32_t(c->Duree);
     if (jour < 0 || jour >= 7)
         return;
@@ -604,7 +604,7 @@ void TViolationJoursEcourtesGarantis::Evaluer(ContexteCoursViolation& contexte, 
     const TCours* c = TableCoursCourante();
     if (c == nullptr || r.Semaines.EstVide())
         return;
-    const int32_t n = PlacesParJour();
+    const int32_t n = PlacesParJourDefViolations();
     const int32_t jour = contexte.Place / n, f = contexte.Place % n, d = int32_t(c->Duree);
     const TLimitesRessource l = LimitesRessource(Cle.Genre, Cle.Ressource);
     const int32_t tard = l.N1 != 0 ? int32_t(std::min<uint32_t>(l.P1, uint32_t(n))) : 0;
@@ -628,7 +628,7 @@ void TViolationDemiPension::Evaluer(ContexteCoursViolation& contexte, Contributi
     const TCours* c = TableCoursCourante();
     if (c == nullptr)
         return;
-    const uint32_t n = uint32_t(PlacesParJour());
+    const uint32_t n = uint32_t(PlacesParJourDefViolations());
     const uint32_t f = uint32_t(std::max(contexte.Place, 0)) % n, fin = f + c->Duree;
     uint32_t masque = 0;
     const auto& services = InfosBase().MiJournee.ServicesDP;

@@ -25,7 +25,7 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 
-int32_t Sature(int64_t v) { return int32_t(std::clamp<int64_t>(v, int64_t(Interdit), int64_t(PlafondValeurs))); }
+int32_t SatureEvaluation(int64_t v) { return int32_t(std::clamp<int64_t>(v, int64_t(Interdit), int64_t(PlafondValeurs))); }
 
 // One kept place of the scans.
 struct TCandidat {
@@ -160,7 +160,7 @@ void Figures(const S& semaines, int32_t& w, int32_t& k)
     }
 }
 
-bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+bool EstPlaceEvaluation(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
 
 } // namespace
 
@@ -277,7 +277,7 @@ bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& sema
     const uint64_t b1 = b & semainesA, b2 = b & semainesB;
     if ((b1 == 0 && (e & semainesA) != 0) || (b2 == 0 && (e & semainesB) != 0))
         b0 = 0;
-    const int32_t seuil = Sature(int64_t(c->NonUrgence) * 2);
+    const int32_t seuil = SatureEvaluation(int64_t(c->NonUrgence) * 2);
     const uint32_t duree = c->Duree;
     const uint32_t placesSemaine = std::min(valeurs.NombrePlaces(), np);
     TCandidat meilleur{}, second{};
@@ -358,7 +358,7 @@ bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& sema
 
     // 11. The course's own place.
     auto semainesDuGenre = [&](uint8_t genre) { return chaqueSemaine ? b0 : genre == 0 ? b1 : b2; };
-    const bool aUnePlace = EstPlace(c->Etat) && c->Place < np;
+    const bool aUnePlace = EstPlaceEvaluation(c->Etat) && c->Place < np;
     TCandidat courant{};
     courant.Place = np;
     if (aUnePlace) {
@@ -442,14 +442,14 @@ bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& sema
         const int32_t va = valeurs.MinimumMot(semainesDuGenre(alternative.Genre), alternative.Place);
         const uint64_t motRef = semainesDuGenre(reference.Genre);
         const int32_t vr = reference.Place < np && motRef != 0 ? valeurs.MinimumMot(motRef, reference.Place) : Interdit;
-        nonUrgence = Sature(int64_t(va) - int64_t(vr));
+        nonUrgence = SatureEvaluation(int64_t(va) - int64_t(vr));
     } else {
-        nonUrgence = Sature(-10 * (int64_t(duree * 2 / pph) * 31 + w));
+        nonUrgence = SatureEvaluation(-10 * (int64_t(duree * 2 / pph) * 31 + w));
     }
-    nonUrgence = Sature(int64_t(nonUrgence) * infos.CriteresPlacement[0]);
-    nonUrgence = Sature(int64_t(nonUrgence) + int64_t(Sature(int64_t(Sature(nPrime * n)) * 10)));
+    nonUrgence = SatureEvaluation(int64_t(nonUrgence) * infos.CriteresPlacement[0]);
+    nonUrgence = SatureEvaluation(int64_t(nonUrgence) + int64_t(SatureEvaluation(int64_t(SatureEvaluation(nPrime * n)) * 10)));
     if (infos.CriteresPlacement[10] < 0 && !chaqueSemaine)
-        nonUrgence = Sature(int64_t(nonUrgence) - 800);
+        nonUrgence = SatureEvaluation(int64_t(nonUrgence) - 800);
     c->NonUrgence = nonUrgence;
     XiModifier(c);
 

@@ -41,12 +41,12 @@ using S = TypeDomaineHebdomadaire;
 
 namespace {
 
-bool EstPlace(uint8_t etat)
+bool EstPlaceGestionViolation(uint8_t etat)
 {
     return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose;
 }
 
-bool SeRencontrent(const S& a, const S& b) { return !(a & b).EstVide(); }
+bool SeRencontrentGestionViolation(const S& a, const S& b) { return !(a & b).EstVide(); }
 
 std::array<TFabriqueViolation, NombreTypesDiagnostic>& Classes()
 {
@@ -616,14 +616,14 @@ bool TGestionViolations::EnregistrerViolation(const S& semaines, const TViolatio
         if (rel != nullptr) {
             XiPositionGuard garde(rel);
             for (uint32_t n : RelationsDeRessource(v.Cle.Genre, v.Cle.Ressource))
-                if (XiLireArticle(rel, n) && rel->Cours != cours && SeRencontrent(rel->DomaineRelation, x))
+                if (XiLireArticle(rel, n) && rel->Cours != cours && SeRencontrentGestionViolation(rel->DomaineRelation, x))
                     autres.emplace_back(rel->Cours, rel->DomaineRelation & x);
         }
         XiPositionGuard gardeCours(c);
         std::set<uint32_t> vus;
         for (const auto& [autre, w] : autres) {
             if (!vus.insert(autre).second || !XiLireArticle(c, autre) || c->Parente == ParenteCours::Pere ||
-                !EstPlace(c->Etat))
+                !EstPlaceGestionViolation(c->Etat))
                 continue;
             ContexteCoursViolation vide;
             ContributionPotentielle ra;
@@ -690,7 +690,7 @@ void TGestionViolations::EnregistrerViolationsCours(const S& semainesDonnees, ui
     contexte.Place = int32_t(place) + (c->Parente == ParenteCours::Fils ? int32_t(c->Place) : 0);
     contexte.Frequence = frequence;
     for (const auto& v : *liste) {
-        if (v && SeRencontrent(v->Semaines, semaines))
+        if (v && SeRencontrentGestionViolation(v->Semaines, semaines))
             EnregistrerViolation(semaines, *v, contexte, jeu);
         XiLireArticle(c, cours);
     }
@@ -870,7 +870,7 @@ ComptesViolations TGestionViolations::CompterViolationsLiees(const CleViolation&
             }
             return sansCours;
         };
-        if (diagnostics && SeRencontrent(semainesSansCours(), semaines) &&
+        if (diagnostics && SeRencontrentGestionViolation(semainesSansCours(), semaines) &&
             (premier || v.Cle.Genre != genreVu || v.Cle.Ressource != ressourceVue || v.Cle.Diagnostic != diagnosticVu)) {
             premier = false;
             genreVu = v.Cle.Genre;
@@ -878,9 +878,9 @@ ComptesViolations TGestionViolations::CompterViolationsLiees(const CleViolation&
             diagnosticVu = v.Cle.Diagnostic;
             ++r.Diagnostics;
         }
-        if (v.Cle.Diagnostic != cle.Diagnostic || !SeRencontrent(v.DomaineViole, semaines))
+        if (v.Cle.Diagnostic != cle.Diagnostic || !SeRencontrentGestionViolation(v.DomaineViole, semaines))
             return;
-        if (cours != 0 && (CleEgale(v.Cle, cle) || !SeRencontrent(semainesSansCours(), semaines)))
+        if (cours != 0 && (CleEgale(v.Cle, cle) || !SeRencontrentGestionViolation(semainesSansCours(), semaines)))
             return;
         ++r.Violations;
         r.Chevauchante = r.Chevauchante || (v.Cle.JourDebut <= cle.JourFin && cle.JourDebut <= v.Cle.JourFin);
@@ -975,7 +975,7 @@ uint32_t TGestionViolationsBase::CompterViolationsResume(uint8_t genre, uint32_t
         return 0;
     uint32_t n = 0;
     for (const auto& [cle, r] : *FResume)
-        if (r.Cle.Genre == genre && r.Cle.Ressource == ressource && SeRencontrent(r.Semaines, semaines))
+        if (r.Cle.Genre == genre && r.Cle.Ressource == ressource && SeRencontrentGestionViolation(r.Semaines, semaines))
             ++n;
     return n;
 }
@@ -1002,7 +1002,7 @@ void TGestionViolationsBase::MettreAJourCours(const S& semaines, TValeursPlacesA
         place = c->Place;
         volatils = c->CoursFilsVolatiles;
     }
-    if (!EstPlace(etat))
+    if (!EstPlaceGestionViolation(etat))
         return;
     auto& jeu = JeuDeContraintesNormal();
     if (jeu && (volatils || !valeurs.EstValide(cours, semaines, place, {}))) {
@@ -1031,7 +1031,7 @@ void TGestionViolationsBase::MettreAJourCoursPlace(const S& semaines, const ISou
     const uint32_t cours = XiNumeroCourant(c);
     // The list may not change while it is read: the records go through the base only.
     for (const auto& v : *liste) {
-        if (v && SeRencontrent(v->Semaines, w))
+        if (v && SeRencontrentGestionViolation(v->Semaines, w))
             EnregistrerViolation(w, *v, {}, jeu);
         XiLireArticle(c, cours);
     }
@@ -1082,8 +1082,8 @@ void TGestionViolationsBase::MajAssouplissementRessources(const std::vector<std:
         std::set<uint32_t> vus;
         for (const auto& [genre, ressource] : ressources)
             for (uint32_t n : RelationsDeRessource(genre, ressource))
-                if (XiLireArticle(rel, n) && SeRencontrent(rel->DomaineRelation, semaines) &&
-                    XiLireArticle(c, rel->Cours) && EstPlace(c->Etat) && c->Parente != ParenteCours::Pere &&
+                if (XiLireArticle(rel, n) && SeRencontrentGestionViolation(rel->DomaineRelation, semaines) &&
+                    XiLireArticle(c, rel->Cours) && EstPlaceGestionViolation(c->Etat) && c->Parente != ParenteCours::Pere &&
                     vus.insert(rel->Cours).second)
                     cours.push_back(rel->Cours);
     }

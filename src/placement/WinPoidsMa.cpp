@@ -45,7 +45,7 @@ void Afficher(int32_t quoi)
         afficher(quoi);
 }
 
-bool Contient(const std::vector<uint32_t>& liste, uint32_t n) { return std::find(liste.begin(), liste.end(), n) != liste.end(); }
+bool ContientPoidsMa(const std::vector<uint32_t>& liste, uint32_t n) { return std::find(liste.begin(), liste.end(), n) != liste.end(); }
 
 // Positions the class table on the class's row; false when it has none.
 bool ChercherClasse(uint32_t classe)
@@ -234,7 +234,7 @@ void ActualiserClassesPoids(int32_t mode)
             XiAjouter(GClasses);
             continue;
         }
-        if (mode == 1 || mode == 3 || ((mode == 0 || mode == 2) && Contient(ClassesAActualiser(), classe))) {
+        if (mode == 1 || mode == 3 || ((mode == 0 || mode == 2) && ContientPoidsMa(ClassesAActualiser(), classe))) {
             const TCapacitePoids c = CapacitePoidsClasse(classe, mode);
             if (!ChercherClasse(classe))
                 continue;

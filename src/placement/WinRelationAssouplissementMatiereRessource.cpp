@@ -60,7 +60,7 @@ bool EstDefaut(const R& r)
 
 // Outside bytes: a kind or a genre out of range drops the record, as does a resource that is not in
 // the table of its genre; kind 0 stands only in the default record.
-bool ApresLecture(void* article, const Disposition&)
+bool ApresLectureRelationAssouplissementMatiereRessource(void* article, const Disposition&)
 {
     R& r = *static_cast<R*>(article);
     const Table* t = TableDuGenre(r.Genre);
@@ -82,7 +82,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 }
 
 // The subject is translated by the frame (the reference below); the resource through its genre's table.
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionRelationAssouplissementMatiereRessource(void* article, const TypeTransfertBases&)
 {
     R& r = *static_cast<R*>(article);
     const Table* t = TableDuGenre(r.Genre);
@@ -110,9 +110,9 @@ void Defauts()
     CreerRelationAssouplissementMatiereParDefaut();
 }
 
-R* H() { return HandleRelationsAssouplissementMatiere(); }
+R* HRelationAssouplissementMatiereRessource() { return HandleRelationsAssouplissementMatiere(); }
 
-void PoserCle(R* h, uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
+void PoserCleRelationAssouplissementMatiereRessource(R* h, uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
 {
     std::memset(static_cast<void*>(h), 0, sizeof(R));
     h->Diagnostic = diagnostic;
@@ -121,9 +121,9 @@ void PoserCle(R* h, uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint3
     h->Matiere = matiere;
 }
 
-int32_t Visiter(const std::vector<uint32_t>& numeros, const TRoutineRelationAssouplissement& routine)
+int32_t VisiterRelationAssouplissementMatiereRessource(const std::vector<uint32_t>& numeros, const TRoutineRelationAssouplissement& routine)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h || !routine)
         return 0;
     XiPositionGuard garde(h);
@@ -139,7 +139,7 @@ template <class Dedans>
 std::vector<uint32_t> NumerosOu(Dedans dedans)
 {
     std::vector<uint32_t> numeros;
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return numeros;
     XiPositionGuard garde(h);
@@ -168,8 +168,8 @@ const Table TableRelationAssouplissementMatiereRessource{
     .liens = LiensRelation,
     .defauts = Defauts,
     .protege = Protege,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
+    .preparerFusion = PreparerFusionRelationAssouplissementMatiereRessource,
+    .apresLecture = ApresLectureRelationAssouplissementMatiereRessource,
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
@@ -189,18 +189,18 @@ TRelationAssouplissementMatiereRessource* HandleRelationsAssouplissementMatiere(
 
 void InitialiserRelationAssouplissementMatiere(TRelationAssouplissementMatiereRessource& relation)
 {
-    PoserCle(&relation, 0, GenreRessource::Classe, ClasseSansNom(), MatiereSansNom());
+    PoserCleRelationAssouplissementMatiereRessource(&relation, 0, GenreRessource::Classe, ClasseSansNom(), MatiereSansNom());
 }
 
 bool EstRelationAssouplissementMatiereParDefautCourante()
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     return h && EstDefaut(*h);
 }
 
 bool CreerRelationAssouplissementMatiereParDefaut()
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h || ClasseSansNom() == 0 || MatiereSansNom() == 0)
         return false;
     XiPositionGuard garde(h);
@@ -214,17 +214,17 @@ bool CreerRelationAssouplissementMatiereParDefaut()
 
 bool ChercherRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return false;
-    PoserCle(h, diagnostic, genre, ressource, matiere);
+    PoserCleRelationAssouplissementMatiereRessource(h, diagnostic, genre, ressource, matiere);
     XiChercher(h, IndexRelationAssouplissementCle);
     return XiResultat == 1;
 }
 
 bool ExisteRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -233,11 +233,11 @@ bool ExisteRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uin
 
 bool ExisteRelationAssouplissementPourDiagnostic(uint8_t diagnostic)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return false;
     XiPositionGuard garde(h);
-    PoserCle(h, diagnostic, 0, 0, 0);
+    PoserCleRelationAssouplissementMatiereRessource(h, diagnostic, 0, 0, 0);
     XiChercher(h, IndexRelationAssouplissementCle);
     return XiResultat > 0 && h->Diagnostic == diagnostic;
 }
@@ -245,7 +245,7 @@ bool ExisteRelationAssouplissementPourDiagnostic(uint8_t diagnostic)
 bool DefinirRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint32_t ressource, bool voulu,
                                            uint32_t matiere)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -258,21 +258,21 @@ bool DefinirRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, ui
 
 bool CreerRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     const Table* t = TableDuGenre(genre);
     // A record without its resource would be dropped at the next reading: refused here.
     if (!h || !t || !EstDiagnosticAssouplissementMatiere(diagnostic) || !Existe(*t, ressource) ||
         !MatiereExiste(matiere))
         return false;
     return RunDataChange(Code(TableRelationAssouplissementMatiereRessource, 1), [&] {
-        PoserCle(h, diagnostic, genre, ressource, matiere);
+        PoserCleRelationAssouplissementMatiereRessource(h, diagnostic, genre, ressource, matiere);
         return AjouterCourant(TableRelationAssouplissementMatiereRessource);
     });
 }
 
 bool SupprimerRelationAssouplissementMatiereCourante(bool forcer)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t n = XiNumeroCourant(h);
@@ -290,7 +290,7 @@ int32_t ParcourirRelationsAssouplissementRessource(uint8_t genre, uint32_t resso
 {
     if (ressource == 0)
         return 0;
-    return Visiter(NumerosOu([&](const R& r) { return r.Genre == genre && r.Ressource == ressource; }), routine);
+    return VisiterRelationAssouplissementMatiereRessource(NumerosOu([&](const R& r) { return r.Genre == genre && r.Ressource == ressource; }), routine);
 }
 
 int32_t ParcourirRelationsAssouplissementRessourceCourante(uint8_t genre, const TRoutineRelationAssouplissement& routine)
@@ -305,7 +305,7 @@ int32_t ParcourirRelationsAssouplissementMatiere(uint32_t matiere, const TRoutin
 {
     if (matiere == 0)
         return 0;
-    return Visiter(NumerosOu([&](const R& r) { return r.Matiere == matiere; }), routine);
+    return VisiterRelationAssouplissementMatiereRessource(NumerosOu([&](const R& r) { return r.Matiere == matiere; }), routine);
 }
 
 int32_t ParcourirRelationsAssouplissementMatiereCourante(const TRoutineRelationAssouplissement& routine)
@@ -320,7 +320,7 @@ int32_t ParcourirRelationsAssouplissementMatiereCourante(const TRoutineRelationA
 
 bool VerifierRelationsAssouplissementMatiere(bool reparer, bool signaler)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return true;
     bool resultat = true;
@@ -358,7 +358,7 @@ bool VerifierRelationsAssouplissementMatiere(bool reparer, bool signaler)
 std::string TracerRelationAssouplissementMatiereCourante(uint64_t champs, const std::string& suffixe, bool recursif,
                                                          bool idents, int32_t indentation)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     std::string texte = Format("%*s", {std::max(indentation, 0), "RelationAssouplissementMatiereRessource"});
     if (!h)
         return texte;
@@ -395,7 +395,7 @@ std::string TracerRelationAssouplissementMatiereCourante(uint64_t champs, const 
 std::string TracerRelationAssouplissementMatiere(uint32_t relation, uint64_t champs, const std::string& suffixe,
                                                  bool recursif, bool idents, int32_t indentation)
 {
-    R* h = H();
+    R* h = HRelationAssouplissementMatiereRessource();
     if (h && relation != 0) {
         XiPositionGuard garde(h);
         if (XiLireArticle(h, relation))

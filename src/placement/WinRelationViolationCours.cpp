@@ -25,15 +25,14 @@
 #include <vector>
 
 using namespace cadre;
-using R = TRelationViolationCours;
 
 namespace {
 
-constexpr uint16_t MCours = offsetof(R, Cours);
-constexpr uint16_t MViolation = offsetof(R, Violation);
-constexpr uint16_t MPere = offsetof(R, CoursPere);
-constexpr uint16_t MComplice = offsetof(R, Reste) + offsetof(TResteRelationViolation, CompliceEsclave);
-constexpr uint16_t MPereComplice = offsetof(R, Reste) + offsetof(TResteRelationViolation, PereCompliceEsclave);
+constexpr uint16_t MCours = offsetof(TRelationViolationCours, Cours);
+constexpr uint16_t MViolation = offsetof(TRelationViolationCours, Violation);
+constexpr uint16_t MPere = offsetof(TRelationViolationCours, CoursPere);
+constexpr uint16_t MComplice = offsetof(TRelationViolationCours, Reste) + offsetof(TResteRelationViolation, CompliceEsclave);
+constexpr uint16_t MPereComplice = offsetof(TRelationViolationCours, Reste) + offsetof(TResteRelationViolation, PereCompliceEsclave);
 
 constexpr PartieCle CleViolation3[] = {{MViolation, 4, ComparerCardinaux}};
 constexpr PartieCle CleViolationCours[] = {
@@ -42,46 +41,46 @@ constexpr PartieCle CleCours[] = {{MCours, 4, ComparerCardinaux}, {MViolation, 4
 constexpr PartieCle CleComplice[] = {{MComplice, 4, ComparerCardinaux}, {MViolation, 4, ComparerCardinaux}};
 constexpr PartieCle ClePere[] = {{MPere, 4, ComparerCardinaux}, {MViolation, 4, ComparerCardinaux}};
 constexpr PartieCle ClePereComplice[] = {{MPereComplice, 4, ComparerCardinaux}, {MViolation, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{false, CleViolation3}, {true, CleViolationCours}, {false, CleCours},
+constexpr Index IndexRelationViolationCours[] = {{false, CleViolation3}, {true, CleViolationCours}, {false, CleCours},
                                    {false, CleComplice},   {false, ClePere},          {false, ClePereComplice}};
 
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationViolationCours[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MCours, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
     {8, 4, MViolation, 4, Conversion::Reference, &TableViolation, RegleReference::Abandonner},
-    {12, 7, offsetof(R, DomaineVioleSiCoursAbsent), 7, Conversion::Octets},
+    {12, 7, offsetof(TRelationViolationCours, DomaineVioleSiCoursAbsent), 7, Conversion::Octets},
     {20, 4, MComplice, 4, Conversion::Reference, &TableCours, RegleReference::AbandonnerSiInconnue},
-    {24, 7, offsetof(R, Reste) + offsetof(TResteRelationViolation, DomaineContribution), 7, Conversion::Octets},
-    {31, 21, offsetof(R, Reste) + offsetof(TResteRelationViolation, Contribution), 21, Conversion::Octets}};
-constexpr Disposition DispositionsRelation[] = {{TailleRelationViolationCours, ChampsRelation}};
+    {24, 7, offsetof(TRelationViolationCours, Reste) + offsetof(TResteRelationViolation, DomaineContribution), 7, Conversion::Octets},
+    {31, 21, offsetof(TRelationViolationCours, Reste) + offsetof(TResteRelationViolation, Contribution), 21, Conversion::Octets}};
+constexpr Disposition DispositionsRelationViolationCours[] = {{TailleRelationViolationCours, ChampsRelationViolationCours}};
 
 // The fathers are the course model's, never the file's.
-bool ApresLecture(void* article, const Disposition&)
+bool ApresLectureRelationViolationCours(void* article, const Disposition&)
 {
-    R& r = *static_cast<R*>(article);
+    TRelationViolationCours& r = *static_cast<TRelationViolationCours*>(article);
     r.CoursPere = PereDeCours(r.Cours);
     r.Reste.PereCompliceEsclave = r.Reste.CompliceEsclave ? PereDeCours(r.Reste.CompliceEsclave) : 0;
     return true;
 }
 
-R* H() { return HandleRelationsViolationCours(); }
+TRelationViolationCours* HRelationViolationCours() { return HandleRelationsViolationCours(); }
 
-constexpr Lien LiensRelation[] = {{.nom = "CoursPere", .membre = MPere, .optionnelle = false, .cible = &TableCours},
+constexpr Lien LiensRelationViolationCours[] = {{.nom = "CoursPere", .membre = MPere, .optionnelle = false, .cible = &TableCours},
                                   {.nom = "PereCompliceEsclave", .membre = MPereComplice, .cible = &TableCours}};
 
 std::vector<uint32_t> NumerosDeValeur(int32_t index, uint16_t membre, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
     ParcourirValeur(TableRelationViolationCours, index, membre, valeur, [&] {
-        numeros.push_back(XiNumeroCourant(H()));
+        numeros.push_back(XiNumeroCourant(HRelationViolationCours()));
         return false;
     });
     return numeros;
 }
 
-int32_t Visiter(const std::vector<uint32_t>& numeros, const TRoutineRelationViolation& routine)
+int32_t VisiterRelationViolationCours(const std::vector<uint32_t>& numeros, const TRoutineRelationViolation& routine)
 {
-    R* h = H();
+    TRelationViolationCours* h = HRelationViolationCours();
     if (!h || !routine)
         return 0;
     XiPositionGuard garde(h);
@@ -97,16 +96,16 @@ int32_t Visiter(const std::vector<uint32_t>& numeros, const TRoutineRelationViol
 const Table TableRelationViolationCours{
     .nom = "RELATIONVIOLATIONCOURS",
     .module = 0x7B,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationViolationCours),
+    .index = IndexRelationViolationCours,
+    .dispositions = DispositionsRelationViolationCours,
     .libelle = "RelationViolationCours",
     .libelleInconnu = "RelationViolationCours",
-    .liens = LiensRelation,
+    .liens = LiensRelationViolationCours,
     .passesFusion = 0,
-    .apresLecture = ApresLecture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .apresLecture = ApresLectureRelationViolationCours,
+    .etat = EtatDe<TRelationViolationCours>,
+    .aDeclarer = EtatADeclarer<TRelationViolationCours>,
     .verifier = VerifierRelationsViolationCours,
 };
 
@@ -118,14 +117,14 @@ uint32_t PereDeCours(uint32_t cours)
     });
 }
 
-TRelationViolationCours* HandleRelationsViolationCours() { return Article<R>(TableRelationViolationCours); }
+TRelationViolationCours* HandleRelationsViolationCours() { return Article<TRelationViolationCours>(TableRelationViolationCours); }
 
-void InitialiserRelationViolationCours(TRelationViolationCours& relation) { std::memset(static_cast<void*>(&relation), 0, sizeof(R)); }
+void InitialiserRelationViolationCours(TRelationViolationCours& relation) { std::memset(static_cast<void*>(&relation), 0, sizeof(TRelationViolationCours)); }
 
 bool CreerRelationViolationCours(uint32_t cours, uint32_t violation, const TypeDomaineHebdomadaire& semaines,
                                  const TResteRelationViolation& reste)
 {
-    R* h = H();
+    TRelationViolationCours* h = HRelationViolationCours();
     if (!h || !CoursExiste(cours) || !ViolationExiste(violation) ||
         (reste.CompliceEsclave != 0 && !CoursExiste(reste.CompliceEsclave)))
         return false;
@@ -142,7 +141,7 @@ bool CreerRelationViolationCours(uint32_t cours, uint32_t violation, const TypeD
 
 bool ModifierRelationViolationCoursCourante(const TRelationViolationCours& relation)
 {
-    R* h = H();
+    TRelationViolationCours* h = HRelationViolationCours();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t n = XiNumeroCourant(h);
@@ -161,7 +160,7 @@ bool ModifierRelationViolationCoursCourante(const TRelationViolationCours& relat
 
 bool SupprimerRelationViolationCoursCourante()
 {
-    R* h = H();
+    TRelationViolationCours* h = HRelationViolationCours();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     return RunDataChange(Code(TableRelationViolationCours, 3), [&] { return XiSupprimer(h); });
@@ -176,7 +175,7 @@ int32_t ParcourirRelationsCours(uint32_t cours, const TRoutineRelationViolation&
     std::vector<uint32_t> numeros = NumerosDeValeur(IndexRelationCours, MCours, cours);
     for (uint32_t n : NumerosDeValeur(IndexRelationComplice, MComplice, cours))
         numeros.push_back(n);
-    return Visiter(numeros, routine);
+    return VisiterRelationViolationCours(numeros, routine);
 }
 
 int32_t ParcourirRelationsCoursCourant(const TRoutineRelationViolation& routine)
@@ -189,7 +188,7 @@ int32_t ParcourirRelationsViolation(uint32_t violation, const TRoutineRelationVi
 {
     if (violation == 0)
         return 0;
-    return Visiter(NumerosDeValeur(IndexRelationViolationCoursComplice, MViolation, violation), routine);
+    return VisiterRelationViolationCours(NumerosDeValeur(IndexRelationViolationCoursComplice, MViolation, violation), routine);
 }
 
 int32_t ParcourirRelationsViolationCourante(const TRoutineRelationViolation& routine)
@@ -202,7 +201,7 @@ int32_t ParcourirRelationsViolationCourante(const TRoutineRelationViolation& rou
 
 bool VerifierRelationsViolationCours(bool reparer, bool signaler)
 {
-    R* h = H();
+    TRelationViolationCours* h = HRelationViolationCours();
     if (!h)
         return true;
     bool echec = false;
@@ -210,7 +209,7 @@ bool VerifierRelationsViolationCours(bool reparer, bool signaler)
     for (uint32_t n : NumerosDansIndex(TableRelationViolationCours, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        const R r = *h;
+        const TRelationViolationCours r = *h;
         uint32_t drapeaux = 0;
         if (!CoursExiste(r.Cours))
             drapeaux |= 1;
@@ -269,11 +268,11 @@ bool VerifierRelationsViolationCours(bool reparer, bool signaler)
 std::string TracerRelationViolationCoursCourante(uint64_t champs, const std::string& suffixe, bool details,
                                                  int32_t indentation)
 {
-    R* h = H();
+    TRelationViolationCours* h = HRelationViolationCours();
     std::string texte = Format("%*s", {std::max(indentation, 0), "RelationViolationCours"});
     if (!h || champs == 0)
         return texte + (suffixe.empty() ? "" : " " + suffixe);
-    const R r = *h;
+    const TRelationViolationCours r = *h;
     texte += " :";
     if (champs & 0x01)
         texte += " " + Format("N° %d;", {int(XiNumeroCourant(h))});

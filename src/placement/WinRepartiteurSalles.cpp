@@ -39,7 +39,7 @@ inline void PourChaqueSemaine(TMasqueSemaines m, F f)
     }
 }
 
-bool Contient(const std::vector<uint32_t>& liste, uint32_t valeur)
+bool ContientRepartiteurSalles(const std::vector<uint32_t>& liste, uint32_t valeur)
 {
     return std::find(liste.begin(), liste.end(), valeur) != liste.end();
 }
@@ -121,7 +121,7 @@ void TLots::Ajouter(uint32_t relation, uint32_t ressource, const Occupation& occ
             continue;
         // This batch absorbs the one grown so far; a batch it bridged before is emptied.
         for (uint32_t r : lot.Relations)
-            if (!Contient(l.Relations, r))
+            if (!ContientRepartiteurSalles(l.Relations, r))
                 l.Relations.push_back(r);
         l.Semaines |= lot.Semaines;
         l.Debut = std::min(l.Debut, lot.Debut);
@@ -234,9 +234,9 @@ void TRepartiteurSalles::ListerSallesDuGroupe(uint32_t groupe, std::vector<uint3
         const uint32_t n = NombreDOccurencesSalle(s);
         bool eclater = false;
         if (n > 1 && s != groupe) {
-            if (Contient(SallesEclatees, s))
+            if (ContientRepartiteurSalles(SallesEclatees, s))
                 eclater = true;
-            else if (!Contient(SallesEntieres, s)) {
+            else if (!ContientRepartiteurSalles(SallesEntieres, s)) {
                 const uint32_t somme = SommeOccurrencesMembres(s, MembresSimples | MembresGroupes);
                 eclater = somme >= n;
                 if (eclater) {
@@ -464,7 +464,7 @@ const std::vector<uint32_t>& TSolutionRepartition::GroupesAuDessus(uint32_t sall
     if (i != FGroupesAuDessus.end())
         return i->second;
     std::vector<uint32_t> groupes;
-    for (uint32_t g = GroupeDeSallesDeSalle(salle); g != 0 && g != FGroupe && !Contient(groupes, g) && g != salle;
+    for (uint32_t g = GroupeDeSallesDeSalle(salle); g != 0 && g != FGroupe && !ContientRepartiteurSalles(groupes, g) && g != salle;
          g = GroupeDeSallesDeSalle(g))
         groupes.push_back(g);
     return FGroupesAuDessus.emplace(salle, std::move(groupes)).first->second;

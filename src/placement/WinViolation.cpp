@@ -38,15 +38,15 @@ EtatTable* EtatDeViolations(TNetBase* base) { return UniteDe<EtatViolations>(bas
 EtatTable* EtatADeclarerViolations(TNetBase& base) { return UniteADeclarer<EtatViolations>(base); }
 
 constexpr uint16_t MCle = offsetof(V, Cle);
-constexpr uint16_t MGenre = MCle + offsetof(CleViolation, Genre);
-constexpr uint16_t MRessource = MCle + offsetof(CleViolation, Ressource);
-constexpr uint16_t MDiagnostic = MCle + offsetof(CleViolation, Diagnostic);
+constexpr uint16_t MGenreViolation = MCle + offsetof(CleViolation, Genre);
+constexpr uint16_t MRessourceViolation = MCle + offsetof(CleViolation, Ressource);
+constexpr uint16_t MDiagnosticViolation = MCle + offsetof(CleViolation, Diagnostic);
 constexpr uint16_t MContrainte = MCle + offsetof(CleViolation, ContrainteMatiere);
 
 constexpr PartieCle CleEntiere[] = {{MCle, sizeof(CleViolation), ComparerZones}};
 constexpr PartieCle CleRessource[] = {
-    {MGenre, 1, ComparerOctet}, {MRessource, 4, ComparerCardinaux}, {MDiagnostic, 1, ComparerOctet}};
-constexpr PartieCle CleDiagnostic[] = {{MDiagnostic, 1, ComparerOctet}};
+    {MGenreViolation, 1, ComparerOctet}, {MRessourceViolation, 4, ComparerCardinaux}, {MDiagnosticViolation, 1, ComparerOctet}};
+constexpr PartieCle CleDiagnostic[] = {{MDiagnosticViolation, 1, ComparerOctet}};
 constexpr Index IndexViolation[] = {{true, CleEntiere}, {false, CleRessource}, {false, CleDiagnostic}};
 
 // The counts are written one by one as little-endian words; the resource and the constraint are
@@ -61,12 +61,12 @@ constexpr auto ChampsViolation = [] {
         c[i++] = {uint16_t(1104 + 4 * s), 4, uint16_t(offsetof(V, NbComplicesHebdo) + 4 * s), 4};
     c[i++] = {1312, 4, offsetof(V, DebutDP), 4};
     c[i++] = {1316, 4, offsetof(V, NombrePlacesDP), 4};
-    c[i++] = {1320, 1, MGenre, 1};
-    c[i++] = {1324, 4, MRessource, 4};
+    c[i++] = {1320, 1, MGenreViolation, 1};
+    c[i++] = {1324, 4, MRessourceViolation, 4};
     c[i++] = {1328, 1, MCle + offsetof(CleViolation, JourDebut), 1};
     c[i++] = {1329, 1, MCle + offsetof(CleViolation, JourFin), 1};
     c[i++] = {1330, 1, MCle + offsetof(CleViolation, Plage), 1};
-    c[i++] = {1332, 1, MDiagnostic, 1};
+    c[i++] = {1332, 1, MDiagnosticViolation, 1};
     c[i++] = {1336, 4, MContrainte, 4};
     return c;
 }();
@@ -87,7 +87,7 @@ bool GenreDeClasse(uint8_t genre) { return genre == GenreRessource::Classe || ge
 
 // Every byte from the file is checked before it is used: genre, extent and kind out of their ranges
 // drop the record, as does a resource or a constraint that is not in the base.
-bool ApresLecture(void* article, const Disposition&)
+bool ApresLectureViolation(void* article, const Disposition&)
 {
     CleViolation& c = static_cast<V*>(article)->Cle;
     if (c.Genre > GenreRessource::Salle || c.Plage > 5 || c.Diagnostic >= NombreTypesDiagnostic)
@@ -111,7 +111,7 @@ bool ApresLecture(void* article, const Disposition&)
     return true;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureViolation(const void* article, uint8_t* fichier)
 {
     const CleViolation& c = static_cast<const V*>(article)->Cle;
     const Table* t = TableDuGenreViole(c.Genre);
@@ -121,19 +121,19 @@ void ApresEcriture(const void* article, uint8_t* fichier)
                                        : 0);
 }
 
-V* H() { return HandleViolations(); }
+V* HViolation() { return HandleViolations(); }
 
-const Table* TableDeLaRessource(const void* article) { return TableDuGenreViole(static_cast<const V*>(article)->Cle.Genre); }
+const Table* TableDeLaRessourceViolation(const void* article) { return TableDuGenreViole(static_cast<const V*>(article)->Cle.Genre); }
 
 constexpr Lien LiensViolation[] = {
-    {.nom = "Ressource", .membre = MRessource, .optionnelle = false, .cibleDe = TableDeLaRessource},
+    {.nom = "Ressource", .membre = MRessourceViolation, .optionnelle = false, .cibleDe = TableDeLaRessourceViolation},
     {.nom = "ContrainteMatiere", .membre = MContrainte, .cible = &TableContrainteMatiereClasse}};
 
 std::vector<uint32_t> NumerosSur(int32_t index, const CleViolation& depart,
                                  const std::function<bool(const CleViolation&)>& dedans)
 {
     std::vector<uint32_t> numeros;
-    V* h = H();
+    V* h = HViolation();
     if (!h)
         return numeros;
     XiPositionGuard garde(h);
@@ -145,9 +145,9 @@ std::vector<uint32_t> NumerosSur(int32_t index, const CleViolation& depart,
     return numeros;
 }
 
-int32_t Visiter(const std::vector<uint32_t>& numeros, const TRoutineViolation& routine)
+int32_t VisiterViolation(const std::vector<uint32_t>& numeros, const TRoutineViolation& routine)
 {
-    V* h = H();
+    V* h = HViolation();
     if (!h || !routine)
         return 0;
     XiPositionGuard garde(h);
@@ -170,7 +170,7 @@ bool SupprimerAvecRelations(V* h, uint32_t n)
 
 bool ModifierSiPasDefaut(uint8_t variante, const std::function<void(V&)>& changer)
 {
-    V* h = H();
+    V* h = HViolation();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     return RunDataChange(Code(TableViolation, 2, variante), [&] {
@@ -198,8 +198,8 @@ const Table TableViolation{
     .liens = LiensViolation,
     // Both tables answer a merge without copying anything: the manager rebuilds them.
     .passesFusion = 0,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .apresLecture = ApresLectureViolation,
+    .apresEcriture = ApresEcritureViolation,
     .etat = EtatDeViolations,
     .aDeclarer = EtatADeclarerViolations,
     .verifier = VerifierViolations,
@@ -249,7 +249,7 @@ void InitialiserArticleViolation(TViolation& v)
 
 bool CreerViolationParDefaut()
 {
-    V* h = H();
+    V* h = HViolation();
     if (!h)
         return false;
     return RunDataChange(Code(TableViolation, 0), [&] {
@@ -260,14 +260,14 @@ bool CreerViolationParDefaut()
 
 bool EstViolationParDefautCourante()
 {
-    V* h = H();
+    V* h = HViolation();
     const CleViolation defaut = CleViolationParDefaut();
     return h && std::memcmp(&h->Cle, &defaut, sizeof(CleViolation)) == 0;
 }
 
 uint32_t ViolationParDefaut()
 {
-    V* h = H();
+    V* h = HViolation();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -279,7 +279,7 @@ uint32_t ViolationParDefaut()
 bool CreerViolation(const CleViolation& cle, const TypeDomaineHebdomadaire& semaines, int32_t debutDP,
                     int32_t nombrePlacesDP)
 {
-    V* h = H();
+    V* h = HViolation();
     if (!h)
         return false;
     if (cle.Genre == GenreRessource::Groupe) {
@@ -321,7 +321,7 @@ bool ModifierNbComplicesHebdoViolationCourante(const int32_t (&nombres)[52])
 
 bool SupprimerViolationCourante(bool forcer)
 {
-    V* h = H();
+    V* h = HViolation();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t n = XiNumeroCourant(h);
@@ -334,7 +334,7 @@ bool SupprimerViolationCourante(bool forcer)
 
 bool SupprimerToutesLesViolations()
 {
-    V* h = H();
+    V* h = HViolation();
     if (!h)
         return false;
     return RunDataChange(Code(TableViolation, 3, 2), [&] {
@@ -352,9 +352,9 @@ bool ExisteViolationDIdent(uint32_t ident) { return ExisteIdent(TableViolation, 
 
 int32_t ParcourirViolations(int32_t index, const TRoutineViolation& routine)
 {
-    if (!H())
+    if (!HViolation())
         return 0;
-    return Visiter(NumerosDansIndex(TableViolation, index), routine);
+    return VisiterViolation(NumerosDansIndex(TableViolation, index), routine);
 }
 
 int32_t ParcourirViolationsRessource(uint8_t genre, uint32_t ressource, const TRoutineViolation& routine)
@@ -362,7 +362,7 @@ int32_t ParcourirViolationsRessource(uint8_t genre, uint32_t ressource, const TR
     CleViolation depart{};
     depart.Genre = genre;
     depart.Ressource = ressource;
-    return Visiter(NumerosSur(IndexViolationRessource, depart,
+    return VisiterViolation(NumerosSur(IndexViolationRessource, depart,
                               [&](const CleViolation& c) { return c.Genre == genre && c.Ressource == ressource; }),
                    routine);
 }
@@ -390,8 +390,8 @@ int32_t ParcourirViolationsContrainteMatiere(uint8_t genre, uint32_t contrainte,
         for (uint32_t n : NumerosSur(IndexViolationDiagnostic, depart, [d](const CleViolation& c) { return c.Diagnostic == d; }))
             numeros.push_back(n);
     }
-    return Visiter(numeros, [&](uint32_t n) {
-        const V* v = H();
+    return VisiterViolation(numeros, [&](uint32_t n) {
+        const V* v = HViolation();
         return v->Cle.Genre == genre && v->Cle.ContrainteMatiere == contrainte ? routine(n) : 0;
     });
 }
@@ -408,7 +408,7 @@ int32_t ParcourirViolationsContrainteMatiereCourante(uint8_t genre, const TRouti
 
 bool VerifierViolations(bool reparer, bool signaler)
 {
-    V* h = H();
+    V* h = HViolation();
     if (!h)
         return true;
     const uint32_t defaut = ViolationParDefaut();
@@ -456,7 +456,7 @@ bool VerifierViolations(bool reparer, bool signaler)
 
 std::string TracerViolationCourante(uint64_t champs, const std::string& suffixe, int32_t indentation)
 {
-    V* h = H();
+    V* h = HViolation();
     std::string texte = Format("%*s", {std::max(indentation, 0), "Violation"});
     if (!h)
         return texte;
@@ -484,7 +484,7 @@ std::string TracerViolationCourante(uint64_t champs, const std::string& suffixe,
 
 std::string TracerViolation(uint32_t violation, uint64_t champs, const std::string& suffixe, int32_t indentation)
 {
-    V* h = H();
+    V* h = HViolation();
     if (h && violation != 0) {
         XiPositionGuard garde(h);
         if (XiLireArticle(h, violation))

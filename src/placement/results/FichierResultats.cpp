@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Informer(const std::string& texte)
+void InformerFichierResultats(const std::string& texte)
 {
     AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 1);
 }
@@ -225,11 +225,11 @@ LectureResultats LireFichierResultats(const fs::path& fichier)
     const LectureResultats lecture =
         octets ? LireOctetsResultats(*octets, table) : LectureResultats::Illisible;
     if (lecture == LectureResultats::Illisible || lecture == LectureResultats::Tronquee)
-        Informer(TraduireCle("WinResulOuvertureDuFichier") + " " + fichier.filename().string() + " " +
+        InformerFichierResultats(TraduireCle("WinResulOuvertureDuFichier") + " " + fichier.filename().string() + " " +
                  TraduireCle("WinResulImpossible"));
     if (!EtatResultatsCalcul().FichierLu) {
         table.Vider();
-        Informer(TraduireCle("WinResultMauvaiseVersionLectureImpossible"));
+        InformerFichierResultats(TraduireCle("WinResultMauvaiseVersionLectureImpossible"));
     }
     return lecture;
 }
@@ -254,7 +254,7 @@ bool EcrireResultats(const fs::path& fichier, const std::vector<const TResultatC
     options.Sauvegarde = CheminAncienResultats(fichier);
     const ResultatEcriture ecrit = EcrireFichierSur(fichier, octets, options);
     if (!ecrit)
-        Informer(TraduireCle("WinResulEcritureDeLaBase") + " " + TraduireCle("WinResulImpossible") + "\r\n" +
+        InformerFichierResultats(TraduireCle("WinResulEcritureDeLaBase") + " " + TraduireCle("WinResulImpossible") + "\r\n" +
                  TexteEchecEcriture(ecrit, fichier.string()));
     return static_cast<bool>(ecrit);
 }

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Informer(const std::string& texte)
+void InformerMultiCalcul(const std::string& texte)
 {
     AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 1);
 }
@@ -39,7 +39,7 @@ int32_t Demander(const std::string& texte, int32_t boutons)
     return AfficherMessage(true, texte, "", true, 0, boutons, 3);
 }
 
-uint64_t Ticks()
+uint64_t TicksMultiCalcul()
 {
     if (const auto& compteur = CrochetsDuCalcul().CompteurTicks)
         return compteur();
@@ -122,7 +122,7 @@ private:
             EtatCalcul().CalculInterrompu = true;
         } else {
             const std::string texte =
-                TexteTempsRestant(Ticks() - etat.Debut, FEcrivain.Nombre(), etat.Annonce);
+                TexteTempsRestant(TicksMultiCalcul() - etat.Debut, FEcrivain.Nombre(), etat.Annonce);
             if (!texte.empty()) {
                 etat.TempsRestant = texte;
                 if (k.AfficherTempsRestant)
@@ -160,7 +160,7 @@ bool TEcrivainMultiCalcul::Ecrire(bool garderAncien)
     options.Sauvegarde = CheminAncienResultats(FChemin);
     const ResultatEcriture ecrit = EcrireFichierSur(FChemin, FOctets, options);
     if (!ecrit)
-        Informer(TraduireCle("WinResulEcritureDeLaBase") + " " + TraduireCle("WinResulImpossible") + "\r\n" +
+        InformerMultiCalcul(TraduireCle("WinResulEcritureDeLaBase") + " " + TraduireCle("WinResulImpossible") + "\r\n" +
                  TexteEchecEcriture(ecrit, FChemin.string()));
     return static_cast<bool>(ecrit);
 }
@@ -256,7 +256,7 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
     if (calcul.MultiCalcul || calcul.EnCours || !TableCoursCourante() || !BaseCourante())
         return bilan;
     if (const std::string refus = RefusNomResultats(nom); !refus.empty() || nom.empty()) {
-        Informer(refus.empty() ? TraduireCle("FicMCalcPasCeCaractere") : refus);
+        InformerMultiCalcul(refus.empty() ? TraduireCle("FicMCalcPasCeCaractere") : refus);
         return bilan;
     }
     fs::path chemin = dossier / std::string(nom);
@@ -269,7 +269,7 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
         return bilan;
     // The base saved first, as the user wishes: a cancel ends here, before anything is written.
     TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
-    if ((entree.Modifie() || ToutesBasesModifiees) && !ModeConsultation()) {
+    if ((entree.Modifie() || ToutesBasesModifiees) && !::ModeConsultation()) {
         const int32_t r = Demander(
             TraduireCle(ToutesBasesModifiees ? "WinFichier/EnregistrerToutesModifs" : "WinFichier/EnregistrerModifs"),
             BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler);
@@ -291,7 +291,7 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
     TEtatMultiCalcul& etat = EtatMultiCalcul();
     etat.Annonce = annonce;
     etat.Compteur = 0;
-    etat.Debut = Ticks();
+    etat.Debut = TicksMultiCalcul();
     etat.TempsRestant.clear();
     const bool journal = DebuterJournalCoursDeplaces();
     calcul.MultiCalcul = true;
@@ -322,7 +322,7 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
     bilan.Ecrits = ecrivain.Nombre();
     terminer();
     if (!bilan.Interrompue)
-        Informer(TraduireCle("WinBouclCalcultermine"));
+        InformerMultiCalcul(TraduireCle("WinBouclCalcultermine"));
     if (const auto& rafraichir = CrochetsDuMultiCalcul().RafraichirAffichages)
         rafraichir();
     return bilan;
@@ -379,7 +379,7 @@ bool SaisirCritereMultiCalcul(int32_t critere, int32_t colonne, std::string_view
             c.Pas = valeur;
             pris = true;
         } else {
-            Informer(TraduireCle("FicmcalcPasStrictementPositif"));
+            InformerMultiCalcul(TraduireCle("FicmcalcPasStrictementPositif"));
         }
     }
     if (pris) {

@@ -15,7 +15,7 @@ using namespace cadre;
 namespace {
 
 using D = TDisciplineGEP;
-constexpr uint16_t MNom = offsetof(D, Nom), MLibelle = offsetof(D, Libelle), MTraite = offsetof(D, Traite);
+constexpr uint16_t MNom = offsetof(D, Nom), MLibelle = offsetof(D, Libelle), MTraiteDiscipline = offsetof(D, Traite);
 constexpr uint16_t LNom = sizeof(D::Nom), LLibelle = sizeof(D::Libelle);
 
 constexpr PartieCle CleNom[] = {{MNom, LNom, ComparerChainesCourtes}};
@@ -23,12 +23,12 @@ constexpr Index IndexDisciplineGEP[] = {{true, CleNom}};
 
 constexpr Champ Champs24[] = {
     {0, 4, MembreIdent, 4}, {4, 6, MNom, LNom, Conversion::Texte}, {10, 11, MLibelle, LLibelle, Conversion::Texte},
-    {21, 1, MTraite, 1}};
+    {21, 1, MTraiteDiscipline, 1}};
 constexpr Disposition DispositionsDisciplineGEP[] = {{24, Champs24}};
 // Old single streams: no Ident.
 constexpr Champ Champs18[] = {
-    {0, 6, MNom, LNom, Conversion::Texte}, {6, 11, MLibelle, LLibelle, Conversion::Texte}, {17, 1, MTraite, 1}};
-constexpr Champ Champs7[] = {{0, 6, MNom, LNom, Conversion::Texte}, {6, 1, MTraite, 1}};
+    {0, 6, MNom, LNom, Conversion::Texte}, {6, 11, MLibelle, LLibelle, Conversion::Texte}, {17, 1, MTraiteDiscipline, 1}};
+constexpr Champ Champs7[] = {{0, 6, MNom, LNom, Conversion::Texte}, {6, 1, MTraiteDiscipline, 1}};
 constexpr Disposition DispositionFlux18{18, Champs18};
 constexpr Disposition DispositionFlux7{7, Champs7};
 

@@ -14,28 +14,28 @@ using namespace cadre;
 namespace {
 
 using M = TMEFGEP;
-constexpr uint16_t MMatricule = offsetof(M, Matricule), MCode = offsetof(M, Code), MCode2 = offsetof(M, Code2),
-                   MLibelle = offsetof(M, Libelle), MLibelleLong = offsetof(M, LibelleLong),
+constexpr uint16_t MMatricule = offsetof(M, Matricule), MCodeMEF = offsetof(M, Code), MCode2 = offsetof(M, Code2),
+                   MLibelleMEF = offsetof(M, Libelle), MLibelleLong = offsetof(M, LibelleLong),
                    MEffectif = offsetof(M, Effectif), MStat4 = offsetof(M, CodeMEFStat4);
-constexpr uint16_t LMatricule = sizeof(M::Matricule), LCode = sizeof(M::Code), LCode2 = sizeof(M::Code2),
-                   LLibelle = sizeof(M::Libelle), LLibelleLong = sizeof(M::LibelleLong), LStat4 = sizeof(M::CodeMEFStat4);
+constexpr uint16_t LMatricule = sizeof(M::Matricule), LCodeMEF = sizeof(M::Code), LCode2 = sizeof(M::Code2),
+                   LLibelleMEF = sizeof(M::Libelle), LLibelleLong = sizeof(M::LibelleLong), LStat4 = sizeof(M::CodeMEFStat4);
 
-constexpr PartieCle CleCodes[] = {{MCode, LCode, ComparerChainesCourtes}, {MCode2, LCode2, ComparerChainesCourtes}};
+constexpr PartieCle CleCodes[] = {{MCodeMEF, LCodeMEF, ComparerChainesCourtes}, {MCode2, LCode2, ComparerChainesCourtes}};
 constexpr Index IndexMEFGEP[] = {{true, CleCodes}};
 
 constexpr Champ Champs92[] = {{0, 4, MembreIdent, 4},
                               {4, 12, MMatricule, LMatricule, Conversion::Texte},
-                              {16, 7, MCode, LCode, Conversion::Texte},
+                              {16, 7, MCodeMEF, LCodeMEF, Conversion::Texte},
                               {23, 6, MCode2, LCode2, Conversion::Texte},
-                              {29, 7, MLibelle, LLibelle, Conversion::Texte},
+                              {29, 7, MLibelleMEF, LLibelleMEF, Conversion::Texte},
                               {36, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
                               {80, 4, MEffectif, 4},
                               {84, 5, MStat4, LStat4, Conversion::Texte}};
 constexpr Disposition DispositionsMEFGEP[] = {{92, Champs92}};
 
 #define CHAMPS_FLUX_73                                                                                                \
-    {0, 12, MMatricule, LMatricule, Conversion::Texte}, {12, 7, MCode, LCode, Conversion::Texte},                     \
-        {19, 7, MLibelle, LLibelle, Conversion::Texte}, {26, 41, MLibelleLong, LLibelleLong, Conversion::Texte},      \
+    {0, 12, MMatricule, LMatricule, Conversion::Texte}, {12, 7, MCodeMEF, LCodeMEF, Conversion::Texte},                     \
+        {19, 7, MLibelleMEF, LLibelleMEF, Conversion::Texte}, {26, 41, MLibelleLong, LLibelleLong, Conversion::Texte},      \
         {67, 6, MCode2, LCode2, Conversion::Texte}
 constexpr Champ Champs73[] = {CHAMPS_FLUX_73};
 constexpr Champ Champs78[] = {CHAMPS_FLUX_73, {73, 5, MStat4, LStat4, Conversion::Texte}};
@@ -45,7 +45,7 @@ constexpr Disposition DispositionFlux73{73, Champs73};
 constexpr Disposition DispositionFlux78{78, Champs78};
 constexpr Disposition DispositionFlux84{84, Champs84};
 
-M* Courant() { return Article<M>(TableMEFGEP); }
+M* MEFCourantLocal() { return Article<M>(TableMEFGEP); }
 
 bool CodeStat4Valide(const M& m)
 {
@@ -53,7 +53,7 @@ bool CodeStat4Valide(const M& m)
 }
 
 // A code naming nothing leaves a record of the base file out; an older stream's record keeps none.
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureMEF(void* article, const Disposition& lue)
 {
     M& m = *static_cast<M*>(article);
     if (CodeStat4Valide(m))
@@ -64,7 +64,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionMEF(void* article, const TypeTransfertBases& transfert)
 {
     M& m = *static_cast<M*>(article);
     if (CodeStat4Valide(m))
@@ -77,9 +77,9 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 
 constexpr ChampTrace TraceMEFGEP[] = {
     {"Matricule = '%s';", MMatricule, LMatricule},
-    {"Code = '%s';", MCode, LCode},
+    {"Code = '%s';", MCodeMEF, LCodeMEF},
     {"Code2 = '%s';", MCode2, LCode2},
-    {"Libelle = '%s';", MLibelle, LLibelle},
+    {"Libelle = '%s';", MLibelleMEF, LLibelleMEF},
     {"LibelleLong = '%s';", MLibelleLong, LLibelleLong},
     {"Effectif = %d;", MEffectif, 4, GenreTrace::Entier},
     {"CodeMEFStat4 = '%s';", MStat4, LStat4},
@@ -94,18 +94,18 @@ bool VerifierMEFGEP(bool reparer, bool signaler)
     bool resultat = true;
     XiPositionGuard garde(h);
     for (uint32_t n : NumerosDansIndex(TableMEFGEP, 0)) {
-        if (!XiLireArticle(h, n) || CodeStat4Valide(*Courant()))
+        if (!XiLireArticle(h, n) || CodeStat4Valide(*MEFCourantLocal()))
             continue;
         resultat = false;
         VerifierAvecReparation(
             reparer, signaler, "CodeMEFStat4 incorrect pour le MEFGEP ", "Correction impossible pour le MEFGEP ",
-            [] { return CodeStat4Valide(*Courant()); }, [] { ModifierCodeMEFStat4MEFGEP(""); },
+            [] { return CodeStat4Valide(*MEFCourantLocal()); }, [] { ModifierCodeMEFStat4MEFGEP(""); },
             [] { return TracerCourant(TableMEFGEP, 1); }, [] { SupprimerMEFGEPCourant(); });
     }
     return resultat;
 }
 
-bool Changer(uint8_t variante, const std::function<void(M&)>& changer)
+bool ChangerMEF(uint8_t variante, const std::function<void(M&)>& changer)
 {
     return ModifierCourant(TableMEFGEP, variante, [&](void* a) { changer(*static_cast<M*>(a)); });
 }
@@ -119,15 +119,15 @@ const Table TableMEFGEP{
     .index = IndexMEFGEP,
     .dispositions = DispositionsMEFGEP,
     // Merges take the destination's MEF of the same two codes.
-    .membreCle = MCode,
-    .largeurCle = LCode,
+    .membreCle = MCodeMEF,
+    .largeurCle = LCodeMEF,
     .libelle = "MEFGEP",
     .libelleInconnu = "MEFGEP",
     .trace = TraceMEFGEP,
     .champsIdentifiants = 1,
     .defauts = [] { TreatmentScope t(Code(TableMEFGEP, 0)); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
+    .preparerFusion = PreparerFusionMEF,
+    .apresLecture = ApresLectureMEF,
     .etat = EtatDe<M>,
     .aDeclarer = EtatADeclarer<M>,
     .verifier = VerifierMEFGEP,
@@ -146,10 +146,10 @@ bool ChercherMEFGEPParIdent(uint32_t ident) { return ChercherIdent(TableMEFGEP, 
 
 bool ChercherMEFGEPParCodes(std::string_view code, std::string_view code2)
 {
-    M* m = Courant();
+    M* m = MEFCourantLocal();
     if (!m)
         return false;
-    PoserTexte(m, MCode, LCode, code);
+    PoserTexte(m, MCodeMEF, LCodeMEF, code);
     return ChercherTexte(TableMEFGEP, 3, MCode2, LCode2, code2);
 }
 
@@ -162,8 +162,8 @@ bool AjouterMEFGEP() { return AjouterCourant(TableMEFGEP); }
 
 void FixerCodesMEFGEP(std::string_view code, std::string_view code2)
 {
-    if (M* m = Courant()) {
-        PoserTexte(m, MCode, LCode, code);
+    if (M* m = MEFCourantLocal()) {
+        PoserTexte(m, MCodeMEF, LCodeMEF, code);
         PoserTexte(m, MCode2, LCode2, code2);
     }
 }
@@ -173,32 +173,32 @@ bool SupprimerMEFGEP(uint32_t mef) { return Supprimer(TableMEFGEP, mef, true); }
 
 bool ModifierMatriculeMEFGEP(std::string_view matricule)
 {
-    return Changer(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
+    return ChangerMEF(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
 }
 
 bool ModifierLibelleMEFGEP(std::string_view libelle)
 {
-    return Changer(0x06, [&](M& m) { PoserTexte(&m, MLibelle, LLibelle, libelle); });
+    return ChangerMEF(0x06, [&](M& m) { PoserTexte(&m, MLibelleMEF, LLibelleMEF, libelle); });
 }
 
 bool ModifierLibelleLongMEFGEP(std::string_view libelle)
 {
-    return Changer(0x08, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
+    return ChangerMEF(0x08, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
 }
 
 bool ModifierEffectifMEFGEP(int32_t effectif)
 {
-    return Changer(0x0A, [&](M& m) { m.Effectif = effectif; });
+    return ChangerMEF(0x0A, [&](M& m) { m.Effectif = effectif; });
 }
 
 bool ModifierCodeMEFStat4MEFGEP(std::string_view code)
 {
     if (!code.empty() && MEFStat4GEPDeCode(code) == 0)
         return false;
-    return Changer(0x0C, [&](M& m) { PoserTexte(&m, MStat4, LStat4, code); });
+    return ChangerMEF(0x0C, [&](M& m) { PoserTexte(&m, MStat4, LStat4, code); });
 }
 
-std::string CodeMEFGEPCourant() { return TexteCourant(TableMEFGEP, MCode, LCode); }
+std::string CodeMEFGEPCourant() { return TexteCourant(TableMEFGEP, MCodeMEF, LCodeMEF); }
 std::string Code2MEFGEPCourant() { return TexteCourant(TableMEFGEP, MCode2, LCode2); }
 std::string CodeMEFStat4MEFGEPCourant() { return TexteCourant(TableMEFGEP, MStat4, LStat4); }
 
@@ -210,7 +210,7 @@ bool SupprimerMEFGEPParcouru()
 
 bool AjouterMEFGEPParcouruALaListe(TListeCardinaux& liste)
 {
-    if (M* m = Courant())
+    if (M* m = MEFCourantLocal())
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(m), liste);
     return false;
 }

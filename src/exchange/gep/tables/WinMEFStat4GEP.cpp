@@ -12,30 +12,29 @@ using namespace cadre;
 
 namespace {
 
-using M = TMEFStat4GEP;
-constexpr uint16_t MCode = offsetof(M, Code), MIndemnite = offsetof(M, IndemnitePP);
-constexpr uint16_t LCode = sizeof(M::Code);
+constexpr uint16_t MCodeMEFStat4 = offsetof(TMEFStat4GEP, Code), MIndemnite = offsetof(TMEFStat4GEP, IndemnitePP);
+constexpr uint16_t LCodeMEFStat4 = sizeof(TMEFStat4GEP::Code);
 
-constexpr PartieCle CleCode[] = {{MCode, LCode, ComparerChainesCourtes}};
-constexpr Index IndexMEFStat4GEP[] = {{true, CleCode}};
+constexpr PartieCle CleCodeMEFStat4[] = {{MCodeMEFStat4, LCodeMEFStat4, ComparerChainesCourtes}};
+constexpr Index IndexMEFStat4GEP[] = {{true, CleCodeMEFStat4}};
 
-constexpr Champ Champs12[] = {{0, 4, MembreIdent, 4}, {4, 5, MCode, LCode, Conversion::Texte}, {9, 1, MIndemnite, 1}};
+constexpr Champ Champs12[] = {{0, 4, MembreIdent, 4}, {4, 5, MCodeMEFStat4, LCodeMEFStat4, Conversion::Texte}, {9, 1, MIndemnite, 1}};
 constexpr Disposition DispositionsMEFStat4GEP[] = {{12, Champs12}};
-constexpr Champ Champs5[] = {{0, 5, MCode, LCode, Conversion::Texte}};
+constexpr Champ Champs5[] = {{0, 5, MCodeMEFStat4, LCodeMEFStat4, Conversion::Texte}};
 constexpr Disposition DispositionFlux5{5, Champs5};
 
-const M& Mv(const void* a) { return *static_cast<const M*>(a); }
+const TMEFStat4GEP& Mv(const void* a) { return *static_cast<const TMEFStat4GEP*>(a); }
 
 // The allowance came with 11.0.1.0: older bases have it everywhere.
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureMEFStat4(void* article, const Disposition& lue)
 {
     if (&lue == &DispositionFlux5 || VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
-        static_cast<M*>(article)->IndemnitePP = 1;
+        static_cast<TMEFStat4GEP*>(article)->IndemnitePP = 1;
     return true;
 }
 
 constexpr ChampTrace TraceMEFStat4GEP[] = {
-    {"Code = '%s';", MCode, LCode},
+    {"Code = '%s';", MCodeMEFStat4, LCodeMEFStat4},
     {"IndemnitePP = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TraduireCle(Mv(a).IndemnitePP != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }},
 };
@@ -45,19 +44,19 @@ constexpr ChampTrace TraceMEFStat4GEP[] = {
 const Table TableMEFStat4GEP{
     .nom = "MEFSTAT4GEP",
     .module = 0x3E,
-    .tailleArticle = sizeof(M),
+    .tailleArticle = sizeof(TMEFStat4GEP),
     .index = IndexMEFStat4GEP,
     .dispositions = DispositionsMEFStat4GEP,
-    .membreCle = MCode,
-    .largeurCle = LCode,
+    .membreCle = MCodeMEFStat4,
+    .largeurCle = LCodeMEFStat4,
     .libelle = "MEFStat4GEP",
     .libelleInconnu = "MEFStat4GEP",
     .trace = TraceMEFStat4GEP,
     .champsIdentifiants = 1,
     .defauts = [] { TreatmentScope t(Code(TableMEFStat4GEP, 0)); },
-    .apresLecture = ApresLecture,
-    .etat = EtatDe<M>,
-    .aDeclarer = EtatADeclarer<M>,
+    .apresLecture = ApresLectureMEFStat4,
+    .etat = EtatDe<TMEFStat4GEP>,
+    .aDeclarer = EtatADeclarer<TMEFStat4GEP>,
 };
 
 void InscrireTableMEFStat4GEP()
@@ -68,29 +67,29 @@ void InscrireTableMEFStat4GEP()
 void InitialiserMEFStat4GEP()
 {
     InitialiserCourant(TableMEFStat4GEP);
-    if (M* m = Article<M>(TableMEFStat4GEP))
+    if (TMEFStat4GEP* m = Article<TMEFStat4GEP>(TableMEFStat4GEP))
         m->IndemnitePP = 1;
 }
 
-bool ChercherMEFStat4GEPParCode(std::string_view code) { return ChercherTexte(TableMEFStat4GEP, 3, MCode, LCode, code); }
-uint32_t MEFStat4GEPDeCode(std::string_view code) { return NumeroDeTexte(TableMEFStat4GEP, 3, MCode, LCode, code); }
+bool ChercherMEFStat4GEPParCode(std::string_view code) { return ChercherTexte(TableMEFStat4GEP, 3, MCodeMEFStat4, LCodeMEFStat4, code); }
+uint32_t MEFStat4GEPDeCode(std::string_view code) { return NumeroDeTexte(TableMEFStat4GEP, 3, MCodeMEFStat4, LCodeMEFStat4, code); }
 uint32_t NombreMEFStat4GEP() { return Nombre(TableMEFStat4GEP); }
 bool AjouterMEFStat4GEP() { return AjouterCourant(TableMEFStat4GEP); }
 
 bool CreerMEFStat4GEP(std::string_view code)
 {
     return Creer(TableMEFStat4GEP, [&](void* a) {
-        static_cast<M*>(a)->IndemnitePP = 1;
-        PoserTexte(a, MCode, LCode, code);
+        static_cast<TMEFStat4GEP*>(a)->IndemnitePP = 1;
+        PoserTexte(a, MCodeMEFStat4, LCodeMEFStat4, code);
     });
 }
 
 bool ModifierIndemnitePPMEFStat4GEP(uint8_t indemnite)
 {
-    return ModifierCourant(TableMEFStat4GEP, 0x02, [&](void* a) { static_cast<M*>(a)->IndemnitePP = indemnite; });
+    return ModifierCourant(TableMEFStat4GEP, 0x02, [&](void* a) { static_cast<TMEFStat4GEP*>(a)->IndemnitePP = indemnite; });
 }
 
-std::string CodeMEFStat4GEPCourant() { return TexteCourant(TableMEFStat4GEP, MCode, LCode); }
+std::string CodeMEFStat4GEPCourant() { return TexteCourant(TableMEFStat4GEP, MCodeMEFStat4, LCodeMEFStat4); }
 
 std::string TracerMEFStat4GEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
 {

@@ -26,12 +26,12 @@ constexpr uint16_t MMatricule = offsetof(M, Matricule), MCode = offsetof(M, Code
 constexpr uint16_t LMatricule = sizeof(M::Matricule), LCode = sizeof(M::Code), LLibelle = sizeof(M::Libelle),
                    LLibelleLong = sizeof(M::LibelleLong);
 
-constexpr PartieCle CleCode[] = {{MEtablissement, 4, ComparerCardinaux}, {MCode, LCode, ComparerChainesCourtes}};
+constexpr PartieCle CleCodeMatiere[] = {{MEtablissement, 4, ComparerCardinaux}, {MCode, LCode, ComparerChainesCourtes}};
 constexpr PartieCle CleMatricule[] = {
     {MEtablissement, 4, ComparerCardinaux}, {MMatricule, LMatricule, ComparerChainesCourtes}};
 constexpr PartieCle CleLibelleLong[] = {{MLibelleLong, LLibelleLong, ComparerChainesCourtes}};
 constexpr PartieCle CleLibelle[] = {{MLibelle, LLibelle, ComparerChainesCourtes}};
-constexpr Index IndexMatiereGEP[] = {{true, CleCode}, {true, CleMatricule}, {false, CleLibelleLong}, {false, CleLibelle}};
+constexpr Index IndexMatiereGEP[] = {{true, CleCodeMatiere}, {true, CleMatricule}, {false, CleLibelleLong}, {false, CleLibelle}};
 
 #define CHAMPS_88                                                                                                     \
     {0, 4, MembreIdent, 4}, {4, 7, MMatricule, LMatricule, Conversion::Texte}, {11, 7, MCode, LCode, Conversion::Texte}, \
@@ -69,13 +69,13 @@ constexpr Champ Champs83[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
                               {82, 1, MTraite, 1}};
 constexpr Disposition DispositionFlux69{69, Champs69};
 constexpr Disposition DispositionFlux70{70, Champs70};
-constexpr Disposition DispositionFlux78{78, Champs78};
+constexpr Disposition DispositionFlux78Matiere{78, Champs78};
 constexpr Disposition DispositionFlux83{83, Champs83};
 
-M* Courant() { return Article<M>(TableMatiereGEP); }
-const M& Mv(const void* a) { return *static_cast<const M*>(a); }
+M* MatiereCourant() { return Article<M>(TableMatiereGEP); }
+const M& MvMatiere(const void* a) { return *static_cast<const M*>(a); }
 
-std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteVraiFauxMatiere(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 void ReparerEtablissement()
 {
@@ -93,15 +93,15 @@ constexpr ChampTrace TraceMatiereGEP[] = {
     {"Code = '%s';", MCode, LCode},
     {"Libelle = '%s';", MLibelle, LLibelle},
     {"LibelleLong = '%s';", MLibelleLong, LLibelleLong},
-    {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Mv(a).ETP != 0); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Mv(a).Traite != 0); }},
+    {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxMatiere(MvMatiere(a).ETP != 0); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxMatiere(MvMatiere(a).Traite != 0); }},
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return NomEtablissement(Mv(a).Etablissement); }},
+     [](const void* a) { return NomEtablissement(MvMatiere(a).Etablissement); }},
 };
 
 bool SansEtablissement(const Disposition& l) { return l.taille != 92; }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureMatiere(void* article, const Disposition& lue)
 {
     if (SansEtablissement(lue))
         static_cast<M*>(article)->Etablissement = EtablissementParDefaut();
@@ -115,7 +115,7 @@ bool AvantChargement(TNetXi&, int32_t)
     return true;
 }
 
-bool Changer(uint8_t variante, const std::function<void(M&)>& changer)
+bool ChangerMatiere(uint8_t variante, const std::function<void(M&)>& changer)
 {
     return ModifierCourant(TableMatiereGEP, variante, [&](void* a) { changer(*static_cast<M*>(a)); });
 }
@@ -138,10 +138,10 @@ bool& RelationsMatieresEnSuppression()
 
 uint32_t EtablissementDe(uint32_t matiere)
 {
-    return SurArticle(TableMatiereGEP, matiere, 0u, [](void* a) { return Mv(a).Etablissement; });
+    return SurArticle(TableMatiereGEP, matiere, 0u, [](void* a) { return MvMatiere(a).Etablissement; });
 }
 
-void InstallerCrochets()
+void InstallerCrochetsMatiere()
 {
     CrochetsDesMatieres().MatiereGEPDIdent = MatiereGEPDeIdent;
     TMatieresGEPTransfert& t = CrochetsDuTransfert().MatieresGEP;
@@ -182,7 +182,7 @@ const Table TableMatiereGEP{
     .correctionImpossible = "Correction impossible pour a Matiere GEP ",
     .references = ReferencesMatiereGEP,
     .defauts = [] { TreatmentScope t(Code(TableMatiereGEP, 0)); },
-    .apresLecture = ApresLecture,
+    .apresLecture = ApresLectureMatiere,
     .etat = EtatDe<M>,
     .aDeclarer = EtatADeclarer<M>,
 };
@@ -196,12 +196,12 @@ void InscrireTableMatiereGEP()
         if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
             base.ChercherTable(TableMatiereGEP.nom)->SurAvantLecture = AvantChargement;
     });
-    InstallerCrochets();
+    InstallerCrochetsMatiere();
 }
 
 void InitialiserMatiereGEP()
 {
-    M* m = Courant();
+    M* m = MatiereCourant();
     if (!m)
         return;
     InitialiserCourant(TableMatiereGEP);
@@ -213,7 +213,7 @@ bool ChercherMatiereGEPParIdent(uint32_t ident) { return ChercherIdent(TableMati
 
 bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code)
 {
-    M* m = Courant();
+    M* m = MatiereCourant();
     if (!m)
         return false;
     m->Etablissement = etablissement;
@@ -222,7 +222,7 @@ bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code)
 
 bool ChercherMatiereGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    M* m = Courant();
+    M* m = MatiereCourant();
     if (!m)
         return false;
     m->Etablissement = etablissement;
@@ -237,7 +237,7 @@ bool MatiereGEPExisteParIdent(uint32_t ident) { return ExisteIdent(TableMatiereG
 bool MatiereGEPEstDEtablissement(uint32_t matiere, uint32_t etablissement)
 {
     return SurArticle(TableMatiereGEP, matiere, false,
-                      [&](void* a) { return Mv(a).Etablissement == etablissement; });
+                      [&](void* a) { return MvMatiere(a).Etablissement == etablissement; });
 }
 
 uint32_t NombreMatieresGEP() { return Nombre(TableMatiereGEP); }
@@ -246,7 +246,7 @@ bool AjouterMatiereGEP() { return AjouterCourant(TableMatiereGEP); }
 void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, std::string_view libelle,
                              std::string_view libelleLong)
 {
-    if (M* m = Courant()) {
+    if (M* m = MatiereCourant()) {
         PoserTexte(m, MMatricule, LMatricule, matricule);
         PoserTexte(m, MCode, LCode, code);
         PoserTexte(m, MLibelle, LLibelle, libelle);
@@ -256,7 +256,7 @@ void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, 
 
 bool SupprimerMatiereGEPCourante(bool, const std::string* texte)
 {
-    M* m = Courant();
+    M* m = MatiereCourant();
     if (!m || XiNumeroCourant(m) == 0)
         return false;
     bool& relations = RelationsMatieresEnSuppression();
@@ -282,12 +282,12 @@ bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste)
 
 bool ModifierMatriculeMatiereGEP(std::string_view matricule)
 {
-    return Changer(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
+    return ChangerMatiere(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
 }
 
 bool ModifierCodeMatiereGEP(std::string_view code)
 {
-    return Changer(0x02, [&](M& m) { PoserTexte(&m, MCode, LCode, code); });
+    return ChangerMatiere(0x02, [&](M& m) { PoserTexte(&m, MCode, LCode, code); });
 }
 
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
@@ -297,22 +297,22 @@ bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
 
 bool ModifierLibelleMatiereGEP(std::string_view libelle)
 {
-    return Changer(0x04, [&](M& m) { PoserTexte(&m, MLibelle, LLibelle, libelle); });
+    return ChangerMatiere(0x04, [&](M& m) { PoserTexte(&m, MLibelle, LLibelle, libelle); });
 }
 
 bool ModifierLibelleLongMatiereGEP(std::string_view libelle)
 {
-    return Changer(0x06, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
+    return ChangerMatiere(0x06, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
 }
 
 bool ModifierETPMatiereGEP(bool etp)
 {
-    return Changer(0x08, [&](M& m) { m.ETP = etp ? 1 : 0; });
+    return ChangerMatiere(0x08, [&](M& m) { m.ETP = etp ? 1 : 0; });
 }
 
 bool ModifierMatiereGEPTraitee(bool traitee)
 {
-    return Changer(0x0A, [&](M& m) { m.Traite = traitee ? 1 : 0; });
+    return ChangerMatiere(0x0A, [&](M& m) { m.Traite = traitee ? 1 : 0; });
 }
 
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)
@@ -324,7 +324,7 @@ bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return Changer(0x0C, [&](M& m) { m.Etablissement = etablissement; });
+    return ChangerMatiere(0x0C, [&](M& m) { m.Etablissement = etablissement; });
 }
 
 std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatricule, LMatricule); }
@@ -348,19 +348,19 @@ bool PourChaqueMatiereGEPDeListe(TListeCardinaux& liste, const std::function<boo
 
 bool FiltreMatiereGEPDEtablissement(const uint32_t* etablissement)
 {
-    const M* m = Courant();
+    const M* m = MatiereCourant();
     return m && etablissement && m->Etablissement == *etablissement;
 }
 
 bool FiltreMatiereGEPETP(const uint8_t* etp)
 {
-    const M* m = Courant();
+    const M* m = MatiereCourant();
     return m && etp && m->ETP == *etp;
 }
 
 bool VerifierMatiereGEP(bool reparer, bool signaler)
 {
-    M* m = Courant();
+    M* m = MatiereCourant();
     if (!m || XiNumeroCourant(m) == 0)
         return true;
     const auto valide = [m] { return EtablissementExiste(m->Etablissement); };
@@ -393,7 +393,7 @@ void LireMatieresGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
     else if (VersionAnterieureA(v, 8, 0, 3, 0, 4))
         l = &DispositionFlux70;
     else if (VersionAnterieureA(v, 8, 5, 1, 0, 4))
-        l = &DispositionFlux78;
+        l = &DispositionFlux78Matiere;
     else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
         l = &DispositionFlux83;
     LireBlocAncienFormat(TableMatiereGEP, flux, nombre, ajouter, *l);

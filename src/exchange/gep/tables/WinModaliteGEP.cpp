@@ -15,39 +15,38 @@ using namespace cadre;
 
 namespace {
 
-using M = TModaliteGEP;
-constexpr uint16_t MCode = offsetof(M, Code), MCoEns = offsetof(M, CoEns), MTraite = offsetof(M, Traite);
-constexpr uint16_t LCode = sizeof(M::Code);
+constexpr uint16_t MCodeModalite = offsetof(TModaliteGEP, Code), MCoEns = offsetof(TModaliteGEP, CoEns), MTraiteModalite = offsetof(TModaliteGEP, Traite);
+constexpr uint16_t LCodeModalite = sizeof(TModaliteGEP::Code);
 
-constexpr PartieCle CleCode[] = {{MCode, LCode, ComparerChainesCourtes}};
-constexpr Index IndexModaliteGEP[] = {{true, CleCode}};
+constexpr PartieCle CleCodeModalite[] = {{MCodeModalite, LCodeModalite, ComparerChainesCourtes}};
+constexpr Index IndexModaliteGEP[] = {{true, CleCodeModalite}};
 
-constexpr Champ Champs8[] = {{0, 4, MembreIdent, 4}, {4, 3, MCode, LCode, Conversion::Texte}, {7, 1, MTraite, 1}};
+constexpr Champ Champs8[] = {{0, 4, MembreIdent, 4}, {4, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {7, 1, MTraiteModalite, 1}};
 constexpr Champ Champs12[] = {
-    {0, 4, MembreIdent, 4}, {4, 3, MCode, LCode, Conversion::Texte}, {7, 1, MTraite, 1}, {8, 1, MCoEns, 1}};
+    {0, 4, MembreIdent, 4}, {4, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {7, 1, MTraiteModalite, 1}, {8, 1, MCoEns, 1}};
 constexpr Disposition DispositionsModaliteGEP[] = {{8, Champs8, {11, 0, 1, 0}, 3}, {12, Champs12}};
 // Old single streams: no Ident.
-constexpr Champ Champs4[] = {{0, 3, MCode, LCode, Conversion::Texte}, {3, 1, MTraite, 1}};
+constexpr Champ Champs4[] = {{0, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {3, 1, MTraiteModalite, 1}};
 constexpr Disposition DispositionFlux4{4, Champs4};
 
-const M& Mv(const void* a) { return *static_cast<const M*>(a); }
-M* Courant() { return Article<M>(TableModaliteGEP); }
+const TModaliteGEP& MvModalite(const void* a) { return *static_cast<const TModaliteGEP*>(a); }
+TModaliteGEP* ModaliteCourant() { return Article<TModaliteGEP>(TableModaliteGEP); }
 
-std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteVraiFauxModalite(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceModaliteGEP[] = {
-    {"Code = '%s';", MCode, LCode},
-    {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Mv(a).CoEns != 0); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Mv(a).Traite != 0); }},
+    {"Code = '%s';", MCodeModalite, LCodeModalite},
+    {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxModalite(MvModalite(a).CoEns != 0); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxModalite(MvModalite(a).Traite != 0); }},
 };
 
-void InstallerCrochets()
+void InstallerCrochetsModalite()
 {
     CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
     c.ModaliteGEPDIdent = ModaliteGEPDeIdent;
     c.IdentModaliteGEP = IdentModaliteGEP;
     c.CoEnseignement = [](uint32_t n) {
-        return SurArticle(TableModaliteGEP, n, false, [](void* a) { return Mv(a).CoEns != 0; });
+        return SurArticle(TableModaliteGEP, n, false, [](void* a) { return MvModalite(a).CoEns != 0; });
     };
     c.Tracer = [](uint32_t n, int32_t indentation) { return TracerModaliteGEPNumero(n, 1u << 3, "", indentation); };
 }
@@ -57,31 +56,31 @@ void InstallerCrochets()
 const Table TableModaliteGEP{
     .nom = "MODALITEGEP",
     .module = 0x3D,
-    .tailleArticle = sizeof(M),
+    .tailleArticle = sizeof(TModaliteGEP),
     .index = IndexModaliteGEP,
     .dispositions = DispositionsModaliteGEP,
     // Merges take the destination's modality of the same code.
-    .membreCle = MCode,
-    .largeurCle = LCode,
+    .membreCle = MCodeModalite,
+    .largeurCle = LCodeModalite,
     .libelle = "ModaliteGEP",
     .libelleInconnu = "ModaliteGEP",
     .trace = TraceModaliteGEP,
     .champsIdentifiants = 1,
     .defauts = [] { TreatmentScope t(Code(TableModaliteGEP, 0)); },
-    .etat = EtatDe<M>,
-    .aDeclarer = EtatADeclarer<M>,
+    .etat = EtatDe<TModaliteGEP>,
+    .aDeclarer = EtatADeclarer<TModaliteGEP>,
 };
 
 void InscrireTableModaliteGEP()
 {
     InscrireDeclarationTable(TableModaliteGEP.nom, [](TNetBase& base) { Declarer(TableModaliteGEP, base); });
-    InstallerCrochets();
+    InstallerCrochetsModalite();
 }
 
 void InitialiserModaliteGEP() { InitialiserCourant(TableModaliteGEP); }
 uint32_t ModaliteGEPParDefaut() { return 0; }
 bool ChercherModaliteGEPParIdent(uint32_t ident) { return ChercherIdent(TableModaliteGEP, ident); }
-bool ChercherModaliteGEPParCode(std::string_view code) { return ChercherTexte(TableModaliteGEP, 3, MCode, LCode, code); }
+bool ChercherModaliteGEPParCode(std::string_view code) { return ChercherTexte(TableModaliteGEP, 3, MCodeModalite, LCodeModalite, code); }
 uint32_t IdentModaliteGEP(uint32_t modalite) { return IdentDe(TableModaliteGEP, modalite); }
 uint32_t ModaliteGEPDeIdent(uint32_t ident) { return NumeroDIdent(TableModaliteGEP, ident); }
 bool ModaliteGEPExiste(uint32_t modalite) { return Existe(TableModaliteGEP, modalite); }
@@ -91,32 +90,32 @@ bool AjouterModaliteGEP() { return AjouterCourant(TableModaliteGEP); }
 
 bool CreerModaliteGEP(std::string_view code)
 {
-    return Creer(TableModaliteGEP, [&](void* a) { PoserTexte(a, MCode, LCode, code); });
+    return Creer(TableModaliteGEP, [&](void* a) { PoserTexte(a, MCodeModalite, LCodeModalite, code); });
 }
 
 bool ModifierTraiteModaliteGEP(bool traite)
 {
-    return ModifierCourant(TableModaliteGEP, 0x02, [&](void* a) { static_cast<M*>(a)->Traite = traite ? 1 : 0; });
+    return ModifierCourant(TableModaliteGEP, 0x02, [&](void* a) { static_cast<TModaliteGEP*>(a)->Traite = traite ? 1 : 0; });
 }
 
 bool ModifierCoEnsModaliteGEP(bool coEns)
 {
-    return ModifierCourant(TableModaliteGEP, 0x04, [&](void* a) { static_cast<M*>(a)->CoEns = coEns ? 1 : 0; });
+    return ModifierCourant(TableModaliteGEP, 0x04, [&](void* a) { static_cast<TModaliteGEP*>(a)->CoEns = coEns ? 1 : 0; });
 }
 
-std::string CodeModaliteGEPCourante() { return TexteCourant(TableModaliteGEP, MCode, LCode); }
-std::string CodeModaliteGEP(uint32_t modalite) { return Texte(TableModaliteGEP, modalite, MCode, LCode); }
+std::string CodeModaliteGEPCourante() { return TexteCourant(TableModaliteGEP, MCodeModalite, LCodeModalite); }
+std::string CodeModaliteGEP(uint32_t modalite) { return Texte(TableModaliteGEP, modalite, MCodeModalite, LCodeModalite); }
 
 std::string TexteTraiteModaliteGEP()
 {
-    const M* m = Courant();
-    return TexteVraiFaux(m && m->Traite != 0);
+    const TModaliteGEP* m = ModaliteCourant();
+    return TexteVraiFauxModalite(m && m->Traite != 0);
 }
 
 std::string TexteCoEnsModaliteGEP()
 {
-    const M* m = Courant();
-    return TexteVraiFaux(m && m->CoEns != 0);
+    const TModaliteGEP* m = ModaliteCourant();
+    return TexteVraiFauxModalite(m && m->CoEns != 0);
 }
 
 void LireModalitesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

@@ -27,68 +27,68 @@ namespace {
 using P = TProfesseurGEP;
 constexpr uint16_t MNumero = offsetof(P, NumeroIndividu), MDiscipline = offsetof(P, DisciplineGEP),
                    MNom = offsetof(P, Nom), MPrenom = offsetof(P, Prenom), MAbreviation = offsetof(P, Abreviation),
-                   MSexe = offsetof(P, Sexe), MTraite = offsetof(P, Traite), MEtablissement = offsetof(P, Etablissement),
+                   MSexe = offsetof(P, Sexe), MTraiteProfesseur = offsetof(P, Traite), MEtablissementProfesseur = offsetof(P, Etablissement),
                    MType = offsetof(P, TypeRessourceProf), MFonction = offsetof(P, Fonction);
 constexpr uint16_t LNumero = sizeof(P::NumeroIndividu), LNom = sizeof(P::Nom), LPrenom = sizeof(P::Prenom),
                    LAbreviation = sizeof(P::Abreviation), LFonction = sizeof(P::Fonction);
 
-constexpr PartieCle CleNom[] = {
-    {MEtablissement, 4, ComparerCardinaux}, {MNom, LNom, ComparerChainesCourtes}, {MPrenom, LPrenom, ComparerChainesCourtes}};
-constexpr PartieCle CleNumero[] = {{MEtablissement, 4, ComparerCardinaux}, {MNumero, LNumero, ComparerChainesCourtes}};
+constexpr PartieCle CleNomProfesseur[] = {
+    {MEtablissementProfesseur, 4, ComparerCardinaux}, {MNom, LNom, ComparerChainesCourtes}, {MPrenom, LPrenom, ComparerChainesCourtes}};
+constexpr PartieCle CleNumeroProfesseur[] = {{MEtablissementProfesseur, 4, ComparerCardinaux}, {MNumero, LNumero, ComparerChainesCourtes}};
 constexpr PartieCle ClePrenom[] = {{MPrenom, LPrenom, ComparerChainesCourtes}};
-constexpr Index IndexProfesseurGEP[] = {{false, CleNom}, {true, CleNumero}, {false, ClePrenom}};
+constexpr Index IndexProfesseurGEP[] = {{false, CleNomProfesseur}, {true, CleNumeroProfesseur}, {false, ClePrenom}};
 
 #define CHAMPS_84                                                                                                     \
     {0, 4, MembreIdent, 4}, {4, 11, MNumero, LNumero, Conversion::Texte},                                             \
         {16, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
         {20, 31, MNom, LNom, Conversion::Texte}, {51, 17, MPrenom, LPrenom, Conversion::Texte},                       \
-        {68, 6, MAbreviation, LAbreviation, Conversion::Texte}, {76, 4, MSexe, 4}, {80, 1, MTraite, 1}
+        {68, 6, MAbreviation, LAbreviation, Conversion::Texte}, {76, 4, MSexe, 4}, {80, 1, MTraiteProfesseur, 1}
 #define CHAMP_ETABLISSEMENT                                                                                           \
-    {84, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}
+    {84, 4, MEtablissementProfesseur, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}
 constexpr Champ Champs84[] = {CHAMPS_84};
-constexpr Champ Champs88[] = {CHAMPS_84, CHAMP_ETABLISSEMENT};
+constexpr Champ Champs88Professeur[] = {CHAMPS_84, CHAMP_ETABLISSEMENT};
 constexpr Champ Champs140[] = {
     CHAMPS_84, CHAMP_ETABLISSEMENT, {88, 1, MType, 1}, {89, 51, MFonction, LFonction, Conversion::Texte}};
 #undef CHAMPS_84
 #undef CHAMP_ETABLISSEMENT
 constexpr Disposition DispositionsProfesseurGEP[] = {
     {84, Champs84, {11, 0, 0, 0}, 1},
-    {88, Champs88, {11, 0, 2, 0}, 3},
+    {88, Champs88Professeur, {11, 0, 2, 0}, 3},
     // The last 4 bytes of these records are not read.
-    {92, Champs88, {11, 0, 5, 0}, 3},
+    {92, Champs88Professeur, {11, 0, 5, 0}, 3},
     {140, Champs140},
 };
 
 // Old single streams: no Ident, the discipline as its rank in the stream.
 constexpr Champ Champs56[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
                               {16, 21, MNom, LNom, Conversion::Texte},     {37, 11, MPrenom, LPrenom, Conversion::Texte},
-                              {48, 4, MSexe, 4},                           {52, 1, MTraite, 1}};
+                              {48, 4, MSexe, 4},                           {52, 1, MTraiteProfesseur, 1}};
 constexpr Champ Champs72[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
                               {16, 31, MNom, LNom, Conversion::Texte},     {47, 17, MPrenom, LPrenom, Conversion::Texte},
-                              {64, 4, MSexe, 4},                           {68, 1, MTraite, 1}};
+                              {64, 4, MSexe, 4},                           {68, 1, MTraiteProfesseur, 1}};
 constexpr Champ Champs80[] = {{0, 11, MNumero, LNumero, Conversion::Texte},
                               {12, 4, MDiscipline, 4},
                               {16, 31, MNom, LNom, Conversion::Texte},
                               {47, 17, MPrenom, LPrenom, Conversion::Texte},
                               {64, 6, MAbreviation, LAbreviation, Conversion::Texte},
                               {72, 4, MSexe, 4},
-                              {76, 1, MTraite, 1}};
+                              {76, 1, MTraiteProfesseur, 1}};
 constexpr Disposition DispositionFlux56{56, Champs56};
 constexpr Disposition DispositionFlux72{72, Champs72};
 constexpr Disposition DispositionFlux80{80, Champs80};
 
 constexpr ControleReference ReferencesProfesseurGEP[] = {
-    {MEtablissement, &TableEtablissement, false, "NumeroEtablissement incorrect pour le professeur GEP "}};
+    {MEtablissementProfesseur, &TableEtablissement, false, "NumeroEtablissement incorrect pour le professeur GEP "}};
 
 const P& Pv(const void* a) { return *static_cast<const P*>(a); }
-P* Courant() { return Article<P>(TableProfesseurGEP); }
+P* ProfesseurCourantLocal() { return Article<P>(TableProfesseurGEP); }
 
 bool FluxAncien(const Disposition& l)
 {
     return &l == &DispositionFlux56 || &l == &DispositionFlux72 || &l == &DispositionFlux80;
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureProfesseur(void* article, const Disposition& lue)
 {
     if (lue.taille == 84 || FluxAncien(lue))
         static_cast<P*>(article)->Etablissement = EtablissementParDefaut();
@@ -97,7 +97,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 
 // The establishment through the merge's translation (see the references); a discipline that has
 // none is dropped, or the teacher with it in mode 3.
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionProfesseur(void* article, const TypeTransfertBases& transfert)
 {
     P& p = *static_cast<P*>(article);
     if (p.DisciplineGEP == 0)
@@ -134,7 +134,7 @@ constexpr ChampTrace TraceProfesseurGEP[] = {
     {"Fonction = %s;", MFonction, LFonction},
 };
 
-bool Changer(uint8_t variante, const std::function<void(P&)>& changer)
+bool ChangerProfesseur(uint8_t variante, const std::function<void(P&)>& changer)
 {
     return ModifierCourant(TableProfesseurGEP, variante, [&](void* a) { changer(*static_cast<P*>(a)); });
 }
@@ -165,13 +165,13 @@ void RetirerDesDivisions(uint32_t professeur)
 }
 
 // Bases older than 11 had one establishment: it must exist before their teachers take it.
-bool AvantChargement(TNetXi&, int32_t)
+bool AvantChargementProfesseur(TNetXi&, int32_t)
 {
     CreerEtablissementsParDefaut();
     return true;
 }
 
-void InstallerCrochets()
+void InstallerCrochetsProfesseur()
 {
     CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
     c.ProfesseurGEPDIdent = ProfesseurGEPDIdent;
@@ -227,7 +227,7 @@ const Table TableProfesseurGEP{
     .index = IndexProfesseurGEP,
     .dispositions = DispositionsProfesseurGEP,
     // Merges take the destination's teacher of the same establishment and number.
-    .membreCle = MEtablissement,
+    .membreCle = MEtablissementProfesseur,
     .largeurCle = 4,
     .indexCle = 4,
     .libelle = "ProfesseurGEP",
@@ -236,8 +236,8 @@ const Table TableProfesseurGEP{
     .champsIdentifiants = 1,
     .references = ReferencesProfesseurGEP,
     .defauts = [] { TreatmentScope t(Code(TableProfesseurGEP, 0)); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
+    .preparerFusion = PreparerFusionProfesseur,
+    .apresLecture = ApresLectureProfesseur,
     .etat = EtatDe<P>,
     .aDeclarer = EtatADeclarer<P>,
     .verifierCourant = VerifierProfesseurGEPCourant,
@@ -251,15 +251,15 @@ void InscrireTableProfesseurGEP()
         Declarer(TableProfesseurGEP, base);
         TNetXi* t = base.ChercherTable(TableProfesseurGEP.nom);
         if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
-            t->SurAvantLecture = AvantChargement;
+            t->SurAvantLecture = AvantChargementProfesseur;
     });
     InscrireEtapeSuppression(TableProfesseurGEP, RangSuppressionProfesseurGEP::DivisionsGEP, RetirerDesDivisions);
-    InstallerCrochets();
+    InstallerCrochetsProfesseur();
 }
 
 void InitialiserProfesseurGEP()
 {
-    P* p = Courant();
+    P* p = ProfesseurCourantLocal();
     if (!p)
         return;
     InitialiserCourant(TableProfesseurGEP);
@@ -272,7 +272,7 @@ uint32_t ProfesseurGEPParDefaut() { return 0; }
 
 bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, std::string_view prenom)
 {
-    P* p = Courant();
+    P* p = ProfesseurCourantLocal();
     if (!p)
         return false;
     p->Etablissement = etablissement;
@@ -282,7 +282,7 @@ bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, s
 
 bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view numero)
 {
-    P* p = Courant();
+    P* p = ProfesseurCourantLocal();
     if (!p)
         return false;
     p->Etablissement = etablissement;
@@ -298,7 +298,7 @@ bool AjouterProfesseurGEPCourant() { return AjouterCourant(TableProfesseurGEP); 
 
 void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view nom, std::string_view prenom)
 {
-    if (P* p = Courant()) {
+    if (P* p = ProfesseurCourantLocal()) {
         PoserTexte(p, MNumero, LNumero, numero);
         PoserTexte(p, MNom, LNom, nom);
         PoserTexte(p, MPrenom, LPrenom, prenom);
@@ -307,7 +307,7 @@ void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view
 
 bool SupprimerProfesseurGEPCourant(bool, const uint8_t* avecRelations)
 {
-    P* p = Courant();
+    P* p = ProfesseurCourantLocal();
     if (!p || XiNumeroCourant(p) == 0)
         return false;
     bool& relations = RelationsEnSuppression();
@@ -333,12 +333,12 @@ bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline)
 {
     if (discipline != 0 && !DisciplineGEPExiste(discipline))
         return false;
-    return Changer(0x02, [&](P& p) { p.DisciplineGEP = discipline; });
+    return ChangerProfesseur(0x02, [&](P& p) { p.DisciplineGEP = discipline; });
 }
 
 bool ModifierTraiteProfesseurGEPCourant(bool traite)
 {
-    return Changer(0x0C, [&](P& p) { p.Traite = traite ? 1 : 0; });
+    return ChangerProfesseur(0x0C, [&](P& p) { p.Traite = traite ? 1 : 0; });
 }
 
 bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)
@@ -350,12 +350,12 @@ bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return Changer(0x0E, [&](P& p) { p.Etablissement = etablissement; });
+    return ChangerProfesseur(0x0E, [&](P& p) { p.Etablissement = etablissement; });
 }
 
 uint32_t CiviliteProfesseurGEPCourant()
 {
-    const P* p = Courant();
+    const P* p = ProfesseurCourantLocal();
     if (!p || p->Sexe == 0)
         return CiviliteSansLibelle();
     const char* cle = p->Sexe == 1 ? "VokDeGepMonsieur" : p->Sexe == 2 ? "VokDeGepMadame" : "VokDeGepMademoiselle";
@@ -369,7 +369,7 @@ uint32_t CiviliteProfesseurGEPCourant()
 
 uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view nom, std::string_view prenom)
 {
-    P* p = Courant();
+    P* p = ProfesseurCourantLocal();
     if (!p)
         return 0;
     XiPositionGuard garde(p);
@@ -397,7 +397,7 @@ bool ParcourirProfesseursGEP(int32_t index, const std::function<bool()>& routine
 
 bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& routine)
 {
-    return Parcourir(TableProfesseurGEP, 3, [&] { return Courant()->Etablissement == etablissement && routine(); });
+    return Parcourir(TableProfesseurGEP, 3, [&] { return ProfesseurCourantLocal()->Etablissement == etablissement && routine(); });
 }
 
 std::string NumeroIndividuProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNumero, LNumero); }
@@ -412,25 +412,25 @@ std::string FonctionProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP,
 
 std::string SexeProfesseurGEPCourant()
 {
-    const P* p = Courant();
+    const P* p = ProfesseurCourantLocal();
     return p ? std::to_string(p->Sexe) : std::string();
 }
 
 std::string TraiteProfesseurGEPCourant()
 {
-    const P* p = Courant();
+    const P* p = ProfesseurCourantLocal();
     return TraduireCle(p && p->Traite != 0 ? "WinConst/Vrai" : "WinConst/Faux");
 }
 
 std::string EtablissementProfesseurGEPCourant()
 {
-    const P* p = Courant();
+    const P* p = ProfesseurCourantLocal();
     return p ? NomEtablissement(p->Etablissement) : std::string();
 }
 
 std::string TypeRessourceProfesseurGEPCourant()
 {
-    const P* p = Courant();
+    const P* p = ProfesseurCourantLocal();
     return p ? TexteType(p->TypeRessourceProf) : std::string();
 }
 
@@ -465,7 +465,7 @@ void TraduireReferencesProfesseursGEP()
     for (uint32_t n : NumerosDansIndex(TableProfesseurGEP, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        P& p = *Courant();
+        P& p = *ProfesseurCourantLocal();
         if (p.DisciplineGEP != 0) {
             uint32_t discipline = p.DisciplineGEP;
             p.DisciplineGEP = AppliquerTranslation(discipline, contexte) ? discipline : DisciplineGEPSansNom();
@@ -476,7 +476,7 @@ void TraduireReferencesProfesseursGEP()
 
 bool VerifierProfesseurGEPCourant(bool reparer, bool signaler)
 {
-    P* p = Courant();
+    P* p = ProfesseurCourantLocal();
     if (!p || XiNumeroCourant(p) == 0)
         return true;
     const auto tracer = [] { return TracerCourant(TableProfesseurGEP, 1); };

@@ -34,14 +34,14 @@ constexpr PartieCle CleCours[] = {{MCours, 4, ComparerCardinaux}, {MService, 4, 
 constexpr PartieCle CleService[] = {{MService, 4, ComparerCardinaux}, {MCours, 4, ComparerCardinaux}};
 constexpr Index IndexRelation[] = {{true, CleCours}, {false, CleService}};
 
-constexpr Champ Champs12[] = {
+constexpr Champ Champs12RelationCoursService[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MCours, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
     {8, 4, MService, 4, Conversion::Reference, &TableServiceGEP, RegleReference::Abandonner},
 };
-constexpr Disposition DispositionsRelation[] = {{12, Champs12}};
-constexpr Champ Champs8[] = {{0, 4, MCours, 4}, {4, 4, MService, 4}};
-constexpr Disposition DispositionFlux8{8, Champs8};
+constexpr Disposition DispositionsRelation[] = {{12, Champs12RelationCoursService}};
+constexpr Champ Champs8RelationCoursService[] = {{0, 4, MCours, 4}, {4, 4, MService, 4}};
+constexpr Disposition DispositionFlux8{8, Champs8RelationCoursService};
 
 // No repair: a link to a record gone is deleted.
 constexpr ControleReference ReferencesRelation[] = {
@@ -62,7 +62,7 @@ constexpr ChampTrace TraceRelation[] = {
 };
 
 // Old streams hold the ranks of the course and of the service in their own blocks.
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationCoursService(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionFlux8)
         return true;
@@ -149,7 +149,7 @@ const Table TableRelationCoursServiceGEP{
     .correctionImpossible = "Correction impossible pour la relationCoursServiceGEP ",
     .references = ReferencesRelation,
     .defauts = [] { TreatmentScope t(Code(TableRelationCoursServiceGEP, 0)); },
-    .apresLecture = ApresLecture,
+    .apresLecture = ApresLectureRelationCoursService,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
 };

@@ -21,41 +21,40 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationDivisionMEFGEP;
-constexpr uint16_t MDivision = offsetof(R, DivisionGEP), MMEF = offsetof(R, MEFGEP);
+constexpr uint16_t MDivision = offsetof(TRelationDivisionMEFGEP, DivisionGEP), MMEF = offsetof(TRelationDivisionMEFGEP, MEFGEP);
 
 constexpr PartieCle CleDivisionMEF[] = {{MDivision, 4, ComparerCardinaux}, {MMEF, 4, ComparerCardinaux}};
 constexpr PartieCle CleMEFDivision[] = {{MMEF, 4, ComparerCardinaux}, {MDivision, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleDivisionMEF}, {false, CleMEFDivision}};
+constexpr Index IndexRelationDivisionMEF[] = {{true, CleDivisionMEF}, {false, CleMEFDivision}};
 
-constexpr Champ Champs12[] = {
+constexpr Champ Champs12RelationDivisionMEF[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::Abandonner},
     {8, 4, MMEF, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner}};
-constexpr Disposition DispositionsRelation[] = {{12, Champs12}};
-constexpr Champ Champs8[] = {{0, 4, MDivision, 4}, {4, 4, MMEF, 4}};
-constexpr Disposition DispositionFlux8{8, Champs8};
+constexpr Disposition DispositionsRelationDivisionMEF[] = {{12, Champs12RelationDivisionMEF}};
+constexpr Champ Champs8RelationDivisionMEF[] = {{0, 4, MDivision, 4}, {4, 4, MMEF, 4}};
+constexpr Disposition DispositionFlux8RelationDivisionMEF{8, Champs8RelationDivisionMEF};
 
-constexpr ControleReference ReferencesRelation[] = {
+constexpr ControleReference ReferencesRelationDivisionMEF[] = {
     {MDivision, &TableDivisionGEP, false, "NumeroDivision incorrect pour la relationDivisionMEFGEP "},
     {MMEF, &TableMEFGEP, false, "NumeroMEF incorrect pour la relationDivisionMEFGEP "}};
 
 // Old streams hold the ranks of the division and the MEF in their own blocks.
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationDivisionMEF(void* article, const Disposition& lue)
 {
-    if (&lue != &DispositionFlux8)
+    if (&lue != &DispositionFlux8RelationDivisionMEF)
         return true;
-    R& r = *static_cast<R*>(article);
+    TRelationDivisionMEFGEP& r = *static_cast<TRelationDivisionMEFGEP*>(article);
     return TraduireReference(r.DivisionGEP, TableDivisionGEP) &&
            TraduireReference(r.MEFGEP, TableMEFGEP);
 }
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationDivisionMEF[] = {
     {"DivisionGEP = %d;", MDivision, 4, GenreTrace::Reference, nullptr, &TableDivisionGEP, 56},
     {"MEFGEP = %d;", MMEF, 4, GenreTrace::Reference, nullptr, &TableMEFGEP, 240},
 };
 
-R* Courante() { return Article<R>(TableRelationDivisionMEFGEP); }
+TRelationDivisionMEFGEP* RelationDivisionMEFCourante() { return Article<TRelationDivisionMEFGEP>(TableRelationDivisionMEFGEP); }
 
 uint32_t Lire32Membre(const void* article, uint16_t membre)
 {
@@ -69,7 +68,7 @@ uint32_t Lire32Membre(const void* article, uint16_t membre)
 bool ParcourirRelations(int32_t index, uint16_t membreProprietaire, uint32_t proprietaire, const Table& autre,
                         uint16_t membreAutre, const std::function<bool()>& routine)
 {
-    R* r = Courante();
+    TRelationDivisionMEFGEP* r = RelationDivisionMEFCourante();
     void* h = Handle(autre);
     if (!r || !h || proprietaire == 0)
         return false;
@@ -103,22 +102,22 @@ void SupprimerRelationsOu(uint16_t membre, uint32_t numero)
 const Table TableRelationDivisionMEFGEP{
     .nom = "RELATIONDIVISIONMEFGEP",
     .module = 0x4F,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationDivisionMEFGEP),
+    .index = IndexRelationDivisionMEF,
+    .dispositions = DispositionsRelationDivisionMEF,
     // Merges take the destination's relation of the same pair.
     .membreCle = MDivision,
     .largeurCle = 4,
     .libelle = "RelationDivisionMEFGEP",
     .libelleInconnu = "RelationDivisionMEFGEP",
-    .trace = TraceRelation,
+    .trace = TraceRelationDivisionMEF,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationDivisionMEFGEP ",
-    .references = ReferencesRelation,
+    .references = ReferencesRelationDivisionMEF,
     .defauts = [] { TreatmentScope t(Code(TableRelationDivisionMEFGEP, 0)); },
-    .apresLecture = ApresLecture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .apresLecture = ApresLectureRelationDivisionMEF,
+    .etat = EtatDe<TRelationDivisionMEFGEP>,
+    .aDeclarer = EtatADeclarer<TRelationDivisionMEFGEP>,
 };
 
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
@@ -143,14 +142,14 @@ bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
     if (!DivisionGEPExiste(division) || !MEFGEPExiste(mef))
         return false;
     return Creer(TableRelationDivisionMEFGEP, [&](void* a) {
-        static_cast<R*>(a)->DivisionGEP = division;
-        static_cast<R*>(a)->MEFGEP = mef;
+        static_cast<TRelationDivisionMEFGEP*>(a)->DivisionGEP = division;
+        static_cast<TRelationDivisionMEFGEP*>(a)->MEFGEP = mef;
     });
 }
 
 bool ChercherRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
 {
-    R* r = Courante();
+    TRelationDivisionMEFGEP* r = RelationDivisionMEFCourante();
     if (!r)
         return false;
     r->DivisionGEP = division;
@@ -195,7 +194,7 @@ void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, b
 {
     LireBlocAncienFormat(TableRelationDivisionMEFGEP, flux, nombre, ajouter,
                          VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)
-                             ? DispositionFlux8
+                             ? DispositionFlux8RelationDivisionMEF
                              : DispositionCourante(TableRelationDivisionMEFGEP));
 }
 

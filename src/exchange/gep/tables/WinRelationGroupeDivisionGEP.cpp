@@ -23,36 +23,35 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationGroupeDivisionGEP;
-constexpr uint16_t MEstGroupe = offsetof(R, EstGroupe), MGroupe = offsetof(R, GroupeGEP),
-                   MDivision = offsetof(R, DivisionGEP);
+constexpr uint16_t MEstGroupe = offsetof(TRelationGroupeDivisionGEP, EstGroupe), MGroupe = offsetof(TRelationGroupeDivisionGEP, GroupeGEP),
+                   MDivisionRelationGroupeDivision = offsetof(TRelationGroupeDivisionGEP, DivisionGEP);
 
 constexpr PartieCle CleGroupe[] = {
-    {MEstGroupe, 1, ComparerOctet}, {MGroupe, 4, ComparerCardinaux}, {MDivision, 4, ComparerCardinaux}};
+    {MEstGroupe, 1, ComparerOctet}, {MGroupe, 4, ComparerCardinaux}, {MDivisionRelationGroupeDivision, 4, ComparerCardinaux}};
 constexpr PartieCle CleDivision[] = {
-    {MEstGroupe, 1, ComparerOctet}, {MDivision, 4, ComparerCardinaux}, {MGroupe, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleGroupe}, {false, CleDivision}};
+    {MEstGroupe, 1, ComparerOctet}, {MDivisionRelationGroupeDivision, 4, ComparerCardinaux}, {MGroupe, 4, ComparerCardinaux}};
+constexpr Index IndexRelationGroupeDivision[] = {{true, CleGroupe}, {false, CleDivision}};
 
 // The group field is an Ident of one table or the other by the flag: resolved after reading.
 constexpr Champ Champs16[] = {
     {0, 4, MembreIdent, 4}, {4, 1, MEstGroupe, 1}, {8, 4, MGroupe, 4},
-    {12, 4, MDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::Abandonner}};
-constexpr Disposition DispositionsRelation[] = {{16, Champs16}};
-constexpr Champ Champs12[] = {{0, 1, MEstGroupe, 1}, {4, 4, MGroupe, 4}, {8, 4, MDivision, 4}};
-constexpr Disposition DispositionFlux12{12, Champs12};
+    {12, 4, MDivisionRelationGroupeDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::Abandonner}};
+constexpr Disposition DispositionsRelationGroupeDivision[] = {{16, Champs16}};
+constexpr Champ Champs12RelationGroupeDivision[] = {{0, 1, MEstGroupe, 1}, {4, 4, MGroupe, 4}, {8, 4, MDivisionRelationGroupeDivision, 4}};
+constexpr Disposition DispositionFlux12{12, Champs12RelationGroupeDivision};
 
-R* Courant() { return Article<R>(TableRelationGroupeDivisionGEP); }
-const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+TRelationGroupeDivisionGEP* RelationGroupeDivisionCourant() { return Article<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP); }
+const TRelationGroupeDivisionGEP& Rv(const void* a) { return *static_cast<const TRelationGroupeDivisionGEP*>(a); }
 
 const Table& TableDuGroupe(uint8_t estGroupe) { return estGroupe != 0 ? TableGroupeGEP : TableDivisionGEP; }
-bool GroupeValide(const R& r)
+bool GroupeValide(const TRelationGroupeDivisionGEP& r)
 {
     return r.EstGroupe != 0 ? GroupeGEPExiste(r.GroupeGEP) : DivisionGEPExiste(r.GroupeGEP);
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationGroupeDivision(void* article, const Disposition& lue)
 {
-    R& r = *static_cast<R*>(article);
+    TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(article);
     if (&lue == &DispositionFlux12) {
         uint32_t groupe = r.GroupeGEP, division = r.DivisionGEP;
         if (!TraduireReference(groupe, TableDuGroupe(r.EstGroupe)) ||
@@ -66,15 +65,15 @@ bool ApresLecture(void* article, const Disposition& lue)
     return r.GroupeGEP != 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureRelationGroupeDivision(const void* article, uint8_t* fichier)
 {
-    const R& r = Rv(article);
+    const TRelationGroupeDivisionGEP& r = Rv(article);
     octets::PutU32(fichier + 8, r.EstGroupe != 0 ? IdentGroupeGEP(r.GroupeGEP) : IdentDivisionGEP(r.GroupeGEP));
 }
 
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionRelationGroupeDivision(void* article, const TypeTransfertBases&)
 {
-    R& r = *static_cast<R*>(article);
+    TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(article);
     uint32_t groupe = r.GroupeGEP;
     if (!TraduireReference(groupe, TableDuGroupe(r.EstGroupe)))
         return false;
@@ -82,23 +81,23 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     return true;
 }
 
-constexpr ControleReference ReferencesRelation[] = {{MDivision, &TableDivisionGEP, false, ""}};
+constexpr ControleReference ReferencesRelationGroupeDivision[] = {{MDivisionRelationGroupeDivision, &TableDivisionGEP, false, ""}};
 
-std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteVraiFauxRelationGroupeDivision(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
-constexpr ChampTrace TraceRelation[] = {
-    {"EstGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Rv(a).EstGroupe != 0); }},
+constexpr ChampTrace TraceRelationGroupeDivision[] = {
+    {"EstGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxRelationGroupeDivision(Rv(a).EstGroupe != 0); }},
     {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) {
-         const R* r = Courant();
+         const TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
          return r && r->EstGroupe != 0 ? IdentGroupeGEP(n) : IdentDivisionGEP(n);
      },
      [](uint32_t n, int32_t indentation) {
-         const R* r = Courant();
+         const TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
          return r && r->EstGroupe != 0 ? TracerGroupeGEP(n, 1u << 3, "", indentation)
                                        : TracerDivisionGEP(n, (1u << 3) | (1u << 5), "", indentation);
      }},
-    {"DivisionGEP = %d;", MDivision, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"DivisionGEP = %d;", MDivisionRelationGroupeDivision, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDivisionGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerDivisionGEP(n, (1u << 3) | (1u << 5), "", indentation); }},
 };
@@ -107,7 +106,7 @@ constexpr ChampTrace TraceRelation[] = {
 std::vector<uint32_t> Relations(int32_t index, bool estGroupe, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
-    R* r = Courant();
+    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
     if (!r)
         return numeros;
     XiPositionGuard garde(r);
@@ -128,10 +127,10 @@ std::vector<uint32_t> Relations(int32_t index, bool estGroupe, uint32_t valeur)
 }
 
 // Each relation current, then the record of `cible` it names (by `membre`) current, and the routine.
-bool Parcourir(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
+bool ParcourirRelationGroupeDivision(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
                const std::function<bool()>& routine)
 {
-    R* r = Courant();
+    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
     void* hc = Handle(cible);
     if (!r || !hc)
         return false;
@@ -170,7 +169,7 @@ void SupprimerRelations(const std::vector<uint32_t>& relations)
         Supprimer(TableRelationGroupeDivisionGEP, n, true);
 }
 
-void InscrireCascades()
+void InscrireCascadesRelationGroupeDivision()
 {
     // A division leaves its groups, its parts and its whole; a group its divisions.
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::LiensGroupesGEP, [](uint32_t n) {
@@ -182,20 +181,20 @@ void InscrireCascades()
                              [](uint32_t n) { SupprimerRelations(Relations(3, true, n)); });
 }
 
-void InstallerCrochets()
+void InstallerCrochetsRelationGroupeDivision()
 {
     CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
     c.RattacheeADivisionParente = [](uint32_t division) { return DivisionGEPEntiereDe(division) != 0; };
     c.DivisionParente = DivisionGEPEntiereDe;
-    c.PartiesDeDivision = [](uint32_t division) { return Numeros(Relations(3, false, division), MDivision); };
-    c.DivisionsDuGroupeGEP = [](uint32_t groupe) { return Numeros(Relations(3, true, groupe), MDivision); };
+    c.PartiesDeDivision = [](uint32_t division) { return Numeros(Relations(3, false, division), MDivisionRelationGroupeDivision); };
+    c.DivisionsDuGroupeGEP = [](uint32_t groupe) { return Numeros(Relations(3, true, groupe), MDivisionRelationGroupeDivision); };
 }
 
 constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
                                    .membre = MGroupe,
                                    .optionnelle = false,
                                    .cibleDe = [](const void* a) {
-                                       return &TableDuGroupe(static_cast<const R*>(a)->EstGroupe);
+                                       return &TableDuGroupe(static_cast<const TRelationGroupeDivisionGEP*>(a)->EstGroupe);
                                    }}};
 
 } // namespace
@@ -203,24 +202,24 @@ constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
 const Table TableRelationGroupeDivisionGEP{
     .nom = "RELATIONGROUPEDIVISIONGEP",
     .module = 0x56,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationGroupeDivisionGEP),
+    .index = IndexRelationGroupeDivision,
+    .dispositions = DispositionsRelationGroupeDivision,
     // Merges take the destination's relation of the same key.
     .membreCle = MEstGroupe,
     .largeurCle = 1,
     .libelle = "RelationGroupeDivisionGEP",
     .libelleInconnu = "RelationGroupeDivisionGEP",
-    .trace = TraceRelation,
+    .trace = TraceRelationGroupeDivision,
     .champsIdentifiants = 1,
-    .references = ReferencesRelation,
+    .references = ReferencesRelationGroupeDivision,
     .liens = LiensRelation,
     .defauts = [] { TreatmentScope t(Code(TableRelationGroupeDivisionGEP, 0)); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .preparerFusion = PreparerFusionRelationGroupeDivision,
+    .apresLecture = ApresLectureRelationGroupeDivision,
+    .apresEcriture = ApresEcritureRelationGroupeDivision,
+    .etat = EtatDe<TRelationGroupeDivisionGEP>,
+    .aDeclarer = EtatADeclarer<TRelationGroupeDivisionGEP>,
     .verifierCourant = VerifierRelationGroupeDivisionGEP,
 };
 
@@ -229,15 +228,15 @@ void InscrireTableRelationGroupeDivisionGEP()
     InscrireDeclarationTable(TableRelationGroupeDivisionGEP.nom, [](TNetBase& base) {
         Declarer(TableRelationGroupeDivisionGEP, base);
     });
-    InscrireCascades();
-    InstallerCrochets();
+    InscrireCascadesRelationGroupeDivision();
+    InstallerCrochetsRelationGroupeDivision();
 }
 
 void InitialiserRelationGroupeDivisionGEP() { InitialiserCourant(TableRelationGroupeDivisionGEP); }
 
 bool ChercherRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division)
 {
-    R* r = Courant();
+    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
     if (!r)
         return false;
     r->EstGroupe = estGroupe ? 1 : 0;
@@ -264,7 +263,7 @@ bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t di
     if (!groupeValide || !DivisionGEPExiste(division))
         return false;
     return Creer(TableRelationGroupeDivisionGEP, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(a);
         r.EstGroupe = estGroupe ? 1 : 0;
         r.GroupeGEP = groupe;
         r.DivisionGEP = division;
@@ -273,7 +272,7 @@ bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t di
 
 bool SupprimerRelationGroupeDivisionGEPCourante(bool)
 {
-    R* r = Courant();
+    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationGroupeDivisionGEP, true);
 }
 
@@ -281,19 +280,19 @@ uint32_t NombreRelationsGroupeDivisionGEP() { return Nombre(TableRelationGroupeD
 
 bool PourChaqueGroupeGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
 {
-    return Parcourir(Relations(4, true, division), TableGroupeGEP, MGroupe, routine);
+    return ParcourirRelationGroupeDivision(Relations(4, true, division), TableGroupeGEP, MGroupe, routine);
 }
 
 bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)
 {
-    return Parcourir(Relations(3, true, groupe), TableDivisionGEP, MDivision, routine);
+    return ParcourirRelationGroupeDivision(Relations(3, true, groupe), TableDivisionGEP, MDivisionRelationGroupeDivision, routine);
 }
 
 uint32_t NombreDivisionsGEPDeGroupeGEP(uint32_t groupe) { return uint32_t(Relations(3, true, groupe).size()); }
 
 bool PourChaquePartieDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
 {
-    return Parcourir(Relations(3, false, division), TableDivisionGEP, MDivision, routine);
+    return ParcourirRelationGroupeDivision(Relations(3, false, division), TableDivisionGEP, MDivisionRelationGroupeDivision, routine);
 }
 
 bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routine)
@@ -305,7 +304,7 @@ bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routi
     XiPositionGuard garde(hd);
     if (s->TypeGroupe == 0)
         return XiLireArticle(hd, s->GroupeOuDivision) && routine();
-    for (uint32_t division : Numeros(Relations(3, true, s->GroupeOuDivision), MDivision)) {
+    for (uint32_t division : Numeros(Relations(3, true, s->GroupeOuDivision), MDivisionRelationGroupeDivision)) {
         const uint32_t entiere = DivisionGEPEntiereDe(division);
         if (XiLireArticle(hd, entiere != 0 ? entiere : division) && routine())
             return true;
@@ -315,13 +314,13 @@ bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routi
 
 std::string TexteEstGroupe()
 {
-    const R* r = Courant();
-    return TexteVraiFaux(r && r->EstGroupe != 0);
+    const TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
+    return TexteVraiFauxRelationGroupeDivision(r && r->EstGroupe != 0);
 }
 
 bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)
 {
-    R* r = Courant();
+    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
     if (!r || XiNumeroCourant(r) == 0)
         return true;
     const auto tracer = [] { return TracerCourant(TableRelationGroupeDivisionGEP, 1); };

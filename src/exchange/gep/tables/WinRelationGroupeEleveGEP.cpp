@@ -13,31 +13,30 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationGroupeEleveGEP;
-constexpr uint16_t MEleve = offsetof(R, EleveGEP), MGroupe = offsetof(R, GroupeGEP);
+constexpr uint16_t MEleve = offsetof(TRelationGroupeEleveGEP, EleveGEP), MGroupeRelationGroupeEleve = offsetof(TRelationGroupeEleveGEP, GroupeGEP);
 
-constexpr PartieCle CleEleve[] = {{MEleve, 4, ComparerCardinaux}, {MGroupe, 4, ComparerCardinaux}};
-constexpr PartieCle CleGroupe[] = {{MGroupe, 4, ComparerCardinaux}, {MEleve, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleEleve}, {false, CleGroupe}};
+constexpr PartieCle CleEleve[] = {{MEleve, 4, ComparerCardinaux}, {MGroupeRelationGroupeEleve, 4, ComparerCardinaux}};
+constexpr PartieCle CleGroupeRelationGroupeEleve[] = {{MGroupeRelationGroupeEleve, 4, ComparerCardinaux}, {MEleve, 4, ComparerCardinaux}};
+constexpr Index IndexRelationGroupeEleve[] = {{true, CleEleve}, {false, CleGroupeRelationGroupeEleve}};
 
-constexpr Champ Champs12[] = {
+constexpr Champ Champs12RelationGroupeEleve[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MEleve, 4, Conversion::Reference, &TableEleveGEP, RegleReference::Abandonner},
-    {8, 4, MGroupe, 4, Conversion::Reference, &TableGroupeGEP, RegleReference::Abandonner}};
-constexpr Disposition DispositionsRelation[] = {{12, Champs12}};
+    {8, 4, MGroupeRelationGroupeEleve, 4, Conversion::Reference, &TableGroupeGEP, RegleReference::Abandonner}};
+constexpr Disposition DispositionsRelationGroupeEleve[] = {{12, Champs12RelationGroupeEleve}};
 
 // No repair: a link to a record gone is deleted.
-constexpr ControleReference ReferencesRelation[] = {
+constexpr ControleReference ReferencesRelationGroupeEleve[] = {
     {MEleve, &TableEleveGEP, false, "NumeroEleveGEP incorrect pour la relationGroupeEleveGEP ", nullptr, [] {}},
-    {MGroupe, &TableGroupeGEP, false, "NumeroGroupeGEP incorrect pour la relationGroupeEleveGEP ", nullptr, [] {}}};
+    {MGroupeRelationGroupeEleve, &TableGroupeGEP, false, "NumeroGroupeGEP incorrect pour la relationGroupeEleveGEP ", nullptr, [] {}}};
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationGroupeEleve[] = {
     {"EleveGEP = %d;", MEleve, 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
-    {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, &TableGroupeGEP, 1u << 3},
+    {"GroupeGEP = %d;", MGroupeRelationGroupeEleve, 4, GenreTrace::Reference, nullptr, &TableGroupeGEP, 1u << 3},
 };
 
 // The other end of each link whose `membre` holds `valeur`, current in its table, then the routine.
-bool Parcourir(int32_t index, uint16_t membre, uint32_t valeur, const Table& cible, uint16_t autre,
+bool ParcourirRelationGroupeEleve(int32_t index, uint16_t membre, uint32_t valeur, const Table& cible, uint16_t autre,
                const std::function<bool()>& routine)
 {
     void* hc = Handle(cible);
@@ -45,12 +44,12 @@ bool Parcourir(int32_t index, uint16_t membre, uint32_t valeur, const Table& cib
         return false;
     XiPositionGuard garde(hc);
     return ParcourirValeur(TableRelationGroupeEleveGEP, index, membre, valeur, [&] {
-        const auto* r = Article<R>(TableRelationGroupeEleveGEP);
+        const auto* r = Article<TRelationGroupeEleveGEP>(TableRelationGroupeEleveGEP);
         return XiLireArticle(hc, autre == MEleve ? r->EleveGEP : r->GroupeGEP) && routine();
     });
 }
 
-void SupprimerLiens(int32_t index, uint16_t membre, uint32_t valeur)
+void SupprimerLiensRelationGroupeEleve(int32_t index, uint16_t membre, uint32_t valeur)
 {
     ParcourirValeur(TableRelationGroupeEleveGEP, index, membre, valeur, [] {
         SupprimerRelationGroupeEleveGEPCourante();
@@ -63,21 +62,21 @@ void SupprimerLiens(int32_t index, uint16_t membre, uint32_t valeur)
 const Table TableRelationGroupeEleveGEP{
     .nom = "RELATIONGROUPEELEVEGEP",
     .module = 0x52,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationGroupeEleveGEP),
+    .index = IndexRelationGroupeEleve,
+    .dispositions = DispositionsRelationGroupeEleve,
     // Merges take the destination's link of the same pair.
     .membreCle = MEleve,
     .largeurCle = 4,
     .libelle = "RelationGroupeEleveGEP",
     .libelleInconnu = "RelationGroupeEleveGEP",
-    .trace = TraceRelation,
+    .trace = TraceRelationGroupeEleve,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeEleveGEP ",
-    .references = ReferencesRelation,
+    .references = ReferencesRelationGroupeEleve,
     .defauts = [] { TreatmentScope t(Code(TableRelationGroupeEleveGEP, 0)); },
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .etat = EtatDe<TRelationGroupeEleveGEP>,
+    .aDeclarer = EtatADeclarer<TRelationGroupeEleveGEP>,
 };
 
 void InscrireTableRelationGroupeEleveGEP()
@@ -85,9 +84,9 @@ void InscrireTableRelationGroupeEleveGEP()
     InscrireDeclarationTable(TableRelationGroupeEleveGEP.nom,
                              [](TNetBase& base) { Declarer(TableRelationGroupeEleveGEP, base); });
     InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::GroupesGEP,
-                             [](uint32_t n) { SupprimerLiens(3, MEleve, n); });
+                             [](uint32_t n) { SupprimerLiensRelationGroupeEleve(3, MEleve, n); });
     InscrireEtapeSuppression(TableGroupeGEP, RangSuppressionGroupeGEP::LiensEleves,
-                             [](uint32_t n) { SupprimerLiens(4, MGroupe, n); });
+                             [](uint32_t n) { SupprimerLiensRelationGroupeEleve(4, MGroupeRelationGroupeEleve, n); });
 }
 
 bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
@@ -95,7 +94,7 @@ bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
     if (!Existe(TableEleveGEP, eleve) || !GroupeGEPExiste(groupe))
         return false;
     return Creer(TableRelationGroupeEleveGEP, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        TRelationGroupeEleveGEP& r = *static_cast<TRelationGroupeEleveGEP*>(a);
         r.EleveGEP = eleve;
         r.GroupeGEP = groupe;
     });
@@ -103,7 +102,7 @@ bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
 
 bool ChercherRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
 {
-    R* r = Article<R>(TableRelationGroupeEleveGEP);
+    TRelationGroupeEleveGEP* r = Article<TRelationGroupeEleveGEP>(TableRelationGroupeEleveGEP);
     if (!r || eleve == 0 || groupe == 0)
         return false;
     r->EleveGEP = eleve;
@@ -122,12 +121,12 @@ uint32_t NombreRelationsGroupeEleveGEP() { return Nombre(TableRelationGroupeElev
 
 bool PourChaqueEleveGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)
 {
-    return Parcourir(4, MGroupe, groupe, TableEleveGEP, MEleve, routine);
+    return ParcourirRelationGroupeEleve(4, MGroupeRelationGroupeEleve, groupe, TableEleveGEP, MEleve, routine);
 }
 
 bool PourChaqueGroupeGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine)
 {
-    return Parcourir(3, MEleve, eleve, TableGroupeGEP, MGroupe, routine);
+    return ParcourirRelationGroupeEleve(3, MEleve, eleve, TableGroupeGEP, MGroupeRelationGroupeEleve, routine);
 }
 
 std::string TracerRelationGroupeEleveGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,

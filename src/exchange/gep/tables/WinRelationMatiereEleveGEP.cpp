@@ -18,42 +18,41 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationMatiereEleveGEP;
-constexpr uint16_t MRang = offsetof(R, Rang), MEleve = offsetof(R, EleveGEP), MMatiere = offsetof(R, MatiereGEP);
+constexpr uint16_t MRang = offsetof(TRelationMatiereEleveGEP, Rang), MEleveRelationMatiereEleve = offsetof(TRelationMatiereEleveGEP, EleveGEP), MMatiere = offsetof(TRelationMatiereEleveGEP, MatiereGEP);
 
-constexpr PartieCle CleEleve[] = {
-    {MEleve, 4, ComparerCardinaux}, {MRang, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleEleve}};
+constexpr PartieCle CleEleveRelationMatiereEleve[] = {
+    {MEleveRelationMatiereEleve, 4, ComparerCardinaux}, {MRang, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
+constexpr Index IndexRelationMatiereEleve[] = {{true, CleEleveRelationMatiereEleve}};
 
-constexpr Champ Champs16[] = {
+constexpr Champ Champs16RelationMatiereEleve[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MRang, 4},
-    {8, 4, MEleve, 4, Conversion::Reference, &TableEleveGEP, RegleReference::Abandonner},
+    {8, 4, MEleveRelationMatiereEleve, 4, Conversion::Reference, &TableEleveGEP, RegleReference::Abandonner},
     {12, 4, MMatiere, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
 };
-constexpr Disposition DispositionsRelation[] = {{16, Champs16}};
-constexpr Champ Champs12[] = {{0, 4, MRang, 4}, {4, 4, MEleve, 4}, {8, 4, MMatiere, 4}};
-constexpr Disposition DispositionFlux12{12, Champs12};
+constexpr Disposition DispositionsRelationMatiereEleve[] = {{16, Champs16RelationMatiereEleve}};
+constexpr Champ Champs12RelationMatiereEleve[] = {{0, 4, MRang, 4}, {4, 4, MEleveRelationMatiereEleve, 4}, {8, 4, MMatiere, 4}};
+constexpr Disposition DispositionFlux12RelationMatiereEleve{12, Champs12RelationMatiereEleve};
 
 // No repair: an option of a record gone is deleted.
-constexpr ControleReference ReferencesRelation[] = {
-    {MEleve, &TableEleveGEP, false, "NumeroEleveGEP incorrect pour la relationMatiereEleveGEP ", nullptr, [] {}},
+constexpr ControleReference ReferencesRelationMatiereEleve[] = {
+    {MEleveRelationMatiereEleve, &TableEleveGEP, false, "NumeroEleveGEP incorrect pour la relationMatiereEleveGEP ", nullptr, [] {}},
     {MMatiere, &TableMatiereGEP, false, "NumeroMatiereGEP incorrect pour la relationMatiereEleveGEP ", nullptr,
      [] {}}};
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationMatiereEleve[] = {
     {"Rang = %d;", MRang, 4, GenreTrace::Entier},
-    {"EleveGEP = %d;", MEleve, 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
+    {"EleveGEP = %d;", MEleveRelationMatiereEleve, 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
     {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
      (1u << 4) | (1u << 5) | (1u << 6)},
 };
 
 // Old streams hold the ranks of the student and of the subject in their own blocks.
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationMatiereEleve(void* article, const Disposition& lue)
 {
-    if (&lue != &DispositionFlux12)
+    if (&lue != &DispositionFlux12RelationMatiereEleve)
         return true;
-    R& r = *static_cast<R*>(article);
+    TRelationMatiereEleveGEP& r = *static_cast<TRelationMatiereEleveGEP*>(article);
     uint32_t eleve = r.EleveGEP, matiere = r.MatiereGEP;
     if (!TraduireReference(eleve, TableEleveGEP) ||
         !TraduireReference(matiere, TableMatiereGEP))
@@ -63,13 +62,13 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-R* Courante() { return Article<R>(TableRelationMatiereEleveGEP); }
+TRelationMatiereEleveGEP* RelationMatiereEleveCourante() { return Article<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP); }
 
 // The relations of the subject, in record order.
 std::vector<uint32_t> RelationsDeMatiere(uint32_t matiere)
 {
     std::vector<uint32_t> numeros;
-    R* r = Courante();
+    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
     if (!r || matiere == 0)
         return numeros;
     XiPositionGuard garde(r);
@@ -83,7 +82,7 @@ std::vector<uint32_t> RelationsDeMatiere(uint32_t matiere)
 std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
 {
     std::vector<uint32_t> numeros;
-    R* r = Courante();
+    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
     if (!r || eleve == 0)
         return numeros;
     XiPositionGuard garde(r);
@@ -97,10 +96,10 @@ std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
 }
 
 // Each relation current, then the record it names in `cible` current, and the routine.
-bool Parcourir(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
+bool ParcourirRelationMatiereEleve(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
                const std::function<bool()>& routine)
 {
-    R* r = Courante();
+    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
     void* hc = Handle(cible);
     if (!r || !hc)
         return false;
@@ -109,14 +108,14 @@ bool Parcourir(const std::vector<uint32_t>& relations, const Table& cible, uint1
     for (uint32_t n : relations) {
         if (!XiLireArticle(r, n))
             continue;
-        const uint32_t numero = membre == MEleve ? r->EleveGEP : r->MatiereGEP;
+        const uint32_t numero = membre == MEleveRelationMatiereEleve ? r->EleveGEP : r->MatiereGEP;
         if (XiLireArticle(hc, numero) && routine())
             return true;
     }
     return false;
 }
 
-void SupprimerRelations(const std::vector<uint32_t>& relations)
+void SupprimerRelationsRelationMatiereEleve(const std::vector<uint32_t>& relations)
 {
     for (uint32_t n : relations)
         Supprimer(TableRelationMatiereEleveGEP, n, true);
@@ -127,23 +126,23 @@ void SupprimerRelations(const std::vector<uint32_t>& relations)
 const Table TableRelationMatiereEleveGEP{
     .nom = "RELATIONMATIEREELEVEGEP",
     .module = 0x51,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationMatiereEleveGEP),
+    .index = IndexRelationMatiereEleve,
+    .dispositions = DispositionsRelationMatiereEleve,
     // Merges take the destination's option of the same student, rank and subject.
-    .membreCle = MEleve,
+    .membreCle = MEleveRelationMatiereEleve,
     .largeurCle = 4,
     .libelle = "RelationMatiereEleveGEP",
     .libelleInconnu = "RelationMatiereEleveGEP",
-    .trace = TraceRelation,
+    .trace = TraceRelationMatiereEleve,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereEleveGEP ",
-    .references = ReferencesRelation,
+    .references = ReferencesRelationMatiereEleve,
     .passesFusion = 0b1000,
     .defauts = [] { TreatmentScope t(Code(TableRelationMatiereEleveGEP, 0)); },
-    .apresLecture = ApresLecture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .apresLecture = ApresLectureRelationMatiereEleve,
+    .etat = EtatDe<TRelationMatiereEleveGEP>,
+    .aDeclarer = EtatADeclarer<TRelationMatiereEleveGEP>,
 };
 
 void InscrireTableRelationMatiereEleveGEP()
@@ -151,16 +150,16 @@ void InscrireTableRelationMatiereEleveGEP()
     InscrireDeclarationTable(TableRelationMatiereEleveGEP.nom,
                              [](TNetBase& base) { Declarer(TableRelationMatiereEleveGEP, base); });
     InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::MatieresGEP,
-                             [](uint32_t eleve) { SupprimerRelations(RelationsDEleve(eleve, 0)); });
+                             [](uint32_t eleve) { SupprimerRelationsRelationMatiereEleve(RelationsDEleve(eleve, 0)); });
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsEleves,
-                             [](uint32_t matiere) { SupprimerRelations(RelationsDeMatiere(matiere)); });
+                             [](uint32_t matiere) { SupprimerRelationsRelationMatiereEleve(RelationsDeMatiere(matiere)); });
 }
 
 void InitialiserRelationMatiereEleveGEP() { InitialiserCourant(TableRelationMatiereEleveGEP); }
 
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere)
 {
-    R* r = Courante();
+    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
     if (!r)
         return false;
     r->EleveGEP = eleve;
@@ -177,7 +176,7 @@ bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere
     if (!EleveGEPExiste(eleve) || !MatiereGEPExiste(matiere))
         return false;
     return Creer(TableRelationMatiereEleveGEP, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        TRelationMatiereEleveGEP& r = *static_cast<TRelationMatiereEleveGEP*>(a);
         r.Rang = rang;
         r.EleveGEP = eleve;
         r.MatiereGEP = matiere;
@@ -186,7 +185,7 @@ bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere
 
 bool SupprimerRelationMatiereEleveGEPCourante(bool)
 {
-    R* r = Courante();
+    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereEleveGEP, true);
 }
 
@@ -212,14 +211,14 @@ bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere)
     if (!MatiereGEPExiste(matiere))
         return false;
     return ModifierCourant(TableRelationMatiereEleveGEP, 0x02,
-                           [matiere](void* a) { static_cast<R*>(a)->MatiereGEP = matiere; });
+                           [matiere](void* a) { static_cast<TRelationMatiereEleveGEP*>(a)->MatiereGEP = matiere; });
 }
 
 uint32_t NombreRelationsMatiereEleveGEP() { return Nombre(TableRelationMatiereEleveGEP); }
 
 bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return Parcourir(RelationsDeMatiere(matiere), TableEleveGEP, MEleve, routine);
+    return ParcourirRelationMatiereEleve(RelationsDeMatiere(matiere), TableEleveGEP, MEleveRelationMatiereEleve, routine);
 }
 
 bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine)
@@ -230,7 +229,7 @@ bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine
 
 bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine)
 {
-    return Parcourir(RelationsDEleve(eleve, 1), TableMatiereGEP, MMatiere, routine);
+    return ParcourirRelationMatiereEleve(RelationsDEleve(eleve, 1), TableMatiereGEP, MMatiere, routine);
 }
 
 bool PourChaqueMatiereGEPDeEleveGEPCourant(const std::function<bool()>& routine)
@@ -243,7 +242,7 @@ void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, 
 {
     LireBlocAncienFormat(TableRelationMatiereEleveGEP, flux, nombre, ajouter,
                          VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)
-                             ? DispositionFlux12
+                             ? DispositionFlux12RelationMatiereEleve
                              : DispositionCourante(TableRelationMatiereEleveGEP));
 }
 

@@ -32,7 +32,7 @@ constexpr uint16_t MMatiere = offsetof(R, MatiereGEP), MMEF = offsetof(R, MEFGEP
 constexpr PartieCle CleMatiere[] = {
     {MMatiere, 4, ComparerCardinaux}, {MMEF, 4, ComparerCardinaux}, {MModalite, 1, ComparerOctet}};
 constexpr PartieCle CleMEF[] = {{MMEF, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleMatiere}, {false, CleMEF}};
+constexpr Index IndexRelationMatiereMEF[] = {{true, CleMatiere}, {false, CleMEF}};
 
 constexpr Champ Champs32[] = {
     {0, 4, MembreIdent, 4},
@@ -44,7 +44,7 @@ constexpr Champ Champs32[] = {
     {24, 4, MDedoublee, 4},
     {28, 1, MModalite, 1},
 };
-constexpr Disposition DispositionsRelation[] = {{32, Champs32}};
+constexpr Disposition DispositionsRelationMatiereMEF[] = {{32, Champs32}};
 // The same records read from an old single stream, where a modality out of range is mended.
 constexpr Disposition DispositionFlux32{32, Champs32};
 constexpr Champ Champs28[] = {{0, 4, MMatiere, 4}, {4, 4, MMEF, 4},       {8, 4, MService, 4},  {12, 4, MMinimum, 4},
@@ -54,32 +54,32 @@ constexpr Champ Champs9[] = {{0, 4, MMatiere, 4}, {4, 4, MMEF, 4}, {8, 1, MModal
 constexpr Disposition DispositionFlux9{9, Champs9};
 
 // No repair: a relation of a record gone is deleted.
-constexpr ControleReference ReferencesRelation[] = {
+constexpr ControleReference ReferencesRelationMatiereMEF[] = {
     {MMatiere, &TableMatiereGEP, false, "NumeroMatiere incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}},
     {MMEF, &TableMEFGEP, false, "NumeroMEF incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}}};
 
-const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+const R& RvRelationMatiereMEF(const void* a) { return *static_cast<const R*>(a); }
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationMatiereMEF[] = {
     {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
      (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6)},
     {"MEFGEP = %d;", MMEF, 4, GenreTrace::Reference, nullptr, &TableMEFGEP,
      (1u << 3) | (1u << 4) | (1u << 6) | (1u << 7)},
     {"DureeService = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return std::to_string(Rv(a).DureeService); }},
+     [](const void* a) { return std::to_string(RvRelationMatiereMEF(a).DureeService); }},
     {"DureeMinimum = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return std::to_string(Rv(a).DureeMinimum); }},
+     [](const void* a) { return std::to_string(RvRelationMatiereMEF(a).DureeMinimum); }},
     {"DureeMaximum = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return std::to_string(Rv(a).DureeMaximum); }},
+     [](const void* a) { return std::to_string(RvRelationMatiereMEF(a).DureeMaximum); }},
     {"DureeDedoublee = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return std::to_string(Rv(a).DureeDedoublee); }},
+     [](const void* a) { return std::to_string(RvRelationMatiereMEF(a).DureeDedoublee); }},
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return NomModaliteDElection(Rv(a).ModaliteDElection); }},
+     [](const void* a) { return NomModaliteDElection(RvRelationMatiereMEF(a).ModaliteDElection); }},
 };
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
 {
-    if (&lue == &DispositionsRelation[0])
+    if (&lue == &DispositionsRelationMatiereMEF[0])
         return true;
     R& r = *static_cast<R*>(article);
     if (r.ModaliteDElection > 5)
@@ -96,13 +96,13 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-R* Courante() { return Article<R>(TableRelationMatiereMEFGEP); }
+R* RelationMatiereMEFCourante() { return Article<R>(TableRelationMatiereMEFGEP); }
 
 // The relations whose first key part of `index` is `valeur`, in the order of the index.
-std::vector<uint32_t> Relations(int32_t index, uint32_t valeur)
+std::vector<uint32_t> RelationsRelationMatiereMEF(int32_t index, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
-    R* r = Courante();
+    R* r = RelationMatiereMEFCourante();
     if (!r || valeur == 0)
         return numeros;
     XiPositionGuard garde(r);
@@ -119,9 +119,9 @@ std::vector<uint32_t> Relations(int32_t index, uint32_t valeur)
 }
 
 // Each relation current, then the record it names in `cible` current, and the routine.
-bool Parcourir(const std::vector<uint32_t>& relations, const Table& cible, const std::function<bool()>& routine)
+bool ParcourirRelationMatiereMEF(const std::vector<uint32_t>& relations, const Table& cible, const std::function<bool()>& routine)
 {
-    R* r = Courante();
+    R* r = RelationMatiereMEFCourante();
     void* hc = Handle(cible);
     if (!r || !hc)
         return false;
@@ -137,7 +137,7 @@ bool Parcourir(const std::vector<uint32_t>& relations, const Table& cible, const
     return false;
 }
 
-void SupprimerRelations(const std::vector<uint32_t>& relations)
+void SupprimerRelationsRelationMatiereMEF(const std::vector<uint32_t>& relations)
 {
     for (uint32_t n : relations)
         Supprimer(TableRelationMatiereMEFGEP, n, true);
@@ -155,19 +155,19 @@ const Table TableRelationMatiereMEFGEP{
     .nom = "RELATIONMATIEREMEFGEP",
     .module = 0x53,
     .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .index = IndexRelationMatiereMEF,
+    .dispositions = DispositionsRelationMatiereMEF,
     // Merges take the destination's relation of the same subject, MEF and modality.
     .membreCle = MMatiere,
     .largeurCle = 4,
     .libelle = "RelationMatiereMEFGEP",
     .libelleInconnu = "RelationMatiereMEFGEP",
-    .trace = TraceRelation,
+    .trace = TraceRelationMatiereMEF,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMEFGEP ",
-    .references = ReferencesRelation,
+    .references = ReferencesRelationMatiereMEF,
     .defauts = [] { TreatmentScope t(Code(TableRelationMatiereMEFGEP, 0)); },
-    .apresLecture = ApresLecture,
+    .apresLecture = ApresLectureRelationMatiereMEF,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
 };
@@ -177,16 +177,16 @@ void InscrireTableRelationMatiereMEFGEP()
     InscrireDeclarationTable(TableRelationMatiereMEFGEP.nom,
                              [](TNetBase& base) { Declarer(TableRelationMatiereMEFGEP, base); });
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMEF,
-                             [](uint32_t matiere) { SupprimerRelations(Relations(3, matiere)); });
+                             [](uint32_t matiere) { SupprimerRelationsRelationMatiereMEF(RelationsRelationMatiereMEF(3, matiere)); });
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::RelationsMatieres,
-                             [](uint32_t mef) { SupprimerRelations(Relations(4, mef)); });
+                             [](uint32_t mef) { SupprimerRelationsRelationMatiereMEF(RelationsRelationMatiereMEF(4, mef)); });
 }
 
 void InitialiserRelationMatiereMEFGEP() { InitialiserCourant(TableRelationMatiereMEFGEP); }
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
 {
-    R* r = Courante();
+    R* r = RelationMatiereMEFCourante();
     if (!r)
         return false;
     r->MatiereGEP = matiere;
@@ -212,7 +212,7 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
 
 bool SupprimerRelationMatiereMEFGEPCourante(bool)
 {
-    R* r = Courante();
+    R* r = RelationMatiereMEFCourante();
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereMEFGEP, true);
 }
 
@@ -224,7 +224,7 @@ bool SupprimerRelationMatiereMEFGEPEnParcours()
 
 bool AjouterRelationMatiereMEFGEPALaListe(TListeCardinaux& liste)
 {
-    R* r = Courante();
+    R* r = RelationMatiereMEFCourante();
     if (r && XiNumeroCourant(r) != 0)
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
     return false;
@@ -249,7 +249,7 @@ uint32_t NombreRelationsMatiereMEFGEPDEtablissement(uint32_t etablissement)
 {
     uint32_t nombre = 0;
     Parcourir(TableRelationMatiereMEFGEP, 0, [&] {
-        if (MatiereGEPEstDEtablissement(Courante()->MatiereGEP, etablissement))
+        if (MatiereGEPEstDEtablissement(RelationMatiereMEFCourante()->MatiereGEP, etablissement))
             ++nombre;
         return false;
     });
@@ -258,7 +258,7 @@ uint32_t NombreRelationsMatiereMEFGEPDEtablissement(uint32_t etablissement)
 
 bool PourChaqueMatiereGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& routine)
 {
-    return Parcourir(Relations(4, mef), TableMatiereGEP, routine);
+    return ParcourirRelationMatiereMEF(RelationsRelationMatiereMEF(4, mef), TableMatiereGEP, routine);
 }
 
 bool PourChaqueMatiereGEPDeMEFGEPCourant(const std::function<bool()>& routine)
@@ -269,7 +269,7 @@ bool PourChaqueMatiereGEPDeMEFGEPCourant(const std::function<bool()>& routine)
 
 bool PourChaqueMEFGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return Parcourir(Relations(3, matiere), TableMEFGEP, routine);
+    return ParcourirRelationMatiereMEF(RelationsRelationMatiereMEF(3, matiere), TableMEFGEP, routine);
 }
 
 bool PourChaqueMEFGEPDeMatiereGEPCourante(const std::function<bool()>& routine)
@@ -299,31 +299,31 @@ void PourChaqueMEFGEPDeMatiereCourante(const std::function<bool()>& routine)
 
 std::string TexteDureeServiceMatiereMEFGEP()
 {
-    const R* r = Courante();
+    const R* r = RelationMatiereMEFCourante();
     return r ? std::to_string(r->DureeService) : std::string();
 }
 
 std::string TexteDureeMinimumMatiereMEFGEP()
 {
-    const R* r = Courante();
+    const R* r = RelationMatiereMEFCourante();
     return r ? std::to_string(r->DureeMinimum) : std::string();
 }
 
 std::string TexteDureeMaximumMatiereMEFGEP()
 {
-    const R* r = Courante();
+    const R* r = RelationMatiereMEFCourante();
     return r ? std::to_string(r->DureeMaximum) : std::string();
 }
 
 std::string TexteDureeDedoubleeMatiereMEFGEP()
 {
-    const R* r = Courante();
+    const R* r = RelationMatiereMEFCourante();
     return r ? std::to_string(r->DureeDedoublee) : std::string();
 }
 
 std::string TexteModaliteDElectionMatiereMEFGEP()
 {
-    const R* r = Courante();
+    const R* r = RelationMatiereMEFCourante();
     return r ? NomModaliteDElection(r->ModaliteDElection) : std::string();
 }
 

@@ -16,37 +16,36 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationMatiereMatiereGEP;
-constexpr uint16_t MMatiere = offsetof(R, Matiere), MMatiereGEP = offsetof(R, MatiereGEP),
-                   MCode = offsetof(R, CodeMatiereGEP), MMatricule = offsetof(R, MatriculeMatiereGEP);
+constexpr uint16_t MMatiereRelationMatiereMatiere = offsetof(TRelationMatiereMatiereGEP, Matiere), MMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatiereGEP),
+                   MCode = offsetof(TRelationMatiereMatiereGEP, CodeMatiereGEP), MMatricule = offsetof(TRelationMatiereMatiereGEP, MatriculeMatiereGEP);
 
-constexpr PartieCle CleMatiere[] = {{MMatiere, 4, ComparerCardinaux}, {MMatiereGEP, 4, ComparerCardinaux}};
-constexpr PartieCle CleMatiereGEP[] = {{MMatiereGEP, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleMatiere}, {true, CleMatiereGEP}};
+constexpr PartieCle CleMatiereRelationMatiereMatiere[] = {{MMatiereRelationMatiereMatiere, 4, ComparerCardinaux}, {MMatiereGEP, 4, ComparerCardinaux}};
+constexpr PartieCle CleMatiereGEP[] = {{MMatiereGEP, 4, ComparerCardinaux}, {MMatiereRelationMatiereMatiere, 4, ComparerCardinaux}};
+constexpr Index IndexRelationMatiereMatiere[] = {{true, CleMatiereRelationMatiereMatiere}, {true, CleMatiereGEP}};
 
-constexpr Champ Champs28[] = {
+constexpr Champ Champs28RelationMatiereMatiere[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, MMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
+    {4, 4, MMatiereRelationMatiereMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
     {8, 4, MMatiereGEP, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
     {12, 7, MCode, 7, Conversion::Texte},
     {19, 7, MMatricule, 7, Conversion::Texte},
 };
-constexpr Disposition DispositionsRelation[] = {{28, Champs28}};
+constexpr Disposition DispositionsRelationMatiereMatiere[] = {{28, Champs28RelationMatiereMatiere}};
 
 // No repair: a link to a record gone is deleted.
-constexpr ControleReference ReferencesRelation[] = {
-    {MMatiere, &TableMatiere, false, "NumeroMatiere incorrect pour la relationMatiereMatiereGEP ", nullptr, [] {}},
+constexpr ControleReference ReferencesRelationMatiereMatiere[] = {
+    {MMatiereRelationMatiereMatiere, &TableMatiere, false, "NumeroMatiere incorrect pour la relationMatiereMatiereGEP ", nullptr, [] {}},
     {MMatiereGEP, &TableMatiereGEP, false, "NumeroMatiereGEP incorrect pour la relationMatiereMatiereGEP ", nullptr,
      [] {}}};
 
-constexpr ChampTrace TraceRelation[] = {
-    {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
+constexpr ChampTrace TraceRelationMatiereMatiere[] = {
+    {"Matiere = %d;", MMatiereRelationMatiereMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
     {"MatiereGEP = %d;", MMatiereGEP, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 0},
     {"CodeMatiereGEP = '%s';", MCode, 7},
     {"MatriculeMatiereGEP = '%s';", MMatricule, 7},
 };
 
-R* Courante() { return Article<R>(TableRelationMatiereMatiereGEP); }
+TRelationMatiereMatiereGEP* RelationMatiereMatiereCourante() { return Article<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP); }
 
 std::string SansEspaces(std::string texte)
 {
@@ -56,7 +55,7 @@ std::string SansEspaces(std::string texte)
     return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
 
-void SupprimerLiens(int32_t index, uint16_t membre, uint32_t valeur)
+void SupprimerLiensRelationMatiereMatiere(int32_t index, uint16_t membre, uint32_t valeur)
 {
     ParcourirValeur(TableRelationMatiereMatiereGEP, index, membre, valeur, [] {
         SupprimerRelationMatiereMatiereGEPCourante();
@@ -79,21 +78,21 @@ uint32_t Compter(int32_t index, uint16_t membre, uint32_t valeur)
 const Table TableRelationMatiereMatiereGEP{
     .nom = "RELATIONMATIEREMATIEREGEP",
     .module = 0x7F,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationMatiereMatiereGEP),
+    .index = IndexRelationMatiereMatiere,
+    .dispositions = DispositionsRelationMatiereMatiere,
     // Merges map a pair already linked onto the destination's link.
-    .membreCle = MMatiere,
+    .membreCle = MMatiereRelationMatiereMatiere,
     .largeurCle = 4,
     .libelle = "RelationMatiereMatiereGEP",
     .libelleInconnu = "RelationMatiereMatiereGEP",
-    .trace = TraceRelation,
+    .trace = TraceRelationMatiereMatiere,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMatiereGEP ",
-    .references = ReferencesRelation,
+    .references = ReferencesRelationMatiereMatiere,
     .defauts = [] { TreatmentScope t(Code(TableRelationMatiereMatiereGEP, 0)); },
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .etat = EtatDe<TRelationMatiereMatiereGEP>,
+    .aDeclarer = EtatADeclarer<TRelationMatiereMatiereGEP>,
 };
 
 void InscrireTableRelationMatiereMatiereGEP()
@@ -101,13 +100,13 @@ void InscrireTableRelationMatiereMatiereGEP()
     InscrireDeclarationTable(TableRelationMatiereMatiereGEP.nom,
                              [](TNetBase& base) { Declarer(TableRelationMatiereMatiereGEP, base); });
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationMatiereMatiereGEP,
-                             [](uint32_t n) { SupprimerLiens(3, MMatiere, n); });
+                             [](uint32_t n) { SupprimerLiensRelationMatiereMatiere(3, MMatiereRelationMatiereMatiere, n); });
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMatiereGEP,
                              [](uint32_t n) { return NombreMatieresGEPDeMatiere(n) != 0; });
     // A GEP subject deleted with an empty text keeps its links with the base's subjects.
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMatieres, [](uint32_t n) {
         if (AvecRelationsMatieresEnSuppression())
-            SupprimerLiens(4, MMatiereGEP, n);
+            SupprimerLiensRelationMatiereMatiere(4, MMatiereGEP, n);
     });
     CrochetsDesMatieres().CreerRelationMatiereMatiereGEP = [](uint32_t matiere, uint32_t matiereGEP,
                                                               const std::string& code, const std::string& matricule) {
@@ -120,7 +119,7 @@ void InscrireTableRelationMatiereMatiereGEP()
             if (matiere == 0 || rang == 0)
                 return;
             InitialiserRelationMatiereMatiereGEP();
-            R& r = *Courante();
+            TRelationMatiereMatiereGEP& r = *RelationMatiereMatiereCourante();
             r.Matiere = matiere;
             r.MatiereGEP = rang;
             PoserTexte(&r, MCode, 7, code);
@@ -141,7 +140,7 @@ bool SupprimerRelationMatiereMatiereGEPEnParcours()
 
 bool SupprimerRelationSansMatiereGEP()
 {
-    R* r = Courante();
+    TRelationMatiereMatiereGEP* r = RelationMatiereMatiereCourante();
     if (r && XiNumeroCourant(r) != 0 && !MatiereGEPExiste(r->MatiereGEP))
         SupprimerRelationMatiereMatiereGEPCourante();
     return false;
@@ -149,7 +148,7 @@ bool SupprimerRelationSansMatiereGEP()
 
 bool AjouterMatiereGEPDeRelationALaListe(TListeCardinaux& liste)
 {
-    if (const R* r = Courante())
+    if (const TRelationMatiereMatiereGEP* r = RelationMatiereMatiereCourante())
         AjouterDansListeTrieeSansDoublon(r->MatiereGEP, liste);
     return false;
 }
@@ -184,7 +183,7 @@ bool PourChaqueMatiereDeMatiereGEP(uint32_t matiereGEP, const std::function<bool
         return false;
     XiPositionGuard garde(h);
     return PourChaqueRelationDeMatiereGEP(matiereGEP,
-                                          [&] { return XiLireArticle(h, Courante()->Matiere) && routine(); });
+                                          [&] { return XiLireArticle(h, RelationMatiereMatiereCourante()->Matiere) && routine(); });
 }
 
 bool PourChaqueMatiereDeMatiereGEPCourante(const std::function<bool()>& routine)
@@ -199,7 +198,7 @@ bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>
     if (!h)
         return false;
     XiPositionGuard garde(h);
-    return PourChaqueRelationDeMatiere(matiere, [&] { return XiLireArticle(h, Courante()->MatiereGEP) && routine(); });
+    return PourChaqueRelationDeMatiere(matiere, [&] { return XiLireArticle(h, RelationMatiereMatiereCourante()->MatiereGEP) && routine(); });
 }
 
 void RecalerMatieresGEPDesRelations()
@@ -213,13 +212,13 @@ void RecalerMatieresGEPDesRelations()
     for (uint32_t n : NumerosDansIndex(TableRelationMatiereMatiereGEP, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        uint32_t matiereGEP = Courante()->MatiereGEP;
+        uint32_t matiereGEP = RelationMatiereMatiereCourante()->MatiereGEP;
         // Left as a rank, the relation would name whatever GEP subject holds that record number.
         if (!AppliquerTranslation(matiereGEP, contexte)) {
             XiSupprimer(h);
             continue;
         }
-        Courante()->MatiereGEP = matiereGEP;
+        RelationMatiereMatiereCourante()->MatiereGEP = matiereGEP;
         if (!XiModifier(h) && XiLireArticle(h, n))
             XiSupprimer(h);
     }
@@ -229,7 +228,7 @@ void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle)
 {
     std::vector<std::tuple<uint32_t, std::string, std::string>> liens;
     PourChaqueRelationDeMatiereGEP(ancienne, [&] {
-        liens.emplace_back(Courante()->Matiere, CodeMatiereGEPDeRelationCourante(),
+        liens.emplace_back(RelationMatiereMatiereCourante()->Matiere, CodeMatiereGEPDeRelationCourante(),
                            MatriculeMatiereGEPDeRelationCourante());
         SupprimerRelationMatiereMatiereGEPCourante();
         return false;
@@ -245,7 +244,7 @@ bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::
     if (!MatiereExiste(matiere) || !MatiereGEPExiste(matiereGEP))
         return false;
     return Creer(TableRelationMatiereMatiereGEP, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        TRelationMatiereMatiereGEP& r = *static_cast<TRelationMatiereMatiereGEP*>(a);
         r.Matiere = matiere;
         r.MatiereGEP = matiereGEP;
         PoserTexte(a, MCode, 7, code);
@@ -255,7 +254,7 @@ bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::
 
 bool ChercherRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP)
 {
-    R* h = Courante();
+    TRelationMatiereMatiereGEP* h = RelationMatiereMatiereCourante();
     if (!h)
         return false;
     h->Matiere = matiere;
@@ -281,8 +280,8 @@ uint32_t NombreRelationsMatiereMatiereGEP() { return Nombre(TableRelationMatiere
 uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement)
 {
     uint32_t trouvee = 0;
-    ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiere, matiere, [&] {
-        const uint32_t m = Courante()->MatiereGEP;
+    ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, matiere, [&] {
+        const uint32_t m = RelationMatiereMatiereCourante()->MatiereGEP;
         if (!MatiereGEPEstDEtablissement(m, etablissement))
             return false;
         trouvee = m;
@@ -298,7 +297,7 @@ uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP)
     const std::string code = SansEspaces(CodeMatiereGEP(matiereGEP));
     uint32_t premiere = 0, trouvee = 0;
     ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, [&] {
-        const uint32_t m = Courante()->Matiere;
+        const uint32_t m = RelationMatiereMatiereCourante()->Matiere;
         if (premiere == 0)
             premiere = m;
         if (SansEspaces(CodeMatiere(m)) != code)
@@ -310,11 +309,11 @@ uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP)
 }
 
 uint32_t NombreRelationsDeMatiereGEP(uint32_t matiereGEP) { return Compter(4, MMatiereGEP, matiereGEP); }
-uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere) { return Compter(3, MMatiere, matiere); }
+uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere) { return Compter(3, MMatiereRelationMatiereMatiere, matiere); }
 
 bool PourChaqueRelationDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiere, matiere, routine);
+    return ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, matiere, routine);
 }
 
 bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine)

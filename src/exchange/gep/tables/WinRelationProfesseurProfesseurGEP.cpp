@@ -17,15 +17,14 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationProfesseurProfesseurGEP;
-constexpr uint16_t MProfesseur = offsetof(R, Professeur), MProfesseurGEP = offsetof(R, ProfesseurGEP),
-                   MNumero = offsetof(R, NumeroIndividuGEP);
-constexpr uint16_t LNumero = sizeof(R::NumeroIndividuGEP);
+constexpr uint16_t MProfesseur = offsetof(TRelationProfesseurProfesseurGEP, Professeur), MProfesseurGEP = offsetof(TRelationProfesseurProfesseurGEP, ProfesseurGEP),
+                   MNumero = offsetof(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP);
+constexpr uint16_t LNumero = sizeof(TRelationProfesseurProfesseurGEP::NumeroIndividuGEP);
 
 constexpr PartieCle CleProfesseurGEP[] = {{MProfesseurGEP, 4, ComparerCardinaux}};
 constexpr PartieCle CleProfesseur[] = {{MProfesseur, 4, ComparerCardinaux}, {MProfesseurGEP, 4, ComparerCardinaux}};
 constexpr int32_t IndexProfesseurGEP = 3, IndexProfesseur = 4;
-constexpr Index IndexRelation[] = {{false, CleProfesseurGEP}, {true, CleProfesseur}};
+constexpr Index IndexRelationProfesseurProfesseur[] = {{false, CleProfesseurGEP}, {true, CleProfesseur}};
 
 constexpr Champ Champs24[] = {
     {0, 4, MembreIdent, 4},
@@ -33,13 +32,13 @@ constexpr Champ Champs24[] = {
     {8, 4, MProfesseurGEP, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::Abandonner},
     {12, 11, MNumero, LNumero, Conversion::Texte},
 };
-constexpr Disposition DispositionsRelation[] = {{24, Champs24}};
+constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs24}};
 
 // The merge translates both; the checks are the unit's own.
-constexpr ControleReference ReferencesRelation[] = {{MProfesseur, &TableProfesseur, false, ""},
+constexpr ControleReference ReferencesRelationProfesseurProfesseur[] = {{MProfesseur, &TableProfesseur, false, ""},
                                                     {MProfesseurGEP, &TableProfesseurGEP, false, ""}};
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationProfesseurProfesseur[] = {
     {"Professeur = %d;", MProfesseur, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDe(TableProfesseur, n); },
      [](uint32_t n, int32_t indentation) { return Tracer(TableProfesseur, n, 0, "", false, false, indentation); }},
@@ -48,25 +47,25 @@ constexpr ChampTrace TraceRelation[] = {
     {"NumeroIndividuGEP = %s;", MNumero, LNumero},
 };
 
-R* Courante() { return Article<R>(TableRelationProfesseurProfesseurGEP); }
+TRelationProfesseurProfesseurGEP* RelationProfesseurProfesseurCourante() { return Article<TRelationProfesseurProfesseurGEP>(TableRelationProfesseurProfesseurGEP); }
 
 // A GEP teacher linked elsewhere in the destination keeps its link: the source's is left out.
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionRelationProfesseurProfesseur(void* article, const TypeTransfertBases&)
 {
     // The article is the destination's work record, which the count walks over.
-    const R prepare = *static_cast<const R*>(article);
+    const TRelationProfesseurProfesseurGEP prepare = *static_cast<const TRelationProfesseurProfesseurGEP*>(article);
     const bool libre = NombreRelationsDuProfesseurGEP(prepare.ProfesseurGEP) == 0;
-    *static_cast<R*>(article) = prepare;
+    *static_cast<TRelationProfesseurProfesseurGEP*>(article) = prepare;
     return libre;
 }
 
-std::vector<uint32_t> Relations(int32_t index, uint16_t membre, uint32_t valeur)
+std::vector<uint32_t> RelationsRelationProfesseurProfesseur(int32_t index, uint16_t membre, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
     if (valeur == 0)
         return numeros;
     ParcourirValeur(TableRelationProfesseurProfesseurGEP, index, membre, valeur, [&] {
-        numeros.push_back(XiNumeroCourant(Courante()));
+        numeros.push_back(XiNumeroCourant(RelationProfesseurProfesseurCourante()));
         return false;
     });
     return numeros;
@@ -93,23 +92,23 @@ bool SupprimerSansTest() { return SupprimerCourant(TableRelationProfesseurProfes
 const Table TableRelationProfesseurProfesseurGEP{
     .nom = "RELATIONPROFESSEURPROFESSEURGEP",
     .module = 0x84,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationProfesseurProfesseurGEP),
+    .index = IndexRelationProfesseurProfesseur,
+    .dispositions = DispositionsRelationProfesseurProfesseur,
     // Merges take the destination's link of the same pair.
     .membreCle = MProfesseur,
     .largeurCle = 4,
     .indexCle = IndexProfesseur,
     .libelle = "RelationProfesseurProfesseurGEP",
     .libelleInconnu = "RelationProfesseurProfesseurGEP",
-    .trace = TraceRelation,
+    .trace = TraceRelationProfesseurProfesseur,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationProfesseurProfesseurGEP ",
-    .references = ReferencesRelation,
+    .references = ReferencesRelationProfesseurProfesseur,
     .defauts = [] { TreatmentScope t(Code(TableRelationProfesseurProfesseurGEP, 0)); },
-    .preparerFusion = PreparerFusion,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
+    .etat = EtatDe<TRelationProfesseurProfesseurGEP>,
+    .aDeclarer = EtatADeclarer<TRelationProfesseurProfesseurGEP>,
     .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
 };
 
@@ -141,7 +140,7 @@ void InscrireTableRelationProfesseurProfesseurGEP()
         if (professeur == 0 || professeurGEP == 0)
             return;
         InitialiserRelationProfesseurProfesseurGEP();
-        R& r = *Courante();
+        TRelationProfesseurProfesseurGEP& r = *RelationProfesseurProfesseurCourante();
         r.Professeur = professeur;
         r.ProfesseurGEP = professeurGEP;
         PoserTexte(&r, MNumero, LNumero, numero);
@@ -158,7 +157,7 @@ bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professe
     if (!ProfesseurExiste(professeur) || !ProfesseurGEPExiste(professeurGEP))
         return false;
     return Creer(TableRelationProfesseurProfesseurGEP, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        TRelationProfesseurProfesseurGEP& r = *static_cast<TRelationProfesseurProfesseurGEP*>(a);
         r.Professeur = professeur;
         r.ProfesseurGEP = professeurGEP;
         PoserTexte(a, MNumero, LNumero, numero);
@@ -167,13 +166,13 @@ bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professe
 
 bool SupprimerRelationProfesseurProfesseurGEPCourante(bool)
 {
-    R* r = Courante();
+    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
     return r && XiNumeroCourant(r) != 0 && SupprimerSansTest();
 }
 
 bool SupprimerRelationSansProfesseurGEP()
 {
-    R* r = Courante();
+    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
     if (r && XiNumeroCourant(r) != 0 && !ProfesseurGEPExiste(r->ProfesseurGEP))
         SupprimerSansTest();
     return false;
@@ -181,7 +180,7 @@ bool SupprimerRelationSansProfesseurGEP()
 
 bool ChercherRelationDuProfesseurGEP(uint32_t professeurGEP)
 {
-    R* r = Courante();
+    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
     if (!r)
         return false;
     InitialiserRelationProfesseurProfesseurGEP();
@@ -192,7 +191,7 @@ bool ChercherRelationDuProfesseurGEP(uint32_t professeurGEP)
 
 bool ChercherRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP)
 {
-    R* r = Courante();
+    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
     if (!r)
         return false;
     InitialiserRelationProfesseurProfesseurGEP();
@@ -229,9 +228,9 @@ bool ProfesseurLieAuProfesseurGEPDEtablissement(uint32_t professeur, uint32_t et
 
 uint32_t ProfesseurDuProfesseurGEP(uint32_t professeurGEP)
 {
-    for (uint32_t n : Relations(IndexProfesseurGEP, MProfesseurGEP, professeurGEP))
+    for (uint32_t n : RelationsRelationProfesseurProfesseur(IndexProfesseurGEP, MProfesseurGEP, professeurGEP))
         return SurArticle(TableRelationProfesseurProfesseurGEP, n, ProfesseurSansNom(),
-                          [](void* h) { return uint32_t(static_cast<const R*>(h)->Professeur); });
+                          [](void* h) { return uint32_t(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->Professeur); });
     return ProfesseurSansNom();
 }
 
@@ -240,7 +239,7 @@ bool NumeroIndividuGEPDejaUtilise(std::string_view numero, uint32_t etablissemen
     const bool plusieurs = NombreDEtablissements() > 1;
     bool utilise = false;
     Parcourir(TableRelationProfesseurProfesseurGEP, 0, [&] {
-        const R& r = *Courante();
+        const TRelationProfesseurProfesseurGEP& r = *RelationProfesseurProfesseurCourante();
         if (!MemeNumero(r.NumeroIndividuGEP, numero.substr(0, LNumero - 1)))
             return false;
         if (!plusieurs) {
@@ -261,7 +260,7 @@ uint32_t NombreRelationsProfesseurProfesseurGEP() { return Nombre(TableRelationP
 
 uint32_t NombreRelationsDuProfesseurGEP(uint32_t professeurGEP)
 {
-    return uint32_t(Relations(IndexProfesseurGEP, MProfesseurGEP, professeurGEP).size());
+    return uint32_t(RelationsRelationProfesseurProfesseur(IndexProfesseurGEP, MProfesseurGEP, professeurGEP).size());
 }
 
 bool PourChaqueRelationProfesseurProfesseurGEP(int32_t index, const std::function<bool()>& routine)
@@ -300,7 +299,7 @@ bool PourChaqueProfesseurGEPDuProfesseur(uint32_t professeur, const std::functio
         return false;
     XiPositionGuard garde(hp);
     return PourChaqueRelationDuProfesseur(professeur, [&] {
-        return XiLireArticle(hp, Courante()->ProfesseurGEP) && routine();
+        return XiLireArticle(hp, RelationProfesseurProfesseurCourante()->ProfesseurGEP) && routine();
     });
 }
 
@@ -326,21 +325,21 @@ void RecalerProfesseursGEPDesRelations()
     for (uint32_t n : NumerosDansIndex(TableRelationProfesseurProfesseurGEP, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        uint32_t professeurGEP = Courante()->ProfesseurGEP;
+        uint32_t professeurGEP = RelationProfesseurProfesseurCourante()->ProfesseurGEP;
         // Left with none, the link would only be dropped at the next load, after counting as a
         // use of its number until then.
         if (professeurGEP == 0 || !AppliquerTranslation(professeurGEP, contexte)) {
             XiSupprimer(h);
             continue;
         }
-        Courante()->ProfesseurGEP = professeurGEP;
+        RelationProfesseurProfesseurCourante()->ProfesseurGEP = professeurGEP;
         XiModifier(h);
     }
 }
 
 bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
 {
-    R* r = Courante();
+    TRelationProfesseurProfesseurGEP* r = RelationProfesseurProfesseurCourante();
     if (!r || XiNumeroCourant(r) == 0)
         return true;
     const uint32_t numero = XiNumeroCourant(r);
@@ -369,9 +368,9 @@ bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
     // The links made under another number than the GEP teacher's own go; those made under it stay.
     const auto reparation = [professeurGEP] {
         const std::string propre = NumeroIndividuProfesseurGEP(professeurGEP);
-        for (uint32_t n : Relations(IndexProfesseurGEP, MProfesseurGEP, professeurGEP))
+        for (uint32_t n : RelationsRelationProfesseurProfesseur(IndexProfesseurGEP, MProfesseurGEP, professeurGEP))
             if (SurArticle(TableRelationProfesseurProfesseurGEP, n, false,
-                           [&](void* h) { return !MemeNumero(static_cast<const R*>(h)->NumeroIndividuGEP, propre); }))
+                           [&](void* h) { return !MemeNumero(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->NumeroIndividuGEP, propre); }))
                 Supprimer(TableRelationProfesseurProfesseurGEP, n, true);
     };
     VerifierAvecReparation(reparer, signaler,

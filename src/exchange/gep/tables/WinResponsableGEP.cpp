@@ -19,17 +19,16 @@ using namespace cadre;
 
 namespace {
 
-using R = TResponsableGEP;
-#define M(champ) uint16_t(offsetof(R, champ))
-#define L(champ) uint16_t(sizeof(R::champ))
+#define M(champ) uint16_t(offsetof(TResponsableGEP, champ))
+#define L(champ) uint16_t(sizeof(TResponsableGEP::champ))
 #define TEXTE(champ) M(champ), L(champ), Conversion::Texte
 
-constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
+constexpr PartieCle CleIdentiteResponsable[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
                                      {M(Prenoms), L(Prenoms), ComparerChainesCourtes},
                                      {M(Adresse1), L(Adresse1), ComparerChainesCourtes},
                                      {M(Civilite), 4, ComparerCardinaux}};
 constexpr PartieCle CleCivilite[] = {{M(Civilite), 4, ComparerCardinaux}};
-constexpr Index IndexResponsableGEP[] = {{true, CleIdentite}, {false, CleCivilite}};
+constexpr Index IndexResponsableGEP[] = {{true, CleIdentiteResponsable}, {false, CleCivilite}};
 
 #define CHAMPS_253                                                                                                    \
     {0, 4, MembreIdent, 4}, {4, 21, TEXTE(Nom)}, {25, 26, TEXTE(Prenoms)}, {51, 26, TEXTE(Adresse1)},                \
@@ -38,7 +37,7 @@ constexpr Index IndexResponsableGEP[] = {{true, CleIdentite}, {false, CleCivilit
 #define CIVILITE(position)                                                                                            \
     {position, 4, M(Civilite), 4, Conversion::Reference, &TableCivilite, RegleReference::Abandonner}
 constexpr Champ Champs260[] = {CHAMPS_253, CIVILITE(256)};
-constexpr Champ Champs280[] = {CHAMPS_253, {253, 21, TEXTE(AutreTelephone)}, CIVILITE(276)};
+constexpr Champ Champs280Responsable[] = {CHAMPS_253, {253, 21, TEXTE(AutreTelephone)}, CIVILITE(276)};
 constexpr Champ Champs284[] = {CHAMPS_253, {253, 21, TEXTE(AutreTelephone)}, CIVILITE(276), {280, 1, M(AvecSMS), 1}};
 // The country is read as its Ident and looked up once the record is read (see ApresLecture).
 constexpr Champ Champs368[] = {{0, 4, MembreIdent, 4},
@@ -61,17 +60,17 @@ constexpr Champ Champs368[] = {{0, 4, MembreIdent, 4},
 #undef CIVILITE
 constexpr Disposition DispositionsResponsableGEP[] = {
     {260, Champs260, {12, 0, 0, 0}, 1},
-    {280, Champs280, {12, 0, 2, 0}, 3},
+    {280, Champs280Responsable, {12, 0, 2, 0}, 3},
     {284, Champs284, {13, 0, 0, 0}, 1},
     {368, Champs368},
 };
 
-R* Courant() { return Article<R>(TableResponsableGEP); }
-const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+TResponsableGEP* ResponsableCourantLocal() { return Article<TResponsableGEP>(TableResponsableGEP); }
+const TResponsableGEP& RvResponsable(const void* a) { return *static_cast<const TResponsableGEP*>(a); }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureResponsable(void* article, const Disposition& lue)
 {
-    R& r = *static_cast<R*>(article);
+    TResponsableGEP& r = *static_cast<TResponsableGEP*>(article);
     if (&lue != &DispositionsResponsableGEP[3])
         return true;
     uint32_t pays = r.Pays;
@@ -80,16 +79,16 @@ bool ApresLecture(void* article, const Disposition& lue)
     return lu;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureResponsable(const void* article, uint8_t* fichier)
 {
-    const uint32_t ident = paysLieuxGEP::IdentPays(Rv(article).Pays);
+    const uint32_t ident = paysLieuxGEP::IdentPays(RvResponsable(article).Pays);
     octets::PutU32(fichier + 240, ident);
 }
 
 // The country through its translation; a guardian whose country has none is left out.
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionResponsable(void* article, const TypeTransfertBases&)
 {
-    R& r = *static_cast<R*>(article);
+    TResponsableGEP& r = *static_cast<TResponsableGEP*>(article);
     if (r.Pays == 0)
         return true;
     uint32_t pays = r.Pays;
@@ -116,7 +115,7 @@ constexpr ChampTrace TraceResponsableGEP[] = {
     {"AutreTelephone = '%s';", M(AutreTelephone), L(AutreTelephone)},
     {"Civilite = %d;", M(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, 0},
     {"Pays = %d;", M(Pays), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
-    {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteAvecSMS(Rv(a).AvecSMS); }},
+    {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteAvecSMS(RvResponsable(a).AvecSMS); }},
 };
 
 void ReparerCivilite() { ModifierCiviliteResponsableGEPCourant(CiviliteSansLibelle()); }
@@ -124,7 +123,7 @@ void ReparerCivilite() { ModifierCiviliteResponsableGEPCourant(CiviliteSansLibel
 constexpr ControleReference ReferencesResponsableGEP[] = {
     {M(Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le responsableGEP ", nullptr, ReparerCivilite}};
 
-bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
+bool ChangerTexteResponsable(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
 {
     return ModifierCourant(TableResponsableGEP, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
 }
@@ -136,7 +135,7 @@ constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = M(Pays), .exis
 const Table TableResponsableGEP{
     .nom = "RESPONSABLEGEP",
     .module = 0x4B,
-    .tailleArticle = sizeof(R),
+    .tailleArticle = sizeof(TResponsableGEP),
     .index = IndexResponsableGEP,
     .dispositions = DispositionsResponsableGEP,
     // Merges take the destination's guardian of the same name, first names, address line and civility.
@@ -150,11 +149,11 @@ const Table TableResponsableGEP{
     .references = ReferencesResponsableGEP,
     .liens = LiensResponsableGEP,
     .defauts = [] { TreatmentScope t(Code(TableResponsableGEP, 0)); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .preparerFusion = PreparerFusionResponsable,
+    .apresLecture = ApresLectureResponsable,
+    .apresEcriture = ApresEcritureResponsable,
+    .etat = EtatDe<TResponsableGEP>,
+    .aDeclarer = EtatADeclarer<TResponsableGEP>,
 };
 
 void InscrireTableResponsableGEP()
@@ -175,7 +174,7 @@ void InscrireTableResponsableGEP()
 
 void InitialiserResponsableGEP()
 {
-    R* r = Courant();
+    TResponsableGEP* r = ResponsableCourantLocal();
     if (!r)
         return;
     const uint32_t civilite = CiviliteSansLibelle();
@@ -189,7 +188,7 @@ uint32_t ResponsableGEPSansNom() { return 0; }
 bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
                             uint32_t civilite)
 {
-    R* r = Courant();
+    TResponsableGEP* r = ResponsableCourantLocal();
     if (!r)
         return false;
     PoserTexte(r, M(Nom), L(Nom), nom);
@@ -207,7 +206,7 @@ bool AjouterResponsableGEPCourant() { return AjouterCourant(TableResponsableGEP)
 
 void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1)
 {
-    if (R* r = Courant()) {
+    if (TResponsableGEP* r = ResponsableCourantLocal()) {
         PoserTexte(r, M(Nom), L(Nom), nom);
         PoserTexte(r, M(Prenoms), L(Prenoms), prenoms);
         PoserTexte(r, M(Adresse1), L(Adresse1), adresse1);
@@ -240,41 +239,41 @@ bool SupprimerTousLesResponsablesGEP()
     return supprimes;
 }
 
-bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x04, M(Adresse1), L(Adresse1), t); }
-bool ModifierAdresse2ResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x06, M(Adresse2), L(Adresse2), t); }
-bool ModifierAdresse3ResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x08, M(Adresse3), L(Adresse3), t); }
-bool ModifierAdresse4ResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x0A, M(Adresse4), L(Adresse4), t); }
+bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x04, M(Adresse1), L(Adresse1), t); }
+bool ModifierAdresse2ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x06, M(Adresse2), L(Adresse2), t); }
+bool ModifierAdresse3ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x08, M(Adresse3), L(Adresse3), t); }
+bool ModifierAdresse4ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x0A, M(Adresse4), L(Adresse4), t); }
 bool ModifierCodePostalResponsableGEPCourant(std::string_view t)
 {
-    return ChangerTexte(0x0C, M(CodePostal), L(CodePostal), t);
+    return ChangerTexteResponsable(0x0C, M(CodePostal), L(CodePostal), t);
 }
-bool ModifierVilleResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x0E, M(Ville), L(Ville), t); }
-bool ModifierEMailResponsableGEPCourant(std::string_view t) { return ChangerTexte(0x13, M(EMail), L(EMail), t); }
+bool ModifierVilleResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x0E, M(Ville), L(Ville), t); }
+bool ModifierEMailResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x13, M(EMail), L(EMail), t); }
 bool ModifierTelephoneResponsableGEPCourant(std::string_view t)
 {
-    return ChangerTexte(0x15, M(Telephone), L(Telephone), t);
+    return ChangerTexteResponsable(0x15, M(Telephone), L(Telephone), t);
 }
 bool ModifierTelephonePortableResponsableGEPCourant(std::string_view t)
 {
-    return ChangerTexte(0x17, M(TelephonePortable), L(TelephonePortable), t);
+    return ChangerTexteResponsable(0x17, M(TelephonePortable), L(TelephonePortable), t);
 }
 bool ModifierAutreTelephoneResponsableGEPCourant(std::string_view t)
 {
-    return ChangerTexte(0x1B, M(AutreTelephone), L(AutreTelephone), t);
+    return ChangerTexteResponsable(0x1B, M(AutreTelephone), L(AutreTelephone), t);
 }
 
 bool ModifierPaysResponsableGEPCourant(uint32_t pays)
 {
     if (!paysLieuxGEP::PaysExiste(pays))
         return false;
-    return ModifierCourant(TableResponsableGEP, 0x11, [&](void* a) { static_cast<R*>(a)->Pays = pays; });
+    return ModifierCourant(TableResponsableGEP, 0x11, [&](void* a) { static_cast<TResponsableGEP*>(a)->Pays = pays; });
 }
 
 bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite)
 {
     if (!CiviliteExiste(civilite))
         return false;
-    return ModifierCourant(TableResponsableGEP, 0x19, [&](void* a) { static_cast<R*>(a)->Civilite = civilite; });
+    return ModifierCourant(TableResponsableGEP, 0x19, [&](void* a) { static_cast<TResponsableGEP*>(a)->Civilite = civilite; });
 }
 
 bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)
@@ -285,12 +284,12 @@ bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)
 
 bool ModifierAvecSMSResponsableGEPCourant(uint8_t avecSMS)
 {
-    return ModifierCourant(TableResponsableGEP, 0x1D, [&](void* a) { static_cast<R*>(a)->AvecSMS = avecSMS; });
+    return ModifierCourant(TableResponsableGEP, 0x1D, [&](void* a) { static_cast<TResponsableGEP*>(a)->AvecSMS = avecSMS; });
 }
 
 std::string AvecSMSResponsableGEPCourant()
 {
-    const R* r = Courant();
+    const TResponsableGEP* r = ResponsableCourantLocal();
     return TexteAvecSMS(r ? r->AvecSMS : 0);
 }
 
@@ -301,7 +300,7 @@ bool ParcourirResponsablesGEP(int32_t index, const std::function<bool()>& routin
 
 bool VerifierResponsableGEPCourant(bool reparer, bool signaler)
 {
-    R* r = Courant();
+    TResponsableGEP* r = ResponsableCourantLocal();
     if (!r || XiNumeroCourant(r) == 0)
         return true;
     const ControleReference& c = ReferencesResponsableGEP[0];
@@ -325,3 +324,7 @@ std::string TracerResponsableGEP(uint32_t responsable, uint64_t champs, const st
 {
     return Tracer(TableResponsableGEP, responsable, champs, suffixe, recursif, idents, indentation);
 }
+
+#undef M
+#undef L
+#undef TEXTE

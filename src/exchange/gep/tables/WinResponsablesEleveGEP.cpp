@@ -15,22 +15,22 @@ using namespace cadre;
 namespace {
 
 using P = TResponsablesEleveGEP;
-constexpr uint16_t MNumero = offsetof(P, NumeroEREGEP), MResponsable1 = offsetof(P, ResponsableGEP1),
+constexpr uint16_t MNumeroResponsablesEleve = offsetof(P, NumeroEREGEP), MResponsable1 = offsetof(P, ResponsableGEP1),
                    MResponsable2 = offsetof(P, ResponsableGEP2);
 
-constexpr PartieCle CleNumero[] = {{MNumero, 4, ComparerCardinaux}};
+constexpr PartieCle CleNumeroResponsablesEleve[] = {{MNumeroResponsablesEleve, 4, ComparerCardinaux}};
 constexpr PartieCle CleResponsable1[] = {{MResponsable1, 4, ComparerCardinaux}};
 constexpr PartieCle CleResponsable2[] = {{MResponsable2, 4, ComparerCardinaux}};
-constexpr Index IndexResponsablesEleveGEP[] = {{true, CleNumero}, {false, CleResponsable1}, {false, CleResponsable2}};
+constexpr Index IndexResponsablesEleveGEP[] = {{true, CleNumeroResponsablesEleve}, {false, CleResponsable1}, {false, CleResponsable2}};
 
-constexpr Champ Champs16[] = {
+constexpr Champ Champs16ResponsablesEleve[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, MNumero, 4},
+    {4, 4, MNumeroResponsablesEleve, 4},
     {8, 4, MResponsable1, 4, Conversion::Reference, &TableResponsableGEP, RegleReference::AbandonnerSiInconnue},
     {12, 4, MResponsable2, 4, Conversion::Reference, &TableResponsableGEP, RegleReference::AbandonnerSiInconnue}};
-constexpr Disposition DispositionsResponsablesEleveGEP[] = {{16, Champs16}};
+constexpr Disposition DispositionsResponsablesEleveGEP[] = {{16, Champs16ResponsablesEleve}};
 
-P* Courant() { return Article<P>(TableResponsablesEleveGEP); }
+P* ResponsablesEleveCourant() { return Article<P>(TableResponsablesEleveGEP); }
 
 std::string TracerNoms(uint32_t responsable, int32_t indentation)
 {
@@ -93,7 +93,7 @@ const Table TableResponsablesEleveGEP{
     .index = IndexResponsablesEleveGEP,
     .dispositions = DispositionsResponsablesEleveGEP,
     // Merges take the destination's pair of the same number.
-    .membreCle = MNumero,
+    .membreCle = MNumeroResponsablesEleve,
     .largeurCle = 4,
     .libelle = "ResponsablesEleveGEP",
     .libelleInconnu = "ResponsablesEleveGEP",
@@ -116,7 +116,7 @@ void InscrireTableResponsablesEleveGEP()
 
 void InitialiserResponsablesEleveGEP()
 {
-    if (P* p = Courant()) {
+    if (P* p = ResponsablesEleveCourant()) {
         InitialiserCourant(TableResponsablesEleveGEP);
         p->ResponsableGEP1 = p->ResponsableGEP2 = ResponsableGEPSansNom();
     }
@@ -126,7 +126,7 @@ uint32_t ResponsablesEleveGEPSansNom() { return 0; }
 
 bool ChercherResponsablesEleveGEPParNumero(uint32_t numero)
 {
-    P* p = Courant();
+    P* p = ResponsablesEleveCourant();
     if (!p)
         return false;
     std::memset(p, 0, sizeof *p);
@@ -204,7 +204,7 @@ bool PourChaqueResponsablesEleveGEPDeResponsable2Courant(const std::function<boo
 
 bool VerifierResponsablesEleveGEPCourant(bool reparer, bool signaler)
 {
-    P* p = Courant();
+    P* p = ResponsablesEleveCourant();
     if (!p || XiNumeroCourant(p) == 0)
         return true;
     for (const ControleReference& c : ReferencesResponsablesEleveGEP) {

@@ -20,11 +20,11 @@ using S = TSalleGEP;
 constexpr uint16_t MNom = offsetof(S, Nom), MTraite = offsetof(S, Traite);
 constexpr uint16_t LNom = sizeof(S::Nom);
 
-constexpr PartieCle CleNom[] = {{MNom, LNom, ComparerChainesCourtes}};
-constexpr Index IndexSalleGEP[] = {{true, CleNom}};
+constexpr PartieCle CleNomSalle[] = {{MNom, LNom, ComparerChainesCourtes}};
+constexpr Index IndexSalleGEP[] = {{true, CleNomSalle}};
 
-constexpr Champ Champs24[] = {{0, 4, MembreIdent, 4}, {4, 16, MNom, LNom, Conversion::Texte}, {20, 1, MTraite, 1}};
-constexpr Disposition DispositionsSalleGEP[] = {{24, Champs24}};
+constexpr Champ Champs24Salle[] = {{0, 4, MembreIdent, 4}, {4, 16, MNom, LNom, Conversion::Texte}, {20, 1, MTraite, 1}};
+constexpr Disposition DispositionsSalleGEP[] = {{24, Champs24Salle}};
 constexpr Champ Champs17[] = {{0, 16, MNom, LNom, Conversion::Texte}, {16, 1, MTraite, 1}};
 constexpr Disposition DispositionFlux17{17, Champs17};
 

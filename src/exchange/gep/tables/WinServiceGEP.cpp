@@ -32,41 +32,40 @@ using namespace cadre;
 
 namespace {
 
-using S = TServiceGEP;
-constexpr uint16_t MType = offsetof(S, TypeGroupe), MMatricule = offsetof(S, Matricule),
-                   MAgent = offsetof(S, NumeroAgent), MModalite = offsetof(S, ModaliteGEP),
-                   MMatiere = offsetof(S, MatiereGEP), MProfesseur = offsetof(S, ProfesseurGEP),
-                   MGroupe = offsetof(S, GroupeOuDivision), MDiscipline = offsetof(S, DisciplineGEP),
-                   MDuree1 = offsetof(S, DureeEnseignee), MDuree2 = offsetof(S, DureeEnseignementGroupe),
-                   MDuree3 = offsetof(S, DureeCoursPlaces), MDuree4 = offsetof(S, DureePonderee),
-                   MElection = offsetof(S, ModaliteDElection), MTraite = offsetof(S, Traite),
-                   MEtablissement = offsetof(S, Etablissement);
-constexpr uint16_t LMatricule = sizeof(S::Matricule), LAgent = sizeof(S::NumeroAgent);
+constexpr uint16_t MType = offsetof(TServiceGEP, TypeGroupe), MMatriculeService = offsetof(TServiceGEP, Matricule),
+                   MAgent = offsetof(TServiceGEP, NumeroAgent), MModaliteService = offsetof(TServiceGEP, ModaliteGEP),
+                   MMatiereService = offsetof(TServiceGEP, MatiereGEP), MProfesseurService = offsetof(TServiceGEP, ProfesseurGEP),
+                   MGroupe = offsetof(TServiceGEP, GroupeOuDivision), MDiscipline = offsetof(TServiceGEP, DisciplineGEP),
+                   MDuree1 = offsetof(TServiceGEP, DureeEnseignee), MDuree2 = offsetof(TServiceGEP, DureeEnseignementGroupe),
+                   MDuree3 = offsetof(TServiceGEP, DureeCoursPlaces), MDuree4 = offsetof(TServiceGEP, DureePonderee),
+                   MElection = offsetof(TServiceGEP, ModaliteDElection), MTraiteService = offsetof(TServiceGEP, Traite),
+                   MEtablissement = offsetof(TServiceGEP, Etablissement);
+constexpr uint16_t LMatricule = sizeof(TServiceGEP::Matricule), LAgent = sizeof(TServiceGEP::NumeroAgent);
 
-constexpr PartieCle CleMatiere[] = {
-    {MMatiere, 4, ComparerCardinaux}, {MType, 1, ComparerOctet}, {MGroupe, 4, ComparerCardinaux}};
-constexpr PartieCle CleUnique[] = {{MEtablissement, 4, ComparerCardinaux}, {MProfesseur, 4, ComparerCardinaux},
+constexpr PartieCle CleMatiereService[] = {
+    {MMatiereService, 4, ComparerCardinaux}, {MType, 1, ComparerOctet}, {MGroupe, 4, ComparerCardinaux}};
+constexpr PartieCle CleUnique[] = {{MEtablissement, 4, ComparerCardinaux}, {MProfesseurService, 4, ComparerCardinaux},
                                    {MType, 1, ComparerOctet},             {MGroupe, 4, ComparerCardinaux},
-                                   {MMatiere, 4, ComparerCardinaux},       {MModalite, 4, ComparerCardinaux},
+                                   {MMatiereService, 4, ComparerCardinaux},       {MModaliteService, 4, ComparerCardinaux},
                                    {MElection, 1, ComparerOctet}};
-constexpr PartieCle CleMatricule[] = {
-    {MEtablissement, 4, ComparerCardinaux}, {MMatricule, LMatricule, ComparerChainesCourtes}};
-constexpr PartieCle CleModalite[] = {{MMatiere, 4, ComparerCardinaux}, {MModalite, 4, ComparerCardinaux},
+constexpr PartieCle CleMatriculeService[] = {
+    {MEtablissement, 4, ComparerCardinaux}, {MMatriculeService, LMatricule, ComparerChainesCourtes}};
+constexpr PartieCle CleModalite[] = {{MMatiereService, 4, ComparerCardinaux}, {MModaliteService, 4, ComparerCardinaux},
                                      {MType, 1, ComparerOctet},       {MGroupe, 4, ComparerCardinaux},
                                      {MElection, 1, ComparerOctet}};
-constexpr Index IndexServiceGEP[] = {{false, CleMatiere}, {true, CleUnique}, {true, CleMatricule}, {false, CleModalite}};
+constexpr Index IndexServiceGEP[] = {{false, CleMatiereService}, {true, CleUnique}, {true, CleMatriculeService}, {false, CleModalite}};
 
 // The group or division is an Ident of one table or the other by the group flag: resolved after reading.
 #define CHAMPS_64                                                                                                     \
-    {0, 4, MembreIdent, 4}, {4, 1, MType, 1}, {5, 6, MMatricule, LMatricule, Conversion::Texte},                      \
+    {0, 4, MembreIdent, 4}, {4, 1, MType, 1}, {5, 6, MMatriculeService, LMatricule, Conversion::Texte},                      \
         {11, 11, MAgent, LAgent, Conversion::Texte},                                                                  \
-        {24, 4, MModalite, 4, Conversion::Reference, &TableModaliteGEP, RegleReference::Abandonner},                  \
-        {28, 4, MMatiere, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},                    \
-        {32, 4, MProfesseur, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::AbandonnerSiInconnue},    \
+        {24, 4, MModaliteService, 4, Conversion::Reference, &TableModaliteGEP, RegleReference::Abandonner},                  \
+        {28, 4, MMatiereService, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},                    \
+        {32, 4, MProfesseurService, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::AbandonnerSiInconnue},    \
         {36, 4, MGroupe, 4},                                                                                          \
         {40, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
         {44, 4, MDuree1, 4}, {48, 4, MDuree2, 4}, {52, 4, MDuree3, 4}, {56, 4, MDuree4, 4}, {60, 1, MElection, 1},    \
-        {61, 1, MTraite, 1}
+        {61, 1, MTraiteService, 1}
 constexpr Champ Champs64[] = {CHAMPS_64};
 constexpr Champ Champs68[] = {
     CHAMPS_64, {64, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
@@ -74,39 +73,39 @@ constexpr Champ Champs68[] = {
 constexpr Disposition DispositionsServiceGEP[] = {{64, Champs64, {11, 0, 0, 0}, 1}, {68, Champs68}};
 
 // Old single streams: no Ident, references as ranks in the stream.
-constexpr Champ Champs60[] = {{0, 1, MType, 1},        {1, 6, MMatricule, LMatricule, Conversion::Texte},
+constexpr Champ Champs60[] = {{0, 1, MType, 1},        {1, 6, MMatriculeService, LMatricule, Conversion::Texte},
                               {7, 11, MAgent, LAgent, Conversion::Texte},
-                              {20, 4, MModalite, 4},   {24, 4, MMatiere, 4},
-                              {28, 4, MProfesseur, 4}, {32, 4, MGroupe, 4},
+                              {20, 4, MModaliteService, 4},   {24, 4, MMatiereService, 4},
+                              {28, 4, MProfesseurService, 4}, {32, 4, MGroupe, 4},
                               {36, 4, MDiscipline, 4}, {40, 4, MDuree1, 4},
                               {44, 4, MDuree2, 4},     {48, 4, MDuree3, 4},
                               {52, 4, MDuree4, 4},     {56, 1, MElection, 1},
-                              {57, 1, MTraite, 1}};
+                              {57, 1, MTraiteService, 1}};
 constexpr Disposition DispositionFlux60{60, Champs60};
 
-S* Courant() { return Article<S>(TableServiceGEP); }
-const S& Sv(const void* a) { return *static_cast<const S*>(a); }
+TServiceGEP* ServiceCourantLocal() { return Article<TServiceGEP>(TableServiceGEP); }
+const TServiceGEP& Sv(const void* a) { return *static_cast<const TServiceGEP*>(a); }
 
-std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteVraiFauxService(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 
-const Table& TableDuGroupe(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
+const Table& TableDuGroupeService(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
 
-bool GroupeValide(const S& s)
+bool GroupeValideService(const TServiceGEP& s)
 {
     return s.TypeGroupe == 1 ? GroupeGEPExiste(s.GroupeOuDivision) : DivisionGEPExiste(s.GroupeOuDivision);
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureService(void* article, const Disposition& lue)
 {
-    S& s = *static_cast<S*>(article);
+    TServiceGEP& s = *static_cast<TServiceGEP*>(article);
     if (&lue == &DispositionFlux60) {
         // Skipped silently for a reference the stream did not keep; a lost discipline is none.
         uint32_t modalite = s.ModaliteGEP, matiere = s.MatiereGEP, professeur = s.ProfesseurGEP,
                  groupe = s.GroupeOuDivision, discipline = s.DisciplineGEP;
         if (!TraduireReference(modalite, TableModaliteGEP) || !TraduireReference(matiere, TableMatiereGEP) ||
             (professeur != 0 && !TraduireReference(professeur, TableProfesseurGEP)) ||
-            !TraduireReference(groupe, TableDuGroupe(s.TypeGroupe)))
+            !TraduireReference(groupe, TableDuGroupeService(s.TypeGroupe)))
             return false;
         if (discipline != 0 && !TraduireReference(discipline, TableDisciplineGEP))
             discipline = DisciplineGEPSansNom();
@@ -126,18 +125,18 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureService(const void* article, uint8_t* fichier)
 {
-    const S& s = Sv(article);
+    const TServiceGEP& s = Sv(article);
     octets::PutU32(fichier + 36, s.TypeGroupe == 1 ? IdentGroupeGEP(s.GroupeOuDivision)
                                                    : IdentDivisionGEP(s.GroupeOuDivision));
 }
 
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionService(void* article, const TypeTransfertBases&)
 {
-    S& s = *static_cast<S*>(article);
+    TServiceGEP& s = *static_cast<TServiceGEP*>(article);
     uint32_t groupe = s.GroupeOuDivision;
-    if (!TraduireReference(groupe, TableDuGroupe(s.TypeGroupe)))
+    if (!TraduireReference(groupe, TableDuGroupeService(s.TypeGroupe)))
         return false;
     s.GroupeOuDivision = groupe;
     return true;
@@ -145,32 +144,32 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
 
 // The merge's translations; the check is the unit's own.
 constexpr ControleReference ReferencesServiceGEP[] = {
-    {MModalite, &TableModaliteGEP, false, ""},     {MMatiere, &TableMatiereGEP, false, ""},
-    {MProfesseur, &TableProfesseurGEP, true, ""},  {MDiscipline, &TableDisciplineGEP, true, ""},
+    {MModaliteService, &TableModaliteGEP, false, ""},     {MMatiereService, &TableMatiereGEP, false, ""},
+    {MProfesseurService, &TableProfesseurGEP, true, ""},  {MDiscipline, &TableDisciplineGEP, true, ""},
     {MEtablissement, &TableEtablissement, false, ""}};
 
 // The group or division: its label by the group flag of the service being dumped.
 uint32_t IdentGroupeOuDivision(uint32_t n)
 {
-    const S* s = Courant();
+    const TServiceGEP* s = ServiceCourantLocal();
     return s && s->TypeGroupe == 1 ? IdentGroupeGEP(n) : IdentDivisionGEP(n);
 }
 
 std::string TracerGroupeOuDivision(uint32_t n, int32_t indentation)
 {
-    const S* s = Courant();
+    const TServiceGEP* s = ServiceCourantLocal();
     if (s && s->TypeGroupe == 1)
         return TracerGroupeGEP(n, 24, "", indentation);
     return TracerDivisionGEP(n, 56, "", indentation);
 }
 
 constexpr ChampTrace TraceServiceGEP[] = {
-    {"TypeGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).TypeGroupe != 0); }},
-    {"Matricule = '%s';", MMatricule, LMatricule},
+    {"TypeGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxService(Sv(a).TypeGroupe != 0); }},
+    {"Matricule = '%s';", MMatriculeService, LMatricule},
     {"NumeroAgent = '%s';", MAgent, LAgent},
-    {"ModaliteGEP = %d;", MModalite, 4, GenreTrace::Reference, nullptr, &TableModaliteGEP, 8},
-    {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 113},
-    {"ProfesseurGEP = %d;", MProfesseur, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"ModaliteGEP = %d;", MModaliteService, 4, GenreTrace::Reference, nullptr, &TableModaliteGEP, 8},
+    {"MatiereGEP = %d;", MMatiereService, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 113},
+    {"ProfesseurGEP = %d;", MProfesseurService, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentProfesseurGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 120, "", false, false, indentation); }},
     {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeOuDivision,
@@ -184,13 +183,13 @@ constexpr ChampTrace TraceServiceGEP[] = {
     {"DureePonderee = %d;", MDuree4, 4, GenreTrace::Entier},
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomModaliteDElection(Sv(a).ModaliteDElection); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).Traite != 0); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxService(Sv(a).Traite != 0); }},
     {"Etablissement = %s", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Sv(a).Etablissement); }},
 };
 
-bool Changer(uint8_t variante, const std::function<void(S&)>& changer)
+bool ChangerService(uint8_t variante, const std::function<void(TServiceGEP&)>& changer)
 {
-    return ModifierCourant(TableServiceGEP, variante, [&](void* a) { changer(*static_cast<S*>(a)); });
+    return ModifierCourant(TableServiceGEP, variante, [&](void* a) { changer(*static_cast<TServiceGEP*>(a)); });
 }
 
 template <class F>
@@ -204,7 +203,7 @@ bool SurService(uint32_t service, F f)
 }
 
 // Bases older than 11 had one establishment: it must exist before their services take it.
-bool AvantChargement(TNetXi&, int32_t)
+bool AvantChargementService(TNetXi&, int32_t)
 {
     CreerEtablissementsParDefaut();
     return true;
@@ -218,7 +217,7 @@ void SupprimerServices(const std::function<bool(const TActionServiceGEP&)>& parc
     });
 }
 
-void InscrireCascades()
+void InscrireCascadesService()
 {
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::ServicesGEP, [](uint32_t n) {
         SupprimerServices([n](const TActionServiceGEP& a) { return PourChaqueServiceGEPDeMatiere(n, a); });
@@ -260,7 +259,7 @@ constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
 const Table TableServiceGEP{
     .nom = "SERVICEGEP",
     .module = 0x4E,
-    .tailleArticle = sizeof(S),
+    .tailleArticle = sizeof(TServiceGEP),
     .index = IndexServiceGEP,
     .dispositions = DispositionsServiceGEP,
     // Merges take the destination's service of the same key, else of the same number.
@@ -275,11 +274,11 @@ const Table TableServiceGEP{
     .references = ReferencesServiceGEP,
     .liens = LiensServiceGEP,
     .defauts = [] { TreatmentScope t(Code(TableServiceGEP, 0)); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
-    .etat = EtatDe<S>,
-    .aDeclarer = EtatADeclarer<S>,
+    .preparerFusion = PreparerFusionService,
+    .apresLecture = ApresLectureService,
+    .apresEcriture = ApresEcritureService,
+    .etat = EtatDe<TServiceGEP>,
+    .aDeclarer = EtatADeclarer<TServiceGEP>,
     .verifierCourant = VerifierServiceGEP,
 };
 
@@ -289,9 +288,9 @@ void InscrireTableServiceGEP()
         Declarer(TableServiceGEP, base);
         TNetXi* t = base.ChercherTable(TableServiceGEP.nom);
         if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
-            t->SurAvantLecture = AvantChargement;
+            t->SurAvantLecture = AvantChargementService;
     });
-    InscrireCascades();
+    InscrireCascadesService();
     // A GEP subject moved to an establishment that has its homonym leaves it what named it.
     CrochetsDuTransfert().MatieresGEP.RedirigerReferences = [](uint32_t ancienne, uint32_t nouvelle) {
         RedirigerRelationsMatiereEleveGEP(ancienne, nouvelle);
@@ -306,7 +305,7 @@ void InscrireTableServiceGEP()
 
 void InitialiserServiceGEP()
 {
-    S* s = Courant();
+    TServiceGEP* s = ServiceCourantLocal();
     if (!s)
         return;
     InitialiserCourant(TableServiceGEP);
@@ -319,7 +318,7 @@ bool ChercherServiceGEPParIdent(uint32_t ident) { return ChercherIdent(TableServ
 bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typeGroupe, uint32_t groupeOuDivision,
                         uint32_t matiere, uint32_t modalite, uint8_t modaliteDElection)
 {
-    S* s = Courant();
+    TServiceGEP* s = ServiceCourantLocal();
     if (!s)
         return false;
     s->Etablissement = etablissement;
@@ -335,11 +334,11 @@ bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typ
 
 bool ChercherServiceGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    S* s = Courant();
+    TServiceGEP* s = ServiceCourantLocal();
     if (!s)
         return false;
     s->Etablissement = etablissement;
-    return ChercherTexte(TableServiceGEP, 5, MMatricule, LMatricule, matricule);
+    return ChercherTexte(TableServiceGEP, 5, MMatriculeService, LMatricule, matricule);
 }
 
 uint32_t IdentServiceGEP(uint32_t service) { return IdentDe(TableServiceGEP, service); }
@@ -350,7 +349,7 @@ uint32_t NombreServicesGEP() { return Nombre(TableServiceGEP); }
 
 bool SupprimerServiceGEPCourant(bool)
 {
-    S* s = Courant();
+    TServiceGEP* s = ServiceCourantLocal();
     if (!s || XiNumeroCourant(s) == 0)
         return false;
     return SupprimerCourant(TableServiceGEP, true);
@@ -365,7 +364,7 @@ bool ModifierMatiereGEPDuService(uint32_t matiere)
 {
     if (!MatiereGEPExiste(matiere))
         return false;
-    return Changer(0x08, [&](S& s) { s.MatiereGEP = matiere; });
+    return ChangerService(0x08, [&](TServiceGEP& s) { s.MatiereGEP = matiere; });
 }
 
 bool ModifierMatiereGEPDuServiceN(uint32_t service, uint32_t matiere)
@@ -377,34 +376,34 @@ bool ModifierProfesseurGEPDuService(uint32_t professeur)
 {
     if (professeur != 0 && !ProfesseurGEPExiste(professeur))
         return false;
-    return Changer(0x0A, [&](S& s) { s.ProfesseurGEP = professeur; });
+    return ChangerService(0x0A, [&](TServiceGEP& s) { s.ProfesseurGEP = professeur; });
 }
 
 bool ModifierDisciplineGEPDuService(uint32_t discipline)
 {
     if (discipline != 0 && !DisciplineGEPExiste(discipline))
         return false;
-    return Changer(0x10, [&](S& s) { s.DisciplineGEP = discipline; });
+    return ChangerService(0x10, [&](TServiceGEP& s) { s.DisciplineGEP = discipline; });
 }
 
 bool ModifierServiceGEPTraite(bool traite)
 {
-    return Changer(0x1C, [&](S& s) { s.Traite = traite ? 1 : 0; });
+    return ChangerService(0x1C, [&](TServiceGEP& s) { s.Traite = traite ? 1 : 0; });
 }
 
 bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return Changer(0x1E, [&](S& s) { s.Etablissement = etablissement; });
+    return ChangerService(0x1E, [&](TServiceGEP& s) { s.Etablissement = etablissement; });
 }
 
 std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, MAgent, LAgent); }
-std::string MatriculeServiceGEP() { return TexteCourant(TableServiceGEP, MMatricule, LMatricule); }
+std::string MatriculeServiceGEP() { return TexteCourant(TableServiceGEP, MMatriculeService, LMatricule); }
 
 bool PourChaqueServiceGEPDeMatiere(uint32_t matiere, const TActionServiceGEP& action)
 {
-    return ParcourirValeur(TableServiceGEP, 3, MMatiere, matiere, action);
+    return ParcourirValeur(TableServiceGEP, 3, MMatiereService, matiere, action);
 }
 
 bool PourChaqueServiceGEPDeMatiereCourante(const TActionServiceGEP& action)
@@ -415,7 +414,7 @@ bool PourChaqueServiceGEPDeMatiereCourante(const TActionServiceGEP& action)
 
 bool PourChaqueServiceGEPDeProfesseur(uint32_t professeur, const TActionServiceGEP& action)
 {
-    return Parcourir(TableServiceGEP, 4, [&] { return Courant()->ProfesseurGEP == professeur && action(); });
+    return Parcourir(TableServiceGEP, 4, [&] { return ServiceCourantLocal()->ProfesseurGEP == professeur && action(); });
 }
 
 bool PourChaqueServiceGEPDeProfesseurCourant(const TActionServiceGEP& action)
@@ -427,7 +426,7 @@ bool PourChaqueServiceGEPDeProfesseurCourant(const TActionServiceGEP& action)
 bool PourChaqueServiceGEPDeGroupe(uint32_t groupe, const TActionServiceGEP& action)
 {
     return Parcourir(TableServiceGEP, 0, [&] {
-        const S& s = *Courant();
+        const TServiceGEP& s = *ServiceCourantLocal();
         return s.TypeGroupe == 1 && s.GroupeOuDivision == groupe && action();
     });
 }
@@ -441,7 +440,7 @@ bool PourChaqueServiceGEPDeGroupeCourant(const TActionServiceGEP& action)
 bool PourChaqueServiceGEPDeDivision(uint32_t division, const TActionServiceGEP& action)
 {
     return Parcourir(TableServiceGEP, 0, [&] {
-        const S& s = *Courant();
+        const TServiceGEP& s = *ServiceCourantLocal();
         return s.TypeGroupe == 0 && s.GroupeOuDivision == division && action();
     });
 }
@@ -455,7 +454,7 @@ bool PourChaqueServiceGEPDeDivisionCourante(const TActionServiceGEP& action)
 bool PourChaqueServiceGEPDeMatiereEtDivision(uint32_t matiere, uint8_t modaliteDElection, uint32_t division,
                                              const TActionServiceGEP& action)
 {
-    S* s = Courant();
+    TServiceGEP* s = ServiceCourantLocal();
     auto* r = Article<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP);
     if (!s || !r)
         return false;
@@ -520,7 +519,7 @@ bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste)
 
 bool VerifierServiceGEP(bool reparer, bool signaler)
 {
-    S* s = Courant();
+    TServiceGEP* s = ServiceCourantLocal();
     if (!s || XiNumeroCourant(s) == 0)
         return true;
     const auto tracer = [] { return TracerCourant(TableServiceGEP, 1); };
@@ -539,9 +538,9 @@ bool VerifierServiceGEP(bool reparer, bool signaler)
         {"NumeroProfesseur incorrect pour le serviceGEP ",
          [s] { return s->ProfesseurGEP == 0 || ProfesseurGEPExiste(s->ProfesseurGEP); },
          [] { ModifierProfesseurGEPDuService(ProfesseurGEPParDefaut()); }},
-        {"NumeroGroupe incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 1 || GroupeValide(*s); },
+        {"NumeroGroupe incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 1 || GroupeValideService(*s); },
          sansReparation},
-        {"NumeroDivision incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 0 || GroupeValide(*s); },
+        {"NumeroDivision incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 0 || GroupeValideService(*s); },
          sansReparation},
         {"NumeroDiscipline incorrect pour le serviceGEP ",
          [s] { return s->DisciplineGEP == 0 || DisciplineGEPExiste(s->DisciplineGEP); },
@@ -572,7 +571,7 @@ std::string TracerServiceGEP(uint64_t champs, const std::string& suffixe, int32_
                              bool idents)
 {
     std::string texte = TracerCourant(TableServiceGEP, champs, suffixe, recursif, idents, indentation);
-    const S* s = Courant();
+    const TServiceGEP* s = ServiceCourantLocal();
     // One field, named by the group flag.
     if (s && s->TypeGroupe == 0 && (champs >> 9 & 1)) {
         const size_t i = texte.find(" GroupeGEP = ");
