@@ -3,8 +3,11 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
 
 namespace cadre {
+
+std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 bool TraduireReference(uint32_t& numero, std::string_view table)
 {

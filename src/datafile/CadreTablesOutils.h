@@ -1,16 +1,20 @@
 #pragma once
 
-// What the table units repeat around the table frame (CadreTables.h): the 32-bit fields of a packed
-// memory record, and the translation of a reference by a merge, through the translation of the table
+// What the table units repeat around the table frame (CadreTables.h): a flag's text in dumps, the 32-bit
+// fields of a packed memory record, and the translation of a reference by a merge, through the translation of the table
 // it names (by its name in the base file: "CLASSE").
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace cadre {
 
 struct Table;
+
+// A flag in a dump: "Vrai" or "Faux" in the language in use.
+std::string TexteVraiFaux(bool vrai);
 
 // A 32-bit field of a packed memory record, in the record's own byte order.
 inline uint32_t Lire32(const void* article, uint16_t membre)

@@ -29,7 +29,7 @@ using namespace calendrier;
 namespace {
 
 using TRelation = TRelationAlternancePeriodeCalendrier;
-constexpr std::string_view NomTable = "RELATIONALTERNANCEPERIODECALENDRIER";
+constexpr std::string_view NomTableAlternancesPeriodesCalendriers = "RELATIONALTERNANCEPERIODECALENDRIER";
 
 constexpr uint16_t RAlternance = offsetof(TRelation, Alternance);
 constexpr uint16_t RPeriode = offsetof(TRelation, Periode);
@@ -88,7 +88,7 @@ const cadre::Table TableRelationAlternancePeriode{
 
 namespace {
 
-cadre::EtatTable* Courante()
+cadre::EtatTable* AlternancesPeriodesCalendriersCourante()
 {
     return cadre::Etat(TableRelationAlternancePeriode);
 }
@@ -154,12 +154,12 @@ int32_t Parcourir(const std::vector<uint32_t>& numeros, const TRoutineRelation& 
 
 void InscrireTableRelations()
 {
-    InscrireDeclarationTable(NomTable, DeclarerRelations);
+    InscrireDeclarationTable(NomTableAlternancesPeriodesCalendriers, DeclarerRelations);
 }
 
 void DesinscrireTableRelations()
 {
-    DesinscrireDeclarationTable(NomTable);
+    DesinscrireDeclarationTable(NomTableAlternancesPeriodesCalendriers);
 }
 
 namespace {
@@ -195,8 +195,8 @@ void InscrireTablesCalendrier()
     InscrireLecteurTableAncienFormat(RangAncienPeriodes, "PERIODE", [](TFluxAncienFormat& flux, const TypeVersion&) {
         LirePeriodesAncienFormat(flux, cadre::CompteAncienFormat("PERIODE"));
     });
-    InscrireLecteurTableAncienFormat(RangAncienRelations, NomTable, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireRelationsAncienFormat(flux, cadre::CompteAncienFormat(NomTable));
+    InscrireLecteurTableAncienFormat(RangAncienRelations, NomTableAlternancesPeriodesCalendriers, [](TFluxAncienFormat& flux, const TypeVersion&) {
+        LireRelationsAncienFormat(flux, cadre::CompteAncienFormat(NomTableAlternancesPeriodesCalendriers));
     });
     CrochetsQuinzaines& q = CrochetsDesQuinzaines();
     q.ListerPeriodesSemainesAB = [] {
@@ -254,7 +254,7 @@ bool LireRelations(ByteReader& flux, uint32_t nombre, bool garder, const std::fu
 {
     if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return LireRelationsAnciennes(flux, nombre, garder, controle);
-    cadre::EtatTable* e = Courante();
+    cadre::EtatTable* e = AlternancesPeriodesCalendriersCourante();
     const cadre::Disposition& l = cadre::DispositionCourante(TableRelationAlternancePeriode);
     return LireEnregistrements<TailleEnregistrementRelation>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
         if (garder && e && cadre::LireArticle(TableRelationAlternancePeriode, *e, l, o, e->h, 0))
@@ -283,7 +283,7 @@ void AjouterRelationAncienne(uint32_t i, uint32_t alternance, uint32_t periode, 
         h->Calendrier = calendrier;
     }
     if (AjouterRelation())
-        AjouterTranslation(ContexteTable(NomTable), i, XiNumeroCourant(h));
+        AjouterTranslation(ContexteTable(NomTableAlternancesPeriodesCalendriers), i, XiNumeroCourant(h));
     else
         XiResultat = -2;
 }
@@ -833,7 +833,7 @@ bool FusionnerRelations(int32_t baseSource, int32_t baseDestination, uint8_t, bo
             d->Periode = periode;
             d->Calendrier = calendrier;
             NoterTranslation(d, AjouterRelation() || ChercherRelation(alternance, periode, calendrier),
-                             ContexteTable(NomTable), n);
+                             ContexteTable(NomTableAlternancesPeriodesCalendriers), n);
         }
         return true;
     });

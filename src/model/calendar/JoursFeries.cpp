@@ -35,14 +35,15 @@ constexpr CodeTraitement CM_MODIFIER_DATES_JOURFERIE = 0x80090200;
 constexpr CodeTraitement CM_SUPPRIMER_JOURFERIE = 0x80090300;
 constexpr CodeTraitement CM_SUPPRIMER_TOUS_LES_JOURSFERIES = 0x80090302;
 
-// The holidays in date order as the queries need them, rebuilt from the table after any change.
+} // namespace
+
+// The holidays in date order as the queries need them, rebuilt from the table after any change (out of the
+// anonymous namespace, since the frame's state of a base holds them).
 struct JoursEnCache {
     double DateDebut;
     double DateFin;
     uint32_t Numero;
 };
-
-} // namespace
 
 // The frame's state of the holidays of a base, with their cache.
 template <>

@@ -38,9 +38,9 @@ constexpr uint16_t LargeurAbreviation = LongueurAbreviationPeriode + 1;
 
 constexpr cadre::PartieCle CleDomaineLibelle[] = {{PDomaine, 7, ComparerDomainesParLeDebut},
                                                   {PLibelle, LargeurLibelle, ComparerChainesCourtes}};
-constexpr cadre::PartieCle CleDomaine[] = {{PDomaine, 7, ComparerDomainesParLeDebut}};
+constexpr cadre::PartieCle CleDomainePeriodes[] = {{PDomaine, 7, ComparerDomainesParLeDebut}};
 constexpr cadre::PartieCle CleLibelle[] = {{PLibelle, LargeurLibelle, ComparerChainesCourtes}};
-constexpr cadre::Index IndexPeriode[] = {{true, CleDomaineLibelle}, {false, CleDomaine}, {false, CleLibelle}};
+constexpr cadre::Index IndexPeriode[] = {{true, CleDomaineLibelle}, {false, CleDomainePeriodes}, {false, CleLibelle}};
 
 constexpr cadre::Champ ChampsPeriode[] = {
     {0, 4, cadre::MembreIdent, 4},
@@ -92,12 +92,12 @@ const cadre::Table TablePeriode{
 
 namespace {
 
-cadre::EtatTable* Courante()
+cadre::EtatTable* PeriodesCourante()
 {
     return cadre::Etat(TablePeriode);
 }
 
-constexpr std::string_view NomTable = "PERIODE";
+constexpr std::string_view NomTablePeriodes = "PERIODE";
 
 std::string_view LibelleStocke()
 {
@@ -124,7 +124,7 @@ R SurPeriode(uint32_t n, R defaut, F f)
 
 // A command on the current period, refused for the full-year period.
 template <class F>
-bool ModifierCourante(CodeTraitement code, F changer)
+bool ModifierCourantePeriodes(CodeTraitement code, F changer)
 {
     TPeriode* h = HandlePeriodes();
     if (!h || XiNumeroCourant(h) == 0 || EstAnneeComplete(*h))
@@ -163,12 +163,12 @@ void DeclarerPeriodes(TNetBase& base)
 
 void InscrireTablePeriodes()
 {
-    InscrireDeclarationTable(NomTable, DeclarerPeriodes);
+    InscrireDeclarationTable(NomTablePeriodes, DeclarerPeriodes);
 }
 
 void DesinscrireTablePeriodes()
 {
-    DesinscrireDeclarationTable(NomTable);
+    DesinscrireDeclarationTable(NomTablePeriodes);
 }
 
 TPeriode* HandlePeriodes()
@@ -195,7 +195,7 @@ bool LirePeriodes(ByteReader& flux, uint32_t nombre, bool garder, const std::fun
 {
     if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
         return LirePeriodesAnciennes(flux, nombre, garder, controle);
-    cadre::EtatTable* e = Courante();
+    cadre::EtatTable* e = PeriodesCourante();
     return LireEnregistrements<TailleEnregistrementPeriode>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
         // A record of Ident 0 is left out and reported.
         if (garder && e && cadre::LireArticle(TablePeriode, *e, cadre::DispositionCourante(TablePeriode), o, e->h, 0))
@@ -205,8 +205,8 @@ bool LirePeriodes(ByteReader& flux, uint32_t nombre, bool garder, const std::fun
 
 bool LirePeriodesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
-    cadre::EtatTable* e = Courante();
-    const uint32_t contexte = ContexteTable(NomTable);
+    cadre::EtatTable* e = PeriodesCourante();
+    const uint32_t contexte = ContexteTable(NomTablePeriodes);
     return LireEnregistrements<TailleEnregistrementPeriodeAncien>(flux, nombre, controle, [&](uint32_t i, const uint8_t* o) {
         if (!garder || !e)
             return;
@@ -423,7 +423,7 @@ void AjouterDomainePeriode(uint32_t periode, TypeDomaineHebdomadaire& semaines)
 
 bool ModifierLibellePeriodeCourante(const std::string& libelle)
 {
-    return ModifierCourante(0x80600200, [&](TPeriode& p) { PoserCourte(p.Libelle, LongueurLibellePeriode, libelle); });
+    return ModifierCourantePeriodes(0x80600200, [&](TPeriode& p) { PoserCourte(p.Libelle, LongueurLibellePeriode, libelle); });
 }
 
 bool ModifierLibellePeriode(uint32_t periode, const std::string& libelle)
@@ -433,7 +433,7 @@ bool ModifierLibellePeriode(uint32_t periode, const std::string& libelle)
 
 bool ModifierDomainePeriodeCourante(const TypeDomaineHebdomadaire& semaines)
 {
-    return ModifierCourante(0x80600202, [&](TPeriode& p) { p.DomainePeriode = semaines; });
+    return ModifierCourantePeriodes(0x80600202, [&](TPeriode& p) { p.DomainePeriode = semaines; });
 }
 
 bool ModifierDomainePeriode(uint32_t periode, const TypeDomaineHebdomadaire& semaines)
@@ -443,24 +443,24 @@ bool ModifierDomainePeriode(uint32_t periode, const TypeDomaineHebdomadaire& sem
 
 bool ModifierAbreviationPeriodeCourante(const std::string& abreviation)
 {
-    return ModifierCourante(0x80600206,
+    return ModifierCourantePeriodes(0x80600206,
                             [&](TPeriode& p) { PoserCourte(p.Abreviation, LongueurAbreviationPeriode, abreviation); });
 }
 
 bool ModifierLibelleRacinePeriodeCourante(const std::string& libelle)
 {
-    return ModifierCourante(0x80600208,
+    return ModifierCourantePeriodes(0x80600208,
                             [&](TPeriode& p) { PoserCourte(p.LibelleRacine, LongueurLibellePeriode, libelle); });
 }
 
 bool ModifierCouleurPeriodeCourante(int32_t couleur)
 {
-    return ModifierCourante(0x8060020A, [&](TPeriode& p) { p.Couleur = couleur; });
+    return ModifierCourantePeriodes(0x8060020A, [&](TPeriode& p) { p.Couleur = couleur; });
 }
 
 bool ModifierEstClotureePeriodeCourante(bool cloturee)
 {
-    return ModifierCourante(0x8060020C, [&](TPeriode& p) { p.EstCloturee = cloturee; });
+    return ModifierCourantePeriodes(0x8060020C, [&](TPeriode& p) { p.EstCloturee = cloturee; });
 }
 
 bool ModifierEstClotureePeriodes(TListeCardinaux& liste, bool cloturee)
@@ -858,11 +858,11 @@ void RefuserFusion(const char* cle)
     AfficherMessage(true, TraduireCle(cle), TraduireCle("WinFusionImpossible"), true, 0, BoutonsMessage::OK, 0);
 }
 
-bool FusionnerDans(TPeriode* s, TPeriode* d, uint8_t phase, bool copier)
+bool FusionnerDansPeriodes(TPeriode* s, TPeriode* d, uint8_t phase, bool copier)
 {
     const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(s, 0);
     if (copier) {
-        const uint32_t contexte = ContexteTable(NomTable);
+        const uint32_t contexte = ContexteTable(NomTablePeriodes);
         for (uint32_t n : numeros) {
             if (!XiLireArticle(s, n))
                 continue;
@@ -907,7 +907,7 @@ bool FusionnerDans(TPeriode* s, TPeriode* d, uint8_t phase, bool copier)
 bool FusionnerPeriodes(int32_t baseSource, int32_t baseDestination, uint8_t phase, bool copier)
 {
     return FusionnerTables<TPeriode>(TablePeriode, baseSource, baseDestination,
-                                          [&](TPeriode* s, TPeriode* d) { return FusionnerDans(s, d, phase, copier); });
+                                          [&](TPeriode* s, TPeriode* d) { return FusionnerDansPeriodes(s, d, phase, copier); });
 }
 
 // ---- Walkers of the course's periods and routines given to walkers ----------------------------

@@ -20,7 +20,7 @@ using cadre::NumerosDansIndex;
 
 namespace {
 
-uint32_t SemainesOuvrees()
+uint32_t SemainesOuvreesPeriodesDecoupages()
 {
     return uint32_t(std::max(InfosBase().NombreSemaines, 0));
 }
@@ -132,7 +132,7 @@ bool CreerTrimestresParDefaut(uint32_t calendrier)
     if (!HandlePeriodes() || !HandleAlternances() || !HandleRelations())
         return false;
     return Decouper([calendrier](Creations& creations) {
-        const uint32_t n = SemainesOuvrees();
+        const uint32_t n = SemainesOuvreesPeriodesDecoupages();
         const int32_t c = std::clamp(NombreSemainesAnnee(), 1, SemainesMaxAnnee);
         const int32_t f = NombreSemainesScolaires(TypeDomaineHebdomadaire::DeA(1, c));
         const int32_t g = f > 24 ? 12 : f / 3;
@@ -164,7 +164,7 @@ bool CreerSemestresParDefaut(uint32_t calendrier)
     if (!HandlePeriodes() || !HandleAlternances() || !HandleRelations())
         return false;
     return Decouper([calendrier](Creations& creations) {
-        const uint32_t n = SemainesOuvrees();
+        const uint32_t n = SemainesOuvreesPeriodesDecoupages();
         const int32_t c = std::clamp(NombreSemainesAnnee(), 1, SemainesMaxAnnee);
         const int32_t total = NombreSemainesScolaires(TypeDomaineHebdomadaire::DeA(1, c));
         const int32_t s = total > 18 ? 18 : total / 2;

@@ -39,12 +39,12 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 
-TCours* C() { return TableCoursCourante(); }
-TRelationCoursRessource* R() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
+TCours* CCopiesCours() { return TableCoursCourante(); }
+TRelationCoursRessource* RCopiesCours() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
 
-bool Lire(uint32_t cours)
+bool LireCopiesCours(uint32_t cours)
 {
-    TCours* c = C();
+    TCours* c = CCopiesCours();
     return c && cours != 0 && XiLireArticle(c, cours);
 }
 
@@ -58,7 +58,7 @@ uint32_t& NouveauPere()
 // The weeks of the copy: the potential weeks in which the course takes place within the set.
 S SemainesDeLaCopie(const S& semaines)
 {
-    return C()->DomainePotentiel & SemainesEffectivesCoursCourant(semaines, false, true);
+    return CCopiesCours()->DomainePotentiel & SemainesEffectivesCoursCourant(semaines, false, true);
 }
 
 void DonnerAlternanceEffective()
@@ -67,7 +67,7 @@ void DonnerAlternanceEffective()
         FixerAlternanceCoursCourant(effective());
 }
 
-void Appeler(const std::function<void()>& f)
+void AppelerCopiesCours(const std::function<void()>& f)
 {
     if (f)
         f();
@@ -77,7 +77,7 @@ void Appeler(const std::function<void()>& f)
 // then gets an identifier of its own.
 bool InsererCopie(const TCours& source, uint32_t numeroSource)
 {
-    TCours* c = C();
+    TCours* c = CCopiesCours();
     if (!AjouterCoursCourant()) {
         *c = source;
         XiLireArticle(c, numeroSource);
@@ -91,7 +91,7 @@ bool InsererCopie(const TCours& source, uint32_t numeroSource)
 // precisions and precision entries.
 void CopierRelations(uint32_t source, uint32_t copie, const S& semaines, bool sansSalles)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RCopiesCours();
     if (!r)
         return;
     const auto& operations = CrochetsDesOperationsCours();
@@ -141,7 +141,7 @@ private:
 void CopierCoursSurSemaines(std::optional<uint32_t> duree, const TypeDomaineHebdomadaire& semaines, bool sansSalles,
                             bool& fait, bool rafraichir)
 {
-    TCours* c = C();
+    TCours* c = CCopiesCours();
     if (!c || XiNumeroCourant(c) == 0 || c->StatutCours != StatutCours::Enseignement)
         return;
     const S e = SemainesDeLaCopie(semaines);
@@ -176,7 +176,7 @@ void CopierCoursSurSemaines(std::optional<uint32_t> duree, const TypeDomaineHebd
             return;
         copie = XiNumeroCourant(c);
         CopierDisponibilitesDuCours(o);
-        if (Lire(copie)) {
+        if (LireCopiesCours(copie)) {
             c->CoursPere = copie;
             XiModifier(c);
         }
@@ -184,16 +184,16 @@ void CopierCoursSurSemaines(std::optional<uint32_t> duree, const TypeDomaineHebd
         const auto& operations = CrochetsDesOperationsCours();
         if (operations.CopierRelationsServiceGEP)
             operations.CopierRelationsServiceGEP(o, copie);
-        if (Lire(copie) && c->Parente == ParenteCours::Pere) {
+        if (LireCopiesCours(copie) && c->Parente == ParenteCours::Pere) {
             const uint32_t pereAvant = std::exchange(NouveauPere(), copie);
             // The sons taken first: each copy joins the source father for a while.
             for (uint32_t fils : ListerCoursFils(o))
-                if (Lire(fils))
+                if (LireCopiesCours(fils))
                     CopierCoursFilsSurSemaines(semaines, sansSalles, rafraichir);
             NouveauPere() = pereAvant;
         } else
-            Appeler(operations.RecalculerSessionsGenees);
-        if (Lire(copie)) {
+            AppelerCopiesCours(operations.RecalculerSessionsGenees);
+        if (LireCopiesCours(copie)) {
             PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), true, c->Periode, semaines);
             if (operations.MettreAJourClesDeTriCours)
                 operations.MettreAJourClesDeTriCours(6);
@@ -207,7 +207,7 @@ void CopierCoursSurSemaines(std::optional<uint32_t> duree, const TypeDomaineHebd
         fait = true;
     }
     suspension.Reprendre();
-    if (Lire(copie) && partiel)
+    if (LireCopiesCours(copie) && partiel)
         DonnerAlternanceEffective();
 }
 
@@ -218,7 +218,7 @@ void CopierCoursSurSemainesDuree(const TSemainesEtDuree& copie, bool& fait)
 
 void DupliquerCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sansSalles, bool& fait)
 {
-    TCours* c = C();
+    TCours* c = CCopiesCours();
     if (!c || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Fils)
         return;
     const S e = SemainesDeLaCopie(semaines);
@@ -255,18 +255,18 @@ void DupliquerCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sansSal
     const bool insere = InsererCopie(source, s);
     if (insere) {
         const uint32_t copie = XiNumeroCourant(c);
-        TRelationCoursRessource* r = R();
+        TRelationCoursRessource* r = RCopiesCours();
         for (uint8_t genre = 0; genre < 5; ++genre) {
             if (genre == GenreRessource::Salle && sansSalles)
                 continue;
             for (uint32_t i = 0; i < relations[genre].Nombre; ++i)
                 if (r && XiLireArticle(r, relations[genre].Elements[i])) {
                     const uint32_t ressource = r->Ressource;
-                    if (Lire(copie))
+                    if (LireCopiesCours(copie))
                         RemplacerRessourceDansCours(genre, 0, 1, true, S::Toutes(), NONPLACE(), ressource);
                 }
         }
-        if (Lire(copie)) {
+        if (LireCopiesCours(copie)) {
             c->ValeurTri1 = source.ValeurTri1;
             c->ValeurTri2 = source.ValeurTri2;
             c->Parente = ParenteCours::Fils;
@@ -274,14 +274,14 @@ void DupliquerCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sansSal
             XiModifier(c);
         }
         AjouterRelationCours(source.CoursPere, copie);
-        if (Lire(copie)) {
+        if (LireCopiesCours(copie)) {
             PlacerCoursCourantParCrochet(position.Etat, position.Place, c->EstExtrait != 0, c->Periode, e);
             if (partiel)
                 DonnerAlternanceEffective();
             const auto& operations = CrochetsDesOperationsCours();
             if (operations.MettreAJourClesDeTriCours)
                 operations.MettreAJourClesDeTriCours(6);
-            Appeler(operations.RecalculerSessionsGenees);
+            AppelerCopiesCours(operations.RecalculerSessionsGenees);
             MarkCurrentBaseModified();
             fait = true;
         }
@@ -292,7 +292,7 @@ void DupliquerCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sansSal
 
 int32_t CopierCoursFilsSurSemaines(const TypeDomaineHebdomadaire& semaines, bool sansSalles, bool rafraichir)
 {
-    TCours* c = C();
+    TCours* c = CCopiesCours();
     if (!c || XiNumeroCourant(c) == 0)
         return 0;
     PositionCopie() = TPositionCopie{EtatCours::NonPlace, c->Place, c->Duree, c->Periode, false};
@@ -307,7 +307,7 @@ int32_t CopierCoursFilsSurSemaines(const TypeDomaineHebdomadaire& semaines, bool
     // The copy leaves the source father for the new one, in its record and in the father-son table.
     SupprimerRelationCoursDuFils(nouveau);
     AjouterRelationCours(NouveauPere(), nouveau);
-    if (Lire(nouveau)) {
+    if (LireCopiesCours(nouveau)) {
         c->Parente = ParenteCours::Fils;
         c->CoursPere = NouveauPere();
         XiModifier(c);
@@ -317,23 +317,23 @@ int32_t CopierCoursFilsSurSemaines(const TypeDomaineHebdomadaire& semaines, bool
 
 bool CoursCourantPlaceSurSemaines(const TypeDomaineHebdomadaire& semaines)
 {
-    const TCours* c = C();
+    const TCours* c = CCopiesCours();
     return c && XiNumeroCourant(const_cast<TCours*>(c)) != 0 && c->StatutCours == StatutCours::Enseignement &&
            CoursEstPlace(*c) && c->Parente != ParenteCours::Pere && (semaines - c->DomaineCours).EstVide();
 }
 
 bool CoursPlaceSurSemaines(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* c = C();
+    TCours* c = CCopiesCours();
     if (!c)
         return false;
     XiPositionGuard garde(c);
-    return Lire(cours) && CoursCourantPlaceSurSemaines(semaines);
+    return LireCopiesCours(cours) && CoursCourantPlaceSurSemaines(semaines);
 }
 
 bool DomainePotentielRencontreSemaines(const TypeDomaineHebdomadaire& semaines)
 {
-    const TCours* c = C();
+    const TCours* c = CCopiesCours();
     return c && XiNumeroCourant(const_cast<TCours*>(c)) != 0 && !(c->DomainePotentiel & semaines).EstVide();
 }
 
@@ -341,8 +341,8 @@ void InscrireCopiesCours()
 {
     // The permutation of groups duplicates a complex course over its own weeks, its sons and relations with it.
     CrochetsDeLaPermutationGroupes().DupliquerCours = [](uint32_t cours) -> uint32_t {
-        TCours* c = C();
-        if (!c || !Lire(cours))
+        TCours* c = CCopiesCours();
+        if (!c || !LireCopiesCours(cours))
             return 0;
         bool fait = false;
         CopierCoursSurSemaines(std::nullopt, c->DomainePotentiel, false, fait, true);

@@ -96,7 +96,7 @@ void CalculerTousLesCours(uint32_t periode)
     }
 }
 
-S SemainesAnneeScolaire()
+S SemainesDeLAnneeEntiere()
 {
     const int32_t n = NombreSemainesAnnee();
     return n >= 1 && n <= 51 ? S::DeA(1, n) : S::Toutes();
@@ -156,7 +156,7 @@ uint32_t CalendrierDeBande(uint32_t numero) { return numero == 0 ? 0 : Calendrie
 
 bool EstSemainesAnneeEntiere(const TypeDomaineHebdomadaire& semaines)
 {
-    return semaines.EstVide() || semaines == S::Toutes() || semaines == SemainesAnneeScolaire();
+    return semaines.EstVide() || semaines == S::Toutes() || semaines == SemainesDeLAnneeEntiere();
 }
 
 uint32_t PeriodeDeCellule(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines)

@@ -19,7 +19,7 @@ bool Marquer(TCours* c, uint8_t voulu)
     return false;
 }
 
-std::vector<uint32_t> TousLesCours(TCours* c)
+std::vector<uint32_t> TousLesCoursExtractionCours(TCours* c)
 {
     std::vector<uint32_t> numeros;
     for (bool ok = XiPremier(c, 0); ok; ok = XiSuivant(c, 0))
@@ -40,7 +40,7 @@ bool ExtraireCoursCourant(bool extraite)
     const uint32_t pere = c->Parente == ParenteCours::Pere ? XiNumeroCourant(c) : c->CoursPere;
     XiPositionGuard garde(c);
     bool tout = true;
-    for (uint32_t n : TousLesCours(c))
+    for (uint32_t n : TousLesCoursExtractionCours(c))
         if (XiLireArticle(c, n) && (n == pere || (c->Parente == ParenteCours::Fils && c->CoursPere == pere)))
             tout = Marquer(c, voulu) && tout;
     return tout;
@@ -62,7 +62,7 @@ void FixerExtractionTousCours(bool extraite)
         return;
     XiPositionGuard garde(c);
     const uint8_t voulu = extraite ? 1 : 0;
-    for (uint32_t n : TousLesCours(c))
+    for (uint32_t n : TousLesCoursExtractionCours(c))
         if (XiLireArticle(c, n) && c->Parente != ParenteCours::Fils && c->StatutCours == 0 && c->EstExtrait != voulu)
             Marquer(c, voulu);
 }

@@ -29,17 +29,17 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 
-TCours* C() { return TableCoursCourante(); }
+TCours* CFamilleCours() { return TableCoursCourante(); }
 
-bool Lire(uint32_t cours)
+bool LireFamilleCours(uint32_t cours)
 {
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     return c && cours != 0 && XiLireArticle(c, cours);
 }
 
-uint32_t Courant()
+uint32_t FamilleCoursCourant()
 {
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     return c ? XiNumeroCourant(c) : 0;
 }
 
@@ -72,7 +72,7 @@ private:
 
 void DureeProrataCoursCourant(TypeDuree& duree)
 {
-    const TCours* c = C();
+    const TCours* c = CFamilleCours();
     if (!c) {
         duree = AffecterDuree(0);
         return;
@@ -92,8 +92,8 @@ int32_t AjouterDureeProrataCoursCourant(TypeDuree& duree)
 void VolumeHebdomadaireCoursCourant(TypeDuree& duree)
 {
     duree = AffecterDuree(0);
-    const TCours* c = C();
-    if (!c || Courant() == 0)
+    const TCours* c = CFamilleCours();
+    if (!c || FamilleCoursCourant() == 0)
         return;
     if (c->Parente == ParenteCours::Pere)
         ParcourirCoursFilsDuCoursCourant([&] { return AjouterDureeProrataCoursCourant(duree); });
@@ -103,8 +103,8 @@ void VolumeHebdomadaireCoursCourant(TypeDuree& duree)
 
 void CalculerBitRessourceInutilisee(bool drapeau)
 {
-    TCours* c = C();
-    if (!c || Courant() == 0)
+    TCours* c = CFamilleCours();
+    if (!c || FamilleCoursCourant() == 0)
         return;
     const auto& controle = CrochetsDesOperationsCours().ControleCoursCourantAvantCalcul;
     const bool inutilisee =
@@ -118,8 +118,8 @@ void CalculerBitRessourceInutilisee(bool drapeau)
 
 int32_t PersonnaliserFamilleCoursCourant()
 {
-    const TCours* c = C();
-    if (!c || Courant() == 0)
+    const TCours* c = CFamilleCours();
+    if (!c || FamilleCoursCourant() == 0)
         return 0;
     if (c->Parente == ParenteCours::Fils)
         PersonnaliserFamilleCours(c->CoursPere);
@@ -130,11 +130,11 @@ int32_t PersonnaliserFamilleCoursCourant()
 
 void PersonnaliserFamilleCours(uint32_t cours)
 {
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     if (!c)
         return;
     XiPositionGuard garde(c);
-    if (Lire(cours))
+    if (LireFamilleCours(cours))
         PersonnaliserFamilleCoursCourant();
 }
 
@@ -146,9 +146,9 @@ bool ReunirCoursPere(uint32_t cours)
     if (!seances)
         return false;
     {
-        TCours* c = C();
+        TCours* c = CFamilleCours();
         XiPositionGuard garde(c);
-        if (!Lire(cours))
+        if (!LireFamilleCours(cours))
             return false;
         try {
             seances();
@@ -165,11 +165,11 @@ void FixerMatiereEtModaliteCours(uint32_t cours, uint32_t matiere, uint8_t modal
 {
     FixerMatiereCours(cours, matiere);
     FixerModaliteDElectionCours(cours, modalite);
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     if (!c)
         return;
     XiPositionGuard garde(c);
-    if (!Lire(cours))
+    if (!LireFamilleCours(cours))
         return;
     const double maintenant = Now();
     c->DerniereModif = maintenant;
@@ -180,12 +180,12 @@ void FixerMatiereEtModaliteCours(uint32_t cours, uint32_t matiere, uint8_t modal
 
 void PropagerExtractionAuxFils(bool extrait)
 {
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     if (!c)
         return;
     XiPositionGuard garde(c);
     for (uint32_t pere : cadre::NumerosDansIndex(TableCours, IndexCours::Parente)) {
-        if (!Lire(pere) || c->StatutCours != StatutCours::Enseignement || c->Parente != ParenteCours::Pere)
+        if (!LireFamilleCours(pere) || c->StatutCours != StatutCours::Enseignement || c->Parente != ParenteCours::Pere)
             continue;
         const uint8_t valeur = c->EstExtrait != 0 && extrait ? 1 : 0;
         ParcourirCoursFilsDuCoursCourant([&] {
@@ -200,8 +200,8 @@ void PropagerExtractionAuxFils(bool extrait)
 
 bool RetirerCoursCourantSiNonReplacable()
 {
-    TCours* c = C();
-    if (!c || Courant() == 0 || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils ||
+    TCours* c = CFamilleCours();
+    if (!c || FamilleCoursCourant() == 0 || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils ||
         c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace)
         return false;
     SansOptionStricte strict;
@@ -221,12 +221,12 @@ bool RetirerCoursCourantSiNonReplacable()
 void ListerCoursNonReplacables(const TListeCardinaux& cours, TListeCardinaux& deposes)
 {
     deposes.Nombre = 0;
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     if (!c)
         return;
     XiPositionGuard garde(c);
     for (uint32_t i = 0; i < cours.Nombre; ++i)
-        if (Lire(cours.Elements[i]) && RetirerCoursCourantSiNonReplacable())
+        if (LireFamilleCours(cours.Elements[i]) && RetirerCoursCourantSiNonReplacable())
             AjouterCoursCourantALaListe(deposes);
 }
 
@@ -258,14 +258,14 @@ void SemainesChangementRessources(const TypeDomaineHebdomadaire& potentiel, cons
 TSuspensionRecalcul RecalculerOccupationAuxChangementsDeRessources(const TListeCardinaux& cours, bool avecSalles)
 {
     TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     if (!c)
         return suspension;
     XiPositionGuard garde(c);
     const auto& recalculer = CrochetsDesOperationsCours().RecalculerOccupationCours;
     const S annee = SemainesAnneeScolaire();
     for (uint32_t i = 0; i < cours.Nombre; ++i) {
-        if (!Lire(cours.Elements[i]))
+        if (!LireFamilleCours(cours.Elements[i]))
             continue;
         const S potentiel = c->DomainePotentiel;
         S marquees;
@@ -327,7 +327,7 @@ private:
 
 bool CompacterTousLesCoursPartages()
 {
-    if (!C())
+    if (!CFamilleCours())
         return false;
     ListeCoursSuspendue suspension;
     ListeLiberee liste;
@@ -337,7 +337,7 @@ bool CompacterTousLesCoursPartages()
 
 int32_t SeparerIdentifiantCours(uint32_t cours)
 {
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     if (!c || cours == 0)
         return 0;
     XiPositionGuard garde(c);
@@ -386,8 +386,8 @@ int32_t NiveauMaxCoursCourant(uint32_t& niveau)
 
 bool RemplacementAvecPlusieursProfesseurs()
 {
-    const TCours* c = C();
-    return c && Courant() != 0 && c->StatutCours == StatutCours::Remplacement && NombreMaxProfesseursParPeriode() > 1;
+    const TCours* c = CFamilleCours();
+    return c && FamilleCoursCourant() != 0 && c->StatutCours == StatutCours::Remplacement && NombreMaxProfesseursParPeriode() > 1;
 }
 
 // ---- Context reduction ----
@@ -445,22 +445,22 @@ void ReduireContexteCours(ContexteCours& contexte)
 int32_t SupprimerConseilDuCoursCourant()
 {
     if (const auto& supprimer = CrochetsDesOperationsCours().SupprimerConseilDuCours)
-        if (const uint32_t cours = Courant())
+        if (const uint32_t cours = FamilleCoursCourant())
             supprimer(cours);
     return 0;
 }
 
 void SupprimerSubstitutsSansRessource()
 {
-    TCours* c = C();
+    TCours* c = CFamilleCours();
     if (!c)
         return;
     std::vector<uint32_t> aSupprimer;
     constexpr uint8_t substituts = 1 << StatutCours::Remplacement | 1 << StatutCours::Annule | 1 << StatutCours::Permanence;
     ParcourirCoursDeStatutsSurSemaines(
         [&] {
-            if (SubstitutSansRessource(Courant(), S::Toutes()))
-                aSupprimer.push_back(Courant());
+            if (SubstitutSansRessource(FamilleCoursCourant(), S::Toutes()))
+                aSupprimer.push_back(FamilleCoursCourant());
             return 0;
         },
         substituts, S::Toutes());
@@ -478,7 +478,7 @@ bool RecalculerEtatsDerivesCours()
 
 bool NettoyerCoursApresChargement()
 {
-    if (!C())
+    if (!CFamilleCours())
         return true;
     SupprimerSubstitutsSansRessource();
     return RecalculerEtatsDerivesCours();
@@ -486,17 +486,17 @@ bool NettoyerCoursApresChargement()
 
 void SuivrePonderationCoursCourant(const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* c = C();
-    const uint32_t cours = Courant();
+    TCours* c = CFamilleCours();
+    const uint32_t cours = FamilleCoursCourant();
     if (cours == 0)
         return;
     const auto& operations = CrochetsDesOperationsCours();
     if (operations.RecalculerOccupationCours)
         operations.RecalculerOccupationCours(semaines & DomaineSemainesCalendrier(semaines, c->Calendrier));
     // The compaction may merge other pieces into this course; it stays the current one.
-    if (Lire(cours))
+    if (LireFamilleCours(cours))
         CompacterCoursCourant();
-    if (!Lire(cours))
+    if (!LireFamilleCours(cours))
         return;
     constexpr int32_t ColonnePonderation = 22;
     if (operations.MettreAJourClesDeTriCours && operations.ClesDeTriSurColonne)

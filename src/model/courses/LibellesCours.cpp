@@ -13,8 +13,8 @@ namespace {
 
 constexpr uint16_t SLibelle = offsetof(TLibelleCours, Libelle);
 constexpr uint16_t LargeurLibelle = 21;
-constexpr PartieCle CleLibelle[] = {{SLibelle, LargeurLibelle, ComparerChainesCourtes}};
-constexpr Index IndexLibelle[] = {{true, CleLibelle}};
+constexpr PartieCle CleLibelleLibellesCours[] = {{SLibelle, LargeurLibelle, ComparerChainesCourtes}};
+constexpr Index IndexLibelle[] = {{true, CleLibelleLibellesCours}};
 // Bases before 10 hold the label alone; the reader gives each the next Ident.
 constexpr Champ ChampsAnciens[] = {{0, LargeurLibelle, SLibelle, LargeurLibelle, Conversion::Texte}};
 constexpr Champ Champs[] = {
@@ -41,7 +41,7 @@ void Defauts()
         AjouterLibelleCours(TraduireCle(cle));
 }
 
-bool ParDefaut(const void* a)
+bool ParDefautLibellesCours(const void* a)
 {
     const std::string texte = LireTexte(a, SLibelle, LargeurLibelle);
     for (const char* cle : ClesParDefaut)
@@ -65,7 +65,7 @@ const Table TableLibelleCours{
     .libelleInconnu = "LibelleCours",
     .trace = Trace,
     .defauts = Defauts,
-    .protege = ParDefaut,
+    .protege = ParDefautLibellesCours,
     .nonSupprimableSi = 0b11,
     .etat = EtatDe<TLibelleCours>,
     .aDeclarer = EtatADeclarer<TLibelleCours>,
@@ -118,7 +118,7 @@ std::string TexteLibelleCours(uint32_t libelle) { return Texte(TableLibelleCours
 bool EstLibelleCoursParDefaut()
 {
     const auto* h = Article<TLibelleCours>(TableLibelleCours);
-    return h && XiNumeroCourant(const_cast<TLibelleCours*>(h)) != 0 && ParDefaut(h);
+    return h && XiNumeroCourant(const_cast<TLibelleCours*>(h)) != 0 && ParDefautLibellesCours(h);
 }
 
 bool AjouterLibelleCoursCourant() { return AjouterCourant(TableLibelleCours); }

@@ -38,11 +38,11 @@ namespace {
 using S = TypeDomaineHebdomadaire;
 namespace G = GenreRessource;
 
-bool Rencontre(const S& a, const S& b) { return !(a & b).EstVide(); }
+bool RencontrePrecisionCours(const S& a, const S& b) { return !(a & b).EstVide(); }
 
 void Ajouter(TListeCardinaux& l, uint32_t v) { AjouterDansListeTrieeSansDoublon(v, l); }
 
-bool Contient(const TListeCardinaux& l, uint32_t v)
+bool ContientPrecisionCours(const TListeCardinaux& l, uint32_t v)
 {
     uint32_t position = 0;
     return ChercherDansListeTriee(v, l, position);
@@ -97,7 +97,7 @@ std::vector<uint32_t> DeGenre(const CoursLu& lu, uint8_t genre, const S& semaine
 {
     std::vector<uint32_t> v;
     for (const auto& [n, r] : lu.relations)
-        if (r.GenreRessource == genre && Rencontre(r.DomaineRelation, semaines) &&
+        if (r.GenreRessource == genre && RencontrePrecisionCours(r.DomaineRelation, semaines) &&
             (v.empty() || v.back() != r.Ressource))
             v.push_back(r.Ressource);
     return v;
@@ -107,7 +107,7 @@ uint32_t NombreProfesseurs(const CoursLu& lu, const S& semaines)
 {
     uint32_t n = 0;
     for (const auto& [numero, r] : lu.relations)
-        n += r.GenreRessource == G::Professeur && Rencontre(r.DomaineRelation, semaines);
+        n += r.GenreRessource == G::Professeur && RencontrePrecisionCours(r.DomaineRelation, semaines);
     return n;
 }
 
@@ -140,7 +140,7 @@ void GroupesPuisElevesHorsGroupes(const CoursLu& lu, const S& semaines, TPrecisi
     }
     for (uint8_t genre : {G::Classe, G::Partie})
         for (uint32_t r : DeGenre(lu, genre, semaines))
-            if (!Contient(composantes.r.Listes[genre], r))
+            if (!ContientPrecisionCours(composantes.r.Listes[genre], r))
                 Ajouter(p.Ressources.Listes[genre], r);
 }
 
@@ -219,7 +219,7 @@ const TRelationCoursRessource* RelationAuRang(const CoursLu& lu, uint8_t genre, 
 {
     uint32_t vus = 0;
     for (const auto& [n, r] : lu.relations)
-        if (r.GenreRessource == genre && r.Ressource == ressource && Rencontre(r.DomaineRelation, semaines) &&
+        if (r.GenreRessource == genre && r.Ressource == ressource && RencontrePrecisionCours(r.DomaineRelation, semaines) &&
             ++vus == rang) {
             if (numero)
                 *numero = n;
@@ -342,7 +342,7 @@ uint32_t RangDuProfesseur(const CoursLu& lu, uint32_t relation, const S& semaine
             professeur = r.Ressource;
     uint32_t rang = 0;
     for (const auto& [n, r] : lu.relations)
-        if (r.GenreRessource == G::Professeur && r.Ressource == professeur && Rencontre(r.DomaineRelation, semaines)) {
+        if (r.GenreRessource == G::Professeur && r.Ressource == professeur && RencontrePrecisionCours(r.DomaineRelation, semaines)) {
             ++rang;
             if (n == relation)
                 return rang;
@@ -417,7 +417,7 @@ void PartDesEleves(uint8_t part, const CoursLu& lu, uint8_t genre, uint32_t x, c
         },
         DrapeauxParcours{false, false, true, true}, nullptr);
     for (const auto& [n, t] : lu.relations) {
-        if (t.GenreRessource != G::Professeur || !Rencontre(t.DomaineRelation, dans))
+        if (t.GenreRessource != G::Professeur || !RencontrePrecisionCours(t.DomaineRelation, dans))
             continue;
         for (uint8_t g : {G::Groupe, G::Classe, G::Partie})
             for (uint32_t i = 0; i < atteintes.r.Listes[g].Nombre; ++i)
@@ -729,7 +729,7 @@ bool PremiereRelationRencontre(uint32_t cours, uint8_t genre, uint32_t ressource
     if (!r)
         return false;
     XiPositionGuard garde(r);
-    return ChercherRelationRessourceDuCours(cours, genre, ressource) && Rencontre(r->DomaineRelation, semaines);
+    return ChercherRelationRessourceDuCours(cours, genre, ressource) && RencontrePrecisionCours(r->DomaineRelation, semaines);
 }
 
 std::vector<uint32_t> GroupesDeComposante(uint8_t genre, uint32_t ressource)
@@ -845,7 +845,7 @@ void RelationsDeGenreDansUnGroupe(uint32_t cours, uint8_t genre, TTableauIndices
     if (!LireCours(cours, lu))
         return;
     for (const auto& [n, r] : lu.relations)
-        if (r.GenreRessource == genre && Rencontre(r.DomaineRelation, semaines) &&
+        if (r.GenreRessource == genre && RencontrePrecisionCours(r.DomaineRelation, semaines) &&
             RessourceDuCoursDansSemaines(genre, r.Ressource, cours, semaines))
             relations.AjouterTrie(n);
 }
@@ -1053,7 +1053,7 @@ void EffacerNomGroupeNonGEP()
     const S effectives = SemainesEffectivesCoursCourant(S::Toutes(), false, false);
     uint32_t relation = 0, professeurs = 0;
     for (const auto& [n, r] : lu.relations)
-        if (r.GenreRessource == G::Professeur && Rencontre(r.DomaineRelation, effectives)) {
+        if (r.GenreRessource == G::Professeur && RencontrePrecisionCours(r.DomaineRelation, effectives)) {
             ++professeurs;
             relation = n;
         }
@@ -1082,12 +1082,12 @@ void InstallerCrochetsPrecisionCours()
         for (uint32_t relation : RelationsDuCours(cours)) {
             TypeDomaineHebdomadaire d;
             DomaineRelationDeRelation(relation, d);
-            if (!Rencontre(d, semaines))
+            if (!RencontrePrecisionCours(d, semaines))
                 continue;
             PrecisionCoursLocale part;
             ListerRessourcesPrecisionRelation(Parts[genre], relation, semaines, part.p);
             // The default alternation is no alternation of the relation's own: the course's stays.
-            if (Contient(part.p.Ressources.Listes[genre], ressource))
+            if (ContientPrecisionCours(part.p.Ressources.Listes[genre], ressource))
                 if (const uint32_t propre = AlternanceDeRelation(relation); propre != AlternanceParDefaut())
                     return propre;
         }

@@ -53,8 +53,8 @@ Resume& Etat()
     return r;
 }
 
-TCours* C() { return TableCoursCourante(); }
-TRelationCoursRessource* R() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
+TCours* CPrecisionsProfesseurs() { return TableCoursCourante(); }
+TRelationCoursRessource* RPrecisionsProfesseurs() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
 
 TLignePrecisions* Ligne()
 {
@@ -62,7 +62,7 @@ TLignePrecisions* Ligne()
     return it == Etat().lignes.end() ? nullptr : &it->second;
 }
 
-void Vider()
+void ViderPrecisionsProfesseurs()
 {
     Resume& e = Etat();
     for (auto& [cle, ligne] : e.lignes)
@@ -76,30 +76,30 @@ void Vider()
 // The weeks over which a selected course is summarised.
 S SemainesDuCours(uint32_t cours) { return SemainesEffectivesCours(cours, SemainesCourantes(), false, false); }
 
-bool Rencontre(const S& a, const S& b) { return !(a & b).EstVide(); }
+bool RencontrePrecisionsProfesseurs(const S& a, const S& b) { return !(a & b).EstVide(); }
 
 // The relation of the teacher of that rank (its n-th relation) in the course over the weeks; 0 when none.
 uint32_t RelationDuProfesseur(uint32_t cours, uint32_t professeur, int32_t rang, const S& semaines)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RPrecisionsProfesseurs();
     if (!r)
         return 0;
     int32_t vus = 0;
     for (uint32_t relation : RelationsDuCours(cours))
         if (XiLireArticle(r, relation) && r->GenreRessource == G::Professeur && r->Ressource == professeur &&
-            Rencontre(r->DomaineRelation, semaines) && ++vus == rang)
+            RencontrePrecisionsProfesseurs(r->DomaineRelation, semaines) && ++vus == rang)
             return relation;
     return 0;
 }
 
 bool RessourceDansCours(uint32_t cours, uint8_t genre, uint32_t ressource, const S& semaines)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RPrecisionsProfesseurs();
     if (!r)
         return false;
     for (uint32_t relation : RelationsDuCours(cours))
         if (XiLireArticle(r, relation) && r->GenreRessource == genre && r->Ressource == ressource &&
-            Rencontre(r->DomaineRelation, semaines))
+            RencontrePrecisionsProfesseurs(r->DomaineRelation, semaines))
             return true;
     return false;
 }
@@ -157,9 +157,9 @@ TRessourceLigne* RessourceDeLigne(const CleLigne& ligne, uint8_t genre, uint32_t
 }
 
 // The rank of a teacher relation among the relations of its teacher in its course, over the course's weeks.
-int32_t RangDuProfesseur(uint32_t relation)
+int32_t RangDuProfesseurPrecisionsProfesseurs(uint32_t relation)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RPrecisionsProfesseurs();
     if (!r)
         return 0;
     XiPositionGuard garde(r);
@@ -170,7 +170,7 @@ int32_t RangDuProfesseur(uint32_t relation)
     int32_t rang = 0;
     for (uint32_t autre : RelationsDuCours(r->Cours))
         if (XiLireArticle(r, autre) && r->GenreRessource == G::Professeur && r->Ressource == professeur &&
-            Rencontre(r->DomaineRelation, semaines)) {
+            RencontrePrecisionsProfesseurs(r->DomaineRelation, semaines)) {
             ++rang;
             if (autre == relation)
                 return rang;
@@ -183,7 +183,7 @@ void MarquerProfesseur(uint32_t professeur) { MarquerRessourceAMettreAJour(G::Pr
 template <class F>
 void PourChaqueCours(F f)
 {
-    TCours* c = C();
+    TCours* c = CPrecisionsProfesseurs();
     if (!c)
         return;
     XiPositionGuard garde(c);
@@ -271,7 +271,7 @@ void DonnerSalle(const CleLigne& cle, uint32_t professeur, uint32_t salle)
                 const uint32_t autre = RessourceDeRelation(r);
                 if (autre == professeur)
                     continue;
-                const int32_t rang = RangDuProfesseur(r);
+                const int32_t rang = RangDuProfesseurPrecisionsProfesseurs(r);
                 RetirerOccurrence(precision);
                 if (TRessourceLigne* autreLigne =
                         RessourceDeLigne({PositionDeRessource(G::Professeur, autre), rang}, G::Salle, salle))
@@ -394,9 +394,9 @@ void ConstruirePrecisionsProfesseurs(const TListeCardinaux& cours)
     LibererListeCardinaux(e.selection);
     CopierListeCardinaux(cours, e.selection);
     e.construit = true;
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RPrecisionsProfesseurs();
     void* matieres = cadre::Handle(TableMatiere);
-    if (!r || !C())
+    if (!r || !CPrecisionsProfesseurs())
         return;
     const uint32_t parDefaut = AlternanceDIdent(IdentAlternanceParDefaut());
     const uint32_t sansMatiere = MatiereSansNom();
@@ -404,7 +404,7 @@ void ConstruirePrecisionsProfesseurs(const TListeCardinaux& cours)
         std::map<uint32_t, int32_t> rangs;
         for (uint32_t relation : RelationsDuCours(n)) {
             if (!XiLireArticle(r, relation) || r->GenreRessource != G::Professeur ||
-                !Rencontre(r->DomaineRelation, semaines))
+                !RencontrePrecisionsProfesseurs(r->DomaineRelation, semaines))
                 continue;
             const TRelationCoursRessource lue = *r;
             const int32_t rang = ++rangs[lue.Ressource];
@@ -447,7 +447,7 @@ void ConstruirePrecisionsProfesseurs(const TListeCardinaux& cours)
             std::set<std::pair<uint8_t, uint32_t>> vues;
             for (uint32_t autre : RelationsDuCours(n)) {
                 if (!XiLireArticle(r, autre) || r->GenreRessource < G::Groupe || r->GenreRessource > G::Salle ||
-                    !Rencontre(r->DomaineRelation, SemainesCourantes()) ||
+                    !RencontrePrecisionsProfesseurs(r->DomaineRelation, SemainesCourantes()) ||
                     !vues.insert({r->GenreRessource, r->Ressource}).second)
                     continue;
                 const uint8_t genre = r->GenreRessource;
@@ -471,7 +471,7 @@ void ConstruirePrecisionsProfesseurs(const TListeCardinaux& cours)
         e.courante = e.lignes.begin()->first;
 }
 
-void LibererPrecisionsProfesseurs() { Vider(); }
+void LibererPrecisionsProfesseurs() { ViderPrecisionsProfesseurs(); }
 
 bool PrecisionsProfesseursConstruites() { return Etat().construit; }
 
@@ -712,8 +712,8 @@ void ChangerGenrePrecisionsDeRessource(uint8_t genre, uint8_t nouveauGenre)
 
 void PrecisionsDuCoursCree(const TListeCardinaux& sources)
 {
-    TCours* c = C();
-    TRelationCoursRessource* r = R();
+    TCours* c = CPrecisionsProfesseurs();
+    TRelationCoursRessource* r = RPrecisionsProfesseurs();
     if (!c || !r || XiNumeroCourant(c) == 0)
         return;
     const uint32_t cree = XiNumeroCourant(c);
@@ -726,7 +726,7 @@ void PrecisionsDuCoursCree(const TListeCardinaux& sources)
     const S semaines = SemainesCourantes();
     std::vector<uint32_t> professeurs;
     for (uint32_t relation : RelationsDuCours(cree))
-        if (XiLireArticle(r, relation) && r->GenreRessource == G::Professeur && Rencontre(r->DomaineRelation, semaines))
+        if (XiLireArticle(r, relation) && r->GenreRessource == G::Professeur && RencontrePrecisionsProfesseurs(r->DomaineRelation, semaines))
             professeurs.push_back(r->Ressource);
     for (uint32_t professeur : professeurs) {
         RessourcesParGenreLocales recueil;

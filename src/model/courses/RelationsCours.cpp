@@ -16,15 +16,15 @@ namespace {
 constexpr uint16_t SPere = offsetof(TRelationCours, CoursPere), SFils = offsetof(TRelationCours, CoursFils);
 constexpr PartieCle ClePereFils[] = {{SPere, 4, ComparerCardinaux}, {SFils, 4, ComparerCardinaux}};
 constexpr PartieCle CleFils[] = {{SFils, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{false, ClePereFils}, {true, CleFils}};
+constexpr Index IndexRelationsCours[] = {{false, ClePereFils}, {true, CleFils}};
 constexpr int32_t IndexPereFils = 3, IndexFils = 4;
 constexpr Champ Champs[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, SPere, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
     {8, 4, SFils, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
 };
-constexpr Disposition Dispositions[] = {{12, Champs}};
-constexpr ChampTrace Trace[] = {
+constexpr Disposition DispositionsRelationsCours[] = {{12, Champs}};
+constexpr ChampTrace TraceRelationsCours[] = {
     {"Cours p\xC3\xA8re = %d;", SPere, 4, GenreTrace::Reference, nullptr, &TableCours, 1},
     {"Cours fils = %d;", SFils, 4, GenreTrace::Reference, nullptr, &TableCours, 1},
 };
@@ -35,7 +35,7 @@ constexpr ControleReference References[] = {
 
 bool FParcours = false;
 
-TRelationCours* Relations() { return Article<TRelationCours>(TableRelationCours); }
+TRelationCours* RelationsRelationsCours() { return Article<TRelationCours>(TableRelationCours); }
 
 // The son of a relation just added points to its father; the course's position kept.
 void PoserPereDuFils(uint32_t pere, uint32_t fils)
@@ -70,11 +70,11 @@ const Table TableRelationCours{
     .nom = "RELATIONCOURS",
     .module = 0x69,
     .tailleArticle = sizeof(TRelationCours),
-    .index = IndexRelation,
-    .dispositions = Dispositions,
+    .index = IndexRelationsCours,
+    .dispositions = DispositionsRelationsCours,
     .libelle = "RelationCours",
     .libelleInconnu = "RelationCours",
-    .trace = Trace,
+    .trace = TraceRelationsCours,
     .correctionImpossible = "Correction impossible pour la relationCours ",
     .references = References,
     .apresFusion = ApresFusion,
@@ -105,7 +105,7 @@ bool ParcoursCoursFilsEnCours() { return FParcours; }
 
 bool ExisteRelationCours(uint32_t pere, uint32_t fils)
 {
-    TRelationCours* r = Relations();
+    TRelationCours* r = RelationsRelationsCours();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -117,7 +117,7 @@ bool ExisteRelationCours(uint32_t pere, uint32_t fils)
 
 bool LireCoursPere(uint32_t cours)
 {
-    TRelationCours* r = Relations();
+    TRelationCours* r = RelationsRelationsCours();
     TCours* c = TableCoursCourante();
     if (!r || !c)
         return false;
@@ -134,7 +134,7 @@ bool LireCoursPereDuCoursCourant() { return LireCoursPere(CoursCourant()); }
 
 uint32_t IdentRelationCoursPere(uint32_t cours)
 {
-    TRelationCours* r = Relations();
+    TRelationCours* r = RelationsRelationsCours();
     if (!r)
         return cours;
     XiPositionGuard garde(r);
@@ -154,7 +154,7 @@ uint8_t StatutRelationCoursCourant() { return StatutRelationCours(CoursCourant()
 
 int32_t ParcourirCoursFilsDeCours(uint32_t pere, const TRoutineFils& routine)
 {
-    TRelationCours* r = Relations();
+    TRelationCours* r = RelationsRelationsCours();
     TCours* c = TableCoursCourante();
     if (!r || !c || pere == 0)
         return 0;
@@ -223,7 +223,7 @@ bool AjouterRelationCoursCourante() { return AjouterCourant(TableRelationCours);
 
 bool AjouterRelationCours(uint32_t pere, uint32_t fils)
 {
-    TRelationCours* r = Relations();
+    TRelationCours* r = RelationsRelationsCours();
     if (!r || !ChercherCours(pere) || !ChercherCours(fils))
         return false;
     return RunDataChange(Code(TableRelationCours, 1), [&] {
@@ -241,7 +241,7 @@ bool AjouterRelationCours(uint32_t pere, uint32_t fils)
 
 bool SupprimerRelationCoursCourante(bool)
 {
-    TRelationCours* r = Relations();
+    TRelationCours* r = RelationsRelationsCours();
     if (!r)
         return false;
     const uint32_t numero = XiNumeroCourant(r);
@@ -259,7 +259,7 @@ bool SupprimerRelationCoursCourante(bool)
 
 bool SupprimerRelationCoursDuFils(uint32_t fils)
 {
-    TRelationCours* r = Relations();
+    TRelationCours* r = RelationsRelationsCours();
     if (!r)
         return false;
     XiPositionGuard garde(r);

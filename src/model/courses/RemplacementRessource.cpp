@@ -28,12 +28,12 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 
-TCours* C() { return TableCoursCourante(); }
-TRelationCoursRessource* R() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
+TCours* CRemplacementRessource() { return TableCoursCourante(); }
+TRelationCoursRessource* RRemplacementRessource() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
 
 uint32_t N()
 {
-    TCours* c = C();
+    TCours* c = CRemplacementRessource();
     return c ? XiNumeroCourant(c) : 0;
 }
 
@@ -47,7 +47,7 @@ std::vector<uint32_t> RelationsDe(uint32_t cours, uint8_t genre, uint32_t ressou
     return r;
 }
 
-uint32_t RelationAuRang(uint32_t cours, uint8_t genre, uint32_t ressource, uint32_t rang)
+uint32_t RelationAuRangRemplacementRessource(uint32_t cours, uint8_t genre, uint32_t ressource, uint32_t rang)
 {
     const std::vector<uint32_t> relations = RelationsDe(cours, genre, ressource);
     return rang >= 1 && rang <= relations.size() ? relations[rang - 1] : 0;
@@ -78,9 +78,9 @@ uint32_t CalendrierDe(uint8_t genre, uint32_t ressource)
 }
 
 // The routine run on a son course, the father read back after it.
-void SurCours(uint32_t cours, const std::function<void()>& f)
+void SurCoursRemplacementRessource(uint32_t cours, const std::function<void()>& f)
 {
-    TCours* c = C();
+    TCours* c = CRemplacementRessource();
     const uint32_t retour = N();
     if (XiLireArticle(c, cours))
         f();
@@ -89,14 +89,14 @@ void SurCours(uint32_t cours, const std::function<void()>& f)
 
 bool ModifierSemaines(uint32_t relation, const S& semaines)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RRemplacementRessource();
     return r && XiLireArticle(r, relation) && ModifierSemainesRelationCourante(semaines);
 }
 
 // The course takes the calendar: its potential weeks and every relation narrowed to it.
 void DonnerCalendrier(uint32_t calendrier)
 {
-    TCours* c = C();
+    TCours* c = CRemplacementRessource();
     const uint32_t cours = N();
     const S couvertes = DomaineSemainesCalendrier(S::Toutes(), calendrier);
     c->DomainePotentiel = c->DomainePotentiel & couvertes;
@@ -118,7 +118,7 @@ void SuivreDansLesFils(uint8_t genre, uint32_t ancienne, uint32_t rang, const S&
 {
     for (uint32_t fils : ListerCoursFils(N()))
         if (!RelationsDe(fils, genre, ancienne).empty())
-            SurCours(fils, [&] {
+            SurCoursRemplacementRessource(fils, [&] {
                 EnleverRessourceDuCoursCourant(genre, ancienne, rang, semaines, 0);
                 if (nouvelle != 0)
                     AjouterRessourceAuCoursCourant(genre, semaines, nouvelle);
@@ -130,7 +130,7 @@ void SuivreDansLesFils(uint8_t genre, uint32_t ancienne, uint32_t rang, const S&
 // A teacher replaced by a teacher keeps its relation record: only its resource changes.
 uint32_t RemplacerProfesseur(uint32_t relation, uint32_t nouveau)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RRemplacementRessource();
     if (!r || relation == 0 || !XiLireArticle(r, relation))
         return 0;
     return ModifierRessourceRelationCourante(nouveau, GenreRessource::Professeur) ? relation : 0;
@@ -141,7 +141,7 @@ uint32_t RemplacerProfesseur(uint32_t relation, uint32_t nouveau)
 void PlacerProfesseurDansSaSemaine(uint32_t relation, uint32_t professeur, const S& semaines)
 {
     const auto& ajuster = CrochetsDesOperationsCours().AjusterRelationSemaineAB;
-    TCours* c = C();
+    TCours* c = CRemplacementRessource();
     const uint32_t cours = N();
     if (!ajuster || c->Place >= NONPLACE())
         return;
@@ -208,12 +208,12 @@ TChoixSemaineAB ChoisirSemaineABProfesseur(uint32_t professeur, uint32_t place, 
 uint32_t EnleverRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, uint32_t rang, const S& semaines,
                                         uint32_t remplacante)
 {
-    TCours* c = C();
+    TCours* c = CRemplacementRessource();
     const uint32_t cours = N();
     if (cours == 0 || (genre == GenreRessource::Professeur && remplacante != 0))
         return 0;
     const S w = DansCalendrier(semaines, c->Calendrier);
-    const uint32_t relation = RelationAuRang(cours, genre, ressource, rang);
+    const uint32_t relation = RelationAuRangRemplacementRessource(cours, genre, ressource, rang);
     if (relation == 0)
         return 0;
     S restantes;
@@ -233,7 +233,7 @@ uint32_t EnleverRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, uint3
             // A son course is one teacher's share of its father: it goes with the teacher.
             for (uint32_t fils : ListerCoursFils(cours))
                 if (!RelationsDe(fils, genre, ressource).empty())
-                    SurCours(fils, [] { SupprimerSeanceCouranteParCrochet(); });
+                    SurCoursRemplacementRessource(fils, [] { SupprimerSeanceCouranteParCrochet(); });
         } else if (remplacante == 0) {
             SuivreDansLesFils(genre, ressource, rang, w, 0);
         }
@@ -243,7 +243,7 @@ uint32_t EnleverRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, uint3
 
 uint32_t AjouterRessourceAuCoursCourant(uint8_t genre, const S& semaines, uint32_t nouvelle)
 {
-    TCours* c = C();
+    TCours* c = CRemplacementRessource();
     const uint32_t cours = N();
     if (cours == 0 || nouvelle == 0)
         return 0;
@@ -282,7 +282,7 @@ uint32_t AjouterRessourceAuCoursCourant(uint8_t genre, const S& semaines, uint32
 bool RemplacerRessourceDansCours(uint8_t genre, uint32_t ancienne, uint32_t rang, bool fils, const S& semaines,
                                  uint32_t, uint32_t nouvelle)
 {
-    TCours* c = C();
+    TCours* c = CRemplacementRessource();
     const uint32_t cours = N();
     if (cours == 0 || c->StatutCours != StatutCours::Enseignement || ancienne == nouvelle ||
         genre > GenreRessource::Salle)
@@ -302,7 +302,7 @@ bool RemplacerRessourceDansCours(uint8_t genre, uint32_t ancienne, uint32_t rang
         return false;
 
     S w = semaines;
-    const uint32_t relationAncienne = ancienne != 0 ? RelationAuRang(cours, genre, ancienne, rang) : 0;
+    const uint32_t relationAncienne = ancienne != 0 ? RelationAuRangRemplacementRessource(cours, genre, ancienne, rang) : 0;
     if (ancienne != 0 && nouvelle != 0 && relationAncienne != 0 &&
         NombreOccurrencesRessourceDeGenre(genre, ancienne) <= 1) {
         S s;
@@ -321,7 +321,7 @@ bool RemplacerRessourceDansCours(uint8_t genre, uint32_t ancienne, uint32_t rang
             return false;
         if (pere)
             for (uint32_t f : ListerCoursFils(cours))
-                if (const uint32_t r = RelationAuRang(f, genre, ancienne, 1))
+                if (const uint32_t r = RelationAuRangRemplacementRessource(f, genre, ancienne, 1))
                     RemplacerProfesseur(r, nouvelle);
     } else {
         if (ancienne != 0)
@@ -355,9 +355,9 @@ void RetirerGroupesContenantRessource(uint8_t genre, uint32_t ressource, const S
             RemplacerRessourceDansCours(GenreRessource::Groupe, groupe, 1, true, semaines, NONPLACE(), 0);
     };
     retirer();
-    if (C() && C()->Parente == ParenteCours::Pere)
+    if (CRemplacementRessource() && CRemplacementRessource()->Parente == ParenteCours::Pere)
         for (uint32_t fils : ListerCoursFils(N()))
-            SurCours(fils, retirer);
+            SurCoursRemplacementRessource(fils, retirer);
 }
 
 bool RetirerRessourceDuCours(uint8_t genre, uint32_t ressource, const S& semaines)
@@ -379,8 +379,8 @@ bool AjouterRessourceAuCoursSurSemaines(const S& semaines, uint8_t genre, uint32
 
 bool RetirerRessourceDeRelationCourante()
 {
-    TRelationCoursRessource* r = R();
-    TCours* c = C();
+    TRelationCoursRessource* r = RRemplacementRessource();
+    TCours* c = CRemplacementRessource();
     if (!r || !c || XiNumeroCourant(r) == 0)
         return false;
     XiPositionGuard gardeRelation(r);
@@ -395,7 +395,7 @@ namespace {
 // Each relation still there when its turn comes (an earlier removal may have taken it).
 void RetirerDeSesCours(uint8_t genre, uint32_t ressource)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RRemplacementRessource();
     if (!r)
         return;
     XiPositionGuard garde(r);

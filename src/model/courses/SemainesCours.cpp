@@ -25,7 +25,7 @@ namespace {
 
 // Runs `f` on the course with the course table's position put back; `defaut` when it is unknown.
 template <typename T, typename F>
-T SurCours(uint32_t cours, T defaut, F f)
+T SurCoursSemainesCours(uint32_t cours, T defaut, F f)
 {
     TCours* c = TableCoursCourante();
     if (!c)
@@ -61,7 +61,7 @@ TypeDomaineHebdomadaire SemainesCoursCourant()
 
 TypeDomaineHebdomadaire SemainesCours(uint32_t cours)
 {
-    return SurCours(cours, TypeDomaineHebdomadaire{}, [] { return SemainesCoursCourant(); });
+    return SurCoursSemainesCours(cours, TypeDomaineHebdomadaire{}, [] { return SemainesCoursCourant(); });
 }
 
 TypeDomaineHebdomadaire SemainesEffectivesCoursCourant(const TypeDomaineHebdomadaire& semaines, bool restreindre,
@@ -84,7 +84,7 @@ TypeDomaineHebdomadaire SemainesEffectivesCoursCourant(const TypeDomaineHebdomad
 TypeDomaineHebdomadaire SemainesEffectivesCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                                 bool restreindre, bool exclure)
 {
-    return SurCours(cours, TypeDomaineHebdomadaire{},
+    return SurCoursSemainesCours(cours, TypeDomaineHebdomadaire{},
                     [&] { return SemainesEffectivesCoursCourant(semaines, restreindre, exclure); });
 }
 
@@ -184,7 +184,7 @@ uint32_t AlternanceEffectiveCoursCourant()
 
 uint32_t AlternanceEffectiveCours(uint32_t cours)
 {
-    return SurCours(cours, AlternanceDIdent(IdentAlternanceParDefaut()), [] { return AlternanceEffectiveCoursCourant(); });
+    return SurCoursSemainesCours(cours, AlternanceDIdent(IdentAlternanceParDefaut()), [] { return AlternanceEffectiveCoursCourant(); });
 }
 
 void AppliquerAlternancesEffectives(const S& semaines, uint32_t calendrier, bool seulementAutomatiques)

@@ -28,23 +28,23 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 
-TCours* C() { return TableCoursCourante(); }
-TRelationCoursRessource* R() { return RelationCoursRessourceCourante(); }
+TCours* CSubstitutionRessources() { return TableCoursCourante(); }
+TRelationCoursRessource* RSubstitutionRessources() { return RelationCoursRessourceCourante(); }
 
-bool LireCours(uint32_t cours)
+bool LireCoursSubstitutionRessources(uint32_t cours)
 {
-    TCours* c = C();
+    TCours* c = CSubstitutionRessources();
     return c && cours != 0 && XiLireArticle(c, cours);
 }
 
 bool LireRelation(uint32_t relation)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RSubstitutionRessources();
     return r && relation != 0 && XiLireArticle(r, relation);
 }
 
 // The weeks of the set that the course's calendar covers.
-S DansCalendrier(const S& semaines, uint32_t cours)
+S DansCalendrierSubstitutionRessources(const S& semaines, uint32_t cours)
 {
     return semaines & DomaineSemainesCalendrier(semaines, CalendrierCours(cours));
 }
@@ -177,34 +177,34 @@ void TSubstitutionRessources::SauverEmplacements(uint32_t cours0)
         if (!PasseLeFiltre(relation, cours0))
             continue;
         const uint32_t cours = CoursDeRelation(relation);
-        const S w = DansCalendrier(Semaines & static_cast<TVecteurSemaineCardinal*>(valeur)->SemainesAuDessus(0), cours);
-        if (w.EstVide() || !LireCours(cours))
+        const S w = DansCalendrierSubstitutionRessources(Semaines & static_cast<TVecteurSemaineCardinal*>(valeur)->SemainesAuDessus(0), cours);
+        if (w.EstVide() || !LireCoursSubstitutionRessources(cours))
             continue;
-        if (C()->Parente == ParenteCours::Fils) {
+        if (CSubstitutionRessources()->Parente == ParenteCours::Fils) {
             Application::Noter(lecons, cours);
-            Application::Noter(autres, C()->CoursPere);
+            Application::Noter(autres, CSubstitutionRessources()->CoursPere);
         } else {
             Application::Noter(autres, cours);
         }
     }
     for (uint32_t lecon : lecons)
-        if (LireCours(lecon)) {
-            auto* e = new TEmplacementCours(*C());
-            if (CoursEstPlace(*C()))
-                e->Semaines = C()->DomaineCours;
+        if (LireCoursSubstitutionRessources(lecon)) {
+            auto* e = new TEmplacementCours(*CSubstitutionRessources());
+            if (CoursEstPlace(*CSubstitutionRessources()))
+                e->Semaines = CSubstitutionRessources()->DomaineCours;
             Emplacements->Affecter(lecon, e);
         }
     for (uint32_t cours : autres) {
-        if (!LireCours(cours) || Emplacements->ContientCle(cours))
+        if (!LireCoursSubstitutionRessources(cours) || Emplacements->ContientCle(cours))
             continue;
-        auto* e = new TEmplacementCours(*C());
-        if (CoursEstPlace(*C()))
-            e->Semaines = C()->DomaineCours;
+        auto* e = new TEmplacementCours(*CSubstitutionRessources());
+        if (CoursEstPlace(*CSubstitutionRessources()))
+            e->Semaines = CSubstitutionRessources()->DomaineCours;
         Emplacements->Affecter(cours, e);
-        if (C()->CoursFilsVolatiles != 0)
+        if (CSubstitutionRessources()->CoursFilsVolatiles != 0)
             FixerCoursFilsVolatilesCoursCourant(false);
-        if (LireCours(cours))
-            PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), C()->EstExtrait != 0, C()->Periode,
+        if (LireCoursSubstitutionRessources(cours))
+            PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), CSubstitutionRessources()->EstExtrait != 0, CSubstitutionRessources()->Periode,
                                          e->Semaines);
     }
 }
@@ -222,12 +222,12 @@ void TSubstitutionRessources::RestaurerEmplacements()
         uint32_t cours = 0;
         TObject* valeur = nullptr;
         for (uint32_t apres = 0; emplacements->CoupleApres(apres, cours, valeur); apres = cours) {
-            if (!LireCours(cours) || (C()->Parente == ParenteCours::Fils) != lecons)
+            if (!LireCoursSubstitutionRessources(cours) || (CSubstitutionRessources()->Parente == ParenteCours::Fils) != lecons)
                 continue;
             const auto* e = static_cast<const TEmplacementCours*>(valeur);
-            const S semaines = lecons ? e->Semaines : e->Semaines & C()->DomainePotentiel;
+            const S semaines = lecons ? e->Semaines : e->Semaines & CSubstitutionRessources()->DomainePotentiel;
             PlacerCoursCourantParCrochet(e->Etat, e->Place, e->EstExtrait != 0, e->Periode, semaines);
-            if (!lecons && LireCours(cours) && C()->CoursFilsVolatiles != e->CoursFilsVolatiles)
+            if (!lecons && LireCoursSubstitutionRessources(cours) && CSubstitutionRessources()->CoursFilsVolatiles != e->CoursFilsVolatiles)
                 FixerCoursFilsVolatilesCoursCourant(e->CoursFilsVolatiles != 0);
         }
     }
@@ -242,22 +242,22 @@ void TSubstitutionRessources::Deplacer(uint32_t relation, const TypeDomaineHebdo
 {
     if (!LireRelation(relation))
         return;
-    const TRelationCoursRessource lue = *R();
+    const TRelationCoursRessource lue = *RSubstitutionRessources();
     const uint32_t cours = lue.Cours;
     const uint8_t genre = lue.GenreRessource;
     const uint32_t propre = lue.Ressource;
     if (substitut == 0 || substitut == propre || !RessourceExiste(genre, substitut))
         return;
-    const S deplacees = DansCalendrier(semaines & lue.DomaineRelation, cours);
-    if (deplacees.EstVide() || !LireCours(cours))
+    const S deplacees = DansCalendrierSubstitutionRessources(semaines & lue.DomaineRelation, cours);
+    if (deplacees.EstVide() || !LireCoursSubstitutionRessources(cours))
         return;
-    const bool lecon = C()->Parente == ParenteCours::Fils;
-    const uint32_t pere = lecon ? C()->CoursPere : 0;
+    const bool lecon = CSubstitutionRessources()->Parente == ParenteCours::Fils;
+    const uint32_t pere = lecon ? CSubstitutionRessources()->CoursPere : 0;
     if (application && genre == GenreRessource::Salle)
         Application::Noter(application->Salles, substitut);
 
     if (ChercherRelationRessourceDuCours(cours, genre, substitut)) {
-        ModifierSemainesRelationCourante(R()->DomaineRelation | deplacees);
+        ModifierSemainesRelationCourante(RSubstitutionRessources()->DomaineRelation | deplacees);
     } else if (AjouterRessourceAuCours(cours, substitut, genre, deplacees)) {
         RelationCreeePourEtiquette(RelationCourante(), EtiquetteRelation(relation));
         // Who serves the resource serves its substitute: the precisions go with the weeks.
@@ -265,8 +265,8 @@ void TSubstitutionRessources::Deplacer(uint32_t relation, const TypeDomaineHebdo
     }
     if (lecon) {
         if (ChercherRelationRessourceDuCours(pere, genre, substitut)) {
-            if (!(deplacees - R()->DomaineRelation).EstVide())
-                ModifierSemainesRelationCourante(R()->DomaineRelation | deplacees);
+            if (!(deplacees - RSubstitutionRessources()->DomaineRelation).EstVide())
+                ModifierSemainesRelationCourante(RSubstitutionRessources()->DomaineRelation | deplacees);
         } else if (AjouterRessourceAuCours(pere, substitut, genre, deplacees)) {
             ReporterPrecisionsDeRessource(genre, propre, 0, false, pere, substitut);
         }
@@ -274,7 +274,7 @@ void TSubstitutionRessources::Deplacer(uint32_t relation, const TypeDomaineHebdo
 
     if (!LireRelation(relation) || IdentRelationCoursRessource(relation) != lue.Ident)
         return;
-    const S reste = R()->DomaineRelation - deplacees;
+    const S reste = RSubstitutionRessources()->DomaineRelation - deplacees;
     if (reste.EstVide())
         SupprimerRelationCoursRessourceCourante(false, true);
     else
@@ -286,14 +286,14 @@ void TSubstitutionRessources::Deplacer(uint32_t relation, const TypeDomaineHebdo
     S gardees{};
     for (uint32_t fils : ListerCoursFils(pere))
         for (uint32_t autre : RelationsDuCours(fils))
-            if (LireRelation(autre) && R()->GenreRessource == genre && R()->Ressource == propre)
-                gardees = gardees | R()->DomaineRelation;
+            if (LireRelation(autre) && RSubstitutionRessources()->GenreRessource == genre && RSubstitutionRessources()->Ressource == propre)
+                gardees = gardees | RSubstitutionRessources()->DomaineRelation;
     if (!LireRelation(relationPere))
         return;
     const S perdues = deplacees - gardees;
-    if ((R()->DomaineRelation & perdues).EstVide())
+    if ((RSubstitutionRessources()->DomaineRelation & perdues).EstVide())
         return;
-    const S restePere = R()->DomaineRelation - perdues;
+    const S restePere = RSubstitutionRessources()->DomaineRelation - perdues;
     if (restePere.EstVide())
         SupprimerRelationCoursRessourceCourante(false, true);
     else
@@ -304,9 +304,9 @@ bool TSubstitutionRessources::ScinderRelation(uint32_t relation, Application* ap
 {
     TVecteurSemaineCardinal* v = Vecteur(relation);
     const uint32_t cours = CoursDeRelation(relation);
-    if (!v || !LireCours(cours))
+    if (!v || !LireCoursSubstitutionRessources(cours))
         return false;
-    const TCours lu = *C();
+    const TCours lu = *CSubstitutionRessources();
     const S w = Semaines & v->SemainesAuDessus(0) & lu.DomainePotentiel;
     uint32_t commune = 0;
     if (v->ValeurCommune(w, commune))
@@ -335,19 +335,19 @@ bool TSubstitutionRessources::ScinderRelation(uint32_t relation, Application* ap
     // The week-B half first: a copy of the course over its week-B weeks, with the same identifier.
     const S partieB = lu.DomainePotentiel & SemainesB();
     const S partieA = lu.DomainePotentiel - partieB;
-    if (!LireCours(cours))
+    if (!LireCoursSubstitutionRessources(cours))
         return false;
     bool fait = false;
     CopierCoursSurSemaines(std::nullopt, partieB, false, fait, false);
     const uint32_t copie = CoursCourant();
     if (copie == 0 || copie == cours)
         return false;
-    if (LireCours(copie)) {
-        C()->IdentifiantCours = lu.IdentifiantCours;
-        C()->DomainePotentiel = partieB;
-        XiModifier(C());
+    if (LireCoursSubstitutionRessources(copie)) {
+        CSubstitutionRessources()->IdentifiantCours = lu.IdentifiantCours;
+        CSubstitutionRessources()->DomainePotentiel = partieB;
+        XiModifier(CSubstitutionRessources());
         FixerPeriodeCoursCourant(PeriodeCours::SemaineQ);
-        if (LireCours(copie))
+        if (LireCoursSubstitutionRessources(copie))
             ValiderModeRepartitionCoursCourant();
     }
     // Each relation of the copy takes the substitutes of its source within the copy's weeks.
@@ -356,11 +356,11 @@ bool TSubstitutionRessources::ScinderRelation(uint32_t relation, Application* ap
         const TVecteurSemaineCardinal* vs = Vecteur(source);
         if (!vs || !LireRelation(source))
             continue;
-        const uint8_t genre = R()->GenreRessource;
-        const uint32_t ressource = R()->Ressource;
+        const uint8_t genre = RSubstitutionRessources()->GenreRessource;
+        const uint32_t ressource = RSubstitutionRessources()->Ressource;
         for (uint32_t cible : RelationsDuCours(copie)) {
             if (std::find(prises.begin(), prises.end(), cible) != prises.end() || !LireRelation(cible) ||
-                R()->GenreRessource != genre || R()->Ressource != ressource)
+                RSubstitutionRessources()->GenreRessource != genre || RSubstitutionRessources()->Ressource != ressource)
                 continue;
             prises.push_back(cible);
             auto* vc = new TVecteurSemaineCardinal;
@@ -377,15 +377,15 @@ bool TSubstitutionRessources::ScinderRelation(uint32_t relation, Application* ap
     }
 
     // The course itself keeps its week-A weeks, as a fortnight course until it is put back.
-    if (LireCours(cours)) {
+    if (LireCoursSubstitutionRessources(cours)) {
         FixerPeriodeCoursCourant(PeriodeCours::SemaineQ);
-        if (LireCours(cours) && C()->AlternanceAutomatique != 0)
+        if (LireCoursSubstitutionRessources(cours) && CSubstitutionRessources()->AlternanceAutomatique != 0)
             RecalculerAlternanceCours();
-        if (LireCours(cours))
+        if (LireCoursSubstitutionRessources(cours))
             ValiderModeRepartitionCoursCourant();
-        if (LireCours(cours))
+        if (LireCoursSubstitutionRessources(cours))
             MarquerRessourcesDuCoursCourantAMettreAJour();
-        if (LireCours(cours))
+        if (LireCoursSubstitutionRessources(cours))
             ModifierDomainePotentielCoursCourant(partieA, partieB);
     }
     // Relations that had only week-B weeks went with them.
@@ -406,8 +406,8 @@ bool TSubstitutionRessources::ScinderRelation(uint32_t relation, Application* ap
 
 bool TSubstitutionRessources::ScinderCoursAB(uint32_t cours)
 {
-    XiPositionGuard gardeCours(C());
-    XiPositionGuard gardeRelations(R());
+    XiPositionGuard gardeCours(CSubstitutionRessources());
+    XiPositionGuard gardeRelations(RSubstitutionRessources());
     uint32_t relation = 0;
     TObject* valeur = nullptr;
     for (uint32_t apres = 0; CoupleApres(apres, relation, valeur); apres = relation)
@@ -419,12 +419,12 @@ bool TSubstitutionRessources::ScinderCoursAB(uint32_t cours)
 void TSubstitutionRessources::AppliquerRelation(uint32_t relation, uint32_t ident, Application& application)
 {
     TVecteurSemaineCardinal* v = Vecteur(relation);
-    if (!v || !LireRelation(relation) || R()->Ident != ident)
+    if (!v || !LireRelation(relation) || RSubstitutionRessources()->Ident != ident)
         return;
-    const TRelationCoursRessource lue = *R();
-    if (!LireCours(lue.Cours))
+    const TRelationCoursRessource lue = *RSubstitutionRessources();
+    if (!LireCoursSubstitutionRessources(lue.Cours))
         return;
-    const TCours lu = *C();
+    const TCours lu = *CSubstitutionRessources();
     if (lue.GenreRessource == GenreRessource::Salle)
         Application::Noter(application.Salles, lue.Ressource);
     MarquerRessourceAMettreAJour(lue.GenreRessource, lue.Ressource);
@@ -444,8 +444,8 @@ void TSubstitutionRessources::AppliquerRelation(uint32_t relation, uint32_t iden
 
 void TSubstitutionRessources::Appliquer(uint32_t cours0)
 {
-    XiPositionGuard gardeCours(C());
-    XiPositionGuard gardeRelations(R());
+    XiPositionGuard gardeCours(CSubstitutionRessources());
+    XiPositionGuard gardeRelations(RSubstitutionRessources());
     XiPositionGuard gardePrecisions(PrecisionCourante());
     TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
     Application application;
@@ -472,9 +472,9 @@ void TSubstitutionRessources::Appliquer(uint32_t cours0)
         const std::vector<uint32_t> notes = application.Cours;
         for (uint32_t cours : notes) {
             const TEmplacementCours* e = EmplacementDe(cours);
-            if (LireCours(cours))
-                AlignerRelationsSurSemaines(cours, GenreRessource::Salle, C()->DomainePotentiel,
-                                            e ? e->Periode : C()->Periode);
+            if (LireCoursSubstitutionRessources(cours))
+                AlignerRelationsSurSemaines(cours, GenreRessource::Salle, CSubstitutionRessources()->DomainePotentiel,
+                                            e ? e->Periode : CSubstitutionRessources()->Periode);
         }
         RestaurerEmplacements();
     } catch (...) {
@@ -497,15 +497,15 @@ int32_t ParcourirRessourcesSubstituees(const TSubstitutionRessources* plan, uint
                                        void* donnees, const TRoutineRessourceSubstituee& routine,
                                        const TAnalyseurSuperposition*, const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* c = C();
-    TRelationCoursRessource* r = R();
+    TCours* c = CSubstitutionRessources();
+    TRelationCoursRessource* r = RSubstitutionRessources();
     void* table = TableDeGenreRessource(genre);
     if (!c || !r || !table || !routine)
         return 0;
     XiPositionGuard gardeCours(c);
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeRessources(table);
-    if (!LireCours(cours))
+    if (!LireCoursSubstitutionRessources(cours))
         return 0;
     const S base = c->DomainePotentiel & semaines & (plan ? plan->Semaines : S::Toutes());
     for (uint32_t relation : RelationsDuCours(cours)) {
@@ -540,8 +540,8 @@ int32_t ParcourirToutesRessourcesSubstituees(const TSubstitutionRessources* plan
 int32_t ParcourirCoursAvecRessourceSubstituee(const TSubstitutionRessources* plan, uint8_t genre,
                                               uint32_t ressource, const TParcoursCoursSubstitues& parcours)
 {
-    TCours* c = C();
-    TRelationCoursRessource* r = R();
+    TCours* c = CSubstitutionRessources();
+    TRelationCoursRessource* r = RSubstitutionRessources();
     if (!c || !r || !parcours.Routine)
         return 0;
     XiPositionGuard gardeCours(c);
@@ -552,7 +552,7 @@ int32_t ParcourirCoursAvecRessourceSubstituee(const TSubstitutionRessources* pla
         if (!LireRelation(relation) || r->GenreRessource != genre)
             return 0;
         const TRelationCoursRessource lue = *r;
-        if (!LireCours(lue.Cours) || ((parcours.Statuts >> c->StatutCours) & 1) == 0)
+        if (!LireCoursSubstitutionRessources(lue.Cours) || ((parcours.Statuts >> c->StatutCours) & 1) == 0)
             return 0;
         const TVecteurSemaineCardinal* v = plan ? plan->Vecteur(relation) : nullptr;
         const S semaines =
@@ -597,13 +597,13 @@ void SemainesRessourceSubstituee(const TSubstitutionRessources* plan, uint8_t ge
 void AlignerRelationsSurSemaines(uint32_t cours, uint8_t genre, const TypeDomaineHebdomadaire& semaines,
                                  uint8_t periodeParDefaut)
 {
-    TCours* c = C();
-    TRelationCoursRessource* r = R();
+    TCours* c = CSubstitutionRessources();
+    TRelationCoursRessource* r = RSubstitutionRessources();
     if (!c || !r)
         return;
     XiPositionGuard gardeCours(c);
     XiPositionGuard gardeRelations(r);
-    if (!LireCours(cours))
+    if (!LireCoursSubstitutionRessources(cours))
         return;
     const TCours lu = *c;
     uint8_t periode = lu.Periode;
@@ -611,7 +611,7 @@ void AlignerRelationsSurSemaines(uint32_t cours, uint8_t genre, const TypeDomain
         const std::vector<uint32_t> fils = ListerCoursFils(cours);
         auto tous = [&](uint8_t p) {
             return !fils.empty() && std::all_of(fils.begin(), fils.end(), [&](uint32_t f) {
-                return LireCours(f) && C()->Periode == p;
+                return LireCoursSubstitutionRessources(f) && CSubstitutionRessources()->Periode == p;
             });
         };
         if (tous(PeriodeCours::SemaineB))
@@ -631,7 +631,7 @@ void AlignerRelationsSurSemaines(uint32_t cours, uint8_t genre, const TypeDomain
             SupprimerRelationCoursRessourceCourante(false, true);
             continue;
         }
-        const S coupees = DansCalendrier(r->DomaineRelation & semaines, cours);
+        const S coupees = DansCalendrierSubstitutionRessources(r->DomaineRelation & semaines, cours);
         if (coupees == r->DomaineRelation)
             continue;
         if (coupees.EstVide())

@@ -39,7 +39,7 @@ EtatTable* EtatDesCours(TNetBase* base) { return UniteDe<UniteCours>(base); }
 EtatTable* EtatCoursADeclarer(TNetBase& base) { return UniteADeclarer<UniteCours>(base); }
 UniteCours* UniteDeLaBase() { return UniteCourante<UniteCours>(); }
 // Through the hook, so that the routines built before this unit and their tests share one table.
-TCours* Courante() { return TableCoursCourante(); }
+TCours* LeCoursCourant() { return TableCoursCourante(); }
 
 #define M(champ) uint16_t(offsetof(TCours, champ))
 
@@ -81,7 +81,7 @@ constexpr Champ Champs1304[] = {CHAMPS_COMMUNS,
 #undef CHAMPS_COMMUNS
 
 constexpr size_t V13_0_3 = 5; // its print byte is a flag: any non-zero value reads as 1
-constexpr Disposition Dispositions[] = {
+constexpr Disposition DispositionsTableCours[] = {
     {96, Champs10, {11, 0, 0, 0}, 1},  {104, Champs11, {12, 0, 0, 0}, 1},   {104, Champs12, {12, 0, 6, 0}, 3},
     {104, Champs1206, {13, 0, 0, 0}, 1}, {104, Champs13, {13, 0, 3, 0}, 3}, {104, Champs1304, {13, 0, 4, 0}, 3},
     {104, Champs1304},
@@ -131,7 +131,7 @@ bool ApresLecture(void* article, const Disposition& lue)
         if (presidents && c.PresidentConseil == 0)
             return false;
     }
-    const size_t rang = size_t(&lue - Dispositions);
+    const size_t rang = size_t(&lue - DispositionsTableCours);
     if (rang < 4 && c.Parente == ParenteCours::Pere)
         c.ModeRepartitionReel = 5;
     if (rang == V13_0_3)
@@ -159,7 +159,7 @@ void ApresEcriture(const void* article, uint8_t* f)
 }
 
 template <class F>
-auto SurCours(uint32_t cours, decltype(std::declval<F>()(std::declval<TCours&>())) defaut, F f)
+auto SurCoursTableCours(uint32_t cours, decltype(std::declval<F>()(std::declval<TCours&>())) defaut, F f)
 {
     return SurArticle(TableCours, cours, defaut, [&](void* a) { return f(*static_cast<TCours*>(a)); });
 }
@@ -222,7 +222,7 @@ template <class Permis, class Changer>
 bool Fixer(CodeTraitement code, Permis permis, Changer changer)
 {
     return RunDataChange(code, [&] {
-        TCours* h = Courante();
+        TCours* h = LeCoursCourant();
         if (!h || XiNumeroCourant(h) == 0 || !permis(*h))
             return false;
         const TCours avant = *h;
@@ -242,7 +242,7 @@ bool Fixer(CodeTraitement code, Changer changer)
 template <class F>
 bool SurCoursFixer(uint32_t cours, F f)
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     if (!h || cours == 0)
         return false;
     XiPositionGuard garde(h);
@@ -283,7 +283,7 @@ const Table TableCours{
     .nom = "COURS",
     .module = 0x68,
     .tailleArticle = sizeof(TCours),
-    .dispositions = Dispositions,
+    .dispositions = DispositionsTableCours,
     .libelle = "Cours",
     .libelleInconnu = "Cours",
     .liens = LiensCours,
@@ -384,7 +384,7 @@ void InscrireTableCours()
                                                  void* donnees) {
         ParcourirCoursDeRessourceCourante(uint8_t(genre), StatutCours::Enseignement, TypeDomaineHebdomadaire::DeA(1, 52),
                                           {}, [&] {
-            const TCours* h = Courante();
+            const TCours* h = LeCoursCourant();
             CoursDemiPension cours;
             cours.Etat = h->Etat;
             cours.EstPere = h->Parente == ParenteCours::Pere;
@@ -400,27 +400,27 @@ void InscrireTableCours()
     };
     CrochetsCoursCalendrier& calendrier = CrochetsDesCours();
     calendrier.AlternanceCoursCourant = [] {
-        const TCours* h = Courante();
+        const TCours* h = LeCoursCourant();
         return h ? uint32_t(h->Alternance) : 0u;
     };
     calendrier.CalendrierCoursCourant = [] {
-        const TCours* h = Courante();
+        const TCours* h = LeCoursCourant();
         return h ? uint32_t(h->Calendrier) : 0u;
     };
     CrochetsDesSites().SitePropreDuCoursCourant = [] {
-        const TCours* h = Courante();
+        const TCours* h = LeCoursCourant();
         return h ? uint32_t(h->Site) : 0u;
     };
     InscrireSondeUtilisation(TableLibelleCours, BitUtilisationLibelleCours::Cours, [](uint32_t libelle) {
         bool utilise = false;
         Parcourir(TableCours, 0, [&] {
-            utilise = Courante()->LibelleCours == libelle;
+            utilise = LeCoursCourant()->LibelleCours == libelle;
             return utilise;
         });
         return utilise;
     });
     InscrireEtapeSuppression(TableLibelleCours, 1, [](uint32_t libelle) {
-        TCours* h = Courante();
+        TCours* h = LeCoursCourant();
         if (!h)
             return;
         XiPositionGuard garde(h);
@@ -472,12 +472,12 @@ bool ChercherCours(uint32_t cours) { return Chercher(TableCours, cours); }
 uint32_t NombreCours() { return Nombre(TableCours); }
 uint32_t CoursCourant()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     return h ? XiNumeroCourant(h) : 0;
 }
 bool EstCoursTemporaire()
 {
-    const TCours* h = Courante();
+    const TCours* h = LeCoursCourant();
     return h && EstTemporaire(*h);
 }
 bool CoursNonEnregistre(uint32_t cours)
@@ -487,7 +487,7 @@ bool CoursNonEnregistre(uint32_t cours)
 
 uint32_t PlaceCoursCourant()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     if (!h)
         return NONPLACE();
     uint32_t place = h->Place;
@@ -501,11 +501,11 @@ uint32_t PlaceCoursCourant()
     return place;
 }
 
-uint8_t StatutCoursDe(uint32_t cours) { return SurCours(cours, uint8_t(0), [](TCours& c) { return c.StatutCours; }); }
-uint32_t DureeCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Duree; }); }
+uint8_t StatutCoursDe(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return c.StatutCours; }); }
+uint32_t DureeCours(uint32_t cours) { return SurCoursTableCours(cours, 0u, [](TCours& c) { return c.Duree; }); }
 uint32_t RangCalendrierCoursCourant()
 {
-    const TCours* h = Courante();
+    const TCours* h = LeCoursCourant();
     if (!h || h->Calendrier == 0)
         return 0;
     const int32_t rang = RangCalendrier(h->Calendrier);
@@ -513,67 +513,67 @@ uint32_t RangCalendrierCoursCourant()
 }
 uint32_t RangCalendrierCours(uint32_t cours)
 {
-    return SurCours(cours, 0u, [](TCours&) { return RangCalendrierCoursCourant(); });
+    return SurCoursTableCours(cours, 0u, [](TCours&) { return RangCalendrierCoursCourant(); });
 }
 TypeDomaineHebdomadaire DomaineCours(uint32_t cours)
 {
-    return SurCours(cours, TypeDomaineHebdomadaire{}, [](TCours& c) { return TypeDomaineHebdomadaire(c.DomaineCours); });
+    return SurCoursTableCours(cours, TypeDomaineHebdomadaire{}, [](TCours& c) { return TypeDomaineHebdomadaire(c.DomaineCours); });
 }
 TypeDomaineHebdomadaire DomainePotentielCours(uint32_t cours)
 {
-    return SurCours(cours, TypeDomaineHebdomadaire{},
+    return SurCoursTableCours(cours, TypeDomaineHebdomadaire{},
                     [](TCours& c) { return TypeDomaineHebdomadaire(c.DomainePotentiel); });
 }
-uint32_t PlaceCours(uint32_t cours) { return SurCours(cours, NONPLACE(), [](TCours&) { return PlaceCoursCourant(); }); }
-uint8_t ParenteCoursDe(uint32_t cours) { return SurCours(cours, uint8_t(0), [](TCours& c) { return c.Parente; }); }
-uint32_t MatiereCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Matiere; }); }
+uint32_t PlaceCours(uint32_t cours) { return SurCoursTableCours(cours, NONPLACE(), [](TCours&) { return PlaceCoursCourant(); }); }
+uint8_t ParenteCoursDe(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return c.Parente; }); }
+uint32_t MatiereCours(uint32_t cours) { return SurCoursTableCours(cours, 0u, [](TCours& c) { return c.Matiere; }); }
 uint8_t ImpressionCoursCourant()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     return h ? DuPere<uint8_t>(h, [](const TCours& c) { return c.Impression; }) : 0;
 }
-uint8_t ImpressionCours(uint32_t cours) { return SurCours(cours, uint8_t(0), [](TCours&) { return ImpressionCoursCourant(); }); }
+uint8_t ImpressionCours(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours&) { return ImpressionCoursCourant(); }); }
 uint8_t EtatCoursDe(uint32_t cours)
 {
-    return SurCours(cours, uint8_t(0), [](TCours& c) { return DuPere<uint8_t>(&c, [](const TCours& p) { return p.Etat; }); });
+    return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return DuPere<uint8_t>(&c, [](const TCours& p) { return p.Etat; }); });
 }
 uint8_t PeriodeCoursDe(uint32_t cours)
 {
-    return SurCours(cours, PeriodeCours::SemaineAB, [](TCours& c) { return c.Periode; });
+    return SurCoursTableCours(cours, PeriodeCours::SemaineAB, [](TCours& c) { return c.Periode; });
 }
 uint8_t TypeImpressionSeancesCoursCourant()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     return h ? DuPere<uint8_t>(h, [](const TCours& c) { return c.TypeImpressionSeances; }) : 0;
 }
 uint8_t TypeImpressionSeancesCours(uint32_t cours)
 {
-    return SurCours(cours, uint8_t(0), [](TCours&) { return TypeImpressionSeancesCoursCourant(); });
+    return SurCoursTableCours(cours, uint8_t(0), [](TCours&) { return TypeImpressionSeancesCoursCourant(); });
 }
-uint32_t PonderationCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Ponderation; }); }
+uint32_t PonderationCours(uint32_t cours) { return SurCoursTableCours(cours, 0u, [](TCours& c) { return c.Ponderation; }); }
 uint8_t ModeRepartitionReelCours(uint32_t cours)
 {
-    return SurCours(cours, uint8_t(0), [](TCours& c) { return c.ModeRepartitionReel; });
+    return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return c.ModeRepartitionReel; });
 }
 uint8_t ModeRepartitionCours(uint32_t cours)
 {
-    return SurCours(cours, uint8_t(0), [](TCours& c) { return c.ModeRepartition; });
+    return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return c.ModeRepartition; });
 }
 bool CoursFilsVolatilesCours(uint32_t cours)
 {
-    return SurCours(cours, false, [](TCours& c) { return c.CoursFilsVolatiles != 0; });
+    return SurCoursTableCours(cours, false, [](TCours& c) { return c.CoursFilsVolatiles != 0; });
 }
-uint32_t AlternanceCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Alternance; }); }
-uint32_t CalendrierCours(uint32_t cours) { return SurCours(cours, 0u, [](TCours& c) { return c.Calendrier; }); }
+uint32_t AlternanceCours(uint32_t cours) { return SurCoursTableCours(cours, 0u, [](TCours& c) { return c.Alternance; }); }
+uint32_t CalendrierCours(uint32_t cours) { return SurCoursTableCours(cours, 0u, [](TCours& c) { return c.Calendrier; }); }
 uint32_t PereDuCoursCourant()
 {
-    const TCours* h = Courante();
+    const TCours* h = LeCoursCourant();
     return h ? h->CoursPere : 0;
 }
 
 TypeDuree DureeCoursCouranteEnDuree()
 {
-    const TCours* h = Courante();
+    const TCours* h = LeCoursCourant();
     return h ? TOutilDuree::DureeDeNombreDePas(h->Duree) : AffecterDuree(0);
 }
 
@@ -594,7 +594,7 @@ bool AjouterCoursCourant() { return AjouterCourant(TableCours); }
 
 bool CreerCours(uint8_t statut, uint32_t matiere, uint32_t ponderation)
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     if (!h || !PonderationExiste(ponderation) || !Existe(TableMatiere, matiere))
         return false;
     return RunDataChange(Code(TableCours, 1), [&] {
@@ -671,7 +671,7 @@ bool FixerLibelleCoursCourant(uint32_t libelle)
 bool FixerEtatCoursCourant(uint8_t v)
 {
     return RunDataChange(CodeCours(0x0E), [&] {
-        TCours* h = Courante();
+        TCours* h = LeCoursCourant();
         if (!h || XiNumeroCourant(h) == 0)
             return false;
         const uint8_t avant = h->Etat;
@@ -719,7 +719,7 @@ bool FixerSiteListe(TListeCardinaux& liste, uint32_t site)
 bool FixerPonderationCoursCourant(uint32_t ponderation, const TypeDomaineHebdomadaire& semaines)
 {
     return RunDataChange(CodeCours(0x25), [&] {
-        TCours* h = Courante();
+        TCours* h = LeCoursCourant();
         if (!h || XiNumeroCourant(h) == 0 || !PonderationExiste(ponderation))
             return false;
         if (h->Ponderation == ponderation)
@@ -770,7 +770,7 @@ namespace {
 bool DonnerCalendrierFamille(uint32_t calendrier, bool retrait)
 {
     return RunDataChange(CodeCours(0x2B), [&] {
-        TCours* h = Courante();
+        TCours* h = LeCoursCourant();
         if (!h || XiNumeroCourant(h) == 0 || (!retrait && h->StatutCours != StatutCours::Enseignement))
             return false;
         if (!retrait && calendrier != 0 && CalendrierDIdent(IdentDeCalendrier(calendrier)) != calendrier)
@@ -846,7 +846,7 @@ bool FixerTypeImpressionSeancesCoursCourant(uint8_t v)
         CodeCours(0x3A),
         [&](const TCours& c) {
             return v == 0 || (c.Parente == ParenteCours::Pere &&
-                              !FilsDe(Courante(), c.StatutCours, XiNumeroCourant(Courante())).empty());
+                              !FilsDe(LeCoursCourant(), c.StatutCours, XiNumeroCourant(LeCoursCourant())).empty());
         },
         [&](TCours& c) { c.TypeImpressionSeances = v; });
 }
@@ -857,7 +857,7 @@ bool FixerTypeImpressionSeancesCours(uint32_t cours, uint8_t v)
 
 void FixerAnalyseCoursComplexeCoursCourant(uint8_t v)
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return;
     if ((v & 7) == 7)
@@ -868,7 +868,7 @@ void FixerAnalyseCoursComplexeCoursCourant(uint8_t v)
 
 void RecalculerAlternanceCours()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective;
     if (!h || XiNumeroCourant(h) == 0 || !effective)
         return;
@@ -878,7 +878,7 @@ void RecalculerAlternanceCours()
 
 void RecalculerAlternanceAutomatique()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return;
     const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective;
@@ -902,7 +902,7 @@ void RecalculerAlternancesAutomatiques()
 
 bool FilsEnCoursSimple()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     if (!h || XiNumeroCourant(h) == 0 || h->Parente != ParenteCours::Fils)
         return false;
     NetworkSectionScope section;
@@ -921,7 +921,7 @@ bool FilsEnCoursSimpleDeCours(uint32_t cours) { return SurCoursFixer(cours, [] {
 
 bool PereSansFilsEnCoursSimple()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     if (!h || XiNumeroCourant(h) == 0 || h->Parente != ParenteCours::Pere)
         return false;
     if (!FilsDe(h, h->StatutCours, XiNumeroCourant(h)).empty())
@@ -946,7 +946,7 @@ bool PereSansFilsEnCoursSimpleDeCours(uint32_t cours)
 
 uint32_t NouvelIdentifiantCoursCourant()
 {
-    TCours* h = Courante();
+    TCours* h = LeCoursCourant();
     UniteCours* u = UniteDeLaBase();
     if (!h || !u || XiNumeroCourant(h) == 0)
         return 0;
@@ -957,3 +957,5 @@ uint32_t NouvelIdentifiantCoursCourant()
 
 bool SupprimerCoursCourant() { return SupprimerCourant(TableCours, true); }
 bool SupprimerCours(uint32_t cours) { return Supprimer(TableCours, cours, true); }
+
+#undef M

@@ -124,7 +124,7 @@ bool Modifier(uint8_t variante, Changer changer)
     });
 }
 
-uint32_t Compter(uint32_t cours, bool horsSalles)
+uint32_t CompterTablePrecisions(uint32_t cours, bool horsSalles)
 {
     uint32_t n = 0;
     ParcourirPrecisionsDuCours(cours, [&] {
@@ -747,8 +747,8 @@ bool ParcourirPrecisionsDeRessourceCourante(uint8_t genre, const TRoutinePrecisi
     return t && ParcourirPrecisionsDeRessource(genre, XiNumeroCourant(t), routine);
 }
 
-uint32_t NombrePrecisionsDuCoursCourant() { return Compter(CoursCourantDeLaTable(), false); }
-uint32_t NombrePrecisionsHorsSallesDuCoursCourant() { return Compter(CoursCourantDeLaTable(), true); }
+uint32_t NombrePrecisionsDuCoursCourant() { return CompterTablePrecisions(CoursCourantDeLaTable(), false); }
+uint32_t NombrePrecisionsHorsSallesDuCoursCourant() { return CompterTablePrecisions(CoursCourantDeLaTable(), true); }
 uint32_t NombrePrecisions() { return Nombre(TablePrecision); }
 
 // ---- Old format ---------------------------------------------------------------------------------------

@@ -37,7 +37,7 @@ CrochetsTextesCours& CrochetsDesTextesCours()
 
 namespace {
 
-const TCours* Courant() { return CoursCourant() != 0 ? TableCoursCourante() : nullptr; }
+const TCours* TextesCoursCourant() { return CoursCourant() != 0 ? TableCoursCourante() : nullptr; }
 
 // At most `n` characters of a UTF-8 text, never half of one.
 std::string PremiersCaracteres(const std::string& texte, size_t n)
@@ -108,7 +108,7 @@ bool ProfesseurAvec(const TypeDomaineHebdomadaire& semaines, bool (*test)())
 // The mark " *": a simple son of a father that differs in the field, else a teacher with its own.
 bool MarqueDue(const TypeDomaineHebdomadaire& semaines, uint32_t (*valeur)(const TCours&), bool (*professeur)())
 {
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c)
         return false;
     if (c->Parente == ParenteCours::Pere) {
@@ -137,14 +137,14 @@ uint32_t PonderationDe(const TCours& c) { return c.Ponderation; }
 void TexteDureeCoursCourant(std::string& texte)
 {
     texte.clear();
-    if (const TCours* c = Courant())
+    if (const TCours* c = TextesCoursCourant())
         texte = TOutilDuree::NombreDePasEnChaine(c->Duree);
 }
 
 void TexteHeureDebutCoursCourant(std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c || !CoursEstPlace(*c))
         return;
     texte = "  " + TexteHoraire(0, int(PlaceCoursCourant() % uint32_t(PlacesParJour())), -1);
@@ -153,7 +153,7 @@ void TexteHeureDebutCoursCourant(std::string& texte)
 void TexteJourCoursCourant(std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c || !CoursEstPlace(*c))
         return;
     texte = NomJourOuvreDeRang(int32_t(PlaceCoursCourant() / uint32_t(PlacesParJour())));
@@ -162,7 +162,7 @@ void TexteJourCoursCourant(std::string& texte)
 void TexteNbPlacesPossiblesCoursCourant(std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c || c->Parente == ParenteCours::Fils)
         return;
     const auto& crochets = CrochetsDesTextesCours();
@@ -172,14 +172,14 @@ void TexteNbPlacesPossiblesCoursCourant(std::string& texte)
         crochets.ReevaluerCoursMarque();
         XiLireArticle(h, cours);
     }
-    if ((c = Courant()) != nullptr)
+    if ((c = TextesCoursCourant()) != nullptr)
         texte = std::to_string(c->NbPlacesPossibles);
 }
 
 void TexteDisciplineCoursCourant(const std::string& separateur, std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c || c->Discipline == 0 || !DisciplineExiste(c->Discipline))
         return;
     texte = NomDeDiscipline(c->Discipline) + separateur + LibelleDeDiscipline(c->Discipline);
@@ -233,7 +233,7 @@ void TexteEffectifDuCours(const TypeDomaineHebdomadaire& semaines, std::string& 
 void TexteSiteDuCours(const TypeDomaineHebdomadaire& semaines, std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c)
         return;
     if (c->Site != 0) {
@@ -264,7 +264,7 @@ void TexteSiteDuCours(const TypeDomaineHebdomadaire& semaines, std::string& text
 void TexteMatiereCoursCourant(std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c || c->Matiere == 0)
         return;
     if (c->Matiere == 1) {
@@ -282,7 +282,7 @@ void TexteMatiereCoursCourant(std::string& texte)
 void TexteNombreSemainesDuCours(const TypeDomaineHebdomadaire& semaines, bool marque, std::string& texte)
 {
     texte.clear();
-    if (!Courant())
+    if (!TextesCoursCourant())
         return;
     texte = std::to_string(NombreSemainesPlaceesCoursCourant(semaines));
     if (marque && ProfesseurAvec(semaines, RelationAAlternanceDifferenteDuCours))
@@ -292,7 +292,7 @@ void TexteNombreSemainesDuCours(const TypeDomaineHebdomadaire& semaines, bool ma
 void TexteAlternanceDuCours(int32_t forme, bool marque, const TypeDomaineHebdomadaire& semaines, std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c)
         return;
     const uint32_t alternance = c->Alternance;
@@ -316,7 +316,7 @@ void TexteAlternanceDuCours(int32_t forme, bool marque, const TypeDomaineHebdoma
 void TexteModaliteCoursCourant(std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     const auto& code = CrochetsDesTextesCours().CodeModalite;
     if (c && code)
         texte = code(c->Modalite);
@@ -325,7 +325,7 @@ void TexteModaliteCoursCourant(std::string& texte)
 void TextePonderationDuCours(const TypeDomaineHebdomadaire& semaines, bool marque, std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c)
         return;
     if (const auto& libelle = CrochetsDesTextesCours().LibellePonderation)
@@ -337,7 +337,7 @@ void TextePonderationDuCours(const TypeDomaineHebdomadaire& semaines, bool marqu
 void TexteModeRepartitionCoursCourant(std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c || c->Parente != ParenteCours::Pere)
         return;
     switch (c->ModeRepartitionReel) {
@@ -364,14 +364,14 @@ void TexteModeRepartitionCoursCourant(std::string& texte)
 void TexteLibelleCoursCourant(std::string& texte)
 {
     texte.clear();
-    if (const TCours* c = Courant())
+    if (const TCours* c = TextesCoursCourant())
         texte = TexteLibelleCours(c->LibelleCours);
 }
 
 void TexteDerniereModifCoursCourant(std::string& texte)
 {
     texte.clear();
-    const TCours* c = Courant();
+    const TCours* c = TextesCoursCourant();
     if (!c || !(c->DerniereModif > 0))
         return;
     texte = DateTimeToStr(c->DerniereModif);
@@ -385,7 +385,7 @@ void TexteGroupeGEPDuCours(const TypeDomaineHebdomadaire& semaines, std::string&
 {
     texte.clear();
     const auto& gep = CrochetsDesTextesCours().NomGroupeGEPCours;
-    if (!Courant() || !gep)
+    if (!TextesCoursCourant() || !gep)
         return;
     const std::string nomGEP = gep();
     std::string nom;

@@ -35,8 +35,8 @@
 
 namespace {
 
-TCours* C() { return TableCoursCourante(); }
-uint32_t N() { return XiNumeroCourant(C()); }
+TCours* CVerificationCours() { return TableCoursCourante(); }
+uint32_t NVerificationCours() { return XiNumeroCourant(CVerificationCours()); }
 
 std::string Formater(const char* format, ...)
 {
@@ -55,12 +55,12 @@ const char* Parmi(std::initializer_list<const char*> textes, uint32_t v, const c
     return v < textes.size() ? textes.begin()[v] : defaut;
 }
 std::string Booleen(uint8_t v) { return TraduireCle(v ? "WinConst/Vrai" : "WinConst/Faux"); }
-std::string Semaines(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::DomaineEnChaine(d, 52); }
-const char* Etat(uint8_t v)
+std::string SemainesVerificationCours(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::DomaineEnChaine(d, 52); }
+const char* EtatVerificationCours(uint8_t v)
 {
     return Parmi({"EnEchec", "Imposé", "ToujoursPosé", "Posé", "NonPlacé"}, v % 128u, "?");
 }
-const char* Semaine(uint8_t v) { return Parmi({"SemaineA", "SemaineB", "SemaineAB", "SemaineQ"}, v); }
+const char* SemaineVerificationCours(uint8_t v) { return Parmi({"SemaineA", "SemaineB", "SemaineAB", "SemaineQ"}, v); }
 
 uint32_t IdentExterne(const std::function<uint32_t(uint32_t)>& ident, uint32_t v) { return ident && v ? ident(v) : 0; }
 
@@ -82,9 +82,9 @@ std::string Item(const TCours& c, uint32_t n, int pos, bool idents)
     case 3: return Formater("StatutCours = %s;", TexteStatutCours(c.StatutCours).c_str());
     case 4: return Formater("DansDomaine = %s;", Booleen(c.DansDomaine).c_str());
     case 5: return Formater("ChoixSemaine = %s;", Parmi({"", "S1", "S2"}, c.ChoixSemaine, "H"));
-    case 6: return Formater("DomaineCours = %s;", Semaines(c.DomaineCours).c_str());
-    case 7: return Formater("DomainePotentiel = %s;", Semaines(c.DomainePotentiel).c_str());
-    case 8: return Formater("DomaineMeilleurePlace = %s;", Semaines(c.DomaineMeilleurePlace).c_str());
+    case 6: return Formater("DomaineCours = %s;", SemainesVerificationCours(c.DomaineCours).c_str());
+    case 7: return Formater("DomainePotentiel = %s;", SemainesVerificationCours(c.DomainePotentiel).c_str());
+    case 8: return Formater("DomaineMeilleurePlace = %s;", SemainesVerificationCours(c.DomaineMeilleurePlace).c_str());
     case 9: return Formater("ValeurTri1 = %d;", int(c.ValeurTri1));
     case 10: return Formater("ValeurTri2 = %d;", int(c.ValeurTri2));
     case 11: return ref("CoursDeposePar = %d;", c.CoursDeposePar, IdentCours(c.CoursDeposePar));
@@ -98,12 +98,12 @@ std::string Item(const TCours& c, uint32_t n, int pos, bool idents)
     case 19: return Formater("EnGroupe = %s;", Booleen(c.EnGroupe).c_str());
     case 20: return Formater("EstAlterne = %s;", Booleen(c.EstAlterne).c_str());
     case 21: return Formater("EstExtrait = %s;", Booleen(c.EstExtrait).c_str());
-    case 22: return Formater("Etat = %s;", Etat(c.Etat));
-    case 23: return Formater("AncienEtat = %s;", Etat(c.AncienEtat));
+    case 22: return Formater("Etat = %s;", EtatVerificationCours(c.Etat));
+    case 23: return Formater("AncienEtat = %s;", EtatVerificationCours(c.AncienEtat));
     case 24: return Formater("Familles = %s;", std::to_string(c.Familles).c_str());
-    case 25: return Formater("MeilleureSemaine = %s;", Semaine(c.MeilleureSemaine));
-    case 26: return Formater("Periode = %s;", Semaine(c.Periode));
-    case 27: return Formater("AnciennePeriode = %s;", Semaine(c.AnciennePeriode));
+    case 25: return Formater("MeilleureSemaine = %s;", SemaineVerificationCours(c.MeilleureSemaine));
+    case 26: return Formater("Periode = %s;", SemaineVerificationCours(c.Periode));
+    case 27: return Formater("AnciennePeriode = %s;", SemaineVerificationCours(c.AnciennePeriode));
     case 28: return Formater("ValeurMeilleurePlace = %d;", int(c.ValeurMeilleurePlace));
     case 29:
         return Formater("RaisonEchec = %s;", TexteRaisonEchec(uint8_t(c.RaisonEchec % 128u)));
@@ -183,7 +183,7 @@ std::string Imbrique(const TCours& c, int pos, int32_t indentation, bool idents,
 
 // ---- Check protocol ------------------------------------------------------------------------------------
 
-std::string Trace() { return TracerCoursCourant(1); }
+std::string TraceVerificationCours() { return TracerCoursCourant(1); }
 
 void Montrer(const std::string& texte) { cadre::Signaler(texte); }
 
@@ -199,10 +199,10 @@ bool Protocole(bool corriger, bool signaler, const std::string& message, Test te
     if (!corriger)
         return false;
     reparer();
-    if (C() == nullptr || N() == 0 || test())
+    if (CVerificationCours() == nullptr || NVerificationCours() == 0 || test())
         return false;
     if (signaler)
-        Montrer("Correction impossible pour le cours " + Trace());
+        Montrer("Correction impossible pour le cours " + TraceVerificationCours());
     SupprimerCoursCourant();
     return false;
 }
@@ -212,11 +212,11 @@ bool SansReparation(bool corriger, bool signaler, const std::string& message, Te
     return Protocole(corriger, signaler, message, test, [] {});
 }
 
-bool Ecrire() { return XiModifier(C()); }
+bool Ecrire() { return XiModifier(CVerificationCours()); }
 
 bool EstPlace(const TCours& c) { return CoursEstPlace(c); }
 
-const TypeDomaineHebdomadaire& SemainesDePeriode(uint8_t periode)
+const TypeDomaineHebdomadaire& SemainesDePeriodeVerificationCours(uint8_t periode)
 {
     const TypeInfosBase& infos = InfosBase();
     return periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
@@ -227,7 +227,7 @@ const TypeDomaineHebdomadaire& SemainesDePeriode(uint8_t periode)
 // On the current son: its state, and no weeks when unplaced; written directly.
 void FixerEtatCoursFils(uint8_t etat)
 {
-    TCours* c = C();
+    TCours* c = CVerificationCours();
     c->Etat = etat;
     if (etat == EtatCours::EnEchec || etat == EtatCours::NonPlace)
         c->DomaineCours = TypeDomaineHebdomadaire();
@@ -236,8 +236,8 @@ void FixerEtatCoursFils(uint8_t etat)
 
 void AjusterDomaineCoursCourant(const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* c = C();
-    FixerDomaineCoursCourant(EstPlace(*c) ? semaines & SemainesDePeriode(c->Periode) : TypeDomaineHebdomadaire());
+    TCours* c = CVerificationCours();
+    FixerDomaineCoursCourant(EstPlace(*c) ? semaines & SemainesDePeriodeVerificationCours(c->Periode) : TypeDomaineHebdomadaire());
 }
 
 template <class F>
@@ -251,7 +251,7 @@ void PourChaqueFils(F f)
 
 void EtatDesFils(uint8_t etat)
 {
-    if (C()->Parente == ParenteCours::Pere)
+    if (CVerificationCours()->Parente == ParenteCours::Pere)
         PourChaqueFils([&] { FixerEtatCoursFils(etat); });
 }
 
@@ -260,12 +260,12 @@ TypeDomaineHebdomadaire SansFeries(const TypeDomaineHebdomadaire& d)
     return d - SemainesFeriees();
 }
 
-bool PonderationExiste(uint32_t p)
+bool PonderationExisteVerificationCours(uint32_t p)
 {
     const auto& ident = CrochetsExternesDeLaTableCours().IdentPonderation;
     return !ident || (p != 0 && ident(p) != 0);
 }
-bool ModaliteExiste(uint32_t m)
+bool ModaliteExisteVerificationCours(uint32_t m)
 {
     const auto& ident = CrochetsExternesDeLaTableCours().IdentModalite;
     return !ident || (m != 0 && ident(m) != 0);
@@ -274,7 +274,7 @@ bool ModaliteExiste(uint32_t m)
 // The place of a son beyond its father's span de-personalises the family.
 void DepersonnaliserCoursFils()
 {
-    TCours* c = C();
+    TCours* c = CVerificationCours();
     c->Place = 0;
     c->Etat = EtatCours::EnEchec;
     c->DomaineCours = TypeDomaineHebdomadaire();
@@ -296,7 +296,7 @@ std::string TracerCoursCourant(uint64_t champs, const std::string& texte, int32_
                                bool recursif)
 {
     std::string resultat = std::string(size_t(std::max(indentation, 0)), ' ') + "Cours";
-    TCours* h = C();
+    TCours* h = CVerificationCours();
     if (champs == 0 || !h) {
         if (!texte.empty())
             resultat += " " + texte;
@@ -323,7 +323,7 @@ std::string TracerCoursCourant(uint64_t champs, const std::string& texte, int32_
 std::string TracerCours(uint32_t cours, uint64_t champs, const std::string& texte, bool recursif, bool idents,
                         int32_t indentation)
 {
-    TCours* h = C();
+    TCours* h = CVerificationCours();
     if (!h || cours == 0)
         return cadre::TexteInconnu("Cours", indentation, cours, texte);
     XiPositionGuard garde(h);
@@ -336,17 +336,17 @@ std::string TracerCours(uint32_t cours, uint64_t champs, const std::string& text
 
 bool VerifierCoursTemporaire(bool corriger, bool signaler)
 {
-    return SansReparation(corriger, signaler, "Cours temporaire non supprimé ! cours = " + Trace(),
+    return SansReparation(corriger, signaler, "Cours temporaire non supprimé ! cours = " + TraceVerificationCours(),
                           [] { return !EstCoursTemporaire(); });
 }
 
 bool VerifierCoursDeposePar(bool corriger, bool signaler)
 {
     return Protocole(
-        corriger, signaler, "NumeroDeposePar incorrect pour le cours " + Trace(),
-        [] { return C()->CoursDeposePar == 0 || CoursExiste(C()->CoursDeposePar); },
+        corriger, signaler, "NumeroDeposePar incorrect pour le cours " + TraceVerificationCours(),
+        [] { return CVerificationCours()->CoursDeposePar == 0 || CoursExiste(CVerificationCours()->CoursDeposePar); },
         [] {
-            C()->CoursDeposePar = 0;
+            CVerificationCours()->CoursDeposePar = 0;
             Ecrire();
         });
 }
@@ -354,17 +354,17 @@ bool VerifierCoursDeposePar(bool corriger, bool signaler)
 bool VerifierCoursLibelle(bool corriger, bool signaler)
 {
     return Protocole(
-        corriger, signaler, "NumeroLibelle incorrect pour le cours " + Trace(),
-        [] { return C()->LibelleCours == 0 || LibelleCoursExiste(C()->LibelleCours); },
+        corriger, signaler, "NumeroLibelle incorrect pour le cours " + TraceVerificationCours(),
+        [] { return CVerificationCours()->LibelleCours == 0 || LibelleCoursExiste(CVerificationCours()->LibelleCours); },
         [] { FixerLibelleCoursCourant(LibelleCoursSansNom()); });
 }
 
 bool VerifierCoursParente(bool corriger, bool signaler)
 {
     auto test = [] {
-        const uint32_t n = N();
+        const uint32_t n = NVerificationCours();
         const uint32_t pere = IdentRelationCoursPere(n);
-        return C()->Parente == StatutRelationCours(n) && C()->CoursPere == pere &&
+        return CVerificationCours()->Parente == StatutRelationCours(n) && CVerificationCours()->CoursPere == pere &&
                !(pere != n && NombreCoursFils(n) > 0);
     };
     if (test())
@@ -374,62 +374,62 @@ bool VerifierCoursParente(bool corriger, bool signaler)
                 TracerCoursCourant(uint64_t(1) | uint64_t(1) << 32 | uint64_t(1) << 33));
     if (!corriger)
         return false;
-    C()->Parente = StatutRelationCours(N());
-    C()->CoursPere = IdentRelationCoursPere(N());
+    CVerificationCours()->Parente = StatutRelationCours(NVerificationCours());
+    CVerificationCours()->CoursPere = IdentRelationCoursPere(NVerificationCours());
     Ecrire();
     if (test())
         return true;
     if (signaler)
-        Montrer("Correction impossible pour le cours " + Trace());
+        Montrer("Correction impossible pour le cours " + TraceVerificationCours());
     return false;
 }
 
 bool VerifierCoursDuree(bool corriger, bool signaler)
 {
-    return SansReparation(corriger, signaler, "Durée 0 pour le cours " + Trace(), [] { return C()->Duree != 0; });
+    return SansReparation(corriger, signaler, "Durée 0 pour le cours " + TraceVerificationCours(), [] { return CVerificationCours()->Duree != 0; });
 }
 
 bool VerifierCoursMatiere(bool corriger, bool signaler)
 {
     return Protocole(
-        corriger, signaler, "NumeroMatiere incorrect pour le cours " + Trace(),
-        [] { return cadre::Existe(TableMatiere, C()->Matiere); }, [] { FixerMatiereCoursCourant(MatiereSansNom()); });
+        corriger, signaler, "NumeroMatiere incorrect pour le cours " + TraceVerificationCours(),
+        [] { return cadre::Existe(TableMatiere, CVerificationCours()->Matiere); }, [] { FixerMatiereCoursCourant(MatiereSansNom()); });
 }
 
 bool VerifierCoursDiscipline(bool corriger, bool signaler)
 {
     return Protocole(
-        corriger, signaler, "NumeroDiscipline incorrect pour le cours " + Trace(),
-        [] { return DisciplineExiste(C()->Discipline); },
+        corriger, signaler, "NumeroDiscipline incorrect pour le cours " + TraceVerificationCours(),
+        [] { return DisciplineExiste(CVerificationCours()->Discipline); },
         [] { FixerDisciplineCoursCourant(DisciplineSansNom()); });
 }
 
 bool VerifierCoursSite(bool corriger, bool signaler)
 {
     return Protocole(
-        corriger, signaler, "NumeroSite incorrect pour le cours " + Trace(),
-        [] { return C()->Site == 0 || SiteExiste(C()->Site); }, [] { FixerSiteCoursCourant(0); });
+        corriger, signaler, "NumeroSite incorrect pour le cours " + TraceVerificationCours(),
+        [] { return CVerificationCours()->Site == 0 || SiteExiste(CVerificationCours()->Site); }, [] { FixerSiteCoursCourant(0); });
 }
 
 bool VerifierCoursPonderation(bool corriger, bool signaler)
 {
-    return SansReparation(corriger, signaler, "NumeroPonderation incorrect pour le cours " + Trace(),
-                          [] { return PonderationExiste(C()->Ponderation); });
+    return SansReparation(corriger, signaler, "NumeroPonderation incorrect pour le cours " + TraceVerificationCours(),
+                          [] { return PonderationExisteVerificationCours(CVerificationCours()->Ponderation); });
 }
 
 bool VerifierCoursAlternance(bool corriger, bool signaler)
 {
     return Protocole(
-        corriger, signaler, "NumeroAlternance incorrect pour le cours " + Trace(),
-        [] { return AlternanceExiste(C()->Alternance); },
+        corriger, signaler, "NumeroAlternance incorrect pour le cours " + TraceVerificationCours(),
+        [] { return AlternanceExiste(CVerificationCours()->Alternance); },
         [] { FixerAlternanceCoursCourant(AlternanceDIdent(IdentAlternanceParDefaut())); });
 }
 
 bool VerifierCoursModalite(bool corriger, bool signaler)
 {
     return Protocole(
-        corriger, signaler, "NumeroModalite incorrect pour le cours " + Trace(),
-        [] { return ModaliteExiste(C()->Modalite); },
+        corriger, signaler, "NumeroModalite incorrect pour le cours " + TraceVerificationCours(),
+        [] { return ModaliteExisteVerificationCours(CVerificationCours()->Modalite); },
         [] {
             const auto& defaut = CrochetsExternesDeLaTableCours().ModaliteParDefaut;
             FixerModaliteCoursCourant(defaut ? defaut() : 0);
@@ -439,9 +439,9 @@ bool VerifierCoursModalite(bool corriger, bool signaler)
 bool VerifierCoursCalendrier(bool corriger, bool signaler)
 {
     return Protocole(
-        corriger, signaler, "NumeroCalendrier incorrect pour le cours " + Trace(),
+        corriger, signaler, "NumeroCalendrier incorrect pour le cours " + TraceVerificationCours(),
         [] {
-            const uint32_t cal = C()->Calendrier;
+            const uint32_t cal = CVerificationCours()->Calendrier;
             return CalendrierExiste(cal) || (cal == 0 && NombreDeCalendriers() == 0);
         },
         [] { FixerCalendrierCoursCourant(0); });
@@ -449,10 +449,10 @@ bool VerifierCoursCalendrier(bool corriger, bool signaler)
 
 bool VerifierCoursEtatFils(bool corriger, bool signaler)
 {
-    if (C()->Parente != ParenteCours::Fils)
+    if (CVerificationCours()->Parente != ParenteCours::Fils)
         return true;
     auto pere = [](TCours& p) {
-        TCours* h = C();
+        TCours* h = CVerificationCours();
         XiPositionGuard garde(h);
         if (!XiLireArticle(h, h->CoursPere))
             return false;
@@ -460,10 +460,10 @@ bool VerifierCoursEtatFils(bool corriger, bool signaler)
         return true;
     };
     return Protocole(
-        corriger, signaler, "Etat cours fils différent de l'état de son père " + Trace(),
+        corriger, signaler, "Etat cours fils différent de l'état de son père " + TraceVerificationCours(),
         [&] {
             TCours p{};
-            return !pere(p) || p.Etat == C()->Etat;
+            return !pere(p) || p.Etat == CVerificationCours()->Etat;
         },
         [&] {
             TCours p{};
@@ -476,11 +476,11 @@ bool VerifierCoursEtatFils(bool corriger, bool signaler)
 
 bool VerifierCoursPereSansFils(bool corriger, bool signaler)
 {
-    TCours* c = C();
+    TCours* c = CVerificationCours();
     if (c->Parente != ParenteCours::Pere || NombreCoursFilsDuCoursCourant() > 0)
         return true;
     if (signaler)
-        Montrer("Cours père sans fils (" + Trace() + ")");
+        Montrer("Cours père sans fils (" + TraceVerificationCours() + ")");
     if (!corriger)
         return false;
     c->Parente = ParenteCours::Simple;
@@ -498,59 +498,59 @@ bool VerifierCoursPereSansFils(bool corriger, bool signaler)
 
 bool VerifierCoursDomainePotentiel(bool corriger, bool signaler)
 {
-    auto attendu = [] { return DomaineSemainesCalendrier(C()->DomainePotentiel, C()->Calendrier); };
+    auto attendu = [] { return DomaineSemainesCalendrier(CVerificationCours()->DomainePotentiel, CVerificationCours()->Calendrier); };
     return Protocole(
-        corriger, signaler, "DomainePotentiel incorrect pour le cours " + Trace(),
-        [&] { return C()->DomainePotentiel == attendu(); },
+        corriger, signaler, "DomainePotentiel incorrect pour le cours " + TraceVerificationCours(),
+        [&] { return CVerificationCours()->DomainePotentiel == attendu(); },
         [&] {
             const TypeDomaineHebdomadaire semaines = attendu();
             FixerDomainePotentielCoursCourant(semaines);
-            if (C()->Parente == ParenteCours::Pere)
+            if (CVerificationCours()->Parente == ParenteCours::Pere)
                 PourChaqueFils([&] { FixerDomainePotentielCoursCourant(semaines); });
         });
 }
 
 bool VerifierCoursPlaceNonPlace(bool corriger, bool signaler)
 {
-    if (C()->Parente == ParenteCours::Fils || EstPlace(*C()))
+    if (CVerificationCours()->Parente == ParenteCours::Fils || EstPlace(*CVerificationCours()))
         return true;
     return Protocole(
-        corriger, signaler, "Place < NONPLACE pour le cours non placé " + Trace(),
-        [] { return C()->Place == NONPLACE(); },
+        corriger, signaler, "Place < NONPLACE pour le cours non placé " + TraceVerificationCours(),
+        [] { return CVerificationCours()->Place == NONPLACE(); },
         [] {
-            C()->Place = NONPLACE();
-            C()->DomaineCours = TypeDomaineHebdomadaire();
+            CVerificationCours()->Place = NONPLACE();
+            CVerificationCours()->DomaineCours = TypeDomaineHebdomadaire();
             Ecrire();
-            EtatDesFils(C()->Etat);
+            EtatDesFils(CVerificationCours()->Etat);
         });
 }
 
 bool VerifierCoursDomaineNonPlace(bool corriger, bool signaler)
 {
-    if (EstPlace(*C()))
+    if (EstPlace(*CVerificationCours()))
         return true;
     return Protocole(
-        corriger, signaler, "DomaineCours non vide pour le cours non placé " + Trace(),
-        [] { return C()->DomaineCours.EstVide(); },
+        corriger, signaler, "DomaineCours non vide pour le cours non placé " + TraceVerificationCours(),
+        [] { return CVerificationCours()->DomaineCours.EstVide(); },
         [] {
-            C()->DomaineCours = TypeDomaineHebdomadaire();
+            CVerificationCours()->DomaineCours = TypeDomaineHebdomadaire();
             Ecrire();
-            EtatDesFils(C()->Etat);
+            EtatDesFils(CVerificationCours()->Etat);
         });
 }
 
 bool VerifierCoursPeriodeQ(bool corriger, bool signaler)
 {
-    const TCours& c = *C();
+    const TCours& c = *CVerificationCours();
     if (c.Parente == ParenteCours::Fils || !EstPlace(c) || c.Periode != PeriodeCours::SemaineQ)
         return true;
     return Protocole(
-        corriger, signaler, "PeriodeQ pour le cours placé " + Trace(),
-        [] { return !EstPlace(*C()) || SansFeries(C()->DomainePotentiel).EstVide(); },
+        corriger, signaler, "PeriodeQ pour le cours placé " + TraceVerificationCours(),
+        [] { return !EstPlace(*CVerificationCours()) || SansFeries(CVerificationCours()->DomainePotentiel).EstVide(); },
         [] {
-            C()->Place = NONPLACE();
-            C()->DomaineCours = TypeDomaineHebdomadaire();
-            C()->Etat = EtatCours::NonPlace;
+            CVerificationCours()->Place = NONPLACE();
+            CVerificationCours()->DomaineCours = TypeDomaineHebdomadaire();
+            CVerificationCours()->Etat = EtatCours::NonPlace;
             Ecrire();
             EtatDesFils(EtatCours::NonPlace);
         });
@@ -558,10 +558,10 @@ bool VerifierCoursPeriodeQ(bool corriger, bool signaler)
 
 bool VerifierCoursDomaineVidePlace(bool corriger, bool signaler)
 {
-    if (!EstPlace(*C()) || !C()->DomaineCours.EstVide())
+    if (!EstPlace(*CVerificationCours()) || !CVerificationCours()->DomaineCours.EstVide())
         return true;
     auto deposer = [] {
-        TCours* c = C();
+        TCours* c = CVerificationCours();
         c->Place = NONPLACE();
         c->Etat = EtatCours::NonPlace;
         c->DomaineCours = TypeDomaineHebdomadaire();
@@ -571,10 +571,10 @@ bool VerifierCoursDomaineVidePlace(bool corriger, bool signaler)
         EtatDesFils(EtatCours::NonPlace);
     };
     return Protocole(
-        corriger, signaler, "DomaineCours vide pour le cours placé " + Trace(),
-        [] { return !EstPlace(*C()) || SansFeries(C()->DomainePotentiel).EstVide(); },
+        corriger, signaler, "DomaineCours vide pour le cours placé " + TraceVerificationCours(),
+        [] { return !EstPlace(*CVerificationCours()) || SansFeries(CVerificationCours()->DomainePotentiel).EstVide(); },
         [&] {
-            TCours* c = C();
+            TCours* c = CVerificationCours();
             if (c->Parente != ParenteCours::Fils) {
                 deposer();
                 return;
@@ -587,45 +587,45 @@ bool VerifierCoursDomaineVidePlace(bool corriger, bool signaler)
 
 bool VerifierCoursDomainePlace(bool corriger, bool signaler)
 {
-    if (!EstPlace(*C()))
+    if (!EstPlace(*CVerificationCours()))
         return true;
     auto attendu = [] {
-        return SemainesDePeriode(C()->Periode) & DomaineSemainesCalendrier(C()->DomainePotentiel, C()->Calendrier);
+        return SemainesDePeriodeVerificationCours(CVerificationCours()->Periode) & DomaineSemainesCalendrier(CVerificationCours()->DomainePotentiel, CVerificationCours()->Calendrier);
     };
     return Protocole(
-        corriger, signaler, "DomaineCours incorrect pour le cours placé " + Trace(),
-        [&] { return !EstPlace(*C()) || C()->DomaineCours == attendu(); },
+        corriger, signaler, "DomaineCours incorrect pour le cours placé " + TraceVerificationCours(),
+        [&] { return !EstPlace(*CVerificationCours()) || CVerificationCours()->DomaineCours == attendu(); },
         [&] {
             const TypeDomaineHebdomadaire semaines = attendu();
-            C()->DomaineCours = semaines;
+            CVerificationCours()->DomaineCours = semaines;
             Ecrire();
-            if (C()->Parente == ParenteCours::Pere)
+            if (CVerificationCours()->Parente == ParenteCours::Pere)
                 PourChaqueFils([&] { AjusterDomaineCoursCourant(semaines); });
         });
 }
 
 bool VerifierCoursRessources(bool, bool signaler)
 {
-    if (StatutRelationCours(N()) != ParenteCours::Simple ||
+    if (StatutRelationCours(NVerificationCours()) != ParenteCours::Simple ||
         NombreRessourcesDuCoursCourant(false, TypeDomaineHebdomadaire::Toutes()) != 0)
         return true;
     if (signaler)
-        Montrer("Cours sans ressource " + Trace());
+        Montrer("Cours sans ressource " + TraceVerificationCours());
     return false;
 }
 
 bool VerifierCoursFinJournee(bool corriger, bool signaler)
 {
-    TCours* c = C();
+    TCours* c = CVerificationCours();
     const bool fils = c->Parente == ParenteCours::Fils;
     const uint32_t parJour = uint32_t(std::max(InfosBase().NombrePlacesParJour, 1));
     auto dureePere = [] {
-        TCours* h = C();
+        TCours* h = CVerificationCours();
         XiPositionGuard garde(h);
         return XiLireArticle(h, h->CoursPere) ? h->Duree : 0u;
     };
     auto test = [&] {
-        TCours* h = C();
+        TCours* h = CVerificationCours();
         const uint32_t p = PlaceCoursCourant();
         if (!fils && p == NONPLACE())
             return true;
@@ -638,7 +638,7 @@ bool VerifierCoursFinJournee(bool corriger, bool signaler)
         return true;
     if (signaler)
         Montrer((fils ? "Le cours fils finit au dela de son père " : "Le cours finit au dela de la fin de la journée ") +
-                Trace());
+                TraceVerificationCours());
     if (!corriger)
         return false;
     const uint32_t f = fils ? dureePere() : 0;
@@ -653,13 +653,13 @@ bool VerifierCoursFinJournee(bool corriger, bool signaler)
     if (test())
         return false;
     if (signaler)
-        Montrer("Correction impossible pour le cours " + Trace() +
+        Montrer("Correction impossible pour le cours " + TraceVerificationCours() +
                 (fils ? " cours père mis en échec et dépersonnalisé." : ""));
     if (!fils) {
         SupprimerCoursCourant();
         return false;
     }
-    const uint32_t n = N(), pere = c->CoursPere;
+    const uint32_t n = NVerificationCours(), pere = c->CoursPere;
     {
         XiPositionGuard garde(c);
         if (XiLireArticle(c, pere)) {
@@ -678,20 +678,20 @@ bool VerifierCoursFinJournee(bool corriger, bool signaler)
 
 bool VerifierCoursBitRessourceInutilisee(bool corriger, bool signaler)
 {
-    if (C()->Parente != ParenteCours::Fils)
+    if (CVerificationCours()->Parente != ParenteCours::Fils)
         return true;
     return Protocole(
-        corriger, signaler, "Le cours fils ne peut avoir le flag C_BitRessourceInutilisee " + Trace(),
-        [] { return (C()->InfosCours & 1) == 0; }, [] { FixerInfosCoursCourant(uint16_t(C()->InfosCours & ~1u)); });
+        corriger, signaler, "Le cours fils ne peut avoir le flag C_BitRessourceInutilisee " + TraceVerificationCours(),
+        [] { return (CVerificationCours()->InfosCours & 1) == 0; }, [] { FixerInfosCoursCourant(uint16_t(CVerificationCours()->InfosCours & ~1u)); });
 }
 
 bool VerifierCoursGroupeGEP(bool corriger, bool signaler)
 {
     const auto& gep = CrochetsDeLaVerificationCours().NomGroupeGEPCours;
     const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
-    if (!gep || C()->Parente == ParenteCours::Fils)
+    if (!gep || CVerificationCours()->Parente == ParenteCours::Fils)
         return true;
-    const uint32_t n = N();
+    const uint32_t n = NVerificationCours();
     std::vector<uint32_t> professeurs;
     for (uint32_t r : RelationsDuCours(n))
         if (GenreRessourceDeRelation(r) == GenreRessource::Professeur) {
@@ -717,24 +717,24 @@ bool VerifierCoursGroupeGEP(bool corriger, bool signaler)
 
 bool VerifierCoursCoEnseignement(bool corriger, bool signaler)
 {
-    if (!C()->CoEnseignement)
+    if (!CVerificationCours()->CoEnseignement)
         return true;
     return Protocole(
         corriger, signaler,
         Formater("Le cours de co-enseignement n°%d ne respecte pas les contraintes liées au co-enseignement VOK",
-                 int(N())),
-        [] { return !C()->CoEnseignement || RespecteCoEnseignement(TypeDomaineHebdomadaire::Toutes()); },
+                 int(NVerificationCours())),
+        [] { return !CVerificationCours()->CoEnseignement || RespecteCoEnseignement(TypeDomaineHebdomadaire::Toutes()); },
         [] { FixerCoEnseignementCoursCourant(false); });
 }
 
 bool VerifierCoursModeRepartitionReel(bool corriger, bool signaler)
 {
-    const TCours& c = *C();
+    const TCours& c = *CVerificationCours();
     const bool pere = c.Parente == ParenteCours::Pere;
     if (pere ? c.ModeRepartitionReel != 0 : c.ModeRepartitionReel == 0)
         return true;
     if (signaler)
-        Montrer(Formater("ModeRepartitionReel incorrect pour le cours numero %d", int(N())));
+        Montrer(Formater("ModeRepartitionReel incorrect pour le cours numero %d", int(NVerificationCours())));
     if (corriger) {
         FixerModeRepartitionReelCoursCourant(pere ? 5 : 0);
         FixerCoEnseignementCoursCourant(false);
@@ -746,7 +746,7 @@ bool ChercherNomsGroupesDupliques(std::vector<uint32_t>& relations)
 {
     relations.clear();
     std::map<std::string, std::vector<uint32_t>> parNom;
-    for (uint32_t r : RelationsDuCours(N())) {
+    for (uint32_t r : RelationsDuCours(NVerificationCours())) {
         std::string nom;
         NomGroupeRelation(r, nom);
         if (!nom.empty())
@@ -764,7 +764,7 @@ void CorrigerNomsGroupesDupliques(const std::vector<uint32_t>& relations)
 {
     for (uint32_t r : relations)
         ModifierNomGroupeRelation(r, "");
-    TCours* c = C();
+    TCours* c = CVerificationCours();
     if (c->Parente != ParenteCours::Pere)
         return;
     // Two sons at the same place: a cell per week kind (A, B) and place of the father's span; a son of
@@ -773,7 +773,7 @@ void CorrigerNomsGroupesDupliques(const std::vector<uint32_t>& relations)
     std::vector<uint8_t> cellules(size_t(duree) * 2, 0);
     bool collision = false;
     PourChaqueFils([&] {
-        const TCours& f = *C();
+        const TCours& f = *CVerificationCours();
         for (uint32_t i = 0; i < f.Duree && !collision; ++i) {
             const uint32_t place = f.Place + i;
             if (place >= duree)
@@ -820,7 +820,7 @@ bool VerifierCoursNomsGroupes(bool corriger, bool signaler)
         for (const std::string& nom : noms)
             t += " \"" + nom + "\" ";
         Montrer(Formater("Duplication du(es) nom(s) de groupe précisé(s) %s pour le cours numero %d", t.c_str(),
-                         int(N())));
+                         int(NVerificationCours())));
     }
     if (corriger)
         CorrigerNomsGroupesDupliques(relations);
@@ -833,7 +833,7 @@ bool VerifierCoursConseil(bool corriger, bool signaler)
     if (!existe || existe())
         return true;
     if (signaler)
-        Montrer("Le conseil de classe n'existe pas pour le cours " + Trace());
+        Montrer("Le conseil de classe n'existe pas pour le cours " + TraceVerificationCours());
     if (corriger)
         SupprimerCoursCourant();
     return false;
@@ -845,8 +845,8 @@ bool VerifierCoursPresident(bool corriger, bool signaler)
     if (!ident)
         return true;
     return Protocole(
-        corriger, signaler, "NumeroPresident incorrect pour le cours " + Trace(),
-        [&] { return C()->PresidentConseil == 0 || ident(C()->PresidentConseil) != 0; },
+        corriger, signaler, "NumeroPresident incorrect pour le cours " + TraceVerificationCours(),
+        [&] { return CVerificationCours()->PresidentConseil == 0 || ident(CVerificationCours()->PresidentConseil) != 0; },
         [] { FixerPresidentConseilCoursCourant(0); });
 }
 
@@ -855,14 +855,14 @@ bool VerifierCoursSubstitutNormal(bool corriger, bool signaler)
     const auto& nonConforme = CrochetsDeLaVerificationCours().SubstitutNonConforme;
     if (!nonConforme)
         return true;
-    return SansReparation(corriger, signaler, "Cours normal non conforme pour le cours substitut" + Trace(),
+    return SansReparation(corriger, signaler, "Cours normal non conforme pour le cours substitut" + TraceVerificationCours(),
                           [&] { return !nonConforme(); });
 }
 
 bool VerifierCoursSubstitutEtat(bool corriger, bool signaler)
 {
-    return SansReparation(corriger, signaler, "Etat non placé pour le cours substitut" + Trace(),
-                          [] { return EstPlace(*C()); });
+    return SansReparation(corriger, signaler, "Etat non placé pour le cours substitut" + TraceVerificationCours(),
+                          [] { return EstPlace(*CVerificationCours()); });
 }
 
 bool VerifierCoursCourant(bool corriger, bool signaler)
@@ -879,7 +879,7 @@ bool VerifierCoursCourant(bool corriger, bool signaler)
         VerifierCoursCoEnseignement, VerifierCoursModeRepartitionReel, VerifierCoursNomsGroupes};
     static constexpr Check Conseil[] = {VerifierCoursConseil, VerifierCoursPresident};
     static constexpr Check Substitut[] = {VerifierCoursSubstitutNormal, VerifierCoursSubstitutEtat};
-    TCours* c = C();
+    TCours* c = CVerificationCours();
     if (!c || XiNumeroCourant(c) == 0)
         return false;
     const uint32_t n = XiNumeroCourant(c);
@@ -912,7 +912,7 @@ bool VerifierTableCours(bool corriger, bool signaler)
 
 bool VerifierCoursGroupesProfesseurs(bool corriger, bool signaler)
 {
-    TCours* c = C();
+    TCours* c = CVerificationCours();
     if (!c || c->Parente == ParenteCours::Fils)
         return true;
     const uint32_t cours = XiNumeroCourant(c);
@@ -973,16 +973,16 @@ bool VerifierCoursGroupesProfesseurs(bool corriger, bool signaler)
 
 int32_t SupprimerCoursDesynchronise()
 {
-    const uint32_t n = N();
+    const uint32_t n = NVerificationCours();
     const uint32_t pere = IdentRelationCoursPere(n);
-    if (C()->Parente != StatutRelationCours(n) || C()->CoursPere != pere || (pere != n && NombreCoursFils(n) > 0))
+    if (CVerificationCours()->Parente != StatutRelationCours(n) || CVerificationCours()->CoursPere != pere || (pere != n && NombreCoursFils(n) > 0))
         SupprimerCoursCourant();
     return 0;
 }
 
 void RenumeroterCours()
 {
-    TCours* c = C();
+    TCours* c = CVerificationCours();
     cadre::EtatTable* e = cadre::Etat(TableCours);
     if (!c || !e)
         return;
@@ -1018,7 +1018,7 @@ void InscrireVerificationCours()
                 traiter(cours);
     };
     precisions.NomsGroupesEnDouble = [](uint32_t cours) {
-        TCours* c = C();
+        TCours* c = CVerificationCours();
         if (!c)
             return false;
         XiPositionGuard garde(c);
@@ -1026,7 +1026,7 @@ void InscrireVerificationCours()
         return XiLireArticle(c, cours) && ChercherNomsGroupesDupliques(relations);
     };
     precisions.Corriger = [](uint32_t cours) {
-        TCours* c = C();
+        TCours* c = CVerificationCours();
         if (!c)
             return;
         XiPositionGuard garde(c);
@@ -1035,7 +1035,7 @@ void InscrireVerificationCours()
             CorrigerNomsGroupesDupliques(relations);
     };
     precisions.Extraire = [](const std::vector<uint32_t>& cours) {
-        TCours* c = C();
+        TCours* c = CVerificationCours();
         if (!c)
             return;
         XiPositionGuard garde(c);
@@ -1053,7 +1053,7 @@ void InscrireVerificationCours()
     // Course relations rebuilt: the courses that disagree with them go, then every course is checked
     // again on what older versions left wrong; last, the courses kept take the Idents 1 to n.
     InscrireEtapeConversion(EtapeConversion::RelationsCours13056, [](const TContexteConversion&) {
-        TCours* c = C();
+        TCours* c = CVerificationCours();
         if (!c)
             return;
         XiPositionGuard garde(c);

@@ -34,7 +34,7 @@ CrochetsRoutinesCours& CrochetsDesRoutinesCours()
 
 namespace {
 
-const S& SemainesDeLaPeriode(uint8_t periode)
+const S& SemainesDeLaPeriodeAnalyseSuperposition(uint8_t periode)
 {
     const TypeInfosBase& infos = InfosBase();
     return periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
@@ -270,7 +270,7 @@ uint16_t TAnalyseurSuperposition::Analyser(uint32_t cours, const TOccupationCour
     if (!XiLireArticle(h, cours))
         return 0;
     TOccupationCours o = occupation;
-    o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriode(o.Periode);
+    o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
     StatutAnalyse = h->StatutCours;
     switch (h->Parente) {
     case ParenteCours::Pere:
@@ -336,7 +336,7 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursComplexe(uint32_t pere, const TOc
         o.Place = h->Place + occupation.Place;
         o.Duree = h->Duree;
         o.Periode = occupation.Periode == PeriodeCours::SemaineAB ? h->Periode : occupation.Periode;
-        o.Semaines = occupation.Semaines & SemainesDeLaPeriode(o.Periode);
+        o.Semaines = occupation.Semaines & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
         if (separe) {
             TAnalyseurSuperposition& sous = *FSousAnalyseurs[i];
             drapeaux |= sous.Analyser(FFils[i], o, masque);
@@ -455,9 +455,9 @@ bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
     if (famille) {
         w = w & c->DomainePotentiel;
         if (c->Periode != PeriodeCours::SemaineAB)
-            w = w & SemainesDeLaPeriode(c->Periode);
+            w = w & SemainesDeLaPeriodeAnalyseSuperposition(c->Periode);
     } else {
-        w = w & c->DomaineCours & SemainesDeLaPeriode(c->Periode);
+        w = w & c->DomaineCours & SemainesDeLaPeriodeAnalyseSuperposition(c->Periode);
     }
     if ((w & S::Toutes()).EstVide())
         return false;

@@ -92,20 +92,20 @@ namespace {
 
 using TRelation = TRelationCoursRessource;
 
-TCours* C() { return TableCoursCourante(); }
-uint32_t N() { return XiNumeroCourant(C()); }
+TCours* CCompactageCours() { return TableCoursCourante(); }
+uint32_t NCompactageCours() { return XiNumeroCourant(CCompactageCours()); }
 
 const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Toutes();
 
-bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+bool RencontreCompactageCours(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
 // A union that makes the school year is kept as weeks 1 to 52.
-TypeDomaineHebdomadaire Normaliser(const TypeDomaineHebdomadaire& d)
+TypeDomaineHebdomadaire NormaliserCompactageCours(const TypeDomaineHebdomadaire& d)
 {
     return d == SemainesAnneeScolaire() ? Annee : d;
 }
 
-bool LireRelation(uint32_t relation, TRelation& r)
+bool LireRelationCompactageCours(uint32_t relation, TRelation& r)
 {
     auto* h = cadre::Article<TRelation>(TableRelationCoursRessource);
     if (!h || relation == 0)
@@ -123,8 +123,8 @@ std::vector<uint32_t> RelationsARessource(uint32_t cours, uint8_t genre, uint32_
     std::vector<uint32_t> liste;
     for (uint32_t n : RelationsDuCours(cours)) {
         TRelation r{};
-        if (LireRelation(n, r) && r.GenreRessource == genre && r.Ressource == ressource &&
-            Rencontre(r.DomaineRelation, Annee))
+        if (LireRelationCompactageCours(n, r) && r.GenreRessource == genre && r.Ressource == ressource &&
+            RencontreCompactageCours(r.DomaineRelation, Annee))
             liste.push_back(n);
     }
     return liste;
@@ -162,7 +162,7 @@ std::vector<uint32_t> RelationsProfesseurs(uint32_t cours)
     std::vector<uint32_t> liste;
     for (uint32_t n : RelationsDuCours(cours)) {
         TRelation r{};
-        if (LireRelation(n, r) && r.GenreRessource == GenreRessource::Professeur && Rencontre(r.DomaineRelation, Annee))
+        if (LireRelationCompactageCours(n, r) && r.GenreRessource == GenreRessource::Professeur && RencontreCompactageCours(r.DomaineRelation, Annee))
             liste.push_back(n);
     }
     return liste;
@@ -172,7 +172,7 @@ std::vector<uint32_t> RelationsProfesseurs(uint32_t cours)
 bool ComparerRelationProfesseur(uint32_t relation, uint32_t b, bool& d)
 {
     TRelation r{};
-    if (!LireRelation(relation, r))
+    if (!LireRelationCompactageCours(relation, r))
         return false;
     if (RelationsARessource(b, r.GenreRessource, r.Ressource).empty()) {
         if (!d)
@@ -181,7 +181,7 @@ bool ComparerRelationProfesseur(uint32_t relation, uint32_t b, bool& d)
     }
     const uint32_t homologue = RelationHomologue(r, relation, b);
     TRelation h{};
-    if (homologue == 0 || !LireRelation(homologue, h))
+    if (homologue == 0 || !LireRelationCompactageCours(homologue, h))
         return false;
     d = d || PropreSansPrecisions(r) || PropreSansPrecisions(h);
     if (r.Alternance != h.Alternance || r.Ponderation != h.Ponderation || r.Matiere != h.Matiere ||
@@ -209,7 +209,7 @@ bool ComparerRelationProfesseur(uint32_t relation, uint32_t b, bool& d)
 // The resources of a course over its own potential weeks, groups included.
 void RessourcesSurPotentiel(uint32_t cours, RessourcesParGenre& r)
 {
-    TCours* c = C();
+    TCours* c = CCompactageCours();
     XiPositionGuard garde(c);
     if (XiLireArticle(c, cours))
         AjouterRessourcesDuCours(c->DomainePotentiel, r);
@@ -223,9 +223,9 @@ bool RessourcesCoursIdentiques(uint32_t a, uint32_t b)
     return ComparerRessourcesParGenre(ra.r, rb.r) == 0;
 }
 
-bool LireCours(uint32_t cours, TCours& c)
+bool LireCoursCompactageCours(uint32_t cours, TCours& c)
 {
-    TCours* h = C();
+    TCours* h = CCompactageCours();
     if (!h || cours == 0)
         return false;
     XiPositionGuard garde(h);
@@ -241,9 +241,9 @@ uint32_t PieceDePere(uint32_t pere)
     uint32_t trouve = 0;
     ParcourirCoursDeMemeIdentifiant(
         [&] {
-            if (!FiltreCoursDePere(*C(), pere))
+            if (!FiltreCoursDePere(*CCompactageCours(), pere))
                 return 0;
-            trouve = N();
+            trouve = NCompactageCours();
             return 1;
         },
         false);
@@ -262,11 +262,11 @@ bool ListerCoursCompactables(std::vector<uint32_t>& liste)
 {
     if (NombreCoursDeMemeIdentifiant() == 0)
         return true;
-    const uint32_t x = N();
+    const uint32_t x = NCompactageCours();
     ParcourirCoursDeMemeIdentifiant(
         [&] {
-            const TCours candidat = *C();
-            const uint32_t n = N();
+            const TCours candidat = *CCompactageCours();
+            const uint32_t n = NCompactageCours();
             if (candidat.Parente == ParenteCours::Fils) {
                 const uint32_t pere = candidat.CoursPere;
                 auto it = std::lower_bound(liste.begin(), liste.end(), pere);
@@ -283,20 +283,20 @@ bool ListerCoursCompactables(std::vector<uint32_t>& liste)
 // One course X (the current one) takes what its piece of the absorbed family holds.
 void FusionnerCoursHomologue(uint32_t absorbe, uint32_t piece)
 {
-    const uint32_t x = N();
+    const uint32_t x = NCompactageCours();
     TCours y{};
-    if (piece == 0 || !LireCours(piece, y))
+    if (piece == 0 || !LireCoursCompactageCours(piece, y))
         return;
     // Relations of the piece onto X: a homologue takes the union of weeks, another one comes as a copy.
     auto* r = cadre::Article<TRelation>(TableRelationCoursRessource);
     for (uint32_t relation : RelationsDuCours(piece)) {
         TRelation source{};
-        if (!r || !LireRelation(relation, source) || !Rencontre(source.DomaineRelation, Annee))
+        if (!r || !LireRelationCompactageCours(relation, source) || !RencontreCompactageCours(source.DomaineRelation, Annee))
             continue;
         XiPositionGuard garde(r);
         const uint32_t homologue = RelationHomologue(source, relation, x);
         if (homologue != 0 && XiLireArticle(r, homologue)) {
-            ModifierSemainesRelationCourante(Normaliser(r->DomaineRelation | source.DomaineRelation));
+            ModifierSemainesRelationCourante(NormaliserCompactageCours(r->DomaineRelation | source.DomaineRelation));
         } else {
             *r = source;
             r->Position = 0;
@@ -304,14 +304,14 @@ void FusionnerCoursHomologue(uint32_t absorbe, uint32_t piece)
             AjouterRelationCoursRessourceCourante();
         }
     }
-    TCours* c = C();
+    TCours* c = CCompactageCours();
     if (y.Etat == EtatCours::Impose && XiLireArticle(c, piece)) {
         c->Etat = EtatCours::Pose;
         XiModifier(c);
     }
     if (!XiLireArticle(c, x))
         return;
-    c->DomainePotentiel = Normaliser(c->DomainePotentiel | y.DomainePotentiel);
+    c->DomainePotentiel = NormaliserCompactageCours(c->DomainePotentiel | y.DomainePotentiel);
     c->DomaineCours = c->DomaineCours | y.DomaineCours;
     if (c->Etat == EtatCours::NonPlace)
         c->Etat = y.Etat;
@@ -348,7 +348,7 @@ bool RelationsProfesseursIdentiques(uint32_t a, uint32_t b, bool& donneesPropres
     if (!donneesPropres)
         for (uint32_t relation : RelationsProfesseurs(b)) {
             TRelation r{};
-            if (LireRelation(relation, r) && AvecDonneesPropres(relation, r)) {
+            if (LireRelationCompactageCours(relation, r) && AvecDonneesPropres(relation, r)) {
                 donneesPropres = true;
                 break;
             }
@@ -359,7 +359,7 @@ bool RelationsProfesseursIdentiques(uint32_t a, uint32_t b, bool& donneesPropres
 bool CoursIdentiques(uint32_t a, uint32_t b, uint32_t m)
 {
     TCours x{}, y{};
-    if (!LireCours(a, x) || !LireCours(b, y))
+    if (!LireCoursCompactageCours(a, x) || !LireCoursCompactageCours(b, y))
         return false;
     auto bit = [m](int n) { return (m >> n & 1) != 0; };
     auto place = [](const TCours& c) { return CoursEstPlace(c); };
@@ -381,8 +381,8 @@ bool CoursIdentiques(uint32_t a, uint32_t b, uint32_t m)
         {15, [&] { return x.Duree == y.Duree; }},
         {16, [&] { return x.Periode == y.Periode; }},
         {17, [&] { return x.ChoixSemaine == y.ChoixSemaine; }},
-        {18, [&] { return !Rencontre(x.DomaineCours, y.DomaineCours); }},
-        {19, [&] { return !Rencontre(x.DomainePotentiel, y.DomainePotentiel); }},
+        {18, [&] { return !RencontreCompactageCours(x.DomaineCours, y.DomaineCours); }},
+        {19, [&] { return !RencontreCompactageCours(x.DomainePotentiel, y.DomainePotentiel); }},
         {5, [&] { return x.AlternanceAutomatique && y.AlternanceAutomatique; }},
         {20, [&] { return x.ModeRepartition == y.ModeRepartition; }},
         {21,
@@ -405,14 +405,14 @@ bool ExisteCoursCompactable(std::vector<uint32_t>& liste)
 {
     if (ListerCoursCompactables(liste))
         return false;
-    if (C()->Parente != ParenteCours::Pere)
+    if (CCompactageCours()->Parente != ParenteCours::Pere)
         return true;
     return ParcourirCoursFilsDuCoursCourant([&] { return ListerCoursCompactables(liste) ? 1 : 0; }) == 0;
 }
 
 bool FusionnerCours(uint32_t garde, uint32_t absorbe)
 {
-    TCours* c = C();
+    TCours* c = CCompactageCours();
     if (!c || garde == absorbe || !XiLireArticle(c, garde))
         return false;
     // Every piece of the absorbed family is found before anything changes.
@@ -420,14 +420,14 @@ bool FusionnerCours(uint32_t garde, uint32_t absorbe)
     pieces.emplace_back(garde, PieceDePere(absorbe));
     if (c->Parente == ParenteCours::Pere)
         ParcourirCoursFilsDuCoursCourant([&] {
-            pieces.emplace_back(N(), PieceDePere(absorbe));
+            pieces.emplace_back(NCompactageCours(), PieceDePere(absorbe));
             return 0;
         });
     XiLireArticle(c, garde);
     if (std::any_of(pieces.begin(), pieces.end(), [](const auto& p) { return p.second == 0; }))
         return false;
     TCours b{};
-    if (!LireCours(absorbe, b))
+    if (!LireCoursCompactageCours(absorbe, b))
         return false;
     const bool avant = std::exchange(GFusionEnCours, true);
     struct Remise {
@@ -450,16 +450,16 @@ bool FusionnerCours(uint32_t garde, uint32_t absorbe)
 
 bool CompacterCoursCourant()
 {
-    TCours* c = C();
-    if (GNiveauSuspension != 0 || !c || N() == 0)
+    TCours* c = CCompactageCours();
+    if (GNiveauSuspension != 0 || !c || NCompactageCours() == 0)
         return false;
-    const uint32_t initial = N();
+    const uint32_t initial = NCompactageCours();
     if (c->Parente == ParenteCours::Fils && !XiLireArticle(c, c->CoursPere))
         return false;
     bool resultat = false;
     std::vector<uint32_t> liste;
     while (ExisteCoursCompactable(liste)) {
-        const uint32_t garde = N();
+        const uint32_t garde = NCompactageCours();
         bool fusionne = false;
         {
             TSuspensionRecalcul suspension;
@@ -477,7 +477,7 @@ bool CompacterCoursCourant()
 
 bool CompacterListeDeCours(const TListeCardinaux& liste)
 {
-    TCours* c = C();
+    TCours* c = CCompactageCours();
     if (liste.Nombre == 0)
         return true;
     if (!c || liste.Elements == nullptr)

@@ -39,12 +39,12 @@ using S = TypeDomaineHebdomadaire;
 
 bool FSeparationEnCours = false;
 
-TCours* C() { return TableCoursCourante(); }
-TRelationCoursRessource* R() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
+TCours* CCrsCo() { return TableCoursCourante(); }
+TRelationCoursRessource* RCrsCo() { return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource); }
 
-bool Lire(uint32_t cours)
+bool LireCrsCo(uint32_t cours)
 {
-    TCours* c = C();
+    TCours* c = CCrsCo();
     return c && cours != 0 && XiLireArticle(c, cours);
 }
 
@@ -57,7 +57,7 @@ S SemainesCloturees(uint32_t calendrier)
     return SemainesClotureesDesCalendriers(rang >= 0 && rang < 3 ? rang : 0);
 }
 
-uint32_t AlternanceParDefaut()
+uint32_t AlternanceParDefautCrsCo()
 {
     TAlternance* h = HandleAlternances();
     if (!h)
@@ -102,7 +102,7 @@ uint64_t DivisionArrondie(uint64_t x, uint64_t y) { return (x + y / 2) / y; }
 // The setter of the link between the course's unplacing and the source's (step 2 of both halves).
 void DeplacerSiVide(bool forcer)
 {
-    TCours* c = C();
+    TCours* c = CCrsCo();
     if (!((c->DomaineCours & S::Toutes()).EstVide() && CoursEstPlace(*c)) && !forcer)
         return;
     c->Etat = EtatCours::NonPlace;
@@ -123,8 +123,8 @@ void CalculerDansDomaine()
 // The teacher link's alternation when its weeks became `nouvelles`.
 void AlternanceDeRelationAuxSemaines(const S& anciennes, const S& nouvelles, uint32_t calendrier)
 {
-    TRelationCoursRessource* r = R();
-    const uint32_t defaut = AlternanceParDefaut();
+    TRelationCoursRessource* r = RCrsCo();
+    const uint32_t defaut = AlternanceParDefautCrsCo();
     if (!r || r->GenreRessource != GenreRessource::Professeur || r->Alternance == defaut)
         return;
     if ((nouvelles & SemainesCloturees(calendrier)).EstVide()) {
@@ -140,7 +140,7 @@ void AlternanceDeRelationAuxSemaines(const S& anciennes, const S& nouvelles, uin
 // The link's weeks within the course's potential weeks; a link left without any goes.
 void AjusterRelationAuxSemainesDuCours(const S& potentiel, uint32_t calendrier)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RCrsCo();
     const S anciennes = r->DomaineRelation;
     const S k = anciennes & potentiel;
     if ((k & S::Toutes()).EstVide()) {
@@ -153,9 +153,9 @@ void AjusterRelationAuxSemainesDuCours(const S& potentiel, uint32_t calendrier)
 
 // Copies each link of the source meeting the weeks to the copy over those weeks, with its data and
 // precisions.
-void CopierRelations(uint32_t source, uint32_t copie, const S& semaines, uint32_t calendrier)
+void CopierRelationsCrsCo(uint32_t source, uint32_t copie, const S& semaines, uint32_t calendrier)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RCrsCo();
     if (!r)
         return;
     const auto& operations = CrochetsDesOperationsCours();
@@ -182,9 +182,9 @@ void CopierRelations(uint32_t source, uint32_t copie, const S& semaines, uint32_
 // One course of the family separated; the copy of a father becomes the new father of the sons' copies.
 void IsolerMembreSurSemaines(uint32_t cours, const S& w, bool forcerDansW, bool forcerHorsW, uint32_t& nouveauPere)
 {
-    if (!Lire(cours) || !ModificationPartielleCours(w))
+    if (!LireCrsCo(cours) || !ModificationPartielleCours(w))
         return;
-    TCours* c = C();
+    TCours* c = CCrsCo();
     const uint8_t parente = c->Parente;
     const S annee = SemainesDeLAnnee();
     const S autres = (c->DomainePotentiel - w) & annee;
@@ -196,18 +196,18 @@ void IsolerMembreSurSemaines(uint32_t cours, const S& w, bool forcerDansW, bool 
         nouveauPere = copie;
     else if (parente == ParenteCours::Fils && nouveauPere != 0) {
         AjouterRelationCours(nouveauPere, copie);
-        if (Lire(copie)) {
+        if (LireCrsCo(copie)) {
             c->Parente = ParenteCours::Fils;
             c->CoursPere = nouveauPere;
             XiModifier(c);
         }
-        if (Lire(nouveauPere))
+        if (LireCrsCo(nouveauPere))
             CalculerDansDomaine();
     }
-    if (Lire(copie) && c->StatutCours == StatutCours::Enseignement)
+    if (LireCrsCo(copie) && c->StatutCours == StatutCours::Enseignement)
         if (const auto& transferer = CrochetsDesRoutinesCours().TransfererSemainesCours)
             transferer(cours, copie, retires);
-    if (Lire(cours))
+    if (LireCrsCo(cours))
         RetirerSemainesCoursCourant(retires, forcerDansW);
 }
 
@@ -217,7 +217,7 @@ bool SeparationEnCours() { return FSeparationEnCours; }
 
 bool ModificationPartielleCours(const S& semaines)
 {
-    const TCours* c = C();
+    const TCours* c = CCrsCo();
     if (!c || CoursCourant() == 0 || c->StatutCours != StatutCours::Enseignement)
         return false;
     if ((c->DomainePotentiel & semaines & S::Toutes()).EstVide())
@@ -227,7 +227,7 @@ bool ModificationPartielleCours(const S& semaines)
 
 void IsolerCoursSurSemaines(const S& w)
 {
-    TCours* c = C();
+    TCours* c = CCrsCo();
     if (!c || CoursCourant() == 0)
         return;
     const uint32_t depart = CoursCourant();
@@ -238,12 +238,12 @@ void IsolerCoursSurSemaines(const S& w)
         bool avant = std::exchange(FSeparationEnCours, true);
         ~Garde()
         {
-            Lire(depart);
+            LireCrsCo(depart);
             FSeparationEnCours = avant;
         }
     } garde{depart};
     const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? uint32_t(c->CoursPere) : depart;
-    if (!Lire(tete) || !ModificationPartielleCours(w))
+    if (!LireCrsCo(tete) || !ModificationPartielleCours(w))
         return;
     bool forcerDansW = false, forcerHorsW = false;
     if (CoursEstPlace(*c)) {
@@ -255,7 +255,7 @@ void IsolerCoursSurSemaines(const S& w)
         fils = ListerCoursFils(tete);
         if (CoursEstPlace(*c) && !(forcerDansW && forcerHorsW))
             for (uint32_t f : fils)
-                if (Lire(f)) {
+                if (LireCrsCo(f)) {
                     forcerDansW = forcerDansW || (c->DomaineCours & w & S::Toutes()).EstVide();
                     forcerHorsW = forcerHorsW || ((c->DomaineCours - w) & S::Toutes()).EstVide();
                 }
@@ -270,15 +270,15 @@ void IsolerCoursSurPeriode(const TListeCardinaux& cours, uint32_t periode)
 {
     const S semaines = DomaineSemainesPeriode(periode);
     for (uint32_t i = 0; i < cours.Nombre; ++i) {
-        if (!Lire(cours.Elements[i]))
+        if (!LireCrsCo(cours.Elements[i]))
             continue;
-        IsolerCoursSurSemaines(semaines - SemainesCloturees(C()->Calendrier));
+        IsolerCoursSurSemaines(semaines - SemainesCloturees(CCrsCo()->Calendrier));
     }
 }
 
 bool DupliquerCoursCourantSurSemaines(const S& semaines, bool forcer)
 {
-    TCours* c = C();
+    TCours* c = CCrsCo();
     if (!c || CoursCourant() == 0 || c->StatutCours != StatutCours::Enseignement)
         return false;
     const TCours source = *c;
@@ -298,33 +298,33 @@ bool DupliquerCoursCourantSurSemaines(const S& semaines, bool forcer)
     c->DerniereModif = Now();
     XiModifier(c);
     AjusterAlternanceCoursCourant(source.DomainePotentiel, source.DomaineCours, c->DomainePotentiel);
-    Lire(copie);
+    LireCrsCo(copie);
     CopierDisponibilitesDuCours(o);
-    if (Lire(copie)) {
+    if (LireCrsCo(copie)) {
         c->CoursPere = copie;
         XiModifier(c);
     }
-    CopierRelations(o, copie, semaines, source.Calendrier);
+    CopierRelationsCrsCo(o, copie, semaines, source.Calendrier);
     const auto& operations = CrochetsDesOperationsCours();
     if (operations.CopierRelationsServiceGEP)
         operations.CopierRelationsServiceGEP(o, copie);
-    Lire(copie);
+    LireCrsCo(copie);
     const bool pere = c->Parente == ParenteCours::Pere;
     if (!pere && operations.RecalculerSessionsGenees)
         operations.RecalculerSessionsGenees();
     if (operations.MettreAJourClesDeTriCours)
         operations.MettreAJourClesDeTriCours(6);
-    Lire(copie);
+    LireCrsCo(copie);
     if (!pere && c->Etat != EtatCours::NonPlace)
         if (const auto& copier = CrochetsDesRoutinesCours().CopierViolationsDuCours)
             copier(o, copie);
-    Lire(copie);
+    LireCrsCo(copie);
     return true;
 }
 
 void RetirerSemainesCoursCourant(const S& semaines, bool forcer)
 {
-    TCours* c = C();
+    TCours* c = CCrsCo();
     if (!c || CoursCourant() == 0)
         return;
     const uint32_t cours = CoursCourant();
@@ -333,24 +333,24 @@ void RetirerSemainesCoursCourant(const S& semaines, bool forcer)
     c->DomaineCours = c->DomaineCours - semaines;
     XiModifier(c);
     AjusterAlternanceCoursCourant(ancienPotentiel, ancienPlace, c->DomainePotentiel);
-    Lire(cours);
+    LireCrsCo(cours);
     DeplacerSiVide(forcer);
     const S potentiel = c->DomainePotentiel;
     const uint32_t calendrier = c->Calendrier;
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RCrsCo();
     if (r)
         for (uint32_t relation : RelationsDuCours(cours))
             if (XiLireArticle(r, relation) && !(r->DomaineRelation & semaines & S::Toutes()).EstVide())
                 AjusterRelationAuxSemainesDuCours(potentiel, calendrier);
-    Lire(cours);
+    LireCrsCo(cours);
     CalculerDansDomaine();
-    Lire(cours);
+    LireCrsCo(cours);
     c->DerniereModif = Now();
     XiModifier(c);
     if (c->Parente != ParenteCours::Pere && CoursEstPlace(*c))
         if (const auto& retirer = CrochetsDesRoutinesCours().RetirerViolationsSurSemaines)
             retirer(semaines, PlaceCoursCourant());
-    Lire(cours);
+    LireCrsCo(cours);
 }
 
 // ---- Alternations ----
@@ -391,26 +391,26 @@ uint32_t AlternanceProportionnelle(uint32_t valeur, const S& anciennes, const S&
         if (CreerAlternance(code, uint32_t(x), FrequenceHebdomadaire, {}))
             return XiNumeroCourant(a);
     }
-    return AlternanceParDefaut();
+    return AlternanceParDefautCrsCo();
 }
 
 void RecalculerAlternanceRelation(const S& anciennes, uint32_t calendrier)
 {
-    TRelationCoursRessource* r = R();
+    TRelationCoursRessource* r = RCrsCo();
     if (r && RelationCourante() != 0)
         AlternanceDeRelationAuxSemaines(anciennes, r->DomaineRelation, calendrier);
 }
 
 void AjusterAlternanceCoursCourant(const S& ancienPotentiel, const S& ancienPlace, const S& nouveauPotentiel)
 {
-    TCours* c = C();
+    TCours* c = CCrsCo();
     if (!c || CoursCourant() == 0)
         return;
     if ((nouveauPotentiel & SemainesCloturees(c->Calendrier)).EstVide()) {
         FixerAlternanceCoursCourant(AlternanceEffectiveCoursCourant());
         return;
     }
-    const uint32_t defaut = AlternanceParDefaut();
+    const uint32_t defaut = AlternanceParDefautCrsCo();
     const uint32_t alternance = c->AlternanceAutomatique ? AlternanceEffectiveCoursCourant() : defaut;
     if (alternance != defaut) {
         FixerAlternanceCoursCourant(alternance);
@@ -517,7 +517,7 @@ void EvaluerSeanceCourante()
     const auto premier = std::find_if(liens.begin(), liens.end(),
                                       [](uint32_t r) { return GenreRessourceDeRelation(r) == GenreRessource::Professeur; });
     const std::vector<uint32_t> fils = ListerCoursFils(pereNo);
-    if (!ModeConsultation() && premier != liens.end()) {
+    if (!::ModeConsultation() && premier != liens.end()) {
         const uint32_t prof = RessourceDeRelation(*premier);
         int32_t seances = 0;
         for (uint32_t s : fils)
@@ -533,7 +533,7 @@ void EvaluerSeanceCourante()
     e.LongueurPlaceLibre = 0;
     e.CotePlaceLibre = 2;
     e.EtatSeance = c.Etat;
-    if (ModeConsultation()) {
+    if (::ModeConsultation()) {
         ChercherCours(cours);
         FEtatSeance = e;
         return;

@@ -40,9 +40,9 @@ constexpr size_t NommageSuffixe = 0, NommageDemi = 1, NommageTiers = 4, NommageD
 
 std::string Nommage(size_t rang) { return InfosBase().NommageParties[rang]; }
 
-std::unique_ptr<TTableauIndices> Table() { return std::make_unique<TTableauIndices>(8); }
+std::unique_ptr<TTableauIndices> TablePrecisionCoursComplexe() { return std::make_unique<TTableauIndices>(8); }
 
-bool Contient(const TTableauIndices& t, uint32_t v)
+bool ContientPrecisionCoursComplexe(const TTableauIndices& t, uint32_t v)
 {
     for (int32_t i = 1; i <= t.NombreElements; ++i)
         if (t.Element(i) == v)
@@ -91,7 +91,7 @@ void AjouterSansRepetition(std::vector<std::string>& liste, const std::string& t
 // ---- TGroupeDePrecision ---------------------------------------------------------------------------
 
 TGroupeDePrecision::TGroupeDePrecision(TPrecisionsCoursComplexe* proprietaire)
-    : PrecisionsCours(proprietaire), Membres(Table()), ClassesPartagees(Table()), ClassesScindees(Table())
+    : PrecisionsCours(proprietaire), Membres(TablePrecisionCoursComplexe()), ClassesPartagees(TablePrecisionCoursComplexe()), ClassesScindees(TablePrecisionCoursComplexe())
 {
 }
 
@@ -228,7 +228,7 @@ void TGroupeDePrecision::ChercherGroupe()
 
 TPrecisionsCoursComplexe::TPrecisionsCoursComplexe(uint32_t cours, std::unique_ptr<std::map<uint32_t, int32_t>> exclues,
                                                    const S& semaines)
-    : CoursComplexe(cours), Exclues(std::move(exclues)), SemainesLues(semaines), NonPrecisees(Table())
+    : CoursComplexe(cours), Exclues(std::move(exclues)), SemainesLues(semaines), NonPrecisees(TablePrecisionCoursComplexe())
 {
     std::vector<uint32_t> parGenre[5];
     LireRelations(parGenre);
@@ -563,8 +563,8 @@ void TPrecisionsCoursComplexe::MarquerNonPrecisee(uint32_t relation)
 {
     NonPrecisees->Supprimer(relation);
     for (const auto& g : Groupes)
-        if (Contient(*g->ClassesPartagees, relation) || Contient(*g->ClassesScindees, relation) ||
-            Contient(*g->Membres, relation))
+        if (ContientPrecisionCoursComplexe(*g->ClassesPartagees, relation) || ContientPrecisionCoursComplexe(*g->ClassesScindees, relation) ||
+            ContientPrecisionCoursComplexe(*g->Membres, relation))
             return;
     NonPrecisees->AjouterTrie(relation);
 }
@@ -652,7 +652,7 @@ void TPrecisionsCoursComplexe::RetirerPrecisionsDirectes(uint32_t professeur, co
 {
     std::vector<uint32_t> retirees;
     for (const auto& [r, p] : Directes)
-        if (p == professeur && !Contient(gardees, r))
+        if (p == professeur && !ContientPrecisionCoursComplexe(gardees, r))
             retirees.push_back(r);
     for (uint32_t r : retirees) {
         Directes.erase(r);
@@ -665,7 +665,7 @@ template <typename F>
 void Garder(TTableauIndices& table, const TTableauIndices& gardees, F marquer)
 {
     for (uint32_t r : Elements(table))
-        if (!Contient(gardees, r)) {
+        if (!ContientPrecisionCoursComplexe(gardees, r)) {
             table.Supprimer(r);
             marquer(r);
         }
@@ -740,7 +740,7 @@ std::vector<uint32_t> TPrecisionsCoursComplexe::ListeClasses(F table, std::map<u
         for (const auto& g : Groupes) {
             if (((*g).*parties).count(c))
                 avecPartie = true;
-            else if (Contient(*table(*g), c))
+            else if (ContientPrecisionCoursComplexe(*table(*g), c))
                 sansPartie = true;
         }
         if (incompletes ? (avecPartie && sansPartie) : !avecPartie)
@@ -788,7 +788,7 @@ void TPrecisionsCoursComplexe::GenererPartiesPartagees(uint32_t relation, uint8_
     std::vector<TGroupeDePrecision*> porteurs;
     std::vector<uint32_t> matieres;
     for (size_t i = 0; i < Groupes.size(); ++i)
-        if (Contient(*Groupes[i]->ClassesPartagees, relation)) {
+        if (ContientPrecisionCoursComplexe(*Groupes[i]->ClassesPartagees, relation)) {
             porteurs.push_back(Groupes[i].get());
             matieres.push_back(MatiereGroupe(int32_t(i)));
         }
@@ -832,7 +832,7 @@ void TPrecisionsCoursComplexe::GenererPartiesScindees(uint32_t relation)
     NommerDivision(relation, Nommage(marque == -2 ? NommageDivisionTiers : NommageDivisionDemi));
     bool premier = true;
     for (const auto& g : Groupes)
-        if (Contient(*g->ClassesScindees, relation)) {
+        if (ContientPrecisionCoursComplexe(*g->ClassesScindees, relation)) {
             g->AjouterPartieGeneree(relation, marque == -2 ? (premier ? -2 : -3) : -1, false);
             premier = false;
         }

@@ -548,7 +548,7 @@ constexpr int32_t Poids[5] = {1000, 100, 10, 1, -1};
 
 bool EstPartieReelle(uint32_t valeur) { return valeur != 0 && (valeur & 0x80000000u) == 0; }
 
-bool Contient(const TTableauIndices& t, uint32_t v)
+bool ContientRepartitionCoursComplexe(const TTableauIndices& t, uint32_t v)
 {
     for (int32_t i = 1; i <= t.NombreElements; ++i)
         if (t.Element(i) == v)
@@ -938,7 +938,7 @@ void TRepartiteurCoursComplexe::AppliquerLiensDonnes()
         }
         std::vector<uint32_t> profs;
         for (const auto& g : p.Groupes)
-            profs.push_back(Contient(*g->ClassesPartagees, classe) && !g->PartiesPartagees.count(classe)
+            profs.push_back(ContientRepartitionCoursComplexe(*g->ClassesPartagees, classe) && !g->PartiesPartagees.count(classe)
                                 ? ProfesseurDeRelation(g->RelationProfesseur)
                                 : 0);
         TSolutionPartitionPartage s;
@@ -973,7 +973,7 @@ void TRepartiteurCoursComplexe::AppliquerLiensDonnes()
         const uint32_t autre = c == h1 ? h2 : c == h2 ? h1 : 0;
         if (autre != 0)
             for (const auto& g : p.Groupes)
-                if (Contient(*g->ClassesScindees, classe) && !g->PartiesScindees.count(classe))
+                if (ContientRepartitionCoursComplexe(*g->ClassesScindees, classe) && !g->PartiesScindees.count(classe))
                     g->FixerPartieScindee(classe, autre);
     }
 }
@@ -1040,7 +1040,7 @@ void TRepartiteurCoursComplexe::RepartirDedoublements()
         const uint32_t partition = XiNumeroCourant(cadre::Handle(TablePartition));
         std::vector<int32_t> groupes;
         for (int32_t g = 0; g < p.NombreGroupes(); ++g)
-            if (Contient(*p.GroupeIndice(g).ClassesScindees, classe))
+            if (ContientRepartitionCoursComplexe(*p.GroupeIndice(g).ClassesScindees, classe))
                 groupes.push_back(g);
         if (groupes.empty())
             continue;
@@ -1067,7 +1067,7 @@ void TRepartiteurCoursComplexe::PartagerPartitions()
     for (uint32_t classe : p.ClassesPartageesSansPartie()) {
         std::vector<uint32_t> profs;
         for (const auto& g : p.Groupes)
-            profs.push_back(Contient(*g->ClassesPartagees, classe) ? ProfesseurDeRelation(g->RelationProfesseur) : 0);
+            profs.push_back(ContientRepartitionCoursComplexe(*g->ClassesPartagees, classe) ? ProfesseurDeRelation(g->RelationProfesseur) : 0);
         std::vector<uint32_t> partitions;
         if (const uint32_t fixee = p.PartitionImposeeClasse(classe))
             partitions.push_back(fixee);
@@ -1111,7 +1111,7 @@ void TRepartiteurCoursComplexe::CompleterPartiesGenerees()
         const uint32_t partition = PartitionDePartie(choisies[0]);
         for (int32_t g = 0; g < p.NombreGroupes(); ++g) {
             TGroupeDePrecision& groupe = p.GroupeIndice(g);
-            if (Contient(*groupe.ClassesPartagees, classe) && !groupe.PartiesPartagees.count(classe))
+            if (ContientRepartitionCoursComplexe(*groupe.ClassesPartagees, classe) && !groupe.PartiesPartagees.count(classe))
                 groupe.AjouterPartieImposee(classe, partition, p.MatiereGroupe(g));
         }
     }

@@ -46,7 +46,7 @@ uint32_t DureeDUnContexteVide()
 bool CoursEstFils(const TCours& c) { return c.Parente == ParenteCours::Fils; }
 
 // The course made current; null when it is not a live course.
-TCours* LireCours(uint32_t cours)
+TCours* LireCoursRubri(uint32_t cours)
 {
     TCours* h = TableCoursCourante();
     return h && XiLireArticle(h, cours) ? h : nullptr;
@@ -151,7 +151,7 @@ void RemplirContexteRessourcesCours(uint32_t cours, bool preparer, ContexteCours
         return;
     XiPositionGuard gardeCours(h);
     XiPositionGuard gardeRelations(relations);
-    const TCours* c = LireCours(cours);
+    const TCours* c = LireCoursRubri(cours);
     if (!c)
         return;
     const bool fils = CoursEstFils(*c);
@@ -204,7 +204,7 @@ void RetirerCoursDuContexte(uint32_t cours, bool preparer, ContexteCours& contex
     XiPositionGuard gardeRelations(relations);
     uint32_t duree = 0;
     TypeDuree dureeExtraite{};
-    if (const TCours* c = LireCours(cours)) {
+    if (const TCours* c = LireCoursRubri(cours)) {
         duree = c->Duree;
         if (c->EstExtrait)
             dureeExtraite = DureeCoursCouranteEnDuree();
@@ -227,7 +227,7 @@ void RetirerCoursDuContexte(uint32_t cours, bool preparer, ContexteCours& contex
     uint8_t periode = PeriodeCours::SemaineAB;
     bool periodeTrouvee = false;
     for (uint32_t i = 0; i < contexte.Cours.Nombre; ++i) {
-        const TCours* c = LireCours(contexte.Cours.Elements[i]);
+        const TCours* c = LireCoursRubri(contexte.Cours.Elements[i]);
         if (!c)
             continue;
         tousFils = tousFils && CoursEstFils(*c);
@@ -237,7 +237,7 @@ void RetirerCoursDuContexte(uint32_t cours, bool preparer, ContexteCours& contex
         }
     }
     contexte.TousFils = tousFils;
-    contexte.SansPlace = contexte.Cours.Nombre == 1 && LireCours(contexte.Cours.Elements[0]) &&
+    contexte.SansPlace = contexte.Cours.Nombre == 1 && LireCoursRubri(contexte.Cours.Elements[0]) &&
                          CoursCourantSansPlacePossible();
     contexte.Periode = periode;
     contexte.Duree = contexte.Duree > duree ? contexte.Duree - duree : 0;
@@ -439,7 +439,7 @@ uint8_t ModaliteDuContexte(const ContexteCours& contexte)
     XiPositionGuard garde(h);
     uint8_t modalite = 0;
     for (uint32_t i = 0; i < contexte.Cours.Nombre; ++i) {
-        const TCours* c = LireCours(contexte.Cours.Elements[i]);
+        const TCours* c = LireCoursRubri(contexte.Cours.Elements[i]);
         if (!c)
             continue;
         modalite = c->ModaliteDElection;

@@ -38,7 +38,7 @@ constexpr int32_t IndexRelationGroupe = 3;
 
 // Alternations and weightings are not tables of the frame: their Idents stay as read, and are turned
 // into record numbers once the record is read.
-constexpr Champ Champs[] = {
+constexpr Champ ChampsSaisiePrecision[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, SRelation, 4, Conversion::Reference, &TableRelationCoursRessource, RegleReference::Abandonner},
     {8, 4, SGroupe, 4},
@@ -53,7 +53,7 @@ constexpr Champ Champs[] = {
     {42, 1, uint16_t(SDomaine + 6), 1},
     {43, LargeurNom, SNom, LargeurNom, Conversion::Texte},
 };
-constexpr Disposition Dispositions[] = {{TailleSaisiePrecisionFichier, Champs}};
+constexpr Disposition DispositionsSaisiePrecision[] = {{TailleSaisiePrecisionFichier, ChampsSaisiePrecision}};
 
 // Weightings live in the forecast, above this layer: reached through the course table's hooks.
 uint32_t IdentPonderation(uint32_t p)
@@ -66,7 +66,7 @@ uint32_t PonderationDIdent(uint32_t ident)
     const auto& numero = CrochetsExternesDeLaTableCours().PonderationDIdent;
     return ident != 0 && numero ? numero(ident) : 0;
 }
-bool PonderationExiste(uint32_t p) { return IdentPonderation(p) != 0; }
+bool PonderationExisteSaisiePrecision(uint32_t p) { return IdentPonderation(p) != 0; }
 uint32_t PonderationDefaut()
 {
     const auto& defaut = CrochetsExternesDeLaTableCours().PonderationParDefaut;
@@ -74,7 +74,7 @@ uint32_t PonderationDefaut()
 }
 uint32_t AlternanceDefaut() { return AlternanceDIdent(IdentAlternanceParDefaut()); }
 
-bool ApresLecture(void* article, const Disposition&)
+bool ApresLectureSaisiePrecision(void* article, const Disposition&)
 {
     auto* s = static_cast<TSaisie*>(article);
     const uint32_t alternance = s->AlternancePrecisee, ponderation = s->PonderationPrecisee;
@@ -83,7 +83,7 @@ bool ApresLecture(void* article, const Disposition&)
     return (alternance == 0 || s->AlternancePrecisee != 0) && (ponderation == 0 || s->PonderationPrecisee != 0);
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureSaisiePrecision(const void* article, uint8_t* fichier)
 {
     const auto* s = static_cast<const TSaisie*>(article);
     octets::PutU32(fichier + 28, s->AlternancePrecisee != 0 ? IdentDAlternance(s->AlternancePrecisee) : 0);
@@ -124,7 +124,7 @@ std::string TracerPartitionImposee(uint32_t partition, int32_t indentation)
 }
 uint32_t IdentMatiere(uint32_t matiere) { return IdentDe(TableMatiere, matiere); }
 
-constexpr ChampTrace Trace[] = {
+constexpr ChampTrace TraceSaisiePrecision[] = {
     {"RelationCoursRessource = %d;", SRelation, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      IdentRelationCoursRessource, TracerRelation},
     {"FormePrecision = '%s';", SForme, 1, GenreTrace::Texte, TexteForme},
@@ -137,14 +137,14 @@ constexpr ChampTrace Trace[] = {
     {"Ponderation = %d;", SPonderation, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentPonderation},
 };
 
-TSaisie* H() { return Article<TSaisie>(TableSaisiePrecision); }
+TSaisie* HSaisiePrecision() { return Article<TSaisie>(TableSaisiePrecision); }
 
 bool SubjectOk(uint32_t m) { return m == MatiereSansNom() || Existe(TableMatiere, m); }
 bool AlternanceOk(uint32_t a) { return a == AlternanceDefaut() || AlternanceExiste(a); }
-bool PonderationOk(uint32_t p) { return p == PonderationDefaut() || PonderationExiste(p); }
+bool PonderationOk(uint32_t p) { return p == PonderationDefaut() || PonderationExisteSaisiePrecision(p); }
 
 // A vanished relation has nothing to be repaired to: the second test fails and the entry goes.
-constexpr ControleReference References[] = {
+constexpr ControleReference ReferencesSaisiePrecision[] = {
     {SRelation, &TableRelationCoursRessource, false, "NumeroRelationCoursRessource incorrect pour le SaisiePrecision ",
      nullptr, [] {}},
     {SPartition, &TablePartition, true, "NumeroPartitionImposee incorrect pour le SaisiePrecision "},
@@ -158,7 +158,7 @@ constexpr ControleReference References[] = {
 
 // Changes one field of the current entry when the value is accepted.
 template <class F>
-bool Modifier(uint8_t variante, bool accepte, F changer)
+bool ModifierSaisiePrecision(uint8_t variante, bool accepte, F changer)
 {
     if (!accepte)
         return false;
@@ -168,7 +168,7 @@ bool Modifier(uint8_t variante, bool accepte, F changer)
 // The records of a field's value, in record order, each current in turn.
 bool ParcourirChamp(uint16_t membre, uint32_t valeur, const TRoutineSaisie& routine)
 {
-    TSaisie* h = H();
+    TSaisie* h = HSaisiePrecision();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -190,16 +190,16 @@ const Table TableSaisiePrecision{
     .module = 0x97,
     .tailleArticle = sizeof(TSaisiePrecision),
     .index = Index3,
-    .dispositions = Dispositions,
+    .dispositions = DispositionsSaisiePrecision,
     .libelle = "SaisiePrecision",
     .libelleInconnu = "SaisiePrecision",
-    .trace = Trace,
+    .trace = TraceSaisiePrecision,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le SaisiePrecision ",
-    .references = References,
+    .references = ReferencesSaisiePrecision,
     .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .apresLecture = ApresLectureSaisiePrecision,
+    .apresEcriture = ApresEcritureSaisiePrecision,
     .etat = EtatDe<TSaisiePrecision>,
     .aDeclarer = EtatADeclarer<TSaisiePrecision>,
 };
@@ -211,7 +211,7 @@ void DeclarerTableSaisiePrecision(TNetBase& base)
     e->descripteur->SurDefauts = [](TNetXi&) { TreatmentScope traitement(Code(TableSaisiePrecision, 0)); };
 }
 
-TSaisiePrecision* SaisiePrecisionCourante() { return H(); }
+TSaisiePrecision* SaisiePrecisionCourante() { return HSaisiePrecision(); }
 
 void InitialiserSaisiePrecision(TSaisiePrecision& s)
 {
@@ -225,7 +225,7 @@ bool InsererSaisiePrecision() { return AjouterCourant(TableSaisiePrecision); }
 
 bool CreerSaisiePrecision(uint32_t relation, int32_t groupe)
 {
-    TSaisie* h = H();
+    TSaisie* h = HSaisiePrecision();
     if (!h || !RelationCoursRessourceExiste(relation))
         return false;
     return RunDataChange(Code(TableSaisiePrecision, 1), [&] {
@@ -238,7 +238,7 @@ bool CreerSaisiePrecision(uint32_t relation, int32_t groupe)
 
 bool ChercherSaisiePrecision(uint32_t relation, int32_t groupe)
 {
-    TSaisie* h = H();
+    TSaisie* h = HSaisiePrecision();
     if (!h || relation == 0)
         return false;
     h->RelationCoursRessource = relation;
@@ -249,7 +249,7 @@ bool ChercherSaisiePrecision(uint32_t relation, int32_t groupe)
 
 bool EnregistrerSaisiePrecision(const TSaisiePrecision& source)
 {
-    TSaisie* h = H();
+    TSaisie* h = HSaisiePrecision();
     if (!h)
         return false;
     TSaisie image = source;
@@ -294,7 +294,7 @@ bool SupprimerSaisiePrecisionCourante() { return SupprimerCourant(TableSaisiePre
 
 bool SupprimerSaisiePrecision(uint32_t saisie)
 {
-    TSaisie* h = H();
+    TSaisie* h = HSaisiePrecision();
     if (!h || saisie == 0)
         return false;
     XiPositionGuard garde(h);
@@ -305,50 +305,50 @@ bool SupprimerSaisiePrecision(uint32_t saisie)
 
 bool ModifierFormePrecision(uint8_t forme)
 {
-    return Modifier(0x00, forme <= FormePrecision::ClasseScindee, [&](TSaisie& s) { s.FormePrecision = forme; });
+    return ModifierSaisiePrecision(0x00, forme <= FormePrecision::ClasseScindee, [&](TSaisie& s) { s.FormePrecision = forme; });
 }
 
 bool ModifierPartitionImposee(uint32_t partition)
 {
-    return Modifier(0x02, partition == 0 || Existe(TablePartition, partition),
+    return ModifierSaisiePrecision(0x02, partition == 0 || Existe(TablePartition, partition),
                     [&](TSaisie& s) { s.PartitionImposee = partition; });
 }
 
 bool ModifierMatierePrecisee(uint32_t matiere)
 {
-    return Modifier(0x04, SubjectOk(matiere), [&](TSaisie& s) { s.MatierePrecisee = matiere; });
+    return ModifierSaisiePrecision(0x04, SubjectOk(matiere), [&](TSaisie& s) { s.MatierePrecisee = matiere; });
 }
 
 bool ModifierAlternancePrecisee(uint32_t alternance)
 {
-    return Modifier(0x06, AlternanceOk(alternance), [&](TSaisie& s) { s.AlternancePrecisee = alternance; });
+    return ModifierSaisiePrecision(0x06, AlternanceOk(alternance), [&](TSaisie& s) { s.AlternancePrecisee = alternance; });
 }
 
 bool ModifierPonderationPrecisee(uint32_t ponderation)
 {
-    return Modifier(0x08, PonderationOk(ponderation), [&](TSaisie& s) { s.PonderationPrecisee = ponderation; });
+    return ModifierSaisiePrecision(0x08, PonderationOk(ponderation), [&](TSaisie& s) { s.PonderationPrecisee = ponderation; });
 }
 
 bool ModifierNomGroupePrecision(std::string_view nom)
 {
-    return Modifier(0x0A, true, [&](TSaisie& s) { PoserTexte(&s, SNom, LargeurNom, nom); });
+    return ModifierSaisiePrecision(0x0A, true, [&](TSaisie& s) { PoserTexte(&s, SNom, LargeurNom, nom); });
 }
 
 bool ModifierPartitionPredefinie(int32_t predefinie)
 {
-    return Modifier(0x0C, true, [&](TSaisie& s) { s.PartitionPredefinie = predefinie; });
+    return ModifierSaisiePrecision(0x0C, true, [&](TSaisie& s) { s.PartitionPredefinie = predefinie; });
 }
 
 bool ModifierDomainePrecise(const TypeDomaineHebdomadaire& semaines)
 {
-    return Modifier(0x0E, true, [&](TSaisie& s) { s.DomainePrecise = semaines; });
+    return ModifierSaisiePrecision(0x0E, true, [&](TSaisie& s) { s.DomainePrecise = semaines; });
 }
 
 // ---- Walks ------------------------------------------------------------------------------------------
 
 bool ParcourirSaisiesDeRelation(uint32_t relation, const TRoutineSaisie& routine)
 {
-    TSaisie* h = H();
+    TSaisie* h = HSaisiePrecision();
     if (!h || relation == 0)
         return false;
     return ParcourirValeur(TableSaisiePrecision, IndexRelationGroupe, SRelation, relation, routine);
@@ -381,7 +381,7 @@ bool ParcourirSaisiesDePonderation(uint32_t ponderation, const TRoutineSaisie& r
 
 bool ParcourirSaisiesDuCours(uint32_t cours, const TRoutineSaisie& routine, const TypeDomaineHebdomadaire& semaines)
 {
-    if (!H())
+    if (!HSaisiePrecision())
         return false;
     return ParcourirRelationsDuCours(
                cours, [&] { return ParcourirSaisiesDeRelation(RelationCourante(), routine) ? 1 : 0; }, semaines) != 0;
@@ -389,7 +389,7 @@ bool ParcourirSaisiesDuCours(uint32_t cours, const TRoutineSaisie& routine, cons
 
 void ListerSaisiesDuCours(uint32_t cours, std::vector<uint32_t>& liste, const TypeDomaineHebdomadaire& semaines)
 {
-    TSaisie* h = H();
+    TSaisie* h = HSaisiePrecision();
     ParcourirSaisiesDuCours(
         cours,
         [&] {
@@ -405,7 +405,7 @@ void ListerSaisiesDuCours(uint32_t cours, std::vector<uint32_t>& liste, const Ty
 std::vector<int32_t> NumerosGroupesDeRelation(uint32_t relation)
 {
     std::vector<int32_t> groupes;
-    TSaisie* h = H();
+    TSaisie* h = HSaisiePrecision();
     ParcourirSaisiesDeRelation(relation, [&] {
         // Index order: the group numbers come ascending.
         if (groupes.empty() || groupes.back() != h->NumeroGroupePrecision)
@@ -459,7 +459,7 @@ void InscrireTableSaisiePrecision()
     };
     // A course copied keeps what was entered for its relations' precision groups.
     CrochetsDesOperationsCours().CopierSaisiesPrecision = [](uint32_t source, uint32_t copie) {
-        TSaisie* h = H();
+        TSaisie* h = HSaisiePrecision();
         if (!h || source == 0 || copie == 0 || source == copie)
             return;
         XiPositionGuard garde(h);

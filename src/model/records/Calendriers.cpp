@@ -71,17 +71,17 @@ constexpr ChampTrace TraceCalendrier[] = {
 
 void CreerCalendriersParDefaut() { TreatmentScope traitement(Code(TableCalendrier, 0)); }
 
-TCalendrier* Courant() { return Article<TCalendrier>(TableCalendrier); }
+TCalendrier* CalendriersCourant() { return Article<TCalendrier>(TableCalendrier); }
 
 bool FusionCalendriers(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert);
-bool FInscrit = false;
+bool FInscritCalendriers = false;
 
 uint32_t CalendrierDeClasse(uint32_t classe)
 {
     return SurArticle(TableClasse, classe, 0u, [](void* h) { return static_cast<const TClasse*>(h)->Calendrier; });
 }
 
-uint32_t ClasseDePartie(uint32_t partie)
+uint32_t ClasseDePartieCalendriers(uint32_t partie)
 {
     return SurArticle(
         TablePartieDeClasse, partie, 0u, [](void* h) { return static_cast<const TPartieDeClasse*>(h)->Classe; });
@@ -101,15 +101,15 @@ uint32_t CalendrierDeGroupe(uint32_t groupe)
         nullptr);
     if (classe != 0)
         return CalendrierDeClasse(classe);
-    return partie != 0 ? CalendrierDeClasse(ClasseDePartie(partie)) : 0;
+    return partie != 0 ? CalendrierDeClasse(ClasseDePartieCalendriers(partie)) : 0;
 }
 
-uint32_t CalendrierDe(uint8_t genre, uint32_t ressource)
+uint32_t CalendrierDeCalendriers(uint8_t genre, uint32_t ressource)
 {
     switch (genre) {
     case 1: return CalendrierDeGroupe(ressource);
     case 2: return CalendrierDeClasse(ressource);
-    case 3: return CalendrierDeClasse(ClasseDePartie(ressource));
+    case 3: return CalendrierDeClasse(ClasseDePartieCalendriers(ressource));
     default: return 0;
     }
 }
@@ -209,10 +209,10 @@ void InscrireTableCalendriers()
     };
     CrochetsDesRelationsGroupeComposante().CalendrierRessource = CalendrierRessource;
     // After the data passes, once classes and courses are in.
-    if (!FInscrit)
+    if (!FInscritCalendriers)
         CrochetsDeLaBase().FinPhase.emplace_back(
             [](TNetBase*, TNetBase*, TypeTransfertBases& transfert) { return ApresFusionCalendriers(transfert); });
-    FInscrit = true;
+    FInscritCalendriers = true;
 
     InscrireEtapeSuppression(TableCalendrier, RangSuppressionCalendrier::Classes, [](uint32_t calendrier) {
         ParcourirClasses(0, [calendrier] {
@@ -251,7 +251,7 @@ bool ChercherCalendrierDIdent(uint32_t ident) { return ChercherIdent(TableCalend
 
 uint32_t CalendrierDuRang(uint32_t rang)
 {
-    TCalendrier* h = Courant();
+    TCalendrier* h = CalendriersCourant();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -273,7 +273,7 @@ uint32_t RangDuCalendrier(uint32_t calendrier)
 
 bool ChercherCalendrierParCle(std::string_view libelle, uint8_t modele)
 {
-    TCalendrier* h = Courant();
+    TCalendrier* h = CalendriersCourant();
     if (!h)
         return false;
     const uint32_t avant = XiNumeroCourant(h);
@@ -304,7 +304,7 @@ std::string LibelleModeleCalendrier(uint8_t modele)
 
 std::string LibelleModeleCalendrierCourant()
 {
-    TCalendrier* h = Courant();
+    TCalendrier* h = CalendriersCourant();
     return h && XiNumeroCourant(h) != 0 ? LibelleModeleCalendrier(h->ModeleCalendrier) : std::string();
 }
 
@@ -322,7 +322,7 @@ int32_t ModeleDuCalendrier(uint32_t calendrier)
 
 bool CalendrierCourantPersonnalise()
 {
-    TCalendrier* h = Courant();
+    TCalendrier* h = CalendriersCourant();
     return h && XiNumeroCourant(h) != 0 && h->ModeleCalendrier == ModeleDeCalendrier::Personnalise;
 }
 
@@ -334,7 +334,7 @@ bool CalendrierPersonnalise(uint32_t calendrier)
 namespace {
 bool ExisteCalendrierModele(uint8_t modele, const char* cle)
 {
-    TCalendrier* h = Courant();
+    TCalendrier* h = CalendriersCourant();
     if (!h)
         return false;
     // Cut as a stored label is.
@@ -367,7 +367,7 @@ bool ParcourirCalendriers(int32_t index, const std::function<bool()>& routine)
 uint32_t CalendrierRessourceCourante(uint8_t genre)
 {
     const Table* t = TableDeGenre(genre);
-    return t ? CalendrierDe(genre, NumeroCourantDe(*t)) : 0;
+    return t ? CalendrierDeCalendriers(genre, NumeroCourantDe(*t)) : 0;
 }
 
 uint32_t CalendrierRessource(uint8_t genre, uint32_t ressource)
@@ -375,7 +375,7 @@ uint32_t CalendrierRessource(uint8_t genre, uint32_t ressource)
     const Table* t = TableDeGenre(genre);
     if (!t || !Existe(*t, ressource))
         return 0;
-    return CalendrierDe(genre, ressource);
+    return CalendrierDeCalendriers(genre, ressource);
 }
 
 bool PeriodeCouranteDansCalendrierRessourceCourante(uint8_t genre)
@@ -392,7 +392,7 @@ bool PeriodeCouranteDansCalendrierRessource(uint8_t genre, uint32_t ressource)
         return true;
     if (!Existe(*t, ressource))
         return false;
-    return PeriodeCouranteDansCalendrier(CalendrierDe(genre, ressource));
+    return PeriodeCouranteDansCalendrier(CalendrierDeCalendriers(genre, ressource));
 }
 
 bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool verifierSemaines,
@@ -428,7 +428,7 @@ bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours
             const uint32_t autre = listes[g].Elements[i];
             if (g == genre && autre == laissee && laissee != 0)
                 continue;
-            compatible = CalendrierDe(g, autre) == calendrier;
+            compatible = CalendrierDeCalendriers(g, autre) == calendrier;
         }
     }
     for (TListeCardinaux& l : listes)
@@ -461,7 +461,7 @@ bool ModifierLibelleCalendrierCourant(std::string_view libelle)
 
 bool ModifierRangCalendrierCourant(uint32_t rang)
 {
-    TCalendrier* h = Courant();
+    TCalendrier* h = CalendriersCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t occupant = CalendrierDuRang(rang);
@@ -553,7 +553,7 @@ bool ControlerCalendriers(TNetXi& source, TypeTransfertBases& transfert)
         RefuserFusionCalendriers("WinFusionErreurCalendrier");
         return false;
     }
-    TCalendrier* h = Courant();
+    TCalendrier* h = CalendriersCourant();
     XiPositionGuard garde(h);
     // Each matched calendar is known from now on, so that the checks of the classes see it.
     const uint32_t contexte = ContexteTable(TableCalendrier.nom);
@@ -576,7 +576,7 @@ bool FusionCalendriers(TNetXi& source, TNetXi&, TypeTransfertBases& transfert)
         = transfert.PhaseCourante == 3 || (options && (options->Etat & EtatFusion::CalendrierSourceSeul) != 0);
     const std::vector<Calendrier> sources = CalendriersDe(source);
     BaseCouranteGuard base(transfert.Destination);
-    TCalendrier* h = Courant();
+    TCalendrier* h = CalendriersCourant();
     if (!h)
         return false;
     XiPositionGuard garde(h);

@@ -87,23 +87,23 @@ constexpr Disposition DispositionsClasse[] = {
 const Disposition& Disposition132 = DispositionsClasse[0];
 const Disposition& Disposition152 = DispositionsClasse[2];
 
-TClasse& C(void* article) { return *static_cast<TClasse*>(article); }
-const TClasse& C(const void* article) { return *static_cast<const TClasse*>(article); }
-TClasse* Courante() { return Article<TClasse>(TableClasse); }
+TClasse& CClasses(void* article) { return *static_cast<TClasse*>(article); }
+const TClasse& CClasses(const void* article) { return *static_cast<const TClasse*>(article); }
+TClasse* ClassesCourante() { return Article<TClasse>(TableClasse); }
 
-uint32_t NumeroCourantDe(const Table& t)
+uint32_t NumeroCourantDeClasses(const Table& t)
 {
     void* h = Handle(t);
     return h ? XiNumeroCourant(h) : 0;
 }
 
-bool SansNom(const void* article) { return C(article).Nom[0] == 0; }
+bool SansNom(const void* article) { return CClasses(article).Nom[0] == 0; }
 
 // ---- Records in and out -------------------------------------------------------------------------
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureClasses(void* article, const Disposition& lue)
 {
-    TClasse& c = C(article);
+    TClasse& c = CClasses(article);
     if (c.Calendrier != 0) {
         c.Calendrier = CalendrierDIdent(c.Calendrier);
         if (c.Calendrier == 0)
@@ -119,9 +119,9 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureClasses(const void* article, uint8_t* fichier)
 {
-    const uint32_t calendrier = C(article).Calendrier;
+    const uint32_t calendrier = CClasses(article).Calendrier;
     const uint32_t ident = calendrier != 0 ? IdentDeCalendrier(calendrier) : 0;
     octets::PutU32(fichier + 92, ident);
 }
@@ -142,9 +142,9 @@ bool CalendrierImpose(const TypeTransfertBases& transfert, uint32_t& calendrier)
 // The calendar forced or translated (the class left out without translation); a GEP division
 // without translation leaves the class out of a conversion and is dropped by a merge; the limits
 // converted to the grid of the destination.
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionClasses(void* article, const TypeTransfertBases& transfert)
 {
-    TClasse& c = C(article);
+    TClasse& c = CClasses(article);
     uint32_t impose = 0;
     if (CalendrierImpose(transfert, impose)) {
         c.Calendrier = impose;
@@ -191,10 +191,10 @@ bool VerifierFusionClasses(TNetXi& source, const TypeTransfertBases& transfert)
         XiPositionGuard garde(es->h);
         for (uint32_t n : NumerosDansIndex(es->h, 0))
             if (XiLireArticle(es->h, n))
-                classes.push_back({LireTexte(es->h, MEMBRE(Nom), LARGEUR(Nom)), C(es->h).Calendrier});
+                classes.push_back({LireTexte(es->h, MEMBRE(Nom), LARGEUR(Nom)), CClasses(es->h).Calendrier});
     }
     BaseCouranteGuard base(transfert.Destination);
-    TClasse* h = Courante();
+    TClasse* h = ClassesCourante();
     if (!h)
         return true;
     XiPositionGuard garde(h);
@@ -236,7 +236,7 @@ constexpr TestFixe FixesClasse[] = {
 
 void RectifierCourante(void (*changer)(TClasse&))
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     if (!c)
         return;
     changer(*c);
@@ -284,7 +284,7 @@ std::string TracerDivisionExterne(uint32_t division, int32_t indentation)
 }
 
 #define TRACE_TEXTE(format, expression) \
-    {format, 0, 0, GenreTrace::Texte, [](const void* a) { const TClasse& c = C(a); return expression; }}
+    {format, 0, 0, GenreTrace::Texte, [](const void* a) { const TClasse& c = CClasses(a); return expression; }}
 
 constexpr ChampTrace TraceClasse[] = {
     {"Nom = '%s';", MEMBRE(Nom), LARGEUR(Nom)},
@@ -336,9 +336,9 @@ const Table TableClasse{
     .passesFusion = 0b1011,
     .defauts = CreerClassesParDefaut,
     .protege = SansNom,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .preparerFusion = PreparerFusionClasses,
+    .apresLecture = ApresLectureClasses,
+    .apresEcriture = ApresEcritureClasses,
     .etat = EtatDe<TClasse>,
     .aDeclarer = EtatADeclarer<TClasse>,
     .apresSuppression =
@@ -370,7 +370,7 @@ void InscrireClassesDansNiveaux()
 {
     // A level deleted leaves its classes without level.
     InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::Classes, [](uint32_t niveau) {
-        TClasse* c = Courante();
+        TClasse* c = ClassesCourante();
         if (!c)
             return;
         XiPositionGuard garde(c);
@@ -379,7 +379,7 @@ void InscrireClassesDansNiveaux()
                 ModifierNiveauClasseCourante(NiveauSansLibelle(), false);
     });
     InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::Classes, [](uint32_t niveau) {
-        return Parcourir(TableClasse, 0, [niveau] { return Courante()->Niveau == niveau; });
+        return Parcourir(TableClasse, 0, [niveau] { return ClassesCourante()->Niveau == niveau; });
     });
 }
 
@@ -392,7 +392,7 @@ void InscrireClassesDansEtablissements()
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Classes, [](uint32_t division) {
         std::vector<uint32_t> classes;
         ParcourirClassesDeDivisionGEP(division, [&] {
-            classes.push_back(NumeroCourantDe(TableClasse));
+            classes.push_back(NumeroCourantDeClasses(TableClasse));
             return false;
         });
         for (uint32_t classe : classes)
@@ -420,13 +420,13 @@ void InscrireClassesDansEtablissements()
         if (remplacant == 0)
             return;
         for (uint32_t classe : NumerosDansIndex(TableClasse, 0))
-            if (Chercher(TableClasse, classe) && Courante()->Etablissement == etablissement)
+            if (Chercher(TableClasse, classe) && ClassesCourante()->Etablissement == etablissement)
                 ModifierEtablissementClasseCourante(remplacant);
     });
     TTableRattachee& transfert = CrochetsDuTransfert().Classes;
     transfert.Enregistrements = [] { return NumerosDansIndex(TableClasse, 1); };
     transfert.Etablissement = [](uint32_t classe) {
-        return SurArticle(TableClasse, classe, 0u, [](void* a) { return uint32_t{C(a).Etablissement}; });
+        return SurArticle(TableClasse, classe, 0u, [](void* a) { return uint32_t{CClasses(a).Etablissement}; });
     };
     transfert.Rattacher = [](uint32_t classe, uint32_t etablissement) {
         return Chercher(TableClasse, classe) && ModifierEtablissementClasseCourante(etablissement);
@@ -479,8 +479,8 @@ void InscrireTableClasses()
     // The prorated durations ask for the class or part of class in hand.
     CrochetsDesCours().RessourceCourante = [](int32_t genre) -> uint32_t {
         if (genre == GenreRessource::Classe)
-            return NumeroCourantDe(TableClasse);
-        return genre == GenreRessource::Partie ? NumeroCourantDe(TablePartieDeClasse) : 0;
+            return NumeroCourantDeClasses(TableClasse);
+        return genre == GenreRessource::Partie ? NumeroCourantDeClasses(TablePartieDeClasse) : 0;
     };
     InscrireClassesDansNiveaux();
     InscrireClassesDansProfesseurs();
@@ -509,7 +509,7 @@ uint32_t ClasseSansNom() { return SansLibelle(TableClasse); }
 
 bool NomClasseCouranteVide()
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     return c && XiNumeroCourant(c) != 0 && SansNom(c);
 }
 
@@ -535,29 +535,29 @@ std::string NomDivisionGEPClasseCourante()
 
 uint32_t NiveauClasse(uint32_t classe)
 {
-    return SurArticle(TableClasse, classe, 0u, [](void* a) { return C(a).Niveau; });
+    return SurArticle(TableClasse, classe, 0u, [](void* a) { return CClasses(a).Niveau; });
 }
 std::string LibelleNiveauClasse(uint32_t classe) { return LibelleNiveau(NiveauClasse(classe)); }
 std::string LibelleNiveauClasseCourante()
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     return c && XiNumeroCourant(c) != 0 ? LibelleNiveau(c->Niveau) : std::string();
 }
 
 std::string TexteEffectifClasse(uint32_t classe)
 {
-    return SurArticle(TableClasse, classe, std::string(), [](void* a) { return TexteEffectif(C(a).Effectif); });
+    return SurArticle(TableClasse, classe, std::string(), [](void* a) { return TexteEffectif(CClasses(a).Effectif); });
 }
 std::string TexteEffectifClasseCourante()
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     return c && XiNumeroCourant(c) != 0 ? TexteEffectif(c->Effectif) : std::string();
 }
 
 bool EstProfesseurPrincipalDeClasse(uint32_t professeur, uint32_t classe)
 {
     return SurArticle(TableClasse, classe, false, [&](void* a) {
-        return C(a).ProfPrincipal == professeur || C(a).ProfPrincipal2 == professeur;
+        return CClasses(a).ProfPrincipal == professeur || CClasses(a).ProfPrincipal2 == professeur;
     });
 }
 
@@ -570,7 +570,7 @@ namespace {
 // The current class, null without one.
 TClasse* Vivante()
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     return c && XiNumeroCourant(c) != 0 ? c : nullptr;
 }
 
@@ -585,11 +585,11 @@ R SurCourante(R defaut, F f)
 template <class Test>
 bool ParcourirSi(int32_t index, Test test, const std::function<bool()>& routine)
 {
-    return Parcourir(TableClasse, index, [&] { return test(*Courante()) && routine(); });
+    return Parcourir(TableClasse, index, [&] { return test(*ClassesCourante()) && routine(); });
 }
 
 template <class Test>
-uint32_t Compter(Test test)
+uint32_t CompterClasses(Test test)
 {
     uint32_t nombre = 0;
     ParcourirSi(0, test, [&] {
@@ -613,7 +613,7 @@ uint32_t DivisionGEPClasseCourante()
 
 bool ChercherClasseDeDivisionGEP(uint32_t division)
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     if (!c)
         return false;
     std::memset(c, 0, sizeof *c);
@@ -629,7 +629,7 @@ bool ExisteClasseDeNomDivisionGEP(std::string_view nom)
 
 bool ClasseAvecNiveau(uint32_t classe)
 {
-    return SurArticle(TableClasse, classe, false, [](void* a) { return C(a).Niveau != NiveauSansLibelle(); });
+    return SurArticle(TableClasse, classe, false, [](void* a) { return CClasses(a).Niveau != NiveauSansLibelle(); });
 }
 bool ClasseCouranteAvecNiveau()
 {
@@ -638,7 +638,7 @@ bool ClasseCouranteAvecNiveau()
 
 bool DivisionGEPDeClasseHorsEtablissement(uint32_t classe, uint32_t etablissement)
 {
-    const uint32_t division = SurArticle(TableClasse, classe, 0u, [](void* a) { return uint32_t{C(a).DivisionGEP}; });
+    const uint32_t division = SurArticle(TableClasse, classe, 0u, [](void* a) { return uint32_t{CClasses(a).DivisionGEP}; });
     return division != 0 && DivisionGEPExiste(division) && EtablissementDivisionGEP(division) != etablissement;
 }
 
@@ -725,7 +725,7 @@ bool ParcourirClassesDeCalendrier(uint32_t calendrier, const std::function<bool(
 }
 bool ParcourirClassesDuCalendrierCourant(const std::function<bool()>& routine)
 {
-    const uint32_t calendrier = NumeroCourantDe(TableCalendrier);
+    const uint32_t calendrier = NumeroCourantDeClasses(TableCalendrier);
     return calendrier != 0 && ParcourirClassesDeCalendrier(calendrier, routine);
 }
 
@@ -735,12 +735,12 @@ bool ParcourirClassesDeNiveau(uint32_t niveau, int32_t index, const std::functio
 }
 bool ParcourirClassesDuNiveauCourant(int32_t index, const std::function<bool()>& routine)
 {
-    const uint32_t niveau = NumeroCourantDe(TableNiveau);
+    const uint32_t niveau = NumeroCourantDeClasses(TableNiveau);
     return niveau != 0 && ParcourirClassesDeNiveau(niveau, index, routine);
 }
 uint32_t NombreDeClassesDeNiveau(uint32_t niveau)
 {
-    return Compter([&](const TClasse& c) { return c.Niveau == niveau; });
+    return CompterClasses([&](const TClasse& c) { return c.Niveau == niveau; });
 }
 bool ClassesDeNiveau(uint32_t niveau, TTableauIndices* tableau)
 {
@@ -760,30 +760,30 @@ bool ParcourirClassesDeProfPrincipal2(uint32_t professeur, const std::function<b
 }
 bool ParcourirClassesDuProfPrincipalCourant(const std::function<bool()>& routine)
 {
-    const uint32_t professeur = NumeroCourantDe(TableProfesseur);
+    const uint32_t professeur = NumeroCourantDeClasses(TableProfesseur);
     return professeur != 0 && ParcourirClassesDeProfPrincipal(professeur, routine);
 }
 bool ParcourirClassesDuProfPrincipal2Courant(const std::function<bool()>& routine)
 {
-    const uint32_t professeur = NumeroCourantDe(TableProfesseur);
+    const uint32_t professeur = NumeroCourantDeClasses(TableProfesseur);
     return professeur != 0 && ParcourirClassesDeProfPrincipal2(professeur, routine);
 }
 uint32_t NombreDeClassesDeProfPrincipal(uint32_t professeur)
 {
-    return Compter([&](const TClasse& c) { return c.ProfPrincipal == professeur; });
+    return CompterClasses([&](const TClasse& c) { return c.ProfPrincipal == professeur; });
 }
 uint32_t NombreDeClassesDeProfPrincipal2(uint32_t professeur)
 {
-    return Compter([&](const TClasse& c) { return c.ProfPrincipal2 == professeur; });
+    return CompterClasses([&](const TClasse& c) { return c.ProfPrincipal2 == professeur; });
 }
 uint32_t NombreDeClassesDuProfPrincipalCourant()
 {
-    const uint32_t professeur = NumeroCourantDe(TableProfesseur);
+    const uint32_t professeur = NumeroCourantDeClasses(TableProfesseur);
     return professeur != 0 ? NombreDeClassesDeProfPrincipal(professeur) : 0;
 }
 uint32_t NombreDeClassesDuProfPrincipal2Courant()
 {
-    const uint32_t professeur = NumeroCourantDe(TableProfesseur);
+    const uint32_t professeur = NumeroCourantDeClasses(TableProfesseur);
     return professeur != 0 ? NombreDeClassesDeProfPrincipal2(professeur) : 0;
 }
 
@@ -794,7 +794,7 @@ bool ParcourirClassesDeProfesseurPrincipal(uint32_t professeur, const std::funct
 }
 bool ParcourirClassesDuProfesseurPrincipalCourant(const std::function<bool()>& routine)
 {
-    return ParcourirClassesDeProfesseurPrincipal(NumeroCourantDe(TableProfesseur), routine);
+    return ParcourirClassesDeProfesseurPrincipal(NumeroCourantDeClasses(TableProfesseur), routine);
 }
 
 bool ParcourirClassesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
@@ -803,7 +803,7 @@ bool ParcourirClassesDeDivisionGEP(uint32_t division, const std::function<bool()
 }
 bool ParcourirClassesDeDivisionGEPCourante(const std::function<bool()>& routine)
 {
-    const uint32_t division = NumeroCourantDe(TableDivisionGEP);
+    const uint32_t division = NumeroCourantDeClasses(TableDivisionGEP);
     return division != 0 && ParcourirClassesDeDivisionGEP(division, routine);
 }
 
@@ -822,7 +822,7 @@ FILTRE_CLASSE(ClasseCouranteDEtablissement, uint32_t, c.Etablissement == valeur)
 
 bool ClasseCouranteDeNomDivisionGEP(std::string_view nom)
 {
-    return Vivante() && OctetsTexte(Courante(), MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP)) == nom;
+    return Vivante() && OctetsTexte(ClassesCourante(), MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP)) == nom;
 }
 
 // ---- Callbacks ----------------------------------------------------------------------------------
@@ -830,20 +830,20 @@ bool ClasseCouranteDeNomDivisionGEP(std::string_view nom)
 bool AjouterClasseCouranteAuTableau(TTableauIndices& tableau)
 {
     if (Vivante())
-        tableau.Ajouter(XiNumeroCourant(Courante()));
+        tableau.Ajouter(XiNumeroCourant(ClassesCourante()));
     return false;
 }
 bool AjouterClasseCouranteALaListe(TListeCardinaux& liste)
 {
     if (Vivante())
-        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(Courante()), liste);
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(ClassesCourante()), liste);
     return false;
 }
 bool AjouterClasseCouranteALaListeDe(TListeCardinaux* liste) { return liste && AjouterClasseCouranteALaListe(*liste); }
 bool AjouterRangClasseCouranteALaListe(TListeCardinaux& liste)
 {
     if (Vivante())
-        AjouterDansListeTrieeSansDoublon(XiPositionCourante(Courante(), 3), liste);
+        AjouterDansListeTrieeSansDoublon(XiPositionCourante(ClassesCourante(), 3), liste);
     return false;
 }
 bool NiveauMaximumClasseCourante(uint32_t& niveau)
@@ -905,11 +905,11 @@ bool AjouterClasse() { return AjouterCourant(TableClasse); }
 bool CreerClasse(std::string_view nom)
 {
     const bool creee = Creer(TableClasse, [&](void* a) {
-        InitialiserClasse(C(a));
+        InitialiserClasse(CClasses(a));
         PoserTexte(a, MEMBRE(Nom), LARGEUR(Nom), nom);
-        C(a).Niveau = NiveauParDefautDeNom(nom);
+        CClasses(a).Niveau = NiveauParDefautDeNom(nom);
     });
-    const uint32_t classe = creee ? XiNumeroCourant(Courante()) : 0;
+    const uint32_t classe = creee ? XiNumeroCourant(ClassesCourante()) : 0;
     if (classe == 0 || classe == ClasseSansNom())
         return creee;
     const CrochetsClasses& c = CrochetsDesClasses();
@@ -927,7 +927,7 @@ bool VerifierTableClasse(bool reparer, bool signaler) { return Verifier(TableCla
 
 void RetraduireReferencesClasses()
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     if (!c)
         return;
     const uint32_t calendriers = ContexteTable("CALENDRIER"), niveaux = ContexteTable(TableNiveau.nom),
@@ -969,16 +969,16 @@ uint32_t PasParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour
 uint32_t SousPasParJour(uint32_t pas) { return pas >= PasParJour() && PasParJour() > 0 ? PasParJour() - 1 : pas; }
 
 template <class F>
-bool Modifier(uint8_t variante, F changer, bool memeSansNom = false)
+bool ModifierClasses(uint8_t variante, F changer, bool memeSansNom = false)
 {
     return ModifierCourant(
-        TableClasse, variante, [&](void* a) { changer(C(a)); }, memeSansNom);
+        TableClasse, variante, [&](void* a) { changer(CClasses(a)); }, memeSansNom);
 }
 
 template <class F>
 bool SurClasse(uint32_t classe, F modifier)
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     if (!c || classe == 0)
         return false;
     XiPositionGuard garde(c);
@@ -999,27 +999,27 @@ bool DrapeauSuppression = false;
 
 bool ModifierNomClasseCourante(std::string_view nom)
 {
-    return Modifier(0x00, [&](TClasse& c) { PoserTexte(&c, MEMBRE(Nom), LARGEUR(Nom), nom); });
+    return ModifierClasses(0x00, [&](TClasse& c) { PoserTexte(&c, MEMBRE(Nom), LARGEUR(Nom), nom); });
 }
 
 bool ModifierInfosClasseCourante(std::string_view infos)
 {
-    return Modifier(0x02, [&](TClasse& c) { PoserTexte(&c, MEMBRE(Infos), LARGEUR(Infos), infos); });
+    return ModifierClasses(0x02, [&](TClasse& c) { PoserTexte(&c, MEMBRE(Infos), LARGEUR(Infos), infos); });
 }
 
 bool ModifierEffectifClasseCourante(int32_t effectif)
 {
-    return Modifier(0x04, [&](TClasse& c) { c.Effectif = effectif; });
+    return ModifierClasses(0x04, [&](TClasse& c) { c.Effectif = effectif; });
 }
 
 bool ModifierTravailEnDemiJourneeClasseCourante(bool demiJournee)
 {
-    return Modifier(0x06, [&](TClasse& c) { c.TravailEnDemiJournee = demiJournee ? 1 : 0; });
+    return ModifierClasses(0x06, [&](TClasse& c) { c.TravailEnDemiJournee = demiJournee ? 1 : 0; });
 }
 
 bool ModifierMaxHeuresParJourClasseCourante(uint32_t pas)
 {
-    return Modifier(0x08, [&](TClasse& c) {
+    return ModifierClasses(0x08, [&](TClasse& c) {
         c.MaxHeuresParJour = pas;
         if (pas != 0) {
             c.MaxHeuresMatin = Min(c.MaxHeuresMatin, pas);
@@ -1030,47 +1030,47 @@ bool ModifierMaxHeuresParJourClasseCourante(uint32_t pas)
 
 bool ModifierMaxHeuresMatinClasseCourante(uint32_t pas)
 {
-    return Modifier(0x0A, [&](TClasse& c) {
+    return ModifierClasses(0x0A, [&](TClasse& c) {
         c.MaxHeuresMatin = c.MaxHeuresParJour != 0 ? Min(pas, c.MaxHeuresParJour) : pas;
     });
 }
 
 bool ModifierMaxHeuresApresMidiClasseCourante(uint32_t pas)
 {
-    return Modifier(0x0C, [&](TClasse& c) {
+    return ModifierClasses(0x0C, [&](TClasse& c) {
         c.MaxHeuresApresMidi = c.MaxHeuresParJour != 0 ? Min(pas, c.MaxHeuresParJour) : pas;
     });
 }
 
 bool ModifierMaxMatinsTravaillesClasseCourante(uint32_t nombre)
 {
-    return Modifier(0x0E, [&](TClasse& c) { c.MaxMatinsTravailles = nombre; });
+    return ModifierClasses(0x0E, [&](TClasse& c) { c.MaxMatinsTravailles = nombre; });
 }
 
 bool ModifierMaxApresMidisTravaillesClasseCourante(uint32_t nombre)
 {
-    return Modifier(0x10, [&](TClasse& c) { c.MaxApresMidisTravailles = nombre; });
+    return ModifierClasses(0x10, [&](TClasse& c) { c.MaxApresMidisTravailles = nombre; });
 }
 
 bool ModifierCalendrierClasseCourante(uint32_t calendrier)
 {
     if (calendrier != 0 && !CalendrierExiste(calendrier))
         return false;
-    const bool modifie = Modifier(0x12, [&](TClasse& c) { c.Calendrier = calendrier; }, true);
+    const bool modifie = ModifierClasses(0x12, [&](TClasse& c) { c.Calendrier = calendrier; }, true);
     if (modifie && CrochetsDesClasses().CalendrierModifie)
-        CrochetsDesClasses().CalendrierModifie(XiNumeroCourant(Courante()), calendrier);
+        CrochetsDesClasses().CalendrierModifie(XiNumeroCourant(ClassesCourante()), calendrier);
     return modifie;
 }
 
 bool ModifierNiveauClasseCourante(uint32_t niveau, bool reporter)
 {
-    TClasse* c = Courante();
+    TClasse* c = ClassesCourante();
     if (!c || XiNumeroCourant(c) == 0 || (niveau != 0 && !NiveauExiste(niveau)))
         return false;
     const uint32_t ancien = c->Niveau;
     if (ancien == niveau)
         return true;
-    const bool modifie = Modifier(0x14, [&](TClasse& k) { k.Niveau = niveau; }, true);
+    const bool modifie = ModifierClasses(0x14, [&](TClasse& k) { k.Niveau = niveau; }, true);
     if (modifie && CrochetsDesClasses().NiveauModifie)
         CrochetsDesClasses().NiveauModifie(XiNumeroCourant(c), ancien, niveau, reporter);
     return modifie;
@@ -1081,7 +1081,7 @@ bool ModifierProfPrincipalClasseCourante(uint32_t professeur)
     if (!ProfesseurExiste(professeur))
         return false;
     const uint32_t sansNom = ProfesseurSansNom();
-    return Modifier(
+    return ModifierClasses(
         0x16,
         [&](TClasse& c) {
             c.ProfPrincipal = professeur;
@@ -1098,7 +1098,7 @@ bool ModifierProfPrincipal2ClasseCourante(uint32_t professeur)
     if (!ProfesseurExiste(professeur))
         return false;
     const uint32_t sansNom = ProfesseurSansNom();
-    return Modifier(
+    return ModifierClasses(
         0x18, [&](TClasse& c) { (c.ProfPrincipal == sansNom ? c.ProfPrincipal : c.ProfPrincipal2) = professeur; },
         true);
 }
@@ -1107,7 +1107,7 @@ bool ModifierDivisionGEPClasseCourante(uint32_t division)
 {
     if (division != 0 && !DivisionGEPExiste(division))
         return false;
-    const bool modifie = Modifier(
+    const bool modifie = ModifierClasses(
         0x1A,
         [&](TClasse& c) {
             c.DivisionGEP = division;
@@ -1123,40 +1123,40 @@ bool ModifierDivisionGEPClasseCourante(uint32_t division)
         },
         true);
     if (modifie && CrochetsDesClasses().DivisionGEPModifiee)
-        CrochetsDesClasses().DivisionGEPModifiee(XiNumeroCourant(Courante()));
+        CrochetsDesClasses().DivisionGEPModifiee(XiNumeroCourant(ClassesCourante()));
     return modifie;
 }
 
 bool ModifierNomDivisionGEPClasseCourante(std::string_view nom)
 {
-    return Modifier(0x1C, [&](TClasse& c) { PoserTexte(&c, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP), nom); });
+    return ModifierClasses(0x1C, [&](TClasse& c) { PoserTexte(&c, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP), nom); });
 }
 
 bool ModifierEtablissementClasseCourante(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return Modifier(0x1E, [&](TClasse& c) { c.Etablissement = etablissement; }, true);
+    return ModifierClasses(0x1E, [&](TClasse& c) { c.Etablissement = etablissement; }, true);
 }
 
 bool ModifierNombreJoursEcourtesMatinClasseCourante(uint32_t jours)
 {
-    return Modifier(0x20, [&](TClasse& c) { c.NombreJoursEcourtesMatin = Min(jours, JoursSemaine()); });
+    return ModifierClasses(0x20, [&](TClasse& c) { c.NombreJoursEcourtesMatin = Min(jours, JoursSemaine()); });
 }
 
 bool ModifierPasJoursEcourtesMatinClasseCourante(uint32_t pas)
 {
-    return Modifier(0x22, [&](TClasse& c) { c.PasJoursEcourtesMatin = SousPasParJour(pas); });
+    return ModifierClasses(0x22, [&](TClasse& c) { c.PasJoursEcourtesMatin = SousPasParJour(pas); });
 }
 
 bool ModifierNombreJoursEcourtesApresMidiClasseCourante(uint32_t jours)
 {
-    return Modifier(0x24, [&](TClasse& c) { c.NombreJoursEcourtesApresMidi = Min(jours, JoursSemaine()); });
+    return ModifierClasses(0x24, [&](TClasse& c) { c.NombreJoursEcourtesApresMidi = Min(jours, JoursSemaine()); });
 }
 
 bool ModifierPasJoursEcourtesApresMidiClasseCourante(uint32_t pas)
 {
-    return Modifier(0x26, [&](TClasse& c) { c.PasJoursEcourtesApresMidi = SousPasParJour(pas); });
+    return ModifierClasses(0x26, [&](TClasse& c) { c.PasJoursEcourtesApresMidi = SousPasParJour(pas); });
 }
 
 #define SUR_CLASSE(routine, type)                                           \
@@ -1245,7 +1245,7 @@ void SupprimerToutesLesClasses(bool drapeau)
 {
     {
         TreatmentScope traitement(Code(TableClasse, 3, 0x02));
-        TClasse* c = Courante();
+        TClasse* c = ClassesCourante();
         if (!c)
             return;
         XiPositionGuard garde(c);
@@ -1268,7 +1268,7 @@ void InscrireClassesDansProfesseurs()
             return false;
         });
         ParcourirClassesDeProfPrincipal2(professeur, [&] {
-            Modifier(0x18, [&](TClasse& c) { c.ProfPrincipal2 = sansNom; }, true);
+            ModifierClasses(0x18, [&](TClasse& c) { c.ProfPrincipal2 = sansNom; }, true);
             return false;
         });
     });
@@ -1276,3 +1276,8 @@ void InscrireClassesDansProfesseurs()
         return ParcourirClassesDeProfesseurPrincipal(professeur, [] { return true; });
     });
 }
+
+#undef MEMBRE
+#undef LARGEUR
+#undef TEXTE
+#undef ENTIER

@@ -30,11 +30,11 @@ constexpr uint16_t DNom = offsetof(TDiscipline, Nom), DHSA = offsetof(TDisciplin
                    DLibelle = offsetof(TDiscipline, Libelle);
 constexpr uint16_t LNom = sizeof(TDiscipline::Nom), LLibelle = sizeof(TDiscipline::Libelle);
 
-constexpr PartieCle CleNom[] = {{DNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleNomDisciplines[] = {{DNom, LNom, ComparerChainesCourtes}};
 constexpr PartieCle CleGEP[] = {{DGEP, 4, ComparerCardinaux}};
-constexpr PartieCle CleLibelle[] = {{DLibelle, LLibelle, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleDisciplines[] = {{DLibelle, LLibelle, ComparerChainesCourtes}};
 constexpr PartieCle CleLibelleNom[] = {{DLibelle, LLibelle, ComparerChainesCourtes}, {DNom, LNom, ComparerChainesCourtes}};
-constexpr Index IndexDiscipline[] = {{true, CleNom}, {false, CleGEP}, {false, CleLibelle}, {false, CleLibelleNom}};
+constexpr Index IndexDiscipline[] = {{true, CleNomDisciplines}, {false, CleGEP}, {false, CleLibelleDisciplines}, {false, CleLibelleNom}};
 
 // The GEP discipline is stored as its Ident and kept as its record number by ApresLecture and
 // ApresEcriture, through the GEP table's hooks.
@@ -120,7 +120,7 @@ std::string TracerDisciplineGEP(uint32_t disciplineGEP, int32_t indentation)
     return c.Tracer ? c.Tracer(disciplineGEP, indentation) : std::string();
 }
 
-bool SansNom(const void* article) { return static_cast<const uint8_t*>(article)[DNom] == 0; }
+bool SansNomDisciplines(const void* article) { return static_cast<const uint8_t*>(article)[DNom] == 0; }
 
 bool FluxAncien(const Disposition& l) { return &l == &DispositionFlux40 || &l == &DispositionFlux48 || &l == &DispositionFlux52; }
 
@@ -135,7 +135,7 @@ void NettoyerAncienNom(TDiscipline& d)
     PoserTexte(&d, DNom, LNom, Windows1252VersUtf8(nom));
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureDisciplines(void* article, const Disposition& lue)
 {
     TDiscipline& d = D(article);
     if (FluxAncien(lue)) {
@@ -149,14 +149,14 @@ bool ApresLecture(void* article, const Disposition& lue)
     return d.DisciplineGEP != 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureDisciplines(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = IdentDisciplineGEP(D(article).DisciplineGEP);
     octets::PutU32(fichier + 36, ident);
 }
 
 // Mode 3 leaves out a discipline whose GEP discipline the merge did not bring; the others lose it.
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionDisciplines(void* article, const TypeTransfertBases& transfert)
 {
     TDiscipline& d = D(article);
     if (d.DisciplineGEP == 0)
@@ -191,7 +191,7 @@ constexpr ControleReference ReferencesDiscipline[] = {
     {DGEP, nullptr, true, "NumeroDisciplineGEP incorrect pour la discipline ", DisciplineGEPExiste},
 };
 
-TDiscipline* Courante() { return Article<TDiscipline>(TableDiscipline); }
+TDiscipline* DisciplinesCourante() { return Article<TDiscipline>(TableDiscipline); }
 
 } // namespace
 
@@ -211,10 +211,10 @@ const Table TableDiscipline{
     .correctionImpossible = "Correction impossible pour la discipline ",
     .references = ReferencesDiscipline,
     .defauts = CreerDisciplinesParDefaut,
-    .protege = SansNom,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .protege = SansNomDisciplines,
+    .preparerFusion = PreparerFusionDisciplines,
+    .apresLecture = ApresLectureDisciplines,
+    .apresEcriture = ApresEcritureDisciplines,
     .nonSupprimableSi = UtilisationDiscipline::Bloquantes,
     .etat = EtatDe<TDiscipline>,
     .aDeclarer = EtatADeclarer<TDiscipline>,
@@ -248,8 +248,8 @@ uint32_t DisciplineSansNom() { return SansLibelle(TableDiscipline); }
 
 bool EstDisciplineSansNomCourante()
 {
-    TDiscipline* d = Courante();
-    return d && XiNumeroCourant(d) != 0 && SansNom(d);
+    TDiscipline* d = DisciplinesCourante();
+    return d && XiNumeroCourant(d) != 0 && SansNomDisciplines(d);
 }
 
 bool ChercherDisciplineParIdent(uint32_t ident) { return ChercherIdent(TableDiscipline, ident); }
@@ -258,7 +258,7 @@ bool ChercherDisciplineParNom(std::string_view nom) { return ChercherTexte(Table
 
 bool ChercherDisciplineParDisciplineGEP(uint32_t disciplineGEP)
 {
-    TDiscipline* d = Courante();
+    TDiscipline* d = DisciplinesCourante();
     if (!d)
         return false;
     d->DisciplineGEP = disciplineGEP;
@@ -274,7 +274,7 @@ uint32_t NombreDeDisciplines() { return Nombre(TableDiscipline); }
 
 uint32_t DisciplineDeDisciplineGEP(uint32_t disciplineGEP)
 {
-    TDiscipline* d = Courante();
+    TDiscipline* d = DisciplinesCourante();
     if (!d)
         return 0;
     {
@@ -301,7 +301,7 @@ bool CreerDiscipline(std::string_view nom)
 
 bool CreerDisciplineDepuisDisciplineGEP(uint32_t disciplineGEP)
 {
-    TDiscipline* d = Courante();
+    TDiscipline* d = DisciplinesCourante();
     if (!d || !DisciplineGEPExiste(disciplineGEP))
         return false;
     {
@@ -346,7 +346,7 @@ bool ModifierRestitutionMoyensDiscipline(double duree)
 
 bool ModifierRestitutionMoyensDeDiscipline(uint32_t discipline, double duree)
 {
-    TDiscipline* d = Courante();
+    TDiscipline* d = DisciplinesCourante();
     if (!d || discipline == 0)
         return false;
     XiPositionGuard garde(d);
@@ -370,19 +370,19 @@ std::string LibelleDeDiscipline(uint32_t discipline) { return Texte(TableDiscipl
 
 std::string HSADisciplineCourante()
 {
-    TDiscipline* d = Courante();
+    TDiscipline* d = DisciplinesCourante();
     return d ? TexteDuree(d->HSADiscipline) : std::string();
 }
 
 std::string RestitutionMoyensDisciplineCourante()
 {
-    TDiscipline* d = Courante();
+    TDiscipline* d = DisciplinesCourante();
     return d ? TexteDuree(d->RestitutionMoyens) : std::string();
 }
 
 std::string NombrePosteDisciplineCourante()
 {
-    TDiscipline* d = Courante();
+    TDiscipline* d = DisciplinesCourante();
     return d ? std::to_string(d->NombrePoste) : std::string();
 }
 
@@ -462,7 +462,7 @@ void LireDisciplinesFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 
 void TraduireDisciplinesGEP()
 {
-    TDiscipline* d = Courante();
+    TDiscipline* d = DisciplinesCourante();
     if (!d)
         return;
     const uint32_t contexte = ContexteTable(NomTableDisciplinesGEP);

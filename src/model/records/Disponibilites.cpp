@@ -69,7 +69,7 @@ const Table* TableDuGenreArticle(uint8_t genreArticle)
     }
 }
 
-bool ApresLecture(void* article, const Disposition&)
+bool ApresLectureDisponibilites(void* article, const Disposition&)
 {
     auto& d = *static_cast<TDisponibilite*>(article);
     const Table* t = TableDuGenreArticle(d.GenreArticle);
@@ -79,7 +79,7 @@ bool ApresLecture(void* article, const Disposition&)
     return d.NumeroArticle != 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureDisponibilites(const void* article, uint8_t* fichier)
 {
     const auto& d = *static_cast<const TDisponibilite*>(article);
     const Table* t = TableDuGenreArticle(d.GenreArticle);
@@ -87,7 +87,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
     octets::PutU32(fichier + 8, ident);
 }
 
-TDisponibilite* H() { return Article<TDisponibilite>(TableDisponibilite); }
+TDisponibilite* HDisponibilites() { return Article<TDisponibilite>(TableDisponibilite); }
 
 // Snapshots of record numbers, reused from one walk to the next: a warm walk allocates nothing, and a
 // routine may start a walk of its own.
@@ -153,14 +153,14 @@ void Cliche(Instantane& cliche, TDisponibilite* h, uint8_t genreArticle, uint32_
     });
 }
 
-bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+bool RencontreDisponibilites(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
 // The walk of the family: snapshot first, the position kept, each record re-read before its routine.
 template <class F>
-int32_t Parcourir(uint8_t genreArticle, uint32_t article, uint8_t genreMin, uint8_t genreMax,
+int32_t ParcourirDisponibilites(uint8_t genreArticle, uint32_t article, uint8_t genreMin, uint8_t genreMax,
                   const TypeDomaineHebdomadaire& semaines, bool tous, F&& f)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -169,7 +169,7 @@ int32_t Parcourir(uint8_t genreArticle, uint32_t article, uint8_t genreMin, uint
     for (uint32_t n : *cliche) {
         if (!XiLireArticle(h, n))
             continue;
-        if (!tous && !Rencontre(h->DomaineDisponibilite, semaines))
+        if (!tous && !RencontreDisponibilites(h->DomaineDisponibilite, semaines))
             continue;
         if (const int32_t r = f())
             return r;
@@ -177,7 +177,7 @@ int32_t Parcourir(uint8_t genreArticle, uint32_t article, uint8_t genreMin, uint
     return 0;
 }
 
-uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
+uint32_t PlacesParJourDisponibilites() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
 uint32_t PlacesSemaine() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
 
 // The parts of two overlapping ranges [S, E] (new) and [D, F] (existing).
@@ -215,7 +215,7 @@ bool SeChevauchent(uint32_t s, uint32_t e, uint32_t d, uint32_t f) { return s <=
 
 uint32_t ClasseDUnePartie(uint32_t partie) { return ClasseDePartie(partie); }
 
-bool EstCoursFils(uint32_t cours) { return CrochetsDesCoursRessources().ParenteCoursDe(cours) == ParenteCours::Fils; }
+bool EstCoursFilsDisponibilites(uint32_t cours) { return CrochetsDesCoursRessources().ParenteCoursDe(cours) == ParenteCours::Fils; }
 
 const Table* TableDeLArticle(const void* article)
 {
@@ -239,8 +239,8 @@ const Table TableDisponibilite{
     .correctionImpossible = "Correction impossible pour la disponibilite ",
     .liens = LiensDisponibilite,
     .defauts = [] { TreatmentScope traitement(Code(TableDisponibilite, 0)); },
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .apresLecture = ApresLectureDisponibilites,
+    .apresEcriture = ApresEcritureDisponibilites,
     .etat = EtatDe<TDisponibilite>,
     .aDeclarer = EtatADeclarer<TDisponibilite>,
     .verifier = VerifierTableDisponibilites,
@@ -337,7 +337,7 @@ uint32_t RessourcePorteuseDeDisponibilitesCourante(uint8_t genre)
 
 // ---- Edits ------------------------------------------------------------------------------------------
 
-TDisponibilite* DisponibiliteCourante() { return H(); }
+TDisponibilite* DisponibiliteCourante() { return HDisponibilites(); }
 
 bool AjouterDisponibiliteCourante() { return AjouterCourant(TableDisponibilite); }
 
@@ -373,7 +373,7 @@ bool ModifierDomaineDisponibiliteCourante(const TypeDomaineHebdomadaire& semaine
 
 bool ModifierArticleDisponibiliteCourante(uint32_t article)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     if (!h || article == 0 || !ArticleDisponibiliteExiste(h->GenreArticle, article))
         return false;
     return ModifierCourant(TableDisponibilite, 6,
@@ -394,7 +394,7 @@ bool SupprimerDisponibilitesDuTableau(TListeCardinaux& liste)
 bool SupprimerDisponibilitesDeGenre(uint8_t genreArticle, uint32_t article, uint8_t genreDisponibilite)
 {
     bool ok = true;
-    Parcourir(genreArticle, article, genreDisponibilite, genreDisponibilite, {}, true, [&] {
+    ParcourirDisponibilites(genreArticle, article, genreDisponibilite, genreDisponibilite, {}, true, [&] {
         ok = SupprimerDisponibiliteCourante() && ok;
         return 0;
     });
@@ -404,7 +404,7 @@ bool SupprimerDisponibilitesDeGenre(uint8_t genreArticle, uint32_t article, uint
 bool SupprimerDisponibilitesArticle(uint8_t genreArticle, uint32_t article)
 {
     bool ok = true;
-    Parcourir(genreArticle, article, 0, 0xFF, {}, true, [&] {
+    ParcourirDisponibilites(genreArticle, article, 0, 0xFF, {}, true, [&] {
         ok = SupprimerDisponibiliteCourante() && ok;
         return 0;
     });
@@ -414,8 +414,8 @@ bool SupprimerDisponibilitesArticle(uint8_t genreArticle, uint32_t article)
 TLotDisponibilites::TLotDisponibilites(uint8_t genreArticle, uint32_t article)
     : FGenreArticle(genreArticle), FArticle(article)
 {
-    Parcourir(genreArticle, article, 0, 0xFF, {}, true, [this] {
-        FAvant.push_back(*H());
+    ParcourirDisponibilites(genreArticle, article, 0, 0xFF, {}, true, [this] {
+        FAvant.push_back(*HDisponibilites());
         return 0;
     });
 }
@@ -433,7 +433,7 @@ bool TLotDisponibilites::Annuler()
     if (!FOuvert)
         return true;
     FOuvert = false;
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     if (!h)
         return false;
     bool ok = SupprimerDisponibilitesArticle(FGenreArticle, FArticle);
@@ -487,7 +487,7 @@ void SupprimerDisponibilitesGenreRessource(uint8_t genre)
 
 bool RetirerDisponibilite(uint8_t ga, uint32_t r, uint8_t k, const TypeDomaineHebdomadaire& w, uint32_t e, uint32_t s)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     if (!h)
         return false;
     Instantane cliche;
@@ -523,7 +523,7 @@ bool RetirerDisponibilite(uint8_t ga, uint32_t r, uint8_t k, const TypeDomaineHe
 
 bool AffecterDisponibilite(uint8_t ga, uint32_t r, uint8_t k, const TypeDomaineHebdomadaire& w, uint32_t e, uint32_t s)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     if (!h || w.EstVide() || e < s)
         return h != nullptr;
     // What the new kind overrides goes first.
@@ -546,7 +546,7 @@ bool AffecterDisponibilite(uint8_t ga, uint32_t r, uint8_t k, const TypeDomaineH
                 continue;
             const uint32_t d = h->PlaceDebut, f = h->PlaceFin;
             const TypeDomaineHebdomadaire v = h->DomaineDisponibilite;
-            if (!SeChevauchent(s, e, d, f) || !Rencontre(v, w))
+            if (!SeChevauchent(s, e, d, f) || !RencontreDisponibilites(v, w))
                 continue;
             bool ok = true;
             if (s < d)
@@ -601,7 +601,7 @@ template <class F>
 bool PourChaquePlageDuRectangle(uint32_t premierJour, uint32_t dernierePlaceJour, uint32_t premierePlaceJour,
                                 uint32_t dernierJour, F&& f)
 {
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourDisponibilites();
     if (premierJour > dernierJour || premierePlaceJour > dernierePlaceJour)
         return true;
     if (premierJour == dernierJour || (premierePlaceJour == 0 && ppj > 0 && dernierePlaceJour == ppj - 1))
@@ -685,8 +685,8 @@ void CopierArticle(uint8_t ga, uint32_t source, uint32_t destination)
 {
     if (source == 0 || destination == 0 || !ArticleDisponibiliteExiste(ga, destination))
         return;
-    TDisponibilite* h = H();
-    Parcourir(ga, source, 0, 0xFF, {}, true, [&] {
+    TDisponibilite* h = HDisponibilites();
+    ParcourirDisponibilites(ga, source, 0, 0xFF, {}, true, [&] {
         XiPositionGuard garde(h);
         h->Position = 0;
         h->NumeroArticle = destination;
@@ -737,7 +737,7 @@ void CopierDisponibilitesDuCours(uint32_t coursSource)
 int32_t ParcourirDisponibilitesArticle(uint8_t ga, uint32_t article, uint8_t k, const TypeDomaineHebdomadaire& w,
                                        bool tous, void* donnees, TRoutineDisponibilite routine)
 {
-    return Parcourir(ga, article, k, k, w, tous, [&] { return routine(donnees); });
+    return ParcourirDisponibilites(ga, article, k, k, w, tous, [&] { return routine(donnees); });
 }
 
 int32_t ParcourirDisponibilitesArticleCourant(uint8_t ga, uint8_t k, const TypeDomaineHebdomadaire& w, bool tous,
@@ -749,13 +749,13 @@ int32_t ParcourirDisponibilitesArticleCourant(uint8_t ga, uint8_t k, const TypeD
 int32_t ParcourirDisponibilitesArticleCourantObjet(uint8_t ga, uint8_t k, const TypeDomaineHebdomadaire& w, bool tous,
                                                    void* donnees, const TMethodeDisponibilite& methode)
 {
-    return Parcourir(ga, ArticleCourantDeGenre(ga), k, k, w, tous, [&] { return methode(donnees); });
+    return ParcourirDisponibilites(ga, ArticleCourantDeGenre(ga), k, k, w, tous, [&] { return methode(donnees); });
 }
 
 int32_t ParcourirToutesDisponibilitesArticle(uint8_t ga, uint32_t article, const TypeDomaineHebdomadaire& w, bool tous,
                                              void* donnees, TRoutineDisponibilite routine)
 {
-    return Parcourir(ga, article, 0, 0xFF, w, tous, [&] { return routine(donnees); });
+    return ParcourirDisponibilites(ga, article, 0, 0xFF, w, tous, [&] { return routine(donnees); });
 }
 
 int32_t ParcourirToutesDisponibilitesArticleCourant(uint8_t ga, const TypeDomaineHebdomadaire& w, bool tous,
@@ -767,7 +767,7 @@ int32_t ParcourirToutesDisponibilitesArticleCourant(uint8_t ga, const TypeDomain
 int32_t ParcourirToutesDisponibilitesArticleObjet(uint8_t ga, uint32_t article, const TypeDomaineHebdomadaire& w,
                                                   bool tous, void* donnees, const TMethodeDisponibilite& methode)
 {
-    return Parcourir(ga, article, 0, 0xFF, w, tous, [&] { return methode(donnees); });
+    return ParcourirDisponibilites(ga, article, 0, 0xFF, w, tous, [&] { return methode(donnees); });
 }
 
 int32_t ParcourirToutesDisponibilitesArticleCourantObjet(uint8_t ga, const TypeDomaineHebdomadaire& w, bool tous,
@@ -817,14 +817,14 @@ int32_t ParcourirDisponibilitesRessource(uint8_t genre, uint32_t ressource, uint
         return resultat;
     }
     const uint32_t porteur = RessourcePorteuseDeDisponibilites(genre, ressource);
-    return Parcourir(GenreArticlePorteur(genre), porteur, k, k, w, tous, [&] { return methode(donnees); });
+    return ParcourirDisponibilites(GenreArticlePorteur(genre), porteur, k, k, w, tous, [&] { return methode(donnees); });
 }
 
 // ---- Queries --------------------------------------------------------------------------------------
 
 bool PlaceDansDisponibiliteCourante(uint32_t place)
 {
-    const TDisponibilite* h = H();
+    const TDisponibilite* h = HDisponibilites();
     return h && h->PlaceDebut <= place && place <= h->PlaceFin;
 }
 
@@ -835,12 +835,12 @@ template <class F>
 void KindsALaPlace(uint8_t ga, uint32_t article, uint8_t genreMin, uint8_t genreMax,
                    const TypeDomaineHebdomadaire& semaines, uint32_t place, F&& f)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     if (!h || article == 0)
         return;
     XiPositionGuard garde(h);
     PourChaqueDansCle(h, ga, article, genreMin, genreMax, [&] {
-        if (h->PlaceDebut <= place && place <= h->PlaceFin && Rencontre(h->DomaineDisponibilite, semaines))
+        if (h->PlaceDebut <= place && place <= h->PlaceFin && RencontreDisponibilites(h->DomaineDisponibilite, semaines))
             return f(h->GenreDisponibilite);
         return false;
     });
@@ -930,19 +930,19 @@ std::string NomDeGenreDisponibilite(uint8_t k)
 
 std::string NomGenreArticle()
 {
-    const TDisponibilite* h = H();
+    const TDisponibilite* h = HDisponibilites();
     return h ? NomDeGenreArticle(h->GenreArticle) : "";
 }
 
 std::string NomGenreDisponibilite()
 {
-    const TDisponibilite* h = H();
+    const TDisponibilite* h = HDisponibilites();
     return h ? NomDeGenreDisponibilite(h->GenreDisponibilite) : "";
 }
 
 std::string TexteDomaineDisponibilite()
 {
-    const TDisponibilite* h = H();
+    const TDisponibilite* h = HDisponibilites();
     return h ? TMethodesDomaine::DomaineEnChaine(h->DomaineDisponibilite, 52) : "";
 }
 
@@ -952,8 +952,8 @@ namespace {
 std::string TracerArticleCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
                                  bool idents)
 {
-    const TDisponibilite& d = *H();
-    const uint32_t numero = XiNumeroCourant(H());
+    const TDisponibilite& d = *HDisponibilites();
+    const uint32_t numero = XiNumeroCourant(HDisponibilites());
     std::string t = std::string(size_t(std::max(indentation, 0)), ' ') + "Disponibilite";
     if (champs != 0)
         t += " :";
@@ -990,7 +990,7 @@ std::string TracerArticleCourant(uint64_t champs, const std::string& suffixe, in
 std::string TracerDisponibilite(uint32_t disponibilite, uint64_t champs, const std::string& suffixe,
                                 int32_t indentation, bool recursif, bool idents)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     if (!h || disponibilite == 0)
         return TexteInconnu("Disponibilite", indentation, disponibilite, suffixe);
     XiPositionGuard garde(h);
@@ -1007,7 +1007,7 @@ const std::string Impossible = "Correction impossible pour la disponibilite ";
 // One record's tests in order; a deletion ends them. Answers whether every test passed.
 bool VerifierCourant(bool reparer, bool signaler, bool seulementPlages)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     const uint32_t numero = XiNumeroCourant(h);
     auto dump = [&] { return TracerArticleCourant(1, "", 0, false, false); };
     bool supprime = false;
@@ -1059,7 +1059,7 @@ bool VerifierCourant(bool reparer, bool signaler, bool seulementPlages)
            [&] { return (h->DomaineDisponibilite - plein).EstVide(); },
            [&] { return ModifierDomaineDisponibiliteCourante(h->DomaineDisponibilite & plein); });
     tester("DomaineDisponibilite incorrect pour la disponibilite ",
-           [&] { return Rencontre(h->DomaineDisponibilite, InfosBase().SemainesAnnee); }, aucune);
+           [&] { return RencontreDisponibilites(h->DomaineDisponibilite, InfosBase().SemainesAnnee); }, aucune);
     // Duplicates: the other records of the key with the same places and weeks.
     TListeCardinaux doublons{};
     InitialiserListeCardinaux(doublons);
@@ -1081,13 +1081,13 @@ bool VerifierCourant(bool reparer, bool signaler, bool seulementPlages)
     });
     LibererListeCardinaux(doublons);
     tester("Il existe des disponibilités affectées à un cours fils ",
-           [&] { return h->GenreArticle != GA_Cours || !EstCoursFils(h->NumeroArticle); }, aucune, false);
+           [&] { return h->GenreArticle != GA_Cours || !EstCoursFilsDisponibilites(h->NumeroArticle); }, aucune, false);
     return tout;
 }
 
 bool VerifierTout(bool reparer, bool signaler, bool seulementPlages)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     if (!h)
         return true;
     XiPositionGuard garde(h);
@@ -1109,7 +1109,7 @@ int32_t LireDisponibilitesAncienFormat(TFluxAncienFormat& flux, uint32_t premier
                                        bool ajouter, uint32_t majeure, const TTraductionAncienneRessource& ressource)
 {
     EtatTable* e = Etat(TableDisponibilite);
-    TDisponibilite* h = H();
+    TDisponibilite* h = HDisponibilites();
     int32_t resultat = 0;
     if (majeure >= 10) {
         flux.ExigerReste(premierNombre, TailleFichierDisponibilite);

@@ -25,7 +25,7 @@ struct EtatDomaines {
     int32_t ouvertures = 0;
 };
 
-EtatDomaines& Etat()
+EtatDomaines& EtatDesDomaines()
 {
     static EtatDomaines etat;
     return etat;
@@ -41,7 +41,7 @@ int32_t Premiere(const TypeDomaineHebdomadaire& s)
     return 0;
 }
 
-int32_t Derniere(const TypeDomaineHebdomadaire& s)
+int32_t DerniereDomaines(const TypeDomaineHebdomadaire& s)
 {
     for (int32_t w = 55; w >= 1; --w)
         if (s.Contient(w))
@@ -51,13 +51,13 @@ int32_t Derniere(const TypeDomaineHebdomadaire& s)
 
 } // namespace
 
-TypeDomaineHebdomadaire& SemainesCourantes() { return Etat().courantes; }
-uint32_t& PeriodeChoisie() { return Etat().periode; }
-const TypeDomaineHebdomadaire& SemainesDeLAnneeScolaire() { return Etat().annee; }
-const TypeDomaineHebdomadaire& SemainesDesCalendriers(int32_t rang) { return Etat().calendriers[size_t(RangBorne(rang))]; }
+TypeDomaineHebdomadaire& SemainesCourantes() { return EtatDesDomaines().courantes; }
+uint32_t& PeriodeChoisie() { return EtatDesDomaines().periode; }
+const TypeDomaineHebdomadaire& SemainesDeLAnneeScolaire() { return EtatDesDomaines().annee; }
+const TypeDomaineHebdomadaire& SemainesDesCalendriers(int32_t rang) { return EtatDesDomaines().calendriers[size_t(RangBorne(rang))]; }
 const TypeDomaineHebdomadaire& SemainesClotureesDesCalendriers(int32_t rang)
 {
-    return Etat().cloturees[size_t(RangBorne(rang))];
+    return EtatDesDomaines().cloturees[size_t(RangBorne(rang))];
 }
 
 const TypeDomaineHebdomadaire& SemainesCalendrierRessource(uint8_t genre, uint32_t ressource)
@@ -71,25 +71,25 @@ const TypeDomaineHebdomadaire& SemainesCalendrierRessourceCourante(uint8_t genre
 
 void InitialiserDomaines()
 {
-    Etat().courantes = TypeDomaineHebdomadaire::Toutes();
-    Etat().periode = 1;
+    EtatDesDomaines().courantes = TypeDomaineHebdomadaire::Toutes();
+    EtatDesDomaines().periode = 1;
     InitialiserSemainesDesCalendriers();
     CalculerSemainesDesCalendriersCourants();
 }
 
-void InitialiserSemainesAnneeScolaire() { Etat().annee = TypeDomaineHebdomadaire::Toutes(); }
+void InitialiserSemainesAnneeScolaire() { EtatDesDomaines().annee = TypeDomaineHebdomadaire::Toutes(); }
 
 void CalculerSemainesAnneeScolaire()
 {
     const int32_t n = NombreSemainesAnnee();
-    Etat().annee = n >= 1 && n <= 51 ? TypeDomaineHebdomadaire::DeA(1, n) : TypeDomaineHebdomadaire::Toutes();
+    EtatDesDomaines().annee = n >= 1 && n <= 51 ? TypeDomaineHebdomadaire::DeA(1, n) : TypeDomaineHebdomadaire::Toutes();
 }
 
-void InitialiserSemainesDesCalendriers() { Etat().calendriers.fill(TypeDomaineHebdomadaire::Toutes()); }
+void InitialiserSemainesDesCalendriers() { EtatDesDomaines().calendriers.fill(TypeDomaineHebdomadaire::Toutes()); }
 
 void CalculerSemainesDesCalendriers()
 {
-    EtatDomaines& e = Etat();
+    EtatDomaines& e = EtatDesDomaines();
     for (int32_t rang = 1; rang <= 2; ++rang) {
         const uint32_t calendrier = CalendrierDeRang(rang);
         e.calendriers[size_t(rang)] =
@@ -103,7 +103,7 @@ void CalculerSemainesDesCalendriers()
 
 void CalculerSemainesDesCalendriersCourants()
 {
-    EtatDomaines& e = Etat();
+    EtatDomaines& e = EtatDesDomaines();
     e.cloturees.fill({});
     for (int32_t rang = 1; rang <= 2; ++rang) {
         const uint32_t calendrier = CalendrierDeRang(rang);
@@ -129,14 +129,14 @@ TypeDomaineHebdomadaire SemainesOuvertesCalendrier(uint32_t calendrier, const Ty
         return resultat;
     if (calendrier != 0) {
         const int32_t rang = RangCalendrier(calendrier);
-        return rang >= 1 && rang <= 2 ? resultat - Etat().cloturees[size_t(rang)] : resultat;
+        return rang >= 1 && rang <= 2 ? resultat - EtatDesDomaines().cloturees[size_t(rang)] : resultat;
     }
     // Closed in every calendar of the base.
     TypeDomaineHebdomadaire partout = TypeDomaineHebdomadaire::Toutes();
     bool unCalendrier = false;
     for (int32_t rang = 1; rang <= 2; ++rang)
         if (CalendrierDeRang(rang) != 0) {
-            partout = partout & Etat().cloturees[size_t(rang)];
+            partout = partout & EtatDesDomaines().cloturees[size_t(rang)];
             unCalendrier = true;
         }
     return unCalendrier ? resultat - partout : resultat;
@@ -153,8 +153,8 @@ int32_t NombreDeSemainesOuvrees(const TypeDomaineHebdomadaire& semaines)
 
 double ProportionDansSemainesCourantes(const TypeDomaineHebdomadaire& semaines)
 {
-    const int32_t total = NombreDeSemainesOuvrees(Etat().courantes);
-    return total == 0 ? 0.0 : double(NombreDeSemainesOuvrees(semaines & Etat().courantes)) / double(total);
+    const int32_t total = NombreDeSemainesOuvrees(EtatDesDomaines().courantes);
+    return total == 0 ? 0.0 : double(NombreDeSemainesOuvrees(semaines & EtatDesDomaines().courantes)) / double(total);
 }
 
 bool DecalerSemaines(TypeDomaineHebdomadaire& semaines, int32_t decalage, int32_t derniere, bool etendre,
@@ -166,7 +166,7 @@ bool DecalerSemaines(TypeDomaineHebdomadaire& semaines, int32_t decalage, int32_
         semaines = TypeDomaineHebdomadaire::DeA(1, derniere - decalage);
         return !semaines.EstVide();
     }
-    const int32_t premiere = Premiere(semaines), fin = Derniere(semaines);
+    const int32_t premiere = Premiere(semaines), fin = DerniereDomaines(semaines);
     if (decalage >= fin || derniere < premiere) {
         semaines = {};
         return false;
@@ -231,7 +231,7 @@ CrochetsDomaines& CrochetsDesDomaines()
 
 void ActualiserDomaines(bool relire)
 {
-    EtatDomaines& e = Etat();
+    EtatDomaines& e = EtatDesDomaines();
     CalculerSemainesDesCalendriersCourants();
     CalculerSemainesDesCalendriers();
     RetablirDomainesAlternances();
@@ -270,16 +270,16 @@ void InscrireDomaines()
     // Computed at each call: the dates may change without telling.
     cours.SemainesAnneeScolaire = [] {
         CalculerSemainesAnneeScolaire();
-        return Etat().annee;
+        return EtatDesDomaines().annee;
     };
     cours.OuvrirSemainesCalendriers = [] {
-        EtatDomaines& e = Etat();
+        EtatDomaines& e = EtatDesDomaines();
         if (e.ouvertures++ == 0)
             e.misDeCote = e.calendriers;
         e.calendriers.fill(TypeDomaineHebdomadaire::Toutes());
     };
     cours.RestaurerSemainesCalendriers = [] {
-        EtatDomaines& e = Etat();
+        EtatDomaines& e = EtatDesDomaines();
         if (e.ouvertures > 0 && --e.ouvertures == 0)
             e.calendriers = e.misDeCote;
     };

@@ -55,11 +55,11 @@ EtatDonnees* EtatCourant()
     return i == Etats().end() ? nullptr : i->second.get();
 }
 
-void* TableDuGenre(uint8_t genre) { return TableDeGenreRessource(genre); }
+void* TableDuGenreDonneesRessources(uint8_t genre) { return TableDeGenreRessource(genre); }
 
-uint32_t CourantDuGenre(uint8_t genre)
+uint32_t CourantDuGenreDonneesRessources(uint8_t genre)
 {
-    void* h = TableDuGenre(genre);
+    void* h = TableDuGenreDonneesRessources(genre);
     return h ? XiNumeroCourant(h) : 0;
 }
 
@@ -133,7 +133,7 @@ void InitialiserMAJRessources()
     RoutineRecalculRessource() = [](uint8_t genre) {
         RecalculerDonneesRessourceCourante(genre);
         if (genre == GenreRessource::Professeur && CrochetsDesDonneesRessources().ApresRecalculProfesseur)
-            CrochetsDesDonneesRessources().ApresRecalculProfesseur(CourantDuGenre(genre));
+            CrochetsDesDonneesRessources().ApresRecalculProfesseur(CourantDuGenreDonneesRessources(genre));
     };
     e->libelle = TraduireCle("WinRessourceMettreAJour").substr(0, 20);
 }
@@ -148,7 +148,7 @@ void MarquerRessourceAMettreAJour(uint8_t genre, uint32_t ressource)
         AjouterDansListeTrieeSansDoublon(ressource, e->aMettreAJour.Listes[genre]);
 }
 
-void MarquerRessourceCouranteAMettreAJour(uint8_t genre) { MarquerRessourceAMettreAJour(genre, CourantDuGenre(genre & 0x7F)); }
+void MarquerRessourceCouranteAMettreAJour(uint8_t genre) { MarquerRessourceAMettreAJour(genre, CourantDuGenreDonneesRessources(genre & 0x7F)); }
 
 void MarquerRessourcesDuCoursCourantAMettreAJour()
 {
@@ -158,7 +158,7 @@ void MarquerRessourcesDuCoursCourantAMettreAJour()
 
 void MarquerRessourcesDeGenreAMettreAJour(uint8_t genre)
 {
-    void* h = TableDuGenre(genre);
+    void* h = TableDuGenreDonneesRessources(genre);
     if (!h)
         return;
     for (uint32_t n : cadre::NumerosDansIndex(h, 0))
@@ -179,7 +179,7 @@ DrapeauxParcours DrapeauxLies(uint8_t genre, bool tous)
     d.contenus = tous || genre == GenreRessource::Classe;
     return d;
 }
-bool Marquer(const TVisiteRessource& v)
+bool MarquerDonneesRessources(const TVisiteRessource& v)
 {
     MarquerRessourceAMettreAJour(v.Genre, v.Ressource);
     return false;
@@ -188,12 +188,12 @@ bool Marquer(const TVisiteRessource& v)
 
 void MarquerRessourcesLieesAGenreCourant(uint8_t genre, bool tous)
 {
-    ParcourirRessourcesDeGenre(genre & 0x7F, Marquer, nullptr, DrapeauxLies(genre & 0x7F, tous));
+    ParcourirRessourcesDeGenre(genre & 0x7F, MarquerDonneesRessources, nullptr, DrapeauxLies(genre & 0x7F, tous));
 }
 
 void MarquerRessourcesLieesARessource(uint8_t genre, uint32_t ressource, bool tous)
 {
-    ParcourirRessourcesDeGenreAvecEleves(genre & 0x7F, ressource, Marquer, DrapeauxLies(genre & 0x7F, tous), nullptr);
+    ParcourirRessourcesDeGenreAvecEleves(genre & 0x7F, ressource, MarquerDonneesRessources, DrapeauxLies(genre & 0x7F, tous), nullptr);
 }
 
 void AjouterRessourcesAMettreAJour(const RessourcesParGenre& ressources)
@@ -207,7 +207,7 @@ void RetirerRessourceCouranteDeLaMAJ(uint8_t genre)
     genre &= 0x7F;
     EtatDonnees* e = EtatCourant();
     if (e && genre < NombreGenres)
-        RetirerDeListeTriee(CourantDuGenre(genre), e->aMettreAJour.Listes[genre]);
+        RetirerDeListeTriee(CourantDuGenreDonneesRessources(genre), e->aMettreAJour.Listes[genre]);
 }
 
 bool RessourceMarquee(uint8_t genre, uint32_t ressource)
@@ -231,14 +231,14 @@ bool MettreAJourRessource(uint8_t genre, uint32_t ressource)
 
 bool MettreAJourRessourceSiMarquee(uint8_t genre, uint32_t ressource)
 {
-    void* h = TableDuGenre(genre & 0x7F);
+    void* h = TableDuGenreDonneesRessources(genre & 0x7F);
     if (!h || !RessourceMarquee(genre, ressource))
         return false;
     XiPositionGuard garde(h);
     return XiLireArticle(h, ressource) && MettreAJourRessource(genre, ressource);
 }
 
-bool MettreAJourRessourceCourante(uint8_t genre) { return MettreAJourRessource(genre, CourantDuGenre(genre & 0x7F)); }
+bool MettreAJourRessourceCourante(uint8_t genre) { return MettreAJourRessource(genre, CourantDuGenreDonneesRessources(genre & 0x7F)); }
 
 TDonneesRessource* ObtenirDonneesRessource(uint8_t genre, uint32_t ressource)
 {
@@ -259,7 +259,7 @@ TDonneesRessource* ObtenirDonneesRessource(uint8_t genre, uint32_t ressource)
 
 TDonneesRessource* ObtenirDonneesRessourceCourante(uint8_t genre)
 {
-    return ObtenirDonneesRessource(genre, CourantDuGenre(genre & 0x7F));
+    return ObtenirDonneesRessource(genre, CourantDuGenreDonneesRessources(genre & 0x7F));
 }
 
 bool DureeRessource(uint8_t genre, uint32_t ressource, TypeDuree& duree)
@@ -277,7 +277,7 @@ bool DureeRessource(uint8_t genre, uint32_t ressource, TypeDuree& duree)
 
 bool DureeRessourceCourante(uint8_t genre, TypeDuree& duree)
 {
-    return DureeRessource(genre, CourantDuGenre(genre & 0x7F), duree);
+    return DureeRessource(genre, CourantDuGenreDonneesRessources(genre & 0x7F), duree);
 }
 
 bool TexteDureeRessource(uint8_t genre, uint32_t ressource, std::string& texte)
@@ -291,14 +291,14 @@ bool TexteDureeRessource(uint8_t genre, uint32_t ressource, std::string& texte)
 
 bool TexteDureeRessourceCourante(uint8_t genre, std::string& texte)
 {
-    return TexteDureeRessource(genre, CourantDuGenre(genre & 0x7F), texte);
+    return TexteDureeRessource(genre, CourantDuGenreDonneesRessources(genre & 0x7F), texte);
 }
 
 void RecalculerDonneesRessourceCourante(uint8_t genre)
 {
     genre &= 0x7F;
     EtatDonnees* e = EtatCourant();
-    void* table = TableDuGenre(genre);
+    void* table = TableDuGenreDonneesRessources(genre);
     const uint32_t ressource = table ? XiNumeroCourant(table) : 0;
     if (!e || genre >= NombreGenres || ressource == 0)
         return;
@@ -363,7 +363,7 @@ void RecalculerToutesLesDonneesRessources()
 {
     for (uint8_t genre : {GenreRessource::Professeur, GenreRessource::Groupe, GenreRessource::Classe,
                           GenreRessource::Partie, GenreRessource::Salle}) {
-        void* h = TableDuGenre(genre);
+        void* h = TableDuGenreDonneesRessources(genre);
         if (!h)
             continue;
         XiPositionGuard garde(h);

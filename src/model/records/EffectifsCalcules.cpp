@@ -38,13 +38,13 @@ TEffectifs* Courantes()
     return i == Tables().end() ? nullptr : &i->second;
 }
 
-void Ajouter(uint8_t genre, uint32_t ressource, uint32_t effectif)
+void AjouterEffectifsCalcules(uint8_t genre, uint32_t ressource, uint32_t effectif)
 {
     if (TEffectifs* t = Courantes())
         t->emplace(std::pair{genre, ressource}, effectif);
 }
 
-uint32_t NumeroCourant(uint8_t genre)
+uint32_t NumeroCourantEffectifsCalcules(uint8_t genre)
 {
     void* h = TableDeGenreRessource(genre);
     return h ? XiNumeroCourant(h) : 0;
@@ -114,19 +114,19 @@ void ReconstruireEffectifsCalcules()
     CreerTableEffectifsCalcules();
     if (InfosBase().GestionEleves) {
         ParcourirClasses(0, [] {
-            const uint32_t classe = NumeroCourant(2);
-            Ajouter(2, classe, NombreDElevesDeRessource(2, classe));
+            const uint32_t classe = NumeroCourantEffectifsCalcules(2);
+            AjouterEffectifsCalcules(2, classe, NombreDElevesDeRessource(2, classe));
             return false;
         });
         ParcourirPartiesDeClasse(0, [] {
-            const uint32_t partie = NumeroCourant(3);
-            Ajouter(3, partie, NombreDElevesDeRessource(3, partie));
+            const uint32_t partie = NumeroCourantEffectifsCalcules(3);
+            AjouterEffectifsCalcules(3, partie, NombreDElevesDeRessource(3, partie));
             return false;
         });
     }
     // The groups sum what their components count, once these are known.
     groupes::ParcourirGroupes(0, [] {
-        const uint32_t groupe = NumeroCourant(1);
+        const uint32_t groupe = NumeroCourantEffectifsCalcules(1);
         uint32_t somme = 0;
         ParcourirComposantesDuGroupe(
             groupe,
@@ -135,7 +135,7 @@ void ReconstruireEffectifsCalcules()
                 return false;
             },
             nullptr);
-        Ajouter(1, groupe, somme);
+        AjouterEffectifsCalcules(1, groupe, somme);
         return false;
     });
 }
@@ -145,7 +145,7 @@ uint32_t EffectifCalcule(uint8_t genre)
     const TEffectifs* t = Courantes();
     if (!t)
         return 0;
-    auto i = t->find(std::pair{genre, NumeroCourant(genre)});
+    auto i = t->find(std::pair{genre, NumeroCourantEffectifsCalcules(genre)});
     return i == t->end() ? 0 : i->second;
 }
 

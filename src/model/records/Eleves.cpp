@@ -38,7 +38,7 @@ using E = TEleve;
 #define TEXTE(champ) M(champ), L(champ), Conversion::Texte
 #define REF(champ, table, regle) M(champ), 4, Conversion::Reference, &table, RegleReference::regle
 
-const CrochetsEleves& C() { return CrochetsDesEleves(); }
+const CrochetsEleves& CEleves() { return CrochetsDesEleves(); }
 
 constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
                                      {M(Prenom), L(Prenom), ComparerChainesCourtes},
@@ -130,7 +130,7 @@ constexpr Champ ChampsFlux[] = {{0, 26, TEXTE(Nom)},
                                 {189, 1, M(EstExtrait), 1}};
 constexpr Disposition DispositionFlux{192, ChampsFlux};
 
-E* Courant() { return Article<E>(TableEleve); }
+E* ElevesCourant() { return Article<E>(TableEleve); }
 const E& Ev(const void* a) { return *static_cast<const E*>(a); }
 
 // A stored Ident through a unit's hook: 0 stays none; without the unit the record keeps none.
@@ -142,10 +142,10 @@ bool Lu(const std::function<uint32_t(uint32_t)>& dIdent, uint32_t& valeur)
     return valeur != 0 || !dIdent;
 }
 
-uint32_t IdentMEF(uint32_t mef) { return mef != 0 && C().IdentMEF ? C().IdentMEF(mef) : 0; }
-uint32_t IdentEleveGEPDe(uint32_t e) { return e != 0 && C().IdentEleveGEP ? C().IdentEleveGEP(e) : 0; }
-bool MEFExiste(uint32_t mef) { return mef != 0 && C().MEFExiste && C().MEFExiste(mef); }
-bool EleveGEPExiste(uint32_t e) { return e != 0 && C().EleveGEPExiste && C().EleveGEPExiste(e); }
+uint32_t IdentMEF(uint32_t mef) { return mef != 0 && CEleves().IdentMEF ? CEleves().IdentMEF(mef) : 0; }
+uint32_t IdentEleveGEPDe(uint32_t e) { return e != 0 && CEleves().IdentEleveGEP ? CEleves().IdentEleveGEP(e) : 0; }
+bool MEFExiste(uint32_t mef) { return mef != 0 && CEleves().MEFExiste && CEleves().MEFExiste(mef); }
+bool EleveGEPExiste(uint32_t e) { return e != 0 && CEleves().EleveGEPExiste && CEleves().EleveGEPExiste(e); }
 
 uint32_t DivisionDeNom(const E& e)
 {
@@ -162,13 +162,13 @@ void GarderDivisionConnue(E& e)
 
 void NumeroDuEleveGEP(E& e)
 {
-    const std::string numero = e.EleveGEP != 0 && C().NumeroDansEtablissementEleveGEP
-                                   ? C().NumeroDansEtablissementEleveGEP(e.EleveGEP)
+    const std::string numero = e.EleveGEP != 0 && CEleves().NumeroDansEtablissementEleveGEP
+                                   ? CEleves().NumeroDansEtablissementEleveGEP(e.EleveGEP)
                                    : std::string();
     PoserTexte(&e, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero);
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureEleves(void* article, const Disposition& lue)
 {
     E& e = *static_cast<E*>(article);
     if (&lue == &DispositionFlux) {
@@ -181,7 +181,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     }
     uint32_t lieu = e.Lieu, nationalite = e.PaysNat, pays = e.Pays, mef = e.MEF, gep = e.EleveGEP;
     if (!paysLieuxGEP::LieuLu(lieu) || !paysLieuxGEP::PaysLu(nationalite) || !paysLieuxGEP::PaysLu(pays) ||
-        !Lu(C().MEFDIdent, mef) || !Lu(C().EleveGEPDIdent, gep))
+        !Lu(CEleves().MEFDIdent, mef) || !Lu(CEleves().EleveGEPDIdent, gep))
         return false;
     e.Lieu = lieu;
     e.PaysNat = nationalite;
@@ -196,7 +196,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureEleves(const void* article, uint8_t* fichier)
 {
     const E& e = Ev(article);
     octets::PutU32(fichier + 136, paysLieuxGEP::IdentLieu(e.Lieu));
@@ -206,7 +206,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
     octets::PutU32(fichier + 420, paysLieuxGEP::IdentPays(e.Pays));
 }
 
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionEleves(void* article, const TypeTransfertBases& transfert)
 {
     E& e = *static_cast<E*>(article);
     const bool mode3 = transfert.PhaseDemandee == 3;
@@ -232,8 +232,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 
 // ---- Dump ----------------------------------------------------------------------------------------
 
-std::string TexteVraiFaux(uint8_t valeur) { return TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
-std::string TexteDate(double date) { return date > 0 ? DateToStr(date) : std::string(); }
+std::string TexteDateEleves(double date) { return date > 0 ? DateToStr(date) : std::string(); }
 
 // The dump of the current record needs the Idents flag for the division: kept while it runs.
 bool& IdentsEnTrace()
@@ -249,7 +248,7 @@ constexpr ChampTrace TraceEleve[] = {
     {"Prenom3 = '%s';", M(Prenom3), L(Prenom3)},
     {"NumeroNational = '%s';", M(NumeroNational), L(NumeroNational)},
     {"NumeroDansEtablissement = %s;", M(NumeroDansEtablissement), L(NumeroDansEtablissement)},
-    {"Date = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDate(Ev(a).Date); }},
+    {"Date = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDateEleves(Ev(a).Date); }},
     {"Lieu = %d;", M(Lieu), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentLieu},
     {"PaysNat = %d;", M(PaysNat), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
     {"Sexe = %s;", 0, 0, GenreTrace::Texte,
@@ -264,7 +263,7 @@ constexpr ChampTrace TraceEleve[] = {
     {"EleveGEP = %d;", M(EleveGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentEleveGEPDe},
     {"Email = '%s';", M(Email), L(Email)},
     {"DateSortieEtablissement = '%s';", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteDate(Ev(a).DateSortieEtablissement); }},
+     [](const void* a) { return TexteDateEleves(Ev(a).DateSortieEtablissement); }},
     {"Regime = %d;", M(Regime), 4, GenreTrace::Reference, nullptr, &TableRegime},
     {"RegimeSortie = %d;", M(RegimeSortie), 4, GenreTrace::Reference, nullptr, &TableRegimeSortie},
     {"Telephone = '%s';", M(Telephone), L(Telephone)},
@@ -319,9 +318,9 @@ const Table TableEleve{
     .champsIdentifiants = 1,
     .liens = LiensEleve,
     .defauts = [] { TreatmentScope t(Code(TableEleve, 0)); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .preparerFusion = PreparerFusionEleves,
+    .apresLecture = ApresLectureEleves,
+    .apresEcriture = ApresEcritureEleves,
     .etat = EtatDe<E>,
     .aDeclarer = EtatADeclarer<E>,
     .verifierCourant = VerifierEleveCourant,
@@ -343,7 +342,7 @@ void InscrireTableEleve()
 
 void InitialiserArticleEleve()
 {
-    E* e = Courant();
+    E* e = ElevesCourant();
     if (!e)
         return;
     const uint32_t regime = RegimeSansLibelle(), regimeSortie = RegimeSortieSansCode();
@@ -363,7 +362,7 @@ bool ChercherEleveParIdent(uint32_t ident) { return ChercherIdent(TableEleve, id
 
 bool ChercherEleveParNomPrenomDate(std::string_view nom, std::string_view prenom, double date)
 {
-    E* e = Courant();
+    E* e = ElevesCourant();
     if (!e)
         return false;
     PoserTexte(e, M(Nom), L(Nom), nom);
@@ -397,7 +396,7 @@ void TraduireLieuxEtPaysEleves()
 
 bool VerifierEleveCourant(bool reparer, bool signaler)
 {
-    E* e = Courant();
+    E* e = ElevesCourant();
     if (!e)
         return true;
     const uint32_t numero = XiNumeroCourant(e);
@@ -449,11 +448,11 @@ bool VerifierEleveCourant(bool reparer, bool signaler)
         if (!premier && !Chercher(TableEleve, numero))
             break;
         premier = false;
-        if (t.valide(*Courant()))
+        if (t.valide(*ElevesCourant()))
             continue;
         resultat = false;
         VerifierAvecReparation(
-            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*Courant()); }, t.reparation,
+            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*ElevesCourant()); }, t.reparation,
             [] { return TracerEleveCourant(1); }, [] { SupprimerCourant(TableEleve, false); });
     }
     return resultat;
@@ -462,7 +461,7 @@ bool VerifierEleveCourant(bool reparer, bool signaler)
 std::string TracerEleveCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
                                bool idents)
 {
-    E* e = Courant();
+    E* e = ElevesCourant();
     bool& drapeau = IdentsEnTrace();
     const bool avant = drapeau;
     drapeau = idents;
@@ -479,16 +478,16 @@ std::string TracerEleveCourant(uint64_t champs, const std::string& suffixe, int3
         ligne(paysLieuxGEP::TracerLieu(e->Lieu, retrait));
     if (champs & Bit(11) && e->PaysNat != 0)
         ligne(paysLieuxGEP::TracerPays(e->PaysNat, retrait));
-    if (champs & Bit(13) && e->MEF != 0 && C().TracerMEF)
-        ligne(C().TracerMEF(e->MEF, Bit(3) | Bit(4) | Bit(6) | Bit(8) | Bit(9) | Bit(11) | Bit(12), retrait, true,
+    if (champs & Bit(13) && e->MEF != 0 && CEleves().TracerMEF)
+        ligne(CEleves().TracerMEF(e->MEF, Bit(3) | Bit(4) | Bit(6) | Bit(8) | Bit(9) | Bit(11) | Bit(12), retrait, true,
                             idents));
     if (champs & Bit(15)) {
         const uint32_t division = DivisionDeNom(*e);
         if (division != 0)
             ligne(TracerDivisionGEP(division, 0x1F8, "", retrait, true, idents));
     }
-    if (champs & Bit(16) && e->EleveGEP != 0 && C().TracerEleveGEP)
-        ligne(C().TracerEleveGEP(e->EleveGEP, Bit(3) | Bit(4) | 0x3E00, retrait, true, idents));
+    if (champs & Bit(16) && e->EleveGEP != 0 && CEleves().TracerEleveGEP)
+        ligne(CEleves().TracerEleveGEP(e->EleveGEP, Bit(3) | Bit(4) | 0x3E00, retrait, true, idents));
     if (champs & Bit(19))
         ligne(TracerRegime(e->Regime, Bit(3), "", retrait));
     if (champs & Bit(20))
@@ -507,3 +506,8 @@ std::string TracerEleve(uint32_t eleve, uint64_t champs, const std::string& suff
     }
     return TexteInconnu("Eleve", indentation, eleve, suffixe);
 }
+
+#undef M
+#undef L
+#undef TEXTE
+#undef REF

@@ -79,14 +79,14 @@ constexpr ControleReference ReferencesSousFamille[] = {{SFamille, &TableFamille,
 
 constexpr PartieCle CleRelationFamille[] = {{RFamille, 4, ComparerCardinaux}, {RRessource, 4, ComparerCardinaux}};
 constexpr PartieCle CleRelationRessource[] = {{RRessource, 4, ComparerCardinaux}, {RFamille, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleRelationFamille}, {false, CleRelationRessource}};
+constexpr Index IndexRelationFamilles[] = {{true, CleRelationFamille}, {false, CleRelationRessource}};
 // The member's Ident is resolved once its family's kind is known.
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationFamilles[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, RRessource, 4},
     {8, 4, RFamille, 4, Conversion::Reference, &TableFamille, RegleReference::Abandonner},
     {12, 4, RSousFamille, 4, Conversion::Reference, &TableSousFamille, RegleReference::Abandonner}};
-constexpr Disposition DispositionsRelation[] = {{16, ChampsRelation}};
+constexpr Disposition DispositionsRelationFamilles[] = {{16, ChampsRelationFamilles}};
 // For the merge, which translates both and skips a placement without translation.
 constexpr ControleReference ReferencesRelation[] = {{RFamille, &TableFamille, false, ""},
                                                     {RSousFamille, &TableSousFamille, false, ""}};
@@ -95,13 +95,13 @@ F* Famille() { return Article<F>(TableFamille); }
 S* SousFamille() { return Article<S>(TableSousFamille); }
 R* Relation() { return Article<R>(TableRelationFamille); }
 
-bool RessourceExiste(uint8_t genre, uint32_t ressource)
+bool RessourceDeFamilleExiste(uint8_t genre, uint32_t ressource)
 {
     const Table* t = TableDeGenreFamille(genre);
     return t && Existe(*t, ressource);
 }
 
-uint32_t IdentRessource(uint8_t genre, uint32_t ressource)
+uint32_t IdentRessourceDeFamille(uint8_t genre, uint32_t ressource)
 {
     const Table* t = TableDeGenreFamille(genre);
     return IdentDe(t ? *t : TableProfesseur, ressource);
@@ -118,7 +118,7 @@ bool ApresLectureRelation(void* article, const Disposition&)
 void ApresEcritureRelation(const void* article, uint8_t* fichier)
 {
     const R& r = *static_cast<const R*>(article);
-    octets::PutU32(fichier + 4, IdentRessource(GenreDeFamille(r.Famille), r.Ressource));
+    octets::PutU32(fichier + 4, IdentRessourceDeFamille(GenreDeFamille(r.Famille), r.Ressource));
 }
 
 // The family is already the destination's: its kind names the member table to translate through.
@@ -134,7 +134,7 @@ bool PreparerFusionRelation(void* article, const TypeTransfertBases&)
 }
 
 // The numbers of the records whose first 32-bit key part on `index` is `valeur`, in index order.
-std::vector<uint32_t> NumerosDeCle(void* h, size_t taille, int32_t index, uint16_t membre, uint32_t valeur)
+std::vector<uint32_t> NumerosDeCleFamilles(void* h, size_t taille, int32_t index, uint16_t membre, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
     if (!h)
@@ -170,11 +170,11 @@ std::vector<uint32_t> FamillesDeGenre(uint8_t genre)
 
 std::vector<uint32_t> SousFamillesDe(uint32_t famille)
 {
-    return NumerosDeCle(SousFamille(), sizeof(S), 3, SFamille, famille);
+    return NumerosDeCleFamilles(SousFamille(), sizeof(S), 3, SFamille, famille);
 }
 std::vector<uint32_t> RelationsDeFamille(uint32_t famille)
 {
-    return NumerosDeCle(Relation(), sizeof(R), 3, RFamille, famille);
+    return NumerosDeCleFamilles(Relation(), sizeof(R), 3, RFamille, famille);
 }
 std::vector<uint32_t> RelationsDeSousFamille(uint32_t sousFamille)
 {
@@ -223,26 +223,26 @@ bool ParcourirFamillesDeMembre(uint8_t genre, uint32_t ressource, const TRoutine
         return false;
     XiPositionGuard garde(r);
     XiPositionGuard gardeFamilles(f);
-    return Visiter(r, NumerosDeCle(r, sizeof(R), 4, RRessource, ressource), [&] {
+    return Visiter(r, NumerosDeCleFamilles(r, sizeof(R), 4, RRessource, ressource), [&] {
         return XiLireArticle(f, r->Famille) && f->GenreFamille == genre && routine();
     });
 }
 
 template <class T>
-std::string Formate(const char* format, T valeur)
+std::string FormateFamilles(const char* format, T valeur)
 {
     char texte[64];
     std::snprintf(texte, sizeof texte, format, valeur);
     return texte;
 }
 
-uint32_t NumeroCourantDe(const Table& d)
+uint32_t NumeroCourantDeFamilles(const Table& d)
 {
     void* h = Handle(d);
     return h ? XiNumeroCourant(h) : 0;
 }
 
-bool SupprimerRelations(const std::vector<uint32_t>& relations)
+bool SupprimerRelationsFamilles(const std::vector<uint32_t>& relations)
 {
     R* r = Relation();
     if (!r)
@@ -265,10 +265,10 @@ void InscrireCascades()
             std::vector<uint32_t> relations;
             XiPositionGuard garde(r);
             XiPositionGuard gardeFamilles(f);
-            for (uint32_t n : NumerosDeCle(r, sizeof(R), 4, RRessource, ressource))
+            for (uint32_t n : NumerosDeCleFamilles(r, sizeof(R), 4, RRessource, ressource))
                 if (XiLireArticle(r, n) && XiLireArticle(f, r->Famille) && f->GenreFamille == genre)
                     relations.push_back(n);
-            SupprimerRelations(relations);
+            SupprimerRelationsFamilles(relations);
         };
     };
     auto place = [](uint8_t genre) {
@@ -293,7 +293,7 @@ const Table* TableDuMembre(const void* article)
     return TableDeGenreFamille(GenreDeFamille(static_cast<const R*>(article)->Famille));
 }
 
-constexpr Lien LiensRelation[] = {
+constexpr Lien LiensRelationFamilles[] = {
     {.nom = "Ressource", .membre = RRessource, .optionnelle = false, .cibleDe = TableDuMembre}};
 
 } // namespace
@@ -341,8 +341,8 @@ const Table TableRelationFamille{
     .nom = "RELATIONFAMILLE",
     .module = 0x1B,
     .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .index = IndexRelationFamilles,
+    .dispositions = DispositionsRelationFamilles,
     .membreCle = RFamille,
     .largeurCle = 4,
     .libelle = "RelationFamille",
@@ -350,7 +350,7 @@ const Table TableRelationFamille{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationFamille ",
     .references = ReferencesRelation,
-    .liens = LiensRelation,
+    .liens = LiensRelationFamilles,
     .defauts = [] { TreatmentScope t(Code(TableRelationFamille, 0)); },
     .preparerFusion = PreparerFusionRelation,
     .apresLecture = ApresLectureRelation,
@@ -392,7 +392,7 @@ uint32_t FamilleDIdent(uint32_t ident) { return NumeroDIdent(TableFamille, ident
 uint32_t IdentFamille(uint32_t famille) { return IdentDe(TableFamille, famille); }
 bool ExisteFamilleDIdent(uint32_t ident) { return ExisteIdent(TableFamille, ident); }
 bool FamilleExiste(uint32_t famille) { return Existe(TableFamille, famille); }
-uint32_t FamilleCourante() { return NumeroCourantDe(TableFamille); }
+uint32_t FamilleCourante() { return NumeroCourantDeFamilles(TableFamille); }
 bool ChercherFamilleDeNom(uint8_t genre, std::string_view nom)
 {
     F* f = Famille();
@@ -487,7 +487,7 @@ bool SupprimerFamilleCourante(bool)
                 return false;
             });
         }
-        SupprimerRelations(RelationsDeFamille(famille));
+        SupprimerRelationsFamilles(RelationsDeFamille(famille));
         return XiLireArticle(f, famille) && XiSupprimer(f);
     });
 }
@@ -524,7 +524,7 @@ uint32_t SousFamilleDIdent(uint32_t ident) { return NumeroDIdent(TableSousFamill
 uint32_t IdentSousFamille(uint32_t sousFamille) { return IdentDe(TableSousFamille, sousFamille); }
 bool ExisteSousFamilleDIdent(uint32_t ident) { return ExisteIdent(TableSousFamille, ident); }
 bool SousFamilleExiste(uint32_t sousFamille) { return Existe(TableSousFamille, sousFamille); }
-uint32_t SousFamilleCourante() { return NumeroCourantDe(TableSousFamille); }
+uint32_t SousFamilleCourante() { return NumeroCourantDeFamilles(TableSousFamille); }
 bool ChercherSousFamilleDeNom(uint32_t famille, std::string_view nom)
 {
     S* s = SousFamille();
@@ -554,7 +554,7 @@ bool ChercherSousFamilleDeMatiereCourante(uint32_t famille)
     if (!r)
         return false;
     XiPositionGuard garde(r);
-    return ChercherRelationFamille(famille, NumeroCourantDe(TableMatiere)) &&
+    return ChercherRelationFamille(famille, NumeroCourantDeFamilles(TableMatiere)) &&
            Chercher(TableSousFamille, r->SousFamille);
 }
 uint32_t FamilleDeSousFamille(uint32_t sousFamille)
@@ -598,7 +598,7 @@ bool SupprimerSousFamilleCourante(bool)
         return false;
     const uint32_t sousFamille = XiNumeroCourant(s);
     return RunDataChange(Code(TableSousFamille, 3, 1), [&] {
-        SupprimerRelations(RelationsDeSousFamille(sousFamille));
+        SupprimerRelationsFamilles(RelationsDeSousFamille(sousFamille));
         return XiLireArticle(s, sousFamille) && XiSupprimer(s);
     });
 }
@@ -645,7 +645,7 @@ bool PlacerRessourceDansSousFamille(uint32_t sousFamille, uint32_t ressource)
 {
     R* r = Relation();
     const uint32_t famille = FamilleDeSousFamille(sousFamille);
-    if (!r || famille == 0 || !RessourceExiste(GenreDeFamille(famille), ressource))
+    if (!r || famille == 0 || !RessourceDeFamilleExiste(GenreDeFamille(famille), ressource))
         return false;
     return RunDataChange(Code(TableRelationFamille, 1), [&] {
         std::memset(r, 0, sizeof *r);
@@ -695,7 +695,7 @@ bool ParcourirFamillesDeMatiere(uint32_t matiere, const TRoutineFamille& routine
 }
 bool ParcourirFamillesDeMatiereCourante(const TRoutineFamille& routine)
 {
-    return ParcourirFamillesDeMatiere(NumeroCourantDe(TableMatiere), routine);
+    return ParcourirFamillesDeMatiere(NumeroCourantDeFamilles(TableMatiere), routine);
 }
 bool ParcourirFamillesDEleve(uint32_t eleve, const TRoutineFamille& routine)
 {
@@ -703,7 +703,7 @@ bool ParcourirFamillesDEleve(uint32_t eleve, const TRoutineFamille& routine)
 }
 bool ParcourirFamillesDEleveCourant(const TRoutineFamille& routine)
 {
-    return ParcourirFamillesDEleve(NumeroCourantDe(TableEleve), routine);
+    return ParcourirFamillesDEleve(NumeroCourantDeFamilles(TableEleve), routine);
 }
 bool ParcourirFamillesDeProfesseur(uint32_t professeur, const TRoutineFamille& routine)
 {
@@ -711,7 +711,7 @@ bool ParcourirFamillesDeProfesseur(uint32_t professeur, const TRoutineFamille& r
 }
 bool ParcourirFamillesDeProfesseurCourant(const TRoutineFamille& routine)
 {
-    return ParcourirFamillesDeProfesseur(NumeroCourantDe(TableProfesseur), routine);
+    return ParcourirFamillesDeProfesseur(NumeroCourantDeFamilles(TableProfesseur), routine);
 }
 
 std::string TracerRelationFamille(uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
@@ -726,22 +726,22 @@ std::string TracerRelationFamille(uint64_t champs, const std::string& suffixe, b
     if (champs != 0) {
         texte += " :";
         if (champs & 1)
-            texte += " " + Formate("N\xC2\xB0%d;", int(XiNumeroCourant(r)));
+            texte += " " + FormateFamilles("N\xC2\xB0%d;", int(XiNumeroCourant(r)));
         if (champs & 2)
-            texte += " " + Formate("Position = %8X;", unsigned(r->Position));
+            texte += " " + FormateFamilles("Position = %8X;", unsigned(r->Position));
         if (champs & 4)
-            texte += " " + Formate("Ident = %d;", int(r->Ident));
+            texte += " " + FormateFamilles("Ident = %d;", int(r->Ident));
         if (champs & 8) {
             const char* format = genre == GenreFamille::Matiere ? "Matiere = %d;"
                                  : genre == GenreFamille::Eleve ? "Eleve = %d;"
                                  : genre == GenreFamille::Classe ? "Classe = %d;"
                                                                  : "Professeur = %d;";
-            texte += " " + Formate(format, int(idents ? IdentRessource(genre, r->Ressource) : r->Ressource));
+            texte += " " + FormateFamilles(format, int(idents ? IdentRessourceDeFamille(genre, r->Ressource) : r->Ressource));
         }
         if (champs & 16)
-            texte += " " + Formate("Famille = %d;", int(idents ? IdentFamille(r->Famille) : r->Famille));
+            texte += " " + FormateFamilles("Famille = %d;", int(idents ? IdentFamille(r->Famille) : r->Famille));
         if (champs & 32)
-            texte += " " + Formate("SousFamille = %d;",
+            texte += " " + FormateFamilles("SousFamille = %d;",
                                    int(idents ? IdentSousFamille(r->SousFamille) : r->SousFamille));
     }
     if (!suffixe.empty())
@@ -791,7 +791,7 @@ bool VerifierRelationFamilleCourante(bool reparer, bool signaler)
         return VerifierAvecReparation(reparer, signaler, message, impossible, valide, [] {}, tracer, supprimer);
     };
     return test("NumeroElement incorrect pour la relationFamille ",
-                [r] { return RessourceExiste(GenreDeFamille(r->Famille), r->Ressource); }) &&
+                [r] { return RessourceDeFamilleExiste(GenreDeFamille(r->Famille), r->Ressource); }) &&
            test("NumeroFamille incorrect pour la relationFamille ", [r] { return FamilleExiste(r->Famille); }) &&
            test("NumeroSousFamille incorrect pour la relationFamille ",
                 [r] { return SousFamilleExiste(r->SousFamille); });

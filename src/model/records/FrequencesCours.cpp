@@ -15,7 +15,7 @@ namespace {
 constexpr const char* ClesAlternance[3] = {"WinConstCoursPlaceFreqUnUn", "WinConstCoursPlaceFreqQz1",
                                            "WinConstCoursPlaceFreqQz2"};
 
-bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b)
+bool RencontreFrequencesCours(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b)
 {
     return !(a & b).EstVide();
 }
@@ -136,7 +136,7 @@ void SemainesDeGenreFrequence(uint8_t genre, TypeDomaineHebdomadaire& semaines)
 uint8_t GenreFrequenceDeSemaines(const TypeDomaineHebdomadaire& semaines)
 {
     const TypeInfosBase& infos = InfosBase();
-    const bool a = Rencontre(semaines, infos.SemainesQ1), b = Rencontre(semaines, infos.SemainesQ2);
+    const bool a = RencontreFrequencesCours(semaines, infos.SemainesQ1), b = RencontreFrequencesCours(semaines, infos.SemainesQ2);
     return a && b ? PeriodeCours::SemaineAB
            : a    ? PeriodeCours::SemaineA
            : b    ? PeriodeCours::SemaineB

@@ -799,3 +799,6 @@ std::string TracerGroupe(uint32_t groupe, uint64_t champs, const std::string& su
 }
 
 } // namespace groupes
+
+#undef MEMBRE
+#undef LARGEUR

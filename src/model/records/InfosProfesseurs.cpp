@@ -104,7 +104,7 @@ constexpr size_t TailleFluxAncien = 232;
 
 // Raw characters of a stored text, and a raw text stored (both in the file's code page).
 std::string_view Octets(const uint8_t* champ) { return {reinterpret_cast<const char*>(champ + 1), champ[0]}; }
-void PoserOctets(uint8_t* champ, size_t capacite, std::string_view octets)
+void PoserOctetsInfosProfesseurs(uint8_t* champ, size_t capacite, std::string_view octets)
 {
     const size_t n = std::min(octets.size(), capacite);
     champ[0] = uint8_t(n);
@@ -116,12 +116,12 @@ void RepartirAdresse(T& a, std::string_view adresse)
 {
     const std::string texte(adresse);
     std::memset(a.Adresse1, 0, sizeof a.Adresse1 * 4);
-    PoserOctets(a.Adresse1, 32, std::string_view(texte).substr(0, 30));
+    PoserOctetsInfosProfesseurs(a.Adresse1, 32, std::string_view(texte).substr(0, 30));
     if (texte.size() > 30)
-        PoserOctets(a.Adresse2, 32, std::string_view(texte).substr(30, 30));
+        PoserOctetsInfosProfesseurs(a.Adresse2, 32, std::string_view(texte).substr(30, 30));
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureInfosProfesseurs(void* article, const Disposition& lue)
 {
     if (lue.taille != 240)
         return true;
@@ -168,21 +168,21 @@ constexpr ChampTrace TraceInfos[] = {
     {"DateInspection = %s;", 0, 0, GenreTrace::Texte, TexteDateInspection},
 };
 
-T* Courant() { return Article<T>(TableInfosProfesseur); }
+T* InfosProfesseursCourant() { return Article<T>(TableInfosProfesseur); }
 bool AvecCourant()
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     return h && XiNumeroCourant(h) != 0;
 }
 
-bool ProfesseurValide(uint32_t professeur) { return ProfesseurExiste(professeur) && professeur != ProfesseurSansNom(); }
+bool ProfesseurValideInfosProfesseurs(uint32_t professeur) { return ProfesseurExiste(professeur) && professeur != ProfesseurSansNom(); }
 
 void CreerParDefaut() { TreatmentScope traitement(Code(TableInfosProfesseur, 0)); }
 
 // A change of the current record under `code`, put back when the engine refuses it.
 bool Changer(CodeTraitement code, const std::function<void(T&)>& changer)
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     return RunDataChange(code, [&] {
@@ -197,7 +197,7 @@ bool Changer(CodeTraitement code, const std::function<void(T&)>& changer)
 
 bool ModifierTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     T essai = *h;
@@ -226,7 +226,7 @@ uint32_t Valeur(const T& a, uint32_t T::*champ)
 bool ModifierReference(CodeTraitement code, uint32_t T::*champ, const Table& cible, uint32_t valeur,
                        bool optionnelle = true)
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!h || XiNumeroCourant(h) == 0 || !ReferenceAcceptee(cible, valeur, optionnelle))
         return false;
     if (Valeur(*h, champ) == valeur)
@@ -237,7 +237,7 @@ bool ModifierReference(CodeTraitement code, uint32_t T::*champ, const Table& cib
 template <class V>
 bool ModifierValeur(uint8_t variante, V T::*champ, V valeur)
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     // Packed fields: copied, never loaded in place.
@@ -274,7 +274,7 @@ bool PourChaqueDeValeur(uint16_t membre, uint32_t valeur, const TRappelInfosProf
         return false;
     // Teacher order, on the numbers taken first: the callback may change or delete its record.
     for (uint32_t n : NumerosDansIndex(TableInfosProfesseur, 3)) {
-        T* h = Courant();
+        T* h = InfosProfesseursCourant();
         XiPositionGuard garde(h);
         if (XiLireArticle(h, n) && Champ32(h, membre) == valeur && rappel(donnees))
             return true;
@@ -287,7 +287,7 @@ std::string TexteDe(const Table& d, uint32_t numero, uint16_t membre, uint16_t l
     return numero == 0 ? std::string() : Texte(d, numero, membre, largeur);
 }
 
-constexpr const char* Impossible = "Correction impossible pour l' InfosProfesseur ";
+constexpr const char* ImpossibleInfosProfesseurs = "Correction impossible pour l' InfosProfesseur ";
 
 struct ControleInfos {
     uint32_t T::*champ;
@@ -340,10 +340,10 @@ const Table TableInfosProfesseur{
     .libelleInconnu = "InfosProfesseur",
     .trace = TraceInfos,
     .champsIdentifiants = 1,
-    .correctionImpossible = Impossible,
+    .correctionImpossible = ImpossibleInfosProfesseurs,
     .references = ReferencesFusion,
     .defauts = CreerParDefaut,
-    .apresLecture = ApresLecture,
+    .apresLecture = ApresLectureInfosProfesseurs,
     .nonSupprimableSi = 0,
     .etat = EtatDe<T>,
     .aDeclarer = EtatADeclarer<T>,
@@ -403,7 +403,7 @@ uint32_t NombreDInfosProfesseur() { return Nombre(TableInfosProfesseur); }
 
 bool ChercherInfosProfesseurParPosition(uint32_t position)
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!h)
         return false;
     h->Position = int32_t(position);
@@ -413,7 +413,7 @@ bool ChercherInfosProfesseurParPosition(uint32_t position)
 
 bool ChercherInfosProfesseurDeProfesseur(uint32_t professeur)
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!h || professeur == 0)
         return false;
     h->Professeur = professeur;
@@ -432,7 +432,7 @@ bool ChercherInfosProfesseurCourant()
 
 void InitialiserInfosProfesseur()
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!h)
         return;
     std::memset(h, 0, sizeof(T));
@@ -450,11 +450,11 @@ bool AjouterInfosProfesseur() { return AjouterCourant(TableInfosProfesseur); }
 
 bool CreerInfosProfesseur(uint32_t professeur)
 {
-    if (!Courant() || professeur == 0 || !ProfesseurExiste(professeur))
+    if (!InfosProfesseursCourant() || professeur == 0 || !ProfesseurExiste(professeur))
         return false;
     return RunDataChange(Code(TableInfosProfesseur, 1), [&] {
         InitialiserInfosProfesseur();
-        Courant()->Professeur = professeur;
+        InfosProfesseursCourant()->Professeur = professeur;
         return AjouterInfosProfesseur();
     });
 }
@@ -464,9 +464,9 @@ bool SupprimerInfosProfesseur() { return SupprimerCourant(TableInfosProfesseur, 
 bool SupprimerInfosProfesseurDuProfesseurCourant()
 {
     void* p = Handle(TableProfesseur);
-    if (!p || XiNumeroCourant(p) == 0 || !Courant())
+    if (!p || XiNumeroCourant(p) == 0 || !InfosProfesseursCourant())
         return false;
-    XiPositionGuard garde(Courant());
+    XiPositionGuard garde(InfosProfesseursCourant());
     return ChercherInfosProfesseurDeProfesseur(XiNumeroCourant(p)) && SupprimerInfosProfesseur();
 }
 
@@ -642,7 +642,7 @@ std::string NumeroTel2InfosProfesseurCourant() { return TexteCourant(TableInfosP
 #define VOK_TEXTE_INFOS(Nom, expression)                                                                    \
     std::string Nom##InfosProfesseurCourant()                                                               \
     {                                                                                                       \
-        const T* a = AvecCourant() ? Courant() : nullptr;                                                   \
+        const T* a = AvecCourant() ? InfosProfesseursCourant() : nullptr;                                                   \
         return a ? (expression) : std::string();                                                            \
     }
 VOK_TEXTE_INFOS(Ville, TexteDe(TableVille, a->Ville, offsetof(TVille, Libelle), 31))
@@ -687,7 +687,7 @@ uint8_t SupportDepuisTexte(std::string_view texte)
 
 bool VerifierInfosProfesseurCourant(bool reparer, bool signaler)
 {
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return true;
     const uint32_t numero = XiNumeroCourant(h);
@@ -695,8 +695,8 @@ bool VerifierInfosProfesseurCourant(bool reparer, bool signaler)
     const auto supprimer = [] { SupprimerInfosProfesseur(); };
     const auto present = [h, numero] { return XiLireArticle(h, numero); };
     bool sain = VerifierAvecReparation(
-        reparer, signaler, "NumeroProfesseur incorrect pour l' InfosProfesseur ", Impossible,
-        [h] { return ProfesseurValide(h->Professeur); }, [] {}, tracer, supprimer);
+        reparer, signaler, "NumeroProfesseur incorrect pour l' InfosProfesseur ", ImpossibleInfosProfesseurs,
+        [h] { return ProfesseurValideInfosProfesseurs(h->Professeur); }, [] {}, tracer, supprimer);
     if (!present())
         return false;
     for (const ControleInfos& c : ControlesInfos) {
@@ -704,7 +704,7 @@ bool VerifierInfosProfesseurCourant(bool reparer, bool signaler)
         if (valide())
             continue;
         sain = false;
-        VerifierAvecReparation(reparer, signaler, c.incorrect, Impossible, valide, c.reparer, tracer, supprimer);
+        VerifierAvecReparation(reparer, signaler, c.incorrect, ImpossibleInfosProfesseurs, valide, c.reparer, tracer, supprimer);
         if (!present())
             return false;
     }
@@ -729,7 +729,7 @@ void LireInfosProfesseurFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajou
         return;
     }
     flux.ExigerReste(nombre, TailleFluxAncien);
-    T* h = Courant();
+    T* h = InfosProfesseursCourant();
     if (!ajouter || !h) {
         flux.Sauter(size_t(nombre) * TailleFluxAncien);
         return;

@@ -60,7 +60,7 @@ constexpr Place Texte(uint16_t de, uint16_t vers, uint8_t largeur, uint8_t large
     return {de, vers, largeur, largeurVers};
 }
 
-struct Disposition {
+struct DispositionRessourceAncienne {
     uint32_t taille;
     uint8_t largeurNom;
     uint16_t genre;
@@ -72,7 +72,7 @@ uint16_t LargeurEcrite(const Place& p) { return p.largeur == Octet || p.largeur 
 
 // A layout whose places of one genre run past its record, over each other, or past the unified record
 // would read or write outside its buffer: refused when the layouts are made, at start-up.
-void VerifierDisposition(const Disposition& d)
+void VerifierDisposition(const DispositionRessourceAncienne& d)
 {
     auto refuser = [&](const char* raison) {
         throw std::logic_error("disposition des ressources de " + std::to_string(d.taille) + " octets : " + raison);
@@ -99,13 +99,13 @@ void VerifierDisposition(const Disposition& d)
 }
 
 // The layouts, oldest first.
-const std::vector<Disposition>& Dispositions()
+const std::vector<DispositionRessourceAncienne>& DispositionsLectureRessourcesAnciennes()
 {
     using P = Place;
-    static const std::vector<Disposition> d = [] {
-        std::vector<Disposition> v;
+    static const std::vector<DispositionRessourceAncienne> d = [] {
+        std::vector<DispositionRessourceAncienne> v;
         // 104 and 112 bytes.
-        Disposition d104{104, 20, 56,
+        DispositionRessourceAncienne d104{104, 20, 56,
                          {{20, 48}, {24, 52}, {32, 56}, {36, 60}, {40, 64}, {44, 68}},
                          {{60, 128}, {64, 132}, {68, 140}, {72, 148}, {76, 156}, {80, 160}, {84, 164}, {88, 168},
                           Texte(92, 176, 11, 11), {103, 187, Octet}},
@@ -113,13 +113,13 @@ const std::vector<Disposition>& Dispositions()
                          {{60, 128}, {64, 132}, Texte(68, 140, 17, 17), {85, 157, Octet}},
                          {{60, 72}, {64, 128}}};
         v.push_back(d104);
-        Disposition d112 = d104;
+        DispositionRessourceAncienne d112 = d104;
         d112.taille = 112;
         d112.professeur.push_back(Texte(104, 188, 6, 6));
         v.push_back(d112);
         // 144 and 152 bytes. The teachers' Infos at 104 runs up to the field at 116: 11 characters at
         // most (40 would run over the fields that follow, and past the end of the 144-byte record).
-        Disposition d144{144, 31, 72,
+        DispositionRessourceAncienne d144{144, 31, 72,
                          {{32, 48}, {36, 52}, {44, 56}, {48, 60}, {52, 64}, {56, 68}, {60, 72}},
                          {{76, 128}, {80, 132}, {84, 140}, {88, 144}, {92, 148}, {96, 152, Octet}, {97, 153, Octet},
                           Texte(104, 76, 12, 41), {116, 156}, {120, 160}, {124, 164}, {128, 168},
@@ -128,12 +128,12 @@ const std::vector<Disposition>& Dispositions()
                          {{76, 128}, {80, 132}, Texte(84, 140, 17, 17), {101, 157, Octet}},
                          {{76, 128}}};
         v.push_back(d144);
-        Disposition d152 = d144;
+        DispositionRessourceAncienne d152 = d144;
         d152.taille = 152;
         d152.professeur.push_back(Texte(144, 188, 6, 6));
         v.push_back(d152);
         // 204 bytes, first form.
-        Disposition d204{204, 31, 132,
+        DispositionRessourceAncienne d204{204, 31, 132,
                          {Texte(31, 31, 17, 17), {48, 48}, {52, 52}, {60, 56}, {64, 60}, {68, 64}, {72, 68},
                           {76, 72}, Texte(88, 76, 41, 41)},
                          {{136, 128}, {140, 132}, {144, 140}, {148, 144}, {152, 148}, {156, 152, Octet},
@@ -144,7 +144,7 @@ const std::vector<Disposition>& Dispositions()
                          {{136, 128}}};
         v.push_back(d204);
         // 208 bytes, first form.
-        Disposition d208 = d204;
+        DispositionRessourceAncienne d208 = d204;
         d208.taille = 208;
         d208.professeur = {{136, 128}, {140, 132}, {144, 140}, {148, 144}, {152, 148}, {156, 117, Octet},
                            {157, 118, Octet}, {158, 119, Octet}, {159, 152, Octet}, {160, 153, Octet}, {168, 156},
@@ -152,12 +152,12 @@ const std::vector<Disposition>& Dispositions()
                            {199, 187, Octet}, Texte(200, 188, 6, 6), {206, 194, Octet}};
         v.push_back(d208);
         // 204 bytes, second form.
-        Disposition d204b = d204;
+        DispositionRessourceAncienne d204b = d204;
         for (const P& p : {P{129, 117, Octet}, P{130, 118, Octet}, P{131, 119, Octet}})
             d204b.professeur.push_back(p);
         v.push_back(d204b);
         // 212 bytes.
-        Disposition d212 = d204;
+        DispositionRessourceAncienne d212 = d204;
         d212.taille = 212;
         d212.professeur = {{136, 128}, {140, 132}, {144, 136}, {148, 140}, {152, 144}, {156, 148},
                            {160, 117, Octet}, {161, 118, Octet}, {162, 119, Octet}, {163, 152, Octet},
@@ -168,14 +168,14 @@ const std::vector<Disposition>& Dispositions()
                        {176, 158, Octet}};
         v.push_back(d212);
         // 208 bytes, second form.
-        Disposition d208b = d212;
+        DispositionRessourceAncienne d208b = d212;
         d208b.taille = 208;
         d208b.professeur = {{136, 128}, {140, 132}, {144, 136}, {148, 140}, {152, 144}, {156, 148},
                             {129, 117, Octet}, {130, 118, Octet}, {131, 119, Octet}, {160, 152, Octet},
                             {161, 153, Octet}, {168, 156}, {172, 160}, {176, 164}, {180, 168}, {184, 172},
                             Texte(188, 176, 11, 11), {199, 187, Octet}, Texte(200, 188, 6, 6), {206, 194, Octet}};
         v.push_back(d208b);
-        for (const Disposition& l : v)
+        for (const DispositionRessourceAncienne& l : v)
             VerifierDisposition(l);
         return v;
     }();
@@ -219,7 +219,7 @@ void Placer(TRessourceAncienne& r, const uint8_t* lue, const Place& p)
 
 uint32_t Lire32(const TRessourceAncienne& r, uint16_t position) { return octets::GetU32(&r[position]); }
 void Poser32(TRessourceAncienne& r, uint16_t position, uint32_t valeur) { octets::PutU32(&r[position], valeur); }
-std::string TexteDe(const TRessourceAncienne& r, uint16_t position, uint16_t largeur)
+std::string TexteDeLectureRessourcesAnciennes(const TRessourceAncienne& r, uint16_t position, uint16_t largeur)
 {
     return cadre::LireTexte(r.data(), position, largeur);
 }
@@ -235,7 +235,7 @@ bool SalleExisteDeNom(const std::string& nom1252) { return SalleDeNom(Windows125
 uint32_t TailleRessourceAncienneVersion(const TypeVersion& version)
 {
     const int32_t i = IndexDisposition(version);
-    return i < 0 ? TailleRessourceAncienne : Dispositions()[size_t(i)].taille;
+    return i < 0 ? TailleRessourceAncienne : DispositionsLectureRessourcesAnciennes()[size_t(i)].taille;
 }
 
 TRessourceAncienne RessourceUnifiee(const uint8_t* lue, const TypeVersion& version)
@@ -245,7 +245,7 @@ TRessourceAncienne RessourceUnifiee(const uint8_t* lue, const TypeVersion& versi
     if (i < 0) {
         std::memcpy(r.data(), lue, r.size());
     } else {
-        const Disposition& d = Dispositions()[size_t(i)];
+        const DispositionRessourceAncienne& d = DispositionsLectureRessourcesAnciennes()[size_t(i)];
         cadre::CopierTexte(&r[U::Nom], 31, lue, d.largeurNom);
         r[U::MatinsTravailles] = 8;
         r[U::ApresMidisTravailles] = 8;
@@ -272,7 +272,7 @@ TRessourceAncienne RessourceUnifiee(const uint8_t* lue, const TypeVersion& versi
                 Placer(r, lue, p);
     }
     // Adjustments of every layout.
-    const std::string nom = TexteDe(r, U::Nom, 31);
+    const std::string nom = TexteDeLectureRessourcesAnciennes(r, U::Nom, 31);
     switch (r[U::Genre]) {
     case GenreRessource::Salle:
         if (nom.empty())
@@ -423,7 +423,7 @@ bool ConvertirSalleAncienneVersion(const TRessourceAncienne& r)
     auto* s = cadre::Article<TSalle>(TableSalle);
     if (!s)
         return false;
-    std::string nom = TexteDe(r, U::Nom, 31);
+    std::string nom = TexteDeLectureRessourcesAnciennes(r, U::Nom, 31);
     if (!RendreNomSalleUnique(nom)) {
         if (const auto& abandon = cadre::CrochetsDuCadreTables().TracerAbandon)
             abandon(TableSalle.nom, 0, "nom de salle sans variante libre : " + nom);
@@ -493,7 +493,7 @@ void LireRessourcesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, boo
             AjouterTranslation(ContexteRessourcesAnciennes, rang, numero);
             if (genre == GenreRessource::Professeur && Lire32(r, U::ReferenceGEP) != 0)
                 if (const auto& lier = CrochetsDesProfesseurs().LierProfesseurAProfesseurGEP)
-                    lier(numero, Lire32(r, U::ReferenceGEP), TexteDe(r, U::NumeroIndividu, 11));
+                    lier(numero, Lire32(r, U::ReferenceGEP), TexteDeLectureRessourcesAnciennes(r, U::NumeroIndividu, 11));
             XiLireArticle(h, numero);
             MarquerRessourceCouranteAMettreAJour(genre);
         }
@@ -501,7 +501,7 @@ void LireRessourcesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, boo
     }
 }
 
-void VerifierDispositionsRessourcesAnciennes() { (void)Dispositions(); }
+void VerifierDispositionsRessourcesAnciennes() { (void)DispositionsLectureRessourcesAnciennes(); }
 
 void InscrireLectureRessourcesAnciennes()
 {

@@ -23,8 +23,8 @@ constexpr int32_t RangAncienNiveaux = 335;
 constexpr uint16_t NLibelle = offsetof(TNiveau, Libelle);
 constexpr uint16_t LLibelle = sizeof(TNiveau::Libelle);
 
-constexpr PartieCle CleLibelle[] = {{NLibelle, LLibelle, ComparerChainesCourtes}};
-constexpr Index IndexNiveau[] = {{true, CleLibelle}};
+constexpr PartieCle CleLibelleNiveaux[] = {{NLibelle, LLibelle, ComparerChainesCourtes}};
+constexpr Index IndexNiveau[] = {{true, CleLibelleNiveaux}};
 constexpr Champ ChampsNiveau[] = {{0, 4, MembreIdent, 4}, {4, 11, NLibelle, LLibelle, Conversion::Texte}};
 constexpr Disposition DispositionsNiveau[] = {{16, ChampsNiveau}};
 
@@ -42,7 +42,7 @@ constexpr const char* ClesNiveauxParDefaut[NombreNiveauxParDefaut] = {
 };
 
 // A label equal to a default text, case and blanks counted.
-bool ParDefaut(const void* article)
+bool ParDefautNiveaux(const void* article)
 {
     const std::string libelle = LireTexte(article, NLibelle, LLibelle);
     for (int32_t rang = 1; rang <= NombreNiveauxParDefaut; ++rang)
@@ -52,7 +52,7 @@ bool ParDefaut(const void* article)
 }
 
 // Each leading blank or tab of an old label comes back as "_", the whole cut to 10 characters.
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureNiveaux(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionFlux4 && &lue != &DispositionFlux11)
         return true;
@@ -66,7 +66,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-TNiveau* Courant() { return Article<TNiveau>(TableNiveau); }
+TNiveau* NiveauxCourant() { return Article<TNiveau>(TableNiveau); }
 
 } // namespace
 
@@ -83,8 +83,8 @@ const Table TableNiveau{
     .trace = TraceNiveau,
     .champsIdentifiants = 1,
     .defauts = CreerNiveauxParDefaut,
-    .protege = ParDefaut,
-    .apresLecture = ApresLecture,
+    .protege = ParDefautNiveaux,
+    .apresLecture = ApresLectureNiveaux,
     .etat = EtatDe<TNiveau>,
     .aDeclarer = EtatADeclarer<TNiveau>,
 };
@@ -130,8 +130,8 @@ uint32_t NombreDeNiveaux() { return Nombre(TableNiveau); }
 
 bool NiveauCourantParDefaut()
 {
-    TNiveau* n = Courant();
-    return n && XiNumeroCourant(n) != 0 && ParDefaut(n);
+    TNiveau* n = NiveauxCourant();
+    return n && XiNumeroCourant(n) != 0 && ParDefautNiveaux(n);
 }
 
 uint32_t RangDuNiveau(uint32_t niveau)
@@ -145,10 +145,10 @@ uint32_t RangDuNiveau(uint32_t niveau)
     // Among the others, by label.
     uint32_t avant = 0;
     ParcourirNiveaux(3, [&] {
-        TNiveau* n = Courant();
+        TNiveau* n = NiveauxCourant();
         if (XiNumeroCourant(n) == niveau)
             return true;
-        if (!ParDefaut(n))
+        if (!ParDefautNiveaux(n))
             ++avant;
         return false;
     });
@@ -161,7 +161,7 @@ uint32_t NiveauDeRang(uint32_t rang)
         return 0;
     uint32_t trouve = 0;
     ParcourirNiveaux(0, [&] {
-        const uint32_t n = XiNumeroCourant(Courant());
+        const uint32_t n = XiNumeroCourant(NiveauxCourant());
         if (RangDuNiveau(n) == rang)
             trouve = n;
         return trouve != 0;

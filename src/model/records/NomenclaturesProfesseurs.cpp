@@ -18,8 +18,8 @@ using namespace cadre;
 namespace {
 
 constexpr uint16_t MLibelle = offsetof(TNomenclatureProfesseur, Libelle);
-constexpr PartieCle CleLibelle[] = {{MLibelle, 26, ComparerChainesCourtes}};
-constexpr Index IndexNomenclature[] = {{true, CleLibelle}};
+constexpr PartieCle CleLibelleNomenclaturesProfesseurs[] = {{MLibelle, 26, ComparerChainesCourtes}};
+constexpr Index IndexNomenclature[] = {{true, CleLibelleNomenclaturesProfesseurs}};
 constexpr Champ ChampsNomenclature[] = {
     {0, 4, MembreIdent, 4},
     {4, 26, MLibelle, 26, Conversion::Texte},
@@ -40,7 +40,7 @@ constexpr const char* ClesModaliteAffectation[] = {"WinModaliteAffectation/POSTE
 
 // A default row is one whose label is, character for character, the text of one of its keys in the
 // dictionary in use.
-bool ParDefaut(std::span<const char* const> cles, const void* article)
+bool ParDefautNomenclaturesProfesseurs(std::span<const char* const> cles, const void* article)
 {
     TNomenclatureProfesseur texte{};
     for (const char* cle : cles) {
@@ -51,7 +51,7 @@ bool ParDefaut(std::span<const char* const> cles, const void* article)
     return false;
 }
 
-void CreerParDefaut(const Table& d, std::span<const char* const> cles)
+void CreerParDefautNomenclaturesProfesseurs(const Table& d, std::span<const char* const> cles)
 {
     TreatmentScope traitement(Code(d, 0));
     for (const char* cle : cles)
@@ -75,8 +75,8 @@ void CreerParDefaut(const Table& d, std::span<const char* const> cles)
         .libelle = #N,                                                                                      \
         .libelleInconnu = #N,                                                                               \
         .trace = TraceNomenclature,                                                                         \
-        .defauts = [] { CreerParDefaut(Table##N, Cles); },                                                  \
-        .protege = [](const void* a) { return ParDefaut(Cles, a); },                                        \
+        .defauts = [] { CreerParDefautNomenclaturesProfesseurs(Table##N, Cles); },                                                  \
+        .protege = [](const void* a) { return ParDefautNomenclaturesProfesseurs(Cles, a); },                                        \
         .nonSupprimableSi = Interdits,                                                                      \
         .etat = EtatDe<T##N>,                                                                               \
         .aDeclarer = EtatADeclarer<T##N>,                                                                   \
@@ -166,3 +166,6 @@ VOK_ROUTINES_NOMENCLATURE(Grade, Grades)
 VOK_ROUTINES_NOMENCLATURE(NatureSupport, NaturesSupport)
 VOK_ROUTINES_NOMENCLATURE(ModaliteService, ModalitesService)
 VOK_ROUTINES_NOMENCLATURE(ModaliteAffectation, ModalitesAffectation)
+
+#undef VOK_TABLE_NOMENCLATURE
+#undef VOK_ROUTINES_NOMENCLATURE

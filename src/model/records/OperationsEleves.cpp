@@ -1,6 +1,7 @@
 #include "model/records/OperationsEleves.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
@@ -34,11 +35,11 @@ using E = TEleve;
 #define M(champ) uint16_t(offsetof(E, champ))
 #define L(champ) uint16_t(sizeof(E::champ))
 
-E* Courant() { return Article<E>(TableEleve); }
+E* OperationsElevesCourant() { return Article<E>(TableEleve); }
 
 std::string TexteChamp(uint16_t membre, uint16_t largeur)
 {
-    const E* e = Courant();
+    const E* e = OperationsElevesCourant();
     return e ? LireTexte(e, membre, largeur) : std::string();
 }
 
@@ -48,8 +49,7 @@ auto SurEleve(uint32_t eleve, F f) -> decltype(f())
     return SurArticle(TableEleve, eleve, decltype(f()){}, [&](void*) { return f(); });
 }
 
-std::string TexteDate(double date) { return date > 0 ? DateToStr(date) : std::string(); }
-std::string TexteVraiFaux(uint8_t v) { return TraduireCle(v != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteDateOperationsEleves(double date) { return date > 0 ? DateToStr(date) : std::string(); }
 
 // The first word of a text, leading blanks skipped.
 std::string PremierMot(const std::string& texte)
@@ -61,7 +61,7 @@ std::string PremierMot(const std::string& texte)
     return texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
 }
 
-bool Changer(uint8_t variante, const std::function<void(E&)>& changer)
+bool ChangerOperationsEleves(uint8_t variante, const std::function<void(E&)>& changer)
 {
     return ModifierCourant(TableEleve, variante, [&](void* a) { changer(*static_cast<E*>(a)); });
 }
@@ -71,7 +71,7 @@ bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::stri
     return ModifierCourant(TableEleve, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
 }
 
-bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+bool ChangerReferenceOperationsEleves(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
     return ModifierCourant(TableEleve, variante,
                            [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
@@ -84,16 +84,16 @@ bool& Conseil()
 }
 
 // The students whose 32-bit field holds the value, in the order of the index.
-bool ParcourirChamp(uint16_t membre, uint32_t valeur, int32_t index, const std::function<bool()>& routine)
+bool ParcourirChampOperationsEleves(uint16_t membre, uint32_t valeur, int32_t index, const std::function<bool()>& routine)
 {
     return Parcourir(TableEleve, index, [&] {
         uint32_t v;
-        std::memcpy(&v, reinterpret_cast<const uint8_t*>(Courant()) + membre, 4);
+        std::memcpy(&v, reinterpret_cast<const uint8_t*>(OperationsElevesCourant()) + membre, 4);
         return v == valeur && routine();
     });
 }
 
-uint32_t Compter(const std::function<bool(const std::function<bool()>&)>& parcourir)
+uint32_t CompterOperationsEleves(const std::function<bool(const std::function<bool()>&)>& parcourir)
 {
     uint32_t n = 0;
     parcourir([&] {
@@ -203,38 +203,38 @@ std::string NumeroDansEtablissementEleveCourant()
 {
     return TexteChamp(M(NumeroDansEtablissement), L(NumeroDansEtablissement));
 }
-std::string DateNaissanceEleveCourante() { return Courant() ? TexteDate(Courant()->Date) : std::string(); }
+std::string DateNaissanceEleveCourante() { return OperationsElevesCourant() ? TexteDateOperationsEleves(OperationsElevesCourant()->Date) : std::string(); }
 std::string SexeEleveCourant()
 {
-    return Courant() ? TraduireCle(Courant()->Sexe != 0 ? "WinAffEleveF" : "WinAffEleveM") : std::string();
+    return OperationsElevesCourant() ? TraduireCle(OperationsElevesCourant()->Sexe != 0 ? "WinAffEleveF" : "WinAffEleveM") : std::string();
 }
 uint8_t SexeEleve(uint32_t eleve)
 {
-    return SurEleve(eleve, [] { return Courant()->Sexe; });
+    return SurEleve(eleve, [] { return OperationsElevesCourant()->Sexe; });
 }
-std::string LibelleRegimeEleveCourant() { return Courant() ? LibelleLongRegime(Courant()->Regime) : std::string(); }
+std::string LibelleRegimeEleveCourant() { return OperationsElevesCourant() ? LibelleLongRegime(OperationsElevesCourant()->Regime) : std::string(); }
 std::string LibelleRegimeEleve(uint32_t eleve) { return SurEleve(eleve, LibelleRegimeEleveCourant); }
-std::string RedoublantEleveCourant() { return Courant() ? TexteVraiFaux(Courant()->Redoublant) : std::string(); }
+std::string RedoublantEleveCourant() { return OperationsElevesCourant() ? TexteVraiFaux(OperationsElevesCourant()->Redoublant) : std::string(); }
 std::string EmailEleveCourant() { return TexteChamp(M(Email), L(Email)); }
 std::string EmailEleve(uint32_t eleve) { return SurEleve(eleve, EmailEleveCourant); }
 std::string DateSortieEtablissementEleveCourante()
 {
-    return Courant() ? TexteDate(Courant()->DateSortieEtablissement) : std::string();
+    return OperationsElevesCourant() ? TexteDateOperationsEleves(OperationsElevesCourant()->DateSortieEtablissement) : std::string();
 }
 std::string TelephoneEleveCourant() { return TexteChamp(M(Telephone), L(Telephone)); }
 std::string TelephoneEleve(uint32_t eleve) { return SurEleve(eleve, TelephoneEleveCourant); }
-std::string AvecSMSEleveCourant() { return Courant() && Courant()->AvecSMS ? "OUI" : "NON"; }
+std::string AvecSMSEleveCourant() { return OperationsElevesCourant() && OperationsElevesCourant()->AvecSMS ? "OUI" : "NON"; }
 std::string Adresse1EleveCourant() { return TexteChamp(M(Adresse1), L(Adresse1)); }
 std::string Adresse2EleveCourant() { return TexteChamp(M(Adresse2), L(Adresse2)); }
 std::string Adresse3EleveCourant() { return TexteChamp(M(Adresse3), L(Adresse3)); }
 std::string Adresse4EleveCourant() { return TexteChamp(M(Adresse4), L(Adresse4)); }
 std::string CodePostalEleveCourant() { return TexteChamp(M(CodePostal), L(CodePostal)); }
-std::string LibelleVilleEleveCourant() { return Courant() ? NomVille(Courant()->Ville) : std::string(); }
-std::string LibellePaysEleveCourant() { return Courant() ? paysLieuxGEP::NomPays(Courant()->Pays) : std::string(); }
-std::string EstExtraitEleveCourant() { return Courant() ? TexteVraiFaux(Courant()->EstExtrait) : std::string(); }
+std::string LibelleVilleEleveCourant() { return OperationsElevesCourant() ? NomVille(OperationsElevesCourant()->Ville) : std::string(); }
+std::string LibellePaysEleveCourant() { return OperationsElevesCourant() ? paysLieuxGEP::NomPays(OperationsElevesCourant()->Pays) : std::string(); }
+std::string EstExtraitEleveCourant() { return OperationsElevesCourant() ? TexteVraiFaux(OperationsElevesCourant()->EstExtrait) : std::string(); }
 uint32_t RegimeSortieEleve(uint32_t eleve)
 {
-    return SurEleve(eleve, [] { return Courant()->RegimeSortie; });
+    return SurEleve(eleve, [] { return OperationsElevesCourant()->RegimeSortie; });
 }
 
 int32_t NumeroDansEtablissementEnEntier(std::string_view numero)
@@ -247,7 +247,7 @@ int32_t NumeroDansEtablissementEnEntier(std::string_view numero)
 
 bool EleveCourantSortiAvant(double date)
 {
-    const E* e = Courant();
+    const E* e = OperationsElevesCourant();
     if (!e || e->DateSortieEtablissement == 0)
         return false;
     return e->DateSortieEtablissement < (date == 0 ? Today() : date);
@@ -269,28 +269,28 @@ bool ModifierNumeroDansEtablissementEleveCourant(std::string_view t)
 }
 bool ModifierDateEleveCourant(double date)
 {
-    return Changer(0x06, [&](E& e) { e.Date = date; });
+    return ChangerOperationsEleves(0x06, [&](E& e) { e.Date = date; });
 }
 bool ModifierLieuEleveCourant(uint32_t lieu)
 {
-    return (lieu == 0 || paysLieuxGEP::LieuExiste(lieu)) && ChangerReference(0x08, M(Lieu), lieu);
+    return (lieu == 0 || paysLieuxGEP::LieuExiste(lieu)) && ChangerReferenceOperationsEleves(0x08, M(Lieu), lieu);
 }
 bool ModifierPaysNatEleveCourant(uint32_t pays)
 {
-    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReference(0x0A, M(PaysNat), pays);
+    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReferenceOperationsEleves(0x0A, M(PaysNat), pays);
 }
 bool ModifierSexeEleveCourant(uint8_t sexe)
 {
-    return Changer(0x0C, [&](E& e) { e.Sexe = sexe; });
+    return ChangerOperationsEleves(0x0C, [&](E& e) { e.Sexe = sexe; });
 }
 bool ModifierMEFEleveCourant(uint32_t mef)
 {
     const auto& existe = CrochetsDesEleves().MEFExiste;
-    return (mef == 0 || (existe && existe(mef))) && ChangerReference(0x0E, M(MEF), mef);
+    return (mef == 0 || (existe && existe(mef))) && ChangerReferenceOperationsEleves(0x0E, M(MEF), mef);
 }
 bool ModifierRedoublantEleveCourant(uint8_t redoublant)
 {
-    return Changer(0x10, [&](E& e) { e.Redoublant = redoublant; });
+    return ChangerOperationsEleves(0x10, [&](E& e) { e.Redoublant = redoublant; });
 }
 bool ModifierNomDivisionGEPEleveCourant(std::string_view nom)
 {
@@ -300,21 +300,21 @@ bool ModifierNomDivisionGEPEleveCourant(std::string_view nom)
 bool ModifierEleveGEPEleveCourant(uint32_t eleveGEP)
 {
     const auto& existe = CrochetsDesEleves().EleveGEPExiste;
-    return (eleveGEP == 0 || (existe && existe(eleveGEP))) && ChangerReference(0x14, M(EleveGEP), eleveGEP);
+    return (eleveGEP == 0 || (existe && existe(eleveGEP))) && ChangerReferenceOperationsEleves(0x14, M(EleveGEP), eleveGEP);
 }
 bool ModifierEmailEleveCourant(std::string_view t) { return ChangerTexte(0x16, M(Email), L(Email), t); }
 bool ModifierRegimeEleveCourant(uint32_t regime)
 {
-    return regime != 0 && RegimeExiste(regime) && ChangerReference(0x18, M(Regime), regime);
+    return regime != 0 && RegimeExiste(regime) && ChangerReferenceOperationsEleves(0x18, M(Regime), regime);
 }
 bool ModifierRegimeSortieEleveCourant(uint32_t regime)
 {
-    return regime != 0 && RegimeSortieExiste(regime) && ChangerReference(0x1A, M(RegimeSortie), regime);
+    return regime != 0 && RegimeSortieExiste(regime) && ChangerReferenceOperationsEleves(0x1A, M(RegimeSortie), regime);
 }
 bool ModifierTelephoneEleveCourant(std::string_view t) { return ChangerTexte(0x1C, M(Telephone), L(Telephone), t); }
 bool ModifierAvecSMSEleveCourant(uint8_t avecSMS)
 {
-    return Changer(0x1E, [&](E& e) { e.AvecSMS = avecSMS; });
+    return ChangerOperationsEleves(0x1E, [&](E& e) { e.AvecSMS = avecSMS; });
 }
 bool ModifierAdresse1EleveCourant(std::string_view t) { return ChangerTexte(0x20, M(Adresse1), L(Adresse1), t); }
 bool ModifierAdresse2EleveCourant(std::string_view t) { return ChangerTexte(0x22, M(Adresse2), L(Adresse2), t); }
@@ -327,15 +327,15 @@ bool ModifierCodePostalEleveCourant(std::string_view t)
 // A town or a country that does not exist would be left pointing to nothing.
 bool ModifierVilleEleveCourant(uint32_t ville)
 {
-    return (ville == VilleSansLibelle() || VilleExiste(ville)) && ChangerReference(0x2A, M(Ville), ville);
+    return (ville == VilleSansLibelle() || VilleExiste(ville)) && ChangerReferenceOperationsEleves(0x2A, M(Ville), ville);
 }
 bool ModifierPaysEleveCourant(uint32_t pays)
 {
-    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReference(0x2C, M(Pays), pays);
+    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReferenceOperationsEleves(0x2C, M(Pays), pays);
 }
 bool ModifierDateSortieEtablissementEleveCourant(double date)
 {
-    return Changer(0x35, [&](E& e) { e.DateSortieEtablissement = date; });
+    return ChangerOperationsEleves(0x35, [&](E& e) { e.DateSortieEtablissement = date; });
 }
 bool ModifierNomEleve(uint32_t eleve, std::string_view texte)
 {
@@ -382,7 +382,7 @@ uint32_t NombreDEleves() { return NombreEleves(); }
 
 bool ParcourirElevesExtraits(const std::function<bool()>& routine)
 {
-    return Parcourir(TableEleve, 5, [&] { return Courant()->EstExtrait != 0 && routine(); });
+    return Parcourir(TableEleve, 5, [&] { return OperationsElevesCourant()->EstExtrait != 0 && routine(); });
 }
 
 uint32_t NombreDElevesExtraits()
@@ -390,34 +390,34 @@ uint32_t NombreDElevesExtraits()
     // Extracted students come first in index 5: their count is the rank of the first other one.
     uint32_t n = 0;
     for (uint32_t numero : NumerosDansIndex(TableEleve, 5)) {
-        if (!SurEleve(numero, [] { return Courant()->EstExtrait != 0; }))
+        if (!SurEleve(numero, [] { return OperationsElevesCourant()->EstExtrait != 0; }))
             break;
         ++n;
     }
     return n;
 }
 
-bool ParcourirElevesDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChamp(M(Lieu), lieu, 0, r); }
+bool ParcourirElevesDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(M(Lieu), lieu, 0, r); }
 bool ParcourirElevesDePaysNat(uint32_t pays, const std::function<bool()>& r)
 {
-    return ParcourirChamp(M(PaysNat), pays, 0, r);
+    return ParcourirChampOperationsEleves(M(PaysNat), pays, 0, r);
 }
-bool ParcourirElevesDeMEF(uint32_t mef, const std::function<bool()>& r) { return ParcourirChamp(M(MEF), mef, 0, r); }
+bool ParcourirElevesDeMEF(uint32_t mef, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(M(MEF), mef, 0, r); }
 bool ParcourirElevesDeRegime(uint32_t regime, const std::function<bool()>& r)
 {
-    return ParcourirChamp(M(Regime), regime, 0, r);
+    return ParcourirChampOperationsEleves(M(Regime), regime, 0, r);
 }
 uint32_t NombreDElevesDeRegime(uint32_t regime)
 {
-    return Compter([&](const std::function<bool()>& r) { return ParcourirElevesDeRegime(regime, r); });
+    return CompterOperationsEleves([&](const std::function<bool()>& r) { return ParcourirElevesDeRegime(regime, r); });
 }
 bool ParcourirElevesDeRegimeSortie(uint32_t regime, const std::function<bool()>& r)
 {
-    return ParcourirChamp(M(RegimeSortie), regime, 0, r);
+    return ParcourirChampOperationsEleves(M(RegimeSortie), regime, 0, r);
 }
 uint32_t NombreDElevesDeRegimeSortie(uint32_t regime)
 {
-    return Compter([&](const std::function<bool()>& r) { return ParcourirElevesDeRegimeSortie(regime, r); });
+    return CompterOperationsEleves([&](const std::function<bool()>& r) { return ParcourirElevesDeRegimeSortie(regime, r); });
 }
 bool ParcourirElevesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
 {
@@ -425,7 +425,7 @@ bool ParcourirElevesDeDivisionGEP(uint32_t division, const std::function<bool()>
         return false;
     const std::string nom = NomDivisionGEP(division);
     return Parcourir(TableEleve, 0, [&] {
-        return LireTexte(Courant(), M(NomDivisionGEP), L(NomDivisionGEP)) == nom && routine();
+        return LireTexte(OperationsElevesCourant(), M(NomDivisionGEP), L(NomDivisionGEP)) == nom && routine();
     });
 }
 bool ParcourirElevesDeEleveGEP(uint32_t eleveGEP, const std::function<bool()>& routine)
@@ -437,46 +437,46 @@ bool ParcourirElevesDeEleveGEPCourant(const std::function<bool()>& routine)
     const auto& courant = CrochetsDesEleves().EleveGEPCourant;
     return courant && ParcourirElevesDeEleveGEP(courant(), routine);
 }
-bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(M(Ville), ville, 3, r); }
-bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChamp(M(Pays), pays, 3, r); }
+bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(M(Ville), ville, 3, r); }
+bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(M(Pays), pays, 3, r); }
 
 namespace {
 // The record the table stands on; 0 without it.
-uint32_t Courante(const Table& d)
+uint32_t OperationsElevesCourante(const Table& d)
 {
     void* h = Handle(d);
     return h ? XiNumeroCourant(h) : 0;
 }
 } // namespace
 
-bool ParcourirElevesDeLieuCourant(const std::function<bool()>& r) { return ParcourirElevesDeLieu(Courante(TableLieu), r); }
+bool ParcourirElevesDeLieuCourant(const std::function<bool()>& r) { return ParcourirElevesDeLieu(OperationsElevesCourante(TableLieu), r); }
 bool ParcourirElevesDePaysNatCourant(const std::function<bool()>& r)
 {
-    return ParcourirElevesDePaysNat(Courante(TablePays), r);
+    return ParcourirElevesDePaysNat(OperationsElevesCourante(TablePays), r);
 }
 bool ParcourirElevesDeMEFCourant(const std::function<bool()>& r)
 {
     const auto& courant = CrochetsDesEleves().MEFCourant;
     return courant && ParcourirElevesDeMEF(courant(), r);
 }
-uint32_t NombreDElevesDeMEFCourant() { return Compter(ParcourirElevesDeMEFCourant); }
+uint32_t NombreDElevesDeMEFCourant() { return CompterOperationsEleves(ParcourirElevesDeMEFCourant); }
 bool ParcourirElevesDeRegimeCourant(const std::function<bool()>& r)
 {
-    return ParcourirElevesDeRegime(Courante(TableRegime), r);
+    return ParcourirElevesDeRegime(OperationsElevesCourante(TableRegime), r);
 }
 bool ParcourirElevesDeRegimeSortieCourant(const std::function<bool()>& r)
 {
-    return ParcourirElevesDeRegimeSortie(Courante(TableRegimeSortie), r);
+    return ParcourirElevesDeRegimeSortie(OperationsElevesCourante(TableRegimeSortie), r);
 }
 bool ParcourirElevesDeDivisionGEPCourante(const std::function<bool()>& r)
 {
-    return ParcourirElevesDeDivisionGEP(Courante(TableDivisionGEP), r);
+    return ParcourirElevesDeDivisionGEP(OperationsElevesCourante(TableDivisionGEP), r);
 }
 bool ParcourirElevesDeVilleCourante(const std::function<bool()>& r)
 {
-    return ParcourirElevesDeVille(Courante(TableVille), r);
+    return ParcourirElevesDeVille(OperationsElevesCourante(TableVille), r);
 }
-bool ParcourirElevesDePaysCourant(const std::function<bool()>& r) { return ParcourirElevesDePays(Courante(TablePays), r); }
+bool ParcourirElevesDePaysCourant(const std::function<bool()>& r) { return ParcourirElevesDePays(OperationsElevesCourante(TablePays), r); }
 
 bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& routine)
 {
@@ -495,7 +495,7 @@ bool FiltrerListeEleves(TListeCardinaux& liste, const std::function<bool()>& rou
 
 bool AjouterEleveCourantALaListe(TListeCardinaux& liste)
 {
-    E* e = Courant();
+    E* e = OperationsElevesCourant();
     if (e && XiNumeroCourant(e) != 0)
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(e), liste);
     return false;
@@ -503,7 +503,7 @@ bool AjouterEleveCourantALaListe(TListeCardinaux& liste)
 
 bool AjouterRangEleveCourantALaListe(TListeCardinaux& liste)
 {
-    E* e = Courant();
+    E* e = OperationsElevesCourant();
     if (e && XiNumeroCourant(e) != 0)
         AjouterDansListeTrieeSansDoublon(XiPositionCourante(e, 3), liste);
     return false;
@@ -540,13 +540,13 @@ namespace {
 
 enum class Issue { Trouve, Rien, Homonymes };
 
-std::string Texte(const E& e, uint16_t membre, uint16_t largeur) { return LireTexte(&e, membre, largeur); }
+std::string TexteOperationsEleves(const E& e, uint16_t membre, uint16_t largeur) { return LireTexte(&e, membre, largeur); }
 
 bool PrenomsEgaux(const E& a, const E& b, int n)
 {
     const uint16_t membres[] = {M(Prenom), M(Prenom2), M(Prenom3)};
     for (int i = 0; i < n; ++i)
-        if (NomEnAscii(Texte(a, membres[i], 26)) != NomEnAscii(Texte(b, membres[i], 26)))
+        if (NomEnAscii(TexteOperationsEleves(a, membres[i], 26)) != NomEnAscii(TexteOperationsEleves(b, membres[i], 26)))
             return false;
     return true;
 }
@@ -556,7 +556,7 @@ bool PrenomsEgaux(const E& a, const E& b, int n)
 void ParcourirNom(std::string_view nom, const std::function<bool(const E&)>& memeNom,
                   const std::function<bool(const E&)>& accepter)
 {
-    E* e = Courant();
+    E* e = OperationsElevesCourant();
     if (!e)
         return;
     std::memset(e, 0, sizeof(E));
@@ -569,26 +569,26 @@ void ParcourirNom(std::string_view nom, const std::function<bool(const E&)>& mem
 
 Issue RechercheN(const E& r, int n)
 {
-    const std::string nom = Texte(r, M(Nom), L(Nom)), prenom = Texte(r, M(Prenom), L(Prenom));
+    const std::string nom = TexteOperationsEleves(r, M(Nom), L(Nom)), prenom = TexteOperationsEleves(r, M(Prenom), L(Prenom));
     if (ChercherEleveParNomPrenomDate(nom, prenom, r.Date))
         return Issue::Trouve;
     uint32_t trouve = 0;
     const auto accepter = [&](const E& c) {
         if (c.Date == r.Date && PrenomsEgaux(c, r, n))
-            trouve = XiNumeroCourant(Courant());
+            trouve = XiNumeroCourant(OperationsElevesCourant());
         return trouve != 0;
     };
     const std::string majuscules = MajusculesLocales(nom), ascii = NomEnAscii(nom);
-    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(Texte(c, M(Nom), L(Nom))) == majuscules; }, accepter);
+    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(TexteOperationsEleves(c, M(Nom), L(Nom))) == majuscules; }, accepter);
     if (trouve == 0)
-        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(Texte(c, M(Nom), L(Nom))) == ascii; }, accepter);
+        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(TexteOperationsEleves(c, M(Nom), L(Nom))) == ascii; }, accepter);
     return trouve != 0 && Chercher(TableEleve, trouve) ? Issue::Trouve : Issue::Rien;
 }
 
 // Candidates over the two passes; the first taken when single or alone, none among homonyms.
 Issue RechercheCandidats(const E& r, bool seul, const std::function<bool(const E&)>& candidat)
 {
-    const std::string nom = Texte(r, M(Nom), L(Nom));
+    const std::string nom = TexteOperationsEleves(r, M(Nom), L(Nom));
     const std::string majuscules = MajusculesLocales(nom), ascii = NomEnAscii(nom);
     TListeCardinaux candidats;
     InitialiserListeCardinaux(candidats);
@@ -596,15 +596,15 @@ Issue RechercheCandidats(const E& r, bool seul, const std::function<bool(const E
     const auto accepter = [&](const E& c) {
         if (!candidat(c))
             return false;
-        const uint32_t n = XiNumeroCourant(Courant());
+        const uint32_t n = XiNumeroCourant(OperationsElevesCourant());
         AjouterDansListeTrieeSansDoublon(n, candidats);
         if (premier == 0)
             premier = n;
         return seul;
     };
-    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(Texte(c, M(Nom), L(Nom))) == majuscules; }, accepter);
+    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(TexteOperationsEleves(c, M(Nom), L(Nom))) == majuscules; }, accepter);
     if (!(seul && premier != 0))
-        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(Texte(c, M(Nom), L(Nom))) == ascii; }, accepter);
+        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(TexteOperationsEleves(c, M(Nom), L(Nom))) == ascii; }, accepter);
     const uint32_t nombre = candidats.Nombre;
     LibererListeCardinaux(candidats);
     if (premier == 0)
@@ -616,9 +616,9 @@ Issue RechercheCandidats(const E& r, bool seul, const std::function<bool(const E
 
 Issue RechercheH(const E& r, bool seul)
 {
-    const std::string prenom = PremierMot(NomEnAscii(Texte(r, M(Prenom), L(Prenom))));
+    const std::string prenom = PremierMot(NomEnAscii(TexteOperationsEleves(r, M(Prenom), L(Prenom))));
     return RechercheCandidats(r, seul, [&](const E& c) {
-        return c.Date == r.Date && PremierMot(NomEnAscii(Texte(c, M(Prenom), L(Prenom)))) == prenom;
+        return c.Date == r.Date && PremierMot(NomEnAscii(TexteOperationsEleves(c, M(Prenom), L(Prenom)))) == prenom;
     });
 }
 
@@ -630,8 +630,8 @@ Issue RechercheP(const E& r, int n, bool seul)
 bool DeuxSurTrois(const E& c, const E& r)
 {
     int accords = 0;
-    accords += NomEnAscii(Texte(c, M(Nom), L(Nom))) == NomEnAscii(Texte(r, M(Nom), L(Nom)));
-    accords += NomEnAscii(Texte(c, M(Prenom), L(Prenom))) == NomEnAscii(Texte(r, M(Prenom), L(Prenom)));
+    accords += NomEnAscii(TexteOperationsEleves(c, M(Nom), L(Nom))) == NomEnAscii(TexteOperationsEleves(r, M(Nom), L(Nom)));
+    accords += NomEnAscii(TexteOperationsEleves(c, M(Prenom), L(Prenom))) == NomEnAscii(TexteOperationsEleves(r, M(Prenom), L(Prenom)));
     accords += c.Date == r.Date;
     return accords >= 2;
 }
@@ -640,7 +640,7 @@ bool DeuxSurTrois(const E& c, const E& r)
 
 bool ChercherEleveCorrespondant(const TEleve& donne, uint32_t criteres, bool seul)
 {
-    E* e = Courant();
+    E* e = OperationsElevesCourant();
     if (!e)
         return false;
     // The record given may be the work record, which the searches use.
@@ -654,15 +654,15 @@ bool ChercherEleveCorrespondant(const TEleve& donne, uint32_t criteres, bool seu
         return r;
     };
     if (criteres & 0x80) {
-        const std::string numero = Texte(eleve, M(NumeroNational), L(NumeroNational));
+        const std::string numero = TexteOperationsEleves(eleve, M(NumeroNational), L(NumeroNational));
         if (!numero.empty() && ChercherTexte(TableEleve, 6, M(NumeroNational), L(NumeroNational), numero))
             return true;
     }
     if (criteres & 0x100) {
-        const std::string numero = Texte(eleve, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
+        const std::string numero = TexteOperationsEleves(eleve, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
         if (!numero.empty() &&
             ChercherTexte(TableEleve, 7, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero) &&
-            DeuxSurTrois(*Courant(), eleve))
+            DeuxSurTrois(*OperationsElevesCourant(), eleve))
             return true;
     }
     struct Etape {
@@ -735,7 +735,7 @@ uint32_t NombreMaximalDeGroupesParEleve()
 
 void AffecterEleveCourantSelonDivisionGEP()
 {
-    TEleve* e = Courant();
+    TEleve* e = OperationsElevesCourant();
     if (!e || XiNumeroCourant(e) == 0)
         return;
     const uint32_t eleve = XiNumeroCourant(e);
@@ -786,3 +786,6 @@ void AffecterEleveCourantAuxParties(const TListeCardinaux& parties, bool& echec)
         if (ClasseDePartie(parties.Elements[i]) == classe && !AffecterEleveARessource(parties.Elements[i], eleve, 3, false))
             echec = true;
 }
+
+#undef M
+#undef L

@@ -37,9 +37,9 @@ constexpr int32_t Index3 = IndexRelationCoursRessource::RessourceCours;
 constexpr int32_t Index4 = IndexRelationCoursRessource::CoursRessource;
 
 TRelation* H() { return RelationCoursRessourceCourante(); }
-TCours* CoursH() { return cadre::Article<TCours>(TableDesCours()); }
+TCours* CoursHParcoursRelationsCoursRessource() { return cadre::Article<TCours>(TableDesCours()); }
 
-bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+bool RencontreParcoursRelationsCoursRessource(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
 const TypeDomaineHebdomadaire& Toutes()
 {
@@ -48,9 +48,9 @@ const TypeDomaineHebdomadaire& Toutes()
 }
 
 // The snapshot buffers, one per nesting depth, kept from one walk to the next.
-class Instantane {
+class InstantaneParcoursRelationsCoursRessource {
 public:
-    Instantane()
+    InstantaneParcoursRelationsCoursRessource()
     {
         if (Profondeur() == Tampons().size())
             Tampons().emplace_back();
@@ -58,9 +58,9 @@ public:
         FListe->clear();
         ++Profondeur();
     }
-    ~Instantane() { --Profondeur(); }
-    Instantane(const Instantane&) = delete;
-    Instantane& operator=(const Instantane&) = delete;
+    ~InstantaneParcoursRelationsCoursRessource() { --Profondeur(); }
+    InstantaneParcoursRelationsCoursRessource(const InstantaneParcoursRelationsCoursRessource&) = delete;
+    InstantaneParcoursRelationsCoursRessource& operator=(const InstantaneParcoursRelationsCoursRessource&) = delete;
     std::vector<uint32_t>& operator*() { return *FListe; }
     std::vector<uint32_t>* operator->() { return FListe; }
 
@@ -146,13 +146,13 @@ void ListerDeRessourceDansCours(TRelation* r, uint8_t genre, uint32_t ressource,
 
 bool StatutDans(uint8_t statut, uint8_t statuts) { return statut < 8 && (statuts >> statut) & 1; }
 
-int32_t CoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, TypeDomaineHebdomadaire semaines,
+int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, TypeDomaineHebdomadaire semaines,
                          const DrapeauxRelations& d, const TRoutineCours& routine)
 {
     if (semaines.EstVide() && !d.vides && !d.toutes)
         return 0;
-    TRelation* r = H();
-    TCours* c = CoursH();
+    TRelation* r = HParcoursRelationsCoursRessource();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!r || !c || !routine)
         return 0;
     GardeGlobales globales;
@@ -160,7 +160,7 @@ int32_t CoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, Typ
     RessourceParcourueMultiple = multiple;
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(c);
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     ListerDeRessource(r, genre, ressource, *liste);
     int32_t resultat = 0;
     for (size_t i = 0; i < liste->size() && resultat == 0; ++i) {
@@ -180,7 +180,7 @@ int32_t CoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, Typ
             }
             XiLireArticle(r, dernier);
         }
-        if (d.toutes || Rencontre(w, semaines) || (d.vides && w.EstVide()))
+        if (d.toutes || RencontreParcoursRelationsCoursRessource(w, semaines) || (d.vides && w.EstVide()))
             resultat = routine();
     }
     return resultat;
@@ -191,13 +191,13 @@ int32_t RessourcesDuCours(uint32_t cours, int32_t genre, const TRoutineRessource
 {
     if (semaines.EstVide() && !toutes)
         return 0;
-    TRelation* r = H();
-    TCours* c = CoursH();
+    TRelation* r = HParcoursRelationsCoursRessource();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!r || !routine)
         return 0;
     GardeGlobales globales;
     XiPositionGuard gardeRelations(r);
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     ListerDuCours(r, cours, genre, *liste);
     int32_t resultat = 0;
     for (size_t i = 0; i < liste->size() && resultat == 0; ++i) {
@@ -241,14 +241,14 @@ int32_t RessourcesDuCours(uint32_t cours, int32_t genre, const TRoutineRessource
     return resultat;
 }
 
-uint32_t CoursCourant_() { return CoursH() ? XiNumeroCourant(CoursH()) : 0; }
+uint32_t CoursCourant_() { return CoursHParcoursRelationsCoursRessource() ? XiNumeroCourant(CoursHParcoursRelationsCoursRessource()) : 0; }
 
 } // namespace
 
 std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource)
 {
     std::vector<uint32_t> liste;
-    if (TRelation* r = H()) {
+    if (TRelation* r = HParcoursRelationsCoursRessource()) {
         XiPositionGuard garde(r);
         ListerDeRessource(r, genre, ressource, liste);
     }
@@ -265,7 +265,7 @@ std::vector<uint32_t> RelationsDuCours(uint32_t cours)
 void RelationsDuCours(uint32_t cours, std::vector<uint32_t>& liste)
 {
     liste.clear();
-    if (TRelation* r = H()) {
+    if (TRelation* r = HParcoursRelationsCoursRessource()) {
         XiPositionGuard garde(r);
         ListerDuCours(r, cours, -1, liste);
     }
@@ -275,17 +275,17 @@ void RelationsDuCours(uint32_t cours, std::vector<uint32_t>& liste)
 
 bool RessourceDuCoursAuRang(uint8_t genre, uint32_t cours, uint32_t rang, TypeDomaineHebdomadaire semaines)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r || rang == 0)
         return false;
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     {
         XiPositionGuard garde(r);
         ListerDuCours(r, cours, genre, *liste);
     }
     uint32_t vus = 0;
     for (uint32_t n : *liste)
-        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines) && ++vus == rang)
+        if (XiLireArticle(r, n) && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines) && ++vus == rang)
             return true;
     return false;
 }
@@ -293,17 +293,17 @@ bool RessourceDuCoursAuRang(uint8_t genre, uint32_t cours, uint32_t rang, TypeDo
 bool CoursDeRessourceAuRang(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
                             uint32_t rang)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r || rang == 0)
         return false;
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     {
         XiPositionGuard garde(r);
         ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
     }
     uint32_t vus = 0;
     for (uint32_t n : *liste)
-        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines) && ++vus == rang)
+        if (XiLireArticle(r, n) && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines) && ++vus == rang)
             return true;
     return false;
 }
@@ -311,12 +311,12 @@ bool CoursDeRessourceAuRang(uint8_t genre, uint32_t ressource, uint32_t cours, T
 bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool elargir,
                                   TypeDomaineHebdomadaire semaines)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r)
         return false;
     bool trouve = false;
     {
-        Instantane liste;
+        InstantaneParcoursRelationsCoursRessource liste;
         {
             XiPositionGuard garde(r);
             ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
@@ -324,7 +324,7 @@ bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t co
         if (sauver)
             XiEmpiler(r);
         for (uint32_t n : *liste)
-            if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines)) {
+            if (XiLireArticle(r, n) && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines)) {
                 trouve = true;
                 break;
             }
@@ -333,7 +333,7 @@ bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t co
     }
     if (trouve || !elargir || CrochetsDesCoursRessources().ParenteCoursDe(cours) != ParenteCours::Pere)
         return trouve;
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     XiPositionGuard garde(c);
     if (!XiLireArticle(c, cours))
         return false;
@@ -342,7 +342,7 @@ bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t co
 
 bool ChercherRelationHomologueDansCoursCourant()
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     const uint32_t cours = CoursCourant_();
     if (!r || XiNumeroCourant(r) == 0 || cours == 0)
         return false;
@@ -351,7 +351,7 @@ bool ChercherRelationHomologueDansCoursCourant()
     const uint32_t ressource = r->Ressource;
     uint32_t rang = 0;
     {
-        Instantane liste;
+        InstantaneParcoursRelationsCoursRessource liste;
         XiPositionGuard garde(r);
         ListerDeRessourceDansCours(r, genre, ressource, r->Cours, *liste);
         for (uint32_t n : *liste) {
@@ -360,7 +360,7 @@ bool ChercherRelationHomologueDansCoursCourant()
                 break;
         }
     }
-    Instantane autres;
+    InstantaneParcoursRelationsCoursRessource autres;
     {
         XiPositionGuard garde(r);
         ListerDeRessourceDansCours(r, genre, ressource, cours, *autres);
@@ -374,18 +374,18 @@ bool ChercherRelationHomologueDansCoursCourant()
 
 uint32_t RangRelationDansCours(uint32_t relation, TypeDomaineHebdomadaire semaines)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r || relation == 0)
         return 0;
     XiPositionGuard garde(r);
     if (!XiLireArticle(r, relation))
         return 0;
-    const bool rencontre = Rencontre(r->DomaineRelation, semaines);
-    Instantane liste;
+    const bool rencontre = RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines);
+    InstantaneParcoursRelationsCoursRessource liste;
     ListerDuCours(r, r->Cours, r->GenreRessource, *liste);
     uint32_t rang = 0;
     for (uint32_t n : *liste) {
-        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines))
+        if (XiLireArticle(r, n) && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines))
             ++rang;
         if (rencontre && n == relation)
             break;
@@ -406,14 +406,14 @@ int32_t ParcourirCoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t sta
 {
     if (statut >= 8)
         return 0;
-    return CoursDeRessource(genre, ressource, uint8_t(1u << statut), semaines, drapeaux, routine);
+    return CoursDeRessourceParcoursRelationsCoursRessource(genre, ressource, uint8_t(1u << statut), semaines, drapeaux, routine);
 }
 
 int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, uint8_t statuts,
                                             TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
                                             const TRoutineCours& routine)
 {
-    return CoursDeRessource(genre, ressource, statuts, semaines, drapeaux, routine);
+    return CoursDeRessourceParcoursRelationsCoursRessource(genre, ressource, statuts, semaines, drapeaux, routine);
 }
 
 int32_t ParcourirCoursDeRessourceCourante(uint8_t genre, uint8_t statut, TypeDomaineHebdomadaire semaines,
@@ -427,14 +427,14 @@ int32_t ParcourirCoursDeRessourceCourante2(uint8_t genre, uint8_t statuts, TypeD
                                            const DrapeauxRelations& drapeaux, const TRoutineCours& routine)
 {
     void* h = TableDeRelation(genre);
-    return h ? CoursDeRessource(genre, XiNumeroCourant(h), statuts, semaines, drapeaux, routine) : 0;
+    return h ? CoursDeRessourceParcoursRelationsCoursRessource(genre, XiNumeroCourant(h), statuts, semaines, drapeaux, routine) : 0;
 }
 
 int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource, const TRoutineCours& routine,
                                                TypeDomaineHebdomadaire semaines)
 {
-    TCours* c = CoursH();
-    TRelation* r = H();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (semaines.EstVide() || !c || !r || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Pere)
         return 0;
     GardeGlobales globales;
@@ -448,11 +448,11 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource
             return 0;
         uint32_t nombre = 0;
         {
-            Instantane liste;
+            InstantaneParcoursRelationsCoursRessource liste;
             XiPositionGuard garde(r);
             ListerDeRessourceDansCours(r, genre, ressource, fils, *liste);
             for (uint32_t n : *liste)
-                if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines))
+                if (XiLireArticle(r, n) && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines))
                     ++nombre;
         }
         NombreOccurrencesRelationCourante = nombre;
@@ -465,7 +465,7 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource
 
 uint32_t NombreCoursFilsAvecRessource(uint8_t genre, uint32_t ressource, TypeDomaineHebdomadaire semaines)
 {
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!c || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Pere || c->StatutCours != StatutCours::Enseignement)
         return 0;
     TListeCardinaux fils{};
@@ -494,8 +494,8 @@ bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TLis
         genre, ressource,
         [&](const TVisiteRessource& v) {
             ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [&] {
-                if (CoursH()->Parente != ParenteCours::Pere)
-                    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(CoursH()), liste);
+                if (CoursHParcoursRelationsCoursRessource()->Parente != ParenteCours::Pere)
+                    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(CoursHParcoursRelationsCoursRessource()), liste);
                 return 0;
             });
             return false;
@@ -545,11 +545,11 @@ namespace {
 template <class F>
 void PourChaqueRelationDuCours(uint32_t cours, int32_t genre, F f)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r)
         return;
     XiPositionGuard garde(r);
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     ListerDuCours(r, cours, genre, *liste);
     for (uint32_t n : *liste)
         if (XiLireArticle(r, n))
@@ -562,7 +562,7 @@ uint32_t NombreRessourcesDeGenreDuCours(uint32_t cours, uint8_t genre, TypeDomai
 {
     uint32_t nombre = 0;
     PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
-        if (Rencontre(r.DomaineRelation, semaines))
+        if (RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines))
             ++nombre;
     });
     return nombre;
@@ -577,7 +577,7 @@ uint32_t NombreRessourcesDuCoursCourant(bool avecGroupes, TypeDomaineHebdomadair
 {
     uint32_t nombre = 0;
     PourChaqueRelationDuCours(CoursCourant_(), -1, [&](const TRelation& r) {
-        if (Rencontre(r.DomaineRelation, semaines) && (avecGroupes || r.GenreRessource != G::Groupe))
+        if (RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines) && (avecGroupes || r.GenreRessource != G::Groupe))
             ++nombre;
     });
     return nombre;
@@ -589,7 +589,7 @@ uint32_t NombreMaxRessourcesDeGenreParSemaine(uint32_t cours, uint8_t genre, Typ
     ParcourirRessourcesDeGenreDuCours(
         cours, genre,
         [&](const TVisiteRessource&) {
-            const TypeDomaineHebdomadaire domaine = H()->DomaineRelation;
+            const TypeDomaineHebdomadaire domaine = HParcoursRelationsCoursRessource()->DomaineRelation;
             for (int32_t s = 1; s <= 52; ++s)
                 if (domaine.Contient(s))
                     parSemaine[size_t(s)] += NombreOccurrencesRelationCourante;
@@ -637,11 +637,11 @@ void SemainesCommunesRessourceDuCours(uint8_t genre, uint32_t ressource, uint32_
                                       TypeDomaineHebdomadaire semaines)
 {
     communes = TypeDomaineHebdomadaire::Vide();
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r)
         return;
     XiPositionGuard garde(r);
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
     for (uint32_t n : *liste)
         if (XiLireArticle(r, n))
@@ -656,8 +656,8 @@ void SemainesCommunesRessourceDuCoursCourant(uint8_t genre, uint32_t ressource, 
 
 uint32_t NombreSemainesRelationCourante(TypeDomaineHebdomadaire semaines)
 {
-    TRelation* r = H();
-    TCours* c = CoursH();
+    TRelation* r = HParcoursRelationsCoursRessource();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!r || !c || XiNumeroCourant(r) == 0)
         return 0;
     XiPositionGuard garde(c);
@@ -673,7 +673,7 @@ namespace {
 
 void ClassesDuCours(uint32_t cours, TypeDomaineHebdomadaire semaines, TListeCardinaux& classes)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r)
         return;
     XiPositionGuard garde(r);
@@ -683,13 +683,13 @@ void ClassesDuCours(uint32_t cours, TypeDomaineHebdomadaire semaines, TListeCard
     XiChercher(r, Index4);
     if (XiResultat == 0)
         return;
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     for (bool ok = XiNumeroCourant(r) != 0;
          ok && r->Cours == cours && (r->GenreRessource == G::Classe || r->GenreRessource == G::Partie);
          ok = XiSuivant(r, Index4))
         liste->push_back(XiNumeroCourant(r));
     for (uint32_t n : *liste)
-        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines)) {
+        if (XiLireArticle(r, n) && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines)) {
             const uint32_t classe = r->GenreRessource == G::Classe ? r->Ressource : ClasseDePartie(r->Ressource);
             if (classe != 0)
                 AjouterDansListeTrieeSansDoublon(classe, classes);
@@ -749,7 +749,7 @@ uint32_t ParPeriode(uint32_t depart, Compter compter, Garder garder)
     return resultat;
 }
 
-uint32_t ClassesEtParties(const TypeDomaineHebdomadaire& s)
+uint32_t ClassesEtPartiesParcoursRelationsCoursRessource(const TypeDomaineHebdomadaire& s)
 {
     return NombreRessourcesDeGenreDuCoursCourant(G::Classe, s) + NombreRessourcesDeGenreDuCoursCourant(G::Partie, s);
 }
@@ -758,8 +758,8 @@ uint32_t Moins(uint32_t a, uint32_t b) { return std::min(a, b); }
 
 } // namespace
 
-uint32_t NombreMaxClassesEtPartiesParPeriode() { return ParPeriode(0, ClassesEtParties, Plus); }
-uint32_t NombreMinClassesEtPartiesParPeriode() { return ParPeriode(0xFFFFFFFFu, ClassesEtParties, Moins); }
+uint32_t NombreMaxClassesEtPartiesParPeriode() { return ParPeriode(0, ClassesEtPartiesParcoursRelationsCoursRessource, Plus); }
+uint32_t NombreMinClassesEtPartiesParPeriode() { return ParPeriode(0xFFFFFFFFu, ClassesEtPartiesParcoursRelationsCoursRessource, Moins); }
 uint32_t NombreMaxPartiesParPeriode()
 {
     return ParPeriode(0, [](const TypeDomaineHebdomadaire& s) { return NombreRessourcesDeGenreDuCoursCourant(G::Partie, s); }, Plus);
@@ -775,7 +775,7 @@ uint32_t NombreMinProfesseursParPeriode()
         0xFFFFFFFFu, [](const TypeDomaineHebdomadaire& s) { return NombreRessourcesDeGenreDuCoursCourant(G::Professeur, s); },
         Moins);
 }
-bool SansClasseNiPartieDansSemaines(TypeDomaineHebdomadaire semaines) { return ClassesEtParties(semaines) == 0; }
+bool SansClasseNiPartieDansSemaines(TypeDomaineHebdomadaire semaines) { return ClassesEtPartiesParcoursRelationsCoursRessource(semaines) == 0; }
 
 // ---- Lists ----------------------------------------------------------------------------------------
 
@@ -784,8 +784,8 @@ void ListerRessourcesDuCoursCourant(bool toutes, bool avecVides, TypeDomaineHebd
 {
     PourChaqueRelationDuCours(CoursCourant_(), -1, [&](const TRelation& r) {
         if (r.GenreRessource <= 4 &&
-            (toutes || Rencontre(r.DomaineRelation, semaines) || (avecVides && r.DomaineRelation.EstVide())))
-            AjouterEnFinDeListe(XiNumeroCourant(H()), listes[r.GenreRessource]);
+            (toutes || RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines) || (avecVides && r.DomaineRelation.EstVide())))
+            AjouterEnFinDeListe(XiNumeroCourant(HParcoursRelationsCoursRessource()), listes[r.GenreRessource]);
     });
 }
 
@@ -794,7 +794,7 @@ void ListerRessourcesDuCoursCourantParGenre(bool toutes, bool avecVides, bool av
 {
     PourChaqueRelationDuCours(CoursCourant_(), -1, [&](const TRelation& r) {
         if (r.GenreRessource > 4 ||
-            !(toutes || Rencontre(r.DomaineRelation, semaines) || (avecVides && r.DomaineRelation.EstVide())))
+            !(toutes || RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines) || (avecVides && r.DomaineRelation.EstVide())))
             return;
         if (avecDoublons)
             AjouterDansListeTriee(r.Ressource, listes[r.GenreRessource]);
@@ -807,7 +807,7 @@ void AjouterClassesDuCoursCourantALaListe(TListeCardinaux& liste) { ClassesDuCou
 
 bool MemesRessourcesDansDeuxCours(uint32_t coursA, uint32_t coursB, TypeDomaineHebdomadaire semaines)
 {
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!c)
         return false;
     XiPositionGuard garde(c);
@@ -854,7 +854,7 @@ bool AjouterClasseDeRessource(const TVisiteRessource& visite)
 
 void AjouterClassesDuCours(uint32_t cours, TListeCardinaux& classes)
 {
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!c)
         return;
     XiPositionGuard garde(c);
@@ -871,7 +871,7 @@ void AjouterClassesDesCours(const TListeCardinaux& cours, TListeCardinaux& class
 
 bool CoursOntRessourceCommune(uint32_t coursA, uint32_t coursB, uint8_t genres, TypeDomaineHebdomadaire semaines)
 {
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!c)
         return false;
     TListesParGenre a{}, b{};
@@ -912,7 +912,7 @@ namespace {
 template <class Filtre>
 int32_t RelationsFiltrees(Filtre filtre, const TRoutineCours& routine)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r || !routine)
         return 0;
     XiPositionGuard garde(r);
@@ -940,15 +940,15 @@ int32_t ParcourirRelationsDeMatiere(uint32_t matiere, const TRoutineCours& routi
 
 int32_t ParcourirRelationsDuCours(uint32_t cours, const TRoutineCours& routine, TypeDomaineHebdomadaire semaines)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r || !routine)
         return 0;
     XiPositionGuard garde(r);
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     ListerDuCours(r, cours, -1, *liste);
     int32_t resultat = 0;
     for (size_t i = 0; i < liste->size() && resultat == 0; ++i)
-        if (XiLireArticle(r, (*liste)[i]) && r->Cours == cours && Rencontre(r->DomaineRelation, semaines))
+        if (XiLireArticle(r, (*liste)[i]) && r->Cours == cours && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines))
             resultat = routine();
     return resultat;
 }
@@ -956,14 +956,14 @@ int32_t ParcourirRelationsDuCours(uint32_t cours, const TRoutineCours& routine, 
 bool ParcourirRelationsRessourceDuCours(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
                                         const std::function<bool(const TypeDomaineHebdomadaire& semaines)>& routine)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r || !routine)
         return false;
     XiPositionGuard garde(r);
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
     for (uint32_t n : *liste)
-        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines) && routine(r->DomaineRelation & semaines))
+        if (XiLireArticle(r, n) && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines) && routine(r->DomaineRelation & semaines))
             return true;
     return false;
 }
@@ -999,7 +999,7 @@ template <class Test>
 bool ApparenteeDans(uint8_t genre, uint32_t ressource, uint32_t cours, bool fils, bool drapeau2, bool drapeau3,
                     Test test)
 {
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     void* table = TableDeRelation(genre);
     if (!c || !table || cours == 0 || ressource == 0)
         return false;
@@ -1040,11 +1040,11 @@ bool RessourceOuApparenteeDansCours(uint8_t genre, uint32_t ressource, uint32_t 
 bool RelationConformeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver,
                                TypeDomaineHebdomadaire semaines)
 {
-    TRelation* r = H();
+    TRelation* r = HParcoursRelationsCoursRessource();
     if (!r)
         return false;
     const TypeDomaineHebdomadaire potentiel = CrochetsDesCoursRessources().DomainePotentielCours(cours) & semaines;
-    Instantane liste;
+    InstantaneParcoursRelationsCoursRessource liste;
     {
         XiPositionGuard garde(r);
         ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
@@ -1053,7 +1053,7 @@ bool RelationConformeDansCours(uint8_t genre, uint32_t ressource, uint32_t cours
         XiEmpiler(r);
     bool conforme = false;
     for (uint32_t n : *liste)
-        if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines) &&
+        if (XiLireArticle(r, n) && RencontreParcoursRelationsCoursRessource(r->DomaineRelation, semaines) &&
             (r->DomaineRelation & semaines) == potentiel) {
             conforme = true;
             break;
@@ -1073,7 +1073,7 @@ bool RessourceOuApparenteeConformeDansCours(uint8_t genre, uint32_t ressource, u
 
 bool RelationsConformesAuCoursCourant(TypeDomaineHebdomadaire semaines)
 {
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!c || XiNumeroCourant(c) == 0)
         return false;
     const TypeDomaineHebdomadaire potentiel = c->DomainePotentiel & semaines;
@@ -1138,7 +1138,7 @@ bool GroupeAElevesCommunsDansCours(uint32_t groupe, uint32_t cours, TypeDomaineH
     bool commun = false;
     std::vector<uint32_t> autres;
     PourChaqueRelationDuCours(cours, G::Groupe, [&](const TRelation& r) {
-        if (Rencontre(r.DomaineRelation, semaines) && !(sauterLuiMeme && r.Ressource == groupe))
+        if (RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines) && !(sauterLuiMeme && r.Ressource == groupe))
             autres.push_back(r.Ressource);
     });
     for (uint32_t autre : autres) {
@@ -1166,7 +1166,7 @@ bool RessourceCouranteAPlusieursCoursEnEtat(uint8_t statut, uint8_t genre, TypeD
 {
     uint32_t nombre = 0;
     return ParcourirCoursDeRessourceCourante(genre, statut, semaines, {}, [&] {
-               const uint8_t etat = CoursH()->Etat;
+               const uint8_t etat = CoursHParcoursRelationsCoursRessource()->Etat;
                if (etat >= 1 && etat <= 3)
                    ++nombre;
                return nombre >= 2 ? 1 : 0;
@@ -1177,7 +1177,7 @@ bool CoursAvecRessourceObligatoire(uint32_t cours, TypeDomaineHebdomadaire semai
 {
     bool obligatoire = false;
     PourChaqueRelationDuCours(cours, -1, [&](const TRelation& r) {
-        obligatoire = obligatoire || (Rencontre(r.DomaineRelation, semaines) && r.RessourceObligatoire);
+        obligatoire = obligatoire || (RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines) && r.RessourceObligatoire);
     });
     return obligatoire;
 }
@@ -1190,7 +1190,7 @@ bool CoursAvecRessourceDeGenre(uint32_t cours, uint8_t genre, TypeDomaineHebdoma
         return false;
     bool multiple = false;
     PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
-        multiple = multiple || (Rencontre(r.DomaineRelation, semaines) &&
+        multiple = multiple || (RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines) &&
                                 NombreOccurrencesRessourceDeGenre(genre, r.Ressource) > 1);
     });
     return multiple;
@@ -1205,7 +1205,7 @@ bool CoursCourantAvecSalleMultiple(TypeDomaineHebdomadaire semaines)
 {
     bool multiple = false;
     PourChaqueRelationDuCours(CoursCourant_(), G::Salle, [&](const TRelation& r) {
-        multiple = multiple || (Rencontre(r.DomaineRelation, semaines) &&
+        multiple = multiple || (RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines) &&
                                 (NombreOccurrencesRessourceDeGenre(G::Salle, r.Ressource) != 1 ||
                                  SalleGroupeOuAvecMembres(r.Ressource)));
     });
@@ -1241,7 +1241,7 @@ void NomGroupeProfesseurUniqueDuCoursCourant(TypeDomaineHebdomadaire semaines, s
     uint32_t nombre = 0;
     std::string trouve;
     PourChaqueRelationDuCours(CoursCourant_(), G::Professeur, [&](const TRelation& r) {
-        if (!Rencontre(r.DomaineRelation, semaines))
+        if (!RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines))
             return;
         ++nombre;
         trouve = cadre::LireTexte(&r, offsetof(TRelation, NomGroupe), 17);
@@ -1258,7 +1258,7 @@ bool TestPartiesDesCoursFils(uint32_t cours, TypeDomaineHebdomadaire semaines)
         bool avecPartie = false;
         PourChaqueRelationDuCours(fils, G::Partie, [&](const TRelation& r) {
             avecPartie = true;
-            if (Rencontre(r.DomaineRelation, semaines)) {
+            if (RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines)) {
                 const uint8_t generation = GenerationAutomatiquePartie(r.Ressource);
                 vrai = vrai || generation < 2 || generation > 4;
             }
@@ -1275,38 +1275,38 @@ bool TestPartiesDesCoursFils(uint32_t cours, TypeDomaineHebdomadaire semaines)
 namespace {
 
 template <class F>
-bool SurCourante(F f)
+bool SurCouranteParcoursRelationsCoursRessource(F f)
 {
-    const TRelation* r = H();
-    return r && XiNumeroCourant(H()) != 0 && f(*r);
+    const TRelation* r = HParcoursRelationsCoursRessource();
+    return r && XiNumeroCourant(HParcoursRelationsCoursRessource()) != 0 && f(*r);
 }
 
-uint32_t AlternanceParDefaut() { return AlternanceDIdent(IdentAlternanceParDefaut()); }
+uint32_t AlternanceParDefautParcoursRelationsCoursRessource() { return AlternanceDIdent(IdentAlternanceParDefaut()); }
 
 } // namespace
 
 bool RelationAAlternance(uint32_t alternance)
 {
-    return SurCourante([&](const TRelation& r) { return r.Alternance == alternance; });
+    return SurCouranteParcoursRelationsCoursRessource([&](const TRelation& r) { return r.Alternance == alternance; });
 }
 bool RelationAPonderation(uint32_t ponderation)
 {
-    return SurCourante([&](const TRelation& r) { return r.Ponderation == ponderation; });
+    return SurCouranteParcoursRelationsCoursRessource([&](const TRelation& r) { return r.Ponderation == ponderation; });
 }
 bool RelationAMatiere(uint32_t matiere)
 {
-    return SurCourante([&](const TRelation& r) { return r.Matiere == matiere; });
+    return SurCouranteParcoursRelationsCoursRessource([&](const TRelation& r) { return r.Matiere == matiere; });
 }
 bool RelationAAlternanceDifferenteDuCours()
 {
-    return SurCourante([](const TRelation& r) {
-        return r.GenreRessource == G::Professeur && r.Alternance != AlternanceParDefaut() &&
+    return SurCouranteParcoursRelationsCoursRessource([](const TRelation& r) {
+        return r.GenreRessource == G::Professeur && r.Alternance != AlternanceParDefautParcoursRelationsCoursRessource() &&
                r.Alternance != CrochetsDesCoursRessources().AlternanceCours(r.Cours);
     });
 }
 bool RelationAPonderationDifferenteDuCours()
 {
-    return SurCourante([](const TRelation& r) {
+    return SurCouranteParcoursRelationsCoursRessource([](const TRelation& r) {
         const auto& defaut = CrochetsDesCoursRessources().PonderationParDefaut;
         return r.GenreRessource == G::Professeur && r.Ponderation != 0 && (!defaut || r.Ponderation != defaut()) &&
                r.Ponderation != CrochetsDesCoursRessources().PonderationCours(r.Cours);
@@ -1314,13 +1314,13 @@ bool RelationAPonderationDifferenteDuCours()
 }
 bool RelationAvecPrecision()
 {
-    return SurCourante([](const TRelation& r) {
-        return r.Alternance != AlternanceParDefaut() || r.Ponderation != 0 || r.Matiere != MatiereSansNom();
+    return SurCouranteParcoursRelationsCoursRessource([](const TRelation& r) {
+        return r.Alternance != AlternanceParDefautParcoursRelationsCoursRessource() || r.Ponderation != 0 || r.Matiere != MatiereSansNom();
     });
 }
 bool RelationHorsPeriodesDuCalendrier(uint32_t calendrier)
 {
-    return SurCourante([&](const TRelation& r) {
+    return SurCouranteParcoursRelationsCoursRessource([&](const TRelation& r) {
         const TypeDomaineHebdomadaire attendu =
             calendrier != 0 ? DomaineSemainesCalendrier(r.DomaineRelation, calendrier) : Toutes();
         return r.DomaineRelation != attendu;
@@ -1328,10 +1328,10 @@ bool RelationHorsPeriodesDuCalendrier(uint32_t calendrier)
 }
 bool RelationPartiellementDansSemaines(TypeDomaineHebdomadaire semaines, bool sansSalles)
 {
-    return SurCourante([&](const TRelation& r) {
+    return SurCouranteParcoursRelationsCoursRessource([&](const TRelation& r) {
         if (sansSalles && r.GenreRessource == G::Salle)
             return false;
-        return Rencontre(r.DomaineRelation, semaines) && (r.DomaineRelation & semaines) != semaines;
+        return RencontreParcoursRelationsCoursRessource(r.DomaineRelation, semaines) && (r.DomaineRelation & semaines) != semaines;
     });
 }
 bool RelationDeNomGroupe(const std::string& nom) { return NomGroupeRelationCourante() == nom; }
@@ -1348,14 +1348,14 @@ bool FilsMemesRessources(uint32_t cours, TypeDomaineHebdomadaire semaines)
 
 bool CoursDeGroupesNommes()
 {
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!c || XiNumeroCourant(c) == 0)
         return false;
     bool professeur = false;
     const bool sansNom = ParcourirRelationsDuCours(
                              XiNumeroCourant(c),
                              [&]() -> int32_t {
-                                 const TRelation* r = H();
+                                 const TRelation* r = HParcoursRelationsCoursRessource();
                                  if (r->GenreRessource != GenreRessource::Professeur)
                                      return 0;
                                  professeur = true;
@@ -1367,15 +1367,15 @@ bool CoursDeGroupesNommes()
 
 bool NomGroupeVide()
 {
-    return SurCourante([](const TRelation& r) { return r.NomGroupe[0] == 0; });
+    return SurCouranteParcoursRelationsCoursRessource([](const TRelation& r) { return r.NomGroupe[0] == 0; });
 }
 bool RelationObligatoire()
 {
-    return SurCourante([](const TRelation& r) { return r.RessourceObligatoire != 0; });
+    return SurCouranteParcoursRelationsCoursRessource([](const TRelation& r) { return r.RessourceObligatoire != 0; });
 }
 bool CoursDeRelationAvecCalendrier()
 {
-    return SurCourante([](const TRelation& r) {
+    return SurCouranteParcoursRelationsCoursRessource([](const TRelation& r) {
         return cadre::Existe(TableDesCours(), r.Cours) &&
                CrochetsDesCoursRessources().StatutCoursDe(r.Cours) == StatutCours::Enseignement &&
                !CrochetsDesCoursRessources().DomainePotentielCours(r.Cours).EstVide();
@@ -1436,7 +1436,7 @@ bool PositionnerAlternanceDuProfesseurDansCoursCourant(uint32_t professeur, uint
 uint8_t CalculerEtatCoursPartieDeClasseCourante(TypeDomaineHebdomadaire semaines)
 {
     TPartieDeClasse* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
-    TCours* c = CoursH();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     if (!p || !c || XiNumeroCourant(p) == 0)
         return 0;
     const uint32_t partie = XiNumeroCourant(p);
@@ -1508,7 +1508,7 @@ void InscrireCrochetsParcoursRelations()
         if (genre < 0 || genre > 4)
             return;
         ParcourirCoursDeRessource(uint8_t(genre), ressource, StatutCours::Enseignement, Toutes(), {}, [&] {
-            routine(H()->DomaineRelation);
+            routine(HParcoursRelationsCoursRessource()->DomaineRelation);
             return 0;
         });
     };
@@ -1516,9 +1516,9 @@ void InscrireCrochetsParcoursRelations()
     CrochetsDesSalles().ParcourirCoursDeSalle = [](uint32_t salle, uint32_t groupe,
                                                    const std::function<bool(const TCoursDeSalle&)>& routine) {
         ParcourirCoursDeRessource(G::Salle, salle, StatutCours::Enseignement, Toutes(), {}, [&] {
-            const TCours& c = *CoursH();
+            const TCours& c = *CoursHParcoursRelationsCoursRessource();
             TCoursDeSalle cours;
-            cours.Semaines = H()->DomaineRelation & c.DomaineCours;
+            cours.Semaines = HParcoursRelationsCoursRessource()->DomaineRelation & c.DomaineCours;
             cours.Place = c.Parente != ParenteCours::Pere && c.Etat >= EtatCours::Impose && c.Etat <= EtatCours::Pose;
             if (cours.Place)
                 for (uint32_t i = 0; i < c.Duree; ++i)
@@ -1530,11 +1530,11 @@ void InscrireCrochetsParcoursRelations()
     };
     CrochetsCoursCalendrier& cours = CrochetsDesCours();
     cours.AlternanceRelationCourante = [] {
-        const TRelation* r = H();
-        return r && XiNumeroCourant(H()) != 0 ? r->Alternance : 0u;
+        const TRelation* r = HParcoursRelationsCoursRessource();
+        return r && XiNumeroCourant(HParcoursRelationsCoursRessource()) != 0 ? r->Alternance : 0u;
     };
     cours.SemainesRelationCourante = [] {
-        const TRelation* r = H();
-        return r && XiNumeroCourant(H()) != 0 ? r->DomaineRelation : TypeDomaineHebdomadaire::Vide();
+        const TRelation* r = HParcoursRelationsCoursRessource();
+        return r && XiNumeroCourant(HParcoursRelationsCoursRessource()) != 0 ? r->DomaineRelation : TypeDomaineHebdomadaire::Vide();
     };
 }

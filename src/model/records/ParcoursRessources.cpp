@@ -44,7 +44,7 @@ struct Parcours {
     }
 };
 
-void* TableDeGenre(uint8_t genre)
+void* TableDeGenreParcoursRessources(uint8_t genre)
 {
     switch (genre) {
     case GenreRessource::Professeur:
@@ -58,7 +58,7 @@ void* TableDeGenre(uint8_t genre)
     }
 }
 
-uint32_t Occurrences(uint8_t genre, void* h)
+uint32_t OccurrencesParcoursRessources(uint8_t genre, void* h)
 {
     if (genre == GenreRessource::Professeur)
         return static_cast<TProfesseur*>(h)->NombreDOccurences;
@@ -68,15 +68,15 @@ uint32_t Occurrences(uint8_t genre, void* h)
 }
 
 // The current record of the genre's table visited.
-bool Visiter(Parcours& p, uint8_t genre)
+bool VisiterParcoursRessources(Parcours& p, uint8_t genre)
 {
-    void* h = TableDeGenre(genre);
+    void* h = TableDeGenreParcoursRessources(genre);
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t ressource = XiNumeroCourant(h);
     if (genre == GenreRessource::Partie && p.memoriserParties && p.PartieDejaVue(ressource))
         return false;
-    const TVisiteRessource visite{p.donnees, genre, ressource, Occurrences(genre, h),
+    const TVisiteRessource visite{p.donnees, genre, ressource, OccurrencesParcoursRessources(genre, h),
                                   TypeDomaineHebdomadaire::DeA(1, 52)};
     return p.routine(visite);
 }
@@ -84,11 +84,11 @@ bool Visiter(Parcours& p, uint8_t genre)
 // Record n of the genre made current and visited, the table put back.
 bool VisiterNumero(Parcours& p, uint8_t genre, uint32_t n)
 {
-    void* h = TableDeGenre(genre);
+    void* h = TableDeGenreParcoursRessources(genre);
     if (!h)
         return false;
     XiPositionGuard garde(h);
-    return XiLireArticle(h, n) && Visiter(p, genre);
+    return XiLireArticle(h, n) && VisiterParcoursRessources(p, genre);
 }
 
 bool Groupes(Parcours& p, uint8_t genre, uint32_t ressource)
@@ -101,7 +101,7 @@ bool Groupes(Parcours& p, uint8_t genre, uint32_t ressource)
 bool Membres(Parcours& p, uint32_t groupe)
 {
     return ParcourirMembresGroupe(
-        groupe, [&] { return Visiter(p, GenreRessource::Salle); },
+        groupe, [&] { return VisiterParcoursRessources(p, GenreRessource::Salle); },
         MembresSimples | MembresGroupes | MembresDesSousGroupes);
 }
 
@@ -113,7 +113,7 @@ bool Salle(Parcours& p)
     const uint32_t salle = XiNumeroCourant(h);
     const uint8_t nature = NatureSalleCourante();
     if (nature == NatureSalleSimple)
-        return Visiter(p, GenreRessource::Salle);
+        return VisiterParcoursRessources(p, GenreRessource::Salle);
     const bool plusieurs = (nature & NatureGroupeDeSalles) != 0;
     if (p.drapeaux.groupeEntier) {
         const uint32_t racine = GroupeDeSallesRacine(salle);
@@ -122,28 +122,28 @@ bool Salle(Parcours& p)
             XiPositionGuard garde(h);
             if (!XiLireArticle(h, sommet))
                 return false;
-            return Visiter(p, GenreRessource::Salle) || Membres(p, sommet);
+            return VisiterParcoursRessources(p, GenreRessource::Salle) || Membres(p, sommet);
         }
     }
     const uint32_t groupe = GroupeDeSallesDeSalle(salle);
     if (p.drapeaux.parent && groupe != 0 && VisiterNumero(p, GenreRessource::Salle, groupe))
         return true;
     if (p.drapeaux.contenus && (plusieurs || (p.drapeaux.parent && groupe != 0))) {
-        if (plusieurs && Visiter(p, GenreRessource::Salle))
+        if (plusieurs && VisiterParcoursRessources(p, GenreRessource::Salle))
             return true;
         return Membres(p, plusieurs ? salle : groupe);
     }
-    return Visiter(p, GenreRessource::Salle);
+    return VisiterParcoursRessources(p, GenreRessource::Salle);
 }
 
 bool Partie(Parcours& p)
 {
     const auto& c = CrochetsDuParcoursRessources();
-    void* h = TableDeGenre(GenreRessource::Partie);
+    void* h = TableDeGenreParcoursRessources(GenreRessource::Partie);
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t partie = XiNumeroCourant(h);
-    void* classes = TableDeGenre(GenreRessource::Classe);
+    void* classes = TableDeGenreParcoursRessources(GenreRessource::Classe);
     if (p.drapeaux.contenants && Groupes(p, GenreRessource::Partie, partie))
         return true;
     if (p.drapeaux.parent && classes && c.ClasseDeLaPartieCourante) {
@@ -151,24 +151,24 @@ bool Partie(Parcours& p)
         if (classe != 0 && VisiterNumero(p, GenreRessource::Classe, classe))
             return true;
     }
-    if (Visiter(p, GenreRessource::Partie))
+    if (VisiterParcoursRessources(p, GenreRessource::Partie))
         return true;
     return p.drapeaux.contenus && c.PartiesLiees &&
            c.PartiesLiees(partie, [&](uint32_t liee) { return VisiterNumero(p, GenreRessource::Partie, liee); });
 }
 
-bool Parcourir(Parcours& p, uint8_t genre)
+bool ParcourirParcoursRessources(Parcours& p, uint8_t genre)
 {
     const auto& c = CrochetsDuParcoursRessources();
-    void* h = TableDeGenre(genre);
+    void* h = TableDeGenreParcoursRessources(genre);
     if (!h)
         return false;
     XiPositionGuard garde(h);
     switch (genre) {
     case GenreRessource::Professeur:
-        return Visiter(p, genre);
+        return VisiterParcoursRessources(p, genre);
     case GenreRessource::Groupe:
-        if (Visiter(p, genre))
+        if (VisiterParcoursRessources(p, genre))
             return true;
         return p.drapeaux.contenus && c.ComposantesDuGroupeCourant &&
                c.ComposantesDuGroupeCourant([&](uint8_t g, uint32_t n) {
@@ -181,7 +181,7 @@ bool Parcourir(Parcours& p, uint8_t genre)
             return false;
         if (p.drapeaux.contenants && Groupes(p, genre, classe))
             return true;
-        if (Visiter(p, genre))
+        if (VisiterParcoursRessources(p, genre))
             return true;
         return p.drapeaux.contenus && c.PartiesDeClasseCourante &&
                c.PartiesDeClasseCourante([&](uint32_t partie) {
@@ -211,7 +211,7 @@ bool ParcourirRessourcesDeGenre(uint8_t genre, const TRoutineVisite& routine, vo
     if (genre > GenreRessource::Salle || !routine)
         return false;
     Parcours p{routine, donnees, drapeaux};
-    const bool arrete = Parcourir(p, genre);
+    const bool arrete = ParcourirParcoursRessources(p, genre);
     LibererListeCardinaux(p.partiesVues);
     return arrete;
 }
@@ -219,7 +219,7 @@ bool ParcourirRessourcesDeGenre(uint8_t genre, const TRoutineVisite& routine, vo
 bool ParcourirRessourcesDeGenreAvecEleves(uint8_t genre, uint32_t ressource, const TRoutineVisite& routine,
                                           const DrapeauxParcours& drapeaux, void* donnees)
 {
-    void* h = TableDeGenre(genre);
+    void* h = TableDeGenreParcoursRessources(genre);
     if (!h || ressource == 0)
         return false;
     XiPositionGuard garde(h);
@@ -230,7 +230,7 @@ bool ParcourirRessourcesDeEleveCourant(uint8_t genre, const TRoutineVisite& rout
 {
     if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
         return false;
-    void* h = TableDeGenre(genre);
+    void* h = TableDeGenreParcoursRessources(genre);
     void* eleves = cadre::Handle(TableEleve);
     void* relations = cadre::Handle(TableRelationRessourceEleve);
     if (!h || !eleves || !relations || XiNumeroCourant(eleves) == 0)
@@ -241,7 +241,7 @@ bool ParcourirRessourcesDeEleveCourant(uint8_t genre, const TRoutineVisite& rout
     p.memoriserParties = false;
     auto visiter = [&] {
         const uint32_t ressource = static_cast<const TRelationRessourceEleve*>(relations)->Ressource;
-        return ressource != 0 && XiLireArticle(h, ressource) && Visiter(p, genre);
+        return ressource != 0 && XiLireArticle(h, ressource) && VisiterParcoursRessources(p, genre);
     };
     const uint32_t eleve = XiNumeroCourant(eleves);
     return genre == GenreRessource::Classe ? ParcourirClassesDeEleve(eleve, visiter)

@@ -51,17 +51,17 @@ constexpr Index IndexPartie[] = {{true, ClePartitionNom}, {false, CleDivision}};
     {                                                                                                                 \
         44, 17, PNomDivision, LNomDivision, Conversion::Texte                                                         \
     }
-constexpr Champ ChampsAvant13[] = {CHAMPS_COMMUNS};
+constexpr Champ ChampsAvant13PartiesDeClasse[] = {CHAMPS_COMMUNS};
 constexpr Champ ChampsPartie[] = {CHAMPS_COMMUNS, {61, 1, PGeneration, 1}, {64, 4, PValeur, 4}};
 #undef CHAMPS_COMMUNS
 constexpr Disposition DispositionsPartie[] = {
-    {64, ChampsAvant13, {13, 0, 0, 0}, 1},
+    {64, ChampsAvant13PartiesDeClasse, {13, 0, 0, 0}, 1},
     {68, ChampsPartie},
 };
 
 TPartieDeClasse& P(void* article) { return *static_cast<TPartieDeClasse*>(article); }
 const TPartieDeClasse& P(const void* article) { return *static_cast<const TPartieDeClasse*>(article); }
-TPartieDeClasse* Courante() { return Article<TPartieDeClasse>(TablePartieDeClasse); }
+TPartieDeClasse* PartieCourante() { return Article<TPartieDeClasse>(TablePartieDeClasse); }
 
 bool EstSansNom(const void* article)
 {
@@ -69,7 +69,7 @@ bool EstSansNom(const void* article)
     return p.Nom[0] == 0 && p.Classe == ClasseSansNomPourPartitions();
 }
 
-bool ApresLecture(void* article, const Disposition&)
+bool ApresLecturePartiesDeClasse(void* article, const Disposition&)
 {
     TPartieDeClasse& p = P(article);
     p.EtatCours = 0;
@@ -83,7 +83,7 @@ bool ApresLecture(void* article, const Disposition&)
     return true;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcriturePartiesDeClasse(const void* article, uint8_t* fichier)
 {
     const TPartieDeClasse& p = P(article);
     octets::PutU32(fichier + 32, IdentClassePourPartitions(p.Classe));
@@ -92,7 +92,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 }
 
 // Pass 3 leaves out a part whose GEP division the merge did not bring; the others lose it.
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionPartiesDeClasse(void* article, const TypeTransfertBases& transfert)
 {
     TPartieDeClasse& p = P(article);
     uint32_t classe = p.Classe;
@@ -122,8 +122,8 @@ std::string TexteClasse(uint32_t classe, int32_t indentation)
     const auto& c = CrochetsDesClassesDesPartitions();
     return c.Tracer ? c.Tracer(classe, indentation) : std::string();
 }
-std::string TexteEffectif(int32_t effectif) { return effectif == 0 ? "-" : std::to_string(effectif); }
-std::string TexteEffectifArticle(const void* a) { return TexteEffectif(P(a).Effectif); }
+std::string TexteEffectifPartiesDeClasse(int32_t effectif) { return effectif == 0 ? "-" : std::to_string(effectif); }
+std::string TexteEffectifArticle(const void* a) { return TexteEffectifPartiesDeClasse(P(a).Effectif); }
 std::string TexteHors(const void* a) { return TraduireCle(P(a).HorsEnseignement ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TracePartie[] = {
@@ -142,12 +142,12 @@ bool ClasseValide(uint32_t classe) { return IdentClassePourPartitions(classe) !=
 // The partition of the part being checked belongs to its class.
 bool PartitionDeLaClasse(uint32_t partition)
 {
-    const TPartieDeClasse* p = Courante();
+    const TPartieDeClasse* p = PartieCourante();
     return p && ClasseDePartition(partition) == p->Classe;
 }
 void ReparerClasseDePartition()
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     p->Classe = ClasseDePartition(p->Partition);
     if (XiModifier(p))
         MarkCurrentBaseModified();
@@ -172,7 +172,7 @@ bool GenerationValide(const TPartieDeClasse& p)
 // Tested on the record being checked; the Ident it is handed is never 0.
 bool GenerationValideCourante(uint32_t)
 {
-    const TPartieDeClasse* p = Courante();
+    const TPartieDeClasse* p = PartieCourante();
     return p && GenerationValide(*p);
 }
 bool DivisionGEPExisteDeNumero(uint32_t division) { return DivisionGEPExiste(division); }
@@ -227,7 +227,7 @@ void ApresSuppression(uint32_t numero)
 }
 
 // A part merged in as the first of its partition colours the partitions of its class, as an addition does.
-void ApresFusion(const void*, void* destination, const TypeTransfertBases&)
+void ApresFusionPartiesDeClasse(const void*, void* destination, const TypeTransfertBases&)
 {
     const uint32_t partition = P(destination).Partition;
     if (partition != 0 && PartiesDePartition(partition).size() == 1)
@@ -260,10 +260,10 @@ const Table TablePartieDeClasse{
     .liens = LiensPartie,
     .defauts = CreerPartiesDeClasseParDefaut,
     .protege = EstSansNom,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
-    .apresFusion = ApresFusion,
+    .preparerFusion = PreparerFusionPartiesDeClasse,
+    .apresLecture = ApresLecturePartiesDeClasse,
+    .apresEcriture = ApresEcriturePartiesDeClasse,
+    .apresFusion = ApresFusionPartiesDeClasse,
     .nonSupprimableSi = UtilisationPartieDeClasse::SansNom,
     .etat = EtatDe<TPartieDeClasse>,
     .aDeclarer = EtatADeclarer<TPartieDeClasse>,
@@ -279,7 +279,7 @@ void InscrireCascadesPartiesDeClasse()
         return g >= 2 && g <= 4;
     });
     InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Couleurs, [](uint32_t partie) {
-        if (const TPartieDeClasse* p = Courante())
+        if (const TPartieDeClasse* p = PartieCourante())
             EnSuppression() = {partie, p->Partition, p->Classe};
     });
     // A partition goes with its parts.
@@ -328,7 +328,7 @@ void InscrireTablePartiesDeClasse()
     // A GEP division's parts forget it.
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::PartiesDeClasse, [](uint32_t division) {
         for (uint32_t n : NumerosDansIndex(TablePartieDeClasse, 0))
-            if (Chercher(TablePartieDeClasse, n) && Courante()->DivisionGEP == division)
+            if (Chercher(TablePartieDeClasse, n) && PartieCourante()->DivisionGEP == division)
                 ModifierDivisionGEPPartieDeClasseCourante(0);
     });
 }
@@ -351,7 +351,7 @@ bool ChercherPartieDeClasseDIdent(uint32_t ident) { return ChercherIdent(TablePa
 
 bool ChercherPartieDeClasseParNom(uint32_t partition, std::string_view nom)
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p)
         return false;
     p->Partition = partition;
@@ -362,7 +362,7 @@ bool ChercherPartieDeClasseParNom(uint32_t partition, std::string_view nom)
 
 uint32_t PartieDeClasseSansNom()
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p)
         return 0;
     XiPositionGuard garde(p);
@@ -371,7 +371,7 @@ uint32_t PartieDeClasseSansNom()
 
 bool EstPartieDeClasseSansNomCourante()
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     return p && EstSansNom(p);
 }
 
@@ -442,11 +442,11 @@ uint32_t CouranteDe(const Table& t)
     return h ? XiNumeroCourant(h) : 0;
 }
 template <class Test>
-bool ParcourirSi(int32_t index, Test test, const std::function<bool()>& routine)
+bool ParcourirSiPartiesDeClasse(int32_t index, Test test, const std::function<bool()>& routine)
 {
-    return Parcourir(TablePartieDeClasse, index, [&] { return test(*Courante()) && routine(); });
+    return Parcourir(TablePartieDeClasse, index, [&] { return test(*PartieCourante()) && routine(); });
 }
-uint32_t Compter(const std::function<bool(const std::function<bool()>&)>& parcours)
+uint32_t CompterPartiesDeClasse(const std::function<bool(const std::function<bool()>&)>& parcours)
 {
     uint32_t nombre = 0;
     parcours([&] {
@@ -486,7 +486,7 @@ bool ParcourirPartiesDeClasseCourante(const std::function<bool()>& routine)
 }
 bool ParcourirPartiesDePartition(uint32_t partition, const std::function<bool()>& routine)
 {
-    return partition != 0 && ParcourirSi(0, [&](const TPartieDeClasse& p) { return p.Partition == partition; }, routine);
+    return partition != 0 && ParcourirSiPartiesDeClasse(0, [&](const TPartieDeClasse& p) { return p.Partition == partition; }, routine);
 }
 bool ParcourirPartiesDePartitionCourante(const std::function<bool()>& routine)
 {
@@ -494,7 +494,7 @@ bool ParcourirPartiesDePartitionCourante(const std::function<bool()>& routine)
 }
 bool ParcourirPartiesDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
 {
-    return ParcourirSi(4, [&](const TPartieDeClasse& p) { return p.DivisionGEP == division; }, routine);
+    return ParcourirSiPartiesDeClasse(4, [&](const TPartieDeClasse& p) { return p.DivisionGEP == division; }, routine);
 }
 bool ParcourirPartiesDeDivisionGEPCourante(const std::function<bool()>& routine)
 {
@@ -504,7 +504,7 @@ bool ParcourirPartiesDeDivisionGEPCourante(const std::function<bool()>& routine)
 
 bool ParcourirPartiesDeClasseDuTableau(const TListeCardinaux& parties, const std::function<bool()>& routine)
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (parties.Nombre == 0)
         return true;
     if (!p)
@@ -523,14 +523,14 @@ bool ParcourirPartiesDeClasseDuTableau(const TListeCardinaux& parties, const std
 
 uint32_t NombrePartiesDeLaClasse(uint32_t classe)
 {
-    return Compter([&](const std::function<bool()>& r) { return ParcourirPartiesDeLaClasse(classe, r); });
+    return CompterPartiesDeClasse([&](const std::function<bool()>& r) { return ParcourirPartiesDeLaClasse(classe, r); });
 }
-uint32_t NombrePartiesDeClasseCourante() { return Compter(ParcourirPartiesDeClasseCourante); }
+uint32_t NombrePartiesDeClasseCourante() { return CompterPartiesDeClasse(ParcourirPartiesDeClasseCourante); }
 uint32_t NombrePartiesDePartition(uint32_t partition)
 {
-    return Compter([&](const std::function<bool()>& r) { return ParcourirPartiesDePartition(partition, r); });
+    return CompterPartiesDeClasse([&](const std::function<bool()>& r) { return ParcourirPartiesDePartition(partition, r); });
 }
-uint32_t NombrePartiesDePartitionCourante() { return Compter(ParcourirPartiesDePartitionCourante); }
+uint32_t NombrePartiesDePartitionCourante() { return CompterPartiesDeClasse(ParcourirPartiesDePartitionCourante); }
 
 void LireGenerationAutomatiquePartie(uint32_t partie, std::pair<uint8_t, uint32_t>& generation)
 {
@@ -541,8 +541,8 @@ void LireGenerationAutomatiquePartie(uint32_t partie, std::pair<uint8_t, uint32_
 bool EstPartieGeneree(uint32_t partie) { return GenerationAutomatiquePartie(partie) != 0; }
 bool PartieCouranteHorsPartitionAutomatique()
 {
-    const TPartieDeClasse* p = Courante();
-    return p && XiNumeroCourant(Courante()) != 0 &&
+    const TPartieDeClasse* p = PartieCourante();
+    return p && XiNumeroCourant(PartieCourante()) != 0 &&
            (p->GenerationAutomatique < GenreGeneration::PourDedoublement ||
             p->GenerationAutomatique > GenreGeneration::FillesGarcons);
 }
@@ -550,9 +550,9 @@ uint32_t PartieGenereeDePartition(uint32_t partition, uint32_t valeur)
 {
     uint32_t trouvee = 0;
     ParcourirPartiesDePartition(partition, [&] {
-        if (Courante()->ValeurGeneration != valeur)
+        if (PartieCourante()->ValeurGeneration != valeur)
             return false;
-        trouvee = XiNumeroCourant(Courante());
+        trouvee = XiNumeroCourant(PartieCourante());
         return true;
     });
     return trouvee;
@@ -562,7 +562,7 @@ uint32_t PartieGenereeDePartition(uint32_t partition, uint32_t valeur)
 
 std::string NomPartieCourante(int32_t forme)
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p)
         return std::string();
     const std::string nom = LireTexte(p, PNom, LNom);
@@ -592,26 +592,26 @@ std::string NomPartie(uint32_t partie, int32_t forme)
 
 std::string TexteEffectifPartieCourante()
 {
-    TPartieDeClasse* p = Courante();
-    return p ? TexteEffectif(p->Effectif) : std::string();
+    TPartieDeClasse* p = PartieCourante();
+    return p ? TexteEffectifPartiesDeClasse(p->Effectif) : std::string();
 }
 
 std::string TexteEffectifPartie(uint32_t partie)
 {
-    return SurArticle(TablePartieDeClasse, partie, std::string(), [](void* a) { return TexteEffectif(P(a).Effectif); });
+    return SurArticle(TablePartieDeClasse, partie, std::string(), [](void* a) { return TexteEffectifPartiesDeClasse(P(a).Effectif); });
 }
 
 std::string TexteHorsEnseignementPartieCourante()
 {
-    const TPartieDeClasse* p = Courante();
+    const TPartieDeClasse* p = PartieCourante();
     return p ? TexteHors(p) : std::string();
 }
 
 std::string NomClasseDePartieCourante()
 {
-    const TPartieDeClasse* p = Courante();
+    const TPartieDeClasse* p = PartieCourante();
     const auto& nom = CrochetsDesClassesDesPartitions().Nom;
-    return p && XiNumeroCourant(Courante()) != 0 && nom ? nom(p->Classe) : std::string();
+    return p && XiNumeroCourant(PartieCourante()) != 0 && nom ? nom(p->Classe) : std::string();
 }
 std::string NomClasseDePartie(uint32_t partie)
 {
@@ -624,7 +624,7 @@ std::string NomDivisionGEPPartieCourante() { return TexteCourant(TablePartieDeCl
 
 bool AjouterPartieDeClasseCourante()
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p)
         return false;
     const uint32_t partition = p->Partition;
@@ -637,7 +637,7 @@ bool AjouterPartieDeClasseCourante()
 
 bool CreerPartieDeClasse(std::string_view nom, uint32_t classe, uint32_t partition, bool forcer)
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p)
         return false;
     TreatmentScope traitement(Code(TablePartieDeClasse, 1));
@@ -701,7 +701,7 @@ uint32_t CreerPartieNommee(std::string_view nom, uint32_t partition)
 bool SupprimerPartieDeClasseCourante(bool conseil, bool forcer)
 {
     (void)conseil; // passed on by the students' memberships when they come
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p || XiNumeroCourant(p) == 0)
         return false;
     return SupprimerCourant(TablePartieDeClasse, forcer);
@@ -783,7 +783,7 @@ bool ModifierNomDivisionGEPPartieDeClasseCourante(std::string_view nom)
 
 void FixerEtatCoursPartieDeClasseCourante(uint8_t etat)
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p || XiNumeroCourant(p) == 0)
         return;
     p->EtatCours = etat;
@@ -794,7 +794,7 @@ void FixerEtatCoursPartieDeClasseCourante(uint8_t etat)
 
 void ConvertirPartiesDeClasse()
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p)
         return;
     XiPositionGuard garde(p);
@@ -841,7 +841,7 @@ bool RetirerPartieCouranteDeLaListe(TListeCardinaux& liste)
 bool AjouterRangPartieCouranteALaListe(TListeCardinaux& liste)
 {
     if (CouranteDe(TablePartieDeClasse) != 0)
-        AjouterDansListeTrieeSansDoublon(XiPositionCourante(Courante(), 3), liste);
+        AjouterDansListeTrieeSansDoublon(XiPositionCourante(PartieCourante(), 3), liste);
     return false;
 }
 

@@ -29,24 +29,24 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t PNom = offsetof(TPartition, Nom), PClasse = offsetof(TPartition, Classe),
+constexpr uint16_t PNomPartitions = offsetof(TPartition, Nom), PClassePartitions = offsetof(TPartition, Classe),
                    PCouleur = offsetof(TPartition, CouleurParties),
-                   PGeneration = offsetof(TPartition, CreeParRepartition);
-constexpr uint16_t LNom = sizeof(TPartition::Nom);
-constexpr size_t LongueurNom = LNom - 1;
+                   PGenerationPartitions = offsetof(TPartition, CreeParRepartition);
+constexpr uint16_t LNomPartitions = sizeof(TPartition::Nom);
+constexpr size_t LongueurNom = LNomPartitions - 1;
 
-constexpr PartieCle CleClasseNom[] = {{PClasse, 4, ComparerCardinaux}, {PNom, LNom, ComparerChainesCourtes}};
-constexpr PartieCle CleGeneration[] = {{PGeneration, 1, ComparerOctet}};
+constexpr PartieCle CleClasseNom[] = {{PClassePartitions, 4, ComparerCardinaux}, {PNomPartitions, LNomPartitions, ComparerChainesCourtes}};
+constexpr PartieCle CleGeneration[] = {{PGenerationPartitions, 1, ComparerOctet}};
 constexpr Index IndexPartition[] = {{true, CleClasseNom}, {false, CleGeneration}};
 
 // The class is stored as its Ident and kept as its record number by ApresLecture and ApresEcriture,
 // through the class table's hooks.
 constexpr Champ ChampsPartition[] = {
     {0, 4, MembreIdent, 4},
-    {4, 13, PNom, LNom, Conversion::Texte},
-    {20, 4, PClasse, 4},
+    {4, 13, PNomPartitions, LNomPartitions, Conversion::Texte},
+    {20, 4, PClassePartitions, 4},
     {24, 4, PCouleur, 4},
-    {28, 1, PGeneration, 1},
+    {28, 1, PGenerationPartitions, 1},
 };
 // Before 13 the generation byte was a flag: the same layout, read by its own entry.
 constexpr Disposition DispositionsPartition[] = {
@@ -54,40 +54,40 @@ constexpr Disposition DispositionsPartition[] = {
     {32, ChampsPartition},
 };
 
-TPartition& P(void* article) { return *static_cast<TPartition*>(article); }
-const TPartition& P(const void* article) { return *static_cast<const TPartition*>(article); }
-TPartition* Courante() { return Article<TPartition>(TablePartition); }
+TPartition& PPartitions(void* article) { return *static_cast<TPartition*>(article); }
+const TPartition& PPartitions(const void* article) { return *static_cast<const TPartition*>(article); }
+TPartition* PartitionsCourante() { return Article<TPartition>(TablePartition); }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLecturePartitions(void* article, const Disposition& lue)
 {
-    TPartition& p = P(article);
+    TPartition& p = PPartitions(article);
     if (&lue == &DispositionsPartition[0] && p.CreeParRepartition != 0)
         p.CreeParRepartition = 1;
     p.Classe = ClasseDIdentPourPartitions(p.Classe);
     return p.Classe != 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcriturePartitions(const void* article, uint8_t* fichier)
 {
-    const uint32_t ident = IdentClassePourPartitions(P(article).Classe);
+    const uint32_t ident = IdentClassePourPartitions(PPartitions(article).Classe);
     octets::PutU32(fichier + 20, ident);
 }
 
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionPartitions(void* article, const TypeTransfertBases&)
 {
-    uint32_t classe = P(article).Classe;
+    uint32_t classe = PPartitions(article).Classe;
     if (!TraduireReference(classe, "CLASSE"))
         return false;
-    P(article).Classe = classe;
+    PPartitions(article).Classe = classe;
     return true;
 }
 
-std::string TexteClasse(uint32_t classe, int32_t indentation)
+std::string TexteClassePartitions(uint32_t classe, int32_t indentation)
 {
     const auto& c = CrochetsDesClassesDesPartitions();
     return c.Tracer ? c.Tracer(classe, indentation) : std::string();
 }
-std::string TexteCouleur(const void* a) { return CouleurEnTexte(P(a).CouleurParties); }
+std::string TexteCouleur(const void* a) { return CouleurEnTexte(PPartitions(a).CouleurParties); }
 
 std::string TexteGeneration(uint8_t generation)
 {
@@ -104,19 +104,19 @@ std::string TexteGeneration(uint8_t generation)
         return std::string();
     }
 }
-std::string TexteGenerationArticle(const void* a) { return TexteGeneration(P(a).CreeParRepartition); }
+std::string TexteGenerationArticle(const void* a) { return TexteGeneration(PPartitions(a).CreeParRepartition); }
 
 bool ClasseExistePourControle(uint32_t classe) { return ClasseValidePourPartitions(classe); }
 
 constexpr ChampTrace TracePartition[] = {
-    {"Nom = '%s';", PNom, LNom},
-    {"Classe = %d;", PClasse, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClassePourPartitions, TexteClasse},
+    {"Nom = '%s';", PNomPartitions, LNomPartitions},
+    {"Classe = %d;", PClassePartitions, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClassePourPartitions, TexteClassePartitions},
     {"CouleurParties = %s;", 0, 0, GenreTrace::Texte, TexteCouleur},
     {"CreeParRepartition = %s;", 0, 0, GenreTrace::Texte, TexteGenerationArticle},
 };
 
 constexpr ControleReference ReferencesPartition[] = {
-    {PClasse, nullptr, false, "NumeroClasse incorrect pour la partition ", ClasseExistePourControle},
+    {PClassePartitions, nullptr, false, "NumeroClasse incorrect pour la partition ", ClasseExistePourControle},
 };
 
 void DefautsPartitions() { TreatmentScope traitement(Code(TablePartition, 0)); }
@@ -166,8 +166,8 @@ const Table TablePartition{
     .tailleArticle = sizeof(TPartition),
     .index = IndexPartition,
     .dispositions = DispositionsPartition,
-    .membreCle = PNom,
-    .largeurCle = LNom,
+    .membreCle = PNomPartitions,
+    .largeurCle = LNomPartitions,
     .libelle = "Partition",
     .libelleInconnu = "Partition",
     .trace = TracePartition,
@@ -175,9 +175,9 @@ const Table TablePartition{
     .correctionImpossible = "Correction impossible pour la partition ",
     .references = ReferencesPartition,
     .defauts = DefautsPartitions,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .preparerFusion = PreparerFusionPartitions,
+    .apresLecture = ApresLecturePartitions,
+    .apresEcriture = ApresEcriturePartitions,
     .etat = EtatDe<TPartition>,
     .aDeclarer = EtatADeclarer<TPartition>,
 };
@@ -243,19 +243,19 @@ void RecolorerPartitionsDesClasses()
 }
 
 namespace {
-bool DrapeauSuppression = false;
+bool DrapeauSuppressionPartitions = false;
 } // namespace
 
-bool DrapeauSuppressionPartition() { return DrapeauSuppression; }
+bool DrapeauSuppressionPartition() { return DrapeauSuppressionPartitions; }
 
 bool SupprimerPartitionCourante(bool drapeau, bool forcer)
 {
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     if (!p || XiNumeroCourant(p) == 0)
         return false;
-    const bool avant = std::exchange(DrapeauSuppression, drapeau);
+    const bool avant = std::exchange(DrapeauSuppressionPartitions, drapeau);
     const bool supprimee = SupprimerCourant(TablePartition, forcer);
-    DrapeauSuppression = avant;
+    DrapeauSuppressionPartitions = avant;
     return supprimee;
 }
 
@@ -284,7 +284,7 @@ std::string CouleurEnTexte(uint32_t couleur)
 void InitialiserPartitionCourante()
 {
     InitialiserCourant(TablePartition);
-    if (TPartition* p = Courante())
+    if (TPartition* p = PartitionsCourante())
         p->Classe = ClasseSansNomPourPartitions();
 }
 
@@ -297,11 +297,11 @@ uint32_t NombreDePartitions() { return Nombre(TablePartition); }
 
 bool ChercherPartitionDeNom(uint32_t classe, std::string_view nom)
 {
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     if (!p)
         return false;
     p->Classe = classe;
-    PoserTexte(p, PNom, LNom, nom);
+    PoserTexte(p, PNomPartitions, LNomPartitions, nom);
     XiChercher(p, 3);
     return XiResultat == 1;
 }
@@ -325,31 +325,31 @@ bool ChercherPartitionDeGeneration(uint32_t classe, uint8_t generation)
 
 uint8_t GenerationPartition(uint32_t partition)
 {
-    return SurArticle(TablePartition, partition, uint8_t(0), [](void* a) { return P(a).CreeParRepartition; });
+    return SurArticle(TablePartition, partition, uint8_t(0), [](void* a) { return PPartitions(a).CreeParRepartition; });
 }
 
 uint32_t ClasseDePartition(uint32_t partition)
 {
-    return SurArticle(TablePartition, partition, 0u, [](void* a) { return P(a).Classe; });
+    return SurArticle(TablePartition, partition, 0u, [](void* a) { return PPartitions(a).Classe; });
 }
 
 uint32_t CouleurPartiesPartition(uint32_t partition)
 {
-    return SurArticle(TablePartition, partition, 0u, [](void* a) { return P(a).CouleurParties; });
+    return SurArticle(TablePartition, partition, 0u, [](void* a) { return PPartitions(a).CouleurParties; });
 }
 
-std::string NomPartitionCourante() { return TexteCourant(TablePartition, PNom, LNom); }
-std::string NomPartition(uint32_t partition) { return Texte(TablePartition, partition, PNom, LNom); }
+std::string NomPartitionCourante() { return TexteCourant(TablePartition, PNomPartitions, LNomPartitions); }
+std::string NomPartition(uint32_t partition) { return Texte(TablePartition, partition, PNomPartitions, LNomPartitions); }
 
 std::string CouleurPartiesPartitionCouranteEnTexte()
 {
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     return p ? CouleurEnTexte(p->CouleurParties) : std::string();
 }
 
 std::string GenerationPartitionCouranteEnTexte()
 {
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     return p ? TexteGeneration(p->CreeParRepartition) : std::string();
 }
 
@@ -360,7 +360,7 @@ bool ParcourirPartitions(int32_t index, const std::function<bool()>& routine)
 
 bool ParcourirPartitionsDeClasse(uint32_t classe, const std::function<bool()>& routine)
 {
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     if (!p)
         return false;
     XiPositionGuard garde(p);
@@ -372,7 +372,7 @@ bool ParcourirPartitionsDeClasse(uint32_t classe, const std::function<bool()>& r
 
 bool ParcourirPartitionsGenerees(const std::function<bool()>& routine)
 {
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     if (!p)
         return false;
     XiPositionGuard garde(p);
@@ -388,12 +388,12 @@ bool AjouterPartitionCourante() { return AjouterCourant(TablePartition); }
 
 bool CreerPartition(std::string_view nom, uint32_t classe, uint8_t generation)
 {
-    if (!ClasseValidePourPartitions(classe) || !Courante())
+    if (!ClasseValidePourPartitions(classe) || !PartitionsCourante())
         return false;
     TreatmentScope traitement(Code(TablePartition, 1));
     InitialiserPartitionCourante();
-    TPartition* p = Courante();
-    PoserTexte(p, PNom, LNom, nom);
+    TPartition* p = PartitionsCourante();
+    PoserTexte(p, PNomPartitions, LNomPartitions, nom);
     p->Classe = classe;
     p->CreeParRepartition = generation;
     p->CouleurParties = 0;
@@ -402,15 +402,15 @@ bool CreerPartition(std::string_view nom, uint32_t classe, uint8_t generation)
 
 bool ModifierNomPartitionCourante(std::string_view nom)
 {
-    if (!ModifierCourant(TablePartition, 0x00, [&](void* a) { PoserTexte(a, PNom, LNom, nom); }))
+    if (!ModifierCourant(TablePartition, 0x00, [&](void* a) { PoserTexte(a, PNomPartitions, LNomPartitions, nom); }))
         return false;
-    RecolorerPartitionsDeClasse(Courante()->Classe);
+    RecolorerPartitionsDeClasse(PartitionsCourante()->Classe);
     return true;
 }
 
 bool ModifierNomPartition(uint32_t partition, std::string_view nom)
 {
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     if (!p || partition == 0)
         return false;
     XiPositionGuard garde(p);
@@ -419,12 +419,12 @@ bool ModifierNomPartition(uint32_t partition, std::string_view nom)
 
 bool ModifierGenerationPartitionCourante(uint8_t generation)
 {
-    return ModifierCourant(TablePartition, 0x04, [&](void* a) { P(a).CreeParRepartition = generation; });
+    return ModifierCourant(TablePartition, 0x04, [&](void* a) { PPartitions(a).CreeParRepartition = generation; });
 }
 
 void RecolorerPartitionsDeClasse(uint32_t classe)
 {
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     if (!p)
         return;
     XiPositionGuard garde(p);
@@ -493,7 +493,7 @@ uint32_t CreerPartitionNommee(std::string_view nom, uint32_t classe, uint8_t gen
 std::string NomLibreDePartition(std::string_view nom, uint32_t classe)
 {
     std::string base(nom);
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     XiPositionGuard garde(p);
     for (uint32_t n = 1;; ++n) {
         std::string candidat = Desambiguiser(base, n, true, LongueurNom);
@@ -515,7 +515,7 @@ uint32_t PartitionAutomatiqueDeClasse(uint32_t classe, uint8_t generation)
 {
     if (generation < 2 || generation > 4)
         return 0;
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     if (!p)
         return 0;
     XiPositionGuard garde(p);
@@ -569,7 +569,7 @@ void LirePartitionsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool g
         flux.Sauter(size_t(nombre) * taille);
         return;
     }
-    TPartition* p = Courante();
+    TPartition* p = PartitionsCourante();
     const uint32_t contexte = ContexteTable(TablePartition.nom);
     uint8_t fiche[32] = {};
     for (uint32_t rang = 1; rang <= nombre; ++rang) {
@@ -587,7 +587,7 @@ void LirePartitionsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool g
             continue;
         }
         InitialiserPartitionCourante();
-        CopierTexte(p->Nom, LNom, fiche, LNom);
+        CopierTexte(p->Nom, LNomPartitions, fiche, LNomPartitions);
         uint32_t classe = octets::GetU32(fiche + 16);
         if (!TraduireRessourceAncienne(classe, GenreRessource::Classe) || classe == ClasseSansNomPourPartitions()) {
             CompterEnregistrementSansTranslation();

@@ -14,7 +14,7 @@
 
 namespace {
 
-const TRelationCoursRessource* Relation(uint32_t relation)
+const TRelationCoursRessource* RelationPermutationGroupes(uint32_t relation)
 {
     void* h = cadre::Handle(TableRelationCoursRessource);
     return h && XiLireArticle(h, relation) ? static_cast<const TRelationCoursRessource*>(h) : nullptr;
@@ -28,7 +28,7 @@ uint32_t ProfesseurDuFils(uint32_t fils)
         return 0;
     XiPositionGuard garde(h);
     const std::vector<uint32_t> relations = RelationsDuCours(fils);
-    const TRelationCoursRessource* r = relations.empty() ? nullptr : Relation(relations.front());
+    const TRelationCoursRessource* r = relations.empty() ? nullptr : RelationPermutationGroupes(relations.front());
     return r && r->GenreRessource == GenreRessource::Professeur ? r->Ressource : 0;
 }
 
@@ -52,14 +52,14 @@ std::vector<uint32_t> RelationsDuFils(uint32_t fils, const TypeDomaineHebdomadai
 }
 
 // The group, class and class-part relations of the list go to the son.
-void Deplacer(const std::vector<uint32_t>& relations, uint32_t fils)
+void DeplacerPermutationGroupes(const std::vector<uint32_t>& relations, uint32_t fils)
 {
     void* h = cadre::Handle(TableRelationCoursRessource);
     if (!h)
         return;
     XiPositionGuard garde(h);
     for (uint32_t n : relations)
-        if (const TRelationCoursRessource* r = Relation(n); r && GroupeOuClasse(r->GenreRessource))
+        if (const TRelationCoursRessource* r = RelationPermutationGroupes(n); r && GroupeOuClasse(r->GenreRessource))
             ModifierCoursRelation(n, fils);
 }
 
@@ -134,10 +134,10 @@ bool DupliquerEtPermuterGroupes(uint32_t cours, TListeCardinaux& liste)
         const std::vector<uint32_t> premieres = precedentes;
         for (size_t i = 1; i < ordre.size(); ++i) {
             std::vector<uint32_t> propres = RelationsDuFils(ordre[i], extraction);
-            Deplacer(precedentes, ordre[i]);
+            DeplacerPermutationGroupes(precedentes, ordre[i]);
             precedentes = std::move(propres);
         }
-        Deplacer(precedentes, ordre.front());
+        DeplacerPermutationGroupes(precedentes, ordre.front());
         dernier = nouveau;
     }
     return true;

@@ -64,27 +64,27 @@ bool PreparerFusionPole(void* article, const TypeTransfertBases&)
     return true;
 }
 
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationPolesDisciplinaires[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, RProfesseur, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
     {8, 4, RPole, 4, Conversion::Reference, &TablePoleDisciplinaire, RegleReference::Abandonner}};
-constexpr Disposition DispositionsRelation[] = {{12, ChampsRelation}};
+constexpr Disposition DispositionsRelationPolesDisciplinaires[] = {{12, ChampsRelationPolesDisciplinaires}};
 constexpr PartieCle CleRelationPole[] = {{RPole, 4, ComparerCardinaux}, {RProfesseur, 4, ComparerCardinaux}};
 constexpr PartieCle CleRelationProfesseur[] = {{RProfesseur, 4, ComparerCardinaux}, {RPole, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleRelationPole}, {false, CleRelationProfesseur}};
+constexpr Index IndexRelationPolesDisciplinaires[] = {{true, CleRelationPole}, {false, CleRelationProfesseur}};
 constexpr ChampTrace TraceRelation[] = {
     {"Professeur = %d;", RProfesseur, 4, GenreTrace::Reference, nullptr, &TableProfesseur, 1u << 3},
     {"Pole = %d;", RPole, 4, GenreTrace::Reference, nullptr, &TablePoleDisciplinaire, 1u << 3},
 };
 // Used by the merge only, which translates both references and skips a relation without translation;
 // the check is VerifierRelationProfPoleCourante.
-constexpr ControleReference ReferencesRelation[] = {{RProfesseur, &TableProfesseur, false, ""},
+constexpr ControleReference ReferencesRelationPolesDisciplinaires[] = {{RProfesseur, &TableProfesseur, false, ""},
                                                     {RPole, &TablePoleDisciplinaire, false, ""}};
 
 P* Pole() { return Article<P>(TablePoleDisciplinaire); }
-R* Relation() { return Article<R>(TableRelationProfPole); }
+R* RelationPolesDisciplinaires() { return Article<R>(TableRelationProfPole); }
 
-bool ProfesseurValide(uint32_t professeur)
+bool ProfesseurValidePolesDisciplinaires(uint32_t professeur)
 {
     return ProfesseurExiste(professeur) && professeur != ProfesseurSansNom();
 }
@@ -94,7 +94,7 @@ bool ProfesseurValide(uint32_t professeur)
 bool ParcourirRelations(int32_t index, uint32_t valeur, const Table& autre, uint16_t membreAutre,
                         const TRoutinePole& routine)
 {
-    R* r = Relation();
+    R* r = RelationPolesDisciplinaires();
     void* h = Handle(autre);
     if (!r || !h)
         return false;
@@ -124,7 +124,7 @@ bool ParcourirRelations(int32_t index, uint32_t valeur, const Table& autre, uint
     return resultat;
 }
 
-void InscrireCascades()
+void InscrireCascadesPolesDisciplinaires()
 {
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsPoles, [](uint32_t professeur) {
         ParcourirPolesDuProfesseur(professeur, RetirerRelationProfPoleCourante);
@@ -162,8 +162,8 @@ const Table TableRelationProfPole{
     .nom = "RELATIONPROFPOLE",
     .module = 0x81,
     .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .index = IndexRelationPolesDisciplinaires,
+    .dispositions = DispositionsRelationPolesDisciplinaires,
     // Merges take the destination's relation of the same pair.
     .membreCle = RPole,
     .largeurCle = 4,
@@ -172,7 +172,7 @@ const Table TableRelationProfPole{
     .trace = TraceRelation,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationProfPole ",
-    .references = ReferencesRelation,
+    .references = ReferencesRelationPolesDisciplinaires,
     .defauts = [] { TreatmentScope t(Code(TableRelationProfPole, 0)); },
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
@@ -185,7 +185,7 @@ void InscrireTablesPolesDisciplinaires()
     InscrireDeclarationTable(TableRelationProfPole.nom, [](TNetBase& base) {
         Declarer(TableRelationProfPole, base);
     });
-    InscrireCascades();
+    InscrireCascadesPolesDisciplinaires();
 }
 
 // ---- Poles ----
@@ -287,7 +287,7 @@ std::string TracerPole(uint32_t pole, uint64_t champs, const std::string& suffix
 
 bool ChercherRelationProfPole(uint32_t pole, uint32_t professeur)
 {
-    R* r = Relation();
+    R* r = RelationPolesDisciplinaires();
     if (!r)
         return false;
     r->Pole = pole;
@@ -297,7 +297,7 @@ bool ChercherRelationProfPole(uint32_t pole, uint32_t professeur)
 }
 bool ExisteRelationProfPole(uint32_t pole, uint32_t professeur)
 {
-    R* r = Relation();
+    R* r = RelationPolesDisciplinaires();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -306,7 +306,7 @@ bool ExisteRelationProfPole(uint32_t pole, uint32_t professeur)
 bool AjouterRelationProfPoleCourante() { return AjouterCourant(TableRelationProfPole); }
 bool CreerRelationProfPole(uint32_t professeur, uint32_t pole)
 {
-    if (!ProfesseurValide(professeur) || !PoleExiste(pole) || ExisteRelationProfPole(pole, professeur))
+    if (!ProfesseurValidePolesDisciplinaires(professeur) || !PoleExiste(pole) || ExisteRelationProfPole(pole, professeur))
         return false;
     return Creer(TableRelationProfPole, [&](void* a) {
         R& r = *static_cast<R*>(a);
@@ -350,7 +350,7 @@ uint32_t NombreProfesseursDuPole(uint32_t pole)
 }
 bool EstRelationDuProfesseur(uint32_t professeur)
 {
-    R* r = Relation();
+    R* r = RelationPolesDisciplinaires();
     return r && r->Professeur == professeur;
 }
 bool ParcourirPolesDuProfesseur(uint32_t professeur, const TRoutinePole& routine)
@@ -370,7 +370,7 @@ std::string TracerRelationProfPoleCourante(uint64_t champs, const std::string& s
 
 bool VerifierRelationProfPoleCourante(bool reparer, bool signaler)
 {
-    R* r = Relation();
+    R* r = RelationPolesDisciplinaires();
     if (!r)
         return true;
     auto tracer = [] { return TracerCourant(TableRelationProfPole, 1); };
@@ -378,7 +378,7 @@ bool VerifierRelationProfPoleCourante(bool reparer, bool signaler)
     const std::string impossible = TableRelationProfPole.correctionImpossible;
     return VerifierAvecReparation(
                reparer, signaler, "NumeroProf incorrect pour la relationProfPole ", impossible,
-               [&] { return ProfesseurValide(r->Professeur); }, [] {}, tracer, supprimer) &&
+               [&] { return ProfesseurValidePolesDisciplinaires(r->Professeur); }, [] {}, tracer, supprimer) &&
            VerifierAvecReparation(
                reparer, signaler, "NumeroPole incorrect pour la relationProfPole ", impossible,
                [&] { return PoleExiste(r->Pole) && r->Pole != PoleDisciplinaireSansLibelle(); }, [] {}, tracer,

@@ -41,11 +41,11 @@ constexpr const char* CleNonDesigne = "WinProfesseur/NomProfNonDesigné";
 constexpr uint16_t PNom = MEMBRE(Nom), PPrenom = MEMBRE(Prenom);
 static_assert(MEMBRE(Prenom) == MEMBRE(Nom) + LARGEUR(Nom), "the key of merges spans the name and first name");
 
-constexpr PartieCle CleNom[] = {{PNom, 31, ComparerChainesCourtes}, {PPrenom, 17, ComparerChainesCourtes}};
-constexpr PartieCle CleExtraits[] = {
+constexpr PartieCle CleNomProfesseurs[] = {{PNom, 31, ComparerChainesCourtes}, {PPrenom, 17, ComparerChainesCourtes}};
+constexpr PartieCle CleExtraitsProfesseurs[] = {
     {MEMBRE(EstExtrait), 1, ComparerOctetInverse}, {PNom, 31, ComparerChainesCourtes}, {PPrenom, 17, ComparerChainesCourtes}};
 constexpr PartieCle CleDureeRestante[] = {{MEMBRE(DureeRestante), 8, ComparerReels}};
-constexpr Index IndexProfesseur[] = {{true, CleNom}, {false, CleExtraits}, {false, CleDureeRestante}};
+constexpr Index IndexProfesseur[] = {{true, CleNomProfesseurs}, {false, CleExtraitsProfesseurs}, {false, CleDureeRestante}};
 
 constexpr Champ ChampCivilite(uint16_t position)
 {
@@ -167,17 +167,17 @@ const Disposition& Disposition232 = DispositionsProfesseur[0];
 const Disposition& Disposition680 = DispositionsProfesseur[3];
 const Disposition& Disposition744 = DispositionsProfesseur[4];
 
-TProfesseur& P(void* article) { return *static_cast<TProfesseur*>(article); }
-const TProfesseur& P(const void* article) { return *static_cast<const TProfesseur*>(article); }
-TProfesseur* Courant() { return Article<TProfesseur>(TableProfesseur); }
+TProfesseur& PProfesseurs(void* article) { return *static_cast<TProfesseur*>(article); }
+const TProfesseur& PProfesseurs(const void* article) { return *static_cast<const TProfesseur*>(article); }
+TProfesseur* ProfesseursCourant() { return Article<TProfesseur>(TableProfesseur); }
 
 const CrochetsProfesseurs& Crochets() { return CrochetsDesProfesseurs(); }
 
 // ---- Records in and out -------------------------------------------------------------------------
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureProfesseurs(void* article, const Disposition& lue)
 {
-    TProfesseur& p = P(article);
+    TProfesseur& p = PProfesseurs(article);
     if (&lue == &Disposition232) {
         const uint8_t genre = uint8_t(p.Statut);
         p.Statut = genre == StatutKindDefinitif ? StatutDefinitifParDefaut() : StatutProvisoireParDefaut();
@@ -198,7 +198,7 @@ void LierAuProfesseurGEP(const void* tampon, void* handle)
     const auto* fichier = static_cast<const uint8_t*>(tampon);
     const uint32_t ident = octets::GetU32(fichier);
     const uint32_t numero = XiNumeroCourant(handle);
-    if (!c.LierProfesseurAProfesseurGEP || numero == 0 || !XiLireArticle(handle, numero) || P(handle).Ident != ident)
+    if (!c.LierProfesseurAProfesseurGEP || numero == 0 || !XiLireArticle(handle, numero) || PProfesseurs(handle).Ident != ident)
         return;
     const uint32_t identGEP = octets::GetU32(fichier + PositionProfesseurGEP232);
     const uint32_t gep = identGEP != 0 && c.ProfesseurGEPDIdent ? c.ProfesseurGEPDIdent(identGEP) : 0;
@@ -207,9 +207,9 @@ void LierAuProfesseurGEP(const void* tampon, void* handle)
 
 // ---- Merge ----------------------------------------------------------------------------------------
 
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionProfesseurs(void* article, const TypeTransfertBases& transfert)
 {
-    TProfesseur& p = P(article);
+    TProfesseur& p = PProfesseurs(article);
     uint32_t jour = p.MaxHeuresParJour, matin = p.MaxHeuresMatin, apresMidi = p.MaxHeuresApresMidi;
     ConvertirMaxHeures(jour, matin, apresMidi, transfert.Destination, transfert.Source);
     p.MaxHeuresParJour = jour, p.MaxHeuresMatin = matin, p.MaxHeuresApresMidi = apresMidi;
@@ -224,19 +224,19 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 
 // ---- Fixed records and check --------------------------------------------------------------------
 
-bool EstSansNom(const void* article) { return P(article).Nom[0] == 0 && P(article).Prenom[0] == 0; }
+bool EstSansNomProfesseurs(const void* article) { return PProfesseurs(article).Nom[0] == 0 && PProfesseurs(article).Prenom[0] == 0; }
 
 template <class F>
 bool SurProfesseur(uint32_t professeur, F f)
 {
-    return SurArticle(TableProfesseur, professeur, false, [&](void* a) { return f(P(a)); });
+    return SurArticle(TableProfesseur, professeur, false, [&](void* a) { return f(PProfesseurs(a)); });
 }
 
 // Rewrites a fixed teacher after the change, without a command of its own: the check repairs it.
 template <class F>
 void RectifierProfesseur(uint32_t professeur, F changer)
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h || professeur == 0)
         return;
     XiPositionGuard garde(h);
@@ -286,15 +286,15 @@ constexpr ControleReference ReferencesProfesseur[] = {
 // ---- Dump ---------------------------------------------------------------------------------------
 
 std::string EnChiffres(uint32_t n) { return std::to_string(n); }
-std::string Duree(double jours) { return TOutilDuree::DureeEnChaine(TypeDuree{jours}); }
+std::string DureeProfesseurs(double jours) { return TOutilDuree::DureeEnChaine(TypeDuree{jours}); }
 std::string VraiFaux(uint8_t v) { return TraduireCle(v != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
-std::string DemiJournees(uint32_t n) { return n == 8 ? "*" : EnChiffres(n); }
-std::string DateCourte(double date) { return date == 0 ? std::string() : DateToStr(date); }
+std::string DemiJourneesProfesseurs(uint32_t n) { return n == 8 ? "*" : EnChiffres(n); }
+std::string DateCourteProfesseurs(double date) { return date == 0 ? std::string() : DateToStr(date); }
 
 #define TRACE_TEXTE(format, expression) \
-    {format, 0, 0, GenreTrace::Texte, [](const void* a) { const TProfesseur& p = P(a); return expression; }}
+    {format, 0, 0, GenreTrace::Texte, [](const void* a) { const TProfesseur& p = PProfesseurs(a); return expression; }}
 
-constexpr uint64_t Bit(int n) { return uint64_t(1) << n; }
+constexpr uint64_t BitProfesseurs(int n) { return uint64_t(1) << n; }
 
 constexpr ChampTrace TraceProfesseur[] = {
     {"Nom = '%s';", MEMBRE(Nom), LARGEUR(Nom)},
@@ -303,45 +303,45 @@ constexpr ChampTrace TraceProfesseur[] = {
     {"Infos = '%s';", MEMBRE(Infos), LARGEUR(Infos)},
     {"EMail = '%s';", MEMBRE(EMail), LARGEUR(EMail)},
     TRACE_TEXTE("NombreDOccurences = %s;", EnChiffres(p.NombreDOccurences)),
-    {"Civilite = %d;", MEMBRE(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, Bit(3)},
-    {"Discipline = %d;", MEMBRE(Discipline), 4, GenreTrace::Reference, nullptr, &TableDiscipline, Bit(8)},
+    {"Civilite = %d;", MEMBRE(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, BitProfesseurs(3)},
+    {"Discipline = %d;", MEMBRE(Discipline), 4, GenreTrace::Reference, nullptr, &TableDiscipline, BitProfesseurs(8)},
     {"NumeroIndividu = '%s';", MEMBRE(NumeroIndividu), LARGEUR(NumeroIndividu)},
     TRACE_TEXTE("TravailEnDemiJournee = %s;", VraiFaux(p.TravailEnDemiJournee)),
-    TRACE_TEXTE("QuotiteAnnuelle = %s;", Duree(p.QuotiteAnnuelle)),
-    TRACE_TEXTE("QuotiteService = %s;", Duree(p.QuotiteService)),
+    TRACE_TEXTE("QuotiteAnnuelle = %s;", DureeProfesseurs(p.QuotiteAnnuelle)),
+    TRACE_TEXTE("QuotiteService = %s;", DureeProfesseurs(p.QuotiteService)),
     TRACE_TEXTE("MaxHeuresParJour = %s;", TexteMaxHeures(p.MaxHeuresParJour)),
     TRACE_TEXTE("MaxHeuresMatin = %s;", TexteMaxHeures(p.MaxHeuresMatin)),
     TRACE_TEXTE("MaxHeuresApresMidi = %s;", TexteMaxHeures(p.MaxHeuresApresMidi)),
-    TRACE_TEXTE("MaxHeuresServices = %s;", Duree(p.MaxHeuresServices)),
-    TRACE_TEXTE("MaxMatinsTravailles = %s;", DemiJournees(p.MaxMatinsTravailles)),
-    TRACE_TEXTE("MaxApresMidisTravailles = %s;", DemiJournees(p.MaxApresMidisTravailles)),
+    TRACE_TEXTE("MaxHeuresServices = %s;", DureeProfesseurs(p.MaxHeuresServices)),
+    TRACE_TEXTE("MaxMatinsTravailles = %s;", DemiJourneesProfesseurs(p.MaxMatinsTravailles)),
+    TRACE_TEXTE("MaxApresMidisTravailles = %s;", DemiJourneesProfesseurs(p.MaxApresMidisTravailles)),
     TRACE_TEXTE("JoursLibresGarantis = %s;", EnChiffres(p.JoursLibresGarantis)),
     TRACE_TEXTE("DemiJoursLibresGarantis = %s;", EnChiffres(p.DemiJoursLibresGarantis)),
-    TRACE_TEXTE("OccupationPonderee = %s;", Duree(p.OccupationPonderee)),
-    TRACE_TEXTE("AHE = %s;", Duree(p.AHE)),
-    TRACE_TEXTE("Decharge = %s;", Duree(p.Decharge)),
-    TRACE_TEXTE("DureeRestante = %s;", Duree(p.DureeRestante)),
+    TRACE_TEXTE("OccupationPonderee = %s;", DureeProfesseurs(p.OccupationPonderee)),
+    TRACE_TEXTE("AHE = %s;", DureeProfesseurs(p.AHE)),
+    TRACE_TEXTE("Decharge = %s;", DureeProfesseurs(p.Decharge)),
+    TRACE_TEXTE("DureeRestante = %s;", DureeProfesseurs(p.DureeRestante)),
     TRACE_TEXTE("EstExtrait = %s;", BooleenEnTexte(p.EstExtrait != 0)),
     {"Statut = %s;", MEMBRE(Statut), 4, GenreTrace::Reference,
-     [](const void* a) { return LibelleStatut(P(a).Statut); }, &TableStatut, Bit(3)},
+     [](const void* a) { return LibelleStatut(PProfesseurs(a).Statut); }, &TableStatut, BitProfesseurs(3)},
     TRACE_TEXTE("RemplacantPotentiel = %s;", VraiFaux(p.RemplacantPotentiel)),
     TRACE_TEXTE("NombreHeuresP1 = %s;", EnChiffres(p.NombreHeuresP1)),
     TRACE_TEXTE("DemiJourneesAbsence = %s;", EnChiffres(p.DemiJourneesAbsence)),
-    TRACE_TEXTE("DateNaissance = %s;", DateCourte(p.DateNaissance)),
+    TRACE_TEXTE("DateNaissance = %s;", DateCourteProfesseurs(p.DateNaissance)),
     {"LieuNaissance = %s;", MEMBRE(LieuNaissance), LARGEUR(LieuNaissance)},
     {"Diplome = %s;", MEMBRE(Diplome), LARGEUR(Diplome)},
     {"EtablissementVS = %s;", MEMBRE(EtablissementVS), 4, GenreTrace::Reference,
-     [](const void* a) { return NomEtablissementVS(P(a).EtablissementVS); }, nullptr, 0, nullptr,
+     [](const void* a) { return NomEtablissementVS(PProfesseurs(a).EtablissementVS); }, nullptr, 0, nullptr,
      [](uint32_t etablissement, int32_t indentation) {
-         return TracerEtablissementVS(etablissement, Bit(3), "", indentation);
+         return TracerEtablissementVS(etablissement, BitProfesseurs(3), "", indentation);
      }},
-    TRACE_TEXTE("DureeComplementaireService = %s;", Duree(p.DureeComplementaireService)),
+    TRACE_TEXTE("DureeComplementaireService = %s;", DureeProfesseurs(p.DureeComplementaireService)),
     {"Commentaire = %s;", MEMBRE(Commentaire), LARGEUR(Commentaire)},
-    TRACE_TEXTE("Date entrée echelon = %s;", DateCourte(p.DateEntreeEchelon)),
+    TRACE_TEXTE("Date entrée echelon = %s;", DateCourteProfesseurs(p.DateEntreeEchelon)),
     TRACE_TEXTE("Note inspection = %s;", Format("%.2f", {double(p.NoteInspection)})),
     {"Nom inspecteur = %s;", MEMBRE(NomInspecteur), LARGEUR(NomInspecteur)},
     {"Numero Insee = %s;", MEMBRE(NumeroInsee), LARGEUR(NumeroInsee)},
-    {"Matiere = %d;", MEMBRE(Matiere), 4, GenreTrace::Reference, nullptr, &TableMatiere, Bit(4)},
+    {"Matiere = %d;", MEMBRE(Matiere), 4, GenreTrace::Reference, nullptr, &TableMatiere, BitProfesseurs(4)},
     TRACE_TEXTE("AccepteSMS = %s;", VraiFaux(p.AccepteSMS)),
     TRACE_TEXTE("JoursEcourtes = %s;", TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true) + "-" +
                                            TexteJoursEcourtes(p.NombreApresMidisEcourtes,
@@ -378,14 +378,14 @@ const Table TableProfesseur{
     .libelle = "Professeur",
     .libelleInconnu = "Professeur",
     .trace = TraceProfesseur,
-    .champsIdentifiants = Bit(3) | Bit(4),
+    .champsIdentifiants = BitProfesseurs(3) | BitProfesseurs(4),
     .correctionImpossible = "Correction impossible pour le professeur ",
     .fixes = FixesProfesseur,
     .references = ReferencesProfesseur,
     .defauts = CreerProfesseursParDefaut,
-    .protege = EstSansNom,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
+    .protege = EstSansNomProfesseurs,
+    .preparerFusion = PreparerFusionProfesseurs,
+    .apresLecture = ApresLectureProfesseurs,
     .etat = EtatDe<TProfesseur>,
     .aDeclarer = EtatADeclarer<TProfesseur>,
     .apresSuppression =
@@ -441,7 +441,7 @@ void CreerProfesseursParDefaut()
 
 bool CreerProfesseurNonDesigne()
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h)
         return false;
     Initialiser(*h);
@@ -452,7 +452,7 @@ bool CreerProfesseurNonDesigne()
 
 void InitialiserProfesseurCourant()
 {
-    if (TProfesseur* h = Courant())
+    if (TProfesseur* h = ProfesseursCourant())
         Initialiser(*h);
 }
 
@@ -462,7 +462,7 @@ bool ChercherProfesseurDIdent(uint32_t ident) { return ChercherIdent(TableProfes
 
 bool ChercherProfesseurParNom(std::string_view nom, std::string_view prenom)
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h)
         return false;
     PoserTexte(h, PNom, LARGEUR(Nom), nom);
@@ -477,7 +477,7 @@ bool ChercherProfesseurNonDesigne() { return ChercherProfesseurParNom(TraduireCl
 namespace {
 uint32_t NumeroDe(bool (*chercher)())
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -539,7 +539,7 @@ std::string TracerProfesseur(uint32_t professeur, uint64_t champs, const std::st
 
 bool CreerProfesseur(std::string_view nom, std::string_view prenom)
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h)
         return false;
     return RunDataChange(Code(TableProfesseur, 1), [&] {
@@ -573,7 +573,7 @@ bool SupprimerProfesseursDuTableau(TListeCardinaux& liste)
 
 bool ChercherProfesseurSansPrenom(std::string_view nom)
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h)
         return false;
     const size_t debut = nom.find_first_not_of(' ');
@@ -589,32 +589,32 @@ bool ChercherProfesseurSansPrenom(std::string_view nom)
 namespace {
 
 // The current teacher, or null when the table has none.
-const TProfesseur* Lu()
+const TProfesseur* LuProfesseurs()
 {
-    const TProfesseur* h = Courant();
+    const TProfesseur* h = ProfesseursCourant();
     return h && XiNumeroCourant(const_cast<TProfesseur*>(h)) != 0 ? h : nullptr;
 }
 
 template <class R, class F>
 R SurCourant(R defaut, F f)
 {
-    const TProfesseur* h = Lu();
+    const TProfesseur* h = LuProfesseurs();
     return h ? f(*h) : defaut;
 }
 
 template <class R, class F>
 R SurNumero(uint32_t professeur, R defaut, F f)
 {
-    return SurArticle(TableProfesseur, professeur, defaut, [&](void* a) { return f(P(a)); });
+    return SurArticle(TableProfesseur, professeur, defaut, [&](void* a) { return f(PProfesseurs(a)); });
 }
 
-std::string TexteDe(const TProfesseur& p, uint16_t membre, uint16_t largeur) { return LireTexte(&p, membre, largeur); }
+std::string TexteDeProfesseurs(const TProfesseur& p, uint16_t membre, uint16_t largeur) { return LireTexte(&p, membre, largeur); }
 
 // The computed fields of the current teacher, once the resource cache has brought them up to date.
 template <class R, class F>
 R Calcule(F f)
 {
-    if (!Lu())
+    if (!LuProfesseurs())
         return R{};
     if (const auto& mettreAJour = Crochets().MettreAJourProfesseurCourant)
         mettreAJour();
@@ -635,7 +635,7 @@ bool RemplacantPotentielProfesseur(uint32_t professeur)
 
 bool NomProfesseurCourantVide()
 {
-    return SurCourant(false, [](const TProfesseur& p) { return EstSansNom(&p); });
+    return SurCourant(false, [](const TProfesseur& p) { return EstSansNomProfesseurs(&p); });
 }
 
 bool EstProfesseurNonDesigneCourant()
@@ -655,7 +655,7 @@ bool ProfesseurCourantAOccurrencesMultiples()
 #define LECTEUR_TEXTE(nom, champ)                                                                       \
     std::string nom##ProfesseurCourant()                                                                \
     {                                                                                                   \
-        return SurCourant(std::string(), [](const TProfesseur& p) { return TexteDe(p, MEMBRE(champ), LARGEUR(champ)); }); \
+        return SurCourant(std::string(), [](const TProfesseur& p) { return TexteDeProfesseurs(p, MEMBRE(champ), LARGEUR(champ)); }); \
     }
 LECTEUR_TEXTE(Code, Abreviation)
 LECTEUR_TEXTE(Infos, Infos)
@@ -721,7 +721,7 @@ std::string Initiale(const std::string& texte)
 }
 
 // Two parts and their separator; an empty part goes with the separator.
-std::string Joindre(const std::string& a, std::string_view separateur, const std::string& b)
+std::string JoindreProfesseurs(const std::string& a, std::string_view separateur, const std::string& b)
 {
     if (a.empty())
         return b;
@@ -732,16 +732,16 @@ std::string Joindre(const std::string& a, std::string_view separateur, const std
 
 std::string NomComplet(const TProfesseur& p, int32_t forme)
 {
-    const std::string n = TexteDe(p, PNom, LARGEUR(Nom)), pr = TexteDe(p, PPrenom, LARGEUR(Prenom));
+    const std::string n = TexteDeProfesseurs(p, PNom, LARGEUR(Nom)), pr = TexteDeProfesseurs(p, PPrenom, LARGEUR(Prenom));
     const auto civilite = [&] { return LibelleCivilite(p.Civilite); };
-    const auto avecPoint = [&] { return Joindre(n, " ", pr.empty() ? std::string() : Initiale(pr) + "."); };
+    const auto avecPoint = [&] { return JoindreProfesseurs(n, " ", pr.empty() ? std::string() : Initiale(pr) + "."); };
     switch (forme) {
     case 0:
         return n;
     case 1:
         return pr;
     case 2:
-        return Joindre(n, " ", pr);
+        return JoindreProfesseurs(n, " ", pr);
     case 3:
         return avecPoint();
     case 4: {
@@ -749,18 +749,18 @@ std::string NomComplet(const TProfesseur& p, int32_t forme)
         return n.empty() != pr.empty() ? initiales + "." : initiales;
     }
     case 5:
-        return Joindre(civilite(), " ", Joindre(n, " ", pr));
+        return JoindreProfesseurs(civilite(), " ", JoindreProfesseurs(n, " ", pr));
     case 6:
-        return Joindre(civilite(), " ", avecPoint());
+        return JoindreProfesseurs(civilite(), " ", avecPoint());
     case 7:
-        return Joindre(civilite(), " ", n);
+        return JoindreProfesseurs(civilite(), " ", n);
     case 8:
-        return Joindre(pr, " ", n);
+        return JoindreProfesseurs(pr, " ", n);
     case 9:
-        return Joindre(civilite(), " ", Joindre(pr, " ", n));
+        return JoindreProfesseurs(civilite(), " ", JoindreProfesseurs(pr, " ", n));
     case 10: {
         const std::string c = civilite();
-        return c.empty() ? Joindre(n, " ", pr) : Joindre(n, " ", pr) + " (" + c + ")";
+        return c.empty() ? JoindreProfesseurs(n, " ", pr) : JoindreProfesseurs(n, " ", pr) + " (" + c + ")";
     }
     default:
         return {};
@@ -802,27 +802,27 @@ TEXTE_COURANT(TexteNombreHeuresP1, EnChiffres(p.NombreHeuresP1))
 TEXTE_COURANT(TexteTravailEnDemiJournee, VraiFaux(p.TravailEnDemiJournee))
 TEXTE_COURANT(TexteRemplacantPotentiel, VraiFaux(p.RemplacantPotentiel))
 TEXTE_COURANT(TexteAccepteSMS, VraiFaux(p.AccepteSMS))
-TEXTE_COURANT(TexteQuotiteAnnuelle, Duree(p.QuotiteAnnuelle))
-TEXTE_COURANT(TexteQuotite, Duree(p.QuotiteService))
-TEXTE_COURANT(TexteMaxHeuresServices, Duree(p.MaxHeuresServices))
-TEXTE_COURANT(TexteDureeComplementaireService, Duree(p.DureeComplementaireService))
-TEXTE_COURANT(TexteDureeRestante, Duree(p.DureeRestante))
+TEXTE_COURANT(TexteQuotiteAnnuelle, DureeProfesseurs(p.QuotiteAnnuelle))
+TEXTE_COURANT(TexteQuotite, DureeProfesseurs(p.QuotiteService))
+TEXTE_COURANT(TexteMaxHeuresServices, DureeProfesseurs(p.MaxHeuresServices))
+TEXTE_COURANT(TexteDureeComplementaireService, DureeProfesseurs(p.DureeComplementaireService))
+TEXTE_COURANT(TexteDureeRestante, DureeProfesseurs(p.DureeRestante))
 TEXTE_COURANT(TexteMaxHeuresParJour, TexteMaxHeures(p.MaxHeuresParJour))
 TEXTE_COURANT(TexteMaxHeuresMatin, TexteMaxHeures(p.MaxHeuresMatin))
 TEXTE_COURANT(TexteMaxHeuresApresMidi, TexteMaxHeures(p.MaxHeuresApresMidi))
 TEXTE_COURANT(TexteMaxHeures, MaxHeures(p.MaxHeuresParJour, p.MaxHeuresMatin, p.MaxHeuresApresMidi))
-TEXTE_COURANT(TexteMaxMatinsTravailles, DemiJournees(p.MaxMatinsTravailles))
-TEXTE_COURANT(TexteMaxApresMidisTravailles, DemiJournees(p.MaxApresMidisTravailles))
+TEXTE_COURANT(TexteMaxMatinsTravailles, DemiJourneesProfesseurs(p.MaxMatinsTravailles))
+TEXTE_COURANT(TexteMaxApresMidisTravailles, DemiJourneesProfesseurs(p.MaxApresMidisTravailles))
 TEXTE_COURANT(TexteMaxDemiJourneesTravaillees,
-              DemiJournees(p.MaxMatinsTravailles) + "-" + DemiJournees(p.MaxApresMidisTravailles))
+              DemiJourneesProfesseurs(p.MaxMatinsTravailles) + "-" + DemiJourneesProfesseurs(p.MaxApresMidisTravailles))
 TEXTE_COURANT(TextePlagesLibresGaranties, EnChiffres(p.JoursLibresGarantis) + "-" + EnChiffres(p.DemiJoursLibresGarantis))
 TEXTE_COURANT(TexteJoursEcourtesMatin, TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true))
 TEXTE_COURANT(TexteJoursEcourtesApresMidi,
               TexteJoursEcourtes(p.NombreApresMidisEcourtes, p.HeureApresMidisEcourtes, false))
 TEXTE_COURANT(TexteJoursEcourtes, TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true) + "-" +
                                       TexteJoursEcourtes(p.NombreApresMidisEcourtes, p.HeureApresMidisEcourtes, false))
-TEXTE_COURANT(TexteDateNaissance, DateCourte(p.DateNaissance))
-TEXTE_COURANT(TexteDateEntreeEchelon, DateCourte(p.DateEntreeEchelon))
+TEXTE_COURANT(TexteDateNaissance, DateCourteProfesseurs(p.DateNaissance))
+TEXTE_COURANT(TexteDateEntreeEchelon, DateCourteProfesseurs(p.DateEntreeEchelon))
 TEXTE_COURANT(TexteNoteInspection, Format("%.2f", {double(p.NoteInspection)}))
 #undef TEXTE_COURANT
 
@@ -833,20 +833,20 @@ std::string LibelleCiviliteProfesseur(uint32_t professeur)
 
 std::string TexteDemiJourneesAbsenceProfesseurCourant()
 {
-    return Lu() ? EnChiffres(DemiJourneesAbsenceProfesseurCourant()) : std::string();
+    return LuProfesseurs() ? EnChiffres(DemiJourneesAbsenceProfesseurCourant()) : std::string();
 }
 std::string TexteOccupationPondereeProfesseurCourant()
 {
-    return Lu() ? Duree(OccupationPondereeProfesseurCourant()) : std::string();
+    return LuProfesseurs() ? DureeProfesseurs(OccupationPondereeProfesseurCourant()) : std::string();
 }
-std::string TexteAHEProfesseurCourant() { return Lu() ? Duree(AHEProfesseurCourant()) : std::string(); }
-std::string TexteDechargeProfesseurCourant() { return Lu() ? Duree(DechargeProfesseurCourant()) : std::string(); }
+std::string TexteAHEProfesseurCourant() { return LuProfesseurs() ? DureeProfesseurs(AHEProfesseurCourant()) : std::string(); }
+std::string TexteDechargeProfesseurCourant() { return LuProfesseurs() ? DureeProfesseurs(DechargeProfesseurCourant()) : std::string(); }
 
 namespace {
 template <class F>
 std::string SurProfesseurCourant(uint32_t professeur, F f)
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h || professeur == 0)
         return {};
     XiPositionGuard garde(h);
@@ -865,11 +865,11 @@ std::string TexteDechargeProfesseur(uint32_t professeur)
 
 std::string TexteServiceHorsDechargeProfesseurCourant()
 {
-    if (!Lu())
+    if (!LuProfesseurs())
         return {};
     const TypeDuree decharge{DechargeProfesseurCourant()};
-    const TypeDuree service{Lu()->QuotiteService};
-    return DureeSuperieureOuEgale(service, decharge) ? Duree(DifferenceDeDurees(service, decharge).Valeur)
+    const TypeDuree service{LuProfesseurs()->QuotiteService};
+    return DureeSuperieureOuEgale(service, decharge) ? DureeProfesseurs(DifferenceDeDurees(service, decharge).Valeur)
                                                      : std::string();
 }
 
@@ -878,44 +878,44 @@ std::string TexteServiceHorsDechargeProfesseurCourant()
 namespace {
 
 // By value: the record's fields are packed.
-uint32_t Min(uint32_t a, uint32_t b) { return a < b ? a : b; }
-uint32_t JoursSemaine() { return uint32_t(std::max(InfosBase().NombreJours, 0)); }
-uint32_t PasParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
-uint32_t SousPasParJour(uint32_t pas) { return pas >= PasParJour() && PasParJour() > 0 ? PasParJour() - 1 : pas; }
+uint32_t MinProfesseurs(uint32_t a, uint32_t b) { return a < b ? a : b; }
+uint32_t JoursSemaineProfesseurs() { return uint32_t(std::max(InfosBase().NombreJours, 0)); }
+uint32_t PasParJourProfesseurs() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
+uint32_t SousPasParJourProfesseurs(uint32_t pas) { return pas >= PasParJourProfesseurs() && PasParJourProfesseurs() > 0 ? PasParJourProfesseurs() - 1 : pas; }
 
 // The placeholder is refused before anything is pushed, unless `memeSansNom`.
 template <class F>
-bool Modifier(uint8_t variante, F changer, bool memeSansNom = false)
+bool ModifierProfesseurs(uint8_t variante, F changer, bool memeSansNom = false)
 {
     return ModifierCourant(
-        TableProfesseur, variante, [&](void* a) { changer(P(a)); }, memeSansNom);
+        TableProfesseur, variante, [&](void* a) { changer(PProfesseurs(a)); }, memeSansNom);
 }
 
 // A field written only when the change makes the record differ.
 template <class F>
 bool ModifierSiDifferent(uint8_t variante, F changer)
 {
-    const TProfesseur* h = Lu();
-    if (!h || EstSansNom(h))
+    const TProfesseur* h = LuProfesseurs();
+    if (!h || EstSansNomProfesseurs(h))
         return false;
     TProfesseur nouveau = *h;
     changer(nouveau);
     if (std::memcmp(&nouveau, h, sizeof nouveau) == 0)
         return true;
-    return Modifier(variante, changer);
+    return ModifierProfesseurs(variante, changer);
 }
 
 template <class F>
 bool SurLeProfesseur(uint32_t professeur, F modifier)
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h || professeur == 0)
         return false;
     XiPositionGuard garde(h);
     return XiLireArticle(h, professeur) && modifier();
 }
 
-bool SurTableau(TListeCardinaux& liste, uint8_t variante, const std::function<bool()>& modifier)
+bool SurTableauProfesseurs(TListeCardinaux& liste, uint8_t variante, const std::function<bool()>& modifier)
 {
     if (liste.Nombre == 0)
         return true;
@@ -927,15 +927,15 @@ bool SurTableau(TListeCardinaux& liste, uint8_t variante, const std::function<bo
 
 } // namespace
 
-bool ModifierNomProfesseurCourant(std::string_view nom) { return Modifier(0x00, TEXTE_DE(Nom, nom)); }
-bool ModifierPrenomProfesseurCourant(std::string_view prenom) { return Modifier(0x02, TEXTE_DE(Prenom, prenom)); }
+bool ModifierNomProfesseurCourant(std::string_view nom) { return ModifierProfesseurs(0x00, TEXTE_DE(Nom, nom)); }
+bool ModifierPrenomProfesseurCourant(std::string_view prenom) { return ModifierProfesseurs(0x02, TEXTE_DE(Prenom, prenom)); }
 bool ModifierAbreviationProfesseurCourant(std::string_view abreviation)
 {
-    return Modifier(0x04, TEXTE_DE(Abreviation, abreviation));
+    return ModifierProfesseurs(0x04, TEXTE_DE(Abreviation, abreviation));
 }
-bool ModifierInfosProfesseurCourant(std::string_view infos) { return Modifier(0x06, TEXTE_DE(Infos, infos)); }
-bool ModifierEMailProfesseurCourant(std::string_view email) { return Modifier(0x08, TEXTE_DE(EMail, email)); }
-bool ModifierNomInspecteurProfesseurCourant(std::string_view nom) { return Modifier(0x66, TEXTE_DE(NomInspecteur, nom)); }
+bool ModifierInfosProfesseurCourant(std::string_view infos) { return ModifierProfesseurs(0x06, TEXTE_DE(Infos, infos)); }
+bool ModifierEMailProfesseurCourant(std::string_view email) { return ModifierProfesseurs(0x08, TEXTE_DE(EMail, email)); }
+bool ModifierNomInspecteurProfesseurCourant(std::string_view nom) { return ModifierProfesseurs(0x66, TEXTE_DE(NomInspecteur, nom)); }
 bool ModifierLieuNaissanceProfesseurCourant(std::string_view lieu)
 {
     return ModifierSiDifferent(0x30, TEXTE_DE(LieuNaissance, lieu));
@@ -965,94 +965,94 @@ bool ModifierDateNaissanceProfesseurCourant(double date)
 
 bool ModifierNombreDOccurencesProfesseurCourant(uint32_t nombre)
 {
-    return Modifier(0x0a, [&](TProfesseur& p) { p.NombreDOccurences = nombre; });
+    return ModifierProfesseurs(0x0a, [&](TProfesseur& p) { p.NombreDOccurences = nombre; });
 }
 bool ModifierTravailEnDemiJourneeProfesseurCourant(bool demiJournee)
 {
-    return Modifier(0x12, [&](TProfesseur& p) { p.TravailEnDemiJournee = demiJournee ? 1 : 0; });
+    return ModifierProfesseurs(0x12, [&](TProfesseur& p) { p.TravailEnDemiJournee = demiJournee ? 1 : 0; });
 }
 bool ModifierQuotiteProfesseurCourant(double duree)
 {
-    return Modifier(0x16, [&](TProfesseur& p) { p.QuotiteService = duree; });
+    return ModifierProfesseurs(0x16, [&](TProfesseur& p) { p.QuotiteService = duree; });
 }
 
 bool ModifierMaxHeuresParJourProfesseurCourant(uint32_t pas)
 {
-    return Modifier(0x18, [&](TProfesseur& p) {
+    return ModifierProfesseurs(0x18, [&](TProfesseur& p) {
         p.MaxHeuresParJour = pas;
         if (pas != 0) {
-            p.MaxHeuresMatin = Min(p.MaxHeuresMatin, pas);
-            p.MaxHeuresApresMidi = Min(p.MaxHeuresApresMidi, pas);
+            p.MaxHeuresMatin = MinProfesseurs(p.MaxHeuresMatin, pas);
+            p.MaxHeuresApresMidi = MinProfesseurs(p.MaxHeuresApresMidi, pas);
         }
     });
 }
 bool ModifierMaxHeuresMatinProfesseurCourant(uint32_t pas)
 {
-    return Modifier(0x1a, [&](TProfesseur& p) {
-        p.MaxHeuresMatin = p.MaxHeuresParJour != 0 ? Min(pas, p.MaxHeuresParJour) : pas;
+    return ModifierProfesseurs(0x1a, [&](TProfesseur& p) {
+        p.MaxHeuresMatin = p.MaxHeuresParJour != 0 ? MinProfesseurs(pas, p.MaxHeuresParJour) : pas;
     });
 }
 bool ModifierMaxHeuresApresMidiProfesseurCourant(uint32_t pas)
 {
-    return Modifier(0x1c, [&](TProfesseur& p) {
-        p.MaxHeuresApresMidi = p.MaxHeuresParJour != 0 ? Min(pas, p.MaxHeuresParJour) : pas;
+    return ModifierProfesseurs(0x1c, [&](TProfesseur& p) {
+        p.MaxHeuresApresMidi = p.MaxHeuresParJour != 0 ? MinProfesseurs(pas, p.MaxHeuresParJour) : pas;
     });
 }
 bool ModifierMaxHeuresServicesProfesseurCourant(double duree)
 {
-    return Modifier(0x1e, [&](TProfesseur& p) { p.MaxHeuresServices = duree; });
+    return ModifierProfesseurs(0x1e, [&](TProfesseur& p) { p.MaxHeuresServices = duree; });
 }
 bool ModifierMaxMatinsTravaillesProfesseurCourant(uint32_t nombre)
 {
-    return Modifier(0x20, [&](TProfesseur& p) { p.MaxMatinsTravailles = nombre; });
+    return ModifierProfesseurs(0x20, [&](TProfesseur& p) { p.MaxMatinsTravailles = nombre; });
 }
 bool ModifierMaxApresMidisTravaillesProfesseurCourant(uint32_t nombre)
 {
-    return Modifier(0x22, [&](TProfesseur& p) { p.MaxApresMidisTravailles = nombre; });
+    return ModifierProfesseurs(0x22, [&](TProfesseur& p) { p.MaxApresMidisTravailles = nombre; });
 }
 bool ModifierJoursLibresGarantisProfesseurCourant(uint32_t nombre)
 {
-    return Modifier(0x24, [&](TProfesseur& p) { p.JoursLibresGarantis = nombre; });
+    return ModifierProfesseurs(0x24, [&](TProfesseur& p) { p.JoursLibresGarantis = nombre; });
 }
 bool ModifierDemiJoursLibresGarantisProfesseurCourant(uint32_t nombre)
 {
-    return Modifier(0x26, [&](TProfesseur& p) { p.DemiJoursLibresGarantis = nombre; });
+    return ModifierProfesseurs(0x26, [&](TProfesseur& p) { p.DemiJoursLibresGarantis = nombre; });
 }
 bool ModifierRemplacantPotentielProfesseurCourant(bool remplacant)
 {
-    return Modifier(0x2a, [&](TProfesseur& p) { p.RemplacantPotentiel = remplacant ? 1 : 0; });
+    return ModifierProfesseurs(0x2a, [&](TProfesseur& p) { p.RemplacantPotentiel = remplacant ? 1 : 0; });
 }
 bool ModifierNombreHeuresP1ProfesseurCourant(uint32_t nombre)
 {
-    return Modifier(0x2c, [&](TProfesseur& p) { p.NombreHeuresP1 = nombre; });
+    return ModifierProfesseurs(0x2c, [&](TProfesseur& p) { p.NombreHeuresP1 = nombre; });
 }
 bool ModifierDureeComplementaireServiceProfesseurCourant(double duree)
 {
-    return Modifier(0x36, [&](TProfesseur& p) { p.DureeComplementaireService = duree; });
+    return ModifierProfesseurs(0x36, [&](TProfesseur& p) { p.DureeComplementaireService = duree; });
 }
 bool ModifierNoteInspectionProfesseurCourant(double note)
 {
-    return Modifier(0x3c, [&](TProfesseur& p) { p.NoteInspection = note; });
+    return ModifierProfesseurs(0x3c, [&](TProfesseur& p) { p.NoteInspection = note; });
 }
 bool ModifierAccepteSMSProfesseurCourant(bool accepte)
 {
-    return Modifier(0x52, [&](TProfesseur& p) { p.AccepteSMS = accepte ? 1 : 0; });
+    return ModifierProfesseurs(0x52, [&](TProfesseur& p) { p.AccepteSMS = accepte ? 1 : 0; });
 }
 bool ModifierNombreMatinsEcourtesProfesseurCourant(uint32_t nombre)
 {
-    return Modifier(0x54, [&](TProfesseur& p) { p.NombreMatinsEcourtes = Min(nombre, JoursSemaine()); });
+    return ModifierProfesseurs(0x54, [&](TProfesseur& p) { p.NombreMatinsEcourtes = MinProfesseurs(nombre, JoursSemaineProfesseurs()); });
 }
 bool ModifierHeureMatinsEcourtesProfesseurCourant(uint32_t pas)
 {
-    return Modifier(0x56, [&](TProfesseur& p) { p.HeureMatinsEcourtes = SousPasParJour(pas); });
+    return ModifierProfesseurs(0x56, [&](TProfesseur& p) { p.HeureMatinsEcourtes = SousPasParJourProfesseurs(pas); });
 }
 bool ModifierNombreApresMidisEcourtesProfesseurCourant(uint32_t nombre)
 {
-    return Modifier(0x58, [&](TProfesseur& p) { p.NombreApresMidisEcourtes = Min(nombre, JoursSemaine()); });
+    return ModifierProfesseurs(0x58, [&](TProfesseur& p) { p.NombreApresMidisEcourtes = MinProfesseurs(nombre, JoursSemaineProfesseurs()); });
 }
 bool ModifierHeureApresMidisEcourtesProfesseurCourant(uint32_t pas)
 {
-    return Modifier(0x60, [&](TProfesseur& p) { p.HeureApresMidisEcourtes = SousPasParJour(pas); });
+    return ModifierProfesseurs(0x60, [&](TProfesseur& p) { p.HeureApresMidisEcourtes = SousPasParJourProfesseurs(pas); });
 }
 
 // The references: checked first; a civility, a discipline and a subject go to the placeholder too.
@@ -1060,44 +1060,44 @@ bool ModifierCiviliteProfesseurCourant(uint32_t civilite)
 {
     if (!CiviliteExiste(civilite))
         return false;
-    return Modifier(0x0c, [&](TProfesseur& p) { p.Civilite = civilite; }, true);
+    return ModifierProfesseurs(0x0c, [&](TProfesseur& p) { p.Civilite = civilite; }, true);
 }
 
 bool ModifierDisciplineProfesseurCourant(uint32_t discipline)
 {
-    const TProfesseur* h = Lu();
+    const TProfesseur* h = LuProfesseurs();
     if (!h || !DisciplineExiste(discipline))
         return false;
     if (h->Discipline == discipline)
         return true;
-    if (!Modifier(0x0e, [&](TProfesseur& p) { p.Discipline = discipline; }, true))
+    if (!ModifierProfesseurs(0x0e, [&](TProfesseur& p) { p.Discipline = discipline; }, true))
         return false;
     if (const auto& suivre = Crochets().DisciplineProfesseurModifiee)
-        suivre(XiNumeroCourant(Courant()), discipline);
+        suivre(XiNumeroCourant(ProfesseursCourant()), discipline);
     return true;
 }
 
 bool ModifierStatutProfesseurCourant(uint32_t statut)
 {
-    const TProfesseur* h = Lu();
-    if (!h || EstSansNom(h) || !StatutExiste(statut))
+    const TProfesseur* h = LuProfesseurs();
+    if (!h || EstSansNomProfesseurs(h) || !StatutExiste(statut))
         return false;
-    return Modifier(0x28, [&](TProfesseur& p) { p.Statut = statut; });
+    return ModifierProfesseurs(0x28, [&](TProfesseur& p) { p.Statut = statut; });
 }
 
 bool ModifierEtablissementVSProfesseurCourant(uint32_t etablissement)
 {
-    const TProfesseur* h = Lu();
-    if (!h || EstSansNom(h) || (etablissement != 0 && !EtablissementVSExiste(etablissement)))
+    const TProfesseur* h = LuProfesseurs();
+    if (!h || EstSansNomProfesseurs(h) || (etablissement != 0 && !EtablissementVSExiste(etablissement)))
         return false;
-    return Modifier(0x34, [&](TProfesseur& p) { p.EtablissementVS = etablissement; });
+    return ModifierProfesseurs(0x34, [&](TProfesseur& p) { p.EtablissementVS = etablissement; });
 }
 
 bool ModifierMatierePrefProfesseurCourant(uint32_t matiere)
 {
     if (!MatiereExiste(matiere))
         return false;
-    return Modifier(0x50, [&](TProfesseur& p) { p.Matiere = matiere; }, true);
+    return ModifierProfesseurs(0x50, [&](TProfesseur& p) { p.Matiere = matiere; }, true);
 }
 
 // The forms on a record: the teacher's position kept.
@@ -1126,7 +1126,7 @@ SUR_PROFESSEUR(HeureApresMidisEcourtes, uint32_t)
 #define SUR_TABLEAU(champ, type, variante)                                                              \
     bool Modifier##champ##TableauProfesseurs(TListeCardinaux& liste, type valeur)                      \
     {                                                                                                   \
-        return SurTableau(liste, variante, [&] { return Modifier##champ##ProfesseurCourant(valeur); }); \
+        return SurTableauProfesseurs(liste, variante, [&] { return Modifier##champ##ProfesseurCourant(valeur); }); \
     }
 SUR_TABLEAU(Nom, std::string_view, 0x01)
 SUR_TABLEAU(Prenom, std::string_view, 0x03)
@@ -1179,7 +1179,7 @@ bool ParcourirProfesseursDuTableau(const TListeCardinaux& liste, const std::func
 {
     if (liste.Nombre == 0)
         return true;
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -1202,7 +1202,7 @@ namespace {
 // answers true.
 bool ParcourirDeReference(uint16_t membre, uint32_t valeur, const std::function<bool()>& routine)
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h || valeur == 0)
         return false;
     XiPositionGuard garde(h);
@@ -1213,7 +1213,7 @@ bool ParcourirDeReference(uint16_t membre, uint32_t valeur, const std::function<
     return false;
 }
 
-uint32_t NumeroCourant(const Table& d)
+uint32_t NumeroCourantProfesseurs(const Table& d)
 {
     void* h = Handle(d);
     return h ? XiNumeroCourant(h) : 0;
@@ -1227,7 +1227,7 @@ bool ParcourirProfesseursDeDiscipline(uint32_t discipline, const std::function<b
 }
 bool ParcourirProfesseursDeDisciplineCourante(const std::function<bool()>& routine)
 {
-    return ParcourirProfesseursDeDiscipline(NumeroCourant(TableDiscipline), routine);
+    return ParcourirProfesseursDeDiscipline(NumeroCourantProfesseurs(TableDiscipline), routine);
 }
 bool ParcourirProfesseursDeStatut(uint32_t statut, const std::function<bool()>& routine)
 {
@@ -1235,7 +1235,7 @@ bool ParcourirProfesseursDeStatut(uint32_t statut, const std::function<bool()>& 
 }
 bool ParcourirProfesseursDeStatutCourant(const std::function<bool()>& routine)
 {
-    return ParcourirProfesseursDeStatut(NumeroCourant(TableStatut), routine);
+    return ParcourirProfesseursDeStatut(NumeroCourantProfesseurs(TableStatut), routine);
 }
 bool ParcourirProfesseursDEtablissementVS(uint32_t etablissement, const std::function<bool()>& routine)
 {
@@ -1243,7 +1243,7 @@ bool ParcourirProfesseursDEtablissementVS(uint32_t etablissement, const std::fun
 }
 bool ParcourirProfesseursDEtablissementVSCourant(const std::function<bool()>& routine)
 {
-    return ParcourirProfesseursDEtablissementVS(NumeroCourant(TableEtablissementVS), routine);
+    return ParcourirProfesseursDEtablissementVS(NumeroCourantProfesseurs(TableEtablissementVS), routine);
 }
 bool ParcourirProfesseursDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
@@ -1251,12 +1251,12 @@ bool ParcourirProfesseursDeMatiere(uint32_t matiere, const std::function<bool()>
 }
 bool ParcourirProfesseursDeMatiereCourante(const std::function<bool()>& routine)
 {
-    return ParcourirProfesseursDeMatiere(NumeroCourant(TableMatiere), routine);
+    return ParcourirProfesseursDeMatiere(NumeroCourantProfesseurs(TableMatiere), routine);
 }
 
 bool AjouterProfesseurCourantALaListe(TListeCardinaux& liste)
 {
-    if (const uint32_t n = NumeroCourant(TableProfesseur); n != 0)
+    if (const uint32_t n = NumeroCourantProfesseurs(TableProfesseur); n != 0)
         AjouterDansListeTrieeSansDoublon(n, liste);
     return false;
 }
@@ -1268,7 +1268,7 @@ bool AjouterProfesseurCourantALaListe(TListeCardinaux* liste)
 
 bool AjouterPositionProfesseurCourantALaListe(TListeCardinaux& liste)
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (h && XiNumeroCourant(h) != 0)
         AjouterDansListeTrieeSansDoublon(XiPositionCourante(h, 3), liste);
     return false;
@@ -1278,7 +1278,7 @@ bool AjouterPositionProfesseurCourantALaListe(TListeCardinaux& liste)
 
 void TraduireDisciplinesDesProfesseurs()
 {
-    TProfesseur* h = Courant();
+    TProfesseur* h = ProfesseursCourant();
     if (!h)
         return;
     XiPositionGuard garde(h);
@@ -1325,7 +1325,7 @@ void InscrireProfesseursDansReferences()
     // A discipline or a subject deleted: the teachers take the placeholder.
     InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::Professeurs, [](uint32_t discipline) {
         ParcourirProfesseursDeDiscipline(discipline, [] {
-            Modifier(0x0e, [](TProfesseur& p) { p.Discipline = DisciplineSansNom(); }, true);
+            ModifierProfesseurs(0x0e, [](TProfesseur& p) { p.Discipline = DisciplineSansNom(); }, true);
             return false;
         });
     });
@@ -1342,3 +1342,9 @@ void InscrireProfesseursDansReferences()
         return ParcourirProfesseursDeMatiere(matiere, [] { return true; });
     });
 }
+
+#undef MEMBRE
+#undef LARGEUR
+#undef TEXTE
+#undef ENTIER
+#undef REEL

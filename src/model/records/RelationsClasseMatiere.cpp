@@ -28,36 +28,35 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationClasseMatiere;
-constexpr uint16_t MClasse = offsetof(R, Classe);
-constexpr uint16_t MMatiere = offsetof(R, Matiere);
-constexpr uint16_t MPoids = offsetof(R, Poids);
+constexpr uint16_t MClasse = offsetof(TRelationClasseMatiere, Classe);
+constexpr uint16_t MMatiere = offsetof(TRelationClasseMatiere, Matiere);
+constexpr uint16_t MPoids = offsetof(TRelationClasseMatiere, Poids);
 
 constexpr int32_t IndexClasseMatiere = 3, IndexMatiereClasse = 4;
 
 constexpr PartieCle CleClasseMatiere[] = {{MClasse, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
 constexpr PartieCle CleMatiereClasse[] = {{MMatiere, 4, ComparerCardinaux}, {MClasse, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleClasseMatiere}, {false, CleMatiereClasse}};
+constexpr Index IndexRelationsClasseMatiere[] = {{true, CleClasseMatiere}, {false, CleMatiereClasse}};
 
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationsClasseMatiere[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MClasse, 4, Conversion::Reference, &TableClasse, RegleReference::Abandonner},
     {8, 4, MMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
     {12, 4, MPoids, 4},
 };
-constexpr Disposition DispositionsRelation[] = {{16, ChampsRelation}};
+constexpr Disposition DispositionsRelationsClasseMatiere[] = {{16, ChampsRelationsClasseMatiere}};
 
 // Old single-stream bases before version 10: older numbers, translated after reading.
 constexpr Champ ChampsFlux12[] = {{0, 4, MClasse, 4}, {4, 4, MMatiere, 4}, {8, 4, MPoids, 4}};
 constexpr Disposition DispositionFlux12{12, ChampsFlux12};
 
 // Merges translate both references; the check is the unit's own.
-constexpr ControleReference ReferencesRelation[] = {
+constexpr ControleReference ReferencesRelationsClasseMatiere[] = {
     {MClasse, &TableClasse, false, ""},
     {MMatiere, &TableMatiere, false, ""},
 };
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationsClasseMatiere[] = {
     {"Classe = %d;", MClasse, 4, GenreTrace::Reference, nullptr, &TableClasse, 0},
     {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
     {"Poids = %d;", MPoids, 4, GenreTrace::Entier},
@@ -75,24 +74,24 @@ EtatUnite& EtatDeLUnite()
 
 bool ClasseReelle(uint32_t classe) { return classe != 0 && classe != ClasseSansNom() && Existe(TableClasse, classe); }
 
-R* Courante() { return Article<R>(TableRelationClasseMatiere); }
+TRelationClasseMatiere* RelationsClasseMatiereCourante() { return Article<TRelationClasseMatiere>(TableRelationClasseMatiere); }
 
 bool TesterClasse()
 {
-    const R* r = Courante();
+    const TRelationClasseMatiere* r = RelationsClasseMatiereCourante();
     return r && ClasseReelle(r->Classe);
 }
 bool TesterMatiere()
 {
-    const R* r = Courante();
+    const TRelationClasseMatiere* r = RelationsClasseMatiereCourante();
     return r && MatiereReelle(r->Matiere);
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationsClasseMatiere(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionFlux12)
         return true;
-    R& r = *static_cast<R*>(article);
+    TRelationClasseMatiere& r = *static_cast<TRelationClasseMatiere*>(article);
     uint32_t classe = r.Classe, matiere = r.Matiere;
     if (!TraduireRessourceAncienne(classe, GenreRessource::Classe)
         || !TraduireReference(matiere, TableMatiere))
@@ -102,7 +101,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void CreerParDefaut() { TreatmentScope traitement(Code(TableRelationClasseMatiere, 0)); }
+void CreerParDefautRelationsClasseMatiere() { TreatmentScope traitement(Code(TableRelationClasseMatiere, 0)); }
 
 void CollecterClasse(uint32_t classe)
 {
@@ -158,9 +157,9 @@ std::vector<uint32_t> RelationsInjustifiees(uint32_t classe)
 {
     std::vector<uint32_t> relations;
     ParcourirValeur(TableRelationClasseMatiere, IndexClasseMatiere, MClasse, classe, [&] {
-        const R* r = Courante();
+        const TRelationClasseMatiere* r = RelationsClasseMatiereCourante();
         if (!RelationClasseMatiereJustifiee(r->Classe, r->Matiere))
-            relations.push_back(XiNumeroCourant(Courante()));
+            relations.push_back(XiNumeroCourant(RelationsClasseMatiereCourante()));
         return false;
     });
     return relations;
@@ -171,22 +170,22 @@ std::vector<uint32_t> RelationsInjustifiees(uint32_t classe)
 const Table TableRelationClasseMatiere{
     .nom = "RELATIONCLASSEMATIERE",
     .module = 0x44,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationClasseMatiere),
+    .index = IndexRelationsClasseMatiere,
+    .dispositions = DispositionsRelationsClasseMatiere,
     // A merged relation whose pair the destination holds stands for that one.
     .membreCle = MClasse,
     .largeurCle = 8,
     .indexCle = IndexClasseMatiere,
     .libelle = "RelationClasseMatiere",
     .libelleInconnu = "RelationClasseMatiere",
-    .trace = TraceRelation,
+    .trace = TraceRelationsClasseMatiere,
     .champsIdentifiants = 1,
-    .references = ReferencesRelation,
-    .defauts = CreerParDefaut,
-    .apresLecture = ApresLecture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .references = ReferencesRelationsClasseMatiere,
+    .defauts = CreerParDefautRelationsClasseMatiere,
+    .apresLecture = ApresLectureRelationsClasseMatiere,
+    .etat = EtatDe<TRelationClasseMatiere>,
+    .aDeclarer = EtatADeclarer<TRelationClasseMatiere>,
     .verifier = VerifierRelationsClasseMatiere,
 };
 
@@ -215,7 +214,7 @@ void InscrireTableRelationsClasseMatiere()
     CrochetsInfoPoids& poids = CrochetsDesPoids();
     poids.PoidsRelationClasseMatiere = PoidsRelationClasseMatiere;
     poids.ModifierPoidsRelationClasseMatiere = [](uint32_t classe, uint32_t matiere, uint32_t valeur) {
-        R* h = Courante();
+        TRelationClasseMatiere* h = RelationsClasseMatiereCourante();
         if (!h)
             return false;
         XiPositionGuard garde(h);
@@ -240,7 +239,7 @@ void InscrireTableRelationsClasseMatiere()
 
 bool ChercherRelationClasseMatiere(uint32_t classe, uint32_t matiere)
 {
-    R* h = Courante();
+    TRelationClasseMatiere* h = RelationsClasseMatiereCourante();
     if (!h)
         return false;
     h->Classe = classe;
@@ -251,7 +250,7 @@ bool ChercherRelationClasseMatiere(uint32_t classe, uint32_t matiere)
 
 bool ExisteRelationClasseMatiere(uint32_t classe, uint32_t matiere)
 {
-    R* h = Courante();
+    TRelationClasseMatiere* h = RelationsClasseMatiereCourante();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -260,7 +259,7 @@ bool ExisteRelationClasseMatiere(uint32_t classe, uint32_t matiere)
 
 bool PoidsRelationClasseMatiere(uint32_t classe, uint32_t matiere, uint32_t& poids)
 {
-    R* h = Courante();
+    TRelationClasseMatiere* h = RelationsClasseMatiereCourante();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -275,7 +274,7 @@ bool PoidsRelationClasseMatiere(uint32_t classe, uint32_t matiere, uint32_t& poi
 void InitialiserRelationClasseMatiereCourante()
 {
     InitialiserCourant(TableRelationClasseMatiere);
-    if (R* h = Courante())
+    if (TRelationClasseMatiere* h = RelationsClasseMatiereCourante())
         h->Poids = 1;
 }
 
@@ -286,7 +285,7 @@ bool CreerRelationClasseMatiere(uint32_t classe, uint32_t matiere, uint32_t poid
     if (!ClasseReelle(classe) || !MatiereReelle(matiere) || ExisteRelationClasseMatiere(classe, matiere))
         return false;
     return Creer(TableRelationClasseMatiere, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        TRelationClasseMatiere& r = *static_cast<TRelationClasseMatiere*>(a);
         r.Classe = classe;
         r.Matiere = matiere;
         r.Poids = poids;
@@ -295,10 +294,10 @@ bool CreerRelationClasseMatiere(uint32_t classe, uint32_t matiere, uint32_t poid
 
 bool ModifierPoidsRelationClasseMatiereCourante(uint32_t poids)
 {
-    R* h = Courante();
+    TRelationClasseMatiere* h = RelationsClasseMatiereCourante();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
-    return ModifierCourant(TableRelationClasseMatiere, 4, [&](void* a) { static_cast<R*>(a)->Poids = poids; });
+    return ModifierCourant(TableRelationClasseMatiere, 4, [&](void* a) { static_cast<TRelationClasseMatiere*>(a)->Poids = poids; });
 }
 
 bool SupprimerRelationClasseMatiereCourante(bool forcer) { return SupprimerCourant(TableRelationClasseMatiere, forcer); }
@@ -325,7 +324,7 @@ bool ParcourirMatieresDeClasse(uint32_t classe, const std::function<bool()>& rou
         std::optional<XiPositionGuard> garde;
         if (m) {
             garde.emplace(m);
-            XiLireArticle(m, Courante()->Matiere);
+            XiLireArticle(m, RelationsClasseMatiereCourante()->Matiere);
         }
         return routine();
     });
@@ -338,7 +337,7 @@ bool ParcourirClassesDeMatiere(uint32_t matiere, const std::function<bool()>& ro
         std::optional<XiPositionGuard> garde;
         if (c) {
             garde.emplace(c);
-            XiLireArticle(c, Courante()->Classe);
+            XiLireArticle(c, RelationsClasseMatiereCourante()->Classe);
         }
         return routine();
     });
@@ -393,7 +392,7 @@ bool SupprimerRelationsClasseMatiereInjustifiees()
     EtatUnite& u = EtatDeLUnite();
     u.supprimees = false;
     Parcourir(TableRelationClasseMatiere, IndexClasseMatiere, [&] {
-        const R r = *Courante();
+        const TRelationClasseMatiere r = *RelationsClasseMatiereCourante();
         if (!RelationClasseMatiereJustifiee(r.Classe, r.Matiere) && SupprimerRelationClasseMatiereCourante(false)) {
             CollecterClasse(r.Classe);
             u.supprimees = true;

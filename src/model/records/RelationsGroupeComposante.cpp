@@ -27,8 +27,7 @@ using namespace groupes;
 
 namespace {
 
-using R = TRelationGroupeComposante;
-#define MEMBRE(champ) uint16_t(offsetof(R, champ))
+#define MEMBRE(champ) uint16_t(offsetof(TRelationGroupeComposante, champ))
 
 constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
 
@@ -38,21 +37,21 @@ constexpr PartieCle CleGroupe[] = {{MEMBRE(Groupe), 4, ComparerCardinaux},
 constexpr PartieCle CleComposante[] = {{MEMBRE(GenreComposante), 1, ComparerOctet},
                                        {MEMBRE(Composante), 4, ComparerCardinaux},
                                        {MEMBRE(Groupe), 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleGroupe}, {false, CleComposante}};
+constexpr Index IndexRelationsGroupeComposante[] = {{true, CleGroupe}, {false, CleComposante}};
 
 // The component is stored as the Ident of a class or of a part as its genre says (ApresLecture,
 // ApresEcriture).
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationsGroupeComposante[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MEMBRE(Groupe), 4, Conversion::Reference, &TableGroupe, RegleReference::Abandonner},
     {8, 4, MEMBRE(Composante), 4},
     {12, 1, MEMBRE(GenreComposante), 1},
 };
-constexpr Disposition DispositionsRelation[] = {{16, ChampsRelation}};
+constexpr Disposition DispositionsRelationsGroupeComposante[] = {{16, ChampsRelationsGroupeComposante}};
 
-R& Rel(void* a) { return *static_cast<R*>(a); }
-const R& Rel(const void* a) { return *static_cast<const R*>(a); }
-R* Courante() { return Article<R>(TableRelationGroupeComposante); }
+TRelationGroupeComposante& Rel(void* a) { return *static_cast<TRelationGroupeComposante*>(a); }
+const TRelationGroupeComposante& Rel(const void* a) { return *static_cast<const TRelationGroupeComposante*>(a); }
+TRelationGroupeComposante* RelationsGroupeComposanteCourante() { return Article<TRelationGroupeComposante>(TableRelationGroupeComposante); }
 
 uint32_t ComposanteDIdent(uint8_t genre, uint32_t ident)
 {
@@ -63,25 +62,25 @@ uint32_t IdentComposante(uint8_t genre, uint32_t composante)
     return genre == GenreClasse ? IdentClasse(composante) : IdentPartieDeClasse(composante);
 }
 
-bool ApresLecture(void* article, const Disposition&)
+bool ApresLectureRelationsGroupeComposante(void* article, const Disposition&)
 {
-    R& r = Rel(article);
+    TRelationGroupeComposante& r = Rel(article);
     r.Composante = ComposanteDIdent(r.GenreComposante, r.Composante);
     return r.Composante != 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureRelationsGroupeComposante(const void* article, uint8_t* fichier)
 {
-    const R& r = Rel(article);
+    const TRelationGroupeComposante& r = Rel(article);
     const uint32_t ident = IdentComposante(r.GenreComposante, r.Composante);
     octets::PutU32(fichier + 8, ident);
 }
 
 // The group and the component come through their tables' merges; a group with a calendar takes only
 // components of the same calendar.
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionRelationsGroupeComposante(void* article, const TypeTransfertBases&)
 {
-    R& r = Rel(article);
+    TRelationGroupeComposante& r = Rel(article);
     uint32_t groupe = r.Groupe, composante = r.Composante;
     if (!TraduireReference(groupe, TableGroupe) ||
         !TraduireReference(composante, r.GenreComposante == GenreClasse ? TableClasse.nom
@@ -99,7 +98,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
 }
 
 // The merged group's contract follows its components.
-void ApresFusion(const void*, void* destination, const TypeTransfertBases&)
+void ApresFusionRelationsGroupeComposante(const void*, void* destination, const TypeTransfertBases&)
 {
     void* groupes = Handle(TableGroupe);
     if (!groupes)
@@ -124,11 +123,11 @@ bool GroupeValide(uint32_t groupe) { return GroupeExiste(groupe) && groupe != Gr
 std::vector<uint32_t> RelationsDuGroupe(uint32_t groupe)
 {
     std::vector<uint32_t> relations;
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r || groupe == 0)
         return relations;
     XiPositionGuard garde(r);
-    std::memset(r, 0, sizeof(R));
+    std::memset(r, 0, sizeof(TRelationGroupeComposante));
     r->Groupe = groupe;
     XiChercher(r, 3);
     for (bool ok = XiResultat != 0; ok && r->Groupe == groupe; ok = XiSuivant(r, 3))
@@ -140,11 +139,11 @@ std::vector<uint32_t> RelationsDuGroupe(uint32_t groupe)
 std::vector<uint32_t> GroupesDe(uint8_t genre, uint32_t composante)
 {
     std::vector<uint32_t> groupes;
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r || composante == 0)
         return groupes;
     XiPositionGuard garde(r);
-    std::memset(r, 0, sizeof(R));
+    std::memset(r, 0, sizeof(TRelationGroupeComposante));
     r->GenreComposante = genre;
     r->Composante = composante;
     XiChercher(r, 4);
@@ -158,7 +157,7 @@ std::vector<uint32_t> GroupesDe(uint8_t genre, uint32_t composante)
 std::vector<uint32_t> ClassesDe(uint32_t groupe)
 {
     std::vector<uint32_t> classes;
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r)
         return classes;
     XiPositionGuard garde(r);
@@ -180,7 +179,7 @@ uint32_t GroupeCourantNumero()
     return g ? XiNumeroCourant(g) : 0;
 }
 
-std::string Texte(const char* format, uint32_t valeur)
+std::string TexteRelationsGroupeComposante(const char* format, uint32_t valeur)
 {
     char tampon[64];
     std::snprintf(tampon, sizeof tampon, format, int(valeur));
@@ -189,21 +188,21 @@ std::string Texte(const char* format, uint32_t valeur)
 
 const Table* TableDeLaComposante(const void* article)
 {
-    const uint8_t genre = static_cast<const R*>(article)->GenreComposante;
+    const uint8_t genre = static_cast<const TRelationGroupeComposante*>(article)->GenreComposante;
     return genre == GenreClasse || genre == GenrePartie ? DescriptionDeGenreRessource(genre) : nullptr;
 }
 
-constexpr Lien LiensRelation[] = {
-    {.nom = "Composante", .membre = offsetof(R, Composante), .optionnelle = false, .cibleDe = TableDeLaComposante}};
+constexpr Lien LiensRelationsGroupeComposante[] = {
+    {.nom = "Composante", .membre = offsetof(TRelationGroupeComposante, Composante), .optionnelle = false, .cibleDe = TableDeLaComposante}};
 
 } // namespace
 
 const Table TableRelationGroupeComposante{
     .nom = "RELATIONGROUPECOMPOSANTE",
     .module = 0x1c,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationGroupeComposante),
+    .index = IndexRelationsGroupeComposante,
+    .dispositions = DispositionsRelationsGroupeComposante,
     // Merges find an existing pair on index 3.
     .membreCle = MEMBRE(Groupe),
     .largeurCle = 4,
@@ -211,14 +210,14 @@ const Table TableRelationGroupeComposante{
     .libelleInconnu = "RelationGroupeComposante",
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeComposante ",
-    .liens = LiensRelation,
+    .liens = LiensRelationsGroupeComposante,
     .defauts = [] { TreatmentScope traitement(0x801c0000u); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
-    .apresFusion = ApresFusion,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .preparerFusion = PreparerFusionRelationsGroupeComposante,
+    .apresLecture = ApresLectureRelationsGroupeComposante,
+    .apresEcriture = ApresEcritureRelationsGroupeComposante,
+    .apresFusion = ApresFusionRelationsGroupeComposante,
+    .etat = EtatDe<TRelationGroupeComposante>,
+    .aDeclarer = EtatADeclarer<TRelationGroupeComposante>,
     .verifier = VerifierTableRelationGroupeComposante,
 };
 
@@ -235,9 +234,9 @@ void DeclarerTableRelationGroupeComposante(TNetBase& base)
 
 namespace {
 
-void SupprimerRelations(const std::vector<uint32_t>& relations)
+void SupprimerRelationsRelationsGroupeComposante(const std::vector<uint32_t>& relations)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r)
         return;
     XiPositionGuard garde(r);
@@ -249,7 +248,7 @@ void SupprimerRelations(const std::vector<uint32_t>& relations)
 std::vector<uint32_t> RelationsDeComposante(uint8_t genre, uint32_t composante)
 {
     std::vector<uint32_t> relations;
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r)
         return relations;
     XiPositionGuard garde(r);
@@ -264,7 +263,7 @@ std::vector<uint32_t> RelationsDeComposante(uint8_t genre, uint32_t composante)
 void InscrireCascadesRelationsGroupeComposante()
 {
     InscrireEtapeSuppression(TableGroupe, RangSuppressionGroupe::Composantes,
-                             [](uint32_t groupe) { SupprimerRelations(RelationsDuGroupe(groupe)); });
+                             [](uint32_t groupe) { SupprimerRelationsRelationsGroupeComposante(RelationsDuGroupe(groupe)); });
     InscrireSondeUtilisation(TableGroupe, BitUtilisationGroupe::Composantes,
                              [](uint32_t groupe) { return !RelationsDuGroupe(groupe).empty(); });
 }
@@ -273,7 +272,7 @@ void InscrireCascadesRelationsGroupeComposante()
 void InscrireComposantesDansClasses()
 {
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::ComposantesDeGroupe, [](uint32_t classe) {
-        SupprimerRelations(RelationsDeComposante(GenreClasse, classe));
+        SupprimerRelationsRelationsGroupeComposante(RelationsDeComposante(GenreClasse, classe));
     });
     InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::ComposanteDeGroupe,
                              [](uint32_t classe) { return EstComposanteDUnGroupe(GenreClasse, classe); });
@@ -282,7 +281,7 @@ void InscrireComposantesDansClasses()
 void InscrireComposantesDansParties()
 {
     InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Composantes, [](uint32_t partie) {
-        SupprimerRelations(RelationsDeComposante(GenrePartie, partie));
+        SupprimerRelationsRelationsGroupeComposante(RelationsDeComposante(GenrePartie, partie));
     });
     InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Composantes,
                              [](uint32_t partie) { return EstComposanteDUnGroupe(GenrePartie, partie); });
@@ -312,7 +311,7 @@ void InitialiserRelationGroupeComposanteCourante() { InitialiserCourant(TableRel
 
 bool ChercherRelationGroupeComposante(uint32_t groupe, uint32_t composante, uint8_t genre)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r)
         return false;
     r->Groupe = groupe;
@@ -324,7 +323,7 @@ bool ChercherRelationGroupeComposante(uint32_t groupe, uint32_t composante, uint
 
 bool ChercherGroupeDeComposante(uint32_t composante, uint8_t genre, uint32_t groupe)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r)
         return false;
     r->Groupe = groupe;
@@ -336,7 +335,7 @@ bool ChercherGroupeDeComposante(uint32_t composante, uint8_t genre, uint32_t gro
 
 bool EstComposanteDuGroupe(uint32_t groupe, uint8_t genre, uint32_t composante)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -366,7 +365,7 @@ uint32_t NombreClassesDuGroupeCourant() { return NombreClassesDuGroupe(GroupeCou
 
 bool ParcourirComposantesDuGroupe(uint32_t groupe, const TRoutineVisite& routine, void* donnees)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     void* classes = Handle(TableClasse);
     void* parties = Handle(TablePartieDeClasse);
     if (!r || !routine)
@@ -434,7 +433,7 @@ bool ParcourirClassesDuGroupeCourant(const std::function<bool()>& routine)
 
 bool AjouterRelationGroupeComposanteCouranteALaListe(TListeCardinaux& liste)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (r && XiNumeroCourant(r) != 0)
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
     return false;
@@ -456,7 +455,7 @@ bool AjouterRangsGroupesDeRessourceCouranteALaListe(uint8_t genre, TListeCardina
 
 bool CreerRelationGroupeComposante(uint32_t groupe, uint32_t composante, uint8_t genre)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r || !ComposanteValide(genre, composante) || !GroupeValide(groupe))
         return false;
     return RunDataChange(Code(TableRelationGroupeComposante, 1), [&] {
@@ -478,7 +477,7 @@ bool AjouterRelationGroupeComposanteCourante()
 
 bool SupprimerRelationGroupeComposanteCourante(bool forcer)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r || XiNumeroCourant(r) == 0)
         return false;
     if (!SupprimerCourant(TableRelationGroupeComposante, forcer))
@@ -634,7 +633,7 @@ std::string NomsComposantesDuGroupe(uint32_t groupe, bool avecEffectifs, int32_t
 
 bool VerifierTableRelationGroupeComposante(bool reparer, bool signaler)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r)
         return true;
     bool resultat = true;
@@ -673,23 +672,23 @@ bool VerifierTableRelationGroupeComposante(bool reparer, bool signaler)
 std::string TracerRelationGroupeComposanteCourante(uint64_t champs, const std::string& suffixe, bool recursif,
                                                    bool idents, int32_t indentation)
 {
-    R* r = Courante();
+    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + TableRelationGroupeComposante.libelle;
     if (r && champs != 0) {
         texte += " :";
         if (champs & 1)
-            texte += " " + Texte("N\xC2\xB0%d;", XiNumeroCourant(r));
+            texte += " " + TexteRelationsGroupeComposante("N\xC2\xB0%d;", XiNumeroCourant(r));
         if (champs & 2) {
             char tampon[32];
             std::snprintf(tampon, sizeof tampon, "Position = %8X;", unsigned(r->Position));
             texte += std::string(" ") + tampon;
         }
         if (champs & 4)
-            texte += " " + Texte("Ident = %d;", r->Ident);
+            texte += " " + TexteRelationsGroupeComposante("Ident = %d;", r->Ident);
         if (champs & 8)
-            texte += " " + Texte("Groupe = %d;", idents ? IdentGroupe(r->Groupe) : r->Groupe);
+            texte += " " + TexteRelationsGroupeComposante("Groupe = %d;", idents ? IdentGroupe(r->Groupe) : r->Groupe);
         if (champs & 16)
-            texte += " " + Texte("Composante = %d;",
+            texte += " " + TexteRelationsGroupeComposante("Composante = %d;",
                                  idents ? IdentComposante(r->GenreComposante, r->Composante) : r->Composante);
         if (champs & 32)
             texte += " GenreComposante = " + LibelleGenreRessource(r->GenreComposante) + ";";
@@ -707,3 +706,5 @@ std::string TracerRelationGroupeComposanteCourante(uint64_t champs, const std::s
     }
     return texte;
 }
+
+#undef MEMBRE

@@ -20,34 +20,33 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationGroupeMatiere;
-constexpr uint16_t MGroupe = offsetof(R, Groupe);
-constexpr uint16_t MMatiere = offsetof(R, Matiere);
+constexpr uint16_t MGroupe = offsetof(TRelationGroupeMatiere, Groupe);
+constexpr uint16_t MMatiereRelationsGroupeMatiere = offsetof(TRelationGroupeMatiere, Matiere);
 constexpr int32_t IndexGroupe = 3;
 
-constexpr PartieCle CleGroupe[] = {{MGroupe, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleGroupe}};
+constexpr PartieCle CleGroupeRelationsGroupeMatiere[] = {{MGroupe, 4, ComparerCardinaux}};
+constexpr Index IndexRelationsGroupeMatiere[] = {{true, CleGroupeRelationsGroupeMatiere}};
 
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationsGroupeMatiere[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MGroupe, 4, Conversion::Reference, &groupes::TableGroupe, RegleReference::Abandonner},
-    {8, 4, MMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
+    {8, 4, MMatiereRelationsGroupeMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
 };
-constexpr Disposition DispositionsRelation[] = {{12, ChampsRelation}};
+constexpr Disposition DispositionsRelationsGroupeMatiere[] = {{12, ChampsRelationsGroupeMatiere}};
 
 // Old single-stream bases before version 10: older numbers, translated after reading.
-constexpr Champ ChampsFlux8[] = {{0, 4, MGroupe, 4}, {4, 4, MMatiere, 4}};
+constexpr Champ ChampsFlux8[] = {{0, 4, MGroupe, 4}, {4, 4, MMatiereRelationsGroupeMatiere, 4}};
 constexpr Disposition DispositionFlux8{8, ChampsFlux8};
 
 // Merges translate both references; the check is the unit's own.
-constexpr ControleReference ReferencesRelation[] = {
+constexpr ControleReference ReferencesRelationsGroupeMatiere[] = {
     {MGroupe, &groupes::TableGroupe, false, ""},
-    {MMatiere, &TableMatiere, false, ""},
+    {MMatiereRelationsGroupeMatiere, &TableMatiere, false, ""},
 };
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationsGroupeMatiere[] = {
     {"Groupe = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, &groupes::TableGroupe, 0x8},
-    {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0x10},
+    {"Matiere = %d;", MMatiereRelationsGroupeMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0x10},
 };
 
 bool GroupeReel(uint32_t groupe)
@@ -55,24 +54,24 @@ bool GroupeReel(uint32_t groupe)
     return groupe != 0 && groupe != groupes::GroupeSansNom() && Existe(groupes::TableGroupe, groupe);
 }
 
-R* Courante() { return Article<R>(TableRelationGroupeMatiere); }
+TRelationGroupeMatiere* RelationsGroupeMatiereCourante() { return Article<TRelationGroupeMatiere>(TableRelationGroupeMatiere); }
 
 bool TesterGroupe()
 {
-    const R* r = Courante();
+    const TRelationGroupeMatiere* r = RelationsGroupeMatiereCourante();
     return r && GroupeReel(r->Groupe);
 }
-bool TesterMatiere()
+bool TesterMatiereRelationsGroupeMatiere()
 {
-    const R* r = Courante();
+    const TRelationGroupeMatiere* r = RelationsGroupeMatiereCourante();
     return r && MatiereReelle(r->Matiere);
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationsGroupeMatiere(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionFlux8)
         return true;
-    R& r = *static_cast<R*>(article);
+    TRelationGroupeMatiere& r = *static_cast<TRelationGroupeMatiere*>(article);
     uint32_t groupe = r.Groupe, matiere = r.Matiere;
     if (!TraduireRessourceAncienne(groupe, GenreRessource::Groupe)
         || !TraduireReference(matiere, TableMatiere))
@@ -82,7 +81,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void CreerParDefaut() { TreatmentScope traitement(Code(TableRelationGroupeMatiere, 0)); }
+void CreerParDefautRelationsGroupeMatiere() { TreatmentScope traitement(Code(TableRelationGroupeMatiere, 0)); }
 
 } // namespace
 
@@ -90,21 +89,21 @@ void CreerParDefaut() { TreatmentScope traitement(Code(TableRelationGroupeMatier
 const Table TableRelationGroupeMatiere{
     .nom = "RELATIONGROUPEMATIERE",
     .module = 0x54,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationGroupeMatiere),
+    .index = IndexRelationsGroupeMatiere,
+    .dispositions = DispositionsRelationsGroupeMatiere,
     .membreCle = MGroupe,
     .largeurCle = 4,
     .indexCle = IndexGroupe,
     .libelle = "RelationGroupeMatiere",
     .libelleInconnu = "RelationGroupeMatiere",
-    .trace = TraceRelation,
+    .trace = TraceRelationsGroupeMatiere,
     .champsIdentifiants = 1,
-    .references = ReferencesRelation,
-    .defauts = CreerParDefaut,
-    .apresLecture = ApresLecture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .references = ReferencesRelationsGroupeMatiere,
+    .defauts = CreerParDefautRelationsGroupeMatiere,
+    .apresLecture = ApresLectureRelationsGroupeMatiere,
+    .etat = EtatDe<TRelationGroupeMatiere>,
+    .aDeclarer = EtatADeclarer<TRelationGroupeMatiere>,
     .verifier = VerifierRelationsGroupeMatiere,
 };
 
@@ -118,7 +117,7 @@ void InscrireTableRelationsGroupeMatiere()
     InscrireDeclarationTable(TableRelationGroupeMatiere.nom, DeclarerTableRelationGroupeMatiere);
     InscrireEtapeSuppression(
         groupes::TableGroupe, groupes::RangSuppressionGroupe::RelationMatiere, [](uint32_t groupe) {
-            R* h = Courante();
+            TRelationGroupeMatiere* h = RelationsGroupeMatiereCourante();
             if (!h)
                 return;
             XiPositionGuard garde(h);
@@ -136,7 +135,7 @@ void InscrireTableRelationsGroupeMatiere()
 
 bool ChercherRelationGroupeMatiere(uint32_t groupe)
 {
-    R* h = Courante();
+    TRelationGroupeMatiere* h = RelationsGroupeMatiereCourante();
     if (!h)
         return false;
     h->Groupe = groupe;
@@ -146,7 +145,7 @@ bool ChercherRelationGroupeMatiere(uint32_t groupe)
 
 uint32_t MatiereDuGroupe(uint32_t groupe)
 {
-    R* h = Courante();
+    TRelationGroupeMatiere* h = RelationsGroupeMatiereCourante();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -160,8 +159,8 @@ bool CreerRelationGroupeMatiere(uint32_t groupe, uint32_t matiere)
     if (!GroupeReel(groupe) || !MatiereReelle(matiere) || MatiereDuGroupe(groupe) != 0)
         return false;
     return Creer(TableRelationGroupeMatiere, [&](void* a) {
-        static_cast<R*>(a)->Groupe = groupe;
-        static_cast<R*>(a)->Matiere = matiere;
+        static_cast<TRelationGroupeMatiere*>(a)->Groupe = groupe;
+        static_cast<TRelationGroupeMatiere*>(a)->Matiere = matiere;
     });
 }
 
@@ -178,7 +177,7 @@ int32_t RetirerRelationGroupeMatiereCourante()
 
 bool ParcourirGroupesDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    R* h = Courante();
+    TRelationGroupeMatiere* h = RelationsGroupeMatiereCourante();
     void* g = Handle(groupes::TableGroupe);
     if (!h || !g)
         return false;
@@ -200,7 +199,7 @@ bool VerifierRelationsGroupeMatiere(bool reparer, bool signaler)
                 return false;
             return VerifierAvecReparation(
                 repare, signale, "NumeroMatiere incorrect pour la relationGroupeMatiere ",
-                "Correction impossible pour la relationGroupeMatiere ", TesterMatiere, [] {}, tracer, supprimer);
+                "Correction impossible pour la relationGroupeMatiere ", TesterMatiereRelationsGroupeMatiere, [] {}, tracer, supprimer);
         },
         reparer, signaler);
 }

@@ -20,60 +20,59 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationMatiereEleve;
-constexpr uint16_t MMatiere = offsetof(R, Matiere);
-constexpr uint16_t MEleve = offsetof(R, Eleve);
-constexpr uint16_t MOrdre = offsetof(R, Ordre);
+constexpr uint16_t MMatiereRelationsMatiereEleve = offsetof(TRelationMatiereEleve, Matiere);
+constexpr uint16_t MEleve = offsetof(TRelationMatiereEleve, Eleve);
+constexpr uint16_t MOrdre = offsetof(TRelationMatiereEleve, Ordre);
 
 constexpr int32_t IndexEleveMatiere = 3, IndexEleveOrdre = 4, IndexMatiereEleve = 5;
 
-constexpr PartieCle CleEleveMatiere[] = {{MEleve, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
+constexpr PartieCle CleEleveMatiere[] = {{MEleve, 4, ComparerCardinaux}, {MMatiereRelationsMatiereEleve, 4, ComparerCardinaux}};
 constexpr PartieCle CleEleveOrdre[] = {{MEleve, 4, ComparerCardinaux}, {MOrdre, 4, ComparerCardinaux}};
-constexpr PartieCle CleMatiereEleve[] = {{MMatiere, 4, ComparerCardinaux}, {MEleve, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleEleveMatiere}, {false, CleEleveOrdre}, {false, CleMatiereEleve}};
+constexpr PartieCle CleMatiereEleve[] = {{MMatiereRelationsMatiereEleve, 4, ComparerCardinaux}, {MEleve, 4, ComparerCardinaux}};
+constexpr Index IndexRelationsMatiereEleve[] = {{true, CleEleveMatiere}, {false, CleEleveOrdre}, {false, CleMatiereEleve}};
 
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationsMatiereEleve[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, MMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
+    {4, 4, MMatiereRelationsMatiereEleve, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
     {8, 4, MEleve, 4, Conversion::Reference, &TableEleve, RegleReference::Abandonner},
     {12, 4, MOrdre, 4},
 };
-constexpr Disposition DispositionsRelation[] = {{16, ChampsRelation}};
+constexpr Disposition DispositionsRelationsMatiereEleve[] = {{16, ChampsRelationsMatiereEleve}};
 
 // Old single-stream bases before version 10: older record numbers, translated after reading.
-constexpr Champ ChampsFlux12[] = {{0, 4, MMatiere, 4}, {4, 4, MEleve, 4}, {8, 4, MOrdre, 4}};
-constexpr Disposition DispositionFlux12{12, ChampsFlux12};
+constexpr Champ ChampsFlux12RelationsMatiereEleve[] = {{0, 4, MMatiereRelationsMatiereEleve, 4}, {4, 4, MEleve, 4}, {8, 4, MOrdre, 4}};
+constexpr Disposition DispositionFlux12RelationsMatiereEleve{12, ChampsFlux12RelationsMatiereEleve};
 
 // Merges translate both references; the check is the unit's own.
-constexpr ControleReference ReferencesRelation[] = {
-    {MMatiere, &TableMatiere, false, ""},
+constexpr ControleReference ReferencesRelationsMatiereEleve[] = {
+    {MMatiereRelationsMatiereEleve, &TableMatiere, false, ""},
     {MEleve, &TableEleve, false, ""},
 };
 
-constexpr ChampTrace TraceRelation[] = {
-    {"Matiere = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0x98},
+constexpr ChampTrace TraceRelationsMatiereEleve[] = {
+    {"Matiere = %d;", MMatiereRelationsMatiereEleve, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0x98},
     {"Eleve = %d;", MEleve, 4, GenreTrace::Reference, nullptr, &TableEleve, 0x2018},
     {"Ordre = %d;", MOrdre, 4, GenreTrace::Entier},
 };
 
 bool EleveConnu(uint32_t eleve) { return eleve != 0 && Existe(TableEleve, eleve); }
 
-bool TesterMatiere()
+bool TesterMatiereRelationsMatiereEleve()
 {
-    const R* r = Article<R>(TableRelationMatiereEleve);
+    const TRelationMatiereEleve* r = Article<TRelationMatiereEleve>(TableRelationMatiereEleve);
     return r && MatiereReelle(r->Matiere);
 }
 bool TesterEleve()
 {
-    const R* r = Article<R>(TableRelationMatiereEleve);
+    const TRelationMatiereEleve* r = Article<TRelationMatiereEleve>(TableRelationMatiereEleve);
     return r && EleveConnu(r->Eleve);
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationsMatiereEleve(void* article, const Disposition& lue)
 {
-    if (&lue != &DispositionFlux12)
+    if (&lue != &DispositionFlux12RelationsMatiereEleve)
         return true;
-    R& r = *static_cast<R*>(article);
+    TRelationMatiereEleve& r = *static_cast<TRelationMatiereEleve*>(article);
     uint32_t matiere = r.Matiere, eleve = r.Eleve;
     if (!TraduireReference(matiere, TableMatiere)
         || !TraduireReference(eleve, TableEleve) || matiere == MatiereSansNom())
@@ -83,14 +82,14 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void CreerParDefaut() { TreatmentScope traitement(Code(TableRelationMatiereEleve, 0)); }
+void CreerParDefautRelationsMatiereEleve() { TreatmentScope traitement(Code(TableRelationMatiereEleve, 0)); }
 
-R* Courante() { return Article<R>(TableRelationMatiereEleve); }
+TRelationMatiereEleve* RelationsMatiereEleveCourante() { return Article<TRelationMatiereEleve>(TableRelationMatiereEleve); }
 
 // Seeks the key on the index; the current relation is left where the engine stops.
 bool Chercher(int32_t index, uint32_t eleve, uint16_t membre, uint32_t valeur)
 {
-    R* h = Courante();
+    TRelationMatiereEleve* h = RelationsMatiereEleveCourante();
     if (!h)
         return false;
     h->Eleve = eleve;
@@ -104,22 +103,22 @@ bool Chercher(int32_t index, uint32_t eleve, uint16_t membre, uint32_t valeur)
 const Table TableRelationMatiereEleve{
     .nom = "RELATIONMATIEREELEVE",
     .module = 0x61,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationMatiereEleve),
+    .index = IndexRelationsMatiereEleve,
+    .dispositions = DispositionsRelationsMatiereEleve,
     // A merged relation whose pair the destination holds stands for that one.
     .membreCle = MEleve,
     .largeurCle = 8,
     .indexCle = IndexEleveMatiere,
     .libelle = "RelationMatiereEleve",
     .libelleInconnu = "RelationMatiereEleve",
-    .trace = TraceRelation,
+    .trace = TraceRelationsMatiereEleve,
     .champsIdentifiants = 1,
-    .references = ReferencesRelation,
-    .defauts = CreerParDefaut,
-    .apresLecture = ApresLecture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .references = ReferencesRelationsMatiereEleve,
+    .defauts = CreerParDefautRelationsMatiereEleve,
+    .apresLecture = ApresLectureRelationsMatiereEleve,
+    .etat = EtatDe<TRelationMatiereEleve>,
+    .aDeclarer = EtatADeclarer<TRelationMatiereEleve>,
     .verifier = VerifierRelationsMatiereEleve,
 };
 
@@ -145,7 +144,7 @@ void InscrireTableRelationsMatiereEleve()
 
 bool ChercherRelationMatiereEleve(uint32_t eleve, uint32_t matiere)
 {
-    return Chercher(IndexEleveMatiere, eleve, MMatiere, matiere);
+    return Chercher(IndexEleveMatiere, eleve, MMatiereRelationsMatiereEleve, matiere);
 }
 
 bool ChercherRelationMatiereEleveParOrdre(uint32_t eleve, uint32_t ordre)
@@ -155,7 +154,7 @@ bool ChercherRelationMatiereEleveParOrdre(uint32_t eleve, uint32_t ordre)
 
 bool ExisteRelationMatiereEleve(uint32_t eleve, uint32_t matiere)
 {
-    R* h = Courante();
+    TRelationMatiereEleve* h = RelationsMatiereEleveCourante();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -174,7 +173,7 @@ uint32_t NombreMatieresDeEleve(uint32_t eleve)
 
 uint32_t MatiereDeEleveAuRang(uint32_t eleve, uint32_t ordre)
 {
-    R* h = Courante();
+    TRelationMatiereEleve* h = RelationsMatiereEleveCourante();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -190,7 +189,7 @@ bool CreerRelationMatiereEleve(uint32_t matiere, uint32_t eleve, uint32_t ordre)
     if (!MatiereReelle(matiere) || !EleveConnu(eleve))
         return false;
     return Creer(TableRelationMatiereEleve, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        TRelationMatiereEleve& r = *static_cast<TRelationMatiereEleve*>(a);
         r.Matiere = matiere;
         r.Eleve = eleve;
         r.Ordre = ordre;
@@ -208,7 +207,7 @@ bool PlacerMatiereEleve(uint32_t matiere, uint32_t eleve, uint32_t ordre)
         ++libre;
     if (libre > RangMaxMatiereEleve)
         return false;
-    R* h = Courante();
+    TRelationMatiereEleve* h = RelationsMatiereEleveCourante();
     for (uint32_t k = ordre; k < libre; ++k) {
         if (!ChercherRelationMatiereEleveParOrdre(eleve, k))
             return false;
@@ -222,10 +221,10 @@ bool PlacerMatiereEleve(uint32_t matiere, uint32_t eleve, uint32_t ordre)
 
 bool ModifierMatiereRelationMatiereEleveCourante(uint32_t matiere)
 {
-    R* h = Courante();
+    TRelationMatiereEleve* h = RelationsMatiereEleveCourante();
     if (!h || XiNumeroCourant(h) == 0 || !MatiereReelle(matiere) || ExisteRelationMatiereEleve(h->Eleve, matiere))
         return false;
-    return ModifierCourant(TableRelationMatiereEleve, 0, [&](void* a) { static_cast<R*>(a)->Matiere = matiere; });
+    return ModifierCourant(TableRelationMatiereEleve, 0, [&](void* a) { static_cast<TRelationMatiereEleve*>(a)->Matiere = matiere; });
 }
 
 bool SupprimerRelationMatiereEleveCourante(bool forcer) { return SupprimerCourant(TableRelationMatiereEleve, forcer); }
@@ -238,7 +237,7 @@ int32_t RetirerRelationMatiereEleveCourante()
 
 void SupprimerRelationMatiereEleve(uint32_t matiere, uint32_t eleve)
 {
-    R* h = Courante();
+    TRelationMatiereEleve* h = RelationsMatiereEleveCourante();
     if (!h)
         return;
     const uint32_t avant = XiNumeroCourant(h);
@@ -257,7 +256,7 @@ void SupprimerRelationMatiereEleve(uint32_t matiere, uint32_t eleve)
 bool ParcourirMatieresDeEleve(uint32_t eleve, const std::function<bool()>& routine)
 {
     return ParcourirValeur(TableRelationMatiereEleve, IndexEleveOrdre, MEleve, eleve, [&] {
-        const R* r = Courante();
+        const TRelationMatiereEleve* r = RelationsMatiereEleveCourante();
         void* m = Handle(TableMatiere);
         std::optional<XiPositionGuard> garde;
         if (m) {
@@ -270,8 +269,8 @@ bool ParcourirMatieresDeEleve(uint32_t eleve, const std::function<bool()>& routi
 
 bool ParcourirElevesDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return ParcourirValeur(TableRelationMatiereEleve, IndexMatiereEleve, MMatiere, matiere, [&] {
-        const R* r = Courante();
+    return ParcourirValeur(TableRelationMatiereEleve, IndexMatiereEleve, MMatiereRelationsMatiereEleve, matiere, [&] {
+        const TRelationMatiereEleve* r = RelationsMatiereEleveCourante();
         void* e = Handle(TableEleve);
         std::optional<XiPositionGuard> garde;
         if (e) {
@@ -293,7 +292,7 @@ bool VerifierRelationsMatiereEleve(bool reparer, bool signaler)
             const auto supprimer = [] { SupprimerRelationMatiereEleveCourante(true); };
             if (!VerifierAvecReparation(
                     repare, signale, "NumeroMatiere incorrect pour la relationMatiereEleve ",
-                    "Correction impossible pour la relationMatiereEleve ", TesterMatiere, [] {}, tracer, supprimer))
+                    "Correction impossible pour la relationMatiereEleve ", TesterMatiereRelationsMatiereEleve, [] {}, tracer, supprimer))
                 return false;
             return VerifierAvecReparation(
                 repare, signale, "NumeroEleve incorrect pour la relationMatiereEleve ",
@@ -314,5 +313,5 @@ void LireRelationsMatiereEleveBaseAncienne(TFluxAncienFormat& flux, uint32_t nom
 {
     const TypeVersion& v = EnteteBaseCourante;
     LireBlocAncienFormat(TableRelationMatiereEleve, flux, nombre, ajouter,
-        VersionAnterieureA(v, 10, 0, 0, 0, 1) ? DispositionFlux12 : DispositionCourante(TableRelationMatiereEleve));
+        VersionAnterieureA(v, 10, 0, 0, 0, 1) ? DispositionFlux12RelationsMatiereEleve : DispositionCourante(TableRelationMatiereEleve));
 }

@@ -27,35 +27,35 @@ constexpr uint16_t RPartie1 = offsetof(TRelationPartiesDeClasse, Partie1),
 
 constexpr PartieCle Cle12[] = {{RPartie1, 4, ComparerCardinaux}, {RPartie2, 4, ComparerCardinaux}};
 constexpr PartieCle Cle21[] = {{RPartie2, 4, ComparerCardinaux}, {RPartie1, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, Cle12}, {false, Cle21}};
+constexpr Index IndexRelationsPartiesDeClasse[] = {{true, Cle12}, {false, Cle21}};
 
-constexpr Champ ChampsAvant13[] = {
+constexpr Champ ChampsAvant13RelationsPartiesDeClasse[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, RPartie1, 4, Conversion::Reference, &TablePartieDeClasse, RegleReference::Abandonner},
     {8, 4, RPartie2, 4, Conversion::Reference, &TablePartieDeClasse, RegleReference::Abandonner},
     {12, 1, RObligatoire, 1},
 };
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationsPartiesDeClasse[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, RPartie1, 4, Conversion::Reference, &TablePartieDeClasse, RegleReference::Abandonner},
     {8, 4, RPartie2, 4, Conversion::Reference, &TablePartieDeClasse, RegleReference::Abandonner},
     {12, 1, RObligatoire, 1},
     {13, 1, RManuelle, 1},
 };
-constexpr Disposition DispositionsRelation[] = {
-    {16, ChampsAvant13, {13, 0, 0, 0}, 1},
-    {16, ChampsRelation},
+constexpr Disposition DispositionsRelationsPartiesDeClasse[] = {
+    {16, ChampsAvant13RelationsPartiesDeClasse, {13, 0, 0, 0}, 1},
+    {16, ChampsRelationsPartiesDeClasse},
 };
 
-TRelationPartiesDeClasse& R(void* a) { return *static_cast<TRelationPartiesDeClasse*>(a); }
-const TRelationPartiesDeClasse& R(const void* a) { return *static_cast<const TRelationPartiesDeClasse*>(a); }
-TRelationPartiesDeClasse* Courante() { return Article<TRelationPartiesDeClasse>(TableRelationPartiesDeClasse); }
+TRelationPartiesDeClasse& RRelationsPartiesDeClasse(void* a) { return *static_cast<TRelationPartiesDeClasse*>(a); }
+const TRelationPartiesDeClasse& RRelationsPartiesDeClasse(const void* a) { return *static_cast<const TRelationPartiesDeClasse*>(a); }
+TRelationPartiesDeClasse* RelationsPartiesDeClasseCourante() { return Article<TRelationPartiesDeClasse>(TableRelationPartiesDeClasse); }
 
 std::string TexteBooleen(bool b) { return TraduireCle(b ? "WinConst/Vrai" : "WinConst/Faux"); }
-std::string TexteObligatoire(const void* a) { return TexteBooleen(R(a).Obligatoire != 0); }
-std::string TexteManuelle(const void* a) { return TexteBooleen(R(a).CreationManuelle != 0); }
+std::string TexteObligatoire(const void* a) { return TexteBooleen(RRelationsPartiesDeClasse(a).Obligatoire != 0); }
+std::string TexteManuelle(const void* a) { return TexteBooleen(RRelationsPartiesDeClasse(a).CreationManuelle != 0); }
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationsPartiesDeClasse[] = {
     {"Partie1 = %d;", RPartie1, 4, GenreTrace::Reference, nullptr, &TablePartieDeClasse, 1u << 3},
     {"Partie2 = %d;", RPartie2, 4, GenreTrace::Reference, nullptr, &TablePartieDeClasse, 1u << 3},
     {"Obligatoire = %s;", 0, 0, GenreTrace::Texte, TexteObligatoire},
@@ -63,9 +63,9 @@ constexpr ChampTrace TraceRelation[] = {
 };
 
 // Both parts are translated into the destination's; a link of a part the merge left out goes too.
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionRelationsPartiesDeClasse(void* article, const TypeTransfertBases&)
 {
-    TRelationPartiesDeClasse& r = R(article);
+    TRelationPartiesDeClasse& r = RRelationsPartiesDeClasse(article);
     uint32_t partie1 = r.Partie1, partie2 = r.Partie2;
     const uint32_t contexte = ContexteTable(TablePartieDeClasse.nom);
     if (!AppliquerTranslation(partie1, contexte) || !AppliquerTranslation(partie2, contexte))
@@ -98,7 +98,7 @@ bool PartieValide(uint32_t partie) { return PartieDeClasseExiste(partie) && part
 // Each direction of the pair, when found, changed by the routine; true when one changed.
 bool ModifierDeuxSens(uint32_t partie1, uint32_t partie2, const std::function<bool()>& modifier)
 {
-    TRelationPartiesDeClasse* r = Courante();
+    TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -112,7 +112,7 @@ bool ModifierDeuxSens(uint32_t partie1, uint32_t partie2, const std::function<bo
 
 void MettreAJourLiens(bool obligatoire, bool manuel)
 {
-    TRelationPartiesDeClasse* r = Courante();
+    TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
     if (!r)
         return;
     XiPositionGuard garde(r);
@@ -150,15 +150,15 @@ const Table TableRelationPartiesDeClasse{
     .nom = "RELATIONPARTIESDECLASSE",
     .module = 0x3F,
     .tailleArticle = sizeof(TRelationPartiesDeClasse),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .index = IndexRelationsPartiesDeClasse,
+    .dispositions = DispositionsRelationsPartiesDeClasse,
     .libelle = "RelationPartiesDeClasse",
     .libelleInconnu = "RelationPartiesDeClasse",
-    .trace = TraceRelation,
+    .trace = TraceRelationsPartiesDeClasse,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la RelationPartiesDeClasse ",
     .defauts = DefautsRelations,
-    .preparerFusion = PreparerFusion,
+    .preparerFusion = PreparerFusionRelationsPartiesDeClasse,
     .etat = EtatDe<TRelationPartiesDeClasse>,
     .aDeclarer = EtatADeclarer<TRelationPartiesDeClasse>,
 };
@@ -207,7 +207,7 @@ void InscrireCascadesRelationsPartiesDeClasse()
 {
     // A part goes with its links, first those where it comes first.
     InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Liens, [](uint32_t partie) {
-        TRelationPartiesDeClasse* r = Courante();
+        TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
         if (!r)
             return;
         XiPositionGuard garde(r);
@@ -216,7 +216,7 @@ void InscrireCascadesRelationsPartiesDeClasse()
                 SupprimerRelationPartiesDeClasseCourante(false);
         std::vector<uint32_t> liens;
         for (uint32_t n : NumerosDansIndex(TableRelationPartiesDeClasse, 0))
-            if (SurArticle(TableRelationPartiesDeClasse, n, false, [&](void* a) { return R(a).Partie2 == partie; }))
+            if (SurArticle(TableRelationPartiesDeClasse, n, false, [&](void* a) { return RRelationsPartiesDeClasse(a).Partie2 == partie; }))
                 liens.push_back(n);
         for (uint32_t n : liens)
             if (XiLireArticle(r, n))
@@ -225,7 +225,7 @@ void InscrireCascadesRelationsPartiesDeClasse()
     InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::Liens, [](uint32_t partie) {
         for (uint32_t n : NumerosDansIndex(TableRelationPartiesDeClasse, 0))
             if (SurArticle(TableRelationPartiesDeClasse, n, false,
-                           [&](void* a) { return R(a).Partie1 == partie || R(a).Partie2 == partie; }))
+                           [&](void* a) { return RRelationsPartiesDeClasse(a).Partie1 == partie || RRelationsPartiesDeClasse(a).Partie2 == partie; }))
                 return true;
         return false;
     });
@@ -233,18 +233,18 @@ void InscrireCascadesRelationsPartiesDeClasse()
 
 bool CreerRelationPartiesDeClasse(uint32_t partie1, uint32_t partie2, bool obligatoire)
 {
-    if (!Courante() || !PartieValide(partie1) || !PartieValide(partie2))
+    if (!RelationsPartiesDeClasseCourante() || !PartieValide(partie1) || !PartieValide(partie2))
         return false;
     return Creer(TableRelationPartiesDeClasse, [&](void* a) {
-        R(a).Partie1 = partie1;
-        R(a).Partie2 = partie2;
-        R(a).Obligatoire = obligatoire ? 1 : 0;
+        RRelationsPartiesDeClasse(a).Partie1 = partie1;
+        RRelationsPartiesDeClasse(a).Partie2 = partie2;
+        RRelationsPartiesDeClasse(a).Obligatoire = obligatoire ? 1 : 0;
     });
 }
 
 bool LierPartiesDeClasse(uint32_t partie1, uint32_t partie2, bool obligatoire)
 {
-    TRelationPartiesDeClasse* r = Courante();
+    TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -258,7 +258,7 @@ bool LierPartiesDeClasse(uint32_t partie1, uint32_t partie2, bool obligatoire)
 
 bool DelierPartiesDeClasse(uint32_t partie1, uint32_t partie2)
 {
-    TRelationPartiesDeClasse* r = Courante();
+    TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
     if (!r)
         return false;
     bool supprime = false;
@@ -273,7 +273,7 @@ bool SupprimerRelationPartiesDeClasseCourante(bool forcer) { return SupprimerCou
 
 bool PartiesDeClasseLiees(uint32_t partie1, uint32_t partie2)
 {
-    TRelationPartiesDeClasse* r = Courante();
+    TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -282,13 +282,13 @@ bool PartiesDeClasseLiees(uint32_t partie1, uint32_t partie2)
 
 bool ChercherRelationPartiesDeClasse(uint32_t partie1, uint32_t partie2)
 {
-    TRelationPartiesDeClasse* r = Courante();
+    TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
     return r && Chercher12(r, partie1, partie2);
 }
 
 bool ModifierObligatoireRelationCourante(bool valeur)
 {
-    return ModifierCourant(TableRelationPartiesDeClasse, 0x00, [&](void* a) { R(a).Obligatoire = valeur ? 1 : 0; });
+    return ModifierCourant(TableRelationPartiesDeClasse, 0x00, [&](void* a) { RRelationsPartiesDeClasse(a).Obligatoire = valeur ? 1 : 0; });
 }
 
 bool ModifierObligatoirePartiesDeClasse(uint32_t partie1, uint32_t partie2, bool valeur)
@@ -299,7 +299,7 @@ bool ModifierObligatoirePartiesDeClasse(uint32_t partie1, uint32_t partie2, bool
 bool ModifierCreationManuelleRelationCourante(bool valeur)
 {
     return ModifierCourant(TableRelationPartiesDeClasse, 0x02,
-                           [&](void* a) { R(a).CreationManuelle = valeur ? 1 : 0; });
+                           [&](void* a) { RRelationsPartiesDeClasse(a).CreationManuelle = valeur ? 1 : 0; });
 }
 
 bool ModifierCreationManuellePartiesDeClasse(uint32_t partie1, uint32_t partie2, bool valeur)
@@ -315,7 +315,7 @@ std::vector<uint32_t> PartiesLieesA(uint32_t partie)
     std::vector<uint32_t> resultat;
     void* h = Handle(TableRelationPartiesDeClasse);
     ParcourirValeur(TableRelationPartiesDeClasse, 3, RPartie1, partie, [&] {
-        resultat.push_back(R(h).Partie2);
+        resultat.push_back(RRelationsPartiesDeClasse(h).Partie2);
         return false;
     });
     return resultat;
@@ -331,7 +331,7 @@ void MettreAJourManuelTousLesLiensPartiesDeClasse() { MettreAJourLiens(false, tr
 
 bool VerifierTableRelationPartiesDeClasse(bool reparer, bool signaler)
 {
-    TRelationPartiesDeClasse* r = Courante();
+    TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
     if (!r)
         return true;
     XiPositionGuard garde(r);

@@ -39,46 +39,45 @@ CrochetsRelationsRessourceEleve& CrochetsDesRelationsRessourceEleve()
 
 namespace {
 
-using R = TRelationRessourceEleve;
-#define M(champ) uint16_t(offsetof(R, champ))
+#define M(champ) uint16_t(offsetof(TRelationRessourceEleve, champ))
 
-constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
+constexpr uint8_t GenreClasseRelationsRessourceEleve = 2, GenrePartieRelationsRessourceEleve = 3;
 
-constexpr PartieCle CleRessource[] = {
+constexpr PartieCle CleRessourceRelationsRessourceEleve[] = {
     {M(GenreRessource), 1, ComparerOctet}, {M(Ressource), 4, ComparerCardinaux}, {M(Eleve), 4, ComparerCardinaux}};
 constexpr PartieCle CleEleve[] = {
     {M(Eleve), 4, ComparerCardinaux}, {M(GenreRessource), 1, ComparerOctet}, {M(Ressource), 4, ComparerCardinaux}};
 constexpr PartieCle CleGenreEleve[] = {{M(GenreRessource), 1, ComparerOctet}, {M(Eleve), 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, CleRessource}, {false, CleEleve}, {false, CleGenreEleve}};
+constexpr Index IndexRelationsRessourceEleve[] = {{true, CleRessourceRelationsRessourceEleve}, {false, CleEleve}, {false, CleGenreEleve}};
 
 // The resource is read as its Ident and looked up in the table of its genre (ApresLecture).
 constexpr Champ Champs16[] = {{0, 4, MembreIdent, 4},
                               {4, 1, M(GenreRessource), 1},
                               {8, 4, M(Ressource), 4},
                               {12, 4, M(Eleve), 4, Conversion::Reference, &TableEleve, RegleReference::Abandonner}};
-constexpr Disposition DispositionsRelation[] = {{16, Champs16}};
+constexpr Disposition DispositionsRelationsRessourceEleve[] = {{16, Champs16}};
 // Old single streams: the genre, an older resource's number and a student's rank.
 constexpr Champ Champs12[] = {{0, 1, M(GenreRessource), 1}, {4, 4, M(Ressource), 4}, {8, 4, M(Eleve), 4}};
-constexpr Disposition DispositionFlux{12, Champs12};
+constexpr Disposition DispositionFluxRelationsRessourceEleve{12, Champs12};
 
-R* Courante() { return Article<R>(TableRelationRessourceEleve); }
-const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+TRelationRessourceEleve* RelationsRessourceEleveCourante() { return Article<TRelationRessourceEleve>(TableRelationRessourceEleve); }
+const TRelationRessourceEleve& Rv(const void* a) { return *static_cast<const TRelationRessourceEleve*>(a); }
 
 bool RessourceValide(uint8_t genre, uint32_t ressource)
 {
-    if (genre == GenreClasse)
+    if (genre == GenreClasseRelationsRessourceEleve)
         return ressource != ClasseSansNom() && ClasseExiste(ressource);
-    if (genre == GenrePartie)
+    if (genre == GenrePartieRelationsRessourceEleve)
         return ressource != PartieDeClasseSansNom() && PartieDeClasseExiste(ressource);
     return false;
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationsRessourceEleve(void* article, const Disposition& lue)
 {
-    R& r = *static_cast<R*>(article);
-    if (r.GenreRessource != GenreClasse && r.GenreRessource != GenrePartie)
+    TRelationRessourceEleve& r = *static_cast<TRelationRessourceEleve*>(article);
+    if (r.GenreRessource != GenreClasseRelationsRessourceEleve && r.GenreRessource != GenrePartieRelationsRessourceEleve)
         return false;
-    if (&lue == &DispositionFlux) {
+    if (&lue == &DispositionFluxRelationsRessourceEleve) {
         uint32_t ressource = r.Ressource, eleve = r.Eleve;
         if (!TraduireRessourceAncienne(ressource, r.GenreRessource) || !RessourceValide(r.GenreRessource, ressource) ||
             !TraduireReference(eleve, TableEleve))
@@ -87,27 +86,27 @@ bool ApresLecture(void* article, const Disposition& lue)
         r.Eleve = eleve;
         return true;
     }
-    r.Ressource = r.GenreRessource == GenreClasse ? ClasseDIdent(r.Ressource) : PartieDeClasseDIdent(r.Ressource);
+    r.Ressource = r.GenreRessource == GenreClasseRelationsRessourceEleve ? ClasseDIdent(r.Ressource) : PartieDeClasseDIdent(r.Ressource);
     return r.Ressource != 0;
 }
 
-uint32_t IdentRessource(uint8_t genre, uint32_t ressource)
+uint32_t IdentRessourceRelationsRessourceEleve(uint8_t genre, uint32_t ressource)
 {
-    return genre == GenreClasse ? IdentClasse(ressource) : genre == GenrePartie ? IdentPartieDeClasse(ressource) : 0;
+    return genre == GenreClasseRelationsRessourceEleve ? IdentClasse(ressource) : genre == GenrePartieRelationsRessourceEleve ? IdentPartieDeClasse(ressource) : 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureRelationsRessourceEleve(const void* article, uint8_t* fichier)
 {
-    octets::PutU32(fichier + 8, IdentRessource(Rv(article).GenreRessource, Rv(article).Ressource));
+    octets::PutU32(fichier + 8, IdentRessourceRelationsRessourceEleve(Rv(article).GenreRessource, Rv(article).Ressource));
 }
 
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionRelationsRessourceEleve(void* article, const TypeTransfertBases&)
 {
-    R& r = *static_cast<R*>(article);
-    if (r.GenreRessource != GenreClasse && r.GenreRessource != GenrePartie)
+    TRelationRessourceEleve& r = *static_cast<TRelationRessourceEleve*>(article);
+    if (r.GenreRessource != GenreClasseRelationsRessourceEleve && r.GenreRessource != GenrePartieRelationsRessourceEleve)
         return false;
     uint32_t ressource = r.Ressource, eleve = r.Eleve;
-    const char* table = r.GenreRessource == GenreClasse ? TableClasse.nom : TablePartieDeClasse.nom;
+    const char* table = r.GenreRessource == GenreClasseRelationsRessourceEleve ? TableClasse.nom : TablePartieDeClasse.nom;
     if (!TraduireReference(ressource, table) ||
         !TraduireReference(eleve, TableEleve))
         return false;
@@ -116,32 +115,32 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     return true;
 }
 
-bool& IdentsEnTrace()
+bool& IdentsEnTraceRelationsRessourceEleve()
 {
     static bool idents = false;
     return idents;
 }
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationsRessourceEleve[] = {
     {"GenreRessource = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return LibelleGenreRessource(Rv(a).GenreRessource); }},
     {"Ressource = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) {
-         const R& r = Rv(a);
-         return std::to_string(int32_t(IdentsEnTrace() ? IdentRessource(r.GenreRessource, r.Ressource) : r.Ressource));
+         const TRelationRessourceEleve& r = Rv(a);
+         return std::to_string(int32_t(IdentsEnTraceRelationsRessourceEleve() ? IdentRessourceRelationsRessourceEleve(r.GenreRessource, r.Ressource) : r.Ressource));
      }},
     {"Eleve = %d;", M(Eleve), 4, GenreTrace::Reference, nullptr, &TableEleve},
 };
 
 // The record numbers of the memberships whose key on `index` starts with the given fields.
-std::vector<uint32_t> Numeros(int32_t index, const std::function<void(R&)>& cle, const std::function<bool(const R&)>& garde)
+std::vector<uint32_t> Numeros(int32_t index, const std::function<void(TRelationRessourceEleve&)>& cle, const std::function<bool(const TRelationRessourceEleve&)>& garde)
 {
     std::vector<uint32_t> numeros;
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r)
         return numeros;
     XiPositionGuard position(r);
-    std::memset(r, 0, sizeof(R));
+    std::memset(r, 0, sizeof(TRelationRessourceEleve));
     cle(*r);
     XiChercher(r, index);
     for (bool ok = XiResultat > 0; ok && garde(*r); ok = XiSuivant(r, index))
@@ -153,30 +152,30 @@ std::vector<uint32_t> DeRessource(uint8_t genre, uint32_t ressource)
 {
     return Numeros(
         3,
-        [&](R& r) {
+        [&](TRelationRessourceEleve& r) {
             r.GenreRessource = genre;
             r.Ressource = ressource;
         },
-        [&](const R& r) { return r.GenreRessource == genre && r.Ressource == ressource; });
+        [&](const TRelationRessourceEleve& r) { return r.GenreRessource == genre && r.Ressource == ressource; });
 }
 
 std::vector<uint32_t> DeEleve(uint32_t eleve, uint8_t genre)
 {
     return Numeros(
         4,
-        [&](R& r) {
+        [&](TRelationRessourceEleve& r) {
             r.Eleve = eleve;
             r.GenreRessource = genre;
         },
-        [&](const R& r) { return r.Eleve == eleve && r.GenreRessource == genre; });
+        [&](const TRelationRessourceEleve& r) { return r.Eleve == eleve && r.GenreRessource == genre; });
 }
 
 // Each membership current (with `autre` made current on the student or the resource), until the
 // routine answers true; the membership's position kept.
-bool Visiter(const std::vector<uint32_t>& numeros, const std::function<void(const R&)>& autre,
+bool VisiterRelationsRessourceEleve(const std::vector<uint32_t>& numeros, const std::function<void(const TRelationRessourceEleve&)>& autre,
              const std::function<bool()>& routine)
 {
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r)
         return false;
     XiPositionGuard position(r);
@@ -195,18 +194,18 @@ bool Visiter(const std::vector<uint32_t>& numeros, const std::function<void(cons
 void EntretenirLien(uint32_t partie, uint32_t autre, uint32_t eleve, bool lien)
 {
     {
-        R* r = Courante();
+        TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
         XiPositionGuard position(r);
-        if (!ChercherRelationRessourceEleve(GenrePartie, autre, eleve))
+        if (!ChercherRelationRessourceEleve(GenrePartieRelationsRessourceEleve, autre, eleve))
             return;
     }
     uint32_t communs = 0;
-    for (uint32_t n : DeRessource(GenrePartie, autre)) {
+    for (uint32_t n : DeRessource(GenrePartieRelationsRessourceEleve, autre)) {
         const uint32_t e = SurArticle(TableRelationRessourceEleve, n, 0u, [](void* h) { return Rv(h).Eleve; });
         if (e != eleve && e != 0) {
-            R* r = Courante();
+            TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
             XiPositionGuard position(r);
-            if (ChercherRelationRessourceEleve(GenrePartie, partie, e))
+            if (ChercherRelationRessourceEleve(GenrePartieRelationsRessourceEleve, partie, e))
                 ++communs;
         }
     }
@@ -224,37 +223,37 @@ void EntretenirLien(uint32_t partie, uint32_t autre, uint32_t eleve, bool lien)
         ModifierObligatoirePartiesDeClasse(partie, autre, false);
 }
 
-const Table* TableDeLaRessource(const void* article)
+const Table* TableDeLaRessourceRelationsRessourceEleve(const void* article)
 {
-    const uint8_t genre = static_cast<const R*>(article)->GenreRessource;
-    return genre == GenreClasse || genre == GenrePartie ? DescriptionDeGenreRessource(genre) : nullptr;
+    const uint8_t genre = static_cast<const TRelationRessourceEleve*>(article)->GenreRessource;
+    return genre == GenreClasseRelationsRessourceEleve || genre == GenrePartieRelationsRessourceEleve ? DescriptionDeGenreRessource(genre) : nullptr;
 }
 
-constexpr Lien LiensRelation[] = {
-    {.nom = "Ressource", .membre = offsetof(R, Ressource), .optionnelle = false, .cibleDe = TableDeLaRessource}};
+constexpr Lien LiensRelationsRessourceEleve[] = {
+    {.nom = "Ressource", .membre = offsetof(TRelationRessourceEleve, Ressource), .optionnelle = false, .cibleDe = TableDeLaRessourceRelationsRessourceEleve}};
 
 } // namespace
 
 const Table TableRelationRessourceEleve{
     .nom = "RELATIONRESSOURCEELEVE",
     .module = 0x5A,
-    .tailleArticle = sizeof(R),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .tailleArticle = sizeof(TRelationRessourceEleve),
+    .index = IndexRelationsRessourceEleve,
+    .dispositions = DispositionsRelationsRessourceEleve,
     // Merges find an existing membership on index 3.
     .membreCle = M(GenreRessource),
     .largeurCle = 1,
     .libelle = "RelationRessourceEleve",
     .libelleInconnu = "RelationRessourceEleve",
-    .trace = TraceRelation,
+    .trace = TraceRelationsRessourceEleve,
     .champsIdentifiants = 1,
-    .liens = LiensRelation,
+    .liens = LiensRelationsRessourceEleve,
     .defauts = [] { TreatmentScope t(Code(TableRelationRessourceEleve, 0)); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .preparerFusion = PreparerFusionRelationsRessourceEleve,
+    .apresLecture = ApresLectureRelationsRessourceEleve,
+    .apresEcriture = ApresEcritureRelationsRessourceEleve,
+    .etat = EtatDe<TRelationRessourceEleve>,
+    .aDeclarer = EtatADeclarer<TRelationRessourceEleve>,
     .verifierCourant = VerifierRelationRessourceEleveCourante,
 };
 
@@ -281,15 +280,15 @@ void InscrireTableRelationsRessourceEleve()
     });
 }
 
-uint32_t TailleArticleRelationRessourceEleve(uint32_t nombre) { return nombre * uint32_t(sizeof(R)); }
+uint32_t TailleArticleRelationRessourceEleve(uint32_t nombre) { return nombre * uint32_t(sizeof(TRelationRessourceEleve)); }
 uint32_t NombreDeRelationsRessourceEleve() { return Nombre(TableRelationRessourceEleve); }
 
 bool ChercherRelationRessourceEleve(uint8_t genre, uint32_t ressource, uint32_t eleve)
 {
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r)
         return false;
-    std::memset(r, 0, sizeof(R));
+    std::memset(r, 0, sizeof(TRelationRessourceEleve));
     r->GenreRessource = genre;
     r->Ressource = ressource;
     r->Eleve = eleve;
@@ -301,21 +300,21 @@ bool ChercherRelationParGenreEtEleve(uint8_t genre, uint32_t eleve)
 {
     const std::vector<uint32_t> numeros = Numeros(
         5,
-        [&](R& r) {
+        [&](TRelationRessourceEleve& r) {
             r.GenreRessource = genre;
             r.Eleve = eleve;
         },
-        [&](const R& r) { return r.GenreRessource == genre && r.Eleve == eleve; });
-    return !numeros.empty() && XiLireArticle(Courante(), numeros.front());
+        [&](const TRelationRessourceEleve& r) { return r.GenreRessource == genre && r.Eleve == eleve; });
+    return !numeros.empty() && XiLireArticle(RelationsRessourceEleveCourante(), numeros.front());
 }
 
 uint32_t ClasseDeEleve(uint32_t eleve)
 {
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r || eleve == 0)
         return 0;
     XiPositionGuard position(r);
-    return ChercherRelationParGenreEtEleve(GenreClasse, eleve) ? r->Ressource : 0;
+    return ChercherRelationParGenreEtEleve(GenreClasseRelationsRessourceEleve, eleve) ? r->Ressource : 0;
 }
 
 uint32_t ClasseDeEleveCourant()
@@ -329,7 +328,7 @@ bool EleveCourantAUneClasse() { return ClasseDeEleveCourant() != 0; }
 bool EleveCourantMembreDeRessource(uint32_t ressource, uint8_t genre)
 {
     void* e = Handle(TableEleve);
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!e || !r)
         return false;
     XiPositionGuard position(r);
@@ -343,7 +342,7 @@ bool CreerRelationRessourceEleve(uint32_t ressource, uint32_t eleve, uint8_t gen
     if (!RessourceValide(genre, ressource) || !EleveExiste(eleve))
         return false;
     return Creer(TableRelationRessourceEleve, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        TRelationRessourceEleve& r = *static_cast<TRelationRessourceEleve*>(a);
         r.GenreRessource = genre;
         r.Ressource = ressource;
         r.Eleve = eleve;
@@ -352,22 +351,22 @@ bool CreerRelationRessourceEleve(uint32_t ressource, uint32_t eleve, uint8_t gen
 
 bool SupprimerRelationRessourceEleveCourante(bool conseil, bool lien)
 {
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r)
         return false;
     const uint32_t numero = XiNumeroCourant(r);
     TreatmentScope traitement(Code(TableRelationRessourceEleve, 3));
     if (numero == 0 || !XiLireArticle(r, numero))
         return false;
-    const R relation = *r;
-    if (relation.GenreRessource == GenreClasse) {
-        Visiter(DeEleve(relation.Eleve, GenrePartie), [](const R&) {}, [&] {
+    const TRelationRessourceEleve relation = *r;
+    if (relation.GenreRessource == GenreClasseRelationsRessourceEleve) {
+        VisiterRelationsRessourceEleve(DeEleve(relation.Eleve, GenrePartieRelationsRessourceEleve), [](const TRelationRessourceEleve&) {}, [&] {
             SupprimerRelationRessourceEleveCourante(conseil, lien);
             return false;
         });
         if (const auto& retirer = CrochetsDesRelationsRessourceEleve().RetirerEleveDuConseil)
             retirer(relation.Eleve, conseil);
-    } else if (relation.GenreRessource == GenrePartie) {
+    } else if (relation.GenreRessource == GenrePartieRelationsRessourceEleve) {
         for (uint32_t autre : PartiesLieesA(relation.Ressource))
             EntretenirLien(relation.Ressource, autre, relation.Eleve, lien);
     }
@@ -376,9 +375,9 @@ bool SupprimerRelationRessourceEleveCourante(bool conseil, bool lien)
 
 bool SupprimerRelationRessourceEleve(uint8_t genre, uint32_t ressource, uint32_t eleve, bool conseil)
 {
-    if (genre != GenreClasse && genre != GenrePartie)
+    if (genre != GenreClasseRelationsRessourceEleve && genre != GenrePartieRelationsRessourceEleve)
         return false;
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r)
         return false;
     XiPositionGuard position(r);
@@ -387,38 +386,38 @@ bool SupprimerRelationRessourceEleve(uint8_t genre, uint32_t ressource, uint32_t
 
 bool RetirerEleveDeSaClasse(uint32_t eleve, bool conseil)
 {
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r)
         return false;
     XiPositionGuard position(r);
-    return ChercherRelationParGenreEtEleve(GenreClasse, eleve) && SupprimerRelationRessourceEleveCourante(conseil, false);
+    return ChercherRelationParGenreEtEleve(GenreClasseRelationsRessourceEleve, eleve) && SupprimerRelationRessourceEleveCourante(conseil, false);
 }
 
 bool ParcourirElevesDeRessource(uint8_t genre, uint32_t ressource, const std::function<bool()>& routine)
 {
-    if (genre != GenreClasse && genre != GenrePartie)
+    if (genre != GenreClasseRelationsRessourceEleve && genre != GenrePartieRelationsRessourceEleve)
         return false;
-    return Visiter(DeRessource(genre, ressource), [](const R& r) { Chercher(TableEleve, r.Eleve); }, routine);
+    return VisiterRelationsRessourceEleve(DeRessource(genre, ressource), [](const TRelationRessourceEleve& r) { Chercher(TableEleve, r.Eleve); }, routine);
 }
 
 bool ParcourirElevesDeClasse(uint32_t classe, const std::function<bool()>& routine)
 {
-    return ParcourirElevesDeRessource(GenreClasse, classe, routine);
+    return ParcourirElevesDeRessource(GenreClasseRelationsRessourceEleve, classe, routine);
 }
 
 bool ParcourirElevesDePartie(uint32_t partie, const std::function<bool()>& routine)
 {
-    return ParcourirElevesDeRessource(GenrePartie, partie, routine);
+    return ParcourirElevesDeRessource(GenrePartieRelationsRessourceEleve, partie, routine);
 }
 
 bool ParcourirClassesDeEleve(uint32_t eleve, const std::function<bool()>& routine)
 {
-    return Visiter(DeEleve(eleve, GenreClasse), [](const R& r) { Chercher(TableClasse, r.Ressource); }, routine);
+    return VisiterRelationsRessourceEleve(DeEleve(eleve, GenreClasseRelationsRessourceEleve), [](const TRelationRessourceEleve& r) { Chercher(TableClasse, r.Ressource); }, routine);
 }
 
 bool ParcourirPartiesDeEleve(uint32_t eleve, const std::function<bool()>& routine)
 {
-    return Visiter(DeEleve(eleve, GenrePartie), [](const R& r) { Chercher(TablePartieDeClasse, r.Ressource); },
+    return VisiterRelationsRessourceEleve(DeEleve(eleve, GenrePartieRelationsRessourceEleve), [](const TRelationRessourceEleve& r) { Chercher(TablePartieDeClasse, r.Ressource); },
                    routine);
 }
 
@@ -427,21 +426,21 @@ uint32_t NombreDElevesDeRessource(uint8_t genre, uint32_t ressource)
     return uint32_t(DeRessource(genre, ressource).size());
 }
 
-uint32_t NombreDElevesDeClasse(uint32_t classe) { return NombreDElevesDeRessource(GenreClasse, classe); }
-uint32_t NombreDePartiesDeEleve(uint32_t eleve) { return uint32_t(DeEleve(eleve, GenrePartie).size()); }
+uint32_t NombreDElevesDeClasse(uint32_t classe) { return NombreDElevesDeRessource(GenreClasseRelationsRessourceEleve, classe); }
+uint32_t NombreDePartiesDeEleve(uint32_t eleve) { return uint32_t(DeEleve(eleve, GenrePartieRelationsRessourceEleve).size()); }
 
 uint32_t NombreDElevesCommunsAuxParties(uint32_t partie1, uint32_t partie2)
 {
-    R* r = Courante();
-    if (!r || NombreDElevesDeRessource(GenrePartie, partie1) == 0)
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
+    if (!r || NombreDElevesDeRessource(GenrePartieRelationsRessourceEleve, partie1) == 0)
         return 0;
     XiPositionGuard position(r);
     uint32_t communs = 0;
-    for (uint32_t n : DeRessource(GenrePartie, partie2))
+    for (uint32_t n : DeRessource(GenrePartieRelationsRessourceEleve, partie2))
         if (XiLireArticle(r, n)) {
             const uint32_t eleve = r->Eleve;
             XiPositionGuard interieur(r);
-            if (ChercherRelationRessourceEleve(GenrePartie, partie1, eleve))
+            if (ChercherRelationRessourceEleve(GenrePartieRelationsRessourceEleve, partie1, eleve))
                 ++communs;
         }
     return communs;
@@ -453,11 +452,11 @@ namespace {
 std::vector<std::pair<uint8_t, uint32_t>> AppartenancesDe(uint32_t eleve)
 {
     std::vector<std::pair<uint8_t, uint32_t>> appartenances;
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r || eleve == 0)
         return appartenances;
     XiPositionGuard position(r);
-    for (uint8_t genre : {GenreClasse, GenrePartie})
+    for (uint8_t genre : {GenreClasseRelationsRessourceEleve, GenrePartieRelationsRessourceEleve})
         for (uint32_t n : DeEleve(eleve, genre))
             if (XiLireArticle(r, n))
                 appartenances.emplace_back(uint8_t(r->GenreRessource), uint32_t(r->Ressource));
@@ -474,19 +473,19 @@ uint32_t EleveCourant()
 
 void RetirerElevesDesParties(const TListeCardinaux& parties)
 {
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r)
         return;
     const bool conseil = InfosBase().GestionEleves;
     XiPositionGuard position(r);
     for (uint32_t i = 0; i < parties.Nombre; ++i) {
         std::vector<uint32_t> eleves;
-        for (uint32_t n : DeRessource(GenrePartie, parties.Elements[i]))
+        for (uint32_t n : DeRessource(GenrePartieRelationsRessourceEleve, parties.Elements[i]))
             if (XiLireArticle(r, n))
                 eleves.push_back(uint32_t(r->Eleve));
         // The class first: it takes the student's parts with it.
         for (uint32_t eleve : eleves)
-            for (uint8_t genre : {GenreClasse, GenrePartie})
+            for (uint8_t genre : {GenreClasseRelationsRessourceEleve, GenrePartieRelationsRessourceEleve})
                 for (uint32_t n : DeEleve(eleve, genre))
                     if (XiLireArticle(r, n))
                         SupprimerRelationRessourceEleveCourante(conseil, false);
@@ -496,23 +495,23 @@ void RetirerElevesDesParties(const TListeCardinaux& parties)
 bool PartiesEnConflit(uint32_t partie, uint32_t autre)
 {
     void* g = Handle(groupes::TableGroupe);
-    if (g && ParcourirGroupesDeComposante(GenrePartie, partie,
-                                          [&] { return EstComposanteDuGroupe(XiNumeroCourant(g), GenrePartie, autre); }))
+    if (g && ParcourirGroupesDeComposante(GenrePartieRelationsRessourceEleve, partie,
+                                          [&] { return EstComposanteDuGroupe(XiNumeroCourant(g), GenrePartieRelationsRessourceEleve, autre); }))
         return true;
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
-    return ParcourirCoursDeRessourceParStatuts(GenrePartie, partie, TousStatutsCours, toutes, {}, [&] {
-               return NombreOccurrencesRessourceDansCoursCourant(GenrePartie, autre, toutes, false) != 0 ? 1 : 0;
+    return ParcourirCoursDeRessourceParStatuts(GenrePartieRelationsRessourceEleve, partie, TousStatutsCours, toutes, {}, [&] {
+               return NombreOccurrencesRessourceDansCoursCourant(GenrePartieRelationsRessourceEleve, autre, toutes, false) != 0 ? 1 : 0;
            }) != 0;
 }
 
 bool AffecterEleveARessource(uint32_t ressource, uint32_t eleve, uint8_t genre, bool avertir)
 {
-    if (genre == GenreClasse) {
+    if (genre == GenreClasseRelationsRessourceEleve) {
         RetirerEleveDeSaClasse(eleve, InfosBase().GestionEleves);
-    } else if (genre == GenrePartie) {
+    } else if (genre == GenrePartieRelationsRessourceEleve) {
         bool refusee = ClasseDePartie(ressource) != ClasseDeEleve(eleve);
         for (auto [g, autre] : AppartenancesDe(eleve))
-            refusee = refusee || (g == GenrePartie && autre != ressource && PartiesEnConflit(ressource, autre));
+            refusee = refusee || (g == GenrePartieRelationsRessourceEleve && autre != ressource && PartiesEnConflit(ressource, autre));
         if (refusee) {
             if (avertir)
                 AfficherMessage(true,
@@ -589,37 +588,37 @@ void LireRelationsRessourceEleveFlux(TFluxAncienFormat& flux, uint32_t nombre, b
 {
     const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableRelationRessourceEleve, flux, nombre, ajouter,
-                         ancien ? DispositionFlux : DispositionCourante(TableRelationRessourceEleve));
+                         ancien ? DispositionFluxRelationsRessourceEleve : DispositionCourante(TableRelationRessourceEleve));
 }
 
 bool VerifierRelationRessourceEleveCourante(bool reparer, bool signaler)
 {
-    R* r = Courante();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
     if (!r)
         return true;
     struct Test {
         const char* message;
         const char* impossible;
-        bool (*valide)(const R&);
+        bool (*valide)(const TRelationRessourceEleve&);
     };
     static const Test tests[] = {
         {"GenreRessource incorrect pour la RelationRessourceEleve ",
          "Correction impossible pour la RelationRessourceEleve ",
-         [](const R& x) { return x.GenreRessource == GenreClasse || x.GenreRessource == GenrePartie; }},
+         [](const TRelationRessourceEleve& x) { return x.GenreRessource == GenreClasseRelationsRessourceEleve || x.GenreRessource == GenrePartieRelationsRessourceEleve; }},
         {"NumeroRessource incorrect pour la relationRessourceEleve ",
          "Correction impossible pour la relationRessourceEleve ",
-         [](const R& x) { return RessourceValide(x.GenreRessource, x.Ressource); }},
+         [](const TRelationRessourceEleve& x) { return RessourceValide(x.GenreRessource, x.Ressource); }},
         {"NumeroEleve incorrect pour la relationRessourceEleve ",
-         "Correction impossible pour la relationRessourceEleve ", [](const R& x) { return EleveExiste(x.Eleve); }},
+         "Correction impossible pour la relationRessourceEleve ", [](const TRelationRessourceEleve& x) { return EleveExiste(x.Eleve); }},
         {"PartieDeClasse incorrect pour la relationRessourceEleve ",
          "Correction impossible pour la relationRessourceEleve ",
-         [](const R& x) { return x.GenreRessource != GenrePartie || ClasseDePartie(x.Ressource) == ClasseDeEleve(x.Eleve); }},
+         [](const TRelationRessourceEleve& x) { return x.GenreRessource != GenrePartieRelationsRessourceEleve || ClasseDePartie(x.Ressource) == ClasseDeEleve(x.Eleve); }},
     };
     for (const Test& t : tests) {
         if (t.valide(*r))
             continue;
         VerifierAvecReparation(
-            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*Courante()); }, [] {},
+            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*RelationsRessourceEleveCourante()); }, [] {},
             [] { return TracerRelationRessourceEleveCourante(1); },
             [] { SupprimerRelationRessourceEleveCourante(true, true); });
         return false;
@@ -630,8 +629,8 @@ bool VerifierRelationRessourceEleveCourante(bool reparer, bool signaler)
 std::string TracerRelationRessourceEleveCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
                                                  bool recursif, bool idents)
 {
-    R* r = Courante();
-    bool& drapeau = IdentsEnTrace();
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
+    bool& drapeau = IdentsEnTraceRelationsRessourceEleve();
     const bool avant = drapeau;
     drapeau = idents;
     std::string texte = cadre::TracerCourant(TableRelationRessourceEleve, champs, suffixe, false, idents, indentation);
@@ -639,10 +638,12 @@ std::string TracerRelationRessourceEleveCourante(uint64_t champs, const std::str
     if (!r || !recursif)
         return texte;
     if (champs >> 4 & 1)
-        texte += "\r\n" + (r->GenreRessource == GenreClasse
+        texte += "\r\n" + (r->GenreRessource == GenreClasseRelationsRessourceEleve
                                ? TracerClasse(r->Ressource, uint64_t(1) << 3, "", true, idents, indentation + 2)
                                : TracerPartieDeClasse(r->Ressource, uint64_t(1) << 3, "", indentation + 2, true, idents));
     if (champs >> 5 & 1)
         texte += "\r\n" + TracerEleve(r->Eleve, 0, "", indentation + 2, true, idents);
     return texte;
 }
+
+#undef M

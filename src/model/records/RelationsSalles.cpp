@@ -27,7 +27,7 @@ constexpr uint16_t RGroupe = offsetof(TRelationSalles, GroupeDeSalles), RSalle =
 constexpr PartieCle ClePaire[] = {{RGroupe, 4, ComparerCardinaux}, {RSalle, 4, ComparerCardinaux}};
 constexpr PartieCle CleSalle[] = {{RSalle, 4, ComparerCardinaux}, {RGroupe, 4, ComparerCardinaux}};
 constexpr PartieCle ClePriorite[] = {{RGroupe, 4, ComparerCardinaux}, {RPriorite, 4, ComparerCardinaux}};
-constexpr Index IndexRelation[] = {{true, ClePaire}, {false, CleSalle}, {false, ClePriorite}};
+constexpr Index IndexRelationsSalles[] = {{true, ClePaire}, {false, CleSalle}, {false, ClePriorite}};
 constexpr int32_t IndexPaire = 3, IndexSalle = 4, IndexPriorite = 5;
 constexpr int32_t IndexNomSalle = 3;
 
@@ -36,24 +36,24 @@ constexpr Champ ChampsAnciens[] = {
     {4, 4, RGroupe, 4, Conversion::Reference, &TableSalle, RegleReference::Abandonner},
     {8, 4, RSalle, 4, Conversion::Reference, &TableSalle, RegleReference::Abandonner},
 };
-constexpr Champ ChampsRelation[] = {
+constexpr Champ ChampsRelationsSalles[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, RGroupe, 4, Conversion::Reference, &TableSalle, RegleReference::Abandonner},
     {8, 4, RSalle, 4, Conversion::Reference, &TableSalle, RegleReference::Abandonner},
     {12, 4, RPriorite, 4},
 };
-constexpr Disposition DispositionsRelation[] = {
+constexpr Disposition DispositionsRelationsSalles[] = {
     {12, ChampsAnciens, {11, 0, 0, 0}, 1},
-    {16, ChampsRelation},
+    {16, ChampsRelationsSalles},
 };
 
-TRelationSalles* Courante() { return Article<TRelationSalles>(TableRelationSalles); }
+TRelationSalles* RelationsSallesCourante() { return Article<TRelationSalles>(TableRelationSalles); }
 TSalle* SalleH() { return Article<TSalle>(TableSalle); }
 
 // Before priorities were stored, members ranked by name.
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureRelationsSalles(void* article, const Disposition& lue)
 {
-    if (&lue == &DispositionsRelation[0]) {
+    if (&lue == &DispositionsRelationsSalles[0]) {
         auto& r = *static_cast<TRelationSalles*>(article);
         void* salles = Handle(TableSalle);
         r.Priorite = salles ? XiPositionDeArticle(salles, r.Salle, IndexNomSalle) : 0;
@@ -61,7 +61,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-constexpr ChampTrace TraceRelation[] = {
+constexpr ChampTrace TraceRelationsSalles[] = {
     {"Groupe de salles = %d;", RGroupe, 4, GenreTrace::Reference, nullptr, &TableSalle, 1u << 3},
     {"Salle = %d;", RSalle, 4, GenreTrace::Reference, nullptr, &TableSalle, 1u << 3},
 };
@@ -80,10 +80,10 @@ private:
 
 // The relations whose first key part is `valeur` in the index (3: of a group, 4: of a room, 5: of a
 // group by priority), as (relation, other part).
-std::vector<std::pair<uint32_t, uint32_t>> RelationsDe(uint32_t valeur, int32_t index)
+std::vector<std::pair<uint32_t, uint32_t>> RelationsDeRelationsSalles(uint32_t valeur, int32_t index)
 {
     std::vector<std::pair<uint32_t, uint32_t>> relations;
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r || valeur == 0)
         return relations;
     XiPositionGuard garde(r);
@@ -122,14 +122,14 @@ const Table TableRelationSalles{
     .nom = "RELATIONSALLES",
     .module = 0x35,
     .tailleArticle = sizeof(TRelationSalles),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
+    .index = IndexRelationsSalles,
+    .dispositions = DispositionsRelationsSalles,
     .libelle = "RelationSalles",
     .libelleInconnu = "RelationSalles",
-    .trace = TraceRelation,
+    .trace = TraceRelationsSalles,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la RelationSalles ",
-    .apresLecture = ApresLecture,
+    .apresLecture = ApresLectureRelationsSalles,
     .etat = EtatDe<TRelationSalles>,
     .aDeclarer = EtatADeclarer<TRelationSalles>,
     .verifier = VerifierTableRelationsSalles,
@@ -149,7 +149,7 @@ void InscrireTableRelationsSalles()
 
 bool ChercherRelationSalles(uint32_t groupe, uint32_t salle)
 {
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r)
         return false;
     std::memset(r, 0, sizeof *r);
@@ -161,7 +161,7 @@ bool ChercherRelationSalles(uint32_t groupe, uint32_t salle)
 
 bool ChercherRelationSallesDeSalle(uint32_t salle, uint32_t groupe)
 {
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r)
         return false;
     std::memset(r, 0, sizeof *r);
@@ -173,7 +173,7 @@ bool ChercherRelationSallesDeSalle(uint32_t salle, uint32_t groupe)
 
 uint32_t GroupeDeSallesDeSalle(uint32_t salle)
 {
-    const auto relations = RelationsDe(salle, IndexSalle);
+    const auto relations = RelationsDeRelationsSalles(salle, IndexSalle);
     return relations.empty() ? 0 : relations.front().second;
 }
 
@@ -254,7 +254,7 @@ void ListerFauxGroupes(TListeCardinaux& liste)
 {
     std::set<uint32_t> groupes;
     ParcourirRelationsSalles(IndexPaire, [&] {
-        groupes.insert(Courante()->GroupeDeSalles);
+        groupes.insert(RelationsSallesCourante()->GroupeDeSalles);
         return false;
     });
     for (uint32_t g : groupes)
@@ -266,14 +266,14 @@ void ListerFauxGroupes(TListeCardinaux& liste)
 
 bool ParcourirMembresGroupe(uint32_t groupe, const std::function<bool()>& routine, uint32_t drapeaux)
 {
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     TSalle* s = SalleH();
     if (!r || !s || groupe == 0)
         return false;
     GardeParcoursGroupe parcours;
     XiPositionGuard gardeSalle(s);
     XiPositionGuard gardeRelation(r);
-    for (auto [relation, membre] : RelationsDe(groupe, IndexPaire)) {
+    for (auto [relation, membre] : RelationsDeRelationsSalles(groupe, IndexPaire)) {
         if (!XiLireArticle(r, relation) || !XiLireArticle(s, membre))
             continue;
         const bool estGroupe = s->NombreDOccurences > 1;
@@ -281,7 +281,7 @@ bool ParcourirMembresGroupe(uint32_t groupe, const std::function<bool()>& routin
             return true;
         if (!estGroupe || !(drapeaux & MembresDesSousGroupes) || membre == groupe)
             continue;
-        for (auto [sousRelation, sousMembre] : RelationsDe(membre, IndexPaire)) {
+        for (auto [sousRelation, sousMembre] : RelationsDeRelationsSalles(membre, IndexPaire)) {
             if (!XiLireArticle(r, sousRelation) || !XiLireArticle(s, sousMembre) || s->NombreDOccurences > 1)
                 continue;
             if (routine())
@@ -311,11 +311,11 @@ uint32_t SommeOccurrencesMembresCourant(uint32_t drapeaux) { return SommeOccurre
 uint32_t PrioriteMaxGroupe(uint32_t groupe)
 {
     uint32_t maximum = 0;
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r)
         return 0;
     XiPositionGuard garde(r);
-    for (auto [relation, membre] : RelationsDe(groupe, IndexPaire))
+    for (auto [relation, membre] : RelationsDeRelationsSalles(groupe, IndexPaire))
         if (XiLireArticle(r, relation))
             maximum = std::max(maximum, r->Priorite);
     return maximum;
@@ -323,12 +323,12 @@ uint32_t PrioriteMaxGroupe(uint32_t groupe)
 
 bool ParcourirRelationsDuGroupeParPriorite(uint32_t groupe, const std::function<bool()>& routine)
 {
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r)
         return false;
     GardeParcoursGroupe parcours;
     XiPositionGuard garde(r);
-    for (auto [relation, membre] : RelationsDe(groupe, IndexPriorite))
+    for (auto [relation, membre] : RelationsDeRelationsSalles(groupe, IndexPriorite))
         if (XiLireArticle(r, relation) && routine())
             return true;
     return false;
@@ -341,14 +341,14 @@ bool ParcourirRelationsSalles(int32_t index, const std::function<bool()>& routin
 
 bool AjouterRelationSallesCouranteALaListe(TListeCardinaux& liste)
 {
-    if (TRelationSalles* r = Courante(); r && XiNumeroCourant(r) != 0)
+    if (TRelationSalles* r = RelationsSallesCourante(); r && XiNumeroCourant(r) != 0)
         AjouterEnFinDeListe(XiNumeroCourant(r), liste);
     return false;
 }
 
 bool AjouterGroupeRelationCouranteALaListe(TListeCardinaux& liste)
 {
-    if (TRelationSalles* r = Courante(); r && XiNumeroCourant(r) != 0)
+    if (TRelationSalles* r = RelationsSallesCourante(); r && XiNumeroCourant(r) != 0)
         AjouterDansListeTrieeSansDoublon(r->GroupeDeSalles, liste);
     return false;
 }
@@ -368,7 +368,7 @@ bool CreerRelationSalles(uint32_t groupe, uint32_t salle, uint32_t priorite)
         r.Priorite = priorite;
     });
     if (cree && CrochetsDesSalles().SupprimerDisponibilites) {
-        XiPositionGuard garde(Courante());
+        XiPositionGuard garde(RelationsSallesCourante());
         CrochetsDesSalles().SupprimerDisponibilites(salle);
     }
     return cree;
@@ -376,7 +376,7 @@ bool CreerRelationSalles(uint32_t groupe, uint32_t salle, uint32_t priorite)
 
 bool SupprimerRelationSallesCourante(bool forcer)
 {
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r)
         return false;
     const uint32_t relation = XiNumeroCourant(r);
@@ -404,7 +404,7 @@ bool ModifierPrioriteRelationSallesCourante(uint32_t priorite)
 
 bool ModifierPrioriteRelationSalles(uint32_t relation, uint32_t priorite)
 {
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r || relation == 0)
         return false;
     XiPositionGuard garde(r);
@@ -413,12 +413,12 @@ bool ModifierPrioriteRelationSalles(uint32_t relation, uint32_t priorite)
 
 void RenumeroterPrioritesGroupe(uint32_t groupe)
 {
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r)
         return;
     XiPositionGuard garde(r);
     uint32_t rang = 0;
-    for (auto [relation, membre] : RelationsDe(groupe, IndexPriorite)) {
+    for (auto [relation, membre] : RelationsDeRelationsSalles(groupe, IndexPriorite)) {
         ++rang;
         if (XiLireArticle(r, relation) && r->Priorite != rang)
             ModifierPrioriteRelationSallesCourante(rang);
@@ -547,7 +547,7 @@ bool PeutAjouterSalleAuGroupe(uint32_t groupe, uint32_t salle)
 
 bool VerifierTableRelationsSalles(bool reparer, bool signaler)
 {
-    TRelationSalles* r = Courante();
+    TRelationSalles* r = RelationsSallesCourante();
     if (!r)
         return true;
     bool resultat = true;
@@ -588,7 +588,7 @@ bool FusionnerRelationsSalles(TNetXi& source, TNetXi&, TypeTransfertBases& trans
         return true;
     auto* hs = static_cast<TRelationSalles*>(es->h);
     BaseCouranteGuard base(transfert.Destination);
-    TRelationSalles* hd = Courante();
+    TRelationSalles* hd = RelationsSallesCourante();
     if (!hd)
         return false;
     const uint32_t contexteSalles = ContexteTable(TableSalle.nom);

@@ -37,12 +37,12 @@ using R = TResponsable;
         p + 12, 4, uint16_t(M(MotDePasse) + 12), 4                                                                    \
     }
 
-constexpr PartieCle CleIdentite[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
+constexpr PartieCle CleIdentiteResponsables[] = {{M(Nom), L(Nom), ComparerChainesCourtes},
                                      {M(Prenoms), L(Prenoms), ComparerChainesCourtes},
                                      {M(Adresse1), L(Adresse1), ComparerChainesCourtes},
                                      {M(Civilite), 4, ComparerCardinaux}};
 constexpr PartieCle CleVille[] = {{M(Ville), 4, ComparerCardinaux}};
-constexpr Index IndexResponsable[] = {{true, CleIdentite}, {false, CleVille}};
+constexpr Index IndexResponsable[] = {{true, CleIdentiteResponsables}, {false, CleVille}};
 
 // The country is read as its Ident and looked up once the record is read: its table is another unit's.
 #define DEBUT_ANCIEN                                                                                                  \
@@ -90,10 +90,10 @@ constexpr Champ Champs348[] = {{0, 4, MembreIdent, 4},
 constexpr Disposition DispositionsResponsable[] = {
     {240, Champs240, {12, 0, 0, 0}, 1}, {264, Champs264, {13, 0, 0, 0}, 1}, {348, Champs348}};
 
-R* Courant() { return Article<R>(TableResponsable); }
-const R& Rv(const void* a) { return *static_cast<const R*>(a); }
+R* ResponsablesCourant() { return Article<R>(TableResponsable); }
+const R& RvResponsables(const void* a) { return *static_cast<const R*>(a); }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureResponsables(void* article, const Disposition& lue)
 {
     R& r = *static_cast<R*>(article);
     if (lue.taille < 348) {
@@ -107,12 +107,12 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureResponsables(const void* article, uint8_t* fichier)
 {
-    octets::PutU32(fichier + 196, paysLieuxGEP::IdentPays(Rv(article).Pays));
+    octets::PutU32(fichier + 196, paysLieuxGEP::IdentPays(RvResponsables(article).Pays));
 }
 
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionResponsables(void* article, const TypeTransfertBases&)
 {
     R& r = *static_cast<R*>(article);
     // The record is packed: its references are translated in aligned copies.
@@ -124,7 +124,6 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     return true;
 }
 
-std::string TexteVraiFaux(uint8_t valeur) { return TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
 std::string TexteOuiNon(uint8_t valeur) { return valeur != 0 ? "OUI" : "NON"; }
 
 constexpr ChampTrace TraceResponsable[] = {
@@ -141,18 +140,18 @@ constexpr ChampTrace TraceResponsable[] = {
     {"NumeroSituation = %d;", M(NumeroSituation), 4, GenreTrace::Entier},
     {"NumeroCategorieSociale = %d;", M(NumeroCategorieSociale), 4, GenreTrace::Entier},
     {"Civilite = %d;", M(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite},
-    {"SeulResponsable = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Rv(a).SeulResponsable); }},
+    {"SeulResponsable = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(RvResponsables(a).SeulResponsable); }},
     {"DestinataireBulletin = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteVraiFaux(Rv(a).DestinataireBulletin); }},
+     [](const void* a) { return TexteVraiFaux(RvResponsables(a).DestinataireBulletin); }},
     // Whatever it holds, the password never leaves the record.
     {"MotDePasse = '%s';", 0, 0, GenreTrace::Texte, [](const void*) { return std::string("***"); }},
     {"Telephone = '%s';", M(Telephone), L(Telephone)},
     {"TelephonePortable = '%s';", M(TelephonePortable), L(TelephonePortable)},
     {"AutreTelephone = '%s';", M(AutreTelephone), L(AutreTelephone)},
-    {"AvecSMS = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(Rv(a).AvecSMS); }},
+    {"AvecSMS = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(RvResponsables(a).AvecSMS); }},
 };
 
-constexpr uint64_t Bit(int n) { return uint64_t(1) << n; }
+constexpr uint64_t BitResponsables(int n) { return uint64_t(1) << n; }
 
 constexpr uint16_t MembresAdresse[] = {M(Adresse1), M(Adresse2), M(Adresse3), M(Adresse4)};
 constexpr uint8_t VariantesAdresse[] = {0x04, 0x06, 0x08, 0x0A};
@@ -163,17 +162,17 @@ T SurResponsable(uint32_t responsable, T defaut, T (*f)())
     return SurArticle(TableResponsable, responsable, defaut, [&](void*) { return f(); });
 }
 
-std::string TexteDe(uint32_t responsable, uint16_t membre, uint16_t largeur)
+std::string TexteDeResponsables(uint32_t responsable, uint16_t membre, uint16_t largeur)
 {
     return responsable == 0 ? std::string() : Texte(TableResponsable, responsable, membre, largeur);
 }
 
-bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
+bool ChangerTexteResponsables(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
 {
     return ModifierCourant(TableResponsable, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
 }
 
-bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+bool ChangerReferenceResponsables(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
     return ModifierCourant(TableResponsable, variante,
                            [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
@@ -209,9 +208,9 @@ const Table TableResponsable{
     .champsIdentifiants = 1,
     .liens = LiensResponsable,
     .defauts = [] { TreatmentScope t(Code(TableResponsable, 0)); },
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .preparerFusion = PreparerFusionResponsables,
+    .apresLecture = ApresLectureResponsables,
+    .apresEcriture = ApresEcritureResponsables,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,
     .verifierCourant = VerifierResponsableCourant,
@@ -252,7 +251,7 @@ void InscrireCascadesResponsables()
 
 void InitialiserResponsableCourant()
 {
-    R* r = Courant();
+    R* r = ResponsablesCourant();
     if (!r)
         return;
     const uint32_t civilite = CiviliteSansLibelle();
@@ -264,7 +263,7 @@ bool AjouterResponsableCourant() { return AjouterCourant(TableResponsable); }
 
 bool CreerResponsable(std::string_view nom, std::string_view prenoms, std::string_view adresse1, uint32_t civilite)
 {
-    if (!Courant() || !CiviliteExiste(civilite))
+    if (!ResponsablesCourant() || !CiviliteExiste(civilite))
         return false;
     return Creer(TableResponsable, [&](void* a) {
         PoserTexte(a, M(Nom), L(Nom), nom);
@@ -282,7 +281,7 @@ bool ExisteResponsableDIdent(uint32_t ident) { return ExisteIdent(TableResponsab
 bool ChercherResponsableParCle(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
                                uint32_t civilite)
 {
-    R* r = Courant();
+    R* r = ResponsablesCourant();
     if (!r)
         return false;
     PoserTexte(r, M(Nom), L(Nom), nom);
@@ -298,7 +297,7 @@ uint32_t NombreDeResponsables() { return Nombre(TableResponsable); }
 uint32_t VilleResponsable(uint32_t responsable)
 {
     return SurArticle(TableResponsable, responsable, 0u, [](void* a) {
-        const uint32_t v = Rv(a).Ville;
+        const uint32_t v = RvResponsables(a).Ville;
         return VilleExiste(v) ? v : 0u;
     });
 }
@@ -306,19 +305,19 @@ uint32_t VilleResponsable(uint32_t responsable)
 uint32_t PaysResponsable(uint32_t responsable)
 {
     return SurArticle(TableResponsable, responsable, 0u, [](void* a) {
-        const uint32_t p = Rv(a).Pays;
+        const uint32_t p = RvResponsables(a).Pays;
         return paysLieuxGEP::PaysExiste(p) ? p : 0u;
     });
 }
 
 std::string NomResponsableCourant() { return TexteCourant(TableResponsable, M(Nom), L(Nom)); }
-std::string NomResponsable(uint32_t r) { return TexteDe(r, M(Nom), L(Nom)); }
+std::string NomResponsable(uint32_t r) { return TexteDeResponsables(r, M(Nom), L(Nom)); }
 std::string PrenomsResponsableCourant() { return TexteCourant(TableResponsable, M(Prenoms), L(Prenoms)); }
-std::string PrenomsResponsable(uint32_t r) { return TexteDe(r, M(Prenoms), L(Prenoms)); }
+std::string PrenomsResponsable(uint32_t r) { return TexteDeResponsables(r, M(Prenoms), L(Prenoms)); }
 
 std::string LibelleCiviliteResponsableCourant()
 {
-    const R* r = Courant();
+    const R* r = ResponsablesCourant();
     return r ? LibelleCivilite(r->Civilite) : std::string();
 }
 std::string LibelleCiviliteResponsable(uint32_t r)
@@ -328,7 +327,7 @@ std::string LibelleCiviliteResponsable(uint32_t r)
 
 std::string NomCompletResponsableCourant()
 {
-    if (!Courant())
+    if (!ResponsablesCourant())
         return {};
     return LibelleCiviliteResponsableCourant() + " " + PrenomsResponsableCourant() + " " + NomResponsableCourant();
 }
@@ -336,7 +335,7 @@ std::string NomCompletResponsable(uint32_t r) { return SurResponsable<std::strin
 
 std::string CiviliteEtNomResponsableCourant()
 {
-    if (!Courant())
+    if (!ResponsablesCourant())
         return {};
     return LibelleCiviliteResponsableCourant() + " " + NomResponsableCourant();
 }
@@ -355,15 +354,15 @@ std::string AdresseResponsable(uint32_t r, int ligne)
 {
     if (ligne < 1 || ligne > 4)
         return {};
-    return TexteDe(r, MembresAdresse[ligne - 1], L(Adresse1));
+    return TexteDeResponsables(r, MembresAdresse[ligne - 1], L(Adresse1));
 }
 
 std::string CodePostalResponsableCourant() { return TexteCourant(TableResponsable, M(CodePostal), L(CodePostal)); }
-std::string CodePostalResponsable(uint32_t r) { return TexteDe(r, M(CodePostal), L(CodePostal)); }
+std::string CodePostalResponsable(uint32_t r) { return TexteDeResponsables(r, M(CodePostal), L(CodePostal)); }
 
 std::string LibelleVilleResponsableCourant()
 {
-    const R* r = Courant();
+    const R* r = ResponsablesCourant();
     return r && r->Ville != 0 ? LibelleVille(r->Ville) : std::string();
 }
 std::string LibelleVilleResponsable(uint32_t r)
@@ -373,40 +372,40 @@ std::string LibelleVilleResponsable(uint32_t r)
 
 std::string NomPaysResponsableCourant()
 {
-    const R* r = Courant();
+    const R* r = ResponsablesCourant();
     return r && r->Pays != 0 ? paysLieuxGEP::NomPays(r->Pays) : std::string();
 }
 
 std::string EMailResponsableCourant() { return TexteCourant(TableResponsable, M(EMail), L(EMail)); }
-std::string EMailResponsable(uint32_t r) { return TexteDe(r, M(EMail), L(EMail)); }
+std::string EMailResponsable(uint32_t r) { return TexteDeResponsables(r, M(EMail), L(EMail)); }
 
 std::string TexteSeulResponsableCourant()
 {
-    const R* r = Courant();
+    const R* r = ResponsablesCourant();
     return r ? TexteVraiFaux(r->SeulResponsable) : std::string();
 }
 std::string TexteDestinataireBulletinCourant()
 {
-    const R* r = Courant();
+    const R* r = ResponsablesCourant();
     return r ? TexteVraiFaux(r->DestinataireBulletin) : std::string();
 }
 
 std::string TelephoneResponsableCourant() { return TexteCourant(TableResponsable, M(Telephone), L(Telephone)); }
-std::string TelephoneResponsable(uint32_t r) { return TexteDe(r, M(Telephone), L(Telephone)); }
+std::string TelephoneResponsable(uint32_t r) { return TexteDeResponsables(r, M(Telephone), L(Telephone)); }
 std::string TelephonePortableResponsableCourant()
 {
     return TexteCourant(TableResponsable, M(TelephonePortable), L(TelephonePortable));
 }
-std::string TelephonePortableResponsable(uint32_t r) { return TexteDe(r, M(TelephonePortable), L(TelephonePortable)); }
+std::string TelephonePortableResponsable(uint32_t r) { return TexteDeResponsables(r, M(TelephonePortable), L(TelephonePortable)); }
 std::string AutreTelephoneResponsableCourant()
 {
     return TexteCourant(TableResponsable, M(AutreTelephone), L(AutreTelephone));
 }
-std::string AutreTelephoneResponsable(uint32_t r) { return TexteDe(r, M(AutreTelephone), L(AutreTelephone)); }
+std::string AutreTelephoneResponsable(uint32_t r) { return TexteDeResponsables(r, M(AutreTelephone), L(AutreTelephone)); }
 
 std::string TexteAvecSMSResponsableCourant()
 {
-    const R* r = Courant();
+    const R* r = ResponsablesCourant();
     return r ? TexteOuiNon(r->AvecSMS) : std::string();
 }
 std::string TexteAvecSMSResponsable(uint32_t r)
@@ -427,7 +426,7 @@ bool RenommerParticipant(bool fait)
                 ++octets;
             while (octets < nom.size() && (uint8_t(nom[octets]) & 0xC0) == 0x80);
         nom.resize(octets);
-        crochet(XiNumeroCourant(Courant()), nom);
+        crochet(XiNumeroCourant(ResponsablesCourant()), nom);
     }
     return fait;
 }
@@ -435,34 +434,34 @@ bool RenommerParticipant(bool fait)
 
 bool ModifierNomResponsableCourant(std::string_view t)
 {
-    return RenommerParticipant(ChangerTexte(0x00, M(Nom), L(Nom), t));
+    return RenommerParticipant(ChangerTexteResponsables(0x00, M(Nom), L(Nom), t));
 }
 bool ModifierPrenomsResponsableCourant(std::string_view t)
 {
-    return RenommerParticipant(ChangerTexte(0x02, M(Prenoms), L(Prenoms), t));
+    return RenommerParticipant(ChangerTexteResponsables(0x02, M(Prenoms), L(Prenoms), t));
 }
 bool ModifierAdresseResponsableCourant(int ligne, std::string_view t)
 {
     if (ligne < 1 || ligne > 4)
         return false;
-    return ChangerTexte(VariantesAdresse[ligne - 1], MembresAdresse[ligne - 1], L(Adresse1), t);
+    return ChangerTexteResponsables(VariantesAdresse[ligne - 1], MembresAdresse[ligne - 1], L(Adresse1), t);
 }
 bool ModifierCodePostalResponsableCourant(std::string_view t)
 {
-    return ChangerTexte(0x0C, M(CodePostal), L(CodePostal), t);
+    return ChangerTexteResponsables(0x0C, M(CodePostal), L(CodePostal), t);
 }
-bool ModifierEMailResponsableCourant(std::string_view t) { return ChangerTexte(0x13, M(EMail), L(EMail), t); }
+bool ModifierEMailResponsableCourant(std::string_view t) { return ChangerTexteResponsables(0x13, M(EMail), L(EMail), t); }
 bool ModifierTelephoneResponsableCourant(std::string_view t)
 {
-    return ChangerTexte(0x19, M(Telephone), L(Telephone), t);
+    return ChangerTexteResponsables(0x19, M(Telephone), L(Telephone), t);
 }
 bool ModifierTelephonePortableResponsableCourant(std::string_view t)
 {
-    return ChangerTexte(0x1B, M(TelephonePortable), L(TelephonePortable), t);
+    return ChangerTexteResponsables(0x1B, M(TelephonePortable), L(TelephonePortable), t);
 }
 bool ModifierAutreTelephoneResponsableCourant(std::string_view t)
 {
-    return ChangerTexte(0x1D, M(AutreTelephone), L(AutreTelephone), t);
+    return ChangerTexteResponsables(0x1D, M(AutreTelephone), L(AutreTelephone), t);
 }
 bool ModifierAvecSMSResponsableCourant(bool avec)
 {
@@ -472,20 +471,20 @@ bool ModifierVilleResponsableCourant(uint32_t ville)
 {
     if (ville != 0 && !VilleExiste(ville))
         return false;
-    return ChangerReference(0x0E, M(Ville), ville);
+    return ChangerReferenceResponsables(0x0E, M(Ville), ville);
 }
 bool ModifierPaysResponsableCourant(uint32_t pays)
 {
     if (pays != 0 && !paysLieuxGEP::PaysExiste(pays))
         return false;
-    return ChangerReference(0x11, M(Pays), pays);
+    return ChangerReferenceResponsables(0x11, M(Pays), pays);
 }
 bool ModifierCiviliteResponsableCourant(uint32_t civilite)
 {
-    if (!CiviliteExiste(civilite) || !ChangerReference(0x15, M(Civilite), civilite))
+    if (!CiviliteExiste(civilite) || !ChangerReferenceResponsables(0x15, M(Civilite), civilite))
         return false;
     if (const auto& crochet = CrochetsDesResponsables().CiviliteParticipantConseil)
-        crochet(XiNumeroCourant(Courant()), civilite);
+        crochet(XiNumeroCourant(ResponsablesCourant()), civilite);
     return true;
 }
 
@@ -541,14 +540,14 @@ bool ParcourirResponsablesDeVille(uint32_t ville, const std::function<bool()>& r
 bool ParcourirResponsablesDePays(uint32_t pays, const std::function<bool()>& routine)
 {
     return Parcourir(TableResponsable, 3, [&] {
-        const R* r = Courant();
+        const R* r = ResponsablesCourant();
         return r && r->Pays == pays && routine();
     });
 }
 
 bool AjouterResponsableCourantALaListe(TListeCardinaux& liste)
 {
-    R* r = Courant();
+    R* r = ResponsablesCourant();
     return r && XiNumeroCourant(r) != 0 && AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
 }
 
@@ -571,7 +570,7 @@ std::string NormaliserTelephone(std::string_view texte)
 
 bool VerifierResponsableCourant(bool reparer, bool signaler)
 {
-    R* r = Courant();
+    R* r = ResponsablesCourant();
     if (!r)
         return true;
     const uint32_t numero = XiNumeroCourant(r);
@@ -587,10 +586,10 @@ bool VerifierResponsableCourant(bool reparer, bool signaler)
          [] { ModifierCiviliteResponsableCourant(CiviliteSansLibelle()); }},
         {"NumeroVille incorrect pour le responsable ", "Correction impossible pour le responsable ",
          [](const R& x) { return x.Ville == 0 || VilleExiste(x.Ville); },
-         [] { ChangerReference(0x0E, M(Ville), VilleSansLibelle()); }},
+         [] { ChangerReferenceResponsables(0x0E, M(Ville), VilleSansLibelle()); }},
         {"NumeroPays incorrect pour le responsable ", "Correction impossible pour le responsable ",
          [](const R& x) { return x.Pays == 0 || paysLieuxGEP::PaysExiste(x.Pays); },
-         [] { ChangerReference(0x11, M(Pays), 0); }},
+         [] { ChangerReferenceResponsables(0x11, M(Pays), 0); }},
     };
     bool resultat = true;
     bool premier = true;
@@ -599,11 +598,11 @@ bool VerifierResponsableCourant(bool reparer, bool signaler)
         if (!premier && !Chercher(TableResponsable, numero))
             break;
         premier = false;
-        if (t.valide(*Courant()))
+        if (t.valide(*ResponsablesCourant()))
             continue;
         resultat = false;
         VerifierAvecReparation(
-            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*Courant()); }, t.reparation,
+            reparer, signaler, t.message, t.impossible, [&] { return t.valide(*ResponsablesCourant()); }, t.reparation,
             [] { return TracerResponsableCourant(1); }, [] { SupprimerCourant(TableResponsable, false); });
     }
     return resultat;
@@ -612,13 +611,13 @@ bool VerifierResponsableCourant(bool reparer, bool signaler)
 std::string TracerResponsableCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
                                      bool recursif, bool idents)
 {
-    R* r = Courant();
-    std::string texte = cadre::TracerCourant(TableResponsable, champs & ~Bit(11), suffixe, false, idents, indentation);
+    R* r = ResponsablesCourant();
+    std::string texte = cadre::TracerCourant(TableResponsable, champs & ~BitResponsables(11), suffixe, false, idents, indentation);
     if (!r || !recursif)
         return texte;
-    if (champs & Bit(10) && r->Ville != 0)
+    if (champs & BitResponsables(10) && r->Ville != 0)
         texte += "\r\n" + TracerVille(r->Ville, 0, "", indentation + 2);
-    if (champs & Bit(15))
+    if (champs & BitResponsables(15))
         texte += "\r\n" + TracerCivilite(r->Civilite, 0, "", indentation + 2);
     return texte;
 }
@@ -634,3 +633,7 @@ std::string TracerResponsable(uint32_t responsable, uint64_t champs, const std::
     }
     return TexteInconnu("Responsable", indentation, responsable, suffixe);
 }
+
+#undef M
+#undef L
+#undef TEXTE

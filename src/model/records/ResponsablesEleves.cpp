@@ -24,10 +24,10 @@ namespace {
 using L = TResponsablesEleve;
 #define M(champ) uint16_t(offsetof(L, champ))
 
-constexpr PartieCle CleEleve[] = {{M(Eleve), 4, ComparerCardinaux}};
+constexpr PartieCle CleEleveResponsablesEleves[] = {{M(Eleve), 4, ComparerCardinaux}};
 constexpr PartieCle CleResponsable1[] = {{M(Responsable1), 4, ComparerCardinaux}};
 constexpr PartieCle CleResponsable2[] = {{M(Responsable2), 4, ComparerCardinaux}};
-constexpr Index IndexLien[] = {{true, CleEleve}, {false, CleResponsable1}, {false, CleResponsable2}};
+constexpr Index IndexLien[] = {{true, CleEleveResponsablesEleves}, {false, CleResponsable1}, {false, CleResponsable2}};
 
 #define GARDIEN(p, champ) p, 4, M(champ), 4, Conversion::Reference, &TableResponsable, RegleReference::AbandonnerSiInconnue
 constexpr Champ Champs44[] = {{0, 4, MembreIdent, 4},
@@ -44,11 +44,11 @@ constexpr Champ Champs44[] = {{0, 4, MembreIdent, 4},
 #undef GARDIEN
 constexpr Disposition DispositionsLien[] = {{44, Champs44}};
 
-L* Courant() { return Article<L>(TableResponsablesEleve); }
+L* ResponsablesElevesCourant() { return Article<L>(TableResponsablesEleve); }
 const L& Lv(const void* a) { return *static_cast<const L*>(a); }
 
 // A link naming nobody is not copied; a student that already has its link keeps it.
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionResponsablesEleves(void* article, const TypeTransfertBases&)
 {
     L& l = *static_cast<L*>(article);
     if (l.Responsable1 == 0 && l.Responsable2 == 0)
@@ -74,9 +74,9 @@ constexpr ChampTrace TraceLien[] = {
      [](const void* a) { return std::string(Lv(a).RencontresSeparees ? "vrai" : "faux"); }},
 };
 
-constexpr uint64_t Bit(int n) { return uint64_t(1) << n; }
+constexpr uint64_t BitResponsablesEleves(int n) { return uint64_t(1) << n; }
 
-bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
+bool ChangerReferenceResponsablesEleves(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
     return ModifierCourant(TableResponsablesEleve, variante,
                            [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
@@ -88,7 +88,7 @@ bool ChangerOctet(uint8_t variante, uint16_t membre, bool valeur)
                            [&](void* a) { static_cast<uint8_t*>(a)[membre] = valeur ? 1 : 0; });
 }
 
-uint32_t EleveCourant()
+uint32_t EleveCourantResponsablesEleves()
 {
     void* h = Handle(TableEleve);
     return h ? XiNumeroCourant(h) : 0;
@@ -110,7 +110,7 @@ R SurLien(uint32_t eleve, R defaut, F f)
     XiPositionGuard garde(h);
     if (!ChercherResponsablesEleve(eleve))
         return defaut;
-    return f(*Courant());
+    return f(*ResponsablesElevesCourant());
 }
 
 bool ParcourirGardiens(int32_t quels, uint32_t eleve, bool convoques, const TRoutineLien& routine)
@@ -134,7 +134,7 @@ bool ParcourirGardiens(int32_t quels, uint32_t eleve, bool convoques, const TRou
     return false;
 }
 
-void Lister(int32_t quels, uint32_t eleve, bool convoques, TListeCardinaux& liste)
+void ListerResponsablesEleves(int32_t quels, uint32_t eleve, bool convoques, TListeCardinaux& liste)
 {
     ParcourirGardiens(quels, eleve, convoques, [&] {
         AjouterDansListeTrieeSansDoublon(ResponsableCourant(), liste);
@@ -187,7 +187,7 @@ const Table TableResponsablesEleve{
     .champsIdentifiants = 1,
     .liens = LiensResponsablesEleve,
     .defauts = [] { TreatmentScope t(Code(TableResponsablesEleve, 0)); },
-    .preparerFusion = PreparerFusion,
+    .preparerFusion = PreparerFusionResponsablesEleves,
     .etat = EtatDe<L>,
     .aDeclarer = EtatADeclarer<L>,
     .verifierCourant = VerifierResponsablesEleveCourant,
@@ -222,12 +222,12 @@ void DetacherResponsableDeEleve(uint32_t eleve, int32_t rang)
 {
     if (!ChercherResponsablesEleve(eleve))
         return;
-    const uint32_t responsable = rang == 1 ? Courant()->Responsable1 : Courant()->Responsable2;
+    const uint32_t responsable = rang == 1 ? ResponsablesElevesCourant()->Responsable1 : ResponsablesElevesCourant()->Responsable2;
     if (responsable == 0)
         return;
     bool autreEleve = false;
     ParcourirLiensDeResponsable(responsable, [&] {
-        autreEleve = Courant()->Eleve != eleve;
+        autreEleve = ResponsablesElevesCourant()->Eleve != eleve;
         return autreEleve;
     });
     if (!autreEleve) {
@@ -243,15 +243,15 @@ void DetacherResponsableDeEleve(uint32_t eleve, int32_t rang)
         ModifierResponsable1ResponsablesEleveCourant(0);
     else
         ModifierResponsable2ResponsablesEleveCourant(0);
-    if (Courant()->Responsable1 == 0 && Courant()->Responsable2 == 0)
+    if (ResponsablesElevesCourant()->Responsable1 == 0 && ResponsablesElevesCourant()->Responsable2 == 0)
         SupprimerResponsablesEleveCourant(false);
 }
 
-bool ChercherResponsablesEleveCourant() { return ChercherResponsablesEleve(EleveCourant()); }
+bool ChercherResponsablesEleveCourant() { return ChercherResponsablesEleve(EleveCourantResponsablesEleves()); }
 
 bool ChercherResponsablesEleve(uint32_t eleve)
 {
-    L* l = Courant();
+    L* l = ResponsablesElevesCourant();
     if (!l || eleve == 0)
         return false;
     std::memset(l, 0, sizeof(L));
@@ -275,7 +275,7 @@ bool RencontresSepareesEleve(uint32_t e)
 
 int32_t RangResponsableCourantDansLien()
 {
-    const L* l = Courant();
+    const L* l = ResponsablesElevesCourant();
     const uint32_t r = ResponsableCourant();
     if (!l || r == 0)
         return 0;
@@ -291,7 +291,7 @@ int32_t RangResponsableEleve(uint32_t responsable, uint32_t eleve)
     });
 }
 
-int32_t SituationResponsablesEleveCourant() { return SituationResponsablesEleve(EleveCourant()); }
+int32_t SituationResponsablesEleveCourant() { return SituationResponsablesEleve(EleveCourantResponsablesEleves()); }
 
 int32_t SituationResponsablesEleve(uint32_t eleve)
 {
@@ -305,13 +305,13 @@ int32_t SituationResponsablesEleve(uint32_t eleve)
 
 bool EstResponsable1DuLienCourant(uint32_t responsable)
 {
-    const L* l = Courant();
+    const L* l = ResponsablesElevesCourant();
     return l && responsable != 0 && l->Responsable1 == responsable;
 }
 
 bool CreerResponsablesEleve(uint32_t eleve)
 {
-    if (!Courant() || !EleveExiste(eleve))
+    if (!ResponsablesElevesCourant() || !EleveExiste(eleve))
         return false;
     return Creer(TableResponsablesEleve, [&](void* a) { static_cast<L*>(a)->Eleve = eleve; });
 }
@@ -320,11 +320,11 @@ bool AjouterResponsablesEleveCourant() { return AjouterCourant(TableResponsables
 
 bool ModifierResponsable1ResponsablesEleveCourant(uint32_t r)
 {
-    return (r == 0 || ResponsableExiste(r)) && ChangerReference(0x06, M(Responsable1), r);
+    return (r == 0 || ResponsableExiste(r)) && ChangerReferenceResponsablesEleves(0x06, M(Responsable1), r);
 }
 bool ModifierResponsable2ResponsablesEleveCourant(uint32_t r)
 {
-    return (r == 0 || ResponsableExiste(r)) && ChangerReference(0x08, M(Responsable2), r);
+    return (r == 0 || ResponsableExiste(r)) && ChangerReferenceResponsablesEleves(0x08, M(Responsable2), r);
 }
 bool ModifierRencontresSepareesCourant(bool v) { return ChangerOctet(0x0C, M(RencontresSeparees), v); }
 bool ModifierResponsable1ConvoqueCourant(bool v) { return ChangerOctet(0x0E, M(Responsable1Convoque), v); }
@@ -338,7 +338,7 @@ bool SupprimerResponsablesEleveCourant(bool forcer) { return SupprimerCourant(Ta
 
 bool RetirerResponsableCourantDuLien()
 {
-    L* l = Courant();
+    L* l = ResponsablesElevesCourant();
     const uint32_t r = ResponsableCourant();
     if (!l || r == 0)
         return false;
@@ -376,7 +376,7 @@ bool ParcourirLiensDEleve(uint32_t eleve, const TRoutineLien& routine)
     return eleve != 0 && ParcourirValeur(TableResponsablesEleve, 3, M(Eleve), eleve, routine);
 }
 
-bool ParcourirLiensDeLEleveCourant(const TRoutineLien& routine) { return ParcourirLiensDEleve(EleveCourant(), routine); }
+bool ParcourirLiensDeLEleveCourant(const TRoutineLien& routine) { return ParcourirLiensDEleve(EleveCourantResponsablesEleves(), routine); }
 
 bool ParcourirEnfantsDeResponsable(uint32_t responsable, const TRoutineLien& routine)
 {
@@ -385,7 +385,7 @@ bool ParcourirEnfantsDeResponsable(uint32_t responsable, const TRoutineLien& rou
         return false;
     XiPositionGuard garde(h);
     return ParcourirLiensDeResponsable(responsable, [&] {
-        return XiLireArticle(h, Courant()->Eleve) && routine();
+        return XiLireArticle(h, ResponsablesElevesCourant()->Eleve) && routine();
     });
 }
 
@@ -404,7 +404,7 @@ bool ParcourirResponsablesConvoquesDEleve(int32_t quels, uint32_t eleve, const T
 }
 bool ParcourirResponsablesDeLEleveCourant(int32_t quels, const TRoutineLien& routine)
 {
-    return ParcourirGardiens(quels, EleveCourant(), false, routine);
+    return ParcourirGardiens(quels, EleveCourantResponsablesEleves(), false, routine);
 }
 
 uint32_t NombreResponsablesEleve(int32_t quels, uint32_t eleve)
@@ -417,25 +417,25 @@ uint32_t NombreResponsablesEleve(int32_t quels, uint32_t eleve)
     return nombre;
 }
 
-void ListeResponsablesEleveCourant(int32_t quels, TListeCardinaux& liste) { Lister(quels, EleveCourant(), false, liste); }
-void ListeResponsablesEleve(int32_t quels, uint32_t eleve, TListeCardinaux& liste) { Lister(quels, eleve, false, liste); }
+void ListeResponsablesEleveCourant(int32_t quels, TListeCardinaux& liste) { ListerResponsablesEleves(quels, EleveCourantResponsablesEleves(), false, liste); }
+void ListeResponsablesEleve(int32_t quels, uint32_t eleve, TListeCardinaux& liste) { ListerResponsablesEleves(quels, eleve, false, liste); }
 void ListeResponsablesConvoquesEleve(int32_t quels, uint32_t eleve, TListeCardinaux& liste)
 {
-    Lister(quels, eleve, true, liste);
+    ListerResponsablesEleves(quels, eleve, true, liste);
 }
 
-bool ChercherResponsable1EleveCourant() { return ChercherResponsablesEleveCourant() && ChercherGardien(EleveCourant(), 1); }
-bool ChercherResponsable2EleveCourant() { return ChercherResponsablesEleveCourant() && ChercherGardien(EleveCourant(), 2); }
+bool ChercherResponsable1EleveCourant() { return ChercherResponsablesEleveCourant() && ChercherGardien(EleveCourantResponsablesEleves(), 1); }
+bool ChercherResponsable2EleveCourant() { return ChercherResponsablesEleveCourant() && ChercherGardien(EleveCourantResponsablesEleves(), 2); }
 bool ChercherResponsable1Eleve(uint32_t eleve) { return ChercherResponsablesEleve(eleve) && ChercherGardien(eleve, 1); }
 bool ChercherResponsable2Eleve(uint32_t eleve) { return ChercherResponsablesEleve(eleve) && ChercherGardien(eleve, 2); }
-uint32_t Responsable1EleveCourant() { return Gardien(EleveCourant(), 1); }
-uint32_t Responsable2EleveCourant() { return Gardien(EleveCourant(), 2); }
+uint32_t Responsable1EleveCourant() { return Gardien(EleveCourantResponsablesEleves(), 1); }
+uint32_t Responsable2EleveCourant() { return Gardien(EleveCourantResponsablesEleves(), 2); }
 uint32_t Responsable1Eleve(uint32_t eleve) { return Gardien(eleve, 1); }
 uint32_t Responsable2Eleve(uint32_t eleve) { return Gardien(eleve, 2); }
 
 std::string NomsResponsablesEleveCourant(int32_t quels, bool de)
 {
-    return NomsResponsablesEleve(EleveCourant(), quels, de);
+    return NomsResponsablesEleve(EleveCourantResponsablesEleves(), quels, de);
 }
 
 std::string NomsResponsablesEleve(uint32_t eleve, int32_t quels, bool de)
@@ -469,7 +469,7 @@ bool SupprimerResponsablesSansEleve()
 
 bool VerifierResponsablesEleveCourant(bool reparer, bool signaler)
 {
-    L* l = Courant();
+    L* l = ResponsablesElevesCourant();
     if (!l)
         return true;
     struct Test {
@@ -480,10 +480,10 @@ bool VerifierResponsablesEleveCourant(bool reparer, bool signaler)
     static const Test tests[] = {
         {"NumeroResponsable1 incorrect pour le responsablesEleve ",
          [](const L& x) { return x.Responsable1 == 0 || ResponsableExiste(x.Responsable1); },
-         [] { ChangerReference(0x06, M(Responsable1), 0); }},
+         [] { ChangerReferenceResponsablesEleves(0x06, M(Responsable1), 0); }},
         {"NumeroResponsable2 incorrect pour le responsablesEleve ",
          [](const L& x) { return x.Responsable2 == 0 || ResponsableExiste(x.Responsable2); },
-         [] { ChangerReference(0x08, M(Responsable2), 0); }},
+         [] { ChangerReferenceResponsablesEleves(0x08, M(Responsable2), 0); }},
         {"NumeroResponsable1 et NumeroResponsable2 nuls pour le ResponsablesEleve ",
          [](const L& x) { return x.Responsable1 != 0 || x.Responsable2 != 0; }, [] {}},
         {"NumeroEleve incorrect pour le responsablesEleve ", [](const L& x) { return EleveExiste(x.Eleve); }, [] {}},
@@ -493,7 +493,7 @@ bool VerifierResponsablesEleveCourant(bool reparer, bool signaler)
             continue;
         VerifierAvecReparation(
             reparer, signaler, t.message, "Correction impossible pour le responsablesEleve ",
-            [&] { return t.valide(*Courant()); }, t.reparation, [] { return TracerResponsablesEleveCourant(1); },
+            [&] { return t.valide(*ResponsablesElevesCourant()); }, t.reparation, [] { return TracerResponsablesEleveCourant(1); },
             [] { SupprimerCourant(TableResponsablesEleve, true); });
         return false;
     }
@@ -503,15 +503,15 @@ bool VerifierResponsablesEleveCourant(bool reparer, bool signaler)
 std::string TracerResponsablesEleveCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
                                            bool recursif, bool idents)
 {
-    L* l = Courant();
+    L* l = ResponsablesElevesCourant();
     std::string texte = cadre::TracerCourant(TableResponsablesEleve, champs, suffixe, false, idents, indentation);
     if (!l || !recursif)
         return texte;
-    if (champs & Bit(7) && l->Responsable1 != 0)
+    if (champs & BitResponsablesEleves(7) && l->Responsable1 != 0)
         texte += "\r\n" + TracerResponsable(l->Responsable1, 0, "", indentation + 2);
-    if (champs & Bit(8) && l->Responsable2 != 0)
+    if (champs & BitResponsablesEleves(8) && l->Responsable2 != 0)
         texte += "\r\n" + TracerResponsable(l->Responsable2, 0, "", indentation + 2);
-    if (champs & Bit(9))
+    if (champs & BitResponsablesEleves(9))
         texte += "\r\n" + TracerEleve(l->Eleve, 0, "", indentation + 2);
     return texte;
 }
@@ -572,7 +572,7 @@ std::vector<uint32_t> EnfantsDansSession(uint32_t responsable, uint32_t session)
 {
     std::vector<uint32_t> enfants;
     ParcourirEnfantsDeResponsableDansSession(responsable, session, [&] {
-        enfants.push_back(uint32_t(Courant()->Eleve));
+        enfants.push_back(uint32_t(ResponsablesElevesCourant()->Eleve));
         return false;
     });
     std::sort(enfants.begin(), enfants.end());
@@ -594,17 +594,17 @@ bool EleveConcerneParSession(uint32_t eleve, uint32_t session)
 bool ParcourirEnfantsDeResponsableDansSession(uint32_t responsable, uint32_t session, const TRoutineLien& routine)
 {
     return ParcourirEnfantsDeResponsable(
-        responsable, [&] { return EleveConcerneParSession(Courant()->Eleve, session) && routine(); });
+        responsable, [&] { return EleveConcerneParSession(ResponsablesElevesCourant()->Eleve, session) && routine(); });
 }
 
 bool ParcourirEnfantsCommunsDansSession(uint32_t a, uint32_t b, uint32_t session, const TRoutineLien& routine)
 {
     TListeCardinaux liens{};
     ParcourirLiensDeResponsable(a, [&] {
-        const L& l = *Courant();
+        const L& l = *ResponsablesElevesCourant();
         if (((l.Responsable1 == a && l.Responsable2 == b) || (l.Responsable1 == b && l.Responsable2 == a))
             && EleveConcerneParSession(l.Eleve, session))
-            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(Courant()), liens);
+            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(ResponsablesElevesCourant()), liens);
         return false;
     });
     void* h = Handle(TableResponsablesEleve);
@@ -614,7 +614,7 @@ bool ParcourirEnfantsCommunsDansSession(uint32_t a, uint32_t b, uint32_t session
         XiPositionGuard gardeLiens(h);
         XiPositionGuard gardeEleves(e);
         for (uint32_t i = 0; i < liens.Nombre && !arrete; ++i)
-            arrete = XiLireArticle(h, liens.Elements[i]) && XiLireArticle(e, Courant()->Eleve) && routine();
+            arrete = XiLireArticle(h, liens.Elements[i]) && XiLireArticle(e, ResponsablesElevesCourant()->Eleve) && routine();
     }
     LibererListeCardinaux(liens);
     return arrete;
@@ -672,7 +672,7 @@ void AppliquerRencontresSepareesEleve(uint32_t eleve, uint32_t session)
 
 void SeparerRencontresEleveCourant(uint32_t session)
 {
-    const uint32_t eleve = EleveCourant();
+    const uint32_t eleve = EleveCourantResponsablesEleves();
     uint32_t a = 0, b = 0;
     const auto& c = CrochetsDesRencontresResponsables();
     if (!RencontreAvecGardiens(eleve, session, true) || !DeuxGardiens(eleve, a, b) || !c.ResponsableDansRencontre
@@ -691,7 +691,7 @@ void SeparerRencontresEleveCourant(uint32_t session)
 
 void RegrouperRencontresEleveCourant(uint32_t session)
 {
-    const uint32_t eleve = EleveCourant();
+    const uint32_t eleve = EleveCourantResponsablesEleves();
     uint32_t premier = 0, second = 0;
     const auto& c = CrochetsDesRencontresResponsables();
     if (!DeuxGardiens(eleve, premier, second) || !c.NombreResponsablesRencontre || !c.SupprimerRencontre
@@ -713,3 +713,5 @@ void RegrouperRencontresEleveCourant(uint32_t session)
             c.DeplacerSiResponsableIndisponible(rencontre, autre);
     }
 }
+
+#undef M

@@ -37,7 +37,7 @@ std::map<TNetBase*, TablesAnciennes>& ParBase()
     return tables;
 }
 
-TablesAnciennes* Courantes()
+TablesAnciennes* CourantesRessourcesAnciennes()
 {
     TNetBase* base = BaseCourante();
     if (!base)
@@ -92,7 +92,7 @@ void CreerRelations(uint8_t*& h)
     DefinirIndex(h, 6, false, {drapeau, genre1, genre2});
 }
 
-bool Ajouter(uint8_t* h, const uint8_t* octets, uint32_t taille)
+bool AjouterRessourcesAnciennes(uint8_t* h, const uint8_t* octets, uint32_t taille)
 {
     if (!h)
         return false;
@@ -130,24 +130,24 @@ void InscrireTablesRessourcesAnciennes()
 
 void* TableRessourcesAnciennes()
 {
-    TablesAnciennes* t = Courantes();
+    TablesAnciennes* t = CourantesRessourcesAnciennes();
     return t ? t->ressources : nullptr;
 }
 
 void* TableRelationsAnciennes()
 {
-    TablesAnciennes* t = Courantes();
+    TablesAnciennes* t = CourantesRessourcesAnciennes();
     return t ? t->relations : nullptr;
 }
 
 bool AjouterRessourceAncienne(std::span<const uint8_t, TailleRessourceAncienne> ressource)
 {
-    return Ajouter(static_cast<uint8_t*>(TableRessourcesAnciennes()), ressource.data(), TailleRessourceAncienne);
+    return AjouterRessourcesAnciennes(static_cast<uint8_t*>(TableRessourcesAnciennes()), ressource.data(), TailleRessourceAncienne);
 }
 
 bool AjouterRelationAncienne(std::span<const uint8_t, TailleRelationAncienne> relation)
 {
-    return Ajouter(static_cast<uint8_t*>(TableRelationsAnciennes()), relation.data(), TailleRelationAncienne);
+    return AjouterRessourcesAnciennes(static_cast<uint8_t*>(TableRelationsAnciennes()), relation.data(), TailleRelationAncienne);
 }
 
 uint32_t NombreDeRessourcesAnciennes()

@@ -13,7 +13,7 @@ namespace {
 namespace G = GenreRessource;
 
 // One seek on the link (a, b): the placement's masks ask this for every pair of parts they meet.
-bool PartiesLiees(uint32_t a, uint32_t b) { return PartiesDeClasseLiees(a, b); }
+bool PartiesLieesRessourcesConcernees(uint32_t a, uint32_t b) { return PartiesDeClasseLiees(a, b); }
 
 // The room groups above a room, bounded so that a looped chain read from a damaged file ends.
 bool SalleDansGroupe(uint32_t groupe, uint32_t salle)
@@ -44,7 +44,7 @@ bool RessourceConcernee(uint8_t genre1, uint32_t ressource1, uint8_t genre2, uin
     if (genre1 == G::Partie && genre2 == G::Classe)
         return ClasseDePartie(ressource1) == ressource2;
     if (genre1 == G::Partie && genre2 == G::Partie)
-        return PartiesLiees(ressource1, ressource2) || PartiesLiees(ressource2, ressource1);
+        return PartiesLieesRessourcesConcernees(ressource1, ressource2) || PartiesLieesRessourcesConcernees(ressource2, ressource1);
     if (genre1 == G::Salle && genre2 == G::Salle)
         return SalleDansGroupe(ressource1, ressource2);
     return false;

@@ -22,7 +22,7 @@ TRessourcePlanning* GTable = nullptr;
 constexpr int32_t IndexPlanning = 1;
 constexpr int32_t TailleEnregistrement = sizeof(TRessourcePlanning);
 
-TRessourcePlanning* Table()
+TRessourcePlanning* TableRessourcesPlanning()
 {
     if (GTable != nullptr)
         return GTable;
@@ -98,14 +98,14 @@ bool AjouterRessourcePlanning(uint8_t genre, uint32_t ressource)
     TRessourcePlanning r;
     if (!ConstruireRessourcePlanning(genre, ressource, r))
         return false;
-    TRessourcePlanning* t = Table();
+    TRessourcePlanning* t = TableRessourcesPlanning();
     *t = r;
     return XiAjouter(t);
 }
 
 bool RetirerRessourcePlanning(uint8_t genre, uint32_t ressource)
 {
-    TRessourcePlanning* t = Table();
+    TRessourcePlanning* t = TableRessourcesPlanning();
     // The record is found by its resource, not by its key: the ranks may have moved since it was added.
     for (bool ok = XiPremier(t, IndexPlanning); ok; ok = XiSuivant(t, IndexPlanning))
         if (t->GenreChoisi == genre && t->RessourceChoisie == ressource)

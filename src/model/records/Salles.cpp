@@ -34,15 +34,15 @@ constexpr uint16_t SNom = offsetof(TSalle, Nom), SNombre = offsetof(TSalle, Nomb
                    SInfos = offsetof(TSalle, Infos);
 constexpr uint16_t LNom = sizeof(TSalle::Nom), LInfos = sizeof(TSalle::Infos);
 
-constexpr PartieCle CleNom[] = {{SNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleNomSalles[] = {{SNom, LNom, ComparerChainesCourtes}};
 constexpr PartieCle CleListe[] = {{SExtraite, 1, ComparerOctetInverse}, {SNom, LNom, ComparerChainesCourtes}};
-constexpr PartieCle CleGEP[] = {{SSalleGEP, 4, ComparerCardinaux}};
-constexpr Index IndexSalle[] = {{true, CleNom}, {false, CleListe}, {false, CleGEP}};
+constexpr PartieCle CleGEPSalles[] = {{SSalleGEP, 4, ComparerCardinaux}};
+constexpr Index IndexSalleSalles[] = {{true, CleNomSalles}, {false, CleListe}, {false, CleGEPSalles}};
 constexpr int32_t IndexNom = 3;
 
 // The site and the GEP room are stored as their Idents, kept as records by ApresLecture and
 // ApresEcriture.
-constexpr Champ ChampsAnciens[] = {
+constexpr Champ ChampsAnciensSalles[] = {
     {0, 4, MembreIdent, 4},    {4, 16, SNom, LNom, Conversion::Texte}, {20, 4, SNombre, 4},
     {24, 4, SCapacite, 4},     {28, 4, SSite, 4},                     {32, 4, SSalleGEP, 4},
 };
@@ -52,15 +52,15 @@ constexpr Champ ChampsSalle[] = {
     {36, 41, SInfos, LInfos, Conversion::Texte},
 };
 constexpr Disposition DispositionsSalle[] = {
-    {36, ChampsAnciens, {12, 0, 0, 0}, 1},
+    {36, ChampsAnciensSalles, {12, 0, 0, 0}, 1},
     {80, ChampsSalle},
 };
 
 TSalle& S(void* a) { return *static_cast<TSalle*>(a); }
 const TSalle& S(const void* a) { return *static_cast<const TSalle*>(a); }
-TSalle* Courante() { return Article<TSalle>(TableSalle); }
+TSalle* SallesCourante() { return Article<TSalle>(TableSalle); }
 
-bool SansNom(const void* a) { return S(a).Nom[0] == 0; }
+bool SansNomSalles(const void* a) { return S(a).Nom[0] == 0; }
 
 uint32_t SalleGEPDIdent(uint32_t ident)
 {
@@ -76,7 +76,7 @@ uint32_t IdentSalleGEP(uint32_t salleGEP)
 
 bool SalleGEPExiste(uint32_t salleGEP) { return IdentSalleGEP(salleGEP) != 0; }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureSalles(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionsSalle[0] && &lue != &DispositionsSalle[1])
         return true;
@@ -92,7 +92,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureSalles(const void* article, uint8_t* fichier)
 {
     octets::PutU32(fichier + 28, uint32_t(IdentDuSite(S(article).Site)));
     octets::PutU32(fichier + 32, IdentSalleGEP(S(article).SalleGEP));
@@ -100,7 +100,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 
 // The site comes through the site translation; the GEP room through its table's, else it is left
 // out in pass 3 and dropped otherwise. A room merged in belongs to the extraction.
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionSalles(void* article, const TypeTransfertBases& transfert)
 {
     TSalle& s = S(article);
     uint32_t site = s.Site;
@@ -150,7 +150,7 @@ constexpr uint64_t ChampNom = 1u << 3;
 bool SallesParDefautPresentes() { return SalleSansNom() != 0; }
 void RecreerSalleParDefaut()
 {
-    XiPositionGuard garde(Courante());
+    XiPositionGuard garde(SallesCourante());
     CreerSalle("");
 }
 constexpr TestFixe FixesSalle[] = {
@@ -172,7 +172,7 @@ const Table TableSalle{
     .nom = "SALLE",
     .module = 0x18,
     .tailleArticle = sizeof(TSalle),
-    .index = IndexSalle,
+    .index = IndexSalleSalles,
     .dispositions = DispositionsSalle,
     .membreCle = SNom,
     .largeurCle = LNom,
@@ -187,10 +187,10 @@ const Table TableSalle{
     .liens = LiensSalle,
     .defauts = CreerSallesParDefaut,
     .recreerSansLibelle = RecreerSalleParDefaut,
-    .protege = SansNom,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .protege = SansNomSalles,
+    .preparerFusion = PreparerFusionSalles,
+    .apresLecture = ApresLectureSalles,
+    .apresEcriture = ApresEcritureSalles,
     .etat = EtatDe<TSalle>,
     .aDeclarer = EtatADeclarer<TSalle>,
     .verifier = VerifierTableSalles,
@@ -249,7 +249,7 @@ void InscrireTableSalles()
     sites.SiteDeSalle = SiteDeSalle;
     sites.SiteDuGroupeDeSalles = [](uint32_t salle) { return SiteDeSalle(GroupeDeSallesDeSalle(salle)); };
     sites.DeplacerSallesDuSite = [](uint32_t site, uint32_t siteParDefaut) {
-        TSalle* s = Courante();
+        TSalle* s = SallesCourante();
         if (!s)
             return;
         ParcourirSallesDuSite(site, [&] {
@@ -265,7 +265,7 @@ void InscrireTableSalles()
 
 void InitialiserSalle()
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     if (!s)
         return;
     std::memset(s, 0, sizeof *s);
@@ -286,7 +286,7 @@ bool ExisteSalleDIdent(uint32_t ident) { return ExisteIdent(TableSalle, ident); 
 
 uint32_t SalleCourante()
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     return s ? XiNumeroCourant(s) : 0;
 }
 
@@ -294,13 +294,13 @@ std::string NomSalleCourante() { return TexteCourant(TableSalle, SNom, LNom); }
 std::string NomSalle(uint32_t salle) { return Texte(TableSalle, salle, SNom, LNom); }
 bool NomSalleCouranteVide()
 {
-    const TSalle* s = Courante();
+    const TSalle* s = SallesCourante();
     return s && s->Nom[0] == 0;
 }
 
 uint32_t NombreDOccurencesSalleCourante()
 {
-    const TSalle* s = Courante();
+    const TSalle* s = SallesCourante();
     return s ? s->NombreDOccurences : 0;
 }
 
@@ -314,7 +314,7 @@ std::string TexteNombreDOccurencesSalle(uint32_t salle) { return std::to_string(
 
 int32_t CapaciteSalleCourante(const std::map<uint32_t, int32_t>* carte)
 {
-    const TSalle* s = Courante();
+    const TSalle* s = SallesCourante();
     if (!s)
         return 0;
     if (carte) {
@@ -335,7 +335,7 @@ std::string TexteCapaciteSalle(uint32_t salle) { return TexteCapacite(CapaciteSa
 
 uint32_t SiteSalleCourante()
 {
-    const TSalle* s = Courante();
+    const TSalle* s = SallesCourante();
     return s ? s->Site : 0;
 }
 
@@ -348,7 +348,7 @@ std::string NomSiteSalleCourante() { return NomDuSite(SiteSalleCourante()); }
 
 uint32_t SalleGEPSalleCourante()
 {
-    const TSalle* s = Courante();
+    const TSalle* s = SallesCourante();
     return s ? s->SalleGEP : 0;
 }
 
@@ -356,7 +356,7 @@ std::string InfosSalleCourante() { return TexteCourant(TableSalle, SInfos, LInfo
 
 uint8_t NatureSalleCourante()
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     if (!s || XiNumeroCourant(s) == 0)
         return 0;
     uint8_t nature = s->NombreDOccurences > 1 ? NatureGroupeDeSalles : NatureSalleSimple;
@@ -404,7 +404,7 @@ std::string NomGroupeDeSallesCourant(bool avecTexte, bool blancDevant)
 
 bool EstExtraiteSalleCourante(bool groupe)
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     if (!s || XiNumeroCourant(s) == 0)
         return false;
     if (s->EstExtraite)
@@ -417,7 +417,7 @@ bool EstExtraiteSalleCourante(bool groupe)
 
 bool FixerEstExtraiteSalleCourante(bool extraite)
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     if (!s || XiNumeroCourant(s) == 0)
         return false;
     const uint8_t avant = s->EstExtraite;
@@ -434,8 +434,8 @@ uint32_t NombreDeSallesAffichables()
 {
     uint32_t n = 0;
     ParcourirSalles(0, [&] {
-        const TSalle& s = *Courante();
-        if (s.Nom[0] != 0 && (s.NombreDOccurences > 1 || GroupeDeSallesDeSalle(XiNumeroCourant(Courante())) == 0))
+        const TSalle& s = *SallesCourante();
+        if (s.Nom[0] != 0 && (s.NombreDOccurences > 1 || GroupeDeSallesDeSalle(XiNumeroCourant(SallesCourante())) == 0))
             ++n;
         return false;
     });
@@ -490,12 +490,12 @@ bool ParcourirSalles(int32_t index, const std::function<bool()>& routine)
 
 bool ParcourirSallesDuSite(uint32_t site, const std::function<bool()>& routine)
 {
-    return Parcourir(TableSalle, 0, [&] { return Courante()->Site == site && routine(); });
+    return Parcourir(TableSalle, 0, [&] { return SallesCourante()->Site == site && routine(); });
 }
 
 bool ParcourirGroupesDeSalles(int32_t index, const std::function<bool()>& routine)
 {
-    return Parcourir(TableSalle, index, [&] { return Courante()->NombreDOccurences > 1 && routine(); });
+    return Parcourir(TableSalle, index, [&] { return SallesCourante()->NombreDOccurences > 1 && routine(); });
 }
 
 bool ParcourirSallesDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine)
@@ -523,11 +523,11 @@ bool AjouterSalleCourante() { return AjouterCourant(TableSalle); }
 
 bool CreerSalle(const std::string& nom)
 {
-    if (!Courante())
+    if (!SallesCourante())
         return false;
     return RunDataChange(Code(TableSalle, 1), [&] {
         InitialiserSalle();
-        PoserTexte(Courante(), SNom, LNom, nom);
+        PoserTexte(SallesCourante(), SNom, LNom, nom);
         return AjouterSalleCourante();
     });
 }
@@ -569,10 +569,10 @@ bool ModifierNombreDOccurencesSalleCourante(uint32_t nombre)
         return false;
     const auto& c = CrochetsDesSalles();
     if (reponse == 5 && c.SupprimerPriorites) {
-        XiPositionGuard garde(Courante());
+        XiPositionGuard garde(SallesCourante());
         c.SupprimerPriorites(salle);
     } else if (reponse == 1 && c.MettreAJourPriorites) {
-        XiPositionGuard garde(Courante());
+        XiPositionGuard garde(SallesCourante());
         c.MettreAJourPriorites(salle);
     }
     return true;
@@ -608,8 +608,8 @@ bool ModifierSiteSalleCourante(uint32_t site)
         return false;
     if (!ModifierCourant(TableSalle, 0x06, [&](void* a) { S(a).Site = site; }, true))
         return false;
-    if (Courante()->NombreDOccurences > 1) {
-        XiPositionGuard garde(Courante());
+    if (SallesCourante()->NombreDOccurences > 1) {
+        XiPositionGuard garde(SallesCourante());
         std::vector<uint32_t> membres;
         ParcourirMembresGroupe(salle, [&] {
             membres.push_back(SalleCourante());
@@ -623,7 +623,7 @@ bool ModifierSiteSalleCourante(uint32_t site)
 
 bool ModifierSiteSalle(uint32_t salle, uint32_t site)
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     if (!s || salle == 0)
         return false;
     XiPositionGuard garde(s);
@@ -646,7 +646,7 @@ void DetacherSalleDesGroupes(uint32_t salle)
     TRelationSalles* r = Article<TRelationSalles>(TableRelationSalles);
     if (!r)
         return;
-    XiPositionGuard gardeSalle(Courante());
+    XiPositionGuard gardeSalle(SallesCourante());
     XiPositionGuard gardeRelation(r);
     if (NombreDOccurencesSalle(salle) > 1) {
         const uint32_t pere = GroupeDeSallesDeSalle(salle);
@@ -673,14 +673,14 @@ void DetacherSalleDesGroupes(uint32_t salle)
 
 bool SupprimerSalleCourante(bool forcer)
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     if (!s)
         return false;
     const uint32_t salle = XiNumeroCourant(s);
-    if (salle == 0 || !XiLireArticle(s, salle) || (SansNom(s) && !forcer))
+    if (salle == 0 || !XiLireArticle(s, salle) || (SansNomSalles(s) && !forcer))
         return false;
     return RunDataChange(Code(TableSalle, 3), [&] {
-        if (!SansNom(s))
+        if (!SansNomSalles(s))
             DetacherSalleDesGroupes(salle);
         return XiLireArticle(s, salle) && SupprimerCourant(TableSalle, forcer);
     });
@@ -822,7 +822,7 @@ bool VerifierSalleParDefaut(bool reparer, bool signaler)
 
 bool VerifierTableSalles(bool reparer, bool signaler)
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     if (!s)
         return true;
     if (!VerifierSalleParDefaut(reparer, signaler))
@@ -868,7 +868,7 @@ bool VerifierTableSalles(bool reparer, bool signaler)
 
 void RetablirReferencesSalles()
 {
-    TSalle* s = Courante();
+    TSalle* s = SallesCourante();
     if (!s)
         return;
     const uint32_t contexteGEP = ContexteTable(NomTableSallesGEP);

@@ -13,10 +13,10 @@ namespace {
 
 constexpr uint16_t SLibelle = offsetof(TStatut, Libelle), SStatut = offsetof(TStatut, Statut),
                    SDefaut = offsetof(TStatut, Defaut);
-constexpr PartieCle CleLibelle[] = {{SLibelle, 51, ComparerChainesCourtes}};
-constexpr PartieCle CleListe[] = {{SDefaut, 1, ComparerOctetInverse}, {SLibelle, 51, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleStatuts[] = {{SLibelle, 51, ComparerChainesCourtes}};
+constexpr PartieCle CleListeStatuts[] = {{SDefaut, 1, ComparerOctetInverse}, {SLibelle, 51, ComparerChainesCourtes}};
 constexpr PartieCle CleGenre[] = {{SDefaut, 1, ComparerOctetInverse}, {SStatut, 1, ComparerOctet}};
-constexpr Index IndexStatut[] = {{true, CleLibelle}, {false, CleListe}, {false, CleGenre}};
+constexpr Index IndexStatut[] = {{true, CleLibelleStatuts}, {false, CleListeStatuts}, {false, CleGenre}};
 constexpr Champ ChampsStatut[] = {
     {0, 4, MembreIdent, 4},
     {4, 51, SLibelle, 51, Conversion::Texte},
@@ -37,14 +37,14 @@ std::string TexteGenre(uint8_t statut)
     }
 }
 
-std::string TexteBooleen(bool v) { return TraduireCle(v ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string TexteBooleenStatuts(bool v) { return TraduireCle(v ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceStatut[] = {
     {"Libelle = '%s';", SLibelle, 51},
     {"Statut = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteGenre(static_cast<const TStatut*>(a)->Statut); }},
     {"Defaut = '%s';", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteBooleen(static_cast<const TStatut*>(a)->Defaut != 0); }},
+     [](const void* a) { return TexteBooleenStatuts(static_cast<const TStatut*>(a)->Defaut != 0); }},
 };
 
 void DefautsStatuts()
@@ -54,7 +54,7 @@ void DefautsStatuts()
     CreerStatut(TraduireCle("WinStatutProvisoire"), StatutKindProvisoire, true);
 }
 
-bool ParDefaut(const void* a) { return static_cast<const TStatut*>(a)->Defaut != 0; }
+bool ParDefautStatuts(const void* a) { return static_cast<const TStatut*>(a)->Defaut != 0; }
 
 uint32_t DefautDuGenre(uint8_t genre)
 {
@@ -82,7 +82,7 @@ const Table TableStatut{
     .libelleInconnu = "Statut",
     .trace = TraceStatut,
     .defauts = DefautsStatuts,
-    .protege = ParDefaut,
+    .protege = ParDefautStatuts,
     .etat = EtatDe<TStatut>,
     .aDeclarer = EtatADeclarer<TStatut>,
 };
@@ -127,7 +127,7 @@ std::string TexteStatutCourant()
 std::string TexteDefautCourant()
 {
     const auto* h = Article<TStatut>(TableStatut);
-    return h ? TexteBooleen(h->Defaut != 0) : std::string();
+    return h ? TexteBooleenStatuts(h->Defaut != 0) : std::string();
 }
 uint32_t UtilisationsStatutCourant(uint32_t demandees) { return UtilisationsCourant(TableStatut, demandees); }
 bool StatutCourantUtilise()

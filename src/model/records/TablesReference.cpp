@@ -67,8 +67,8 @@ void DefautsRegimes()
 // ---- Ville ----
 
 constexpr uint16_t VLibelle = offsetof(TVille, Libelle);
-constexpr PartieCle CleVille[] = {CleTexte<TVille>(VLibelle, 31)};
-constexpr Index IndexVille[] = {{true, CleVille}};
+constexpr PartieCle CleVilleTablesReference[] = {CleTexte<TVille>(VLibelle, 31)};
+constexpr Index IndexVille[] = {{true, CleVilleTablesReference}};
 constexpr Champ ChampsVille[] = {ChampIdent, {4, 31, VLibelle, 31, Conversion::Texte}};
 constexpr Disposition DispositionsVille[] = {{36, ChampsVille}};
 constexpr ChampTrace TraceVille[] = {{"Libelle = '%s';", VLibelle, 31}};
@@ -114,13 +114,13 @@ constexpr Champ ChampsLibelle25Ancien[] = {{0, 26, GLibelle, 26, Conversion::Tex
 constexpr Disposition DispositionLibelle25Ancienne{26, ChampsLibelle25Ancien};
 constexpr ChampTrace TraceLibelle25[] = {{"Libelle = '%s';", GLibelle, 26}};
 
-constexpr const char* ClesGenres[] = {"WinGenreEtablissementCollege", "WinGenreEtablissementLycee"};
+constexpr const char* ClesGenresTablesReference[] = {"WinGenreEtablissementCollege", "WinGenreEtablissementLycee"};
 
 void DefautsGenresEtablissement()
 {
     TreatmentScope traitement(Code(TableGenreEtablissement, 0));
     CreerGenreEtablissement("");
-    for (const char* cle : ClesGenres)
+    for (const char* cle : ClesGenresTablesReference)
         CreerGenreEtablissement(TraduireCle(cle));
 }
 
@@ -129,7 +129,7 @@ bool GenreProtege(const void* a)
     if (TexteVide(a, GLibelle))
         return true;
     const std::string_view libelle = OctetsTexte(a, GLibelle, 26);
-    for (const char* cle : ClesGenres) {
+    for (const char* cle : ClesGenresTablesReference) {
         std::string texte = TraduireCleDansPageDeCode(cle, 1252);
         if (texte.size() > 25)
             texte.resize(25);

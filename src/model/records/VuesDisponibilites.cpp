@@ -32,13 +32,13 @@ using namespace cadre;
 
 namespace {
 
-TDisponibilite* H() { return DisponibiliteCourante(); }
+TDisponibilite* HVuesDisponibilites() { return DisponibiliteCourante(); }
 
-uint32_t PlacesSemaine() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
-uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
+uint32_t PlacesSemaineVuesDisponibilites() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
+uint32_t PlacesParJourVuesDisponibilites() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
 
-bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
-bool Contient(const TypeDomaineHebdomadaire& tout, const TypeDomaineHebdomadaire& partie)
+bool RencontreVuesDisponibilites(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+bool ContientVuesDisponibilites(const TypeDomaineHebdomadaire& tout, const TypeDomaineHebdomadaire& partie)
 {
     return (partie - tout).EstVide();
 }
@@ -47,7 +47,7 @@ bool Contient(const TypeDomaineHebdomadaire& tout, const TypeDomaineHebdomadaire
 template <class F>
 void PourChaquePlace(std::span<uint32_t> ligne, F&& f)
 {
-    const TDisponibilite& d = *H();
+    const TDisponibilite& d = *HVuesDisponibilites();
     const uint64_t fin = std::min<uint64_t>(d.PlaceFin, ligne.empty() ? 0 : ligne.size() - 1);
     for (uint64_t p = d.PlaceDebut; !ligne.empty() && p <= fin; ++p)
         f(ligne[size_t(p)]);
@@ -57,7 +57,7 @@ void PourChaquePlace(std::span<uint32_t> ligne, F&& f)
 template <class F>
 void PourChaqueDisponibilite(F&& f)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HVuesDisponibilites();
     if (!h)
         return;
     XiPositionGuard garde(h);
@@ -71,7 +71,7 @@ void RecrireSemaines(const TypeDomaineHebdomadaire& semaines)
 {
     if (semaines.EstVide())
         SupprimerDisponibiliteCourante();
-    else if (semaines != H()->DomaineDisponibilite)
+    else if (semaines != HVuesDisponibilites()->DomaineDisponibilite)
         ModifierDomaineDisponibiliteCourante(semaines);
 }
 
@@ -115,7 +115,7 @@ uint32_t DrapeauContexteCoursDeGenre(uint8_t k)
 void MarquerDisponibiliteDansOccupation(TLignesAB lignes, const TypeDomaineHebdomadaire& semainesA,
                                         const TypeDomaineHebdomadaire& semainesB)
 {
-    const TDisponibilite* d = H();
+    const TDisponibilite* d = HVuesDisponibilites();
     if (!d)
         return;
     const uint32_t drapeau = DrapeauOccupationDeGenre(d->GenreDisponibilite);
@@ -125,9 +125,9 @@ void MarquerDisponibiliteDansOccupation(TLignesAB lignes, const TypeDomaineHebdo
                                   ? DrapeauOccupation::SemainesEntieres
                                   : DrapeauOccupation::SemainesEntieresRemplacement;
     auto marquer = [&](std::span<uint32_t> ligne, const TypeDomaineHebdomadaire& demandees) {
-        if (!Rencontre(d->DomaineDisponibilite, demandees))
+        if (!RencontreVuesDisponibilites(d->DomaineDisponibilite, demandees))
             return;
-        const uint32_t v = drapeau | (Contient(d->DomaineDisponibilite, demandees) ? entieres : 0);
+        const uint32_t v = drapeau | (ContientVuesDisponibilites(d->DomaineDisponibilite, demandees) ? entieres : 0);
         PourChaquePlace(ligne, [&](uint32_t& c) { c |= v; });
     };
     marquer(lignes.A, semainesA);
@@ -141,7 +141,7 @@ void MarquerIndisponibilitesRessource(uint8_t genre, uint32_t ressource, const T
         const uint32_t v =
             k == GD_IndisponibiliteSouple ? DrapeauIndisponibiliteRessource::Souple : DrapeauIndisponibiliteRessource::Dure;
         ParcourirDisponibilitesRessource(genre, ressource, k, false, semaines, false, nullptr, [&](void*) {
-            const TDisponibilite& d = *H();
+            const TDisponibilite& d = *HVuesDisponibilites();
             for (uint64_t p = d.PlaceDebut; p <= d.PlaceFin && p < lignes.A.size(); ++p) {
                 const uint32_t c = lignes.A[size_t(p)] | v;
                 lignes.A[size_t(p)] = c;
@@ -173,8 +173,8 @@ void IndicateursDisponibilitesCoursCourant(TLignesAB contexte, const TypeDomaine
     }
     const uint32_t cours = c->Parente == ParenteCours::Fils ? c->CoursPere : XiNumeroCourant(c);
     ParcourirToutesDisponibilitesArticleObjet(GA_Cours, cours, semaines, false, nullptr, [&](void*) {
-        const uint32_t v = DrapeauContexteCoursDeGenre(H()->GenreDisponibilite);
-        for (uint64_t p = H()->PlaceDebut; p <= H()->PlaceFin && p < n; ++p) {
+        const uint32_t v = DrapeauContexteCoursDeGenre(HVuesDisponibilites()->GenreDisponibilite);
+        for (uint64_t p = HVuesDisponibilites()->PlaceDebut; p <= HVuesDisponibilites()->PlaceFin && p < n; ++p) {
             a[size_t(p)] |= v;
             b[size_t(p)] |= v;
         }
@@ -197,7 +197,7 @@ void IndicateursDisponibilitesCoursCourant(TLignesAB contexte, const TypeDomaine
 namespace {
 void AjouterSemainesDeLaCourante(TTableauDomaine& t, const TypeDomaineHebdomadaire& semaines)
 {
-    const TDisponibilite& d = *H();
+    const TDisponibilite& d = *HVuesDisponibilites();
     const TypeDomaineHebdomadaire w = d.DomaineDisponibilite & semaines;
     for (uint64_t p = d.PlaceDebut; p <= d.PlaceFin && p < uint64_t(t.Nombre()); ++p)
         t.UnirDomaine(w, int32_t(p));
@@ -206,11 +206,11 @@ void AjouterSemainesDeLaCourante(TTableauDomaine& t, const TypeDomaineHebdomadai
 
 TTableauDomaine SemainesIndisponiblesCoursParPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
-    TTableauDomaine t{int32_t(PlacesSemaine())};
+    TTableauDomaine t{int32_t(PlacesSemaineVuesDisponibilites())};
     if (semaines.EstVide() || !Existe(TableDesCours(), cours))
         return t;
     ParcourirToutesDisponibilitesArticleObjet(GA_Cours, cours, semaines, false, nullptr, [&](void*) {
-        if (H()->GenreDisponibilite == GD_IndisponibiliteDure)
+        if (HVuesDisponibilites()->GenreDisponibilite == GD_IndisponibiliteDure)
             AjouterSemainesDeLaCourante(t, semaines);
         return 0;
     });
@@ -220,7 +220,7 @@ TTableauDomaine SemainesIndisponiblesCoursParPlace(uint32_t cours, const TypeDom
 TTableauDomaine SemainesIndisponiblesRessourceParPlace(uint8_t genre, uint32_t ressource,
                                                        const TypeDomaineHebdomadaire& semaines)
 {
-    TTableauDomaine t{int32_t(PlacesSemaine())};
+    TTableauDomaine t{int32_t(PlacesSemaineVuesDisponibilites())};
     if (semaines.EstVide())
         return t;
     const uint8_t g = genre & 0x7F;
@@ -240,7 +240,7 @@ TTableauDomaine SemainesAvecPlagesLibresParJour(const TTableauDomaine& parPlace,
     const TypeInfosBase& infos = InfosBase();
     const int32_t jours = std::max(infos.NombreJours, 0);
     TTableauDomaine t(jours);
-    const uint32_t ppj = PlacesParJour();
+    const uint32_t ppj = PlacesParJourVuesDisponibilites();
     for (int32_t jour = 0; jour < jours; ++jour) {
         TypeDomaineHebdomadaire possibles{};
         for (int32_t s = 1; s <= 52; ++s) {
@@ -310,7 +310,7 @@ void CreerDisponibilitesDepuisOccupation(uint32_t ressource, uint8_t genreArticl
 
 void CreerDisponibilitesCoursDepuisGrille(uint32_t cours, TLignesAB contexte)
 {
-    TDisponibilite* h = H();
+    TDisponibilite* h = HVuesDisponibilites();
     if (!h)
         return;
     constexpr uint32_t utiles = DrapeauContexteCours::IndisponibiliteSouple | DrapeauContexteCours::Voeu |
@@ -350,8 +350,8 @@ void RemplacerDisponibilitesCoursCourant(TLignesAB contexte, const TypeDomaineHe
     for (uint8_t k = GD_Voeu; k <= GD_IndisponibiliteDure; ++k) {
         if (semaines == TypeDomaineHebdomadaire::Toutes())
             SupprimerDisponibilitesDeGenre(GA_Cours, cours, k);
-        else if (PlacesSemaine() > 0)
-            RetirerDisponibilite(GA_Cours, cours, k, semaines, PlacesSemaine() - 1, 0);
+        else if (PlacesSemaineVuesDisponibilites() > 0)
+            RetirerDisponibilite(GA_Cours, cours, k, semaines, PlacesSemaineVuesDisponibilites() - 1, 0);
     }
     CreerDisponibilitesCoursDepuisGrille(cours, contexte);
 }
@@ -481,15 +481,15 @@ void FusionnerDisponibilite(const TDisponibilite& source, uint32_t article, int3
         return;
     if (boucle) {
         AffecterDisponibilite(source.GenreArticle, article, source.GenreDisponibilite, w, fin, 0);
-        if (PlacesSemaine() > 0)
-            AffecterDisponibilite(source.GenreArticle, article, source.GenreDisponibilite, w, PlacesSemaine() - 1,
+        if (PlacesSemaineVuesDisponibilites() > 0)
+            AffecterDisponibilite(source.GenreArticle, article, source.GenreDisponibilite, w, PlacesSemaineVuesDisponibilites() - 1,
                                   debut);
     } else {
         AffecterDisponibilite(source.GenreArticle, article, source.GenreDisponibilite, w, fin, debut);
     }
 }
 
-uint32_t CalendrierDeClasse(uint32_t classe)
+uint32_t CalendrierDeClasseVuesDisponibilites(uint32_t classe)
 {
     return SurArticle(TableClasse, classe, 0u, [](void* a) { return static_cast<TClasse*>(a)->Calendrier; });
 }
@@ -503,16 +503,16 @@ bool ClasseAChangeDeCalendrier(uint32_t classeSource, const TypeTransfertBases& 
     uint32_t calendrier = 0;
     {
         BaseCouranteGuard autre(transfert.Source);
-        calendrier = CalendrierDeClasse(classeSource);
+        calendrier = CalendrierDeClasseVuesDisponibilites(classeSource);
     }
     uint32_t classe = classeSource;
     if (!TraduireReference(calendrier, "CALENDRIER") ||
         !TraduireReference(classe, TableClasse))
         return false;
-    return CalendrierDeClasse(classe) != calendrier;
+    return CalendrierDeClasseVuesDisponibilites(classe) != calendrier;
 }
 
-const Table* TableDuGenre(uint8_t ga)
+const Table* TableDuGenreVuesDisponibilites(uint8_t ga)
 {
     switch (ga) {
     case GA_Professeur:
@@ -553,7 +553,7 @@ bool FusionnerDisponibilites(TNetXi& source, TNetXi&, TypeTransfertBases& transf
     BaseCouranteGuard base(transfert.Destination);
     const TOptionsFusion* options = OptionsFusion(transfert);
     PourChaqueDisponibiliteSource(source.Base, [&](const TDisponibilite& d) {
-        const Table* t = TableDuGenre(d.GenreArticle);
+        const Table* t = TableDuGenreVuesDisponibilites(d.GenreArticle);
         uint32_t article = d.NumeroArticle;
         if (!t || !TraduireReference(article, *t) || article == 0)
             return;
@@ -561,7 +561,7 @@ bool FusionnerDisponibilites(TNetXi& source, TNetXi&, TypeTransfertBases& transf
             if (ClasseAChangeDeCalendrier(d.NumeroArticle, transfert))
                 return;
             if (options && (options->CasCalendrier() & EtatFusion::CalendriersDestination) &&
-                CalendrierDeClasse(article) != options->Calendrier)
+                CalendrierDeClasseVuesDisponibilites(article) != options->Calendrier)
                 return;
         }
         // A room of a group uses its group's availabilities.
@@ -582,7 +582,7 @@ void RenumeroterSemainesDisponibilites(int32_t p, int32_t q, int32_t r)
     const int32_t premA = TMethodesDomaine::PremiereSemaine(semA), premB = TMethodesDomaine::PremiereSemaine(semB);
     const int32_t derA = TMethodesDomaine::DerniereSemaine(semA), derB = TMethodesDomaine::DerniereSemaine(semB);
     PourChaqueDisponibilite([&] {
-        const TDisponibilite& d = *H();
+        const TDisponibilite& d = *HVuesDisponibilites();
         if (d.GenreArticle == GA_Cours)
             return;
         const TypeDomaineHebdomadaire v = d.DomaineDisponibilite;
@@ -624,7 +624,7 @@ void AjusterDisponibilitesChangementDAnnee(bool fin, const TypeDomaineHebdomadai
     if (fin) {
         const TypeDomaineHebdomadaire semA = infos.SemainesQ1, semB = infos.SemainesQ2;
         PourChaqueDisponibilite([&] {
-            const TDisponibilite& d = *H();
+            const TDisponibilite& d = *HVuesDisponibilites();
             if (d.GenreArticle == GA_Cours)
                 return;
             TypeDomaineHebdomadaire v = d.DomaineDisponibilite;
@@ -646,7 +646,7 @@ void AjusterDisponibilitesChangementDAnnee(bool fin, const TypeDomaineHebdomadai
         return;
     }
     // The resources whose availabilities are their own are rebuilt from their flags over the new weeks.
-    const uint32_t places = PlacesSemaine();
+    const uint32_t places = PlacesSemaineVuesDisponibilites();
     std::vector<uint32_t> a(places), b(places);
     auto reconstruire = [&](uint8_t ga, uint32_t article, const TypeDomaineHebdomadaire& semaines) {
         const TypeDomaineHebdomadaire w = semaines & infos.SemainesAnnee;
@@ -670,7 +670,7 @@ void AjusterDisponibilitesChangementDAnnee(bool fin, const TypeDomaineHebdomadai
                 continue;
             TypeDomaineHebdomadaire semaines = semaines1 | semaines2;
             if (genre == GenreRessource::Classe)
-                semaines = CalendrierDeClasse(n) == premierCalendrier ? semaines1 : semaines2;
+                semaines = CalendrierDeClasseVuesDisponibilites(n) == premierCalendrier ? semaines1 : semaines2;
             reconstruire(ga, n, semaines);
         }
     }
@@ -688,8 +688,8 @@ void RealignerSemainesDisponibilites(uint32_t calendrier, bool enAvant, int32_t 
         references[i] = enAvant ? DerniereSemaineAvant(*ensembles[i], semaine - 1)
                                 : PremiereSemaineDepuis(*ensembles[i], semaine);
     PourChaqueDisponibilite([&] {
-        const TDisponibilite& d = *H();
-        if (d.GenreArticle == GA_Cours || (d.GenreArticle == GA_Classe && CalendrierDeClasse(d.NumeroArticle) != calendrier))
+        const TDisponibilite& d = *HVuesDisponibilites();
+        if (d.GenreArticle == GA_Cours || (d.GenreArticle == GA_Classe && CalendrierDeClasseVuesDisponibilites(d.NumeroArticle) != calendrier))
             return;
         TypeDomaineHebdomadaire v = d.DomaineDisponibilite - plage;
         for (int i = 0; i < 2; ++i)
@@ -723,17 +723,17 @@ void ReporterAlternancesDisponibilites(const TypeDomaineHebdomadaire&, const Typ
             debut = s;
         }
     PourChaqueDisponibilite([&] {
-        const TDisponibilite& d = *H();
+        const TDisponibilite& d = *HVuesDisponibilites();
         if (d.GenreArticle == GA_Cours)
             return;
         const TypeDomaineHebdomadaire v = d.DomaineDisponibilite;
         TypeDomaineHebdomadaire n{};
         for (const TypeDomaineHebdomadaire& segment : segments) {
-            if (!Rencontre(v, segment))
+            if (!RencontreVuesDisponibilites(v, segment))
                 continue;
-            if (Contient(v, segment & ancienA))
+            if (ContientVuesDisponibilites(v, segment & ancienA))
                 n = n | (segment & semainesA);
-            if (Contient(v, segment & ancienB))
+            if (ContientVuesDisponibilites(v, segment & ancienB))
                 n = n | (segment & semainesB);
         }
         RecrireSemaines(n);
@@ -742,12 +742,12 @@ void ReporterAlternancesDisponibilites(const TypeDomaineHebdomadaire&, const Typ
 
 bool DisponibiliteHorsSemainesCalendrier(uint32_t calendrier)
 {
-    const TDisponibilite* d = H();
+    const TDisponibilite* d = HVuesDisponibilites();
     if (!d || d->GenreArticle == GA_Cours)
         return false;
     const TypeInfosBase& infos = InfosBase();
     const TypeDomaineHebdomadaire v = d->DomaineDisponibilite;
-    if (Contient(v, infos.SemainesQ1) || Contient(v, infos.SemainesQ2))
+    if (ContientVuesDisponibilites(v, infos.SemainesQ1) || ContientVuesDisponibilites(v, infos.SemainesQ2))
         return false;
     if (calendrier == 0)
         return true;
@@ -812,8 +812,8 @@ void InscrireVuesDisponibilites()
     salles.PlacesIndisponibles = [](uint32_t salle) {
         std::vector<uint32_t> places;
         ParcourirToutesDisponibilitesArticleObjet(GA_Salle, salle, {}, true, nullptr, [&](void*) {
-            if (H()->GenreDisponibilite != GD_Voeu)
-                for (uint64_t p = H()->PlaceDebut; p <= H()->PlaceFin && p < PlacesSemaine(); ++p)
+            if (HVuesDisponibilites()->GenreDisponibilite != GD_Voeu)
+                for (uint64_t p = HVuesDisponibilites()->PlaceDebut; p <= HVuesDisponibilites()->PlaceFin && p < PlacesSemaineVuesDisponibilites(); ++p)
                     places.push_back(uint32_t(p));
             return 0;
         });

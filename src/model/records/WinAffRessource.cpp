@@ -525,7 +525,7 @@ constexpr uint8_t GenreMessageConfirmation = 1, GenreMessageInformation = 3;
 bool Oui(int32_t reponse) { return reponse == ResultatMessage::Oui; }
 
 // The confirmation of a change of several elements (the box answers yes when confirmations are off).
-bool Confirmer(size_t nombre, std::string_view cle)
+bool ConfirmerAffRessource(size_t nombre, std::string_view cle)
 {
     if (nombre < 2)
         return true;
@@ -555,7 +555,7 @@ uint32_t ArticleALaPosition(void* table, int32_t index, int32_t position)
 // The cadre tables number their own indexes from 3.
 constexpr int32_t IndexCiviliteLibelle = 3, IndexDisciplineLibelleNom = 6;
 
-bool PeutModifier() { return Interface() != nullptr && !ModeConsultation(); }
+bool PeutModifier() { return Interface() != nullptr && !::ModeConsultation(); }
 
 // A class, or one of its parts, is a component of some group.
 bool ClasseOuPartiesDansUnGroupe(uint32_t classe)
@@ -583,7 +583,7 @@ void ModifierDisciplineDeLaSelection()
         return;
     const uint32_t discipline = ArticleALaPosition(disciplines, IndexDisciplineLibelleNom, ligne);
     const std::vector<ElementLocalise> elements = ElementsLocalises(s, genreAffichage);
-    if (discipline == 0 || !Confirmer(elements.size(), "WinAffRessourceConfirmerModifDiscipline"))
+    if (discipline == 0 || !ConfirmerAffRessource(elements.size(), "WinAffRessourceConfirmerModifDiscipline"))
         return;
     for (const ElementLocalise& l : elements) {
         if (!RendreCourant(l))
@@ -610,7 +610,7 @@ void ModifierCiviliteDeLaSelection()
         return;
     const uint32_t civilite = ArticleALaPosition(civilites, IndexCiviliteLibelle, ligne);
     const std::vector<ElementLocalise> elements = ElementsLocalises(s, genreAffichage);
-    if (civilite == 0 || !Confirmer(elements.size(), "WinAffRessourceConfirmerModifCivilite"))
+    if (civilite == 0 || !ConfirmerAffRessource(elements.size(), "WinAffRessourceConfirmerModifCivilite"))
         return;
     for (const ElementLocalise& l : elements) {
         if (genreAffichage == GenreAffichage::Professeurs && RendreCourant(l)) {
@@ -645,7 +645,7 @@ void ModifierSiteDeLaSelection()
     if (ligne < 1)
         return;
     const uint32_t site = ArticleALaPosition(HandleSites(), IndexSiteNom, ligne);
-    if (site == 0 || !Confirmer(elements.size(), "WinAffRessourceConfirmerModifSite"))
+    if (site == 0 || !ConfirmerAffRessource(elements.size(), "WinAffRessourceConfirmerModifSite"))
         return;
     for (const ElementLocalise& l : elements)
         if (l.Genre == GenreRessource::Salle && RendreCourant(l))
@@ -684,7 +684,7 @@ void ModifierNiveauDeLaSelection()
                                      coche)))
             return;
         reporter = coche;
-    } else if (!Confirmer(elements.size(), "WinAffRessourceConfirmerModifNiveau")) {
+    } else if (!ConfirmerAffRessource(elements.size(), "WinAffRessourceConfirmerModifNiveau")) {
         return;
     }
     for (const ElementLocalise& l : elements) {
@@ -710,7 +710,7 @@ void ModifierHSMaxDeLaSelection()
     if (ligne < 1 || ligne > Lignes)
         return;
     const std::vector<ElementLocalise> elements = ElementsLocalises(s, GenreAffichage::Professeurs);
-    if (!Confirmer(elements.size(), "WinAffRessourceConfirmerModifHSMax"))
+    if (!ConfirmerAffRessource(elements.size(), "WinAffRessourceConfirmerModifHSMax"))
         return;
     TListeCardinaux professeurs{};
     InitialiserListeCardinaux(professeurs);
@@ -743,7 +743,7 @@ void ModifierEffectifDeLaSelection()
         return;
     if (!s.SaisirEffectif(effectif) || effectif < 0)
         return;
-    if (!Confirmer(elements.size(), "WinAffRessourceConfirmerModifEffectif"))
+    if (!ConfirmerAffRessource(elements.size(), "WinAffRessourceConfirmerModifEffectif"))
         return;
     groupes::ModifierEffectifGroupesDuTableau(parGenre.r.Listes[GenreRessource::Groupe], effectif);
     if (genreAffichage == GenreAffichage::Classes) {

@@ -17,8 +17,8 @@ constexpr uint16_t CCode = offsetof(TContrat, Code), CCodeGestion = offsetof(TCo
 constexpr uint16_t LCode = sizeof(TContrat::Code), LCodeGestion = sizeof(TContrat::CodeGestion),
                    LLabelCourt = sizeof(TContrat::LabelCourt), LLabelLong = sizeof(TContrat::LabelLong);
 
-constexpr PartieCle CleCode[] = {{CCode, LCode, ComparerChainesCourtes}};
-constexpr Index IndexContrat[] = {{true, CleCode}};
+constexpr PartieCle CleCodeContrat[] = {{CCode, LCode, ComparerChainesCourtes}};
+constexpr Index IndexContrat[] = {{true, CleCodeContrat}};
 
 constexpr Champ ChampsContrat[] = {
     {0, 4, MembreIdent, 4},
@@ -36,7 +36,7 @@ constexpr ChampTrace TraceContrat[] = {
     {"LabelLong = '%s';", CLabelLong, LLabelLong},
 };
 
-std::string Libelle(const void* a)
+std::string LibelleDuContrat(const void* a)
 {
     for (auto [membre, largeur] : {std::pair{CLabelLong, LLabelLong}, std::pair{CLabelCourt, LLabelCourt},
                                    std::pair{CCodeGestion, LCodeGestion}, std::pair{CCode, LCode}})
@@ -45,7 +45,7 @@ std::string Libelle(const void* a)
     return {};
 }
 
-void Poser(uint16_t membre, uint16_t largeur, std::string_view texte)
+void PoserContrat(uint16_t membre, uint16_t largeur, std::string_view texte)
 {
     if (void* h = Handle(TableContrat))
         PoserTexte(h, membre, largeur, texte);
@@ -109,18 +109,18 @@ std::string LabelLongContratCourant() { return TexteCourant(TableContrat, CLabel
 std::string LibelleContratCourant()
 {
     const void* h = Handle(TableContrat);
-    return h ? Libelle(h) : std::string();
+    return h ? LibelleDuContrat(h) : std::string();
 }
 
 std::string LibelleContrat(uint32_t contrat)
 {
-    return SurArticle(TableContrat, contrat, std::string(), [](void* a) { return Libelle(a); });
+    return SurArticle(TableContrat, contrat, std::string(), [](void* a) { return LibelleDuContrat(a); });
 }
 
-void FixerCodeContratCourant(std::string_view code) { Poser(CCode, LCode, code); }
-void FixerCodeGestionContratCourant(std::string_view code) { Poser(CCodeGestion, LCodeGestion, code); }
-void FixerLabelCourtContratCourant(std::string_view label) { Poser(CLabelCourt, LLabelCourt, label); }
-void FixerLabelLongContratCourant(std::string_view label) { Poser(CLabelLong, LLabelLong, label); }
+void FixerCodeContratCourant(std::string_view code) { PoserContrat(CCode, LCode, code); }
+void FixerCodeGestionContratCourant(std::string_view code) { PoserContrat(CCodeGestion, LCodeGestion, code); }
+void FixerLabelCourtContratCourant(std::string_view label) { PoserContrat(CLabelCourt, LLabelCourt, label); }
+void FixerLabelLongContratCourant(std::string_view label) { PoserContrat(CLabelLong, LLabelLong, label); }
 
 bool AjouterContratCourant() { return AjouterCourant(TableContrat); }
 

@@ -68,21 +68,21 @@ constexpr Champ ChampsAncien[] = {
 constexpr Disposition DispositionAncienne{40, ChampsAncien};
 
 const D& Dv(const void* a) { return *static_cast<const D*>(a); }
-D* Courante() { return Article<D>(TableDivisionGEP); }
+D* DivisionGEPCourante() { return Article<D>(TableDivisionGEP); }
 
-const CrochetsDivisionsGEP& C() { return CrochetsDesDivisionsGEP(); }
+const CrochetsDivisionsGEP& CDivisionGEP() { return CrochetsDesDivisionsGEP(); }
 
 uint32_t ProfesseurGEPDIdent(uint32_t ident)
 {
-    return ident != 0 && C().ProfesseurGEPDIdent ? C().ProfesseurGEPDIdent(ident) : 0;
+    return ident != 0 && CDivisionGEP().ProfesseurGEPDIdent ? CDivisionGEP().ProfesseurGEPDIdent(ident) : 0;
 }
 uint32_t IdentProfesseurGEP(uint32_t professeur)
 {
-    return professeur != 0 && C().IdentProfesseurGEP ? C().IdentProfesseurGEP(professeur) : 0;
+    return professeur != 0 && CDivisionGEP().IdentProfesseurGEP ? CDivisionGEP().IdentProfesseurGEP(professeur) : 0;
 }
 bool ProfesseurGEPExiste(uint32_t professeur) { return IdentProfesseurGEP(professeur) != 0; }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureDivisionGEP(void* article, const Disposition& lue)
 {
     D& d = *static_cast<D*>(article);
     if (lue.taille < 48)
@@ -101,7 +101,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return d.ProfPrincipal != 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureDivisionGEP(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = IdentProfesseurGEP(Dv(article).ProfPrincipal);
     octets::PutU32(fichier + 32, ident);
@@ -120,7 +120,7 @@ bool AvantChargement(TNetXi&, int32_t)
 
 // References through the merge's translations; the contract too, so that a division never keeps a
 // record number of the other base.
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionDivisionGEP(void* article, const TypeTransfertBases& transfert)
 {
     D& d = *static_cast<D*>(article);
     uint32_t etablissement = d.Etablissement;
@@ -142,7 +142,6 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     return true;
 }
 
-std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceDivisionGEP[] = {
     {"Nom = '%s';", MNom, LNom},
@@ -151,7 +150,7 @@ constexpr ChampTrace TraceDivisionGEP[] = {
     {"NumeroProfPrincipal = %d;", MProf, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentProfesseurGEP(n); },
      [](uint32_t n, int32_t indentation) {
-         return C().TracerProfesseurGEP ? C().TracerProfesseurGEP(n, (1u << 5) | (1u << 6), indentation)
+         return CDivisionGEP().TracerProfesseurGEP ? CDivisionGEP().TracerProfesseurGEP(n, (1u << 5) | (1u << 6), indentation)
                                         : std::string();
      }},
     {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Dv(a).Traite != 0); }},
@@ -160,7 +159,7 @@ constexpr ChampTrace TraceDivisionGEP[] = {
     {"Contrat = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return CodeContrat(Dv(a).Contrat); }},
 };
 
-bool Changer(uint8_t variante, const std::function<void(D&)>& changer)
+bool ChangerDivisionGEP(uint8_t variante, const std::function<void(D&)>& changer)
 {
     return ModifierCourant(TableDivisionGEP, variante, [&](void* a) { changer(*static_cast<D*>(a)); });
 }
@@ -190,8 +189,8 @@ const TestDivision TestsDivision[] = {
      "Correction impossible pour la divisionGEP "},
     // Without the link table nothing tells a part from an orphan.
     {[](const D& d) {
-         return d.Partie == 0 || !C().RattacheeADivisionParente ||
-                C().RattacheeADivisionParente(XiNumeroCourant(Courante()));
+         return d.Partie == 0 || !CDivisionGEP().RattacheeADivisionParente ||
+                CDivisionGEP().RattacheeADivisionParente(XiNumeroCourant(DivisionGEPCourante()));
      },
      "Partie de DivisionGEP sans divisionGEP ", [] {}, "Correction impossible pour la partie de divisionGEP "},
     {[](const D& d) { return EtablissementExiste(d.Etablissement); },
@@ -236,9 +235,9 @@ bool VerifierDivisionsGEP(bool reparer, bool signaler)
 // A whole division takes its part divisions with it.
 void SupprimerParties(uint32_t division)
 {
-    if (!C().PartiesDeDivision || PartieDivisionGEP(division))
+    if (!CDivisionGEP().PartiesDeDivision || PartieDivisionGEP(division))
         return;
-    for (uint32_t partie : C().PartiesDeDivision(division))
+    for (uint32_t partie : CDivisionGEP().PartiesDeDivision(division))
         if (partie != division)
             SupprimerDivisionGEP(partie, false);
 }
@@ -296,9 +295,9 @@ const Table TableDivisionGEP{
     .trace = TraceDivisionGEP,
     .champsIdentifiants = 1,
     .liens = LiensDivision,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .preparerFusion = PreparerFusionDivisionGEP,
+    .apresLecture = ApresLectureDivisionGEP,
+    .apresEcriture = ApresEcritureDivisionGEP,
     .etat = EtatDe<D>,
     .aDeclarer = EtatADeclarer<D>,
     .verifier = VerifierDivisionsGEP,
@@ -337,7 +336,7 @@ bool ChercherDivisionGEPDIdent(uint32_t ident) { return ChercherIdent(TableDivis
 
 bool ChercherDivisionGEP(uint32_t etablissement, bool partie, std::string_view nom)
 {
-    D* d = Courante();
+    D* d = DivisionGEPCourante();
     if (!d)
         return false;
     std::memset(d, 0, sizeof *d);
@@ -348,7 +347,7 @@ bool ChercherDivisionGEP(uint32_t etablissement, bool partie, std::string_view n
 
 bool ChercherDivisionGEPParNom(bool partie, std::string_view nom)
 {
-    D* d = Courante();
+    D* d = DivisionGEPCourante();
     if (!d)
         return false;
     std::memset(d, 0, sizeof *d);
@@ -370,7 +369,7 @@ bool ChercherDivisionGEPParNom(bool partie, std::string_view nom)
 
 uint32_t DivisionGEPDeNom(std::string_view nom, bool partie)
 {
-    D* d = Courante();
+    D* d = DivisionGEPCourante();
     if (!d)
         return 0;
     XiPositionGuard garde(d);
@@ -407,10 +406,10 @@ uint32_t NombreDeDivisionsGEP() { return Nombre(TableDivisionGEP); }
 
 bool ListerDivisionsGEPDuGroupeGEP(uint32_t groupeGEP, TListeCardinaux& liste)
 {
-    if (C().DivisionsDuGroupeGEP)
-        for (uint32_t division : C().DivisionsDuGroupeGEP(groupeGEP)) {
+    if (CDivisionGEP().DivisionsDuGroupeGEP)
+        for (uint32_t division : CDivisionGEP().DivisionsDuGroupeGEP(groupeGEP)) {
             if (PartieDivisionGEP(division))
-                division = C().DivisionParente ? C().DivisionParente(division) : 0;
+                division = CDivisionGEP().DivisionParente ? CDivisionGEP().DivisionParente(division) : 0;
             if (division != 0)
                 AjouterDansListeTrieeSansDoublon(division, liste);
         }
@@ -438,18 +437,18 @@ bool ParcourirDivisionsGEPEntieres(const std::function<bool()>& routine)
 
 bool ParcourirDivisionsGEPDeProfesseurGEP(uint32_t professeur, const std::function<bool()>& routine)
 {
-    return Parcourir(TableDivisionGEP, 0, [&] { return Courante()->ProfPrincipal == professeur && routine(); });
+    return Parcourir(TableDivisionGEP, 0, [&] { return DivisionGEPCourante()->ProfPrincipal == professeur && routine(); });
 }
 
 bool ParcourirDivisionsGEPDeProfesseurGEPCourant(const std::function<bool()>& routine)
 {
-    const uint32_t professeur = C().ProfesseurGEPCourant ? C().ProfesseurGEPCourant() : 0;
+    const uint32_t professeur = CDivisionGEP().ProfesseurGEPCourant ? CDivisionGEP().ProfesseurGEPCourant() : 0;
     return professeur != 0 && ParcourirDivisionsGEPDeProfesseurGEP(professeur, routine);
 }
 
 bool ParcourirDivisionsGEPDeEtablissement(uint32_t etablissement, const std::function<bool()>& routine)
 {
-    return Parcourir(TableDivisionGEP, 3, [&] { return Courante()->Etablissement == etablissement && routine(); });
+    return Parcourir(TableDivisionGEP, 3, [&] { return DivisionGEPCourante()->Etablissement == etablissement && routine(); });
 }
 
 bool PourChaqueDivisionGEPDuTableau(TListeCardinaux& liste, const std::function<bool()>& routine)
@@ -464,31 +463,31 @@ std::string NomDivisionGEP(uint32_t division) { return Texte(TableDivisionGEP, d
 
 std::string TexteEffectifDivisionGEPCourante()
 {
-    const D* d = Courante();
+    const D* d = DivisionGEPCourante();
     return d ? std::to_string(d->Effectif) : std::string();
 }
 
 std::string TextePartieDivisionGEPCourante()
 {
-    const D* d = Courante();
+    const D* d = DivisionGEPCourante();
     return TexteVraiFaux(d && d->Partie != 0);
 }
 
 std::string TexteTraiteDivisionGEPCourante()
 {
-    const D* d = Courante();
+    const D* d = DivisionGEPCourante();
     return TexteVraiFaux(d && d->Traite != 0);
 }
 
 std::string NomEtablissementDeDivisionGEPCourante()
 {
-    const D* d = Courante();
+    const D* d = DivisionGEPCourante();
     return d ? NomEtablissement(d->Etablissement) : std::string();
 }
 
 std::string CodeContratDeDivisionGEPCourante()
 {
-    const D* d = Courante();
+    const D* d = DivisionGEPCourante();
     return d ? CodeContrat(d->Contrat) : std::string();
 }
 
@@ -496,7 +495,7 @@ std::string CodeContratDeDivisionGEPCourante()
 
 void InitialiserDivisionGEPCourante()
 {
-    D* d = Courante();
+    D* d = DivisionGEPCourante();
     if (!d)
         return;
     InitialiserCourant(TableDivisionGEP);
@@ -508,13 +507,13 @@ bool AjouterDivisionGEPCourante() { return AjouterCourant(TableDivisionGEP); }
 
 void FixerNomDivisionGEPCourante(std::string_view nom)
 {
-    if (D* d = Courante())
+    if (D* d = DivisionGEPCourante())
         PoserTexte(d, MNom, LNom, nom);
 }
 
 void FixerPartieDivisionGEPCourante(bool partie)
 {
-    if (D* d = Courante())
+    if (D* d = DivisionGEPCourante())
         d->Partie = partie ? 1 : 0;
 }
 
@@ -531,7 +530,7 @@ bool SupprimerDivisionsGEPDuTableau(TListeCardinaux& liste)
 
 bool ModifierNomDivisionGEPCourante(std::string_view nom)
 {
-    return Changer(0x00, [&](D& d) { PoserTexte(&d, MNom, LNom, nom); });
+    return ChangerDivisionGEP(0x00, [&](D& d) { PoserTexte(&d, MNom, LNom, nom); });
 }
 
 bool ModifierNomDivisionGEP(uint32_t division, std::string_view nom)
@@ -541,31 +540,31 @@ bool ModifierNomDivisionGEP(uint32_t division, std::string_view nom)
 
 bool ModifierEffectifDivisionGEPCourante(int32_t effectif)
 {
-    return Changer(0x02, [&](D& d) { d.Effectif = effectif; });
+    return ChangerDivisionGEP(0x02, [&](D& d) { d.Effectif = effectif; });
 }
 
 bool ModifierProfPrincipalDivisionGEPCourante(uint32_t professeur)
 {
     if (professeur != 0 && !ProfesseurGEPExiste(professeur))
         return false;
-    return Changer(0x06, [&](D& d) { d.ProfPrincipal = professeur; });
+    return ChangerDivisionGEP(0x06, [&](D& d) { d.ProfPrincipal = professeur; });
 }
 
 bool ModifierTraiteDivisionGEPCourante(bool traite)
 {
-    return Changer(0x08, [&](D& d) { d.Traite = traite ? 1 : 0; });
+    return ChangerDivisionGEP(0x08, [&](D& d) { d.Traite = traite ? 1 : 0; });
 }
 
 bool ModifierANFFDivisionGEPCourante(std::string_view anff)
 {
-    return Changer(0x0A, [&](D& d) { PoserTexte(&d, MANFF, LANFF, anff); });
+    return ChangerDivisionGEP(0x0A, [&](D& d) { PoserTexte(&d, MANFF, LANFF, anff); });
 }
 
 bool ModifierEtablissementDivisionGEPCourante(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return Changer(0x0C, [&](D& d) { d.Etablissement = etablissement; });
+    return ChangerDivisionGEP(0x0C, [&](D& d) { d.Etablissement = etablissement; });
 }
 
 bool ModifierEtablissementDivisionGEP(uint32_t division, uint32_t etablissement)
@@ -577,7 +576,7 @@ bool ModifierContratDivisionGEPCourante(uint32_t contrat)
 {
     if (!ContratExiste(contrat))
         return false;
-    return Changer(0x0E, [&](D& d) { d.Contrat = contrat; });
+    return ChangerDivisionGEP(0x0E, [&](D& d) { d.Contrat = contrat; });
 }
 
 // ---- Conversion ----
@@ -600,9 +599,9 @@ void FusionnerDivisionsGEPHomonymes()
         if (divisions.size() < 2)
             continue;
         uint32_t garde = divisions.front();
-        if (C().UtiliseeParClasse)
+        if (CDivisionGEP().UtiliseeParClasse)
             for (uint32_t n : divisions)
-                if (C().UtiliseeParClasse(n)) {
+                if (CDivisionGEP().UtiliseeParClasse(n)) {
                     garde = n;
                     break;
                 }
@@ -613,8 +612,8 @@ void FusionnerDivisionsGEPHomonymes()
         SupprimerDivisionsGEPDuTableau(autres.Liste);
         const std::string nom = Windows1252VersUtf8(std::get<2>(cle));
         ModifierNomDivisionGEP(garde, nom);
-        if (C().NommerDansClasses)
-            C().NommerDansClasses(garde, nom);
+        if (CDivisionGEP().NommerDansClasses)
+            CDivisionGEP().NommerDansClasses(garde, nom);
     }
 }
 

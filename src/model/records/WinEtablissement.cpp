@@ -1,6 +1,7 @@
 #include "model/records/WinEtablissement.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
@@ -27,7 +28,7 @@ using namespace cadre;
 namespace {
 
 using E = TEtablissement;
-constexpr uint16_t MNom = offsetof(E, Nom), MRang = offsetof(E, RangEtablissement), MAdresse = offsetof(E, Adresse),
+constexpr uint16_t MNomEtablissement = offsetof(E, Nom), MRang = offsetof(E, RangEtablissement), MAdresse = offsetof(E, Adresse),
                    MGenre = offsetof(E, GenreEtablissement), MRNE = offsetof(E, NumeroRNE), MCP = offsetof(E, CP),
                    MVille = offsetof(E, Ville), MAcademie = offsetof(E, Academie),
                    MDepartement = offsetof(E, Departement), MTelSecretariat = offsetof(E, TelSecretariat),
@@ -36,16 +37,16 @@ constexpr uint16_t MNom = offsetof(E, Nom), MRang = offsetof(E, RangEtablissemen
                    MAnnee = offsetof(E, AnneeScolaireSTS), MStatut = offsetof(E, Statut),
                    MSensible = offsetof(E, Sensible), MOrigine = offsetof(E, OrigineConstruction),
                    MChemin = offsetof(E, CheminExportSolvane);
-constexpr uint16_t LNom = 256, LAdresse = 256, LRNE = 9, LCP = 6, LVille = 31, LAcademie = 31, LDepartement = 41,
+constexpr uint16_t LNomEtablissement = 256, LAdresse = 256, LRNE = 9, LCP = 6, LVille = 31, LAcademie = 31, LDepartement = 41,
                    LTel = 21, LChemin = 256;
 
-constexpr PartieCle CleRang[] = {{MRang, 4, ComparerEntiers}};
+constexpr PartieCle CleRangEtablissement[] = {{MRang, 4, ComparerEntiers}};
 constexpr PartieCle CleRNE[] = {{MRNE, LRNE, ComparerChainesCourtes}};
-constexpr Index IndexEtablissement[] = {{false, CleRang}, {true, CleRNE}};
+constexpr Index IndexEtablissement[] = {{false, CleRangEtablissement}, {true, CleRNE}};
 
 // Bytes 0 to 719, the same in every layout.
 #define CHAMPS_COMMUNS                                                                                                \
-    {0, 4, MembreIdent, 4}, {4, 256, MNom, LNom, Conversion::Texte}, {260, 4, MRang, 4},                              \
+    {0, 4, MembreIdent, 4}, {4, 256, MNomEtablissement, LNomEtablissement, Conversion::Texte}, {260, 4, MRang, 4},                              \
         {264, 256, MAdresse, LAdresse, Conversion::Texte},                                                           \
         {520, 4, MGenre, 4, Conversion::Reference, &TableGenreEtablissement, RegleReference::AbandonnerSiInconnue},   \
         {524, 9, MRNE, LRNE, Conversion::Texte}, {533, 6, MCP, LCP, Conversion::Texte},                              \
@@ -77,10 +78,10 @@ constexpr Disposition DispositionsEtablissement[] = {
 };
 
 const E& Et(const void* a) { return *static_cast<const E*>(a); }
-E* Courant() { return Article<E>(TableEtablissement); }
+E* LEtablissementCourant() { return Article<E>(TableEtablissement); }
 
 // Before the origin was stored, a base with a GEP files date was built from GEP.
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureEtablissement(void* article, const Disposition& lue)
 {
     auto& e = *static_cast<E*>(article);
     if (lue.taille == 720)
@@ -106,15 +107,14 @@ std::string TexteOrigine(uint8_t origine)
     return origine < 4 ? textes[origine] : std::string();
 }
 
-std::string TexteDate(double date, std::string_view format)
+std::string TexteDateEtablissement(double date, std::string_view format)
 {
     return date > 0 ? FormatDateTime(format, date) : std::string();
 }
 
-std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceEtablissement[] = {
-    {"Nom = '%s';", MNom, LNom},
+    {"Nom = '%s';", MNomEtablissement, LNomEtablissement},
     {"RangEtablissement = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::to_string(Et(a).RangEtablissement); }},
     {"Adresse = '%s';", MAdresse, LAdresse},
@@ -128,7 +128,7 @@ constexpr ChampTrace TraceEtablissement[] = {
     {"TelScolarite = '%s';", MTelScolarite, LTel},
     {"Fax = '%s';", MFax, LTel},
     {"Date Fichiers GEP = '%s';", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteDate(Et(a).DateFichiersGEP, "dd mmmm yyyy"); }},
+     [](const void* a) { return TexteDateEtablissement(Et(a).DateFichiersGEP, "dd mmmm yyyy"); }},
     {"NumeroRNE STS = '%s';", MRNESTS, LRNE},
     {"Annee scolaire STS = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::to_string(Et(a).AnneeScolaireSTS); }},
@@ -141,15 +141,15 @@ constexpr ChampTrace TraceEtablissement[] = {
 
 // Every change of the table goes through here: the principal establishment's protection only guards
 // its deletion.
-bool Changer(uint8_t variante, const std::function<void(E&)>& changer)
+bool ChangerEtablissement(uint8_t variante, const std::function<void(E&)>& changer)
 {
     return ModifierCourant(
         TableEtablissement, variante, [&](void* a) { changer(*static_cast<E*>(a)); }, true);
 }
 
-bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
+bool ChangerTexteEtablissement(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
 {
-    return Changer(variante, [&](E& e) { PoserTexte(&e, membre, largeur, texte); });
+    return ChangerEtablissement(variante, [&](E& e) { PoserTexte(&e, membre, largeur, texte); });
 }
 
 // The same change on record n, the current record kept.
@@ -338,7 +338,7 @@ void MontrerEchec(const std::string& texte, const std::string& titre)
 
 // ---- Hooks lent to the other units ----
 
-void InstallerTransfert()
+void InstallerTransfertEtablissement()
 {
     TEtablissementsTransfert& t = CrochetsDuTransfert().Etablissements;
     t.DeRang = [](int32_t rang) -> uint32_t {
@@ -390,7 +390,7 @@ const Table TableEtablissement{
     .passesFusion = 0b1011,
     .defauts = CreerEtablissementsParDefaut,
     .protege = Protege,
-    .apresLecture = ApresLecture,
+    .apresLecture = ApresLectureEtablissement,
     .etat = EtatDe<E>,
     .aDeclarer = EtatADeclarer<E>,
     .verifier = VerifierEtablissements,
@@ -420,7 +420,7 @@ void InscrireTableEtablissement()
         return ParcourirEtablissementsDeGenre(genre, [] { return true; });
     });
     CrochetsDApresChargement().OptionPremierEtablissement = [] { return int32_t(OptionPremierEtablissement()); };
-    InstallerTransfert();
+    InstallerTransfertEtablissement();
 }
 
 void CreerEtablissementsParDefaut()
@@ -429,7 +429,7 @@ void CreerEtablissementsParDefaut()
     if (Nombre(TableEtablissement) != 0 || !Handle(TableEtablissement))
         return;
     InitialiserEtablissementCourant();
-    PoserTexte(Courant(), MNom, LNom, TraduireCle("WinEtablissementNomParDefaut"));
+    PoserTexte(LEtablissementCourant(), MNomEtablissement, LNomEtablissement, TraduireCle("WinEtablissementNomParDefaut"));
     AjouterEtablissementCourant();
 }
 
@@ -440,7 +440,7 @@ bool ChercherEtablissementDIdent(uint32_t ident) { return ChercherIdent(TableEta
 
 bool ChercherEtablissementDeRang(int32_t rang)
 {
-    E* e = Courant();
+    E* e = LEtablissementCourant();
     if (!e)
         return false;
     InitialiserEtablissementCourant();
@@ -453,7 +453,7 @@ bool ChercherEtablissementPrincipal() { return ChercherEtablissementDeRang(0); }
 
 bool ChercherEtablissementParRNE(std::string_view rne)
 {
-    if (!Courant())
+    if (!LEtablissementCourant())
         return false;
     InitialiserEtablissementCourant();
     return ChercherTexte(TableEtablissement, 4, MRNE, LRNE, CouperRNE(rne));
@@ -476,7 +476,7 @@ uint32_t EtablissementCourant()
 
 bool EstEtablissementPrincipalCourant()
 {
-    const E* e = Courant();
+    const E* e = LEtablissementCourant();
     return e && e->RangEtablissement == 0;
 }
 
@@ -498,7 +498,7 @@ bool ExisteEtablissementDeRNE(std::string_view rne)
 {
     const std::string cherche = MajusculesLocales(CouperRNE(rne));
     return Parcourir(TableEtablissement, 0,
-                     [&] { return MajusculesLocales(LireTexte(Courant(), MRNE, LRNE)) == cherche; });
+                     [&] { return MajusculesLocales(LireTexte(LEtablissementCourant(), MRNE, LRNE)) == cherche; });
 }
 
 uint32_t NombreDEtablissements() { return Nombre(TableEtablissement); }
@@ -508,7 +508,7 @@ uint32_t NombreEtablissementsAvecRNE()
 {
     uint32_t nombre = 0;
     Parcourir(TableEtablissement, 0, [&] {
-        if (Courant()->NumeroRNE[0] != 0)
+        if (LEtablissementCourant()->NumeroRNE[0] != 0)
             ++nombre;
         return false;
     });
@@ -546,7 +546,7 @@ bool EstBaseGEPMonoEtablissement()
 
 bool ExisteEtablissementAvecDateGEP()
 {
-    return Parcourir(TableEtablissement, 0, [] { return Courant()->DateFichiersGEP != 0; });
+    return Parcourir(TableEtablissement, 0, [] { return LEtablissementCourant()->DateFichiersGEP != 0; });
 }
 
 uint32_t EtablissementDeRemplacement(uint32_t supprime)
@@ -569,7 +569,7 @@ bool ParcourirEtablissements(int32_t index, const std::function<bool()>& routine
 
 bool ParcourirEtablissementsDeGenre(uint32_t genre, const std::function<bool()>& routine)
 {
-    return Parcourir(TableEtablissement, 0, [&] { return Courant()->GenreEtablissement == genre && routine(); });
+    return Parcourir(TableEtablissement, 0, [&] { return LEtablissementCourant()->GenreEtablissement == genre && routine(); });
 }
 
 bool ParcourirEtablissementsDeGenreCourant(const std::function<bool()>& routine)
@@ -594,36 +594,36 @@ bool RetirerGenreEtablissementCourant()
 // ---- Texts ----
 
 namespace {
-std::string TexteDe(uint32_t etablissement, uint16_t membre, uint16_t largeur)
+std::string TexteDeEtablissement(uint32_t etablissement, uint16_t membre, uint16_t largeur)
 {
     return Texte(TableEtablissement, etablissement, membre, largeur);
 }
 std::string TexteCourantDe(uint16_t membre, uint16_t largeur) { return TexteCourant(TableEtablissement, membre, largeur); }
 
-std::string Libelle(const E& e, bool complet)
+std::string LibelleDEtablissement(const E& e, bool complet)
 {
-    std::string texte = LibelleGenreEtablissement(e.GenreEtablissement) + " " + LireTexte(&e, MNom, LNom);
+    std::string texte = LibelleGenreEtablissement(e.GenreEtablissement) + " " + LireTexte(&e, MNomEtablissement, LNomEtablissement);
     if (complet)
         texte += " - " + LireTexte(&e, MRNE, LRNE);
     return texte;
 }
 } // namespace
 
-std::string NomEtablissementCourant() { return TexteCourantDe(MNom, LNom); }
-std::string NomEtablissement(uint32_t etablissement) { return TexteDe(etablissement, MNom, LNom); }
+std::string NomEtablissementCourant() { return TexteCourantDe(MNomEtablissement, LNomEtablissement); }
+std::string NomEtablissement(uint32_t etablissement) { return TexteDeEtablissement(etablissement, MNomEtablissement, LNomEtablissement); }
 std::string AdresseEtablissementCourant() { return TexteCourantDe(MAdresse, LAdresse); }
 std::string ChampTexteEtablissementCourant() { return TexteCourantDe(MRNE, LRNE); }
-std::string ChampTexteEtablissement(uint32_t etablissement) { return TexteDe(etablissement, MRNE, LRNE); }
+std::string ChampTexteEtablissement(uint32_t etablissement) { return TexteDeEtablissement(etablissement, MRNE, LRNE); }
 std::string CPEtablissementCourant() { return TexteCourantDe(MCP, LCP); }
 std::string VilleEtablissementCourant() { return TexteCourantDe(MVille, LVille); }
-std::string VilleEtablissement(uint32_t etablissement) { return TexteDe(etablissement, MVille, LVille); }
+std::string VilleEtablissement(uint32_t etablissement) { return TexteDeEtablissement(etablissement, MVille, LVille); }
 std::string AcademieEtablissementCourant() { return TexteCourantDe(MAcademie, LAcademie); }
-std::string AcademieEtablissement(uint32_t etablissement) { return TexteDe(etablissement, MAcademie, LAcademie); }
+std::string AcademieEtablissement(uint32_t etablissement) { return TexteDeEtablissement(etablissement, MAcademie, LAcademie); }
 std::string TelSecretariatEtablissementCourant() { return TexteCourantDe(MTelSecretariat, LTel); }
 
 std::string LibelleGenreDeEtablissementCourant()
 {
-    const E* e = Courant();
+    const E* e = LEtablissementCourant();
     return e ? LibelleGenreEtablissement(e->GenreEtablissement) : std::string();
 }
 
@@ -636,60 +636,60 @@ std::string LibelleGenreDeEtablissement(uint32_t etablissement)
 
 std::string TexteDateFichiersGEPEtablissementCourant(std::string_view format)
 {
-    const E* e = Courant();
-    return e ? TexteDate(e->DateFichiersGEP, format) : std::string();
+    const E* e = LEtablissementCourant();
+    return e ? TexteDateEtablissement(e->DateFichiersGEP, format) : std::string();
 }
 
 std::string TexteDateFichiersGEPEtablissement(uint32_t etablissement, std::string_view format)
 {
     return SurArticle(TableEtablissement, etablissement, std::string(),
-                      [&](void* a) { return TexteDate(Et(a).DateFichiersGEP, format); });
+                      [&](void* a) { return TexteDateEtablissement(Et(a).DateFichiersGEP, format); });
 }
 
 std::string NumeroRNESTSEtablissementCourant() { return TexteCourantDe(MRNESTS, LRNE); }
 
 std::string TexteAnneeScolaireSTSEtablissementCourant()
 {
-    const E* e = Courant();
+    const E* e = LEtablissementCourant();
     return e ? std::to_string(e->AnneeScolaireSTS) : std::string();
 }
 
 std::string TexteStatutEtablissementCourant()
 {
-    const E* e = Courant();
+    const E* e = LEtablissementCourant();
     return e ? TexteStatut(e->Statut) : std::string();
 }
 
 std::string TexteSensibleEtablissementCourant()
 {
-    const E* e = Courant();
+    const E* e = LEtablissementCourant();
     return TexteVraiFaux(e && e->Sensible != 0);
 }
 
 std::string TexteOrigineConstructionEtablissementCourant()
 {
-    const E* e = Courant();
+    const E* e = LEtablissementCourant();
     return e ? TexteOrigine(e->OrigineConstruction) : std::string();
 }
 
 std::string CheminExportSolvaneEtablissementCourant() { return TexteCourantDe(MChemin, LChemin); }
-std::string CheminExportSolvaneEtablissement(uint32_t etablissement) { return TexteDe(etablissement, MChemin, LChemin); }
+std::string CheminExportSolvaneEtablissement(uint32_t etablissement) { return TexteDeEtablissement(etablissement, MChemin, LChemin); }
 
 std::string LibelleCompletEtablissementCourant()
 {
-    const E* e = Courant();
-    return e ? Libelle(*e, true) : std::string();
+    const E* e = LEtablissementCourant();
+    return e ? LibelleDEtablissement(*e, true) : std::string();
 }
 
 std::string LibelleEtablissementCourant()
 {
-    const E* e = Courant();
-    return e ? Libelle(*e, false) : std::string();
+    const E* e = LEtablissementCourant();
+    return e ? LibelleDEtablissement(*e, false) : std::string();
 }
 
 std::string LibelleEtablissement(uint32_t etablissement)
 {
-    return SurArticle(TableEtablissement, etablissement, std::string(), [](void* a) { return Libelle(Et(a), false); });
+    return SurArticle(TableEtablissement, etablissement, std::string(), [](void* a) { return LibelleDEtablissement(Et(a), false); });
 }
 
 // ---- Edits ----
@@ -704,11 +704,11 @@ bool CreerEtablissement(int32_t rang)
 
 bool CreerEtablissementPrincipalDepuis(const TDescriptionEtablissement& d)
 {
-    E* e = Courant();
+    E* e = LEtablissementCourant();
     if (!e)
         return false;
     InitialiserEtablissementCourant();
-    PoserTexte(e, MNom, LNom, d.Nom);
+    PoserTexte(e, MNomEtablissement, LNomEtablissement, d.Nom);
     PoserTexte(e, MAdresse, LAdresse, d.Adresse);
     e->GenreEtablissement = d.Genre != 0 ? d.Genre : GenreEtablissementSansLibelle();
     PoserTexte(e, MRNE, LRNE, d.NumeroRNE);
@@ -724,11 +724,11 @@ bool CreerEtablissementPrincipalDepuis(const TDescriptionEtablissement& d)
 
 bool SupprimerEtablissementCourant(bool forcer) { return SupprimerCourant(TableEtablissement, forcer); }
 
-bool ModifierNomEtablissementCourant(std::string_view texte) { return ChangerTexte(0x00, MNom, LNom, texte); }
+bool ModifierNomEtablissementCourant(std::string_view texte) { return ChangerTexteEtablissement(0x00, MNomEtablissement, LNomEtablissement, texte); }
 
 bool ModifierRangEtablissementCourant(int32_t rang)
 {
-    return Changer(0x01, [&](E& e) { e.RangEtablissement = rang; });
+    return ChangerEtablissement(0x01, [&](E& e) { e.RangEtablissement = rang; });
 }
 
 bool ModifierRangEtablissement(uint32_t etablissement, int32_t rang)
@@ -738,14 +738,14 @@ bool ModifierRangEtablissement(uint32_t etablissement, int32_t rang)
 
 bool ModifierAdresseEtablissementCourant(std::string_view texte)
 {
-    return ChangerTexte(0x02, MAdresse, LAdresse, texte);
+    return ChangerTexteEtablissement(0x02, MAdresse, LAdresse, texte);
 }
 
 bool ModifierGenreEtablissementCourant(uint32_t genre)
 {
     if (genre != 0 && !GenreEtablissementExiste(genre))
         return false;
-    return Changer(0x03, [&](E& e) { e.GenreEtablissement = genre; });
+    return ChangerEtablissement(0x03, [&](E& e) { e.GenreEtablissement = genre; });
 }
 
 bool ModifierGenreEtablissement(uint32_t etablissement, uint32_t genre)
@@ -753,18 +753,18 @@ bool ModifierGenreEtablissement(uint32_t etablissement, uint32_t genre)
     return SurEtablissement(etablissement, [&] { return ModifierGenreEtablissementCourant(genre); });
 }
 
-bool ModifierNumeroRNEEtablissementCourant(std::string_view rne) { return ChangerTexte(0x04, MRNE, LRNE, rne); }
+bool ModifierNumeroRNEEtablissementCourant(std::string_view rne) { return ChangerTexteEtablissement(0x04, MRNE, LRNE, rne); }
 
 bool ModifierNumeroRNEEtablissement(uint32_t etablissement, std::string_view rne)
 {
     return SurEtablissement(etablissement, [&] { return ModifierNumeroRNEEtablissementCourant(rne); });
 }
 
-bool ModifierCPEtablissementCourant(std::string_view texte) { return ChangerTexte(0x05, MCP, LCP, texte); }
-bool ModifierVilleEtablissementCourant(std::string_view texte) { return ChangerTexte(0x06, MVille, LVille, texte); }
+bool ModifierCPEtablissementCourant(std::string_view texte) { return ChangerTexteEtablissement(0x05, MCP, LCP, texte); }
+bool ModifierVilleEtablissementCourant(std::string_view texte) { return ChangerTexteEtablissement(0x06, MVille, LVille, texte); }
 bool ModifierAcademieEtablissementCourant(std::string_view texte)
 {
-    return ChangerTexte(0x07, MAcademie, LAcademie, texte);
+    return ChangerTexteEtablissement(0x07, MAcademie, LAcademie, texte);
 }
 bool ModifierAcademieEtablissement(uint32_t etablissement, std::string_view texte)
 {
@@ -772,7 +772,7 @@ bool ModifierAcademieEtablissement(uint32_t etablissement, std::string_view text
 }
 bool ModifierDepartementEtablissementCourant(std::string_view texte)
 {
-    return ChangerTexte(0x08, MDepartement, LDepartement, texte);
+    return ChangerTexteEtablissement(0x08, MDepartement, LDepartement, texte);
 }
 bool ModifierDepartementEtablissement(uint32_t etablissement, std::string_view texte)
 {
@@ -780,17 +780,17 @@ bool ModifierDepartementEtablissement(uint32_t etablissement, std::string_view t
 }
 bool ModifierTelSecretariatEtablissementCourant(std::string_view texte)
 {
-    return ChangerTexte(0x09, MTelSecretariat, LTel, texte);
+    return ChangerTexteEtablissement(0x09, MTelSecretariat, LTel, texte);
 }
 bool ModifierTelScolariteEtablissementCourant(std::string_view texte)
 {
-    return ChangerTexte(0x0A, MTelScolarite, LTel, texte);
+    return ChangerTexteEtablissement(0x0A, MTelScolarite, LTel, texte);
 }
-bool ModifierFaxEtablissementCourant(std::string_view texte) { return ChangerTexte(0x0B, MFax, LTel, texte); }
+bool ModifierFaxEtablissementCourant(std::string_view texte) { return ChangerTexteEtablissement(0x0B, MFax, LTel, texte); }
 
 bool ModifierDateFichiersGEPEtablissementCourant(double date)
 {
-    return Changer(0x0C, [&](E& e) { e.DateFichiersGEP = date; });
+    return ChangerEtablissement(0x0C, [&](E& e) { e.DateFichiersGEP = date; });
 }
 
 bool ModifierDateFichiersGEPEtablissement(uint32_t etablissement, double date)
@@ -800,12 +800,12 @@ bool ModifierDateFichiersGEPEtablissement(uint32_t etablissement, double date)
 
 bool ModifierAnneeScolaireSTSEtablissementCourant(int32_t annee)
 {
-    return Changer(0x0E, [&](E& e) { e.AnneeScolaireSTS = annee; });
+    return ChangerEtablissement(0x0E, [&](E& e) { e.AnneeScolaireSTS = annee; });
 }
 
 bool ModifierOrigineConstructionEtablissementCourant(uint8_t origine)
 {
-    return Changer(0x11, [&](E& e) { e.OrigineConstruction = origine; });
+    return ChangerEtablissement(0x11, [&](E& e) { e.OrigineConstruction = origine; });
 }
 
 bool ModifierOrigineConstructionEtablissement(uint32_t etablissement, uint8_t origine)
@@ -825,7 +825,7 @@ bool ModifierOrigineConstructionEtablissements(uint8_t origine)
 
 bool ModifierCheminExportSolvaneEtablissementCourant(std::string_view texte)
 {
-    return ChangerTexte(0x12, MChemin, LChemin, texte);
+    return ChangerTexteEtablissement(0x12, MChemin, LChemin, texte);
 }
 
 // ---- Imports and merges ----

@@ -42,11 +42,11 @@ constexpr Champ ChampEtablissement40{40, 4, MEtablissement, 4, Conversion::Refer
         {33, 5, MANFF, LANFF, Conversion::Texte}
 constexpr Champ Champs40[] = {CHAMPS_ANCIENS};
 constexpr Champ Champs44Ancien[] = {CHAMPS_ANCIENS, ChampEtablissement40};
-constexpr Champ Champs48[] = {
+constexpr Champ Champs48GroupeGEP[] = {
     CHAMPS_ANCIENS, ChampEtablissement40,
     {44, 4, MContrat, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue}};
 #undef CHAMPS_ANCIENS
-constexpr Champ Champs44[] = {
+constexpr Champ Champs44GroupeGEP[] = {
     {0, 4, MembreIdent, 4},
     {4, 17, MNom, LNom, Conversion::Texte},
     {24, 4, MEffectif, 4},
@@ -59,26 +59,26 @@ constexpr Champ Champs44[] = {
 constexpr Disposition DispositionsGroupeGEP[] = {
     {40, Champs40, {11, 0, 0, 0}, 1},
     {44, Champs44Ancien, {11, 0, 1, 0}, 4},
-    {48, Champs48, {13, 0, 0, 0}, 1},
-    {44, Champs44},
+    {48, Champs48GroupeGEP, {13, 0, 0, 0}, 1},
+    {44, Champs44GroupeGEP},
 };
 // Old single-stream bases before version 10: no Ident.
 constexpr Champ ChampsAncienFlux[] = {
     {4, 17, MNom, LNom, Conversion::Texte}, {24, 4, MEffectif, 4}, {28, 1, MTraite, 1},
     {29, 5, MANFF, LANFF, Conversion::Texte}};
-constexpr Disposition DispositionAncienne{36, ChampsAncienFlux};
+constexpr Disposition DispositionAncienneGroupeGEP{36, ChampsAncienFlux};
 
 const G& Gr(const void* a) { return *static_cast<const G*>(a); }
-G* Courant() { return Article<G>(TableGroupeGEP); }
+G* GroupeGEPCourant() { return Article<G>(TableGroupeGEP); }
 
 bool SansEtablissement(const Disposition& lue)
 {
-    return &lue == &DispositionAncienne || &lue == &DispositionsGroupeGEP[0];
+    return &lue == &DispositionAncienneGroupeGEP || &lue == &DispositionsGroupeGEP[0];
 }
 
 bool SansContrat(const Disposition& lue) { return SansEtablissement(lue) || &lue == &DispositionsGroupeGEP[1]; }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureGroupeGEP(void* article, const Disposition& lue)
 {
     G& g = *static_cast<G*>(article);
     if (SansEtablissement(lue))
@@ -89,7 +89,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 }
 
 // The contract placeholder and the principal establishment exist before the older records need them.
-bool AvantChargement(TNetXi&, int32_t)
+bool AvantChargementGroupeGEP(TNetXi&, int32_t)
 {
     if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4)) {
         CreerContratsParDefaut();
@@ -99,7 +99,7 @@ bool AvantChargement(TNetXi&, int32_t)
 }
 
 // The establishment and the contract through the merge's translations.
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionGroupeGEP(void* article, const TypeTransfertBases&)
 {
     G& g = *static_cast<G*>(article);
     uint32_t etablissement = g.Etablissement;
@@ -112,7 +112,6 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     return true;
 }
 
-std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceGroupeGEP[] = {
     {"Nom = '%s';", MNom, LNom},
@@ -124,7 +123,7 @@ constexpr ChampTrace TraceGroupeGEP[] = {
     {"Contrat = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return CodeContrat(Gr(a).Contrat); }},
 };
 
-bool Changer(uint8_t variante, const std::function<void(G&)>& changer)
+bool ChangerGroupeGEP(uint8_t variante, const std::function<void(G&)>& changer)
 {
     return ModifierCourant(TableGroupeGEP, variante, [&](void* a) { changer(*static_cast<G*>(a)); });
 }
@@ -152,7 +151,7 @@ const TestGroupe TestsGroupe[] = {
      [] {
          if (ContratSansCode() == 0)
              CreerContratsParDefaut();
-         G* g = Courant();
+         G* g = GroupeGEPCourant();
          g->Contrat = ContratSansCode();
          if (XiModifier(g))
              MarkCurrentBaseModified();
@@ -188,7 +187,7 @@ bool VerifierGroupesGEP(bool reparer, bool signaler)
 
 // The groups of an establishment deleted go to the one that replaces it; one whose name is taken
 // there goes, as it would in a transfer of establishments.
-void RetirerEtablissement(uint32_t etablissement)
+void RetirerEtablissementGroupeGEP(uint32_t etablissement)
 {
     const uint32_t remplacant = EtablissementDeRemplacement(etablissement);
     if (remplacant == 0)
@@ -198,7 +197,7 @@ void RetirerEtablissement(uint32_t etablissement)
             SupprimerGroupeGEP(n, false);
 }
 
-void InstallerTransfert()
+void InstallerTransfertGroupeGEP()
 {
     TTableRattachee& t = CrochetsDuTransfert().GroupesGEP;
     t.Enregistrements = [] { return NumerosDansIndex(TableGroupeGEP, 1); };
@@ -222,8 +221,8 @@ const Table TableGroupeGEP{
     .libelleInconnu = "GroupeGEP",
     .trace = TraceGroupeGEP,
     .champsIdentifiants = 1,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
+    .preparerFusion = PreparerFusionGroupeGEP,
+    .apresLecture = ApresLectureGroupeGEP,
     .etat = EtatDe<G>,
     .aDeclarer = EtatADeclarer<G>,
     .verifier = VerifierGroupesGEP,
@@ -234,7 +233,7 @@ void DeclarerTableGroupeGEP(TNetBase& base)
     Declarer(TableGroupeGEP, base);
     TNetXi* t = base.ChercherTable(TableGroupeGEP.nom);
     if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
-        t->SurAvantLecture = AvantChargement;
+        t->SurAvantLecture = AvantChargementGroupeGEP;
 }
 
 void InscrireTableGroupeGEP()
@@ -243,15 +242,15 @@ void InscrireTableGroupeGEP()
     InscrireLecteurTableAncienFormat(RangAncienGroupesGEP, TableGroupeGEP.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireGroupesGEPBaseAncienne(flux, CompteAncienFormat(TableGroupeGEP.nom), true);
     });
-    InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::GroupesGEP, RetirerEtablissement);
-    InstallerTransfert();
+    InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::GroupesGEP, RetirerEtablissementGroupeGEP);
+    InstallerTransfertGroupeGEP();
 }
 
 bool ChercherGroupeGEPDIdent(uint32_t ident) { return ChercherIdent(TableGroupeGEP, ident); }
 
 bool ChercherGroupeGEP(uint32_t etablissement, std::string_view nom)
 {
-    G* g = Courant();
+    G* g = GroupeGEPCourant();
     if (!g)
         return false;
     std::memset(g, 0, sizeof *g);
@@ -278,7 +277,7 @@ bool ParcourirGroupesGEP(int32_t index, const std::function<bool()>& routine)
 
 bool ParcourirGroupesGEPDeEtablissement(uint32_t etablissement, const std::function<bool()>& routine)
 {
-    return Parcourir(TableGroupeGEP, 3, [&] { return Courant()->Etablissement == etablissement && routine(); });
+    return Parcourir(TableGroupeGEP, 3, [&] { return GroupeGEPCourant()->Etablissement == etablissement && routine(); });
 }
 
 uint32_t NombreGroupesGEPDeEtablissement(uint32_t etablissement)
@@ -301,7 +300,7 @@ std::string NomGroupeGEP(uint32_t groupe) { return Texte(TableGroupeGEP, groupe,
 
 std::string TexteTraiteGroupeGEPCourant()
 {
-    const G* g = Courant();
+    const G* g = GroupeGEPCourant();
     return TexteVraiFaux(g && g->Traite != 0);
 }
 
@@ -309,19 +308,19 @@ std::string ANFFGroupeGEPCourant() { return TexteCourant(TableGroupeGEP, MANFF, 
 
 std::string NomEtablissementDeGroupeGEPCourant()
 {
-    const G* g = Courant();
+    const G* g = GroupeGEPCourant();
     return g ? NomEtablissement(g->Etablissement) : std::string();
 }
 
 std::string CodeContratDeGroupeGEPCourant()
 {
-    const G* g = Courant();
+    const G* g = GroupeGEPCourant();
     return g ? CodeContrat(g->Contrat) : std::string();
 }
 
 void InitialiserGroupeGEPCourant()
 {
-    G* g = Courant();
+    G* g = GroupeGEPCourant();
     if (!g)
         return;
     InitialiserCourant(TableGroupeGEP);
@@ -357,7 +356,7 @@ bool SupprimerGroupesGEPDuTableau(TListeCardinaux& liste)
 
 bool ModifierNomGroupeGEPCourant(std::string_view nom)
 {
-    return Changer(0x00, [&](G& g) { PoserTexte(&g, MNom, LNom, nom); });
+    return ChangerGroupeGEP(0x00, [&](G& g) { PoserTexte(&g, MNom, LNom, nom); });
 }
 
 bool ModifierNomGroupeGEP(uint32_t groupe, std::string_view nom)
@@ -367,12 +366,12 @@ bool ModifierNomGroupeGEP(uint32_t groupe, std::string_view nom)
 
 bool ModifierEffectifGroupeGEPCourant(int32_t effectif)
 {
-    return Changer(0x02, [&](G& g) { g.Effectif = effectif; });
+    return ChangerGroupeGEP(0x02, [&](G& g) { g.Effectif = effectif; });
 }
 
 bool ModifierTraiteGroupeGEPCourant(bool traite)
 {
-    return Changer(0x04, [&](G& g) { g.Traite = traite ? 1 : 0; });
+    return ChangerGroupeGEP(0x04, [&](G& g) { g.Traite = traite ? 1 : 0; });
 }
 
 bool ModifierTraiteGroupeGEP(uint32_t groupe, bool traite)
@@ -382,14 +381,14 @@ bool ModifierTraiteGroupeGEP(uint32_t groupe, bool traite)
 
 bool ModifierANFFGroupeGEPCourant(std::string_view anff)
 {
-    return Changer(0x06, [&](G& g) { PoserTexte(&g, MANFF, LANFF, anff); });
+    return ChangerGroupeGEP(0x06, [&](G& g) { PoserTexte(&g, MANFF, LANFF, anff); });
 }
 
 bool ModifierEtablissementGroupeGEPCourant(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return Changer(0x08, [&](G& g) { g.Etablissement = etablissement; });
+    return ChangerGroupeGEP(0x08, [&](G& g) { g.Etablissement = etablissement; });
 }
 
 bool ModifierEtablissementGroupeGEP(uint32_t groupe, uint32_t etablissement)
@@ -411,5 +410,5 @@ void LireGroupesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool a
 {
     const bool avant10 = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableGroupeGEP, flux, nombre, ajouter,
-                         avant10 ? DispositionAncienne : DispositionCourante(TableGroupeGEP));
+                         avant10 ? DispositionAncienneGroupeGEP : DispositionCourante(TableGroupeGEP));
 }

@@ -66,16 +66,16 @@ bool Trouve(CachePoids& c, std::vector<EntreeCache>::iterator it, uint32_t cours
     return it != c.Entrees.end() && it->Cours == cours && it->Classe == classe;
 }
 
-void AjouterTrie(std::vector<uint32_t>& liste, uint32_t n)
+void AjouterTrieInfoPoids(std::vector<uint32_t>& liste, uint32_t n)
 {
     auto it = std::lower_bound(liste.begin(), liste.end(), n);
     if (it == liste.end() || *it != n)
         liste.insert(it, n);
 }
 
-bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
+bool RencontreInfoPoids(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }
 
-bool LireRelation(uint32_t relation, TRelation& r)
+bool LireRelationInfoPoids(uint32_t relation, TRelation& r)
 {
     auto* h = cadre::Article<TRelation>(TableRelationCoursRessource);
     if (!h || relation == 0)
@@ -102,7 +102,7 @@ void RemplirFamille(uint8_t genre, uint32_t ressource, std::vector<std::pair<uin
         famille.emplace_back(genre, ressource);
 }
 
-std::vector<std::pair<uint8_t, uint32_t>> Famille(uint8_t genre, uint32_t ressource)
+std::vector<std::pair<uint8_t, uint32_t>> FamilleInfoPoids(uint8_t genre, uint32_t ressource)
 {
     std::vector<std::pair<uint8_t, uint32_t>> famille;
     RemplirFamille(genre, ressource, famille);
@@ -115,7 +115,7 @@ uint32_t RelationDeLaFamille(const std::vector<uint32_t>& relations,
                              const std::vector<std::pair<uint8_t, uint32_t>>& famille, TRelation& r)
 {
     for (uint32_t n : relations)
-        if (LireRelation(n, r) && !r.DomaineRelation.EstVide() &&
+        if (LireRelationInfoPoids(n, r) && !r.DomaineRelation.EstVide() &&
             std::find(famille.begin(), famille.end(), std::make_pair(uint8_t(r.GenreRessource), uint32_t(r.Ressource))) !=
                 famille.end())
             return n;
@@ -135,7 +135,7 @@ uint32_t PoidsMax(uint32_t classe, const std::vector<uint32_t>& matieres)
     return resultat;
 }
 
-uint32_t Ajouter(uint32_t a, uint64_t b)
+uint32_t AjouterInfoPoids(uint32_t a, uint64_t b)
 {
     const uint64_t s = uint64_t(a) + b;
     return uint32_t(std::min<uint64_t>(s, uint64_t(std::numeric_limits<int32_t>::max())));
@@ -180,7 +180,7 @@ void AjouterChargeCoursCourant(const TRelation& r, TChargesHebdomadaires& charge
             charge = uint64_t(w) * (duree / 2);
         else if (infos.SemainesQ2.Contient(s))
             charge = uint64_t(w) * (duree - duree / 2);
-        charges[size_t(s - 1)] = Ajouter(charges[size_t(s - 1)], charge);
+        charges[size_t(s - 1)] = AjouterInfoPoids(charges[size_t(s - 1)], charge);
     }
 }
 
@@ -190,7 +190,7 @@ void ChargesClasse(uint32_t classe, TChargesHebdomadaires& charges, bool heures)
     auto* h = cadre::Article<TRelation>(TableRelationCoursRessource);
     if (!h)
         return;
-    for (const auto& [genre, ressource] : Famille(GenreRessource::Classe, classe))
+    for (const auto& [genre, ressource] : FamilleInfoPoids(GenreRessource::Classe, classe))
         ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, cadre::SemainesSelectionnees(), {}, [&] {
             AjouterChargeCoursCourant(*h, charges, heures);
             return 0;
@@ -280,18 +280,18 @@ void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool ave
             return 0;
         });
         if (avecMatiereCours)
-            AjouterTrie(matieres, cours.Matiere);
+            AjouterTrieInfoPoids(matieres, cours.Matiere);
         return;
     }
     RelationsDuCours(n, recherche.Relations);
     if (RelationDeLaFamille(recherche.Relations, famille, trouvee) == 0)
         return;
     if (cours.Parente == ParenteCours::Fils) {
-        if (!Rencontre(trouvee.DomaineRelation, semaines))
+        if (!RencontreInfoPoids(trouvee.DomaineRelation, semaines))
             return;
-        AjouterTrie(matieres, cours.Matiere);
+        AjouterTrieInfoPoids(matieres, cours.Matiere);
         if (avecMatiereCours && cours.CoursPere != n)
-            AjouterTrie(matieres, CrochetsDesCoursRessources().MatiereCours(cours.CoursPere));
+            AjouterTrieInfoPoids(matieres, CrochetsDesCoursRessources().MatiereCours(cours.CoursPere));
         return;
     }
     bool matiereCours = true;
@@ -299,22 +299,22 @@ void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool ave
         const auto& part = CrochetsDesPoids().DansPartDuProfesseur;
         for (uint32_t rp : recherche.Relations) {
             TRelation p{};
-            if (!LireRelation(rp, p) || p.GenreRessource != GenreRessource::Professeur || p.Matiere == MatiereSansNom() ||
-                !Rencontre(p.DomaineRelation, semaines))
+            if (!LireRelationInfoPoids(rp, p) || p.GenreRessource != GenreRessource::Professeur || p.Matiere == MatiereSansNom() ||
+                !RencontreInfoPoids(p.DomaineRelation, semaines))
                 continue;
             // Without precisions every resource but a room is in each teacher's share.
             const bool dans = part ? part(rp, genre, ressource) : genre != GenreRessource::Salle;
             if (!dans)
                 continue;
-            AjouterTrie(matieres, p.Matiere);
+            AjouterTrieInfoPoids(matieres, p.Matiere);
             matiereCours = false;
         }
     } else if (trouvee.Matiere != MatiereSansNom()) {
-        AjouterTrie(matieres, trouvee.Matiere);
+        AjouterTrieInfoPoids(matieres, trouvee.Matiere);
         matiereCours = false;
     }
     if (avecMatiereCours || matiereCours)
-        AjouterTrie(matieres, cours.Matiere);
+        AjouterTrieInfoPoids(matieres, cours.Matiere);
 }
 
 void MatieresDeRessourceDansCours(uint32_t cours, uint8_t genre, uint32_t ressource, bool avecMatiereCours,
@@ -358,7 +358,7 @@ uint32_t PoidsDuCoursPourClasse(uint8_t genre, uint32_t ressource, uint32_t cour
     std::vector<uint32_t> matieres;
     MatieresDeRessourceDansCoursCourant(genre, ressource, false, matieres, TypeDomaineHebdomadaire::Toutes());
     if (!stocker)
-        AjouterTrie(matieres, c->Matiere);
+        AjouterTrieInfoPoids(matieres, c->Matiere);
     const uint32_t poids = PoidsMax(classe, matieres);
     if (stocker && poids != 0 && cache)
         cache->Entrees.insert(Position(*cache, cours, classe), EntreeCache{cours, classe, poids});
@@ -396,7 +396,7 @@ TPoidsJournee PoidsPedagogiquesJournee(uint8_t genre, uint32_t ressource, int32_
     // Loads of the morning, the afternoon and the day, week by week.
     std::array<std::array<uint64_t, 52>, 3> charges{};
     std::vector<uint32_t> vus;
-    for (const auto& [g, r] : Famille(GenreRessource::Classe, classe))
+    for (const auto& [g, r] : FamilleInfoPoids(GenreRessource::Classe, classe))
         ParcourirCoursDeRessource(g, r, StatutCours::Enseignement, semaines, {}, [&] {
             const TCours* c = TableCoursCourante();
             if (!c || c->Parente == ParenteCours::Pere || !CoursEstPlace(*c))

@@ -18,9 +18,9 @@ using namespace cadre;
 namespace {
 
 constexpr uint16_t MLibelle = offsetof(TLieu, Libelle), MPays = offsetof(TLieu, Pays);
-constexpr PartieCle CleLibelle[] = {{MLibelle, 31, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleLieu[] = {{MLibelle, 31, ComparerChainesCourtes}};
 constexpr PartieCle ClePays[] = {{MPays, 4, ComparerCardinaux}};
-constexpr Index IndexLieu[] = {{true, CleLibelle}, {false, ClePays}};
+constexpr Index IndexLieu[] = {{true, CleLibelleLieu}, {false, ClePays}};
 constexpr Champ ChampsLieu[] = {
     {0, 4, MembreIdent, 4},
     {4, 31, MLibelle, 31, Conversion::Texte},
@@ -55,7 +55,7 @@ constexpr ControleReference ReferencesLieu[] = {
     {MPays, &TablePays, true, "NumeroPays incorrect pour le lieu ", nullptr, RetirerPays},
 };
 
-TLieu* Courant() { return Article<TLieu>(TableLieu); }
+TLieu* LieuCourant() { return Article<TLieu>(TableLieu); }
 
 } // namespace
 
@@ -123,7 +123,7 @@ bool ChercherLieuParLibelle(std::string_view libelle) { return ChercherTexte(Tab
 bool ChercherLieuParIdent(uint32_t ident) { return ChercherIdent(TableLieu, ident); }
 bool ChercherLieuParPosition(uint32_t position)
 {
-    TLieu* h = Courant();
+    TLieu* h = LieuCourant();
     if (!h)
         return false;
     h->Position = int32_t(position);
@@ -178,7 +178,7 @@ void InitialiserLieu() { InitialiserCourant(TableLieu); }
 
 bool VerifierLieuCourant(bool reparer, bool signaler)
 {
-    TLieu* h = Courant();
+    TLieu* h = LieuCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return true;
     const auto sain = [h] { return h->Pays == 0 || PaysExiste(h->Pays); };
@@ -212,7 +212,7 @@ void LireLieuxAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 
 void TraduireReferencesLieux()
 {
-    TLieu* h = Courant();
+    TLieu* h = LieuCourant();
     if (!h)
         return;
     const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);

@@ -30,30 +30,30 @@ constexpr int32_t RangAncienReferencesMatieres = 9010;
 constexpr int32_t RangAncienDisciplinesGEP = 9000;
 constexpr const char* NomTableNomenclatures = "NOMENCLATURE";
 
-constexpr uint16_t MLibelle = offsetof(TMatiere, Libelle), MCode = offsetof(TMatiere, Code),
+constexpr uint16_t MLibelleMatiere = offsetof(TMatiere, Libelle), MCode = offsetof(TMatiere, Code),
                    MCouleur = offsetof(TMatiere, CouleurMatiere), MMaxHeures = offsetof(TMatiere, MaxHeures),
                    MDiscipline = offsetof(TMatiere, Discipline), MNomenclature = offsetof(TMatiere, Nomenclature),
-                   MEffectif = offsetof(TMatiere, EffectifParGroupe), MPonderee = offsetof(TMatiere, EstPonderee),
+                   MEffectifMatiere = offsetof(TMatiere, EffectifParGroupe), MPonderee = offsetof(TMatiere, EstPonderee),
                    MExtraite = offsetof(TMatiere, EstExtraite), MTri = offsetof(TMatiere, ValeurTriMatiere),
                    MGEPLue = offsetof(TMatiere, MatiereGEPLue), MCodeGEP = offsetof(TMatiere, CodeMatiereGEPLu),
                    MMatriculeGEP = offsetof(TMatiere, MatriculeMatiereGEPLu);
 constexpr uint16_t LLibelle = sizeof(TMatiere::Libelle), LCode = sizeof(TMatiere::Code), LGEP = 7;
-static_assert(MCode == MLibelle + LLibelle, "the code follows the label: both make the key");
+static_assert(MCode == MLibelleMatiere + LLibelle, "the code follows the label: both make the key");
 
-constexpr PartieCle CleLibelleCode[] = {{MLibelle, LLibelle, ComparerChainesCourtes},
+constexpr PartieCle CleLibelleCode[] = {{MLibelleMatiere, LLibelle, ComparerChainesCourtes},
                                         {MCode, LCode, ComparerChainesCourtes}};
-constexpr PartieCle CleCode[] = {{MCode, LCode, ComparerChainesCourtes}};
+constexpr PartieCle CleCodeMatiere[] = {{MCode, LCode, ComparerChainesCourtes}};
 constexpr PartieCle CleCouleur[] = {{MCouleur, 4, ComparerEntiers}};
 constexpr PartieCle CleTri[] = {{MTri, 4, ComparerEntiers}};
 constexpr PartieCle CleExtraiteTri[] = {{MExtraite, 1, ComparerOctetInverse}, {MTri, 4, ComparerEntiers}};
 constexpr Index IndexMatiere[] = {
-    {true, CleLibelleCode}, {false, CleCode}, {false, CleCouleur}, {false, CleTri}, {false, CleExtraiteTri},
+    {true, CleLibelleCode}, {false, CleCodeMatiere}, {false, CleCouleur}, {false, CleTri}, {false, CleExtraiteTri},
 };
 
 // The base file: the discipline as its Ident, resolved on reading; the nomenclature as its Ident,
 // resolved by ApresLecture and written by ApresEcriture through the forecast's hooks.
 #define VOK_CHAMPS_MATIERE_COMMUNS(discipline)                                                                         \
-    {0, 4, MembreIdent, 4}, {4, 7, MCode, LCode, Conversion::Texte}, {11, 31, MLibelle, LLibelle, Conversion::Texte},  \
+    {0, 4, MembreIdent, 4}, {4, 7, MCode, LCode, Conversion::Texte}, {11, 31, MLibelleMatiere, LLibelle, Conversion::Texte},  \
         {44, 4, MCouleur, 4}, {48, 4, MMaxHeures, 4}, discipline, {56, 4, MNomenclature, 4}
 
 constexpr Champ DisciplineParIdent{52, 4, MDiscipline, 4, Conversion::Reference, &TableDiscipline,
@@ -63,14 +63,14 @@ constexpr Champ DisciplineIdentBrut{52, 4, MDiscipline, 4};
 constexpr Champ ChampsAvant11[] = {
     VOK_CHAMPS_MATIERE_COMMUNS(DisciplineParIdent),
     {60, 4, MGEPLue, 4},
-    {64, 4, MEffectif, 4},
+    {64, 4, MEffectifMatiere, 4},
     {68, 7, MCodeGEP, LGEP, Conversion::Texte},
     {75, 7, MMatriculeGEP, LGEP, Conversion::Texte},
     {82, 1, MPonderee, 1},
 };
 constexpr Champ ChampsMatiere[] = {
     VOK_CHAMPS_MATIERE_COMMUNS(DisciplineParIdent),
-    {60, 4, MEffectif, 4},
+    {60, 4, MEffectifMatiere, 4},
     {64, 1, MPonderee, 1},
 };
 constexpr Disposition DispositionsMatiere[] = {
@@ -82,13 +82,13 @@ constexpr Disposition DispositionsMatiere[] = {
 // Idents until every table is read.
 constexpr Champ ChampsAncien68[] = {
     VOK_CHAMPS_MATIERE_COMMUNS(DisciplineIdentBrut),
-    {60, 4, MEffectif, 4},
+    {60, 4, MEffectifMatiere, 4},
     {64, 1, MPonderee, 1},
 };
 #undef VOK_CHAMPS_MATIERE_COMMUNS
 // Before version 10: no Ident, references as record numbers of the old file.
 constexpr Champ ChampsAncien64[] = {
-    {0, 7, MCode, LCode, Conversion::Texte}, {7, 13, MLibelle, LLibelle, Conversion::Texte},
+    {0, 7, MCode, LCode, Conversion::Texte}, {7, 13, MLibelleMatiere, LLibelle, Conversion::Texte},
     {20, 4, MMaxHeures, 4},                  {28, 4, MCouleur, 4},
     {32, 4, MGEPLue, 4},                     {36, 7, MMatriculeGEP, LGEP, Conversion::Texte},
     {43, 1, MPonderee, 1},                   {44, 4, MNomenclature, 4},
@@ -96,7 +96,7 @@ constexpr Champ ChampsAncien64[] = {
     {56, 7, MCodeGEP, LGEP, Conversion::Texte},
 };
 constexpr Champ ChampsAncien84[] = {
-    {0, 7, MCode, LCode, Conversion::Texte}, {7, 31, MLibelle, LLibelle, Conversion::Texte},
+    {0, 7, MCode, LCode, Conversion::Texte}, {7, 31, MLibelleMatiere, LLibelle, Conversion::Texte},
     {40, 4, MMaxHeures, 4},                  {44, 4, MDiscipline, 4},
     {48, 4, MCouleur, 4},                    {52, 4, MGEPLue, 4},
     {56, 7, MMatriculeGEP, LGEP, Conversion::Texte}, {63, 1, MPonderee, 1},
@@ -110,10 +110,10 @@ constexpr Disposition DispositionAncienne84{84, ChampsAncien84};
 TMatiere& M(void* article) { return *static_cast<TMatiere*>(article); }
 const TMatiere& M(const void* article) { return *static_cast<const TMatiere*>(article); }
 
-bool SansNom(const void* article)
+bool SansNomMatiere(const void* article)
 {
     const auto* a = static_cast<const uint8_t*>(article);
-    return a[MCode] == 0 && a[MLibelle] == 0;
+    return a[MCode] == 0 && a[MLibelleMatiere] == 0;
 }
 
 uint32_t NomenclatureDIdent(uint32_t ident)
@@ -170,7 +170,7 @@ ReferencesATraduire& ATraduire()
     return a;
 }
 
-bool ApresLecture(void* article, const Disposition& lue)
+bool ApresLectureMatiere(void* article, const Disposition& lue)
 {
     TMatiere& m = M(article);
     if (&lue == &DispositionAncienne68)
@@ -178,7 +178,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     if (&lue == &DispositionAncienne64 || &lue == &DispositionAncienne84) {
         const TypeVersion& v = EnteteBaseCourante;
         m.EffectifParGroupe = EffectifParGroupeParDefaut();
-        if (SansNom(&m))
+        if (SansNomMatiere(&m))
             m.EstExtraite = 0;
         if (&lue == &DispositionAncienne84 && VersionAnterieureA(v, 8, 5, 0, 0, 2))
             m.Discipline = 0;
@@ -195,7 +195,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     return m.Nomenclature != 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcritureMatiere(const void* article, uint8_t* fichier)
 {
     const uint32_t ident = IdentNomenclature(M(article).Nomenclature);
     octets::PutU32(fichier + 56, ident);
@@ -203,7 +203,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 
 // A merged subject is shown in the current extraction; one whose nomenclature entry the merge did not
 // bring is left out.
-bool PreparerFusion(void* article, const TypeTransfertBases&)
+bool PreparerFusionMatiere(void* article, const TypeTransfertBases&)
 {
     TMatiere& m = M(article);
     m.EstExtraite = 1;
@@ -216,19 +216,19 @@ bool PreparerFusion(void* article, const TypeTransfertBases&)
     return true;
 }
 
-std::string Booleen(bool valeur) { return valeur ? "vrai" : "faux"; }
-std::string TextePonderee(const void* a) { return Booleen(M(a).EstPonderee != 0); }
-std::string TexteExtraite(const void* a) { return Booleen(M(a).EstExtraite != 0); }
+std::string BooleenMatiere(bool valeur) { return valeur ? "vrai" : "faux"; }
+std::string TextePonderee(const void* a) { return BooleenMatiere(M(a).EstPonderee != 0); }
+std::string TexteExtraite(const void* a) { return BooleenMatiere(M(a).EstExtraite != 0); }
 
 constexpr ChampTrace TraceMatiere[] = {
     {"Code = '%s';", MCode, LCode},
-    {"Libelle = '%s';", MLibelle, LLibelle},
+    {"Libelle = '%s';", MLibelleMatiere, LLibelle},
     {"CouleurMatiere = %8x;", MCouleur, 4, GenreTrace::Entier},
     {"MaxHeures = %d;", MMaxHeures, 4, GenreTrace::Entier},
     {"Discipline = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, &TableDiscipline, uint64_t(1) << 8},
     {"Nomenclature = %d;", MNomenclature, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentNomenclature,
      TracerNomenclature},
-    {"EffectifParGroupe = %d;", MEffectif, 4, GenreTrace::Entier},
+    {"EffectifParGroupe = %d;", MEffectifMatiere, 4, GenreTrace::Entier},
     {"EstPonderee = %s;", 0, 0, GenreTrace::Texte, TextePonderee},
     {"EstExtraite = %s;", 0, 0, GenreTrace::Texte, TexteExtraite},
     {"ValeurTriMatiere = %d;", MTri, 4, GenreTrace::Entier},
@@ -239,7 +239,7 @@ constexpr ControleReference ReferencesMatiere[] = {
     {MNomenclature, nullptr, true, "NumeroNomenclature incorrect pour la matiere ", NomenclatureExiste},
 };
 
-TMatiere* Courante() { return Article<TMatiere>(TableMatiere); }
+TMatiere* MatiereCourante() { return Article<TMatiere>(TableMatiere); }
 
 // The correspondences of the subjects just read from a base file older than version 11.
 void CreerCorrespondancesLues()
@@ -265,7 +265,7 @@ const Table TableMatiere{
     .index = IndexMatiere,
     .dispositions = DispositionsMatiere,
     // Label and code together: the placeholder is the record whose both are empty.
-    .membreCle = MLibelle,
+    .membreCle = MLibelleMatiere,
     .largeurCle = LLibelle + LCode,
     .avecSansLibelle = true,
     .libelle = "Matiere",
@@ -275,10 +275,10 @@ const Table TableMatiere{
     .correctionImpossible = "Correction impossible pour la matiere ",
     .references = ReferencesMatiere,
     .defauts = CreerMatieresParDefaut,
-    .protege = SansNom,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .protege = SansNomMatiere,
+    .preparerFusion = PreparerFusionMatiere,
+    .apresLecture = ApresLectureMatiere,
+    .apresEcriture = ApresEcritureMatiere,
     .etat = EtatDe<TMatiere>,
     .aDeclarer = EtatADeclarer<TMatiere>,
 };
@@ -344,7 +344,7 @@ void InscrireMatieresDansDisciplines()
 
 void CreerMatieresParDefaut()
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m)
         return;
     TreatmentScope traitement(Code(TableMatiere, 0));
@@ -358,8 +358,8 @@ uint32_t MatiereSansNom() { return SansLibelle(TableMatiere); }
 
 bool MatiereCouranteSansNom()
 {
-    TMatiere* m = Courante();
-    return m && SansNom(m);
+    TMatiere* m = MatiereCourante();
+    return m && SansNomMatiere(m);
 }
 
 bool ChercherMatiereSansNom() { return ChercherMatiereParLibelleEtCode("", ""); }
@@ -369,14 +369,14 @@ bool MatiereReelle(uint32_t matiere) { return matiere != 0 && matiere != Matiere
 uint32_t IdentMatiere(uint32_t matiere) { return IdentDe(TableMatiere, matiere); }
 uint32_t MatiereDIdent(uint32_t ident) { return NumeroDIdent(TableMatiere, ident); }
 bool ExisteMatiereDIdent(uint32_t ident) { return ExisteIdent(TableMatiere, ident); }
-std::string LibelleMatiere(uint32_t matiere) { return Texte(TableMatiere, matiere, MLibelle, LLibelle); }
+std::string LibelleMatiere(uint32_t matiere) { return Texte(TableMatiere, matiere, MLibelleMatiere, LLibelle); }
 std::string CodeMatiere(uint32_t matiere) { return Texte(TableMatiere, matiere, MCode, LCode); }
-std::string LibelleMatiereCourante() { return TexteCourant(TableMatiere, MLibelle, LLibelle); }
+std::string LibelleMatiereCourante() { return TexteCourant(TableMatiere, MLibelleMatiere, LLibelle); }
 std::string CodeMatiereCourante() { return TexteCourant(TableMatiere, MCode, LCode); }
 
 bool ExtraireMatiereCourante(bool extraite)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m || MatiereCouranteSansNom())
         return false;
     const uint8_t voulu = extraite ? 1 : 0;
@@ -434,10 +434,10 @@ uint32_t RangMatiere(uint32_t matiere)
 
 bool ChercherMatiereParLibelleEtCode(std::string_view libelle, std::string_view code)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m)
         return false;
-    PoserTexte(m, MLibelle, LLibelle, libelle);
+    PoserTexte(m, MLibelleMatiere, LLibelle, libelle);
     PoserTexte(m, MCode, LCode, code);
     XiChercher(m, 3);
     return XiResultat == 1;
@@ -447,7 +447,7 @@ bool ChercherMatiereParIdent(uint32_t ident) { return ChercherIdent(TableMatiere
 
 bool ChercherMatiereParPosition(uint32_t position)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m)
         return false;
     m->Position = int32_t(position);
@@ -459,19 +459,19 @@ bool ChercherMatiereParCode(std::string_view code) { return ChercherTexte(TableM
 
 bool ChercherMatiereParLibelle(std::string_view libelle)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m)
         return false;
-    PoserTexte(m, MLibelle, LLibelle, libelle);
-    const std::string cherche(OctetsTexte(m, MLibelle, LLibelle));
+    PoserTexte(m, MLibelleMatiere, LLibelle, libelle);
+    const std::string cherche(OctetsTexte(m, MLibelleMatiere, LLibelle));
     PoserTexte(m, MCode, LCode, "");
     XiChercher(m, 3);
-    return XiResultat > 0 && OctetsTexte(m, MLibelle, LLibelle) == cherche;
+    return XiResultat > 0 && OctetsTexte(m, MLibelleMatiere, LLibelle) == cherche;
 }
 
 std::string TexteEffectifParGroupeMatiereCourante()
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m)
         return std::string();
     return m->EffectifParGroupe == 0 ? "-" : std::to_string(m->EffectifParGroupe);
@@ -479,7 +479,7 @@ std::string TexteEffectifParGroupeMatiereCourante()
 
 std::string TexteDisciplineMatiereCourante()
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m)
         return std::string();
     return NomDeDiscipline(m->Discipline) + " " + LibelleDeDiscipline(m->Discipline);
@@ -499,7 +499,7 @@ int32_t ParcourirMatieres(int32_t index, const TRoutineMatiere& routine)
 
 int32_t ParcourirMatieresDeDiscipline(uint32_t discipline, const TRoutineMatiere& routine)
 {
-    return ParcourirMatieres(0, [&] { return Courante()->Discipline == discipline ? routine() : 0; });
+    return ParcourirMatieres(0, [&] { return MatiereCourante()->Discipline == discipline ? routine() : 0; });
 }
 
 int32_t ParcourirMatieresDeDisciplineCourante(const TRoutineMatiere& routine)
@@ -517,13 +517,13 @@ bool ParcourirListeDeMatieres(TListeCardinaux& liste, const std::function<bool()
 
 bool MatiereAvecEffectifParGroupe(int32_t effectif)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     return m && XiNumeroCourant(m) != 0 && m->EffectifParGroupe == effectif;
 }
 
 void AjouterMatiereCouranteALaListe(TListeCardinaux& liste)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (m && XiNumeroCourant(m) != 0)
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(m), liste);
 }
@@ -544,13 +544,13 @@ bool AjouterMatiereCourante() { return AjouterCourant(TableMatiere); }
 
 bool CreerMatiere(std::string_view code, std::string_view libelle)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m)
         return false;
     const bool creee = RunDataChange(Code(TableMatiere, 1), [&] {
         InitialiserMatiere(*m);
         PoserTexte(m, MCode, LCode, code);
-        PoserTexte(m, MLibelle, LLibelle, libelle);
+        PoserTexte(m, MLibelleMatiere, LLibelle, libelle);
         return AjouterMatiereCourante();
     });
     const uint32_t matiere = creee ? XiNumeroCourant(m) : 0;
@@ -569,14 +569,14 @@ bool ModifierCodeMatiereCourante(std::string_view code)
 
 bool ModifierLibelleMatiereCourante(std::string_view libelle)
 {
-    return ModifierCourant(TableMatiere, 0x02, [&](void* a) { PoserTexte(a, MLibelle, LLibelle, libelle); });
+    return ModifierCourant(TableMatiere, 0x02, [&](void* a) { PoserTexte(a, MLibelleMatiere, LLibelle, libelle); });
 }
 
 bool ModifierCodeEtLibelleMatiereCourante(std::string_view code, std::string_view libelle)
 {
     return ModifierCourant(TableMatiere, 0x04, [&](void* a) {
         PoserTexte(a, MCode, LCode, code);
-        PoserTexte(a, MLibelle, LLibelle, libelle);
+        PoserTexte(a, MLibelleMatiere, LLibelle, libelle);
     });
 }
 
@@ -587,7 +587,7 @@ bool ModifierCouleurMatiereCourante(uint32_t couleur)
 
 bool ModifierEffectifParGroupeMatiereCourante(int32_t effectif)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m)
         return false;
     const int32_t ancien = m->EffectifParGroupe;
@@ -609,7 +609,7 @@ bool ModifierEffectifParGroupeDesMatieres(TListeCardinaux& liste, int32_t effect
 
 bool ModifierDisciplineMatiereCourante(uint32_t discipline)
 {
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m || !DisciplineExiste(discipline))
         return false;
     const uint32_t ancienne = m->Discipline;
@@ -682,7 +682,7 @@ void TraduireReferencesMatieres()
 {
     const ReferencesATraduire mode = ATraduire();
     ATraduire() = ReferencesATraduire::Aucune;
-    TMatiere* m = Courante();
+    TMatiere* m = MatiereCourante();
     if (!m || mode == ReferencesATraduire::Aucune)
         return;
     if (DisciplineSansNom() == 0)

@@ -14,31 +14,31 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MCode = offsetof(TPays, Code), MNom = offsetof(TPays, Nom),
+constexpr uint16_t MCodePays = offsetof(TPays, Code), MNomPays = offsetof(TPays, Nom),
                    MNationalite = offsetof(TPays, Nationalite);
-constexpr PartieCle CleNom[] = {{MNom, 31, ComparerChainesCourtes}};
-constexpr PartieCle CleCode[] = {{MCode, 4, ComparerChainesCourtes}};
+constexpr PartieCle CleNomPays[] = {{MNomPays, 31, ComparerChainesCourtes}};
+constexpr PartieCle CleCodePays[] = {{MCodePays, 4, ComparerChainesCourtes}};
 constexpr PartieCle CleNationalite[] = {{MNationalite, 31, ComparerChainesCourtes}};
-constexpr Index IndexPays[] = {{true, CleNom}, {false, CleCode}, {true, CleNationalite}};
+constexpr Index IndexPays[] = {{true, CleNomPays}, {false, CleCodePays}, {true, CleNationalite}};
 constexpr Champ ChampsPays[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, MCode, 4, Conversion::Texte},
-    {8, 31, MNom, 31, Conversion::Texte},
+    {4, 4, MCodePays, 4, Conversion::Texte},
+    {8, 31, MNomPays, 31, Conversion::Texte},
     {39, 31, MNationalite, 31, Conversion::Texte},
 };
 constexpr Disposition DispositionsPays[] = {{72, ChampsPays}};
 // Single stream before version 10: no Ident, the rank stands for the country.
 constexpr Champ ChampsPaysAnciens[] = {
-    {0, 4, MCode, 4, Conversion::Texte},
-    {4, 31, MNom, 31, Conversion::Texte},
+    {0, 4, MCodePays, 4, Conversion::Texte},
+    {4, 31, MNomPays, 31, Conversion::Texte},
     {35, 31, MNationalite, 31, Conversion::Texte},
 };
 constexpr Disposition DispositionPaysAncienne{66, ChampsPaysAnciens};
 
 constexpr ChampTrace TracePays[] = {
-    {"Nom = '%s';", MNom, 31},
+    {"Nom = '%s';", MNomPays, 31},
     {"Nationalite = '%s';", MNationalite, 31},
-    {"Code = '%s';", MCode, 4},
+    {"Code = '%s';", MCodePays, 4},
 };
 
 // A base starts with no country.
@@ -52,7 +52,7 @@ const Table TablePays{
     .tailleArticle = sizeof(TPays),
     .index = IndexPays,
     .dispositions = DispositionsPays,
-    .membreCle = MNom,
+    .membreCle = MNomPays,
     .largeurCle = 31,
     .indexCle = 3,
     .indexCleSecours = 5,
@@ -90,13 +90,13 @@ uint32_t NombreDePays() { return Nombre(TablePays); }
 bool CreerPays(std::string_view nom, std::string_view nationalite, std::string_view code)
 {
     return Creer(TablePays, [&](void* a) {
-        PoserTexte(a, MNom, 31, nom);
+        PoserTexte(a, MNomPays, 31, nom);
         PoserTexte(a, MNationalite, 31, nationalite);
-        PoserTexte(a, MCode, 4, code);
+        PoserTexte(a, MCodePays, 4, code);
     });
 }
 
-bool ChercherPaysParNom(std::string_view nom) { return ChercherTexte(TablePays, 3, MNom, 31, nom); }
+bool ChercherPaysParNom(std::string_view nom) { return ChercherTexte(TablePays, 3, MNomPays, 31, nom); }
 bool ChercherPaysParNationalite(std::string_view nationalite)
 {
     return ChercherTexte(TablePays, 5, MNationalite, 31, nationalite);
@@ -112,16 +112,16 @@ bool ChercherPaysParPosition(uint32_t position)
     return XiResultat == 1;
 }
 
-std::string NomPays(uint32_t pays) { return Texte(TablePays, pays, MNom, 31); }
+std::string NomPays(uint32_t pays) { return Texte(TablePays, pays, MNomPays, 31); }
 std::string NationalitePays(uint32_t pays) { return Texte(TablePays, pays, MNationalite, 31); }
-std::string CodePays(uint32_t pays) { return Texte(TablePays, pays, MCode, 4); }
-std::string NomPaysCourant() { return TexteCourant(TablePays, MNom, 31); }
+std::string CodePays(uint32_t pays) { return Texte(TablePays, pays, MCodePays, 4); }
+std::string NomPaysCourant() { return TexteCourant(TablePays, MNomPays, 31); }
 std::string NationalitePaysCourant() { return TexteCourant(TablePays, MNationalite, 31); }
-std::string CodePaysCourant() { return TexteCourant(TablePays, MCode, 4); }
+std::string CodePaysCourant() { return TexteCourant(TablePays, MCodePays, 4); }
 
 bool ModifierNomPaysCourant(std::string_view nom)
 {
-    return ModifierCourant(TablePays, 0x00, [&](void* a) { PoserTexte(a, MNom, 31, nom); });
+    return ModifierCourant(TablePays, 0x00, [&](void* a) { PoserTexte(a, MNomPays, 31, nom); });
 }
 bool ModifierNationalitePaysCourant(std::string_view nationalite)
 {
@@ -129,7 +129,7 @@ bool ModifierNationalitePaysCourant(std::string_view nationalite)
 }
 bool ModifierCodePaysCourant(std::string_view code)
 {
-    return ModifierCourant(TablePays, 0x04, [&](void* a) { PoserTexte(a, MCode, 4, code); });
+    return ModifierCourant(TablePays, 0x04, [&](void* a) { PoserTexte(a, MCodePays, 4, code); });
 }
 
 // Bit 7 asks nothing.

@@ -64,7 +64,7 @@ private:
     EnsembleCousins* FEnsemble;
 };
 
-void Ajouter(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines)
+void AjouterPrioriteRessourceGroupeDeSalles(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines)
 {
     if (genre >= ensemble.size() || ressource == 0)
         return;
@@ -95,12 +95,12 @@ void AjouterFamille(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource
         uint32_t groupe = GroupeDeSallesDeSalle(ressource);
         if (groupe == 0)
             groupe = ressource;
-        Ajouter(ensemble, genre, groupe, semaines);
+        AjouterPrioriteRessourceGroupeDeSalles(ensemble, genre, groupe, semaines);
         ctx.salles = Handle(TableSalle);
         ParcourirMembresGroupe(
             groupe,
             [c = &ctx] {
-                Ajouter(*c->ensemble, c->genre, c->salles ? XiNumeroCourant(c->salles) : 0, *c->semaines);
+                AjouterPrioriteRessourceGroupeDeSalles(*c->ensemble, c->genre, c->salles ? XiNumeroCourant(c->salles) : 0, *c->semaines);
                 return false;
             },
             MembresSimples | MembresGroupes | MembresDesSousGroupes);
@@ -109,7 +109,7 @@ void AjouterFamille(EnsembleCousins& ensemble, uint8_t genre, uint32_t ressource
     ParcourirRessourcesDeGenreAvecEleves(
         genre, ressource,
         [c = &ctx](const TVisiteRessource& v) {
-            Ajouter(*c->ensemble, v.Genre, v.Ressource, *c->semaines);
+            AjouterPrioriteRessourceGroupeDeSalles(*c->ensemble, v.Genre, v.Ressource, *c->semaines);
             return false;
         },
         drapeaux, nullptr);
@@ -262,11 +262,11 @@ using P = TPrioriteRessourceGroupeDeSalles;
 constexpr uint16_t PGroupe = offsetof(P, GroupeDeSalles), PRessource = offsetof(P, Ressource),
                    PGenre = offsetof(P, GenreRessource), PPriorite = offsetof(P, PrioriteRessource);
 
-constexpr PartieCle CleRessource[] = {
+constexpr PartieCle CleRessourcePrioriteRessourceGroupeDeSalles[] = {
     {PGroupe, 4, ComparerCardinaux}, {PGenre, 1, ComparerOctet}, {PRessource, 4, ComparerCardinaux}};
-constexpr PartieCle ClePriorite[] = {
+constexpr PartieCle ClePrioritePrioriteRessourceGroupeDeSalles[] = {
     {PGroupe, 4, ComparerCardinaux}, {PGenre, 1, ComparerOctet}, {PPriorite, 4, ComparerCardinaux}};
-constexpr Index IndexPriorite[] = {{true, CleRessource}, {false, ClePriorite}};
+constexpr Index IndexPriorite[] = {{true, CleRessourcePrioriteRessourceGroupeDeSalles}, {false, ClePrioritePrioriteRessourceGroupeDeSalles}};
 // The resource's Ident is resolved in the table of its genre once the genre is read.
 constexpr Champ ChampsPriorite[] = {
     {0, 4, MembreIdent, 4},
@@ -279,7 +279,7 @@ constexpr Disposition DispositionsPriorite[] = {{20, ChampsPriorite}};
 // VerifierPrioriteCourante.
 constexpr ControleReference ReferencesPriorite[] = {{PGroupe, &TableSalle, false, ""}};
 
-const Table* TableDuGenre(uint8_t genre)
+const Table* TableDuGenrePrioriteRessourceGroupeDeSalles(uint8_t genre)
 {
     return genre == GenreRessource::Professeur ? &TableProfesseur
            : genre == GenreRessource::Classe   ? &TableClasse
@@ -288,22 +288,22 @@ const Table* TableDuGenre(uint8_t genre)
 
 bool RessourcePrioriteExiste(uint8_t genre, uint32_t ressource)
 {
-    const Table* t = TableDuGenre(genre);
+    const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(genre);
     return t && Existe(*t, ressource);
 }
 
-bool ApresLecture(void* article, const Disposition&)
+bool ApresLecturePrioriteRessourceGroupeDeSalles(void* article, const Disposition&)
 {
     P& p = *static_cast<P*>(article);
-    const Table* t = TableDuGenre(p.GenreRessource);
+    const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(p.GenreRessource);
     p.Ressource = t ? NumeroDIdent(*t, p.Ressource) : 0;
     return p.Ressource != 0;
 }
 
-void ApresEcriture(const void* article, uint8_t* fichier)
+void ApresEcriturePrioriteRessourceGroupeDeSalles(const void* article, uint8_t* fichier)
 {
     const P& p = *static_cast<const P*>(article);
-    const Table* t = TableDuGenre(p.GenreRessource);
+    const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(p.GenreRessource);
     octets::PutU32(fichier + 8, t ? IdentDe(*t, p.Ressource) : 0);
 }
 
@@ -320,10 +320,10 @@ std::map<std::pair<uint32_t, uint8_t>, uint32_t>& RangsMaxDestination()
     return rangs;
 }
 
-bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
+bool PreparerFusionPrioriteRessourceGroupeDeSalles(void* article, const TypeTransfertBases& transfert)
 {
     P& p = *static_cast<P*>(article);
-    const Table* t = TableDuGenre(p.GenreRessource);
+    const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(p.GenreRessource);
     uint32_t ressource = p.Ressource;
     if (!t || !TraduireReference(ressource, *t) || SalleAPlusieursOccurences(p.GroupeDeSalles) == 0)
         return false;
@@ -335,7 +335,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     return true;
 }
 
-std::string Formate(const char* format, long valeur)
+std::string FormatePrioriteRessourceGroupeDeSalles(const char* format, long valeur)
 {
     char texte[64];
     std::snprintf(texte, sizeof texte, format, valeur);
@@ -359,7 +359,7 @@ std::vector<uint32_t> NumerosDe(uint32_t groupe)
     return numeros;
 }
 
-bool Visiter(const std::vector<uint32_t>& numeros, const std::function<bool()>& routine)
+bool VisiterPrioriteRessourceGroupeDeSalles(const std::vector<uint32_t>& numeros, const std::function<bool()>& routine)
 {
     P* p = Priorite();
     if (!p)
@@ -414,13 +414,13 @@ std::vector<std::pair<uint8_t, uint32_t>> RessourcesDeLaRelation(uint32_t cours)
     return ressources;
 }
 
-const Table* TableDeLaRessource(const void* article)
+const Table* TableDeLaRessourcePrioriteRessourceGroupeDeSalles(const void* article)
 {
-    return TableDuGenre(static_cast<const P*>(article)->GenreRessource);
+    return TableDuGenrePrioriteRessourceGroupeDeSalles(static_cast<const P*>(article)->GenreRessource);
 }
 
 constexpr Lien LiensPriorite[] = {
-    {.nom = "Ressource", .membre = PRessource, .optionnelle = false, .cibleDe = TableDeLaRessource}};
+    {.nom = "Ressource", .membre = PRessource, .optionnelle = false, .cibleDe = TableDeLaRessourcePrioriteRessourceGroupeDeSalles}};
 
 } // namespace
 
@@ -439,9 +439,9 @@ const Table TablePrioriteRessourceGroupeDeSalles{
     .liens = LiensPriorite,
     .defauts = [] { TreatmentScope t(Code(TablePrioriteRessourceGroupeDeSalles, 0)); },
     .protege = Vide,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
+    .preparerFusion = PreparerFusionPrioriteRessourceGroupeDeSalles,
+    .apresLecture = ApresLecturePrioriteRessourceGroupeDeSalles,
+    .apresEcriture = ApresEcriturePrioriteRessourceGroupeDeSalles,
     .etat = EtatDe<P>,
     .aDeclarer = EtatADeclarer<P>,
     .verifierCourant = VerifierPrioriteCourante,
@@ -563,7 +563,7 @@ bool ParcourirPriorites(int32_t index, const std::function<bool()>& routine)
 
 bool ParcourirPrioritesDeGroupeDeSalles(uint32_t groupe, const std::function<bool()>& routine)
 {
-    return Visiter(NumerosDe(groupe), routine);
+    return VisiterPrioriteRessourceGroupeDeSalles(NumerosDe(groupe), routine);
 }
 
 bool ParcourirPrioritesDeGroupeDeSallesCourant(const std::function<bool()>& routine)
@@ -581,12 +581,12 @@ bool ParcourirPrioritesDeRessource(uint8_t genre, uint32_t ressource, const std:
                 return p.GenreRessource == genre && p.Ressource == ressource;
             }))
             numeros.push_back(n);
-    return Visiter(numeros, routine);
+    return VisiterPrioriteRessourceGroupeDeSalles(numeros, routine);
 }
 
 bool ParcourirPrioritesDeRessourceCourante(uint8_t genre, const std::function<bool()>& routine)
 {
-    const Table* t = TableDuGenre(genre);
+    const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(genre);
     void* h = t ? Handle(*t) : nullptr;
     return h && ParcourirPrioritesDeRessource(genre, XiNumeroCourant(h), routine);
 }
@@ -649,7 +649,7 @@ void MettreAJourPrioritesGroupeDeSalles(uint32_t groupe, std::vector<uint32_t>* 
     bool perime = false;
     TListeCardinaux anciens;
     InitialiserListeCardinaux(anciens);
-    Visiter(NumerosDe(groupe), [&] {
+    VisiterPrioriteRessourceGroupeDeSalles(NumerosDe(groupe), [&] {
         AjouterEnFinDeListe(XiNumeroCourant(p), anciens);
         const size_t k = p->GenreRessource == GenreRessource::Professeur ? 0 : 1;
         if ((p->GenreRessource == GenreRessource::Professeur || p->GenreRessource == GenreRessource::Classe) &&
@@ -701,23 +701,23 @@ std::string TracerPrioriteCourante(uint64_t champs, const std::string& suffixe, 
     std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + "PrioriteRessourceGroupeDeSalles";
     if (!p)
         return texte;
-    const Table* t = TableDuGenre(p->GenreRessource);
+    const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(p->GenreRessource);
     if (champs != 0) {
         texte += " :";
         if (champs & 1)
-            texte += " " + Formate("N\xC2\xB0%ld;", long(XiNumeroCourant(p)));
+            texte += " " + FormatePrioriteRessourceGroupeDeSalles("N\xC2\xB0%ld;", long(XiNumeroCourant(p)));
         if (champs & 2)
-            texte += " " + Formate("Position = %8lX;", long(uint32_t(p->Position)));
+            texte += " " + FormatePrioriteRessourceGroupeDeSalles("Position = %8lX;", long(uint32_t(p->Position)));
         if (champs & 4)
-            texte += " " + Formate("Ident = %ld;", long(p->Ident));
+            texte += " " + FormatePrioriteRessourceGroupeDeSalles("Ident = %ld;", long(p->Ident));
         if (champs & 8)
-            texte += " " + Formate("Salle = %ld;", long(idents ? IdentDe(TableSalle, p->GroupeDeSalles) : p->GroupeDeSalles));
+            texte += " " + FormatePrioriteRessourceGroupeDeSalles("Salle = %ld;", long(idents ? IdentDe(TableSalle, p->GroupeDeSalles) : p->GroupeDeSalles));
         if (champs & 16)
-            texte += " " + Formate("Ressource = %ld;", long(idents && t ? IdentDe(*t, p->Ressource) : p->Ressource));
+            texte += " " + FormatePrioriteRessourceGroupeDeSalles("Ressource = %ld;", long(idents && t ? IdentDe(*t, p->Ressource) : p->Ressource));
         if (champs & 32)
             texte += " GenreRessource = '" + NomDeGenreRessource(p->GenreRessource) + "';";
         if (champs & 64)
-            texte += " " + Formate("PrioriteRessource = %ld;", long(p->PrioriteRessource));
+            texte += " " + FormatePrioriteRessourceGroupeDeSalles("PrioriteRessource = %ld;", long(p->PrioriteRessource));
     }
     if (!suffixe.empty())
         texte += " " + suffixe;

@@ -49,20 +49,20 @@ constexpr PartieCle CleCoursRessource[] = {
     {RCours, 4, ComparerCardinaux}, {RGenre, 1, ComparerOctet}, {RRessource, 4, ComparerCardinaux}};
 constexpr PartieCle CleMatiere[] = {{RGenre, 1, ComparerOctet}, {RMatiere, 4, ComparerCardinaux}};
 constexpr PartieCle CleNomGroupe[] = {{RNomGroupe, 17, ComparerChainesCourtes}};
-constexpr Index IndexRelation[] = {
+constexpr Index IndexDesRelationsCoursRessource[] = {
     {false, CleRessourceCours}, {false, CleCoursRessource}, {false, CleMatiere}, {false, CleNomGroupe}};
 
 // The frame reads and writes the Ident; the rest of the record is this unit's own (references by
 // genre, a week set, tables outside the frame).
 constexpr Champ ChampsRelation[] = {{0, 4, MembreIdent, 4}};
-constexpr Disposition DispositionsRelation[] = {{TailleRelationCoursRessourceFichier, ChampsRelation}};
+constexpr Disposition DispositionsRelationCoursRessource[] = {{TailleRelationCoursRessourceFichier, ChampsRelation}};
 
-constexpr const char* Libelle = "RelationCoursRessource";
-constexpr const char* CorrectionImpossible = "Correction impossible pour la RelationCoursRessource ";
+constexpr const char* LibelleRelationCoursRessource = "RelationCoursRessource";
+constexpr const char* CorrectionImpossibleRelationCoursRessource = "Correction impossible pour la RelationCoursRessource ";
 
-TRelation* H() { return Article<TRelation>(TableRelationCoursRessource); }
+TRelation* HRelationCoursRessource() { return Article<TRelation>(TableRelationCoursRessource); }
 
-bool EstTemporaire(const TRelation& r) { return r.Ident >= PremierIdentRelationTemporaire; }
+bool EstTemporaireRelationCoursRessource(const TRelation& r) { return r.Ident >= PremierIdentRelationTemporaire; }
 
 bool PositionnerAlternance(uint32_t alternance)
 {
@@ -75,26 +75,26 @@ CodeTraitement CodeRelation(uint8_t operation, uint8_t variante = 0)
     return Code(TableRelationCoursRessource, operation, variante);
 }
 
-TCours* CoursH() { return Article<TCours>(TableDesCours()); }
+TCours* CoursHRelationCoursRessource() { return Article<TCours>(TableDesCours()); }
 
-bool LireCours(uint32_t cours)
+bool LireCoursRelationCoursRessource(uint32_t cours)
 {
-    TCours* c = CoursH();
+    TCours* c = CoursHRelationCoursRessource();
     return c && cours != 0 && XiLireArticle(c, cours);
 }
 
 // Weightings live in the forecast, above this layer: reached through the course table's hooks.
-bool PonderationExiste(uint32_t p)
+bool PonderationExisteRelationCoursRessource(uint32_t p)
 {
     const auto& ident = CrochetsDesCoursRessources().IdentPonderation;
     return p != 0 && ident && ident(p) != 0;
 }
-uint32_t IdentPonderation(uint32_t p)
+uint32_t IdentPonderationRelationCoursRessource(uint32_t p)
 {
     const auto& ident = CrochetsDesCoursRessources().IdentPonderation;
     return p != 0 && ident ? ident(p) : 0;
 }
-uint32_t PonderationDIdent(uint32_t ident)
+uint32_t PonderationDIdentRelationCoursRessource(uint32_t ident)
 {
     const auto& numero = CrochetsDesCoursRessources().PonderationDIdent;
     return ident != 0 && numero ? numero(ident) : 0;
@@ -105,9 +105,9 @@ uint32_t PonderationParDefaut()
     return defaut ? defaut() : 0;
 }
 
-constexpr const char* NomsTablesGenres[] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
+constexpr const char* NomsTablesGenresRelationCoursRessource[] = {"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
 
-std::string Formate(const char* format, int valeur)
+std::string FormateRelationCoursRessource(const char* format, int valeur)
 {
     char tampon[64];
     std::snprintf(tampon, sizeof tampon, format, valeur);
@@ -123,10 +123,10 @@ R SurRelation(uint32_t relation, R defaut, F f)
 }
 
 // Rewrites the current relation after `changer`; the record is put back when the engine refuses it.
-template <class Changer>
-bool Reecrire(Changer changer)
+template <class ChangerRelationCoursRessource>
+bool Reecrire(ChangerRelationCoursRessource changer)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r || XiNumeroCourant(r) == 0)
         return false;
     const TRelation avant = *r;
@@ -140,7 +140,7 @@ bool Reecrire(Changer changer)
 // The current relation made current again from its record number; false when it is gone.
 bool RelireCourante()
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r)
         return false;
     const uint32_t n = XiNumeroCourant(r);
@@ -150,7 +150,7 @@ bool RelireCourante()
 template <class F>
 bool SurRelationModifier(uint32_t relation, F f)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r || relation == 0)
         return false;
     XiPositionGuard garde(r);
@@ -162,7 +162,7 @@ std::string TexteSemaines(const TypeDomaineHebdomadaire& d)
     return TMethodesDomaine::DomaineEnChaine(d, 52);
 }
 
-const Table* TableDeLaRessource(const void* article)
+const Table* TableDeLaRessourceRelationCoursRessource(const void* article)
 {
     const uint8_t genre = static_cast<const TRelation*>(article)->GenreRessource;
     return genre <= GenreRessource::Salle ? DescriptionDeGenreRessource(genre) : nullptr;
@@ -171,11 +171,11 @@ const Table* TableDeLaRessource(const void* article)
 // The course table belongs to a later unit: it is named at each use.
 const Table* TableDuCours(const void*) { return &TableDesCours(); }
 
-constexpr Lien LiensRelation[] = {
+constexpr Lien LiensRelationCoursRessource[] = {
     {.nom = "Cours", .membre = RCours, .optionnelle = false, .cibleDe = TableDuCours},
-    {.nom = "Ressource", .membre = RRessource, .optionnelle = false, .cibleDe = TableDeLaRessource},
+    {.nom = "Ressource", .membre = RRessource, .optionnelle = false, .cibleDe = TableDeLaRessourceRelationCoursRessource},
     {.nom = "Alternance", .membre = offsetof(TRelation, Alternance), .optionnelle = false, .cible = &TableAlternance},
-    {.nom = "Ponderation", .membre = offsetof(TRelation, Ponderation), .existe = PonderationExiste},
+    {.nom = "Ponderation", .membre = offsetof(TRelation, Ponderation), .existe = PonderationExisteRelationCoursRessource},
     {.nom = "Matiere", .membre = RMatiere, .optionnelle = false, .cible = &TableMatiere},
 };
 
@@ -185,12 +185,12 @@ const Table TableRelationCoursRessource{
     .nom = "RELATIONCOURSRESSOURCE",
     .module = 0x1D,
     .tailleArticle = sizeof(TRelation),
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
-    .libelle = Libelle,
-    .libelleInconnu = Libelle,
-    .correctionImpossible = CorrectionImpossible,
-    .liens = LiensRelation,
+    .index = IndexDesRelationsCoursRessource,
+    .dispositions = DispositionsRelationCoursRessource,
+    .libelle = LibelleRelationCoursRessource,
+    .libelleInconnu = LibelleRelationCoursRessource,
+    .correctionImpossible = CorrectionImpossibleRelationCoursRessource,
+    .liens = LiensRelationCoursRessource,
     .etat = EtatDe<TRelation>,
     .aDeclarer = EtatADeclarer<TRelation>,
     .verifier = VerifierRelationsCoursRessource,
@@ -232,11 +232,11 @@ void InitialiserRelationCoursRessource(TRelation& r)
     r.RessourceObligatoire = 1;
 }
 
-TRelationCoursRessource* RelationCoursRessourceCourante() { return H(); }
+TRelationCoursRessource* RelationCoursRessourceCourante() { return HRelationCoursRessource(); }
 
 uint32_t RelationCourante()
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     return r ? XiNumeroCourant(r) : 0;
 }
 
@@ -250,7 +250,7 @@ void EcrireArticleRelationCoursRessource(const TRelation& r, uint8_t* f)
     CopierTexte(f + 13, 17, r.NomGroupe, 17);
     std::memcpy(f + 30, r.DomaineRelation.Octets, 7);
     octets::PutU32(f + 40, IdentDAlternance(r.Alternance));
-    octets::PutU32(f + 44, IdentPonderation(r.Ponderation));
+    octets::PutU32(f + 44, IdentPonderationRelationCoursRessource(r.Ponderation));
     octets::PutU32(f + 48, IdentMatiere(r.Matiere));
     f[52] = r.RessourceObligatoire ? 1 : 0;
 }
@@ -273,7 +273,7 @@ bool LireArticleRelationCoursRessource(const uint8_t* f, TRelation& r, uint32_t 
     if (r.Alternance == 0)
         return false;
     if (const uint32_t ponderation = octets::GetU32(f + 44); ponderation != 0) {
-        r.Ponderation = PonderationDIdent(ponderation);
+        r.Ponderation = PonderationDIdentRelationCoursRessource(ponderation);
         if (r.Ponderation == 0)
             return false;
     }
@@ -302,7 +302,7 @@ void DeclarerRelationCoursRessource(TNetBase& base)
             return false;
         }
         // A temporary Ident read from a file is given a real one once the table is read.
-        if (!EstTemporaire(r))
+        if (!EstTemporaireRelationCoursRessource(r))
             e->dernierIdent = std::max(e->dernierIdent, r.Ident);
         return true;
     };
@@ -311,7 +311,7 @@ void DeclarerRelationCoursRessource(TNetBase& base)
         if (!r)
             return true;
         std::vector<uint32_t> temporaires;
-        for (bool ok = XiDernier(r, IndexRelationCoursRessource::Ident); ok && EstTemporaire(*r);
+        for (bool ok = XiDernier(r, IndexRelationCoursRessource::Ident); ok && EstTemporaireRelationCoursRessource(*r);
              ok = XiPrecedent(r, IndexRelationCoursRessource::Ident))
             temporaires.push_back(XiNumeroCourant(r));
         for (uint32_t n : temporaires)
@@ -333,7 +333,7 @@ void DeclarerRelationCoursRessource(TNetBase& base)
     };
     t->SurOmettreArticle = [](void* h) {
         const auto& r = *static_cast<const TRelation*>(h);
-        return EstTemporaire(r) || CrochetsDesCoursRessources().CoursNonEnregistre(r.Cours);
+        return EstTemporaireRelationCoursRessource(r) || CrochetsDesCoursRessources().CoursNonEnregistre(r.Cours);
     };
     t->SurTransfert = [](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
         return FusionnerRelationsCoursRessource(source, destination, transfert);
@@ -346,7 +346,7 @@ bool ChercherRelationParIdent(uint32_t ident) { return ChercherIdent(TableRelati
 
 bool ChercherRelationCoursRessource(uint8_t genre, uint32_t ressource, uint32_t cours)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r)
         return false;
     *r = TRelation{};
@@ -359,7 +359,7 @@ bool ChercherRelationCoursRessource(uint8_t genre, uint32_t ressource, uint32_t 
 
 bool ChercherRelationRessourceDuCours(uint32_t cours, uint8_t genre, uint32_t ressource)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r)
         return false;
     *r = TRelation{};
@@ -414,7 +414,7 @@ void NomGroupeRelation(uint32_t relation, std::string& nom)
 }
 std::string NomGroupeRelationCourante()
 {
-    const TRelation* r = H();
+    const TRelation* r = HRelationCoursRessource();
     return r ? LireTexte(r, RNomGroupe, 17) : std::string();
 }
 uint32_t IdentRelationCoursRessource(uint32_t relation) { return IdentDe(TableRelationCoursRessource, relation); }
@@ -425,8 +425,8 @@ uint32_t RelationCoursRessourceSansNom() { return 0; }
 uint32_t NombreRelationsCoursRessource() { return Nombre(TableRelationCoursRessource); }
 bool EstRelationTemporaire()
 {
-    const TRelation* r = H();
-    return r && EstTemporaire(*r);
+    const TRelation* r = HRelationCoursRessource();
+    return r && EstTemporaireRelationCoursRessource(*r);
 }
 
 // ---- Effective precisions -----------------------------------------------------------------------------
@@ -437,12 +437,12 @@ namespace {
 template <class R, class F>
 R DuCoursDeLaRelation(R defaut, F f)
 {
-    const TRelation* r = H();
-    TCours* c = CoursH();
+    const TRelation* r = HRelationCoursRessource();
+    TCours* c = CoursHRelationCoursRessource();
     if (!r || !c)
         return defaut;
     XiPositionGuard garde(c);
-    if (!LireCours(r->Cours))
+    if (!LireCoursRelationCoursRessource(r->Cours))
         return defaut;
     return f(*c);
 }
@@ -454,7 +454,7 @@ bool AlternancePropre(const TRelation& r)
 }
 bool PonderationPropre(const TRelation& r)
 {
-    return r.GenreRessource == GenreRessource::Professeur && r.Ponderation != 0 && PonderationExiste(r.Ponderation);
+    return r.GenreRessource == GenreRessource::Professeur && r.Ponderation != 0 && PonderationExisteRelationCoursRessource(r.Ponderation);
 }
 bool MatierePropre(const TRelation& r)
 {
@@ -467,23 +467,23 @@ bool MatierePropre(const TRelation& r)
 
 bool RelationAMatierePropre()
 {
-    const TRelation* r = H();
-    return r && XiNumeroCourant(H()) != 0 && MatierePropre(*r) && Chercher(TableMatiere, r->Matiere);
+    const TRelation* r = HRelationCoursRessource();
+    return r && XiNumeroCourant(HRelationCoursRessource()) != 0 && MatierePropre(*r) && Chercher(TableMatiere, r->Matiere);
 }
 bool RelationAPonderationPropre()
 {
-    const TRelation* r = H();
-    return r && XiNumeroCourant(H()) != 0 && PonderationPropre(*r);
+    const TRelation* r = HRelationCoursRessource();
+    return r && XiNumeroCourant(HRelationCoursRessource()) != 0 && PonderationPropre(*r);
 }
 bool RelationAAlternancePropre()
 {
-    const TRelation* r = H();
-    return r && XiNumeroCourant(H()) != 0 && AlternancePropre(*r) && PositionnerAlternance(r->Alternance);
+    const TRelation* r = HRelationCoursRessource();
+    return r && XiNumeroCourant(HRelationCoursRessource()) != 0 && AlternancePropre(*r) && PositionnerAlternance(r->Alternance);
 }
 
 uint32_t MatiereDeRelationCourante()
 {
-    const TRelation* r = H();
+    const TRelation* r = HRelationCoursRessource();
     if (!r)
         return 0;
     const bool propre = MatierePropre(*r);
@@ -491,7 +491,7 @@ uint32_t MatiereDeRelationCourante()
 }
 uint32_t PonderationDeRelationCourante()
 {
-    const TRelation* r = H();
+    const TRelation* r = HRelationCoursRessource();
     if (!r)
         return 0;
     const bool propre = PonderationPropre(*r);
@@ -499,7 +499,7 @@ uint32_t PonderationDeRelationCourante()
 }
 uint32_t AlternanceDeRelationCourante()
 {
-    const TRelation* r = H();
+    const TRelation* r = HRelationCoursRessource();
     if (!r)
         return 0;
     const bool propre = AlternancePropre(*r);
@@ -528,7 +528,7 @@ bool PositionnerAlternanceDeRelation(uint32_t relation)
 
 bool AjouterRelationCoursRessourceCourante()
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r)
         return false;
     if (!AjouterCourant(TableRelationCoursRessource))
@@ -561,7 +561,7 @@ void SupprimerSaisiesPrecisionDeRelationCourante()
 bool SupprimerRelationCoursRessourceCourante(bool, bool nettoyerPrecisions)
 {
     return RunDataChange(CodeRelation(3), [&] {
-        TRelation* r = H();
+        TRelation* r = HRelationCoursRessource();
         if (!r)
             return false;
         {
@@ -604,10 +604,10 @@ namespace {
 
 // A change of the current relation under its code: pushed before the checks, popped on every way out.
 template <class Permis, class Modification>
-bool Changer(uint8_t variante, Permis permis, Modification changer)
+bool ChangerRelationCoursRessource(uint8_t variante, Permis permis, Modification changer)
 {
     return RunDataChange(CodeRelation(2, variante), [&] {
-        TRelation* r = H();
+        TRelation* r = HRelationCoursRessource();
         if (!r || XiNumeroCourant(r) == 0 || !permis(*r))
             return false;
         return Reecrire(changer);
@@ -618,7 +618,7 @@ bool Changer(uint8_t variante, Permis permis, Modification changer)
 
 bool ModifierCoursRelationCourante(uint32_t cours)
 {
-    return Changer(
+    return ChangerRelationCoursRessource(
         0x00, [&](const TRelation&) { return Existe(TableDesCours(), cours); }, [&](TRelation& r) { r.Cours = cours; });
 }
 bool ModifierCoursRelation(uint32_t relation, uint32_t cours)
@@ -628,7 +628,7 @@ bool ModifierCoursRelation(uint32_t relation, uint32_t cours)
 
 bool ModifierRessourceRelationCourante(uint32_t ressource, uint8_t genre)
 {
-    return Changer(
+    return ChangerRelationCoursRessource(
         0x02, [&](const TRelation&) { return genre <= GenreRessource::Salle && RessourceExiste(genre, ressource); },
         [&](TRelation& r) {
             r.Ressource = ressource;
@@ -638,7 +638,7 @@ bool ModifierRessourceRelationCourante(uint32_t ressource, uint8_t genre)
 
 bool ModifierSemainesRelationCourante(const TypeDomaineHebdomadaire& semaines)
 {
-    return Changer(
+    return ChangerRelationCoursRessource(
         0x04, [](const TRelation&) { return true; }, [&](TRelation& r) { r.DomaineRelation = semaines; });
 }
 
@@ -647,11 +647,11 @@ namespace {
 // The alternation, weighting and subject changes: refused for an unknown record, true without a write
 // when the value is already the relation's.
 template <class Existe, class Lire, class Poser>
-bool ChangerReference(uint8_t variante, uint32_t valeur, Existe existe, Lire lire, Poser poser)
+bool ChangerReferenceRelationCoursRessource(uint8_t variante, uint32_t valeur, Existe existe, Lire lire, Poser poser)
 {
     bool inchange = false;
     const bool ecrit = RunDataChange(CodeRelation(2, variante), [&] {
-        TRelation* r = H();
+        TRelation* r = HRelationCoursRessource();
         if (!r || XiNumeroCourant(r) == 0 || !existe(valeur))
             return false;
         if (lire(*r) == valeur) {
@@ -667,7 +667,7 @@ bool ChangerReference(uint8_t variante, uint32_t valeur, Existe existe, Lire lir
 
 bool ModifierAlternanceRelationCourante(uint32_t alternance)
 {
-    return ChangerReference(
+    return ChangerReferenceRelationCoursRessource(
         0x06, alternance, [](uint32_t a) { return AlternanceExiste(a); },
         [](const TRelation& r) { return r.Alternance; }, [](TRelation& r, uint32_t v) { r.Alternance = v; });
 }
@@ -678,8 +678,8 @@ bool ModifierAlternanceRelation(uint32_t relation, uint32_t alternance)
 
 bool ModifierPonderationRelationCourante(uint32_t ponderation)
 {
-    return ChangerReference(
-        0x08, ponderation, [](uint32_t p) { return p == 0 || PonderationExiste(p); },
+    return ChangerReferenceRelationCoursRessource(
+        0x08, ponderation, [](uint32_t p) { return p == 0 || PonderationExisteRelationCoursRessource(p); },
         [](const TRelation& r) { return r.Ponderation; }, [](TRelation& r, uint32_t v) { r.Ponderation = v; });
 }
 bool ModifierPonderationRelation(uint32_t relation, uint32_t ponderation)
@@ -689,9 +689,9 @@ bool ModifierPonderationRelation(uint32_t relation, uint32_t ponderation)
 
 bool ModifierMatiereRelationCourante(uint32_t matiere)
 {
-    const TRelation* r = H();
+    const TRelation* r = HRelationCoursRessource();
     const bool change = r && r->Matiere != matiere;
-    const bool resultat = ChangerReference(
+    const bool resultat = ChangerReferenceRelationCoursRessource(
         0x0A, matiere, [](uint32_t m) { return MatiereExiste(m); }, [](const TRelation& x) { return x.Matiere; },
         [](TRelation& x, uint32_t v) { x.Matiere = v; });
     if (resultat && change)
@@ -706,14 +706,14 @@ bool ModifierMatiereRelation(uint32_t relation, uint32_t matiere)
 
 bool ModifierNomGroupeRelationCourante(std::string_view nom)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r || XiNumeroCourant(r) == 0)
         return false;
     TRelation nouveau{};
     PoserTexte(&nouveau, RNomGroupe, 17, nom);
     if (std::memcmp(nouveau.NomGroupe, r->NomGroupe, size_t(nouveau.NomGroupe[0]) + 1) == 0)
         return false;
-    return Changer(
+    return ChangerRelationCoursRessource(
         0x0C, [](const TRelation&) { return true; },
         [&](TRelation& x) { std::memcpy(x.NomGroupe, nouveau.NomGroupe, sizeof x.NomGroupe); });
 }
@@ -731,10 +731,10 @@ bool ModifierNomGroupeRelationsDuTableau(TListeCardinaux& liste, std::string_vie
 
 bool ModifierRessourceObligatoireRelationCourante(bool obligatoire)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r || XiNumeroCourant(r) == 0 || (r->RessourceObligatoire != 0) == obligatoire)
         return false;
-    return Changer(
+    return ChangerRelationCoursRessource(
         0x0E, [](const TRelation&) { return true; }, [&](TRelation& x) { x.RessourceObligatoire = obligatoire ? 1 : 0; });
 }
 bool ModifierRessourceObligatoireRelation(uint32_t relation, bool obligatoire)
@@ -754,7 +754,7 @@ int32_t RemplacerParRessourceCouranteDuGenre(uint8_t genre)
     void* h = TableDeGenreRessource(genre);
     if (!h || !ModifierRessourceRelationCourante(XiNumeroCourant(h), genre))
         return 0;
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (r->GenreRessource == GenreRessource::Partie) {
         const uint32_t classe = ClasseDePartie(r->Ressource);
         if (classe != 0 &&
@@ -775,33 +775,33 @@ int32_t SupprimerRelationCouranteSurRappel()
 std::string TracerRelationCoursRessource(uint64_t champs, const std::string& suffixe, int32_t indentation,
                                          bool recursif, bool idents)
 {
-    const TRelation* r = H();
-    std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + Libelle;
+    const TRelation* r = HRelationCoursRessource();
+    std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + LibelleRelationCoursRessource;
     if (!r)
         return texte;
     if (champs != 0) {
         texte += " :";
         auto champ = [&](int n) { return (champs >> n) & 1; };
         if (champ(0))
-            texte += " " + Formate("N\xC2\xB0%d;", int(XiNumeroCourant(H())));
+            texte += " " + FormateRelationCoursRessource("N\xC2\xB0%d;", int(XiNumeroCourant(HRelationCoursRessource())));
         if (champ(1)) {
             char tampon[32];
             std::snprintf(tampon, sizeof tampon, "Position = %8X;", unsigned(r->Position));
             texte += std::string(" ") + tampon;
         }
         if (champ(2))
-            texte += " " + Formate("Ident = %d;", int(r->Ident));
+            texte += " " + FormateRelationCoursRessource("Ident = %d;", int(r->Ident));
         if (champ(3))
-            texte += " " + Formate("Cours = %d;",
+            texte += " " + FormateRelationCoursRessource("Cours = %d;",
                                    int(idents ? CrochetsDesCoursRessources().IdentCours(r->Cours) : r->Cours));
         if (champ(4)) {
             static constexpr const char* Formats[] = {"Professeur = %d;", "Groupe = %d;", "Classe = %d;",
                                                       "PartieDeClasse = %d;", "Salle = %d;"};
             if (idents && r->GenreRessource <= 4)
-                texte += " " + Formate(Formats[r->GenreRessource],
+                texte += " " + FormateRelationCoursRessource(Formats[r->GenreRessource],
                                        int(IdentRessource(r->GenreRessource, r->Ressource)));
             else
-                texte += " " + Formate("Composante = %d;", int(r->Ressource));
+                texte += " " + FormateRelationCoursRessource("Composante = %d;", int(r->Ressource));
         }
         if (champ(5))
             texte += " GenreRessource = " + NomGenreRessource(r->GenreRessource) + ";";
@@ -810,11 +810,11 @@ std::string TracerRelationCoursRessource(uint64_t champs, const std::string& suf
         if (champ(7))
             texte += " DomaineRelation = " + TexteSemaines(r->DomaineRelation) + ";";
         if (champ(8))
-            texte += " " + Formate("Alternance = %d;", int(idents ? IdentDAlternance(r->Alternance) : r->Alternance));
+            texte += " " + FormateRelationCoursRessource("Alternance = %d;", int(idents ? IdentDAlternance(r->Alternance) : r->Alternance));
         if (champ(9))
-            texte += " " + Formate("Ponderation = %d;", int(idents ? IdentPonderation(r->Ponderation) : r->Ponderation));
+            texte += " " + FormateRelationCoursRessource("Ponderation = %d;", int(idents ? IdentPonderationRelationCoursRessource(r->Ponderation) : r->Ponderation));
         if (champ(10))
-            texte += " " + Formate("Matiere = %d;", int(idents ? IdentMatiere(r->Matiere) : r->Matiere));
+            texte += " " + FormateRelationCoursRessource("Matiere = %d;", int(idents ? IdentMatiere(r->Matiere) : r->Matiere));
         if (champ(11))
             texte += " RessourceObligatoire = " +
                      TraduireCle(r->RessourceObligatoire ? "WinConst/Vrai" : "WinConst/Faux") + ";";
@@ -842,12 +842,12 @@ std::string TracerRelationCoursRessource(uint64_t champs, const std::string& suf
 std::string TracerRelationCoursRessourceDeNumero(uint32_t relation, uint64_t champs, const std::string& suffixe,
                                                  int32_t indentation, bool recursif, bool idents)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r || relation == 0)
-        return TexteInconnu(Libelle, indentation, relation, suffixe);
+        return TexteInconnu(LibelleRelationCoursRessource, indentation, relation, suffixe);
     XiPositionGuard garde(r);
     if (!XiLireArticle(r, relation))
-        return TexteInconnu(Libelle, indentation, relation, suffixe);
+        return TexteInconnu(LibelleRelationCoursRessource, indentation, relation, suffixe);
     return TracerRelationCoursRessource(champs, suffixe, indentation, recursif, idents);
 }
 
@@ -855,7 +855,7 @@ std::string TracerRelationCoursRessourceDeNumero(uint32_t relation, uint64_t cha
 
 void RenumeroterRelationsCoursRessource()
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     EtatTable* e = Etat(TableRelationCoursRessource);
     if (!r || !e)
         return;
@@ -889,7 +889,7 @@ constexpr const char* TexteAnnuler = "(annulez pour passer les autres messages s
 // Raised by a Cancel answer to a components message: the following ones of the check are not shown.
 int32_t FSilenceComposantes = 0;
 
-std::string Trace(uint64_t champs) { return TracerRelationCoursRessource(champs); }
+std::string TraceRelationCoursRessource(uint64_t champs) { return TracerRelationCoursRessource(champs); }
 
 bool SupprimerCourante() { return SupprimerRelationCoursRessourceCourante(false, true); }
 
@@ -901,7 +901,7 @@ bool Tester(bool reparer, bool signaler, const char* message, Test test, Reparat
     if (test())
         return true;
     VerifierAvecReparation(
-        reparer, signaler, message, CorrectionImpossible, test, reparation, [] { return Trace(ChampsNumero); },
+        reparer, signaler, message, CorrectionImpossibleRelationCoursRessource, test, reparation, [] { return TraceRelationCoursRessource(ChampsNumero); },
         [] { SupprimerCourante(); });
     return false;
 }
@@ -911,7 +911,7 @@ void MessageComposantes(bool signaler, const char* texte)
     if (!signaler || FSilenceComposantes != 0)
         return;
     const std::string message =
-        std::string(texte) + Trace(ChampsNumero | ChampsCoursRessource) + "\r\n" + TexteAnnuler;
+        std::string(texte) + TraceRelationCoursRessource(ChampsNumero | ChampsCoursRessource) + "\r\n" + TexteAnnuler;
     if (AfficherMessage(true, message, "", true, 0, BoutonsMessage::OK | BoutonsMessage::Annuler, 1) !=
         ResultatMessage::OK)
         FSilenceComposantes = 1;
@@ -996,7 +996,7 @@ bool PasseComposantes(const TRelation& relation, bool reparer, bool signaler, co
 bool TesterComposantes(bool reparer, bool signaler)
 {
     const auto& p = CrochetsDesRelationsCoursRessource();
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!p.PrecisionsDe || !p.SupprimerPrecision || !p.CreerPrecision || r->GenreRessource != GenreRessource::Groupe)
         return true;
     const TRelation relation = *r;
@@ -1024,7 +1024,7 @@ bool TesterComposantes(bool reparer, bool signaler)
 // Test 12: every component of a group relation is in the course (a part also through its class).
 bool TesterGroupeComplet(bool reparer, bool signaler)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (r->GenreRessource != GenreRessource::Groupe)
         return true;
     const TRelation relation = *r;
@@ -1042,7 +1042,7 @@ bool TesterGroupeComplet(bool reparer, bool signaler)
         if (present(genre, composante))
             continue;
         if (signaler)
-            Signaler("Le cours contient un groupe mais pas toutes ses composantes " + Trace(ChampsCoursRessource));
+            Signaler("Le cours contient un groupe mais pas toutes ses composantes " + TraceRelationCoursRessource(ChampsCoursRessource));
         if (!reparer)
             return false;
         {
@@ -1052,7 +1052,7 @@ bool TesterGroupeComplet(bool reparer, bool signaler)
         XiLireArticle(r, numero);
         if (!present(genre, composante)) {
             if (signaler)
-                Signaler("Correction impossible pour la relation cours ressource" + Trace(ChampsNumero));
+                Signaler("Correction impossible pour la relation cours ressource" + TraceRelationCoursRessource(ChampsNumero));
             return false;
         }
         return false;
@@ -1062,7 +1062,7 @@ bool TesterGroupeComplet(bool reparer, bool signaler)
 
 bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     auto lit = [&] { return XiLireArticle(r, n); };
     bool correct = true;
     auto etape = [&](auto test) {
@@ -1071,7 +1071,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
     };
     etape([&] {
         return Tester(reparer, signaler, "RelationCoursRessource temporaire non supprimée ! RelationCoursRessource = ",
-                      [&] { return !EstTemporaire(*r); }, [] {});
+                      [&] { return !EstTemporaireRelationCoursRessource(*r); }, [] {});
     });
     etape([&] {
         return Tester(reparer, signaler, "NumeroCours incorrect pour la RelationCoursRessource ",
@@ -1133,7 +1133,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
     });
     etape([&] {
         return Tester(reparer, signaler, "NumeroPonderation incorrect pour la RelationCoursRessource ",
-                      [&] { return r->Ponderation == 0 || PonderationExiste(r->Ponderation); },
+                      [&] { return r->Ponderation == 0 || PonderationExisteRelationCoursRessource(r->Ponderation); },
                       [&] {
                           // The default weighting may be missing as well: no weighting then.
                           if (!MettrePonderationParDefautRelationCourante())
@@ -1152,7 +1152,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
             correct = false;
             if (signaler)
                 Signaler("Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours" +
-                         Trace(ChampsCoursRessource));
+                         TraceRelationCoursRessource(ChampsCoursRessource));
             if (reparer)
                 SupprimerCourante();
         }
@@ -1164,7 +1164,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
             correct = false;
             if (signaler)
                 Signaler("Le cours contient en même temps une partie de classe et sa classe " +
-                         Trace(ChampsCoursRessource));
+                         TraceRelationCoursRessource(ChampsCoursRessource));
             if (reparer)
                 SupprimerCourante();
         }
@@ -1176,7 +1176,7 @@ bool VerifierRelation(uint32_t n, bool reparer, bool signaler)
 
 bool VerifierRelationsCoursRessource(bool reparer, bool signaler)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r)
         return true;
     FSilenceComposantes = 0;
@@ -1192,8 +1192,8 @@ bool VerifierRelationsCoursRessource(bool reparer, bool signaler)
 
 bool VerifierDoublonsRelationsCoursRessource(bool reparer, bool signaler)
 {
-    TRelation* r = H();
-    TCours* c = CoursH();
+    TRelation* r = HRelationCoursRessource();
+    TCours* c = CoursHRelationCoursRessource();
     if (!r)
         return true;
     XiPositionGuard garde(r);
@@ -1217,7 +1217,7 @@ bool VerifierDoublonsRelationsCoursRessource(bool reparer, bool signaler)
         }
         correct = false;
         if (signaler)
-            Signaler("Doublon pour la RelationCoursRessource " + Trace(ChampsNumero));
+            Signaler("Doublon pour la RelationCoursRessource " + TraceRelationCoursRessource(ChampsNumero));
         if (!reparer) {
             precedente = courante;
             continue;
@@ -1246,7 +1246,7 @@ bool VerifierDoublonsRelationsCoursRessource(bool reparer, bool signaler)
 
 void CorrigerReferencesRelationsApresChargement()
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r)
         return;
     XiPositionGuard garde(r);
@@ -1257,7 +1257,7 @@ void CorrigerReferencesRelationsApresChargement()
         TRelation avant = *r;
         if (r->Alternance == 0 || !AlternanceExiste(r->Alternance))
             r->Alternance = defaut;
-        if (r->Ponderation != 0 && !PonderationExiste(r->Ponderation))
+        if (r->Ponderation != 0 && !PonderationExisteRelationCoursRessource(r->Ponderation))
             r->Ponderation = PonderationParDefaut();
         if (std::memcmp(&avant, r, sizeof avant) != 0 && !XiModifier(r))
             *r = avant;
@@ -1280,7 +1280,7 @@ uint32_t TailleRelationCoursRessourceAncienne(const TypeVersion& v)
 
 void LireRelationsCoursRessource(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre, bool garder)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     const uint32_t taille = TailleRelationCoursRessourceAncienne(version);
     flux.ExigerReste(nombre, taille);
     if (taille == TailleRelationCoursRessourceFichier) {
@@ -1288,7 +1288,7 @@ void LireRelationsCoursRessource(TFluxAncienFormat& flux, const TypeVersion& ver
         for (uint32_t i = 0; i < nombre; ++i) {
             flux.LireOctets(f.data(), taille);
             if (garder && r && LireArticleRelationCoursRessource(f.data(), *r, 0)) {
-                if (EtatTable* e = Etat(TableRelationCoursRessource); e && !EstTemporaire(*r))
+                if (EtatTable* e = Etat(TableRelationCoursRessource); e && !EstTemporaireRelationCoursRessource(*r))
                     e->dernierIdent = std::max(e->dernierIdent, r->Ident);
                 if (!XiAjouter(r))
                     XiResultat = -2;
@@ -1319,7 +1319,7 @@ void LireRelationsCoursRessource(TFluxAncienFormat& flux, const TypeVersion& ver
         if (!TraduireReference(matiere, TableMatiere) || !MatiereExiste(matiere))
             matiere = MatiereSansNom();
         if (!TraduireReference(cours, TableDesCours().nom) || genre > GenreRessource::Salle ||
-            !TraduireReference(ressource, NomsTablesGenres[genre])) {
+            !TraduireReference(ressource, NomsTablesGenresRelationCoursRessource[genre])) {
             CompterEnregistrementSansTranslation();
             continue;
         }
@@ -1359,7 +1359,7 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
     if (!es || !es->h)
         return true;
     BaseCouranteGuard base(transfert.Destination);
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r)
         return false;
     const TOptionsFusion* options = OptionsFusion(transfert);
@@ -1386,7 +1386,7 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
         uint32_t ressource = x.Ressource, cours = x.Cours, matiere = x.Matiere, alternance = x.Alternance,
                  ponderation = x.Ponderation;
         if (x.GenreRessource > GenreRessource::Salle ||
-            !TraduireReference(ressource, NomsTablesGenres[x.GenreRessource]) ||
+            !TraduireReference(ressource, NomsTablesGenresRelationCoursRessource[x.GenreRessource]) ||
             !AppliquerTranslation(cours, contexteCours) || !TraduireReference(matiere, TableMatiere))
             continue;
         if (transfert.PhaseCourante == 1 && restriction && semaines != TypeDomaineHebdomadaire::Toutes())
@@ -1423,7 +1423,7 @@ namespace {
 // Every relation of a resource, deleted with the course precisions it holds.
 void SupprimerRelationsDeRessource(uint8_t genre, uint32_t ressource)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r)
         return;
     XiPositionGuard garde(r);
@@ -1439,7 +1439,7 @@ bool RelationAvecMatiere(uint32_t matiere)
 {
     bool trouve = false;
     Parcourir(TableRelationCoursRessource, 0, [&] {
-        trouve = H()->Matiere == matiere;
+        trouve = HRelationCoursRessource()->Matiere == matiere;
         return trouve;
     });
     return trouve;
@@ -1483,7 +1483,7 @@ void InscrireCascadesRelationsCoursRessource()
                 SupprimerRelationCoursRessourceCourante(false, true);
     });
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationCoursRessource, [](uint32_t matiere) {
-        TRelation* r = H();
+        TRelation* r = HRelationCoursRessource();
         if (!r)
             return;
         XiPositionGuard garde(r);

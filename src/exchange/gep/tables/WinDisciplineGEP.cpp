@@ -1,6 +1,7 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
@@ -34,7 +35,6 @@ constexpr Disposition DispositionFlux7{7, Champs7};
 
 const D& Dv(const void* a) { return *static_cast<const D*>(a); }
 
-std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceDisciplineGEP[] = {
     {"Nom = '%s';", MNom, LNom},

@@ -199,7 +199,6 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     return true;
 }
 
-std::string TexteVraiFauxEleve(uint8_t valeur) { return TraduireCle(valeur != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
 std::string TexteOuiNon(uint8_t valeur) { return valeur != 0 ? "OUI" : "NON"; }
 std::string TexteSexe(uint8_t sexe) { return TraduireCle(sexe != 0 ? "WinAffEleveF" : "WinAffEleveM"); }
 std::string TexteDate(double date) { return date > 0 ? DateToStr(date) : std::string(); }
@@ -236,7 +235,7 @@ constexpr ChampTrace TraceEleveGEP[] = {
      [](const void* a) {
          const E& e = Ev(a);
          return "InfoAnneeMEFGEP = " + Reference(e.InfoAnneeMEFGEP, IdentMEFGEP) + "; Redoublant = " +
-                TexteVraiFauxEleve(e.Redoublant) + ";";
+                TexteVraiFaux(e.Redoublant) + ";";
      }},
     {"DivisionGEP = %d;", M(DivisionGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentDivisionGEP},
     {"MEFGEP = %d;", M(MEFGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEFGEP},
@@ -717,7 +716,7 @@ std::string SexeEleveGEPCourant()
 std::string RedoublantEleveGEPCourant()
 {
     const E* e = Courant();
-    return TexteVraiFauxEleve(e ? e->Redoublant : 0);
+    return TexteVraiFaux(e ? e->Redoublant : 0);
 }
 std::string AvecSMSEleveGEPCourant()
 {

@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
@@ -75,7 +76,6 @@ constexpr Disposition DispositionFlux83{83, Champs83};
 M* MatiereCourant() { return Article<M>(TableMatiereGEP); }
 const M& MvMatiere(const void* a) { return *static_cast<const M*>(a); }
 
-std::string TexteVraiFauxMatiere(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 void ReparerEtablissement()
 {
@@ -93,8 +93,8 @@ constexpr ChampTrace TraceMatiereGEP[] = {
     {"Code = '%s';", MCode, LCode},
     {"Libelle = '%s';", MLibelle, LLibelle},
     {"LibelleLong = '%s';", MLibelleLong, LLibelleLong},
-    {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxMatiere(MvMatiere(a).ETP != 0); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxMatiere(MvMatiere(a).Traite != 0); }},
+    {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).ETP != 0); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).Traite != 0); }},
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomEtablissement(MvMatiere(a).Etablissement); }},
 };

@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/Version.h"
@@ -32,12 +33,11 @@ constexpr Disposition DispositionFlux4{4, Champs4};
 const TModaliteGEP& MvModalite(const void* a) { return *static_cast<const TModaliteGEP*>(a); }
 TModaliteGEP* ModaliteCourant() { return Article<TModaliteGEP>(TableModaliteGEP); }
 
-std::string TexteVraiFauxModalite(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceModaliteGEP[] = {
     {"Code = '%s';", MCodeModalite, LCodeModalite},
-    {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxModalite(MvModalite(a).CoEns != 0); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxModalite(MvModalite(a).Traite != 0); }},
+    {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvModalite(a).CoEns != 0); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvModalite(a).Traite != 0); }},
 };
 
 void InstallerCrochetsModalite()
@@ -109,13 +109,13 @@ std::string CodeModaliteGEP(uint32_t modalite) { return Texte(TableModaliteGEP, 
 std::string TexteTraiteModaliteGEP()
 {
     const TModaliteGEP* m = ModaliteCourant();
-    return TexteVraiFauxModalite(m && m->Traite != 0);
+    return TexteVraiFaux(m && m->Traite != 0);
 }
 
 std::string TexteCoEnsModaliteGEP()
 {
     const TModaliteGEP* m = ModaliteCourant();
-    return TexteVraiFauxModalite(m && m->CoEns != 0);
+    return TexteVraiFaux(m && m->CoEns != 0);
 }
 
 void LireModalitesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

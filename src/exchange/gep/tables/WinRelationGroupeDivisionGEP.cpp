@@ -83,10 +83,9 @@ bool PreparerFusionRelationGroupeDivision(void* article, const TypeTransfertBase
 
 constexpr ControleReference ReferencesRelationGroupeDivision[] = {{MDivisionRelationGroupeDivision, &TableDivisionGEP, false, ""}};
 
-std::string TexteVraiFauxRelationGroupeDivision(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceRelationGroupeDivision[] = {
-    {"EstGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxRelationGroupeDivision(Rv(a).EstGroupe != 0); }},
+    {"EstGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Rv(a).EstGroupe != 0); }},
     {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) {
          const TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
@@ -315,7 +314,7 @@ bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routi
 std::string TexteEstGroupe()
 {
     const TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
-    return TexteVraiFauxRelationGroupeDivision(r && r->EstGroupe != 0);
+    return TexteVraiFaux(r && r->EstGroupe != 0);
 }
 
 bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)

@@ -83,10 +83,8 @@ constexpr Champ Champs60[] = {{0, 1, MType, 1},        {1, 6, MMatriculeService,
                               {57, 1, MTraiteService, 1}};
 constexpr Disposition DispositionFlux60{60, Champs60};
 
-TServiceGEP* ServiceCourantLocal() { return Article<TServiceGEP>(TableServiceGEP); }
+TServiceGEP* LeServiceCourant() { return Article<TServiceGEP>(TableServiceGEP); }
 const TServiceGEP& Sv(const void* a) { return *static_cast<const TServiceGEP*>(a); }
-
-std::string TexteVraiFauxService(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 
 const Table& TableDuGroupeService(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
@@ -151,20 +149,20 @@ constexpr ControleReference ReferencesServiceGEP[] = {
 // The group or division: its label by the group flag of the service being dumped.
 uint32_t IdentGroupeOuDivision(uint32_t n)
 {
-    const TServiceGEP* s = ServiceCourantLocal();
+    const TServiceGEP* s = LeServiceCourant();
     return s && s->TypeGroupe == 1 ? IdentGroupeGEP(n) : IdentDivisionGEP(n);
 }
 
 std::string TracerGroupeOuDivision(uint32_t n, int32_t indentation)
 {
-    const TServiceGEP* s = ServiceCourantLocal();
+    const TServiceGEP* s = LeServiceCourant();
     if (s && s->TypeGroupe == 1)
         return TracerGroupeGEP(n, 24, "", indentation);
     return TracerDivisionGEP(n, 56, "", indentation);
 }
 
 constexpr ChampTrace TraceServiceGEP[] = {
-    {"TypeGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxService(Sv(a).TypeGroupe != 0); }},
+    {"TypeGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).TypeGroupe != 0); }},
     {"Matricule = '%s';", MMatriculeService, LMatricule},
     {"NumeroAgent = '%s';", MAgent, LAgent},
     {"ModaliteGEP = %d;", MModaliteService, 4, GenreTrace::Reference, nullptr, &TableModaliteGEP, 8},
@@ -183,7 +181,7 @@ constexpr ChampTrace TraceServiceGEP[] = {
     {"DureePonderee = %d;", MDuree4, 4, GenreTrace::Entier},
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomModaliteDElection(Sv(a).ModaliteDElection); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFauxService(Sv(a).Traite != 0); }},
+    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).Traite != 0); }},
     {"Etablissement = %s", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Sv(a).Etablissement); }},
 };
 
@@ -305,7 +303,7 @@ void InscrireTableServiceGEP()
 
 void InitialiserServiceGEP()
 {
-    TServiceGEP* s = ServiceCourantLocal();
+    TServiceGEP* s = LeServiceCourant();
     if (!s)
         return;
     InitialiserCourant(TableServiceGEP);
@@ -318,7 +316,7 @@ bool ChercherServiceGEPParIdent(uint32_t ident) { return ChercherIdent(TableServ
 bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typeGroupe, uint32_t groupeOuDivision,
                         uint32_t matiere, uint32_t modalite, uint8_t modaliteDElection)
 {
-    TServiceGEP* s = ServiceCourantLocal();
+    TServiceGEP* s = LeServiceCourant();
     if (!s)
         return false;
     s->Etablissement = etablissement;
@@ -334,7 +332,7 @@ bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typ
 
 bool ChercherServiceGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    TServiceGEP* s = ServiceCourantLocal();
+    TServiceGEP* s = LeServiceCourant();
     if (!s)
         return false;
     s->Etablissement = etablissement;
@@ -349,7 +347,7 @@ uint32_t NombreServicesGEP() { return Nombre(TableServiceGEP); }
 
 bool SupprimerServiceGEPCourant(bool)
 {
-    TServiceGEP* s = ServiceCourantLocal();
+    TServiceGEP* s = LeServiceCourant();
     if (!s || XiNumeroCourant(s) == 0)
         return false;
     return SupprimerCourant(TableServiceGEP, true);
@@ -414,7 +412,7 @@ bool PourChaqueServiceGEPDeMatiereCourante(const TActionServiceGEP& action)
 
 bool PourChaqueServiceGEPDeProfesseur(uint32_t professeur, const TActionServiceGEP& action)
 {
-    return Parcourir(TableServiceGEP, 4, [&] { return ServiceCourantLocal()->ProfesseurGEP == professeur && action(); });
+    return Parcourir(TableServiceGEP, 4, [&] { return LeServiceCourant()->ProfesseurGEP == professeur && action(); });
 }
 
 bool PourChaqueServiceGEPDeProfesseurCourant(const TActionServiceGEP& action)
@@ -426,7 +424,7 @@ bool PourChaqueServiceGEPDeProfesseurCourant(const TActionServiceGEP& action)
 bool PourChaqueServiceGEPDeGroupe(uint32_t groupe, const TActionServiceGEP& action)
 {
     return Parcourir(TableServiceGEP, 0, [&] {
-        const TServiceGEP& s = *ServiceCourantLocal();
+        const TServiceGEP& s = *LeServiceCourant();
         return s.TypeGroupe == 1 && s.GroupeOuDivision == groupe && action();
     });
 }
@@ -440,7 +438,7 @@ bool PourChaqueServiceGEPDeGroupeCourant(const TActionServiceGEP& action)
 bool PourChaqueServiceGEPDeDivision(uint32_t division, const TActionServiceGEP& action)
 {
     return Parcourir(TableServiceGEP, 0, [&] {
-        const TServiceGEP& s = *ServiceCourantLocal();
+        const TServiceGEP& s = *LeServiceCourant();
         return s.TypeGroupe == 0 && s.GroupeOuDivision == division && action();
     });
 }
@@ -454,7 +452,7 @@ bool PourChaqueServiceGEPDeDivisionCourante(const TActionServiceGEP& action)
 bool PourChaqueServiceGEPDeMatiereEtDivision(uint32_t matiere, uint8_t modaliteDElection, uint32_t division,
                                              const TActionServiceGEP& action)
 {
-    TServiceGEP* s = ServiceCourantLocal();
+    TServiceGEP* s = LeServiceCourant();
     auto* r = Article<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP);
     if (!s || !r)
         return false;
@@ -519,7 +517,7 @@ bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste)
 
 bool VerifierServiceGEP(bool reparer, bool signaler)
 {
-    TServiceGEP* s = ServiceCourantLocal();
+    TServiceGEP* s = LeServiceCourant();
     if (!s || XiNumeroCourant(s) == 0)
         return true;
     const auto tracer = [] { return TracerCourant(TableServiceGEP, 1); };
@@ -571,7 +569,7 @@ std::string TracerServiceGEP(uint64_t champs, const std::string& suffixe, int32_
                              bool idents)
 {
     std::string texte = TracerCourant(TableServiceGEP, champs, suffixe, recursif, idents, indentation);
-    const TServiceGEP* s = ServiceCourantLocal();
+    const TServiceGEP* s = LeServiceCourant();
     // One field, named by the group flag.
     if (s && s->TypeGroupe == 0 && (champs >> 9 & 1)) {
         const size_t i = texte.find(" GroupeGEP = ");
