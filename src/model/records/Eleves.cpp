@@ -288,7 +288,6 @@ bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
                            [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
 }
 
-
 // Places and countries are reached through their hooks, MEF and GEP students through the exchange unit's.
 constexpr Lien LiensEleve[] = {
     {.nom = "Lieu", .membre = M(Lieu), .existe = paysLieuxGEP::LieuExiste},

@@ -142,7 +142,6 @@ bool PreparerFusionDivisionGEP(void* article, const TypeTransfertBases& transfer
     return true;
 }
 
-
 constexpr ChampTrace TraceDivisionGEP[] = {
     {"Nom = '%s';", MNom, LNom},
     {"Effectif = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Dv(a).Effectif); }},

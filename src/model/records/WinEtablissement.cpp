@@ -112,7 +112,6 @@ std::string TexteDateEtablissement(double date, std::string_view format)
     return date > 0 ? FormatDateTime(format, date) : std::string();
 }
 
-
 constexpr ChampTrace TraceEtablissement[] = {
     {"Nom = '%s';", MNomEtablissement, LNomEtablissement},
     {"RangEtablissement = '%s';", 0, 0, GenreTrace::Texte,

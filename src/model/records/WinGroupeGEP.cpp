@@ -112,7 +112,6 @@ bool PreparerFusionGroupeGEP(void* article, const TypeTransfertBases&)
     return true;
 }
 
-
 constexpr ChampTrace TraceGroupeGEP[] = {
     {"Nom = '%s';", MNom, LNom},
     {"Effectif = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Gr(a).Effectif); }},

@@ -35,7 +35,6 @@ constexpr Disposition DispositionFlux7{7, Champs7};
 
 const D& Dv(const void* a) { return *static_cast<const D*>(a); }
 
-
 constexpr ChampTrace TraceDisciplineGEP[] = {
     {"Nom = '%s';", MNom, LNom},
     {"Libelle = '%s';", MLibelle, LLibelle},

@@ -76,7 +76,6 @@ constexpr Disposition DispositionFlux83{83, Champs83};
 M* MatiereCourant() { return Article<M>(TableMatiereGEP); }
 const M& MvMatiere(const void* a) { return *static_cast<const M*>(a); }
 
-
 void ReparerEtablissement()
 {
     const uint32_t defaut = EtablissementParDefaut();

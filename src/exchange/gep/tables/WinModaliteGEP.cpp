@@ -33,7 +33,6 @@ constexpr Disposition DispositionFlux4{4, Champs4};
 const TModaliteGEP& MvModalite(const void* a) { return *static_cast<const TModaliteGEP*>(a); }
 TModaliteGEP* ModaliteCourant() { return Article<TModaliteGEP>(TableModaliteGEP); }
 
-
 constexpr ChampTrace TraceModaliteGEP[] = {
     {"Code = '%s';", MCodeModalite, LCodeModalite},
     {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvModalite(a).CoEns != 0); }},

@@ -83,7 +83,6 @@ bool PreparerFusionRelationGroupeDivision(void* article, const TypeTransfertBase
 
 constexpr ControleReference ReferencesRelationGroupeDivision[] = {{MDivisionRelationGroupeDivision, &TableDivisionGEP, false, ""}};
 
-
 constexpr ChampTrace TraceRelationGroupeDivision[] = {
     {"EstGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Rv(a).EstGroupe != 0); }},
     {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0,

@@ -86,7 +86,6 @@ constexpr Disposition DispositionFlux60{60, Champs60};
 TServiceGEP* LeServiceCourant() { return Article<TServiceGEP>(TableServiceGEP); }
 const TServiceGEP& Sv(const void* a) { return *static_cast<const TServiceGEP*>(a); }
 
-
 const Table& TableDuGroupeService(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
 
 bool GroupeValideService(const TServiceGEP& s)
