@@ -29,14 +29,14 @@
 
 namespace {
 
-TCours* TableDesCours() { return TableCoursCourante(); }
+TCours* TableCoursEtats() { return TableCoursCourante(); }
 
 // A walk of the whole table in record order, position kept: each course that passes the filter is
 // made current and handed to the routine until it answers non-zero.
 template <class Filtre>
 int32_t ParcourirFiltres(Filtre filtre, const TRoutineCours& routine)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -139,7 +139,7 @@ std::vector<uint32_t> Fils(TCours* h, uint32_t pere)
 template <class Test>
 bool SurCours(uint32_t cours, Test test)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h || cours == 0)
         return false;
     XiPositionGuard garde(h);
@@ -235,7 +235,7 @@ int32_t ParcourirCoursDuCalendrierCourant(const TRoutineCours& routine)
 
 int32_t ParcourirCoursDeMatiere(uint32_t matiere, const TRoutineCours& routine, bool avecCours, bool avecRelations)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -263,7 +263,7 @@ int32_t ParcourirCoursDeLaMatiereCourante(const TRoutineCours& routine, bool ave
 
 int32_t ParcourirCoursSelonIndex(int32_t index, const TRoutineCours& routine)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -278,7 +278,7 @@ bool ParcourirListeDeCours(const TListeCardinaux& liste, const std::function<boo
 {
     if (liste.Nombre == 0)
         return true;
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -295,12 +295,12 @@ bool ParcourirListeDeCours(const TListeCardinaux& liste, const std::function<boo
 
 bool RetirerCoursDeListe(TListeCardinaux& liste, const std::function<bool()>& routine)
 {
-    return cadre::PourChaqueDuTableau(TableDesCours(), liste, routine);
+    return cadre::PourChaqueDuTableau(TableCoursEtats(), liste, routine);
 }
 
 int32_t ParcourirCoursDeMemeIdentifiant(const TRoutineCours& routine, bool garder)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h || XiNumeroCourant(h) == 0)
         return 0;
     const uint32_t premier = XiNumeroCourant(h);
@@ -335,7 +335,7 @@ uint32_t NombreCoursDeMemeIdentifiant()
 
 int32_t ParcourirCoursFreresChevauchants(const TRoutineCours& routine)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h || XiNumeroCourant(h) == 0 || h->Parente != ParenteCours::Fils)
         return 0;
     const TCours fils = *h;
@@ -359,7 +359,7 @@ int32_t ParcourirCoursFreresChevauchants(const TRoutineCours& routine)
 int32_t ParcourirCoursDeStatutSurSemaines(const TRoutineCours& routine, uint8_t statut,
                                           const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -393,7 +393,7 @@ int32_t ParcourirCoursDeStatutsSurSemaines(const TRoutineCours& routine, uint8_t
 namespace {
 uint32_t Courant()
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     return h ? XiNumeroCourant(h) : 0;
 }
 } // namespace
@@ -407,7 +407,7 @@ int32_t AjouterCoursCourantALaListe(TListeCardinaux& liste)
 
 int32_t CollecterCoursFilsSimples(TListeCardinaux& liste)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() != 0 && h->Parente != ParenteCours::Pere && h->StatutCours == 0)
         AjouterDansListeTrieeSansDoublon(Courant(), liste);
     return 0;
@@ -415,7 +415,7 @@ int32_t CollecterCoursFilsSimples(TListeCardinaux& liste)
 
 int32_t AjouterCoursPereALaListe(TListeCardinaux& liste)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() != 0 && h->StatutCours == 0)
         AjouterDansListeTrieeSansDoublon(h->CoursPere, liste);
     return 0;
@@ -424,7 +424,7 @@ int32_t AjouterCoursPereALaListe(TListeCardinaux& liste)
 int32_t CollecterCoursPlacesChevauchants(uint32_t debut, uint32_t longueur, const TypeDomaineHebdomadaire& semaines,
                                          TListeCardinaux& liste)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0 || !CoursEstPlace(*h) || h->StatutCours != 0 || h->Parente == ParenteCours::Fils ||
         !RencontreEtatsCours(h->DomaineCours, semaines))
         return 0;
@@ -436,7 +436,7 @@ int32_t CollecterCoursPlacesChevauchants(uint32_t debut, uint32_t longueur, cons
 
 int32_t CollecterCoursAIdentifiantPartage(TListeCardinaux& liste)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() != 0 && h->StatutCours == 0 && NombreCoursDeMemeIdentifiant() > 0)
         AjouterDansListeTrieeSansDoublon(Courant(), liste);
     return 0;
@@ -444,7 +444,7 @@ int32_t CollecterCoursAIdentifiantPartage(TListeCardinaux& liste)
 
 int32_t CollecterCoursDAlternance(uint32_t alternance, TListeCardinaux& liste)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() != 0 && h->Alternance == alternance)
         AjouterDansListeTrieeSansDoublon(Courant(), liste);
     return 0;
@@ -454,7 +454,7 @@ int32_t CollecterCoursDAlternance(uint32_t alternance, TListeCardinaux& liste)
 
 uint32_t ChercherPremierCoursFils()
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -463,7 +463,7 @@ uint32_t ChercherPremierCoursFils()
 
 uint32_t NombreCoursDeStatut(uint8_t statut)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -476,7 +476,7 @@ uint32_t NombreCoursDeStatut(uint8_t statut)
 
 uint32_t ChercherPremierCoursSelonEtat(bool drapeau)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -495,7 +495,7 @@ uint32_t ChercherPremierCoursSelonEtat(bool drapeau)
 
 uint32_t NombreCoursSelonEtat(uint8_t statut, uint8_t etat, bool dansDomaine, bool estExtrait)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -512,7 +512,7 @@ uint32_t NombreCoursSelonEtat(uint8_t statut, uint8_t etat, bool dansDomaine, bo
 
 uint32_t NombreCoursEnEchecAnalyses(bool dansDomaine, bool estExtrait)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     const auto& c = CrochetsDesEtatsCours();
@@ -536,7 +536,7 @@ bool CoursExiste(uint32_t cours)
 
 bool ExisteCoursDIdent(uint32_t ident)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h || ident == 0)
         return false;
     XiPositionGuard garde(h);
@@ -552,7 +552,7 @@ bool EstCoursFils(uint32_t cours)
 
 bool TestCoursCourantSimple()
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     return Courant() != 0 && h->StatutCours == 0 && h->Parente == ParenteCours::Simple && h->CoEnseignement != 0;
 }
 
@@ -563,7 +563,7 @@ bool TestCoursSimple(uint32_t cours)
 
 bool PotentielCoursCourantDansSemaines(const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     return Courant() != 0 && h->StatutCours == 0 && RencontreEtatsCours(h->DomainePotentiel, semaines);
 }
 
@@ -596,7 +596,7 @@ bool SubstitutSansRessource(uint32_t cours, const TypeDomaineHebdomadaire& semai
 
 bool PotentielCoursCourantDansSaPeriode(const TypeDomaineHebdomadaire* semaines)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0 || h->StatutCours != 0)
         return false;
     const TypeDomaineHebdomadaire w = semaines ? *semaines : TypeDomaineHebdomadaire::Toutes();
@@ -625,7 +625,7 @@ bool CoursCourantMultiClasses()
 
 int32_t TesterCalendrierCoursCourant(uint32_t periode)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0)
         return 0;
     // A course without calendar follows every period.
@@ -636,7 +636,7 @@ int32_t TesterCalendrierCoursCourant(uint32_t periode)
 
 bool CalendrierModifieCoursCourant(uint32_t calendrier)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0 || h->StatutCours != 0)
         return false;
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
@@ -650,7 +650,7 @@ bool CalendrierModifieCoursCourant(uint32_t calendrier)
 
 bool CalendrierModifieFamille(uint32_t calendrier)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0)
         return false;
     XiPositionGuard garde(h);
@@ -669,7 +669,7 @@ bool CalendrierModifieFamille(uint32_t calendrier)
 
 bool CalendrierCompatibleFamille(uint32_t calendrier)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0)
         return false;
     if (h->StatutCours != 0)
@@ -710,7 +710,7 @@ bool CoursPartagentRessource(uint32_t coursA, uint32_t coursB, bool seule)
 
 bool DureeFilsParProfesseurDifferente(const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0 || h->Parente != ParenteCours::Pere)
         return false;
     XiPositionGuard garde(h);
@@ -734,7 +734,7 @@ bool DureeFilsParProfesseurDifferente(const TypeDomaineHebdomadaire& semaines)
         ParcourirCoursDeRessourcePourCoursPere(
             GenreRessource::Professeur, professeur,
             [&] {
-                const TCours& fils = *TableDesCours();
+                const TCours& fils = *TableCoursEtats();
                 const bool tous = fils.Periode == PeriodeCours::SemaineAB;
                 if (!deuxSemaines || tous || fils.Periode == PeriodeCours::SemaineA)
                     a += fils.Duree;
@@ -751,13 +751,13 @@ bool DureeFilsParProfesseurDifferente(const TypeDomaineHebdomadaire& semaines)
 
 bool AlternanceEffectiveIdentique()
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     return Courant() != 0 && h->StatutCours == 0 && AlternanceEffectiveCoursCourant() == h->Alternance;
 }
 
 bool CoursCourantPlaceEtExtrait(bool extrait)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0 || h->StatutCours != 0 || h->Parente == ParenteCours::Pere || !CoursEstPlace(*h) ||
         h->DomaineCours.EstVide())
         return false;
@@ -789,7 +789,7 @@ bool ModeAdmetSemaines(uint8_t mode, const TypeDomaineHebdomadaire& semaines)
 
 bool CoursCourantHorsPeriode(uint32_t periode)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0)
         return false;
     TypeDomaineHebdomadaire semaines = DomaineSemainesPeriode(periode);
@@ -808,7 +808,7 @@ bool CoursCourantHorsPeriode(uint32_t periode)
 
 bool FamilleHorsPeriode(uint32_t periode)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0 || h->StatutCours != 0)
         return false;
     XiPositionGuard garde(h);
@@ -828,7 +828,7 @@ bool FamilleHorsPeriode(uint32_t periode)
 
 uint8_t ConditionsCoEnseignement(const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0)
         return 0;
     const auto& c = CrochetsDesEtatsCours();
@@ -901,7 +901,7 @@ namespace {
 template <class Test>
 uint32_t CompterDansListe(const TListeCardinaux& liste, Test test)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (!h)
         return 0;
     XiPositionGuard garde(h);
@@ -930,7 +930,7 @@ uint32_t NombreCoursCoEnseignementPossibleDeListe(const TListeCardinaux& liste)
 
 uint32_t EvaluerCoursCourant()
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     if (Courant() == 0 || h->StatutCours != 0)
         return 0;
     const auto& c = CrochetsDesEtatsCours();
@@ -982,7 +982,7 @@ void CompterCoursExportablesSolvane(ComptesExportSolvane& comptes)
     std::fill(std::begin(comptes.parStatut), std::end(comptes.parStatut), 0u);
     const auto& c = CrochetsDesEtatsCours();
     ParcourirCoursSelonIndex(IndexCours::TriPere, [&] {
-        const TCours& cours = *TableDesCours();
+        const TCours& cours = *TableCoursEtats();
         if (cours.StatutCours != 0 || cours.Parente == ParenteCours::Fils)
             return 0;
         if (comptes.parEtablissement && !(c.CoursDEtablissement && c.CoursDEtablissement(comptes.etablissement)))
@@ -1021,7 +1021,7 @@ std::string TexteTypeImpressionSeances(uint8_t type)
 
 void TexteStatutCoursCourant(std::string& texte)
 {
-    texte = Courant() != 0 ? TexteStatutCours(TableDesCours()->StatutCours) : std::string();
+    texte = Courant() != 0 ? TexteStatutCours(TableCoursEtats()->StatutCours) : std::string();
 }
 
 void TexteLibelleDuCoursCourant(std::string& texte)
@@ -1043,17 +1043,17 @@ void TexteModeRepartitionReelCours(uint32_t cours, std::string& texte)
 void TextePonderationCoursCourant(std::string& texte)
 {
     const auto& libelle = CrochetsDesTextesCours().LibellePonderation;
-    texte = Courant() != 0 && libelle ? libelle(TableDesCours()->Ponderation) : std::string();
+    texte = Courant() != 0 && libelle ? libelle(TableCoursEtats()->Ponderation) : std::string();
 }
 
 void TexteAlternanceCoursCourant(std::string& texte)
 {
-    texte = Courant() != 0 ? CodeAlternance(TableDesCours()->Alternance) : std::string();
+    texte = Courant() != 0 ? CodeAlternance(TableCoursEtats()->Alternance) : std::string();
 }
 
 void TexteTypeImpressionSeancesCoursCourant(std::string& texte)
 {
-    TCours* h = TableDesCours();
+    TCours* h = TableCoursEtats();
     texte.clear();
     if (Courant() == 0)
         return;
@@ -1065,7 +1065,7 @@ void TexteTypeImpressionSeancesCoursCourant(std::string& texte)
 void TextePresidentConseilCoursCourant(std::string& texte)
 {
     const auto& nom = CrochetsDesTextesCours().NomPresidentConseil;
-    texte = Courant() != 0 && nom && TableDesCours()->PresidentConseil != 0 ? nom(TableDesCours()->PresidentConseil) : std::string();
+    texte = Courant() != 0 && nom && TableCoursEtats()->PresidentConseil != 0 ? nom(TableCoursEtats()->PresidentConseil) : std::string();
 }
 
 // ---- Replacements -------------------------------------------------------------------------------
@@ -1077,7 +1077,7 @@ namespace {
 template <class Parcours, class Changer>
 void ChangerCours(Parcours parcours, Changer changer)
 {
-    if (!TableDesCours())
+    if (!TableCoursEtats())
         return;
     parcours([&] {
         changer();
@@ -1127,7 +1127,7 @@ void RemplacerDisciplineDesCours(uint32_t discipline, uint32_t remplacement)
 
 bool AlternanceSurCalendrierCloture(uint32_t alternance)
 {
-    TCours* c = TableDesCours();
+    TCours* c = TableCoursEtats();
     if (!c || alternance == 0)
         return false;
     auto cloture = [c] {

@@ -28,42 +28,42 @@ constexpr uint16_t DNom = offsetof(TDiscipline, Nom), DHSA = offsetof(TDisciplin
                    DRestitution = offsetof(TDiscipline, RestitutionMoyens),
                    DNombrePoste = offsetof(TDiscipline, NombrePoste), DGEP = offsetof(TDiscipline, DisciplineGEP),
                    DLibelle = offsetof(TDiscipline, Libelle);
-constexpr uint16_t LNom = sizeof(TDiscipline::Nom), LLibelle = sizeof(TDiscipline::Libelle);
+constexpr uint16_t LNomDiscipline = sizeof(TDiscipline::Nom), LLibelleDiscipline = sizeof(TDiscipline::Libelle);
 
-constexpr PartieCle CleNomDisciplines[] = {{DNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleNomDisciplines[] = {{DNom, LNomDiscipline, ComparerChainesCourtes}};
 constexpr PartieCle CleGEP[] = {{DGEP, 4, ComparerCardinaux}};
-constexpr PartieCle CleLibelleDisciplines[] = {{DLibelle, LLibelle, ComparerChainesCourtes}};
-constexpr PartieCle CleLibelleNom[] = {{DLibelle, LLibelle, ComparerChainesCourtes}, {DNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleDisciplines[] = {{DLibelle, LLibelleDiscipline, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleNom[] = {{DLibelle, LLibelleDiscipline, ComparerChainesCourtes}, {DNom, LNomDiscipline, ComparerChainesCourtes}};
 constexpr Index IndexDiscipline[] = {{true, CleNomDisciplines}, {false, CleGEP}, {false, CleLibelleDisciplines}, {false, CleLibelleNom}};
 
 // The GEP discipline is stored as its Ident and kept as its record number by ApresLecture and
 // ApresEcriture, through the GEP table's hooks.
 constexpr Champ ChampsAvant11[] = {
     {0, 4, MembreIdent, 4},
-    {4, 9, DNom, LNom, Conversion::Texte},
+    {4, 9, DNom, LNomDiscipline, Conversion::Texte},
     {16, 4, DHSA, 8, Conversion::MinutesEnJours},
     {28, 4, DRestitution, 8, Conversion::CentiemesEnJours},
     {32, 4, DNombrePoste, 4},
     {36, 4, DGEP, 4},
-    {40, 16, DLibelle, LLibelle, Conversion::Texte},
+    {40, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
 constexpr Champ ChampsAvant13[] = {
     {0, 4, MembreIdent, 4},
-    {4, 9, DNom, LNom, Conversion::Texte},
+    {4, 9, DNom, LNomDiscipline, Conversion::Texte},
     {16, 4, DHSA, 8, Conversion::MinutesEnJours},
     {28, 4, DRestitution, 8, Conversion::MinutesEnJours},
     {32, 4, DNombrePoste, 4},
     {36, 4, DGEP, 4},
-    {40, 16, DLibelle, LLibelle, Conversion::Texte},
+    {40, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
 constexpr Champ ChampsDiscipline[] = {
     {0, 4, MembreIdent, 4},
-    {4, 9, DNom, LNom, Conversion::Texte},
+    {4, 9, DNom, LNomDiscipline, Conversion::Texte},
     {16, 8, DHSA, 8, Conversion::Reel},
     {24, 8, DRestitution, 8, Conversion::Reel},
     {32, 4, DNombrePoste, 4},
     {36, 4, DGEP, 4},
-    {40, 16, DLibelle, LLibelle, Conversion::Texte},
+    {40, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
 constexpr Disposition DispositionsDiscipline[] = {
     {56, ChampsAvant11, {11, 0, 0, 0}, 1},
@@ -73,25 +73,25 @@ constexpr Disposition DispositionsDiscipline[] = {
 
 // Old single-stream bases before version 10: no Ident, the GEP discipline as its ordinal there.
 constexpr Champ ChampsFlux40[] = {
-    {0, 9, DNom, LNom, Conversion::Texte},
+    {0, 9, DNom, LNomDiscipline, Conversion::Texte},
     {16, 4, DNombrePoste, 4},
     {20, 4, DGEP, 4},
-    {24, 16, DLibelle, LLibelle, Conversion::Texte},
+    {24, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
 constexpr Champ ChampsFlux48[] = {
-    {0, 9, DNom, LNom, Conversion::Texte},
+    {0, 9, DNom, LNomDiscipline, Conversion::Texte},
     {12, 4, DHSA, 8, Conversion::MinutesEnJours},
     {24, 4, DNombrePoste, 4},
     {28, 4, DGEP, 4},
-    {32, 16, DLibelle, LLibelle, Conversion::Texte},
+    {32, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
 constexpr Champ ChampsFlux52[] = {
-    {0, 9, DNom, LNom, Conversion::Texte},
+    {0, 9, DNom, LNomDiscipline, Conversion::Texte},
     {12, 4, DHSA, 8, Conversion::MinutesEnJours},
     {24, 4, DRestitution, 8, Conversion::CentiemesEnJours},
     {28, 4, DNombrePoste, 4},
     {32, 4, DGEP, 4},
-    {36, 16, DLibelle, LLibelle, Conversion::Texte},
+    {36, 16, DLibelle, LLibelleDiscipline, Conversion::Texte},
 };
 constexpr Disposition DispositionFlux40{40, ChampsFlux40};
 constexpr Disposition DispositionFlux48{48, ChampsFlux48};
@@ -127,12 +127,12 @@ bool FluxAncien(const Disposition& l) { return &l == &DispositionFlux40 || &l ==
 // Each leading blank or tab of an old name comes back as "_", the whole cut to 8 characters.
 void NettoyerAncienNom(TDiscipline& d)
 {
-    std::string nom(OctetsTexte(&d, DNom, LNom));
+    std::string nom(OctetsTexte(&d, DNom, LNomDiscipline));
     size_t retires = 0;
     while (retires < nom.size() && (nom[retires] == ' ' || nom[retires] == '\t'))
         ++retires;
     nom = std::string(retires, '_') + nom.substr(retires);
-    PoserTexte(&d, DNom, LNom, Windows1252VersUtf8(nom));
+    PoserTexte(&d, DNom, LNomDiscipline, Windows1252VersUtf8(nom));
 }
 
 bool ApresLectureDisciplines(void* article, const Disposition& lue)
@@ -178,13 +178,13 @@ std::string TexteRestitution(const void* a) { return TexteDuree(D(a).Restitution
 std::string TexteNombrePoste(const void* a) { return std::to_string(D(a).NombrePoste); }
 
 constexpr ChampTrace TraceDiscipline[] = {
-    {"Nom = '%s';", DNom, LNom},
+    {"Nom = '%s';", DNom, LNomDiscipline},
     {"HSADiscipline = %s;", 0, 0, GenreTrace::Texte, TexteHSA},
     {"RestitutionMoyens = %s;", 0, 0, GenreTrace::Texte, TexteRestitution},
     {"NombrePoste = %s;", 0, 0, GenreTrace::Texte, TexteNombrePoste},
     {"DisciplineGEP = %d;", DGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentDisciplineGEP,
      TracerDisciplineGEP},
-    {"Libelle = '%s';", DLibelle, LLibelle},
+    {"Libelle = '%s';", DLibelle, LLibelleDiscipline},
 };
 
 constexpr ControleReference ReferencesDiscipline[] = {
@@ -202,7 +202,7 @@ const Table TableDiscipline{
     .index = IndexDiscipline,
     .dispositions = DispositionsDiscipline,
     .membreCle = DNom,
-    .largeurCle = LNom,
+    .largeurCle = LNomDiscipline,
     .avecSansLibelle = true,
     .libelle = "Discipline",
     .libelleInconnu = "Discipline",
@@ -254,7 +254,7 @@ bool EstDisciplineSansNomCourante()
 
 bool ChercherDisciplineParIdent(uint32_t ident) { return ChercherIdent(TableDiscipline, ident); }
 
-bool ChercherDisciplineParNom(std::string_view nom) { return ChercherTexte(TableDiscipline, 3, DNom, LNom, nom); }
+bool ChercherDisciplineParNom(std::string_view nom) { return ChercherTexte(TableDiscipline, 3, DNom, LNomDiscipline, nom); }
 
 bool ChercherDisciplineParDisciplineGEP(uint32_t disciplineGEP)
 {
@@ -296,7 +296,7 @@ bool AjouterDiscipline() { return AjouterCourant(TableDiscipline); }
 
 bool CreerDiscipline(std::string_view nom)
 {
-    return Creer(TableDiscipline, [&](void* a) { PoserTexte(a, DNom, LNom, nom); });
+    return Creer(TableDiscipline, [&](void* a) { PoserTexte(a, DNom, LNomDiscipline, nom); });
 }
 
 bool CreerDisciplineDepuisDisciplineGEP(uint32_t disciplineGEP)
@@ -313,7 +313,7 @@ bool CreerDisciplineDepuisDisciplineGEP(uint32_t disciplineGEP)
     const std::string code = c.Code ? c.Code(disciplineGEP) : std::string();
     const bool cree = Creer(TableDiscipline, [&](void* a) {
         D(a).DisciplineGEP = disciplineGEP;
-        PoserTexte(a, DNom, LNom, code);
+        PoserTexte(a, DNom, LNomDiscipline, code);
     });
     if (cree && c.MarquerTraitee)
         c.MarquerTraitee(disciplineGEP);
@@ -324,12 +324,12 @@ bool CreerDisciplineDepuisDisciplineGEP(uint32_t disciplineGEP)
 
 bool ModifierNomDiscipline(std::string_view nom)
 {
-    return ModifierCourant(TableDiscipline, 0x00, [&](void* a) { PoserTexte(a, DNom, LNom, nom); });
+    return ModifierCourant(TableDiscipline, 0x00, [&](void* a) { PoserTexte(a, DNom, LNomDiscipline, nom); });
 }
 
 bool ModifierLibelleDiscipline(std::string_view libelle)
 {
-    return ModifierCourant(TableDiscipline, 0x0A, [&](void* a) { PoserTexte(a, DLibelle, LLibelle, libelle); });
+    return ModifierCourant(TableDiscipline, 0x0A, [&](void* a) { PoserTexte(a, DLibelle, LLibelleDiscipline, libelle); });
 }
 
 bool ModifierHSADiscipline(double duree)
@@ -363,10 +363,10 @@ bool ModifierDisciplineGEPDiscipline(uint32_t disciplineGEP)
 
 // ---- Texts --------------------------------------------------------------------------------------
 
-std::string NomDisciplineCourante() { return TexteCourant(TableDiscipline, DNom, LNom); }
-std::string LibelleDisciplineCourante() { return TexteCourant(TableDiscipline, DLibelle, LLibelle); }
-std::string NomDeDiscipline(uint32_t discipline) { return Texte(TableDiscipline, discipline, DNom, LNom); }
-std::string LibelleDeDiscipline(uint32_t discipline) { return Texte(TableDiscipline, discipline, DLibelle, LLibelle); }
+std::string NomDisciplineCourante() { return TexteCourant(TableDiscipline, DNom, LNomDiscipline); }
+std::string LibelleDisciplineCourante() { return TexteCourant(TableDiscipline, DLibelle, LLibelleDiscipline); }
+std::string NomDeDiscipline(uint32_t discipline) { return Texte(TableDiscipline, discipline, DNom, LNomDiscipline); }
+std::string LibelleDeDiscipline(uint32_t discipline) { return Texte(TableDiscipline, discipline, DLibelle, LLibelleDiscipline); }
 
 std::string HSADisciplineCourante()
 {

@@ -36,7 +36,7 @@ void* TableDeRelation(uint8_t genre) { return genre <= G::Salle ? TableDeGenreRe
 constexpr int32_t Index3 = IndexRelationCoursRessource::RessourceCours;
 constexpr int32_t Index4 = IndexRelationCoursRessource::CoursRessource;
 
-TRelation* H() { return RelationCoursRessourceCourante(); }
+TRelation* HParcoursRelationsCoursRessource() { return RelationCoursRessourceCourante(); }
 TCours* CoursHParcoursRelationsCoursRessource() { return cadre::Article<TCours>(TableDesCours()); }
 
 bool RencontreParcoursRelationsCoursRessource(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) { return !(a & b).EstVide(); }

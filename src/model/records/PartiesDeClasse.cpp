@@ -459,7 +459,7 @@ uint32_t CompterPartiesDeClasse(const std::function<bool(const std::function<boo
 
 bool ParcourirPartiesDeLaClasse(uint32_t classe, const std::function<bool()>& routine)
 {
-    TPartieDeClasse* p = Courante();
+    TPartieDeClasse* p = PartieCourante();
     if (!p)
         return false;
     // The class's parts noted first (the routine may change the table), at the end of one list kept for

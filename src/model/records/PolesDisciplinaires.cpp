@@ -18,10 +18,10 @@ using namespace cadre;
 
 namespace {
 
-using P = TPoleDisciplinaire;
+using PoleDisc = TPoleDisciplinaire;
 using R = TRelationProfPole;
 
-constexpr uint16_t PLibelle = offsetof(P, Libelle), PCoordinateur = offsetof(P, Coordinateur);
+constexpr uint16_t PLibelle = offsetof(PoleDisc, Libelle), PCoordinateur = offsetof(PoleDisc, Coordinateur);
 constexpr uint16_t RProfesseur = offsetof(R, Professeur), RPole = offsetof(R, Pole);
 
 constexpr PartieCle ClePoleLibelle[] = {{PLibelle, 31, ComparerChainesCourtes}};
@@ -56,7 +56,7 @@ void DefautsPoles()
 // The merged pole's coordinator is the teacher the source's became, none when it was not merged.
 bool PreparerFusionPole(void* article, const TypeTransfertBases&)
 {
-    P& p = *static_cast<P*>(article);
+    PoleDisc& p = *static_cast<PoleDisc*>(article);
     uint32_t coordinateur = p.Coordinateur;
     if (coordinateur == 0 || !TraduireReference(coordinateur, TableProfesseur))
         coordinateur = 0;
@@ -81,7 +81,7 @@ constexpr ChampTrace TraceRelation[] = {
 constexpr ControleReference ReferencesRelationPolesDisciplinaires[] = {{RProfesseur, &TableProfesseur, false, ""},
                                                     {RPole, &TablePoleDisciplinaire, false, ""}};
 
-P* Pole() { return Article<P>(TablePoleDisciplinaire); }
+PoleDisc* Pole() { return Article<PoleDisc>(TablePoleDisciplinaire); }
 R* RelationPolesDisciplinaires() { return Article<R>(TableRelationProfPole); }
 
 bool ProfesseurValidePolesDisciplinaires(uint32_t professeur)
@@ -130,7 +130,7 @@ void InscrireCascadesPolesDisciplinaires()
         ParcourirPolesDuProfesseur(professeur, RetirerRelationProfPoleCourante);
     });
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::CoordinateursPoles, [](uint32_t professeur) {
-        P* p = Pole();
+        PoleDisc* p = Pole();
         if (!p)
             return;
         XiPositionGuard garde(p);
@@ -143,7 +143,7 @@ void InscrireCascadesPolesDisciplinaires()
 const Table TablePoleDisciplinaire{
     .nom = "POLEDISCIPLINAIRE",
     .module = 0x80,
-    .tailleArticle = sizeof(P),
+    .tailleArticle = sizeof(PoleDisc),
     .index = IndexPole,
     .dispositions = DispositionsPole,
     .membreCle = PLibelle,
@@ -154,8 +154,8 @@ const Table TablePoleDisciplinaire{
     .champsIdentifiants = 1,
     .defauts = DefautsPoles,
     .preparerFusion = PreparerFusionPole,
-    .etat = EtatDe<P>,
-    .aDeclarer = EtatADeclarer<P>,
+    .etat = EtatDe<PoleDisc>,
+    .aDeclarer = EtatADeclarer<PoleDisc>,
 };
 
 const Table TableRelationProfPole{
@@ -203,14 +203,14 @@ bool ExistePoleDIdent(uint32_t ident) { return ExisteIdent(TablePoleDisciplinair
 uint32_t NombrePoles() { return Nombre(TablePoleDisciplinaire); }
 uint32_t PoleCourant()
 {
-    P* p = Pole();
+    PoleDisc* p = Pole();
     return p ? XiNumeroCourant(p) : 0;
 }
 std::string LibellePoleCourant() { return TexteCourant(TablePoleDisciplinaire, PLibelle, 31); }
 std::string LibellePole(uint32_t pole) { return Texte(TablePoleDisciplinaire, pole, PLibelle, 31); }
 uint32_t CoordinateurPole(uint32_t pole)
 {
-    return SurArticle(TablePoleDisciplinaire, pole, uint32_t(0), [](void* a) { return static_cast<P*>(a)->Coordinateur; });
+    return SurArticle(TablePoleDisciplinaire, pole, uint32_t(0), [](void* a) { return static_cast<PoleDisc*>(a)->Coordinateur; });
 }
 bool AjouterPoleCourant() { return AjouterCourant(TablePoleDisciplinaire); }
 bool CreerPoleDisciplinaire(std::string_view libelle)
@@ -223,7 +223,7 @@ bool ModifierLibellePoleCourant(std::string_view libelle)
 }
 bool ModifierLibellePole(uint32_t pole, std::string_view libelle)
 {
-    P* p = Pole();
+    PoleDisc* p = Pole();
     if (!p)
         return false;
     XiPositionGuard garde(p);
@@ -234,11 +234,11 @@ bool ModifierCoordinateurPoleCourant(uint32_t professeur)
     if (professeur != 0 && !ProfesseurExiste(professeur))
         return false;
     return ModifierCourant(TablePoleDisciplinaire, 0x01,
-                           [&](void* a) { static_cast<P*>(a)->Coordinateur = professeur; });
+                           [&](void* a) { static_cast<PoleDisc*>(a)->Coordinateur = professeur; });
 }
 bool ModifierCoordinateurPole(uint32_t pole, uint32_t professeur)
 {
-    P* p = Pole();
+    PoleDisc* p = Pole();
     if (!p)
         return false;
     XiPositionGuard garde(p);
@@ -246,7 +246,7 @@ bool ModifierCoordinateurPole(uint32_t pole, uint32_t professeur)
 }
 bool SupprimerPoleCourant()
 {
-    P* p = Pole();
+    PoleDisc* p = Pole();
     if (!p || !XiLireArticle(p, XiNumeroCourant(p)))
         return false;
     const uint32_t pole = XiNumeroCourant(p);
@@ -257,7 +257,7 @@ bool SupprimerPoleCourant()
 }
 bool SupprimerPole(uint32_t pole)
 {
-    P* p = Pole();
+    PoleDisc* p = Pole();
     if (!p || pole == 0 || !XiLireArticle(p, pole))
         return false;
     return SupprimerPoleCourant();
@@ -322,7 +322,7 @@ bool RetirerRelationProfPoleCourante()
 }
 bool SupprimerRelationsDuPoleCourant()
 {
-    P* p = Pole();
+    PoleDisc* p = Pole();
     return p && SupprimerRelationsDuPole(XiNumeroCourant(p));
 }
 bool SupprimerRelationsDuPole(uint32_t pole)
@@ -336,7 +336,7 @@ bool ParcourirProfesseursDuPole(uint32_t pole, const TRoutinePole& routine)
 }
 bool ParcourirProfesseursDuPoleCourant(const TRoutinePole& routine)
 {
-    P* p = Pole();
+    PoleDisc* p = Pole();
     return p && ParcourirProfesseursDuPole(XiNumeroCourant(p), routine);
 }
 uint32_t NombreProfesseursDuPole(uint32_t pole)

@@ -189,10 +189,10 @@ void InscrireTableRelationsPartiesDeClasse()
         if (void* h = Handle(TableRelationPartiesDeClasse)) {
             XiPositionGuard garde(h);
             std::memset(h, 0, sizeof(TRelationPartiesDeClasse));
-            R(h).Partie1 = partie;
+            RRelationsPartiesDeClasse(h).Partie1 = partie;
             XiChercher(h, 3);
-            for (bool ok = XiResultat > 0; ok && R(h).Partie1 == partie; ok = XiSuivant(h, 3))
-                liees.push_back(R(h).Partie2);
+            for (bool ok = XiResultat > 0; ok && RRelationsPartiesDeClasse(h).Partie1 == partie; ok = XiSuivant(h, 3))
+                liees.push_back(RRelationsPartiesDeClasse(h).Partie2);
         }
         for (size_t i = debut; i < liees.size(); ++i)
             if (routine(liees[i]))

@@ -26,34 +26,34 @@ namespace {
 constexpr int32_t RangAncienGroupesGEP = 430;
 
 using G = TGroupeGEP;
-constexpr uint16_t MNom = offsetof(G, Nom), MEffectif = offsetof(G, Effectif), MTraite = offsetof(G, Traite),
-                   MANFF = offsetof(G, ANFF), MEtablissement = offsetof(G, Etablissement),
-                   MContrat = offsetof(G, Contrat);
-constexpr uint16_t LNom = sizeof(G::Nom), LANFF = sizeof(G::ANFF);
+constexpr uint16_t MNomGroupe = offsetof(G, Nom), MEffectifGroupe = offsetof(G, Effectif), MTraiteGroupe = offsetof(G, Traite),
+                   MANFFGroupe = offsetof(G, ANFF), MEtablissementGroupe = offsetof(G, Etablissement),
+                   MContratGroupe = offsetof(G, Contrat);
+constexpr uint16_t LNomGroupe = sizeof(G::Nom), LANFFGroupe = sizeof(G::ANFF);
 
-constexpr PartieCle CleEtablissementNom[] = {{MEtablissement, 4, ComparerCardinaux},
-                                             {MNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleEtablissementNom[] = {{MEtablissementGroupe, 4, ComparerCardinaux},
+                                             {MNomGroupe, LNomGroupe, ComparerChainesCourtes}};
 constexpr Index IndexGroupeGEP[] = {{true, CleEtablissementNom}};
 
-constexpr Champ ChampEtablissement40{40, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement,
+constexpr Champ ChampEtablissement40{40, 4, MEtablissementGroupe, 4, Conversion::Reference, &TableEtablissement,
                                      RegleReference::Abandonner};
 #define CHAMPS_ANCIENS                                                                                                \
-    {0, 4, MembreIdent, 4}, {8, 17, MNom, LNom, Conversion::Texte}, {28, 4, MEffectif, 4}, {32, 1, MTraite, 1},       \
-        {33, 5, MANFF, LANFF, Conversion::Texte}
+    {0, 4, MembreIdent, 4}, {8, 17, MNomGroupe, LNomGroupe, Conversion::Texte}, {28, 4, MEffectifGroupe, 4}, {32, 1, MTraiteGroupe, 1},       \
+        {33, 5, MANFFGroupe, LANFFGroupe, Conversion::Texte}
 constexpr Champ Champs40[] = {CHAMPS_ANCIENS};
 constexpr Champ Champs44Ancien[] = {CHAMPS_ANCIENS, ChampEtablissement40};
 constexpr Champ Champs48GroupeGEP[] = {
     CHAMPS_ANCIENS, ChampEtablissement40,
-    {44, 4, MContrat, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue}};
+    {44, 4, MContratGroupe, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue}};
 #undef CHAMPS_ANCIENS
 constexpr Champ Champs44GroupeGEP[] = {
     {0, 4, MembreIdent, 4},
-    {4, 17, MNom, LNom, Conversion::Texte},
-    {24, 4, MEffectif, 4},
-    {28, 1, MTraite, 1},
-    {29, 5, MANFF, LANFF, Conversion::Texte},
-    {36, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner},
-    {40, 4, MContrat, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue},
+    {4, 17, MNomGroupe, LNomGroupe, Conversion::Texte},
+    {24, 4, MEffectifGroupe, 4},
+    {28, 1, MTraiteGroupe, 1},
+    {29, 5, MANFFGroupe, LANFFGroupe, Conversion::Texte},
+    {36, 4, MEtablissementGroupe, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner},
+    {40, 4, MContratGroupe, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue},
 };
 // The two 44-byte layouts are told apart by the version alone.
 constexpr Disposition DispositionsGroupeGEP[] = {
@@ -64,8 +64,8 @@ constexpr Disposition DispositionsGroupeGEP[] = {
 };
 // Old single-stream bases before version 10: no Ident.
 constexpr Champ ChampsAncienFlux[] = {
-    {4, 17, MNom, LNom, Conversion::Texte}, {24, 4, MEffectif, 4}, {28, 1, MTraite, 1},
-    {29, 5, MANFF, LANFF, Conversion::Texte}};
+    {4, 17, MNomGroupe, LNomGroupe, Conversion::Texte}, {24, 4, MEffectifGroupe, 4}, {28, 1, MTraiteGroupe, 1},
+    {29, 5, MANFFGroupe, LANFFGroupe, Conversion::Texte}};
 constexpr Disposition DispositionAncienneGroupeGEP{36, ChampsAncienFlux};
 
 const G& Gr(const void* a) { return *static_cast<const G*>(a); }
@@ -113,10 +113,10 @@ bool PreparerFusionGroupeGEP(void* article, const TypeTransfertBases&)
 }
 
 constexpr ChampTrace TraceGroupeGEP[] = {
-    {"Nom = '%s';", MNom, LNom},
+    {"Nom = '%s';", MNomGroupe, LNomGroupe},
     {"Effectif = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Gr(a).Effectif); }},
     {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Gr(a).Traite != 0); }},
-    {"ANFF = '%s';", MANFF, LANFF},
+    {"ANFF = '%s';", MANFFGroupe, LANFFGroupe},
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomEtablissement(Gr(a).Etablissement); }},
     {"Contrat = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return CodeContrat(Gr(a).Contrat); }},
@@ -214,7 +214,7 @@ const Table TableGroupeGEP{
     .index = IndexGroupeGEP,
     .dispositions = DispositionsGroupeGEP,
     // Merges take the destination's group of the same establishment and name.
-    .membreCle = MEtablissement,
+    .membreCle = MEtablissementGroupe,
     .largeurCle = 4,
     .libelle = "GroupeGEP",
     .libelleInconnu = "GroupeGEP",
@@ -254,7 +254,7 @@ bool ChercherGroupeGEP(uint32_t etablissement, std::string_view nom)
         return false;
     std::memset(g, 0, sizeof *g);
     g->Etablissement = etablissement;
-    return ChercherTexte(TableGroupeGEP, 3, MNom, LNom, nom);
+    return ChercherTexte(TableGroupeGEP, 3, MNomGroupe, LNomGroupe, nom);
 }
 
 uint32_t IdentGroupeGEP(uint32_t groupe) { return IdentDe(TableGroupeGEP, groupe); }
@@ -294,8 +294,8 @@ bool PourChaqueGroupeGEPDuTableau(TListeCardinaux& liste, const std::function<bo
     return PourChaqueDuTableau(TableGroupeGEP, liste, routine);
 }
 
-std::string NomGroupeGEPCourant() { return TexteCourant(TableGroupeGEP, MNom, LNom); }
-std::string NomGroupeGEP(uint32_t groupe) { return Texte(TableGroupeGEP, groupe, MNom, LNom); }
+std::string NomGroupeGEPCourant() { return TexteCourant(TableGroupeGEP, MNomGroupe, LNomGroupe); }
+std::string NomGroupeGEP(uint32_t groupe) { return Texte(TableGroupeGEP, groupe, MNomGroupe, LNomGroupe); }
 
 std::string TexteTraiteGroupeGEPCourant()
 {
@@ -303,7 +303,7 @@ std::string TexteTraiteGroupeGEPCourant()
     return TexteVraiFaux(g && g->Traite != 0);
 }
 
-std::string ANFFGroupeGEPCourant() { return TexteCourant(TableGroupeGEP, MANFF, LANFF); }
+std::string ANFFGroupeGEPCourant() { return TexteCourant(TableGroupeGEP, MANFFGroupe, LANFFGroupe); }
 
 std::string NomEtablissementDeGroupeGEPCourant()
 {
@@ -338,7 +338,7 @@ bool CreerGroupeGEP(uint32_t etablissement, std::string_view nom)
         G& g = *static_cast<G*>(a);
         g.Etablissement = etablissement;
         g.Contrat = contrat;
-        PoserTexte(&g, MNom, LNom, nom);
+        PoserTexte(&g, MNomGroupe, LNomGroupe, nom);
     });
 }
 
@@ -355,7 +355,7 @@ bool SupprimerGroupesGEPDuTableau(TListeCardinaux& liste)
 
 bool ModifierNomGroupeGEPCourant(std::string_view nom)
 {
-    return ChangerGroupeGEP(0x00, [&](G& g) { PoserTexte(&g, MNom, LNom, nom); });
+    return ChangerGroupeGEP(0x00, [&](G& g) { PoserTexte(&g, MNomGroupe, LNomGroupe, nom); });
 }
 
 bool ModifierNomGroupeGEP(uint32_t groupe, std::string_view nom)
@@ -380,7 +380,7 @@ bool ModifierTraiteGroupeGEP(uint32_t groupe, bool traite)
 
 bool ModifierANFFGroupeGEPCourant(std::string_view anff)
 {
-    return ChangerGroupeGEP(0x06, [&](G& g) { PoserTexte(&g, MANFF, LANFF, anff); });
+    return ChangerGroupeGEP(0x06, [&](G& g) { PoserTexte(&g, MANFFGroupe, LANFFGroupe, anff); });
 }
 
 bool ModifierEtablissementGroupeGEPCourant(uint32_t etablissement)

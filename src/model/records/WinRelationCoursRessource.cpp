@@ -539,7 +539,7 @@ bool AjouterRelationCoursRessourceCourante()
 
 bool AjouterRessourceAuCours(uint32_t cours, uint32_t ressource, uint8_t genre, const TypeDomaineHebdomadaire& semaines)
 {
-    TRelation* r = H();
+    TRelation* r = HRelationCoursRessource();
     if (!r || !Existe(TableDesCours(), cours) || genre > GenreRessource::Salle || !RessourceExiste(genre, ressource))
         return false;
     TreatmentScope traitement(CodeRelation(1));
@@ -1474,7 +1474,7 @@ void InscrireCascadesRelationsCoursRessource()
     InscrireEtapeSuppression(TableSalle, RangSuppressionSalle::RelationsCours,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Salle, n); });
     InscrireEtapeSuppression(TableDesCours(), RangSuppressionCours::RelationsRessources, [](uint32_t cours) {
-        TRelation* r = H();
+        TRelation* r = HRelationCoursRessource();
         if (!r)
             return;
         XiPositionGuard garde(r);

@@ -21,7 +21,7 @@
 #include "model/records/WinMatiere.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/courses/Cours.h"
+#include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/WinContrainteMatiereClasse.h"
