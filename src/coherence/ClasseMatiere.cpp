@@ -34,13 +34,50 @@ bool EstMaximum(uint8_t genre)
 TVCoursMatiere::TVCoursMatiere(TVRessourceXi* ressource, const TCours& cours, uint32_t numero,
                                const TypeDomaineHebdomadaire& semaines, uint32_t poids, uint32_t partie,
                                std::vector<uint32_t> matieres)
-    : TVCours(ressource, cours, numero, semaines, poids, partie), Matieres(std::move(matieres))
+    : TVCoursAvecProfsEquipe(ressource, cours, numero, semaines, poids, partie), Matieres(std::move(matieres))
 {
 }
 
 bool TVCoursMatiere::AMatiere(uint32_t matiere) const { return Dans(Matieres, matiere); }
 
+bool TVCoursMatiere::AProfesseur(uint32_t professeur) const
+{
+    for (int32_t i = 1; i <= Professeurs.NombreElements; ++i)
+        if (Professeurs.Element(i) == professeur)
+            return true;
+    return false;
+}
+
+bool TVCoursMatiere::EnseigneAvec(uint32_t matiere, const std::vector<uint32_t>& professeurs) const
+{
+    return AMatiere(matiere) && std::any_of(professeurs.begin(), professeurs.end(), [&](uint32_t p) { return AProfesseur(p); });
+}
+
 // ---- Class ---------------------------------------------------------------------------------------
+
+bool TVClasseMatiere::Preparer()
+{
+    if (!TVClasse::Preparer())
+        return false;
+    // The class's teachers, in the verifier's teacher pool for the teacher loop.
+    TVerificateur& v = Verificateur();
+    for (TVElementDe* e : CoursPool.Elements) {
+        const TTableauIndices& profs = static_cast<TVCoursMatiere*>(e)->Professeurs;
+        for (int32_t i = 1; i <= profs.NombreElements; ++i) {
+            const uint32_t prof = profs.Element(i);
+            if (RessourceAssociee(prof))
+                continue;
+            auto* p = new TVProfesseurDeClasseMatiere(&v, prof);
+            p->Classe = Numero;
+            p->Contraintes = LireContraintesRessource(GenreVerif::Professeur, prof);
+            p->CreerOccupationAnnuelle(Semaines);
+            AjouterRessourceAssociee(p);
+        }
+    }
+    Phase = 0;
+    SousMode = 2;
+    return true;
+}
 
 void TVClasseMatiere::AjouterCours(uint32_t partie)
 {
@@ -157,6 +194,8 @@ void TVClasseMatiere::RetenirContraintes()
 void TVClasseMatiere::ContraintesDuCours(const TVCoursMatiere& cours, std::vector<const TVContrainteMatiere*>& sortie) const
 {
     sortie.clear();
+    if (Reteste)
+        return;
     for (uint32_t s : cours.Matieres) {
         auto i = FRetenues.find(s);
         if (i == FRetenues.end())
@@ -167,44 +206,249 @@ void TVClasseMatiere::ContraintesDuCours(const TVCoursMatiere& cours, std::vecto
     }
 }
 
+bool TVClasseMatiere::ProfesseurTeste(uint32_t professeur) const { return Dans(ProfesseursTestes, professeur); }
+
 bool TVClasseMatiere::CoursRetenu(const TVCours& cours)
 {
     const auto* c = dynamic_cast<const TVCoursMatiere*>(&cours);
     if (!c)
         return false;
-    for (uint32_t s : c->Matieres)
-        if (Testee(s))
-            return true;
-    return false;
+    const bool avecProfesseur =
+        std::any_of(ProfesseursTestes.begin(), ProfesseursTestes.end(), [&](uint32_t p) { return c->AProfesseur(p); });
+    const bool avecMatiere = std::any_of(c->Matieres.begin(), c->Matieres.end(), [&](uint32_t s) { return Testee(s); });
+    switch (Phase) {
+    case 1:
+    case 2:
+        return avecMatiere && (SousMode == 0 || c->Professeurs.NombreElements > 0);
+    case 4:
+        return avecProfesseur && avecMatiere;
+    default:
+        return (Phase != 3 && SousMode == 0) || avecProfesseur;
+    }
+}
+
+void TVClasseMatiere::PreparerListeCours(TVListe& liste)
+{
+    for (int32_t i = 0; i < liste.Nombre(); ++i) {
+        const auto* c = dynamic_cast<const TVCoursMatiere*>(liste.Element(i));
+        if (!c)
+            continue;
+        if (Phase == 1 || Phase == 2) {
+            // The teachers of the subjects under test are tested with them.
+            if (std::any_of(c->Matieres.begin(), c->Matieres.end(), [&](uint32_t s) { return Testee(s); }))
+                for (int32_t k = 1; k <= c->Professeurs.NombreElements; ++k)
+                    AjouterUnique(ProfesseursTestes, c->Professeurs.Element(k));
+        } else if (Phase != 4) {
+            // A teacher under test brings the subjects it teaches the class.
+            for (uint32_t s : c->Matieres)
+                if (c->EnseigneAvec(s, ProfesseursTestes))
+                    AjouterUnique(MatieresTestees, s);
+        }
+    }
+    if (Phase == 0 || Phase == 3 || Phase == 4)
+        ContraintesConcernees();
+}
+
+TVRessourceXi* TVClasseMatiere::ProfesseurPartenaire() const
+{
+    if (auto* p = dynamic_cast<TVRessourceXi*>(const_cast<TVClasseMatiere*>(this)->Verificateur().RessourceSecondaire()))
+        return p;
+    return ProfesseursTestes.size() == 1 ? RessourceAssociee(ProfesseursTestes.front()) : nullptr;
+}
+
+void TVClasseMatiere::AjouterOccupationsAssociees(TOccupationAB& paire, const TypeDomaineHebdomadaire& semaines,
+                                                  TVTypeFrequenceDomaine&)
+{
+    RetenirContraintes();
+    if (SousMode == 0)
+        return;
+    std::vector<TVRessourceXi*> profs;
+    if (SousMode == 2) {
+        if (TVRessourceXi* p = ProfesseurPartenaire())
+            profs.push_back(p);
+    } else {
+        // The teachers together: a place is lost where every one of them is unavailable.
+        for (uint32_t n : ProfesseursTestes)
+            if (TVRessourceXi* p = RessourceAssociee(n))
+                profs.push_back(p);
+    }
+    AjouterPertesCommunes(profs, semaines, FTravail, FUne, paire);
+}
+
+bool TVClasseMatiere::LireLimite(uint8_t genre, uint8_t sousGenre, uint32_t& limite, bool& actif)
+{
+    const bool r = TVClasse::LireLimite(genre, sousGenre, limite, actif);
+    const bool partage = (genre >= 4 && genre <= 6) || genre == 12 || genre == 13 || genre == 54;
+    TVRessourceXi* prof = partage && SousMode != 0 ? ProfesseurPartenaire() : nullptr;
+    if (!prof)
+        return r;
+    uint32_t valeur = 0;
+    bool active = false;
+    prof->LireLimitePropre(genre, sousGenre, valeur, active);
+    if (!actif) {
+        limite = valeur;
+        actif = active;
+    } else if (active) {
+        const bool plusGrande = genre == 12 || genre == 54 || (genre == 13 && sousGenre == SousType::UneDemiJourneeParJour);
+        limite = plusGrande ? std::max(limite, valeur) : std::min(limite, valeur);
+    }
+    return r || active;
+}
+
+void TVClasseMatiere::PreparerPhase()
+{
+    DeuxJours = false;
+    if (Phase == 1 || Phase == 2) {
+        ProfesseursTestes.clear();
+        return;
+    }
+    ContraintesTestees.clear();
+    if (Phase == 4)
+        return;
+    MatieresTestees.clear();
+    ProfesseursTestes.clear();
+    TVerificateur& v = Verificateur();
+    if (Phase == 3 || SousMode == 2) {
+        if (auto* p = dynamic_cast<TVRessourceXi*>(v.RessourceSecondaire()))
+            ProfesseursTestes.push_back(p->Numero);
+    } else if (SousMode == 1) {
+        for (TVElementDe* e : v.Professeurs.Elements)
+            if (auto* p = dynamic_cast<TVRessourceXi*>(e))
+                AjouterUnique(ProfesseursTestes, p->Numero);
+    }
+}
+
+bool TVClasseMatiere::RetesterSansMatieres(TVTypeDomaine& domaine)
+{
+    TVerificateur& v = Verificateur();
+    TVEchec* echec = v.DernierEchec();
+    TVTypeFrequenceDomaine* f = domaine.DomaineFrequenceCourant();
+    if (!echec || !f)
+        return true;
+    // The same courses, unavailabilities and limits, without the subjects: when they do not fit even
+    // so, the subjects are not to blame and the other modes tell the fault.
+    TVZones& zones = v.ZonesCourantes();
+    const TypeDiagnostics types = echec->Types;
+    bool resultat = false;
+    Reteste = true;
+    try {
+        zones.Preparer(*f);
+        TypeDiagnostics appliques;
+        resultat = zones.Verifier(types, *f, appliques);
+    } catch (...) {
+        Reteste = false;
+        throw;
+    }
+    Reteste = false;
+    if (!resultat)
+        v.ViderEchecs();
+    return resultat;
+}
+
+bool TVClasseMatiere::DomaineEchoue(TVTypeDomaine& domaine)
+{
+    PreparerPhase();
+    const bool echoue = UneFrequencePresente() && domaine.Construire() && !domaine.Verifier() && RetesterSansMatieres(domaine);
+    if (!echoue)
+        domaine.Reinitialiser();
+    return echoue;
 }
 
 bool TVClasseMatiere::TesterClasse()
 {
-    RetenirContraintes();
     CurseurDomaine = -1;
-    return TesterDomaines(false);
+    TVElementDe* e = nullptr;
+    while (ElementSuivant(GenreElement::DomaineRessource, CurseurDomaine, e))
+        if (DomaineEchoue(*static_cast<TVTypeDomaine*>(e)))
+            return false;
+    return true;
 }
 
-bool TVClasseMatiere::Tester()
+void TVClasseMatiere::IsolerEnseignant()
 {
-    Verificateur().ViderEchecs();
+    if (SousMode != 1 || ProfesseursTestes.size() < 2 || CurseurDomaine < 0)
+        return;
+    TVerificateur& v = Verificateur();
+    std::unique_ptr<TVEchec> pris(v.ExtraireDernierEchec());
+    auto& domaine = *static_cast<TVTypeDomaine*>(DomainesPool.Element(CurseurDomaine));
+    Phase = 4;
+    SousMode = 2;
+    const std::vector<uint32_t> profs = ProfesseursTestes;
+    bool trouve = false;
+    for (uint32_t t : profs) {
+        ProfesseursTestes = {t};
+        if (TVRessourceXi* p = RessourceAssociee(t))
+            v.FixerRessourceSecondaire(*p);
+        else
+            v.OublierRessourceSecondaire();
+        if (DomaineEchoue(domaine)) {
+            trouve = true;
+            break;
+        }
+    }
+    // The first teacher failing alone stands for the team; else the team's failure stays.
+    if (!trouve && pris)
+        v.AjouterEchec(pris.release());
+}
 
-    // 1. Each subject with its own constraints, and the maxima towards others.
-    Phase = 1;
+void TVClasseMatiere::IsolerMatiere()
+{
+    if (Phase != 3 || MatieresTestees.size() < 2 || CurseurDomaine < 0)
+        return;
+    TVerificateur& v = Verificateur();
+    std::unique_ptr<TVEchec> pris(v.ExtraireDernierEchec());
+    auto& domaine = *static_cast<TVTypeDomaine*>(DomainesPool.Element(CurseurDomaine));
+    Phase = 4;
+    const std::vector<uint32_t> matieres = MatieresTestees;
+    bool trouve = false;
+    for (uint32_t s : matieres) {
+        MatieresTestees = {s};
+        if (DomaineEchoue(domaine)) {
+            trouve = true;
+            break;
+        }
+    }
+    if (!trouve && pris) {
+        MatieresTestees = matieres;
+        v.AjouterEchec(pris.release());
+    }
+}
+
+bool TVClasseMatiere::TesterParMatiere(uint8_t sousMode, Partenaires& partenaires)
+{
+    TVerificateur& v = Verificateur();
     std::vector<uint32_t> matieres;
     for (const auto& [s, _] : ParMatiere)
         matieres.push_back(s);
+
+    // 1. Each subject with its own constraints, and the maxima towards others.
+    Phase = 1;
+    SousMode = sousMode;
+    v.OublierRessourceSecondaire();
     for (uint32_t s : matieres) {
         MatieresTestees = {s};
         ContraintesConcernees();
-        if (!TesterClasse())
+        if (!TesterClasse()) {
+            IsolerEnseignant();
             return false;
+        }
     }
 
-    // 2. Each pair of linked subjects, with the pairs' own constraints.
+    // 2. Each teacher with the subjects it teaches the class.
+    Phase = 3;
+    SousMode = sousMode == 1 ? 2 : 0;
+    while (v.RessourceSecondaireSuivante())
+        if (!TesterClasse()) {
+            IsolerMatiere();
+            return false;
+        }
+    v.OublierRessourceSecondaire();
+
+    // 3. Each pair of linked subjects, with the pairs' own constraints.
     Phase = 2;
+    SousMode = sousMode;
+    partenaires.clear();
     std::set<std::pair<uint32_t, uint32_t>> paires;
-    std::map<uint32_t, std::vector<uint32_t>> partenaires;
     for (uint32_t s1 : matieres)
         for (const auto& [s2, liste] : ParMatiere[s1]) {
             if (s1 == s2 || liste.empty() || paires.count({s1, s2}))
@@ -220,11 +464,17 @@ bool TVClasseMatiere::Tester()
             if (!TesterClasse())
                 return false;
         }
+    // 4. The subjects linked to several others are tested with all of them after.
+    for (auto i = partenaires.begin(); i != partenaires.end();)
+        i = i->second.size() < 2 ? partenaires.erase(i) : std::next(i);
+    return true;
+}
 
-    // 3. A subject linked to several others, with all of them.
+bool TVClasseMatiere::TesterGroupesMatieres(uint8_t sousMode, const Partenaires& partenaires)
+{
+    Phase = 2;
+    SousMode = sousMode;
     for (const auto& [s, autres] : partenaires) {
-        if (autres.size() < 2)
-            continue;
         MatieresTestees = {s};
         for (uint32_t p : autres)
             MatieresTestees.push_back(p);
@@ -239,25 +489,49 @@ bool TVClasseMatiere::Tester()
             for (uint32_t b : autres)
                 if (a != b)
                     ContraintesDuCouple(a, b, nullptr);
-        if (!TesterClasse())
+        if (MatieresTestees.size() > 1 && !TesterClasse())
             return false;
     }
+    return true;
+}
+
+bool TVClasseMatiere::Tester()
+{
+    Verificateur().ViderEchecs();
+    Partenaires partenaires;
+    if (!TesterParMatiere(0, partenaires) || !TesterParMatiere(1, partenaires))
+        return false;
+    if (!partenaires.empty() && (!TesterGroupesMatieres(0, partenaires) || !TesterGroupesMatieres(1, partenaires)))
+        return false;
+    for (TVElementDe* e : DomainesPool.Elements)
+        static_cast<TVTypeDomaine*>(e)->Reinitialiser();
+    Verificateur().OublierRessourceSecondaire();
     return true;
 }
 
 void TVClasseMatiere::Liberer()
 {
     TVClasse::Liberer();
+    if (!Associees.empty())
+        Verificateur().ViderRessourcesSecondaires();
+    Associees.clear();
     ParMatiere.clear();
     FVues.clear();
     FRetenues.clear();
     MatieresTestees.clear();
     ContraintesTestees.clear();
+    ProfesseursTestes.clear();
     Verificateur().ViderContraintesMatieres();
 }
 
 void TVClasseMatiere::RemplirEchec(TVEchec& echec)
 {
+    if (!ProfesseursTestes.empty() && SousMode != 0) {
+        echec.GenreAssocie = GenreVerif::Professeur;
+        echec.Listes[2].Vider();
+        for (uint32_t p : ProfesseursTestes)
+            echec.Listes[2].Ajouter(p);
+    }
     echec.Listes[3].Vider();
     for (uint32_t c : ContraintesTestees)
         echec.Listes[3].Ajouter(c);
@@ -458,7 +732,7 @@ bool TVZonesMatiere::Verifier(TypeDiagnostics types, IDomaineFrequence& domaine,
         return true;
 
     bool essaye = false;
-    if (a.Classe && a.Classe->DeuxJours) {
+    if (a.Classe && a.Classe->DeuxJours && !a.Classe->Reteste) {
         int32_t etat = 0;
         OrdonnerParMatieres(a, FOrdre, etat);
         const uint8_t jours = JoursDeGrille(*this);

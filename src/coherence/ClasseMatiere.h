@@ -17,22 +17,37 @@
 #include <utility>
 #include <vector>
 
-// A course of a class with the subjects it teaches to the class (or its part) that carry constraints.
-class TVCoursMatiere : public TVCours {
+// A course of a class with its team teachers and the subjects it teaches to the class (or its part) that
+// carry constraints.
+class TVCoursMatiere : public TVCoursAvecProfsEquipe {
 public:
     TVCoursMatiere(TVRessourceXi* ressource, const TCours& cours, uint32_t numero, const TypeDomaineHebdomadaire& semaines,
                    uint32_t poids, uint32_t partie, std::vector<uint32_t> matieres);
     bool AMatiere(uint32_t matiere) const;
+    bool AProfesseur(uint32_t professeur) const;
+    // The course teaches the subject with one of the teachers.
+    bool EnseigneAvec(uint32_t matiere, const std::vector<uint32_t>& professeurs) const;
 
     std::vector<uint32_t> Matieres;
+};
+
+// A teacher of the class under the subject check, with its unavailabilities over the class's weeks.
+class TVProfesseurDeClasseMatiere : public TVProfesseurDEquipe {
+public:
+    using TVProfesseurDEquipe::TVProfesseurDEquipe;
 };
 
 class TVClasseMatiere : public TVClasse {
 public:
     using TVClasse::TVClasse;
 
+    bool Preparer() override;
     void AjouterCours(uint32_t partie) override;
     bool CoursRetenu(const TVCours& cours) override;
+    void PreparerListeCours(TVListe& liste) override;
+    void AjouterOccupationsAssociees(TOccupationAB& paire, const TypeDomaineHebdomadaire& semaines,
+                                     TVTypeFrequenceDomaine& domaine) override;
+    bool LireLimite(uint8_t genre, uint8_t sousGenre, uint32_t& limite, bool& actif) override;
     bool Tester() override;
     void Liberer() override;
     void RemplirEchec(TVEchec& echec) override;
@@ -48,22 +63,41 @@ public:
     // The constraints the calculation applies for a course (those under test of its subjects).
     void ContraintesDuCours(const TVCoursMatiere& cours, std::vector<const TVContrainteMatiere*>& sortie) const;
 
-    // Phase of the test: 1 one subject, 2 pairs and groups.
+    // Phase of the test: 1 one subject, 2 pairs and groups, 3 one teacher, 4 isolating a teacher or a
+    // subject after a failure.
     uint8_t Phase = 0;
+    // 0 the class alone, 1 with the teachers under test together, 2 with one partner teacher.
+    uint8_t SousMode = 2;
     bool DeuxJours = false;
     std::vector<uint32_t> MatieresTestees;
     std::vector<uint32_t> ContraintesTestees; // records
+    std::vector<uint32_t> ProfesseursTestes;
     // First subject -> second subject -> constraints (one per kind).
     std::map<uint32_t, std::map<uint32_t, std::vector<TVContrainteMatiere*>>> ParMatiere;
 
 private:
+    using Partenaires = std::map<uint32_t, std::vector<uint32_t>>;
+    bool TesterParMatiere(uint8_t sousMode, Partenaires& partenaires);
+    bool TesterGroupesMatieres(uint8_t sousMode, const Partenaires& partenaires);
+    void PreparerPhase();
     bool TesterClasse();
+    // The week domain fails under the subjects while passing without them.
+    bool DomaineEchoue(TVTypeDomaine& domaine);
+    bool RetesterSansMatieres(TVTypeDomaine& domaine);
+    void IsolerEnseignant();
+    void IsolerMatiere();
+    // The teacher whose unavailabilities and limits join the class's: the current teacher of the teacher
+    // loop, else the only teacher under test.
+    TVRessourceXi* ProfesseurPartenaire() const;
+    bool ProfesseurTeste(uint32_t professeur) const;
     void RetenirContraintes();
     bool Testee(uint32_t matiere) const;
     bool ContrainteTestee(uint32_t contrainte) const;
 
     std::map<uint32_t, bool> FVues; // subject -> has constraints
     std::map<uint32_t, std::vector<const TVContrainteMatiere*>> FRetenues;
+    TOccupationAB FTravail;
+    TOccupationAB FUne;
 };
 
 // The zonal calculation with the subjects' occupations.

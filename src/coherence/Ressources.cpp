@@ -512,9 +512,6 @@ TVRessourceXi* TVRessourceXi::RessourceAssociee(uint32_t numero) const
 
 // ---- Merging occupancies -------------------------------------------------------------------------
 
-namespace {
-
-// A place lost in the source is lost in the target too.
 void AjouterPertes(const TOccupationAB& source, TOccupationAB& cible)
 {
     for (size_t w = 0; w < 2; ++w)
@@ -523,7 +520,21 @@ void AjouterPertes(const TOccupationAB& source, TOccupationAB& cible)
                 cible[w][p] |= CasePerdue;
 }
 
-} // namespace
+void AjouterPertesCommunes(const std::vector<TVRessourceXi*>& ressources, const TypeDomaineHebdomadaire& semaines,
+                           TOccupationAB& travail, TOccupationAB& une, TOccupationAB& cible)
+{
+    if (ressources.empty())
+        return;
+    ressources.front()->OccupationAnnuelleSurSemaines(travail, semaines);
+    for (size_t i = 1; i < ressources.size(); ++i) {
+        ressources[i]->OccupationAnnuelleSurSemaines(une, semaines);
+        for (size_t w = 0; w < 2; ++w)
+            for (size_t p = 0; p < travail[w].size() && p < une[w].size(); ++p)
+                if (!EstCasePerdue(une[w][p]))
+                    travail[w][p] = 0;
+    }
+    AjouterPertes(travail, cible);
+}
 
 // ---- Services check ------------------------------------------------------------------------------
 
@@ -693,7 +704,7 @@ void TVClasseAvecEquipe::AjouterOccupationsAssociees(TOccupationAB& paire, const
                                                      TVTypeFrequenceDomaine& domaine)
 {
     Equipe.Vider();
-    bool premier = true;
+    FEquipe.clear();
     TVListe& liste = domaine.ListeCours(0);
     for (int32_t i = 0; i < liste.Nombre(); ++i) {
         const auto* c = dynamic_cast<const TVCoursAvecProfsEquipe*>(liste.Element(i));
@@ -701,23 +712,13 @@ void TVClasseAvecEquipe::AjouterOccupationsAssociees(TOccupationAB& paire, const
             continue;
         for (int32_t k = 1; k <= c->Professeurs.NombreElements; ++k) {
             TVRessourceXi* prof = RessourceAssociee(c->Professeurs.Element(k));
-            if (!prof || !Equipe.AjouterTrie(prof->Numero) || Reteste)
-                continue;
-            // A place is lost to the team only where every teacher is unavailable.
-            if (premier) {
-                prof->OccupationAnnuelleSurSemaines(FTravail, semaines);
-                premier = false;
-            } else {
-                prof->OccupationAnnuelleSurSemaines(FUne, semaines);
-                for (size_t w = 0; w < 2; ++w)
-                    for (size_t p = 0; p < FTravail[w].size() && p < FUne[w].size(); ++p)
-                        if (!EstCasePerdue(FUne[w][p]))
-                            FTravail[w][p] = 0;
-            }
+            if (prof && Equipe.AjouterTrie(prof->Numero))
+                FEquipe.push_back(prof);
         }
     }
-    if (!Reteste && !premier)
-        AjouterPertes(FTravail, paire);
+    // A place is lost to the team only where every teacher is unavailable.
+    if (!Reteste)
+        AjouterPertesCommunes(FEquipe, semaines, FTravail, FUne, paire);
 }
 
 void TVClasseAvecEquipe::RemplirEchec(TVEchec& echec)

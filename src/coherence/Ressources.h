@@ -215,7 +215,15 @@ public:
 private:
     TOccupationAB FTravail;
     TOccupationAB FUne;
+    std::vector<TVRessourceXi*> FEquipe;
 };
+
+// A place lost in the source is lost in the target too.
+void AjouterPertes(const TOccupationAB& source, TOccupationAB& cible);
+// The places where every one of the resources is unavailable over the weeks are lost in the target
+// (`travail` and `une` are working tables).
+void AjouterPertesCommunes(const std::vector<TVRessourceXi*>& ressources, const TypeDomaineHebdomadaire& semaines,
+                           TOccupationAB& travail, TOccupationAB& une, TOccupationAB& cible);
 
 // The resource of a record for a run mode (teachers with services in mode 2, classes with their team in
 // mode 3), made an element of the verifier's pool of its genre.

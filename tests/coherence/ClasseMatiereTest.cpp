@@ -35,8 +35,8 @@ protected:
         EXPECT_TRUE(CreerMatiere(code, libelle));
         return XiNumeroCourant(cadre::Handle(TableMatiere));
     }
-    // A weekly course of the class teaching the subject.
-    uint32_t CoursDe(uint32_t matiere, uint32_t duree)
+    // A weekly course of the class teaching the subject, with its teacher when given.
+    uint32_t CoursDe(uint32_t matiere, uint32_t duree, uint32_t professeur = 0)
     {
         TCours modele{};
         InitialiserCours(modele);
@@ -50,8 +50,18 @@ protected:
         t->Etat = EtatCours::NonPlace;
         EXPECT_TRUE(XiModifier(t));
         const uint32_t n = CoursCourant();
-        EXPECT_TRUE(AjouterRessourceAuCours(n, classe, GClasse, t->DomainePotentiel));
+        const S domaine = t->DomainePotentiel;
+        EXPECT_TRUE(AjouterRessourceAuCours(n, classe, GClasse, domaine));
+        if (professeur) {
+            EXPECT_TRUE(AjouterRessourceAuCours(n, professeur, GProf, domaine));
+        }
         return n;
+    }
+    // The teacher never there on the given days (0 Monday).
+    static void Absent(uint32_t professeur, std::initializer_list<uint32_t> jours)
+    {
+        for (uint32_t j : jours)
+            ASSERT_TRUE(CreerDisponibilite(GA_Professeur, professeur, GD_IndisponibiliteDure, S::Toutes(), 8 * j + 7, 8 * j));
     }
     void Contrainte(uint32_t m1, uint32_t m2, uint8_t genre, uint32_t max = 0)
     {
@@ -245,6 +255,95 @@ TEST_F(ClasseMatiereTest, ConsecutiveDaysLeaveNoDayToTheLastSubject)
     std::vector<uint32_t> matieres = Liste(*e, 4);
     std::sort(matieres.begin(), matieres.end());
     EXPECT_EQ(matieres, (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+}
+
+// The teachers' phases: the subject once a day, its courses shared by two teachers. The class alone has its
+// four days; the teachers' days off take some.
+TEST_F(ClasseMatiereTest, TeachersUnderTestNameTheFailure)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    const uint32_t t1 = Professeur("P1"), t2 = Professeur("P2");
+    struct Cas {
+        const char* Nom;
+        std::vector<uint32_t> Cours; // the teacher of each course of A
+        std::vector<std::pair<uint32_t, std::vector<uint32_t>>> Absences;
+        std::vector<uint32_t> Professeurs; // list 2 of the failure; empty: no failure
+    };
+    const Cas cas[] = {
+        // Both off on Monday: together they leave three days to four courses. The first teacher alone has
+        // two days for its three courses and replaces the team.
+        {"team, then the teacher failing alone", {t1, t1, t1, t2}, {{t1, {0, 1}}, {t2, {0}}}, {t1}},
+        // One teacher: its failure stays.
+        {"one teacher", {t1, t1, t1, t1}, {{t1, {0}}}, {t1}},
+        // The teachers' days off never meet and each has days enough.
+        {"no common day off", {t1, t1, t2, t2}, {{t1, {0, 1}}, {t2, {3, 4}}}, {}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        ASSERT_TRUE(SupprimerDisponibilitesDeGenre(GA_Professeur, t1, GD_IndisponibiliteDure));
+        ASSERT_TRUE(SupprimerDisponibilitesDeGenre(GA_Professeur, t2, GD_IndisponibiliteDure));
+        for (const auto& [t, jours] : k.Absences)
+            for (uint32_t j : jours)
+                Absent(t, {j});
+        std::vector<uint32_t> cours;
+        for (uint32_t t : k.Cours)
+            cours.push_back(CoursDe(a, 1, t));
+        TVerificateurAcces acces(Slot);
+        const TResultatVerification r = Verifier(acces);
+        if (k.Professeurs.empty()) {
+            EXPECT_TRUE(r == TResultatVerification::SansEchec);
+        } else {
+            ASSERT_TRUE(r == TResultatVerification::Echecs);
+            const TVerificateurEchecAcces* e = acces.Echec();
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->GenreAssocie, GenreVerif::Professeur);
+            EXPECT_EQ(Liste(*e, 2), k.Professeurs);
+            EXPECT_EQ(Liste(*e, 3).size(), 1u) << "the subject's own constraint";
+            EXPECT_EQ(Liste(*e, 4), (std::vector<uint32_t>{a}));
+        }
+        for (uint32_t n : cours)
+            ASSERT_TRUE(SupprimerCours(n));
+    }
+}
+
+// A teacher of two subjects fails with its days off, while each subject passes with all its teachers: the
+// teacher's test names the teacher, and the subject failing alone replaces the pair.
+TEST_F(ClasseMatiereTest, ATeachersFailureIsNarrowedToItsSubject)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    Contrainte(b, b, TypeContrainteMatiere::MemeJournee);
+    const uint32_t t1 = Professeur("P1"), t2 = Professeur("P2");
+    Absent(t1, {0, 1});
+    for (int i = 0; i < 3; ++i)
+        CoursDe(a, 1, t1);
+    CoursDe(a, 1, t2);
+    CoursDe(b, 1, t1);
+    TVerificateurAcces acces(Slot);
+    ASSERT_TRUE(Verifier(acces) == TResultatVerification::Echecs);
+    const TVerificateurEchecAcces* e = acces.Echec();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GenreAssocie, GenreVerif::Professeur);
+    EXPECT_EQ(Liste(*e, 2), (std::vector<uint32_t>{t1}));
+    EXPECT_EQ(Liste(*e, 4), (std::vector<uint32_t>{a}));
+    EXPECT_EQ(Liste(*e, 0).size(), 3u) << "the teacher's courses of the subject";
+
+    // Explained as the constraints of the class crossed with one teacher's.
+    auto explication = CreerInterpretation(acces.DetacherEchec());
+    ASSERT_NE(explication, nullptr);
+    EXPECT_NE(explication->TexteEnonce().find("P1"), std::string::npos) << explication->TexteEnonce();
+}
+
+// Courses that do not fit even without the subjects' constraints are no subject failure: the other modes
+// tell it.
+TEST_F(ClasseMatiereTest, NoSubjectFailureWhereTheCoursesDoNotFitAnyway)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    const uint32_t t1 = Professeur("P1");
+    Absent(t1, {0, 1, 3});
+    for (int i = 0; i < 2; ++i)
+        CoursDe(a, 8, t1);
+    TVerificateurAcces acces(Slot);
+    EXPECT_TRUE(Verifier(acces) == TResultatVerification::SansEchec);
 }
 
 } // namespace test_classe_matiere
