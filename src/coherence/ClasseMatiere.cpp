@@ -4,6 +4,7 @@
 #include "coherence/Verificateur.h"
 #include "coherence/Zones.h"
 #include "model/records/Cours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -53,6 +54,41 @@ bool TVCoursMatiere::EnseigneAvec(uint32_t matiere, const std::vector<uint32_t>&
     return AMatiere(matiere) && std::any_of(professeurs.begin(), professeurs.end(), [&](uint32_t p) { return AProfesseur(p); });
 }
 
+// ---- Sons of one father ---------------------------------------------------------------------------
+
+void TVListeCoursMatiereMemePere::Ajouter(const TVCoursMatiere& cours)
+{
+    const uint8_t classe = cours.ClasseFrequence();
+    SousListes[classe & 3].push_back(&cours);
+    if (classe == ClasseFrequence::ToutesSemaines) {
+        SousListes[ClasseFrequence::SemaineA].push_back(&cours);
+        SousListes[ClasseFrequence::SemaineB].push_back(&cours);
+    }
+}
+
+size_t TVListeCoursMatiereMemePere::Nombre() const
+{
+    // A weekly course sits in three lists.
+    return SousListes[0].size() + SousListes[1].size() + SousListes[3].size() - SousListes[2].size();
+}
+
+uint32_t TVListeCoursMatiereMemePere::Duree(const std::vector<const TVCoursMatiere*>& liste, uint32_t matiere) const
+{
+    uint64_t somme = 0;
+    for (const TVCoursMatiere* c : liste)
+        if (matiere == 0 || c->AMatiere(matiere))
+            somme += c->Duree;
+    return uint32_t(Plafond ? std::min<uint64_t>(somme, Plafond) : somme);
+}
+
+uint32_t TVListeCoursMatiereMemePere::DureePonderee(const std::vector<const TVCoursMatiere*>& liste) const
+{
+    uint64_t somme = 0;
+    for (const TVCoursMatiere* c : liste)
+        somme += uint64_t(c->Duree) * std::max(c->Poids, 1u);
+    return uint32_t(std::min<uint64_t>(somme, UINT32_MAX));
+}
+
 // ---- Class ---------------------------------------------------------------------------------------
 
 bool TVClasseMatiere::Preparer()
@@ -99,7 +135,11 @@ void TVClasseMatiere::AjouterCours(uint32_t partie)
         return;
     const uint32_t p = partie ? PoidsDuCoursPourClasse(GenreVerif::PartieDeClasse, partie, numero, false)
                               : PoidsDuCoursPourClasse(GenreVerif::Classe, Numero, numero, false);
-    new TVCoursMatiere(this, copie, numero, semaines, p < 2 ? 1 : p, partie, {matiere});
+    auto* cours = new TVCoursMatiere(this, copie, numero, semaines, p < 2 ? 1 : p, partie, {matiere});
+    if (copie.Parente == ParenteCours::Fils && copie.CoursPere != 0 && copie.CoursPere != numero) {
+        cours->Pere = copie.CoursPere;
+        cours->DureePere = cadre::SurArticle(TableCours, copie.CoursPere, 0u, [](void* a) { return static_cast<const TCours*>(a)->Duree; });
+    }
 }
 
 uint32_t TVClasseMatiere::ChargerContraintes(uint32_t matiere)
@@ -204,6 +244,38 @@ void TVClasseMatiere::ContraintesDuCours(const TVCoursMatiere& cours, std::vecto
             if (std::find(sortie.begin(), sortie.end(), c) == sortie.end())
                 sortie.push_back(c);
     }
+}
+
+void TVClasseMatiere::TerminerListeCours(TVListe& liste)
+{
+    FPeres.clear();
+    FGroupeDuCours.clear();
+    for (int32_t i = 0; i < liste.Nombre(); ++i) {
+        const auto* c = dynamic_cast<const TVCoursMatiere*>(liste.Element(i));
+        if (!c || c->Pere == 0)
+            continue;
+        TVListeCoursMatiereMemePere& g = FPeres[c->Pere];
+        g.Pere = c->Pere;
+        g.Plafond = c->DureePere;
+        g.Ajouter(*c);
+    }
+    // A father with one son under test leaves it a course like any other.
+    for (auto i = FPeres.begin(); i != FPeres.end();) {
+        if (i->second.Nombre() < 2) {
+            i = FPeres.erase(i);
+            continue;
+        }
+        for (const auto& sous : i->second.SousListes)
+            for (const TVCoursMatiere* c : sous)
+                FGroupeDuCours[uint32_t(c->Indice)] = &i->second;
+        ++i;
+    }
+}
+
+TVListeCoursMatiereMemePere* TVClasseMatiere::GroupeDuCours(uint32_t index)
+{
+    auto i = FGroupeDuCours.find(index);
+    return i == FGroupeDuCours.end() ? nullptr : i->second;
 }
 
 bool TVClasseMatiere::ProfesseurTeste(uint32_t professeur) const { return Dans(ProfesseursTestes, professeur); }
@@ -521,6 +593,8 @@ void TVClasseMatiere::Liberer()
     MatieresTestees.clear();
     ContraintesTestees.clear();
     ProfesseursTestes.clear();
+    FPeres.clear();
+    FGroupeDuCours.clear();
     Verificateur().ViderContraintesMatieres();
 }
 
@@ -565,6 +639,7 @@ bool TVUniteDeCalculPlacementZonalMatiere::Initialiser(TypeDiagnostics types, ID
 
 void TVUniteDeCalculPlacementZonalMatiere::Vider()
 {
+    FGroupePlace = nullptr;
     TVUniteDeCalculPlacementZonal::Vider();
     ViderOccupations();
     if (auto* autre = dynamic_cast<TVUniteDeCalculPlacementZonalMatiere*>(Partenaire))
@@ -649,6 +724,184 @@ void TVUniteDeCalculPlacementZonalMatiere::PlacerDansJournee(TVZoneJournee& jour
 {
     TVUniteDeCalculPlacementZonal::PlacerDansJournee(journee, zone, autre, pleine, cours, types);
     EnregistrerMatieres(cours, zone, &journee);
+}
+
+// ---- Groups of sons ------------------------------------------------------------------------------
+
+TVOccupationMatiere& TVUniteDeCalculPlacementZonalMatiere::OccupationCreee(uint32_t matiere, uint32_t zone)
+{
+    auto& o = FOccupations[matiere];
+    if (!o)
+        o = std::make_unique<TVOccupationMatiere>(Zones, nullptr, nullptr, nullptr, zone, matiere);
+    return *o;
+}
+
+TVCoursZonal TVUniteDeCalculPlacementZonalMatiere::Bloc(const TVListeCoursMatiereMemePere& groupe,
+                                                        const std::vector<const TVCoursMatiere*>& liste,
+                                                        const TVCoursZonal& cours) const
+{
+    TVCoursZonal bloc = cours;
+    bloc.Duree = groupe.Duree(liste);
+    // The weighted load is the weighted sum, not capped: a coefficient that gives at least as much.
+    const uint32_t pondere = groupe.DureePonderee(liste);
+    bloc.Coefficient = bloc.Duree ? std::max(1u, (pondere + bloc.Duree - 1) / bloc.Duree) : 1;
+    return bloc;
+}
+
+bool TVUniteDeCalculPlacementZonalMatiere::MatieresPermettentListe(uint32_t zone, const TVListeCoursMatiereMemePere& groupe,
+                                                                   const std::vector<const TVCoursMatiere*>& liste)
+{
+    FMatieresVues.clear();
+    for (const TVCoursMatiere* c : liste)
+        for (uint32_t s : c->Matieres) {
+            if (Dans(FMatieresVues, s))
+                continue;
+            FMatieresVues.push_back(s);
+            if (TVOccupationMatiere* o = Occupation(s); o && !o->OccupationPermet(zone, groupe.Duree(liste, s)))
+                return false;
+        }
+    return true;
+}
+
+bool TVUniteDeCalculPlacementZonalMatiere::TienListe(uint32_t zone, TypeDiagnostics types,
+                                                     const TVListeCoursMatiereMemePere& groupe,
+                                                     const std::vector<const TVCoursMatiere*>& liste,
+                                                     const TVCoursZonal& cours)
+{
+    if (liste.empty())
+        return true;
+    return TVUniteDeCalculPlacementZonal::TienDansZone(zone, types, Bloc(groupe, liste, cours)) &&
+           MatieresPermettentListe(zone, groupe, liste);
+}
+
+void TVUniteDeCalculPlacementZonalMatiere::EnregistrerMatieresListe(uint32_t zone, const TVListeCoursMatiereMemePere& groupe,
+                                                                    const std::vector<const TVCoursMatiere*>& liste)
+{
+    if (!Classe)
+        return;
+    FMatieresVues.clear();
+    for (const TVCoursMatiere* c : liste)
+        for (uint32_t s : c->Matieres)
+            if (!Dans(FMatieresVues, s)) {
+                FMatieresVues.push_back(s);
+                OccupationCreee(s, zone).EnregistrerMatiere(zone, groupe.Duree(liste, s), nullptr);
+            }
+    for (const TVCoursMatiere* c : liste) {
+        Classe->ContraintesDuCours(*c, FContraintes);
+        for (const TVContrainteMatiere* k : FContraintes) {
+            if (TVOccupationMatiere* o = Occupation(k->Matiere1))
+                o->AppliquerContrainteMatiere(zone, *k, nullptr);
+            if (k->Matiere1 == k->Matiere2)
+                continue;
+            TVOccupationMatiere& o2 = OccupationCreee(k->Matiere2, zone);
+            o2.AppliquerContrainteMatiere(zone, *k, nullptr);
+            // A maximum between two subjects counts the group's hours of the first in the second, once.
+            if (EstMaximum(k->GenreContrainte) && !Dans(FMatieresVues, k->Matiere2)) {
+                FMatieresVues.push_back(k->Matiere2);
+                o2.EnregistrerMatiere(zone, groupe.Duree(liste, k->Matiere1), nullptr);
+            }
+        }
+    }
+}
+
+void TVUniteDeCalculPlacementZonalMatiere::PlacerListe(uint32_t zone, TypeDiagnostics types, bool& pleine,
+                                                       const TVListeCoursMatiereMemePere& groupe,
+                                                       const std::vector<const TVCoursMatiere*>& liste,
+                                                       const TVCoursZonal& cours)
+{
+    if (liste.empty())
+        return;
+    TVUniteDeCalculPlacementZonal::PlacerDansZone(zone, types, pleine, Bloc(groupe, liste, cours));
+    EnregistrerMatieresListe(zone, groupe, liste);
+}
+
+bool TVUniteDeCalculPlacementZonalMatiere::EssayerZone(uint32_t zone, TypeDiagnostics types, bool& pleine,
+                                                       const TVCoursZonal& cours)
+{
+    TVListeCoursMatiereMemePere* g = Classe ? Classe->GroupeDuCours(cours.Index) : nullptr;
+    if (!g)
+        return TVUniteDeCalculPlacementZonal::EssayerZone(zone, types, pleine, cours);
+    const uint8_t u = Unite & 1, o = uint8_t(1 - u);
+    auto nonPlaces = [&](const std::vector<const TVCoursMatiere*>& source, std::vector<const TVCoursMatiere*>& cible) {
+        cible.clear();
+        for (const TVCoursMatiere* c : source)
+            if (!EstPlace(uint32_t(c->Indice)))
+                cible.push_back(c);
+    };
+    nonPlaces(g->SousListes[u], g->Travail[u]);
+    g->Travail[o].clear();
+    std::vector<const TVCoursMatiere*>& libres = FLibres;
+    nonPlaces(g->SousListes[ClasseFrequence::QuinzaineLibre], libres);
+    nonPlaces(g->SousListes[o], FEssai);
+    auto* partenaire = dynamic_cast<TVUniteDeCalculPlacementZonalMatiere*>(Partenaire);
+
+    // 1. Nothing of the other week: the group goes here alone.
+    if (!partenaire || (FEssai.empty() && libres.empty())) {
+        if (!TienListe(zone, types, *g, g->Travail[u], cours))
+            return false;
+        PlacerListe(zone, types, pleine, *g, g->Travail[u], cours);
+        FGroupePlace = g;
+        return true;
+    }
+
+    // 2. Both weeks: each unit with its own list, then the either-week sons dealt between them.
+    g->Travail[o] = FEssai;
+    std::array<TVUniteDeCalculPlacementZonalMatiere*, 2> unites{};
+    unites[u] = this;
+    unites[o] = partenaire;
+    if (!TienListe(zone, types, *g, g->Travail[u], cours) || !partenaire->TienListe(zone, types, *g, g->Travail[o], cours))
+        return false;
+    if (!libres.empty()) {
+        auto avec = [&](uint8_t w, const std::vector<const TVCoursMatiere*>& plus) {
+            FEssai = g->Travail[w];
+            FEssai.insert(FEssai.end(), plus.begin(), plus.end());
+            return unites[w]->TienListe(zone, types, *g, FEssai, cours);
+        };
+        auto charge = [&](uint8_t w) { return PoidsActifs ? g->DureePonderee(g->Travail[w]) : g->Duree(g->Travail[w]); };
+        if (avec(0, libres) && avec(1, libres)) {
+            // Each to the shorter list, the first week's on a tie.
+            for (const TVCoursMatiere* c : libres) {
+                const uint8_t w = g->Duree(g->Travail[0]) <= g->Duree(g->Travail[1]) ? 0 : 1;
+                g->Travail[w].push_back(c);
+            }
+        } else {
+            for (const TVCoursMatiere* c : libres) {
+                const uint8_t premier = charge(u) <= charge(o) ? u : o;
+                FUn.assign(1, c);
+                if (avec(premier, FUn))
+                    g->Travail[premier].push_back(c);
+                else if (avec(uint8_t(1 - premier), FUn))
+                    g->Travail[1 - premier].push_back(c);
+                else
+                    return false;
+            }
+        }
+    }
+    bool autre = false;
+    partenaire->PlacerListe(zone, types, autre, *g, g->Travail[o], cours);
+    PlacerListe(zone, types, pleine, *g, g->Travail[u], cours);
+    FGroupePlace = g;
+    return true;
+}
+
+void TVUniteDeCalculPlacementZonalMatiere::MarquerPlace(const TVCoursZonal& cours)
+{
+    const TVListeCoursMatiereMemePere* g = FGroupePlace;
+    FGroupePlace = nullptr;
+    if (!g) {
+        TVUniteDeCalculPlacementZonal::MarquerPlace(cours);
+        return;
+    }
+    // The whole group is placed at once, each son once (a weekly son sits in both lists).
+    for (const auto& liste : g->Travail)
+        for (const TVCoursMatiere* c : liste)
+            if (!EstPlace(uint32_t(c->Indice))) {
+                TVCoursZonal z = cours;
+                z.Index = uint32_t(c->Indice);
+                TVUniteDeCalculPlacementZonal::MarquerPlace(z);
+            }
+    if (!EstPlace(cours.Index))
+        TVUniteDeCalculPlacementZonal::MarquerPlace(cours);
 }
 
 // ---- Course order --------------------------------------------------------------------------------

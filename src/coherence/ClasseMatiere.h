@@ -10,6 +10,7 @@
 #include "coherence/PlacementZonal.h"
 #include "coherence/Ressources.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,6 +30,28 @@ public:
     bool EnseigneAvec(uint32_t matiere, const std::vector<uint32_t>& professeurs) const;
 
     std::vector<uint32_t> Matieres;
+    uint32_t Pere = 0;      // the father course of a son, else 0
+    uint32_t DureePere = 0; // its duration
+};
+
+// The son courses of one father course in a frequency domain: placed together, they hold their zone for no
+// more than the father's duration.
+class TVListeCoursMatiereMemePere {
+public:
+    uint32_t Pere = 0;
+    uint32_t Plafond = 0; // the father's duration
+    // By frequency class (first week, second week, every week, either week); a weekly course is also in
+    // the lists of the first and second weeks.
+    std::array<std::vector<const TVCoursMatiere*>, 4> SousListes;
+    // What each unit (week A, week B) places at once, made again for each attempt.
+    std::array<std::vector<const TVCoursMatiere*>, 2> Travail;
+
+    void Ajouter(const TVCoursMatiere& cours);
+    size_t Nombre() const;
+    // The durations of a list (of its courses with the subject when given), the plain sum capped by the
+    // father's duration, the weighted one not.
+    uint32_t Duree(const std::vector<const TVCoursMatiere*>& liste, uint32_t matiere = 0) const;
+    uint32_t DureePonderee(const std::vector<const TVCoursMatiere*>& liste) const;
 };
 
 // A teacher of the class under the subject check, with its unavailabilities over the class's weeks.
@@ -48,6 +71,7 @@ public:
     void AjouterOccupationsAssociees(TOccupationAB& paire, const TypeDomaineHebdomadaire& semaines,
                                      TVTypeFrequenceDomaine& domaine) override;
     bool LireLimite(uint8_t genre, uint8_t sousGenre, uint32_t& limite, bool& actif) override;
+    void TerminerListeCours(TVListe& liste) override;
     bool Tester() override;
     void Liberer() override;
     void RemplirEchec(TVEchec& echec) override;
@@ -62,6 +86,9 @@ public:
     void ContraintesConcernees();
     // The constraints the calculation applies for a course (those under test of its subjects).
     void ContraintesDuCours(const TVCoursMatiere& cours, std::vector<const TVContrainteMatiere*>& sortie) const;
+
+    // The group of son courses a course belongs to, none for a course alone.
+    TVListeCoursMatiereMemePere* GroupeDuCours(uint32_t index);
 
     // Phase of the test: 1 one subject, 2 pairs and groups, 3 one teacher, 4 isolating a teacher or a
     // subject after a failure.
@@ -98,6 +125,8 @@ private:
     std::map<uint32_t, std::vector<const TVContrainteMatiere*>> FRetenues;
     TOccupationAB FTravail;
     TOccupationAB FUne;
+    std::map<uint32_t, TVListeCoursMatiereMemePere> FPeres;          // father -> its sons
+    std::map<uint32_t, TVListeCoursMatiereMemePere*> FGroupeDuCours; // course index -> its group
 };
 
 // The zonal calculation with the subjects' occupations.
@@ -111,6 +140,8 @@ public:
     void PlacerDansZone(uint32_t zone, TypeDiagnostics types, bool& pleine, const TVCoursZonal& cours) override;
     void PlacerDansJournee(TVZoneJournee& journee, uint32_t zone, const TVZoneJournee* autre, bool& pleine,
                            const TVCoursZonal& cours, TypeDiagnostics types) override;
+    bool EssayerZone(uint32_t zone, TypeDiagnostics types, bool& pleine, const TVCoursZonal& cours) override;
+    void MarquerPlace(const TVCoursZonal& cours) override;
     void Vider() override;
 
     TVOccupationMatiere* Occupation(uint32_t matiere);
@@ -122,8 +153,24 @@ private:
     void ViderOccupations();
     bool MatieresPermettent(const TVCoursZonal& cours, uint32_t zone, TVZoneJournee* journee);
     void EnregistrerMatieres(const TVCoursZonal& cours, uint32_t zone, const TVZoneJournee* journee);
+    // A group's list as one block: its load in the zone and the subjects' occupations.
+    TVCoursZonal Bloc(const TVListeCoursMatiereMemePere& groupe, const std::vector<const TVCoursMatiere*>& liste,
+                      const TVCoursZonal& cours) const;
+    bool TienListe(uint32_t zone, TypeDiagnostics types, const TVListeCoursMatiereMemePere& groupe,
+                   const std::vector<const TVCoursMatiere*>& liste, const TVCoursZonal& cours);
+    void PlacerListe(uint32_t zone, TypeDiagnostics types, bool& pleine, const TVListeCoursMatiereMemePere& groupe,
+                     const std::vector<const TVCoursMatiere*>& liste, const TVCoursZonal& cours);
+    bool MatieresPermettentListe(uint32_t zone, const TVListeCoursMatiereMemePere& groupe,
+                                 const std::vector<const TVCoursMatiere*>& liste);
+    void EnregistrerMatieresListe(uint32_t zone, const TVListeCoursMatiereMemePere& groupe,
+                                  const std::vector<const TVCoursMatiere*>& liste);
+    TVOccupationMatiere& OccupationCreee(uint32_t matiere, uint32_t zone);
 
     std::map<uint32_t, std::unique_ptr<TVOccupationMatiere>> FOccupations;
+    const TVListeCoursMatiereMemePere* FGroupePlace = nullptr; // the group the last attempt placed
+    std::vector<uint32_t> FMatieresVues;
+    // Working lists kept between attempts.
+    std::vector<const TVCoursMatiere*> FEssai, FLibres, FUn;
     std::vector<const TVContrainteMatiere*> FContraintes;
 };
 

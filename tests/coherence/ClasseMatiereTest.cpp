@@ -346,4 +346,48 @@ TEST_F(ClasseMatiereTest, NoSubjectFailureWhereTheCoursesDoNotFitAnyway)
     EXPECT_TRUE(Verifier(acces) == TResultatVerification::SansEchec);
 }
 
+// The sons of one father course go into one half-day together and hold it for no more than the father's
+// duration. The subject is once a day; three simple courses leave one day of the school's four to the sons.
+TEST_F(ClasseMatiereTest, SonsOfOneFatherHoldOneZoneForTheFathersDuration)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    const struct {
+        const char* Nom;
+        uint32_t DureePere, DureeFils;
+        uint8_t Periode; // of the sons
+        std::vector<uint32_t> Simples;
+        bool Passe;
+    } cas[] = {
+        {"three 1-hour sessions under a 1-hour father", 2, 2, PeriodeCours::SemaineAB, {1, 1, 1}, true},
+        // Side by side they would need 12 places of a half-day of 8.
+        {"three 2-hour sessions under a 2-hour father", 4, 4, PeriodeCours::SemaineAB, {1, 1, 1}, true},
+        // Either-week sessions are dealt between the weeks: one whole half-day each.
+        {"either-week sessions", 16, 8, PeriodeCours::SemaineQ, {8, 8, 8}, true},
+        {"one day short", 2, 2, PeriodeCours::SemaineAB, {1, 1, 1, 1}, false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        std::vector<uint32_t> cours;
+        const uint32_t pere = CoursDe(a, k.DureePere);
+        cours.push_back(pere);
+        for (int i = 0; i < (k.Periode == PeriodeCours::SemaineQ ? 2 : 3); ++i) {
+            const uint32_t fils = CoursDe(a, k.DureeFils);
+            TCours* t = TableCoursCourante();
+            ASSERT_TRUE(XiLireArticle(t, fils));
+            t->Periode = k.Periode;
+            t->ChoixSemaine = k.Periode == PeriodeCours::SemaineQ ? 0 : 3;
+            ASSERT_TRUE(XiModifier(t));
+            Famille(pere, fils, 0);
+            cours.push_back(fils);
+        }
+        for (uint32_t d : k.Simples)
+            cours.push_back(CoursDe(a, d));
+        TVerificateurAcces acces(Slot);
+        const TResultatVerification r = Verifier(acces);
+        EXPECT_TRUE(r == (k.Passe ? TResultatVerification::SansEchec : TResultatVerification::Echecs));
+        for (auto n = cours.rbegin(); n != cours.rend(); ++n)
+            ASSERT_TRUE(SupprimerCours(*n));
+    }
+}
+
 } // namespace test_classe_matiere
