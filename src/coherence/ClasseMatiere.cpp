@@ -41,6 +41,30 @@ TVCoursMatiere::TVCoursMatiere(TVRessourceXi* ressource, const TCours& cours, ui
 
 bool TVCoursMatiere::AMatiere(uint32_t matiere) const { return Dans(Matieres, matiere); }
 
+int32_t TVCoursMatiere::Comparer(const TVElementDe& autre, const TVParamTri*, uint8_t options) const
+{
+    const auto* o = dynamic_cast<const TVCoursMatiere*>(&autre);
+    auto* classe = dynamic_cast<TVClasseMatiere*>(Proprietaire);
+    if (!o || !classe)
+        return TVCours::Comparer(autre, nullptr, options);
+    int32_t r = ComparerDecroissant(classe->NombreFreres(*this), classe->NombreFreres(*o));
+    if (r == 0)
+        r = ComparerDecroissant(classe->PoidsContraintes(*this), classe->PoidsContraintes(*o));
+    if (r == 0) {
+        const uint8_t a = ClasseFrequence(), b = o->ClasseFrequence();
+        if (a == ClasseFrequence::SemaineA && b == ClasseFrequence::QuinzaineLibre)
+            r = -1;
+        else if (a == ClasseFrequence::QuinzaineLibre && b == ClasseFrequence::SemaineA)
+            r = 1;
+    }
+    const bool pondere = (options & 0x20) != 0;
+    if (r == 0)
+        r = ComparerDecroissant(DureePonderee(pondere), o->DureePonderee(pondere));
+    if (r == 0)
+        r = ComparerDecroissant(RangTri(), o->RangTri());
+    return r != 0 ? r : ComparerDecroissant(DureePonderee(!pondere), o->DureePonderee(!pondere));
+}
+
 bool TVCoursMatiere::AProfesseur(uint32_t professeur) const
 {
     for (int32_t i = 1; i <= Professeurs.NombreElements; ++i)
@@ -278,6 +302,29 @@ TVListeCoursMatiereMemePere* TVClasseMatiere::GroupeDuCours(uint32_t index)
     return i == FGroupeDuCours.end() ? nullptr : i->second;
 }
 
+uint32_t TVClasseMatiere::NombreFreres(const TVCoursMatiere& cours)
+{
+    const TVListeCoursMatiereMemePere* g = GroupeDuCours(uint32_t(cours.Indice));
+    return g ? uint32_t(g->Nombre()) : 0;
+}
+
+uint32_t TVClasseMatiere::PoidsContraintes(const TVCoursMatiere& cours) const
+{
+    if (cours.PoidsCache != 0)
+        return cours.PoidsCache;
+    uint32_t somme = 0;
+    for (uint32_t s : cours.Matieres) {
+        auto k = FRetenues.find(s);
+        if (k == FRetenues.end() || k->second.empty() || !cours.EnseigneAvec(s, ProfesseursTestes))
+            continue;
+        auto n = FCoursParMatiere.find(s);
+        if (n != FCoursParMatiere.end() && n->second > 1)
+            somme += n->second - 1;
+    }
+    cours.PoidsCache = std::max(somme, 1u);
+    return cours.PoidsCache;
+}
+
 bool TVClasseMatiere::ProfesseurTeste(uint32_t professeur) const { return Dans(ProfesseursTestes, professeur); }
 
 bool TVClasseMatiere::CoursRetenu(const TVCours& cours)
@@ -301,6 +348,7 @@ bool TVClasseMatiere::CoursRetenu(const TVCours& cours)
 
 void TVClasseMatiere::PreparerListeCours(TVListe& liste)
 {
+    FCoursParMatiere.clear();
     for (int32_t i = 0; i < liste.Nombre(); ++i) {
         const auto* c = dynamic_cast<const TVCoursMatiere*>(liste.Element(i));
         if (!c)
@@ -310,7 +358,12 @@ void TVClasseMatiere::PreparerListeCours(TVListe& liste)
             if (std::any_of(c->Matieres.begin(), c->Matieres.end(), [&](uint32_t s) { return Testee(s); }))
                 for (int32_t k = 1; k <= c->Professeurs.NombreElements; ++k)
                     AjouterUnique(ProfesseursTestes, c->Professeurs.Element(k));
-        } else if (Phase != 4) {
+        }
+        c->PoidsCache = 0;
+        for (uint32_t s : c->Matieres)
+            if (c->EnseigneAvec(s, ProfesseursTestes))
+                ++FCoursParMatiere[s];
+        if (Phase != 1 && Phase != 2 && Phase != 4) {
             // A teacher under test brings the subjects it teaches the class.
             for (uint32_t s : c->Matieres)
                 if (c->EnseigneAvec(s, ProfesseursTestes))

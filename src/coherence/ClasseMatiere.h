@@ -29,7 +29,12 @@ public:
     // The course teaches the subject with one of the teachers.
     bool EnseigneAvec(uint32_t matiere, const std::vector<uint32_t>& professeurs) const;
 
+    // Sons of a larger group first, then the courses whose subjects are the most constrained, then the
+    // first week before either week, the longer, the larger rank.
+    int32_t Comparer(const TVElementDe& autre, const TVParamTri* parametres, uint8_t options) const override;
+
     std::vector<uint32_t> Matieres;
+    mutable uint32_t PoidsCache = 0; // 0 not computed
     uint32_t Pere = 0;      // the father course of a son, else 0
     uint32_t DureePere = 0; // its duration
 };
@@ -89,6 +94,10 @@ public:
 
     // The group of son courses a course belongs to, none for a course alone.
     TVListeCoursMatiereMemePere* GroupeDuCours(uint32_t index);
+    uint32_t NombreFreres(const TVCoursMatiere& cours);
+    // How many other courses of the list share the course's constrained subjects with a teacher under
+    // test; at least 1.
+    uint32_t PoidsContraintes(const TVCoursMatiere& cours) const;
 
     // Phase of the test: 1 one subject, 2 pairs and groups, 3 one teacher, 4 isolating a teacher or a
     // subject after a failure.
@@ -127,6 +136,7 @@ private:
     TOccupationAB FUne;
     std::map<uint32_t, TVListeCoursMatiereMemePere> FPeres;          // father -> its sons
     std::map<uint32_t, TVListeCoursMatiereMemePere*> FGroupeDuCours; // course index -> its group
+    std::map<uint32_t, uint32_t> FCoursParMatiere;                    // subject -> courses under test
 };
 
 // The zonal calculation with the subjects' occupations.

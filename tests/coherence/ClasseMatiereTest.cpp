@@ -12,6 +12,7 @@
 #include "support/EcolePlacement.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace test_classe_matiere {
@@ -388,6 +389,41 @@ TEST_F(ClasseMatiereTest, SonsOfOneFatherHoldOneZoneForTheFathersDuration)
         for (auto n = cours.rbegin(); n != cours.rend(); ++n)
             ASSERT_TRUE(SupprimerCours(*n));
     }
+}
+
+// The order in which the subject check places a class's courses: the sons of a father first, then the
+// courses of the subject with the most courses under its constraints, the longest last among equals.
+TEST_F(ClasseMatiereTest, SonsThenTheMostConstrainedSubjectComeFirst)
+{
+    for (uint32_t m : {a, b, c})
+        Contrainte(m, m, TypeContrainteMatiere::MemeJournee);
+    const uint32_t t = Professeur("P1");
+    const uint32_t long6 = CoursDe(b, 6, t);
+    const uint32_t a1 = CoursDe(a, 1, t), a2 = CoursDe(a, 1, t), a3 = CoursDe(a, 2, t);
+    const uint32_t pere = CoursDe(c, 2);
+    const uint32_t fils1 = CoursDe(c, 1, t), fils2 = CoursDe(c, 1, t);
+    Famille(pere, fils1, 0);
+    Famille(pere, fils2, 0);
+
+    TVerificateur v(Slot);
+    auto& cm = *new TVClasseMatiere(&v, classe); // the verifier's class pool owns it
+    ASSERT_TRUE(cm.Preparer());
+    cm.Phase = 1;
+    cm.SousMode = 0;
+    cm.MatieresTestees = {a, b, c};
+    cm.ContraintesConcernees();
+    auto& d = *static_cast<TVTypeDomaine*>(cm.DomainesPool.Element(0));
+    ASSERT_TRUE(d.Construire());
+    auto& f = *static_cast<TVTypeFrequenceDomaine*>(d.Frequences.Element(0));
+    ASSERT_TRUE(f.Construire());
+    const TVListe& liste = f.ListeCours(0);
+    std::vector<uint32_t> ordre;
+    for (int32_t i = 0; i < liste.Nombre(); ++i)
+        ordre.push_back(static_cast<const TVCours*>(liste.Element(i))->Numero);
+    ASSERT_EQ(ordre.size(), 6u);
+    EXPECT_EQ((std::set<uint32_t>{ordre[0], ordre[1]}), (std::set<uint32_t>{fils1, fils2}));
+    EXPECT_EQ((std::vector<uint32_t>{ordre[2], ordre[3], ordre[4], ordre[5]}), (std::vector<uint32_t>{a3, a1, a2, long6}));
+    cm.Liberer();
 }
 
 } // namespace test_classe_matiere
