@@ -426,4 +426,32 @@ TEST_F(ClasseMatiereTest, SonsThenTheMostConstrainedSubjectComeFirst)
     cm.Liberer();
 }
 
+// A cumulative maximum between two subjects counts the hours a group of sons gives the first in the second,
+// as it counts those of a course alone. A and B each once a day, at most 3 places a half-day of both: the
+// sons' group and three courses of A take the four days with 2 places each, so a 2-place course of B has no
+// half-day left.
+TEST_F(ClasseMatiereTest, AMaximumBetweenSubjectsCountsTheSonsHours)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    Contrainte(b, b, TypeContrainteMatiere::MemeJournee);
+    Contrainte(a, b, TypeContrainteMatiere::MaxHeuresDemiJour, 3);
+    const uint32_t pere = CoursDe(a, 2);
+    for (int i = 0; i < 2; ++i)
+        Famille(pere, CoursDe(a, 2), 0);
+    for (int i = 0; i < 3; ++i)
+        CoursDe(a, 2);
+    {
+        TVerificateurAcces acces(Slot);
+        EXPECT_TRUE(Verifier(acces) == TResultatVerification::SansEchec);
+    }
+    CoursDe(b, 2);
+    TVerificateurAcces acces(Slot);
+    ASSERT_TRUE(Verifier(acces) == TResultatVerification::Echecs);
+    const TVerificateurEchecAcces* e = acces.Echec();
+    ASSERT_NE(e, nullptr);
+    std::vector<uint32_t> matieres = Liste(*e, 4);
+    std::sort(matieres.begin(), matieres.end());
+    EXPECT_EQ(matieres, (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+}
+
 } // namespace test_classe_matiere
