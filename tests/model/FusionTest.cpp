@@ -14,6 +14,7 @@
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
+#include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
@@ -397,67 +398,104 @@ TEST_F(FusionTest, StepFailingMidwayLeavesTheDestinationAsItWas)
     }
 }
 
-TEST_F(FusionTest, MergedCoursesArePlacedAgainOrTakenOut)
-{
-    auto& c = CrochetsDeLaFusion();
-    InitialiserTranslations();
-    constexpr uint32_t contexte = 77;
-    // Source record -> destination record; 9 has no translation.
-    for (uint32_t n : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
-        AjouterTranslation(contexte, n, n + 100);
-    c.ContexteTranslationCours = [] { return contexte; };
-    c.CoursSource = [] {
-        EXPECT_EQ(NumeroBaseCourante, 1);
-        return std::vector<TCoursSourceFusion>{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 0}, {5, 0, 2},
-                                               {6, 3, 0}, {7, 2, 0}, {8, 4, 0}, {9, 0, 0}};
-    };
-    std::map<uint32_t, TCoursFusionne> cours = {
-        {101, {10, true, true, false}},  // placeable
-        {102, {20, false, true, false}}, // refused at its place
-        {103, {100, false, true, false}}, // beyond the grid
-        {106, {30, false, false, false}}, // arrangement without its resources
-        {107, {40, false, true, false}},  // arrangement that the timetable refuses
-        {108, {50, true, true, true}},    // arrangement placed
-    };
-    c.LireCours = [&](uint32_t n, TCoursFusionne& d) {
-        EXPECT_EQ(NumeroBaseCourante, 0);
-        auto it = cours.find(n);
-        if (it == cours.end())
-            return false;
-        d = it->second;
-        return true;
-    };
-    std::vector<std::string> fait;
-    auto noter = [&](std::string s, uint32_t n) { fait.push_back(s + std::to_string(n)); };
-    c.DebutReplacement = [&] { fait.push_back("debut"); };
-    c.FinReplacement = [&] { fait.push_back("fin"); };
-    c.FixerMaintenuEnPlace = [&](uint32_t n, bool m) { noter(m ? "maintenu+" : "maintenu-", n); };
-    c.PeutEtrePlace = [](uint32_t n, int32_t place) { return n == 101 && place == 10; };
-    c.Placer = [&](uint32_t n, int32_t) { noter("placer", n); };
-    c.Deplacer = [&](uint32_t n) { noter("deplacer", n); };
-    c.PlacerHebdomadaire = [&](uint32_t n) {
-        if (n == 107)
-            throw Exception("Fusion impossible : le cours de substitution est hors grille");
-        noter("hebdo", n);
-    };
-    c.RetirerHebdomadaire = [&](uint32_t n) { noter("retirer", n); };
-    TypeTransfertBases t;
-    t.Source = 1;
-    t.Destination = 0;
-    EXPECT_TRUE(ReplacerCoursFusionnes(t));
-    EXPECT_EQ(fait, (std::vector<std::string>{"debut", "maintenu-101", "placer101", "maintenu+101", "maintenu-102",
-                                              "deplacer102", "maintenu-102", "maintenu-103", "deplacer103",
-                                              "maintenu-103", "retirer106", "retirer107", "hebdo108", "fin"}));
+// The re-placement of the merged courses under the start-up's course and placement units, on the placement
+// school. The source is read only for its courses' numbers, statuses and kinship: the school stands for both
+// bases, each course translated to itself.
+class FusionReplacementTest : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InitialiserTranslations();
+        // The weekly timetable of the arrangements belongs to the absences, not built yet: recorded here.
+        Installer(CrochetsDeLaFusion().PlacerHebdomadaire, [this](uint32_t n) {
+            if (n == refuse)
+                throw Exception("Fusion impossible : le cours de substitution est hors grille");
+            hebdo.push_back("placer" + std::to_string(n));
+        });
+        Installer(CrochetsDeLaFusion().RetirerHebdomadaire,
+                  [this](uint32_t n) { hebdo.push_back("retirer" + std::to_string(n)); });
+    }
+    void TearDown() override
+    {
+        DetruireTranslations();
+        EcolePlacement::TearDown();
+    }
+    // A course as the data phase leaves it: not placed, its place in the source as its best place.
+    static void Fusionne(uint32_t cours, uint32_t place, bool maintenu, uint8_t statut = StatutCours::Enseignement)
+    {
+        TCours* c = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(c, cours));
+        c->StatutCours = statut;
+        c->Etat = EtatCours::NonPlace;
+        c->Place = NONPLACE();
+        c->DomaineCours = S::Vide();
+        c->MeilleurePlace = place;
+        c->AncienEtat = maintenu ? EtatCours::Impose : EtatCours::Pose;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    static TCours Lire(uint32_t cours)
+    {
+        TCours* c = TableCoursCourante();
+        EXPECT_TRUE(XiLireArticle(c, cours));
+        return *c;
+    }
+    void Replacer(std::initializer_list<uint32_t> traduits)
+    {
+        for (uint32_t n : traduits)
+            AjouterTranslation(ContexteTable(TableCours.nom), n, n);
+        TypeTransfertBases t;
+        t.Source = t.Destination = Slot;
+        EXPECT_TRUE(ReplacerCoursFusionnes(t));
+    }
 
-    // A kept father of a complex course with too many arrangements loses its flag.
-    cours[101].PereDeCoursComplexe = true;
-    c.TropDeCombinaisons = [](uint32_t n) { return n == 101; };
-    c.CoursSource = [] { return std::vector<TCoursSourceFusion>{{1, 0, 0}}; };
-    fait.clear();
-    ReplacerCoursFusionnes(t);
-    EXPECT_EQ(fait, (std::vector<std::string>{"debut", "maintenu-101", "placer101", "maintenu+101", "maintenu-101",
-                                              "fin"}));
-    DetruireTranslations();
+    uint32_t refuse = 0;
+    std::vector<std::string> hebdo;
+};
+
+TEST_F(FusionReplacementTest, MergedCoursesArePlacedAgainOrTakenOut)
+{
+    Fusionne(c2, 9, true);           // placeable, kept in place
+    Fusionne(c3, 7, true);           // two places from the day's last one: refused
+    Fusionne(quinzaine, 100, false); // beyond the grid
+    // Arrangements: with resources; without; one that the weekly timetable refuses.
+    Fusionne(c11, 12, false, StatutCours::Remplacement);
+    const uint32_t sansRessources = Cours(1, {});
+    Fusionne(sansRessources, 12, false, StatutCours::Annule);
+    Fusionne(c10, 20, false, StatutCours::Permanence);
+    refuse = c10;
+    // c1 stands placed with no best place: taken off; c9, without a translation, is left alone.
+    Replacer({c1, c2, c3, quinzaine, c11, sansRessources, c10});
+
+    const TCours p2 = Lire(c2);
+    EXPECT_EQ(p2.Place, 9u);
+    EXPECT_EQ(p2.Etat, EtatCours::Impose);
+    EXPECT_EQ(p2.AncienEtat, EtatCours::Impose);
+    for (uint32_t n : {c1, c3, quinzaine}) {
+        const TCours c = Lire(n);
+        EXPECT_EQ(c.Etat, EtatCours::NonPlace) << n;
+        EXPECT_EQ(c.Place, NONPLACE()) << n;
+    }
+    EXPECT_EQ(Lire(c3).AncienEtat, EtatCours::Impose);
+    EXPECT_EQ(Lire(quinzaine).AncienEtat, EtatCours::Pose);
+    EXPECT_EQ(Lire(c9).Place, 30u);
+    EXPECT_EQ(Lire(c9).Etat, EtatCours::Pose);
+    // In the source's course order.
+    EXPECT_EQ(hebdo, (std::vector<std::string>{"retirer" + std::to_string(c10), "placer" + std::to_string(c11),
+                                               "retirer" + std::to_string(sansRessources)}));
+}
+
+TEST_F(FusionReplacementTest, AKeptFatherWithTooManyArrangementsLosesItsFlag)
+{
+    // Injects the volatile courses' refusal, which needs a school far beyond this one.
+    Installer(CrochetsDeLaFusion().TropDeCombinaisons, [this](uint32_t n) { return n == pere; });
+    Fusionne(pere, 0, true);
+    Fusionne(c2, 9, true);
+    Replacer({pere, c2});
+    EXPECT_EQ(Lire(pere).Place, 0u);
+    EXPECT_EQ(Lire(pere).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(pere).AncienEtat, EtatCours::Pose);
+    EXPECT_EQ(Lire(c2).Etat, EtatCours::Impose);
 }
 
 TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
