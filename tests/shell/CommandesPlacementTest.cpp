@@ -1,8 +1,9 @@
 // The Locks, Placement, Solver and Optimise menus' commands as the program enters them: each item run from
-// the command table, in a given display, against recording fakes of the engines not built yet (the course
-// editors, councils, meetings, the calculation, multi-calculation, solver, optimisation and N-moves windows),
-// with the user at the message box; the landed parts (the base's file entry and its settings, the course
-// table, the results window, the question with a check box) are the program's own.
+// the command table, in a given display, against recording fakes of the units not built yet (the course
+// lists and editors, complex courses, councils, meetings, the grid's manual placement), with the user at the
+// message box; the landed parts (the base's file entry and its settings, the course table, the calculation,
+// multi-calculation, solver, optimisation, N-moves, place-and-arrange and minimiser windows, the results
+// window, the question with a check box) are the program's own.
 
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/gfx/ObjetsAffichage.h"
@@ -20,6 +21,11 @@
 #include "model/records/WinMatiere.h"
 #include "placement/EtatFenetresSolveur.h"
 #include "placement/WinOptim.h"
+#include "placement/ui/FicCalcu.h"
+#include "placement/ui/FicMCalc.h"
+#include "placement/ui/FicMinimiseurPermanence.h"
+#include "placement/ui/FicOptim.h"
+#include "placement/ui/FicSolut.h"
 #include "settings/InfosBase.h"
 #include "shell/ArbreMenus.h"
 #include "shell/CommandesEchanges.h"
@@ -27,6 +33,7 @@
 #include "shell/CommandesExtraction.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
+#include "shell/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
 #include "shell/workgroups/WinAffichage.h"
 #include "support/BaseDeTest.h"
@@ -88,14 +95,13 @@ protected:
     MessagesEnregistres messages;
     std::vector<std::string> Appels;
     // What the fakes answer.
-    bool NonPrecises = false, Trouve = true;
+    bool NonPrecises = false;
     std::vector<uint32_t> Retires{4, 9};
-    uint8_t EtatCalcul = 0;
-    std::function<void()> PendantCalcul;
 
     CommandesPlacementTest()
     {
         CrochetsCommandesPlacement& k = CrochetsDesCommandesPlacement();
+        // The units not built yet: the course lists and editors, councils, meetings, the grid.
 #define R(membre) Noter(k.membre, #membre)
         R(ModifierEtatCours);
         R(RemplirContexteCoursRessource);
@@ -105,38 +111,28 @@ protected:
         R(AfficherCalculRencontres);
         R(AfficherCalculConseils);
         R(RemettreDansLExtraction);
-        R(AfficherMultiCalcul);
-        R(LibererFenetreSolveur);
-        R(AfficherSolveur);
         R(ResoudreRencontres);
-        R(LibererFenetreOptimisation);
-        R(AfficherOptimisation);
-        R(MinimiserPermanences);
-        R(PlacerAmenager);
         R(PlacementManuelBloc);
         R(MontrerPlacesCours);
-        R(FixerEtatFicheCalcul);
 #undef R
+        // The complex courses, not built yet.
         k.ExisteCoursComplexesNonPrecises = [this] { return NonPrecises; };
         k.RetirerNonPrecisesDeLExtraction = [this] {
             Appels.push_back("RetirerNonPrecisesDeLExtraction()");
             return Retires;
         };
-        k.LancerFicheCalcul = [this](bool modal) {
-            Appels.push_back("LancerFicheCalcul(" + Arg(modal) + ")");
-            if (PendantCalcul)
-                PendantCalcul();
-        };
-        k.EtatFicheCalcul = [this] { return EtatCalcul; };
-        // Injects the search's outcome (a solution or none) into the menu's handler; the search and its
-        // window run for real in their own tests.
-        k.ChercherSolutionEnNCoups = [this](int32_t n) {
-            Appels.push_back("ChercherSolutionEnNCoups(" + Arg(n) + ")");
-            // The search overrides the kinds it needs on its own.
-            InfosBase().OptionsSolveur = 0xFFull;
-            return Trouve;
-        };
         Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
+    }
+    ~CommandesPlacementTest() override { LibererFenetres(); }
+    // The resident windows the commands showed.
+    static void LibererFenetres()
+    {
+        delete FicheCalcul();
+        for (QWidget* f : std::initializer_list<QWidget*>{FicheSolutioneur(), FicheOptimisation(), FicheMultiCalcul()})
+            if (f != nullptr) {
+                RetirerFicheFlottante(f);
+                delete f;
+            }
     }
 
     template <class F>
@@ -277,6 +273,7 @@ protected:
     }
     ~CommandesPlacementBaseTest() override
     {
+        LibererFenetres(); // before the base they show
         TFichier& f = EntreeFichierBase(0);
         f.SetModifie(false);
         f.SetNomFichier("");
@@ -288,6 +285,22 @@ protected:
             fs::permissions(dossier / "College.vok", fs::perms::owner_read | fs::perms::owner_write, e);
     }
     void* TableCours() { return CrochetsDeLaTableCours().Handle(); }
+    // Runs an item that may show the calculation dialog modally: the dialog noted, `PendantCalcul` run
+    // while it shows, then the dialog closed.
+    V ExecuterCalcul(const char* nom)
+    {
+        Appels.clear();
+        vok::test::RepondreAuxModales([&] { Lancer(nom); },
+                                      [&](QWidget& modale) {
+                                          Appels.push_back(&modale == FicheCalcul() ? "FicheCalcul(modale)"
+                                                                                    : "autre fenêtre");
+                                          if (PendantCalcul)
+                                              PendantCalcul();
+                                          modale.close();
+                                      });
+        return Appels;
+    }
+    std::function<void()> PendantCalcul;
     // The base saved under a name in the test's folder (its file holds anything: it is only looked for).
     std::string Enregistrer()
     {
@@ -305,9 +318,9 @@ TEST_F(CommandesPlacementBaseTest, AutomaticPlacementTakesTheUnprecisedCoursesOu
     ASSERT_NE(TableCours(), nullptr);
     // In the meetings and the councils workgroups, their own calculation window.
     Placer("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
-    EXPECT_EQ(Executer("Lanceruncalcul1"), V{"AfficherCalculRencontres()"});
+    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), V{"AfficherCalculRencontres()"});
     Placer("CONS.CONS.LISTE", GroupeTravail::CONS, 10);
-    EXPECT_EQ(Executer("Lanceruncalcul1"), V{"AfficherCalculConseils()"});
+    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), V{"AfficherCalculConseils()"});
 
     // Every course precised: no question; the dialog runs modally, and the course table is put back on the
     // course it stood on whatever the dialog made current.
@@ -320,9 +333,11 @@ TEST_F(CommandesPlacementBaseTest, AutomaticPlacementTakesTheUnprecisedCoursesOu
     ASSERT_TRUE(XiPremier(TableCours(), 1));
     const uint32_t premier = XiNumeroCourant(TableCours());
     PendantCalcul = [&] { ASSERT_TRUE(XiDernier(TableCours(), 1)); };
-    const V tout = {"RetirerNonPrecisesDeLExtraction()", "LancerFicheCalcul(vrai)",
+    // The dialog hides the course sheet as it opens.
+    const V tout = {"RetirerNonPrecisesDeLExtraction()", "CacherFicheCours()", "FicheCalcul(modale)",
                     "RemettreDansLExtraction(2 cours)", "ActualiserListeCours()"};
-    EXPECT_EQ(Executer("Lanceruncalcul1"), tout);
+    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), tout);
+    EXPECT_EQ(FicheCalcul(), nullptr) << "le dialogue fermé est libéré";
     EXPECT_EQ(XiNumeroCourant(TableCours()), premier);
     EXPECT_FALSE(XiDepiler(TableCours())) << "la position de la table des cours reste empilée";
     EXPECT_EQ(messages.Nombre(), 0u);
@@ -343,7 +358,7 @@ TEST_F(CommandesPlacementBaseTest, AutomaticPlacementTakesTheUnprecisedCoursesOu
     for (const Cas& c : cas) {
         messages.Effacer();
         messages.Repondre({c.Reponse});
-        EXPECT_EQ(Executer("Lanceruncalcul1"), c.Attendu) << c.Reponse;
+        EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), c.Attendu) << c.Reponse;
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicMenusLeCalculNePourra"));
         EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicMenusCoursNonPrecises") + "\r\n" +
@@ -351,18 +366,22 @@ TEST_F(CommandesPlacementBaseTest, AutomaticPlacementTakesTheUnprecisedCoursesOu
         EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler);
     }
 
-    // A failure inside the dialog still puts the courses back and releases the position.
+    // A failure inside the dialog still puts the courses back and releases the position. Injected: the
+    // dialog fails.
     NonPrecises = false;
-    PendantCalcul = [&] {
-        XiDernier(TableCours(), 1);
-        throw std::runtime_error("échec du calcul");
-    };
+    TInstallationCrochet<std::function<void(bool)>> panne{
+        CrochetsDesCommandesPlacement().LancerFicheCalcul, [&](bool modal) {
+            Appels.push_back(modal ? "FicheCalcul(modale)" : "FicheCalcul");
+            XiDernier(TableCours(), 1);
+            throw std::runtime_error("échec du calcul");
+        }};
     Appels.clear();
     const TDefinitionElementMenu* d = DefinitionElementMenu("Lanceruncalcul1");
     TQxMenuItem element(QStringLiteral("Lanceruncalcul1"));
     element.Tag = d->Tag;
     EXPECT_THROW(CmdLancerCalculClick(&element), std::runtime_error);
-    EXPECT_EQ(Appels, tout);
+    EXPECT_EQ(Appels, (V{"RetirerNonPrecisesDeLExtraction()", "FicheCalcul(modale)",
+                         "RemettreDansLExtraction(2 cours)", "ActualiserListeCours()"}));
     EXPECT_EQ(XiNumeroCourant(TableCours()), premier);
     EXPECT_FALSE(XiDepiler(TableCours()));
 }
@@ -381,8 +400,10 @@ TEST_F(CommandesPlacementBaseTest, MultiCalculationWantsASavedBaseThenTheSameQue
     EXPECT_EQ(messages.Nombre(), 1u);
     messages.Repondre({ResultatMessage::Non});
     // The window shows without waiting: the courses are back in the extraction at once.
-    EXPECT_EQ(Executer("CmdLancermultcalcul"), (V{"RetirerNonPrecisesDeLExtraction()", "AfficherMultiCalcul()",
+    EXPECT_EQ(Executer("CmdLancermultcalcul"), (V{"RetirerNonPrecisesDeLExtraction()", "CacherFicheCours()",
                                                   "RemettreDansLExtraction(2 cours)", "ActualiserListeCours()"}));
+    ASSERT_NE(FicheMultiCalcul(), nullptr);
+    EXPECT_TRUE(FicheMultiCalcul()->isVisible());
     EXPECT_FALSE(XiDepiler(TableCours()));
 }
 
@@ -392,14 +413,14 @@ TEST_F(CommandesPlacementBaseTest, SolverAndOptimiserWantASavedWritableBase)
         const char* Element;
         const char* CleNonEnregistree;
         const char* CleTitre;
-        const char* Liberer;
+        QWidget* (*Fenetre)();
         V Lance;
     };
     const Cas cas[] = {
         {"CmdResoudreCoursEnEchec", "FicMenusEnregistrezAvantResoudreEchecs", "FicMenusResolutionImpossible",
-         "LibererFenetreSolveur()", {"LibererFenetreSolveur()", "AfficherSolveur()"}},
+         [] { return static_cast<QWidget*>(FicheSolutioneur()); }, {"CacherFicheCours()"}}, // the solver hides it
         {"CmdOptimiserVok1", "FicMenusEnregistrezAvantOptimiseur", "FicMenusOptimisationImpossible",
-         "LibererFenetreOptimisation()", {"LibererFenetreOptimisation()", "AfficherOptimisation()"}},
+         [] { return static_cast<QWidget*>(FicheOptimisation()); }, {}},
     };
     for (const Cas& c : cas) {
         // Never saved: no folder nor name; a name whose file is gone.
@@ -412,15 +433,21 @@ TEST_F(CommandesPlacementBaseTest, SolverAndOptimiserWantASavedWritableBase)
         EXPECT_EQ(Executer(c.Element), V{}) << c.Element;
         EXPECT_EQ(messages.Textes(), V(2, TraduireCle(c.CleNonEnregistree))) << c.Element;
 
+        EXPECT_EQ(c.Fenetre(), nullptr) << c.Element;
+
         const std::string chemin = Enregistrer();
         messages.Effacer();
         EXPECT_EQ(Executer(c.Element), c.Lance) << c.Element;
+        ASSERT_NE(c.Fenetre(), nullptr) << c.Element;
+        EXPECT_TRUE(c.Fenetre()->isVisible()) << c.Element;
         EXPECT_EQ(messages.Nombre(), 0u);
 
-        // A read-only file: the resident window is released first, then the user told with the path. The
-        // check reads the file's permission bits, which hold for root too.
+        // A read-only file: the resident window, closed and waiting for its release, is released first, then
+        // the user told with the path. The check reads the file's permission bits, which hold for root too.
+        c.Fenetre()->close();
         fs::permissions(chemin, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-        EXPECT_EQ(Executer(c.Element), V{c.Liberer}) << c.Element;
+        EXPECT_EQ(Executer(c.Element), V{}) << c.Element;
+        EXPECT_EQ(c.Fenetre(), nullptr) << c.Element;
         EXPECT_EQ(messages.Textes(), V{TraduireCle(c.CleTitre) + "|" +
                                        TraduireCleFormat("WinFichierLectureSeule_S", {chemin})});
         fs::permissions(chemin, fs::perms::owner_read | fs::perms::owner_write);
@@ -428,7 +455,7 @@ TEST_F(CommandesPlacementBaseTest, SolverAndOptimiserWantASavedWritableBase)
 
     // The meetings have their own solver; the optimisation's tag chooses teachers or classes.
     Placer("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
-    EXPECT_EQ(Executer("CmdResoudreCoursEnEchec"), (V{"LibererFenetreSolveur()", "ResoudreRencontres()"}));
+    EXPECT_EQ(Executer("CmdResoudreCoursEnEchec"), V{"ResoudreRencontres()"});
     Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
     const bool avant = EtatResolution().OptimiserProfesseurs;
     Executer("CmdOptimiserVok2");
@@ -449,28 +476,24 @@ TEST_F(CommandesPlacementBaseTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxati
     struct Cas {
         const char* Element;
         uint64_t Avant;
-        bool Decocher;   // the user unticks the box (else leaves it)
-        bool Oui;        // Yes, or No
-        bool Trouve;
+        bool Decocher; // the user unticks the box (else leaves it)
+        bool Oui;      // Yes, or No
         uint64_t Apres;
-        V Appels;
         bool Longue;
     };
     const uint64_t A = AssouplissementsRecherche;
     const Cas cas[] = {
-        {"CmdChercherDepositionner1", 0, false, true, true, 0, {"CacherFicheCours()", "ChercherSolutionEnNCoups(1)"},
-         false},
-        {"CmdChercherDepositionner2", 0x4, false, true, true, A,
-         {"CacherFicheCours()", "ChercherSolutionEnNCoups(2)"}, false},
-        // Unticked: the set is empty and stays so after the search, which sets kinds of its own.
-        {"CmdChercherDepositionner3", A, true, true, false, 0, {"CacherFicheCours()", "ChercherSolutionEnNCoups(3)"},
-         true},
-        {"CmdChercherDepositionner2", A, true, false, true, A, {"CacherFicheCours()"}, false},
+        {"CmdChercherDepositionner1", 0, false, true, 0, false},
+        {"CmdChercherDepositionner2", 0x4, false, true, A, false},
+        {"CmdChercherDepositionner3", A, true, true, 0, true},
+        {"CmdChercherDepositionner2", A, true, false, A, false},
     };
+    // No current course: the search finds nothing. The calculation dialog stands idle.
+    CrochetsDesCommandesPlacement().LancerFicheCalcul(false);
+    ASSERT_NE(FicheCalcul(), nullptr);
     for (const Cas& c : cas) {
         InfosBase().OptionsSolveur = c.Avant;
-        Trouve = c.Trouve;
-        EtatCalcul = 3;
+        FicheCalcul()->FixerEtat(TFicheCalcul::Repos);
         messages.Effacer();
         Appels.clear();
         QString message;
@@ -487,10 +510,10 @@ TEST_F(CommandesPlacementBaseTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxati
                                           QTest::mouseClick(boite.Bouton(c.Oui ? QxBYes : QxBNo),
                                                             Qt::LeftButton, {}, QPoint(10, 10));
                                       });
-        V attendu = c.Appels;
+        EXPECT_EQ(Appels, V{"CacherFicheCours()"}) << c.Element;
         // The calculation dialog's idle state goes back to placing.
-        attendu.push_back("FixerEtatFicheCalcul(0)");
-        EXPECT_EQ(Appels, attendu) << c.Element;
+        ASSERT_NE(FicheCalcul(), nullptr);
+        EXPECT_EQ(FicheCalcul()->Etat(), TFicheCalcul::Placement) << c.Element;
         EXPECT_EQ(cocheeAuDebut, c.Avant != 0) << c.Element;
         EXPECT_EQ(InfosBase().OptionsSolveur, c.Apres) << c.Element;
         EXPECT_EQ(message.startsWith(QString::fromStdString(TraduireCle("FicMenusRechercheLongue") + "\r\n")),
@@ -499,8 +522,9 @@ TEST_F(CommandesPlacementBaseTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxati
         EXPECT_TRUE(message.contains(QString::fromStdString(
             TraduireCle("FicMenusConfirmerChercherDeposition") + " " + std::string(1, c.Element[24]) + " ")))
             << message.toStdString();
-        EXPECT_EQ(messages.Textes(), c.Oui && !c.Trouve ? V{TraduireCle("FicMenusAucuneSolutionTrouvee")} : V{});
+        EXPECT_EQ(messages.Textes(), c.Oui ? V{TraduireCle("FicMenusAucuneSolutionTrouvee")} : V{});
     }
+    FicheCalcul()->FixerEtat(TFicheCalcul::Repos);
     InfosBase().OptionsSolveur = 0;
 }
 
@@ -547,13 +571,28 @@ TEST_F(CommandesPlacementTest, ManualPlacementShowsTheResourceTimetable)
     }
     Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
     EXPECT_EQ(Executer("CmdPlacementManuel"), V{"Afficher(VOK.COURS.VOK)"});
-    EXPECT_EQ(Executer("CmdOptimiserPermanences"), V{"MinimiserPermanences()"});
-    EXPECT_EQ(Executer("CmdPlacerAmenager"), V{"PlacerAmenager()"});
+}
+
+TEST_F(CommandesPlacementBaseTest, MinimiserShowsModallyAndPlaceAndArrangeWantsACourse)
+{
+    bool minimiseur = false;
+    const int fenetres = vok::test::RepondreAuxModales([&] { Executer("CmdOptimiserPermanences"); },
+                                                       [&](QWidget& modale) {
+                                                           minimiseur =
+                                                               qobject_cast<TFicheMinimiseurPermanence*>(&modale);
+                                                           modale.close();
+                                                       });
+    EXPECT_EQ(fenetres, 1);
+    EXPECT_TRUE(minimiseur);
+    // No current course: no window.
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { Executer("CmdPlacerAmenager"); }, [](QWidget& m) { m.close(); }),
+              0);
+    EXPECT_EQ(messages.Nombre(), 0u);
 }
 
 // The results window runs modally; when the user asked from it to place again, the calculation dialog
 // shows without waiting.
-TEST_F(CommandesPlacementTest, ResultsWindowMayAskForTheCalculation)
+TEST_F(CommandesPlacementBaseTest, ResultsWindowMayAskForTheCalculation)
 {
     for (const bool relancer : {false, true}) {
         const int fenetres = vok::test::RepondreAuxModales([&] { Executer("Rsultats1"); },
@@ -562,7 +601,7 @@ TEST_F(CommandesPlacementTest, ResultsWindowMayAskForTheCalculation)
                                                                modale.close();
                                                            });
         EXPECT_EQ(fenetres, 1);
-        EXPECT_EQ(Appels, relancer ? V{"LancerFicheCalcul(faux)"} : V{}) << relancer;
+        EXPECT_EQ(FicheCalcul() != nullptr && FicheCalcul()->isVisible(), relancer) << relancer;
         EXPECT_FALSE(EtatFicheResultats().Relancer);
     }
 }
