@@ -25,25 +25,6 @@
 
 namespace {
 
-struct Banc {
-    int64_t Indice = -1;
-    ecoles::TEcoleGeneree Ecole;
-};
-Banc& LeBanc(int64_t indice)
-{
-    static Banc banc;
-    if (banc.Indice != indice) {
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
-        ecoles::PreparerBaseDeBanc();
-        banc.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(indice), 2026);
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), banc.Ecole.Dimensions, false);
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(banc.Ecole.Dimensions);
-        banc.Indice = indice;
-    }
-    return banc;
-}
-
 // The hidden timetable with one course in ten (and the sons of such a father) left in failure.
 std::vector<uint32_t> PlacementPartiel(const ecoles::TEcoleGeneree& ecole)
 {
@@ -76,8 +57,8 @@ std::vector<uint32_t> PlacementPartiel(const ecoles::TEcoleGeneree& ecole)
 
 void AnalyseDesCoursNonPlaces(benchmark::State& state)
 {
-    Banc& banc = LeBanc(state.range(0));
-    const std::vector<uint32_t> nonPlaces = PlacementPartiel(banc.Ecole);
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
+    const std::vector<uint32_t> nonPlaces = PlacementPartiel(ecole);
     TJeuDeContraintesCours& jeu = *JeuDeContraintesNormal();
     jeu.ModeCalcul(true);
     std::array<uint64_t, 11> raisons{};
@@ -110,7 +91,7 @@ void AnalyseDesCoursNonPlaces(benchmark::State& state)
     state.counters["temps/cours"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations/cours"] = double(FAllocations.load() - avant) / n;
     jeu.ModeCalcul(false);
-    ecoles::RetirerTousLesCours(banc.Ecole);
+    ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(AnalyseDesCoursNonPlaces)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -30,26 +30,6 @@
 
 namespace {
 
-struct Banc {
-    int64_t Indice = -1;
-    ecoles::TEcoleGeneree Ecole;
-};
-Banc& LeBanc(int64_t indice)
-{
-    static Banc banc;
-    if (banc.Indice != indice) {
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
-        ecoles::PreparerBaseDeBanc();
-        InitialiserResolution();
-        banc.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(indice), 2026);
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), banc.Ecole.Dimensions, false);
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(banc.Ecole.Dimensions);
-        banc.Indice = indice;
-    }
-    return banc;
-}
-
 void PoserDansLaPeriode(const ecoles::TEcoleGeneree& ecole)
 {
     ecoles::PoserEmploiDuTempsCache(ecole);
@@ -77,10 +57,10 @@ struct Suivi : ISuiviMinimisation {
 
 void MinimisationStandard(benchmark::State& state)
 {
-    Banc& banc = LeBanc(state.range(0));
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0), InitialiserResolution);
     for (auto _ : state) {
         state.PauseTiming();
-        PoserDansLaPeriode(banc.Ecole);
+        PoserDansLaPeriode(ecole);
         auto m = CreerMinimiseur(InfosBase().SemainesAnnee, false);
         m->Calculer(true, false);
         const uint32_t maximumAvant = m->Maximum(), auMaximumAvant = m->NombreAuMaximum();
@@ -119,7 +99,7 @@ void MinimisationStandard(benchmark::State& state)
         state.counters["passe_max_s"] = passeMax;
         state.counters["allocations/essai"] = essayes ? double(faites) / essayes : 0;
         m.reset();
-        ecoles::RetirerTousLesCours(banc.Ecole);
+        ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
     }
 }

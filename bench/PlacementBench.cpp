@@ -34,38 +34,18 @@
 
 namespace {
 
-// One school in the base at a time, with its constraint set; drawn again when another is asked.
-struct Banc {
-    int64_t Indice = -1;
-    ecoles::TEcoleGeneree Ecole;
-};
-Banc& LeBanc(int64_t indice)
-{
-    static Banc banc;
-    if (banc.Indice != indice) {
-        ValeursPlacesCourantes().reset();
-        JeuDeContraintesNormal().reset();
-        ecoles::PreparerBaseDeBanc();
-        banc.Ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(indice), 2026);
-        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), banc.Ecole.Dimensions, false);
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(banc.Ecole.Dimensions);
-        banc.Indice = indice;
-    }
-    return banc;
-}
-
 void EvaluationDeChaqueCours(benchmark::State& state)
 {
-    Banc& banc = LeBanc(state.range(0));
-    ecoles::PoserEmploiDuTempsCache(banc.Ecole);
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
+    ecoles::PoserEmploiDuTempsCache(ecole);
     uint64_t trouvees = 0, evaluations = 0;
     auto passe = [&] {
-        for (const ecoles::TCoursCache& k : banc.Ecole.Cours) {
+        for (const ecoles::TCoursCache& k : ecole.Cours) {
             if (k.Fils)
                 continue;
             ChercherCours(k.Cours);
             EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
-            trouvees += TableCoursCourante()->MeilleurePlace < uint32_t(banc.Ecole.Dimensions.NombrePlacesParSemaine);
+            trouvees += TableCoursCourante()->MeilleurePlace < uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
             ++evaluations;
         }
     };
@@ -78,18 +58,18 @@ void EvaluationDeChaqueCours(benchmark::State& state)
     state.counters["cours"] = double(evaluations - evaluationsAvant) / double(state.iterations());
     state.counters["temps/cours"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations/cours"] = double(FAllocations.load() - avant) / (n ? n : 1);
-    ecoles::RetirerTousLesCours(banc.Ecole);
+    ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(EvaluationDeChaqueCours)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The automatic run of the calculation dialog over the whole school.
 void PlacementAutomatiqueDeLEcole(benchmark::State& state)
 {
-    Banc& banc = LeBanc(state.range(0));
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
     uint64_t aPlacer = 0, places_ = 0, nonPlaces = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ecoles::RetirerTousLesCours(banc.Ecole);
+        ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
         const TBilanPlacement bilan = LancerPlacementAutomatique();
         aPlacer += bilan.Extraits;
@@ -103,7 +83,7 @@ void PlacementAutomatiqueDeLEcole(benchmark::State& state)
     state.counters["places"] = double(places_) / n;
     state.counters["non_places"] = double(nonPlaces) / n;
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
-    ecoles::RetirerTousLesCours(banc.Ecole);
+    ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(PlacementAutomatiqueDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -139,21 +119,21 @@ uint32_t CoursNonPlaces(const ecoles::TEcoleGeneree& ecole)
 // The automatic run, then the failure solver over every failure it left, no maximum of passes.
 void PlacementEtResolutionDeLEcole(benchmark::State& state)
 {
-    Banc& banc = LeBanc(state.range(0));
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
     uint64_t places_ = 0, nonPlaces = 0, infractions = 0, echecsApresCalcul = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ecoles::RetirerTousLesCours(banc.Ecole);
+        ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
         const TBilanPlacement bilan = LancerPlacementAutomatique();
         echecsApresCalcul += bilan.NonPlaces;
         if (bilan.NonPlaces > 0)
             ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
         state.PauseTiming();
-        const uint32_t restants = CoursNonPlaces(banc.Ecole);
+        const uint32_t restants = CoursNonPlaces(ecole);
         nonPlaces += restants;
         places_ += bilan.Extraits - restants;
-        infractions += CoursEnInfraction(banc.Ecole);
+        infractions += CoursEnInfraction(ecole);
         state.ResumeTiming();
     }
     rusage usage{};
@@ -166,7 +146,7 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
     state.counters["assouplissements"] = 0;
     state.counters["cours_en_infraction"] = double(infractions) / n;
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
-    ecoles::RetirerTousLesCours(banc.Ecole);
+    ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(PlacementEtResolutionDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -175,13 +155,13 @@ BENCHMARK(PlacementEtResolutionDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark
 // course, so that each needs other courses moved. The solver then runs over them (two passes).
 void ResolutionDeVingtEchecs(benchmark::State& state)
 {
-    Banc& banc = LeBanc(1);
-    const uint32_t np = uint32_t(banc.Ecole.Dimensions.NombrePlacesParSemaine);
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(1);
+    const uint32_t np = uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
     std::vector<uint32_t> echecs;
     {
         std::vector<uint32_t> candidats;
         TCours* c = TableCoursCourante();
-        for (const ecoles::TCoursCache& k : banc.Ecole.Cours)
+        for (const ecoles::TCoursCache& k : ecole.Cours)
             if (!k.Fils && k.Semaine == 2 && XiLireArticle(c, k.Cours) && c->Parente == ParenteCours::Simple)
                 candidats.push_back(k.Cours);
         for (size_t i = 0; i < 20 && !candidats.empty(); ++i)
@@ -191,7 +171,7 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
     uint64_t resolus = 0, allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ecoles::PoserEmploiDuTempsCache(banc.Ecole);
+        ecoles::PoserEmploiDuTempsCache(ecole);
         TCours* c = TableCoursCourante();
         for (uint32_t cours : echecs) {
             XiLireArticle(c, cours);
@@ -222,7 +202,7 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
             resolus += XiLireArticle(c, cours) && CoursEstPlace(*c);
             SupprimerDisponibilitesDeGenre(GA_Cours, cours, 2);
         }
-        ecoles::RetirerTousLesCours(banc.Ecole);
+        ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
     }
     JeuDeContraintesNormal()->ModeCalcul(false);
@@ -240,7 +220,7 @@ BENCHMARK(ResolutionDeVingtEchecs)->Unit(benchmark::kMillisecond);
 // which each trial would pay without the update of the resources it touched.
 void OptimisationDuLycee(benchmark::State& state)
 {
-    Banc& banc = LeBanc(1);
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(1);
     auto& k = CrochetsDeLOptimisation();
     k.AfficherPasse = [](const std::string&) {
         if (EtatOptimisation().Passes > 1)
@@ -253,7 +233,7 @@ void OptimisationDuLycee(benchmark::State& state)
     double trousAvant = 0, trousApres = 0, libresAvant = 0, libresApres = 0, deplacements = 0, complet = 0, essais = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ecoles::RetirerTousLesCours(banc.Ecole);
+        ecoles::RetirerTousLesCours(ecole);
         LancerPlacementAutomatique();
         NiveauDeResolution()->Reinitialiser(1);
         const auto debut = std::chrono::steady_clock::now();
@@ -282,7 +262,7 @@ void OptimisationDuLycee(benchmark::State& state)
     state.counters["recalcul_complet_ms"] = complet / n;
     k.AfficherPasse = nullptr;
     EtatResolution().OptimisationEnCours = false;
-    ecoles::RetirerTousLesCours(banc.Ecole);
+    ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(OptimisationDuLycee)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -21,6 +21,8 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/TypesContraintes.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -771,6 +774,24 @@ TDispositionRelations ConstruireDispositionRelations()
         AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(21, 52));
     }
     return d;
+}
+
+const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)())
+{
+    static int64_t tiree = -1;
+    static TEcoleGeneree ecole;
+    if (tiree != rang) {
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
+        PreparerBaseDeBanc();
+        if (preparer)
+            preparer();
+        ecole = GenererEcole(EcoleDeRang(rang), 2026);
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), ecole.Dimensions, false);
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+        tiree = rang;
+    }
+    return ecole;
 }
 
 } // namespace ecoles

@@ -53,6 +53,11 @@ void PreparerBaseDeBanc();
 // afternoon closed, weeks A the odd weeks.
 TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine);
 
+// The benches' school of a rank (as EcoleDeRang), drawn with seed 2026 into a fresh bench base with the
+// normal course constraint set and the per-place values; kept while the same rank is asked again, drawn
+// anew for another. `preparer`, when given, runs on the fresh base before the school is drawn.
+const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)() = nullptr);
+
 // Every course of the school written at its hidden place (or taken off again), straight into the
 // records.
 void PoserEmploiDuTempsCache(const TEcoleGeneree& ecole);
