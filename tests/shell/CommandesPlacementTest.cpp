@@ -77,6 +77,7 @@ protected:
     // Every hook put back as the start-up left it.
     TInstallationCrochet<CrochetsCommandesPlacement> placement{CrochetsDesCommandesPlacement(),
                                                                CrochetsDesCommandesPlacement()};
+    // The course lists and sheets, not built yet.
     TInstallationCrochet<std::function<void(uint8_t, bool)>> problemes{
         CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes,
         [this](uint8_t sorte, bool conserve) {
