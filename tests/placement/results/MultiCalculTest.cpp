@@ -180,15 +180,7 @@ protected:
         CriteresMultiCalculTest::SetUp();
         Plage(1, 30, 130, 50);
         Plage(2, 10, 10, 50);
-        Installer(CrochetsDuCalcul().CompteurTicks, [this] { return horloge; });
-        // What the series tells the window, recorded here; the window itself is tested with placement/ui.
-        Installer(CrochetsDuMultiCalcul().AfficherAvancement, [this](uint32_t n) {
-            calculs.push_back(n);
-            horloge += 20 * 60000; // each run takes twenty minutes
-        });
-        Installer(CrochetsDuMultiCalcul().AfficherTempsRestant,
-                  [this](const std::string& texte) { tempsRestants.push_back(texte); });
-        Installer(CrochetsDuCalcul().EffacerTempsRestant, [this] { ++effacements; });
+        // What the series shows runs through the window (interface layer): tested with placement/ui.
         Installer(ToutesBasesModifiees, false);
     }
     // The school's changes count as saved.
@@ -205,10 +197,6 @@ protected:
     TFichier& Entree() const { return EntreeFichierBase(NumeroBaseCourante); }
 
     DossierTemporaire dossier{"vok-mcalc"};
-    uint64_t horloge = 1000;
-    std::vector<uint32_t> calculs;
-    std::vector<std::string> tempsRestants;
-    int effacements = 0;
 };
 
 TEST_F(SerieMultiCalcul, ASeriesRecordsEveryRunAndPutsTheBaseBack)
@@ -230,13 +218,11 @@ TEST_F(SerieMultiCalcul, ASeriesRecordsEveryRunAndPutsTheBaseBack)
         // The second series replaces the first one's file, and the base is not saved when asked.
         if (modifiee)
             messages.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
-        calculs.clear();
         const std::string avant = Image();
         const TBilanMultiCalcul bilan = LancerMultiCalcul(dossier.Chemin(), "serie", 3);
         EXPECT_TRUE(bilan.Lancee);
         EXPECT_FALSE(bilan.Interrompue);
         EXPECT_EQ(bilan.Ecrits, 3u);
-        EXPECT_EQ(calculs, (std::vector<uint32_t>{1, 2, 3}));
         EXPECT_EQ(Image(), avant);
         EXPECT_EQ(InfosBase().CriteresPlacement, poids);
         EXPECT_EQ(Entree().Modifie(), modifiee);
@@ -264,8 +250,6 @@ TEST_F(SerieMultiCalcul, ASeriesRecordsEveryRunAndPutsTheBaseBack)
     EXPECT_EQ(valeurs, (std::vector<int32_t>{30, 80, 130}));
     // The first series' file was kept under ".OLD" when the second one replaced it.
     EXPECT_TRUE(fs::exists(dossier / "serie.OLD"));
-    // Twenty minutes a run: 40 then 20 minutes left, nothing after the last.
-    EXPECT_EQ(tempsRestants.back(), "20mn");
 }
 
 TEST_F(SerieMultiCalcul, AStopInTheThirdRunLeavesTwoRecordsAndTheirCount)
@@ -286,7 +270,6 @@ TEST_F(SerieMultiCalcul, AStopInTheThirdRunLeavesTwoRecordsAndTheirCount)
     EXPECT_TRUE(bilan.Lancee);
     EXPECT_TRUE(bilan.Interrompue);
     EXPECT_EQ(bilan.Ecrits, 2u);
-    EXPECT_EQ(effacements, 1);
     EXPECT_FALSE(messages.Contient(TraduireCle("WinBouclCalcultermine")));
     EXPECT_EQ(Image(), avant);
     const std::string octets = LireFichier(dossier / "arret.res");
@@ -337,7 +320,7 @@ TEST_F(SerieMultiCalcul, RefusalsAndFailuresRunNothing)
     messages.Effacer();
     EXPECT_FALSE(LancerMultiCalcul(dossier / "absent", "x", 3).Lancee);
     EXPECT_TRUE(messages.Contient(TraduireCle("WinResulEcritureDeLaBase")));
-    EXPECT_TRUE(calculs.empty());
+    EXPECT_FALSE(fs::exists(dossier / "absent"));
     EXPECT_FALSE(EtatCalcul().MultiCalcul);
     EXPECT_EQ(Image(), avant);
 }

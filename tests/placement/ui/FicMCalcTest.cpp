@@ -257,6 +257,37 @@ TEST_F(FicMCalcTest, ASeriesRunsFromTheWindowAndAStopKeepsTheFinishedRuns)
     EXPECT_FALSE(EntreeFichierBase(NumeroBaseCourante).Modifie());
 }
 
+TEST_F(FicMCalcTest, ASeriesShowsTheTimeLeftAfterEachRun)
+{
+    Modifier(c1, [](TCours& c) {
+        c.Etat = EtatCours::NonPlace;
+        c.Place = NONPLACE();
+    });
+    Plage(1, 30, 130, 50);
+    Plage(2, 10, 10, 50);
+    TFicheMultiCalcul& f = Ouvrir();
+    // Each run takes twenty minutes of the clock: 40 then 20 minutes left, nothing after the last. Seen,
+    // with the gauge, as each run starts.
+    uint64_t horloge = 1000;
+    Installer(CrochetsDuCalcul().CompteurTicks, [&horloge] { return horloge; });
+    std::vector<std::string> vus;
+    Installer(CrochetsDeLaPompeMessages().Pompe, [&] {
+        const uint64_t fin = 1000 + uint64_t(EtatMultiCalcul().Compteur) * 20 * 60000;
+        if (horloge != fin) {
+            vus.push_back(f.TempsEstime()->text().toStdString() + "|" + std::to_string(f.Jauge()->Value()));
+            horloge = fin;
+        }
+    });
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    f.GBFichierResultat()->setText("temps");
+    f.BoutonLancerCalculClick();
+    const std::string libelle = "  " + TraduireCle("FicmcalcTempsRestant") + " ";
+    EXPECT_EQ(vus, (std::vector<std::string>{"|1", libelle + "40mn|2", libelle + "20mn|3"}));
+    // Emptied once the series is over.
+    EXPECT_TRUE(f.TempsEstime()->text().isEmpty());
+    EXPECT_EQ(MotDuFichier(LireFichier(dossier / "temps.RES"), 16), 3u);
+}
+
 TEST_F(FicMCalcTest, AForbiddenNameRunsNothingAndTheWindowStaysIdle)
 {
     Plage(1, 30, 30, 50);
