@@ -524,15 +524,11 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
                                    [&] { fait.push_back("suspendre"); });
     TInstallationCrochet reprendre(CrochetsDeLaSauvegardeAutomatique().Reprendre,
                                    [&] { fait.push_back("reprendre"); });
-    c.AjouterCompteurCours = [&](int32_t s, int32_t d) { fait.push_back("compteur" + std::to_string(s) + std::to_string(d)); };
     c.AfficherRapportFusion = [&] { fait.push_back("rapport"); };
     c.LibererRapportFusion = [&] { fait.push_back("liberer"); };
     c.TrierListes = [&] { fait.push_back("trier" + std::to_string(NumeroBaseCourante)); };
-    c.LireSemainesAffichees = [] { return TypeDomaineHebdomadaire::DeA(3, 4); };
-    c.FixerSemainesAffichees = [&](const TypeDomaineHebdomadaire& s) {
-        EXPECT_EQ(s, TypeDomaineHebdomadaire::DeA(3, 4));
-        fait.push_back("semaines");
-    };
+    // The displayed weeks, which loading the source changes, come back.
+    TInstallationCrochet<TypeDomaineHebdomadaire> semaines(SemainesCourantes(), TypeDomaineHebdomadaire::DeA(3, 4));
     TDonneesFusion donnees;
     const int32_t slotAttendu = std::max(1, FichiersOuverts().Nombre());
     EXPECT_TRUE(ExecuterFusion(fichier.string(), donnees));
@@ -540,8 +536,8 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
     EXPECT_EQ(FichiersOuverts().Nombre(), slotAttendu); // the source's file entry left
     EXPECT_TRUE(EntreeFichierBase(0).Modifie());
     const std::string s = std::to_string(slotAttendu);
-    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "compteur" + s + "0", "fermer" + s, "semaines",
-                                              "trier0", "rapport", "liberer"}));
+    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "fermer" + s, "trier0", "rapport", "liberer"}));
+    EXPECT_EQ(SemainesCourantes(), TypeDomaineHebdomadaire::DeA(3, 4));
     EXPECT_EQ(BasesOuvertes()[size_t(slotAttendu)], nullptr);
     EXPECT_EQ(NumeroBaseCourante, 0);
     EXPECT_FALSE(FusionEnCours);
@@ -554,7 +550,8 @@ TEST_F(FusionTest, CommandLoadsTheSourceIntoAFreeSlotAndFreesItAfterwards)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Texte,
               TraduireCle("WinFichiLabase") + " " + fichier.string() + " " + TraduireCle("WinFichinexistepas"));
-    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "semaines", "trier0", "liberer"}));
+    EXPECT_EQ(fait, (std::vector<std::string>{"suspendre", "reprendre", "trier0", "liberer"}));
+    EXPECT_EQ(SemainesCourantes(), TypeDomaineHebdomadaire::DeA(3, 4));
     EXPECT_EQ(BasesOuvertes()[size_t(slotAttendu)], nullptr);
     EXPECT_EQ(eleves.Idents(Destination), (std::vector<uint32_t>{1, 2, 1005, 1006}));
 }
