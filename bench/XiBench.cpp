@@ -1,8 +1,11 @@
 // Record engine against standard maps doing the same work: inserting, finding by key, walking in
 // key order and deleting records of 64 bytes with two indexes (one unique, one with repeated keys),
 // at 1,000 to 1,000,000 records. The map side is a std::map keyed on the unique field holding the
-// records, and a multimap of pointers for the second index. At the end the ratios engine / map of
-// the time per record are printed (medians when the run is repeated).
+// records, and a multimap of pointers for the second index; each record keeps its place in the
+// multimap, so that deleting it (as the engine deletes its current record) needs no search there.
+// Finds are measured twice: keys drawn at random, and one run of keys repeated identically, which
+// lets the processor learn the map's comparisons. At the end the ratios engine / map of the time per
+// record are printed (medians when the run is repeated).
 #include "datafile/Xi.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +33,7 @@ constexpr uint32_t Recherches = 1000; // finds per timed round
 struct Donnees {
     std::vector<uint32_t> idents; // insertion order
     std::vector<uint32_t> cles;
-    std::vector<uint32_t> ordre; // deletion order
+    std::vector<uint32_t> ordre; // deletion order, and the keys of the repeated finds
     // Keys searched: a long random draw, so that no run of searches repeats often enough for the
     // processor to learn the outcome of each comparison.
     std::vector<uint32_t> cherchees;
@@ -111,6 +114,23 @@ void Xi_Recherche(benchmark::State& state)
     XiDetruireTable(h);
 }
 
+// The same run of keys at every round: every record once, in the deletion order.
+void Xi_RechercheRepetee(benchmark::State& state)
+{
+    const Donnees& d = Jeu(state.range(0));
+    Fiche* h = Remplir(d);
+    size_t i = 0;
+    for (auto _ : state) {
+        for (uint32_t k = 0; k < Recherches; ++k) {
+            h->Ident = d.ordre[i];
+            i = i + 1 == d.ordre.size() ? 0 : i + 1;
+            benchmark::DoNotOptimize(XiChercher(h, 1));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Recherches);
+    XiDetruireTable(h);
+}
+
 void Xi_Parcours(benchmark::State& state)
 {
     const Donnees& d = Jeu(state.range(0));
@@ -148,8 +168,13 @@ void Xi_Suppression(benchmark::State& state)
 // ---- The same work with a map per index ----
 
 struct Maps {
-    std::map<uint32_t, Fiche> parIdent;
-    std::multimap<uint32_t, const Fiche*> parCle;
+    using ParCle = std::multimap<uint32_t, const Fiche*>;
+    struct Noeud {
+        Fiche fiche;
+        ParCle::iterator cle; // its place in the second index
+    };
+    std::map<uint32_t, Noeud> parIdent;
+    ParCle parCle;
 };
 
 void RemplirMaps(Maps& m, const Donnees& d)
@@ -158,9 +183,9 @@ void RemplirMaps(Maps& m, const Donnees& d)
         Fiche f{};
         f.Ident = d.idents[i];
         f.Cle = d.cles[i];
-        auto [it, ajoute] = m.parIdent.emplace(f.Ident, f);
+        auto [it, ajoute] = m.parIdent.emplace(f.Ident, Maps::Noeud{f, {}});
         if (ajoute)
-            m.parCle.emplace(f.Cle, &it->second);
+            it->second.cle = m.parCle.emplace(f.Cle, &it->second.fiche);
     }
 }
 
@@ -188,7 +213,26 @@ void Map_Recherche(benchmark::State& state)
             i = (i + 1) & (d.cherchees.size() - 1);
             // The engine copies the record found into the work record: so does the map side.
             if (it != m.parIdent.end())
-                travail = it->second;
+                travail = it->second.fiche;
+            benchmark::DoNotOptimize(travail);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Recherches);
+}
+
+void Map_RechercheRepetee(benchmark::State& state)
+{
+    const Donnees& d = Jeu(state.range(0));
+    Maps m;
+    RemplirMaps(m, d);
+    Fiche travail{};
+    size_t i = 0;
+    for (auto _ : state) {
+        for (uint32_t k = 0; k < Recherches; ++k) {
+            auto it = m.parIdent.lower_bound(d.ordre[i]);
+            i = i + 1 == d.ordre.size() ? 0 : i + 1;
+            if (it != m.parIdent.end())
+                travail = it->second.fiche;
             benchmark::DoNotOptimize(travail);
         }
     }
@@ -219,12 +263,7 @@ void Map_Suppression(benchmark::State& state)
         state.ResumeTiming();
         for (uint32_t ident : d.ordre) {
             auto it = m->parIdent.find(ident);
-            auto [debut, fin] = m->parCle.equal_range(it->second.Cle);
-            for (auto j = debut; j != fin; ++j)
-                if (j->second == &it->second) {
-                    m->parCle.erase(j);
-                    break;
-                }
+            m->parCle.erase(it->second.cle);
             m->parIdent.erase(it);
         }
         benchmark::DoNotOptimize(m->parIdent.size());
@@ -241,6 +280,7 @@ void Inscrire()
     const std::pair<const char*, void (*)(benchmark::State&)> paires[][2] = {
         {{"Xi_Insertion", Xi_Insertion}, {"Map_Insertion", Map_Insertion}},
         {{"Xi_Recherche", Xi_Recherche}, {"Map_Recherche", Map_Recherche}},
+        {{"Xi_RechercheRepetee", Xi_RechercheRepetee}, {"Map_RechercheRepetee", Map_RechercheRepetee}},
         {{"Xi_Parcours", Xi_Parcours}, {"Map_Parcours", Map_Parcours}},
         {{"Xi_Suppression", Xi_Suppression}, {"Map_Suppression", Map_Suppression}},
     };
@@ -268,11 +308,11 @@ public:
 
     void ImprimerRapports() const
     {
-        const char* operations[] = {"Insertion", "Recherche", "Parcours", "Suppression"};
+        const char* operations[] = {"Insertion", "Recherche", "RechercheRepetee", "Parcours", "Suppression"};
         std::printf("\nengine / map, time per record (ns engine, ns map)\n");
         std::printf("%10s", "records");
         for (const char* o : operations)
-            std::printf(" %24s", o);
+            std::printf(" %20s", o);
         std::printf("\n");
         for (int64_t n : Tailles) {
             std::printf("%10lld", static_cast<long long>(n));
@@ -280,13 +320,13 @@ public:
                 auto xi = FNanos.find(std::string("Xi_") + o + "/" + std::to_string(n));
                 auto map = FNanos.find(std::string("Map_") + o + "/" + std::to_string(n));
                 if (xi == FNanos.end() || map == FNanos.end()) {
-                    std::printf(" %24s", "-");
+                    std::printf(" %20s", "-");
                     continue;
                 }
                 char cellule[64];
                 std::snprintf(cellule, sizeof cellule, "%.2fx (%.0f, %.0f)", xi->second / map->second, xi->second,
                               map->second);
-                std::printf(" %24s", cellule);
+                std::printf(" %20s", cellule);
             }
             std::printf("\n");
         }
