@@ -26,7 +26,7 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GProfContraintesDemiPension = 0, GGroupe = 1, GClasseContraintesDemiPension = 2, GPartieContraintesDemiPension = 3;
+constexpr uint8_t GGroupe = 1, GClasseContraintesDemiPension = 2, GPartieContraintesDemiPension = 3; // 0: teachers
 constexpr int32_t Bonus = 10;
 
 uint32_t JoursDeGrilleContraintesDemiPension(const TContexteContraintesCours& c) { return std::min<uint32_t>(c.NombreDeJours(), 7); }

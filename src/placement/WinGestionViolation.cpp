@@ -158,7 +158,10 @@ std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescript
 
 void RendreViolationPotentielle(std::unique_ptr<TViolationPotentielle> v, TReserveViolations& reserve)
 {
-    if (v && typeid(*v) == typeid(TViolationPotentielle))
+    if (!v)
+        return;
+    const TViolationPotentielle& violation = *v;
+    if (typeid(violation) == typeid(TViolationPotentielle))
         reserve.push_back(std::move(v));
 }
 

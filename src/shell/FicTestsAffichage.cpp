@@ -191,7 +191,8 @@ std::vector<std::string> ErreursEcriture(const std::vector<std::pair<std::string
 {
     std::vector<std::string> lignes;
     for (const auto& [nom, nombre] : avant) {
-        const auto relue = std::find_if(apres.begin(), apres.end(), [&](const auto& t) { return t.first == nom; });
+        const std::string& table = nom; // a structured binding is not captured by clang 14's lambdas
+        const auto relue = std::find_if(apres.begin(), apres.end(), [&](const auto& t) { return t.first == table; });
         if (relue == apres.end())
             lignes.push_back(Format("!!!ERREUR : La table %s n'a pas été écrites", {nom}));
         else if (relue->second != nombre)

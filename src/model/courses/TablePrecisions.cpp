@@ -37,7 +37,7 @@ namespace {
 
 constexpr uint16_t PRelation = offsetof(TPrecision, RelationCoursRessource), PCours = offsetof(TPrecision, Cours),
                    PProfesseur = offsetof(TPrecision, Professeur), PRessource = offsetof(TPrecision, Ressource),
-                   PNombre = offsetof(TPrecision, NbRessources), PGenre = offsetof(TPrecision, GenreRessource);
+                   PGenre = offsetof(TPrecision, GenreRessource);
 
 constexpr PartieCle CleRelation[] = {
     {PRelation, 4, ComparerCardinaux}, {PGenre, 1, ComparerOctet}, {PRessource, 4, ComparerCardinaux}};

@@ -30,9 +30,8 @@ CrochetsConversionClasses& CrochetsDeLaConversionClasses()
 
 namespace {
 
-constexpr uint16_t NomClasseMembre = offsetof(TClasse, Nom), NomDivisionClasse = offsetof(TClasse, NomDivisionGEP);
-constexpr uint16_t NomPartieMembre = offsetof(TPartieDeClasse, Nom),
-                   NomDivisionPartie = offsetof(TPartieDeClasse, NomDivisionGEP);
+constexpr uint16_t NomClasseMembre = offsetof(TClasse, Nom);
+constexpr uint16_t NomPartieMembre = offsetof(TPartieDeClasse, Nom);
 constexpr uint16_t LargeurNom = 17;
 
 void Informer(const std::string& texte)

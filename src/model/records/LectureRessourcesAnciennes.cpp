@@ -42,7 +42,7 @@ constexpr uint16_t Nom = 0, Prenom = 31, Partition = 48, ReferenceGEP = 52, MaxJ
                    MatinsTravailles = 118, ApresMidisTravailles = 119, Calendrier = 120, Genre = 124,
                    Reference128 = 128, Valeur132 = 132, Valeur136 = 136, Valeur140 = 140, MaxServices = 144,
                    Discipline = 148, QuotiteGroupe = 149, JoursLibres = 152, DemiJoursLibres = 153,
-                   QuotiteAnnuelle = 156, HorsEnseignement = 157, Octet158 = 158, Occupation = 160,
+                   QuotiteAnnuelle = 156, HorsEnseignement = 157, Occupation = 160,
                    DemiJourneesAbsence = 164, AHE = 168, Decharge = 172, NumeroIndividu = 176, GenreStatut = 187,
                    Abreviation = 188, Remplacant = 194, EMail = 195;
 }

@@ -456,10 +456,12 @@ CrochetsPrioritesGroupesDeSalles& CrochetsDesPrioritesGroupesDeSalles()
 void InscrirePrioritesGroupesDeSalles()
 {
     const Table& d = TablePrioriteRessourceGroupeDeSalles;
-    InscrireDeclarationTable(d.nom, [&d](TNetBase& base) {
+    InscrireDeclarationTable(d.nom, [](TNetBase& base) {
+        const Table& d = TablePrioriteRessourceGroupeDeSalles;
         Declarer(d, base);
         TNetXi* t = base.ChercherTable(d.nom);
-        t->SurTransfert = [&d](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
+        t->SurTransfert = [](TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert) {
+            const Table& d = TablePrioriteRessourceGroupeDeSalles;
             RangsMaxDestination().clear();
             if (transfert.PhaseCourante != 3) {
                 BaseCouranteGuard garde(transfert.Destination);
