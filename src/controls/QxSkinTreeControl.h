@@ -87,6 +87,8 @@ public:
     QTreeWidgetItem* AjouterNoeud(QTreeWidgetItem* parent, uint8_t genre, bool coche, const QString& libelle,
                                   uintptr_t cle);
     bool EstCoche(uintptr_t cle) const;
+    // The skin's state, beside the node's below.
+    using TSkinnableDelegue<TQxCustomSkinnable>::EstActif;
     bool EstActif(uintptr_t cle) const;
     // Applies the node's rule whatever its enabled state.
     void Cocher(uintptr_t cle, bool valeur);
