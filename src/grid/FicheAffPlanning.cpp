@@ -125,7 +125,7 @@ TFicheAffPlanning::TFicheAffPlanning(QWidget* parent) : TFormAffichageVOK(parent
     BtnCours->OnClick = [this](QObject*) { BtnAjouterRessourceDeCoursClick(); };
     // Each button adds resources of its genre.
     for (auto [b, genre] : {std::pair{BtnSalles, uint8_t(4)}, {BtnClasses, uint8_t(2)}, {BtnProfs, uint8_t(0)}})
-        b->OnClick = [this, genre](QObject*) { BtnAjouterRessource(genre); };
+        b->OnClick = [this, genre = genre](QObject*) { BtnAjouterRessource(genre); };
     BtnEnleverSelection->OnClick = [this](QObject*) { BtnEnleverSelectionClick(); };
     BtnVider->OnClick = [this](QObject*) { BtnViderClick(); };
     BtnCoursNonPlaces = new TQxbsSkinButton(PanelPlanning);

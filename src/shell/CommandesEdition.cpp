@@ -671,7 +671,7 @@ void InscrireCommandesEdition()
         {"CmdModifierSupport", TChampFicheService::Support},
     };
     for (const auto& [nom, champ] : champs)
-        cm::Entrer(nom, [champ](TQxMenuItem*) { cm::Appeler(KEdition().Ressources.ModifierFicheService, champ); },
+        cm::Entrer(nom, [champ = champ](TQxMenuItem*) { cm::Appeler(KEdition().Ressources.ModifierFicheService, champ); },
                DisponibleSi(r.ModifierFicheService));
     cm::Relayer("CmdModifierClasse", r.ModifierClasseEleves);
     cm::Relayer("CmdModifierRegime", r.ModifierRegimeEleves);

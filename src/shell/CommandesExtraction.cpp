@@ -227,7 +227,7 @@ void InscrireCommandesExtraction()
         {"ExtraireLesCoursSoumisAUneRecreation1", TExtractionCours::Recreation},
     };
     for (const auto& [nom, sorte] : speciaux)
-        cm::Entrer(nom, [sorte](TQxMenuItem*) { cm::Appeler(KExtraction().Listes.ExtraireCoursSpeciaux, sorte); },
+        cm::Entrer(nom, [sorte = sorte](TQxMenuItem*) { cm::Appeler(KExtraction().Listes.ExtraireCoursSpeciaux, sorte); },
                DisponibleSi(e.ExtraireCoursSpeciaux));
 
     cm::Relayer("ExtraireTousLesConseils", k.Conseils.ExtraireTousLesConseils);

@@ -162,7 +162,8 @@ TEST(Selec, ChoisirNombreWithAFixedFirstText)
 
 TEST(Selec, ChoisirDureeAndChoisirDansListe)
 {
-    for (const auto& [ligne, attendu] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{-1, -1}}) {
+    for (const auto& [choix, attendu] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{-1, -1}}) {
+        const int ligne = choix; // a structured binding is not captured by clang 14's lambdas
         std::string premier;
         int32_t resultat = 0;
         RepondreAuxModales([&] { resultat = TSaisie::ChoisirDuree("Durée", 1, false, nullptr, "Aucune", {}, -1, 3, 4); },

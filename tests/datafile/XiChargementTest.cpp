@@ -49,7 +49,7 @@ LigneChargee* NouvelleTableLignes(bool uniqueSansCle = false)
 // Few values of each field, so that keys repeat and unique indexes refuse.
 LigneChargee TirerLigne(std::mt19937& alea)
 {
-    static const char* const libelles[] = {"\xC9t\xE9", "ete", "ETE", "Ann\xE9" "e", "annee", "b", "B", "a-b", "ab", ""};
+    static const char* const libelles[] = {"\xC9t\xE9", "ete", "ETE", "Ann\351e", "annee", "b", "B", "a-b", "ab", ""};
     static const uint8_t semaines[][7] = {
         {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F},
         {0x02, 0, 0, 0, 0, 0, 0},                   {0x04, 0, 0, 0, 0, 0, 0xE0},

@@ -130,7 +130,7 @@ TFicheAffSalleGestionGroupe::TFicheAffSalleGestionGroupe(QWidget* parent) : TFor
     FListeDuGroupe->AjouterColonne(
         "1", 174, nullptr, nullptr,
         [this](TVokStringList*, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) { DessinerMembre(ligne, rect); },
-        [this](TVokStringList*, int32_t, int32_t, TypeToucheDeValidation& t, bool& c) {
+        [](TVokStringList*, int32_t, int32_t, TypeToucheDeValidation& t, bool& c) {
             t = TypeToucheDeValidation::tvRetour;
             c = false;
         },

@@ -161,8 +161,8 @@ int32_t TFichePreferencesPlacement::CritereDeLigne(int32_t ligne) const
 void TFichePreferencesPlacement::Disposer()
 {
     int32_t y = fpp::Marge;
-    const int32_t l = fpp::LargeurPreferences - 2 * fpp::Marge;
-    auto placer = [&y, l](QWidget* w, int32_t hauteur, int32_t retrait = 0) {
+    constexpr int32_t l = fpp::LargeurPreferences - 2 * fpp::Marge;
+    auto placer = [&y](QWidget* w, int32_t hauteur, int32_t retrait = 0) {
         w->setGeometry(fpp::Marge + retrait, y, l - retrait, hauteur);
         y += hauteur + 2;
     };

@@ -192,7 +192,7 @@ TEST_F(GroupesTest, UsesAnswerOnlyWhatIsAskedAndDeletionClearsInTheRegisteredOrd
              {RangSuppressionGroupe::RelationsCours, "cours"},
              {RangSuppressionGroupe::Modifications, "modifications"},
              {RangSuppressionGroupe::RelationMatiere, "matiere"}})
-        cadre::InscrireEtapeSuppression(TableGroupe, rang, [&ordre, nom](uint32_t) {
+        cadre::InscrireEtapeSuppression(TableGroupe, rang, [&ordre, nom = nom](uint32_t) {
             ordre.push_back(nom + (EstComposanteDUnGroupe(2, ClasseSansNom() + 1) || NombreDeRelationsGroupeComposante()
                                        ? "+"
                                        : ""));
