@@ -769,8 +769,10 @@ TEST_F(ValeursAssoupliesTest, PotentialViolationsAreTakenBackOnlyForThePlainClas
         EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 5));
         const auto* liste = valeurs->ViolationsALaPlace(3);
         ASSERT_EQ(liste->size(), 2u);
-        EXPECT_EQ(typeid(*(*liste)[0]), typeid(TViolationPotentielle));
-        EXPECT_EQ(typeid(*(*liste)[1]), typeid(TViolationEssai));
+        const TViolationPotentielle& premiere = *(*liste)[0];
+        const TViolationPotentielle& seconde = *(*liste)[1];
+        EXPECT_EQ(typeid(premiere), typeid(TViolationPotentielle));
+        EXPECT_EQ(typeid(seconde), typeid(TViolationEssai));
         EXPECT_EQ(+(*liste)[0]->Cle.Diagnostic, 4);
         EXPECT_EQ(+(*liste)[1]->Cle.Diagnostic, 5);
     }
