@@ -94,6 +94,8 @@ private:
 TEST(ChampsObjets, TablesMakeThemFromThePropertyKindAndTheirTextIsFixed)
 {
     PreparerModeleTest();
+    // Made before the table, so that it outlives the reference the table keeps to it.
+    TObjetInterfacable objet;
     TTableComposes table;
     ASSERT_EQ(table.NombreChamps(), 4);
     EXPECT_TRUE(table.Champ(1)->EstReference());
@@ -102,7 +104,6 @@ TEST(ChampsObjets, TablesMakeThemFromThePropertyKindAndTheirTextIsFixed)
     EXPECT_FALSE(calcul.EstDerive());
     const int32_t p = table.Nouvelle();
 
-    TObjetInterfacable objet;
     relie.FixerValeur(p, InterfacePtr<>(&objet));
     EXPECT_EQ(relie.Texte(p), "IInterface");
     calcul.FixerValeur(p, &objet);
