@@ -202,20 +202,23 @@ public:
     // The first position (from 1) whose entry is not below `cible`, and that entry; Nombre() + 1 when
     // every entry is below. Without branches on the entries: the outcome of a comparison cannot be
     // guessed, and seven comparisons made side by side cost about what one costs.
-    uint32_t PremierNonInferieur(Entree cible, Entree& trouvee) const
+    [[gnu::always_inline]] uint32_t PremierNonInferieur(Entree cible, Entree& trouvee) const
     {
         const size_t nombre = FFins.size();
         if (nombre == 0 || FFins[nombre - 1] < cible)
             return FNombre + 1;
-        const size_t i = PremierNonInferieurDans(FFins.data(), nombre, cible);
-        // Chunks are padded with entries above every other: each search takes the same steps.
+        // A small index counts its chunks below in one pass: the comparisons do not wait for each other.
+        const size_t i = nombre <= PeuDeBlocs ? CompterInferieurs(FFins.data(), nombre, cible)
+                                              : PremierNonInferieurDans(FFins.data(), nombre, cible);
+        // Chunks are padded with entries above every other: each search takes the same steps. The
+        // group of 16 is found by its last entries, then the entries below in it are counted: two
+        // rounds of comparisons made side by side.
         const Entree* p = FBlocs[i]->Valeurs;
         static_assert(Capacite == 128);
         p += 16 * ((p[15] < cible) + (p[31] < cible) + (p[47] < cible) + (p[63] < cible) + (p[79] < cible) +
                    (p[95] < cible) + (p[111] < cible));
-        p += 2 * ((p[1] < cible) + (p[3] < cible) + (p[5] < cible) + (p[7] < cible) + (p[9] < cible) +
-                  (p[11] < cible) + (p[13] < cible));
-        p += p[0] < cible;
+        // p[15] is not below: the last of its chunk, a padding entry, or found so above.
+        p += CompterInferieurs(p, 15, cible);
         Retenir(i);
         trouvee = *p;
         return FDebuts[i] + static_cast<uint32_t>(p - FBlocs[i]->Valeurs) + 1;
@@ -254,6 +257,25 @@ private:
         Entree Valeurs[Capacite]; // Sentinelle past Nombre
         Bloc() { std::fill(Valeurs, Valeurs + Capacite, Sentinelle); }
     };
+
+    static constexpr size_t PeuDeBlocs = 32;
+
+    // How many of a[0..nombre) are below `cible`: the first not below when they are in order. Four
+    // counts side by side shorten the chain of additions.
+    [[gnu::always_inline]] static size_t CompterInferieurs(const Entree* a, size_t nombre, Entree cible)
+    {
+        size_t c[4] = {0, 0, 0, 0};
+        size_t k = 0;
+        for (; k + 4 <= nombre; k += 4) {
+            c[0] += a[k] < cible;
+            c[1] += a[k + 1] < cible;
+            c[2] += a[k + 2] < cible;
+            c[3] += a[k + 3] < cible;
+        }
+        for (; k < nombre; ++k)
+            c[k & 3] += a[k] < cible;
+        return (c[0] + c[1]) + (c[2] + c[3]);
+    }
 
     // The first index of a[0..nombre) whose entry is not below `cible`, a[nombre - 1] being known not
     // to be. Steps of seven comparisons side by side, then halvings; the steps depend on the count alone.
@@ -729,6 +751,19 @@ bool ConflitUnique(Table& t, uint32_t numero)
     return false;
 }
 
+// Copies a record: small ones by 16 bytes at a time in place (the last block overlapping the one
+// before), which saves the library's call and dispatch on every positioning; records are even-sized.
+[[gnu::always_inline]] inline void CopierArticle(uint8_t* vers, const uint8_t* de, uint32_t taille)
+{
+    if (taille < 16 || taille > 128) [[unlikely]] {
+        std::memcpy(vers, de, taille);
+        return;
+    }
+    for (uint32_t k = 0; k + 16 < taille; k += 16)
+        std::memcpy(vers + k, de + k, 16);
+    std::memcpy(vers + taille - 16, de + taille - 16, 16);
+}
+
 // Makes record n (at `position` of the index, in `slot`) current; XiResultat tells whether its key is
 // the one looked for.
 [[gnu::always_inline]] inline void Placer(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n,
@@ -741,7 +776,7 @@ bool ConflitUnique(Table& t, uint32_t numero)
     t.PositionMemorisee = position;
     ix.PositionMemorisee = position;
     // Last: nothing is left to keep across the call.
-    std::memcpy(t.Travail, slot, t.TailleArticle);
+    CopierArticle(t.Travail, slot, t.TailleArticle);
 }
 
 // Whether the key of record e, in `slot`, is the work record's. A key held in the entry is compared
@@ -795,7 +830,7 @@ bool Lire(Table& t, uint32_t numero)
     }
     t.SlotCourant = t.Slot(numero);
     t.NumeroCourant = numero;
-    std::memcpy(t.Travail, t.SlotCourant, t.TailleArticle);
+    CopierArticle(t.Travail, t.SlotCourant, t.TailleArticle);
     XiResultat = 1;
     return true;
 }
