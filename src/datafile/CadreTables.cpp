@@ -1,5 +1,4 @@
 #include "datafile/CadreTables.h"
-#include "datafile/CadreTablesOutils.h"
 #include "datafile/TablesPrivees.h"
 
 #include "framework/base/AfficherMessage.h"

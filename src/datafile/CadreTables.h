@@ -16,6 +16,7 @@
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -26,6 +27,18 @@
 class TFluxAncienFormat;
 
 namespace cadre {
+
+// A 32-bit field of a packed memory record, in the record's own byte order.
+inline uint32_t Lire32(const void* article, uint16_t membre)
+{
+    uint32_t v;
+    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
+    return v;
+}
+inline void Poser32(void* article, uint16_t membre, uint32_t v)
+{
+    std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4);
+}
 
 struct Table;
 

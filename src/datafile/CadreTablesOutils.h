@@ -4,6 +4,8 @@
 // fields of a packed memory record, and the translation of a reference by a merge, through the translation of the table
 // it names (by its name in the base file: "CLASSE").
 
+#include "datafile/CadreTables.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,22 +13,8 @@
 
 namespace cadre {
 
-struct Table;
-
 // A flag in a dump: "Vrai" or "Faux" in the language in use.
 std::string TexteVraiFaux(bool vrai);
-
-// A 32-bit field of a packed memory record, in the record's own byte order.
-inline uint32_t Lire32(const void* article, uint16_t membre)
-{
-    uint32_t v;
-    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, 4);
-    return v;
-}
-inline void Poser32(void* article, uint16_t membre, uint32_t v)
-{
-    std::memcpy(static_cast<uint8_t*>(article) + membre, &v, 4);
-}
 
 // The source record number made the destination's; false when the merge brought no such record.
 bool TraduireReference(uint32_t& numero, std::string_view table);
