@@ -37,6 +37,8 @@ void ConfigurerGrilleHoraire(TCustomGrille& grille, int32_t flag);
 void AffecterSaisieDirecteTitres(TCustomGrille& grille);
 // The field of an entry over a title: 20 pixels high around the title's middle.
 QRect RectangleSaisieTitre(const QRect& titre);
+// A cell cut into its week halves (0: A only in r1, 1: B only in r2, 2: both, across the day axis).
+void DemisCellule(const QRect& rect, uint8_t demi, bool o1, QRect& r1, QRect& r2);
 // The in-place entries of an hour boundary (minutes since midnight, at most 23h59) and of a sequence's
 // name (3 characters at most); true when a value was stored.
 bool SaisieDirecteHoraire(TCustomGrille& grille, const QRect& titre, const TInfosLibelleHoraire& infos);

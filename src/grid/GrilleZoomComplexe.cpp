@@ -324,18 +324,8 @@ void TGrilleZoomComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t col
 
     // 2. The halves.
     const uint8_t h = AlternanceGrille();
-    QRect r1 = h == 1 ? QRect() : rect, r2 = h == 0 ? QRect() : rect;
-    if (h == 2) {
-        if (o1) {
-            const int32_t m = rect.height() / 2;
-            r1 = QRect(rect.left(), rect.top(), rect.width(), m);
-            r2 = QRect(rect.left(), rect.top() + m, rect.width(), rect.height() - m);
-        } else {
-            const int32_t m = rect.width() / 2;
-            r1 = QRect(rect.left(), rect.top(), m, rect.height());
-            r2 = QRect(rect.left() + m, rect.top(), rect.width() - m, rect.height());
-        }
-    }
+    QRect r1, r2;
+    DemisCellule(rect, h, o1, r1, r2);
     const int32_t placesParJour = std::max(PlacesParJourGrille(), 1);
     const int32_t s = cellule % placesParJour;
     const uint32_t p = j->PremierePlace(0) + static_cast<uint32_t>(cellule);

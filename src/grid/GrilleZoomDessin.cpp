@@ -98,6 +98,23 @@ void DessinerFichesEchec(QPainter& peintre, const QRect& rect, uint32_t nombre)
     peintre.restore();
 }
 
+void DemisCellule(const QRect& rect, uint8_t demi, bool o1, QRect& r1, QRect& r2)
+{
+    r1 = demi == 1 ? QRect() : rect;
+    r2 = demi == 0 ? QRect() : rect;
+    if (demi != 2)
+        return;
+    if (o1) {
+        const int32_t m = rect.height() / 2;
+        r1 = QRect(rect.left(), rect.top(), rect.width(), m);
+        r2 = QRect(rect.left(), rect.top() + m, rect.width(), rect.height() - m);
+    } else {
+        const int32_t m = rect.width() / 2;
+        r1 = QRect(rect.left(), rect.top(), m, rect.height());
+        r2 = QRect(rect.left() + m, rect.top(), rect.width() - m, rect.height());
+    }
+}
+
 void TGrilleZoom::DessinerCellule(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect)
 {
     const bool o1 = Orientation() == 1;
@@ -110,18 +127,8 @@ void TGrilleZoom::DessinerCellule(QPainter& peintre, int32_t colonne, int32_t li
     const uint8_t h = j.DemiSemaine();
 
     // 1. The halves: both side by side across the day axis.
-    QRect r1 = h == 1 ? QRect() : rect, r2 = h == 0 ? QRect() : rect;
-    if (h == 2) {
-        if (o1) {
-            const int32_t m = rect.height() / 2;
-            r1 = QRect(rect.left(), rect.top(), rect.width(), m);
-            r2 = QRect(rect.left(), rect.top() + m, rect.width(), rect.height() - m);
-        } else {
-            const int32_t m = rect.width() / 2;
-            r1 = QRect(rect.left(), rect.top(), m, rect.height());
-            r2 = QRect(rect.left() + m, rect.top(), rect.width() - m, rect.height());
-        }
-    }
+    QRect r1, r2;
+    DemisCellule(rect, h, o1, r1, r2);
     const int32_t placesParJour = std::max(PlacesParJourGrille(), 1);
     const uint32_t place = j.PremierePlace(0) + static_cast<uint32_t>(cellule);
     const int32_t sequence = cellule % placesParJour;

@@ -115,6 +115,46 @@ std::string TitrePeriodesActives(const std::vector<std::string>& periodes)
                                 : TrGz("WinGrillPeriodesActives") + " " + JoindreGz(periodes);
 }
 
+// A refusal over the active periods: the year's text, or the one or several periods' text with their titles.
+void RefuserSurPeriodes(bool annee, const std::vector<std::string>& actives, std::string_view cleAnnee,
+                        std::string_view cleUne, std::string_view clePlusieurs)
+{
+    if (annee || actives.empty())
+        InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(cleAnnee), "");
+    else
+        InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(actives.size() == 1 ? cleUne : clePlusieurs),
+                   TitrePeriodesActives(actives));
+}
+
+// A grid showing another calendar than the course's refuses it, and says both.
+bool CalendrierRefuse(uint32_t calendrierGrille, const TCours& c)
+{
+    if (calendrierGrille == CalendrierSansLibelle() || calendrierGrille == c.Calendrier)
+        return false;
+    InformerGz(TrGz("WinGrillCalendrierDuCours") + " : " + LibelleDuCalendrier(c.Calendrier) + FinLigneGz +
+                   TrGz("WinGrillCalendrierPeriodeActive") + " : " + LibelleDuCalendrier(calendrierGrille),
+               TrGz("WinGrillModificationImpossible"));
+    return true;
+}
+
+// No week of the course left (w), or none in the block's half (g): told, and refused.
+bool SemainesRefusees(const TypeDomaineHebdomadaire& w, const TypeDomaineHebdomadaire& g, bool annee,
+                      const std::vector<std::string>& actives)
+{
+    if (w.EstVide()) {
+        RefuserSurPeriodes(annee, actives, "WinGrillLeCoursEstEntierementCloture",
+                           "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
+                           "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
+        return true;
+    }
+    if (g.EstVide()) {
+        RefuserSurPeriodes(annee, actives, "WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
+                           "WinGrillSemaineIncompatibleDomainesActifs");
+        return true;
+    }
+    return false;
+}
+
 std::string TitrePeriodesCloturees(const std::vector<std::string>& periodes)
 {
     if (periodes.empty())
@@ -194,32 +234,13 @@ void TGrilleZoom::PlacerCours()
     const bool annee = DomaineToutesSemaines(domaine);
     const std::vector<std::string> actives = annee ? std::vector<std::string>{} : PeriodesCalendrierGz(Calendrier(), domaine, false);
     // 4. The grid shows another calendar than the course's.
-    if (Calendrier() != CalendrierSansLibelle() && Calendrier() != c->Calendrier) {
-        InformerGz(TrGz("WinGrillCalendrierDuCours") + " : " + LibelleDuCalendrier(c->Calendrier) + FinLigneGz +
-                     TrGz("WinGrillCalendrierPeriodeActive") + " : " + LibelleDuCalendrier(Calendrier()),
-                 TrGz("WinGrillModificationImpossible"));
+    if (CalendrierRefuse(Calendrier(), *c))
         return;
-    }
     if (p + l > PlacesSemaineGz())
         return;
-    auto refuser = [&](std::string_view cleAnnee, std::string_view cleUne, std::string_view clePlusieurs) {
-        if (annee || actives.empty())
-            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(cleAnnee), "");
-        else
-            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(actives.size() == 1 ? cleUne : clePlusieurs),
-                     TitrePeriodesActives(actives));
-    };
     // 5 to 7. No week left.
-    if (w.EstVide()) {
-        refuser("WinGrillLeCoursEstEntierementCloture", "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
-                "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
+    if (SemainesRefusees(w, g, annee, actives))
         return;
-    }
-    if (g.EstVide()) {
-        refuser("WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
-                "WinGrillSemaineIncompatibleDomainesActifs");
-        return;
-    }
     if (c->Parente == ParenteCours::Pere && a == PeriodeCours::SemaineAB) {
         bool incompatible = false;
         for (uint32_t fils : ListerCoursFils(cours)) {
@@ -231,8 +252,9 @@ void TGrilleZoom::PlacerCours()
         }
         XiLireArticle(c, cours);
         if (incompatible) {
-            refuser("WinGrillSemaineIncompatibleFils", "WinGrillSemaineIncompatibleFilsDomaineActif",
-                    "WinGrillSemaineIncompatibleFilsDomainesActifs");
+            RefuserSurPeriodes(annee, actives, "WinGrillSemaineIncompatibleFils",
+                               "WinGrillSemaineIncompatibleFilsDomaineActif",
+                               "WinGrillSemaineIncompatibleFilsDomainesActifs");
             return;
         }
     }
@@ -685,29 +707,8 @@ bool TGrilleZoom::PlacerEtAmenagerPermis()
     const TypeDomaineHebdomadaire g = w & SemainesDuDemiGz(a);
     const bool annee = DomaineToutesSemaines(domaine);
     const std::vector<std::string> actives = annee ? std::vector<std::string>{} : PeriodesCalendrierGz(Calendrier(), domaine, false);
-    if (Calendrier() != CalendrierSansLibelle() && Calendrier() != c->Calendrier) {
-        InformerGz(TrGz("WinGrillCalendrierDuCours") + " : " + LibelleDuCalendrier(c->Calendrier) + FinLigneGz +
-                       TrGz("WinGrillCalendrierPeriodeActive") + " : " + LibelleDuCalendrier(Calendrier()),
-                   TrGz("WinGrillModificationImpossible"));
+    if (CalendrierRefuse(Calendrier(), *c) || SemainesRefusees(w, g, annee, actives))
         return false;
-    }
-    auto refuser = [&](std::string_view cleAnnee, std::string_view cleUne, std::string_view clePlusieurs) {
-        if (annee || actives.empty())
-            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(cleAnnee), "");
-        else
-            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz(actives.size() == 1 ? cleUne : clePlusieurs),
-                       TitrePeriodesActives(actives));
-    };
-    if (w.EstVide()) {
-        refuser("WinGrillLeCoursEstEntierementCloture", "WinGrillLeCoursEstEntierementClotureSurPeriodeActive",
-                "WinGrillLeCoursEstEntierementClotureSurPeriodesActives");
-        return false;
-    }
-    if (g.EstVide()) {
-        refuser("WinGrillSemaineIncompatibleDomaine", "WinGrillSemaineIncompatibleDomaineActif",
-                "WinGrillSemaineIncompatibleDomainesActifs");
-        return false;
-    }
     // Locked courses hold the place while the option protects them.
     const TDiagnostics* store = DiagnosticsPlacement();
     const TypeDiagnostics diagnostics = store != nullptr ? store->DiagnosticsALaPlace(g, p, 0) : TypeDiagnostics{};

@@ -529,6 +529,7 @@ TEST_F(CommandesGrille, TheCourseSheetPreviewOfAFatherShiftsItsSonsAndGivesThemB
     // As while its edge is dragged (kind 3, a resize).
     const uint8_t genre = forme->Genre();
     forme->FixerGenre(3);
+    // The course sheet is not built yet: its preview hook records the places shown.
     std::vector<std::pair<uint32_t, uint32_t>> places;
     TInstallationCrochet apercu(CrochetsDesCommandesGrille().ApercuFicheCours,
                                 std::function<void(uint32_t, uint32_t, uint32_t, uint8_t)>(
