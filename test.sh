@@ -5,8 +5,13 @@ cd "$(dirname "$0")"
 scripts/install-deps
 
 build=${VOK_TEST_BUILD:-build/test}
-# clang compiles this build in about half the time GCC takes (README, Development); a folder configured
-# with another compiler is configured again from scratch, once.
+# A folder configured with another compiler starts over here: CMake's own restart on a compiler change
+# would drop the options below and build without the sanitizers.
+if [ -f "$build/CMakeCache.txt" ] &&
+  ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=$(command -v clang++)\$" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+# clang compiles this build in about half the time GCC takes (README, Development).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOK_SANITIZE=ON \
   -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)" >/dev/null
 cmake --build "$build"

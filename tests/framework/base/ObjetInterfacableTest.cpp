@@ -77,19 +77,21 @@ TEST(Finalisation, SingletonIsCreatedOnFirstUseAndFreedAtFinalisation)
 }
 
 // A singleton whose destructor uses a process-wide object first created while the singleton was.
-std::vector<int>& Registre()
+namespace {
+std::vector<int>& RegistreDependance()
 {
     static std::vector<int> registre;
     return registre;
 }
+} // namespace
 
 struct AvecDependance {
-    AvecDependance() { Registre().push_back(7); }
+    AvecDependance() { RegistreDependance().push_back(7); }
     ~AvecDependance()
     {
-        volatile int dernier = Registre().back();
+        volatile int dernier = RegistreDependance().back();
         (void)dernier;
-        Registre().pop_back();
+        RegistreDependance().pop_back();
     }
 };
 
