@@ -35,8 +35,40 @@ bool EstMaximum(uint8_t genre)
 TVCoursMatiere::TVCoursMatiere(TVRessourceXi* ressource, const TCours& cours, uint32_t numero,
                                const TypeDomaineHebdomadaire& semaines, uint32_t poids, uint32_t partie,
                                std::vector<uint32_t> matieres)
-    : TVCoursAvecProfsEquipe(ressource, cours, numero, semaines, poids, partie), Matieres(std::move(matieres))
+    : TVCoursAvecProfsEquipe(ressource, cours, numero, semaines, poids, partie, true), Matieres(std::move(matieres))
 {
+    // Which teacher teaches which subject matters only with several of each.
+    FCorrespondances = Professeurs.NombreElements > 1 && Matieres.size() > 1;
+    auto& paires = MatieresDesProfesseurs;
+    if (!FCorrespondances)
+        paires.clear();
+    else
+        paires.erase(std::remove_if(paires.begin(), paires.end(), [&](const auto& p) { return !AMatiere(p.second); }),
+                     paires.end());
+    paires.shrink_to_fit();
+}
+
+bool TVCoursMatiere::Enseigne(uint32_t professeur, uint32_t matiere) const
+{
+    if (!FCorrespondances)
+        return AProfesseur(professeur) && AMatiere(matiere);
+    return std::binary_search(MatieresDesProfesseurs.begin(), MatieresDesProfesseurs.end(), std::make_pair(professeur, matiere));
+}
+
+void TVCoursMatiere::EnseignantsDesMatieres(std::vector<uint32_t>& professeurs, const std::vector<uint32_t>& matieres) const
+{
+    for (int32_t i = 1; i <= Professeurs.NombreElements; ++i) {
+        const uint32_t p = Professeurs.Element(i);
+        if (!FCorrespondances || std::any_of(matieres.begin(), matieres.end(), [&](uint32_t s) { return Enseigne(p, s); }))
+            AjouterUnique(professeurs, p);
+    }
+}
+
+void TVCoursMatiere::MatieresDesEnseignants(std::vector<uint32_t>& matieres, const std::vector<uint32_t>& professeurs) const
+{
+    for (uint32_t s : Matieres)
+        if (!FCorrespondances || std::any_of(professeurs.begin(), professeurs.end(), [&](uint32_t p) { return Enseigne(p, s); }))
+            AjouterUnique(matieres, s);
 }
 
 bool TVCoursMatiere::AMatiere(uint32_t matiere) const { return Dans(Matieres, matiere); }
@@ -75,7 +107,7 @@ bool TVCoursMatiere::AProfesseur(uint32_t professeur) const
 
 bool TVCoursMatiere::EnseigneAvec(uint32_t matiere, const std::vector<uint32_t>& professeurs) const
 {
-    return AMatiere(matiere) && std::any_of(professeurs.begin(), professeurs.end(), [&](uint32_t p) { return AProfesseur(p); });
+    return AMatiere(matiere) && std::any_of(professeurs.begin(), professeurs.end(), [&](uint32_t p) { return Enseigne(p, matiere); });
 }
 
 // ---- Sons of one father ---------------------------------------------------------------------------
@@ -145,21 +177,32 @@ void TVClasseMatiere::AjouterCours(uint32_t partie)
     const TRelationCoursRessource* r = RelationCoursRessourceCourante();
     if (!c || !r || c->Parente == ParenteCours::Pere)
         return;
-    // The subject taught to the class or part: the relation's own, else the course's.
-    const uint32_t matiere = MatiereReelle(r->Matiere) ? r->Matiere : c->Matiere;
-    if (!MatiereReelle(matiere))
-        return;
     const TCours copie = *c; // loading the constraints moves no course, but the walk's record is kept safe
     const uint32_t numero = r->Cours;
     const TypeDomaineHebdomadaire semaines = r->DomaineRelation;
-    auto vue = FVues.find(matiere);
-    if (vue == FVues.end())
-        vue = FVues.emplace(matiere, ChargerContraintes(matiere) > 0).first;
-    if (!vue->second)
+    // The subjects the course teaches the class or part: those its teachers' relations carry (a course
+    // taught by several teachers may teach several), else the course's own.
+    const uint8_t genre = partie ? GenreVerif::PartieDeClasse : GenreVerif::Classe;
+    const uint32_t ressource = partie ? partie : Numero;
+    if (FRecherche.Famille.empty() || FRecherche.Genre != genre || FRecherche.Ressource != ressource)
+        PreparerRechercheMatieres(genre, ressource, FRecherche);
+    FMatieresCours.clear();
+    MatieresDeRessourceDansCoursCourant(FRecherche, false, FMatieresCours, semaines);
+    FMatieresGardees.clear();
+    for (uint32_t matiere : FMatieresCours) {
+        if (!MatiereReelle(matiere))
+            continue;
+        auto vue = FVues.find(matiere);
+        if (vue == FVues.end())
+            vue = FVues.emplace(matiere, ChargerContraintes(matiere) > 0).first;
+        if (vue->second)
+            FMatieresGardees.push_back(matiere);
+    }
+    if (FMatieresGardees.empty())
         return;
     const uint32_t p = partie ? PoidsDuCoursPourClasse(GenreVerif::PartieDeClasse, partie, numero, false)
                               : PoidsDuCoursPourClasse(GenreVerif::Classe, Numero, numero, false);
-    auto* cours = new TVCoursMatiere(this, copie, numero, semaines, p < 2 ? 1 : p, partie, {matiere});
+    auto* cours = new TVCoursMatiere(this, copie, numero, semaines, p < 2 ? 1 : p, partie, FMatieresGardees);
     if (copie.Parente == ParenteCours::Fils && copie.CoursPere != 0 && copie.CoursPere != numero) {
         cours->Pere = copie.CoursPere;
         cours->DureePere = cadre::SurArticle(TableCours, copie.CoursPere, 0u, [](void* a) { return static_cast<const TCours*>(a)->Duree; });
@@ -340,7 +383,9 @@ bool TVClasseMatiere::CoursRetenu(const TVCours& cours)
     case 2:
         return avecMatiere && (SousMode == 0 || c->Professeurs.NombreElements > 0);
     case 4:
-        return avecProfesseur && avecMatiere;
+        // A co-taught course is the teacher's only for the subject that teacher teaches in it.
+        return avecProfesseur && avecMatiere &&
+               (!c->AvecCorrespondances() || c->Enseigne(ProfesseursTestes.front(), MatieresTestees.front()));
     default:
         return (Phase != 3 && SousMode == 0) || avecProfesseur;
     }
@@ -356,8 +401,7 @@ void TVClasseMatiere::PreparerListeCours(TVListe& liste)
         if (Phase == 1 || Phase == 2) {
             // The teachers of the subjects under test are tested with them.
             if (std::any_of(c->Matieres.begin(), c->Matieres.end(), [&](uint32_t s) { return Testee(s); }))
-                for (int32_t k = 1; k <= c->Professeurs.NombreElements; ++k)
-                    AjouterUnique(ProfesseursTestes, c->Professeurs.Element(k));
+                c->EnseignantsDesMatieres(ProfesseursTestes, MatieresTestees);
         }
         c->PoidsCache = 0;
         for (uint32_t s : c->Matieres)
@@ -648,6 +692,7 @@ void TVClasseMatiere::Liberer()
     ProfesseursTestes.clear();
     FPeres.clear();
     FGroupeDuCours.clear();
+    FRecherche = {};
     Verificateur().ViderContraintesMatieres();
 }
 

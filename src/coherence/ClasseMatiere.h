@@ -9,6 +9,7 @@
 #include "coherence/OccupationMatiere.h"
 #include "coherence/PlacementZonal.h"
 #include "coherence/Ressources.h"
+#include "model/records/WinInfoPoids.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +27,16 @@ public:
                    uint32_t poids, uint32_t partie, std::vector<uint32_t> matieres);
     bool AMatiere(uint32_t matiere) const;
     bool AProfesseur(uint32_t professeur) const;
-    // The course teaches the subject with one of the teachers.
+    // The course teaches the subject with one of the teachers: with the correspondences, one of them
+    // teaches that subject.
     bool EnseigneAvec(uint32_t matiere, const std::vector<uint32_t>& professeurs) const;
+    // A co-taught course of several subjects knows which of its teachers teaches which of them.
+    bool AvecCorrespondances() const { return FCorrespondances; }
+    bool Enseigne(uint32_t professeur, uint32_t matiere) const;
+    // The course's teachers of the subjects, or subjects of the teachers, added to the output (every one
+    // of the course's without correspondences).
+    void EnseignantsDesMatieres(std::vector<uint32_t>& professeurs, const std::vector<uint32_t>& matieres) const;
+    void MatieresDesEnseignants(std::vector<uint32_t>& matieres, const std::vector<uint32_t>& professeurs) const;
 
     // Sons of a larger group first, then the courses whose subjects are the most constrained, then the
     // first week before either week, the longer, the larger rank.
@@ -37,6 +46,9 @@ public:
     mutable uint32_t PoidsCache = 0; // 0 not computed
     uint32_t Pere = 0;      // the father course of a son, else 0
     uint32_t DureePere = 0; // its duration
+
+private:
+    bool FCorrespondances = false;
 };
 
 // The son courses of one father course in a frequency domain: placed together, they hold their zone for no
@@ -134,6 +146,8 @@ private:
     std::map<uint32_t, std::vector<const TVContrainteMatiere*>> FRetenues;
     TOccupationAB FTravail;
     TOccupationAB FUne;
+    TRechercheMatieres FRecherche; // the class's or part's family, read once for all its courses
+    std::vector<uint32_t> FMatieresCours, FMatieresGardees;
     std::map<uint32_t, TVListeCoursMatiereMemePere> FPeres;          // father -> its sons
     std::map<uint32_t, TVListeCoursMatiereMemePere*> FGroupeDuCours; // course index -> its group
     std::map<uint32_t, uint32_t> FCoursParMatiere;                    // subject -> courses under test

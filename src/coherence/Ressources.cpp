@@ -19,6 +19,7 @@
 #include "model/records/Salles.h"
 #include "model/records/TauxOccupation.h"
 #include "model/records/WinInfoPoids.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 
@@ -75,17 +76,38 @@ int32_t TVCours::Comparer(const TVElementDe& autre, const TVParamTri*, uint8_t o
 }
 
 TVCoursAvecProfsEquipe::TVCoursAvecProfsEquipe(TVRessourceXi* ressource, const TCours& cours, uint32_t numero,
-                                               const TypeDomaineHebdomadaire& semaines, uint32_t poids, uint32_t partie)
+                                               const TypeDomaineHebdomadaire& semaines, uint32_t poids, uint32_t partie,
+                                               bool avecMatieres)
     : TVCours(ressource, cours, numero, semaines, poids, partie)
 {
+    const uint8_t genre = partie ? GenreVerif::PartieDeClasse : GenreVerif::Classe;
+    const uint32_t classe = partie ? partie : (ressource ? ressource->Numero : 0);
+    const auto& dansPart = CrochetsDesPoids().DansPartDuProfesseur;
+    const uint32_t sansNom = avecMatieres ? MatiereSansNom() : 0;
     // Teachers of one occurrence only: the not-designated teacher stands for many.
     auto ajouter = [&](const TVisiteRessource&) -> int32_t {
         const auto* p = cadre::Article<TProfesseur>(TableProfesseur);
-        if (p && p->NombreDOccurences == 1)
-            Professeurs.AjouterTrie(XiNumeroCourant(cadre::Handle(TableProfesseur)));
+        if (!p || p->NombreDOccurences != 1)
+            return 0;
+        const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        Professeurs.AjouterTrie(professeur);
+        // The walk makes the teacher's relation current: it carries the subject the teacher teaches.
+        const TRelationCoursRessource* r = avecMatieres ? RelationCoursRessourceCourante() : nullptr;
+        if (!r)
+            return 0;
+        // Without precisions every teacher's share holds the class.
+        if (dansPart && !dansPart(XiNumeroCourant(RelationCoursRessourceCourante()), genre, classe))
+            return 0;
+        // A son course teaches its own subject, as the class-subject relations count it.
+        const bool propre = r->Matiere != sansNom && r->Matiere != 0 && cours.Parente != ParenteCours::Fils;
+        const uint32_t matiere = propre ? r->Matiere : cours.Matiere;
+        MatieresDesProfesseurs.emplace_back(professeur, matiere);
         return 0;
     };
     ParcourirRessourcesDeGenreDuCours(numero, GenreVerif::Professeur, ajouter, semaines, false, false, nullptr);
+    std::sort(MatieresDesProfesseurs.begin(), MatieresDesProfesseurs.end());
+    MatieresDesProfesseurs.erase(std::unique(MatieresDesProfesseurs.begin(), MatieresDesProfesseurs.end()),
+                                 MatieresDesProfesseurs.end());
 }
 
 TVCoursAvecClassesService::TVCoursAvecClassesService(TVRessourceXi* ressource, const TCours& cours, uint32_t numero,

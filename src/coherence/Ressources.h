@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TVRessourceXi;
@@ -57,9 +58,14 @@ public:
 // A course of a class with its team teachers (those of occurrence 1).
 class TVCoursAvecProfsEquipe : public TVCours {
 public:
+    // With `avecMatieres`, the subject each teacher teaches the class or part in the course is kept too.
     TVCoursAvecProfsEquipe(TVRessourceXi* ressource, const TCours& cours, uint32_t numero,
-                           const TypeDomaineHebdomadaire& semaines, uint32_t poids, uint32_t partie);
+                           const TypeDomaineHebdomadaire& semaines, uint32_t poids, uint32_t partie,
+                           bool avecMatieres = false);
     TTableauIndices Professeurs{4};
+    // (teacher, subject), sorted: the teacher relation's own subject, else the course's; a teacher whose
+    // share of the course leaves the class or part out gives none.
+    std::vector<std::pair<uint32_t, uint32_t>> MatieresDesProfesseurs;
 };
 
 // A course of a teacher with every class it gathers.

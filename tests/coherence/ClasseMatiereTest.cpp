@@ -58,6 +58,20 @@ protected:
         }
         return n;
     }
+    // A 1-hour course of the subject, each teacher teaching the class the subject its relation carries (the
+    // course's own when it is the same).
+    uint32_t CoursPartage(uint32_t matiere, std::initializer_list<std::pair<uint32_t, uint32_t>> professeurs)
+    {
+        const uint32_t n = CoursDe(matiere, 1);
+        for (const auto& [t, m] : professeurs) {
+            EXPECT_TRUE(AjouterRessourceAuCours(n, t, GProf, S::Toutes()));
+            EXPECT_TRUE(ChercherRelationRessourceDuCours(n, GProf, t));
+            if (m != matiere) {
+                EXPECT_TRUE(ModifierMatiereRelationCourante(m));
+            }
+        }
+        return n;
+    }
     // The teacher never there on the given days (0 Monday).
     static void Absent(uint32_t professeur, std::initializer_list<uint32_t> jours)
     {
@@ -452,6 +466,127 @@ TEST_F(ClasseMatiereTest, AMaximumBetweenSubjectsCountsTheSonsHours)
     std::vector<uint32_t> matieres = Liste(*e, 4);
     std::sort(matieres.begin(), matieres.end());
     EXPECT_EQ(matieres, (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+}
+
+// A course taught by two teachers, each under a subject of its own, teaches the class both subjects: it
+// counts under the constraints of each, and not under the course's own subject that neither teaches.
+TEST_F(ClasseMatiereTest, ACoTaughtCourseCountsUnderEachSubjectItsTeachersTeach)
+{
+    for (uint32_t m : {a, b, c})
+        Contrainte(m, m, TypeContrainteMatiere::MemeJournee);
+    const uint32_t t1 = Professeur("P1"), t2 = Professeur("P2");
+    const struct {
+        const char* Nom;
+        uint32_t Autres; // four 1-hour courses of that subject beside the co-taught one
+        std::vector<uint32_t> Matieres; // list 5 of the failure; empty: no failure
+    } cas[] = {
+        {"a fifth course of B in four days", b, {b}},
+        {"the course's own subject is not taught", c, {}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        std::vector<uint32_t> cours{CoursPartage(c, {{t1, a}, {t2, b}})};
+        for (int i = 0; i < 4; ++i)
+            cours.push_back(CoursDe(k.Autres, 1));
+        TVerificateurAcces acces(Slot);
+        const TResultatVerification r = Verifier(acces);
+        if (k.Matieres.empty()) {
+            EXPECT_TRUE(r == TResultatVerification::SansEchec);
+        } else {
+            ASSERT_TRUE(r == TResultatVerification::Echecs);
+            const TVerificateurEchecAcces* e = acces.Echec();
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(Liste(*e, 4), k.Matieres);
+            EXPECT_EQ(Liste(*e, 0).size(), 5u);
+        }
+        for (uint32_t n : cours)
+            ASSERT_TRUE(SupprimerCours(n));
+    }
+}
+
+// Which teacher of a co-taught course teaches which subject: the teachers a subject brings under test, the
+// subjects a teacher brings, and the courses kept while one teacher and one subject are isolated.
+TEST_F(ClasseMatiereTest, ACoTaughtCourseKnowsWhichTeacherTeachesWhichSubject)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    Contrainte(b, b, TypeContrainteMatiere::MemeJournee);
+    const uint32_t t1 = Professeur("P1"), t2 = Professeur("P2");
+    const uint32_t partage = CoursPartage(c, {{t1, a}, {t2, b}});
+    const uint32_t seul = CoursDe(a, 1, t1);
+    const uint32_t deuxProfs = CoursPartage(a, {{t1, a}, {t2, a}}); // one subject: nothing to tell apart
+
+    TVerificateur v(Slot);
+    auto& cm = *new TVClasseMatiere(&v, classe); // the verifier's class pool owns it
+    ASSERT_TRUE(cm.Preparer());
+    auto cours = [&](uint32_t numero) -> const TVCoursMatiere& {
+        for (TVElementDe* e : cm.CoursPool.Elements)
+            if (e && static_cast<TVCoursMatiere*>(e)->Numero == numero)
+                return *static_cast<TVCoursMatiere*>(e);
+        ADD_FAILURE() << "course " << numero;
+        return *static_cast<TVCoursMatiere*>(cm.CoursPool.Elements.front());
+    };
+    const TVCoursMatiere& x = cours(partage);
+    EXPECT_EQ(std::set<uint32_t>(x.Matieres.begin(), x.Matieres.end()), (std::set<uint32_t>{a, b}));
+    ASSERT_TRUE(x.AvecCorrespondances());
+    EXPECT_TRUE(x.Enseigne(t1, a));
+    EXPECT_FALSE(x.Enseigne(t1, b));
+    EXPECT_TRUE(x.EnseigneAvec(b, {t1, t2}));
+    EXPECT_FALSE(x.EnseigneAvec(b, {t1}));
+    std::vector<uint32_t> profs, matieres;
+    x.EnseignantsDesMatieres(profs, {a});
+    x.MatieresDesEnseignants(matieres, {t2});
+    EXPECT_EQ(profs, (std::vector<uint32_t>{t1}));
+    EXPECT_EQ(matieres, (std::vector<uint32_t>{b}));
+    for (uint32_t n : {seul, deuxProfs}) {
+        const TVCoursMatiere& y = cours(n);
+        EXPECT_FALSE(y.AvecCorrespondances());
+        EXPECT_EQ(y.Matieres, (std::vector<uint32_t>{a}));
+        EXPECT_TRUE(y.EnseigneAvec(a, {t1}));
+    }
+    profs.clear();
+    cours(deuxProfs).EnseignantsDesMatieres(profs, {a});
+    EXPECT_EQ(profs.size(), 2u);
+
+    // Isolating one teacher with one subject keeps the co-taught course only for that teacher's subject.
+    cm.Phase = 4;
+    const struct {
+        uint32_t Professeur, Matiere;
+        bool Partage, Seul;
+    } retenus[] = {{t1, a, true, true}, {t2, a, false, false}, {t2, b, true, false}, {t1, b, false, false}};
+    for (const auto& k : retenus) {
+        cm.ProfesseursTestes = {k.Professeur};
+        cm.MatieresTestees = {k.Matiere};
+        EXPECT_EQ(cm.CoursRetenu(x), k.Partage) << k.Professeur << " " << k.Matiere;
+        EXPECT_EQ(cm.CoursRetenu(cours(seul)), k.Seul) << k.Professeur << " " << k.Matiere;
+    }
+    cm.Liberer();
+}
+
+// The team of a subject is the teachers who teach it: a teacher of another subject in a co-taught course
+// neither lifts the team's days off nor stands alone for the subject. A is once a day over the school's four
+// afternoons; P1 is off on Monday, P2 on Monday, Tuesday and Thursday. Together they leave three days to
+// the four courses of A. Alone, P1 keeps three days for its three courses of A, and P2 its Friday for its
+// one: the team's failure stands.
+TEST_F(ClasseMatiereTest, TheTeamOfASubjectIsTheTeachersWhoTeachIt)
+{
+    Contrainte(a, a, TypeContrainteMatiere::MemeJournee);
+    Contrainte(b, b, TypeContrainteMatiere::MemeJournee);
+    const uint32_t t1 = Professeur("P1"), t2 = Professeur("P2");
+    Absent(t1, {0});
+    Absent(t2, {0, 1, 3});
+    CoursPartage(c, {{t1, a}, {t2, b}});
+    CoursDe(a, 1, t2);
+    CoursDe(a, 1, t1);
+    CoursDe(a, 1, t1);
+    TVerificateurAcces acces(Slot);
+    ASSERT_TRUE(Verifier(acces) == TResultatVerification::Echecs);
+    const TVerificateurEchecAcces* e = acces.Echec();
+    ASSERT_NE(e, nullptr);
+    std::vector<uint32_t> profs = Liste(*e, 2);
+    std::sort(profs.begin(), profs.end());
+    EXPECT_EQ(profs, (std::vector<uint32_t>{std::min(t1, t2), std::max(t1, t2)}));
+    EXPECT_EQ(Liste(*e, 4), (std::vector<uint32_t>{a}));
+    EXPECT_EQ(Liste(*e, 0).size(), 4u);
 }
 
 } // namespace test_classe_matiere
