@@ -249,6 +249,53 @@ TEST(PivotMatieres, ByStateAndConstraints)
         EXPECT_EQ(PivotMatieres(cas[i].Cours, cas[i].Etat), cas[i].Pivot) << i;
 }
 
+// The order against consecutive days on a class's courses: with A and B a day apart, A (subject 1 of the
+// first pair met) is the pivot; its three courses keep their order and B's two slide in at 0 and 2. The
+// state -1 takes the order off.
+TEST_F(ClasseMatiereTest, TheOrderAlternatesThePivotSubjectWithTheOthers)
+{
+    Contrainte(a, b, TypeContrainteMatiere::DeuxJours);
+    const uint32_t a1 = CoursDe(a, 1), a2 = CoursDe(a, 1), a3 = CoursDe(a, 1);
+    const uint32_t b1 = CoursDe(b, 1), b2 = CoursDe(b, 1);
+    TVerificateur v(Slot);
+    auto& cm = *new TVClasseMatiere(&v, classe); // the verifier's class pool owns it
+    ASSERT_TRUE(cm.Preparer());
+    cm.Phase = 2;
+    cm.SousMode = 0;
+    cm.MatieresTestees = {a, b};
+    cm.ContraintesConcernees();
+    auto& d = *static_cast<TVTypeDomaine*>(cm.DomainesPool.Element(0));
+    ASSERT_TRUE(d.Construire());
+    ASSERT_TRUE(static_cast<TVTypeFrequenceDomaine*>(d.Frequences.Element(0))->Construire()); // keeps the constraints
+
+    // The unit's courses in the order a, a, a, b, b.
+    std::vector<TVCoursZonal> zonaux;
+    for (uint32_t numero : {a1, a2, a3, b1, b2})
+        for (int32_t i = 0; i < cm.CoursPool.Nombre(); ++i)
+            if (auto* c = static_cast<TVCours*>(cm.CoursPool.Element(i)); c && c->Numero == numero)
+                zonaux.push_back(TVCoursZonal{c->Duree, 1, ClasseFrequence::ToutesSemaines, uint32_t(i)});
+    ASSERT_EQ(zonaux.size(), 5u);
+    TVUniteDeCalculPlacementZonalMatiere unite(v.ZonesCourantes(), 0);
+    unite.Classe = &cm;
+    unite.Cours = zonaux;
+    auto numeros = [&](const std::vector<const TVCoursZonal*>& ordre) {
+        std::vector<uint32_t> r;
+        for (const TVCoursZonal* z : ordre)
+            r.push_back(static_cast<TVCours*>(cm.CoursPool.Element(int32_t(z->Index)))->Numero);
+        return r;
+    };
+    std::vector<const TVCoursZonal*> ordre;
+    int32_t etat = 0;
+    OrdonnerParMatieres(unite, ordre, etat);
+    EXPECT_EQ(numeros(ordre), (std::vector<uint32_t>{b1, a1, b2, a2, a3}));
+    EXPECT_EQ(etat, 1);
+    etat = -1;
+    OrdonnerParMatieres(unite, ordre, etat);
+    EXPECT_EQ(numeros(ordre), (std::vector<uint32_t>{a1, a2, a3, b1, b2}));
+    EXPECT_EQ(etat, 0);
+    cm.Liberer();
+}
+
 // Two courses of A and one of B, with A apart from A and from B by a day: whichever days A takes among the
 // school's four afternoons (Monday, Tuesday, Thursday, Friday), B has no day left. Every order is tried, the
 // retry included, and the failure names both subjects.
