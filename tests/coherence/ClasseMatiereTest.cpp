@@ -561,6 +561,11 @@ TEST_F(ClasseMatiereTest, ACoTaughtCourseKnowsWhichTeacherTeachesWhichSubject)
     const uint32_t partage = CoursPartage(c, {{t1, a}, {t2, b}});
     const uint32_t seul = CoursDe(a, 1, t1);
     const uint32_t deuxProfs = CoursPartage(a, {{t1, a}, {t2, a}}); // one subject: nothing to tell apart
+    // A third teacher whose share of the course leaves the class out teaches it nothing.
+    const uint32_t t3 = Professeur("P3");
+    const uint32_t horsPart = CoursPartage(c, {{t1, a}, {t2, b}, {t3, a}});
+    ASSERT_TRUE(ChercherRelationRessourceDuCours(horsPart, GProf, t3));
+    ASSERT_TRUE(CrochetsDesRelationsCoursRessource().CreerPrecision(RelationCourante(), horsPart, t3, GClasse, classe));
 
     TVerificateur v(Slot);
     auto& cm = *new TVClasseMatiere(&v, classe); // the verifier's class pool owns it
@@ -593,6 +598,11 @@ TEST_F(ClasseMatiereTest, ACoTaughtCourseKnowsWhichTeacherTeachesWhichSubject)
     profs.clear();
     cours(deuxProfs).EnseignantsDesMatieres(profs, {a});
     EXPECT_EQ(profs.size(), 2u);
+    const TVCoursMatiere& z = cours(horsPart);
+    ASSERT_TRUE(z.AvecCorrespondances());
+    EXPECT_TRUE(z.AProfesseur(t3));
+    EXPECT_FALSE(z.EnseigneAvec(a, {t3}));
+    EXPECT_TRUE(z.EnseigneAvec(a, {t1, t3}));
 
     // Isolating one teacher with one subject keeps the co-taught course only for that teacher's subject.
     cm.Phase = 4;
