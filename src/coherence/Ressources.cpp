@@ -96,7 +96,7 @@ TVCoursAvecProfsEquipe::TVCoursAvecProfsEquipe(TVRessourceXi* ressource, const T
         if (!r)
             return 0;
         // Without precisions every teacher's share holds the class.
-        if (dansPart && !dansPart(XiNumeroCourant(RelationCoursRessourceCourante()), genre, classe))
+        if (dansPart && !dansPart(RelationCourante(), genre, classe))
             return 0;
         // A son course teaches its own subject, as the class-subject relations count it.
         const bool propre = r->Matiere != sansNom && r->Matiere != 0 && cours.Parente != ParenteCours::Fils;
