@@ -35,9 +35,11 @@ bool EstMaximum(uint8_t genre)
 TVCoursMatiere::TVCoursMatiere(TVRessourceXi* ressource, const TCours& cours, uint32_t numero,
                                const TypeDomaineHebdomadaire& semaines, uint32_t poids, uint32_t partie,
                                std::vector<uint32_t> matieres)
-    : TVCoursAvecProfsEquipe(ressource, cours, numero, semaines, poids, partie, true), Matieres(std::move(matieres))
+    // Which teacher teaches which subject matters only with several of each: the walk of the teachers reads
+    // their subjects only for a course of several subjects.
+    : TVCoursAvecProfsEquipe(ressource, cours, numero, semaines, poids, partie, matieres.size() > 1),
+      Matieres(std::move(matieres))
 {
-    // Which teacher teaches which subject matters only with several of each.
     FCorrespondances = Professeurs.NombreElements > 1 && Matieres.size() > 1;
     auto& paires = MatieresDesProfesseurs;
     if (!FCorrespondances)

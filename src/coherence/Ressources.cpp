@@ -80,28 +80,41 @@ TVCoursAvecProfsEquipe::TVCoursAvecProfsEquipe(TVRessourceXi* ressource, const T
                                                bool avecMatieres)
     : TVCours(ressource, cours, numero, semaines, poids, partie)
 {
-    const uint8_t genre = partie ? GenreVerif::PartieDeClasse : GenreVerif::Classe;
-    const uint32_t classe = partie ? partie : (ressource ? ressource->Numero : 0);
-    const auto& dansPart = CrochetsDesPoids().DansPartDuProfesseur;
-    const uint32_t sansNom = avecMatieres ? MatiereSansNom() : 0;
+    // One reference captured, so that the walk's routine is not allocated for each course.
+    const struct {
+        TVCoursAvecProfsEquipe* Cours;
+        const TCours& Enregistrement;
+        bool AvecMatieres;
+        uint8_t Genre;
+        uint32_t Classe;
+        uint32_t SansNom;
+        const std::function<bool(uint32_t, uint8_t, uint32_t)>& DansPart;
+    } v{this,
+        cours,
+        avecMatieres,
+        partie ? GenreVerif::PartieDeClasse : GenreVerif::Classe,
+        partie ? partie : (ressource ? ressource->Numero : 0),
+        avecMatieres ? MatiereSansNom() : 0,
+        CrochetsDesPoids().DansPartDuProfesseur};
     // Teachers of one occurrence only: the not-designated teacher stands for many.
-    auto ajouter = [&](const TVisiteRessource&) -> int32_t {
+    auto ajouter = [&v](const TVisiteRessource&) -> int32_t {
         const auto* p = cadre::Article<TProfesseur>(TableProfesseur);
         if (!p || p->NombreDOccurences != 1)
             return 0;
         const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
-        Professeurs.AjouterTrie(professeur);
+        v.Cours->Professeurs.AjouterTrie(professeur);
         // The walk makes the teacher's relation current: it carries the subject the teacher teaches.
-        const TRelationCoursRessource* r = avecMatieres ? RelationCoursRessourceCourante() : nullptr;
+        const TRelationCoursRessource* r = v.AvecMatieres ? RelationCoursRessourceCourante() : nullptr;
         if (!r)
             return 0;
         // Without precisions every teacher's share holds the class.
-        if (dansPart && !dansPart(RelationCourante(), genre, classe))
+        if (v.DansPart && !v.DansPart(RelationCourante(), v.Genre, v.Classe))
             return 0;
         // A son course teaches its own subject, as the class-subject relations count it.
-        const bool propre = r->Matiere != sansNom && r->Matiere != 0 && cours.Parente != ParenteCours::Fils;
-        const uint32_t matiere = propre ? r->Matiere : cours.Matiere;
-        MatieresDesProfesseurs.emplace_back(professeur, matiere);
+        const TCours& c = v.Enregistrement;
+        const bool propre = r->Matiere != v.SansNom && r->Matiere != 0 && c.Parente != ParenteCours::Fils;
+        const uint32_t matiere = propre ? r->Matiere : c.Matiere; // a copy: the records are packed
+        v.Cours->MatieresDesProfesseurs.emplace_back(professeur, matiere);
         return 0;
     };
     ParcourirRessourcesDeGenreDuCours(numero, GenreVerif::Professeur, ajouter, semaines, false, false, nullptr);
