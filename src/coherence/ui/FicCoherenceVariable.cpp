@@ -1193,6 +1193,9 @@ bool TFormCoherenceVariable::ModifierPoidsMatiere(int32_t ligne, uint32_t poids)
         fait = ChercherRelationClasseMatiere(FClassePoids, FLignesPoids[size_t(ligne)].Matiere) &&
                ModifierPoidsRelationClasseMatiereCourante(poids);
     }
+    // The pairs awaiting treatment were reckoned with the old weight.
+    if (fait)
+        ReinitialiserTraitementClasseMatiere();
     RemplirPoids();
     return fait;
 }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <optional>
 
 using namespace cadre;
@@ -71,6 +72,37 @@ EtatUnite& EtatDeLUnite()
     static EtatUnite etat;
     return etat;
 }
+
+// The pairs awaiting treatment, per base. A base freed without its tables leaves its own here until its
+// place is taken again.
+struct TableTraitementDeBase {
+    TTraitementClasseMatiere* h = nullptr;
+    TableTraitementDeBase() = default;
+    TableTraitementDeBase(const TableTraitementDeBase&) = delete;
+    TableTraitementDeBase& operator=(const TableTraitementDeBase&) = delete;
+    ~TableTraitementDeBase() { XiDetruireTable(h); }
+};
+std::map<TNetBase*, TableTraitementDeBase>& TablesTraitementClasseMatiere()
+{
+    static std::map<TNetBase*, TableTraitementDeBase> tables;
+    return tables;
+}
+
+void CreerTableTraitementClasseMatiere()
+{
+    TNetBase* base = BaseCourante();
+    if (!base)
+        return;
+    TTraitementClasseMatiere*& h = TablesTraitementClasseMatiere()[base].h;
+    XiDetruireTable(h);
+    h = nullptr;
+    XiCreerTable(h, 0, sizeof(TTraitementClasseMatiere), 1);
+    XiDefinirIndex(h, 1, 2, true);
+    XiDefinirCle(h, 1, 1, &h->Classe, 4, ComparerCardinaux);
+    XiDefinirCle(h, 1, 2, &h->Matiere, 4, ComparerCardinaux);
+}
+
+void LibererTableTraitementClasseMatiere() { TablesTraitementClasseMatiere().erase(BaseCourante()); }
 
 bool ClasseReelle(uint32_t classe) { return classe != 0 && classe != ClasseSansNom() && Existe(TableClasse, classe); }
 
@@ -233,6 +265,22 @@ void InscrireTableRelationsClasseMatiere()
         return true;
     });
     CrochetsDeLaBase().AvantDestruction.push_back(DetruireCachePoids);
+    CrochetsDeLaBase().ApresCreation.push_back(CreerTableTraitementClasseMatiere);
+    CrochetsDeLaBase().AvantDestruction.push_back(LibererTableTraitementClasseMatiere);
+}
+
+TTraitementClasseMatiere* TableTraitementClasseMatiere()
+{
+    auto& tables = TablesTraitementClasseMatiere();
+    const auto i = tables.find(BaseCourante());
+    return i == tables.end() ? nullptr : i->second.h;
+}
+
+void ReinitialiserTraitementClasseMatiere()
+{
+    // Only a base whose tables were made has one.
+    if (TableTraitementClasseMatiere() != nullptr)
+        CreerTableTraitementClasseMatiere();
 }
 
 // ---- Seeks and lookups --------------------------------------------------------------------------

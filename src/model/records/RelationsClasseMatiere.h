@@ -77,6 +77,19 @@ bool RelationsClasseMatiereSupprimees();
 // (InitialiserListeCardinaux), empty and inactive at start.
 TListeCardinaux& ClassesDesRelationsSupprimees();
 
+// ---- The pairs awaiting treatment ----
+// A work table of each base, from the creation of its tables to their destruction, never saved: (class,
+// subject) pairs, unique on both. Its handle is its work record; null outside a base.
+#pragma pack(push, 1)
+struct TTraitementClasseMatiere {
+    uint32_t Classe;
+    uint32_t Matiere;
+};
+#pragma pack(pop)
+TTraitementClasseMatiere* TableTraitementClasseMatiere();
+// Frees the current base's table and makes it again, empty.
+void ReinitialiserTraitementClasseMatiere();
+
 // ---- Check and dump ----
 bool VerifierRelationsClasseMatiere(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 Classe, 4 Matiere, 5 Poids.

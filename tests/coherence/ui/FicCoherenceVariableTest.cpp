@@ -566,13 +566,23 @@ TEST_F(FicCoherenceVariableTest, TheClassesWeightsAndTheEstablishmentsLimitsAreW
     TypeNomColonne nom;
     int32_t largeur = 0;
     EXPECT_EQ(v.SkinListePoids->SurAccederHint(nullptr, 1, 1, nom, largeur), "MATH - Mathématiques");
+    // The pairs awaiting treatment go with a weight written, and stay when nothing was.
+    const auto enAttente = [classe = classe1, maths] {
+        TTraitementClasseMatiere* t = TableTraitementClasseMatiere();
+        *t = {classe, maths};
+        EXPECT_TRUE(XiAjouter(t));
+    };
+    enAttente();
     EXPECT_TRUE(v.ModifierPoidsMatiere(0, 5));
+    EXPECT_EQ(XiNombreArticles(TableTraitementClasseMatiere()), 0u);
     uint32_t poids = 0;
     ASSERT_TRUE(PoidsRelationClasseMatiere(classe1, maths, poids));
     EXPECT_EQ(poids, 5u);
     EXPECT_EQ(v.TexteListePoids(0, 1), "5");
+    enAttente();
     EXPECT_FALSE(v.ModifierPoidsMatiere(0, 11));
     EXPECT_FALSE(v.ModifierPoidsMatiere(1, 2));
+    EXPECT_EQ(XiNombreArticles(TableTraitementClasseMatiere()), 1u);
     // The limits go straight into the base's settings: morning 1, afternoon 3, day 2.
     v.SkinComboBoxPPsoir->setCurrentIndex(2);
     v.SkinComboBoxPPjour->setCurrentIndex(7);

@@ -355,4 +355,37 @@ TEST_F(RelationsClasseMatiereTest, TheCourseWeightCacheFollowsTheRelations)
     EXPECT_EQ(PoidsDuCoursPourClasse(GenreRessource::Classe, sixA, autre, true), 1u);
 }
 
+// The pairs awaiting treatment: a work table each base gets with its tables, unique on (class, subject),
+// emptied by its reset.
+TEST_F(RelationsClasseMatiereTest, ThePairsAwaitingTreatmentAreABaseWorkTableThatTheResetEmpties)
+{
+    TTraitementClasseMatiere* t = TableTraitementClasseMatiere();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(XiNombreArticles(t), 0u);
+    const auto ajouter = [](uint32_t classe, uint32_t matiere) {
+        TTraitementClasseMatiere* h = TableTraitementClasseMatiere();
+        *h = {classe, matiere};
+        return XiAjouter(h);
+    };
+    EXPECT_TRUE(ajouter(1, 2));
+    EXPECT_TRUE(ajouter(2, 1));
+    EXPECT_FALSE(ajouter(1, 2)) << "a pair twice";
+    EXPECT_EQ(XiNombreArticles(t), 2u);
+
+    ReinitialiserTraitementClasseMatiere();
+    t = TableTraitementClasseMatiere();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(XiNombreArticles(t), 0u);
+    EXPECT_TRUE(ajouter(1, 2)) << "the table works again";
+    // Never saved: a base of its own in another slot starts empty.
+    {
+        vok::test::GardeEmplacementBase autre(Slot + 1);
+        ASSERT_NE(CreerBaseCourante(), nullptr);
+        RecreerToutesLesTables();
+        ASSERT_NE(TableTraitementClasseMatiere(), nullptr);
+        EXPECT_EQ(XiNombreArticles(TableTraitementClasseMatiere()), 0u);
+    }
+    EXPECT_EQ(XiNombreArticles(TableTraitementClasseMatiere()), 1u);
+}
+
 } // namespace test_relations_classe_matiere
