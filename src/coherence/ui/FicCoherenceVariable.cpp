@@ -495,13 +495,16 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
             if (QPainter* p = liste->Canvas())
                 DessinerTexteCellule(*p, r, 3, 2, TVar(Titres[c]), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         };
-        auto cellule = [this, c](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+        auto cellule = [this, c](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
             QPainter* p = liste->Canvas();
             const int32_t i = ligne - liste->FixedRows();
             if (p == nullptr || i < 0 || size_t(i) >= FLignesCours.size())
                 return;
             const TLigneCours& l = FLignesCours[size_t(i)];
             p->save();
+            // The cell's background is the brush's; the selection's stays over the rows selected.
+            if ((etat & gdSelected) == 0 && CelluleAlterneeListeCours(i, int32_t(c)))
+                p->setBrush(liste->palette().color(QPalette::AlternateBase));
             if (c == 1 && l.FrequenceFixee) {
                 QFont police = p->font();
                 police.setUnderline(true);
@@ -987,6 +990,7 @@ void TFormCoherenceVariable::RemplirListeCours()
             l.Cours = cours;
             TexteDureeCoursCourant(l.Textes[0]);
             l.Textes[1] = TexteFrequenceCoursCourant(l.FrequenceFixee);
+            l.FrequenceModifiable = c->StatutCours < 1 || c->StatutCours > 3;
             TexteMatiereCoursCourant(l.Textes[2]);
             if (l.Textes[2].empty())
                 l.Textes[2] = TraduireCle("WinConstMatiereNonEncoreDesignee");
@@ -1017,6 +1021,13 @@ std::string TFormCoherenceVariable::TexteListeCours(int32_t ligne, int32_t colon
     if (ligne < 0 || size_t(ligne) >= FLignesCours.size() || colonne < 0 || colonne > 5)
         return {};
     return FLignesCours[size_t(ligne)].Textes[size_t(colonne)];
+}
+
+bool TFormCoherenceVariable::CelluleAlterneeListeCours(int32_t ligne, int32_t colonne) const
+{
+    if (ligne < 0 || size_t(ligne) >= FLignesCours.size() || ligne % 2 == 0)
+        return false;
+    return colonne > 1 || (colonne == 1 && !FLignesCours[size_t(ligne)].FrequenceModifiable);
 }
 
 void TFormCoherenceVariable::ActualiserBoutonSupprimer()

@@ -108,6 +108,9 @@ public:
     // of a row (from 0) of the course list.
     std::string TexteListeCours(int32_t ligne, int32_t colonne) const;
     int32_t NombreLignesListeCours() const { return int32_t(FLignesCours.size()); }
+    // Every other row (the second, the fourth...) draws the cells that cannot be edited in the list's
+    // alternate colour: all but the duration, and the frequency too for a course of kinds 1 to 3.
+    bool CelluleAlterneeListeCours(int32_t ligne, int32_t colonne) const;
     bool FrequenceFixeeListeCours(int32_t ligne) const
     {
         return ligne >= 0 && size_t(ligne) < FLignesCours.size() && FLignesCours[size_t(ligne)].FrequenceFixee;
@@ -219,6 +222,8 @@ private:
         std::array<std::string, 6> Textes;
         // The week choice fixes the frequency: its text is underlined.
         bool FrequenceFixee = false;
+        // Courses of kinds 1 to 3 keep their frequency.
+        bool FrequenceModifiable = true;
     };
     std::vector<TLigneCours> FLignesCours;
     struct TLignePoids {

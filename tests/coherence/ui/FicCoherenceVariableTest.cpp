@@ -12,6 +12,7 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/VokStringList.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Classes.h"
@@ -506,6 +507,50 @@ TEST_F(FicCoherenceVariableTest, TheListsWindowShowsTheCoursesAndItsButtonDelete
     EXPECT_EQ(v.FenetreListeCours(), nullptr);
     EXPECT_EQ(v.SkinListeCours->parentWidget(), v.SkinGroupBoxCours);
     EXPECT_TRUE(v.SkinButtonListeCours->isEnabled());
+    v.ReprendreBoites();
+}
+
+// Every other row draws the cells that cannot be edited in the list's alternate colour, and a selected row
+// keeps the selection's.
+TEST_F(FicCoherenceVariableTest, EveryOtherCourseRowShowsWhatCannotBeEditedInTheAlternateColour)
+{
+    // A cancelled course keeps its frequency.
+    {
+        TCours* c = TableCoursCourante();
+        XiPositionGuard garde(c);
+        ASSERT_TRUE(XiLireArticle(c, c3));
+        c->StatutCours = StatutCours::Annule;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    variables->Preparer(0, GProf, S::Toutes(), {c1, c3, c2, c9}, {}, 0, 0, GProf, prof1);
+    TFormCoherenceVariable& v = *variables;
+    ASSERT_EQ(v.NombreLignesListeCours(), 4);
+    const struct {
+        int32_t ligne, colonne;
+        bool alternee;
+    } cas[] = {{0, 2, false}, {2, 5, false}, {1, 0, false}, {1, 1, true}, {1, 2, true},
+               {3, 0, false}, {3, 1, false}, {3, 5, true}};
+    for (const auto& c : cas)
+        EXPECT_EQ(v.CelluleAlterneeListeCours(c.ligne, c.colonne), c.alternee) << c.ligne << " " << c.colonne;
+
+    QWidget hote;
+    hote.resize(700, 220);
+    hote.show();
+    ASSERT_EQ(v.PlacerListeCours(&hote, nullptr, nullptr), v.SkinGroupBoxCours);
+    QCoreApplication::processEvents();
+    TVokStringList* liste = v.SkinListeCours->Liste();
+    const auto fond = [liste](int32_t colonne, int32_t ligne) {
+        const QRect r = liste->RectangleCellule(colonne, ligne + liste->FixedRows());
+        return liste->viewport()->grab().toImage().pixelColor(r.right() - 2, r.bottom() - 1);
+    };
+    const QColor alternee = liste->palette().color(QPalette::AlternateBase);
+    vok::test::Capturer(*v.SkinGroupBoxCours, QStringLiteral("coherence-liste-alternee"));
+    ASSERT_NE(alternee, liste->palette().color(QPalette::Base));
+    EXPECT_EQ(fond(3, 1), alternee);
+    EXPECT_NE(fond(0, 1), alternee);
+    EXPECT_NE(fond(3, 0), alternee);
+    ASSERT_TRUE(v.SkinListeCours->SelectionnerLigne(2));
+    EXPECT_NE(fond(3, 1), alternee);
     v.ReprendreBoites();
 }
 
