@@ -31,6 +31,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/WinInfoPoids.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
@@ -1160,19 +1161,25 @@ void TFormCoherenceVariable::RemplirPoids()
         });
         std::sort(FLignesPoids.begin(), FLignesPoids.end(),
                   [](const TLignePoids& a, const TLignePoids& b) { return a.Matiere < b.Matiere; });
-        // The class's courses of each subject, its parts' included.
+        // The class's courses (its parts' included) whose class-subject pairs hold each subject: a co-taught
+        // course counts for every subject its teachers give the class. A father counts through its sons.
         TCours* c = TableCoursCourante();
         if (c != nullptr) {
             XiPositionGuard gardeCours(c);
+            TRechercheMatieres recherche;
+            PreparerRechercheMatieres(GenreRessource::Classe, FClassePoids, recherche);
+            std::vector<uint32_t> matieres;
             for (uint32_t n = 1; n <= XiNombreArticles(c); ++n) {
-                if (!XiLireArticle(c, n) || c->Matiere == 0)
+                if (!XiLireArticle(c, n) || c->Parente == ParenteCours::Pere)
                     continue;
-                const uint32_t matiere = c->Matiere;
-                const auto l = std::find_if(FLignesPoids.begin(), FLignesPoids.end(),
-                                            [matiere](const TLignePoids& x) { return x.Matiere == matiere; });
-                if (l != FLignesPoids.end() &&
-                    NombreOccurrencesRessourceDansCours(GenreVarClasse, FClassePoids, n, true, TypeDomaineHebdomadaire::Toutes()) > 0)
-                    ++l->Cours;
+                matieres.clear();
+                MatieresDeRessourceDansCoursCourant(recherche, false, matieres, TypeDomaineHebdomadaire::Toutes());
+                for (uint32_t matiere : matieres) {
+                    const auto l = std::find_if(FLignesPoids.begin(), FLignesPoids.end(),
+                                                [matiere](const TLignePoids& x) { return x.Matiere == matiere; });
+                    if (l != FLignesPoids.end())
+                        ++l->Cours;
+                }
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Cours.h"
@@ -597,6 +598,13 @@ TEST_F(FicCoherenceVariableTest, TheClassesWeightsAndTheEstablishmentsLimitsAreW
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     ASSERT_TRUE(CreerRelationClasseMatiere(classe1, maths, 3));
     FixerMatiereEtModaliteCours(c1, maths, 0);
+    // A co-taught course of mathematics whose teacher gives the class history: it counts for history.
+    ASSERT_TRUE(CreerMatiere("HG", "Histoire"));
+    const uint32_t hg = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerRelationClasseMatiere(classe1, hg, 1));
+    FixerMatiereEtModaliteCours(c3, maths, 0);
+    ASSERT_TRUE(ChercherRelationCoursRessource(GProf, prof2, c3));
+    ASSERT_TRUE(ModifierMatiereRelationCourante(hg));
     variables = std::make_unique<TFormCoherenceVariable>();
     TFormCoherenceVariable& v = *variables;
     // "-" then 1 to the largest half-day weight, twice that for the day.
@@ -604,10 +612,12 @@ TEST_F(FicCoherenceVariableTest, TheClassesWeightsAndTheEstablishmentsLimitsAreW
     EXPECT_EQ(v.SkinComboBoxPPjour->count(), 9);
     // The teacher's failure beside the class: the weights are the class's.
     variables->Preparer(0, GProf, S::Toutes(), {}, {}, GClasse, classe1, GProf, prof1);
-    ASSERT_EQ(v.NombreLignesListePoids(), 1);
+    ASSERT_EQ(v.NombreLignesListePoids(), 2);
     EXPECT_EQ(v.TexteListePoids(0, 0), "Mathématiques");
     EXPECT_EQ(v.TexteListePoids(0, 1), "3");
     EXPECT_EQ(v.TexteListePoids(0, 2), "1");
+    EXPECT_EQ(v.TexteListePoids(1, 0), "Histoire");
+    EXPECT_EQ(v.TexteListePoids(1, 2), "1");
     TypeNomColonne nom;
     int32_t largeur = 0;
     EXPECT_EQ(v.SkinListePoids->SurAccederHint(nullptr, 1, 1, nom, largeur), "MATH - Mathématiques");
@@ -626,7 +636,7 @@ TEST_F(FicCoherenceVariableTest, TheClassesWeightsAndTheEstablishmentsLimitsAreW
     EXPECT_EQ(v.TexteListePoids(0, 1), "5");
     enAttente();
     EXPECT_FALSE(v.ModifierPoidsMatiere(0, 11));
-    EXPECT_FALSE(v.ModifierPoidsMatiere(1, 2));
+    EXPECT_FALSE(v.ModifierPoidsMatiere(2, 2));
     EXPECT_EQ(XiNombreArticles(TableTraitementClasseMatiere()), 1u);
     // The limits go straight into the base's settings: morning 1, afternoon 3, day 2.
     v.SkinComboBoxPPsoir->setCurrentIndex(2);
