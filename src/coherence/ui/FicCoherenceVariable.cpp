@@ -517,6 +517,15 @@ TFormCoherenceVariable::TFormCoherenceVariable(QWidget* owner) : QWidget(owner)
         };
         SkinListeCours->AjouterColonne(Colonnes[c].first, Colonnes[c].second, titre, nullptr, cellule, nullptr, "");
     }
+    // Narrow columns cut their texts: a cell's hint gives it whole.
+    SkinListeCours->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
+        nom = SkinListeCours->Liste()->NomColonneVisible(int32_t(colonne));
+        const auto c = std::find_if(std::begin(Colonnes), std::end(Colonnes),
+                                    [&nom](const auto& x) { return nom == x.first; });
+        return c == std::end(Colonnes) ? std::string()
+                                       : TexteListeCours(int32_t(ligne) - 1, int32_t(c - std::begin(Colonnes)));
+    };
+    SkinListeCours->SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne&) { return true; };
     SkinListeCours->SurSelection = [this](QObject*) { ActualiserBoutonSupprimer(); };
     SkinListeCours->OnDblClick = [this](QObject*) {
         TVokStringList* liste = SkinListeCours->Liste();

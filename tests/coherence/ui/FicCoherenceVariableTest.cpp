@@ -511,9 +511,9 @@ TEST_F(FicCoherenceVariableTest, TheListsWindowShowsTheCoursesAndItsButtonDelete
     v.ReprendreBoites();
 }
 
-// Every other row draws the cells that cannot be edited in the list's alternate colour, and a selected row
-// keeps the selection's.
-TEST_F(FicCoherenceVariableTest, EveryOtherCourseRowShowsWhatCannotBeEditedInTheAlternateColour)
+// Every other row draws the cells that cannot be edited in the list's alternate colour (a selected row
+// keeps the selection's), and a cell's hint gives its whole text.
+TEST_F(FicCoherenceVariableTest, TheCourseListColoursWhatCannotBeEditedOnEveryOtherRowAndHintsItsCutTexts)
 {
     // A cancelled course keeps its frequency.
     {
@@ -533,6 +533,12 @@ TEST_F(FicCoherenceVariableTest, EveryOtherCourseRowShowsWhatCannotBeEditedInThe
                {3, 0, false}, {3, 1, false}, {3, 5, true}};
     for (const auto& c : cas)
         EXPECT_EQ(v.CelluleAlterneeListeCours(c.ligne, c.colonne), c.alternee) << c.ligne << " " << c.colonne;
+    // A cut text shows whole in its hint.
+    TypeNomColonne nom;
+    int32_t largeur = 0;
+    EXPECT_EQ(v.SkinListeCours->SurAccederHint(nullptr, 3, 2, nom, largeur), "Matière non encore désignée");
+    EXPECT_EQ(nom, "ColMatiereCours");
+    EXPECT_EQ(v.SkinListeCours->SurAccederHint(nullptr, 5, 1, nom, largeur), v.TexteListeCours(0, 4));
 
     QWidget hote;
     hote.resize(700, 220);
