@@ -1,8 +1,10 @@
 #include "grid/AdaptateurPlacementGrille.h"
 
 #include "grid/GrilleZoom.h"
+#include "model/courses/WinRubri.h"
 #include "placement/Diagnostics.h"
 #include "placement/OccupationAnnuelle.h"
+#include "settings/InfosBase.h"
 
 #include <QtCore/QTimer>
 
@@ -47,6 +49,25 @@ const TVokAnnuelRessource& AnnuelDeRessource(uint8_t genre, uint32_t ressource, 
     return *o.Annuel;
 }
 
+// The context counts while the course sheet is in a counting mode, or for one course that has no
+// possible place: its preparation then keeps per place the courses of the set (its context pair) and
+// what they overflow (its places pair).
+bool ContexteAvecCompteurs()
+{
+    const ContexteCours& x = ContexteCoursCourant();
+    if (x.Cours.Nombre == 0 || x.OccupationContexte == nullptr || x.OccupationPlaces == nullptr)
+        return false;
+    const auto& mode = CrochetsDuContexteCours().ModeFicheCours;
+    const uint8_t m = mode ? mode() : 0;
+    return m == 1 || m == 2 || m == 4 || x.SansPlace != 0;
+}
+
+uint32_t CaseDePaire(const void* paire, size_t moitie, uint32_t place)
+{
+    const auto* p = static_cast<const TOccupationAB*>(paire);
+    return p != nullptr && place < (*p)[moitie].size() ? (*p)[moitie][place] : 0;
+}
+
 } // namespace
 
 void InscrireAdaptateurPlacementGrille()
@@ -80,5 +101,19 @@ void InscrireAdaptateurPlacementGrille()
     c.DiagnosticsALaPlace = [](uint32_t place, const TypeDomaineHebdomadaire& semaines) {
         const TDiagnostics* d = DiagnosticsPlacement();
         return d != nullptr && place < d->NbPlaces() ? d->DiagnosticsCouvrantLaPlace(semaines, place) : TypeDiagnostics{};
+    };
+    c.ContexteAvecCompteurs = ContexteAvecCompteurs;
+    c.CompteursPlace = [](uint32_t place) {
+        TCompteursPlace r;
+        if (!ContexteAvecCompteurs())
+            return r;
+        const ContexteCours& x = ContexteCoursCourant();
+        r.N1 = CaseDePaire(x.OccupationContexte, 0, place) & CaseAnnuelle::Valeur;
+        r.N2 = CaseDePaire(x.OccupationContexte, 1, place) & CaseAnnuelle::Valeur;
+        r.E1 = CaseDePaire(x.OccupationPlaces, 0, place);
+        r.E2 = CaseDePaire(x.OccupationPlaces, 1, place);
+        // A base without fortnights has one half: its count takes the whole cell.
+        r.Fusionnes = InfosBase().SemainesQ2.EstVide();
+        return r;
     };
 }

@@ -12,6 +12,20 @@
 #include <utility>
 #include <vector>
 
+// Why the weekly timetable will not rearrange a course for a replacement without the user's word: what
+// stands at the place over the weeks concerned.
+struct TRefusPoseSubstitut {
+    bool JourFerie = false;
+    bool CoursClotures = false;
+    bool GroupeSallesSature = false;
+    bool RessourceAbsente = false;
+    bool CoursNormauxAAnnuler = false;
+    bool SubstitutsASupprimer = false;
+    bool RemplacementNecessaire = false;
+    uint32_t Place = 0;
+    TypeDomaineHebdomadaire Semaines{};
+};
+
 struct CrochetsCommandesGrille {
     // The course list's selection follows the grid's selected courses; after a placement the list is
     // sorted again and redrawn.
@@ -30,9 +44,10 @@ struct CrochetsCommandesGrille {
     std::function<uint8_t(uint32_t cours, uint8_t demi)> AlternanceCours;
     VOK_ATTEND(AlternanceCours, "courses/ui/", "les listes et fiches de cours");
     // The weekly timetable rearranges a course over the weeks at the place and length, for a replacement;
-    // an empty text when done, else the reason given.
+    // an empty text when done, else the reason given. Unforced, a rearrangement that needs the user's word
+    // fills `refus` (when given) and answers its text.
     std::function<std::string(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
-                              uint32_t duree, bool forcer)>
+                              uint32_t duree, bool forcer, TRefusPoseSubstitut* refus)>
         AmenagerSubstitution;
     VOK_ATTEND(AmenagerSubstitution, "absences/", "les absences et remplacements");
     // The councils' confirmation with check boxes: its title line, message, question title and question,
@@ -55,10 +70,14 @@ struct CrochetsCommandesGrille {
     std::function<bool(const std::string& titre, const std::string& message, const std::string& libelleCase,
                        bool& coche)>
         ConfirmerAvecTitreEtCase;
+    // The confirmation with two check boxes under a title; their states given and read back; true on yes.
+    std::function<bool(const std::string& titre, const std::string& message, const std::string& libelle1,
+                       bool& coche1, const std::string& libelle2, bool& coche2)>
+        ConfirmerAvecDeuxCases;
 };
 VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
              VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
-             ConfirmerAvecTitreEtCase, CalculerComplices, ApercuFicheCours);
+             ConfirmerAvecTitreEtCase, CalculerComplices, ApercuFicheCours, ConfirmerAvecDeuxCases);
 CrochetsCommandesGrille& CrochetsDesCommandesGrille();
 
 // The options the commands read, for the whole run.
@@ -69,5 +88,12 @@ struct TOptionsCommandesGrille {
     bool MessagesDeConfirmation = true;
     // Alt-click on the selected course starts a swap.
     bool PlacementAltClic = true;
+    // A replacement may not cancel the normal courses in its way.
+    bool InterdireAnnulationCoursGenants = false;
 };
 TOptionsCommandesGrille& OptionsCommandesGrille();
+
+// Whether a rearrangement for a replacement may go on despite the refusal: 0 no, 1 yes, 2 yes and the
+// students added (mode 1 only, its "ajouter" box ticked). The refusals that stop it are told under the
+// title; with mode 0 a yes-or-no question, with mode 1 a question with two check boxes.
+int32_t ConfirmerPoseSubstitut(const TRefusPoseSubstitut& refus, int32_t mode, const std::string& titre);

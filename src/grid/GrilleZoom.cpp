@@ -1211,6 +1211,23 @@ void InscrireGrilleZoom()
         return DemanderConfirmationAvecTitreEtCase(QString::fromStdString(titre), QString::fromStdString(message),
                                                    QString::fromStdString(libelleCase), true, coche) == 6;
     };
+    CrochetsDesCommandesGrille().ConfirmerAvecDeuxCases = [](const std::string& titre, const std::string& message,
+                                                             const std::string& libelle1, bool& coche1,
+                                                             const std::string& libelle2, bool& coche2) {
+        const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
+        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, skin ? skin() : nullptr);
+        boite.SetTitreMessage(QString::fromStdString(titre));
+        boite.SetMessage(QString::fromStdString(message));
+        const QString nom1 = QStringLiteral("supprimer"), nom2 = QStringLiteral("ajouter");
+        boite.AjouterCaseACocher(QString::fromStdString(libelle1), 0, nom1, -1, coche1, nullptr);
+        boite.AjouterCaseACocher(QString::fromStdString(libelle2), 0, nom2, -1, coche2, nullptr);
+        boite.Executer();
+        if (ResultatModal(boite.BoutonPresse()) != 6)
+            return false;
+        coche1 = boite.CaseCochee(nom1);
+        coche2 = boite.CaseCochee(nom2);
+        return true;
+    };
 }
 
 bool TCustomGrilleZoom::CoursSelectionneGrille(uint32_t cours) const

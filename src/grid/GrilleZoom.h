@@ -125,14 +125,15 @@ struct CrochetsPlacementGrille {
     VOK_ATTEND(ElargirCoursAbsences, "absences/", "les absences et remplacements");
     // The counters of the selected courses at a place.
     std::function<TCompteursPlace(uint32_t place)> CompteursPlace;
-    VOK_A_CABLER(CompteursPlace, "l'adaptateur de la grille vers le contexte de cours");
+    // The course context keeps counters (it counted when it was prepared).
+    std::function<bool()> ContexteAvecCompteurs;
     // The day of the place in the week is a public holiday for the class absences grid.
     std::function<bool(uint32_t place, int32_t semaine)> PlaceEstJourFerie;
     VOK_ATTEND(PlaceEstJourFerie, "absences/", "les absences et remplacements");
 };
 VOK_CROCHETS(CrochetsPlacementGrille, OccupationAnnuelle, FlagsOccupationRessource, DiagnosticsALaPlace,
              DiagnosticsRemplacementALaPlace, SemainesEnregistrees, ActualiserFenetreCoursNonPlaces,
-             ElargirCoursAbsences, CompteursPlace, PlaceEstJourFerie);
+             ElargirCoursAbsences, CompteursPlace, ContexteAvecCompteurs, PlaceEstJourFerie);
 CrochetsPlacementGrille& CrochetsDePlacementGrille();
 
 // The state colours the cells take, darker with the colour-accessibility option.
@@ -429,6 +430,9 @@ public:
     bool PlacerEtAmenagerPermis();
     virtual void ChangerDuree();
     virtual void ChangerFrequence();
+    // The class absences grid's rearrangement of the selected course for a replacement at the place and
+    // length: a refusal that needs the user's word is asked, and on yes the rearrangement is forced.
+    void AmenagerSubstitution(uint32_t place, uint32_t duree);
     // The key of the plain placement question.
     std::string CleConfirmation() const;
 
@@ -497,6 +501,10 @@ void MettreAJourCoursDansLesGrilles(uint32_t cours, bool place);
 // The grid of the place-and-arrange command: the grid window's current pane, else the occupation
 // planning's grid; null when neither is shown.
 TGrilleZoom* GrillePlacerEtAmenager();
+// The calendar the place-and-arrange command checks the course against: the grid's, or, with two
+// calendars and a domain short of the whole year, the one the active period belongs to (the first
+// when it belongs to both).
+uint32_t CalendrierPlacerEtAmenager(uint32_t calendrierGrille, const TypeDomaineHebdomadaire& domaine);
 // The Placement menu's place and arrange: the course form hidden, the refusals of the grid shown (none
 // without one), then the window.
 void PlacerEtAmenager(const std::function<void()>& ouvrirFenetre);

@@ -5,6 +5,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
@@ -17,6 +18,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
 #include "model/courses/CoursPartageantRessources.h"
+#include "model/courses/FamilleCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -181,7 +183,24 @@ std::vector<uint32_t> CoursARetirer(uint32_t cours, uint32_t place, uint32_t dur
     return r;
 }
 
+// A father one of whose resources none of its sessions uses is placed all the same, with a warning.
+void AvertirSiPereMalUtilise(const TCours& c)
+{
+    if (c.Parente == ParenteCours::Pere && (c.InfosCours & C_BitRessourceInutilisee) != 0)
+        InformerGz(TrGz("WinGrillCoursPereMalUtilise"), "");
+}
+
 } // namespace
+
+uint32_t CalendrierPlacerEtAmenager(uint32_t calendrierGrille, const TypeDomaineHebdomadaire& domaine)
+{
+    if (NombreCalendriers() < 2 || DomaineToutesSemaines(domaine))
+        return calendrierGrille;
+    const uint32_t premier = CalendrierDuRang(1), second = CalendrierDuRang(2);
+    const uint32_t periode = PeriodeChoisie();
+    return second != 0 && PeriodeDansCalendrier(periode, second) && !PeriodeDansCalendrier(periode, premier) ? second
+                                                                                                             : premier;
+}
 
 std::string TGrilleZoom::CleConfirmation() const
 {
@@ -211,12 +230,7 @@ void TGrilleZoom::PlacerCours()
 
     // 1. The class absences grid rearranges the course for a replacement.
     if (GenreContexteCours() == 3) {
-        const std::string erreur = crochets.AmenagerSubstitution
-                                       ? crochets.AmenagerSubstitution(cours, SemainesGrille(), bloc->Place,
-                                                                       bloc->Duree, false)
-                                       : TrGz("WinGrillAmenagementIndisponible");
-        if (!erreur.empty())
-            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + erreur, TrGz("WinGrillAmenagementVOKImpossible"));
+        AmenagerSubstitution(bloc->Place, bloc->Duree);
         return;
     }
     // 2. Locked courses stay unless the option lets them move.
@@ -273,6 +287,8 @@ void TGrilleZoom::PlacerCours()
         refuserPresence("WinGrillPresenceCoursClotures");
         return;
     }
+    // 9.
+    AvertirSiPereMalUtilise(*c);
     // 10. What the overlap analyser finds at the place, and the courses to take off. Without an
     // evaluation the place is analysed all the same: nobody is taken off unwarned.
     bool avecT = false;
@@ -425,6 +441,109 @@ void TGrilleZoom::PlacerCours()
     });
 }
 
+// ---- Rearranging for a replacement
+
+void TGrilleZoom::AmenagerSubstitution(uint32_t place, uint32_t duree)
+{
+    const auto& amenager = CrochetsDesCommandesGrille().AmenagerSubstitution;
+    const uint32_t cours = FCoursCourant;
+    std::string erreur;
+    if (!amenager) {
+        erreur = TrGz("WinGrillAmenagementIndisponible");
+    } else {
+        TRefusPoseSubstitut refus;
+        refus.Place = place;
+        erreur = amenager(cours, SemainesGrille(), place, duree, false, &refus);
+        const bool refuse = !erreur.empty() && (refus.JourFerie || refus.CoursClotures || refus.GroupeSallesSature ||
+                                     refus.RessourceAbsente || refus.CoursNormauxAAnnuler || refus.SubstitutsASupprimer ||
+                                     refus.RemplacementNecessaire);
+        if (refuse) {
+            if (ConfirmerPoseSubstitut(refus, 0, "") == 1) {
+                erreur = amenager(cours, SemainesGrille(), place, duree, true, nullptr);
+            } else {
+                MasquerSelectionDansLesGrilles();
+                MasquerSelection();
+                return;
+            }
+        }
+    }
+    if (!erreur.empty())
+        InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + erreur, TrGz("WinGrillAmenagementVOKImpossible"));
+}
+
+namespace {
+
+// The date (day and month) of the place's day in the week.
+std::string DateDePlaceGz(uint32_t place, int32_t semaine)
+{
+    const TypeInfosBase& infos = InfosBase();
+    const uint32_t jour = place / PlacesJourGz();
+    // The grid's days are the open days of the week; a base that names none counts them from its first.
+    int32_t rang = std::find(infos.JoursOuvres.begin(), infos.JoursOuvres.end(), true) == infos.JoursOuvres.end()
+                       ? int32_t(jour)
+                       : -1;
+    for (uint32_t j = 0, n = 0; rang < 0 && j < 7; ++j)
+        if (infos.JoursOuvres[j] && n++ == jour)
+            rang = int32_t(j);
+    if (rang < 0 || rang > 6 || semaine < 1)
+        return {};
+    return FormatDateTime("dd/mm", infos.DateDebutAnnee + 7.0 * (semaine - 1) + rang);
+}
+
+} // namespace
+
+int32_t ConfirmerPoseSubstitut(const TRefusPoseSubstitut& refus, int32_t mode, const std::string& titre)
+{
+    // What stops the rearrangement, by priority.
+    if (refus.JourFerie) {
+        InformerGz(TrGz("WinGrillPlacementImpossibleSurJourFerie"), titre);
+        return 0;
+    }
+    if (refus.CoursClotures) {
+        InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + TrGz("WinGrillPresenceCoursClotures"), titre);
+        return 0;
+    }
+    if (refus.GroupeSallesSature) {
+        InformerGz(TrGz("WinGrillPlacementImpossibleCarSaturationGroupeSalles"), titre);
+        return 0;
+    }
+    if (refus.RessourceAbsente) {
+        InformerGz(TrGz("WinGrillPlacementImpossibleRessourceAbsente"), titre);
+        return 0;
+    }
+    if (refus.CoursNormauxAAnnuler && OptionsCommandesGrille().InterdireAnnulationCoursGenants) {
+        InformerGz(TrGz("WinGrillPlacementImpossibleCoursNormaux"), titre);
+        return 0;
+    }
+    if (!refus.RemplacementNecessaire)
+        return 0;
+    if (mode == 0) {
+        std::string texte;
+        if (refus.SubstitutsASupprimer)
+            texte = TrGz(refus.CoursNormauxAAnnuler ? "WinGrillCoursNormauxAnnulesSubstitutsSupprimes"
+                                                     : "WinGrillSubstitutsSerontSupprimes");
+        else if (refus.CoursNormauxAAnnuler) {
+            texte = TrGz("WinGrillCoursNormauxDuXXSerontAnnules");
+            const std::string date = DateDePlaceGz(refus.Place, TMethodesDomaine::PremiereSemaine(refus.Semaines));
+            if (const size_t i = texte.find("%s"); i != std::string::npos)
+                texte.replace(i, 2, date);
+        } else
+            texte = TrGz("WinGrillCoursNormauxSerontAnnules");
+        return OuiNonGz(texte, TrGz("WinGrillConfirmationPlacementSubstitut")) ? 1 : 0;
+    }
+    // The replacing teacher already teaches there: the course cancelled or its students added.
+    const bool seance = refus.SubstitutsASupprimer;
+    bool supprimer = false, ajouter = false;
+    const auto& confirmer = CrochetsDesCommandesGrille().ConfirmerAvecDeuxCases;
+    if (!confirmer ||
+        !confirmer(TrGz("WinGrillConfirmationPlacementSubstitutAvecChoix"),
+                   TrGz(seance ? "WinGrillRemplacantDejaSeance" : "WinGrillRemplacantDejaCours"),
+                   TrGz(seance ? "WinGrillEnSupprimantSubstitut" : "WinGrillEnAnnulantCours"), supprimer,
+                   TrGz(seance ? "EnAjoutantElevesDansSubstitut" : "EnAjoutantElevesDansCours"), ajouter))
+        return 0;
+    return ajouter ? 2 : 1;
+}
+
 // ---- Length and half
 
 void TGrilleZoom::ChangerDuree()
@@ -437,13 +556,8 @@ void TGrilleZoom::ChangerDuree()
     const auto& crochets = CrochetsDesCommandesGrille();
     if (GenreContexteCours() == 3) {
         MettreAJourCoursDansLesGrilles(cours, false);
-        const std::string erreur = crochets.AmenagerSubstitution
-                                       ? crochets.AmenagerSubstitution(cours, SemainesGrille(), bloc->Place,
-                                                                       bloc->Duree, false)
-                                       : TrGz("WinGrillAmenagementIndisponible");
+        AmenagerSubstitution(bloc->Place, bloc->Duree);
         MettreAJourCoursDansLesGrilles(cours, true);
-        if (!erreur.empty())
-            InformerGz(TrGz("WinGrillModificationImpossible") + FinLigneGz + erreur, TrGz("WinGrillAmenagementVOKImpossible"));
         return;
     }
     if (Calendrier() != CalendrierSansLibelle() && Calendrier() != c->Calendrier) {
@@ -706,8 +820,9 @@ bool TGrilleZoom::PlacerEtAmenagerPermis()
     const TypeDomaineHebdomadaire w = SemainesEffectivesCoursCourant(domaine, false, true) & domaine;
     const TypeDomaineHebdomadaire g = w & SemainesDuDemiGz(a);
     const bool annee = DomaineToutesSemaines(domaine);
-    const std::vector<std::string> actives = annee ? std::vector<std::string>{} : PeriodesCalendrierGz(Calendrier(), domaine, false);
-    if (CalendrierRefuse(Calendrier(), *c) || SemainesRefusees(w, g, annee, actives))
+    const uint32_t calendrier = CalendrierPlacerEtAmenager(Calendrier(), domaine);
+    const std::vector<std::string> actives = annee ? std::vector<std::string>{} : PeriodesCalendrierGz(calendrier, domaine, false);
+    if (CalendrierRefuse(calendrier, *c) || SemainesRefusees(w, g, annee, actives))
         return false;
     // Locked courses hold the place while the option protects them.
     const TDiagnostics* store = DiagnosticsPlacement();
@@ -717,6 +832,7 @@ bool TGrilleZoom::PlacerEtAmenagerPermis()
         InformerGz(TrGz("WinGrillPresenceCoursVerrCettePlageHoraire"), TrGz("WinGrillModificationImpossible"));
         return false;
     }
+    AvertirSiPereMalUtilise(*c);
     return true;
 }
 

@@ -600,7 +600,8 @@ void TGrilleZoom::SuivreModesVoletPrincipal()
     const auto& fenetre = CrochetsDeFenetreGrilleZoom();
     const uint8_t genre = fenetre.GenreAffichage ? fenetre.GenreAffichage() : 0;
     // The course list's counts, when its context keeps them.
-    if (genre == 7 && CrochetsDePlacementGrille().CompteursPlace)
+    const auto& compteurs = CrochetsDePlacementGrille().ContexteAvecCompteurs;
+    if (genre == 7 && compteurs && compteurs())
         FixerModeComptes(true);
     // The occupation radio buttons of a room of several occurrences in the rooms display.
     principal->AfficherBoutonsOccupation(genre == 6 && principal->TypeGrille() == TypeGrille::Salle &&

@@ -1,6 +1,7 @@
 #include "GrilleDeTest.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
+#include "model/courses/WinRubri.h"
 #include "placement/OccupationAnnuelle.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/WinAffichage.h"
@@ -79,6 +80,48 @@ TEST_F(AdaptateurPlacementGrilleTest, TheOccupationModePaintsTheUnavailablePlace
     EXPECT_EQ(couleur(0), CouleurCaseRougeFoncee());
     EXPECT_EQ(couleur(1), CouleurCaseRougeFoncee());
     EXPECT_NE(couleur(4), CouleurCaseRougeFoncee());
+}
+
+// The counts mode reads the shared course context. A course without a possible place makes it count: per
+// place, the resources of the set that are unavailable there (the first teacher at places 0-1, both halves)
+// and what the courses they hold overflow (c1 at 2-3, c2 at 9, c9 at 30).
+TEST_F(AdaptateurPlacementGrilleTest, TheCountsOfACourseWithoutAPossiblePlaceComeFromTheCourseContext)
+{
+    const CrochetsPlacementGrille& c = CrochetsDePlacementGrille();
+    ASSERT_TRUE(c.CompteursPlace);
+    ASSERT_TRUE(c.ContexteAvecCompteurs);
+    struct Vidage {
+        ~Vidage() { ViderContexteCours(ContexteCoursCourant()); }
+    } vidage;
+    ContexteCours& x = ContexteCoursCourant();
+    ViderContexteCours(x);
+    EXPECT_FALSE(c.ContexteAvecCompteurs());
+    EXPECT_EQ(c.CompteursPlace(0).N1, 0u);
+
+    const uint32_t cours = Cours(1, {{GProf, prof1}});
+    RemplirContexteRessourcesCours(cours, true, x, S::Toutes());
+    ASSERT_TRUE(c.ContexteAvecCompteurs());
+    struct Cas {
+        uint32_t Place, N1, N2, E1, E2;
+    } cas[] = {{0, 1, 1, 0, 0}, {1, 1, 1, 0, 0}, {2, 0, 0, 1, 1}, {3, 0, 0, 1, 1},
+               {4, 0, 0, 0, 0}, {9, 0, 0, 1, 1}, {30, 0, 0, 1, 1}};
+    for (const Cas& k : cas) {
+        const TCompteursPlace t = c.CompteursPlace(k.Place);
+        EXPECT_EQ(t.N1, k.N1) << k.Place;
+        EXPECT_EQ(t.N2, k.N2) << k.Place;
+        EXPECT_EQ(ValeurCase(t.E1), k.E1) << k.Place;
+        EXPECT_EQ(ValeurCase(t.E2), k.E2) << k.Place;
+        EXPECT_FALSE(t.Fusionnes) << "la base a des quinzaines";
+    }
+    // Past the week nothing is counted.
+    EXPECT_EQ(c.CompteursPlace(uint32_t(InfosBase().NombrePlacesParSemaine) + 1).E1, 0u);
+
+    // A placed course does not count.
+    Placer(cours, 5, S::Toutes());
+    ViderContexteCours(x);
+    RemplirContexteRessourcesCours(cours, true, x, S::Toutes());
+    EXPECT_FALSE(c.ContexteAvecCompteurs());
+    EXPECT_EQ(c.CompteursPlace(0).N1, 0u);
 }
 
 } // namespace

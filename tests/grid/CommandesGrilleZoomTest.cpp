@@ -1,5 +1,6 @@
 #include "GrilleDeTest.h"
 #include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinBouton.h"
 #include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
@@ -7,7 +8,11 @@
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
 #include "grid/JourneeRessource.h"
+#include "datafile/CadreTables.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/FamilleCours.h"
+#include "model/records/Domaines.h"
 #include "model/records/Calendriers.h"
 #include "placement/Diagnostics.h"
 #include "support/EcoleCalcul.h"
@@ -257,6 +262,210 @@ TEST_F(CommandesGrille, PlaceAndArrangeRefusesBeforeItsWindow)
     PlacerEtAmenager([&] { ouverte = true; });
     EXPECT_TRUE(ouverte);
     EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// With two calendars, place and arrange checks the course against the calendar of the active period when
+// the domain falls short of the year; with one, against the grid's.
+TEST_F(CommandesGrille, PlaceAndArrangeChecksTheCourseAgainstTheActivePeriodsCalendar)
+{
+    MessagesEnregistres messages(ResultatMessage::Non);
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t trimestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerPeriode("Trimestre 1", S::DeA(1, 13), trimestres));
+    const uint32_t t1 = PeriodeCourante();
+    Installer(PeriodeChoisie(), t1);
+    Installer(SemainesCourantes(), S::DeA(1, 13));
+    Modifier(libre, [&](TCours& c) { c.Calendrier = trimestres; });
+    const std::string refus = "Modification impossible.|Calendrier du cours : Trimestres";
+    auto essayer = [&] {
+        messages.Effacer();
+        grille->Deselectionner();
+        Selectionner(libre);
+        Selection().Place = 12;
+        return grille->PlacerEtAmenagerPermis();
+    };
+    // One calendar: the grid's default one lets every course through.
+    EXPECT_EQ(CalendrierPlacerEtAmenager(CalendrierSansLibelle(), S::DeA(1, 13)), CalendrierSansLibelle());
+    essayer();
+    EXPECT_FALSE(messages.Contient("Calendrier du cours"));
+
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 2));
+    const uint32_t semestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerPeriode("Semestre 1", S::DeA(1, 26), semestres));
+    const uint32_t s1 = PeriodeCourante();
+    struct Cas {
+        uint32_t Periode;
+        S Domaine;
+        uint32_t Calendrier;
+    } cas[] = {{t1, S::DeA(1, 13), trimestres}, {s1, S::DeA(1, 26), semestres}, {s1, S::Toutes(), CalendrierSansLibelle()}};
+    for (const Cas& k : cas) {
+        PeriodeChoisie() = k.Periode;
+        EXPECT_EQ(CalendrierPlacerEtAmenager(CalendrierSansLibelle(), k.Domaine), k.Calendrier);
+    }
+    // The second calendar's period is active: the first calendar's course is refused, nothing changes.
+    PeriodeChoisie() = s1;
+    SemainesCourantes() = S::DeA(1, 26);
+    const std::string avant = Cliche();
+    EXPECT_FALSE(essayer());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Textes().front(), refus + "\r\nCalendrier de la période active : Semestres");
+    EXPECT_EQ(Cliche(), avant);
+    // Its own calendar's period: no calendar refusal.
+    PeriodeChoisie() = t1;
+    SemainesCourantes() = S::DeA(1, 13);
+    essayer();
+    EXPECT_FALSE(messages.Contient("Calendrier du cours"));
+}
+
+// A father one of whose resources no session uses is placed all the same, after a warning; place and
+// arrange warns too and lets its window open. A father without the mark is not warned about.
+TEST_F(CommandesGrille, AMisusedFatherIsWarnedAboutAndPlacedAllTheSame)
+{
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    const std::string avertissement = TraduireCle("WinGrillCoursPereMalUtilise");
+    ASSERT_NE(avertissement, "WinGrillCoursPereMalUtilise");
+    Modifier(pere, [](TCours& c) { c.InfosCours = uint16_t(c.InfosCours | C_BitRessourceInutilisee); });
+    Selectionner(pere);
+    ASSERT_TRUE(Selection().EstVisible());
+    Selection().Place = 12;
+    Selection().Semaine = PeriodeCours::SemaineAB;
+    EXPECT_TRUE(grille->PlacerEtAmenagerPermis());
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{avertissement});
+
+    messages.Effacer();
+    grille->PlacerCours();
+    ASSERT_GE(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Textes().front(), avertissement);
+    EXPECT_EQ(messages.Recus[1].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non) << "la question suit";
+    EXPECT_EQ(Lire(pere).Place, 12u);
+    EXPECT_TRUE(ToutesBasesModifiees);
+
+    grille->Deselectionner();
+    Modifier(pere, [](TCours& c) { c.InfosCours = uint16_t(c.InfosCours & ~C_BitRessourceInutilisee); });
+    Selectionner(pere);
+    messages.Effacer();
+    EXPECT_TRUE(grille->PlacerEtAmenagerPermis());
+    EXPECT_FALSE(messages.Contient(avertissement));
+}
+
+// A rearrangement for a replacement that needs the user's word: the refusals that stop it, by priority,
+// are told and answer 0; a replacement needed asks yes or no with the text its facts choose (1 on yes).
+TEST_F(CommandesGrille, ConfirmingAReplacementTellsTheRefusalsByPriority)
+{
+    using R = TRefusPoseSubstitut;
+    const auto refus = [](const std::function<void(R&)>& f) {
+        R r;
+        r.RemplacementNecessaire = true;
+        r.Place = 9; // Tuesday
+        r.Semaines = S::DeA(3, 4);
+        f(r);
+        return r;
+    };
+    struct Cas {
+        const char* Quoi;
+        R Refus;
+        bool Interdire;
+        int32_t Reponse;
+        std::string Texte; // empty: nothing asked
+    };
+    const std::string question = "Placement du remplacement|";
+    const std::vector<Cas> cas = {
+        {"férié d'abord", refus([](R& r) { r.JourFerie = r.CoursClotures = r.GroupeSallesSature = true; }), false, 0,
+         "Placement impossible sur un jour férié."},
+        {"clôturés", refus([](R& r) { r.CoursClotures = r.GroupeSallesSature = r.RessourceAbsente = true; }), false, 0,
+         "Modification impossible.\r\nDes cours clôturés occupent cette place."},
+        {"salles", refus([](R& r) { r.GroupeSallesSature = r.RessourceAbsente = true; }), false, 0,
+         "Placement impossible car le groupe de salles est saturé."},
+        {"absent", refus([](R& r) { r.RessourceAbsente = r.CoursNormauxAAnnuler = true; }), false, 0,
+         "Placement impossible\u00a0: une ressource du cours est absente."},
+        {"cours normaux sans annulation permise", refus([](R& r) { r.CoursNormauxAAnnuler = true; }), true, 0,
+         "Placement impossible\u00a0: des cours normaux occupent cette place et leur annulation n’est pas autorisée."},
+        {"cours normaux du jour", refus([](R& r) { r.CoursNormauxAAnnuler = true; }), false, 1,
+         question + "Les cours normaux du 18/09 seront annulés. Confirmez-vous le placement\u00a0?"},
+        {"cours et remplacements", refus([](R& r) { r.CoursNormauxAAnnuler = r.SubstitutsASupprimer = true; }), false, 1,
+         question + "Des cours normaux seront annulés et des remplacements supprimés. Confirmez-vous le placement\u00a0?"},
+        {"remplacements", refus([](R& r) { r.SubstitutsASupprimer = true; }), true, 1,
+         question + "Des remplacements seront supprimés. Confirmez-vous le placement\u00a0?"},
+        {"remplacement seul", refus([](R&) {}), false, 1,
+         question + "Des cours normaux seront annulés. Confirmez-vous le placement\u00a0?"},
+        {"rien à demander", R{}, false, 0, ""},
+    };
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        OptionsCommandesGrille().InterdireAnnulationCoursGenants = c.Interdire;
+        messages.Effacer();
+        EXPECT_EQ(ConfirmerPoseSubstitut(c.Refus, 0, ""), c.Reponse);
+        EXPECT_EQ(messages.Textes(), c.Texte.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Texte});
+    }
+    // No to the question answers 0.
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    EXPECT_EQ(ConfirmerPoseSubstitut(refus([](R&) {}), 0, ""), 0);
+
+    // Mode 1: the box with two check boxes; "ajouter" ticked answers 2, yes alone 1, no 0.
+    struct Choix {
+        bool Oui, Ajouter;
+        int32_t Reponse;
+    } choix[] = {{true, true, 2}, {true, false, 1}, {false, true, 0}};
+    for (const Choix& k : choix) {
+        int32_t reponse = -1;
+        QString titre;
+        const int modales = RepondreAuxModales(
+            [&] { reponse = ConfirmerPoseSubstitut(refus([](R& r) { r.CoursNormauxAAnnuler = true; }), 1, ""); },
+            [&](QWidget& modale) {
+                auto& boite = dynamic_cast<TQxConfirmationNCheckBox&>(modale);
+                titre = boite.TitreMessage();
+                if (k.Ajouter)
+                    boite.SetCaseCochee(QStringLiteral("ajouter"), true);
+                QTest::mouseClick(boite.Bouton(k.Oui ? QxBYes : QxBNo), Qt::LeftButton, {}, QPoint(10, 10));
+            });
+        EXPECT_EQ(modales, 1);
+        EXPECT_EQ(titre, QStringLiteral("Placement du remplacement"));
+        EXPECT_EQ(reponse, k.Reponse);
+    }
+}
+
+// The class absences grid's rearrangement asks the weekly timetable (a recording stand-in: absences are not
+// built) unforced; a refusal that needs the user's word is asked, and forced on yes; its error is told.
+TEST_F(CommandesGrille, ARearrangementRefusedForConfirmationIsForcedOnYes)
+{
+    struct Appel {
+        uint32_t Place, Duree;
+        bool Forcer;
+    };
+    std::vector<Appel> appels;
+    std::string erreurForcee;
+    Installer(CrochetsDesCommandesGrille().AmenagerSubstitution,
+              [&](uint32_t, const TypeDomaineHebdomadaire&, uint32_t place, uint32_t duree, bool forcer,
+                  TRefusPoseSubstitut* refus) -> std::string {
+                  appels.push_back({place, duree, forcer});
+                  if (forcer)
+                      return erreurForcee;
+                  refus->RemplacementNecessaire = true;
+                  return "refus";
+              });
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    Selectionner(c9);
+    grille->AmenagerSubstitution(12, 2);
+    ASSERT_EQ(appels.size(), 2u);
+    EXPECT_FALSE(appels[0].Forcer);
+    EXPECT_TRUE(appels[1].Forcer);
+    EXPECT_EQ(appels[1].Place, 12u);
+    EXPECT_EQ(appels[1].Duree, 2u);
+    EXPECT_EQ(messages.Nombre(), 1u);
+
+    erreurForcee = "salle introuvable";
+    appels.clear();
+    messages.Effacer();
+    grille->AmenagerSubstitution(12, 2);
+    EXPECT_EQ(messages.Textes().back(), "Aménagement impossible|Modification impossible.\r\nsalle introuvable");
+
+    // No: nothing forced, the selection hidden.
+    appels.clear();
+    messages.ReponseParDefaut = ResultatMessage::Non;
+    grille->AmenagerSubstitution(12, 2);
+    EXPECT_EQ(appels.size(), 1u);
+    EXPECT_FALSE(Selection().EstVisible());
 }
 
 TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)

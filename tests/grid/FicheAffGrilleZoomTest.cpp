@@ -19,6 +19,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "model/records/Professeurs.h"
@@ -382,6 +383,24 @@ TEST_F(FicheAffGrilleZoomTest, AClickKeepsTheMainPanesModesInStep)
     ASSERT_NE(g2.BlocDuCours(c1), nullptr);
     g2.SelectionnerBloc(g2.BlocDuCours(c1), c1, Qt::NoModifier);
     EXPECT_FALSE(g1.ModeComptes());
+}
+
+// In the courses display a click in the main pane sets the counts mode only when the shared course context
+// keeps counters: here for a course without a possible place.
+TEST_F(FicheAffGrilleZoomTest, InTheCoursesDisplayTheMainPaneCountsWhenTheCourseContextDoes)
+{
+    struct Vidage {
+        ~Vidage() { ViderContexteCours(ContexteCoursCourant()); }
+    } vidage;
+    genreAffichage = 7;
+    Entrer(GClasse, classe1);
+    TGrilleZoom& g1 = *Volet(1).Grille();
+    ViderContexteCours(ContexteCoursCourant());
+    g1.SuivreModesVoletPrincipal();
+    EXPECT_FALSE(g1.ModeComptes());
+    RemplirContexteRessourcesCours(c3, true, ContexteCoursCourant(), S::Toutes());
+    g1.SuivreModesVoletPrincipal();
+    EXPECT_TRUE(g1.ModeComptes());
 }
 
 // A course chosen from outside shows the timetable over its weeks: the courses outside them leave every

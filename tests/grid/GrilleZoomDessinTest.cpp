@@ -39,8 +39,8 @@ std::string Hex(TColor c)
 
 // Injects chosen cells into the grid's placement hooks: every combination of occupancy flags, diagnostic
 // kinds and counters the drawing tells apart, which no school of the fixtures holds at once, and the count
-// of occupancy reads. The real adapter over the placement is tested in AdaptateurPlacementGrilleTest; the
-// course counters and recorded weeks stand for units not built.
+// of occupancy reads. The real adapter over the placement and the course context is tested in
+// AdaptateurPlacementGrilleTest; the recorded weeks stand for a reading not wired yet.
 class FauxPlacement {
 public:
     std::map<uint32_t, uint32_t> A, B;
