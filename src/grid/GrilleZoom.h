@@ -68,9 +68,17 @@ struct CrochetsGrilleZoom {
     std::function<std::shared_ptr<ICreationBlocManuelle>(TCustomGrille& grille, bool substitutions)>
         CreationBlocManuelleCours;
     VOK_ATTEND(CreationBlocManuelleCours, "courses/ui/", "les listes et fiches de cours");
+    // The updated-course sheet of the class absences grid: its current course, shown with the selected
+    // courses over the weeks.
+    std::function<void(uint32_t cours, const std::vector<uint32_t>& selection, const TypeDomaineHebdomadaire& semaines)>
+        ActualiserFicheCoursActualisee;
+    VOK_ATTEND(ActualiserFicheCoursActualisee, "absences/", "les absences et remplacements");
+    // The course the substitution relation links to a course (0 for none).
+    std::function<uint32_t(uint32_t cours)> CoursLieParSubstitution;
+    VOK_ATTEND(CoursLieParSubstitution, "absences/", "les absences et remplacements");
 };
 VOK_CROCHETS(CrochetsGrilleZoom, GenreCourant, RessourceCourante, ApresMiseAJourVolets, ApresMiseAJourPlanning,
-             AccessibiliteCouleur, CreationBlocManuelleCours);
+             AccessibiliteCouleur, CreationBlocManuelleCours, ActualiserFicheCoursActualisee, CoursLieParSubstitution);
 CrochetsGrilleZoom& CrochetsDeGrilleZoom();
 
 // An occupancy cell of the placement: a value in the low 24 bits (several different courses:
@@ -374,6 +382,21 @@ public:
     // The selection of a course from outside (the course lists, the weekly timetable); the course is
     // searched in the grid, the course-missing event given the chance to show it.
     void SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+
+    // ---- Work left to after the current event
+    // The selection block's shape repainted, when it shows.
+    void SignalerRedessinBloc();
+    // The displays refreshed; one request pending at most.
+    void SignalerActualisation();
+    // In the class absences grid: the course's block selected and the updated-course sheet following it;
+    // one course pending at most, the last asked replacing another.
+    void SignalerCoursActualise(uint32_t cours);
+    // What other units tell the grid: a course changed (the displays, then the course); the displays only;
+    // a course gone from the context and another to follow (the course the substitution relation links to
+    // the first when the other is missing or no substitute, cancellation or study hall).
+    void NotifierCoursActualise(uint32_t cours);
+    void NotifierActualisation();
+    void NotifierCoursRemplace(uint32_t cours, uint32_t autre);
     std::function<void(QObject* sender, uint32_t cours)> SurCoursAbsent;
     void Deselectionner();
     // The swap: the partners of the course searched and selected in every pane; the courses that could
@@ -454,6 +477,9 @@ protected:
 
 private:
     std::vector<std::pair<uint32_t, uint64_t>> FComplices;
+    bool FRedessinBlocEnAttente = false;
+    bool FActualisationEnAttente = false;
+    uint32_t FCoursActualiseEnAttente = 0;
 
     // Marks (or unmarks) the blocks of the hindering courses in this grid, or in every pane.
     void MarquerComplices(bool marquer, bool tousVolets);

@@ -320,6 +320,7 @@ void TGrilleZoom::MarquerComplices(bool marquer, bool tousVolets)
         else
             g->RafraichirBlocsCours(cours);
         g->ZoneDessin()->update();
+        g->SignalerRedessinBloc();
     }
 }
 
@@ -719,4 +720,88 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadair
 void TGrilleZoom::CoursDuBlocClique(TBloc* bloc, uint32_t cours, uint32_t etat)
 {
     SelectionnerBloc(bloc, cours, Qt::KeyboardModifiers::fromInt(static_cast<int>(etat)));
+}
+
+// ---- Work left to after the current event
+
+void TGrilleZoom::SignalerRedessinBloc()
+{
+    if (FRedessinBlocEnAttente)
+        return;
+    FRedessinBlocEnAttente = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FRedessinBlocEnAttente = false;
+            if (BlocSelection()->EstVisible())
+                BlocSelection()->Forme()->update();
+        },
+        Qt::QueuedConnection);
+}
+
+void TGrilleZoom::SignalerActualisation()
+{
+    if (FActualisationEnAttente)
+        return;
+    FActualisationEnAttente = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FActualisationEnAttente = false;
+            if (const auto& actualiser = CrochetsDeFenetreGrilleZoom().ActualiserAffichages)
+                actualiser();
+        },
+        Qt::QueuedConnection);
+}
+
+void TGrilleZoom::SignalerCoursActualise(uint32_t cours)
+{
+    // A request of another course still queued gives way to this one; the same course is asked once.
+    const bool enAttente = FCoursActualiseEnAttente != 0;
+    FCoursActualiseEnAttente = cours;
+    if (enAttente)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const uint32_t c = FCoursActualiseEnAttente;
+            FCoursActualiseEnAttente = 0;
+            if (c == 0 || GenreContexteCours() != 3)
+                return;
+            if (TBloc* bloc = BlocDuCours(c))
+                SelectionnerBloc(bloc, c, Qt::NoModifier);
+            if (const auto& fiche = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee)
+                fiche(c, CoursSelectionnes(), SemainesCourantes());
+        },
+        Qt::QueuedConnection);
+}
+
+void TGrilleZoom::NotifierCoursActualise(uint32_t cours)
+{
+    SignalerActualisation();
+    SignalerCoursActualise(cours);
+}
+
+void TGrilleZoom::NotifierActualisation()
+{
+    SignalerActualisation();
+}
+
+void TGrilleZoom::NotifierCoursRemplace(uint32_t cours, uint32_t autre)
+{
+    std::vector<uint32_t> reste = CoursSelectionnes();
+    if (const auto i = std::find(reste.begin(), reste.end(), cours); i != reste.end()) {
+        reste.erase(i);
+        FixerCoursSelectionnes(reste);
+        MarquerCoursDansLesGrilles({cours});
+    }
+    TCours c{};
+    const bool substitut = autre != 0 && LireCoursSel(autre, c) && c.StatutCours >= StatutCours::Remplacement &&
+                           c.StatutCours <= StatutCours::Permanence;
+    if (!substitut) {
+        const auto& lie = CrochetsDeGrilleZoom().CoursLieParSubstitution;
+        autre = lie ? lie(cours) : 0;
+    }
+    if (autre != 0)
+        SignalerCoursActualise(autre);
 }

@@ -3,7 +3,9 @@
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinBouton.h"
 #include "datafile/OuvertureBase.h"
+#include "grid/Blocs.h"
 #include "grid/CommandesGrille.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "grid/GrilleZoom.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 
@@ -466,6 +469,49 @@ TEST_F(CommandesGrille, ARearrangementRefusedForConfirmationIsForcedOnYes)
     grille->AmenagerSubstitution(12, 2);
     EXPECT_EQ(appels.size(), 1u);
     EXPECT_FALSE(Selection().EstVisible());
+}
+
+// Work left to after the event: the displays refreshed once however often asked; in the class absences grid
+// the updated-course sheet follows the last course asked, its block selected; in another grid nothing.
+TEST_F(CommandesGrille, DeferredRefreshesWaitForTheEventLoopAndAreCoalesced)
+{
+    int actualisations = 0;
+    Installer(CrochetsDeFenetreGrilleZoom().ActualiserAffichages, std::function<void()>([&] { ++actualisations; }));
+    std::vector<uint32_t> fiches;
+    // Stands for the updated-course sheet, not built.
+    Installer(CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee,
+              [&](uint32_t cours, const std::vector<uint32_t>&, const TypeDomaineHebdomadaire&) { fiches.push_back(cours); });
+    grille->NotifierCoursActualise(c1);
+    grille->NotifierActualisation();
+    grille->NotifierCoursActualise(c9);
+    EXPECT_EQ(actualisations, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(actualisations, 1);
+    EXPECT_TRUE(fiches.empty());
+
+    // Stands for the class absences grid window, not built: the grid's course context is of kind 3.
+    Installer(CrochetsDesBlocsGrille().AffichageCourant, [] { return AffichageGrille::GrilleAbsencesClasse; });
+    ASSERT_EQ(grille->GenreContexteCours(), 3);
+    grille->SignalerCoursActualise(c1);
+    grille->SignalerCoursActualise(c9);
+    grille->SignalerCoursActualise(c9);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fiches, std::vector<uint32_t>{c9});
+    EXPECT_EQ(grille->CoursSelectionnes(), std::vector<uint32_t>{c9});
+
+    // A course leaves the context; the sheet follows the other course when it is a substitute, else the
+    // course the substitution relation links (a stand-in: absences are not built).
+    Installer(CrochetsDeGrilleZoom().CoursLieParSubstitution, [&](uint32_t) { return c2; });
+    fiches.clear();
+    grille->NotifierCoursRemplace(c9, c1);
+    EXPECT_TRUE(grille->CoursSelectionnes().empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fiches, std::vector<uint32_t>{c2});
+    Modifier(c1, [](TCours& c) { c.StatutCours = StatutCours::Remplacement; });
+    fiches.clear();
+    grille->NotifierCoursRemplace(c2, c1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fiches, std::vector<uint32_t>{c1});
 }
 
 TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)
