@@ -1,6 +1,10 @@
 #include "ecoles/EcolesGenerees.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/BaseCourante.h"
+#include "framework/files/VclFichi.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
@@ -23,6 +27,9 @@
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <map>
@@ -371,6 +378,48 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
     EXPECT_EQ(bilan.Places, bilan.Extraits);
     EXPECT_EQ(bilan.NonPlaces, 0u);
     VerifierEmploiDuTemps(ecole.Dimensions);
+}
+
+} // namespace
+
+namespace {
+
+// A generated school written to a file and opened as the program opens a base.
+class EcoleGenereeRouverte : public ::testing::Test {
+protected:
+    vok::test::DossierTemporaire dossier{"vok_ecole_generee"};
+    vok::test::MessagesEnregistres messages;
+    TInstallationCrochet<std::function<bool(const std::string&)>> amovible{CrochetsOuverture().LecteurAmovible,
+                                                                           [](const std::string&) { return false; }};
+    vok::test::GardeEmplacementBase principale{0};
+
+    void TearDown() override
+    {
+        FermerBase();
+        LibererVerrou(NomBaseCourante());
+        FixerNomBaseCourante("");
+    }
+};
+
+// Opening runs the distribution of every simple course again; a course whose mode is already none is not
+// written, so the base is not taken for modified.
+TEST_F(EcoleGenereeRouverte, AGeneratedSchoolOpensUnmodified)
+{
+    const std::string chemin = dossier.Fichier("college.vok");
+    {
+        vok::test::GardeEmplacementBase autre(5);
+        RecreerToutesLesTables();
+        InitialiserInfosBase(5);
+        InitialiserToutesLesTables();
+        ecoles::GenererEcole(ecoles::College(), 2026);
+        FixerNomBaseCourante(chemin);
+        ASSERT_TRUE(EnregistrerBaseCourante());
+        FixerNomBaseCourante("");
+    }
+    ToutesBasesModifiees = false;
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_FALSE(ToutesBasesModifiees);
+    EXPECT_FALSE(EntreeFichierBase(NumeroBaseCourante).Modifie());
 }
 
 } // namespace

@@ -1278,7 +1278,10 @@ uint8_t RepartirCoursComplexe(uint32_t cours)
     uint8_t resultat = 0;
     auto terminer = [&] {
         ReinitialiserPrecisionsDuCours(cours, true);
-        if (ParenteCoursDe(cours) == ParenteCours::Simple && ChercherCours(cours))
+        // Written only when it changes: the pass over every course after a base opens must not mark it
+        // modified.
+        if (ParenteCoursDe(cours) == ParenteCours::Simple && ChercherCours(cours) &&
+            TableCoursCourante()->ModeRepartition != 0)
             FixerModeRepartitionCoursCourant(0);
     };
     try {
