@@ -50,6 +50,9 @@ struct CrochetsCommandesGrille {
                               uint32_t duree, bool forcer, TRefusPoseSubstitut* refus)>
         AmenagerSubstitution;
     VOK_ATTEND(AmenagerSubstitution, "absences/", "les absences et remplacements");
+    // The substitutions of a course brought up to date after it was placed.
+    std::function<void(uint32_t cours)> MettreAJourSubstitutionsCours;
+    VOK_ATTEND(MettreAJourSubstitutionsCours, "absences/", "les absences et remplacements");
     // The councils' confirmation with check boxes: its title line, message, question title and question,
     // the bottom check box (its state given and read back); true on yes.
     std::function<bool(const std::string& titre, const std::string& message, const std::string& titreQuestion,
@@ -77,7 +80,8 @@ struct CrochetsCommandesGrille {
 };
 VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
              VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
-             ConfirmerAvecTitreEtCase, CalculerComplices, ApercuFicheCours, ConfirmerAvecDeuxCases);
+             ConfirmerAvecTitreEtCase, CalculerComplices, ApercuFicheCours, ConfirmerAvecDeuxCases,
+             MettreAJourSubstitutionsCours);
 CrochetsCommandesGrille& CrochetsDesCommandesGrille();
 
 // The options the commands read, for the whole run.

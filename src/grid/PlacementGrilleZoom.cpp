@@ -18,16 +18,19 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
 #include "model/courses/CoursPartageantRessources.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/FamilleCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/records/Calendriers.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementCours.h"
+#include "placement/WinCoursVolatils.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -436,6 +439,8 @@ void TGrilleZoom::PlacerCours()
         PlacerCoursCourant(etat, c->EstExtrait != 0, p, a, w, true);
         if (jeu != nullptr && modeCalcul)
             jeu->ModeCalcul(true);
+        if (crochets.MettreAJourSubstitutionsCours)
+            crochets.MettreAJourSubstitutionsCours(cours);
         ReafficherCoursModifie(cours, domaine, true);
         --Occupe;
     });
@@ -611,6 +616,13 @@ void TGrilleZoom::ChangerDuree()
         XiLireArticle(c, cours);
         c->Duree = duree;
         XiModifier(c);
+        // The course lists sorted by length re-sort it; the cached length totals are stale.
+        const auto& operations = CrochetsDesOperationsCours();
+        if (operations.ClesDeTriSurColonne && operations.MettreAJourClesDeTriCours)
+            if (const int32_t cles = operations.ClesDeTriSurColonne(1) & 6; cles != 0)
+                operations.MettreAJourClesDeTriCours(cles);
+        InvaliderDureesCours();
+        XiLireArticle(c, cours);
         // A father's sons keep their places in the week: their offsets follow its new start.
         if (c->Parente == ParenteCours::Pere && decalage != 0)
             for (uint32_t fils : ListerCoursFils(cours)) {
@@ -621,8 +633,17 @@ void TGrilleZoom::ChangerDuree()
                 }
             }
         XiLireArticle(c, cours);
+        // A longer father may give its sons too many arrangements to regenerate them.
+        if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles != 0 && TropDeCombinaisonsCoursVolatils() &&
+            XiLireArticle(c, cours)) {
+            c->CoursFilsVolatiles = 0;
+            XiModifier(c);
+        }
+        XiLireArticle(c, cours);
         if (place0)
             PlacerCoursCourant(etat, c->EstExtrait != 0, place, demi, semaines, true);
+        XiLireArticle(c, cours);
+        MarquerRessourcesDuCoursCourantAMettreAJour();
         ReafficherCoursModifie(cours, domaine, false);
         --Occupe;
     });

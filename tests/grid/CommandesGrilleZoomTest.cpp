@@ -517,10 +517,14 @@ TEST_F(CommandesGrille, DeferredRefreshesWaitForTheEventLoopAndAreCoalesced)
 TEST_F(CommandesGrille, PlacingAfterConfirmingMovesTheCourseThroughThePlacement)
 {
     MessagesEnregistres messages(ResultatMessage::Oui);
+    // Stands for the substitution tools of the absences, not built.
+    std::vector<uint32_t> substitutions;
+    Installer(CrochetsDesCommandesGrille().MettreAJourSubstitutionsCours, [&](uint32_t c) { substitutions.push_back(c); });
     Selectionner(libre);
     Selection().Place = 12;
     Selection().Semaine = PeriodeCours::SemaineAB;
     grille->PlacerCours();
+    EXPECT_EQ(substitutions, std::vector<uint32_t>{libre});
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus.front().Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
     TCours c = Lire(libre);
