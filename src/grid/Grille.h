@@ -458,6 +458,9 @@ public:
     std::function<void(QObject* sender, const QRect& rect, TCadreLibelles::TInfosLibelle* infos, bool& invalider)>
         SurTitreColonneDblClickOnLibelle, SurTitreLigneDblClickOnLibelle;
     TRequeteSeparateurEvent SurRequeteSeparateurGrille;
+    // A separator is left out of a cell that a block spanning both sides covers: the line before row
+    // (horizontal) or column (vertical) `indice`, in the cell of the other axis.
+    std::function<bool(TDirectionStyle direction, int32_t indice, int32_t cellule)> SurSeparateurCouvert;
     TEscapeEvent SurEscape;
     TNotifyEventQt OnClick;
 

@@ -168,6 +168,9 @@ void TGrille::DessinerLignes(QPainter& peintre, TDirectionStyle direction, const
         else
             peintre.fillRect(t, a, 1, longueur, couleur);
     };
+    auto couvert = [&](int32_t k, int32_t c) {
+        return g.SurSeparateurCouvert && g.SurSeparateurCouvert(direction, k, c);
+    };
     int32_t premiere = 0, derniere = 0, celluleDebut = 0, celluleFin = 0;
     LignesDansBande(debutT, finT, tailleT, nombreT, premiere, derniere);
     CellulesDansBande(debutA, finA, tailleA, nombreA, celluleDebut, celluleFin);
@@ -175,13 +178,28 @@ void TGrille::DessinerLignes(QPainter& peintre, TDirectionStyle direction, const
         const int32_t t = k * tailleT;
         switch (g.Separateur(direction, k)) {
         case TSeparateurGrille::ssPlein:
-            trait(1, t, longueurPleine, lignes);
-            if (relief)
-                trait(1, t + 1, longueurPleine, noir);
+            if (!g.SurSeparateurCouvert) {
+                trait(1, t, longueurPleine, lignes);
+                if (relief)
+                    trait(1, t + 1, longueurPleine, noir);
+                break;
+            }
+            // Cell by cell, those a block covers left out.
+            for (int32_t c = celluleDebut; c <= celluleFin; ++c) {
+                if (couvert(k, c))
+                    continue;
+                const int32_t a = std::max(c * tailleA, 1);
+                const int32_t fin = c == nombreA - 1 ? 1 + longueurPleine : std::min((c + 1) * tailleA + 1, 1 + longueurPleine);
+                trait(a, t, fin - a, lignes);
+                if (relief)
+                    trait(a, t + 1, fin - a, noir);
+            }
             break;
         case TSeparateurGrille::ssDemi: {
             const int32_t longueur = tailleA / 2;
             for (int32_t c = celluleDebut; c <= celluleFin; ++c) {
+                if (couvert(k, c))
+                    continue;
                 const int32_t a = c * tailleA + 1 + tailleA / 2 - longueur / 2;
                 trait(a, t, longueur, lignes);
                 if (relief)
@@ -192,7 +210,8 @@ void TGrille::DessinerLignes(QPainter& peintre, TDirectionStyle direction, const
         case TSeparateurGrille::ssTiers: {
             const int32_t longueur = tailleA / 4;
             for (int32_t c = celluleDebut; c <= celluleFin; ++c)
-                trait(c * tailleA + 1 + tailleA / 2 - longueur / 2, t + 1, longueur, noir);
+                if (!couvert(k, c))
+                    trait(c * tailleA + 1 + tailleA / 2 - longueur / 2, t + 1, longueur, noir);
             break;
         }
         }

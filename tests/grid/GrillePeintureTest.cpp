@@ -131,6 +131,30 @@ TEST_F(PeintureGrille, TheOwnerChoosesTheSeparators)
         EXPECT_NE(std::find(demandes.begin(), demandes.end(), d), demandes.end()) << d;
 }
 
+// A block spanning a line keeps it out of its cell only: the quarter at y = 21, the half line at y = 40 and
+// the full one at y = 80 are left out of column 0 and stay in the other columns.
+TEST_F(PeintureGrille, APartialSeparatorIsLeftOutOfACoveredCell)
+{
+    const QColor fond = Qc(FondGrille), lignes = Qc(CouleurLignes), noir(Qt::black);
+    G.SetCellulesParLigne(4);
+    std::vector<std::string> demandes;
+    G.SurSeparateurCouvert = [&](TDirectionStyle direction, int32_t indice, int32_t cellule) {
+        demandes.push_back(std::to_string(direction) + ":" + std::to_string(indice) + "," + std::to_string(cellule));
+        return direction == ds_Horizontale && (indice == 1 || indice == 2 || indice == 4) && cellule == 0;
+    };
+    const QImage image = Zone("grille-separateurs-couverts");
+    EXPECT_EQ(image.pixelColor(20, 40), fond);
+    EXPECT_EQ(image.pixelColor(60, 40), lignes);
+    EXPECT_EQ(image.pixelColor(20, 21), fond);
+    EXPECT_EQ(image.pixelColor(60, 21), noir);
+    EXPECT_EQ(image.pixelColor(20, 80), fond);
+    EXPECT_EQ(image.pixelColor(60, 80), lignes);
+    EXPECT_EQ(image.pixelColor(1, 80), fond);
+    EXPECT_EQ(image.pixelColor(45, 80), lignes) << "la colonne suivante garde sa ligne près de son bord";
+    EXPECT_EQ(image.pixelColor(159, 80), lignes) << "jusqu'au bout de la dernière colonne";
+    EXPECT_NE(std::find(demandes.begin(), demandes.end(), "1:4,0"), demandes.end());
+}
+
 // The owner's pointers walk every row and cell, in order, whatever part is painted.
 TEST_F(PeintureGrille, ThePointerWalk)
 {

@@ -231,6 +231,11 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(QWidget* parent) : TFormAffichageVOK(
     FGrille->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle, TCoordonneeGrille cellule) {
         return StyleLigneGrilleHoraire(*FGrille, cellule);
     };
+    // A range's text is not crossed by the half-hour marks between its places.
+    FGrille->SurSeparateurCouvert = [this](TDirectionStyle direction, int32_t place, int32_t jour) {
+        TPlagePermanence* plage = direction == ds_Horizontale && place > 0 ? PlageALaPlace(jour, place) : nullptr;
+        return plage != nullptr && plage == PlageALaPlace(jour, place - 1);
+    };
 
     FPermanence = CreerPermanence(true, TypeDomaineHebdomadaire::DeA(1, 1), false);
     // The pop-up closed: the range is no longer selected.

@@ -87,6 +87,11 @@ TFicheAffPermanenceEleve::TFicheAffPermanenceEleve(QWidget* parent) : TFormAffic
     FGrille->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle, TCoordonneeGrille cellule) {
         return StyleLigneGrilleHoraire(*FGrille, cellule);
     };
+    // A range's text is not crossed by the half-hour marks between its places.
+    FGrille->SurSeparateurCouvert = [this](TDirectionStyle direction, int32_t place, int32_t jour) {
+        TPlagePermanence* plage = direction == ds_Horizontale && place > 0 ? PlageALaPlace(jour, place) : nullptr;
+        return plage != nullptr && plage == PlageALaPlace(jour, place - 1);
+    };
 
     FOptionsPanel = new QWidget(FPanel);
     FOptionsPanel->setObjectName(QStringLiteral("GroupBoxOptions"));

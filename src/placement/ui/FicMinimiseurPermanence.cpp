@@ -260,6 +260,17 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
     FGrille->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle, TCoordonneeGrille cellule) {
         return StyleLigneGrilleHoraire(*FGrille, cellule);
     };
+    // A block's text is not crossed by the half-hour marks between its places.
+    FGrille->SurSeparateurCouvert = [this](TDirectionStyle direction, int32_t place, int32_t jour) {
+        const int32_t ppj = PlacesParJour();
+        if (direction != ds_Horizontale || place <= 0 || place >= ppj || jour < 0)
+            return false;
+        uint32_t longueur = 0;
+        int32_t v = -1, avant = -1, v0 = -1, avant0 = -1;
+        FMinimiseur->ValeursALaPlace(uint32_t(jour * ppj + place), longueur, v, avant);
+        FMinimiseur->ValeursALaPlace(uint32_t(jour * ppj + place - 1), longueur, v0, avant0);
+        return (v > 0 || avant > 0) && v == v0 && avant == avant0;
+    };
 
     // 5. The layout: the panels on the left, one under the other, the grid on the right.
     int32_t y = fmp::Marge;

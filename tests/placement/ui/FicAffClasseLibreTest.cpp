@@ -114,6 +114,12 @@ TEST_F(FicAffClasseLibreTest, TheDisplayIsAClassDisplayAndShowsTheRangesOfTheWee
     EXPECT_EQ(fiche->PlageALaPlace(0, 5), plage);
     EXPECT_EQ(plage->NombreClasses(), 2u);
     EXPECT_EQ(TFicheAffClasseLibre::TexteNombres(*plage).substr(0, 3), "2 (");
+    // The half-hour mark between the range's two places does not cross its text; the one before it stays.
+    const auto& couvert = fiche->GrillePlagesPermanence()->SurSeparateurCouvert;
+    ASSERT_TRUE(couvert);
+    EXPECT_TRUE(couvert(ds_Horizontale, 5, 0));
+    EXPECT_FALSE(couvert(ds_Horizontale, 4, 0));
+    EXPECT_FALSE(couvert(ds_Verticale, 5, 0));
     Capturer(*fiche, QStringLiteral("classes-sans-cours"));
     fiche->CBAvecNomClasse()->SetChecked(true);
     Capturer(*fiche, QStringLiteral("classes-sans-cours-noms"));
