@@ -2,10 +2,10 @@
 // 1,000 and 2,000; seed 2026), every course at its place of the hidden timetable, in the period and
 // extracted: the minimiser of the window as it opens (classes, places without course, day starts and ends)
 // runs once in standard mode with its default threshold, the optimiser by levels moving what it finds
-// better. A run longer than the bench's budget (second argument, seconds) is stopped through its progress
-// interface, as the window's stop button would. Reported: passes, courses tried, improvements, the maximum
-// and the ranges at it before and after, the mean, the time of the run and per pass, and the allocations
-// per course tried.
+// better. A run longer than the bench's budget (second argument, seconds, or VOK_BANC_BUDGET) is stopped
+// through its progress interface, as the window's stop button would. Reported: passes, courses tried,
+// improvements, the maximum and the ranges at it before and after, the mean, the time of the run and per
+// pass, and the allocations per course tried.
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -55,6 +56,14 @@ struct Suivi : ISuiviMinimisation {
     void Progression(int32_t, int32_t) override {}
 };
 
+// The budget of a run: the argument, or VOK_BANC_BUDGET seconds (to compare the first passes of two builds).
+int64_t Budget(int64_t argument)
+{
+    const char* texte = std::getenv("VOK_BANC_BUDGET");
+    const long secondes = texte ? std::strtol(texte, nullptr, 10) : 0;
+    return secondes > 0 ? secondes : argument;
+}
+
 void MinimisationStandard(benchmark::State& state)
 {
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0), InitialiserResolution);
@@ -67,7 +76,7 @@ void MinimisationStandard(benchmark::State& state)
         const double moyenneAvant = m->Moyenne();
         NiveauDeResolution()->ToutReinitialiser();
         Suivi suivi;
-        suivi.Fin = std::chrono::steady_clock::now() + std::chrono::seconds(state.range(1));
+        suivi.Fin = std::chrono::steady_clock::now() + std::chrono::seconds(Budget(state.range(1)));
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);

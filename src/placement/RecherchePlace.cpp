@@ -123,11 +123,15 @@ bool TRecherchePlace::JourComplet(int32_t semaine, uint32_t jour) const
 void TRecherchePlace::ExclureIndisponibilites(uint32_t dureeCours)
 {
     TCours* c = TableCoursCourante();
-    // The course itself, or each son of a father at its offset.
+    // The course itself, or each son of a father at its offset. The lists are kept from one map to the
+    // next, as the optimiser makes a map at each call of its search; nothing below makes a map.
     struct TPartie {
         uint32_t Cours, Decalage, Duree;
     };
-    std::vector<TPartie> parties;
+    static std::vector<TPartie> parties;
+    static std::vector<std::pair<uint8_t, uint32_t>> ressources;
+    static std::vector<uint32_t> relations;
+    parties.clear();
     if (c->Parente == ParenteCours::Pere) {
         XiPositionGuard garde(c);
         for (uint32_t fils : ListerCoursFils(FCours))
@@ -143,26 +147,37 @@ void TRecherchePlace::ExclureIndisponibilites(uint32_t dureeCours)
                                                                : SurIndispClasses;
         return (options >> option & 1) != 0;
     };
-    auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
+    // The routine captures one pointer, so that handing it to the walks allocates nothing.
+    struct TExclusion {
+        TRecherchePlace* Carte;
+        const TDisponibilite* D;
+        const TPartie* Partie;
+    } contexte{this, cadre::Article<TDisponibilite>(TableDisponibilite), nullptr};
+    const TExclusion* x = &contexte;
+    const TMethodeDisponibilite exclure = [x](void*) {
+        TRecherchePlace& carte = *x->Carte;
+        const TDisponibilite* d = x->D;
+        const TPartie& partie = *x->Partie;
+        const S semaines = d->DomaineDisponibilite & carte.FSemainesCarte;
+        for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && carte.FPlacesParJour > 0; ++p) {
+            const uint32_t jour = p / carte.FPlacesParJour, creneau = p % carte.FPlacesParJour;
+            if (jour >= carte.FNombreJours || creneau < partie.Decalage)
+                continue;
+            for (uint32_t i = 0; i < partie.Duree && i + partie.Decalage <= creneau; ++i)
+                carte.Exclure(semaines, jour, true, creneau - partie.Decalage - i);
+        }
+        return 0;
+    };
     for (const TPartie& partie : parties) {
-        const auto exclure = [&](void*) {
-            const S semaines = d->DomaineDisponibilite & FSemainesCarte;
-            for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && FPlacesParJour > 0; ++p) {
-                const uint32_t jour = p / FPlacesParJour, creneau = p % FPlacesParJour;
-                if (jour >= FNombreJours || creneau < partie.Decalage)
-                    continue;
-                for (uint32_t i = 0; i < partie.Duree && i + partie.Decalage <= creneau; ++i)
-                    Exclure(semaines, jour, true, creneau - partie.Decalage - i);
-            }
-            return 0;
-        };
+        contexte.Partie = &partie;
         XiPositionGuard garde(c);
         if (!XiLireArticle(c, partie.Cours))
             continue;
-        std::vector<std::pair<uint8_t, uint32_t>> ressources;
+        ressources.clear();
         if (TRelationCoursRessource* r = RelationCoursRessourceCourante()) {
             XiPositionGuard gardeRelation(r);
-            for (uint32_t n : RelationsDuCours(partie.Cours))
+            RelationsDuCours(partie.Cours, relations);
+            for (uint32_t n : relations)
                 if (XiLireArticle(r, n) && r->GenreRessource != GenreRessource::Groupe &&
                     !(r->DomaineRelation & FSemainesCarte).EstVide()) {
                     ressources.emplace_back(r->GenreRessource, r->Ressource);

@@ -1,7 +1,6 @@
 #include "framework/codes/WinTraitement.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
@@ -45,16 +44,12 @@ std::string_view TPileTraitements::Nom(uint32_t i) const
 
 void TPileTraitements::Redimensionner(uint32_t capacite)
 {
-    if (capacite == 0) {
-        FEntrees.reset();
-    } else {
-        // Growing may fail with std::bad_alloc before anything changes; shrinking never fails, it
-        // keeps the larger block when no smaller one can be had (pops run in destructors).
-        Entree* bloc = capacite > FCapacite ? new Entree[capacite] : new (std::nothrow) Entree[capacite];
-        if (bloc != nullptr) {
-            std::copy_n(FEntrees.get(), std::min(FNombre, capacite), bloc);
-            FEntrees.reset(bloc);
-        }
+    // Growing past the block may fail with std::bad_alloc before anything changes; shrinking keeps it.
+    if (capacite > FTailleBloc) {
+        auto bloc = std::make_unique<Entree[]>(capacite);
+        std::copy_n(FEntrees.get(), FNombre, bloc.get());
+        FEntrees = std::move(bloc);
+        FTailleBloc = capacite;
     }
     FCapacite = capacite;
 }

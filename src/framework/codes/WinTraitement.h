@@ -26,8 +26,10 @@ constexpr size_t LongueurMaxNomTraitement = 80;
 // no row for it. Allocates nothing; the view stays valid for the life of the program.
 std::string_view NomTraitement(CodeTraitement code);
 
-// Process-wide stack of the names of the treatments in progress, innermost last. Storage grows and
-// shrinks by five entries, so it is resized only when the depth crosses a multiple of five.
+// Process-wide stack of the names of the treatments in progress, innermost last. Its capacity grows and
+// shrinks by five entries, so it changes only when the depth crosses a multiple of five. The block behind
+// it stays at the largest capacity reached: the placement pushes and pops a treatment for every course
+// it moves, and would otherwise allocate and free a block each time.
 class TPileTraitements {
 public:
     static constexpr uint32_t Pas = 5;
@@ -56,6 +58,7 @@ private:
 
     uint32_t FNombre = 0;
     uint32_t FCapacite = 0;
+    uint32_t FTailleBloc = 0; // entries of FEntrees, at least FCapacite
     std::unique_ptr<Entree[]> FEntrees;
 };
 

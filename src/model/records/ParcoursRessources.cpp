@@ -18,8 +18,8 @@ struct Parcours {
     void* donnees;
     DrapeauxParcours drapeaux;
     // The parts already visited: a few on the stack, the list only beyond them, so that a walk
-    // allocates nothing in the usual case.
-    uint32_t premieresParties[8] = {};
+    // allocates nothing in the usual case (a lycée's group of options reaches a score of parts).
+    uint32_t premieresParties[32] = {};
     uint32_t nombrePremieres = 0;
     TListeCardinaux partiesVues{};
     bool memoriserParties = true;

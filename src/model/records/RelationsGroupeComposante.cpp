@@ -119,19 +119,24 @@ bool ComposanteValide(uint8_t genre, uint32_t composante)
 
 bool GroupeValide(uint32_t groupe) { return GroupeExiste(groupe) && groupe != GroupeSansNom(); }
 
-// The relations of a group in index-3 order.
-std::vector<uint32_t> RelationsDuGroupe(uint32_t groupe)
+// The relations of a group in index-3 order, added at the end of the list.
+void AjouterRelationsDuGroupe(uint32_t groupe, std::vector<uint32_t>& relations)
 {
-    std::vector<uint32_t> relations;
     TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r || groupe == 0)
-        return relations;
+        return;
     XiPositionGuard garde(r);
     std::memset(r, 0, sizeof(TRelationGroupeComposante));
     r->Groupe = groupe;
     XiChercher(r, 3);
     for (bool ok = XiResultat != 0; ok && r->Groupe == groupe; ok = XiSuivant(r, 3))
         relations.push_back(XiNumeroCourant(r));
+}
+
+std::vector<uint32_t> RelationsDuGroupe(uint32_t groupe)
+{
+    std::vector<uint32_t> relations;
+    AjouterRelationsDuGroupe(groupe, relations);
     return relations;
 }
 
@@ -370,8 +375,18 @@ bool ParcourirComposantesDuGroupe(uint32_t groupe, const TRoutineVisite& routine
     void* parties = Handle(TablePartieDeClasse);
     if (!r || !routine)
         return false;
+    // The relations noted at the end of one list kept for every level of re-entry: the placement walks a
+    // group's members for every course it moves, and allocates nothing once the list has grown.
+    static std::vector<uint32_t> relations;
+    const size_t debut = relations.size();
+    struct TRendre {
+        size_t Debut;
+        ~TRendre() { relations.resize(Debut); }
+    } rendre{debut};
     XiPositionGuard garde(r);
-    for (uint32_t n : RelationsDuGroupe(groupe)) {
+    AjouterRelationsDuGroupe(groupe, relations);
+    for (size_t i = debut; i < relations.size(); ++i) {
+        const uint32_t n = relations[i];
         if (!XiLireArticle(r, n))
             continue;
         const uint8_t genre = r->GenreComposante;

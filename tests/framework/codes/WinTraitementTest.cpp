@@ -117,7 +117,7 @@ TEST(NomTraitementTest, MatchesTheWholeCode)
         EXPECT_EQ(NomTraitement(code), nom) << std::hex << code;
 }
 
-TEST_F(PileTest, PushesTheNameOfTheCodeAndReleasesTheStorageWhenEmptied)
+TEST_F(PileTest, PushesTheNameOfTheCodeAndDropsItsCapacityWhenEmptied)
 {
     EXPECT_EQ(EmpilerTraitement(0x80680100), 1u);
     EXPECT_EQ(Pile().Nom(0), "CM_CREER_COURS");
