@@ -275,9 +275,17 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
             if (jours[jour])
                 continue;
             bool change = avecCours[jour] != infos.JoursAvecCours[jour] ||
-                          propres[jour] != infos.JoursCoursPropres[jour] ||
-                          !memeAmplitude(amplitudes[jour], infos.Amplitudes[jour]) ||
-                          !memeAmplitude(amplitudesPropres[jour], infos.AmplitudesPropres[jour]);
+                          propres[jour] != infos.JoursCoursPropres[jour];
+            const bool amplitudeChangee = !memeAmplitude(amplitudes[jour], infos.Amplitudes[jour]) ||
+                                          !memeAmplitude(amplitudesPropres[jour], infos.AmplitudesPropres[jour]);
+            if (amplitudeChangee && (change || jourEntier))
+                change = true;
+            else if (amplitudeChangee) {
+                // A classes' range reads a span only as whether its place lies from the start on and up to
+                // the end: the places between the old and the new bounds are the ones it changes.
+                MarquerEntreBornes(jour, amplitudes[jour], infos.Amplitudes[jour]);
+                MarquerEntreBornes(jour, amplitudesPropres[jour], infos.AmplitudesPropres[jour]);
+            }
             for (uint32_t p = 0; p < FPlacesParJour && !change; ++p) {
                 const size_t place = size_t(jour) * FPlacesParJour + p;
                 for (size_t rang = 0; rang < 2; ++rang) {
@@ -325,6 +333,19 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
     }
     CalculerStatistiques();
     return true;
+}
+
+void TPermanenceCommun::MarquerEntreBornes(uint32_t jour, const TInfosRessource::Amplitude& avant,
+                                           const TInfosRessource::Amplitude& apres)
+{
+    const int32_t parJour = int32_t(FPlacesParJour);
+    auto marquer = [&](int32_t de, int32_t a) {
+        for (int32_t p = std::max(de, 0); p <= std::min(a, parJour - 1); ++p)
+            FPlacesChangees[size_t(jour) * FPlacesParJour + uint32_t(p)] = true;
+    };
+    // "p >= Debut" differs from min to max - 1, "p <= Fin" from min + 1 to max.
+    marquer(std::min(avant.Debut, apres.Debut), std::max(avant.Debut, apres.Debut) - 1);
+    marquer(std::min(avant.Fin, apres.Fin) + 1, std::max(avant.Fin, apres.Fin));
 }
 
 void TPermanenceCommun::LireParties()

@@ -233,6 +233,9 @@ private:
     void ImagerCours();
     void CoursChanges(std::vector<uint32_t>& cours);
     void RelireRessource(TInfosRessource& infos);
+    // The places of the day whose range a change of span from `avant` to `apres` changes.
+    void MarquerEntreBornes(uint32_t jour, const TInfosRessource::Amplitude& avant,
+                            const TInfosRessource::Amplitude& apres);
     std::vector<unsigned char> FImageCours;
     size_t FTailleCours = 0;
     bool FCalcule = false;
