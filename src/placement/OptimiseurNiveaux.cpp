@@ -531,6 +531,8 @@ void BoucleOptimisation(IMinimiseur& m)
     bool premierePasse = true;
     TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
     TListeCardinaux& echoues = EtatResolution().CoursEnEchec;
+    // The lists of a course tried, kept from one course to the next.
+    std::vector<uint32_t> liste, essaye, echecs;
     while (!Arret(m) && etat.AmeliorationPossible && essayes > 0) {
         const auto debut = std::chrono::steady_clock::now();
         const std::clock_t debutProcesseur = std::clock();
@@ -552,18 +554,18 @@ void BoucleOptimisation(IMinimiseur& m)
             // 4.2.1.
             LibererListeCardinaux(deplaces);
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
-            std::vector<uint32_t> liste{cours};
+            liste.assign(1, cours);
             CreerJournal();
             SauverPlacementCours();
             // 4.2.2.
             const S semaines = SemainesEffectivesCalcul(m.Semaines(), !EtatResolution().DeplacerCoursFixes);
             bool reussi = false;
-            const std::vector<uint32_t> essaye{cours};
+            essaye.assign(1, cours);
             TRemiseSurException remiseCours{essaye, semaines};
             if (!semaines.EstVide()) {
                 DeposerCoursCourant(EtatCours::NonPlace, semaines);
                 // 4.2.3.
-                std::vector<uint32_t> echecs;
+                echecs.clear();
                 uint32_t bloquant = 0;
                 reussi = RechercherDeplacement(m, 1, liste, echecs, bloquant, semaines, false);
             }
