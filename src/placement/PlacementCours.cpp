@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -202,8 +203,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
             return 0;
         },
         nullptr, w, true, false);
-    for (size_t i = debut; i < voisines.size(); ++i)
-        AjouterCoursVoisins(voisines[i].first, voisines[i].second, w);
+    AjouterCoursVoisins(std::span(voisines).subspan(debut), w);
     voisines.resize(debut);
     XiLireArticle(c, cours);
     // The violations of the new placement, while the tables are kept.

@@ -13,7 +13,9 @@
 #include "placement/PlacementAutomatique.h"
 #include "placement/WinEvaluation.h"
 
+#include <algorithm>
 #include <bit>
+#include <span>
 
 namespace {
 
@@ -147,43 +149,62 @@ void AjouterCoursRessourcesGenre(uint8_t genre, const S& semaines)
         });
 }
 
-void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const S& semaines)
+void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
 {
     TCours* c = TableCoursCourante();
-    if (!c)
+    if (!c || ressources.empty())
         return;
     XiPositionGuard garde(c);
     const TEtatCalcul& etat = EtatCalcul();
+    // The resources whose courses were fed, at the end of one list kept for every level of re-entry: the
+    // families of a course's classes and parts overlap, and a resource reached again would feed the same
+    // courses again.
+    static std::vector<std::pair<uint8_t, uint32_t>> vues;
+    const size_t debut = vues.size();
+    struct TRendre {
+        size_t Debut;
+        ~TRendre() { vues.resize(Debut); }
+    } rendre{debut};
     // The walks' routines capture one pointer, so that feeding the list allocates nothing.
     struct TVoisins {
         TCours* C;
         const S* Semaines;
         bool GarderRaisons; // the solver reads the failure reasons it leaves behind
-    } v{c, &semaines, etat.EnCours && etat.NiveauResolutionIntegree > 0};
+        size_t Debut;
+    } v{c, &semaines, etat.EnCours && etat.NiveauResolutionIntegree > 0, debut};
     const TVoisins* p = &v;
     DrapeauxParcours drapeaux;
     drapeaux.contenants = true;
     drapeaux.parent = true;
     drapeaux.contenus = true;
-    ParcourirRessourcesDeGenreAvecEleves(
-        genre, ressource,
-        [p](const TVisiteRessource& r) {
-            ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, [p] {
-                TCours* c = p->C;
-                if (c->Parente == ParenteCours::Fils)
-                    return 0;
-                if (!p->GarderRaisons && c->RaisonEchec != 0) {
-                    c->RaisonEchec = 0;
-                    XiModifier(c);
-                }
-                if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ||
-                    !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles))
-                    ListeReevaluation().Cours.Ajouter(CoursCourant());
-                return 0;
-            });
+    const TRoutineVisite visiter = [p](const TVisiteRessource& r) {
+        const std::pair<uint8_t, uint32_t> ressource{r.Genre, r.Ressource};
+        if (std::find(vues.begin() + std::ptrdiff_t(p->Debut), vues.end(), ressource) != vues.end())
             return false;
-        },
-        drapeaux, nullptr);
+        vues.push_back(ressource);
+        ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, [p] {
+            TCours* c = p->C;
+            if (c->Parente == ParenteCours::Fils)
+                return 0;
+            if (!p->GarderRaisons && c->RaisonEchec != 0) {
+                c->RaisonEchec = 0;
+                XiModifier(c);
+            }
+            if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ||
+                !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles))
+                ListeReevaluation().Cours.Ajouter(CoursCourant());
+            return 0;
+        });
+        return false;
+    };
+    for (const auto& [genre, ressource] : ressources)
+        ParcourirRessourcesDeGenreAvecEleves(genre, ressource, visiter, drapeaux, nullptr);
+}
+
+void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    const std::pair<uint8_t, uint32_t> une{genre, ressource};
+    AjouterCoursVoisins(std::span(&une, 1), semaines);
 }
 
 namespace {

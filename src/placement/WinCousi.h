@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A sorted set of course numbers without duplicates: adding and removing cost a bit, the last number is
@@ -71,6 +73,9 @@ void AjouterCoursRessource(uint8_t genre, uint32_t ressource, const TypeDomaineH
 // The feed of a placement: the courses of the resources linked through students to a resource that a
 // moved course holds (sons left out; a father with volatile sons only while failed or unplaced).
 void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+// The same for several resources, each resource reached fed once.
+void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources,
+                         const TypeDomaineHebdomadaire& semaines);
 
 // Processes as many entries as the list holds when called, the last number first; the current course
 // of the course table is put back. With display while a calculation runs, the messages are pumped
