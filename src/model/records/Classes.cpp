@@ -19,6 +19,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "datafile/TableauIndices.h"
 #include "model/records/Calendriers.h"
+#include "model/records/LimitesJournalieres.h"
 #include "model/records/Niveaux.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
@@ -962,12 +963,6 @@ std::string TracerClasse(uint32_t classe, uint64_t champs, const std::string& su
 
 namespace {
 
-// By value: the record's fields are packed.
-uint32_t Min(uint32_t a, uint32_t b) { return a < b ? a : b; }
-uint32_t JoursSemaine() { return uint32_t(std::max(InfosBase().NombreJours, 0)); }
-uint32_t PasParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
-uint32_t SousPasParJour(uint32_t pas) { return pas >= PasParJour() && PasParJour() > 0 ? PasParJour() - 1 : pas; }
-
 template <class F>
 bool ModifierClasses(uint8_t variante, F changer, bool memeSansNom = false)
 {
@@ -1019,27 +1014,17 @@ bool ModifierTravailEnDemiJourneeClasseCourante(bool demiJournee)
 
 bool ModifierMaxHeuresParJourClasseCourante(uint32_t pas)
 {
-    return ModifierClasses(0x08, [&](TClasse& c) {
-        c.MaxHeuresParJour = pas;
-        if (pas != 0) {
-            c.MaxHeuresMatin = Min(c.MaxHeuresMatin, pas);
-            c.MaxHeuresApresMidi = Min(c.MaxHeuresApresMidi, pas);
-        }
-    });
+    return ModifierClasses(0x08, [&](TClasse& c) { PoserMaxHeuresParJour(c, pas); });
 }
 
 bool ModifierMaxHeuresMatinClasseCourante(uint32_t pas)
 {
-    return ModifierClasses(0x0A, [&](TClasse& c) {
-        c.MaxHeuresMatin = c.MaxHeuresParJour != 0 ? Min(pas, c.MaxHeuresParJour) : pas;
-    });
+    return ModifierClasses(0x0A, [&](TClasse& c) { PoserMaxHeuresMatin(c, pas); });
 }
 
 bool ModifierMaxHeuresApresMidiClasseCourante(uint32_t pas)
 {
-    return ModifierClasses(0x0C, [&](TClasse& c) {
-        c.MaxHeuresApresMidi = c.MaxHeuresParJour != 0 ? Min(pas, c.MaxHeuresParJour) : pas;
-    });
+    return ModifierClasses(0x0C, [&](TClasse& c) { PoserMaxHeuresApresMidi(c, pas); });
 }
 
 bool ModifierMaxMatinsTravaillesClasseCourante(uint32_t nombre)
@@ -1141,22 +1126,22 @@ bool ModifierEtablissementClasseCourante(uint32_t etablissement)
 
 bool ModifierNombreJoursEcourtesMatinClasseCourante(uint32_t jours)
 {
-    return ModifierClasses(0x20, [&](TClasse& c) { c.NombreJoursEcourtesMatin = Min(jours, JoursSemaine()); });
+    return ModifierClasses(0x20, [&](TClasse& c) { c.NombreJoursEcourtesMatin = JoursEcourtesBornes(jours); });
 }
 
 bool ModifierPasJoursEcourtesMatinClasseCourante(uint32_t pas)
 {
-    return ModifierClasses(0x22, [&](TClasse& c) { c.PasJoursEcourtesMatin = SousPasParJour(pas); });
+    return ModifierClasses(0x22, [&](TClasse& c) { c.PasJoursEcourtesMatin = PasEcourteBorne(pas); });
 }
 
 bool ModifierNombreJoursEcourtesApresMidiClasseCourante(uint32_t jours)
 {
-    return ModifierClasses(0x24, [&](TClasse& c) { c.NombreJoursEcourtesApresMidi = Min(jours, JoursSemaine()); });
+    return ModifierClasses(0x24, [&](TClasse& c) { c.NombreJoursEcourtesApresMidi = JoursEcourtesBornes(jours); });
 }
 
 bool ModifierPasJoursEcourtesApresMidiClasseCourante(uint32_t pas)
 {
-    return ModifierClasses(0x26, [&](TClasse& c) { c.PasJoursEcourtesApresMidi = SousPasParJour(pas); });
+    return ModifierClasses(0x26, [&](TClasse& c) { c.PasJoursEcourtesApresMidi = PasEcourteBorne(pas); });
 }
 
 #define SUR_CLASSE(routine, type)                                           \

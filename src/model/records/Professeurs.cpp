@@ -13,6 +13,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
+#include "model/records/LimitesJournalieres.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinMatiere.h"
@@ -877,12 +878,6 @@ std::string TexteServiceHorsDechargeProfesseurCourant()
 
 namespace {
 
-// By value: the record's fields are packed.
-uint32_t MinProfesseurs(uint32_t a, uint32_t b) { return a < b ? a : b; }
-uint32_t JoursSemaineProfesseurs() { return uint32_t(std::max(InfosBase().NombreJours, 0)); }
-uint32_t PasParJourProfesseurs() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 0)); }
-uint32_t SousPasParJourProfesseurs(uint32_t pas) { return pas >= PasParJourProfesseurs() && PasParJourProfesseurs() > 0 ? PasParJourProfesseurs() - 1 : pas; }
-
 // The placeholder is refused before anything is pushed, unless `memeSansNom`.
 template <class F>
 bool ModifierProfesseurs(uint8_t variante, F changer, bool memeSansNom = false)
@@ -978,25 +973,15 @@ bool ModifierQuotiteProfesseurCourant(double duree)
 
 bool ModifierMaxHeuresParJourProfesseurCourant(uint32_t pas)
 {
-    return ModifierProfesseurs(0x18, [&](TProfesseur& p) {
-        p.MaxHeuresParJour = pas;
-        if (pas != 0) {
-            p.MaxHeuresMatin = MinProfesseurs(p.MaxHeuresMatin, pas);
-            p.MaxHeuresApresMidi = MinProfesseurs(p.MaxHeuresApresMidi, pas);
-        }
-    });
+    return ModifierProfesseurs(0x18, [&](TProfesseur& p) { PoserMaxHeuresParJour(p, pas); });
 }
 bool ModifierMaxHeuresMatinProfesseurCourant(uint32_t pas)
 {
-    return ModifierProfesseurs(0x1a, [&](TProfesseur& p) {
-        p.MaxHeuresMatin = p.MaxHeuresParJour != 0 ? MinProfesseurs(pas, p.MaxHeuresParJour) : pas;
-    });
+    return ModifierProfesseurs(0x1a, [&](TProfesseur& p) { PoserMaxHeuresMatin(p, pas); });
 }
 bool ModifierMaxHeuresApresMidiProfesseurCourant(uint32_t pas)
 {
-    return ModifierProfesseurs(0x1c, [&](TProfesseur& p) {
-        p.MaxHeuresApresMidi = p.MaxHeuresParJour != 0 ? MinProfesseurs(pas, p.MaxHeuresParJour) : pas;
-    });
+    return ModifierProfesseurs(0x1c, [&](TProfesseur& p) { PoserMaxHeuresApresMidi(p, pas); });
 }
 bool ModifierMaxHeuresServicesProfesseurCourant(double duree)
 {
@@ -1040,19 +1025,19 @@ bool ModifierAccepteSMSProfesseurCourant(bool accepte)
 }
 bool ModifierNombreMatinsEcourtesProfesseurCourant(uint32_t nombre)
 {
-    return ModifierProfesseurs(0x54, [&](TProfesseur& p) { p.NombreMatinsEcourtes = MinProfesseurs(nombre, JoursSemaineProfesseurs()); });
+    return ModifierProfesseurs(0x54, [&](TProfesseur& p) { p.NombreMatinsEcourtes = JoursEcourtesBornes(nombre); });
 }
 bool ModifierHeureMatinsEcourtesProfesseurCourant(uint32_t pas)
 {
-    return ModifierProfesseurs(0x56, [&](TProfesseur& p) { p.HeureMatinsEcourtes = SousPasParJourProfesseurs(pas); });
+    return ModifierProfesseurs(0x56, [&](TProfesseur& p) { p.HeureMatinsEcourtes = PasEcourteBorne(pas); });
 }
 bool ModifierNombreApresMidisEcourtesProfesseurCourant(uint32_t nombre)
 {
-    return ModifierProfesseurs(0x58, [&](TProfesseur& p) { p.NombreApresMidisEcourtes = MinProfesseurs(nombre, JoursSemaineProfesseurs()); });
+    return ModifierProfesseurs(0x58, [&](TProfesseur& p) { p.NombreApresMidisEcourtes = JoursEcourtesBornes(nombre); });
 }
 bool ModifierHeureApresMidisEcourtesProfesseurCourant(uint32_t pas)
 {
-    return ModifierProfesseurs(0x60, [&](TProfesseur& p) { p.HeureApresMidisEcourtes = SousPasParJourProfesseurs(pas); });
+    return ModifierProfesseurs(0x60, [&](TProfesseur& p) { p.HeureApresMidisEcourtes = PasEcourteBorne(pas); });
 }
 
 // The references: checked first; a civility, a discipline and a subject go to the placeholder too.

@@ -1,0 +1,36 @@
+#pragma once
+
+// The daily limits that classes and teachers share: the maximum hours a day bound the morning's and the
+// afternoon's, and the shortened days keep within the week and within the day. The records are packed:
+// fields are read and written by value.
+
+#include <cstdint>
+
+// Shortened days: at most the week's days; their step stays below the day's last.
+uint32_t JoursEcourtesBornes(uint32_t jours);
+uint32_t PasEcourteBorne(uint32_t pas);
+
+inline uint32_t MinLimites(uint32_t a, uint32_t b) { return a < b ? a : b; }
+
+// A day's maximum; the morning's and the afternoon's come down to it.
+template <class R>
+void PoserMaxHeuresParJour(R& r, uint32_t pas)
+{
+    r.MaxHeuresParJour = pas;
+    if (pas != 0) {
+        r.MaxHeuresMatin = MinLimites(r.MaxHeuresMatin, pas);
+        r.MaxHeuresApresMidi = MinLimites(r.MaxHeuresApresMidi, pas);
+    }
+}
+
+// A half-day's maximum, within the day's when there is one.
+template <class R>
+void PoserMaxHeuresMatin(R& r, uint32_t pas)
+{
+    r.MaxHeuresMatin = r.MaxHeuresParJour != 0 ? MinLimites(pas, r.MaxHeuresParJour) : pas;
+}
+template <class R>
+void PoserMaxHeuresApresMidi(R& r, uint32_t pas)
+{
+    r.MaxHeuresApresMidi = r.MaxHeuresParJour != 0 ? MinLimites(pas, r.MaxHeuresParJour) : pas;
+}
