@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "datafile/Xi.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 
@@ -35,6 +36,72 @@ bool TraduireChamp(void* article, uint16_t membre, std::string_view table)
 uint32_t ReferenceTraduite(uint32_t numero, std::string_view table, uint32_t defaut)
 {
     return numero != 0 && TraduireReference(numero, table) ? numero : defaut;
+}
+
+bool ChampTraduit(void* article, uint16_t membre, const Table& t)
+{
+    uint32_t valeur = Lire32(article, membre);
+    if (!TraduireReference(valeur, t))
+        return false;
+    Poser32(article, membre, valeur);
+    return true;
+}
+
+bool ChampLu(void* article, uint16_t membre, bool (*lire)(uint32_t& valeur))
+{
+    uint32_t valeur = Lire32(article, membre);
+    const bool lu = lire(valeur);
+    Poser32(article, membre, valeur);
+    return lu;
+}
+
+bool AvecArticle(const Table& d, uint32_t numero, const std::function<bool()>& routine)
+{
+    return SurArticle(d, numero, false, [&](void*) { return routine(); });
+}
+
+bool ParcourirLiens(const Table& d, const std::vector<uint32_t>& liens, uint16_t membre, const Table& cible,
+                    const std::function<bool()>& routine)
+{
+    void* h = Handle(d);
+    void* hc = Handle(cible);
+    if (!h || !hc)
+        return false;
+    XiPositionGuard garde(h);
+    XiPositionGuard gardeCible(hc);
+    for (uint32_t n : liens)
+        if (XiLireArticle(h, n) && XiLireArticle(hc, Lire32(h, membre)) && routine())
+            return true;
+    return false;
+}
+
+int32_t VisiterNumeros(const Table& d, const std::vector<uint32_t>& numeros,
+                       const std::function<int32_t(uint32_t numero)>& routine)
+{
+    void* h = Handle(d);
+    if (!h || !routine)
+        return 0;
+    XiPositionGuard garde(h);
+    for (uint32_t n : numeros)
+        if (XiLireArticle(h, n))
+            if (int32_t r = routine(n))
+                return r;
+    return 0;
+}
+
+bool ChercherDansIndex(void* h, int32_t index)
+{
+    XiChercher(h, index);
+    return XiResultat == 1;
+}
+
+bool ChercherPosition(const Table& d, uint32_t position)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    Poser32(h, MembrePosition, position);
+    return ChercherDansIndex(h, 2);
 }
 
 } // namespace cadre

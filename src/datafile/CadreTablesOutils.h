@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cadre {
 
@@ -25,5 +27,43 @@ bool TraduireOptionnelle(uint32_t& numero, std::string_view table);
 bool TraduireChamp(void* article, uint16_t membre, std::string_view table);
 // The translated reference, or `defaut` for 0 and for a record the merge did not bring.
 uint32_t ReferenceTraduite(uint32_t numero, std::string_view table, uint32_t defaut = 0);
+
+// ---- After a read (Table::apresLecture): a record that answers false is left out, so a field already
+// turned need not be put back when a later one fails.
+
+// The 32-bit field holds an old stream's rank: the record number of table `t` it became; false when it
+// became none.
+bool ChampTraduit(void* article, uint16_t membre, const Table& t);
+// The 32-bit field turned by `lire` (an Ident or a rank read, made a record number), by value since the
+// record is packed; false when it cannot be.
+bool ChampLu(void* article, uint16_t membre, bool (*lire)(uint32_t& valeur));
+
+// Runs `routine` with record n current, the current record kept; false when it is unknown.
+bool AvecArticle(const Table& d, uint32_t numero, const std::function<bool()>& routine);
+// Each record of `liens` (of table `d`) current, then the record of `cible` its 32-bit field `membre` names
+// current, and the routine, until it answers true; both tables' current records kept.
+bool ParcourirLiens(const Table& d, const std::vector<uint32_t>& liens, uint16_t membre, const Table& cible,
+                    const std::function<bool()>& routine);
+// Each record of `numeros` (taken first) current in turn, the routine given its number, until it answers
+// other than 0: that answer, else 0; the current record kept. 0 without a routine.
+int32_t VisiterNumeros(const Table& d, const std::vector<uint32_t>& numeros,
+                       const std::function<int32_t(uint32_t numero)>& routine);
+
+// ---- Seeks on the current record (the record found made current) ------------------------------
+
+// The seek of `index` on the key the handle's record holds; true when a record has it.
+bool ChercherDansIndex(void* h, int32_t index);
+// The record at a position of the table's order (index 2).
+bool ChercherPosition(const Table& d, uint32_t position);
+// `poser` writes the key into the current record of type T, then the seek of `index`.
+template <class T, class Poser>
+bool ChercherCle(const Table& d, int32_t index, Poser poser)
+{
+    T* h = Article<T>(d);
+    if (!h)
+        return false;
+    poser(*h);
+    return ChercherDansIndex(h, index);
+}
 
 } // namespace cadre

@@ -251,12 +251,9 @@ bool EstModaliteParDefaut()
 
 bool ChercherModaliteDeModaliteGEP(uint32_t modaliteGEP)
 {
-    TModalite* m = Courante();
-    if (!m)
-        return false;
-    m->ModaliteGEP = modaliteGEP;
-    XiChercher(m, 4);
-    return XiResultat == 1;
+    return ChercherCle<TModalite>(TableModalite, 4, [&](TModalite& m) {
+        m.ModaliteGEP = modaliteGEP;
+    });
 }
 
 bool ChercherModaliteDIdent(uint32_t ident) { return ChercherIdent(TableModalite, ident); }

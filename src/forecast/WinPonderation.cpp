@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
@@ -243,13 +244,10 @@ void CreerPonderationsParDefaut()
 
 bool ChercherPonderationDeValeur(double valeur, double base)
 {
-    TPonderation* p = PonderationCourante();
-    if (!p)
-        return false;
-    p->Numerateur = valeur;
-    p->Denominateur = base;
-    XiChercher(p, 3);
-    return XiResultat == 1;
+    return ChercherCle<TPonderation>(TablePonderation, 3, [&](TPonderation& p) {
+        p.Numerateur = valeur;
+        p.Denominateur = base;
+    });
 }
 
 bool ExistePonderationDeValeur(double valeur, double base)

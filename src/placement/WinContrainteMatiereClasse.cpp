@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -127,15 +128,7 @@ void PoserCle(C* h, uint32_t classe, uint32_t a, uint32_t b, uint8_t type)
 // The records of the walk taken first, then visited each current.
 int32_t Visiter(const std::vector<uint32_t>& numeros, const TRoutineContrainteMatiere& routine)
 {
-    C* h = H();
-    if (!h || !routine)
-        return 0;
-    XiPositionGuard garde(h);
-    for (uint32_t n : numeros)
-        if (XiLireArticle(h, n))
-            if (int32_t r = routine(n))
-                return r;
-    return 0;
+    return VisiterNumeros(TableContrainteMatiereClasse, numeros, routine);
 }
 
 std::vector<uint32_t> NumerosDeClasse(uint32_t classe)

@@ -123,15 +123,7 @@ void PoserCleRelationAssouplissementMatiereRessource(R* h, uint8_t diagnostic, u
 
 int32_t VisiterRelationAssouplissementMatiereRessource(const std::vector<uint32_t>& numeros, const TRoutineRelationAssouplissement& routine)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
-    if (!h || !routine)
-        return 0;
-    XiPositionGuard garde(h);
-    for (uint32_t n : numeros)
-        if (XiLireArticle(h, n))
-            if (int32_t r = routine(n))
-                return r;
-    return 0;
+    return VisiterNumeros(TableRelationAssouplissementMatiereRessource, numeros, routine);
 }
 
 // The table is a few ticks per class: a walk in record order finds them without an index of its own.

@@ -1,6 +1,7 @@
 #include "placement/WinRelationViolationCours.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
@@ -80,15 +81,7 @@ std::vector<uint32_t> NumerosDeValeur(int32_t index, uint16_t membre, uint32_t v
 
 int32_t VisiterRelationViolationCours(const std::vector<uint32_t>& numeros, const TRoutineRelationViolation& routine)
 {
-    TRelationViolationCours* h = HRelationViolationCours();
-    if (!h || !routine)
-        return 0;
-    XiPositionGuard garde(h);
-    for (uint32_t n : numeros)
-        if (XiLireArticle(h, n))
-            if (int32_t r = routine(n))
-                return r;
-    return 0;
+    return VisiterNumeros(TableRelationViolationCours, numeros, routine);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "placement/WinViolation.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
@@ -147,15 +148,7 @@ std::vector<uint32_t> NumerosSur(int32_t index, const CleViolation& depart,
 
 int32_t VisiterViolation(const std::vector<uint32_t>& numeros, const TRoutineViolation& routine)
 {
-    V* h = HViolation();
-    if (!h || !routine)
-        return 0;
-    XiPositionGuard garde(h);
-    for (uint32_t n : numeros)
-        if (XiLireArticle(h, n))
-            if (int32_t r = routine(n))
-                return r;
-    return 0;
+    return VisiterNumeros(TableViolation, numeros, routine);
 }
 
 // The violation at the cursor and its relations, under the deletion's code.

@@ -973,11 +973,7 @@ bool ModifierClasses(uint8_t variante, F changer, bool memeSansNom = false)
 template <class F>
 bool SurClasse(uint32_t classe, F modifier)
 {
-    TClasse* c = ClassesCourante();
-    if (!c || classe == 0)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, classe) && modifier();
+    return AvecArticle(TableClasse, classe, modifier);
 }
 
 bool SurTableau(TListeCardinaux& classes, uint8_t variante, const std::function<bool()>& modifier)

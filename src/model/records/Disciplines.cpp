@@ -258,12 +258,9 @@ bool ChercherDisciplineParNom(std::string_view nom) { return ChercherTexte(Table
 
 bool ChercherDisciplineParDisciplineGEP(uint32_t disciplineGEP)
 {
-    TDiscipline* d = DisciplinesCourante();
-    if (!d)
-        return false;
-    d->DisciplineGEP = disciplineGEP;
-    XiChercher(d, 4);
-    return XiResultat == 1;
+    return ChercherCle<TDiscipline>(TableDiscipline, 4, [&](TDiscipline& d) {
+        d.DisciplineGEP = disciplineGEP;
+    });
 }
 
 uint32_t IdentDiscipline(uint32_t discipline) { return IdentDe(TableDiscipline, discipline); }

@@ -179,13 +179,11 @@ bool ApresLectureEleves(void* article, const Disposition& lue)
         NumeroDuEleveGEP(e);
         return true;
     }
-    uint32_t lieu = e.Lieu, nationalite = e.PaysNat, pays = e.Pays, mef = e.MEF, gep = e.EleveGEP;
-    if (!paysLieuxGEP::LieuLu(lieu) || !paysLieuxGEP::PaysLu(nationalite) || !paysLieuxGEP::PaysLu(pays) ||
-        !Lu(CEleves().MEFDIdent, mef) || !Lu(CEleves().EleveGEPDIdent, gep))
+    uint32_t mef = e.MEF, gep = e.EleveGEP;
+    if (!ChampLu(article, M(Lieu), paysLieuxGEP::LieuLu) || !ChampLu(article, M(PaysNat), paysLieuxGEP::PaysLu) ||
+        !ChampLu(article, M(Pays), paysLieuxGEP::PaysLu) || !Lu(CEleves().MEFDIdent, mef) ||
+        !Lu(CEleves().EleveGEPDIdent, gep))
         return false;
-    e.Lieu = lieu;
-    e.PaysNat = nationalite;
-    e.Pays = pays;
     e.MEF = mef;
     e.EleveGEP = gep;
     GarderDivisionConnue(e);

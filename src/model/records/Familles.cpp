@@ -395,13 +395,10 @@ bool FamilleExiste(uint32_t famille) { return Existe(TableFamille, famille); }
 uint32_t FamilleCourante() { return NumeroCourantDeFamilles(TableFamille); }
 bool ChercherFamilleDeNom(uint8_t genre, std::string_view nom)
 {
-    F* f = Famille();
-    if (!f)
-        return false;
-    f->GenreFamille = genre;
-    PoserTexte(f, FNom, 31, nom);
-    XiChercher(f, 3);
-    return XiResultat == 1;
+    return ChercherCle<F>(TableFamille, 3, [&](F& f) {
+        f.GenreFamille = genre;
+        PoserTexte(&f, FNom, 31, nom);
+    });
 }
 bool FamilleDeGenreExiste(uint32_t n, uint8_t genre)
 {
@@ -527,13 +524,10 @@ bool SousFamilleExiste(uint32_t sousFamille) { return Existe(TableSousFamille, s
 uint32_t SousFamilleCourante() { return NumeroCourantDeFamilles(TableSousFamille); }
 bool ChercherSousFamilleDeNom(uint32_t famille, std::string_view nom)
 {
-    S* s = SousFamille();
-    if (!s)
-        return false;
-    s->Famille = famille;
-    PoserTexte(s, SNom, 31, nom);
-    XiChercher(s, 3);
-    return XiResultat == 1;
+    return ChercherCle<S>(TableSousFamille, 3, [&](S& s) {
+        s.Famille = famille;
+        PoserTexte(&s, SNom, 31, nom);
+    });
 }
 bool ChercherNiemeSousFamille(uint32_t n, uint32_t famille)
 {
@@ -633,13 +627,10 @@ std::string TracerSousFamille(uint32_t sousFamille, uint64_t champs, const std::
 void InitialiserRelationFamilleCourante() { InitialiserCourant(TableRelationFamille); }
 bool ChercherRelationFamille(uint32_t famille, uint32_t ressource)
 {
-    R* r = Relation();
-    if (!r)
-        return false;
-    r->Famille = famille;
-    r->Ressource = ressource;
-    XiChercher(r, 3);
-    return XiResultat == 1;
+    return ChercherCle<R>(TableRelationFamille, 3, [&](R& r) {
+        r.Famille = famille;
+        r.Ressource = ressource;
+    });
 }
 bool PlacerRessourceDansSousFamille(uint32_t sousFamille, uint32_t ressource)
 {

@@ -148,11 +148,7 @@ bool Modifier(uint8_t variante, F changer, bool memeSansNom = false)
 template <class F>
 bool SurGroupe(uint32_t groupe, F f)
 {
-    TGroupe* g = Courant();
-    if (!g || groupe == 0)
-        return false;
-    XiPositionGuard garde(g);
-    return XiLireArticle(g, groupe) && f();
+    return AvecArticle(TableGroupe, groupe, f);
 }
 
 bool EtablissementPriveSTSWeb() { return OptionPremierEtablissement() == 2 && StatutEtablissementPrincipal() == 1; }
@@ -270,12 +266,9 @@ bool ChercherGroupeDeNom(std::string_view nom) { return ChercherTexte(TableGroup
 
 bool ChercherGroupeDeGroupeGEP(uint32_t groupeGEP)
 {
-    TGroupe* g = Courant();
-    if (!g)
-        return false;
-    g->GroupeGEP = groupeGEP;
-    XiChercher(g, 5);
-    return XiResultat == 1;
+    return ChercherCle<TGroupe>(TableGroupe, 5, [&](TGroupe& g) {
+        g.GroupeGEP = groupeGEP;
+    });
 }
 
 bool GroupeExiste(uint32_t groupe) { return Existe(TableGroupe, groupe); }

@@ -401,15 +401,7 @@ uint32_t InfosProfesseurDIdent(uint32_t ident) { return NumeroDIdent(TableInfosP
 bool InfosProfesseurExiste(uint32_t infos) { return Existe(TableInfosProfesseur, infos); }
 uint32_t NombreDInfosProfesseur() { return Nombre(TableInfosProfesseur); }
 
-bool ChercherInfosProfesseurParPosition(uint32_t position)
-{
-    T* h = InfosProfesseursCourant();
-    if (!h)
-        return false;
-    h->Position = int32_t(position);
-    XiChercher(h, 2);
-    return XiResultat == 1;
-}
+bool ChercherInfosProfesseurParPosition(uint32_t position) { return ChercherPosition(TableInfosProfesseur, position); }
 
 bool ChercherInfosProfesseurDeProfesseur(uint32_t professeur)
 {

@@ -1,6 +1,7 @@
 #include "model/records/NomenclaturesProfesseurs.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -88,16 +89,6 @@ VOK_TABLE_NOMENCLATURE(ModaliteService, "MODALITESERVICE", 0x0E, ClesModaliteSer
 VOK_TABLE_NOMENCLATURE(ModaliteAffectation, "MODALITEAFFECTATION", 0x0D, ClesModaliteAffectation, 0b11)
 
 namespace {
-
-bool ChercherPosition(const Table& d, uint32_t position)
-{
-    auto* h = Article<TNomenclatureProfesseur>(d);
-    if (!h)
-        return false;
-    h->Position = int32_t(position);
-    XiChercher(h, 2);
-    return XiResultat == 1;
-}
 
 bool CourantParDefaut(const Table& d)
 {

@@ -351,13 +351,10 @@ bool ChercherPartieDeClasseDIdent(uint32_t ident) { return ChercherIdent(TablePa
 
 bool ChercherPartieDeClasseParNom(uint32_t partition, std::string_view nom)
 {
-    TPartieDeClasse* p = PartieCourante();
-    if (!p)
-        return false;
-    p->Partition = partition;
-    PoserTexte(p, PNom, LNom, nom);
-    XiChercher(p, 3);
-    return XiResultat == 1;
+    return ChercherCle<TPartieDeClasse>(TablePartieDeClasse, 3, [&](TPartieDeClasse& p) {
+        p.Partition = partition;
+        PoserTexte(&p, PNom, LNom, nom);
+    });
 }
 
 uint32_t PartieDeClasseSansNom()

@@ -297,13 +297,10 @@ uint32_t NombreDePartitions() { return Nombre(TablePartition); }
 
 bool ChercherPartitionDeNom(uint32_t classe, std::string_view nom)
 {
-    TPartition* p = PartitionsCourante();
-    if (!p)
-        return false;
-    p->Classe = classe;
-    PoserTexte(p, PNomPartitions, LNomPartitions, nom);
-    XiChercher(p, 3);
-    return XiResultat == 1;
+    return ChercherCle<TPartition>(TablePartition, 3, [&](TPartition& p) {
+        p.Classe = classe;
+        PoserTexte(&p, PNomPartitions, LNomPartitions, nom);
+    });
 }
 
 std::vector<uint32_t> PartitionsDeClasse(uint32_t classe)

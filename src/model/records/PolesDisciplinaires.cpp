@@ -287,13 +287,10 @@ std::string TracerPole(uint32_t pole, uint64_t champs, const std::string& suffix
 
 bool ChercherRelationProfPole(uint32_t pole, uint32_t professeur)
 {
-    R* r = RelationPolesDisciplinaires();
-    if (!r)
-        return false;
-    r->Pole = pole;
-    r->Professeur = professeur;
-    XiChercher(r, 3);
-    return XiResultat == 1;
+    return ChercherCle<R>(TableRelationProfPole, 3, [&](R& r) {
+        r.Pole = pole;
+        r.Professeur = professeur;
+    });
 }
 bool ExisteRelationProfPole(uint32_t pole, uint32_t professeur)
 {

@@ -1,6 +1,7 @@
 #include "model/records/Professeurs.h"
 
 #include "datafile/EtapesChargement.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
@@ -463,13 +464,10 @@ bool ChercherProfesseurDIdent(uint32_t ident) { return ChercherIdent(TableProfes
 
 bool ChercherProfesseurParNom(std::string_view nom, std::string_view prenom)
 {
-    TProfesseur* h = ProfesseursCourant();
-    if (!h)
-        return false;
-    PoserTexte(h, PNom, LARGEUR(Nom), nom);
-    PoserTexte(h, PPrenom, LARGEUR(Prenom), prenom);
-    XiChercher(h, 3);
-    return XiResultat == 1;
+    return ChercherCle<TProfesseur>(TableProfesseur, 3, [&](TProfesseur& h) {
+        PoserTexte(&h, PNom, LARGEUR(Nom), nom);
+        PoserTexte(&h, PPrenom, LARGEUR(Prenom), prenom);
+    });
 }
 
 bool ChercherProfesseurSansNom() { return ChercherProfesseurParNom("", ""); }
@@ -903,11 +901,7 @@ bool ModifierSiDifferent(uint8_t variante, F changer)
 template <class F>
 bool SurLeProfesseur(uint32_t professeur, F modifier)
 {
-    TProfesseur* h = ProfesseursCourant();
-    if (!h || professeur == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, professeur) && modifier();
+    return AvecArticle(TableProfesseur, professeur, modifier);
 }
 
 bool SurTableauProfesseurs(TListeCardinaux& liste, uint8_t variante, const std::function<bool()>& modifier)

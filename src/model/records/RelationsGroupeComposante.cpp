@@ -316,26 +316,20 @@ void InitialiserRelationGroupeComposanteCourante() { InitialiserCourant(TableRel
 
 bool ChercherRelationGroupeComposante(uint32_t groupe, uint32_t composante, uint8_t genre)
 {
-    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
-    if (!r)
-        return false;
-    r->Groupe = groupe;
-    r->Composante = composante;
-    r->GenreComposante = genre;
-    XiChercher(r, 3);
-    return XiResultat == 1;
+    return ChercherCle<TRelationGroupeComposante>(TableRelationGroupeComposante, 3, [&](TRelationGroupeComposante& r) {
+        r.Groupe = groupe;
+        r.Composante = composante;
+        r.GenreComposante = genre;
+    });
 }
 
 bool ChercherGroupeDeComposante(uint32_t composante, uint8_t genre, uint32_t groupe)
 {
-    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
-    if (!r)
-        return false;
-    r->Groupe = groupe;
-    r->Composante = composante;
-    r->GenreComposante = genre;
-    XiChercher(r, 4);
-    return XiResultat == 1;
+    return ChercherCle<TRelationGroupeComposante>(TableRelationGroupeComposante, 4, [&](TRelationGroupeComposante& r) {
+        r.Groupe = groupe;
+        r.Composante = composante;
+        r.GenreComposante = genre;
+    });
 }
 
 bool EstComposanteDuGroupe(uint32_t groupe, uint8_t genre, uint32_t composante)

@@ -72,14 +72,9 @@ bool ApresLectureRelationsMatiereEleve(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionFlux12RelationsMatiereEleve)
         return true;
-    TRelationMatiereEleve& r = *static_cast<TRelationMatiereEleve*>(article);
-    uint32_t matiere = r.Matiere, eleve = r.Eleve;
-    if (!TraduireReference(matiere, TableMatiere)
-        || !TraduireReference(eleve, TableEleve) || matiere == MatiereSansNom())
-        return false;
-    r.Matiere = matiere;
-    r.Eleve = eleve;
-    return true;
+    return ChampTraduit(article, MMatiereRelationsMatiereEleve, TableMatiere) &&
+           ChampTraduit(article, MEleve, TableEleve) &&
+           static_cast<const TRelationMatiereEleve*>(article)->Matiere != MatiereSansNom();
 }
 
 void CreerParDefautRelationsMatiereEleve() { TreatmentScope traitement(Code(TableRelationMatiereEleve, 0)); }

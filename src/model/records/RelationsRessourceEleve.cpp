@@ -285,15 +285,12 @@ uint32_t NombreDeRelationsRessourceEleve() { return Nombre(TableRelationRessourc
 
 bool ChercherRelationRessourceEleve(uint8_t genre, uint32_t ressource, uint32_t eleve)
 {
-    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
-    if (!r)
-        return false;
-    std::memset(r, 0, sizeof(TRelationRessourceEleve));
-    r->GenreRessource = genre;
-    r->Ressource = ressource;
-    r->Eleve = eleve;
-    XiChercher(r, 3);
-    return XiResultat == 1;
+    return ChercherCle<TRelationRessourceEleve>(TableRelationRessourceEleve, 3, [&](TRelationRessourceEleve& r) {
+        std::memset(&r, 0, sizeof(TRelationRessourceEleve));
+        r.GenreRessource = genre;
+        r.Ressource = ressource;
+        r.Eleve = eleve;
+    });
 }
 
 bool ChercherRelationParGenreEtEleve(uint8_t genre, uint32_t eleve)

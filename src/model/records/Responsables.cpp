@@ -100,11 +100,7 @@ bool ApresLectureResponsables(void* article, const Disposition& lue)
         r.Pays = 0;
         return true;
     }
-    uint32_t pays = r.Pays;
-    if (!paysLieuxGEP::PaysLu(pays))
-        return false;
-    r.Pays = pays;
-    return true;
+    return ChampLu(article, M(Pays), paysLieuxGEP::PaysLu);
 }
 
 void ApresEcritureResponsables(const void* article, uint8_t* fichier)
@@ -182,11 +178,7 @@ bool ChangerReferenceResponsables(uint8_t variante, uint16_t membre, uint32_t va
 template <class F>
 bool SurLeResponsable(uint32_t responsable, F f)
 {
-    void* h = Handle(TableResponsable);
-    if (!h || responsable == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, responsable) && f();
+    return AvecArticle(TableResponsable, responsable, f);
 }
 
 constexpr Lien LiensResponsable[] = {{.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste}};

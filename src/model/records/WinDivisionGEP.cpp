@@ -166,11 +166,7 @@ bool ChangerDivisionGEP(uint8_t variante, const std::function<void(D&)>& changer
 template <class F>
 bool SurDivision(uint32_t division, F changer)
 {
-    void* h = Handle(TableDivisionGEP);
-    if (!h || division == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, division) && changer();
+    return AvecArticle(TableDivisionGEP, division, changer);
 }
 
 // ---- Check ----

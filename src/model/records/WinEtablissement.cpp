@@ -155,11 +155,7 @@ bool ChangerTexteEtablissement(uint8_t variante, uint16_t membre, uint16_t large
 template <class F>
 bool SurEtablissement(uint32_t etablissement, F changer)
 {
-    void* h = Handle(TableEtablissement);
-    if (!h || etablissement == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, etablissement) && changer();
+    return AvecArticle(TableEtablissement, etablissement, changer);
 }
 
 bool Protege(const void* article) { return Et(article).RangEtablissement == 0; }
@@ -439,13 +435,10 @@ bool ChercherEtablissementDIdent(uint32_t ident) { return ChercherIdent(TableEta
 
 bool ChercherEtablissementDeRang(int32_t rang)
 {
-    E* e = LEtablissementCourant();
-    if (!e)
-        return false;
-    InitialiserEtablissementCourant();
-    e->RangEtablissement = rang;
-    XiChercher(e, 3);
-    return XiResultat == 1;
+    return ChercherCle<E>(TableEtablissement, 3, [&](E& e) {
+        InitialiserEtablissementCourant();
+        e.RangEtablissement = rang;
+    });
 }
 
 bool ChercherEtablissementPrincipal() { return ChercherEtablissementDeRang(0); }

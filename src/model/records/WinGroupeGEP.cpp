@@ -130,11 +130,7 @@ bool ChangerGroupeGEP(uint8_t variante, const std::function<void(G&)>& changer)
 template <class F>
 bool SurGroupe(uint32_t groupe, F changer)
 {
-    void* h = Handle(TableGroupeGEP);
-    if (!h || groupe == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, groupe) && changer();
+    return AvecArticle(TableGroupeGEP, groupe, changer);
 }
 
 // ---- Check ----

@@ -1,6 +1,7 @@
 #include "model/records/WinLieu.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -121,15 +122,7 @@ bool CreerLieu(std::string_view libelle)
 
 bool ChercherLieuParLibelle(std::string_view libelle) { return ChercherTexte(TableLieu, 3, MLibelle, 31, libelle); }
 bool ChercherLieuParIdent(uint32_t ident) { return ChercherIdent(TableLieu, ident); }
-bool ChercherLieuParPosition(uint32_t position)
-{
-    TLieu* h = LieuCourant();
-    if (!h)
-        return false;
-    h->Position = int32_t(position);
-    XiChercher(h, 2);
-    return XiResultat == 1;
-}
+bool ChercherLieuParPosition(uint32_t position) { return ChercherPosition(TableLieu, position); }
 
 std::string LibelleLieu(uint32_t lieu) { return Texte(TableLieu, lieu, MLibelle, 31); }
 uint32_t PaysDuLieu(uint32_t lieu)

@@ -434,26 +434,15 @@ uint32_t RangMatiere(uint32_t matiere)
 
 bool ChercherMatiereParLibelleEtCode(std::string_view libelle, std::string_view code)
 {
-    TMatiere* m = MatiereCourante();
-    if (!m)
-        return false;
-    PoserTexte(m, MLibelleMatiere, LLibelle, libelle);
-    PoserTexte(m, MCode, LCode, code);
-    XiChercher(m, 3);
-    return XiResultat == 1;
+    return ChercherCle<TMatiere>(TableMatiere, 3, [&](TMatiere& m) {
+        PoserTexte(&m, MLibelleMatiere, LLibelle, libelle);
+        PoserTexte(&m, MCode, LCode, code);
+    });
 }
 
 bool ChercherMatiereParIdent(uint32_t ident) { return ChercherIdent(TableMatiere, ident); }
 
-bool ChercherMatiereParPosition(uint32_t position)
-{
-    TMatiere* m = MatiereCourante();
-    if (!m)
-        return false;
-    m->Position = int32_t(position);
-    XiChercher(m, 2);
-    return XiResultat == 1;
-}
+bool ChercherMatiereParPosition(uint32_t position) { return ChercherPosition(TableMatiere, position); }
 
 bool ChercherMatiereParCode(std::string_view code) { return ChercherTexte(TableMatiere, 4, MCode, LCode, code); }
 

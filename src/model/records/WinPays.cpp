@@ -1,6 +1,7 @@
 #include "model/records/WinPays.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -102,15 +103,7 @@ bool ChercherPaysParNationalite(std::string_view nationalite)
     return ChercherTexte(TablePays, 5, MNationalite, 31, nationalite);
 }
 bool ChercherPaysParIdent(uint32_t ident) { return ChercherIdent(TablePays, ident); }
-bool ChercherPaysParPosition(uint32_t position)
-{
-    auto* h = Article<TPays>(TablePays);
-    if (!h)
-        return false;
-    h->Position = int32_t(position);
-    XiChercher(h, 2);
-    return XiResultat == 1;
-}
+bool ChercherPaysParPosition(uint32_t position) { return ChercherPosition(TablePays, position); }
 
 std::string NomPays(uint32_t pays) { return Texte(TablePays, pays, MNomPays, 31); }
 std::string NationalitePays(uint32_t pays) { return Texte(TablePays, pays, MNationalite, 31); }

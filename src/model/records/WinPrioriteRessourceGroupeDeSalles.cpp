@@ -524,14 +524,11 @@ bool CreerPriorite(uint32_t groupe, uint32_t ressource, uint8_t genre, uint32_t 
 
 bool ChercherPriorite(uint32_t groupe, uint8_t genre, uint32_t ressource)
 {
-    P* p = Priorite();
-    if (!p)
-        return false;
-    p->GroupeDeSalles = groupe;
-    p->GenreRessource = genre;
-    p->Ressource = ressource;
-    XiChercher(p, 3);
-    return XiResultat == 1;
+    return ChercherCle<P>(TablePrioriteRessourceGroupeDeSalles, 3, [&](P& p) {
+        p.GroupeDeSalles = groupe;
+        p.GenreRessource = genre;
+        p.Ressource = ressource;
+    });
 }
 
 bool EstPrioriteVide()

@@ -150,11 +150,7 @@ bool RelireCourante()
 template <class F>
 bool SurRelationModifier(uint32_t relation, F f)
 {
-    TRelation* r = HRelationCoursRessource();
-    if (!r || relation == 0)
-        return false;
-    XiPositionGuard garde(r);
-    return XiLireArticle(r, relation) && f();
+    return AvecArticle(TableRelationCoursRessource, relation, f);
 }
 
 std::string TexteSemaines(const TypeDomaineHebdomadaire& d)

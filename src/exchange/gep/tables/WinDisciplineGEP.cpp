@@ -44,11 +44,7 @@ constexpr ChampTrace TraceDisciplineGEP[] = {
 template <class F>
 bool SurDiscipline(uint32_t discipline, F f)
 {
-    void* h = Handle(TableDisciplineGEP);
-    if (!h || discipline == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, discipline) && f();
+    return AvecArticle(TableDisciplineGEP, discipline, f);
 }
 
 void InstallerCrochets()

@@ -146,12 +146,9 @@ bool ApresLecture(void* article, const Disposition& lue)
     }
     if (NumeroEnNombre(lue))
         NumeroEnTexte(e);
-    uint32_t lieu = e.Lieu, nationalite = e.Nationalite, pays = e.Pays;
-    if (!paysLieuxGEP::LieuLu(lieu) || !paysLieuxGEP::PaysLu(nationalite) || !paysLieuxGEP::PaysLu(pays))
+    if (!ChampLu(article, M(Lieu), paysLieuxGEP::LieuLu) || !ChampLu(article, M(Nationalite), paysLieuxGEP::PaysLu) ||
+        !ChampLu(article, M(Pays), paysLieuxGEP::PaysLu))
         return false;
-    e.Lieu = lieu;
-    e.Nationalite = nationalite;
-    e.Pays = pays;
     e.RegimeSortie = lue.taille >= 160 ? RegimeSortieSansCode() : 0;
     e.ATransferer = 0;
     return true;

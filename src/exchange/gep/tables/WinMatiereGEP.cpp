@@ -122,11 +122,7 @@ bool ChangerMatiere(uint8_t variante, const std::function<void(M&)>& changer)
 template <class F>
 bool SurMatiere(uint32_t matiere, F f)
 {
-    void* h = Handle(TableMatiereGEP);
-    if (!h || matiere == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, matiere) && f();
+    return AvecArticle(TableMatiereGEP, matiere, f);
 }
 
 bool& RelationsMatieresEnSuppression()

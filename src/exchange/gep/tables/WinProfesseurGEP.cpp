@@ -142,11 +142,7 @@ bool ChangerProfesseur(uint8_t variante, const std::function<void(P&)>& changer)
 template <class F>
 bool SurProfesseur(uint32_t professeur, F f)
 {
-    void* h = Handle(TableProfesseurGEP);
-    if (!h || professeur == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, professeur) && f();
+    return AvecArticle(TableProfesseurGEP, professeur, f);
 }
 
 bool& RelationsEnSuppression()

@@ -66,14 +66,7 @@ bool ApresLectureRelationCoursService(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionFlux8)
         return true;
-    R& r = *static_cast<R*>(article);
-    uint32_t cours = r.Cours, service = r.ServiceGEP;
-    if (!TraduireReference(cours, TableCours) ||
-        !TraduireReference(service, TableServiceGEP))
-        return false;
-    r.Cours = cours;
-    r.ServiceGEP = service;
-    return true;
+    return ChampTraduit(article, MCours, TableCours) && ChampTraduit(article, MService, TableServiceGEP);
 }
 
 R* Courante() { return Article<R>(TableRelationCoursServiceGEP); }
@@ -93,20 +86,7 @@ std::vector<uint32_t> Liens(int32_t index, uint16_t membre, uint32_t valeur)
 // Each link current, then the record it leads to in `cible`, and the routine.
 bool Parcourir(const std::vector<uint32_t>& liens, const Table& cible, const std::function<bool()>& routine)
 {
-    R* r = Courante();
-    void* hc = Handle(cible);
-    if (!r || !hc)
-        return false;
-    XiPositionGuard garde(r);
-    XiPositionGuard gardeCible(hc);
-    for (uint32_t n : liens) {
-        if (!XiLireArticle(r, n))
-            continue;
-        const uint32_t numero = &cible == &TableCours ? r->Cours : r->ServiceGEP;
-        if (XiLireArticle(hc, numero) && routine())
-            return true;
-    }
-    return false;
+    return ParcourirLiens(TableRelationCoursServiceGEP, liens, &cible == &TableCours ? MCours : MService, cible, routine);
 }
 
 void SupprimerLiens(const std::vector<uint32_t>& liens)

@@ -149,13 +149,10 @@ bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
 
 bool ChercherRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
 {
-    TRelationDivisionMEFGEP* r = RelationDivisionMEFCourante();
-    if (!r)
-        return false;
-    r->DivisionGEP = division;
-    r->MEFGEP = mef;
-    XiChercher(r, 3);
-    return XiResultat == 1;
+    return ChercherCle<TRelationDivisionMEFGEP>(TableRelationDivisionMEFGEP, 3, [&](TRelationDivisionMEFGEP& r) {
+        r.DivisionGEP = division;
+        r.MEFGEP = mef;
+    });
 }
 
 bool SupprimerRelationDivisionMEFGEP(bool) { return SupprimerCourant(TableRelationDivisionMEFGEP, true); }

@@ -53,13 +53,8 @@ bool ApresLectureRelationGroupeDivision(void* article, const Disposition& lue)
 {
     TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(article);
     if (&lue == &DispositionFlux12) {
-        uint32_t groupe = r.GroupeGEP, division = r.DivisionGEP;
-        if (!TraduireReference(groupe, TableDuGroupe(r.EstGroupe)) ||
-            !TraduireReference(division, TableDivisionGEP))
-            return false;
-        r.GroupeGEP = groupe;
-        r.DivisionGEP = division;
-        return true;
+        return ChampTraduit(article, MGroupe, TableDuGroupe(r.EstGroupe)) &&
+               ChampTraduit(article, MDivisionRelationGroupeDivision, TableDivisionGEP);
     }
     r.GroupeGEP = r.EstGroupe != 0 ? GroupeGEPDIdent(r.GroupeGEP) : DivisionGEPDIdent(r.GroupeGEP);
     return r.GroupeGEP != 0;
@@ -128,21 +123,7 @@ std::vector<uint32_t> Relations(int32_t index, bool estGroupe, uint32_t valeur)
 bool ParcourirRelationGroupeDivision(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
                const std::function<bool()>& routine)
 {
-    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
-    void* hc = Handle(cible);
-    if (!r || !hc)
-        return false;
-    XiPositionGuard garde(r);
-    XiPositionGuard gardeCible(hc);
-    for (uint32_t n : relations) {
-        if (!XiLireArticle(r, n))
-            continue;
-        uint32_t numero = 0;
-        std::memcpy(&numero, reinterpret_cast<const uint8_t*>(r) + membre, 4);
-        if (XiLireArticle(hc, numero) && routine())
-            return true;
-    }
-    return false;
+    return ParcourirLiens(TableRelationGroupeDivisionGEP, relations, membre, cible, routine);
 }
 
 std::vector<uint32_t> Numeros(const std::vector<uint32_t>& relations, uint16_t membre)
@@ -234,14 +215,11 @@ void InitialiserRelationGroupeDivisionGEP() { InitialiserCourant(TableRelationGr
 
 bool ChercherRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division)
 {
-    TRelationGroupeDivisionGEP* r = RelationGroupeDivisionCourant();
-    if (!r)
-        return false;
-    r->EstGroupe = estGroupe ? 1 : 0;
-    r->GroupeGEP = groupe;
-    r->DivisionGEP = division;
-    XiChercher(r, 3);
-    return XiResultat == 1;
+    return ChercherCle<TRelationGroupeDivisionGEP>(TableRelationGroupeDivisionGEP, 3, [&](TRelationGroupeDivisionGEP& r) {
+        r.EstGroupe = estGroupe ? 1 : 0;
+        r.GroupeGEP = groupe;
+        r.DivisionGEP = division;
+    });
 }
 
 uint32_t DivisionGEPEntiereDe(uint32_t division)

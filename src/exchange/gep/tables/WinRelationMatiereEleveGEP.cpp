@@ -52,14 +52,8 @@ bool ApresLectureRelationMatiereEleve(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionFlux12RelationMatiereEleve)
         return true;
-    TRelationMatiereEleveGEP& r = *static_cast<TRelationMatiereEleveGEP*>(article);
-    uint32_t eleve = r.EleveGEP, matiere = r.MatiereGEP;
-    if (!TraduireReference(eleve, TableEleveGEP) ||
-        !TraduireReference(matiere, TableMatiereGEP))
-        return false;
-    r.EleveGEP = eleve;
-    r.MatiereGEP = matiere;
-    return true;
+    return ChampTraduit(article, MEleveRelationMatiereEleve, TableEleveGEP) &&
+           ChampTraduit(article, MMatiere, TableMatiereGEP);
 }
 
 TRelationMatiereEleveGEP* RelationMatiereEleveCourante() { return Article<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP); }
@@ -99,20 +93,7 @@ std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
 bool ParcourirRelationMatiereEleve(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
                const std::function<bool()>& routine)
 {
-    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
-    void* hc = Handle(cible);
-    if (!r || !hc)
-        return false;
-    XiPositionGuard garde(r);
-    XiPositionGuard gardeCible(hc);
-    for (uint32_t n : relations) {
-        if (!XiLireArticle(r, n))
-            continue;
-        const uint32_t numero = membre == MEleveRelationMatiereEleve ? r->EleveGEP : r->MatiereGEP;
-        if (XiLireArticle(hc, numero) && routine())
-            return true;
-    }
-    return false;
+    return ParcourirLiens(TableRelationMatiereEleveGEP, relations, membre, cible, routine);
 }
 
 void SupprimerRelationsRelationMatiereEleve(const std::vector<uint32_t>& relations)
@@ -159,14 +140,11 @@ void InitialiserRelationMatiereEleveGEP() { InitialiserCourant(TableRelationMati
 
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere)
 {
-    TRelationMatiereEleveGEP* r = RelationMatiereEleveCourante();
-    if (!r)
-        return false;
-    r->EleveGEP = eleve;
-    r->Rang = rang;
-    r->MatiereGEP = matiere;
-    XiChercher(r, 3);
-    return XiResultat == 1;
+    return ChercherCle<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP, 3, [&](TRelationMatiereEleveGEP& r) {
+        r.EleveGEP = eleve;
+        r.Rang = rang;
+        r.MatiereGEP = matiere;
+    });
 }
 
 bool AjouterRelationMatiereEleveGEP() { return AjouterCourant(TableRelationMatiereEleveGEP); }

@@ -87,13 +87,7 @@ bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
     if (&lue == &DispositionFlux32)
         return true;
     // Old streams hold the ranks of the subject and of the MEF in their own blocks.
-    uint32_t matiere = r.MatiereGEP, mef = r.MEFGEP;
-    if (!TraduireReference(matiere, TableMatiereGEP) ||
-        !TraduireReference(mef, TableMEFGEP))
-        return false;
-    r.MatiereGEP = matiere;
-    r.MEFGEP = mef;
-    return true;
+    return ChampTraduit(article, MMatiere, TableMatiereGEP) && ChampTraduit(article, MMEF, TableMEFGEP);
 }
 
 R* RelationMatiereMEFCourante() { return Article<R>(TableRelationMatiereMEFGEP); }
@@ -121,20 +115,7 @@ std::vector<uint32_t> RelationsRelationMatiereMEF(int32_t index, uint32_t valeur
 // Each relation current, then the record it names in `cible` current, and the routine.
 bool ParcourirRelationMatiereMEF(const std::vector<uint32_t>& relations, const Table& cible, const std::function<bool()>& routine)
 {
-    R* r = RelationMatiereMEFCourante();
-    void* hc = Handle(cible);
-    if (!r || !hc)
-        return false;
-    XiPositionGuard garde(r);
-    XiPositionGuard gardeCible(hc);
-    for (uint32_t n : relations) {
-        if (!XiLireArticle(r, n))
-            continue;
-        const uint32_t numero = &cible == &TableMEFGEP ? r->MEFGEP : r->MatiereGEP;
-        if (XiLireArticle(hc, numero) && routine())
-            return true;
-    }
-    return false;
+    return ParcourirLiens(TableRelationMatiereMEFGEP, relations, &cible == &TableMEFGEP ? MMEF : MMatiere, cible, routine);
 }
 
 void SupprimerRelationsRelationMatiereMEF(const std::vector<uint32_t>& relations)
@@ -186,14 +167,11 @@ void InitialiserRelationMatiereMEFGEP() { InitialiserCourant(TableRelationMatier
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
 {
-    R* r = RelationMatiereMEFCourante();
-    if (!r)
-        return false;
-    r->MatiereGEP = matiere;
-    r->MEFGEP = mef;
-    r->ModaliteDElection = modalite;
-    XiChercher(r, 3);
-    return XiResultat == 1;
+    return ChercherCle<R>(TableRelationMatiereMEFGEP, 3, [&](R& r) {
+        r.MatiereGEP = matiere;
+        r.MEFGEP = mef;
+        r.ModaliteDElection = modalite;
+    });
 }
 
 bool AjouterRelationMatiereMEFGEP() { return AjouterCourant(TableRelationMatiereMEFGEP); }

@@ -1,5 +1,6 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "framework/base/Version.h"
@@ -254,13 +255,10 @@ bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::
 
 bool ChercherRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP)
 {
-    TRelationMatiereMatiereGEP* h = RelationMatiereMatiereCourante();
-    if (!h)
-        return false;
-    h->Matiere = matiere;
-    h->MatiereGEP = matiereGEP;
-    XiChercher(h, 3);
-    return XiResultat == 1;
+    return ChercherCle<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP, 3, [&](TRelationMatiereMatiereGEP& h) {
+        h.Matiere = matiere;
+        h.MatiereGEP = matiereGEP;
+    });
 }
 
 bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t etablissement)

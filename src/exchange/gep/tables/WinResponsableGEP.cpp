@@ -70,13 +70,7 @@ const TResponsableGEP& RvResponsable(const void* a) { return *static_cast<const 
 
 bool ApresLectureResponsable(void* article, const Disposition& lue)
 {
-    TResponsableGEP& r = *static_cast<TResponsableGEP*>(article);
-    if (&lue != &DispositionsResponsableGEP[3])
-        return true;
-    uint32_t pays = r.Pays;
-    const bool lu = paysLieuxGEP::PaysLu(pays);
-    r.Pays = pays;
-    return lu;
+    return &lue != &DispositionsResponsableGEP[3] || ChampLu(article, M(Pays), paysLieuxGEP::PaysLu);
 }
 
 void ApresEcritureResponsable(const void* article, uint8_t* fichier)

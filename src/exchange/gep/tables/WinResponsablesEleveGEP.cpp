@@ -1,5 +1,6 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
@@ -126,13 +127,10 @@ uint32_t ResponsablesEleveGEPSansNom() { return 0; }
 
 bool ChercherResponsablesEleveGEPParNumero(uint32_t numero)
 {
-    P* p = ResponsablesEleveCourant();
-    if (!p)
-        return false;
-    std::memset(p, 0, sizeof *p);
-    p->NumeroEREGEP = numero;
-    XiChercher(p, 3);
-    return XiResultat == 1;
+    return ChercherCle<P>(TableResponsablesEleveGEP, 3, [&](P& p) {
+        std::memset(&p, 0, sizeof p);
+        p.NumeroEREGEP = numero;
+    });
 }
 
 uint32_t IdentResponsablesEleveGEP(uint32_t paire) { return IdentDe(TableResponsablesEleveGEP, paire); }

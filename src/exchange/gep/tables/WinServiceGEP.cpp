@@ -192,11 +192,7 @@ bool ChangerService(uint8_t variante, const std::function<void(TServiceGEP&)>& c
 template <class F>
 bool SurService(uint32_t service, F f)
 {
-    void* h = Handle(TableServiceGEP);
-    if (!h || service == 0)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, service) && f();
+    return AvecArticle(TableServiceGEP, service, f);
 }
 
 // Bases older than 11 had one establishment: it must exist before their services take it.
