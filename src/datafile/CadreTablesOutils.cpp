@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 
@@ -87,6 +88,28 @@ int32_t VisiterNumeros(const Table& d, const std::vector<uint32_t>& numeros,
             if (int32_t r = routine(n))
                 return r;
     return 0;
+}
+
+bool SupprimerChaque(const Table& d, const std::function<bool(uint32_t numero)>& supprimer)
+{
+    if (!Handle(d))
+        return false;
+    return RunDataChange(Code(d, 3, 2), [&] {
+        bool tous = true;
+        for (uint32_t n : NumerosDansIndex(d, 0))
+            tous = supprimer(n) && tous;
+        return tous;
+    });
+}
+
+bool ViderTable(const Table& d, const std::function<bool()>& supprimerCourant)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    const bool supprimes = SupprimerChaque(d, [&](uint32_t n) { return !XiLireArticle(h, n) || supprimerCourant(); });
+    TreatmentScope t(Code(d, 0));
+    return supprimes;
 }
 
 bool ChercherDansIndex(void* h, int32_t index)

@@ -352,15 +352,7 @@ bool SupprimerContrainteMatiere(uint32_t contrainte)
 
 bool SupprimerToutesLesContraintesMatieres()
 {
-    C* h = H();
-    if (!h)
-        return false;
-    return RunDataChange(Code(TableContrainteMatiereClasse, 3, 2), [&] {
-        bool toutes = true;
-        for (uint32_t n : NumerosDansIndex(TableContrainteMatiereClasse, 0))
-            toutes = SupprimerSeul(n) && toutes;
-        return toutes;
-    });
+    return SupprimerChaque(TableContrainteMatiereClasse, SupprimerSeul);
 }
 
 void SupprimerContraintesEntreMatieres(uint32_t a, uint32_t b)

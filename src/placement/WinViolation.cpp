@@ -328,14 +328,7 @@ bool SupprimerViolationCourante(bool forcer)
 bool SupprimerToutesLesViolations()
 {
     V* h = HViolation();
-    if (!h)
-        return false;
-    return RunDataChange(Code(TableViolation, 3, 2), [&] {
-        bool toutes = true;
-        for (uint32_t n : NumerosDansIndex(TableViolation, 0))
-            toutes = SupprimerAvecRelations(h, n) && toutes;
-        return toutes;
-    });
+    return SupprimerChaque(TableViolation, [h](uint32_t n) { return SupprimerAvecRelations(h, n); });
 }
 
 uint32_t IdentViolation(uint32_t violation) { return IdentDe(TableViolation, violation); }

@@ -542,18 +542,7 @@ bool SupprimerEleveGEP(uint32_t eleve) { return Supprimer(TableEleveGEP, eleve, 
 
 bool SupprimerTousLesElevesGEP()
 {
-    void* h = Handle(TableEleveGEP);
-    if (!h)
-        return false;
-    const bool supprimes = RunDataChange(Code(TableEleveGEP, 3, 2), [&] {
-        bool tous = true;
-        for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0))
-            if (XiLireArticle(h, n) && !SupprimerEleveGEPCourant())
-                tous = false;
-        return tous;
-    });
-    TreatmentScope t(Code(TableEleveGEP, 0));
-    return supprimes;
+    return ViderTable(TableEleveGEP, [] { return SupprimerEleveGEPCourant(); });
 }
 
 void MarquerEleveGEPCourant(bool marque)

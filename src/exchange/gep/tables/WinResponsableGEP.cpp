@@ -219,18 +219,7 @@ bool SupprimerResponsableGEP(uint32_t responsable) { return Supprimer(TableRespo
 
 bool SupprimerTousLesResponsablesGEP()
 {
-    void* h = Handle(TableResponsableGEP);
-    if (!h)
-        return false;
-    const bool supprimes = RunDataChange(Code(TableResponsableGEP, 3, 2), [&] {
-        bool tous = true;
-        for (uint32_t n : NumerosDansIndex(TableResponsableGEP, 0))
-            if (XiLireArticle(h, n) && !SupprimerResponsableGEPCourant())
-                tous = false;
-        return tous;
-    });
-    TreatmentScope t(Code(TableResponsableGEP, 0));
-    return supprimes;
+    return ViderTable(TableResponsableGEP, [] { return SupprimerResponsableGEPCourant(); });
 }
 
 bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x04, M(Adresse1), L(Adresse1), t); }

@@ -158,18 +158,7 @@ bool SupprimerResponsablesEleveGEPEnParcours()
 
 bool SupprimerTousLesResponsablesElevesGEP()
 {
-    void* h = Handle(TableResponsablesEleveGEP);
-    if (!h)
-        return false;
-    const bool supprimes = RunDataChange(Code(TableResponsablesEleveGEP, 3, 2), [&] {
-        bool tous = true;
-        for (uint32_t n : NumerosDansIndex(TableResponsablesEleveGEP, 0))
-            if (XiLireArticle(h, n) && !SupprimerResponsablesEleveGEPCourant())
-                tous = false;
-        return tous;
-    });
-    TreatmentScope t(Code(TableResponsablesEleveGEP, 0));
-    return supprimes;
+    return ViderTable(TableResponsablesEleveGEP, [] { return SupprimerResponsablesEleveGEPCourant(); });
 }
 
 bool ModifierResponsableGEP1Courant(uint32_t responsable) { return ChangerResponsable(0x02, MResponsable1, responsable); }
