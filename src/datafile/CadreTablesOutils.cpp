@@ -112,6 +112,29 @@ bool ViderTable(const Table& d, const std::function<bool()>& supprimerCourant)
     return supprimes;
 }
 
+std::vector<uint32_t> NumerosDepuisCle(const Table& d, int32_t index, const std::function<void(void*)>& poser,
+                                       const std::function<bool(const void*)>& dedans)
+{
+    std::vector<uint32_t> numeros;
+    void* h = Handle(d);
+    if (!h)
+        return numeros;
+    XiPositionGuard garde(h);
+    std::memset(h, 0, d.tailleArticle);
+    poser(h);
+    XiChercher(h, index);
+    for (bool ok = XiResultat > 0; ok && dedans(h); ok = XiSuivant(h, index))
+        numeros.push_back(XiNumeroCourant(h));
+    return numeros;
+}
+
+std::vector<uint32_t> NumerosAvecValeur(const Table& d, int32_t index, uint16_t membre, uint32_t valeur)
+{
+    return NumerosDepuisCle(
+        d, index, [&](void* a) { Poser32(a, membre, valeur); },
+        [&](const void* a) { return Lire32(a, membre) == valeur; });
+}
+
 bool ChercherDansIndex(void* h, int32_t index)
 {
     XiChercher(h, index);

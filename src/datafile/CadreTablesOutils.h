@@ -55,6 +55,22 @@ bool SupprimerChaque(const Table& d, const std::function<bool(uint32_t numero)>&
 // the table's defaults code.
 bool ViderTable(const Table& d, const std::function<bool()>& supprimerCourant);
 
+// ---- Walks of an index from a key -------------------------------------------------------------
+
+// The records from the key `poser` writes into the cleared current record, in the order of `index` while
+// `dedans` holds of the record found; the current record kept.
+std::vector<uint32_t> NumerosDepuisCle(const Table& d, int32_t index, const std::function<void(void*)>& poser,
+                                       const std::function<bool(const void*)>& dedans);
+template <class T, class Poser, class Dedans>
+std::vector<uint32_t> NumerosDeCle(const Table& d, int32_t index, Poser poser, Dedans dedans)
+{
+    return NumerosDepuisCle(
+        d, index, [&](void* a) { poser(*static_cast<T*>(a)); },
+        [&](const void* a) { return dedans(*static_cast<const T*>(a)); });
+}
+// The records whose 32-bit field `membre` (the first part of `index`) holds `valeur`, in the order of the index.
+std::vector<uint32_t> NumerosAvecValeur(const Table& d, int32_t index, uint16_t membre, uint32_t valeur);
+
 // ---- Seeks on the current record (the record found made current) ------------------------------
 
 // The seek of `index` on the key the handle's record holds; true when a record has it.

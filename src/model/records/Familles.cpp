@@ -133,48 +133,21 @@ bool PreparerFusionRelation(void* article, const TypeTransfertBases&)
     return true;
 }
 
-// The numbers of the records whose first 32-bit key part on `index` is `valeur`, in index order.
-std::vector<uint32_t> NumerosDeCleFamilles(void* h, size_t taille, int32_t index, uint16_t membre, uint32_t valeur)
-{
-    std::vector<uint32_t> numeros;
-    if (!h)
-        return numeros;
-    XiPositionGuard garde(h);
-    std::memset(h, 0, taille);
-    std::memcpy(static_cast<uint8_t*>(h) + membre, &valeur, 4);
-    XiChercher(h, index);
-    for (bool ok = XiResultat > 0; ok; ok = XiSuivant(h, index)) {
-        uint32_t v = 0;
-        std::memcpy(&v, static_cast<const uint8_t*>(h) + membre, 4);
-        if (v != valeur)
-            break;
-        numeros.push_back(XiNumeroCourant(h));
-    }
-    return numeros;
-}
-
 std::vector<uint32_t> FamillesDeGenre(uint8_t genre)
 {
-    std::vector<uint32_t> familles;
-    F* f = Famille();
-    if (!f || genre == GenreFamille::Aucun)
-        return familles;
-    XiPositionGuard garde(f);
-    std::memset(f, 0, sizeof *f);
-    f->GenreFamille = genre;
-    XiChercher(f, 3);
-    for (bool ok = XiResultat > 0; ok && f->GenreFamille == genre; ok = XiSuivant(f, 3))
-        familles.push_back(XiNumeroCourant(f));
-    return familles;
+    if (genre == GenreFamille::Aucun)
+        return {};
+    return NumerosDeCle<F>(
+        TableFamille, 3, [&](F& f) { f.GenreFamille = genre; }, [&](const F& f) { return f.GenreFamille == genre; });
 }
 
 std::vector<uint32_t> SousFamillesDe(uint32_t famille)
 {
-    return NumerosDeCleFamilles(SousFamille(), sizeof(S), 3, SFamille, famille);
+    return NumerosAvecValeur(TableSousFamille, 3, SFamille, famille);
 }
 std::vector<uint32_t> RelationsDeFamille(uint32_t famille)
 {
-    return NumerosDeCleFamilles(Relation(), sizeof(R), 3, RFamille, famille);
+    return NumerosAvecValeur(TableRelationFamille, 3, RFamille, famille);
 }
 std::vector<uint32_t> RelationsDeSousFamille(uint32_t sousFamille)
 {
@@ -223,7 +196,7 @@ bool ParcourirFamillesDeMembre(uint8_t genre, uint32_t ressource, const TRoutine
         return false;
     XiPositionGuard garde(r);
     XiPositionGuard gardeFamilles(f);
-    return Visiter(r, NumerosDeCleFamilles(r, sizeof(R), 4, RRessource, ressource), [&] {
+    return Visiter(r, NumerosAvecValeur(TableRelationFamille, 4, RRessource, ressource), [&] {
         return XiLireArticle(f, r->Famille) && f->GenreFamille == genre && routine();
     });
 }
@@ -265,7 +238,7 @@ void InscrireCascades()
             std::vector<uint32_t> relations;
             XiPositionGuard garde(r);
             XiPositionGuard gardeFamilles(f);
-            for (uint32_t n : NumerosDeCleFamilles(r, sizeof(R), 4, RRessource, ressource))
+            for (uint32_t n : NumerosAvecValeur(TableRelationFamille, 4, RRessource, ressource))
                 if (XiLireArticle(r, n) && XiLireArticle(f, r->Famille) && f->GenreFamille == genre)
                     relations.push_back(n);
             SupprimerRelationsFamilles(relations);

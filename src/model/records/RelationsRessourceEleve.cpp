@@ -135,17 +135,7 @@ constexpr ChampTrace TraceRelationsRessourceEleve[] = {
 // The record numbers of the memberships whose key on `index` starts with the given fields.
 std::vector<uint32_t> Numeros(int32_t index, const std::function<void(TRelationRessourceEleve&)>& cle, const std::function<bool(const TRelationRessourceEleve&)>& garde)
 {
-    std::vector<uint32_t> numeros;
-    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
-    if (!r)
-        return numeros;
-    XiPositionGuard position(r);
-    std::memset(r, 0, sizeof(TRelationRessourceEleve));
-    cle(*r);
-    XiChercher(r, index);
-    for (bool ok = XiResultat > 0; ok && garde(*r); ok = XiSuivant(r, index))
-        numeros.push_back(XiNumeroCourant(r));
-    return numeros;
+    return NumerosDeCle<TRelationRessourceEleve>(TableRelationRessourceEleve, index, cle, garde);
 }
 
 std::vector<uint32_t> DeRessource(uint8_t genre, uint32_t ressource)

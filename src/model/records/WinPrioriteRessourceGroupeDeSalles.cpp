@@ -346,17 +346,7 @@ P* Priorite() { return Article<P>(TablePrioriteRessourceGroupeDeSalles); }
 
 std::vector<uint32_t> NumerosDe(uint32_t groupe)
 {
-    std::vector<uint32_t> numeros;
-    P* p = Priorite();
-    if (!p)
-        return numeros;
-    XiPositionGuard garde(p);
-    std::memset(p, 0, sizeof *p);
-    p->GroupeDeSalles = groupe;
-    XiChercher(p, 4);
-    for (bool ok = XiResultat > 0; ok && p->GroupeDeSalles == groupe; ok = XiSuivant(p, 4))
-        numeros.push_back(XiNumeroCourant(p));
-    return numeros;
+    return NumerosAvecValeur(TablePrioriteRessourceGroupeDeSalles, 4, PGroupe, groupe);
 }
 
 bool VisiterPrioriteRessourceGroupeDeSalles(const std::vector<uint32_t>& numeros, const std::function<bool()>& routine)
