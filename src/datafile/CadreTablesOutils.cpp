@@ -39,10 +39,12 @@ uint32_t ReferenceTraduite(uint32_t numero, std::string_view table, uint32_t def
     return numero != 0 && TraduireReference(numero, table) ? numero : defaut;
 }
 
-bool ChampTraduit(void* article, uint16_t membre, const Table& t)
+bool ChampTraduit(void* article, uint16_t membre, const Table& t) { return ChampTraduit(article, membre, t.nom); }
+
+bool ChampTraduit(void* article, uint16_t membre, std::string_view table)
 {
     uint32_t valeur = Lire32(article, membre);
-    if (!TraduireReference(valeur, t))
+    if (!TraduireReference(valeur, table))
         return false;
     Poser32(article, membre, valeur);
     return true;

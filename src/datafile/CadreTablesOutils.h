@@ -28,12 +28,13 @@ bool TraduireChamp(void* article, uint16_t membre, std::string_view table);
 // The translated reference, or `defaut` for 0 and for a record the merge did not bring.
 uint32_t ReferenceTraduite(uint32_t numero, std::string_view table, uint32_t defaut = 0);
 
-// ---- After a read (Table::apresLecture): a record that answers false is left out, so a field already
-// turned need not be put back when a later one fails.
+// ---- After a read and before a merge (Table::apresLecture, preparerFusion): a record that answers false
+// is left out, so a field already turned need not be put back when a later one fails.
 
-// The 32-bit field holds an old stream's rank: the record number of table `t` it became; false when it
-// became none.
+// The 32-bit field holds an old stream's rank or a merged base's record number: the record number of table
+// `t` it became; false when it became none.
 bool ChampTraduit(void* article, uint16_t membre, const Table& t);
+bool ChampTraduit(void* article, uint16_t membre, std::string_view table);
 // The 32-bit field turned by `lire` (an Ident or a rank read, made a record number), by value since the
 // record is packed; false when it cannot be.
 bool ChampLu(void* article, uint16_t membre, bool (*lire)(uint32_t& valeur));

@@ -164,9 +164,7 @@ bool PreparerFusionClasses(void* article, const TypeTransfertBases& transfert)
         else
             c.DivisionGEP = 0;
     }
-    uint32_t jour = c.MaxHeuresParJour, matin = c.MaxHeuresMatin, apresMidi = c.MaxHeuresApresMidi;
-    ConvertirMaxHeures(jour, matin, apresMidi, transfert.Destination, transfert.Source);
-    c.MaxHeuresParJour = jour, c.MaxHeuresMatin = matin, c.MaxHeuresApresMidi = apresMidi;
+    ConvertirMaxHeuresArticle(c, transfert.Destination, transfert.Source);
     uint32_t e[4] = {c.NombreJoursEcourtesMatin, c.PasJoursEcourtesMatin, c.NombreJoursEcourtesApresMidi,
                      c.PasJoursEcourtesApresMidi};
     ConvertirJoursEcourtes(e[0], e[1], e[2], e[3], transfert.Destination, transfert.Source);

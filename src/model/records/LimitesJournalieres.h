@@ -23,6 +23,11 @@ void PoserMaxHeuresParJour(R& r, uint32_t pas)
     }
 }
 
+// The day's and half-days' maxima of a record merged from base `baseSource` into `baseCible`, in the
+// steps of the target (instantiated for classes and teachers in LimitesJournalieres.cpp).
+template <class R>
+void ConvertirMaxHeuresArticle(R& r, int32_t baseCible, int32_t baseSource);
+
 // A half-day's maximum, within the day's when there is one.
 template <class R>
 void PoserMaxHeuresMatin(R& r, uint32_t pas)

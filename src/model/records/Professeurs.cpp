@@ -212,9 +212,7 @@ void LierAuProfesseurGEP(const void* tampon, void* handle)
 bool PreparerFusionProfesseurs(void* article, const TypeTransfertBases& transfert)
 {
     TProfesseur& p = PProfesseurs(article);
-    uint32_t jour = p.MaxHeuresParJour, matin = p.MaxHeuresMatin, apresMidi = p.MaxHeuresApresMidi;
-    ConvertirMaxHeures(jour, matin, apresMidi, transfert.Destination, transfert.Source);
-    p.MaxHeuresParJour = jour, p.MaxHeuresMatin = matin, p.MaxHeuresApresMidi = apresMidi;
+    ConvertirMaxHeuresArticle(p, transfert.Destination, transfert.Source);
     uint32_t e[4] = {p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, p.NombreApresMidisEcourtes,
                      p.HeureApresMidisEcourtes};
     ConvertirJoursEcourtes(e[0], e[1], e[2], e[3], transfert.Destination, transfert.Source);

@@ -124,13 +124,11 @@ bool ApresLectureRelationsClasseMatiere(void* article, const Disposition& lue)
     if (&lue != &DispositionFlux12)
         return true;
     TRelationClasseMatiere& r = *static_cast<TRelationClasseMatiere*>(article);
-    uint32_t classe = r.Classe, matiere = r.Matiere;
-    if (!TraduireRessourceAncienne(classe, GenreRessource::Classe)
-        || !TraduireReference(matiere, TableMatiere))
+    uint32_t classe = r.Classe;
+    if (!TraduireRessourceAncienne(classe, GenreRessource::Classe))
         return false;
     r.Classe = classe;
-    r.Matiere = matiere;
-    return true;
+    return ChampTraduit(article, MMatiere, TableMatiere);
 }
 
 void CreerParDefautRelationsClasseMatiere() { TreatmentScope traitement(Code(TableRelationClasseMatiere, 0)); }

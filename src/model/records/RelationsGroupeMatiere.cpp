@@ -72,13 +72,11 @@ bool ApresLectureRelationsGroupeMatiere(void* article, const Disposition& lue)
     if (&lue != &DispositionFlux8)
         return true;
     TRelationGroupeMatiere& r = *static_cast<TRelationGroupeMatiere*>(article);
-    uint32_t groupe = r.Groupe, matiere = r.Matiere;
-    if (!TraduireRessourceAncienne(groupe, GenreRessource::Groupe)
-        || !TraduireReference(matiere, TableMatiere))
+    uint32_t groupe = r.Groupe;
+    if (!TraduireRessourceAncienne(groupe, GenreRessource::Groupe))
         return false;
     r.Groupe = groupe;
-    r.Matiere = matiere;
-    return true;
+    return ChampTraduit(article, MMatiereRelationsGroupeMatiere, TableMatiere);
 }
 
 void CreerParDefautRelationsGroupeMatiere() { TreatmentScope traitement(Code(TableRelationGroupeMatiere, 0)); }

@@ -78,13 +78,11 @@ bool ApresLectureRelationsRessourceEleve(void* article, const Disposition& lue)
     if (r.GenreRessource != GenreClasseRelationsRessourceEleve && r.GenreRessource != GenrePartieRelationsRessourceEleve)
         return false;
     if (&lue == &DispositionFluxRelationsRessourceEleve) {
-        uint32_t ressource = r.Ressource, eleve = r.Eleve;
-        if (!TraduireRessourceAncienne(ressource, r.GenreRessource) || !RessourceValide(r.GenreRessource, ressource) ||
-            !TraduireReference(eleve, TableEleve))
+        uint32_t ressource = r.Ressource;
+        if (!TraduireRessourceAncienne(ressource, r.GenreRessource) || !RessourceValide(r.GenreRessource, ressource))
             return false;
         r.Ressource = ressource;
-        r.Eleve = eleve;
-        return true;
+        return ChampTraduit(article, M(Eleve), TableEleve);
     }
     r.Ressource = r.GenreRessource == GenreClasseRelationsRessourceEleve ? ClasseDIdent(r.Ressource) : PartieDeClasseDIdent(r.Ressource);
     return r.Ressource != 0;
@@ -105,14 +103,8 @@ bool PreparerFusionRelationsRessourceEleve(void* article, const TypeTransfertBas
     TRelationRessourceEleve& r = *static_cast<TRelationRessourceEleve*>(article);
     if (r.GenreRessource != GenreClasseRelationsRessourceEleve && r.GenreRessource != GenrePartieRelationsRessourceEleve)
         return false;
-    uint32_t ressource = r.Ressource, eleve = r.Eleve;
     const char* table = r.GenreRessource == GenreClasseRelationsRessourceEleve ? TableClasse.nom : TablePartieDeClasse.nom;
-    if (!TraduireReference(ressource, table) ||
-        !TraduireReference(eleve, TableEleve))
-        return false;
-    r.Ressource = ressource;
-    r.Eleve = eleve;
-    return true;
+    return ChampTraduit(article, M(Ressource), table) && ChampTraduit(article, M(Eleve), TableEleve);
 }
 
 bool& IdentsEnTraceRelationsRessourceEleve()
