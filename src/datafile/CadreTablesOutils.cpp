@@ -114,6 +114,11 @@ bool ViderTable(const Table& d, const std::function<bool()>& supprimerCourant)
     return supprimes;
 }
 
+void* Handle(const Table* d) { return d ? Handle(*d) : nullptr; }
+uint32_t IdentDe(const Table* d, uint32_t numero) { return d ? IdentDe(*d, numero) : 0; }
+uint32_t NumeroDIdent(const Table* d, uint32_t ident) { return d ? NumeroDIdent(*d, ident) : 0; }
+bool Existe(const Table* d, uint32_t numero) { return d && Existe(*d, numero); }
+
 std::vector<uint32_t> NumerosDepuisCle(const Table& d, int32_t index, const std::function<void(void*)>& poser,
                                        const std::function<bool(const void*)>& dedans)
 {

@@ -56,6 +56,13 @@ bool SupprimerChaque(const Table& d, const std::function<bool(uint32_t numero)>&
 // the table's defaults code.
 bool ViderTable(const Table& d, const std::function<bool()>& supprimerCourant);
 
+// ---- Lookups in a table chosen at run time (a resource by its genre): none answers null, 0 or false --
+
+void* Handle(const Table* d);
+uint32_t IdentDe(const Table* d, uint32_t numero);
+uint32_t NumeroDIdent(const Table* d, uint32_t ident);
+bool Existe(const Table* d, uint32_t numero);
+
 // ---- Walks of an index from a key -------------------------------------------------------------
 
 // The records from the key `poser` writes into the cleared current record, in the order of `index` while

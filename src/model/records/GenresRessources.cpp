@@ -1,6 +1,7 @@
 #include "model/records/GenresRessources.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/translation/Dictionnaire.h"
@@ -54,28 +55,21 @@ const cadre::Table* DescriptionDeGenreRessource(uint8_t genre)
     }
 }
 
-void* TableDeGenreRessource(uint8_t genre)
-{
-    const cadre::Table* d = DescriptionDeGenreRessource(genre);
-    return d ? cadre::Handle(*d) : nullptr;
-}
+void* TableDeGenreRessource(uint8_t genre) { return cadre::Handle(DescriptionDeGenreRessource(genre)); }
 
 uint32_t IdentRessource(uint8_t genre, uint32_t ressource)
 {
-    const cadre::Table* d = DescriptionDeGenreRessource(genre);
-    return d ? cadre::IdentDe(*d, ressource) : 0;
+    return cadre::IdentDe(DescriptionDeGenreRessource(genre), ressource);
 }
 
 uint32_t RessourceDIdent(uint8_t genre, uint32_t ident)
 {
-    const cadre::Table* d = DescriptionDeGenreRessource(genre);
-    return d ? cadre::NumeroDIdent(*d, ident) : 0;
+    return cadre::NumeroDIdent(DescriptionDeGenreRessource(genre), ident);
 }
 
 bool RessourceExiste(uint8_t genre, uint32_t ressource)
 {
-    const cadre::Table* d = DescriptionDeGenreRessource(genre);
-    return d && cadre::Existe(*d, ressource);
+    return cadre::Existe(DescriptionDeGenreRessource(genre), ressource);
 }
 
 bool ExisteRessourceDIdent(uint8_t genre, uint32_t ident) { return RessourceDIdent(genre, ident) != 0; }
@@ -212,28 +206,21 @@ const cadre::Table* DescriptionDeGenreRessourceEx(uint8_t genre)
     }
 }
 
-void* TableDeGenreRessourceEx(uint8_t genre)
-{
-    const cadre::Table* d = DescriptionDeGenreRessourceEx(genre);
-    return d ? cadre::Handle(*d) : nullptr;
-}
+void* TableDeGenreRessourceEx(uint8_t genre) { return cadre::Handle(DescriptionDeGenreRessourceEx(genre)); }
 
 uint32_t IdentRessourceEx(uint8_t genre, uint32_t ressource)
 {
-    const cadre::Table* d = DescriptionDeGenreRessourceEx(genre);
-    return d ? cadre::IdentDe(*d, ressource) : 0;
+    return cadre::IdentDe(DescriptionDeGenreRessourceEx(genre), ressource);
 }
 
 uint32_t RessourceExDIdent(uint8_t genre, uint32_t ident)
 {
-    const cadre::Table* d = DescriptionDeGenreRessourceEx(genre);
-    return d ? cadre::NumeroDIdent(*d, ident) : 0;
+    return cadre::NumeroDIdent(DescriptionDeGenreRessourceEx(genre), ident);
 }
 
 bool RessourceExExiste(uint8_t genre, uint32_t ressource)
 {
-    const cadre::Table* d = DescriptionDeGenreRessourceEx(genre);
-    return d && cadre::Existe(*d, ressource);
+    return cadre::Existe(DescriptionDeGenreRessourceEx(genre), ressource);
 }
 
 bool ExisteRessourceExDIdent(uint8_t genre, uint32_t ident) { return RessourceExDIdent(genre, ident) != 0; }
