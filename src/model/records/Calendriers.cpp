@@ -37,25 +37,25 @@ namespace {
 // In the old single-stream format the calendars follow the periods; the relations refer to them.
 constexpr int32_t RangAncienCalendriers = 520;
 
-constexpr uint16_t MLibelle = offsetof(TCalendrier, Libelle);
-constexpr uint16_t LLibelle = sizeof(TCalendrier::Libelle);
+constexpr uint16_t MLibelleCalendrier = offsetof(TCalendrier, Libelle);
+constexpr uint16_t LLibelleCalendrier = sizeof(TCalendrier::Libelle);
 constexpr uint16_t MModele = offsetof(TCalendrier, ModeleCalendrier);
-constexpr uint16_t MRang = offsetof(TCalendrier, Rang);
+constexpr uint16_t MRangCalendrier = offsetof(TCalendrier, Rang);
 
-constexpr int32_t IndexCle = 3;
+constexpr int32_t IndexCleCalendrier = 3;
 constexpr int32_t IndexRang = 4;
 
-constexpr PartieCle CleModeleLibelle[] = {{MModele, 1, ComparerOctet}, {MLibelle, LLibelle, ComparerChainesCourtes}};
-constexpr PartieCle CleRang[] = {{MRang, 4, ComparerCardinaux}};
+constexpr PartieCle CleModeleLibelle[] = {{MModele, 1, ComparerOctet}, {MLibelleCalendrier, LLibelleCalendrier, ComparerChainesCourtes}};
+constexpr PartieCle CleRang[] = {{MRangCalendrier, 4, ComparerCardinaux}};
 constexpr Index IndexCalendrier[] = {{false, CleModeleLibelle}, {true, CleRang}};
 
 constexpr Champ ChampsCalendrier[]
-    = {{0, 4, MembreIdent, 4}, {4, 26, MLibelle, LLibelle, Conversion::Texte}, {30, 1, MModele, 1}, {32, 4, MRang, 4}};
+    = {{0, 4, MembreIdent, 4}, {4, 26, MLibelleCalendrier, LLibelleCalendrier, Conversion::Texte}, {30, 1, MModele, 1}, {32, 4, MRangCalendrier, 4}};
 constexpr Disposition DispositionsCalendrier[] = {{36, ChampsCalendrier}};
 
 // Old single-stream bases before version 10: the same fields without Ident.
 constexpr Champ ChampsFlux32[]
-    = {{0, 26, MLibelle, LLibelle, Conversion::Texte}, {26, 1, MModele, 1}, {28, 4, MRang, 4}};
+    = {{0, 26, MLibelleCalendrier, LLibelleCalendrier, Conversion::Texte}, {26, 1, MModele, 1}, {28, 4, MRangCalendrier, 4}};
 constexpr Disposition DispositionFlux32{32, ChampsFlux32};
 
 std::string TexteModele(const void* article)
@@ -64,9 +64,9 @@ std::string TexteModele(const void* article)
 }
 
 constexpr ChampTrace TraceCalendrier[] = {
-    {"Libelle = '%s';", MLibelle, LLibelle},
+    {"Libelle = '%s';", MLibelleCalendrier, LLibelleCalendrier},
     {"ModeleCalendrier = %s;", 0, 0, GenreTrace::Texte, TexteModele},
-    {"Rang = %d;", MRang, 4, GenreTrace::Entier},
+    {"Rang = %d;", MRangCalendrier, 4, GenreTrace::Entier},
 };
 
 void CreerCalendriersParDefaut() { TreatmentScope traitement(Code(TableCalendrier, 0)); }
@@ -277,9 +277,9 @@ bool ChercherCalendrierParCle(std::string_view libelle, uint8_t modele)
     if (!h)
         return false;
     const uint32_t avant = XiNumeroCourant(h);
-    PoserTexte(h, MLibelle, LLibelle, libelle);
+    PoserTexte(h, MLibelleCalendrier, LLibelleCalendrier, libelle);
     h->ModeleCalendrier = modele;
-    XiChercher(h, IndexCle);
+    XiChercher(h, IndexCleCalendrier);
     if (XiResultat == 1)
         return true;
     if (avant != 0)
@@ -289,8 +289,8 @@ bool ChercherCalendrierParCle(std::string_view libelle, uint8_t modele)
 
 bool CalendrierEnregistre(uint32_t calendrier) { return Existe(TableCalendrier, calendrier); }
 uint32_t NombreCalendriers() { return Nombre(TableCalendrier); }
-std::string LibelleCalendrierCourant() { return TexteCourant(TableCalendrier, MLibelle, LLibelle); }
-std::string LibelleDuCalendrier(uint32_t calendrier) { return Texte(TableCalendrier, calendrier, MLibelle, LLibelle); }
+std::string LibelleCalendrierCourant() { return TexteCourant(TableCalendrier, MLibelleCalendrier, LLibelleCalendrier); }
+std::string LibelleDuCalendrier(uint32_t calendrier) { return Texte(TableCalendrier, calendrier, MLibelleCalendrier, LLibelleCalendrier); }
 
 std::string LibelleModeleCalendrier(uint8_t modele)
 {
@@ -339,9 +339,9 @@ bool ExisteCalendrierModele(uint8_t modele, const char* cle)
         return false;
     // Cut as a stored label is.
     TCalendrier c{};
-    PoserTexte(&c, MLibelle, LLibelle, TraduireCle(cle));
+    PoserTexte(&c, MLibelleCalendrier, LLibelleCalendrier, TraduireCle(cle));
     XiPositionGuard garde(h);
-    return ChercherCalendrierParCle(LireTexte(&c, MLibelle, LLibelle), modele);
+    return ChercherCalendrierParCle(LireTexte(&c, MLibelleCalendrier, LLibelleCalendrier), modele);
 }
 } // namespace
 
@@ -448,7 +448,7 @@ bool CreerCalendrier(std::string_view libelle, uint8_t modele, uint32_t rang)
 {
     return Creer(TableCalendrier, [&](void* a) {
         auto* c = static_cast<TCalendrier*>(a);
-        PoserTexte(c, MLibelle, LLibelle, libelle);
+        PoserTexte(c, MLibelleCalendrier, LLibelleCalendrier, libelle);
         c->ModeleCalendrier = modele;
         c->Rang = rang;
     });
@@ -456,7 +456,7 @@ bool CreerCalendrier(std::string_view libelle, uint8_t modele, uint32_t rang)
 
 bool ModifierLibelleCalendrierCourant(std::string_view libelle)
 {
-    return ModifierCourant(TableCalendrier, 0, [&](void* a) { PoserTexte(a, MLibelle, LLibelle, libelle); });
+    return ModifierCourant(TableCalendrier, 0, [&](void* a) { PoserTexte(a, MLibelleCalendrier, LLibelleCalendrier, libelle); });
 }
 
 bool ModifierRangCalendrierCourant(uint32_t rang)
@@ -558,7 +558,7 @@ bool ControlerCalendriers(TNetXi& source, TypeTransfertBases& transfert)
     // Each matched calendar is known from now on, so that the checks of the classes see it.
     const uint32_t contexte = ContexteTable(TableCalendrier.nom);
     for (const Calendrier& c : sources) {
-        if (!ChercherCalendrierParCle(LireTexte(&c.article, MLibelle, LLibelle), c.article.ModeleCalendrier)) {
+        if (!ChercherCalendrierParCle(LireTexte(&c.article, MLibelleCalendrier, LLibelleCalendrier), c.article.ModeleCalendrier)) {
             RefuserFusionCalendriers("WinFusionErreurCalendrier");
             return false;
         }
@@ -587,7 +587,7 @@ bool FusionCalendriers(TNetXi& source, TNetXi&, TypeTransfertBases& transfert)
             *h = c.article;
             h->Position = 0;
             cible = AjouterCalendrierCourant() ? XiNumeroCourant(h) : CalendrierDuRang(c.article.Rang);
-        } else if (ChercherCalendrierParCle(LireTexte(&c.article, MLibelle, LLibelle), c.article.ModeleCalendrier)) {
+        } else if (ChercherCalendrierParCle(LireTexte(&c.article, MLibelleCalendrier, LLibelleCalendrier), c.article.ModeleCalendrier)) {
             cible = XiNumeroCourant(h);
         }
         if (cible != 0)

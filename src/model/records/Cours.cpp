@@ -22,7 +22,7 @@ constexpr PartieIndex Cardinal(uint16_t membre) { return {membre, 4, ComparerCar
 constexpr PartieIndex Entier(uint16_t membre) { return {membre, 4, ComparerEntiers}; }
 
 constexpr uint16_t Statut = offsetof(TCours, StatutCours), DansDomaine = offsetof(TCours, DansDomaine),
-                   EstExtrait = offsetof(TCours, EstExtrait), Etat = offsetof(TCours, Etat),
+                   EstExtrait = offsetof(TCours, EstExtrait), EtatDuCours = offsetof(TCours, Etat),
                    NonUrgence = offsetof(TCours, NonUrgence), Parente = offsetof(TCours, Parente),
                    Tri1 = offsetof(TCours, ValeurTri1), Tri2 = offsetof(TCours, ValeurTri2),
                    Pere = offsetof(TCours, CoursPere), Raison = offsetof(TCours, RaisonEchec);
@@ -30,14 +30,14 @@ constexpr uint16_t Statut = offsetof(TCours, StatutCours), DansDomaine = offseto
 const std::vector<PartieIndex> Parties[IndexCours::Nombre] = {
     {Cardinal(offsetof(TCours, Ident))},
     {Entier(offsetof(TCours, Position))},
-    {Octet(Statut), OctetInverse(DansDomaine), OctetInverse(EstExtrait), Octet(Etat), Entier(NonUrgence),
+    {Octet(Statut), OctetInverse(DansDomaine), OctetInverse(EstExtrait), Octet(EtatDuCours), Entier(NonUrgence),
      Octet(Parente)},
     {Cardinal(offsetof(TCours, Matiere))},
     {Octet(Statut), OctetInverse(DansDomaine), OctetInverse(EstExtrait), Entier(Tri1), Entier(Tri2), Cardinal(Pere),
      Octet(Parente)},
     {Cardinal(offsetof(TCours, ServiceEVS))},
     {Octet(Statut), Octet(Parente), Cardinal(Pere)},
-    {Octet(Statut), Octet(Parente), OctetInverse(DansDomaine), OctetInverse(EstExtrait), Octet(Etat), Octet(Raison)},
+    {Octet(Statut), Octet(Parente), OctetInverse(DansDomaine), OctetInverse(EstExtrait), Octet(EtatDuCours), Octet(Raison)},
     {Entier(Tri1), Entier(Tri2), Cardinal(Pere), Octet(Parente)},
     {Cardinal(offsetof(TCours, IdentifiantCours))},
     {Cardinal(offsetof(TCours, PresidentConseil)), Cardinal(offsetof(TCours, Matiere))},

@@ -30,12 +30,12 @@ namespace {
 constexpr uint16_t MGenreArticle = offsetof(TDisponibilite, GenreArticle),
                    MArticle = offsetof(TDisponibilite, NumeroArticle),
                    MDebut = offsetof(TDisponibilite, PlaceDebut), MFin = offsetof(TDisponibilite, PlaceFin),
-                   MGenre = offsetof(TDisponibilite, GenreDisponibilite),
+                   MGenreDisponibilite = offsetof(TDisponibilite, GenreDisponibilite),
                    MDomaine = offsetof(TDisponibilite, DomaineDisponibilite);
 static_assert(sizeof(TDisponibilite) == 29);
 
 constexpr PartieCle CleArticle[] = {
-    {MGenreArticle, 1, ComparerOctet}, {MArticle, 4, ComparerCardinaux}, {MGenre, 1, ComparerOctet}};
+    {MGenreArticle, 1, ComparerOctet}, {MArticle, 4, ComparerCardinaux}, {MGenreDisponibilite, 1, ComparerOctet}};
 constexpr Index IndexDisponibilite[] = {{false, CleArticle}};
 constexpr int32_t IndexArticle = 3;
 
@@ -46,7 +46,7 @@ constexpr Champ ChampsDisponibilite[] = {
     {8, 4, MArticle, 4},
     {12, 4, MDebut, 4},
     {16, 4, MFin, 4},
-    {20, 1, MGenre, 1},
+    {20, 1, MGenreDisponibilite, 1},
     {21, 4, MDomaine, 4},
     {25, 2, uint16_t(MDomaine + 4), 2},
     {27, 1, uint16_t(MDomaine + 6), 1},

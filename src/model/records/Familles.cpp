@@ -32,12 +32,12 @@ namespace {
 
 using F = TFamille;
 using S = TSousFamille;
-using R = TRelationFamille;
+using RelFam = TRelationFamille;
 
 constexpr uint16_t FNom = offsetof(F, Nom), FGenre = offsetof(F, GenreFamille);
-constexpr uint16_t SNom = offsetof(S, Nom), SFamille = offsetof(S, Famille);
-constexpr uint16_t RRessource = offsetof(R, Ressource), RFamille = offsetof(R, Famille),
-                   RSousFamille = offsetof(R, SousFamille);
+constexpr uint16_t SNomSousFamille = offsetof(S, Nom), SFamille = offsetof(S, Famille);
+constexpr uint16_t RRessourceFamille = offsetof(RelFam, Ressource), RFamille = offsetof(RelFam, Famille),
+                   RSousFamille = offsetof(RelFam, SousFamille);
 
 constexpr int32_t RangAncienFamilles = 350, RangAncienSousFamilles = 351, RangAncienRelationsFamille = 352;
 
@@ -57,33 +57,33 @@ constexpr ChampTrace TraceFamille[] = {
 
 // ---- Sub-families ----
 
-constexpr PartieCle CleSousFamille[] = {{SFamille, 4, ComparerCardinaux}, {SNom, 31, ComparerChainesCourtes}};
+constexpr PartieCle CleSousFamille[] = {{SFamille, 4, ComparerCardinaux}, {SNomSousFamille, 31, ComparerChainesCourtes}};
 constexpr Index IndexSousFamille[] = {{true, CleSousFamille}};
 constexpr Champ ChampsSousFamille20[] = {
     {0, 4, MembreIdent, 4},
-    {4, 12, SNom, 31, Conversion::Texte},
+    {4, 12, SNomSousFamille, 31, Conversion::Texte},
     {16, 4, SFamille, 4, Conversion::Reference, &TableFamille, RegleReference::Abandonner}};
 constexpr Champ ChampsSousFamille[] = {
     {0, 4, MembreIdent, 4},
-    {4, 31, SNom, 31, Conversion::Texte},
+    {4, 31, SNomSousFamille, 31, Conversion::Texte},
     {36, 4, SFamille, 4, Conversion::Reference, &TableFamille, RegleReference::Abandonner}};
 constexpr Disposition DispositionsSousFamille[] = {{20, ChampsSousFamille20, {13, 0, 0, 4}, 4},
                                                    {40, ChampsSousFamille}};
 constexpr ChampTrace TraceSousFamille[] = {
-    {"Nom = '%s';", SNom, 31},
+    {"Nom = '%s';", SNomSousFamille, 31},
     {"Famille = %d;", SFamille, 4, GenreTrace::Reference, nullptr, &TableFamille, 0b11111},
 };
 constexpr ControleReference ReferencesSousFamille[] = {{SFamille, &TableFamille, false, ""}};
 
 // ---- Placements ----
 
-constexpr PartieCle CleRelationFamille[] = {{RFamille, 4, ComparerCardinaux}, {RRessource, 4, ComparerCardinaux}};
-constexpr PartieCle CleRelationRessource[] = {{RRessource, 4, ComparerCardinaux}, {RFamille, 4, ComparerCardinaux}};
+constexpr PartieCle CleRelationFamille[] = {{RFamille, 4, ComparerCardinaux}, {RRessourceFamille, 4, ComparerCardinaux}};
+constexpr PartieCle CleRelationRessource[] = {{RRessourceFamille, 4, ComparerCardinaux}, {RFamille, 4, ComparerCardinaux}};
 constexpr Index IndexRelationFamilles[] = {{true, CleRelationFamille}, {false, CleRelationRessource}};
 // The member's Ident is resolved once its family's kind is known.
 constexpr Champ ChampsRelationFamilles[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, RRessource, 4},
+    {4, 4, RRessourceFamille, 4},
     {8, 4, RFamille, 4, Conversion::Reference, &TableFamille, RegleReference::Abandonner},
     {12, 4, RSousFamille, 4, Conversion::Reference, &TableSousFamille, RegleReference::Abandonner}};
 constexpr Disposition DispositionsRelationFamilles[] = {{16, ChampsRelationFamilles}};
@@ -93,7 +93,7 @@ constexpr ControleReference ReferencesRelation[] = {{RFamille, &TableFamille, fa
 
 F* Famille() { return Article<F>(TableFamille); }
 S* SousFamille() { return Article<S>(TableSousFamille); }
-R* Relation() { return Article<R>(TableRelationFamille); }
+RelFam* Relation() { return Article<RelFam>(TableRelationFamille); }
 
 bool RessourceDeFamilleExiste(uint8_t genre, uint32_t ressource)
 {
@@ -109,7 +109,7 @@ uint32_t IdentRessourceDeFamille(uint8_t genre, uint32_t ressource)
 
 bool ApresLectureRelation(void* article, const Disposition&)
 {
-    R& r = *static_cast<R*>(article);
+    RelFam& r = *static_cast<RelFam*>(article);
     const Table* t = TableDeGenreFamille(GenreDeFamille(r.Famille));
     r.Ressource = t ? NumeroDIdent(*t, r.Ressource) : 0;
     return r.Ressource != 0;
@@ -117,14 +117,14 @@ bool ApresLectureRelation(void* article, const Disposition&)
 
 void ApresEcritureRelation(const void* article, uint8_t* fichier)
 {
-    const R& r = *static_cast<const R*>(article);
+    const RelFam& r = *static_cast<const RelFam*>(article);
     octets::PutU32(fichier + 4, IdentRessourceDeFamille(GenreDeFamille(r.Famille), r.Ressource));
 }
 
 // The family is already the destination's: its kind names the member table to translate through.
 bool PreparerFusionRelation(void* article, const TypeTransfertBases&)
 {
-    R& r = *static_cast<R*>(article);
+    RelFam& r = *static_cast<RelFam*>(article);
     const Table* t = TableDeGenreFamille(GenreDeFamille(r.Famille));
     uint32_t ressource = r.Ressource;
     if (!t || !TraduireReference(ressource, *t))
@@ -152,7 +152,7 @@ std::vector<uint32_t> RelationsDeFamille(uint32_t famille)
 std::vector<uint32_t> RelationsDeSousFamille(uint32_t sousFamille)
 {
     std::vector<uint32_t> numeros;
-    R* r = Relation();
+    RelFam* r = Relation();
     const uint32_t famille = FamilleDeSousFamille(sousFamille);
     if (!r || famille == 0)
         return numeros;
@@ -178,7 +178,7 @@ bool Visiter(void* h, const std::vector<uint32_t>& numeros, const std::function<
 bool VisiterMembres(const std::vector<uint32_t>& relations, uint8_t genre, const TRoutineFamille& routine)
 {
     const Table* t = TableDeGenreFamille(genre);
-    R* r = Relation();
+    RelFam* r = Relation();
     void* h = t ? Handle(*t) : nullptr;
     if (!h || !r)
         return false;
@@ -190,13 +190,13 @@ bool VisiterMembres(const std::vector<uint32_t>& relations, uint8_t genre, const
 // The families of kind `genre` holding the member, each current in the family table.
 bool ParcourirFamillesDeMembre(uint8_t genre, uint32_t ressource, const TRoutineFamille& routine)
 {
-    R* r = Relation();
+    RelFam* r = Relation();
     F* f = Famille();
     if (!r || !f)
         return false;
     XiPositionGuard garde(r);
     XiPositionGuard gardeFamilles(f);
-    return Visiter(r, NumerosAvecValeur(TableRelationFamille, 4, RRessource, ressource), [&] {
+    return Visiter(r, NumerosAvecValeur(TableRelationFamille, 4, RRessourceFamille, ressource), [&] {
         return XiLireArticle(f, r->Famille) && f->GenreFamille == genre && routine();
     });
 }
@@ -217,7 +217,7 @@ uint32_t NumeroCourantDeFamilles(const Table& d)
 
 bool SupprimerRelationsFamilles(const std::vector<uint32_t>& relations)
 {
-    R* r = Relation();
+    RelFam* r = Relation();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -231,14 +231,14 @@ void InscrireCascades()
 {
     auto retirer = [](uint8_t genre) {
         return [genre](uint32_t ressource) {
-            R* r = Relation();
+            RelFam* r = Relation();
             F* f = Famille();
             if (!r || !f)
                 return;
             std::vector<uint32_t> relations;
             XiPositionGuard garde(r);
             XiPositionGuard gardeFamilles(f);
-            for (uint32_t n : NumerosAvecValeur(TableRelationFamille, 4, RRessource, ressource))
+            for (uint32_t n : NumerosAvecValeur(TableRelationFamille, 4, RRessourceFamille, ressource))
                 if (XiLireArticle(r, n) && XiLireArticle(f, r->Famille) && f->GenreFamille == genre)
                     relations.push_back(n);
             SupprimerRelationsFamilles(relations);
@@ -263,11 +263,11 @@ void InscrireCascades()
 // The member's table is the one of its family's kind.
 const Table* TableDuMembre(const void* article)
 {
-    return TableDeGenreFamille(GenreDeFamille(static_cast<const R*>(article)->Famille));
+    return TableDeGenreFamille(GenreDeFamille(static_cast<const RelFam*>(article)->Famille));
 }
 
 constexpr Lien LiensRelationFamilles[] = {
-    {.nom = "Ressource", .membre = RRessource, .optionnelle = false, .cibleDe = TableDuMembre}};
+    {.nom = "Ressource", .membre = RRessourceFamille, .optionnelle = false, .cibleDe = TableDuMembre}};
 
 } // namespace
 
@@ -296,7 +296,7 @@ const Table TableSousFamille{
     .tailleArticle = sizeof(S),
     .index = IndexSousFamille,
     .dispositions = DispositionsSousFamille,
-    .membreCle = SNom,
+    .membreCle = SNomSousFamille,
     .largeurCle = 31,
     .libelle = "SousFamille",
     .libelleInconnu = "SousFamille",
@@ -313,7 +313,7 @@ const Table TableSousFamille{
 const Table TableRelationFamille{
     .nom = "RELATIONFAMILLE",
     .module = 0x1B,
-    .tailleArticle = sizeof(R),
+    .tailleArticle = sizeof(RelFam),
     .index = IndexRelationFamilles,
     .dispositions = DispositionsRelationFamilles,
     .membreCle = RFamille,
@@ -328,8 +328,8 @@ const Table TableRelationFamille{
     .preparerFusion = PreparerFusionRelation,
     .apresLecture = ApresLectureRelation,
     .apresEcriture = ApresEcritureRelation,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .etat = EtatDe<RelFam>,
+    .aDeclarer = EtatADeclarer<RelFam>,
     .verifierCourant = VerifierRelationFamilleCourante,
 };
 
@@ -499,7 +499,7 @@ bool ChercherSousFamilleDeNom(uint32_t famille, std::string_view nom)
 {
     return ChercherCle<S>(TableSousFamille, 3, [&](S& s) {
         s.Famille = famille;
-        PoserTexte(&s, SNom, 31, nom);
+        PoserTexte(&s, SNomSousFamille, 31, nom);
     });
 }
 bool ChercherNiemeSousFamille(uint32_t n, uint32_t famille)
@@ -517,7 +517,7 @@ uint32_t RangSousFamille(uint32_t sousFamille)
 }
 bool ChercherSousFamilleDeMatiereCourante(uint32_t famille)
 {
-    R* r = Relation();
+    RelFam* r = Relation();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -529,8 +529,8 @@ uint32_t FamilleDeSousFamille(uint32_t sousFamille)
     return SurArticle(TableSousFamille, sousFamille, uint32_t(0), [](void* a) { return static_cast<S*>(a)->Famille; });
 }
 uint8_t GenreFamilleDeSousFamille(uint32_t sousFamille) { return GenreDeFamille(FamilleDeSousFamille(sousFamille)); }
-std::string NomSousFamilleCourante() { return TexteCourant(TableSousFamille, SNom, 31); }
-std::string NomSousFamille(uint32_t sousFamille) { return Texte(TableSousFamille, sousFamille, SNom, 31); }
+std::string NomSousFamilleCourante() { return TexteCourant(TableSousFamille, SNomSousFamille, 31); }
+std::string NomSousFamille(uint32_t sousFamille) { return Texte(TableSousFamille, sousFamille, SNomSousFamille, 31); }
 bool ParcourirSousFamillesDeFamille(uint32_t famille, const TRoutineFamille& routine)
 {
     S* s = SousFamille();
@@ -550,13 +550,13 @@ bool CreerSousFamille(std::string_view nom, uint32_t famille)
     if (!FamilleExiste(famille))
         return false;
     return Creer(TableSousFamille, [&](void* a) {
-        PoserTexte(a, SNom, 31, nom);
+        PoserTexte(a, SNomSousFamille, 31, nom);
         static_cast<S*>(a)->Famille = famille;
     });
 }
 bool ModifierNomSousFamilleCourante(std::string_view nom)
 {
-    return ModifierCourant(TableSousFamille, 0x00, [&](void* a) { PoserTexte(a, SNom, 31, nom); });
+    return ModifierCourant(TableSousFamille, 0x00, [&](void* a) { PoserTexte(a, SNomSousFamille, 31, nom); });
 }
 bool SupprimerSousFamilleCourante(bool)
 {
@@ -600,14 +600,14 @@ std::string TracerSousFamille(uint32_t sousFamille, uint64_t champs, const std::
 void InitialiserRelationFamilleCourante() { InitialiserCourant(TableRelationFamille); }
 bool ChercherRelationFamille(uint32_t famille, uint32_t ressource)
 {
-    return ChercherCle<R>(TableRelationFamille, 3, [&](R& r) {
+    return ChercherCle<RelFam>(TableRelationFamille, 3, [&](RelFam& r) {
         r.Famille = famille;
         r.Ressource = ressource;
     });
 }
 bool PlacerRessourceDansSousFamille(uint32_t sousFamille, uint32_t ressource)
 {
-    R* r = Relation();
+    RelFam* r = Relation();
     const uint32_t famille = FamilleDeSousFamille(sousFamille);
     if (!r || famille == 0 || !RessourceDeFamilleExiste(GenreDeFamille(famille), ressource))
         return false;
@@ -627,7 +627,7 @@ bool PlacerRessourceDansSousFamille(uint32_t sousFamille, uint32_t ressource)
 }
 bool SupprimerRelationFamilleCourante(bool)
 {
-    R* r = Relation();
+    RelFam* r = Relation();
     if (!r || !XiLireArticle(r, XiNumeroCourant(r)))
         return false;
     return RunDataChange(Code(TableRelationFamille, 3), [&] { return XiSupprimer(r); });
@@ -681,7 +681,7 @@ bool ParcourirFamillesDeProfesseurCourant(const TRoutineFamille& routine)
 std::string TracerRelationFamille(uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
                                   int32_t indentation)
 {
-    R* r = Relation();
+    RelFam* r = Relation();
     std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + "RelationFamille";
     if (!r)
         return texte;
@@ -745,7 +745,7 @@ bool VerifierSousFamilleCourante(bool reparer, bool signaler)
 
 bool VerifierRelationFamilleCourante(bool reparer, bool signaler)
 {
-    R* r = Relation();
+    RelFam* r = Relation();
     if (!r)
         return true;
     const std::string impossible = TableRelationFamille.correctionImpossible;
@@ -838,7 +838,7 @@ void LireSousFamillesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool
     if (!Avant10())
         return LireActuels(TableSousFamille, flux, nombre, garder);
     LireAnciens(TableSousFamille, flux, nombre, garder, 16, [](void* h, const uint8_t* fiche) {
-        CopierTexte(static_cast<uint8_t*>(h) + SNom, 31, fiche, 12);
+        CopierTexte(static_cast<uint8_t*>(h) + SNomSousFamille, 31, fiche, 12);
         uint32_t famille = octets::GetU32(fiche + 12);
         if (!TraduireReference(famille, TableFamille))
             return false;
@@ -852,7 +852,7 @@ void LireRelationsFamilleAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, 
     if (!Avant10())
         return LireActuels(TableRelationFamille, flux, nombre, garder);
     LireAnciens(TableRelationFamille, flux, nombre, garder, 12, [](void* h, const uint8_t* fiche) {
-        R& r = *static_cast<R*>(h);
+        RelFam& r = *static_cast<RelFam*>(h);
         uint32_t ressource = octets::GetU32(fiche), famille = octets::GetU32(fiche + 4),
                  sousFamille = octets::GetU32(fiche + 8);
         if (!TraduireReference(famille, TableFamille) || !TraduireReference(sousFamille, TableSousFamille))

@@ -31,12 +31,12 @@ using T = TInfosProfesseur;
 constexpr uint16_t MProfesseur = offsetof(T, Professeur), MNomJeuneFille = offsetof(T, NomJeuneFille),
                    MAdresse1 = offsetof(T, Adresse1), MAdresse2 = offsetof(T, Adresse2),
                    MAdresse3 = offsetof(T, Adresse3), MAdresse4 = offsetof(T, Adresse4),
-                   MCodePostal = offsetof(T, CodePostal), MVille = offsetof(T, Ville), MPays = offsetof(T, Pays),
+                   MCodePostal = offsetof(T, CodePostal), MVilleInfos = offsetof(T, Ville), MPaysInfos = offsetof(T, Pays),
                    MNumeroTel1 = offsetof(T, NumeroTel1), MNumeroTel2 = offsetof(T, NumeroTel2),
                    MGrade = offsetof(T, Grade), MEchelonGrade = offsetof(T, EchelonGrade),
                    MModaliteAffectation = offsetof(T, ModaliteAffectation),
                    MModaliteService = offsetof(T, ModaliteService), MFonctionProf = offsetof(T, FonctionProf),
-                   MNatureSupport = offsetof(T, NatureSupport), MDiscipline = offsetof(T, Discipline),
+                   MNatureSupport = offsetof(T, NatureSupport), MDisciplineInfos = offsetof(T, Discipline),
                    MSupport = offsetof(T, Support), MDateGrade = offsetof(T, DateGrade),
                    MDateAffectation = offsetof(T, DateAffectation), MDateInspection = offsetof(T, DateInspection);
 
@@ -50,7 +50,7 @@ constexpr auto Toujours = RegleReference::Abandonner;
 
 // Before version 13: one address of 60 characters, read across the first two lines, and the town's
 // label, read into the third line; both are put right once the record is read.
-constexpr Champ ChampsAvant13[] = {
+constexpr Champ ChampsInfosAvant13[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MProfesseur, 4, Ref, &TableProfesseur, Toujours},
     {8, 31, MNomJeuneFille, 31, Txt},
@@ -65,7 +65,7 @@ constexpr Champ ChampsAvant13[] = {
     {192, 4, MModaliteService, 4, Ref, &TableModaliteService, Sinon},
     {196, 4, MFonctionProf, 4, Ref, &TableFonctionProf, Sinon},
     {200, 4, MNatureSupport, 4, Ref, &TableNatureSupport, Sinon},
-    {204, 4, MDiscipline, 4, Ref, &TableDiscipline, Toujours},
+    {204, 4, MDisciplineInfos, 4, Ref, &TableDiscipline, Toujours},
     {208, 1, MSupport, 1},
     {216, 8, MDateGrade, 8, Conversion::Reel},
     {224, 8, MDateAffectation, 8, Conversion::Reel},
@@ -80,8 +80,8 @@ constexpr Champ ChampsInfos[] = {
     {105, 33, MAdresse3, 33, Txt},
     {138, 33, MAdresse4, 33, Txt},
     {171, 6, MCodePostal, 6, Txt},
-    {180, 4, MVille, 4, Ref, &TableVille, Sinon},
-    {184, 4, MPays, 4, Ref, &TablePays, Sinon},
+    {180, 4, MVilleInfos, 4, Ref, &TableVille, Sinon},
+    {184, 4, MPaysInfos, 4, Ref, &TablePays, Sinon},
     {188, 21, MNumeroTel1, 21, Txt},
     {209, 21, MNumeroTel2, 21, Txt},
     {232, 4, MGrade, 4, Ref, &TableGrade, Sinon},
@@ -90,14 +90,14 @@ constexpr Champ ChampsInfos[] = {
     {244, 4, MModaliteService, 4, Ref, &TableModaliteService, Sinon},
     {248, 4, MFonctionProf, 4, Ref, &TableFonctionProf, Sinon},
     {252, 4, MNatureSupport, 4, Ref, &TableNatureSupport, Sinon},
-    {256, 4, MDiscipline, 4, Ref, &TableDiscipline, Toujours},
+    {256, 4, MDisciplineInfos, 4, Ref, &TableDiscipline, Toujours},
     {260, 1, MSupport, 1},
     {264, 8, MDateGrade, 8, Conversion::Reel},
     {272, 8, MDateAffectation, 8, Conversion::Reel},
     {280, 8, MDateInspection, 8, Conversion::Reel},
 };
 constexpr Disposition DispositionsInfos[] = {
-    {240, ChampsAvant13, {13, 0, 0, 0}, 1},
+    {240, ChampsInfosAvant13, {13, 0, 0, 0}, 1},
     {288, ChampsInfos},
 };
 constexpr size_t TailleFluxAncien = 232;
@@ -161,7 +161,7 @@ constexpr ChampTrace TraceInfos[] = {
     {"ModaliteService = %d;", MModaliteService, 4, GenreTrace::Reference, nullptr, &TableModaliteService, LibelleSeul},
     {"FonctionProf = %d;", MFonctionProf, 4, GenreTrace::Reference, nullptr, &TableFonctionProf, LibelleSeul},
     {"NatureSupport = %d;", MNatureSupport, 4, GenreTrace::Reference, nullptr, &TableNatureSupport, LibelleSeul},
-    {"Discipline = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, &TableDiscipline, LibelleSeul},
+    {"Discipline = %d;", MDisciplineInfos, 4, GenreTrace::Reference, nullptr, &TableDiscipline, LibelleSeul},
     {"Support = %s;", 0, 0, GenreTrace::Texte, TexteSupportArticle},
     {"DateGrade = %s;", 0, 0, GenreTrace::Texte, TexteDateGrade},
     {"DateAffectation = %s;", 0, 0, GenreTrace::Texte, TexteDateAffectation},
@@ -316,8 +316,8 @@ const ControleInfos ControlesInfos[] = {
 // runs its own walk (VerifierInfosProfesseurCourant).
 constexpr ControleReference ReferencesFusion[] = {
     {MProfesseur, &TableProfesseur, false, ""},
-    {MDiscipline, &TableDiscipline, false, ""},
-    {MPays, &TablePays, true, ""},
+    {MDisciplineInfos, &TableDiscipline, false, ""},
+    {MPaysInfos, &TablePays, true, ""},
     {MGrade, &TableGrade, true, ""},
     {MModaliteAffectation, &TableModaliteAffectation, true, ""},
     {MModaliteService, &TableModaliteService, true, ""},
@@ -385,15 +385,15 @@ void InscrireTableInfosProfesseur()
     InscrireSondeUtilisation(TableFonctionProf, 1, utilise(MFonctionProf));
     InscrireEtapeSuppression(TableFonctionProf, RangSuppression::FonctionProfInfosProfesseur,
                              retirer(MFonctionProf, ReinitialiserFonctionProfInfosProfesseur));
-    InscrireSondeUtilisation(TableVille, 2, utilise(MVille));
+    InscrireSondeUtilisation(TableVille, 2, utilise(MVilleInfos));
     InscrireEtapeSuppression(TableVille, RangSuppression::VilleInfosProfesseur,
-                             retirer(MVille, ReinitialiserVilleInfosProfesseur));
-    InscrireSondeUtilisation(TablePays, BitUtilisationPays::InfosProfesseur, utilise(MPays));
+                             retirer(MVilleInfos, ReinitialiserVilleInfosProfesseur));
+    InscrireSondeUtilisation(TablePays, BitUtilisationPays::InfosProfesseur, utilise(MPaysInfos));
     InscrireEtapeSuppression(TablePays, RangSuppressionPays::InfosProfesseur,
-                             retirer(MPays, ReinitialiserPaysInfosProfesseur));
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::InfosProfesseurs, utilise(MDiscipline));
+                             retirer(MPaysInfos, ReinitialiserPaysInfosProfesseur));
+    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::InfosProfesseurs, utilise(MDisciplineInfos));
     InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::InfosProfesseurs,
-                             retirer(MDiscipline, ReinitialiserDisciplineInfosProfesseur));
+                             retirer(MDisciplineInfos, ReinitialiserDisciplineInfosProfesseur));
 }
 
 uint32_t IdentInfosProfesseur(uint32_t infos) { return IdentDe(TableInfosProfesseur, infos); }
@@ -617,10 +617,10 @@ bool PourChaqueInfosProfesseurDeNatureSupport(uint32_t v, const TRappelInfosProf
 }
 bool PourChaqueInfosProfesseurDeDiscipline(uint32_t v, const TRappelInfosProfesseur& r, void* d)
 {
-    return PourChaqueDeValeur(MDiscipline, v, r, d);
+    return PourChaqueDeValeur(MDisciplineInfos, v, r, d);
 }
-bool PourChaqueInfosProfesseurDeVille(uint32_t v, const TRappelInfosProfesseur& r, void* d) { return PourChaqueDeValeur(MVille, v, r, d); }
-bool PourChaqueInfosProfesseurDePays(uint32_t v, const TRappelInfosProfesseur& r, void* d) { return PourChaqueDeValeur(MPays, v, r, d); }
+bool PourChaqueInfosProfesseurDeVille(uint32_t v, const TRappelInfosProfesseur& r, void* d) { return PourChaqueDeValeur(MVilleInfos, v, r, d); }
+bool PourChaqueInfosProfesseurDePays(uint32_t v, const TRappelInfosProfesseur& r, void* d) { return PourChaqueDeValeur(MPaysInfos, v, r, d); }
 
 std::string NomJeuneFilleInfosProfesseurCourant() { return TexteCourant(TableInfosProfesseur, MNomJeuneFille, 31); }
 std::string Adresse1InfosProfesseurCourant() { return TexteCourant(TableInfosProfesseur, MAdresse1, 33); }

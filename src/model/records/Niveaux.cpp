@@ -21,20 +21,20 @@ namespace {
 constexpr int32_t RangAncienNiveaux = 335;
 
 constexpr uint16_t NLibelle = offsetof(TNiveau, Libelle);
-constexpr uint16_t LLibelle = sizeof(TNiveau::Libelle);
+constexpr uint16_t LLibelleNiveau = sizeof(TNiveau::Libelle);
 
-constexpr PartieCle CleLibelleNiveaux[] = {{NLibelle, LLibelle, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleNiveaux[] = {{NLibelle, LLibelleNiveau, ComparerChainesCourtes}};
 constexpr Index IndexNiveau[] = {{true, CleLibelleNiveaux}};
-constexpr Champ ChampsNiveau[] = {{0, 4, MembreIdent, 4}, {4, 11, NLibelle, LLibelle, Conversion::Texte}};
+constexpr Champ ChampsNiveau[] = {{0, 4, MembreIdent, 4}, {4, 11, NLibelle, LLibelleNiveau, Conversion::Texte}};
 constexpr Disposition DispositionsNiveau[] = {{16, ChampsNiveau}};
 
 // Old single-stream bases before version 10: the label alone, without Ident.
-constexpr Champ ChampsFlux4[] = {{0, 4, NLibelle, LLibelle, Conversion::Texte}};
-constexpr Champ ChampsFlux11[] = {{0, 11, NLibelle, LLibelle, Conversion::Texte}};
+constexpr Champ ChampsFlux4[] = {{0, 4, NLibelle, LLibelleNiveau, Conversion::Texte}};
+constexpr Champ ChampsFlux11[] = {{0, 11, NLibelle, LLibelleNiveau, Conversion::Texte}};
 constexpr Disposition DispositionFlux4{4, ChampsFlux4};
 constexpr Disposition DispositionFlux11{11, ChampsFlux11};
 
-constexpr ChampTrace TraceNiveau[] = {{"Libelle = '%s';", NLibelle, LLibelle}};
+constexpr ChampTrace TraceNiveau[] = {{"Libelle = '%s';", NLibelle, LLibelleNiveau}};
 
 constexpr const char* ClesNiveauxParDefaut[NombreNiveauxParDefaut] = {
     "WinRessoLibelleNiveau1", "WinRessoLibelleNiveau2", "WinRessoLibelleNiveau3", "WinRessoLibelleNiveau4",
@@ -44,7 +44,7 @@ constexpr const char* ClesNiveauxParDefaut[NombreNiveauxParDefaut] = {
 // A label equal to a default text, case and blanks counted.
 bool ParDefautNiveaux(const void* article)
 {
-    const std::string libelle = LireTexte(article, NLibelle, LLibelle);
+    const std::string libelle = LireTexte(article, NLibelle, LLibelleNiveau);
     for (int32_t rang = 1; rang <= NombreNiveauxParDefaut; ++rang)
         if (libelle == LibelleNiveauParDefaut(rang))
             return true;
@@ -56,12 +56,12 @@ bool ApresLectureNiveaux(void* article, const Disposition& lue)
 {
     if (&lue != &DispositionFlux4 && &lue != &DispositionFlux11)
         return true;
-    std::string libelle(OctetsTexte(article, NLibelle, LLibelle));
+    std::string libelle(OctetsTexte(article, NLibelle, LLibelleNiveau));
     size_t retires = 0;
     while (retires < libelle.size() && (libelle[retires] == ' ' || libelle[retires] == '\t'))
         ++retires;
     if (retires != 0)
-        PoserTexte(article, NLibelle, LLibelle,
+        PoserTexte(article, NLibelle, LLibelleNiveau,
                    Windows1252VersUtf8(std::string(retires, '_') + libelle.substr(retires)));
     return true;
 }
@@ -77,7 +77,7 @@ const Table TableNiveau{
     .index = IndexNiveau,
     .dispositions = DispositionsNiveau,
     .membreCle = NLibelle,
-    .largeurCle = LLibelle,
+    .largeurCle = LLibelleNiveau,
     .libelle = "Niveau",
     .libelleInconnu = "Niveau",
     .trace = TraceNiveau,
@@ -105,8 +105,8 @@ std::string LibelleNiveauParDefaut(int32_t rang)
         return {};
     // Cut as the stored label is, so that the comparison holds.
     TNiveau n{};
-    PoserTexte(&n, NLibelle, LLibelle, TraduireCle(ClesNiveauxParDefaut[rang - 1]));
-    return LireTexte(&n, NLibelle, LLibelle);
+    PoserTexte(&n, NLibelle, LLibelleNiveau, TraduireCle(ClesNiveauxParDefaut[rang - 1]));
+    return LireTexte(&n, NLibelle, LLibelleNiveau);
 }
 
 void CreerNiveauxParDefaut()
@@ -119,8 +119,8 @@ void CreerNiveauxParDefaut()
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-std::string LibelleNiveau(uint32_t niveau) { return Texte(TableNiveau, niveau, NLibelle, LLibelle); }
-std::string LibelleNiveauCourant() { return TexteCourant(TableNiveau, NLibelle, LLibelle); }
+std::string LibelleNiveau(uint32_t niveau) { return Texte(TableNiveau, niveau, NLibelle, LLibelleNiveau); }
+std::string LibelleNiveauCourant() { return TexteCourant(TableNiveau, NLibelle, LLibelleNiveau); }
 uint32_t NiveauSansLibelle() { return 0; }
 uint32_t IdentNiveau(uint32_t niveau) { return IdentDe(TableNiveau, niveau); }
 uint32_t NiveauDIdent(uint32_t ident) { return NumeroDIdent(TableNiveau, ident); }
@@ -181,14 +181,14 @@ uint32_t NiveauParDefautDeNom(std::string_view nom)
         rang = 7;
     if (rang == 0)
         return 0;
-    return NumeroDeTexte(TableNiveau, 3, NLibelle, LLibelle, LibelleNiveauParDefaut(rang));
+    return NumeroDeTexte(TableNiveau, 3, NLibelle, LLibelleNiveau, LibelleNiveauParDefaut(rang));
 }
 
 bool ChercherNiveauParIdent(uint32_t ident) { return ChercherIdent(TableNiveau, ident); }
 
 bool ChercherNiveauParLibelle(std::string_view libelle)
 {
-    return ChercherTexte(TableNiveau, 3, NLibelle, LLibelle, libelle);
+    return ChercherTexte(TableNiveau, 3, NLibelle, LLibelleNiveau, libelle);
 }
 
 bool ParcourirNiveaux(int32_t index, const std::function<bool()>& routine)
@@ -203,12 +203,12 @@ bool AjouterNiveauCourant() { return AjouterCourant(TableNiveau); }
 
 bool CreerNiveau(std::string_view libelle)
 {
-    return Creer(TableNiveau, [&](void* a) { PoserTexte(a, NLibelle, LLibelle, libelle); });
+    return Creer(TableNiveau, [&](void* a) { PoserTexte(a, NLibelle, LLibelleNiveau, libelle); });
 }
 
 bool ModifierLibelleNiveauCourant(std::string_view libelle)
 {
-    return ModifierCourant(TableNiveau, 0, [&](void* a) { PoserTexte(a, NLibelle, LLibelle, libelle); });
+    return ModifierCourant(TableNiveau, 0, [&](void* a) { PoserTexte(a, NLibelle, LLibelleNiveau, libelle); });
 }
 
 bool SupprimerNiveauCourant(bool forcer) { return SupprimerCourant(TableNiveau, forcer); }

@@ -18,18 +18,18 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MLibelle = offsetof(TNomenclatureProfesseur, Libelle);
-constexpr PartieCle CleLibelleNomenclaturesProfesseurs[] = {{MLibelle, 26, ComparerChainesCourtes}};
+constexpr uint16_t MLibelleNomenclature = offsetof(TNomenclatureProfesseur, Libelle);
+constexpr PartieCle CleLibelleNomenclaturesProfesseurs[] = {{MLibelleNomenclature, 26, ComparerChainesCourtes}};
 constexpr Index IndexNomenclature[] = {{true, CleLibelleNomenclaturesProfesseurs}};
 constexpr Champ ChampsNomenclature[] = {
     {0, 4, MembreIdent, 4},
-    {4, 26, MLibelle, 26, Conversion::Texte},
+    {4, 26, MLibelleNomenclature, 26, Conversion::Texte},
 };
 constexpr Disposition DispositionsNomenclature[] = {{32, ChampsNomenclature}};
 // Single stream before version 10: the label alone.
-constexpr Champ ChampsFluxAncien[] = {{0, 26, MLibelle, 26, Conversion::Texte}};
+constexpr Champ ChampsFluxAncien[] = {{0, 26, MLibelleNomenclature, 26, Conversion::Texte}};
 constexpr Disposition DispositionFluxAncienne{26, ChampsFluxAncien};
-constexpr ChampTrace TraceNomenclature[] = {{"Libelle = '%s';", MLibelle, 26}};
+constexpr ChampTrace TraceNomenclature[] = {{"Libelle = '%s';", MLibelleNomenclature, 26}};
 
 constexpr const char* ClesGrade[] = {"WinGrade/PEGC", "WinGrade/AGREGE", "WinGrade/AE"};
 constexpr const char* ClesNatureSupport[] = {"WinNatureSupport/CH", "WinNatureSupport/PEPS", "WinNatureSupport/BMP",
@@ -45,8 +45,8 @@ bool ParDefautNomenclaturesProfesseurs(std::span<const char* const> cles, const 
 {
     TNomenclatureProfesseur texte{};
     for (const char* cle : cles) {
-        PoserTexte(&texte, MLibelle, 26, TraduireCle(cle));
-        if (std::memcmp(texte.Libelle, static_cast<const uint8_t*>(article) + MLibelle, size_t(texte.Libelle[0]) + 1) == 0)
+        PoserTexte(&texte, MLibelleNomenclature, 26, TraduireCle(cle));
+        if (std::memcmp(texte.Libelle, static_cast<const uint8_t*>(article) + MLibelleNomenclature, size_t(texte.Libelle[0]) + 1) == 0)
             return true;
     }
     return false;
@@ -56,7 +56,7 @@ void CreerParDefautNomenclaturesProfesseurs(const Table& d, std::span<const char
 {
     TreatmentScope traitement(Code(d, 0));
     for (const char* cle : cles)
-        Creer(d, [&](void* a) { PoserTexte(a, MLibelle, 26, TraduireCle(cle)); });
+        Creer(d, [&](void* a) { PoserTexte(a, MLibelleNomenclature, 26, TraduireCle(cle)); });
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void CreerParDefautNomenclaturesProfesseurs(const Table& d, std::span<const char
         .tailleArticle = sizeof(TNomenclatureProfesseur),                                                   \
         .index = IndexNomenclature,                                                                         \
         .dispositions = DispositionsNomenclature,                                                           \
-        .membreCle = MLibelle,                                                                              \
+        .membreCle = MLibelleNomenclature,                                                                              \
         .largeurCle = 26,                                                                                   \
         .libelle = #N,                                                                                      \
         .libelleInconnu = #N,                                                                               \
@@ -120,25 +120,25 @@ void InscrireTablesNomenclaturesProfesseurs()
     bool Chercher##N##ParPosition(uint32_t position) { return ChercherPosition(Table##N, position); }       \
     bool Chercher##N##ParLibelle(std::string_view libelle)                                                  \
     {                                                                                                       \
-        return ChercherTexte(Table##N, 3, MLibelle, 26, libelle);                                           \
+        return ChercherTexte(Table##N, 3, MLibelleNomenclature, 26, libelle);                                           \
     }                                                                                                       \
     bool Est##N##ParDefaut() { return CourantParDefaut(Table##N); }                                         \
     void Initialiser##N() { InitialiserCourant(Table##N); }                                                 \
     bool Ajouter##N() { return AjouterCourant(Table##N); }                                                  \
     bool Creer##N(std::string_view libelle)                                                                 \
     {                                                                                                       \
-        return Creer(Table##N, [&](void* a) { PoserTexte(a, MLibelle, 26, libelle); });                     \
+        return Creer(Table##N, [&](void* a) { PoserTexte(a, MLibelleNomenclature, 26, libelle); });                     \
     }                                                                                                       \
     bool ModifierLibelle##N(std::string_view libelle)                                                       \
     {                                                                                                       \
-        return ModifierCourant(Table##N, 0, [&](void* a) { PoserTexte(a, MLibelle, 26, libelle); });        \
+        return ModifierCourant(Table##N, 0, [&](void* a) { PoserTexte(a, MLibelleNomenclature, 26, libelle); });        \
     }                                                                                                       \
     uint32_t TesterSuppression##N(uint32_t raisons) { return UtilisationsCourant(Table##N, raisons & 0b11); } \
     uint32_t DernieresRaisons##N() { return DernieresUtilisations(Table##N); }                              \
     bool N##NonSupprimable() { return TesterSuppression##N(Table##N.nonSupprimableSi) != 0; }               \
     bool Supprimer##N(bool forcer) { return SupprimerCourant(Table##N, forcer); }                           \
-    std::string Libelle##N##Courant() { return TexteCourant(Table##N, MLibelle, 26); }                      \
-    std::string Libelle##N(uint32_t n) { return Texte(Table##N, n, MLibelle, 26); }                         \
+    std::string Libelle##N##Courant() { return TexteCourant(Table##N, MLibelleNomenclature, 26); }                      \
+    std::string Libelle##N(uint32_t n) { return Texte(Table##N, n, MLibelleNomenclature, 26); }                         \
     bool VerifierTable##N(bool reparer, bool signaler) { return Verifier(Table##N, reparer, signaler); }    \
     std::string Tracer##N##Courant(uint64_t champs, const std::string& suffixe, int32_t indentation)        \
     {                                                                                                       \

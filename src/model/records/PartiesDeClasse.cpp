@@ -28,23 +28,23 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t PNom = offsetof(TPartieDeClasse, Nom), PEffectif = offsetof(TPartieDeClasse, Effectif),
+constexpr uint16_t PNomPartie = offsetof(TPartieDeClasse, Nom), PEffectif = offsetof(TPartieDeClasse, Effectif),
                    PHors = offsetof(TPartieDeClasse, HorsEnseignement), PClasse = offsetof(TPartieDeClasse, Classe),
                    PPartition = offsetof(TPartieDeClasse, Partition),
                    PDivision = offsetof(TPartieDeClasse, DivisionGEP),
                    PNomDivision = offsetof(TPartieDeClasse, NomDivisionGEP),
                    PGeneration = offsetof(TPartieDeClasse, GenerationAutomatique),
                    PValeur = offsetof(TPartieDeClasse, ValeurGeneration);
-constexpr uint16_t LNom = sizeof(TPartieDeClasse::Nom), LNomDivision = sizeof(TPartieDeClasse::NomDivisionGEP);
+constexpr uint16_t LNomPartie = sizeof(TPartieDeClasse::Nom), LNomDivision = sizeof(TPartieDeClasse::NomDivisionGEP);
 
-constexpr PartieCle ClePartitionNom[] = {{PPartition, 4, ComparerCardinaux}, {PNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle ClePartitionNom[] = {{PPartition, 4, ComparerCardinaux}, {PNomPartie, LNomPartie, ComparerChainesCourtes}};
 constexpr PartieCle CleDivision[] = {{PDivision, 4, ComparerCardinaux}};
 constexpr Index IndexPartie[] = {{true, ClePartitionNom}, {false, CleDivision}};
 
 // The class is stored as its Ident and kept as its record number through the class table's hooks;
 // the generation value is a subject's Ident for kind 1 only (ApresLecture, ApresEcriture).
 #define CHAMPS_COMMUNS                                                                                                \
-    {0, 4, MembreIdent, 4}, {4, 17, PNom, LNom, Conversion::Texte}, {24, 4, PEffectif, 4}, {28, 1, PHors, 1},        \
+    {0, 4, MembreIdent, 4}, {4, 17, PNomPartie, LNomPartie, Conversion::Texte}, {24, 4, PEffectif, 4}, {28, 1, PHors, 1},        \
         {32, 4, PClasse, 4},                                                                                          \
         {36, 4, PPartition, 4, Conversion::Reference, &TablePartition, RegleReference::AbandonnerSiInconnue},         \
         {40, 4, PDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::AbandonnerSiInconnue},        \
@@ -127,7 +127,7 @@ std::string TexteEffectifArticle(const void* a) { return TexteEffectifPartiesDeC
 std::string TexteHors(const void* a) { return TraduireCle(P(a).HorsEnseignement ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TracePartie[] = {
-    {"Nom = '%s';", PNom, LNom},
+    {"Nom = '%s';", PNomPartie, LNomPartie},
     {"Effectif = %s;", 0, 0, GenreTrace::Texte, TexteEffectifArticle},
     {"HorsEnseignement = %s;", 0, 0, GenreTrace::Texte, TexteHors},
     {"Classe = %d;", PClasse, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClassePourPartitions, TexteClasse},
@@ -193,7 +193,7 @@ constexpr ControleReference ReferencesPartie[] = {
 
 void Poser(void* article, std::string_view nom, uint32_t classe, uint32_t partition)
 {
-    PoserTexte(article, PNom, LNom, nom);
+    PoserTexte(article, PNomPartie, LNomPartie, nom);
     P(article).Classe = classe;
     P(article).Partition = partition;
 }
@@ -249,8 +249,8 @@ const Table TablePartieDeClasse{
     .tailleArticle = sizeof(TPartieDeClasse),
     .index = IndexPartie,
     .dispositions = DispositionsPartie,
-    .membreCle = PNom,
-    .largeurCle = LNom,
+    .membreCle = PNomPartie,
+    .largeurCle = LNomPartie,
     .libelle = "PartieDeClasse",
     .libelleInconnu = "PartieDeClasse",
     .trace = TracePartie,
@@ -353,7 +353,7 @@ bool ChercherPartieDeClasseParNom(uint32_t partition, std::string_view nom)
 {
     return ChercherCle<TPartieDeClasse>(TablePartieDeClasse, 3, [&](TPartieDeClasse& p) {
         p.Partition = partition;
-        PoserTexte(&p, PNom, LNom, nom);
+        PoserTexte(&p, PNomPartie, LNomPartie, nom);
     });
 }
 
@@ -562,7 +562,7 @@ std::string NomPartieCourante(int32_t forme)
     TPartieDeClasse* p = PartieCourante();
     if (!p)
         return std::string();
-    const std::string nom = LireTexte(p, PNom, LNom);
+    const std::string nom = LireTexte(p, PNomPartie, LNomPartie);
     const auto& c = CrochetsDesClassesDesPartitions();
     auto classe = [&] { return "<" + (c.Nom ? c.Nom(p->Classe) : std::string()) + "> "; };
     auto partition = [&] { return "<" + NomPartition(p->Partition) + "> "; };
@@ -680,7 +680,7 @@ uint32_t CreerPartieNommee(std::string_view nom, uint32_t partition)
         base = candidat = std::string(nom);
         n = 0;
     }
-    constexpr size_t Maximum = LNom - 1;
+    constexpr size_t Maximum = LNomPartie - 1;
     for (;;) {
         if (CreerPartieDeClasse(candidat, classe, partition, false))
             return n;
@@ -723,7 +723,7 @@ bool ModifierEffectifPartiesDeClasseDuTableau(TListeCardinaux& parties, int32_t 
 
 bool ModifierNomPartieDeClasseCourante(std::string_view nom)
 {
-    return ModifierPartie(0x00, [&](void* a) { PoserTexte(a, PNom, LNom, nom); });
+    return ModifierPartie(0x00, [&](void* a) { PoserTexte(a, PNomPartie, LNomPartie, nom); });
 }
 
 bool ModifierEffectifPartieDeClasseCourante(int32_t effectif)

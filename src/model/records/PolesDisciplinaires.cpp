@@ -19,10 +19,10 @@ using namespace cadre;
 namespace {
 
 using PoleDisc = TPoleDisciplinaire;
-using R = TRelationProfPole;
+using RelationPole = TRelationProfPole;
 
 constexpr uint16_t PLibelle = offsetof(PoleDisc, Libelle), PCoordinateur = offsetof(PoleDisc, Coordinateur);
-constexpr uint16_t RProfesseur = offsetof(R, Professeur), RPole = offsetof(R, Pole);
+constexpr uint16_t RProfesseur = offsetof(RelationPole, Professeur), RPole = offsetof(RelationPole, Pole);
 
 constexpr PartieCle ClePoleLibelle[] = {{PLibelle, 31, ComparerChainesCourtes}};
 constexpr PartieCle ClePoleCoordinateur[] = {{PCoordinateur, 4, ComparerCardinaux}};
@@ -82,7 +82,7 @@ constexpr ControleReference ReferencesRelationPolesDisciplinaires[] = {{RProfess
                                                     {RPole, &TablePoleDisciplinaire, false, ""}};
 
 PoleDisc* Pole() { return Article<PoleDisc>(TablePoleDisciplinaire); }
-R* RelationPolesDisciplinaires() { return Article<R>(TableRelationProfPole); }
+RelationPole* RelationPolesDisciplinaires() { return Article<RelationPole>(TableRelationProfPole); }
 
 bool ProfesseurValidePolesDisciplinaires(uint32_t professeur)
 {
@@ -94,7 +94,7 @@ bool ProfesseurValidePolesDisciplinaires(uint32_t professeur)
 bool ParcourirRelations(int32_t index, uint32_t valeur, const Table& autre, uint16_t membreAutre,
                         const TRoutinePole& routine)
 {
-    R* r = RelationPolesDisciplinaires();
+    RelationPole* r = RelationPolesDisciplinaires();
     void* h = Handle(autre);
     if (!r || !h)
         return false;
@@ -161,7 +161,7 @@ const Table TablePoleDisciplinaire{
 const Table TableRelationProfPole{
     .nom = "RELATIONPROFPOLE",
     .module = 0x81,
-    .tailleArticle = sizeof(R),
+    .tailleArticle = sizeof(RelationPole),
     .index = IndexRelationPolesDisciplinaires,
     .dispositions = DispositionsRelationPolesDisciplinaires,
     // Merges take the destination's relation of the same pair.
@@ -174,8 +174,8 @@ const Table TableRelationProfPole{
     .correctionImpossible = "Correction impossible pour la relationProfPole ",
     .references = ReferencesRelationPolesDisciplinaires,
     .defauts = [] { TreatmentScope t(Code(TableRelationProfPole, 0)); },
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .etat = EtatDe<RelationPole>,
+    .aDeclarer = EtatADeclarer<RelationPole>,
     .verifierCourant = VerifierRelationProfPoleCourante,
 };
 
@@ -287,14 +287,14 @@ std::string TracerPole(uint32_t pole, uint64_t champs, const std::string& suffix
 
 bool ChercherRelationProfPole(uint32_t pole, uint32_t professeur)
 {
-    return ChercherCle<R>(TableRelationProfPole, 3, [&](R& r) {
+    return ChercherCle<RelationPole>(TableRelationProfPole, 3, [&](RelationPole& r) {
         r.Pole = pole;
         r.Professeur = professeur;
     });
 }
 bool ExisteRelationProfPole(uint32_t pole, uint32_t professeur)
 {
-    R* r = RelationPolesDisciplinaires();
+    RelationPole* r = RelationPolesDisciplinaires();
     if (!r)
         return false;
     XiPositionGuard garde(r);
@@ -306,7 +306,7 @@ bool CreerRelationProfPole(uint32_t professeur, uint32_t pole)
     if (!ProfesseurValidePolesDisciplinaires(professeur) || !PoleExiste(pole) || ExisteRelationProfPole(pole, professeur))
         return false;
     return Creer(TableRelationProfPole, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        RelationPole& r = *static_cast<RelationPole*>(a);
         r.Professeur = professeur;
         r.Pole = pole;
     });
@@ -347,7 +347,7 @@ uint32_t NombreProfesseursDuPole(uint32_t pole)
 }
 bool EstRelationDuProfesseur(uint32_t professeur)
 {
-    R* r = RelationPolesDisciplinaires();
+    RelationPole* r = RelationPolesDisciplinaires();
     return r && r->Professeur == professeur;
 }
 bool ParcourirPolesDuProfesseur(uint32_t professeur, const TRoutinePole& routine)
@@ -367,7 +367,7 @@ std::string TracerRelationProfPoleCourante(uint64_t champs, const std::string& s
 
 bool VerifierRelationProfPoleCourante(bool reparer, bool signaler)
 {
-    R* r = RelationPolesDisciplinaires();
+    RelationPole* r = RelationPolesDisciplinaires();
     if (!r)
         return true;
     auto tracer = [] { return TracerCourant(TableRelationProfPole, 1); };

@@ -28,7 +28,7 @@ constexpr PartieCle ClePaire[] = {{RGroupe, 4, ComparerCardinaux}, {RSalle, 4, C
 constexpr PartieCle CleSalle[] = {{RSalle, 4, ComparerCardinaux}, {RGroupe, 4, ComparerCardinaux}};
 constexpr PartieCle ClePriorite[] = {{RGroupe, 4, ComparerCardinaux}, {RPriorite, 4, ComparerCardinaux}};
 constexpr Index IndexRelationsSalles[] = {{true, ClePaire}, {false, CleSalle}, {false, ClePriorite}};
-constexpr int32_t IndexPaire = 3, IndexSalle = 4, IndexPriorite = 5;
+constexpr int32_t IndexPaire = 3, IndexSalle = 4, IndexPrioriteSalle = 5;
 constexpr int32_t IndexNomSalle = 3;
 
 constexpr Champ ChampsAnciens[] = {
@@ -328,7 +328,7 @@ bool ParcourirRelationsDuGroupeParPriorite(uint32_t groupe, const std::function<
         return false;
     GardeParcoursGroupe parcours;
     XiPositionGuard garde(r);
-    for (auto [relation, membre] : RelationsDeRelationsSalles(groupe, IndexPriorite))
+    for (auto [relation, membre] : RelationsDeRelationsSalles(groupe, IndexPrioriteSalle))
         if (XiLireArticle(r, relation) && routine())
             return true;
     return false;
@@ -418,7 +418,7 @@ void RenumeroterPrioritesGroupe(uint32_t groupe)
         return;
     XiPositionGuard garde(r);
     uint32_t rang = 0;
-    for (auto [relation, membre] : RelationsDeRelationsSalles(groupe, IndexPriorite)) {
+    for (auto [relation, membre] : RelationsDeRelationsSalles(groupe, IndexPrioriteSalle)) {
         ++rang;
         if (XiLireArticle(r, relation) && r->Priorite != rang)
             ModifierPrioriteRelationSallesCourante(rang);

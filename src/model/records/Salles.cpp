@@ -32,10 +32,10 @@ constexpr uint16_t SNom = offsetof(TSalle, Nom), SNombre = offsetof(TSalle, Nomb
                    SCapacite = offsetof(TSalle, Capacite), SSite = offsetof(TSalle, Site),
                    SSalleGEP = offsetof(TSalle, SalleGEP), SExtraite = offsetof(TSalle, EstExtraite),
                    SInfos = offsetof(TSalle, Infos);
-constexpr uint16_t LNom = sizeof(TSalle::Nom), LInfos = sizeof(TSalle::Infos);
+constexpr uint16_t LNomSalle = sizeof(TSalle::Nom), LInfos = sizeof(TSalle::Infos);
 
-constexpr PartieCle CleNomSalles[] = {{SNom, LNom, ComparerChainesCourtes}};
-constexpr PartieCle CleListe[] = {{SExtraite, 1, ComparerOctetInverse}, {SNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleNomSalles[] = {{SNom, LNomSalle, ComparerChainesCourtes}};
+constexpr PartieCle CleListe[] = {{SExtraite, 1, ComparerOctetInverse}, {SNom, LNomSalle, ComparerChainesCourtes}};
 constexpr PartieCle CleGEPSalles[] = {{SSalleGEP, 4, ComparerCardinaux}};
 constexpr Index IndexSalleSalles[] = {{true, CleNomSalles}, {false, CleListe}, {false, CleGEPSalles}};
 constexpr int32_t IndexNom = 3;
@@ -43,11 +43,11 @@ constexpr int32_t IndexNom = 3;
 // The site and the GEP room are stored as their Idents, kept as records by ApresLecture and
 // ApresEcriture.
 constexpr Champ ChampsAnciensSalles[] = {
-    {0, 4, MembreIdent, 4},    {4, 16, SNom, LNom, Conversion::Texte}, {20, 4, SNombre, 4},
+    {0, 4, MembreIdent, 4},    {4, 16, SNom, LNomSalle, Conversion::Texte}, {20, 4, SNombre, 4},
     {24, 4, SCapacite, 4},     {28, 4, SSite, 4},                     {32, 4, SSalleGEP, 4},
 };
 constexpr Champ ChampsSalle[] = {
-    {0, 4, MembreIdent, 4}, {4, 16, SNom, LNom, Conversion::Texte}, {20, 4, SNombre, 4},
+    {0, 4, MembreIdent, 4}, {4, 16, SNom, LNomSalle, Conversion::Texte}, {20, 4, SNombre, 4},
     {24, 4, SCapacite, 4},  {28, 4, SSite, 4},                     {32, 4, SSalleGEP, 4},
     {36, 41, SInfos, LInfos, Conversion::Texte},
 };
@@ -134,7 +134,7 @@ std::string TracerSalleGEP(uint32_t salleGEP, int32_t indentation)
 }
 
 constexpr ChampTrace TraceSalle[] = {
-    {"Nom = '%s';", SNom, LNom},
+    {"Nom = '%s';", SNom, LNomSalle},
     {"NombreDOccurences = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::to_string(S(a).NombreDOccurences); }},
     {"Capacite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteCapacite(S(a).Capacite); }},
@@ -175,7 +175,7 @@ const Table TableSalle{
     .index = IndexSalleSalles,
     .dispositions = DispositionsSalle,
     .membreCle = SNom,
-    .largeurCle = LNom,
+    .largeurCle = LNomSalle,
     .indexCle = IndexNom,
     .avecSansLibelle = true,
     .libelle = "Salle",
@@ -277,8 +277,8 @@ void InitialiserSalle()
 bool ChercherSalleSansNom() { return ChercherSalleDeNom(""); }
 uint32_t SalleSansNom() { return SalleDeNom(""); }
 bool ChercherSalleDIdent(uint32_t ident) { return ChercherIdent(TableSalle, ident); }
-bool ChercherSalleDeNom(const std::string& nom) { return ChercherTexte(TableSalle, IndexNom, SNom, LNom, nom); }
-uint32_t SalleDeNom(const std::string& nom) { return NumeroDeTexte(TableSalle, IndexNom, SNom, LNom, nom); }
+bool ChercherSalleDeNom(const std::string& nom) { return ChercherTexte(TableSalle, IndexNom, SNom, LNomSalle, nom); }
+uint32_t SalleDeNom(const std::string& nom) { return NumeroDeTexte(TableSalle, IndexNom, SNom, LNomSalle, nom); }
 uint32_t IdentSalle(uint32_t salle) { return IdentDe(TableSalle, salle); }
 uint32_t SalleDIdent(uint32_t ident) { return NumeroDIdent(TableSalle, ident); }
 bool SalleExiste(uint32_t salle) { return Existe(TableSalle, salle); }
@@ -290,8 +290,8 @@ uint32_t SalleCourante()
     return s ? XiNumeroCourant(s) : 0;
 }
 
-std::string NomSalleCourante() { return TexteCourant(TableSalle, SNom, LNom); }
-std::string NomSalle(uint32_t salle) { return Texte(TableSalle, salle, SNom, LNom); }
+std::string NomSalleCourante() { return TexteCourant(TableSalle, SNom, LNomSalle); }
+std::string NomSalle(uint32_t salle) { return Texte(TableSalle, salle, SNom, LNomSalle); }
 bool NomSalleCouranteVide()
 {
     const TSalle* s = SallesCourante();
@@ -527,7 +527,7 @@ bool CreerSalle(const std::string& nom)
         return false;
     return RunDataChange(Code(TableSalle, 1), [&] {
         InitialiserSalle();
-        PoserTexte(SallesCourante(), SNom, LNom, nom);
+        PoserTexte(SallesCourante(), SNom, LNomSalle, nom);
         return AjouterSalleCourante();
     });
 }
@@ -541,7 +541,7 @@ void CreerSallesParDefaut()
 
 bool ModifierNomSalleCourante(const std::string& nom)
 {
-    return ModifierCourant(TableSalle, 0x00, [&](void* a) { PoserTexte(a, SNom, LNom, nom); });
+    return ModifierCourant(TableSalle, 0x00, [&](void* a) { PoserTexte(a, SNom, LNomSalle, nom); });
 }
 
 bool ModifierInfosSalleCourante(const std::string& infos)

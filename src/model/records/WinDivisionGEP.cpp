@@ -48,7 +48,7 @@ constexpr Index IndexDivisionGEP[] = {{true, CleEtablissementPartieNom}, {false,
 #define CHAMPS_DIVISION                                                                                               \
     {0, 4, MembreIdent, 4}, {4, 17, MNom, LNom, Conversion::Texte}, {24, 4, MEffectif, 4}, {28, 1, MPartie, 1},       \
         {32, 4, MProf, 4}, {36, 1, MTraite, 1}, {37, 5, MANFF, LANFF, Conversion::Texte}
-constexpr Champ Champs44[] = {CHAMPS_DIVISION};
+constexpr Champ ChampsDivision44[] = {CHAMPS_DIVISION};
 constexpr Champ Champs48[] = {
     CHAMPS_DIVISION, {44, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
 constexpr Champ Champs52[] = {
@@ -57,7 +57,7 @@ constexpr Champ Champs52[] = {
     {48, 4, MContrat, 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue}};
 #undef CHAMPS_DIVISION
 constexpr Disposition DispositionsDivisionGEP[] = {
-    {44, Champs44, {11, 0, 0, 0}, 1},
+    {44, ChampsDivision44, {11, 0, 0, 0}, 1},
     {48, Champs48, {11, 0, 1, 0}, 3},
     {52, Champs52},
 };

@@ -27,16 +27,16 @@ using namespace cadre;
 
 namespace {
 
-using E = TEtablissement;
-constexpr uint16_t MNomEtablissement = offsetof(E, Nom), MRang = offsetof(E, RangEtablissement), MAdresse = offsetof(E, Adresse),
-                   MGenre = offsetof(E, GenreEtablissement), MRNE = offsetof(E, NumeroRNE), MCP = offsetof(E, CP),
-                   MVille = offsetof(E, Ville), MAcademie = offsetof(E, Academie),
-                   MDepartement = offsetof(E, Departement), MTelSecretariat = offsetof(E, TelSecretariat),
-                   MTelScolarite = offsetof(E, TelScolarite), MFax = offsetof(E, Fax),
-                   MDate = offsetof(E, DateFichiersGEP), MRNESTS = offsetof(E, NumeroRNESTS),
-                   MAnnee = offsetof(E, AnneeScolaireSTS), MStatut = offsetof(E, Statut),
-                   MSensible = offsetof(E, Sensible), MOrigine = offsetof(E, OrigineConstruction),
-                   MChemin = offsetof(E, CheminExportSolvane);
+using Etb = TEtablissement;
+constexpr uint16_t MNomEtablissement = offsetof(Etb, Nom), MRang = offsetof(Etb, RangEtablissement), MAdresse = offsetof(Etb, Adresse),
+                   MGenre = offsetof(Etb, GenreEtablissement), MRNE = offsetof(Etb, NumeroRNE), MCP = offsetof(Etb, CP),
+                   MVille = offsetof(Etb, Ville), MAcademie = offsetof(Etb, Academie),
+                   MDepartement = offsetof(Etb, Departement), MTelSecretariat = offsetof(Etb, TelSecretariat),
+                   MTelScolarite = offsetof(Etb, TelScolarite), MFax = offsetof(Etb, Fax),
+                   MDate = offsetof(Etb, DateFichiersGEP), MRNESTS = offsetof(Etb, NumeroRNESTS),
+                   MAnnee = offsetof(Etb, AnneeScolaireSTS), MStatut = offsetof(Etb, Statut),
+                   MSensible = offsetof(Etb, Sensible), MOrigine = offsetof(Etb, OrigineConstruction),
+                   MChemin = offsetof(Etb, CheminExportSolvane);
 constexpr uint16_t LNomEtablissement = 256, LAdresse = 256, LRNE = 9, LCP = 6, LVille = 31, LAcademie = 31, LDepartement = 41,
                    LTel = 21, LChemin = 256;
 
@@ -77,13 +77,13 @@ constexpr Disposition DispositionsEtablissement[] = {
     {1000, Champs1000},
 };
 
-const E& Et(const void* a) { return *static_cast<const E*>(a); }
-E* LEtablissementCourant() { return Article<E>(TableEtablissement); }
+const Etb& Et(const void* a) { return *static_cast<const Etb*>(a); }
+Etb* LEtablissementCourant() { return Article<Etb>(TableEtablissement); }
 
 // Before the origin was stored, a base with a GEP files date was built from GEP.
 bool ApresLectureEtablissement(void* article, const Disposition& lue)
 {
-    auto& e = *static_cast<E*>(article);
+    auto& e = *static_cast<Etb*>(article);
     if (lue.taille == 720)
         e.OrigineConstruction = e.DateFichiersGEP != 0 ? 1 : 0;
     return true;
@@ -140,15 +140,15 @@ constexpr ChampTrace TraceEtablissement[] = {
 
 // Every change of the table goes through here: the principal establishment's protection only guards
 // its deletion.
-bool ChangerEtablissement(uint8_t variante, const std::function<void(E&)>& changer)
+bool ChangerEtablissement(uint8_t variante, const std::function<void(Etb&)>& changer)
 {
     return ModifierCourant(
-        TableEtablissement, variante, [&](void* a) { changer(*static_cast<E*>(a)); }, true);
+        TableEtablissement, variante, [&](void* a) { changer(*static_cast<Etb*>(a)); }, true);
 }
 
 bool ChangerTexteEtablissement(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
 {
-    return ChangerEtablissement(variante, [&](E& e) { PoserTexte(&e, membre, largeur, texte); });
+    return ChangerEtablissement(variante, [&](Etb& e) { PoserTexte(&e, membre, largeur, texte); });
 }
 
 // The same change on record n, the current record kept.
@@ -217,7 +217,7 @@ uint32_t PrincipalDe(EtatTable* e)
 {
     if (!e || !e->h)
         return 0;
-    static_cast<E*>(e->h)->RangEtablissement = 0;
+    static_cast<Etb*>(e->h)->RangEtablissement = 0;
     XiChercher(e->h, 3);
     return XiResultat == 1 ? XiNumeroCourant(e->h) : 0;
 }
@@ -280,7 +280,7 @@ bool FusionEtablissements(TNetXi& source, TNetXi& destination, TypeTransfertBase
         uint32_t genre = Et(hs).GenreEtablissement;
         if (genre != 0 && !AppliquerTranslation(genre, contexteGenre))
             continue;
-        E copie = Et(hs);
+        Etb copie = Et(hs);
         copie.GenreEtablissement = genre;
         copie.Position = 0;
         bool ecrit = false;
@@ -298,7 +298,7 @@ bool FusionEtablissements(TNetXi& source, TNetXi& destination, TypeTransfertBase
             std::memcpy(hd, &copie, sizeof copie);
             ecrit = AjouterCourant(TableEtablissement);
             if (ecrit) {
-                static_cast<E*>(ed->h)->RangEtablissement = 1;
+                static_cast<Etb*>(ed->h)->RangEtablissement = 1;
                 XiModifier(hd);
             }
         }
@@ -371,7 +371,7 @@ void InstallerTransfertEtablissement()
 const Table TableEtablissement{
     .nom = "ETABLISSEMENT",
     .module = 0x7E,
-    .tailleArticle = sizeof(E),
+    .tailleArticle = sizeof(Etb),
     .index = IndexEtablissement,
     .dispositions = DispositionsEtablissement,
     .membreCle = MRNE,
@@ -386,8 +386,8 @@ const Table TableEtablissement{
     .defauts = CreerEtablissementsParDefaut,
     .protege = Protege,
     .apresLecture = ApresLectureEtablissement,
-    .etat = EtatDe<E>,
-    .aDeclarer = EtatADeclarer<E>,
+    .etat = EtatDe<Etb>,
+    .aDeclarer = EtatADeclarer<Etb>,
     .verifier = VerifierEtablissements,
 };
 
@@ -435,7 +435,7 @@ bool ChercherEtablissementDIdent(uint32_t ident) { return ChercherIdent(TableEta
 
 bool ChercherEtablissementDeRang(int32_t rang)
 {
-    return ChercherCle<E>(TableEtablissement, 3, [&](E& e) {
+    return ChercherCle<Etb>(TableEtablissement, 3, [&](Etb& e) {
         InitialiserEtablissementCourant();
         e.RangEtablissement = rang;
     });
@@ -468,7 +468,7 @@ uint32_t EtablissementCourant()
 
 bool EstEtablissementPrincipalCourant()
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return e && e->RangEtablissement == 0;
 }
 
@@ -592,7 +592,7 @@ std::string TexteDeEtablissement(uint32_t etablissement, uint16_t membre, uint16
 }
 std::string TexteCourantDe(uint16_t membre, uint16_t largeur) { return TexteCourant(TableEtablissement, membre, largeur); }
 
-std::string LibelleDEtablissement(const E& e, bool complet)
+std::string LibelleDEtablissement(const Etb& e, bool complet)
 {
     std::string texte = LibelleGenreEtablissement(e.GenreEtablissement) + " " + LireTexte(&e, MNomEtablissement, LNomEtablissement);
     if (complet)
@@ -615,7 +615,7 @@ std::string TelSecretariatEtablissementCourant() { return TexteCourantDe(MTelSec
 
 std::string LibelleGenreDeEtablissementCourant()
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return e ? LibelleGenreEtablissement(e->GenreEtablissement) : std::string();
 }
 
@@ -628,7 +628,7 @@ std::string LibelleGenreDeEtablissement(uint32_t etablissement)
 
 std::string TexteDateFichiersGEPEtablissementCourant(std::string_view format)
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return e ? TexteDateEtablissement(e->DateFichiersGEP, format) : std::string();
 }
 
@@ -642,25 +642,25 @@ std::string NumeroRNESTSEtablissementCourant() { return TexteCourantDe(MRNESTS, 
 
 std::string TexteAnneeScolaireSTSEtablissementCourant()
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return e ? std::to_string(e->AnneeScolaireSTS) : std::string();
 }
 
 std::string TexteStatutEtablissementCourant()
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return e ? TexteStatut(e->Statut) : std::string();
 }
 
 std::string TexteSensibleEtablissementCourant()
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return TexteVraiFaux(e && e->Sensible != 0);
 }
 
 std::string TexteOrigineConstructionEtablissementCourant()
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return e ? TexteOrigine(e->OrigineConstruction) : std::string();
 }
 
@@ -669,13 +669,13 @@ std::string CheminExportSolvaneEtablissement(uint32_t etablissement) { return Te
 
 std::string LibelleCompletEtablissementCourant()
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return e ? LibelleDEtablissement(*e, true) : std::string();
 }
 
 std::string LibelleEtablissementCourant()
 {
-    const E* e = LEtablissementCourant();
+    const Etb* e = LEtablissementCourant();
     return e ? LibelleDEtablissement(*e, false) : std::string();
 }
 
@@ -691,12 +691,12 @@ bool AjouterEtablissementCourant() { return AjouterCourant(TableEtablissement); 
 
 bool CreerEtablissement(int32_t rang)
 {
-    return Creer(TableEtablissement, [&](void* a) { static_cast<E*>(a)->RangEtablissement = rang; });
+    return Creer(TableEtablissement, [&](void* a) { static_cast<Etb*>(a)->RangEtablissement = rang; });
 }
 
 bool CreerEtablissementPrincipalDepuis(const TDescriptionEtablissement& d)
 {
-    E* e = LEtablissementCourant();
+    Etb* e = LEtablissementCourant();
     if (!e)
         return false;
     InitialiserEtablissementCourant();
@@ -720,7 +720,7 @@ bool ModifierNomEtablissementCourant(std::string_view texte) { return ChangerTex
 
 bool ModifierRangEtablissementCourant(int32_t rang)
 {
-    return ChangerEtablissement(0x01, [&](E& e) { e.RangEtablissement = rang; });
+    return ChangerEtablissement(0x01, [&](Etb& e) { e.RangEtablissement = rang; });
 }
 
 bool ModifierRangEtablissement(uint32_t etablissement, int32_t rang)
@@ -737,7 +737,7 @@ bool ModifierGenreEtablissementCourant(uint32_t genre)
 {
     if (genre != 0 && !GenreEtablissementExiste(genre))
         return false;
-    return ChangerEtablissement(0x03, [&](E& e) { e.GenreEtablissement = genre; });
+    return ChangerEtablissement(0x03, [&](Etb& e) { e.GenreEtablissement = genre; });
 }
 
 bool ModifierGenreEtablissement(uint32_t etablissement, uint32_t genre)
@@ -782,7 +782,7 @@ bool ModifierFaxEtablissementCourant(std::string_view texte) { return ChangerTex
 
 bool ModifierDateFichiersGEPEtablissementCourant(double date)
 {
-    return ChangerEtablissement(0x0C, [&](E& e) { e.DateFichiersGEP = date; });
+    return ChangerEtablissement(0x0C, [&](Etb& e) { e.DateFichiersGEP = date; });
 }
 
 bool ModifierDateFichiersGEPEtablissement(uint32_t etablissement, double date)
@@ -792,12 +792,12 @@ bool ModifierDateFichiersGEPEtablissement(uint32_t etablissement, double date)
 
 bool ModifierAnneeScolaireSTSEtablissementCourant(int32_t annee)
 {
-    return ChangerEtablissement(0x0E, [&](E& e) { e.AnneeScolaireSTS = annee; });
+    return ChangerEtablissement(0x0E, [&](Etb& e) { e.AnneeScolaireSTS = annee; });
 }
 
 bool ModifierOrigineConstructionEtablissementCourant(uint8_t origine)
 {
-    return ChangerEtablissement(0x11, [&](E& e) { e.OrigineConstruction = origine; });
+    return ChangerEtablissement(0x11, [&](Etb& e) { e.OrigineConstruction = origine; });
 }
 
 bool ModifierOrigineConstructionEtablissement(uint32_t etablissement, uint8_t origine)
@@ -848,7 +848,7 @@ bool ControlerEtablissement(std::string_view rneLu, int32_t traitement, uint32_t
         } else if (Creer(TableEtablissement, [&](void* a) {
                        // With its RNE from the start: added without one, it would meet a principal
                        // establishment without RNE on the unique index and be refused.
-                       static_cast<E*>(a)->RangEtablissement = 1;
+                       static_cast<Etb*>(a)->RangEtablissement = 1;
                        PoserTexte(a, MRNE, LRNE, rne);
                    })) {
             etablissementSortie = EtablissementCourant();

@@ -60,7 +60,7 @@ constexpr Champ DisciplineParIdent{52, 4, MDiscipline, 4, Conversion::Reference,
                                    RegleReference::Abandonner};
 constexpr Champ DisciplineIdentBrut{52, 4, MDiscipline, 4};
 
-constexpr Champ ChampsAvant11[] = {
+constexpr Champ ChampsMatiereAvant11[] = {
     VOK_CHAMPS_MATIERE_COMMUNS(DisciplineParIdent),
     {60, 4, MGEPLue, 4},
     {64, 4, MEffectifMatiere, 4},
@@ -74,7 +74,7 @@ constexpr Champ ChampsMatiere[] = {
     {64, 1, MPonderee, 1},
 };
 constexpr Disposition DispositionsMatiere[] = {
-    {84, ChampsAvant11, {11, 0, 0, 0}, 1},
+    {84, ChampsMatiereAvant11, {11, 0, 0, 0}, 1},
     {68, ChampsMatiere},
 };
 
