@@ -35,12 +35,12 @@ using S = TypeDomaineHebdomadaire;
 namespace G = GenreRessource;
 
 using CleLigne = std::pair<uint32_t, int32_t>;                          // teacher position, rank
-using CleRessource = std::tuple<uint32_t, int32_t, uint8_t, uint32_t>;  // ... genre, resource position
+using CleRessourcePrecision = std::tuple<uint32_t, int32_t, uint8_t, uint32_t>;  // ... genre, resource position
 
 struct Resume {
     TListeCardinaux selection{};
     std::map<CleLigne, TLignePrecisions> lignes;
-    std::map<CleRessource, TRessourceLigne> ressources;
+    std::map<CleRessourcePrecision, TRessourceLigne> ressources;
     CleLigne courante{0, 0};
     bool construit = false;
     // Subject record of each position held by the lines.
@@ -453,7 +453,7 @@ void ConstruirePrecisionsProfesseurs(const TListeCardinaux& cours)
                 const uint8_t genre = r->GenreRessource;
                 const uint32_t ressource = r->Ressource;
                 const uint32_t position = PositionDeRessource(genre, ressource);
-                auto [rit, cree] = e.ressources.try_emplace(CleRessource{cle.first, rang, genre, position});
+                auto [rit, cree] = e.ressources.try_emplace(CleRessourcePrecision{cle.first, rang, genre, position});
                 TRessourceLigne& rl = rit->second;
                 if (cree)
                     rl = TRessourceLigne{lue.Ressource, cle.first, rang, ressource, position, 0, 0, genre};

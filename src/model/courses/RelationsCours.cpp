@@ -18,12 +18,12 @@ constexpr PartieCle ClePereFils[] = {{SPere, 4, ComparerCardinaux}, {SFils, 4, C
 constexpr PartieCle CleFils[] = {{SFils, 4, ComparerCardinaux}};
 constexpr Index IndexRelationsCours[] = {{false, ClePereFils}, {true, CleFils}};
 constexpr int32_t IndexPereFils = 3, IndexFils = 4;
-constexpr Champ Champs[] = {
+constexpr Champ ChampsRelationsCours[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, SPere, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
     {8, 4, SFils, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
 };
-constexpr Disposition DispositionsRelationsCours[] = {{12, Champs}};
+constexpr Disposition DispositionsRelationsCours[] = {{12, ChampsRelationsCours}};
 constexpr ChampTrace TraceRelationsCours[] = {
     {"Cours p\xC3\xA8re = %d;", SPere, 4, GenreTrace::Reference, nullptr, &TableCours, 1},
     {"Cours fils = %d;", SFils, 4, GenreTrace::Reference, nullptr, &TableCours, 1},
