@@ -108,15 +108,7 @@ endfunction()
 # file-local name (of an anonymous namespace, or static) needs a name of its own within its layer. Batches
 # move as files come and go, so after each build of the layer scripts/noms-locaux fails on any such name
 # that two of its files define, in one batch or not (and removes the library, so the next build checks again).
-# A layer named in VOK_CORE_FILE_BY_FILE compiles file by file, unchecked: a way out while a layer brought in
-# has names to make its own. The records and courses libraries are there until their type aliases and field
-# constants, which the check cannot see, take names of their own.
-set(VOK_CORE_FILE_BY_FILE model_records model_courses)
 function(vok_core_layer_batches target)
-  string(REGEX REPLACE "^vok_" "" layer ${target})
-  if(layer IN_LIST VOK_CORE_FILE_BY_FILE)
-    return()
-  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/noms-locaux --effacer $<TARGET_FILE:${target}>
