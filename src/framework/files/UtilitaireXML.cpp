@@ -33,7 +33,7 @@ constexpr int OptionsLecture =
     XML_PARSE_BIG_LINES;
 
 // Exchange files run to tens of megabytes; anything far larger is refused before it is read.
-constexpr std::uintmax_t TailleMaximale = 512u * 1024u * 1024u;
+constexpr std::uintmax_t TailleMaximaleUtilitaireXML = 512u * 1024u * 1024u;
 
 // A parse or validation error: its line, reason and code.
 class EXMLParseError : public EXMLError {
@@ -172,7 +172,7 @@ void Valider(xmlDocPtr doc, const std::string& schema)
 std::string LireFichier(const std::string& fichier)
 {
     EtatLecture etat = EtatLecture::Lu;
-    std::optional<std::string> texte = LireFichierBorne(fichier, TailleMaximale, &etat);
+    std::optional<std::string> texte = LireFichierBorne(fichier, TailleMaximaleUtilitaireXML, &etat);
     if (etat == EtatLecture::TropGrand)
         throw EXMLError(TraduireCle("UtilitaireXMLFichierTropGrand"));
     if (!texte)
