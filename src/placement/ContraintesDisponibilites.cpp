@@ -24,7 +24,7 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GProf = 0, GGroupe = 1, GClasse = 2, GPartie = 3, GSalle = 4;
+constexpr uint8_t GProfContraintesDisponibilites = 0, GGroupeContraintesDisponibilites = 1, GClasseContraintesDisponibilites = 2, GPartieContraintesDisponibilites = 3, GSalle = 4;
 // What a soft unavailability weighs when its kind is not a reason to refuse.
 constexpr int32_t PoidsIndisponibiliteSouple = -10;
 
@@ -169,16 +169,16 @@ int32_t OffreDeRemplacement(void* donnees)
 
 uint8_t GenreArticleDeRessource(uint8_t genre)
 {
-    return genre == GClasse || genre == GPartie ? GA_Classe : genre == GSalle ? GA_Salle : GA_Professeur;
+    return genre == GClasseContraintesDisponibilites || genre == GPartieContraintesDisponibilites ? GA_Classe : genre == GSalle ? GA_Salle : GA_Professeur;
 }
 
 uint32_t TypeSoupleDeRessource(uint8_t genre)
 {
     switch (genre) {
-    case GProf:
+    case GProfContraintesDisponibilites:
         return DiagIndisponibiliteSoupleProf;
-    case GClasse:
-    case GPartie:
+    case GClasseContraintesDisponibilites:
+    case GPartieContraintesDisponibilites:
         return DiagIndisponibiliteSoupleClasse;
     case GSalle:
         return DiagIndisponibiliteSoupleSalle;
@@ -266,7 +266,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
 
     // Groups have no rows of their own: the availability table has no genre for them, and reading one
     // under another genre would hand them a teacher's or a class's rows.
-    if (c->Genre != GGroupe) {
+    if (c->Genre != GGroupeContraintesDisponibilites) {
         const uint8_t genreArticle = GenreArticleDeRessource(c->Genre);
         const uint32_t porteur = RessourcePorteuseDeDisponibilites(c->Genre, c->Ressource);
         TLectureLignes lecture{c, &valeurs, w, GD_Voeu};

@@ -31,7 +31,7 @@ using namespace TypesCatalogue;
 using namespace TypeContrainteMatiere;
 constexpr uint8_t GClasseContraintesMatieres = 2, GPartieContraintesMatieres = 3;
 // Offsets of the nine counts of a span decomposition.
-enum : size_t { CMatin, CMatinBlocs, CVersMidi, CDedans, CMidiSuite, CApresMidi, CApresMidiBlocs, CPlage, COccupe };
+enum : size_t { CMatinContraintesMatieres, CMatinBlocsContraintesMatieres, CVersMidiContraintesMatieres, CDedansContraintesMatieres, CMidiSuiteContraintesMatieres, CApresMidiContraintesMatieres, CApresMidiBlocsContraintesMatieres, CPlageContraintesMatieres, COccupeContraintesMatieres };
 // The subject-spread weight among the placement criteria.
 constexpr size_t IndexPoidsEtalement = 8;
 
@@ -342,14 +342,14 @@ void TContrainteCoupleMatieres::PartDuCours(int32_t semaine, uint64_t occupes, c
         return;
     const uint32_t f = uint32_t(std::countr_zero(occupes)), l = 63 - uint32_t(std::countl_zero(occupes));
     const auto& k = d.Comptes;
-    if (k[CMatinBlocs] != 0)
-        r.Comptes[CMatinBlocs] = CompterOffsets(semaine, f, k[CMatin], false);
-    if (k[CApresMidiBlocs] != 0)
-        r.Comptes[CApresMidiBlocs] = CompterOffsets(semaine, l, k[CApresMidi], true);
-    if (k[COccupe] != 0)
-        r.Comptes[COccupe] = CompterOffsets(semaine, f, l - f + 1, false);
-    if (k[CDedans] != 0)
-        r.Comptes[CDedans] = CompterOffsets(semaine, f, l - f + 1, false);
+    if (k[CMatinBlocsContraintesMatieres] != 0)
+        r.Comptes[CMatinBlocsContraintesMatieres] = CompterOffsets(semaine, f, k[CMatinContraintesMatieres], false);
+    if (k[CApresMidiBlocsContraintesMatieres] != 0)
+        r.Comptes[CApresMidiBlocsContraintesMatieres] = CompterOffsets(semaine, l, k[CApresMidiContraintesMatieres], true);
+    if (k[COccupeContraintesMatieres] != 0)
+        r.Comptes[COccupeContraintesMatieres] = CompterOffsets(semaine, f, l - f + 1, false);
+    if (k[CDedansContraintesMatieres] != 0)
+        r.Comptes[CDedansContraintesMatieres] = CompterOffsets(semaine, f, l - f + 1, false);
 }
 
 uint32_t TContrainteCoupleMatieres::LigneRetenue(uint8_t type) const
@@ -591,8 +591,8 @@ void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& valeurs, const S& se
     const int64_t debut = c->PlaceCours() % n;
     ParBornesDuJour(*c, j.Jour, mot, [&](uint64_t semaines, uint32_t a, uint32_t bb) {
         const TDecompositionPlage r = PartCoursLie(debut, lie->Duree, a, bb, m, p);
-        const int64_t k2 = r.Comptes[CMatinBlocs], k7 = r.Comptes[CApresMidiBlocs];
-        const int64_t k4 = r.Comptes[CDedans], k9 = r.Comptes[COccupe];
+        const int64_t k2 = r.Comptes[CMatinBlocsContraintesMatieres], k7 = r.Comptes[CApresMidiBlocsContraintesMatieres];
+        const int64_t k4 = r.Comptes[CDedansContraintesMatieres], k9 = r.Comptes[COccupeContraintesMatieres];
         if (k2 != 0) {
             if (a != 0)
                 PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Debut + a - 1, k2 * 8 * w);
@@ -698,7 +698,7 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, const
             // Raw bonuses on the other side of the day.
             ParBornesDuJour(*c, j.Jour, groupe, [&](uint64_t semaines, uint32_t a, uint32_t bb) {
                 const TDecompositionPlage r = PartCoursLie(debut, coursLie->Duree, a, bb, m, p);
-                const int64_t k2 = r.Comptes[CMatinBlocs], k7 = r.Comptes[CApresMidiBlocs], k4 = r.Comptes[CDedans];
+                const int64_t k2 = r.Comptes[CMatinBlocsContraintesMatieres], k7 = r.Comptes[CApresMidiBlocsContraintesMatieres], k4 = r.Comptes[CDedansContraintesMatieres];
                 if (k2 != 0)
                     PoidsAvecDuree(valeurs, *c, semaines, j.Debut + a, j.Fin, 4 * k2);
                 if (k7 != 0 && bb != 0)

@@ -28,7 +28,7 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GGroupe = 1, GClasse = 2, GPartie = 3, GSalle = 4; // 0: teachers
+constexpr uint8_t GGroupeJeuxContraintesCours = 1, GClasseJeuxContraintesCours = 2, GPartieJeuxContraintesCours = 3, GSalleJeuxContraintesCours = 4; // 0: teachers
 
 bool EstPlaceJeuxContraintesCours(uint8_t etat) { return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose; }
 bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == EtatCours::NonPlace; }
@@ -355,7 +355,7 @@ void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnosti
     TContexteContraintesCours& ctx = ContexteCours();
     FPeresRencontres.clear();
     ctx.Options = 0;
-    ctx.Genre = GGroupe;
+    ctx.Genre = GGroupeJeuxContraintesCours;
     ctx.Ressource = 0;
     ctx.GenreAutre = 0;
     ctx.RessourceAutre = 0;
@@ -406,7 +406,7 @@ void TJeuDeContraintesCours::PrendreCoursCourant()
     ctx.PeriodeCours = t->Periode;
     ctx.ParenteEvaluee = Remplacements ? uint8_t(0) : t->Parente;
     ctx.SiteCours = t->Site;
-    ctx.Genre = GGroupe;
+    ctx.Genre = GGroupeJeuxContraintesCours;
     ctx.Ressource = 0;
 }
 
@@ -510,7 +510,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     drapeaux.parent = true;
     drapeaux.contenus = true;
     for (const TRelationCoursCourant& relation : FRelationsCours) {
-        if (relation.Genre != GClasse && relation.Genre != GPartie)
+        if (relation.Genre != GClasseJeuxContraintesCours && relation.Genre != GPartieJeuxContraintesCours)
             continue;
         FSemainesCible = relation.Semaines & semaines;
         if (FSemainesCible.EstVide())
@@ -522,7 +522,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
             TJeuDeContraintesCours* Jeu;
             const TRelationCoursCourant* Relation;
             bool SansLuiMeme;
-        } visite{this, &relation, !(classeParParties && relation.Genre == GClasse)};
+        } visite{this, &relation, !(classeParParties && relation.Genre == GClasseJeuxContraintesCours)};
         ParcourirRessourcesDeGenreAvecEleves(
             relation.Genre, relation.Ressource,
             [x = &visite](const TVisiteRessource& v) {
@@ -547,7 +547,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     // Such a course is never pushed away: the placement would not take it off.
     const uint8_t options = ctx.Options;
     ctx.Options = uint8_t(options & ~OptionsContexte::Bousculement);
-    ctx.Genre = GClasse;
+    ctx.Genre = GClasseJeuxContraintesCours;
     ctx.Ressource = classe;
     ctx.MasqueCours.reset();
     static_cast<TContrainteIndirecte*>(nonSimultaneite)->AppliquerIndirecte(&FRelationsEleves, valeurs, semaines);
@@ -556,17 +556,17 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
 
 void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs)
 {
-    if (relation.Genre == GGroupe || relation.Semaines.EstVide())
+    if (relation.Genre == GGroupeJeuxContraintesCours || relation.Semaines.EstVide())
         return;
     TContexteContraintesCours& ctx = ContexteCours();
-    if (relation.Genre == GClasse && !ctx.Option(OptionsContexte::RessourceSeule) && EstPereActif(ctx.Cours)) {
+    if (relation.Genre == GClasseJeuxContraintesCours && !ctx.Option(OptionsContexte::RessourceSeule) && EstPereActif(ctx.Cours)) {
         PartiesDeClasse.Nombre = 0;
         const uint32_t cours = ctx.Cours;
         {
             XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
             ParcourirPartiesDeLaClasse(relation.Ressource, [&] {
                 const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
-                if (RessourceOuApparenteeDansCours(GPartie, partie, cours, true, true, false, false, relation.Semaines))
+                if (RessourceOuApparenteeDansCours(GPartieJeuxContraintesCours, partie, cours, true, true, false, false, relation.Semaines))
                     AjouterDansListeTrieeSansDoublon(partie, PartiesDeClasse);
                 return false;
             });
@@ -574,7 +574,7 @@ void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& rela
         if (PartiesDeClasse.Nombre > 0) {
             ClasseCourante = relation.Ressource;
             for (uint32_t i = 0; i < PartiesDeClasse.Nombre; ++i)
-                AppliquerRessourceCours(GPartie, PartiesDeClasse.Elements[i], relation.Semaines, valeurs);
+                AppliquerRessourceCours(GPartieJeuxContraintesCours, PartiesDeClasse.Elements[i], relation.Semaines, valeurs);
             return;
         }
     }
@@ -584,7 +584,7 @@ void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& rela
 uint32_t TJeuDeContraintesCours::OccurrencesDansCours(uint8_t genre, uint32_t ressource, const S& semaines) const
 {
     const TContexteContraintesCours& ctx = ContexteCours();
-    if (genre == GSalle && ctx.ComptesImposes) {
+    if (genre == GSalleJeuxContraintesCours && ctx.ComptesImposes) {
         const uint32_t n = ctx.ComptesImposes->Valeur(ressource);
         return n == 0 ? 1 : n;
     }
@@ -601,7 +601,7 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
         if (!seule)
             return;
         const bool meme = (genre == ctx.GenreAutre && r == ctx.RessourceAutre) ||
-                          (genre == GSalle && ctx.GenreAutre == GSalle &&
+                          (genre == GSalleJeuxContraintesCours && ctx.GenreAutre == GSalleJeuxContraintesCours &&
                            GroupeDeSallesDeSalle(r) == GroupeDeSallesDeSalle(ctx.RessourceAutre) &&
                            GroupeDeSallesDeSalle(r) != 0);
         AutreRessourceDifferente() = !meme;
@@ -644,7 +644,7 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
     FiltrerRelations(FRelationsRessource, w);
     AppliquerRessource(valeurs, w, &FRelationsRessource);
 
-    if (genre == GSalle && EstGroupeDeSalles(ressource)) {
+    if (genre == GSalleJeuxContraintesCours && EstGroupeDeSalles(ressource)) {
         FSallesDuGroupe.clear();
         {
             XiPositionGuard garde(cadre::Handle(TableSalle));
@@ -658,7 +658,7 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
         }
         for (uint32_t salle : FSallesDuGroupe) {
             ctx.Ressource = salle;
-            ctx.NombreDOccurences = OccurrencesDansCours(GSalle, salle, w);
+            ctx.NombreDOccurences = OccurrencesDansCours(GSalleJeuxContraintesCours, salle, w);
             autreRessource(salle);
             RelationsDeLaRessource(w, FRelationsSalle);
             FiltrerRelations(FRelationsSalle, w);
@@ -673,7 +673,7 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
 {
     TContexteContraintesCours& ctx = ContexteCours();
     relations.Numeros.clear();
-    ClasseCourante = (ctx.Genre == GClasse || ctx.Genre == GPartie) && ctx.Option(OptionsContexte::Ponderation)
+    ClasseCourante = (ctx.Genre == GClasseJeuxContraintesCours || ctx.Genre == GPartieJeuxContraintesCours) && ctx.Option(OptionsContexte::Ponderation)
                          ? XiNumeroCourant(cadre::Handle(TableClasse))
                          : 0;
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
@@ -716,7 +716,7 @@ void TJeuDeContraintesCours::FiltrerRelations(TRelationsCours& relations, const 
         const uint32_t cours = t->Parente == ParenteCours::Fils && t->CoursPere != ctx.PereCours ? t->CoursPere
                                                                                               : XiNumeroCourant(t);
         if (!ctx.ChercherDomaine())
-            ctx.ConstruireDomaine(cours, ctx.Genre == GClasse);
+            ctx.ConstruireDomaine(cours, ctx.Genre == GClasseJeuxContraintesCours);
     }
 }
 
@@ -836,9 +836,9 @@ bool TJeuDeContraintesCours::EssayerCours(uint8_t genre, uint32_t ressource, Typ
 
     // The resource and those linked to it (its classes for a part, its group's members) make the course.
     std::vector<std::pair<uint8_t, uint32_t>> ressources{{genre, ressource}};
-    if (genre == GPartie)
+    if (genre == GPartieJeuxContraintesCours)
         if (const uint32_t classe = ClasseDePartie(ressource))
-            ressources.emplace_back(GClasse, classe);
+            ressources.emplace_back(GClasseJeuxContraintesCours, classe);
     uint32_t ident = IdentEssai;
     for (const auto& [g, res] : ressources) {
         InitialiserRelationCoursRessource(*r);
@@ -889,9 +889,9 @@ void TJeuDeContraintesCours::CalculerValeursPourRessource(uint8_t genre, uint32_
     ValeursEnCours = &valeurs;
     // The resource and, for a part, its class.
     AppliquerRelation({genre, ressource, w}, valeurs);
-    if (genre == GPartie)
+    if (genre == GPartieJeuxContraintesCours)
         if (const uint32_t classe = ClasseDePartie(ressource))
-            AppliquerRelation({GClasse, classe, w}, valeurs);
+            AppliquerRelation({GClasseJeuxContraintesCours, classe, w}, valeurs);
 }
 
 namespace {
@@ -904,7 +904,7 @@ void SitesDuCoursCourant(const S& semaines, bool avecSiteCours, TListeCardinaux&
     if (avecSiteCours && t->Site != 0)
         AjouterDansListeTrieeSansDoublon(t->Site, sites);
     ParcourirRessourcesDeGenreDuCoursCourant(
-        GSalle,
+        GSalleJeuxContraintesCours,
         [&sites](const TVisiteRessource& v) {
             if (const uint32_t site = SiteDeSalle(v.Ressource))
                 AjouterDansListeTrieeSansDoublon(site, sites);

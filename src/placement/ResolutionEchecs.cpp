@@ -171,14 +171,14 @@ void ExclurePlace(TRecherchePlace& carte, const S& semaines, uint32_t place)
 }
 
 // The resources of a course: genre and number with the weeks of the relation.
-struct TRessourceCours {
+struct TRessourceCoursResolutionEchecs {
     uint8_t Genre;
     uint32_t Ressource;
     S Semaines;
 };
 // Read on the relations' index by course into lists kept from one place to the next: nothing allocated
 // per place tried.
-void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCours>& ressources)
+void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCoursResolutionEchecs>& ressources)
 {
     ressources.clear();
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
@@ -201,13 +201,13 @@ bool SalleAPlusieursOccurrences(uint8_t genre, uint32_t ressource)
 
 // The occupant meets the course through rooms of several occurrences only: whether it must leave is
 // decided by counting the room's occurrences, not by the overlap alone.
-bool ConflitParSallesSeulement(const std::vector<TRessourceCours>& duCours, uint32_t occupant)
+bool ConflitParSallesSeulement(const std::vector<TRessourceCoursResolutionEchecs>& duCours, uint32_t occupant)
 {
-    thread_local std::vector<TRessourceCours> autres;
+    thread_local std::vector<TRessourceCoursResolutionEchecs> autres;
     RessourcesDuCours(occupant, autres);
     bool salle = false;
-    for (const TRessourceCours& a : duCours)
-        for (const TRessourceCours& b : autres) {
+    for (const TRessourceCoursResolutionEchecs& a : duCours)
+        for (const TRessourceCoursResolutionEchecs& b : autres) {
             if ((a.Genre != b.Genre || a.Ressource != b.Ressource) &&
                 !RessourcesLiees(a.Genre, a.Ressource, b.Genre, b.Ressource))
                 continue;
@@ -274,7 +274,7 @@ void RelationsDeSalle(TRelationCoursRessource* r, uint32_t salle, std::vector<ui
 // of a compatible period, over the course's places and weeks) are then taken by score, the occurrences
 // they free summed over the places, the larger NonUrgence first on equal scores. True when the places
 // cannot be freed within the budget.
-bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRessourceCours>& ressources,
+bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRessourceCoursResolutionEchecs>& ressources,
                           uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t budgetTotal)
 {
     TCours* c = TableCoursCourante();
@@ -289,14 +289,14 @@ bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRes
     l.Places.clear();
     l.CandidatsDesPlaces.clear();
     const auto genant = [&](uint32_t tete) { return std::find(genants.begin(), genants.end(), tete) != genants.end(); };
-    for (const TRessourceCours& salle : ressources) {
+    for (const TRessourceCoursResolutionEchecs& salle : ressources) {
         if (!SalleAPlusieursOccurrences(salle.Genre, salle.Ressource) || (salle.Semaines & semaines).EstVide() ||
             std::find(l.SallesVues.begin(), l.SallesVues.end(), salle.Ressource) != l.SallesVues.end())
             continue;
         l.SallesVues.push_back(salle.Ressource);
         const uint32_t occurrences = NombreDOccurencesSalle(salle.Ressource);
         // The occurrences the course itself takes: once per relation naming the room in these weeks.
-        const int64_t besoin = std::count_if(ressources.begin(), ressources.end(), [&](const TRessourceCours& x) {
+        const int64_t besoin = std::count_if(ressources.begin(), ressources.end(), [&](const TRessourceCoursResolutionEchecs& x) {
             return x.Genre == salle.Genre && x.Ressource == salle.Ressource && !(x.Semaines & semaines).EstVide();
         });
         l.Occupants.clear();
@@ -414,9 +414,9 @@ bool ChercherCoursGenantsALaPlace(TAnalyseurSuperposition& analyseur, std::vecto
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
     // The occupants met through rooms of several occurrences only are chosen by their score below.
-    thread_local std::vector<TRessourceCours> ressources;
+    thread_local std::vector<TRessourceCoursResolutionEchecs> ressources;
     RessourcesDuCours(cours, ressources);
-    const bool sallesMultiples = std::any_of(ressources.begin(), ressources.end(), [](const TRessourceCours& r) {
+    const bool sallesMultiples = std::any_of(ressources.begin(), ressources.end(), [](const TRessourceCoursResolutionEchecs& r) {
         return SalleAPlusieursOccurrences(r.Genre, r.Ressource);
     });
     for (uint32_t occupant : analyseur.ListeCoursEnConflit()) {

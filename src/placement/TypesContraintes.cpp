@@ -24,13 +24,13 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 using namespace TypesCatalogue;
-constexpr uint8_t GProf = 0, GClasse = 2, GPartie = 3, GSalle = 4;
+constexpr uint8_t GProfTypesContraintes = 0, GClasseTypesContraintes = 2, GPartieTypesContraintes = 3, GSalleTypesContraintes = 4;
 
 const TContexteContraintesCours* Ctx(const TContrainte& c)
 {
     return static_cast<const TContexteContraintesCours*>(c.ContexteDuJeu());
 }
-bool ClasseOuPartie(uint8_t genre) { return genre == GClasse || genre == GPartie; }
+bool ClasseOuPartie(uint8_t genre) { return genre == GClasseTypesContraintes || genre == GPartieTypesContraintes; }
 
 // The record of the resource under evaluation, read with the table's position put back.
 template <class T, class F>
@@ -51,7 +51,7 @@ bool SurClasse(uint32_t classe, F&& test)
 // The class of the resource: itself, or the class of a part.
 uint32_t ClasseDeRessource(const TContexteContraintesCours& c)
 {
-    return c.Genre == GClasse ? c.Ressource : c.Genre == GPartie ? ClasseDePartie(c.Ressource) : 0;
+    return c.Genre == GClasseTypesContraintes ? c.Ressource : c.Genre == GPartieTypesContraintes ? ClasseDePartie(c.Ressource) : 0;
 }
 
 // The evaluated course's record, read with the course table's position put back.
@@ -134,7 +134,7 @@ bool TContrainteRegroupementCoursDePartie::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
     return TContrainteCours::Applicable(semaines) && !c->Option(OptionsContexte::PlaceUnique) &&
-           c->Genre == GPartie && c->Option(OptionsContexte::Ponderation);
+           c->Genre == GPartieTypesContraintes && c->Option(OptionsContexte::Ponderation);
 }
 
 TContrainteRepartitionSemaine::TContrainteRepartitionSemaine(TContrainte* parent)
@@ -157,7 +157,7 @@ TContraintePrioriteRemplacementProf::TContraintePrioriteRemplacementProf(TContra
 }
 bool TContraintePrioriteRemplacementProf::Applicable(const S& semaines) const
 {
-    return TContrainteCours::Applicable(semaines) && Ctx(*this)->Genre == GProf;
+    return TContrainteCours::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
 }
 
 // ---- Abstract bases ----
@@ -188,9 +188,9 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const S& semaines) const
     // takes several courses at once.
     if (ClasseOuPartie(c->Genre))
         return true;
-    if (c->Genre == GProf)
+    if (c->Genre == GProfTypesContraintes)
         return SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences <= 1; });
-    return c->Genre == GSalle && NombreDOccurencesSalle(c->Ressource) <= 1;
+    return c->Genre == GSalleTypesContraintes && NombreDOccurencesSalle(c->Ressource) <= 1;
 }
 
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles(TContrainte* parent)
@@ -200,7 +200,7 @@ TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSall
 bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
-    return TContrainteIndirecteCours::Applicable(semaines) && c->Genre == GSalle &&
+    return TContrainteIndirecteCours::Applicable(semaines) && c->Genre == GSalleTypesContraintes &&
            NombreDOccurencesSalle(c->Ressource) > 1;
 }
 
@@ -227,8 +227,8 @@ bool TContrainteDeDemiPension::Applicable(const S& semaines) const
     const TypeInfosBase& infos = InfosBase();
     const TContexteContraintesCours* c = Ctx(*this);
     // A teacher of several occurrences stands for several people: none of them is bound to one lunch.
-    if (!infos.MiJournee.AvecDemiPension || c->Genre == GSalle ||
-        (c->Genre == GProf && !SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences == 1; })))
+    if (!infos.MiJournee.AvecDemiPension || c->Genre == GSalleTypesContraintes ||
+        (c->Genre == GProfTypesContraintes && !SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences == 1; })))
         return false;
     // A course that meets the lunch services wherever it goes does not count: S is the latest start of a
     // service, E the earliest end.
@@ -280,7 +280,7 @@ TContraintePlagesHorairesGaranties::TContraintePlagesHorairesGaranties(TContrain
 bool TContraintePlagesHorairesGaranties::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
-    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProf &&
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProfTypesContraintes &&
            SurProfesseur(c->Ressource,
                          [](const TProfesseur& p) { return p.JoursLibresGarantis + p.DemiJoursLibresGarantis != 0; });
 }
@@ -294,7 +294,7 @@ bool TContrainteJoursEcourtesGarantis::Applicable(const S& semaines) const
     if (!TContrainteIndirecteCours::Applicable(semaines))
         return false;
     const TContexteContraintesCours* c = Ctx(*this);
-    if (c->Genre == GProf)
+    if (c->Genre == GProfTypesContraintes)
         return SurProfesseur(c->Ressource, [](const TProfesseur& p) {
             return (p.NombreMatinsEcourtes != 0 && p.HeureMatinsEcourtes != 0) ||
                    (p.NombreApresMidisEcourtes != 0 && p.HeureApresMidisEcourtes != 0);
@@ -314,7 +314,7 @@ TContrainteMaxDemiJourneesTravaillees::TContrainteMaxDemiJourneesTravaillees(TCo
 bool TContrainteMaxDemiJourneesTravaillees::Applicable(const S& semaines) const
 {
     const TContexteContraintesCours* c = Ctx(*this);
-    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProf &&
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProfTypesContraintes &&
            SurProfesseur(c->Ressource, [](const TProfesseur& p) {
                return p.TravailEnDemiJournee || p.MaxMatinsTravailles != 8 || p.MaxApresMidisTravailles != 8;
            });
@@ -329,7 +329,7 @@ bool TContrainteSite::Applicable(const S& semaines) const
     FSites.clear();
     const TContexteContraintesCours* c = Ctx(*this);
     if (!TContrainteIndirecteCours::Applicable(semaines) || InfosBase().ParametresSites.ModeSites == 0 ||
-        !(c->Genre == GProf || ClasseOuPartie(c->Genre)))
+        !(c->Genre == GProfTypesContraintes || ClasseOuPartie(c->Genre)))
         return false;
     TCours* t = TableCoursCourante();
     if (t == nullptr || c->Cours == 0)
@@ -341,7 +341,7 @@ bool TContrainteSite::Applicable(const S& semaines) const
     auto sitesDe = [&](uint32_t cours) {
         ajouter(c->SiteCours != 0 && cours == c->Cours ? c->SiteCours : 0);
         ParcourirRessourcesDeGenreDuCours(
-            cours, GSalle,
+            cours, GSalleTypesContraintes,
             [&](const TVisiteRessource& v) {
                 ajouter(SiteDeSalle(v.Ressource));
                 ajouter(SiteDeSalle(GroupeDeSallesDeSalle(v.Ressource)));
@@ -369,12 +369,12 @@ bool TContrainteMaxHeureRessource::Applicable(const S& semaines) const
     if (!TContrainteCumulDemiJournee::Applicable(semaines))
         return false;
     const TContexteContraintesCours* c = Ctx(*this);
-    if (c->Genre == GProf)
+    if (c->Genre == GProfTypesContraintes)
         return SurProfesseur(c->Ressource, [](const TProfesseur& p) {
             return p.NombreDOccurences == 1 &&
                    (p.MaxHeuresMatin != 0 || p.MaxHeuresApresMidi != 0 || p.MaxHeuresParJour != 0);
         });
-    if (c->Genre == GClasse)
+    if (c->Genre == GClasseTypesContraintes)
         return SurClasse(c->Ressource, [](const TClasse& k) {
             return k.MaxHeuresMatin != 0 || k.MaxHeuresApresMidi != 0 || k.MaxHeuresParJour != 0;
         });
@@ -399,7 +399,7 @@ TContrainteRemplacementDansTrou::TContrainteRemplacementDansTrou(TContrainte* pa
 }
 bool TContrainteRemplacementDansTrou::Applicable(const S& semaines) const
 {
-    return TContrainteIndirecteCours::Applicable(semaines) && Ctx(*this)->Genre == GProf;
+    return TContrainteIndirecteCours::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
 }
 
 TContrainteRemplacementOuDejaPresent::TContrainteRemplacementOuDejaPresent(TContrainte* parent)
@@ -409,7 +409,7 @@ TContrainteRemplacementOuDejaPresent::TContrainteRemplacementOuDejaPresent(TCont
 }
 bool TContrainteRemplacementOuDejaPresent::Applicable(const S& semaines) const
 {
-    return TContrainteRepartitionDemiJournees::Applicable(semaines) && Ctx(*this)->Genre == GProf;
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
 }
 
 // ---- Registry ----

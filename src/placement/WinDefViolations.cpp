@@ -22,7 +22,7 @@ using S = TypeDomaineHebdomadaire;
 
 namespace {
 
-constexpr uint8_t GProf = 0, GClasse = 2, GPartie = 3;
+constexpr uint8_t GProfDefViolations = 0, GClasseDefViolations = 2, GPartieDefViolations = 3;
 
 // Margins are worked out on 32 bits: a limit times the places per hour, or a weighted quantity, goes
 // beyond a byte; stored, they saturate instead of wrapping into an admitted value.
@@ -49,7 +49,7 @@ struct TLimitesRessource {
 TLimitesRessource LimitesRessource(uint8_t genre, uint32_t ressource)
 {
     TLimitesRessource l;
-    if (genre == GProf)
+    if (genre == GProfDefViolations)
         Lire<TProfesseur>(TableProfesseur, ressource, [&](const TProfesseur& p) {
             l = {int32_t(p.MaxHeuresParJour),   int32_t(p.MaxHeuresMatin),
                  int32_t(p.MaxHeuresApresMidi), int32_t(p.MaxMatinsTravailles),
@@ -57,8 +57,8 @@ TLimitesRessource LimitesRessource(uint8_t genre, uint32_t ressource)
                  p.NombreMatinsEcourtes,        p.HeureMatinsEcourtes,
                  p.NombreApresMidisEcourtes,    p.HeureApresMidisEcourtes};
         });
-    else if (genre == GClasse || genre == GPartie)
-        Lire<TClasse>(TableClasse, genre == GClasse ? ressource : ClasseDePartie(ressource), [&](const TClasse& k) {
+    else if (genre == GClasseDefViolations || genre == GPartieDefViolations)
+        Lire<TClasse>(TableClasse, genre == GClasseDefViolations ? ressource : ClasseDePartie(ressource), [&](const TClasse& k) {
             l = {int32_t(k.MaxHeuresParJour),   int32_t(k.MaxHeuresMatin),
                  int32_t(k.MaxHeuresApresMidi), int32_t(k.MaxMatinsTravailles),
                  int32_t(k.MaxApresMidisTravailles), k.TravailEnDemiJournee != 0,
@@ -136,11 +136,11 @@ bool LireContrainteMatiere(uint32_t contrainte, TContrainteMatiereClasse& lue)
 
 bool TAssouplissementMatieres::EstMatiereAssouplie(uint8_t genre, uint32_t ressource, uint32_t matiere) const
 {
-    if (genre == GPartie) {
+    if (genre == GPartieDefViolations) {
         ressource = ClasseDePartie(ressource);
         if (ressource == 0)
             return false;
-        genre = GClasse;
+        genre = GClasseDefViolations;
     }
     const auto& existe = CrochetsDuPlacement().ExisteRelationAssouplissementMatiere;
     return existe && existe(Diagnostic(), genre, ressource, matiere);
@@ -254,7 +254,7 @@ void TAssouplissementPLG::EvaluerQuantite(const CleViolation& cle, const Quantit
                                           EvaluationAssouplissement& e) const
 {
     int32_t jours = 0, demiJours = 0;
-    if (cle.Genre == GProf)
+    if (cle.Genre == GProfDefViolations)
         Lire<TProfesseur>(TableProfesseur, cle.Ressource, [&](const TProfesseur& p) {
             jours = int32_t(std::min<uint32_t>(p.JoursLibresGarantis, 127));
             demiJours = int32_t(std::min<uint32_t>(p.DemiJoursLibresGarantis, 127));
@@ -645,8 +645,8 @@ void TViolationDemiPension::Evaluer(ContexteCoursViolation& contexte, Contributi
 
 void CreerAssouplissementsStandard(const TDimensionsGrille& dimensions)
 {
-    constexpr uint8_t Prof = GenreDansEnsemble(GProf);
-    constexpr uint8_t Classes = GenreDansEnsemble(GClasse) | GenreDansEnsemble(GPartie);
+    constexpr uint8_t Prof = GenreDansEnsemble(GProfDefViolations);
+    constexpr uint8_t Classes = GenreDansEnsemble(GClasseDefViolations) | GenreDansEnsemble(GPartieDefViolations);
     const S annee = S::Toutes();
     auto jeu = std::make_unique<TJeuDAssouplissements>();
     jeu->Ajouter(std::make_unique<TAssouplissementMaxHoraireRessource>(4, annee, Prof));
