@@ -20,61 +20,61 @@ using namespace cadre;
 
 namespace {
 
-using M = TMatiereGEP;
-constexpr uint16_t MMatricule = offsetof(M, Matricule), MCode = offsetof(M, Code), MLibelle = offsetof(M, Libelle),
-                   MLibelleLong = offsetof(M, LibelleLong), METP = offsetof(M, ETP), MTraite = offsetof(M, Traite),
-                   MEtablissement = offsetof(M, Etablissement);
-constexpr uint16_t LMatricule = sizeof(M::Matricule), LCode = sizeof(M::Code), LLibelle = sizeof(M::Libelle),
-                   LLibelleLong = sizeof(M::LibelleLong);
+using MatGEP = TMatiereGEP;
+constexpr uint16_t MMatriculeMatiereGEP = offsetof(MatGEP, Matricule), MCodeMatiereGEP = offsetof(MatGEP, Code), MLibelleMatiereGEP = offsetof(MatGEP, Libelle),
+                   MLibelleLongMatiereGEP = offsetof(MatGEP, LibelleLong), METP = offsetof(MatGEP, ETP), MTraiteMatiereGEP = offsetof(MatGEP, Traite),
+                   MEtablissement = offsetof(MatGEP, Etablissement);
+constexpr uint16_t LMatriculeMatiereGEP = sizeof(MatGEP::Matricule), LCodeMatiereGEP = sizeof(MatGEP::Code), LLibelleMatiereGEP = sizeof(MatGEP::Libelle),
+                   LLibelleLongMatiereGEP = sizeof(MatGEP::LibelleLong);
 
-constexpr PartieCle CleCodeMatiere[] = {{MEtablissement, 4, ComparerCardinaux}, {MCode, LCode, ComparerChainesCourtes}};
+constexpr PartieCle CleCodeMatiere[] = {{MEtablissement, 4, ComparerCardinaux}, {MCodeMatiereGEP, LCodeMatiereGEP, ComparerChainesCourtes}};
 constexpr PartieCle CleMatricule[] = {
-    {MEtablissement, 4, ComparerCardinaux}, {MMatricule, LMatricule, ComparerChainesCourtes}};
-constexpr PartieCle CleLibelleLong[] = {{MLibelleLong, LLibelleLong, ComparerChainesCourtes}};
-constexpr PartieCle CleLibelle[] = {{MLibelle, LLibelle, ComparerChainesCourtes}};
+    {MEtablissement, 4, ComparerCardinaux}, {MMatriculeMatiereGEP, LMatriculeMatiereGEP, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleLong[] = {{MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, ComparerChainesCourtes}};
+constexpr PartieCle CleLibelle[] = {{MLibelleMatiereGEP, LLibelleMatiereGEP, ComparerChainesCourtes}};
 constexpr Index IndexMatiereGEP[] = {{true, CleCodeMatiere}, {true, CleMatricule}, {false, CleLibelleLong}, {false, CleLibelle}};
 
 #define CHAMPS_88                                                                                                     \
-    {0, 4, MembreIdent, 4}, {4, 7, MMatricule, LMatricule, Conversion::Texte}, {11, 7, MCode, LCode, Conversion::Texte}, \
-        {18, 26, MLibelle, LLibelle, Conversion::Texte}, {44, 41, MLibelleLong, LLibelleLong, Conversion::Texte},      \
-        {85, 1, METP, 1}, {86, 1, MTraite, 1}
+    {0, 4, MembreIdent, 4}, {4, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte}, {11, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte}, \
+        {18, 26, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte}, {44, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},      \
+        {85, 1, METP, 1}, {86, 1, MTraiteMatiereGEP, 1}
 constexpr Champ Champs88[] = {CHAMPS_88};
-constexpr Champ Champs92[] = {
+constexpr Champ Champs92MatiereGEP[] = {
     CHAMPS_88, {88, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
 #undef CHAMPS_88
-constexpr Disposition DispositionsMatiereGEP[] = {{88, Champs88, {11, 0, 0, 0}, 1}, {92, Champs92}};
+constexpr Disposition DispositionsMatiereGEP[] = {{88, Champs88, {11, 0, 0, 0}, 1}, {92, Champs92MatiereGEP}};
 
 // Old single streams: no Ident, no establishment, shorter labels.
-constexpr Champ Champs69[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
-                              {7, 7, MCode, LCode, Conversion::Texte},
-                              {14, 13, MLibelle, LLibelle, Conversion::Texte},
-                              {27, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
-                              {68, 1, MTraite, 1}};
-constexpr Champ Champs70[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
-                              {7, 7, MCode, LCode, Conversion::Texte},
-                              {14, 13, MLibelle, LLibelle, Conversion::Texte},
-                              {27, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
+constexpr Champ Champs69[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
+                              {7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
+                              {14, 13, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
+                              {27, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
+                              {68, 1, MTraiteMatiereGEP, 1}};
+constexpr Champ Champs70[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
+                              {7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
+                              {14, 13, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
+                              {27, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
                               {68, 1, METP, 1},
-                              {69, 1, MTraite, 1}};
-constexpr Champ Champs78[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
-                              {7, 7, MCode, LCode, Conversion::Texte},
-                              {14, 21, MLibelle, LLibelle, Conversion::Texte},
-                              {35, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
+                              {69, 1, MTraiteMatiereGEP, 1}};
+constexpr Champ Champs78MatiereGEP[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
+                              {7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
+                              {14, 21, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
+                              {35, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
                               {76, 1, METP, 1},
-                              {77, 1, MTraite, 1}};
-constexpr Champ Champs83[] = {{0, 7, MMatricule, LMatricule, Conversion::Texte},
-                              {7, 7, MCode, LCode, Conversion::Texte},
-                              {14, 26, MLibelle, LLibelle, Conversion::Texte},
-                              {40, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
+                              {77, 1, MTraiteMatiereGEP, 1}};
+constexpr Champ Champs83[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
+                              {7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
+                              {14, 26, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
+                              {40, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
                               {81, 1, METP, 1},
-                              {82, 1, MTraite, 1}};
+                              {82, 1, MTraiteMatiereGEP, 1}};
 constexpr Disposition DispositionFlux69{69, Champs69};
 constexpr Disposition DispositionFlux70{70, Champs70};
-constexpr Disposition DispositionFlux78Matiere{78, Champs78};
+constexpr Disposition DispositionFlux78Matiere{78, Champs78MatiereGEP};
 constexpr Disposition DispositionFlux83{83, Champs83};
 
-M* MatiereCourant() { return Article<M>(TableMatiereGEP); }
-const M& MvMatiere(const void* a) { return *static_cast<const M*>(a); }
+MatGEP* MatiereCourant() { return Article<MatGEP>(TableMatiereGEP); }
+const MatGEP& MvMatiere(const void* a) { return *static_cast<const MatGEP*>(a); }
 
 void ReparerEtablissement()
 {
@@ -88,10 +88,10 @@ constexpr ControleReference ReferencesMatiereGEP[] = {{MEtablissement, &TableEta
                                                        ReparerEtablissement}};
 
 constexpr ChampTrace TraceMatiereGEP[] = {
-    {"Matricule = '%s';", MMatricule, LMatricule},
-    {"Code = '%s';", MCode, LCode},
-    {"Libelle = '%s';", MLibelle, LLibelle},
-    {"LibelleLong = '%s';", MLibelleLong, LLibelleLong},
+    {"Matricule = '%s';", MMatriculeMatiereGEP, LMatriculeMatiereGEP},
+    {"Code = '%s';", MCodeMatiereGEP, LCodeMatiereGEP},
+    {"Libelle = '%s';", MLibelleMatiereGEP, LLibelleMatiereGEP},
+    {"LibelleLong = '%s';", MLibelleLongMatiereGEP, LLibelleLongMatiereGEP},
     {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).ETP != 0); }},
     {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).Traite != 0); }},
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
@@ -103,7 +103,7 @@ bool SansEtablissement(const Disposition& l) { return l.taille != 92; }
 bool ApresLectureMatiere(void* article, const Disposition& lue)
 {
     if (SansEtablissement(lue))
-        static_cast<M*>(article)->Etablissement = EtablissementParDefaut();
+        static_cast<MatGEP*>(article)->Etablissement = EtablissementParDefaut();
     return true;
 }
 
@@ -114,9 +114,9 @@ bool AvantChargement(TNetXi&, int32_t)
     return true;
 }
 
-bool ChangerMatiere(uint8_t variante, const std::function<void(M&)>& changer)
+bool ChangerMatiere(uint8_t variante, const std::function<void(MatGEP&)>& changer)
 {
-    return ModifierCourant(TableMatiereGEP, variante, [&](void* a) { changer(*static_cast<M*>(a)); });
+    return ModifierCourant(TableMatiereGEP, variante, [&](void* a) { changer(*static_cast<MatGEP*>(a)); });
 }
 
 template <class F>
@@ -162,7 +162,7 @@ void InstallerCrochetsMatiere()
 const Table TableMatiereGEP{
     .nom = "MATIEREGEP",
     .module = 0x49,
-    .tailleArticle = sizeof(M),
+    .tailleArticle = sizeof(MatGEP),
     .index = IndexMatiereGEP,
     .dispositions = DispositionsMatiereGEP,
     // Merges take the destination's subject of the same establishment and code, else number.
@@ -178,8 +178,8 @@ const Table TableMatiereGEP{
     .references = ReferencesMatiereGEP,
     .defauts = [] { TreatmentScope t(Code(TableMatiereGEP, 0)); },
     .apresLecture = ApresLectureMatiere,
-    .etat = EtatDe<M>,
-    .aDeclarer = EtatADeclarer<M>,
+    .etat = EtatDe<MatGEP>,
+    .aDeclarer = EtatADeclarer<MatGEP>,
 };
 
 bool AvecRelationsMatieresEnSuppression() { return RelationsMatieresEnSuppression(); }
@@ -196,7 +196,7 @@ void InscrireTableMatiereGEP()
 
 void InitialiserMatiereGEP()
 {
-    M* m = MatiereCourant();
+    MatGEP* m = MatiereCourant();
     if (!m)
         return;
     InitialiserCourant(TableMatiereGEP);
@@ -208,20 +208,20 @@ bool ChercherMatiereGEPParIdent(uint32_t ident) { return ChercherIdent(TableMati
 
 bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code)
 {
-    M* m = MatiereCourant();
+    MatGEP* m = MatiereCourant();
     if (!m)
         return false;
     m->Etablissement = etablissement;
-    return ChercherTexte(TableMatiereGEP, 3, MCode, LCode, code);
+    return ChercherTexte(TableMatiereGEP, 3, MCodeMatiereGEP, LCodeMatiereGEP, code);
 }
 
 bool ChercherMatiereGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    M* m = MatiereCourant();
+    MatGEP* m = MatiereCourant();
     if (!m)
         return false;
     m->Etablissement = etablissement;
-    return ChercherTexte(TableMatiereGEP, 4, MMatricule, LMatricule, matricule);
+    return ChercherTexte(TableMatiereGEP, 4, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule);
 }
 
 uint32_t IdentMatiereGEP(uint32_t matiere) { return IdentDe(TableMatiereGEP, matiere); }
@@ -241,17 +241,17 @@ bool AjouterMatiereGEP() { return AjouterCourant(TableMatiereGEP); }
 void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, std::string_view libelle,
                              std::string_view libelleLong)
 {
-    if (M* m = MatiereCourant()) {
-        PoserTexte(m, MMatricule, LMatricule, matricule);
-        PoserTexte(m, MCode, LCode, code);
-        PoserTexte(m, MLibelle, LLibelle, libelle);
-        PoserTexte(m, MLibelleLong, LLibelleLong, libelleLong);
+    if (MatGEP* m = MatiereCourant()) {
+        PoserTexte(m, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule);
+        PoserTexte(m, MCodeMatiereGEP, LCodeMatiereGEP, code);
+        PoserTexte(m, MLibelleMatiereGEP, LLibelleMatiereGEP, libelle);
+        PoserTexte(m, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, libelleLong);
     }
 }
 
 bool SupprimerMatiereGEPCourante(bool, const std::string* texte)
 {
-    M* m = MatiereCourant();
+    MatGEP* m = MatiereCourant();
     if (!m || XiNumeroCourant(m) == 0)
         return false;
     bool& relations = RelationsMatieresEnSuppression();
@@ -277,12 +277,12 @@ bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste)
 
 bool ModifierMatriculeMatiereGEP(std::string_view matricule)
 {
-    return ChangerMatiere(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
+    return ChangerMatiere(0x00, [&](MatGEP& m) { PoserTexte(&m, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule); });
 }
 
 bool ModifierCodeMatiereGEP(std::string_view code)
 {
-    return ChangerMatiere(0x02, [&](M& m) { PoserTexte(&m, MCode, LCode, code); });
+    return ChangerMatiere(0x02, [&](MatGEP& m) { PoserTexte(&m, MCodeMatiereGEP, LCodeMatiereGEP, code); });
 }
 
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
@@ -292,22 +292,22 @@ bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
 
 bool ModifierLibelleMatiereGEP(std::string_view libelle)
 {
-    return ChangerMatiere(0x04, [&](M& m) { PoserTexte(&m, MLibelle, LLibelle, libelle); });
+    return ChangerMatiere(0x04, [&](MatGEP& m) { PoserTexte(&m, MLibelleMatiereGEP, LLibelleMatiereGEP, libelle); });
 }
 
 bool ModifierLibelleLongMatiereGEP(std::string_view libelle)
 {
-    return ChangerMatiere(0x06, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
+    return ChangerMatiere(0x06, [&](MatGEP& m) { PoserTexte(&m, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, libelle); });
 }
 
 bool ModifierETPMatiereGEP(bool etp)
 {
-    return ChangerMatiere(0x08, [&](M& m) { m.ETP = etp ? 1 : 0; });
+    return ChangerMatiere(0x08, [&](MatGEP& m) { m.ETP = etp ? 1 : 0; });
 }
 
 bool ModifierMatiereGEPTraitee(bool traitee)
 {
-    return ChangerMatiere(0x0A, [&](M& m) { m.Traite = traitee ? 1 : 0; });
+    return ChangerMatiere(0x0A, [&](MatGEP& m) { m.Traite = traitee ? 1 : 0; });
 }
 
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)
@@ -319,17 +319,17 @@ bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return ChangerMatiere(0x0C, [&](M& m) { m.Etablissement = etablissement; });
+    return ChangerMatiere(0x0C, [&](MatGEP& m) { m.Etablissement = etablissement; });
 }
 
-std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatricule, LMatricule); }
-std::string CodeMatiereGEP() { return TexteCourant(TableMatiereGEP, MCode, LCode); }
-std::string LibelleMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelle, LLibelle); }
-std::string LibelleLongMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelleLong, LLibelleLong); }
-std::string MatriculeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MMatricule, LMatricule); }
-std::string CodeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MCode, LCode); }
-std::string LibelleMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelle, LLibelle); }
-std::string LibelleLongMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelleLong, LLibelleLong); }
+std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }
+std::string CodeMatiereGEP() { return TexteCourant(TableMatiereGEP, MCodeMatiereGEP, LCodeMatiereGEP); }
+std::string LibelleMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelleMatiereGEP, LLibelleMatiereGEP); }
+std::string LibelleLongMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP); }
+std::string MatriculeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }
+std::string CodeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MCodeMatiereGEP, LCodeMatiereGEP); }
+std::string LibelleMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelleMatiereGEP, LLibelleMatiereGEP); }
+std::string LibelleLongMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP); }
 
 bool PourChaqueMatiereGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& action)
 {
@@ -343,19 +343,19 @@ bool PourChaqueMatiereGEPDeListe(TListeCardinaux& liste, const std::function<boo
 
 bool FiltreMatiereGEPDEtablissement(const uint32_t* etablissement)
 {
-    const M* m = MatiereCourant();
+    const MatGEP* m = MatiereCourant();
     return m && etablissement && m->Etablissement == *etablissement;
 }
 
 bool FiltreMatiereGEPETP(const uint8_t* etp)
 {
-    const M* m = MatiereCourant();
+    const MatGEP* m = MatiereCourant();
     return m && etp && m->ETP == *etp;
 }
 
 bool VerifierMatiereGEP(bool reparer, bool signaler)
 {
-    M* m = MatiereCourant();
+    MatGEP* m = MatiereCourant();
     if (!m || XiNumeroCourant(m) == 0)
         return true;
     const auto valide = [m] { return EtablissementExiste(m->Etablissement); };

@@ -23,9 +23,9 @@ constexpr PartieCle CleCodeModalite[] = {{MCodeModalite, LCodeModalite, Comparer
 constexpr Index IndexModaliteGEP[] = {{true, CleCodeModalite}};
 
 constexpr Champ Champs8[] = {{0, 4, MembreIdent, 4}, {4, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {7, 1, MTraiteModalite, 1}};
-constexpr Champ Champs12[] = {
+constexpr Champ Champs12ModaliteGEP[] = {
     {0, 4, MembreIdent, 4}, {4, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {7, 1, MTraiteModalite, 1}, {8, 1, MCoEns, 1}};
-constexpr Disposition DispositionsModaliteGEP[] = {{8, Champs8, {11, 0, 1, 0}, 3}, {12, Champs12}};
+constexpr Disposition DispositionsModaliteGEP[] = {{8, Champs8, {11, 0, 1, 0}, 3}, {12, Champs12ModaliteGEP}};
 // Old single streams: no Ident.
 constexpr Champ Champs4[] = {{0, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {3, 1, MTraiteModalite, 1}};
 constexpr Disposition DispositionFlux4{4, Champs4};

@@ -26,14 +26,14 @@ namespace {
 
 using P = TProfesseurGEP;
 constexpr uint16_t MNumero = offsetof(P, NumeroIndividu), MDiscipline = offsetof(P, DisciplineGEP),
-                   MNom = offsetof(P, Nom), MPrenom = offsetof(P, Prenom), MAbreviation = offsetof(P, Abreviation),
+                   MNomProfesseurGEP = offsetof(P, Nom), MPrenom = offsetof(P, Prenom), MAbreviation = offsetof(P, Abreviation),
                    MSexe = offsetof(P, Sexe), MTraiteProfesseur = offsetof(P, Traite), MEtablissementProfesseur = offsetof(P, Etablissement),
                    MType = offsetof(P, TypeRessourceProf), MFonction = offsetof(P, Fonction);
-constexpr uint16_t LNumero = sizeof(P::NumeroIndividu), LNom = sizeof(P::Nom), LPrenom = sizeof(P::Prenom),
+constexpr uint16_t LNumero = sizeof(P::NumeroIndividu), LNomProfesseurGEP = sizeof(P::Nom), LPrenom = sizeof(P::Prenom),
                    LAbreviation = sizeof(P::Abreviation), LFonction = sizeof(P::Fonction);
 
 constexpr PartieCle CleNomProfesseur[] = {
-    {MEtablissementProfesseur, 4, ComparerCardinaux}, {MNom, LNom, ComparerChainesCourtes}, {MPrenom, LPrenom, ComparerChainesCourtes}};
+    {MEtablissementProfesseur, 4, ComparerCardinaux}, {MNomProfesseurGEP, LNomProfesseurGEP, ComparerChainesCourtes}, {MPrenom, LPrenom, ComparerChainesCourtes}};
 constexpr PartieCle CleNumeroProfesseur[] = {{MEtablissementProfesseur, 4, ComparerCardinaux}, {MNumero, LNumero, ComparerChainesCourtes}};
 constexpr PartieCle ClePrenom[] = {{MPrenom, LPrenom, ComparerChainesCourtes}};
 constexpr Index IndexProfesseurGEP[] = {{false, CleNomProfesseur}, {true, CleNumeroProfesseur}, {false, ClePrenom}};
@@ -41,18 +41,18 @@ constexpr Index IndexProfesseurGEP[] = {{false, CleNomProfesseur}, {true, CleNum
 #define CHAMPS_84                                                                                                     \
     {0, 4, MembreIdent, 4}, {4, 11, MNumero, LNumero, Conversion::Texte},                                             \
         {16, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
-        {20, 31, MNom, LNom, Conversion::Texte}, {51, 17, MPrenom, LPrenom, Conversion::Texte},                       \
+        {20, 31, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte}, {51, 17, MPrenom, LPrenom, Conversion::Texte},                       \
         {68, 6, MAbreviation, LAbreviation, Conversion::Texte}, {76, 4, MSexe, 4}, {80, 1, MTraiteProfesseur, 1}
 #define CHAMP_ETABLISSEMENT                                                                                           \
     {84, 4, MEtablissementProfesseur, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}
-constexpr Champ Champs84[] = {CHAMPS_84};
+constexpr Champ Champs84ProfesseurGEP[] = {CHAMPS_84};
 constexpr Champ Champs88Professeur[] = {CHAMPS_84, CHAMP_ETABLISSEMENT};
 constexpr Champ Champs140[] = {
     CHAMPS_84, CHAMP_ETABLISSEMENT, {88, 1, MType, 1}, {89, 51, MFonction, LFonction, Conversion::Texte}};
 #undef CHAMPS_84
 #undef CHAMP_ETABLISSEMENT
 constexpr Disposition DispositionsProfesseurGEP[] = {
-    {84, Champs84, {11, 0, 0, 0}, 1},
+    {84, Champs84ProfesseurGEP, {11, 0, 0, 0}, 1},
     {88, Champs88Professeur, {11, 0, 2, 0}, 3},
     // The last 4 bytes of these records are not read.
     {92, Champs88Professeur, {11, 0, 5, 0}, 3},
@@ -61,14 +61,14 @@ constexpr Disposition DispositionsProfesseurGEP[] = {
 
 // Old single streams: no Ident, the discipline as its rank in the stream.
 constexpr Champ Champs56[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
-                              {16, 21, MNom, LNom, Conversion::Texte},     {37, 11, MPrenom, LPrenom, Conversion::Texte},
+                              {16, 21, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte},     {37, 11, MPrenom, LPrenom, Conversion::Texte},
                               {48, 4, MSexe, 4},                           {52, 1, MTraiteProfesseur, 1}};
 constexpr Champ Champs72[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
-                              {16, 31, MNom, LNom, Conversion::Texte},     {47, 17, MPrenom, LPrenom, Conversion::Texte},
+                              {16, 31, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte},     {47, 17, MPrenom, LPrenom, Conversion::Texte},
                               {64, 4, MSexe, 4},                           {68, 1, MTraiteProfesseur, 1}};
 constexpr Champ Champs80[] = {{0, 11, MNumero, LNumero, Conversion::Texte},
                               {12, 4, MDiscipline, 4},
-                              {16, 31, MNom, LNom, Conversion::Texte},
+                              {16, 31, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte},
                               {47, 17, MPrenom, LPrenom, Conversion::Texte},
                               {64, 6, MAbreviation, LAbreviation, Conversion::Texte},
                               {72, 4, MSexe, 4},
@@ -123,7 +123,7 @@ constexpr ChampTrace TraceProfesseurGEP[] = {
     {"DisciplineGEP = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDisciplineGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerDisciplineGEP(n, (1u << 3) | (1u << 4), "", indentation); }},
-    {"Nom = '%s';", MNom, LNom},
+    {"Nom = '%s';", MNomProfesseurGEP, LNomProfesseurGEP},
     {"Prenom = '%s';", MPrenom, LPrenom},
     {"Abreviation = '%s';", MAbreviation, LAbreviation},
     {"Sexe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Pv(a).Sexe); }},
@@ -272,7 +272,7 @@ bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, s
     if (!p)
         return false;
     p->Etablissement = etablissement;
-    PoserTexte(p, MNom, LNom, nom);
+    PoserTexte(p, MNomProfesseurGEP, LNomProfesseurGEP, nom);
     return ChercherTexte(TableProfesseurGEP, 3, MPrenom, LPrenom, prenom);
 }
 
@@ -296,7 +296,7 @@ void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view
 {
     if (P* p = ProfesseurCourantLocal()) {
         PoserTexte(p, MNumero, LNumero, numero);
-        PoserTexte(p, MNom, LNom, nom);
+        PoserTexte(p, MNomProfesseurGEP, LNomProfesseurGEP, nom);
         PoserTexte(p, MPrenom, LPrenom, prenom);
     }
 }
@@ -371,14 +371,14 @@ uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view n
     XiPositionGuard garde(p);
     std::memset(p, 0, sizeof *p);
     p->Etablissement = etablissement;
-    PoserTexte(p, MNom, LNom, nom);
+    PoserTexte(p, MNomProfesseurGEP, LNomProfesseurGEP, nom);
     PoserTexte(p, MPrenom, LPrenom, prenom);
-    const std::string nomExact(OctetsTexte(p, MNom, LNom)), prenomExact(OctetsTexte(p, MPrenom, LPrenom));
+    const std::string nomExact(OctetsTexte(p, MNomProfesseurGEP, LNomProfesseurGEP)), prenomExact(OctetsTexte(p, MPrenom, LPrenom));
     XiChercher(p, 3);
     uint32_t nombre = 0;
     // The index ignores case; the count does not.
     for (bool ok = XiResultat == 1; ok; ok = XiSuivant(p, 3)) {
-        if (p->Etablissement != etablissement || OctetsTexte(p, MNom, LNom) != nomExact ||
+        if (p->Etablissement != etablissement || OctetsTexte(p, MNomProfesseurGEP, LNomProfesseurGEP) != nomExact ||
             OctetsTexte(p, MPrenom, LPrenom) != prenomExact)
             break;
         ++nombre;
@@ -397,12 +397,12 @@ bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::fu
 }
 
 std::string NumeroIndividuProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNumero, LNumero); }
-std::string NomProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNom, LNom); }
+std::string NomProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNomProfesseurGEP, LNomProfesseurGEP); }
 std::string PrenomProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MPrenom, LPrenom); }
 std::string AbreviationProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MAbreviation, LAbreviation); }
 std::string FonctionProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MFonction, LFonction); }
 std::string NumeroIndividuProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNumero, LNumero); }
-std::string NomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNom, LNom); }
+std::string NomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNomProfesseurGEP, LNomProfesseurGEP); }
 std::string PrenomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MPrenom, LPrenom); }
 std::string FonctionProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MFonction, LFonction); }
 

@@ -23,22 +23,22 @@ using namespace cadre;
 
 namespace {
 
-using R = TRelationMatiereMEFGEP;
-constexpr uint16_t MMatiere = offsetof(R, MatiereGEP), MMEF = offsetof(R, MEFGEP),
-                   MService = offsetof(R, DureeService), MMinimum = offsetof(R, DureeMinimum),
-                   MMaximum = offsetof(R, DureeMaximum), MDedoublee = offsetof(R, DureeDedoublee),
-                   MModalite = offsetof(R, ModaliteDElection);
+using RelMatMEF = TRelationMatiereMEFGEP;
+constexpr uint16_t MMatiereRelationMatiereMEFGEP = offsetof(RelMatMEF, MatiereGEP), MMEFRelationMatiereMEFGEP = offsetof(RelMatMEF, MEFGEP),
+                   MServiceRelationMatiereMEFGEP = offsetof(RelMatMEF, DureeService), MMinimum = offsetof(RelMatMEF, DureeMinimum),
+                   MMaximum = offsetof(RelMatMEF, DureeMaximum), MDedoublee = offsetof(RelMatMEF, DureeDedoublee),
+                   MModalite = offsetof(RelMatMEF, ModaliteDElection);
 
 constexpr PartieCle CleMatiere[] = {
-    {MMatiere, 4, ComparerCardinaux}, {MMEF, 4, ComparerCardinaux}, {MModalite, 1, ComparerOctet}};
-constexpr PartieCle CleMEF[] = {{MMEF, 4, ComparerCardinaux}};
+    {MMatiereRelationMatiereMEFGEP, 4, ComparerCardinaux}, {MMEFRelationMatiereMEFGEP, 4, ComparerCardinaux}, {MModalite, 1, ComparerOctet}};
+constexpr PartieCle CleMEF[] = {{MMEFRelationMatiereMEFGEP, 4, ComparerCardinaux}};
 constexpr Index IndexRelationMatiereMEF[] = {{true, CleMatiere}, {false, CleMEF}};
 
 constexpr Champ Champs32[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, MMatiere, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
-    {8, 4, MMEF, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner},
-    {12, 4, MService, 4},
+    {4, 4, MMatiereRelationMatiereMEFGEP, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
+    {8, 4, MMEFRelationMatiereMEFGEP, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner},
+    {12, 4, MServiceRelationMatiereMEFGEP, 4},
     {16, 4, MMinimum, 4},
     {20, 4, MMaximum, 4},
     {24, 4, MDedoublee, 4},
@@ -47,23 +47,23 @@ constexpr Champ Champs32[] = {
 constexpr Disposition DispositionsRelationMatiereMEF[] = {{32, Champs32}};
 // The same records read from an old single stream, where a modality out of range is mended.
 constexpr Disposition DispositionFlux32{32, Champs32};
-constexpr Champ Champs28[] = {{0, 4, MMatiere, 4}, {4, 4, MMEF, 4},       {8, 4, MService, 4},  {12, 4, MMinimum, 4},
+constexpr Champ Champs28[] = {{0, 4, MMatiereRelationMatiereMEFGEP, 4}, {4, 4, MMEFRelationMatiereMEFGEP, 4},       {8, 4, MServiceRelationMatiereMEFGEP, 4},  {12, 4, MMinimum, 4},
                               {16, 4, MMaximum, 4}, {20, 4, MDedoublee, 4}, {24, 1, MModalite, 1}};
 constexpr Disposition DispositionFlux28{28, Champs28};
-constexpr Champ Champs9[] = {{0, 4, MMatiere, 4}, {4, 4, MMEF, 4}, {8, 1, MModalite, 1}};
+constexpr Champ Champs9[] = {{0, 4, MMatiereRelationMatiereMEFGEP, 4}, {4, 4, MMEFRelationMatiereMEFGEP, 4}, {8, 1, MModalite, 1}};
 constexpr Disposition DispositionFlux9{9, Champs9};
 
 // No repair: a relation of a record gone is deleted.
 constexpr ControleReference ReferencesRelationMatiereMEF[] = {
-    {MMatiere, &TableMatiereGEP, false, "NumeroMatiere incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}},
-    {MMEF, &TableMEFGEP, false, "NumeroMEF incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}}};
+    {MMatiereRelationMatiereMEFGEP, &TableMatiereGEP, false, "NumeroMatiere incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}},
+    {MMEFRelationMatiereMEFGEP, &TableMEFGEP, false, "NumeroMEF incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}}};
 
-const R& RvRelationMatiereMEF(const void* a) { return *static_cast<const R*>(a); }
+const RelMatMEF& RvRelationMatiereMEF(const void* a) { return *static_cast<const RelMatMEF*>(a); }
 
 constexpr ChampTrace TraceRelationMatiereMEF[] = {
-    {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
+    {"MatiereGEP = %d;", MMatiereRelationMatiereMEFGEP, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
      (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6)},
-    {"MEFGEP = %d;", MMEF, 4, GenreTrace::Reference, nullptr, &TableMEFGEP,
+    {"MEFGEP = %d;", MMEFRelationMatiereMEFGEP, 4, GenreTrace::Reference, nullptr, &TableMEFGEP,
      (1u << 3) | (1u << 4) | (1u << 6) | (1u << 7)},
     {"DureeService = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::to_string(RvRelationMatiereMEF(a).DureeService); }},
@@ -81,7 +81,7 @@ bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
 {
     if (&lue == &DispositionsRelationMatiereMEF[0])
         return true;
-    R& r = *static_cast<R*>(article);
+    RelMatMEF& r = *static_cast<RelMatMEF*>(article);
     if (r.ModaliteDElection > 5)
         r.ModaliteDElection = 0;
     if (&lue == &DispositionFlux32)
@@ -90,13 +90,13 @@ bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
     return ChampTraduit(article, MMatiere, TableMatiereGEP) && ChampTraduit(article, MMEF, TableMEFGEP);
 }
 
-R* RelationMatiereMEFCourante() { return Article<R>(TableRelationMatiereMEFGEP); }
+RelMatMEF* RelationMatiereMEFCourante() { return Article<RelMatMEF>(TableRelationMatiereMEFGEP); }
 
 // The relations whose first key part of `index` is `valeur`, in the order of the index.
 std::vector<uint32_t> RelationsRelationMatiereMEF(int32_t index, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
-    R* r = RelationMatiereMEFCourante();
+    RelMatMEF* r = RelationMatiereMEFCourante();
     if (!r || valeur == 0)
         return numeros;
     XiPositionGuard garde(r);
@@ -115,7 +115,7 @@ std::vector<uint32_t> RelationsRelationMatiereMEF(int32_t index, uint32_t valeur
 // Each relation current, then the record it names in `cible` current, and the routine.
 bool ParcourirRelationMatiereMEF(const std::vector<uint32_t>& relations, const Table& cible, const std::function<bool()>& routine)
 {
-    return ParcourirLiens(TableRelationMatiereMEFGEP, relations, &cible == &TableMEFGEP ? MMEF : MMatiere, cible, routine);
+    return ParcourirLiens(TableRelationMatiereMEFGEP, relations, &cible == &TableMEFGEP ? MMEFRelationMatiereMEFGEP : MMatiereRelationMatiereMEFGEP, cible, routine);
 }
 
 void SupprimerRelationsRelationMatiereMEF(const std::vector<uint32_t>& relations)
@@ -135,11 +135,11 @@ bool ModifierDuree(uint8_t variante, uint16_t membre, uint32_t duree)
 const Table TableRelationMatiereMEFGEP{
     .nom = "RELATIONMATIEREMEFGEP",
     .module = 0x53,
-    .tailleArticle = sizeof(R),
+    .tailleArticle = sizeof(RelMatMEF),
     .index = IndexRelationMatiereMEF,
     .dispositions = DispositionsRelationMatiereMEF,
     // Merges take the destination's relation of the same subject, MEF and modality.
-    .membreCle = MMatiere,
+    .membreCle = MMatiereRelationMatiereMEFGEP,
     .largeurCle = 4,
     .libelle = "RelationMatiereMEFGEP",
     .libelleInconnu = "RelationMatiereMEFGEP",
@@ -149,8 +149,8 @@ const Table TableRelationMatiereMEFGEP{
     .references = ReferencesRelationMatiereMEF,
     .defauts = [] { TreatmentScope t(Code(TableRelationMatiereMEFGEP, 0)); },
     .apresLecture = ApresLectureRelationMatiereMEF,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .etat = EtatDe<RelMatMEF>,
+    .aDeclarer = EtatADeclarer<RelMatMEF>,
 };
 
 void InscrireTableRelationMatiereMEFGEP()
@@ -167,7 +167,7 @@ void InitialiserRelationMatiereMEFGEP() { InitialiserCourant(TableRelationMatier
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
 {
-    return ChercherCle<R>(TableRelationMatiereMEFGEP, 3, [&](R& r) {
+    return ChercherCle<RelMatMEF>(TableRelationMatiereMEFGEP, 3, [&](RelMatMEF& r) {
         r.MatiereGEP = matiere;
         r.MEFGEP = mef;
         r.ModaliteDElection = modalite;
@@ -181,7 +181,7 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
     if (!MatiereGEPExiste(matiere) || !MEFGEPExiste(mef))
         return false;
     return Creer(TableRelationMatiereMEFGEP, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+        RelMatMEF& r = *static_cast<RelMatMEF*>(a);
         r.MatiereGEP = matiere;
         r.MEFGEP = mef;
         r.ModaliteDElection = modalite;
@@ -190,7 +190,7 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
 
 bool SupprimerRelationMatiereMEFGEPCourante(bool)
 {
-    R* r = RelationMatiereMEFCourante();
+    RelMatMEF* r = RelationMatiereMEFCourante();
     return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereMEFGEP, true);
 }
 
@@ -202,7 +202,7 @@ bool SupprimerRelationMatiereMEFGEPEnParcours()
 
 bool AjouterRelationMatiereMEFGEPALaListe(TListeCardinaux& liste)
 {
-    R* r = RelationMatiereMEFCourante();
+    RelMatMEF* r = RelationMatiereMEFCourante();
     if (r && XiNumeroCourant(r) != 0)
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);
     return false;
@@ -213,10 +213,10 @@ bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)
     if (!MatiereGEPExiste(matiere))
         return false;
     return ModifierCourant(TableRelationMatiereMEFGEP, 0x00,
-                           [matiere](void* a) { static_cast<R*>(a)->MatiereGEP = matiere; });
+                           [matiere](void* a) { static_cast<RelMatMEF*>(a)->MatiereGEP = matiere; });
 }
 
-bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x02, MService, duree); }
+bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x02, MServiceRelationMatiereMEFGEP, duree); }
 bool ModifierDureeMinimumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x04, MMinimum, duree); }
 bool ModifierDureeMaximumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x06, MMaximum, duree); }
 bool ModifierDureeDedoubleeMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x08, MDedoublee, duree); }
@@ -277,31 +277,31 @@ void PourChaqueMEFGEPDeMatiereCourante(const std::function<bool()>& routine)
 
 std::string TexteDureeServiceMatiereMEFGEP()
 {
-    const R* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFCourante();
     return r ? std::to_string(r->DureeService) : std::string();
 }
 
 std::string TexteDureeMinimumMatiereMEFGEP()
 {
-    const R* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFCourante();
     return r ? std::to_string(r->DureeMinimum) : std::string();
 }
 
 std::string TexteDureeMaximumMatiereMEFGEP()
 {
-    const R* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFCourante();
     return r ? std::to_string(r->DureeMaximum) : std::string();
 }
 
 std::string TexteDureeDedoubleeMatiereMEFGEP()
 {
-    const R* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFCourante();
     return r ? std::to_string(r->DureeDedoublee) : std::string();
 }
 
 std::string TexteModaliteDElectionMatiereMEFGEP()
 {
-    const R* r = RelationMatiereMEFCourante();
+    const RelMatMEF* r = RelationMatiereMEFCourante();
     return r ? NomModaliteDElection(r->ModaliteDElection) : std::string();
 }
 

@@ -18,7 +18,7 @@ using namespace cadre;
 namespace {
 
 constexpr uint16_t MMatiereRelationMatiereMatiere = offsetof(TRelationMatiereMatiereGEP, Matiere), MMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatiereGEP),
-                   MCode = offsetof(TRelationMatiereMatiereGEP, CodeMatiereGEP), MMatricule = offsetof(TRelationMatiereMatiereGEP, MatriculeMatiereGEP);
+                   MCodeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, CodeMatiereGEP), MMatriculeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatriculeMatiereGEP);
 
 constexpr PartieCle CleMatiereRelationMatiereMatiere[] = {{MMatiereRelationMatiereMatiere, 4, ComparerCardinaux}, {MMatiereGEP, 4, ComparerCardinaux}};
 constexpr PartieCle CleMatiereGEP[] = {{MMatiereGEP, 4, ComparerCardinaux}, {MMatiereRelationMatiereMatiere, 4, ComparerCardinaux}};
@@ -28,8 +28,8 @@ constexpr Champ Champs28RelationMatiereMatiere[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MMatiereRelationMatiereMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
     {8, 4, MMatiereGEP, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
-    {12, 7, MCode, 7, Conversion::Texte},
-    {19, 7, MMatricule, 7, Conversion::Texte},
+    {12, 7, MCodeRelationMatiereMatiereGEP, 7, Conversion::Texte},
+    {19, 7, MMatriculeRelationMatiereMatiereGEP, 7, Conversion::Texte},
 };
 constexpr Disposition DispositionsRelationMatiereMatiere[] = {{28, Champs28RelationMatiereMatiere}};
 
@@ -42,8 +42,8 @@ constexpr ControleReference ReferencesRelationMatiereMatiere[] = {
 constexpr ChampTrace TraceRelationMatiereMatiere[] = {
     {"Matiere = %d;", MMatiereRelationMatiereMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
     {"MatiereGEP = %d;", MMatiereGEP, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 0},
-    {"CodeMatiereGEP = '%s';", MCode, 7},
-    {"MatriculeMatiereGEP = '%s';", MMatricule, 7},
+    {"CodeMatiereGEP = '%s';", MCodeRelationMatiereMatiereGEP, 7},
+    {"MatriculeMatiereGEP = '%s';", MMatriculeRelationMatiereMatiereGEP, 7},
 };
 
 TRelationMatiereMatiereGEP* RelationMatiereMatiereCourante() { return Article<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP); }
@@ -123,8 +123,8 @@ void InscrireTableRelationMatiereMatiereGEP()
             TRelationMatiereMatiereGEP& r = *RelationMatiereMatiereCourante();
             r.Matiere = matiere;
             r.MatiereGEP = rang;
-            PoserTexte(&r, MCode, 7, code);
-            PoserTexte(&r, MMatricule, 7, matricule);
+            PoserTexte(&r, MCodeRelationMatiereMatiereGEP, 7, code);
+            PoserTexte(&r, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
             AjouterRelationMatiereMatiereGEP();
         };
 }
@@ -248,8 +248,8 @@ bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::
         TRelationMatiereMatiereGEP& r = *static_cast<TRelationMatiereMatiereGEP*>(a);
         r.Matiere = matiere;
         r.MatiereGEP = matiereGEP;
-        PoserTexte(a, MCode, 7, code);
-        PoserTexte(a, MMatricule, 7, matricule);
+        PoserTexte(a, MCodeRelationMatiereMatiereGEP, 7, code);
+        PoserTexte(a, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
     });
 }
 
@@ -319,10 +319,10 @@ bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<boo
     return ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, routine);
 }
 
-std::string CodeMatiereGEPDeRelationCourante() { return TexteCourant(TableRelationMatiereMatiereGEP, MCode, 7); }
+std::string CodeMatiereGEPDeRelationCourante() { return TexteCourant(TableRelationMatiereMatiereGEP, MCodeRelationMatiereMatiereGEP, 7); }
 std::string MatriculeMatiereGEPDeRelationCourante()
 {
-    return TexteCourant(TableRelationMatiereMatiereGEP, MMatricule, 7);
+    return TexteCourant(TableRelationMatiereMatiereGEP, MMatriculeRelationMatiereMatiereGEP, 7);
 }
 
 bool VerifierRelationMatiereMatiereGEP(bool reparer, bool signaler)

@@ -18,21 +18,21 @@ using namespace cadre;
 namespace {
 
 constexpr uint16_t MProfesseur = offsetof(TRelationProfesseurProfesseurGEP, Professeur), MProfesseurGEP = offsetof(TRelationProfesseurProfesseurGEP, ProfesseurGEP),
-                   MNumero = offsetof(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP);
-constexpr uint16_t LNumero = sizeof(TRelationProfesseurProfesseurGEP::NumeroIndividuGEP);
+                   MNumeroRelationProfesseurProfesseurGEP = offsetof(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP);
+constexpr uint16_t LNumeroRelationProfesseurProfesseurGEP = sizeof(TRelationProfesseurProfesseurGEP::NumeroIndividuGEP);
 
 constexpr PartieCle CleProfesseurGEP[] = {{MProfesseurGEP, 4, ComparerCardinaux}};
 constexpr PartieCle CleProfesseur[] = {{MProfesseur, 4, ComparerCardinaux}, {MProfesseurGEP, 4, ComparerCardinaux}};
-constexpr int32_t IndexProfesseurGEP = 3, IndexProfesseur = 4;
+constexpr int32_t IndexProfesseurGEPRelationProfesseurProfesseurGEP = 3, IndexProfesseur = 4;
 constexpr Index IndexRelationProfesseurProfesseur[] = {{false, CleProfesseurGEP}, {true, CleProfesseur}};
 
-constexpr Champ Champs24[] = {
+constexpr Champ Champs24RelationProfesseurProfesseurGEP[] = {
     {0, 4, MembreIdent, 4},
     {4, 4, MProfesseur, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
     {8, 4, MProfesseurGEP, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::Abandonner},
-    {12, 11, MNumero, LNumero, Conversion::Texte},
+    {12, 11, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, Conversion::Texte},
 };
-constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs24}};
+constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs24RelationProfesseurProfesseurGEP}};
 
 // The merge translates both; the checks are the unit's own.
 constexpr ControleReference ReferencesRelationProfesseurProfesseur[] = {{MProfesseur, &TableProfesseur, false, ""},
@@ -44,7 +44,7 @@ constexpr ChampTrace TraceRelationProfesseurProfesseur[] = {
      [](uint32_t n, int32_t indentation) { return Tracer(TableProfesseur, n, 0, "", false, false, indentation); }},
     {"ProfesseurGEP = %d;", MProfesseurGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentProfesseurGEP,
      [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 0, "", false, false, indentation); }},
-    {"NumeroIndividuGEP = %s;", MNumero, LNumero},
+    {"NumeroIndividuGEP = %s;", MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP},
 };
 
 TRelationProfesseurProfesseurGEP* RelationProfesseurProfesseurCourante() { return Article<TRelationProfesseurProfesseurGEP>(TableRelationProfesseurProfesseurGEP); }
@@ -80,9 +80,9 @@ uint32_t EtablissementDuProfesseurGEP(uint32_t professeurGEP)
 // Two individual numbers compared as the table's texts are, case ignored.
 bool MemeNumero(const uint8_t* a, std::string_view b)
 {
-    uint8_t autre[LNumero];
-    PoserTexte(autre, 0, LNumero, b);
-    return ComparerChainesCourtes(a, autre, LNumero) == 0;
+    uint8_t autre[LNumeroRelationProfesseurProfesseurGEP];
+    PoserTexte(autre, 0, LNumeroRelationProfesseurProfesseurGEP, b);
+    return ComparerChainesCourtes(a, autre, LNumeroRelationProfesseurProfesseurGEP) == 0;
 }
 
 bool SupprimerSansTest() { return SupprimerCourant(TableRelationProfesseurProfesseurGEP, true); }
@@ -143,7 +143,7 @@ void InscrireTableRelationProfesseurProfesseurGEP()
         TRelationProfesseurProfesseurGEP& r = *RelationProfesseurProfesseurCourante();
         r.Professeur = professeur;
         r.ProfesseurGEP = professeurGEP;
-        PoserTexte(&r, MNumero, LNumero, numero);
+        PoserTexte(&r, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
         AjouterRelationProfesseurProfesseurGEP();
     };
 }
@@ -160,7 +160,7 @@ bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professe
         TRelationProfesseurProfesseurGEP& r = *static_cast<TRelationProfesseurProfesseurGEP*>(a);
         r.Professeur = professeur;
         r.ProfesseurGEP = professeurGEP;
-        PoserTexte(a, MNumero, LNumero, numero);
+        PoserTexte(a, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
     });
 }
 
@@ -185,7 +185,7 @@ bool ChercherRelationDuProfesseurGEP(uint32_t professeurGEP)
         return false;
     InitialiserRelationProfesseurProfesseurGEP();
     r->ProfesseurGEP = professeurGEP;
-    XiChercher(r, IndexProfesseurGEP);
+    XiChercher(r, IndexProfesseurGEPRelationProfesseurProfesseurGEP);
     return XiResultat > 0 && r->ProfesseurGEP == professeurGEP;
 }
 
@@ -228,7 +228,7 @@ bool ProfesseurLieAuProfesseurGEPDEtablissement(uint32_t professeur, uint32_t et
 
 uint32_t ProfesseurDuProfesseurGEP(uint32_t professeurGEP)
 {
-    for (uint32_t n : RelationsRelationProfesseurProfesseur(IndexProfesseurGEP, MProfesseurGEP, professeurGEP))
+    for (uint32_t n : RelationsRelationProfesseurProfesseur(IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP, professeurGEP))
         return SurArticle(TableRelationProfesseurProfesseurGEP, n, ProfesseurSansNom(),
                           [](void* h) { return uint32_t(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->Professeur); });
     return ProfesseurSansNom();
@@ -240,7 +240,7 @@ bool NumeroIndividuGEPDejaUtilise(std::string_view numero, uint32_t etablissemen
     bool utilise = false;
     Parcourir(TableRelationProfesseurProfesseurGEP, 0, [&] {
         const TRelationProfesseurProfesseurGEP& r = *RelationProfesseurProfesseurCourante();
-        if (!MemeNumero(r.NumeroIndividuGEP, numero.substr(0, LNumero - 1)))
+        if (!MemeNumero(r.NumeroIndividuGEP, numero.substr(0, LNumeroRelationProfesseurProfesseurGEP - 1)))
             return false;
         if (!plusieurs) {
             utilise = r.Professeur != professeur;
@@ -260,7 +260,7 @@ uint32_t NombreRelationsProfesseurProfesseurGEP() { return Nombre(TableRelationP
 
 uint32_t NombreRelationsDuProfesseurGEP(uint32_t professeurGEP)
 {
-    return uint32_t(RelationsRelationProfesseurProfesseur(IndexProfesseurGEP, MProfesseurGEP, professeurGEP).size());
+    return uint32_t(RelationsRelationProfesseurProfesseur(IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP, professeurGEP).size());
 }
 
 bool PourChaqueRelationProfesseurProfesseurGEP(int32_t index, const std::function<bool()>& routine)
@@ -282,7 +282,7 @@ bool PourChaqueRelationDuProfesseurCourant(const std::function<bool()>& routine)
 
 bool PourChaqueRelationDuProfesseurGEP(uint32_t professeurGEP, const std::function<bool()>& routine)
 {
-    return professeurGEP != 0 && ParcourirValeur(TableRelationProfesseurProfesseurGEP, IndexProfesseurGEP,
+    return professeurGEP != 0 && ParcourirValeur(TableRelationProfesseurProfesseurGEP, IndexProfesseurGEPRelationProfesseurProfesseurGEP,
                                                  MProfesseurGEP, professeurGEP, routine);
 }
 
@@ -311,7 +311,7 @@ bool PourChaqueProfesseurGEPDuProfesseurCourant(const std::function<bool()>& rou
 
 std::string NumeroIndividuGEPDeLaRelation()
 {
-    return TexteCourant(TableRelationProfesseurProfesseurGEP, MNumero, LNumero);
+    return TexteCourant(TableRelationProfesseurProfesseurGEP, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP);
 }
 
 void RecalerProfesseursGEPDesRelations()
@@ -368,7 +368,7 @@ bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
     // The links made under another number than the GEP teacher's own go; those made under it stay.
     const auto reparation = [professeurGEP] {
         const std::string propre = NumeroIndividuProfesseurGEP(professeurGEP);
-        for (uint32_t n : RelationsRelationProfesseurProfesseur(IndexProfesseurGEP, MProfesseurGEP, professeurGEP))
+        for (uint32_t n : RelationsRelationProfesseurProfesseur(IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP, professeurGEP))
             if (SurArticle(TableRelationProfesseurProfesseurGEP, n, false,
                            [&](void* h) { return !MemeNumero(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->NumeroIndividuGEP, propre); }))
                 Supprimer(TableRelationProfesseurProfesseurGEP, n, true);

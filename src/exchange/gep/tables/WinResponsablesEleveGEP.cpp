@@ -15,9 +15,9 @@ using namespace cadre;
 
 namespace {
 
-using P = TResponsablesEleveGEP;
-constexpr uint16_t MNumeroResponsablesEleve = offsetof(P, NumeroEREGEP), MResponsable1 = offsetof(P, ResponsableGEP1),
-                   MResponsable2 = offsetof(P, ResponsableGEP2);
+using RespGEP = TResponsablesEleveGEP;
+constexpr uint16_t MNumeroResponsablesEleve = offsetof(RespGEP, NumeroEREGEP), MResponsable1 = offsetof(RespGEP, ResponsableGEP1),
+                   MResponsable2 = offsetof(RespGEP, ResponsableGEP2);
 
 constexpr PartieCle CleNumeroResponsablesEleve[] = {{MNumeroResponsablesEleve, 4, ComparerCardinaux}};
 constexpr PartieCle CleResponsable1[] = {{MResponsable1, 4, ComparerCardinaux}};
@@ -31,7 +31,7 @@ constexpr Champ Champs16ResponsablesEleve[] = {
     {12, 4, MResponsable2, 4, Conversion::Reference, &TableResponsableGEP, RegleReference::AbandonnerSiInconnue}};
 constexpr Disposition DispositionsResponsablesEleveGEP[] = {{16, Champs16ResponsablesEleve}};
 
-P* ResponsablesEleveCourant() { return Article<P>(TableResponsablesEleveGEP); }
+RespGEP* ResponsablesEleveCourant() { return Article<RespGEP>(TableResponsablesEleveGEP); }
 
 std::string TracerNoms(uint32_t responsable, int32_t indentation)
 {
@@ -40,7 +40,7 @@ std::string TracerNoms(uint32_t responsable, int32_t indentation)
 
 constexpr ChampTrace TraceResponsablesEleveGEP[] = {
     {"NumeroEREGEP = '%s';", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return std::to_string(static_cast<const P*>(a)->NumeroEREGEP); }},
+     [](const void* a) { return std::to_string(static_cast<const RespGEP*>(a)->NumeroEREGEP); }},
     {"ResponsableGEP1 = %d;", MResponsable1, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentResponsableGEP,
      TracerNoms},
     {"ResponsableGEP2 = %d;", MResponsable2, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentResponsableGEP,
@@ -90,7 +90,7 @@ uint32_t ResponsableCourant()
 const Table TableResponsablesEleveGEP{
     .nom = "RESPONSABLESELEVEGEP",
     .module = 0x4C,
-    .tailleArticle = sizeof(P),
+    .tailleArticle = sizeof(RespGEP),
     .index = IndexResponsablesEleveGEP,
     .dispositions = DispositionsResponsablesEleveGEP,
     // Merges take the destination's pair of the same number.
@@ -103,8 +103,8 @@ const Table TableResponsablesEleveGEP{
     .correctionImpossible = "Correction impossible pour le responsablesEleveGEP ",
     .references = ReferencesResponsablesEleveGEP,
     .defauts = [] { TreatmentScope t(Code(TableResponsablesEleveGEP, 0)); },
-    .etat = EtatDe<P>,
-    .aDeclarer = EtatADeclarer<P>,
+    .etat = EtatDe<RespGEP>,
+    .aDeclarer = EtatADeclarer<RespGEP>,
 };
 
 void InscrireTableResponsablesEleveGEP()
@@ -117,7 +117,7 @@ void InscrireTableResponsablesEleveGEP()
 
 void InitialiserResponsablesEleveGEP()
 {
-    if (P* p = ResponsablesEleveCourant()) {
+    if (RespGEP* p = ResponsablesEleveCourant()) {
         InitialiserCourant(TableResponsablesEleveGEP);
         p->ResponsableGEP1 = p->ResponsableGEP2 = ResponsableGEPSansNom();
     }
@@ -127,7 +127,7 @@ uint32_t ResponsablesEleveGEPSansNom() { return 0; }
 
 bool ChercherResponsablesEleveGEPParNumero(uint32_t numero)
 {
-    return ChercherCle<P>(TableResponsablesEleveGEP, 3, [&](P& p) {
+    return ChercherCle<RespGEP>(TableResponsablesEleveGEP, 3, [&](RespGEP& p) {
         std::memset(&p, 0, sizeof p);
         p.NumeroEREGEP = numero;
     });
@@ -144,7 +144,7 @@ bool CreerResponsablesEleveGEP(uint32_t numero)
 {
     return Creer(TableResponsablesEleveGEP, [&](void* a) {
         InitialiserResponsablesEleveGEP();
-        static_cast<P*>(a)->NumeroEREGEP = numero;
+        static_cast<RespGEP*>(a)->NumeroEREGEP = numero;
     });
 }
 
@@ -191,7 +191,7 @@ bool PourChaqueResponsablesEleveGEPDeResponsable2Courant(const std::function<boo
 
 bool VerifierResponsablesEleveGEPCourant(bool reparer, bool signaler)
 {
-    P* p = ResponsablesEleveCourant();
+    RespGEP* p = ResponsablesEleveCourant();
     if (!p || XiNumeroCourant(p) == 0)
         return true;
     for (const ControleReference& c : ReferencesResponsablesEleveGEP) {

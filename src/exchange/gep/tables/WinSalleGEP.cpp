@@ -17,21 +17,21 @@ using namespace cadre;
 namespace {
 
 using S = TSalleGEP;
-constexpr uint16_t MNom = offsetof(S, Nom), MTraite = offsetof(S, Traite);
-constexpr uint16_t LNom = sizeof(S::Nom);
+constexpr uint16_t MNomSalleGEP = offsetof(S, Nom), MTraiteSalleGEP = offsetof(S, Traite);
+constexpr uint16_t LNomSalleGEP = sizeof(S::Nom);
 
-constexpr PartieCle CleNomSalle[] = {{MNom, LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleNomSalle[] = {{MNomSalleGEP, LNomSalleGEP, ComparerChainesCourtes}};
 constexpr Index IndexSalleGEP[] = {{true, CleNomSalle}};
 
-constexpr Champ Champs24Salle[] = {{0, 4, MembreIdent, 4}, {4, 16, MNom, LNom, Conversion::Texte}, {20, 1, MTraite, 1}};
+constexpr Champ Champs24Salle[] = {{0, 4, MembreIdent, 4}, {4, 16, MNomSalleGEP, LNomSalleGEP, Conversion::Texte}, {20, 1, MTraiteSalleGEP, 1}};
 constexpr Disposition DispositionsSalleGEP[] = {{24, Champs24Salle}};
-constexpr Champ Champs17[] = {{0, 16, MNom, LNom, Conversion::Texte}, {16, 1, MTraite, 1}};
+constexpr Champ Champs17[] = {{0, 16, MNomSalleGEP, LNomSalleGEP, Conversion::Texte}, {16, 1, MTraiteSalleGEP, 1}};
 constexpr Disposition DispositionFlux17{17, Champs17};
 
 std::string TexteTraite(uint8_t traite) { return TraduireCle(traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
 
 constexpr ChampTrace TraceSalleGEP[] = {
-    {"Nom = '%s';", MNom, LNom},
+    {"Nom = '%s';", MNomSalleGEP, LNomSalleGEP},
     {"Traite = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteTraite(static_cast<const S*>(a)->Traite); }},
 };
@@ -45,8 +45,8 @@ const Table TableSalleGEP{
     .index = IndexSalleGEP,
     .dispositions = DispositionsSalleGEP,
     // Merges take the destination's room of the same name.
-    .membreCle = MNom,
-    .largeurCle = LNom,
+    .membreCle = MNomSalleGEP,
+    .largeurCle = LNomSalleGEP,
     .libelle = "SalleGEP",
     .libelleInconnu = "SalleGEP",
     .trace = TraceSalleGEP,
@@ -78,7 +78,7 @@ void InscrireTableSalleGEP()
 void InitialiserSalleGEP() { InitialiserCourant(TableSalleGEP); }
 uint32_t SalleGEPSansNom() { return 0; }
 
-bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, MNom, LNom, nom); }
+bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, MNomSalleGEP, LNomSalleGEP, nom); }
 
 uint32_t IdentSalleGEP(uint32_t salle) { return IdentDe(TableSalleGEP, salle); }
 uint32_t SalleGEPDIdent(uint32_t ident) { return NumeroDIdent(TableSalleGEP, ident); }
@@ -89,7 +89,7 @@ bool AjouterSalleGEPCourant() { return AjouterCourant(TableSalleGEP); }
 
 bool CreerSalleGEP(std::string_view nom)
 {
-    return Creer(TableSalleGEP, [&](void* a) { PoserTexte(a, MNom, LNom, nom); });
+    return Creer(TableSalleGEP, [&](void* a) { PoserTexte(a, MNomSalleGEP, LNomSalleGEP, nom); });
 }
 
 bool ModifierTraiteSalleGEPCourant(bool traite)
@@ -97,7 +97,7 @@ bool ModifierTraiteSalleGEPCourant(bool traite)
     return ModifierCourant(TableSalleGEP, 0x03, [&](void* a) { static_cast<S*>(a)->Traite = traite ? 1 : 0; });
 }
 
-std::string NomSalleGEPCourant() { return TexteCourant(TableSalleGEP, MNom, LNom); }
+std::string NomSalleGEPCourant() { return TexteCourant(TableSalleGEP, MNomSalleGEP, LNomSalleGEP); }
 
 std::string TraiteSalleGEPCourant()
 {

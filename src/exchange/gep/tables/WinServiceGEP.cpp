@@ -32,52 +32,52 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MType = offsetof(TServiceGEP, TypeGroupe), MMatriculeService = offsetof(TServiceGEP, Matricule),
+constexpr uint16_t MTypeServiceGEP = offsetof(TServiceGEP, TypeGroupe), MMatriculeService = offsetof(TServiceGEP, Matricule),
                    MAgent = offsetof(TServiceGEP, NumeroAgent), MModaliteService = offsetof(TServiceGEP, ModaliteGEP),
                    MMatiereService = offsetof(TServiceGEP, MatiereGEP), MProfesseurService = offsetof(TServiceGEP, ProfesseurGEP),
-                   MGroupe = offsetof(TServiceGEP, GroupeOuDivision), MDiscipline = offsetof(TServiceGEP, DisciplineGEP),
+                   MGroupeServiceGEP = offsetof(TServiceGEP, GroupeOuDivision), MDisciplineServiceGEP = offsetof(TServiceGEP, DisciplineGEP),
                    MDuree1 = offsetof(TServiceGEP, DureeEnseignee), MDuree2 = offsetof(TServiceGEP, DureeEnseignementGroupe),
                    MDuree3 = offsetof(TServiceGEP, DureeCoursPlaces), MDuree4 = offsetof(TServiceGEP, DureePonderee),
                    MElection = offsetof(TServiceGEP, ModaliteDElection), MTraiteService = offsetof(TServiceGEP, Traite),
-                   MEtablissement = offsetof(TServiceGEP, Etablissement);
-constexpr uint16_t LMatricule = sizeof(TServiceGEP::Matricule), LAgent = sizeof(TServiceGEP::NumeroAgent);
+                   MEtablissementServiceGEP = offsetof(TServiceGEP, Etablissement);
+constexpr uint16_t LMatriculeServiceGEP = sizeof(TServiceGEP::Matricule), LAgent = sizeof(TServiceGEP::NumeroAgent);
 
 constexpr PartieCle CleMatiereService[] = {
-    {MMatiereService, 4, ComparerCardinaux}, {MType, 1, ComparerOctet}, {MGroupe, 4, ComparerCardinaux}};
-constexpr PartieCle CleUnique[] = {{MEtablissement, 4, ComparerCardinaux}, {MProfesseurService, 4, ComparerCardinaux},
-                                   {MType, 1, ComparerOctet},             {MGroupe, 4, ComparerCardinaux},
+    {MMatiereService, 4, ComparerCardinaux}, {MTypeServiceGEP, 1, ComparerOctet}, {MGroupeServiceGEP, 4, ComparerCardinaux}};
+constexpr PartieCle CleUnique[] = {{MEtablissementServiceGEP, 4, ComparerCardinaux}, {MProfesseurService, 4, ComparerCardinaux},
+                                   {MTypeServiceGEP, 1, ComparerOctet},             {MGroupeServiceGEP, 4, ComparerCardinaux},
                                    {MMatiereService, 4, ComparerCardinaux},       {MModaliteService, 4, ComparerCardinaux},
                                    {MElection, 1, ComparerOctet}};
 constexpr PartieCle CleMatriculeService[] = {
-    {MEtablissement, 4, ComparerCardinaux}, {MMatriculeService, LMatricule, ComparerChainesCourtes}};
+    {MEtablissementServiceGEP, 4, ComparerCardinaux}, {MMatriculeService, LMatriculeServiceGEP, ComparerChainesCourtes}};
 constexpr PartieCle CleModalite[] = {{MMatiereService, 4, ComparerCardinaux}, {MModaliteService, 4, ComparerCardinaux},
-                                     {MType, 1, ComparerOctet},       {MGroupe, 4, ComparerCardinaux},
+                                     {MTypeServiceGEP, 1, ComparerOctet},       {MGroupeServiceGEP, 4, ComparerCardinaux},
                                      {MElection, 1, ComparerOctet}};
 constexpr Index IndexServiceGEP[] = {{false, CleMatiereService}, {true, CleUnique}, {true, CleMatriculeService}, {false, CleModalite}};
 
 // The group or division is an Ident of one table or the other by the group flag: resolved after reading.
 #define CHAMPS_64                                                                                                     \
-    {0, 4, MembreIdent, 4}, {4, 1, MType, 1}, {5, 6, MMatriculeService, LMatricule, Conversion::Texte},                      \
+    {0, 4, MembreIdent, 4}, {4, 1, MTypeServiceGEP, 1}, {5, 6, MMatriculeService, LMatriculeServiceGEP, Conversion::Texte},                      \
         {11, 11, MAgent, LAgent, Conversion::Texte},                                                                  \
         {24, 4, MModaliteService, 4, Conversion::Reference, &TableModaliteGEP, RegleReference::Abandonner},                  \
         {28, 4, MMatiereService, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},                    \
         {32, 4, MProfesseurService, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::AbandonnerSiInconnue},    \
-        {36, 4, MGroupe, 4},                                                                                          \
-        {40, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
+        {36, 4, MGroupeServiceGEP, 4},                                                                                          \
+        {40, 4, MDisciplineServiceGEP, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
         {44, 4, MDuree1, 4}, {48, 4, MDuree2, 4}, {52, 4, MDuree3, 4}, {56, 4, MDuree4, 4}, {60, 1, MElection, 1},    \
         {61, 1, MTraiteService, 1}
-constexpr Champ Champs64[] = {CHAMPS_64};
-constexpr Champ Champs68[] = {
-    CHAMPS_64, {64, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
+constexpr Champ Champs64ServiceGEP[] = {CHAMPS_64};
+constexpr Champ Champs68ServiceGEP[] = {
+    CHAMPS_64, {64, 4, MEtablissementServiceGEP, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
 #undef CHAMPS_64
-constexpr Disposition DispositionsServiceGEP[] = {{64, Champs64, {11, 0, 0, 0}, 1}, {68, Champs68}};
+constexpr Disposition DispositionsServiceGEP[] = {{64, Champs64ServiceGEP, {11, 0, 0, 0}, 1}, {68, Champs68ServiceGEP}};
 
 // Old single streams: no Ident, references as ranks in the stream.
-constexpr Champ Champs60[] = {{0, 1, MType, 1},        {1, 6, MMatriculeService, LMatricule, Conversion::Texte},
+constexpr Champ Champs60[] = {{0, 1, MTypeServiceGEP, 1},        {1, 6, MMatriculeService, LMatriculeServiceGEP, Conversion::Texte},
                               {7, 11, MAgent, LAgent, Conversion::Texte},
                               {20, 4, MModaliteService, 4},   {24, 4, MMatiereService, 4},
-                              {28, 4, MProfesseurService, 4}, {32, 4, MGroupe, 4},
-                              {36, 4, MDiscipline, 4}, {40, 4, MDuree1, 4},
+                              {28, 4, MProfesseurService, 4}, {32, 4, MGroupeServiceGEP, 4},
+                              {36, 4, MDisciplineServiceGEP, 4}, {40, 4, MDuree1, 4},
                               {44, 4, MDuree2, 4},     {48, 4, MDuree3, 4},
                               {52, 4, MDuree4, 4},     {56, 1, MElection, 1},
                               {57, 1, MTraiteService, 1}};
@@ -142,8 +142,8 @@ bool PreparerFusionService(void* article, const TypeTransfertBases&)
 // The merge's translations; the check is the unit's own.
 constexpr ControleReference ReferencesServiceGEP[] = {
     {MModaliteService, &TableModaliteGEP, false, ""},     {MMatiereService, &TableMatiereGEP, false, ""},
-    {MProfesseurService, &TableProfesseurGEP, true, ""},  {MDiscipline, &TableDisciplineGEP, true, ""},
-    {MEtablissement, &TableEtablissement, false, ""}};
+    {MProfesseurService, &TableProfesseurGEP, true, ""},  {MDisciplineServiceGEP, &TableDisciplineGEP, true, ""},
+    {MEtablissementServiceGEP, &TableEtablissement, false, ""}};
 
 // The group or division: its label by the group flag of the service being dumped.
 uint32_t IdentGroupeOuDivision(uint32_t n)
@@ -162,16 +162,16 @@ std::string TracerGroupeOuDivision(uint32_t n, int32_t indentation)
 
 constexpr ChampTrace TraceServiceGEP[] = {
     {"TypeGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).TypeGroupe != 0); }},
-    {"Matricule = '%s';", MMatriculeService, LMatricule},
+    {"Matricule = '%s';", MMatriculeService, LMatriculeServiceGEP},
     {"NumeroAgent = '%s';", MAgent, LAgent},
     {"ModaliteGEP = %d;", MModaliteService, 4, GenreTrace::Reference, nullptr, &TableModaliteGEP, 8},
     {"MatiereGEP = %d;", MMatiereService, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 113},
     {"ProfesseurGEP = %d;", MProfesseurService, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentProfesseurGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 120, "", false, false, indentation); }},
-    {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeOuDivision,
+    {"GroupeGEP = %d;", MGroupeServiceGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeOuDivision,
      TracerGroupeOuDivision},
-    {"DisciplineGEP = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"DisciplineGEP = %d;", MDisciplineServiceGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDisciplineGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerDisciplineGEP(n, 24, "", indentation); }},
     {"DureeEnseignee = %d;", MDuree1, 4, GenreTrace::Entier},
@@ -241,7 +241,7 @@ void InstallerTransfert()
 
 // A GEP group or a GEP division, by the service's kind.
 constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
-                                     .membre = MGroupe,
+                                     .membre = MGroupeServiceGEP,
                                      .optionnelle = false,
                                      .cibleDe = [](const void* a) {
                                          return Sv(a).TypeGroupe == 1 ? &TableGroupeGEP : &TableDivisionGEP;
@@ -256,7 +256,7 @@ const Table TableServiceGEP{
     .index = IndexServiceGEP,
     .dispositions = DispositionsServiceGEP,
     // Merges take the destination's service of the same key, else of the same number.
-    .membreCle = MEtablissement,
+    .membreCle = MEtablissementServiceGEP,
     .largeurCle = 4,
     .indexCle = 4,
     .indexCleSecours = 5,
@@ -331,7 +331,7 @@ bool ChercherServiceGEPParMatricule(uint32_t etablissement, std::string_view mat
     if (!s)
         return false;
     s->Etablissement = etablissement;
-    return ChercherTexte(TableServiceGEP, 5, MMatriculeService, LMatricule, matricule);
+    return ChercherTexte(TableServiceGEP, 5, MMatriculeService, LMatriculeServiceGEP, matricule);
 }
 
 uint32_t IdentServiceGEP(uint32_t service) { return IdentDe(TableServiceGEP, service); }
@@ -392,7 +392,7 @@ bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
 }
 
 std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, MAgent, LAgent); }
-std::string MatriculeServiceGEP() { return TexteCourant(TableServiceGEP, MMatriculeService, LMatricule); }
+std::string MatriculeServiceGEP() { return TexteCourant(TableServiceGEP, MMatriculeService, LMatriculeServiceGEP); }
 
 bool PourChaqueServiceGEPDeMatiere(uint32_t matiere, const TActionServiceGEP& action)
 {
@@ -499,7 +499,7 @@ bool PourChaqueServiceGEPDeMatiereEtDivision(uint32_t matiere, uint8_t modaliteD
 
 bool PourChaqueServiceGEPDEtablissement(uint32_t etablissement, const TActionServiceGEP& action)
 {
-    return ParcourirValeur(TableServiceGEP, 4, MEtablissement, etablissement, action);
+    return ParcourirValeur(TableServiceGEP, 4, MEtablissementServiceGEP, etablissement, action);
 }
 
 bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste)
