@@ -1,13 +1,19 @@
 # Fails when the units of one folder include each other in a loop. A unit is a file name without its
 # extension (its .h, .cpp and .inc); only the files directly in the folder count, subfolders being units
 # of their own folders. An include names a unit of the folder as "<PREFIXE><Nom>.<ext>" or "<Nom>.<ext>".
-#   cmake -DDOSSIER=<folder> -DPREFIXE=<folder as includes name it, with "/"> -P VokBouclesInclusions.cmake
+# With -DSOUS_DOSSIERS=ON each subfolder, at any depth, is checked the same way, as a folder of its own
+# whose includes name "<PREFIXE><subfolder>/<Nom>.<ext>".
+#   cmake -DDOSSIER=<folder> -DPREFIXE=<folder as includes name it, with "/"> [-DSOUS_DOSSIERS=ON]
+#     -P VokBouclesInclusions.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DOSSIER OR NOT IS_DIRECTORY "${DOSSIER}")
   message(FATAL_ERROR "Dossier introuvable : « ${DOSSIER} »")
 endif()
 
+# verifier_dossier(<folder> <prefix>): appends to `erreurs` the loops among the folder's units, else to
+# `bilan` the count of its units.
+function(verifier_dossier DOSSIER PREFIXE)
 file(GLOB fichiers "${DOSSIER}/*.h" "${DOSSIER}/*.cpp" "${DOSSIER}/*.inc")
 set(unites "")
 foreach(f IN LISTS fichiers)
@@ -77,7 +83,27 @@ if(restants)
     list(JOIN cibles ", " cibles)
     string(APPEND texte "\n  ${u} -> ${cibles}")
   endforeach()
-  message(FATAL_ERROR "Boucle d'inclusions entre les unités de ${PREFIXE} :${texte}")
+  set(erreurs "${erreurs}Boucle d'inclusions entre les unités de ${PREFIXE} :${texte}\n" PARENT_SCOPE)
+else()
+  list(LENGTH unites n)
+  set(bilan "${bilan}${n} unités de ${PREFIXE} sans boucle d'inclusions\n" PARENT_SCOPE)
 endif()
-list(LENGTH unites n)
-message(STATUS "${n} unités de ${PREFIXE} sans boucle d'inclusions")
+endfunction()
+
+get_filename_component(DOSSIER "${DOSSIER}" ABSOLUTE)
+set(erreurs "")
+set(bilan "")
+verifier_dossier("${DOSSIER}" "${PREFIXE}")
+if(SOUS_DOSSIERS)
+  file(GLOB_RECURSE sous LIST_DIRECTORIES true RELATIVE "${DOSSIER}" "${DOSSIER}/*")
+  list(SORT sous)
+  foreach(d IN LISTS sous)
+    if(IS_DIRECTORY "${DOSSIER}/${d}")
+      verifier_dossier("${DOSSIER}/${d}" "${PREFIXE}${d}/")
+    endif()
+  endforeach()
+endif()
+if(erreurs)
+  message(FATAL_ERROR "${erreurs}")
+endif()
+message(STATUS "${bilan}")

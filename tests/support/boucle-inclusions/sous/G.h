@@ -1,0 +1,3 @@
+#pragma once
+
+#include "boucle-inclusions/sous/E.h"
