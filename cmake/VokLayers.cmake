@@ -108,8 +108,16 @@ endfunction()
 # file-local name (of an anonymous namespace, or static) needs a name of its own within its layer. Batches
 # move as files come and go, so after each build of the layer scripts/noms-locaux fails on any such name
 # that two of its files define, in one batch or not (and removes the library, so the next build checks again).
+# The debug information leaves out type aliases, types, enumerators and constants never stored: before each
+# link of the layer scripts/noms-sources reads them from its source files and fails the link on any name
+# that two files declare at namespace scope, or that one declares outside a named namespace while another
+# takes a namespace holding that name through "using namespace".
 function(vok_core_layer_batches target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  add_custom_command(TARGET ${target} PRE_LINK
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/noms-sources --racine ${PROJECT_SOURCE_DIR}/src
+      "$<TARGET_PROPERTY:${target},SOURCES>"
+    COMMAND_EXPAND_LISTS VERBATIM)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/noms-locaux --effacer $<TARGET_FILE:${target}>
     VERBATIM)
