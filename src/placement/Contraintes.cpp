@@ -45,7 +45,11 @@ bool TContrainte::Applicable(const TypeDomaineHebdomadaire&) const
         return false;
     if (Types.EstVide())
         return true;
-    return !Types.EstInclusDans(Jeu->Contexte().TypesIgnores);
+    const TContexteContraintes& c = Jeu->Contexte();
+    // Seeking violations only, a constraint no relaxation covers has nothing to give.
+    if (c.Option(OptionsContexte::ViolationsSeules) && (Types & TypesAssouplissables).EstVide())
+        return false;
+    return !Types.EstInclusDans(c.TypesIgnores);
 }
 
 void TContrainte::Appliquer(TValeursPlaces&, const TypeDomaineHebdomadaire&) {}

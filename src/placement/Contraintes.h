@@ -30,6 +30,7 @@ constexpr uint8_t Complet = 4;        // diagnostics gathered for every place
 constexpr uint8_t PlaceUnique = 8;    // one place only (Place)
 constexpr uint8_t RessourceSeule = 16; // against a second resource (GenreAutre, RessourceAutre)
 constexpr uint8_t Permutation = 32;   // evaluation made by the course swap of the grid
+constexpr uint8_t ViolationsSeules = 64; // only the breaks a relaxation may cover are sought (a placed course)
 }
 
 // The kinds a context never ignores.

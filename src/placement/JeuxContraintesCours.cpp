@@ -366,7 +366,7 @@ void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnosti
     else if (mode == ModeEvaluation::PlacementAvecRessources)
         ctx.Options |= OptionsContexte::Ponderation;
     else if (mode == ModeEvaluation::PlaceUnique)
-        ctx.Options |= OptionsContexte::PlaceUnique;
+        ctx.Options |= OptionsContexte::PlaceUnique | (FViolationsSeules ? OptionsContexte::ViolationsSeules : 0);
     else
         ctx.Place = uint32_t(std::max(ctx.Dimensions.NombrePlacesParSemaine, 0));
     if (mode == ModeEvaluation::ContreRessource)
@@ -495,6 +495,8 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
 {
     TContexteContraintesCours& ctx = ContexteCours();
     TContrainte* nonSimultaneite = nullptr;
+    if (ctx.Option(OptionsContexte::ViolationsSeules))
+        return;
     for (TContrainte* c : ListeDe(Indirectes))
         if (dynamic_cast<TContrainteNonSimultaneiteRessource*>(c) != nullptr) {
             nonSimultaneite = c;
@@ -640,6 +642,18 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
         return;
     }
     ++RessourcesAppliquees;
+    // Seeking violations only, a resource none of whose constraints applies (a room) is not walked.
+    if (ctx.Option(OptionsContexte::ViolationsSeules)) {
+        const auto applicable = [&](int32_t liste) {
+            return std::any_of(ListeDe(liste).begin(), ListeDe(liste).end(),
+                               [&w](const TContrainte* c) { return c->Applicable(w); });
+        };
+        if (!applicable(Directes) && !applicable(Indirectes) &&
+            !(genre == GSalle && EstGroupeDeSalles(ressource) && applicable(GroupesDeSalles))) {
+            ctx.MasqueCours.reset();
+            return;
+        }
+    }
     RelationsDeLaRessource(w, FRelationsRessource);
     FiltrerRelations(FRelationsRessource, w);
     AppliquerRessource(valeurs, w, &FRelationsRessource);
@@ -728,6 +742,17 @@ void TJeuDeContraintesCours::CalculerValeursALaPlace(const S& semaines, uint32_t
     ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
     ctx.SemainesPlaceUnique = semaines;
     CalculerValeurs(SemainesCalcul(semaines), ModeEvaluation::PlaceUnique, nullptr, valeurs, typesIgnores, complet);
+}
+
+void TJeuDeContraintesCours::CalculerViolationsALaPlace(const S& semaines, uint32_t place, TValeursPlaces& valeurs)
+{
+    FViolationsSeules = true;
+    struct Fin {
+        bool& v;
+        ~Fin() { v = false; }
+    } fin{FViolationsSeules};
+    CalculerValeursALaPlace(semaines, place, false, {}, valeurs);
+    valeurs.Invalider(0);
 }
 
 void TJeuDeContraintesCours::CalculerValeursCoursCourantALaPlace(uint32_t relation, TValeursPlaces& valeurs,

@@ -128,6 +128,9 @@ public:
                          TValeursPlaces& valeurs, TypeDiagnostics typesIgnores, bool complet);
     void CalculerValeursALaPlace(const TypeDomaineHebdomadaire& semaines, uint32_t place, bool complet,
                                  TypeDiagnostics typesIgnores, TValeursPlaces& valeurs);
+    // The breaks of the current course at its place that a relaxation may cover, gathered per place by
+    // relaxed values; the other constraints are left out, so the values are left invalid.
+    void CalculerViolationsALaPlace(const TypeDomaineHebdomadaire& semaines, uint32_t place, TValeursPlaces& valeurs);
     // The weeks of the course-resource relation met with the current course's weeks, at its place.
     void CalculerValeursCoursCourantALaPlace(uint32_t relation, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores);
     void CalculerValeursCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs,
@@ -171,6 +174,7 @@ public:
     const std::vector<uint32_t>& PeresRencontres() const { return FPeresRencontres; }
 
 private:
+    bool FViolationsSeules = false;
     struct TRelationCoursCourant {
         uint8_t Genre;
         uint32_t Ressource;

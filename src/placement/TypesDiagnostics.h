@@ -128,6 +128,12 @@ private:
 };
 static_assert(sizeof(TypeDiagnostics) == 8);
 
+// The kinds a relaxation may cover.
+constexpr TypeDiagnostics TypesAssouplissables = TypeDiagnostics::DeA(4, 19) | TypeDiagnostics::DeA(21, 28) |
+                                                 TypeDiagnostics::DeA(33, 38) |
+                                                 TypeDiagnostics{DiagDemiPensionPasDeService,
+                                                                 DiagJoursEcourtesGarantis};
+
 // The two groups the covering summary of a place weighs: reasons that hold the place firmly (another
 // course, a hard unavailability, a closed period...) and reasons that only weigh against it.
 constexpr TypeDiagnostics DiagnosticsGroupeDur = TypeDiagnostics::DeA(37, 41) | TypeDiagnostics::DeA(47, 49) |

@@ -20,8 +20,7 @@ TReserveVI& ReserveVIAssouplies()
 
 bool EstDiagnosticAssouplissable(uint32_t type)
 {
-    return (type >= 4 && type <= 19) || (type >= 21 && type <= 28) || (type >= 33 && type <= 38) || type == 40 ||
-           type == 54;
+    return type < uint32_t(NombreTypesDiagnostic) && TypesAssouplissables.Contient(int32_t(type));
 }
 
 TValeursPlacesAssouplies::TValeursPlacesAssouplies(const TDimensionsGrille& dimensions,

@@ -1009,7 +1009,7 @@ void TGestionViolationsBase::MettreAJourCours(const S& semaines, TValeursPlacesA
         return;
     auto& jeu = JeuDeContraintesNormal();
     if (jeu && (volatils || !valeurs.EstValide(cours, semaines, place, {}))) {
-        jeu->CalculerValeursALaPlace(semaines, place, false, {}, valeurs);
+        jeu->CalculerViolationsALaPlace(semaines, place, valeurs);
         XiLireArticle(c, cours);
     }
     MettreAJourCoursPlace(semaines, valeurs);

@@ -275,6 +275,57 @@ TEST_F(ProprieteViolations, TheAccomplicesOfAHalfBoardMaximum)
     EXPECT_FALSE(aucun[DiagDemiPensionMaximaDepasses].has_value());
 }
 
+// The upkeep seeks a placed course's violations with the constraints a relaxation covers only: at every
+// place, after random placements, it finds what the evaluation by every constraint gathers there.
+TEST_F(ProprieteViolations, ThePlacedCoursesViolationsAreThoseOfTheFullEvaluation)
+{
+    std::vector<uint32_t> cours = {c1, c2, c3, c4, c9, c11, quinzaine, coursA, coursB};
+    for (uint32_t i = 0; i < 6; ++i)
+        cours.push_back(Cours(1 + i % 2, {{GProf, i % 2 ? prof1 : prof2}, {GClasse, classe2}}));
+    std::mt19937 alea(1021);
+    auto tirer = [&](uint32_t n) { return uint32_t(alea() % n); };
+    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const uint32_t parJour = uint32_t(dimensions.NombrePlacesParJour);
+    TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies();
+    ASSERT_NE(valeurs, nullptr);
+    auto liste = [&](uint32_t place) {
+        std::multiset<std::string> r;
+        if (const auto* l = valeurs->ViolationsALaPlace(place))
+            for (const auto& v : *l)
+                if (v)
+                    r.insert(Cle(v->Cle) + " semaines " + std::to_string(MotSemaines(v->Semaines)) + " DP " +
+                             std::to_string(v->DebutDP) + "/" + std::to_string(v->NombrePlacesDP) + " plage " +
+                             std::to_string(v->DebutPlage) + "/" + std::to_string(v->NombrePlaces));
+        return r;
+    };
+    uint32_t trouvees = 0;
+    for (uint32_t pas = 1; pas <= 120; ++pas) {
+        const uint32_t k = cours[tirer(uint32_t(cours.size()))];
+        ASSERT_TRUE(ChercherCours(k));
+        const TCours* c = TableCoursCourante();
+        uint8_t periode = c->Periode;
+        if (periode == PeriodeCours::SemaineQ)
+            periode = tirer(2) ? PeriodeCours::SemaineA : PeriodeCours::SemaineB;
+        placer(EtatCours::Pose, tirer(5) * parJour + tirer(parJour - c->Duree + 1), false, periode, S::Toutes());
+        if (pas % 10 != 0)
+            continue;
+        for (uint32_t x : cours) {
+            ASSERT_TRUE(ChercherCours(x));
+            const TCours t = *TableCoursCourante();
+            if (t.Etat != EtatCours::Pose || t.Parente != ParenteCours::Simple)
+                continue;
+            JeuDeContraintesNormal()->CalculerValeursALaPlace(t.DomaineCours, t.Place, false, {}, *valeurs);
+            const auto toutes = liste(t.Place);
+            ASSERT_TRUE(ChercherCours(x));
+            JeuDeContraintesNormal()->CalculerViolationsALaPlace(t.DomaineCours, t.Place, *valeurs);
+            EXPECT_EQ(liste(t.Place), toutes) << "pas " << pas << ", cours " << x << " à la place " << t.Place;
+            EXPECT_FALSE(valeurs->EstValide(x, t.DomaineCours, t.Place, {}));
+            trouvees += uint32_t(toutes.size());
+        }
+    }
+    EXPECT_GT(trouvees, 10u);
+}
+
 TEST_F(ProprieteViolations, RebuildingFindsWhatTheUpkeepKept)
 {
     struct Ressources {
