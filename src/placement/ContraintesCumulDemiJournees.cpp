@@ -138,6 +138,18 @@ void TContrainteCumulDemiJournee::TypesCumul(uint32_t types[4]) const { std::fil
 
 uint64_t TContrainteCumulDemiJournee::OffsetsOccupes(int32_t semaine) const
 {
+    if (!FOccupesRetenus || semaine < 1 || semaine > 52)
+        return CalculerOffsetsOccupes(semaine);
+    const uint64_t bit = MotSemaine(semaine);
+    if ((FOccupesLus & bit) == 0) {
+        FOccupes[size_t(semaine - 1)] = CalculerOffsetsOccupes(semaine);
+        FOccupesLus |= bit;
+    }
+    return FOccupes[size_t(semaine - 1)];
+}
+
+uint64_t TContrainteCumulDemiJournee::CalculerOffsetsOccupes(int32_t semaine) const
+{
     const TContexteContraintesCours* c = ContexteCours();
     if (c == nullptr)
         return 0;
@@ -182,11 +194,20 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     std::fill(std::begin(FTouchees), std::end(FTouchees), uint64_t{0});
     FSemainesDepassees = 0;
     FBornes = {};
+    FOccupesRetenus = false;
     if (c == nullptr)
         return;
+    // The course's mask stays the same until the tables go back: its offsets are read once a week.
+    FOccupesLus = 0;
+    FOccupesRetenus = true;
     const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
-    for (auto& acc : FAcc)
-        acc.assign(size_t(jours) * 52, 0);
+    // Only the days admitted are added to and read.
+    for (auto& acc : FAcc) {
+        acc.resize(size_t(jours) * 52);
+        for (uint32_t j = 0; j < jours; ++j)
+            if (c->JourAdmis(j))
+                std::fill_n(acc.begin() + ptrdiff_t(j) * 52, 52, 0);
+    }
     FBornes = Bornes();
     FApparie = Appariee();
     TBornesCumul& b = FBornes;
@@ -376,32 +397,40 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
     const uint64_t w = MotSemaines(semaines);
     const bool doubler = FApparie && lie->Periode == PeriodeCours::SemaineAB;
     uint32_t aPrec = UINT32_MAX, bPrec = UINT32_MAX;
-    TDecompositionPlage r;
+    // The day's accumulators, indexed by week less 1, and the related course's shares as added.
+    int32_t* acc[NombreAcc];
+    for (size_t k = 0; k < NombreAcc; ++k)
+        acc[k] = FAcc[k].data() + size_t(jour) * 52;
+    int32_t parts[NombreAcc]{};
+    bool touche = false;
     PourChaqueSemaine(w, [&](int32_t semaine) {
-        uint32_t a = 0, bb = 0;
-        BornesDemiJournee(*c, jour, semaine, a, bb);
+        // The half-day bounds of the week, as BornesDemiJournee gives them.
+        const TypeInfoDJ& info = c->InfosDemiJournee(jour, semaine);
+        const bool defaut = info.A == 0 && info.B == 0;
+        const uint32_t a = defaut ? p : info.A, bb = defaut ? m : info.B;
         if (a != aPrec || bb != bPrec) {
             aPrec = a;
             bPrec = bb;
             const TDecompositionPlage d = PartCoursLie(debut, t, a, bb, m, p);
-            r = {};
+            TDecompositionPlage r{};
             ContributionCoursLie(semaine, jour, d, valeurs, r);
+            const auto& k = r.Comptes;
+            parts[AccMatin] = int32_t(k[CMatinBlocs]);
+            parts[AccApresMidi] = int32_t(k[CApresMidiBlocs]);
+            parts[AccDedans] = int32_t(k[CDedans]);
+            parts[AccApresFinMatin] = int32_t(k[CVersMidi]);
+            parts[AccAvantApresMidi] = int32_t(k[CMidiSuite]);
+            parts[AccJour] = b.Journee != 0 ? int32_t(k[COccupe]) : 0;
+            touche = (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
+                      (b.Journee != 0 ? k[COccupe] : 0)) != 0;
         }
         const int32_t paire = FApparie ? SemaineAppariee(semaine) : semaine;
         const bool paireDonnee = FApparie && (w & MotSemaine(paire)) != 0;
         const int32_t facteur = doubler && paireDonnee ? 2 : 1;
         auto ajouter = [&](int32_t s) {
-            const size_t i = size_t(jour) * 52 + size_t(s - 1);
-            FAcc[AccMatin][i] += facteur * int32_t(r.Comptes[CMatinBlocs]);
-            FAcc[AccApresMidi][i] += facteur * int32_t(r.Comptes[CApresMidiBlocs]);
-            FAcc[AccDedans][i] += facteur * int32_t(r.Comptes[CDedans]);
-            FAcc[AccApresFinMatin][i] += facteur * int32_t(r.Comptes[CVersMidi]);
-            FAcc[AccAvantApresMidi][i] += facteur * int32_t(r.Comptes[CMidiSuite]);
-            if (b.Journee != 0)
-                FAcc[AccJour][i] += facteur * int32_t(r.Comptes[COccupe]);
-            const auto& k = r.Comptes;
-            if (k[CMatinBlocs] | k[CApresMidiBlocs] | k[CDedans] | k[CVersMidi] | k[CMidiSuite] |
-                (b.Journee != 0 ? k[COccupe] : 0))
+            for (size_t k = 0; k < NombreAcc; ++k)
+                acc[k][s - 1] += facteur * parts[k];
+            if (touche)
                 FTouchees[jour] |= MotSemaine(s);
         };
         ajouter(semaine);
@@ -564,6 +593,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
             }
         }
     }
+    FOccupesRetenus = false;
     TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
 }
 

@@ -190,6 +190,11 @@ private:
     // after the end of the morning, before the afternoon, day.
     enum { AccMatin, AccApresMidi, AccDedans, AccApresFinMatin, AccAvantApresMidi, AccJour, NombreAcc };
     std::vector<int32_t> FAcc[NombreAcc];
+    // The occupied offsets of each week, read once while the tables are lent.
+    uint64_t CalculerOffsetsOccupes(int32_t semaine) const;
+    mutable uint64_t FOccupes[52]{};
+    mutable uint64_t FOccupesLus = 0;
+    bool FOccupesRetenus = false;
     // Per day, the weeks a related course added to.
     uint64_t FTouchees[7]{};
     // The weeks where a capacity fell below 1 before any related course.
