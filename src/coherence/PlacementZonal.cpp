@@ -120,8 +120,9 @@ bool TVUniteDeCalculPlacementZonal::InitialiserUnite(TypeDiagnostics types, IDom
     sortie = types;
     const TypeDiagnostics indispos = TypeDiagnostics{DiagIndisponibiliteCours, DiagIndisponibiliteDureRessource};
     // Prunes each kind whose slot is not active; the family's kind goes when none of its slots is left.
+    // `zeroInactif` has bit i set for a slot whose "none" is 0 rather than -1.
     auto lire = [&](uint8_t famille, TLimitesZone& limites, std::array<int32_t, 3> sousTypes, int32_t typeFamille,
-                    bool zeroInactif) {
+                    uint8_t zeroInactif) {
         limites.fill(SansLimite);
         const bool demande = typeFamille < 0 ? Tient(sortie, {sousTypes[0], sousTypes[1], sousTypes[2]})
                                              : sortie.Contient(typeFamille);
@@ -134,7 +135,7 @@ bool TVUniteDeCalculPlacementZonal::InitialiserUnite(TypeDiagnostics types, IDom
                 limites[i] = SansLimite; // a slot the family does not use
                 continue;
             }
-            const bool slot = actif && (zeroInactif ? Positif(limites[i]) : ActifPlacementZonal(limites[i]));
+            const bool slot = actif && ((zeroInactif >> i) & 1 ? Positif(limites[i]) : ActifPlacementZonal(limites[i]));
             if (!slot) {
                 limites[i] = SansLimite;
                 if (sousTypes[i] >= 0)
@@ -153,24 +154,25 @@ bool TVUniteDeCalculPlacementZonal::InitialiserUnite(TypeDiagnostics types, IDom
     // Weights.
     const bool poidsDemandes = Tient(types, {33, 34, 35, 36});
     sortie.Exclure(DiagPoidsPedagogiquesMatinOuSoir);
-    PoidsActifs = lire(FamilleLimites::Poids, LimitesPoids, {34, 35, 33}, -1, false);
+    PoidsActifs = lire(FamilleLimites::Poids, LimitesPoids, {34, 35, 33}, -1, 0);
     if (poidsDemandes && !PoidsActifs && (sortie - indispos).EstVide())
         return true;
 
     // Maximum hours, worked half-days, free ranges, shortened days.
     const bool autresDemandes = Tient(types, {4, 5, 6, 12, 13, 54});
-    lire(FamilleLimites::MaximaHoraires, MaximaHoraires, {5, 6, 4}, -1, false);
+    lire(FamilleLimites::MaximaHoraires, MaximaHoraires, {5, 6, 4}, -1, 0);
     if (sortie.Contient(DiagDemiJourneeTravaillee) && !Tient(sortie, {9, 10, 11}))
         sortie |= TypeDiagnostics::DeA(9, 11);
-    lire(FamilleLimites::DemiJourneesTravaillees, DemiJourneesTravaillees, {9, 10, 11}, DiagDemiJourneeTravaillee, true);
+    // At most 0 mornings is a limit (no morning may be worked); only the one-half-day flag has 0 for none.
+    lire(FamilleLimites::DemiJourneesTravaillees, DemiJourneesTravaillees, {9, 10, 11}, DiagDemiJourneeTravaillee, 0b100);
     if (sortie.Contient(DiagPlageHoraireGarantie) && !Tient(sortie, {7, 8}))
         sortie |= TypeDiagnostics::DeA(7, 8);
-    lire(FamilleLimites::PlagesLibres, PlagesLibres, {7, -1, 8}, DiagPlageHoraireGarantie, true);
+    lire(FamilleLimites::PlagesLibres, PlagesLibres, {7, -1, 8}, DiagPlageHoraireGarantie, 0b111);
     EtatJoursLibres = JoursLibres() > 0 ? 0 : -1;
     if (sortie.Contient(DiagJoursEcourtesGarantis) && !Tient(sortie, {26, 27}))
         sortie |= TypeDiagnostics::DeA(SousType::MatinsEcourtes, SousType::ApresMidisEcourtes);
     TLimitesZone ecourtes{};
-    lire(FamilleLimites::JoursEcourtes, ecourtes, {26, 27, -1}, DiagJoursEcourtesGarantis, true);
+    lire(FamilleLimites::JoursEcourtes, ecourtes, {26, 27, -1}, DiagJoursEcourtesGarantis, 0b111);
     for (size_t h = 0; h < 2; ++h) {
         uint32_t jours = 0, place = 0;
         JoursEcourtes[h] = ActifPlacementZonal(ecourtes[h]) && DecoderEcourte(ecourtes[h], jours, place) ? jours : 0;

@@ -112,6 +112,7 @@ TEST_F(PlacementZonalTest, InitialisationPrunesTheKindsWithoutActiveLimits)
         {"13 ajoute 9 à 11, garde les matins limités", K({13, 44}), 2, {3, X, 0}, K({9, 13, 44}), false, IndiceIndispo::Ressource},
         {"une demi-journée par jour", K({13}), 2, {X, X, 1}, K({11, 13}), false, 0},
         {"13 sans limite : rien à tester", K({13, 42, 44}), 2, {X, X, 0}, K({42, 44}), true, 0},
+        {"aucun matin ni après-midi travaillé : deux limites", K({13}), 2, {0, 0, 0}, K({9, 10, 13}), false, 0},
         {"12 ajoute 7 et 8", K({12, 42}), 3, {X, X, 1}, K({8, 12, 42}), false, IndiceIndispo::Cours},
         {"54 ajoute 26 et 27", K({54, 42, 44}), 4, {CoderEcourte(2, 3), X, X}, K({26, 42, 44, 54}), false,
          IndiceIndispo::LesDeux},

@@ -596,6 +596,32 @@ TEST_F(ControleCompletTest, ADayMaximumTooSmallFailsOnItsOwnKind)
     EXPECT_EQ(e->Listes[0]->NombreElements, 15);
 }
 
+TEST_F(ControleCompletTest, ATeacherAllowedNoMorningAndNoAfternoonCannotWork)
+{
+    // MARTIN's courses of the school, a few a week.
+    TVerificateurAcces acces(Slot);
+    ASSERT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::SansEchec);
+
+    // A day maximum never stops the first course of a day: one course a day still fits.
+    ASSERT_TRUE(ModifierMaxHeuresParJourProfesseur(prof1, 1));
+    EXPECT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::SansEchec);
+    ASSERT_TRUE(ModifierMaxHeuresParJourProfesseur(prof1, 0));
+
+    // No morning leaves the afternoons; no morning and no afternoon leaves nothing.
+    ASSERT_TRUE(ModifierMaxMatinsTravaillesProfesseur(prof1, 0));
+    EXPECT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::SansEchec);
+    ASSERT_TRUE(ModifierMaxApresMidisTravaillesProfesseur(prof1, 0));
+    ASSERT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::Echecs);
+    const TVerificateurEchecAcces* e = acces.Echec();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Numero, prof1);
+    EXPECT_TRUE(e->Types.Contient(DiagDemiJourneeTravaillee)) << e->Types.Mot();
+
+    // Afternoons without limit again: the courses fit.
+    ASSERT_TRUE(ModifierMaxApresMidisTravaillesProfesseur(prof1, 8));
+    EXPECT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::SansEchec);
+}
+
 TEST_F(ControleCompletTest, ARoomCountedTwiceHoldsTwiceWhatOneOccurrenceHolds)
 {
     // The most courses of 2 places one occurrence holds, then twice that in a room of 2 occurrences.
