@@ -1,6 +1,7 @@
 // The coherence wizard's window over the placement school, offscreen. Teachers, classes and rooms are
-// scripted resources (the round and the checks are tested in tests/coherence/): each step fails as told,
-// so that the window's buttons, texts and colours can be followed through a run.
+// mostly scripted resources (the round and the checks are tested in tests/coherence/): each step fails as
+// told, so that the window's buttons, texts and colours can be followed through a run. One run goes through
+// the real checks, changed in the values window as the user would.
 
 #include "coherence/AnalyseurCoherence.h"
 #include "coherence/VerificationScriptee.h"
@@ -14,6 +15,10 @@
 #include "controls/QxSkinMemo.h"
 #include "controls/QxSkinPanel.h"
 #include "datafile/CadreTables.h"
+#include "coherence/ui/FicCoherenceVariable.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "shell/TableDesCommandes.h"
 #include "support/EcolePlacement.h"
@@ -176,6 +181,47 @@ TEST_F(FicCoherenceBaseTest, AFailureIsShownThenReCheckedAfterEachChange)
     EXPECT_EQ(fiche->Analyseur().Etape(), EtapeCoherence::Fin);
     EXPECT_FALSE(fiche->PanelWizard->isVisible());
     EXPECT_TRUE(Etape().contains(QStringLiteral("toutes les incohérences détectées ont été corrigées")));
+}
+
+TEST_F(FicCoherenceBaseTest, TheRealCheckSeesEachChangeOfTheValuesWindow)
+{
+    // MARTIN may work one afternoon, one place a day at most: the occupation of the teachers fails.
+    ASSERT_TRUE(ModifierMaxHeuresParJourProfesseur(prof1, 1));
+    ASSERT_TRUE(ModifierMaxApresMidisTravaillesProfesseur(prof1, 1));
+    fiche = std::make_unique<TFormCoherenceBase>(nullptr, Slot);
+    fiche->show();
+    QApplication::processEvents();
+    OccupationSeule();
+    fiche->SkinButtonSuiteClick();
+    ASSERT_NE(fiche->Analyseur().EchecCourant(), nullptr);
+    EXPECT_TRUE(fiche->HtmlLiteDetail->toPlainText().contains(QStringLiteral("MARTIN")));
+    ASSERT_NE(fiche->Variables(), nullptr);
+    TFormCoherenceVariable& v = *fiche->Variables();
+    ASSERT_TRUE(v.SkinGroupBoxDJT->isVisible());
+
+    // The worked half-days combos: item 0 no limit, item i the value i - 1.
+    struct Cas {
+        const char* quoi;
+        TQxbsSkinComboBox* combo;
+        int32_t element;
+        const char* statut;
+        QColor couleur;
+    };
+    const Cas cas[] = {
+        {"deux après-midi : trop peu encore", v.SkinComboBoxDJTs[0], 3, "  Le problème subsiste.", Qt::black},
+        // The day maximum no longer needed for the failure: a worse problem.
+        {"aucun après-midi", v.SkinComboBoxDJTs[0], 1, "  Le problème a été aggravé.", Qt::red},
+        {"aucun matin non plus", v.SkinComboBoxDJTm[0], 1, "  Le problème subsiste.", Qt::black},
+        {"les après-midi sans limite", v.SkinComboBoxDJTs[0], 0, "  Le problème a été résolu", QColor(0, 0x80, 0)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        c.combo->setCurrentIndex(c.element);
+        fiche->SkinButtonReverifierClick();
+        EXPECT_EQ(fiche->LabelStatut->Caption(), QString::fromUtf8(c.statut));
+        EXPECT_EQ(CouleurStatut(), c.couleur);
+    }
+    EXPECT_EQ(fiche->SkinButtonSuite->Caption(), QStringLiteral("Poursuivre la vérification"));
 }
 
 TEST_F(FicCoherenceBaseTest, InterruptingEndsIncompleteAndTheWindowStaysOpenWhileAStepRuns)
