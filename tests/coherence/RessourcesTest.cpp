@@ -598,7 +598,9 @@ TEST_F(ControleCompletTest, ADayMaximumTooSmallFailsOnItsOwnKind)
 
 TEST_F(ControleCompletTest, ATeacherAllowedNoMorningAndNoAfternoonCannotWork)
 {
-    // MARTIN's courses of the school, a few a week.
+    // Mornings and afternoons of 4 places each; MARTIN's courses of the school, a few a week.
+    InfosBase().MiJournee.DebutMiJournee = 4;
+    InfosBase().MiJournee.DebutApresMidi = 4;
     TVerificateurAcces acces(Slot);
     ASSERT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::SansEchec);
 
@@ -607,10 +609,13 @@ TEST_F(ControleCompletTest, ATeacherAllowedNoMorningAndNoAfternoonCannotWork)
     EXPECT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::SansEchec);
     ASSERT_TRUE(ModifierMaxHeuresParJourProfesseur(prof1, 0));
 
-    // No morning leaves the afternoons; no morning and no afternoon leaves nothing.
+    // No morning leaves the afternoons, and no afternoon the mornings; neither leaves nothing.
     ASSERT_TRUE(ModifierMaxMatinsTravaillesProfesseur(prof1, 0));
     EXPECT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::SansEchec);
+    ASSERT_TRUE(ModifierMaxMatinsTravaillesProfesseur(prof1, 8));
     ASSERT_TRUE(ModifierMaxApresMidisTravaillesProfesseur(prof1, 0));
+    EXPECT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::SansEchec);
+    ASSERT_TRUE(ModifierMaxMatinsTravaillesProfesseur(prof1, 0));
     ASSERT_TRUE(acces.VerifierRessource(GProf, prof1) == TResultatVerification::Echecs);
     const TVerificateurEchecAcces* e = acces.Echec();
     ASSERT_NE(e, nullptr);

@@ -185,9 +185,13 @@ TEST_F(FicCoherenceBaseTest, AFailureIsShownThenReCheckedAfterEachChange)
 
 TEST_F(FicCoherenceBaseTest, TheRealCheckSeesEachChangeOfTheValuesWindow)
 {
-    // MARTIN may work one afternoon, one place a day at most: the occupation of the teachers fails.
+    // Mornings and afternoons of 4 places. MARTIN may work one morning and two afternoons, one place a day
+    // at most: the occupation of the teachers fails.
+    InfosBase().MiJournee.DebutMiJournee = 4;
+    InfosBase().MiJournee.DebutApresMidi = 4;
     ASSERT_TRUE(ModifierMaxHeuresParJourProfesseur(prof1, 1));
-    ASSERT_TRUE(ModifierMaxApresMidisTravaillesProfesseur(prof1, 1));
+    ASSERT_TRUE(ModifierMaxMatinsTravaillesProfesseur(prof1, 1));
+    ASSERT_TRUE(ModifierMaxApresMidisTravaillesProfesseur(prof1, 2));
     fiche = std::make_unique<TFormCoherenceBase>(nullptr, Slot);
     fiche->show();
     QApplication::processEvents();
@@ -208,10 +212,11 @@ TEST_F(FicCoherenceBaseTest, TheRealCheckSeesEachChangeOfTheValuesWindow)
         QColor couleur;
     };
     const Cas cas[] = {
-        {"deux après-midi : trop peu encore", v.SkinComboBoxDJTs[0], 3, "  Le problème subsiste.", Qt::black},
+        {"un après-midi", v.SkinComboBoxDJTs[0], 2, "  Le problème subsiste.", Qt::black},
         // The day maximum no longer needed for the failure: a worse problem.
         {"aucun après-midi", v.SkinComboBoxDJTs[0], 1, "  Le problème a été aggravé.", Qt::red},
         {"aucun matin non plus", v.SkinComboBoxDJTm[0], 1, "  Le problème subsiste.", Qt::black},
+        // Only the mornings are still limited.
         {"les après-midi sans limite", v.SkinComboBoxDJTs[0], 0, "  Le problème a été résolu", QColor(0, 0x80, 0)},
     };
     for (const Cas& c : cas) {
@@ -220,6 +225,8 @@ TEST_F(FicCoherenceBaseTest, TheRealCheckSeesEachChangeOfTheValuesWindow)
         fiche->SkinButtonReverifierClick();
         EXPECT_EQ(fiche->LabelStatut->Caption(), QString::fromUtf8(c.statut));
         EXPECT_EQ(CouleurStatut(), c.couleur);
+        if (c.couleur == QColor(Qt::red))
+            vok::test::Capturer(*fiche, QStringLiteral("coherence-aggrave"));
     }
     EXPECT_EQ(fiche->SkinButtonSuite->Caption(), QStringLiteral("Poursuivre la vérification"));
 }
