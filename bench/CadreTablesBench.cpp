@@ -76,7 +76,7 @@ std::vector<uint8_t> ImagePleine()
 void BM_Charger(benchmark::State& state)
 {
     BaseCouranteGuard garde(20);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     const std::vector<uint8_t> image = ImagePleine();
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,7 +92,7 @@ BENCHMARK(BM_Charger)->Unit(benchmark::kMillisecond);
 void BM_Enregistrer(benchmark::State& state)
 {
     BaseCouranteGuard garde(21);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     ImagePleine();
     for (auto _ : state)
         benchmark::DoNotOptimize(BaseCourante()->ConstruireImage(true));
@@ -104,7 +104,7 @@ BENCHMARK(BM_Enregistrer)->Unit(benchmark::kMillisecond);
 void BM_Chercher(benchmark::State& state)
 {
     BaseCouranteGuard garde(22);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     ImagePleine();
     uint32_t i = 0;
     for (auto _ : state) {

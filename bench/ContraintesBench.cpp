@@ -51,7 +51,7 @@ const Base& LaBase()
     static const Base base = [] {
         InscrireUnitesDuNoyau();
         NumeroBaseCourante = 3;
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
         InitialiserInfosBase(3);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();

@@ -46,7 +46,7 @@ Base& LaBase()
     static Base base = [] {
         InscrireUnitesDuNoyau();
         NumeroBaseCourante = 3;
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
         InitialiserInfosBase(3);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();

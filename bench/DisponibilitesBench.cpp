@@ -39,7 +39,7 @@ void Preparer()
         fait = true;
     }
     NumeroBaseCourante = 3;
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     InitialiserInfosBase(3);
     RecreerToutesLesTables();
     InitialiserToutesLesTables();

@@ -29,7 +29,7 @@ namespace {
 void PeindreGrilleOccupation(benchmark::State& etat)
 {
     NumeroBaseCourante = 3;
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     InitialiserInfosBase(3);
     RecreerToutesLesTables();
     InitialiserToutesLesTables();

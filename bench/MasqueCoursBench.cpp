@@ -51,7 +51,7 @@ const std::vector<uint32_t>& LesPeres()
     static const std::vector<uint32_t> peres = [] {
         InscrireUnitesDuNoyau();
         NumeroBaseCourante = 3;
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
         InitialiserInfosBase(3);
         InfosBase().NombrePlacesParJour = 9;
         RecreerToutesLesTables();

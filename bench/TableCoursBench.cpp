@@ -23,7 +23,7 @@ const std::vector<uint8_t>& Base()
     static const std::vector<uint8_t> image = [] {
         InscrireUnitesDuNoyau();
         NumeroBaseCourante = 3;
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
         InitialiserInfosBase(3);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();

@@ -67,7 +67,7 @@ const Ecole& LEcole(int32_t nombreCours)
     Ecole& e = ecoles[nombreCours];
     e.Slot = 3 + int32_t(ecoles.size());
     NumeroBaseCourante = e.Slot;
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     InitialiserInfosBase(e.Slot);
     // A year of 52 weeks, weeks A the odd ones.
     TypeInfosBase& infos = InfosBase(e.Slot);

@@ -26,11 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (data[0] & 1) {
         base->ChargerOctets(octets);
     } else {
-        const TypeVersion avant = EnteteBaseCourante;
-        EnteteBaseCourante = TypeVersion{};
-        EnteteBaseCourante.Majeure = data[1] % 14;
+        const TypeVersion avant = EnteteBaseCourante();
+        EnteteBaseCourante() = TypeVersion{};
+        EnteteBaseCourante().Majeure = data[1] % 14;
         InitialiserTranslations();
-        ErreurChargement = false;
+        ErreurChargement() = false;
         ControlesSuspendus = data[0] & 2;
         try {
             TFluxAncienFormat flux(octets);
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         ControlesSuspendus = false;
         DetruireTranslations();
-        EnteteBaseCourante = avant;
+        EnteteBaseCourante() = avant;
     }
     VerifierRelations(true, false);
     VerifierAlternances(true, false);

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 3)
         return 0;
     BaseCouranteGuard garde(3);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     // Idents 1 to 4 of classes and subjects exist (the placeholders among them).
@@ -50,13 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         version.Mineure = data[2] % 10;
         for (uint32_t i = 1; i <= 4; ++i)
             AjouterTranslation(ContexteTable(TableMatiere.nom), i, i);
-        ErreurChargement = false;
+        ErreurChargement() = false;
         try {
             TFluxAncienFormat flux(octets);
             LireTableContrainteMatiereClasse(flux, version, data[0] >> 1, true);
         } catch (const Exception&) {
         }
-        ErreurChargement = false;
+        ErreurChargement() = false;
     }
     std::vector<TCoupleMatieres> couples;
     const uint32_t matieres[] = {1, 2, 3, 4};

@@ -22,17 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4)
         return 0;
     BaseCouranteGuard garde(0);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     InitialiserTranslations();
     InfosBase().NombrePlacesParSemaine = data[0] % 64;
     // The first subject of the old file is the placeholder, as its reader would have made it.
     AjouterTranslation(ContexteTable("MATIERE"), 1, MatiereSansNom());
-    EnteteBaseCourante.Majeure = 6 + data[1] % 8;
-    EnteteBaseCourante.Mineure = data[2] % 3;
-    EnteteBaseCourante.Revision = data[2] / 3 % 10;
-    ErreurChargement = false;
+    EnteteBaseCourante().Majeure = 6 + data[1] % 8;
+    EnteteBaseCourante().Mineure = data[2] % 3;
+    EnteteBaseCourante().Revision = data[2] / 3 % 10;
+    ErreurChargement() = false;
     ControlesSuspendus = (data[3] & 1) != 0;
     try {
         TFluxAncienFormat flux(std::span<const uint8_t>(data + 4, size - 4));

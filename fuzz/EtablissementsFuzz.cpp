@@ -25,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 3)
         return 0;
     BaseCouranteGuard garde(3);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     // The layouts of 10, 11, 11.0.1, 12, 12.0.7 or 13 on.
     static constexpr uint32_t versions[][3] = {{10, 0, 0}, {11, 0, 0}, {11, 0, 1}, {12, 0, 0}, {12, 0, 7}, {13, 0, 0}};
     const auto& v = versions[data[1] % 6];
-    EnteteBaseCourante.Majeure = v[0];
-    EnteteBaseCourante.Mineure = v[1];
-    EnteteBaseCourante.Revision = v[2];
+    EnteteBaseCourante().Majeure = v[0];
+    EnteteBaseCourante().Mineure = v[1];
+    EnteteBaseCourante().Revision = v[2];
     RecreerToutesLesTables();
     TNetBase* base = BaseCourante();
     base->SurLireBloc = nullptr;
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         base->ChargerOctets(octets);
         base->VerifierTables(true, false);
     } else {
-        EnteteBaseCourante.Majeure = data[1] % 14;
-        ErreurChargement = false;
+        EnteteBaseCourante().Majeure = data[1] % 14;
+        ErreurChargement() = false;
         try {
             TFluxAncienFormat flux(octets);
             LireDivisionsGEPBaseAncienne(flux, data[0] >> 1 & 31, true);

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4)
         return 0;
     BaseCouranteGuard garde(3);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     InitialiserTranslations();
@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (ChercherClasseDeNom("6A"))
         AjouterTranslation(ContexteRessourcesAnciennes, 1, XiNumeroCourant(cadre::Handle(TableClasse)));
-    EnteteBaseCourante.Majeure = 6 + data[0] % 8;
-    EnteteBaseCourante.Mineure = data[1] % 10;
-    ErreurChargement = false;
+    EnteteBaseCourante().Majeure = 6 + data[0] % 8;
+    EnteteBaseCourante().Mineure = data[1] % 10;
+    ErreurChargement() = false;
     ControlesSuspendus = (data[2] & 1) != 0;
     try {
         TFluxAncienFormat flux(std::span<const uint8_t>(data + 4, size - 4));

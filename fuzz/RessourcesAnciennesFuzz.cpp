@@ -21,21 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4)
         return 0;
     BaseCouranteGuard garde(3);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     InitialiserTranslations();
-    const TypeVersion programme = EnteteBaseCourante;
-    EnteteBaseCourante.Majeure = 6u + data[0] % 5u;
-    EnteteBaseCourante.Mineure = data[1] % 6u;
-    EnteteBaseCourante.Revision = data[2] % 8u;
+    const TypeVersion programme = EnteteBaseCourante();
+    EnteteBaseCourante().Majeure = 6u + data[0] % 5u;
+    EnteteBaseCourante().Mineure = data[1] % 6u;
+    EnteteBaseCourante().Revision = data[2] % 8u;
     InfosBase().NombrePlacesParSemaine = data[3] % 16;
     try {
         TFluxAncienFormat flux(std::span<const uint8_t>(data + 4, size - 4));
         LireRessourcesAncienneVersion(flux, flux.Lire8(), true);
     } catch (const EReadVokError&) {
     }
-    EnteteBaseCourante = programme;
+    EnteteBaseCourante() = programme;
     BaseCourante()->VerifierTables(true, false);
     DetruireTranslations();
     BaseCourante()->DetruireTables();

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         version.Majeure = data[1] % 14;
         version.Mineure = data[2] % 10;
         InitialiserTranslations();
-        ErreurChargement = false;
+        ErreurChargement() = false;
         try {
             TFluxAncienFormat flux(octets);
             LireSitesAncienFormat(flux, version, data[0] >> 4);

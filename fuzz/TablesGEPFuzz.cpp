@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 3)
         return 0;
     BaseCouranteGuard garde(3);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     RecreerToutesLesTables();
     TNetBase* base = BaseCourante();
     base->SurLireBloc = nullptr;
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         base->VerifierTables(true, false);
     } else {
         InitialiserToutesLesTables();
-        EnteteBaseCourante.Majeure = data[1] % 14;
-        ErreurChargement = false;
+        EnteteBaseCourante().Majeure = data[1] % 14;
+        ErreurChargement() = false;
         try {
             TFluxAncienFormat flux(octets);
             LireSallesGEPFlux(flux, data[0] >> 1 & 15, true);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 3)
         return 0;
     BaseCouranteGuard garde(3);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     RecreerToutesLesTables();
     TNetBase* base = BaseCourante();
     base->SurLireBloc = nullptr;
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         base->ChargerOctets(octets);
         base->VerifierTables(true, false);
     } else {
-        EnteteBaseCourante.Majeure = data[1] % 14;
-        ErreurChargement = false;
+        EnteteBaseCourante().Majeure = data[1] % 14;
+        ErreurChargement() = false;
         try {
             TFluxAncienFormat flux(octets);
             LireCivilitesAncienneVersion(flux, data[0] >> 5, true);

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     BaseCouranteGuard garde(3);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     for (int i = 0; i < 3; ++i) {
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DefinirContrainteMatieresClasse(ClasseDIdent(2), MatiereDIdent(2), MatiereDIdent(3), false, false, 0, 1);
     CreerViolationParDefaut();
     if (data[0] & 1)
-        EnteteBaseCourante.Majeure = 11;
+        EnteteBaseCourante().Majeure = 11;
     const std::span<const uint8_t> octets(data + 1, size - 1);
     TNetXi* t = BaseCourante()->ChercherTable(TableViolation.nom);
     void* h = t->Handle();
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (t->SurLireArticle(t->TamponES(), h, uint32_t(p + 16), 1))
             XiAjouter(h);
     }
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     for (uint8_t genre = 0; genre < 6; ++genre)
         for (uint32_t r = 0; r < 5; ++r)
             ParcourirViolationsRessource(genre, r, [](uint32_t v) { return TracerViolation(v, ChampsViolationTous).empty(); });

@@ -560,7 +560,7 @@ void PreparerBaseDeBanc()
     }();
     (void)inscrites;
     NumeroBaseCourante = 3;
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     InitialiserInfosBase(3);
     RecreerToutesLesTables();
     InitialiserToutesLesTables();

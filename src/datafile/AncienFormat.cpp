@@ -64,7 +64,7 @@ struct FinLectureForcee {
 
 void LireEnteteAncienFormat(TFluxAncienFormat& flux)
 {
-    ErreurChargement = false;
+    ErreurChargement() = false;
     // 1. Magic and major version.
     const uint16_t magique = flux.Lire16();
     const uint16_t majeure = flux.Lire16();
@@ -79,7 +79,7 @@ void LireEnteteAncienFormat(TFluxAncienFormat& flux)
     v.Mineure = octets::GetU16(enregistrement);
     v.Revision = octets::GetU16(enregistrement + 2);
     v.Construction = octets::GetU16(enregistrement + 4);
-    EnteteBaseCourante = v;
+    EnteteBaseCourante() = v;
     // 3. Nothing before 6.1 is read.
     if (v.Majeure < 6 || (v.Majeure == 6 && v.Mineure == 0))
         RefuserLecture(TraduireCle("WinFichiPasInfA6Point1"));
@@ -116,7 +116,7 @@ bool LireEnteteAncienneBase(const std::string& nomFichier)
         LireEnteteAncienFormat(flux);
         return true;
     } catch (const EReadVokError& e) {
-        ErreurChargement = true;
+        ErreurChargement() = true;
         if (!e.Message.empty())
             MessageAncienFormat(e.Message);
         return false;
@@ -143,7 +143,7 @@ bool LireAncienneBase(const std::string& nomFichier)
             RefuserLecture(TraduireCle("WinFichiChargementImpossible"));
         TFluxAncienFormat flux(octets);
         LireEnteteAncienFormat(flux);
-        const TypeVersion version = EnteteBaseCourante;
+        const TypeVersion version = EnteteBaseCourante();
         EtatBaseCourante().ModeConversion = BaseAnterieureAuProgramme();
         std::string message;
         if (EtatBaseCourante().ModeConversion) {
@@ -167,7 +167,7 @@ bool LireAncienneBase(const std::string& nomFichier)
             }
         });
     } catch (const EReadVokError& e) {
-        ErreurChargement = true;
+        ErreurChargement() = true;
         if (!e.Message.empty())
             MessageAncienFormat(e.Message);
         LibererBaseCourante(nom);

@@ -4,6 +4,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/EtatBase.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
@@ -255,7 +256,7 @@ void Declarer(const Table& d, TNetBase& base)
 {
     TablesDecrites()[d.nom] = &d;
     EtatTable* e = d.aDeclarer(base);
-    const Disposition& lue = DispositionPourVersion(d, EnteteBaseCourante);
+    const Disposition& lue = DispositionPourVersion(d, EnteteBaseCourante());
     e->lue = &lue;
     uint32_t largeur = 0;
     for (const Disposition& l : d.dispositions)
@@ -447,10 +448,10 @@ void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nomb
 }
 
 namespace {
+// Those of the base of the current slot.
 std::map<std::string, uint32_t, std::less<>>& ComptesAncienFormat()
 {
-    static std::map<std::string, uint32_t, std::less<>> comptes;
-    return comptes;
+    return EtatBaseCourante().ComptesParTable;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "datafile/ControlesLecture.h"
 
+#include "datafile/EtatBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -8,12 +9,16 @@
 
 #include <cstring>
 
-bool ErreurChargement = false;
 bool ControlesSuspendus = false;
+
+bool& ErreurChargement()
+{
+    return EtatBaseCourante().ErreurChargement;
+}
 
 void RefuserLecture(const std::string& texte)
 {
-    ErreurChargement = true;
+    ErreurChargement() = true;
     throw EReadVokError(texte);
 }
 
@@ -21,7 +26,7 @@ void ControlerChargement()
 {
     if (ControlesSuspendus)
         return;
-    if (ErreurChargement || XiResultat < 0)
+    if (ErreurChargement() || XiResultat < 0)
         RefuserLecture(TraduireCle("WinFichiChargementImpossible"));
 }
 
@@ -29,7 +34,7 @@ bool BaseAnterieureAuProgramme()
 {
     TypeVersion programme;
     InitialiserVersionDuProgramme(programme);
-    return VersionAnterieure(EnteteBaseCourante, programme, 4);
+    return VersionAnterieure(EnteteBaseCourante(), programme, 4);
 }
 
 // ---- bounded reads ----

@@ -16,8 +16,9 @@ public:
     using Exception::Exception;
 };
 
-// Set by a failed check; every later check of the same reading fails too.
-extern bool ErreurChargement;
+// Set by a failed check; every later check of the same reading fails too. Kept per slot (EtatBase),
+// for the current one.
+bool& ErreurChargement();
 // Forced reading (Shift held while an old base opens): the checks below never fail. The bounds of
 // what a reader takes from a file are checked all the same (TFluxAncienFormat).
 extern bool ControlesSuspendus;

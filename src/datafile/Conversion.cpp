@@ -261,7 +261,7 @@ const TypeVersion& VersionBaseCourante()
 {
     const TypeVersion& v = EtatBaseCourante().Version;
     // A slot no conversion ran for yet: the version record read last.
-    return v.Majeure == 0 ? EnteteBaseCourante : v;
+    return v.Majeure == 0 ? EnteteBaseCourante() : v;
 }
 
 void FixerVersionBaseCourante(const TypeVersion& version)
@@ -289,7 +289,7 @@ void ConvertirBaseVersion(const TypeVersion& version)
 void ConvertirBase()
 {
     // Run right after a load: the version record read last is this base's.
-    ConvertirBaseVersion(EnteteBaseCourante);
+    ConvertirBaseVersion(EnteteBaseCourante());
 }
 
 void InscrireEtapeCompletion(EtapeCompletion etape, std::function<void()> routine)

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 // The old header of a base of the older format, after its two leading words (0xFFFF and the major
@@ -29,12 +31,19 @@ constexpr int32_t NombreEtatsBase = 40;
 // slot, reached through the current slot, so that switching bases never hands one base's values to
 // another, and started over when the slot's base is released.
 struct EtatBase {
+    EtatBase() { InitialiserVersionDuProgramme(Entete); }
+
+    // The version record of the base read last into the slot (EnteteBaseCourante): the program's until
+    // one is read, as for a new base.
+    TypeVersion Entete;
     // The version of the base as it was loaded (kept when it was converted); Majeure 0 for a slot no
     // conversion ran for.
     TypeVersion Version;
     // The old header and record counts of an old-format base read into the slot.
     TypeEnteteAncien EnteteAncien;
     TypeComptesAncienFormat ComptesAncienFormat{};
+    // The same counts by table name, for the table units (cadre::CompteAncienFormat).
+    std::map<std::string, uint32_t, std::less<>> ComptesParTable;
     // The base is to be read at the next connection.
     bool ALire = true;
     // Set for an opening when Shift is held, and by the reading of a base older than the program.
@@ -43,6 +52,8 @@ struct EtatBase {
     // failure of the last connection, shown once by the opening.
     int32_t ErreurOuverture = 0;
     std::string MessageEchecLecture;
+    // A check of the reading in progress failed (ErreurChargement): every later check fails too.
+    bool ErreurChargement = false;
 
     // Kept when the base is released: its full file name (NomBaseCourante), which names it until another
     // is given, and the lock the slot holds until it lets it go (descriptor, file name).

@@ -26,7 +26,10 @@
 
 namespace fs = std::filesystem;
 
-TypeVersion EnteteBaseCourante;
+TypeVersion& EnteteBaseCourante()
+{
+    return EtatBaseCourante().Entete;
+}
 
 // The kernel keeps one state per slot.
 static_assert(NombreEtatsBase == NombreBasesOuvertes);
@@ -291,7 +294,7 @@ bool TNetBase::ChargerOctets(std::span<const uint8_t> octets, bool entetesSeulem
     Prefixe = prefixe;
     std::array<uint8_t, TailleEnteteBase> entete{};
     std::memcpy(entete.data(), h, prefixe.TailleEntete);
-    EnteteBaseCourante = VersionDepuisOctets(entete.data());
+    EnteteBaseCourante() = VersionDepuisOctets(entete.data());
     const uint32_t nombreEntrees = GetU32(entete.data() + 272);
 
     const uint64_t debutBloc = uint64_t(TaillePrefixeBase) + prefixe.TailleEntete;
@@ -696,10 +699,10 @@ void TNetBase::EcrireResumeXML(TNoeudXML noeud, std::string_view identifiant) co
     TNoeudXML test = noeud.AjouterFils("TEST");
     TNoeudXML base = test.AjouterFils("BASE");
     base.AjouterFils("IDENTIFIANT").FixerTexte(identifiant);
-    base.AjouterFils("VERSION").FixerTexte(std::to_string(EnteteBaseCourante.Majeure));
-    base.AjouterFils("SOUSVERSION").FixerTexte(std::to_string(EnteteBaseCourante.Mineure));
-    base.AjouterFils("RELEASE").FixerTexte(std::to_string(EnteteBaseCourante.Revision));
-    base.AjouterFils("SOUSRELEASE").FixerTexte(std::to_string(EnteteBaseCourante.Construction));
+    base.AjouterFils("VERSION").FixerTexte(std::to_string(EnteteBaseCourante().Majeure));
+    base.AjouterFils("SOUSVERSION").FixerTexte(std::to_string(EnteteBaseCourante().Mineure));
+    base.AjouterFils("RELEASE").FixerTexte(std::to_string(EnteteBaseCourante().Revision));
+    base.AjouterFils("SOUSRELEASE").FixerTexte(std::to_string(EnteteBaseCourante().Construction));
     TNoeudXML tables = test.AjouterFils("TABLES");
     for (const auto& t : FTables) {
         TNoeudXML table = tables.AjouterFils("TABLE");
@@ -943,7 +946,7 @@ TNetBase* CreerBaseCourante()
     };
     b.SurLireBloc = [adresse = &b](std::span<const uint8_t> bloc) {
         const auto& lire = CrochetsDesParametresBase().LireBloc;
-        return lire ? lire(bloc, EnteteBaseCourante, adresse->Refus.Detail) : true;
+        return lire ? lire(bloc, EnteteBaseCourante(), adresse->Refus.Detail) : true;
     };
     b.SurEcrireBloc = ecrireBloc;
     b.SurAvantEmpiler = [] { PileResultats().Empiler(reinterpret_cast<void*>(intptr_t(XiResultat))); };
@@ -1045,7 +1048,7 @@ namespace {
 // base just read was declared in.
 void DeclarerPourEnregistrer()
 {
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     DeclarerToutesLesTables();
 }
 } // namespace

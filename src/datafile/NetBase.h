@@ -51,8 +51,9 @@ struct TypePrefixeBase {
 // Number of slots of the segment written for a table of n records: always at least one free slot.
 uint32_t CapaciteSegment(uint32_t nombreArticles);
 
-// The version record of the base read last; table units choose their on-disk layout from it.
-extern TypeVersion EnteteBaseCourante;
+// The version record of the base read last into the current slot (the program's for a slot that read
+// none); table units choose their on-disk layout from it.
+TypeVersion& EnteteBaseCourante();
 
 // A write that did not transfer all its bytes; carries the system's error code.
 class TExceptionWriteStream : public Exception {

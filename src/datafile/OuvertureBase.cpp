@@ -470,7 +470,7 @@ int32_t ConfirmerModeOuverture(const std::string& nomFichier, const std::string&
 
 // ---- messages ----
 
-void AfficherErreurOuverture(int32_t genre)
+void AfficherErreurOuverture(int32_t genre, const TypeVersion* lue)
 {
     std::string titre;
     std::string texte;
@@ -483,7 +483,8 @@ void AfficherErreurOuverture(int32_t genre)
         break;
     case ErreursOuverture::VersionUlterieure:
         titre = TraduireCle(ModeConsultation() ? "WinFichierMAJVokConsult" : "WinFichierMAJVok");
-        texte = TraduireCle("WinFichierVersionUlterieure") + " " + LibelleVersion(EnteteBaseCourante, "", "", 4);
+        texte = TraduireCle("WinFichierVersionUlterieure") + " " +
+                LibelleVersion(lue != nullptr ? *lue : EnteteBaseCourante(), "", "", 4);
         if (TelechargementMiseAJourPropose)
             texte += " (" + TexteDItemDeMenu("FicMenusAssistance") + " > " +
                      TexteDItemDeMenu("FicMenusMenuTelechargerUneMiseaJour") + ")";
@@ -602,7 +603,7 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
     std::string message;
     bool connectee = false;
     if (version != nullptr && VersionAnterieure(programme, *version, 3)) {
-        EnteteBaseCourante = *version;
+        EnteteBaseCourante() = *version;
         etat.ErreurOuverture = ErreursOuverture::VersionUlterieure;
     } else {
         if (version != nullptr && VersionAnterieureA(*version, 13, 0, 5, 0, 3))
@@ -649,13 +650,15 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         etat.ErreurOuverture = ErreursOuverture::ChargementImpossible;
     const int32_t erreur = etat.ErreurOuverture;
     const std::string lecture = etat.MessageEchecLecture;
+    // The release starts the slot's header over: the message names the version read.
+    const TypeVersion lue = EnteteBaseCourante();
     LibererBaseCourante(nom);
     BaseCouranteGuard principale(0);
     // A reading check that gave its own message says why; otherwise the kind of the failure does.
     if (erreur == ErreursOuverture::ChargementImpossible && !lecture.empty())
         Message(lecture, "", BoutonsMessage::OK);
     else
-        AfficherErreurOuverture(erreur);
+        AfficherErreurOuverture(erreur, &lue);
     return false;
 }
 
@@ -707,12 +710,12 @@ bool BaseALire()
 
 bool EchecChargement()
 {
-    return ErreurChargement;
+    return ErreurChargement();
 }
 
 bool ConnecterBase(const std::function<void()>& routine, const std::string& message)
 {
-    ErreurChargement = false;
+    ErreurChargement() = false;
     EtatBase* s = SlotCourant();
     if (s == nullptr)
         return false;
@@ -741,7 +744,7 @@ bool ConnecterBase(const std::function<void()>& routine, const std::string& mess
         }
     });
     if (!charge) {
-        ErreurChargement = true;
+        ErreurChargement() = true;
         s->ALire = true;
         return false;
     }
@@ -754,11 +757,11 @@ void DeconnecterBase(const std::function<void()>& routine, bool ecrireConfigurat
 {
     const EtatBase* s = SlotCourant();
     if (ecrireConfiguration && s != nullptr && !s->ALire && ModeProgramme == ModesProgramme::Normal &&
-        !ErreurChargement && !FusionEnCoursOuverture())
+        !ErreurChargement() && !FusionEnCoursOuverture())
         ExecuterSousPatience(TraduireCle("netconneE"), [] { EcrireConfigurationBase(); });
     if (routine)
         routine();
-    ErreurChargement = false;
+    ErreurChargement() = false;
 }
 
 void MarquerBaseConnectee()

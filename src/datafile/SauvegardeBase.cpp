@@ -316,7 +316,7 @@ bool NouvelleBase(const std::function<void()>& routine)
     {
         SauvegardeAutoSuspendue pause;
         FixerNomBaseCourante(nom);
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
         // The new base is built in memory and written once complete: the file on disk is never a
         // half-made base.
         if (routine)
@@ -325,7 +325,7 @@ bool NouvelleBase(const std::function<void()>& routine)
         LireConfigurationBase();
         InitialiserToutesLesTables();
         if (const auto& parametres = CrochetsDesParametresBase().NouvelleBase)
-            parametres(EnteteBaseCourante, TraduireCle("WinFichiCommentaireFichier"));
+            parametres(EnteteBaseCourante(), TraduireCle("WinFichiCommentaireFichier"));
         Actualiser(CrochetsOuverture().DefautsNouvelleBase);
         PrendreNom(nom);
         EntreeFichierBase(NumeroBaseCourante).SetCharge(true);
@@ -340,7 +340,7 @@ bool NouvelleBase(const std::function<void()>& routine)
     }
     // Nothing half-made stays: the tables go (no settings written for a base that was not saved) and
     // the lock is released.
-    ErreurChargement = true;
+    ErreurChargement() = true;
     LibererBaseCourante(nom);
     return false;
 }

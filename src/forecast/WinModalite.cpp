@@ -349,7 +349,7 @@ std::string TracerModalite(uint32_t modalite, uint64_t champs, const std::string
 
 void LireModalitesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancienne = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableModalite, flux, nombre, ajouter,
                          ancienne ? DispositionModaliteAncienne : DispositionCourante(TableModalite));
 }

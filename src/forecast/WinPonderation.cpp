@@ -469,7 +469,7 @@ std::string TracerPonderation(uint32_t ponderation, uint64_t champs, const std::
 
 void LirePonderationsAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool milliemes = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool milliemes = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TablePonderation, flux, nombre, ajouter,
                          milliemes ? DispositionAncienneMilliemes : DispositionCourante(TablePonderation));
 }

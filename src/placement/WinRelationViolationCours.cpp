@@ -312,7 +312,7 @@ void InscrireTablesViolations()
             auto lire = t->SurLireArticle;
             const bool violations = d == &TableViolation;
             t->SurLireArticle = [lire, violations](void* b, void* h, uint32_t position, int32_t mode) {
-                if (mode != 2 && EnteteBaseCourante.Majeure < 12) {
+                if (mode != 2 && EnteteBaseCourante().Majeure < 12) {
                     if (violations)
                         DemanderReconstruction();
                     return false;

@@ -152,7 +152,7 @@ void DeclarerTrajets(TNetBase& base)
     // is written back in the current one.
     TNetBase* proprietaire = &base;
     t->SurAvantLecture = [proprietaire](TNetXi& table, int32_t) {
-        const Disposition& lue = DispositionPourVersion(TableTrajetSite, EnteteBaseCourante);
+        const Disposition& lue = DispositionPourVersion(TableTrajetSite, EnteteBaseCourante());
         EtatTable* e = TableTrajetSite.etat(proprietaire);
         if (!e)
             return false;

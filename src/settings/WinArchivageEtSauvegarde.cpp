@@ -532,7 +532,7 @@ void InscrireArchivage()
                             [](const TContexteConversion& c) { RemplacerDossierArchivesDeVersion(c.Version); });
     // The parameters are read right after the header that set the version record.
     CrochetsFluxInfosBase().DossierArchivesVersionPrecedente = [] {
-        return DossierArchivesDeVersion(EnteteBaseCourante.Majeure);
+        return DossierArchivesDeVersion(EnteteBaseCourante().Majeure);
     };
 }
 

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         TApplication application(argc, argv);
         RestoreFrenchFormatSettings();
         InscrireUnitesDuNoyau();
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
         InscrireUnitesDeLInterface();
         std::vector<std::string> arguments;
         for (int i = 1; i < argc; ++i)

@@ -177,7 +177,7 @@ protected:
 
     void SetUp() override
     {
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
         garde = std::make_unique<vok::test::GardeEmplacementBase>(Slot);
         Preparer();
         CrochetsCadreTables c;
@@ -213,7 +213,7 @@ protected:
         DesinscrireCascades(TableLieuTest);
         DesinscrireCascades(TableFicheTest);
         DetruireTranslations();
-        InitialiserVersionDuProgramme(EnteteBaseCourante);
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
     }
 };
 

@@ -290,19 +290,20 @@ TEST_F(ConversionChargement, EveryLoadCompletesThenConvertsTheBaseOfItsParameter
 
     // Slots no conversion ran for; the third made current.
     vok::test::GardeEmplacementBase zero(0), sept(7), deux(2);
-    EnteteBaseCourante = Version(11, 0, 0, 0);
+    EnteteBaseCourante() = Version(11, 0, 0, 0);
     EXPECT_TRUE(CrochetsDeLaBase().ApresChargement.back()());
     EXPECT_EQ(ordre, (std::vector<std::string>{"eleves", "professeurs", "repartition 2"}));
-    EnteteBaseCourante = Version(11, 0, 0, 1);
+    EnteteBaseCourante() = Version(11, 0, 0, 1);
     ordre.clear();
     CrochetsDeLaBase().ApresChargement.back()();
     EXPECT_EQ(ordre, (std::vector<std::string>{"eleves", "professeurs"}));
     // The version is kept for the base's slot: the steps after loading read it later.
     EXPECT_EQ(VersionBaseCourante().Construction, 1u);
-    // A slot never converted answers the version record read last.
+    // A slot never converted answers the version record read into it: slot 7 read none, so the
+    // program's, not that of the base of slot 2.
     NumeroBaseCourante = 7;
-    EXPECT_EQ(VersionBaseCourante().Construction, 1u);
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    EXPECT_NE(VersionBaseCourante().Construction, 1u);
+    EXPECT_EQ(&VersionBaseCourante(), &EnteteBaseCourante());
     NumeroBaseCourante = 0;
     EXPECT_NE(VersionBaseCourante().Construction, 1u);
     NumeroBaseCourante = 2;

@@ -1,4 +1,6 @@
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
 #include "datafile/EtatBase.h"
 #include "datafile/FichiersBase.h"
@@ -57,6 +59,38 @@ TEST(EtatBase, EachSlotKeepsWhatTheKernelHoldsOfItsBase)
     EXPECT_EQ(ComptesAncienFormat()[0], 7u);
 }
 
+// The header read last and a failed check of the reading belong to the base read: a table read in
+// another slot meanwhile takes its layout from its own base's header, and its checks pass.
+TEST(EtatBase, EachSlotKeepsTheHeaderAndLoadingErrorOfItsBase)
+{
+    vok::test::GardeEmplacementBase deux(2), trois(3);
+    TypeVersion programme;
+    InitialiserVersionDuProgramme(programme);
+    {
+        BaseCouranteGuard courante(2);
+        EnteteBaseCourante() = VersionEtatBase(9);
+        cadre::FixerCompteAncienFormat("SALLE", 5);
+        EXPECT_THROW(RefuserLecture("illisible"), EReadVokError);
+        EXPECT_TRUE(ErreurChargement());
+    }
+    {
+        BaseCouranteGuard courante(3);
+        // A slot that read nothing has the program's header, as for a new base.
+        EXPECT_TRUE(VersionsEgales(EnteteBaseCourante(), programme, 4));
+        EXPECT_FALSE(ErreurChargement());
+        EXPECT_NO_THROW(ControlerChargement());
+        EXPECT_EQ(cadre::CompteAncienFormat("SALLE"), 0u);
+        EnteteBaseCourante() = VersionEtatBase(12);
+    }
+    BaseCouranteGuard courante(2);
+    EXPECT_EQ(EnteteBaseCourante().Majeure, 9u);
+    EXPECT_EQ(&VersionBaseCourante(), &EnteteBaseCourante());
+    EXPECT_TRUE(BaseAnterieureAuProgramme());
+    EXPECT_TRUE(ErreurChargement());
+    EXPECT_THROW(ControlerChargement(), EReadVokError);
+    EXPECT_EQ(cadre::CompteAncienFormat("SALLE"), 5u);
+}
+
 TEST(EtatBase, ReleasingABaseStartsItsSlotOverButItsName)
 {
     vok::test::GardeEmplacementBase deux(2);
@@ -67,6 +101,9 @@ TEST(EtatBase, ReleasingABaseStartsItsSlotOverButItsName)
     etat.ComptesAncienFormat[0] = 7;
     etat.EnteteAncien.Valeurs[0] = 3;
     etat.ModeConversion = true;
+    EnteteBaseCourante() = VersionEtatBase(9);
+    cadre::FixerCompteAncienFormat("SALLE", 5);
+    ErreurChargement() = true;
     MarquerBaseConnectee();
     ASSERT_FALSE(BaseALire());
 
@@ -75,7 +112,12 @@ TEST(EtatBase, ReleasingABaseStartsItsSlotOverButItsName)
     EXPECT_EQ(ComptesAncienFormat()[0], 0u);
     EXPECT_EQ(EnteteAncien().Mineure(), 0u);
     EXPECT_FALSE(etat.ModeConversion);
-    EXPECT_EQ(&VersionBaseCourante(), &EnteteBaseCourante);
+    EXPECT_EQ(&VersionBaseCourante(), &EnteteBaseCourante());
+    TypeVersion programme;
+    InitialiserVersionDuProgramme(programme);
+    EXPECT_TRUE(VersionsEgales(EnteteBaseCourante(), programme, 4));
+    EXPECT_FALSE(ErreurChargement());
+    EXPECT_EQ(cadre::CompteAncienFormat("SALLE"), 0u);
     EXPECT_TRUE(BaseALire());
     EXPECT_EQ(NomBaseCourante(), "/tmp/vok-etat/A.vok");
 }

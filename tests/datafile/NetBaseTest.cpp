@@ -302,7 +302,7 @@ TEST_F(NetBaseTest, RoundTripKeepsRecordsIdentifiersAndFreeSlots)
     EXPECT_EQ(u2.prochainIdent, 241u);
     EXPECT_EQ(relue.ChercherTable("CIVILITE")->PositionsLibres.Nombre, 6u); // 30 slots for 24 records
     EXPECT_EQ(relue.ChercherTable("PAYS")->PositionsLibres.Nombre, 5u);
-    EXPECT_EQ(EnteteBaseCourante.Majeure, 0u); // no header hook was set
+    EXPECT_EQ(EnteteBaseCourante().Majeure, 0u); // no header hook was set
 }
 
 TEST_F(NetBaseTest, ReadsByNameAnyCaseAndInChainOrder)
@@ -335,9 +335,9 @@ TEST_F(NetBaseTest, ReadsByNameAnyCaseAndInChainOrder)
     EXPECT_EQ(p.defauts, 0);
     EXPECT_EQ(absente.Idents(), (std::vector<uint32_t>{42}));
     EXPECT_EQ(base.ChercherTable("VILLE")->Repertoire, 3);
-    EXPECT_EQ(EnteteBaseCourante.Majeure, 13u);
-    EXPECT_EQ(EnteteBaseCourante.Construction, 7u);
-    EXPECT_EQ(NomVersion(EnteteBaseCourante), "VOK");
+    EXPECT_EQ(EnteteBaseCourante().Majeure, 13u);
+    EXPECT_EQ(EnteteBaseCourante().Construction, 7u);
+    EXPECT_EQ(NomVersion(EnteteBaseCourante()), "VOK");
 }
 
 TEST_F(NetBaseTest, MissingFileIsCreatedEmptyAndEveryTableGetsItsDefaults)
@@ -735,8 +735,8 @@ TEST_F(NetBaseTest, XmlSummaryListsVersionAndTables)
     base.CreerTables();
     u.Ajouter(1, "a");
     u.Ajouter(2, "b");
-    EnteteBaseCourante = {};
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    EnteteBaseCourante() = {};
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     TDocumentXML doc;
     TNoeudXML racine = doc.CreerDocumentElement("RACINE");
     base.EcrireResumeXML(racine, "ident-1");

@@ -379,12 +379,12 @@ TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLoc
 TEST_F(OuvertureBaseTest, ClosingForgetsTheVersionABaseWasConvertedFrom)
 {
     ASSERT_TRUE(OuvrirBase(CreerBase("ancienne.vok", {1}), false));
-    TypeVersion ancienne = EnteteBaseCourante;
+    TypeVersion ancienne = EnteteBaseCourante();
     ancienne.Majeure = 10;
     FixerVersionBaseCourante(ancienne);
     ASSERT_EQ(VersionBaseCourante().Majeure, 10u);
     FermerBase();
-    EXPECT_EQ(VersionBaseCourante().Majeure, EnteteBaseCourante.Majeure);
+    EXPECT_EQ(VersionBaseCourante().Majeure, EnteteBaseCourante().Majeure);
 }
 
 TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)
@@ -414,6 +414,12 @@ TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().Titre, TraduireCle("WinFichierMAJVok"));
     EXPECT_NE(messages.back().Texte.find(TraduireCle("WinFichierVersionUlterieure")), std::string::npos);
+    // The version named is the file's, though its slot was released before the message.
+    TypeVersion ulterieure;
+    FixerNomVersion(ulterieure, "VOK");
+    ulterieure.Majeure = 14;
+    EXPECT_NE(messages.back().Texte.find(LibelleVersion(ulterieure, "", "", 4)), std::string::npos)
+        << messages.back().Texte;
     // Where to find the update, named as the menu shows it, without its accelerator mark nor its ellipsis.
     {
         const bool avant = std::exchange(TelechargementMiseAJourPropose, true);
@@ -806,8 +812,8 @@ TEST_F(AncienFormatTest, VersionsAreRefusedOrReadWithTheirMessages)
             ASSERT_TRUE(ouverte) << libelle;
             EXPECT_EQ(lus, (std::vector<std::string>{"CONTRAT", "BLOC"}));
             EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{3, 7})) << libelle;
-            EXPECT_EQ(EnteteBaseCourante.Majeure, c.majeure);
-            EXPECT_EQ(EnteteBaseCourante.Mineure, c.mineure);
+            EXPECT_EQ(EnteteBaseCourante().Majeure, c.majeure);
+            EXPECT_EQ(EnteteBaseCourante().Mineure, c.mineure);
             EXPECT_TRUE(EntreeFichierBase(0).Modifie()); // to be saved in the current format
             EXPECT_EQ(apresChargement, 1);
             apresChargement = 0;

@@ -190,7 +190,7 @@ TEST_F(WinModaliteTest, OldStreams)
     RecreerToutesLesTables();
     DetruireTranslations();
     InitialiserTranslations();
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     std::vector<uint8_t> octets = AnciennesModalites({{" A", "  Atelier"}, {"CG", "\tG\xE9n\xE9ral"}, {"_A", "Double"}});
     octets[0] = 5; // a GEP modality that the stream did not bring
     TFluxAncienFormat flux(octets);

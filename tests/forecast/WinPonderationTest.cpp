@@ -293,7 +293,7 @@ TEST_F(WinPonderationTest, ACopyOfABaseReadInAnOlderLayoutIsWrittenInThePrograms
     vok::test::DossierTemporaire dossier;
     vok::test::MessagesEnregistres boite;
     // As just read from a version 12 base: the records are 12 bytes long in that file.
-    EnteteBaseCourante.Majeure = 12;
+    EnteteBaseCourante().Majeure = 12;
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     ASSERT_EQ(BaseCourante()->ChercherTable("PONDERATION")->TailleDeclaree, 12u);
@@ -301,7 +301,7 @@ TEST_F(WinPonderationTest, ACopyOfABaseReadInAnOlderLayoutIsWrittenInThePrograms
     const std::string copie = dossier.Fichier("copie.vok");
     ASSERT_TRUE(EnregistrerCopieSous(copie, false)) << ::testing::PrintToString(boite.Textes());
 
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
     RecreerToutesLesTables();
     ASSERT_TRUE(BaseCourante()->Charger(copie)) << TexteRefusBase(BaseCourante()->Refus, copie);
     EXPECT_EQ(NombreDePonderations(), 8u);
@@ -313,7 +313,7 @@ TEST_F(WinPonderationTest, OldStreams)
     RecreerToutesLesTables();
     DetruireTranslations();
     InitialiserTranslations();
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     // Thousandths under their ordinals; the duplicate is skipped and reported.
     const std::vector<uint8_t> milliemes = Enregistrement({{0, 1000}, {4, 1500}, {8, 1000}, {12, 333}}, 16);
     TFluxAncienFormat flux(milliemes);
@@ -329,7 +329,7 @@ TEST_F(WinPonderationTest, OldStreams)
     EXPECT_FALSE(AppliquerTranslation(rang, ContexteTable("PONDERATION")));
 
     // From 10: current records with their Idents.
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     std::vector<uint8_t> recent(32, 0);
     recent[0] = 30;
     octets::PutDouble(&recent[8], 6);

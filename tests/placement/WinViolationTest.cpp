@@ -180,15 +180,15 @@ TEST_F(ViolationsTest, AnOlderBaseLoadsBothTablesEmptyAndAsksForARebuild)
     TNetXi* tr = BaseCourante()->ChercherTable(TableRelationViolationCours.nom);
     ASSERT_NE(t, nullptr);
     ASSERT_NE(tr, nullptr);
-    const TypeVersion avant = EnteteBaseCourante;
-    EnteteBaseCourante.Majeure = 11;
+    const TypeVersion avant = EnteteBaseCourante();
+    EnteteBaseCourante().Majeure = 11;
     EXPECT_FALSE(ReconstructionDemandee());
     EXPECT_FALSE(t->SurLireArticle(o.data(), HandleViolations(), 0x80, 1));
     EXPECT_FALSE(tr->SurLireArticle(o.data(), HandleRelationsViolationCours(), 0x80, 1));
     EXPECT_TRUE(ReconstructionDemandee());
-    EnteteBaseCourante.Majeure = 12;
+    EnteteBaseCourante().Majeure = 12;
     EXPECT_TRUE(t->SurLireArticle(o.data(), HandleViolations(), 0x80, 1));
-    EnteteBaseCourante = avant;
+    EnteteBaseCourante() = avant;
     OublierDemandeReconstruction();
     EXPECT_FALSE(ReconstructionDemandee());
 }

@@ -363,7 +363,7 @@ TEST(TrajetsTest, TravelsOfAnOlderBaseAreSixteenBytesInMinutes)
     TNetBase* b = BaseCourante();
     b->SurLireBloc = nullptr; // no parameters block in this file
     b->CreerTables();
-    const TypeVersion avant = EnteteBaseCourante;
+    const TypeVersion avant = EnteteBaseCourante();
     std::vector<std::string> abandons;
     TInstallationCrochet tracer(cadre::CrochetsDuCadreTables().TracerAbandon,
                                 [&abandons](std::string_view table, uint32_t ident, std::string_view raison) {
@@ -387,7 +387,7 @@ TEST(TrajetsTest, TravelsOfAnOlderBaseAreSixteenBytesInMinutes)
     EXPECT_TRUE(SupprimerTrajet(XiNumeroCourant(HandleTrajetsSites())));
     ASSERT_TRUE(CreerTrajet(nord, sud, Minutes(20)));
     EXPECT_EQ(HandleTrajetsSites()->Ident, 6);
-    EnteteBaseCourante = avant;
+    EnteteBaseCourante() = avant;
     const std::vector<uint8_t> image = b->ConstruireImage(true);
     const TNetXi* t = b->ChercherTable("TRAJETSITE");
     EXPECT_EQ(t->TailleDeclaree, 24u);
@@ -525,7 +525,7 @@ TEST(TrajetsTest, SitesAndTravelsOfOldFormatFiles)
         TFluxAncienFormat flux2(court);
         EXPECT_THROW(LireSitesAncienFormat(flux2, Version(8, 0), 2), EReadVokError);
         EXPECT_EQ(NombreDeSites(), 3);
-        ErreurChargement = false; // that reading is over
+        ErreurChargement() = false; // that reading is over
         LireSitesAncienFormat(flux2, Version(8, 0), 1);
         EXPECT_EQ(CouleurDuSite(SiteDIdent(4)), CouleurSiteParDefaut);
         EXPECT_EQ(NomDuSite(SiteDIdent(4)), "Nord");

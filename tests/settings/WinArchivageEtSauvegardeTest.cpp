@@ -419,10 +419,10 @@ TEST_F(Archivage, TheKernelAndTheParametersReaderReachThisUnitFromTheStart)
 
     RegistryStore::SetUserFile(Racine / "registre.ini");
     RegistryStore::User().WriteString("Software\\Tarvesk\\VOK\\12.0\\Session", "Chemin executable", "D:\\VOK\\");
-    const TypeVersion sauve = EnteteBaseCourante;
-    EnteteBaseCourante.Majeure = 12;
+    const TypeVersion sauve = EnteteBaseCourante();
+    EnteteBaseCourante().Majeure = 12;
     EXPECT_EQ(CrochetsFluxInfosBase().DossierArchivesVersionPrecedente(), "D:\\VOK\\ARCHIVES");
-    EnteteBaseCourante = sauve;
+    EnteteBaseCourante() = sauve;
     RegistryStore::SetUserFile({});
 }
 

@@ -278,7 +278,7 @@ TEST_F(DemarrageTest, OldFormatBaseLoadsItsAlternationsPeriodsTheirLinksSitesAnd
     std::ofstream(chemin, std::ios::binary).write(reinterpret_cast<const char*>(f.Octets.data()),
                                                   std::streamsize(f.Octets.size()));
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
-    EXPECT_EQ(EnteteBaseCourante.Majeure, 9u);
+    EXPECT_EQ(EnteteBaseCourante().Majeure, 9u);
 
     const uint32_t nord = SiteDIdent(1), sud = SiteDIdent(2);
     EXPECT_EQ(NomDuSite(nord), "Nord");

@@ -1,6 +1,8 @@
 #include "support/BaseDeTest.h"
 
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -29,22 +31,26 @@ void LibererEmplacementBase(int32_t slot)
     EntreeFichierBase(slot).SetModifie(false);
     BaseCouranteGuard courante(slot);
     FixerVersionBaseCourante(TypeVersion{}); // no conversion ran for the slot
+    // Nor was a base read into it.
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
+    ErreurChargement() = false;
+    cadre::ViderComptesAncienFormat();
 }
 
 GardeEmplacementBase::GardeEmplacementBase(int32_t slot)
-    : Slot(slot), FPrecedent(NumeroBaseCourante), FVersionPrecedente(EnteteBaseCourante)
+    : Slot(slot), FPrecedent(NumeroBaseCourante), FVersionPrecedente(EnteteBaseCourante())
 {
     // The slot starts as the program finds a slot it has never used, whatever a test left there before.
     LibererEmplacementBase(slot);
     NumeroBaseCourante = slot;
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
 }
 
 GardeEmplacementBase::~GardeEmplacementBase()
 {
     LibererEmplacementBase(Slot);
     NumeroBaseCourante = FPrecedent;
-    EnteteBaseCourante = FVersionPrecedente;
+    EnteteBaseCourante() = FVersionPrecedente;
 }
 
 TableDeTest::~TableDeTest()

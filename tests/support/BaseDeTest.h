@@ -28,7 +28,8 @@ private:
     TypeVersion FVersionPrecedente; // the current base's version goes with the slot
 };
 
-// Frees a slot's base (tables first) and starts its settings, holidays and converted version over.
+// Frees a slot's base (tables first) and starts its settings, holidays, converted version, header, loading
+// error and old-format counts over.
 void LibererEmplacementBase(int32_t slot);
 
 #pragma pack(push, 1)

@@ -40,7 +40,7 @@ void TablesDeTest::TearDown()
         cadre::RemettreCascades(*FTables[i], i < FCascades.size() ? FCascades[i] : nullptr);
     DetruireTranslations();
     cadre::ViderComptesAncienFormat();
-    ErreurChargement = false;
+    ErreurChargement() = false;
 }
 
 } // namespace vok::test

@@ -14,7 +14,7 @@ void TestEnvironment::SetUp()
     // The same wiring as the program's: a test that needs another answer installs it for its own scope.
     InscrireUnitesDuNoyau();
     // Tables are declared in the layout of the current base's version: the program's until a test reads an older base.
-    InitialiserVersionDuProgramme(EnteteBaseCourante);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
 }
 
 void TestEnvironment::TearDown()

@@ -192,7 +192,7 @@ void LireAlternanceFichier(std::span<const uint8_t, TailleEnregistrementAlternan
 
 bool LireAlternances(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
-    if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         return LireAlternancesAnciennes(flux, nombre, garder, controle);
     cadre::EtatTable* e = Courante();
     return LireEnregistrements<TailleEnregistrementAlternance>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
@@ -206,7 +206,7 @@ bool LireAlternances(ByteReader& flux, uint32_t nombre, bool garder, const std::
 bool LireAlternancesAnciennes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
     TAlternance* alternances = HandleAlternances();
-    const bool seize = EnteteBaseCourante.Majeure > 8;
+    const bool seize = EnteteBaseCourante().Majeure > 8;
     const uint32_t taille = seize ? TailleEnregistrementAlternanceV9 : TailleEnregistrementAlternanceAncien;
     const uint32_t contexte = ContexteTable(NomTable);
     const std::string h = CodeAlternanceH(), q = CodeAlternanceQ(), q1 = CodeAlternanceQ1(), q2 = CodeAlternanceQ2();
@@ -694,8 +694,8 @@ bool SelectionnerAlternanceDeRessource(int32_t genre, uint32_t ressource, const 
 
 void LireAlternancesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
 {
-    const uint32_t taille = !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? TailleEnregistrementAlternance
-                            : EnteteBaseCourante.Majeure > 8                          ? TailleEnregistrementAlternanceV9
+    const uint32_t taille = !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? TailleEnregistrementAlternance
+                            : EnteteBaseCourante().Majeure > 8                          ? TailleEnregistrementAlternanceV9
                                                                                       : TailleEnregistrementAlternanceAncien;
     LireBlocAncienFormat(flux, nombre, taille, LireAlternances);
 }

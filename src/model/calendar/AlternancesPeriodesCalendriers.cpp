@@ -252,7 +252,7 @@ TRelationAlternancePeriodeCalendrier* HandleRelations()
 
 bool LireRelations(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
-    if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         return LireRelationsAnciennes(flux, nombre, garder, controle);
     cadre::EtatTable* e = AlternancesPeriodesCalendriersCourante();
     const cadre::Disposition& l = cadre::DispositionCourante(TableRelationAlternancePeriode);
@@ -1004,7 +1004,7 @@ TypeDuree DureeProrataSemainesAlternance(TypeDuree duree, const TypeDomaineHebdo
 
 void LireRelationsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(flux, nombre, ancien ? TailleEnregistrementRelationAncien : TailleEnregistrementRelation,
                          LireRelations);
 }

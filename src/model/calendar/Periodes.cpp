@@ -193,7 +193,7 @@ void LirePeriodeFichier(std::span<const uint8_t, TailleEnregistrementPeriode> o,
 
 bool LirePeriodes(ByteReader& flux, uint32_t nombre, bool garder, const std::function<void()>& controle)
 {
-    if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         return LirePeriodesAnciennes(flux, nombre, garder, controle);
     cadre::EtatTable* e = PeriodesCourante();
     return LireEnregistrements<TailleEnregistrementPeriode>(flux, nombre, controle, [&](uint32_t, const uint8_t* o) {
@@ -980,7 +980,7 @@ bool PeriodeCouranteNonCloturee()
 
 void LirePeriodesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(flux, nombre, ancien ? TailleEnregistrementPeriodeAncien : TailleEnregistrementPeriode,
                          LirePeriodes);
 }

@@ -698,7 +698,7 @@ uint32_t TailleCoursAncienFormat(const TypeVersion& v)
 
 void LireCoursAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     const uint32_t taille = TailleCoursAncienFormat(v);
     // Nothing is left of a reading that stopped halfway.
     CoursAReferencesAnciennes().clear();

@@ -84,7 +84,7 @@ void InscrireTableLibellesCours()
 void LireLibellesCours(TFluxAncienFormat& flux, uint32_t nombre, bool garder)
 {
     LireBlocAncienFormat(TableLibelleCours, flux, nombre, garder,
-                         DispositionPourVersion(TableLibelleCours, EnteteBaseCourante));
+                         DispositionPourVersion(TableLibelleCours, EnteteBaseCourante()));
 }
 
 bool ChercherLibelleCoursDIdent(uint32_t ident) { return ChercherIdent(TableLibelleCours, ident); }

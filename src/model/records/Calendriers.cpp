@@ -624,7 +624,7 @@ bool ApresFusionCalendriers(TypeTransfertBases& transfert)
 
 void LireCalendriersBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     LireBlocAncienFormat(TableCalendrier, flux, nombre, ajouter,
         VersionAnterieureA(v, 10, 0, 0, 0, 1) ? DispositionFlux32 : DispositionCourante(TableCalendrier));
 }

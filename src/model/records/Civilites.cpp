@@ -89,7 +89,7 @@ std::string TracerCivilite(uint32_t civilite, uint64_t champs, const std::string
 
 void LireCivilitesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)) {
+    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
         LireBlocAncienFormat(TableCivilite, flux, nombre, ajouter, DispositionCourante(TableCivilite));
         return;
     }

@@ -446,7 +446,7 @@ std::string TracerDiscipline(uint32_t discipline, uint64_t champs, const std::st
 
 void LireDisciplinesFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     if (!VersionAnterieureA(v, 10, 0, 0, 0, 1)) {
         LireBlocAncienFormat(TableDiscipline, flux, nombre, ajouter, DispositionCourante(TableDiscipline));
         return;

@@ -371,7 +371,7 @@ bool AjouterEleveCourant() { return AjouterCourant(TableEleve); }
 
 void LireElevesFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableEleve, flux, nombre, ajouter, ancien ? DispositionFlux : DispositionCourante(TableEleve));
 }
 
@@ -379,7 +379,7 @@ void TraduireLieuxEtPaysEleves()
 {
     // From version 10 the stream holds Idents, already looked up.
     void* h = Handle(TableEleve);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         return;
     XiPositionGuard garde(h);
     for (uint32_t n : NumerosDansIndex(TableEleve, 0)) {

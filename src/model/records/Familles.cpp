@@ -765,7 +765,7 @@ bool VerifierRelationFamilleCourante(bool reparer, bool signaler)
 
 namespace {
 
-bool Avant10() { return VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1); }
+bool Avant10() { return VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1); }
 
 // From version 10 on: the layouts of the base file, read and added one by one.
 void LireActuels(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool garder)

@@ -716,7 +716,7 @@ std::string TracerInfosProfesseurCourant(uint64_t champs, const std::string& suf
 
 void LireInfosProfesseurFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)) {
+    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
         LireBlocAncienFormat(TableInfosProfesseur, flux, nombre, ajouter, DispositionCourante(TableInfosProfesseur));
         return;
     }

@@ -439,7 +439,7 @@ bool ConvertirSalleAncienneVersion(const TRessourceAncienne& r)
 
 void LireRessourcesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool garder)
 {
-    const TypeVersion& version = EnteteBaseCourante;
+    const TypeVersion& version = EnteteBaseCourante();
     const uint32_t taille = TailleRessourceAncienneVersion(version);
     const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     // Each record and its two occupancy rows are checked against what remains before anything is read.

@@ -234,7 +234,7 @@ std::string TracerNiveau(uint32_t niveau, uint64_t champs, const std::string& su
 
 void LireNiveauxAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     if (!VersionAnterieureA(v, 10, 0, 0, 0, 1)) {
         LireBlocAncienFormat(TableNiveau, flux, nombre, ajouter, DispositionCourante(TableNiveau));
         return;

@@ -98,7 +98,7 @@ bool CourantParDefaut(const Table& d)
 
 void LireFlux(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(d, flux, nombre, ajouter, ancien ? DispositionFluxAncienne : DispositionCourante(d));
 }
 

@@ -555,7 +555,7 @@ void LibererNomsReservesDesPartitions()
 
 void LirePartitionsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool garder)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     const bool avant10 = VersionAnterieureA(v, 10, 0, 0, 0, 1);
     const uint32_t taille = !avant10 ? TablePartition.dispositions.back().taille
                             : VersionAnterieureA(v, 8, 5, 0, 0, 2) ? TaillePartitionAvant85

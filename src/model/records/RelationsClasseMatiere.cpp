@@ -499,7 +499,7 @@ std::string TracerRelationClasseMatiereCourante(
 
 void LireRelationsClasseMatiereBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     // The bases before 8.0.8 had no such block.
     if (VersionAnterieureA(v, 8, 0, 8, 0, 3))
         return;

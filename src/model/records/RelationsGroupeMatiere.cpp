@@ -211,6 +211,6 @@ std::string TracerRelationGroupeMatiereCourante(
 void LireRelationsGroupeMatiereBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireBlocAncienFormat(TableRelationGroupeMatiere, flux, nombre, ajouter,
-        VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? DispositionFlux8
+        VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux8
                                                                 : DispositionCourante(TableRelationGroupeMatiere));
 }

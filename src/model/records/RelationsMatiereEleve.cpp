@@ -306,7 +306,7 @@ std::string TracerRelationMatiereEleveCourante(
 
 void LireRelationsMatiereEleveBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     LireBlocAncienFormat(TableRelationMatiereEleve, flux, nombre, ajouter,
         VersionAnterieureA(v, 10, 0, 0, 0, 1) ? DispositionFlux12RelationsMatiereEleve : DispositionCourante(TableRelationMatiereEleve));
 }

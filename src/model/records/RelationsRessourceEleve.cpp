@@ -565,7 +565,7 @@ bool ParcourirElevesDeGroupe(uint32_t groupe, const std::function<bool()>& routi
 
 void LireRelationsRessourceEleveFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableRelationRessourceEleve, flux, nombre, ajouter,
                          ancien ? DispositionFluxRelationsRessourceEleve : DispositionCourante(TableRelationRessourceEleve));
 }

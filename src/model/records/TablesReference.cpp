@@ -570,7 +570,7 @@ std::string TracerGenreEtablissement(uint32_t genre, uint64_t champs, const std:
 
 void LireGenresEtablissementBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancienne = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableGenreEtablissement, flux, nombre, ajouter,
                          ancienne ? DispositionLibelle25Ancienne : DispositionCourante(TableGenreEtablissement));
 }
@@ -620,7 +620,7 @@ std::string TracerFonctionProf(uint32_t fonction, uint64_t champs, const std::st
 
 void LireFonctionsProfBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancienne = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableFonctionProf, flux, nombre, ajouter,
                          ancienne ? DispositionLibelle25Ancienne : DispositionCourante(TableFonctionProf));
 }

@@ -111,7 +111,7 @@ void ApresEcritureDivisionGEP(const void* article, uint8_t* fichier)
 // the placeholder and the principal establishment must exist before they are given.
 bool AvantChargement(TNetXi&, int32_t)
 {
-    if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4)) {
+    if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4)) {
         CreerContratsParDefaut();
         CreerEtablissementsParDefaut();
     }
@@ -308,7 +308,7 @@ void DeclarerTableDivisionGEP(TNetBase& base)
 {
     Declarer(TableDivisionGEP, base);
     TNetXi* t = base.ChercherTable(TableDivisionGEP.nom);
-    if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
+    if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4))
         t->SurAvantLecture = AvantChargement;
 }
 
@@ -628,7 +628,7 @@ std::string TracerDivisionGEP(uint32_t division, uint64_t champs, const std::str
 
 void LireDivisionsGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool avant10 = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool avant10 = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableDivisionGEP, flux, nombre, ajouter,
                          avant10 ? DispositionAncienne : DispositionCourante(TableDivisionGEP));
 }

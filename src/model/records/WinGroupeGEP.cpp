@@ -91,7 +91,7 @@ bool ApresLectureGroupeGEP(void* article, const Disposition& lue)
 // The contract placeholder and the principal establishment exist before the older records need them.
 bool AvantChargementGroupeGEP(TNetXi&, int32_t)
 {
-    if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4)) {
+    if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4)) {
         CreerContratsParDefaut();
         CreerEtablissementsParDefaut();
     }
@@ -227,7 +227,7 @@ void DeclarerTableGroupeGEP(TNetBase& base)
 {
     Declarer(TableGroupeGEP, base);
     TNetXi* t = base.ChercherTable(TableGroupeGEP.nom);
-    if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
+    if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4))
         t->SurAvantLecture = AvantChargementGroupeGEP;
 }
 
@@ -403,7 +403,7 @@ std::string TracerGroupeGEP(uint32_t groupe, uint64_t champs, const std::string&
 
 void LireGroupesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool avant10 = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool avant10 = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableGroupeGEP, flux, nombre, ajouter,
                          avant10 ? DispositionAncienneGroupeGEP : DispositionCourante(TableGroupeGEP));
 }

@@ -199,7 +199,7 @@ std::string TracerLieuCourant(uint64_t champs, const std::string& suffixe, bool 
 
 void LireLieuxAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableLieu, flux, nombre, ajouter, ancien ? DispositionLieuAncienne : DispositionLieuFlux);
 }
 
@@ -208,7 +208,7 @@ void TraduireReferencesLieux()
     TLieu* h = LieuCourant();
     if (!h)
         return;
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     const uint32_t contexte = ContexteTable(TablePays.nom);
     XiPositionGuard garde(h);
     for (uint32_t n : NumerosDansIndex(TableLieu, 0)) {

@@ -176,7 +176,7 @@ bool ApresLectureMatiere(void* article, const Disposition& lue)
     if (&lue == &DispositionAncienne68)
         return true;
     if (&lue == &DispositionAncienne64 || &lue == &DispositionAncienne84) {
-        const TypeVersion& v = EnteteBaseCourante;
+        const TypeVersion& v = EnteteBaseCourante();
         m.EffectifParGroupe = EffectifParGroupeParDefaut();
         if (SansNomMatiere(&m))
             m.EstExtraite = 0;
@@ -292,7 +292,7 @@ CrochetsMatieres& CrochetsDesMatieres()
 void DeclarerTableMatiere(TNetBase& base)
 {
     Declarer(TableMatiere, base);
-    if (&DispositionPourVersion(TableMatiere, EnteteBaseCourante) != &DispositionsMatiere[0])
+    if (&DispositionPourVersion(TableMatiere, EnteteBaseCourante()) != &DispositionsMatiere[0])
         return;
     TNetXi* t = base.ChercherTable(TableMatiere.nom);
     if (!t)
@@ -320,7 +320,7 @@ void InscrireTableMatieres()
         LireMatieresAnciennes(flux, CompteAncienFormat(TableMatiere.nom), true);
     });
     InscrireLecteurTableAncienFormat(RangAncienDisciplinesGEP, "traduction des disciplines GEP", [](TFluxAncienFormat&, const TypeVersion&) {
-        if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+        if (VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
             TraduireDisciplinesGEP();
     });
     InscrireLecteurTableAncienFormat(RangAncienReferencesMatieres, "traduction des références des matières",
@@ -648,7 +648,7 @@ std::string TracerMatiere(uint32_t matiere, uint64_t champs, const std::string& 
 
 void LireMatieresAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     const Disposition& l = v.Majeure == 6                          ? DispositionAncienne64
                            : VersionAnterieureA(v, 10, 0, 0, 0, 1) ? DispositionAncienne84
                                                                    : DispositionAncienne68;

@@ -148,6 +148,6 @@ std::string TracerPaysCourant(uint64_t champs, const std::string& suffixe, bool 
 
 void LirePaysAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TablePays, flux, nombre, ajouter, ancien ? DispositionPaysAncienne : DispositionCourante(TablePays));
 }

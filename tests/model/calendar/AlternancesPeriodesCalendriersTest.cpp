@@ -177,9 +177,9 @@ TEST_F(RelationsTest, VersionNineBlocksAreReadByFileOrdinals)
     AjouterCalendrier("Trimestres", 0);
     RecreerToutesLesTables();
     InitialiserTranslations();
-    const TypeVersion avant = EnteteBaseCourante;
-    EnteteBaseCourante = TypeVersion{};
-    EnteteBaseCourante.Majeure = 9;
+    const TypeVersion avant = EnteteBaseCourante();
+    EnteteBaseCourante() = TypeVersion{};
+    EnteteBaseCourante().Majeure = 9;
     uint32_t calendrierOrdinal = 4; // the calendar unit translated its 4th record to record 1
     AjouterTranslation(ContexteTable("CALENDRIER"), calendrierOrdinal, 1);
 
@@ -211,11 +211,11 @@ TEST_F(RelationsTest, VersionNineBlocksAreReadByFileOrdinals)
     relation(1, 2, 4);
     relation(2, 9, 4); // a period the file does not hold: left out and counted
     TFluxAncienFormat flux(octets);
-    ErreurChargement = false;
+    ErreurChargement() = false;
     LireAlternancesAncienFormat(flux, 2);
     LirePeriodesAncienFormat(flux, 2);
     LireRelationsAncienFormat(flux, 4);
-    EnteteBaseCourante = avant;
+    EnteteBaseCourante() = avant;
     EXPECT_EQ(flux.Reste(), 0u);
     EXPECT_EQ(NombreRelations(), 3);
     const uint32_t t1 = PeriodeDIdent(2), at1 = AlternanceDIdent(2);
@@ -226,10 +226,10 @@ TEST_F(RelationsTest, VersionNineBlocksAreReadByFileOrdinals)
     EXPECT_EQ(NombreEnregistrementsSansTranslation(), 1u);
 
     // A block cut short is refused by the stream.
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     TFluxAncienFormat court(std::span<const uint8_t>(octets.data(), 20));
     EXPECT_THROW(LireAlternancesAncienFormat(court, 2), EReadVokError);
-    EnteteBaseCourante = avant;
+    EnteteBaseCourante() = avant;
 
     // The conversion's 8-byte records: period and calendar, the default alternation.
     const uint8_t conversion[8] = {2, 0, 0, 0, 0, 0, 0, 0};

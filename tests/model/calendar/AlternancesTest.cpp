@@ -105,9 +105,9 @@ TEST_F(AlternancesTest, FileRecordsOfThreeGenerations)
     // Version 8: code and numerator only; the four default codes get their weeks and choice.
     RecreerToutesLesTables();
     InitialiserTranslations();
-    const TypeVersion avant = EnteteBaseCourante;
-    EnteteBaseCourante = TypeVersion{};
-    EnteteBaseCourante.Majeure = 8;
+    const TypeVersion avant = EnteteBaseCourante();
+    EnteteBaseCourante() = TypeVersion{};
+    EnteteBaseCourante().Majeure = 8;
     const uint8_t v8[] = {0, 0, 0, 0, 0, 0, 0, 0,            // the default alternation
                           2, ' ', 'A', 0, 5, 0, 0, 0,        // a blank then A
                           1, 'Q', 0, 0, 17, 0, 0, 0};        // Q
@@ -129,13 +129,13 @@ TEST_F(AlternancesTest, FileRecordsOfThreeGenerations)
 
     // Version 9: 16-byte records with their choice and weeks.
     RecreerToutesLesTables();
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     const uint8_t v9[] = {2, 'T', '1', 0, 12, 0, 0, 0, 1, 0xFE, 0x1F, 0, 0, 0, 0, 0};
     octets::ByteReader lecteur9(v9);
     EXPECT_TRUE(LireAlternances(lecteur9, 1, true));
     octets::ByteReader tronque(std::span<const uint8_t>(v9, 15));
     EXPECT_FALSE(LireAlternances(tronque, 1, true));
-    EnteteBaseCourante = avant;
+    EnteteBaseCourante() = avant;
     ASSERT_EQ(NombreAlternances(), 1);
     XiLireArticle(HandleAlternances(), AlternanceDIdent(1));
     EXPECT_EQ(CodeAlternanceCourante(), "T1");

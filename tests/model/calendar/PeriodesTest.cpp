@@ -267,8 +267,8 @@ TEST_F(PeriodesTest, OlderRecordsGetNewIdentsInFileOrder)
     InitialiserTranslations();
     TypeVersion ancienne{};
     ancienne.Majeure = 9;
-    const TypeVersion avant = EnteteBaseCourante;
-    EnteteBaseCourante = ancienne;
+    const TypeVersion avant = EnteteBaseCourante();
+    EnteteBaseCourante() = ancienne;
     std::vector<uint8_t> flux;
     auto ajouter = [&](const std::string& libelle, int32_t de, int32_t a, bool cloturee) {
         uint8_t o[68] = {};
@@ -292,7 +292,7 @@ TEST_F(PeriodesTest, OlderRecordsGetNewIdentsInFileOrder)
         ++controles;
         resultats.push_back(XiResultat);
     }));
-    EnteteBaseCourante = avant;
+    EnteteBaseCourante() = avant;
     EXPECT_EQ(controles, 3);
     EXPECT_EQ(resultats[2], -2);
     ASSERT_EQ(NombrePeriodes(), 2);
@@ -310,9 +310,9 @@ TEST_F(PeriodesTest, OlderRecordsGetNewIdentsInFileOrder)
     EXPECT_EQ(ordinal, a);
 
     octets::ByteReader court(std::span<const uint8_t>(flux.data(), 67));
-    EnteteBaseCourante = ancienne;
+    EnteteBaseCourante() = ancienne;
     EXPECT_FALSE(LirePeriodes(court, 1, false));
-    EnteteBaseCourante = avant;
+    EnteteBaseCourante() = avant;
 }
 
 TEST_F(PeriodesTest, MergeComparesThenCopiesPeriods)

@@ -94,10 +94,10 @@ protected:
     }
     static void Version(uint32_t majeure, uint32_t mineure, uint32_t revision, uint32_t construction = 0)
     {
-        EnteteBaseCourante.Majeure = majeure;
-        EnteteBaseCourante.Mineure = mineure;
-        EnteteBaseCourante.Revision = revision;
-        EnteteBaseCourante.Construction = construction;
+        EnteteBaseCourante().Majeure = majeure;
+        EnteteBaseCourante().Mineure = mineure;
+        EnteteBaseCourante().Revision = revision;
+        EnteteBaseCourante().Construction = construction;
     }
     // Reads the records as one block; answers the courses added, in order.
     static std::vector<uint32_t> Lire(const std::vector<std::vector<uint8_t>>& blocs, uint32_t nombre)
@@ -298,7 +298,7 @@ TEST_F(CoursAncienFormatTest, Version10RecordsGoThroughTheCurrentReader)
     ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
     TableCoursCourante()->Duree = 3;
     ASSERT_TRUE(XiModifier(TableCoursCourante()));
-    const uint32_t taille = TailleCoursAncienFormat(EnteteBaseCourante);
+    const uint32_t taille = TailleCoursAncienFormat(EnteteBaseCourante());
     ASSERT_EQ(taille, 104u);
     std::vector<uint8_t> a(taille, 0);
     EcrireArticleCours(*TableCoursCourante(), a.data());

@@ -134,7 +134,7 @@ TEST_F(TableCoursTest, EachVersionReadsItsOwnBytes)
         uint8_t exportation, coEnseignement, personnalise, modeReel, impression, typeImpression;
     };
     auto version = [](uint32_t a, uint32_t b, uint32_t c) {
-        TypeVersion v = EnteteBaseCourante;
+        TypeVersion v = EnteteBaseCourante();
         v.Majeure = a;
         v.Mineure = b;
         v.Revision = c;
@@ -174,7 +174,7 @@ TEST_F(TableCoursTest, EachVersionReadsItsOwnBytes)
 
 TEST_F(TableCoursTest, UnknownReferencesDropTheRecordOrLeaveNone)
 {
-    const cadre::Disposition& l = DispositionCoursPourVersion(EnteteBaseCourante);
+    const cadre::Disposition& l = DispositionCoursPourVersion(EnteteBaseCourante());
     const uint32_t avant = DernierIdentCours();
     struct Cas {
         const char* quoi;
@@ -389,7 +389,7 @@ TEST_F(TableCoursTest, LabelsOfCourses)
 TEST_F(TableCoursTest, LabelsOfOldBasesAreNumberedAndTranslatedByTheirRank)
 {
     // An old base is read into empty tables: its defaults come after.
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     RecreerToutesLesTables();
     ASSERT_EQ(NombreLibellesCours(), 0u);
     // Before 10, 21 bytes: the label alone (length byte and 20 characters).
@@ -415,7 +415,7 @@ TEST_F(TableCoursTest, LabelsOfOldBasesAreNumberedAndTranslatedByTheirRank)
     }
 
     // From 10 on, 28 bytes: the Ident, then the label at 4.
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     RecreerToutesLesTables();
     std::vector<uint8_t> recent(28, 0);
     octets::PutU32(&recent[0], 7);

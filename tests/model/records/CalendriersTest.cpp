@@ -92,9 +92,9 @@ TEST_F(CalendriersTest, StoredRecordsOldStreamsAndDump)
         RecreerToutesLesTables();
         DetruireTranslations();
         InitialiserTranslations();
-        EnteteBaseCourante.Majeure = c.majeure;
-        EnteteBaseCourante.Mineure = 0;
-        EnteteBaseCourante.Revision = 0;
+        EnteteBaseCourante().Majeure = c.majeure;
+        EnteteBaseCourante().Mineure = 0;
+        EnteteBaseCourante().Revision = 0;
         std::vector<uint8_t> flux;
         const char* libelles[] = {"Semestres", "Perso"};
         for (uint32_t i = 0; i < 2; ++i) {

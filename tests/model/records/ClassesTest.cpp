@@ -187,7 +187,7 @@ TEST_F(ClassesTest, StoredLayoutsByVersion)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.taille);
-        TypeVersion v = EnteteBaseCourante;
+        TypeVersion v = EnteteBaseCourante();
         v.Majeure = c.majeure;
         const cadre::Disposition& l = cadre::DispositionPourVersion(TableClasse, v);
         EXPECT_EQ(l.taille, c.taille);
@@ -242,7 +242,7 @@ TEST_F(ClassesTest, StoredLayoutsByVersion)
 TEST_F(ClassesTest, OldBaseDeclaresItsSizeAndLoadsAtTheDefaultSchool)
 {
     for (const auto& [majeure, taille] : {std::pair{10u, 132u}, std::pair{12u, 136u}, std::pair{13u, 152u}}) {
-        EnteteBaseCourante.Majeure = majeure;
+        EnteteBaseCourante().Majeure = majeure;
         RecreerToutesLesTables();
         TNetXi* t = BaseCourante()->ChercherTable("CLASSE");
         ASSERT_NE(t, nullptr);

@@ -152,7 +152,7 @@ TEST_F(DisciplinesTest, StoredLayoutsByVersion)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.majeure);
-        TypeVersion v = EnteteBaseCourante;
+        TypeVersion v = EnteteBaseCourante();
         v.Majeure = c.majeure;
         TDiscipline lu{};
         cadre::EtatTable& e = *cadre::Etat(TableDiscipline);
@@ -199,7 +199,7 @@ TEST_F(DisciplinesTest, OldStreams)
         RecreerToutesLesTables();
         DetruireTranslations();
         InitialiserTranslations();
-        EnteteBaseCourante.Majeure = c.majeure;
+        EnteteBaseCourante().Majeure = c.majeure;
         // Two blanks before eight characters: the stored length runs over the name's 8 bytes.
         std::vector<uint8_t> octets = AncienFlux(c.taille, {{" HG", 60}, {"  ABCDEFGH", 60}, {"PHYS", 60}});
         TFluxAncienFormat flux(octets);

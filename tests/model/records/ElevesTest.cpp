@@ -401,7 +401,7 @@ TEST_F(ElevesTest, MergesClearOrLeaveOutAStudentOfAnUnknownDivision)
 
 TEST_F(ElevesTest, OldStreamsTranslateTheirNumbers)
 {
-    EnteteBaseCourante = Version(9, 0, 0);
+    EnteteBaseCourante() = Version(9, 0, 0);
     ASSERT_NE(Division("3A"), 0u);
     AjouterTranslation(ContexteTable("MEF"), 6, 4);
     AjouterTranslation(ContexteTable("ELEVEGEP"), 8, 5);
@@ -436,7 +436,7 @@ TEST_F(ElevesTest, OldStreamsTranslateTheirNumbers)
     EXPECT_EQ(rang, XiNumeroCourant(&Courant()));
 
     // From version 10 the blocks are current records that keep their Idents.
-    EnteteBaseCourante = Version(10, 0, 0);
+    EnteteBaseCourante() = Version(10, 0, 0);
     InitialiserArticleEleve();
     cadre::PoserTexte(&Courant(), offsetof(E, Nom), 26, "ZOLA");
     Courant().Ident = 40;

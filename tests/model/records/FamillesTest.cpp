@@ -195,7 +195,7 @@ TEST_F(FamillesTest, FileRecordsOfEveryLayout)
                                     cadre::DispositionCourante(TableRelationFamille), attendu.data(), &r, 0));
 
     // Before 13.0.0.4: families in 16 bytes keep their kind, sub-families in 20 bytes.
-    TypeVersion v = EnteteBaseCourante;
+    TypeVersion v = EnteteBaseCourante();
     v.Majeure = 13, v.Mineure = 0, v.Revision = 0, v.Construction = 3;
     const uint8_t famille16[16] = {9, 0, 0, 0, 6, 'S', 't', 'a', 't', 'u', 't', 0, 0, 0, 7, 0};
     TFamille lue{};
@@ -232,7 +232,7 @@ TEST_F(FamillesTest, OlderRecordsFollowTheTranslationsOfTheTablesReadBefore)
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     InitialiserTranslations();
     AjouterTranslation(ContexteTable(TableMatiere.nom), 7, maths);
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
 
     std::vector<uint8_t> familles(11, 0), sousFamilles(16, 0), relations(12, 0);
     familles[0] = 6;

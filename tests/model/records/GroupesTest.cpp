@@ -107,7 +107,7 @@ TEST_F(GroupesTest, RecordLayoutsOldAndCurrentAndTheRecordsLeftOut)
     EXPECT_EQ(Ecrire(), attendu);
 
     cadre::EtatTable& e = *cadre::Etat(TableGroupe);
-    TypeVersion v = EnteteBaseCourante;
+    TypeVersion v = EnteteBaseCourante();
     v.Majeure = 11, v.Mineure = 0, v.Revision = 0, v.Construction = 99;
     const cadre::Disposition& ancienne = cadre::DispositionPourVersion(TableGroupe, v);
     ASSERT_EQ(ancienne.taille, 60u);

@@ -361,7 +361,7 @@ TEST_F(InfosProfesseursTest, StreamRecordsOlderThan10ByteForByte)
         flux.insert(flux.end(), bloc.begin(), bloc.end());
     }
 
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     TFluxAncienFormat f(flux);
     LireInfosProfesseurFlux(f, 3, true);
     EXPECT_EQ(f.Reste(), 0u);

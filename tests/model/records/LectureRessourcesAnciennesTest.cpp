@@ -133,7 +133,7 @@ TEST_F(RessourcesAnciennesTest, RoomNamesAreMadeUniqueOrTheRoomIsLeftOut)
 // no translation, a room; each record followed by two rows of two places.
 TEST_F(RessourcesAnciennesTest, ReadingAddsTheRecordsAndTheirTranslations)
 {
-    EnteteBaseCourante = Version(9, 0, 0);
+    EnteteBaseCourante() = Version(9, 0, 0);
     InfosBase().NombrePlacesParSemaine = 2;
     std::vector<uint8_t> flux;
     auto ajouter = [&](const std::vector<uint8_t>& r) {
@@ -196,9 +196,9 @@ TEST_F(RessourcesAnciennesTest, TheTeachersInfosOfThe144ByteLayoutStopAtTheNextF
     o[143] = 0;
     entree.insert(entree.end(), o.begin(), o.end());
 
-    EnteteBaseCourante = Version(6u + entree[0] % 5u, entree[1] % 6u, entree[2] % 8u);
+    EnteteBaseCourante() = Version(6u + entree[0] % 5u, entree[1] % 6u, entree[2] % 8u);
     InfosBase().NombrePlacesParSemaine = entree[3] % 16;
-    ASSERT_EQ(TailleRessourceAncienneVersion(EnteteBaseCourante), 144u);
+    ASSERT_EQ(TailleRessourceAncienneVersion(EnteteBaseCourante()), 144u);
     // The record alone in a buffer of its size, so that a read past it is a read past the buffer.
     std::vector<uint8_t> flux(entree.begin() + 4, entree.end());
     TFluxAncienFormat f(flux);

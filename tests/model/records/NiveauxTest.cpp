@@ -181,9 +181,9 @@ TEST_F(NiveauxTest, OldStreams)
         RecreerToutesLesTables();
         DetruireTranslations();
         InitialiserTranslations();
-        EnteteBaseCourante.Majeure = c.majeure;
-        EnteteBaseCourante.Mineure = c.mineure;
-        EnteteBaseCourante.Revision = 0;
+        EnteteBaseCourante().Majeure = c.majeure;
+        EnteteBaseCourante().Mineure = c.mineure;
+        EnteteBaseCourante().Revision = 0;
         const std::vector<uint8_t> octets = AncienFlux(c.taille, {c.premier, "CAP", "\tX"});
         TFluxAncienFormat flux(octets);
         LireNiveauxAnciens(flux, 3, true);

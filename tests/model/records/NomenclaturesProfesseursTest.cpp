@@ -136,7 +136,7 @@ TEST_F(NomenclaturesProfesseursTest, RecordsFileAndStreamLayouts)
     EXPECT_EQ(f, attendu);
 
     // Before 10 the stream holds the labels alone; each rank is translated to the row it became.
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     std::vector<uint8_t> anciens(52, 0);
     anciens[0] = 4;
     std::memcpy(&anciens[1], "MAGE", 4);
@@ -149,7 +149,7 @@ TEST_F(NomenclaturesProfesseursTest, RecordsFileAndStreamLayouts)
     ASSERT_TRUE(AppliquerTranslation(rang2, ContexteTable("MODALITEAFFECTATION")));
     EXPECT_EQ(LibelleModaliteAffectation(rang2), "Bi1");
     // From 10, the file layout with its Ident.
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     attendu[0] = 40;
     TFluxAncienFormat flux32(attendu);
     LireNaturesSupportFlux(flux32, 1, true);

@@ -118,7 +118,7 @@ TEST_F(PartiesDeClasseTest, PartitionLayoutAndItsReadersByVersion)
         uint8_t generation;
     };
     for (const Cas& c : {Cas{12, 1}, Cas{13, 7}}) {
-        TypeVersion v = EnteteBaseCourante;
+        TypeVersion v = EnteteBaseCourante();
         v.Majeure = c.majeure;
         TPartition lu{};
         ASSERT_TRUE(cadre::LireArticle(TablePartition, *cadre::Etat(TablePartition),
@@ -162,7 +162,7 @@ TEST_F(PartiesDeClasseTest, PartLayoutsReadersAndTheRecordsTheyLeaveOut)
     EXPECT_EQ(o, attendu);
 
     cadre::EtatTable& e = *cadre::Etat(TablePartieDeClasse);
-    TypeVersion v12 = EnteteBaseCourante;
+    TypeVersion v12 = EnteteBaseCourante();
     v12.Majeure = 12;
     const cadre::Disposition& avant13 = cadre::DispositionPourVersion(TablePartieDeClasse, v12);
     ASSERT_EQ(avant13.taille, 64u);
@@ -223,7 +223,7 @@ TEST_F(PartiesDeClasseTest, LinkLayoutAndTheManualFlagOfOlderBases)
 
     cadre::EtatTable& e = *cadre::Etat(TableRelationPartiesDeClasse);
     for (uint32_t majeure : {12u, 13u}) {
-        TypeVersion v = EnteteBaseCourante;
+        TypeVersion v = EnteteBaseCourante();
         v.Majeure = majeure;
         TRelationPartiesDeClasse lu{};
         ASSERT_TRUE(cadre::LireArticle(TableRelationPartiesDeClasse, e,
@@ -651,8 +651,8 @@ TEST_F(PartiesDeClasseTest, OldPartitionStreamsNameTheirClassByItsOlderResource)
         AjouterTranslation(ContexteRessourcesAnciennes, 1, 5);
         AjouterTranslation(ContexteRessourcesAnciennes, 2, 9);
         AjouterTranslation(ContexteRessourcesAnciennes, 4, 1);
-        EnteteBaseCourante.Majeure = c.majeure;
-        EnteteBaseCourante.Mineure = c.mineure;
+        EnteteBaseCourante().Majeure = c.majeure;
+        EnteteBaseCourante().Mineure = c.mineure;
         std::vector<uint8_t> flux;
         for (const auto& f : {PartitionAncienne(c.taille, "Demi", 4, 1, 0x123456, 1),
                               PartitionAncienne(c.taille, "Prof", 4, 2, 0, 0),
@@ -687,7 +687,7 @@ TEST_F(PartiesDeClasseTest, OldPartitionStreamsNameTheirClassByItsOlderResource)
         EXPECT_THROW(LirePartitionsAncienFormat(court, 6, true), EReadVokError);
         EXPECT_EQ(court.Position(), 0u);
         EXPECT_EQ(NombreDePartitions(), 2u);
-        ErreurChargement = false;
+        ErreurChargement() = false;
     }
     // A second partition of one name in a class fails its add, which stops the reading.
     const std::vector<uint8_t> fiche = PartitionAncienne(28, "Demi", 4, 1, 0, 0);
@@ -697,7 +697,7 @@ TEST_F(PartiesDeClasseTest, OldPartitionStreamsNameTheirClassByItsOlderResource)
 
 TEST_F(PartiesDeClasseTest, OldPartitionStreamsFrom10AreInTheCurrentLayout)
 {
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     std::vector<uint8_t> flux = Fiche(32, {{0, 40}, {20, IdentClasse(5)}, {24, 0x00FFFF80}}, {{4, "Moitié"}});
     flux[28] = 3; // taken as it stands
     const std::vector<uint8_t> inconnue = Fiche(32, {{0, 41}, {20, 177}}, {{4, "Autre"}});

@@ -272,7 +272,7 @@ TEST_F(PaysLieuxTest, FileRecordsByteForByte)
 TEST_F(PaysLieuxTest, OldStreamPlacesFindTheirCountryOnceEveryTableIsRead)
 {
     // From version 10, places come before the countries and keep their country's Ident until then.
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     std::vector<uint8_t> lieux(80, 0);
     lieux[0] = 5;
     lieux[4] = 4;
@@ -300,7 +300,7 @@ TEST_F(PaysLieuxTest, OldStreamPlacesFindTheirCountryOnceEveryTableIsRead)
     InitialiserToutesLesTables();
     DetruireTranslations();
     InitialiserTranslations();
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     std::vector<uint8_t> anciens(132, 0);
     anciens[4] = 6;
     std::memcpy(&anciens[5], "Italie", 6);

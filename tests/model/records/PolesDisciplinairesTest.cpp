@@ -137,7 +137,7 @@ TEST_F(PolesTest, FileRecordsByteForByte)
     EXPECT_EQ(fichier, attendu);
 
     // Read back: from 11.0.3 the coordinator is a teacher's Ident, before it is taken as it stands.
-    TypeVersion v = EnteteBaseCourante;
+    TypeVersion v = EnteteBaseCourante();
     v.Majeure = 11, v.Mineure = 0, v.Revision = 3;
     TPoleDisciplinaire lu{};
     ASSERT_TRUE(cadre::LireArticle(TablePoleDisciplinaire, ep, cadre::DispositionPourVersion(TablePoleDisciplinaire, v),

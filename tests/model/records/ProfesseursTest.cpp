@@ -420,7 +420,7 @@ TEST_F(ProfesseursTest, BaseFileRoundTripBringsTheFixedTeachersBack)
 
 TEST_F(ProfesseursTest, OldBaseCreatesStatusesFirstAndLinksGepTeachers)
 {
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     RecreerToutesLesTables();
     CreerCivilitesParDefaut();
     for (const char* nom : {"", "A", "MATHS"})

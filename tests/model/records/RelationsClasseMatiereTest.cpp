@@ -247,9 +247,9 @@ TEST_F(RelationsClasseMatiereTest, OldStreamsByVersion)
         SCOPED_TRACE(std::to_string(c.version[0]) + "." + std::to_string(c.version[1]) + "."
                      + std::to_string(c.version[2]));
         cadre::Parcourir(TableRelationClasseMatiere, 0, [] { return !SupprimerRelationClasseMatiereCourante(true); });
-        EnteteBaseCourante.Majeure = c.version[0];
-        EnteteBaseCourante.Mineure = c.version[1];
-        EnteteBaseCourante.Revision = c.version[2];
+        EnteteBaseCourante().Majeure = c.version[0];
+        EnteteBaseCourante().Mineure = c.version[1];
+        EnteteBaseCourante().Revision = c.version[2];
         const std::vector<uint8_t>& octets = c.version[0] >= 10 ? flux16 : flux12;
         TFluxAncienFormat lu(octets);
         LireRelationsClasseMatiereBaseAncienne(lu, c.version[0] >= 10 ? 1 : 3, true);
@@ -260,7 +260,7 @@ TEST_F(RelationsClasseMatiereTest, OldStreamsByVersion)
         }
     }
     // Passed over only; a count beyond the stream is refused before anything is read.
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     TFluxAncienFormat passe(flux12);
     LireRelationsClasseMatiereBaseAncienne(passe, 3, false);
     EXPECT_EQ(passe.Reste(), 0u);

@@ -128,7 +128,7 @@ TEST_F(RelationsGroupeMatiereTest, OldStreamsByVersion)
         octets::PutU32(r + 4, matiere);
         flux8.insert(flux8.end(), r, r + 8);
     }
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     TFluxAncienFormat lu(flux8);
     LireRelationsGroupeMatiereBaseAncienne(lu, 3, true);
     EXPECT_EQ(lu.Reste(), 0u);
@@ -137,7 +137,7 @@ TEST_F(RelationsGroupeMatiereTest, OldStreamsByVersion)
 
     ASSERT_TRUE(ChercherRelationGroupeMatiere(latin));
     ASSERT_TRUE(SupprimerRelationGroupeMatiereCourante(true));
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     std::vector<uint8_t> flux12(12);
     octets::PutU32(&flux12[0], 50);
     octets::PutU32(&flux12[4], groupes::IdentGroupe(latin));

@@ -201,7 +201,7 @@ TEST_F(RelationsMatiereEleveTest, OldStreamsOfTwelveBytes)
         octets::PutU32(r + 8, ordre);
         flux.insert(flux.end(), r, r + 12);
     }
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     TFluxAncienFormat lu(flux);
     LireRelationsMatiereEleveBaseAncienne(lu, 4, true);
     EXPECT_EQ(lu.Reste(), 0u);

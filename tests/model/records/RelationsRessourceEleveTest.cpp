@@ -281,8 +281,8 @@ TEST_F(RelationsRessourceEleveTest, TheCheckDeletesAPartOfAnotherClass)
 
 TEST_F(RelationsRessourceEleveTest, OldStreamsGoThroughTheOlderResources)
 {
-    EnteteBaseCourante = TypeVersion{};
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante() = TypeVersion{};
+    EnteteBaseCourante().Majeure = 9;
     const uint32_t c = Classe("3A"), e = Eleve("DUPONT");
     std::array<uint8_t, TailleRessourceAncienne> ancienne{};
     ancienne[RessourceAncienne::Genre] = 2;

@@ -280,7 +280,7 @@ std::vector<uint8_t> Libelles26(std::initializer_list<const char*> libelles)
 
 TEST_F(TablesReferenceTest, OlderBaseReaders)
 {
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     // Before 10: the labels alone, new Idents, ranks translated; a duplicate is skipped and reported.
     std::vector<uint8_t> octets = Libelles26({"Cit\xE9 scolaire", "LYC\xC9" "E", "EREA"});
     octets[0] = 255;                 // a length above the field is cut to it
@@ -301,7 +301,7 @@ TEST_F(TablesReferenceTest, OlderBaseReaders)
     TFluxAncienFormat court(octets);
     EXPECT_THROW(LireFonctionsProfBaseAncienne(court, 4, true), EReadVokError);
     EXPECT_EQ(court.Reste(), octets.size());
-    ErreurChargement = false;
+    ErreurChargement() = false;
     // Without the flag the records are passed over.
     TFluxAncienFormat passe(octets);
     LireFonctionsProfBaseAncienne(passe, 3, false);
@@ -309,7 +309,7 @@ TEST_F(TablesReferenceTest, OlderBaseReaders)
     EXPECT_EQ(cadre::Nombre(TableFonctionProf), 0u);
 
     // From 10: 32-byte records keep their Ident.
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     std::vector<uint8_t> recents(32, 0);
     recents[0] = 40;
     recents[4] = 8;
@@ -322,7 +322,7 @@ TEST_F(TablesReferenceTest, OlderBaseReaders)
 
     // Civilities of a base before 10: the defaults, numbered 1..n by translation.
     RecreerToutesLesTables();
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     DetruireTranslations();
     InitialiserTranslations();
     TFluxAncienFormat rien(std::span<const uint8_t>{});

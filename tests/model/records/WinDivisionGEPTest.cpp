@@ -123,7 +123,7 @@ TEST_F(DivisionGEPTest, DivisionLayoutsByVersion)
 TEST_F(DivisionGEPTest, BasesBefore11011CreateTheContractPlaceholderBeforeTheirDivisions)
 {
     EXPECT_FALSE(Descripteur(TableDivisionGEP).SurAvantLecture);
-    EnteteBaseCourante = Version(11, 0, 0, 0);
+    EnteteBaseCourante() = Version(11, 0, 0, 0);
     RecreerToutesLesTables();
     EXPECT_EQ(ContratSansCode(), 0u);
     EXPECT_EQ(EtablissementParDefaut(), 0u);
@@ -148,7 +148,7 @@ TEST_F(DivisionGEPTest, OldStreams)
     // The older base's second GEP teacher is this one.
     const uint32_t p = ProfesseurGEP("N1");
     AjouterTranslation(ContexteTable("PROFESSEURGEP"), 2, p);
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     std::vector<uint8_t> flux = Fiche(40, {{20, 25}, {28, 2}}, {{0, "6B"}, {33, "X1"}});
     flux[32] = 1;
     std::vector<uint8_t> partie = Fiche(40, {{20, 12}, {28, 7}}, {{0, "6B G1"}});
@@ -174,7 +174,7 @@ TEST_F(DivisionGEPTest, OldStreams)
     EXPECT_TRUE(PartieDivisionGEP(seconde));
 
     // From 10: current records; the skip flag reads them for nothing.
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     const std::vector<uint8_t> recent = Fiche(52, {{0, 40}, {44, 1}}, {{4, "5C"}});
     TFluxAncienFormat passe(recent);
     LireDivisionsGEPBaseAncienne(passe, 1, false);
@@ -510,7 +510,7 @@ TEST_F(DivisionGEPTest, GroupLayoutsToldApartByVersion)
     // Older streams: 36-byte records before 10.
     DetruireTranslations();
     InitialiserTranslations();
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     std::vector<uint8_t> flux = Fiche(36, {{24, 11}}, {{4, "G7"}, {29, "W"}});
     flux[28] = 1;
     TFluxAncienFormat lecture(flux);

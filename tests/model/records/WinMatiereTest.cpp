@@ -195,7 +195,7 @@ std::vector<uint8_t> Avant11(uint32_t ident, const char* code, uint32_t discipli
 
 TEST_F(WinMatiereTest, FilesBefore11GiveOneCorrespondencePerKnownGepSubject)
 {
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     // The GEP subject the records name by its Ident; the other Ident names none.
@@ -272,8 +272,8 @@ TEST_F(WinMatiereTest, OldStreamsResolveTheirReferencesOnceEveryTableIsRead)
         DetruireTranslations();
         InitialiserTranslations();
         gepAnciennes.clear();
-        EnteteBaseCourante.Majeure = c.majeure;
-        EnteteBaseCourante.Mineure = c.mineure;
+        EnteteBaseCourante().Majeure = c.majeure;
+        EnteteBaseCourante().Mineure = c.mineure;
         InfosBase().NombrePlacesParJour = 20;
         // Old record 2 of the disciplines became "PHYS" here.
         ASSERT_TRUE(CreerDiscipline("PHYS"));
@@ -300,7 +300,7 @@ TEST_F(WinMatiereTest, OldStreamsResolveTheirReferencesOnceEveryTableIsRead)
 TEST_F(WinMatiereTest, OldStreamsFromVersion10KeepTheirDisciplines)
 {
     // Subjects come before disciplines: the stored Idents wait until every table is read.
-    EnteteBaseCourante.Majeure = 10;
+    EnteteBaseCourante().Majeure = 10;
     RecreerToutesLesTables();
     std::vector<uint8_t> matieres(68 * 3, 0);
     for (uint32_t i = 0; i < 3; ++i) {

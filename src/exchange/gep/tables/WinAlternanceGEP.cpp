@@ -93,7 +93,7 @@ bool ModifierTraiteAlternanceGEP(uint8_t traite)
 
 void LireAlternancesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)) {
+    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
         LireBlocAncienFormat(TableAlternanceGEP, flux, nombre, ajouter, DispositionCourante(TableAlternanceGEP));
         return;
     }

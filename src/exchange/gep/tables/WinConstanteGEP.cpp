@@ -84,6 +84,6 @@ std::string TexteNombreSemainesGEP()
 void LireConstantesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireBlocAncienFormat(TableConstanteGEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? DispositionFlux212
+                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux212
                                                                                 : DispositionCourante(TableConstanteGEP));
 }

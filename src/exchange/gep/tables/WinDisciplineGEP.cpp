@@ -133,8 +133,8 @@ std::string TracerDisciplineGEP(uint32_t discipline, uint64_t champs, const std:
 
 void LireDisciplinesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const Disposition& l = VersionAnterieureA(EnteteBaseCourante, 7, 0, 0, 0, 1)    ? DispositionFlux7
-                           : VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? DispositionFlux18
+    const Disposition& l = VersionAnterieureA(EnteteBaseCourante(), 7, 0, 0, 0, 1)    ? DispositionFlux7
+                           : VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux18
                                                                                     : DispositionCourante(TableDisciplineGEP);
     LireBlocAncienFormat(TableDisciplineGEP, flux, nombre, ajouter, l);
 }

@@ -832,7 +832,7 @@ bool EleveGEPCourantSorti(double date)
 
 void LireElevesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableEleveGEP, flux, nombre, ajouter, ancien ? DispositionFlux112 : DispositionCourante(TableEleveGEP));
 }
 
@@ -840,7 +840,7 @@ void TraduireReferencesElevesGEP()
 {
     // From version 10 the stream holds Idents, already looked up.
     void* h = Handle(TableEleveGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         return;
     XiPositionGuard garde(h);
     const uint32_t pays = ContexteTable("PAYS"), lieux = ContexteTable("LIEU"),

@@ -235,7 +235,7 @@ std::string TracerMEFGEP(uint32_t mef, uint64_t champs, const std::string& suffi
 
 void LireMEFGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     const Disposition* l = &DispositionCourante(TableMEFGEP);
     if (VersionAnterieureA(v, 8, 1, 0, 0, 2))
         l = &DispositionFlux73;

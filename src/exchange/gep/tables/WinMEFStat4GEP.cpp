@@ -28,7 +28,7 @@ const TMEFStat4GEP& Mv(const void* a) { return *static_cast<const TMEFStat4GEP*>
 // The allowance came with 11.0.1.0: older bases have it everywhere.
 bool ApresLectureMEFStat4(void* article, const Disposition& lue)
 {
-    if (&lue == &DispositionFlux5 || VersionAnterieureA(EnteteBaseCourante, 11, 0, 1, 0, 4))
+    if (&lue == &DispositionFlux5 || VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4))
         static_cast<TMEFStat4GEP*>(article)->IndemnitePP = 1;
     return true;
 }
@@ -99,6 +99,6 @@ std::string TracerMEFStat4GEPCourant(uint64_t champs, const std::string& suffixe
 void LireMEFStat4GEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireBlocAncienFormat(TableMEFStat4GEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? DispositionFlux5
+                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux5
                                                                                 : DispositionCourante(TableMEFStat4GEP));
 }

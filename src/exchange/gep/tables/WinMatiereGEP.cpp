@@ -188,7 +188,7 @@ void InscrireTableMatiereGEP()
 {
     InscrireDeclarationTable(TableMatiereGEP.nom, [](TNetBase& base) {
         Declarer(TableMatiereGEP, base);
-        if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
+        if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 0, 0, 1))
             base.ChercherTable(TableMatiereGEP.nom)->SurAvantLecture = AvantChargement;
     });
     InstallerCrochetsMatiere();
@@ -381,7 +381,7 @@ std::string TracerMatiereGEPNumero(uint32_t matiere, uint64_t champs, const std:
 
 void LireMatieresGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     const Disposition* l = &DispositionCourante(TableMatiereGEP);
     if (VersionAnterieureA(v, 7, 0, 0, 0, 1))
         l = &DispositionFlux69;

@@ -120,7 +120,7 @@ std::string TexteCoEnsModaliteGEP()
 void LireModalitesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     // The services of the same stream name their modality by its rank: the oldest ones always stay.
-    if (VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         LireBlocAncienFormat(TableModaliteGEP, flux, nombre, true, DispositionFlux4);
     else
         LireBlocAncienFormat(TableModaliteGEP, flux, nombre, ajouter, DispositionCourante(TableModaliteGEP));

@@ -246,7 +246,7 @@ void InscrireTableProfesseurGEP()
     InscrireDeclarationTable(TableProfesseurGEP.nom, [](TNetBase& base) {
         Declarer(TableProfesseurGEP, base);
         TNetXi* t = base.ChercherTable(TableProfesseurGEP.nom);
-        if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
+        if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 0, 0, 1))
             t->SurAvantLecture = AvantChargementProfesseur;
     });
     InscrireEtapeSuppression(TableProfesseurGEP, RangSuppressionProfesseurGEP::DivisionsGEP, RetirerDesDivisions);
@@ -438,7 +438,7 @@ std::string TypeRessourceProfesseurGEP(uint32_t professeur)
 
 void LireProfesseursGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante;
+    const TypeVersion& v = EnteteBaseCourante();
     const Disposition* l = &DispositionCourante(TableProfesseurGEP);
     if (VersionAnterieureA(v, 8, 0, 4, 0, 4))
         l = &DispositionFlux56;
@@ -454,7 +454,7 @@ void TraduireReferencesProfesseursGEP()
     // From version 10 the stream holds Idents, already looked up: translating them again as ranks would
     // point teachers at other disciplines or drop them.
     void* h = Handle(TableProfesseurGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         return;
     XiPositionGuard garde(h);
     const uint32_t contexte = ContexteTable(TableDisciplineGEP.nom);

@@ -258,7 +258,7 @@ bool PourChaqueServiceGEPDeCoursCourant(const std::function<bool()>& routine)
 void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireBlocAncienFormat(TableRelationCoursServiceGEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)
+                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)
                              ? DispositionFlux8
                              : DispositionCourante(TableRelationCoursServiceGEP));
 }

@@ -190,7 +190,7 @@ bool ParcourirDivisionsDuMEFGEPCourant(const std::function<bool()>& routine)
 void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireBlocAncienFormat(TableRelationDivisionMEFGEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)
+                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)
                              ? DispositionFlux8RelationDivisionMEF
                              : DispositionCourante(TableRelationDivisionMEFGEP));
 }

@@ -319,7 +319,7 @@ bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)
 
 void LireRelationsGroupeDivisionGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableRelationGroupeDivisionGEP, flux, nombre, ajouter,
                          ancien ? DispositionFlux12 : DispositionCourante(TableRelationGroupeDivisionGEP));
 }

@@ -219,7 +219,7 @@ bool PourChaqueMatiereGEPDeEleveGEPCourant(const std::function<bool()>& routine)
 void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireBlocAncienFormat(TableRelationMatiereEleveGEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1)
+                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)
                              ? DispositionFlux12RelationMatiereEleve
                              : DispositionCourante(TableRelationMatiereEleveGEP));
 }

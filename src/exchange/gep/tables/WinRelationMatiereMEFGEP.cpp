@@ -307,8 +307,8 @@ std::string TexteModaliteDElectionMatiereMEFGEP()
 
 void LireRelationsMatiereMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const Disposition& l = !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1) ? DispositionFlux32
-                           : EnteteBaseCourante.Majeure == 6                          ? DispositionFlux9
+    const Disposition& l = !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux32
+                           : EnteteBaseCourante().Majeure == 6                          ? DispositionFlux9
                                                                                        : DispositionFlux28;
     LireBlocAncienFormat(TableRelationMatiereMEFGEP, flux, nombre, ajouter, l);
 }

@@ -206,7 +206,7 @@ void RecalerMatieresGEPDesRelations()
 {
     // From version 10 old streams hold no such ranks.
     void* h = Handle(TableRelationMatiereMatiereGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         return;
     XiPositionGuard garde(h);
     const uint32_t contexte = ContexteTable(TableMatiereGEP.nom);

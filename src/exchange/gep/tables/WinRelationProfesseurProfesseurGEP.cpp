@@ -318,7 +318,7 @@ void RecalerProfesseursGEPDesRelations()
 {
     // From version 10 the GEP teacher is a record already.
     void* h = Handle(TableRelationProfesseurProfesseurGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1))
+    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
         return;
     XiPositionGuard garde(h);
     const uint32_t contexte = ContexteTable(TableProfesseurGEP.nom);

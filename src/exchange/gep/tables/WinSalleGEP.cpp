@@ -107,7 +107,7 @@ std::string TraiteSalleGEPCourant()
 
 void LireSallesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableSalleGEP, flux, nombre, ajouter,
                          ancien ? DispositionFlux17 : DispositionCourante(TableSalleGEP));
 }

@@ -280,7 +280,7 @@ void InscrireTableServiceGEP()
     InscrireDeclarationTable(TableServiceGEP.nom, [](TNetBase& base) {
         Declarer(TableServiceGEP, base);
         TNetXi* t = base.ChercherTable(TableServiceGEP.nom);
-        if (VersionAnterieureA(EnteteBaseCourante, 11, 0, 0, 0, 1))
+        if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 0, 0, 1))
             t->SurAvantLecture = AvantChargementService;
     });
     InscrireCascadesService();
@@ -588,7 +588,7 @@ std::string TracerServiceGEPNumero(uint32_t service, uint64_t champs, const std:
 
 void LireServicesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante, 10, 0, 0, 0, 1);
+    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableServiceGEP, flux, nombre, ajouter,
                          ancien ? DispositionFlux60 : DispositionCourante(TableServiceGEP));
 }

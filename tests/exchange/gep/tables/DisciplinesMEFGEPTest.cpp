@@ -91,7 +91,7 @@ TEST_F(DisciplinesMEFGEPTest, OldStreamsOfDisciplinesByVersion)
         InitialiserToutesLesTables();
         DetruireTranslations();
         InitialiserTranslations();
-        EnteteBaseCourante.Majeure = c.majeure;
+        EnteteBaseCourante().Majeure = c.majeure;
         std::vector<uint8_t> flux = c.fiche;
         flux.insert(flux.end(), c.fiche.begin(), c.fiche.end()); // the same name twice: one left out
         TFluxAncienFormat lecture(flux);
@@ -136,16 +136,16 @@ TEST_F(DisciplinesMEFGEPTest, MEFStat4CodesAndTheirAllowance)
         uint8_t indemnite;
     };
     for (Cas c : {Cas{11, 0, 0, 1}, Cas{11, 0, 1, 0}, Cas{12, 0, 0, 0}}) {
-        EnteteBaseCourante.Majeure = c.majeure;
-        EnteteBaseCourante.Mineure = c.mineure;
-        EnteteBaseCourante.Revision = c.revision;
-        EnteteBaseCourante.Construction = 0;
+        EnteteBaseCourante().Majeure = c.majeure;
+        EnteteBaseCourante().Mineure = c.mineure;
+        EnteteBaseCourante().Revision = c.revision;
+        EnteteBaseCourante().Construction = 0;
         TMEFStat4GEP lu{};
         ASSERT_TRUE(cadre::LireArticle(TableMEFStat4GEP, *cadre::Etat(TableMEFStat4GEP),
                                        cadre::DispositionCourante(TableMEFStat4GEP), fiche.data(), &lu, 0));
         EXPECT_EQ(+lu.IndemnitePP, c.indemnite) << c.majeure << "." << c.revision;
     }
-    EnteteBaseCourante.Majeure = 9;
+    EnteteBaseCourante().Majeure = 9;
     const std::vector<uint8_t> ancien = Fiche(5, {}, {{0, "4111"}});
     TFluxAncienFormat lecture(ancien);
     LireMEFStat4GEPBaseAncienne(lecture, 1, true);
@@ -199,8 +199,8 @@ TEST_F(DisciplinesMEFGEPTest, MEFLayoutsAndTheirMEFStat4Code)
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
         ASSERT_TRUE(CreerMEFStat4GEP("2111"));
-        EnteteBaseCourante.Majeure = c.majeure;
-        EnteteBaseCourante.Mineure = c.mineure;
+        EnteteBaseCourante().Majeure = c.majeure;
+        EnteteBaseCourante().Mineure = c.mineure;
         std::vector<uint8_t> flux = Fiche(84, {{80, 31}}, {{0, "M1"}, {12, "200"}, {19, "5E"}, {26, "CINQ"}, {67, "21"}});
         if (c.majeure == 9 && c.mineure == 2) {
             flux[73] = 4;

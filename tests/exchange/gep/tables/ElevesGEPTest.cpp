@@ -497,7 +497,7 @@ TEST_F(ElevesGEPTest, MergesUsePlaceholdersInMode1AndLeaveStudentsOutInMode3)
 
 TEST_F(ElevesGEPTest, OldStreamsKeepRanksUntilTranslated)
 {
-    EnteteBaseCourante = Version(9, 0, 0);
+    EnteteBaseCourante() = Version(9, 0, 0);
     const uint32_t d = Division("3A"), m = MEF("100");
     AjouterTranslation(ContexteTable("DIVISIONGEP"), 4, d);
     AjouterTranslation(ContexteTable("MEFGEP"), 6, m);

@@ -255,7 +255,7 @@ TEST_F(MatieresGEPTest, OldStreamsOfSubjectsByVersion)
         SCOPED_TRACE(k.fiche.size());
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        EnteteBaseCourante = k.version;
+        EnteteBaseCourante() = k.version;
         std::vector<uint8_t> flux = Fiche(k.fiche.size(), {}, {{0, "MAT0"}, {7, "C0"}});
         flux.insert(flux.end(), k.fiche.begin(), k.fiche.end());
         TFluxAncienFormat lecture(flux);
@@ -337,7 +337,7 @@ TEST_F(MatieresGEPTest, ModalitiesCodesLayoutsAndOldStreams)
     // Old streams before 10 keep their modalities even when asked not to, each under its rank.
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
-    EnteteBaseCourante = Version(9, 0, 0, 0);
+    EnteteBaseCourante() = Version(9, 0, 0, 0);
     std::vector<uint8_t> flux = Fiche(4, {}, {{0, "S"}});
     const std::vector<uint8_t> o = Fiche(4, {}, {{0, "O"}});
     flux.insert(flux.end(), o.begin(), o.end());
@@ -352,7 +352,7 @@ TEST_F(MatieresGEPTest, ModalitiesCodesLayoutsAndOldStreams)
     ASSERT_TRUE(ChercherModaliteGEPParCode("O"));
     EXPECT_EQ(TexteTraiteModaliteGEP(), "Vrai");
     EXPECT_EQ(TexteCoEnsModaliteGEP(), "Faux");
-    EnteteBaseCourante = Version(11, 0, 5, 0);
+    EnteteBaseCourante() = Version(11, 0, 5, 0);
     TFluxAncienFormat courant(attendu);
     LireModalitesGEPFlux(courant, 1, false);
     EXPECT_EQ(NombreModalitesGEP(), 2u);
@@ -604,7 +604,7 @@ TEST_F(ServicesGEPTest, ChecksRepairTeacherAndDisciplineAndDeleteTheRest)
 TEST_F(ServicesGEPTest, OldStreamsTranslateRanksAndMergesFindServices)
 {
     References();
-    EnteteBaseCourante = Version(9, 0, 0, 0);
+    EnteteBaseCourante() = Version(9, 0, 0, 0);
     for (const char* t : {"MODALITEGEP", "MATIEREGEP", "PROFESSEURGEP", "GROUPEGEP", "DIVISIONGEP", "DISCIPLINEGEP"})
         AjouterTranslation(ContexteTable(t), 3, 1);
     auto fiche = [](uint8_t type, std::string_view matricule, uint32_t professeur, uint32_t discipline) {
@@ -637,7 +637,7 @@ TEST_F(ServicesGEPTest, OldStreamsTranslateRanksAndMergesFindServices)
 
     // Merges: the same key, then the same number, else a copy.
     const uint32_t s1 = XiNumeroCourant(&Courant());
-    EnteteBaseCourante = Version(13, 0, 0, 0);
+    EnteteBaseCourante() = Version(13, 0, 0, 0);
     {
         BaseCouranteGuard g(Autre);
         RecreerToutesLesTables();

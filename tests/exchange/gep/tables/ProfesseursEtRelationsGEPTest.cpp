@@ -238,7 +238,7 @@ TEST_F(GEPTest, ChecksAndDeletionsOfTeachers)
 
 TEST_F(GEPTest, OldStreamsOfTeachersKeepDisciplineRanksUntilTranslated)
 {
-    EnteteBaseCourante = Version(8, 2, 0, 0);
+    EnteteBaseCourante() = Version(8, 2, 0, 0);
     const std::vector<uint8_t> disciplines = Fiche(18, {}, {{0, "ANG"}});
     TFluxAncienFormat d(disciplines);
     LireDisciplinesGEPBaseAncienne(d, 1, true);
@@ -264,7 +264,7 @@ TEST_F(GEPTest, OldStreamsOfTeachersKeepDisciplineRanksUntilTranslated)
 
 TEST_F(GEPTest, TeachersOfAVersion10StreamKeepTheirDisciplineAfterTheOldFormatSteps)
 {
-    EnteteBaseCourante = Version(11, 0, 0, 0);
+    EnteteBaseCourante() = Version(11, 0, 0, 0);
     ASSERT_TRUE(CreerDisciplineGEP("ANG"));
     ASSERT_TRUE(ChercherDisciplineGEPParNom("ANG"));
     const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableDisciplineGEP));
@@ -324,7 +324,7 @@ TEST_F(GEPTest, ConstantsAndAlternations)
     EXPECT_EQ(TexteNombreSemainesGEP(), "35");
     EXPECT_EQ(Ecrit<TConstanteGEP>(TableConstanteGEP), Fiche(216, {{0, 1}, {4, 35}, {16 + 8 * 24, 7}}));
     EXPECT_EQ(Descripteur(TableConstanteGEP).Phases, 0b1000);
-    EnteteBaseCourante = Version(9, 0, 0, 0);
+    EnteteBaseCourante() = Version(9, 0, 0, 0);
     const std::vector<uint8_t> ancienne = Fiche(212, {{0, 34}, {208, 3}});
     TFluxAncienFormat c(ancienne);
     LireConstantesGEPFlux(c, 1, true);
@@ -418,7 +418,7 @@ TEST_F(GEPTest, DivisionMEFRelations)
     EXPECT_EQ(NombreRelationsDivisionMEFGEP(), 0u);
 
     // Old streams: the ranks of the division and the MEF in their blocks.
-    EnteteBaseCourante = Version(9, 0, 0, 0);
+    EnteteBaseCourante() = Version(9, 0, 0, 0);
     AjouterTranslation(ContexteTable("DIVISIONGEP"), 5, d);
     AjouterTranslation(ContexteTable("MEFGEP"), 6, n);
     const std::vector<uint8_t> flux = Fiche(16, {{0, 5}, {4, 6}, {8, 5}, {12, 7}});

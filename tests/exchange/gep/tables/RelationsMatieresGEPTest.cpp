@@ -160,7 +160,7 @@ TEST_F(RelationsMatieresGEPTest, OptionsOfOldStreamsAreTranslatedFromRanks)
     std::vector<uint8_t> flux = Fiche(12, {{0, 5}, {4, 4}, {8, 2}});
     const std::vector<uint8_t> perdue = Fiche(12, {{0, 1}, {4, 4}, {8, 7}}); // subject rank 7 unknown
     flux.insert(flux.end(), perdue.begin(), perdue.end());
-    EnteteBaseCourante = Version(9);
+    EnteteBaseCourante() = Version(9);
     {
         // Without the keep flag the records are passed over.
         TFluxAncienFormat lecture(flux);
@@ -178,7 +178,7 @@ TEST_F(RelationsMatieresGEPTest, OptionsOfOldStreamsAreTranslatedFromRanks)
     EXPECT_EQ(rang, XiNumeroCourant(&Option()));
 
     // Version 10 on: current records, Idents kept, references resolved by Ident.
-    EnteteBaseCourante = Version(10);
+    EnteteBaseCourante() = Version(10);
     const std::vector<uint8_t> actuel = Fiche(16, {{0, 9}, {4, 6}, {8, IdentEleveGEP(e)}, {12, IdentMatiereGEP(m)}});
     TFluxAncienFormat courant(actuel);
     LireRelationsMatiereEleveGEPFlux(courant, 1, true);
@@ -259,7 +259,7 @@ TEST_F(RelationsMatieresGEPTest, ProgrammesOfOldStreamsByVersion)
         const uint32_t m = MatiereGEP("MATHS"), mef = MEF("10010");
         AjouterTranslation(ContexteTable("MATIEREGEP"), 3, m);
         AjouterTranslation(ContexteTable("MEFGEP"), 5, mef);
-        EnteteBaseCourante = k.version;
+        EnteteBaseCourante() = k.version;
         std::vector<uint8_t> flux = k.fiche;
         std::vector<uint8_t> perdue = k.fiche;
         octets::PutU32(&perdue[4], 6); // MEF rank 6 unknown
@@ -277,7 +277,7 @@ TEST_F(RelationsMatieresGEPTest, ProgrammesOfOldStreamsByVersion)
     InitialiserToutesLesTables();
     // Version 10 on: current records; a modality out of range is mended there too.
     const uint32_t m = MatiereGEP("MATHS"), mef = MEF("10010");
-    EnteteBaseCourante = Version(10);
+    EnteteBaseCourante() = Version(10);
     std::vector<uint8_t> actuel = Fiche(32, {{0, 7}, {4, IdentMatiereGEP(m)}, {8, IdentMEFGEP(mef)}, {12, 4}});
     actuel[28] = 6;
     TFluxAncienFormat lecture(actuel);
@@ -429,7 +429,7 @@ TEST_F(RelationsMatieresGEPTest, SubjectLinksOfOldStreamsNameTheirGEPSubjectByRa
     ajouter(maths, 0, "", "");          // none: no link
     EXPECT_EQ(NombreRelationsMatiereMatiereGEP(), 3u);
     AjouterTranslation(ContexteTable("MATIEREGEP"), 7, m);
-    EnteteBaseCourante = Version(9);
+    EnteteBaseCourante() = Version(9);
     RecalerMatieresGEPDesRelations();
     EXPECT_EQ(NombreRelationsMatiereMatiereGEP(), 1u);
     ASSERT_TRUE(ChercherRelationMatiereMatiereGEP(maths, m));

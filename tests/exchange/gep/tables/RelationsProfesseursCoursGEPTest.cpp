@@ -250,7 +250,7 @@ TEST_F(LiensGEPTest, TeacherLinksOfOldBasesAndMerges)
     AjouterTranslation(ContexteTable("PROFESSEURGEP"), 5, g1);
     RecalerProfesseursGEPDesRelations(); // a base of this version names records already
     EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 2u);
-    EnteteBaseCourante = Version(9);
+    EnteteBaseCourante() = Version(9);
     RecalerProfesseursGEPDesRelations();
     EXPECT_EQ(NombreRelationsProfesseurProfesseurGEP(), 1u); // rank 6 had no record
     EXPECT_TRUE(ChercherRelationProfesseurProfesseurGEP(p1, g1));
@@ -319,7 +319,7 @@ TEST_F(LiensGEPTest, CourseLinksAreWrittenByteForByteAndReadFromOldStreams)
     std::vector<uint8_t> flux = Fiche(8, {{0, 3}, {4, 2}});
     const std::vector<uint8_t> perdu = Fiche(8, {{0, 4}, {4, 2}});
     flux.insert(flux.end(), perdu.begin(), perdu.end());
-    EnteteBaseCourante = Version(9);
+    EnteteBaseCourante() = Version(9);
     for (bool garder : {false, true}) {
         TFluxAncienFormat lecture(flux);
         LireRelationsCoursServiceGEPFlux(lecture, 2, garder);
@@ -448,7 +448,7 @@ TEST_F(LiensGEPTest, GroupDivisionLinksOfOldStreamsAreTranslatedByTheirFlag)
     std::vector<uint8_t> flux;
     for (const auto& f : {fiche(1, 2, 4), fiche(0, 3, 4), fiche(1, 3, 4), fiche(0, 2, 4)})
         flux.insert(flux.end(), f.begin(), f.end());
-    EnteteBaseCourante = Version(9);
+    EnteteBaseCourante() = Version(9);
     for (bool garder : {false, true}) {
         TFluxAncienFormat lecture(flux);
         LireRelationsGroupeDivisionGEPFlux(lecture, 4, garder);

@@ -359,7 +359,7 @@ TEST_F(ResponsablesGEPTest, RoomsAreNamedOnFifteenCharactersWhateverTheirCase)
     EXPECT_EQ(CrochetsDesSalles().TracerSalleGEP(2, 0), "SalleGEP : Nom = 'S12';");
 
     // Old streams: 17 bytes without Ident before version 10, a repeated name left out; then 24 bytes.
-    EnteteBaseCourante = Version(9, 0, 0);
+    EnteteBaseCourante() = Version(9, 0, 0);
     std::vector<uint8_t> flux = Fiche(17, {}, {{0, "B1"}});
     flux[16] = 1;
     for (const char* nom : {"s12", "B2"}) {
@@ -376,7 +376,7 @@ TEST_F(ResponsablesGEPTest, RoomsAreNamedOnFifteenCharactersWhateverTheirCase)
     ASSERT_TRUE(AppliquerTranslation(rang, ContexteTable("SALLEGEP")));
     ASSERT_TRUE(ChercherSalleGEPParNom("B2"));
     EXPECT_EQ(rang, XiNumeroCourant(cadre::Handle(TableSalleGEP)));
-    EnteteBaseCourante = Version(10, 0, 0);
+    EnteteBaseCourante() = Version(10, 0, 0);
     const std::vector<uint8_t> courant = Fiche(24, {{0, 40}}, {{4, "C40"}});
     TFluxAncienFormat lecture2(courant);
     LireSallesGEPFlux(lecture2, 1, true);
