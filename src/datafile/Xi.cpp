@@ -211,14 +211,16 @@ public:
         const size_t i = nombre <= PeuDeBlocs ? CompterInferieurs(FFins.data(), nombre, cible)
                                               : PremierNonInferieurDans(FFins.data(), nombre, cible);
         // Chunks are padded with entries above every other: each search takes the same steps. The
-        // group of 16 is found by its last entries, then the entries below in it are counted: two
-        // rounds of comparisons made side by side.
+        // group of 16 is found by its last entries, then the group of 4 in it, then the entry: three
+        // rounds of comparisons made side by side, 13 comparisons where counting the 15 entries of the
+        // group took 22 (the work, more than the waits, is what a search costs once its data is cached).
         const Entree* p = FBlocs[i]->Valeurs;
         static_assert(Capacite == 128);
         p += 16 * ((p[15] < cible) + (p[31] < cible) + (p[47] < cible) + (p[63] < cible) + (p[79] < cible) +
                    (p[95] < cible) + (p[111] < cible));
         // p[15] is not below: the last of its chunk, a padding entry, or found so above.
-        p += CompterInferieurs(p, 15, cible);
+        p += 4 * ((p[3] < cible) + (p[7] < cible) + (p[11] < cible));
+        p += (p[0] < cible) + (p[1] < cible) + (p[2] < cible);
         Retenir(i);
         trouvee = *p;
         return FDebuts[i] + static_cast<uint32_t>(p - FBlocs[i]->Valeurs) + 1;
@@ -261,20 +263,21 @@ private:
     static constexpr size_t PeuDeBlocs = 32;
 
     // How many of a[0..nombre) are below `cible`: the first not below when they are in order. Four
-    // counts side by side shorten the chain of additions.
+    // counts side by side shorten the chain of additions; the rest goes to one of them, which keeps
+    // the counts in registers.
     [[gnu::always_inline]] static size_t CompterInferieurs(const Entree* a, size_t nombre, Entree cible)
     {
-        size_t c[4] = {0, 0, 0, 0};
+        size_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
         size_t k = 0;
         for (; k + 4 <= nombre; k += 4) {
-            c[0] += a[k] < cible;
-            c[1] += a[k + 1] < cible;
-            c[2] += a[k + 2] < cible;
-            c[3] += a[k + 3] < cible;
+            c0 += a[k] < cible;
+            c1 += a[k + 1] < cible;
+            c2 += a[k + 2] < cible;
+            c3 += a[k + 3] < cible;
         }
         for (; k < nombre; ++k)
-            c[k & 3] += a[k] < cible;
-        return (c[0] + c[1]) + (c[2] + c[3]);
+            c0 += a[k] < cible;
+        return (c0 + c1) + (c2 + c3);
     }
 
     // The first index of a[0..nombre) whose entry is not below `cible`, a[nombre - 1] being known not
