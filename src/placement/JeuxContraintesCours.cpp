@@ -649,7 +649,7 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
                                [&w](const TContrainte* c) { return c->Applicable(w); });
         };
         if (!applicable(Directes) && !applicable(Indirectes) &&
-            !(genre == GSalle && EstGroupeDeSalles(ressource) && applicable(GroupesDeSalles))) {
+            !(genre == GSalleJeuxContraintesCours && EstGroupeDeSalles(ressource) && applicable(GroupesDeSalles))) {
             ctx.MasqueCours.reset();
             return;
         }
