@@ -1148,6 +1148,16 @@ void RafraichirGrillesZoom()
             v->AfficherRessource(v->Ressource());
 }
 
+void RecalculerGrillesZoom()
+{
+    TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom();
+    if (fiche == nullptr || !GrilleZoomAffichee())
+        return;
+    for (int32_t i = 1; i <= IndiceZoom + 1; ++i)
+        if (TGrilleZoomAvecLabel* v = fiche->Grille(i))
+            v->Grille()->RecalculerJournees();
+}
+
 void MontrerGrilles()
 {
     TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom();

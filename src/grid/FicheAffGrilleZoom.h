@@ -136,6 +136,9 @@ bool GrilleZoomAffichee();
 TFicheAffGrilleZoom* FicheAffGrilleZoom();
 // While the window is the current display, each shown pane shows its resource again.
 void RafraichirGrillesZoom();
+// While the window is the current display, the day columns of each shown pane are worked out again from
+// the timetable; selections stay as they are.
+void RecalculerGrillesZoom();
 // The panes shown again with their buttons (the course lists call it).
 void MontrerGrilles();
 

@@ -458,8 +458,21 @@ void TCustomGrilleZoom::OptionsJourneesAvecDeux(uint8_t options)
 
 void TCustomGrilleZoom::RecalculerJournees()
 {
+    // The columns' blocks are made anew: a course selected here or in another grid keeps its mark.
+    std::vector<uint32_t> selectionnes = FCoursSelectionnes;
+    for (TCustomGrilleZoom* g : GrillesOuvertes())
+        selectionnes.insert(selectionnes.end(), g->FCoursSelectionnes.begin(), g->FCoursSelectionnes.end());
+    std::vector<uint32_t> marques;
+    for (const auto& j : FJournees)
+        for (int32_t b = 1; b <= j->NombreBlocs(); ++b)
+            if (TBloc* bloc = j->Bloc(b); bloc != nullptr && bloc->Forme() != nullptr && bloc->Forme()->Marque)
+                for (uint32_t c : selectionnes)
+                    if (bloc->IndiceCours(c) > 0)
+                        marques.push_back(c);
     for (const auto& j : FJournees)
         j->Recalculer();
+    if (!marques.empty())
+        MarquerBlocsCours(marques);
 }
 
 void TCustomGrilleZoom::RafraichirTousLesBlocs()

@@ -227,6 +227,8 @@ void TGrilleZoom::PlacerCours()
         {
             if (const auto& h = CrochetsDesCommandesGrille().MontrerFicheCours)
                 h(Cours);
+            // Whatever happened, the grid window's panes show the timetable as it now is.
+            RecalculerGrillesZoom();
         }
         std::vector<uint32_t> Cours;
     } rafraichir{CoursSelectionnes()};

@@ -8,6 +8,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/SaisieDuree.h"
 #include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
@@ -27,9 +28,13 @@
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
+#include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
+#include "placement/OccupationAnnuelle.h"
+#include "placement/PlacementCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/TypesDiagnostics.h"
+#include "placement/ValeursPlaces.h"
 #include "placement/WinDefViolations.h"
 #include "placement/WinGestionViolation.h"
 #include "placement/ui/FicMinOp.h"
@@ -1247,6 +1252,95 @@ TEST_F(FicheAffGrilleZoomTest, AResourceOfAnotherGenreDroppedOnTheFirstPaneShows
     EXPECT_EQ(Volet(1).Ressource(), classe1);
     EXPECT_EQ(Volet(2).TypeGrille(), TypeGrille::Professeur);
     EXPECT_EQ(Volet(2).Ressource(), prof2);
+}
+
+// The grid window over a base that evaluates, as an open main base does (the normal constraint set, the
+// current per-place values, every course extracted and in the period).
+class PlacementDansFenetreGrille : public FicheAffGrilleZoomTest {
+protected:
+    void SetUp() override
+    {
+        FicheAffGrilleZoomTest::SetUp();
+        InfosBase().CriteresPlacement = {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
+        Installer(SemainesCourantes(), S::Toutes());
+        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(EtatPlacementCours(), TEtatPlacementCours{});
+        Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
+        Installer(ToutesBasesModifiees, false);
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+        store = std::make_unique<TDiagnostics>(39, S::Toutes());
+        Installer(DiagnosticsPlacement(), store.get());
+        TCours* c = TableCoursCourante();
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            ASSERT_TRUE(XiLireArticle(c, cours));
+            c->DansDomaine = 1;
+            c->EstExtrait = 1;
+            ASSERT_TRUE(XiModifier(c));
+        }
+    }
+    void TearDown() override
+    {
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
+        FicheAffGrilleZoomTest::TearDown();
+    }
+    std::unique_ptr<TDiagnostics> store;
+};
+
+TEST_F(PlacementDansFenetreGrille, PlacingWorksOutThePanesAgainAndKeepsTheSelectionAndBestPlace)
+{
+    // A course of the first teacher, not placed yet, chosen in the first pane; the second pane shows the
+    // same teacher.
+    const uint32_t libre = Cours(1, {{GProf, prof1}});
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, libre));
+    c->DansDomaine = 1;
+    c->EstExtrait = 1;
+    ASSERT_TRUE(XiModifier(c));
+    Entrer(GProf, prof1);
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Professeur);
+    Volet(2).AfficherRessource(prof1);
+    TGrilleZoom& g1 = *Volet(1).Grille();
+    g1.SelectionnerCours(libre, S::Toutes());
+    ASSERT_TRUE(g1.BlocSelection()->EstVisible());
+    // Wednesday, fifth place, away from its best place.
+    g1.BlocSelection()->FixerPlace(20);
+    g1.BlocSelection()->Semaine = PeriodeCours::SemaineAB;
+    const int32_t jour = 20 / InfosBase().NombrePlacesParJour;
+
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    g1.PlacerCours();
+    ASSERT_TRUE(XiLireArticle(c, libre));
+    ASSERT_EQ(+c->Place, 20u);
+    for (int32_t i : {1, 2}) {
+        SCOPED_TRACE(i);
+        TGrilleZoom& g = *Volet(i).Grille();
+        // The teacher's occupancy the cells are painted from holds the course at its new place.
+        auto* colonne = dynamic_cast<TVokJourneeRessource*>(g.JourneeDIndice(jour));
+        ASSERT_NE(colonne, nullptr);
+        const uint32_t ligne = 20 - colonne->PremierePlace(colonne->Disposition());
+        EXPECT_NE(colonne->OccupationA(ligne) & CaseAnnuelle::Valeur, 0u);
+        ASSERT_NE(g.BlocDuCours(libre), nullptr);
+    }
+    // In the pane it was chosen in, the course's new block is still marked as selected, and nothing covers
+    // the selection block.
+    EXPECT_TRUE(g1.BlocDuCours(libre)->Forme()->Marque);
+    TBloc& selection = *g1.BlocSelection();
+    ASSERT_TRUE(selection.EstVisible());
+    EXPECT_EQ(selection.Place, 20u);
+    QWidget* forme = selection.Forme();
+    QWidget* dessus = forme->parentWidget()->childAt(forme->geometry().center());
+    EXPECT_TRUE(dessus == forme || forme->isAncestorOf(dessus));
+    TBloc& meilleure = *g1.BlocMeilleurePlace();
+    ASSERT_TRUE(meilleure.EstVisible());
+    EXPECT_NE(meilleure.Place, 20u);
+    // Working the panes out again leaves the selection and best-place blocks as they are.
+    const std::tuple avant{selection.EstVisible(), selection.Place, meilleure.EstVisible(), meilleure.Place};
+    RecalculerGrillesZoom();
+    EXPECT_EQ(std::tuple(selection.EstVisible(), selection.Place, meilleure.EstVisible(), meilleure.Place), avant);
+    EXPECT_TRUE(g1.BlocDuCours(libre)->Forme()->Marque);
 }
 
 } // namespace
