@@ -1,8 +1,10 @@
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "platform/GrandesZones.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -21,6 +23,14 @@ namespace {
 constexpr uint32_t TaillePageMaximale = 0x40000;
 constexpr uint32_t Illimite = 0xFFFFFFFFu;
 constexpr uint32_t ArticlesParPageIllimitee = 1024;
+
+// One counter for every table: a stamp names one state of one table or index, even after the
+// table is freed and another made at its address.
+uint64_t NouvelleEstampille()
+{
+    static std::atomic<uint64_t> compteur{0};
+    return compteur.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 struct PartieCle {
     TComparaisonCle Comparer = nullptr;
@@ -355,6 +365,7 @@ struct Index {
     bool Unique = false;
     GenreCle Genre = GenreCle::Aucune;
     uint32_t Decalage = 0; // of the single part of a cardinal or integer key
+    uint64_t Estampille = NouvelleEstampille(); // renewed whenever an entry comes, goes or moves
 
     Entree EntreeDe(const uint8_t* article, uint32_t numero) const
     {
@@ -581,6 +592,18 @@ struct Table {
     // multiplication by the rounded-up inverse (exact for every 32-bit number).
     uint8_t Puissance = 0xFF;
     uint64_t Inverse = 0;
+    uint64_t Estampille = NouvelleEstampille(); // renewed whenever a record is added, written or deleted
+    uint64_t Naissance = Estampille;             // this table's, never renewed
+    std::vector<uint64_t> EstampillesArticles;   // by record number - 1: the stamp of its last change
+
+    // A change of record numero: the table's new stamp, noted against the record.
+    void Changer(uint32_t numero)
+    {
+        Estampille = NouvelleEstampille();
+        if (EstampillesArticles.size() < numero)
+            EstampillesArticles.resize(std::max<size_t>(numero, EstampillesArticles.size() * 2), 0);
+        EstampillesArticles[numero - 1] = Estampille;
+    }
 
     void FixerArticlesParPage(uint32_t nombre)
     {
@@ -1159,6 +1182,7 @@ void TerminerChargement(Table& t)
         }
         ix.Numeros.Remplir(entrees);
         ix.PositionMemorisee = 0;
+        ix.Estampille = NouvelleEstampille();
     }
 }
 
@@ -1273,6 +1297,7 @@ void XiDefinirIndex(void* handle, int32_t index, int32_t nombreParties, bool uni
     ix.Unique = unique;
     ix.PositionMemorisee = 0;
     ix.Numeros.Vider();
+    ix.Estampille = NouvelleEstampille();
 }
 
 void XiDefinirCle(void* handle, int32_t index, int32_t partie, const void* champ, uint32_t largeur,
@@ -1295,6 +1320,7 @@ void XiDefinirCle(void* handle, int32_t index, int32_t partie, const void* champ
     ix.Parties[static_cast<size_t>(partie) - 1] =
         PartieCle{comparer, static_cast<uint32_t>(adresse - debut), largeur};
     ix.Classer();
+    ix.Estampille = NouvelleEstampille();
 }
 
 void XiDetruireTable(void* handle)
@@ -1315,6 +1341,8 @@ void XiDupliquerTable(void* handle, void*& copie)
     t->FixerArticlesParPage(s.ArticlesParPage);
     t->PositionsUniques = s.PositionsUniques;
     t->Indexes = s.Indexes;
+    for (Index& ix : t->Indexes)
+        ix.Estampille = NouvelleEstampille();
     t->NombreIndexes = s.NombreIndexes;
     t->Libres = s.Libres;
     t->Capacite = s.Capacite;
@@ -1564,8 +1592,11 @@ bool XiAjouter(void* handle)
     t.SlotCourant = slot;
     // The lowest free number is always used first, so in record order it goes at its own number.
     // While loading, the record order is built with the other indexes.
-    if (!charge)
+    t.Changer(numero);
+    if (!charge) {
         t.Indexes[0].Numeros.Inserer(numero, numero);
+        t.Indexes[0].Estampille = NouvelleEstampille();
+    }
     if (charge)
         NoterChargement(t, numero);
     for (size_t i = 1; i < t.Indexes.size() && !charge; ++i) {
@@ -1573,6 +1604,7 @@ bool XiAjouter(void* handle)
         // No record of a unique index has the key: its place is the one the check found.
         ix.Numeros.Inserer(ix.Unique ? t.PositionsUniques[i] : Rechercher(t, ix, t.Travail, numero, false),
                            ix.EntreeDe(t.Travail, numero));
+        ix.Estampille = NouvelleEstampille();
     }
     ++t.NombreArticles;
     t.Oublier();
@@ -1600,8 +1632,10 @@ bool XiModifier(void* handle)
         assert(ix.Numeros.Lire(ancienne) == numero);
         ix.Numeros.Supprimer(ancienne);
         ix.Numeros.Inserer(nouvelle > ancienne ? nouvelle - 1 : nouvelle, ix.EntreeDe(t.Travail, numero));
+        ix.Estampille = NouvelleEstampille();
     }
     std::memcpy(slot, t.Travail, t.TailleArticle);
+    t.Changer(numero);
     t.Oublier();
     XiResultat = 0;
     return true;
@@ -1629,7 +1663,9 @@ bool XiSupprimer(void* handle)
         uint32_t p = Rechercher(t, ix, t.Travail, numero, true);
         assert(ix.Numeros.Lire(p) == numero);
         ix.Numeros.Supprimer(p);
+        ix.Estampille = NouvelleEstampille();
     }
+    t.Changer(numero);
     --t.NombreArticles;
     std::memset(slot, 0, t.TailleArticle);
     --t.Pages[t.PageDe(numero - 1)].NombreVivants;
@@ -1794,4 +1830,33 @@ void TStockage::EmpilerTout(const TStockage* autre)
         return;
     for (int32_t i = 0; i < autre->FNombre; ++i)
         Empiler(autre->FElements[i]);
+}
+
+uint64_t XiEstampille(void* handle)
+{
+    return handle == nullptr ? 0 : TableDe(handle)->Estampille;
+}
+
+uint64_t XiEstampilleIndex(void* handle, int32_t index)
+{
+    if (handle == nullptr)
+        return 0;
+    Index* ix = IndexDe(Pret(handle), index);
+    return ix == nullptr ? 0 : ix->Estampille;
+}
+
+uint64_t XiNaissance(void* handle)
+{
+    return handle == nullptr ? 0 : TableDe(handle)->Naissance;
+}
+
+void XiArticlesChangesDepuis(void* handle, uint64_t estampille, std::vector<uint32_t>& numeros)
+{
+    numeros.clear();
+    if (handle == nullptr)
+        return;
+    const std::vector<uint64_t>& e = TableDe(handle)->EstampillesArticles;
+    for (size_t i = 0; i < e.size(); ++i)
+        if (e[i] > estampille)
+            numeros.push_back(static_cast<uint32_t>(i + 1));
 }

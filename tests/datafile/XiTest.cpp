@@ -1,4 +1,5 @@
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 
 #include <gtest/gtest.h>
 
@@ -530,6 +531,69 @@ TEST(Xi, ResultCodeBelongsToEachThread)
     std::thread([&] { ailleurs = XiResultat; }).join();
     EXPECT_EQ(ailleurs, 0);
     EXPECT_EQ(XiResultat, 1);
+}
+
+TEST(Xi, StampsFollowEveryChangeOfTheTableAndOfEachIndex)
+{
+    TableFiches t;
+    const uint32_t a = t.Ajouter(5, 1, 2);
+    t.Ajouter(7, 2, 3);
+    uint64_t table = XiEstampille(t.h);
+    uint64_t cle = XiEstampilleIndex(t.h, 1);
+    uint64_t octet = XiEstampilleIndex(t.h, 3);
+    EXPECT_NE(table, 0u);
+
+    // Reads, seeks and walks change nothing.
+    XiPremier(t.h, 1);
+    XiSuivant(t.h, 1);
+    t.h->Cle = 7;
+    XiChercher(t.h, 1);
+    EXPECT_EQ(XiEstampille(t.h), table);
+    EXPECT_EQ(XiEstampilleIndex(t.h, 1), cle);
+
+    // A write that leaves the keys of index 1 alone renews the table's stamp and index 3's only.
+    ASSERT_TRUE(XiLireArticle(t.h, a));
+    t.h->Octet = 9;
+    ASSERT_TRUE(XiModifier(t.h));
+    EXPECT_NE(XiEstampille(t.h), table);
+    EXPECT_EQ(XiEstampilleIndex(t.h, 1), cle);
+    EXPECT_NE(XiEstampilleIndex(t.h, 3), octet);
+
+    // Written back unchanged: the table's stamp moves, no index's.
+    table = XiEstampille(t.h);
+    octet = XiEstampilleIndex(t.h, 3);
+    ASSERT_TRUE(XiLireArticle(t.h, a));
+    ASSERT_TRUE(XiModifier(t.h));
+    EXPECT_NE(XiEstampille(t.h), table);
+    EXPECT_EQ(XiEstampilleIndex(t.h, 3), octet);
+
+    for (const bool ajouter : {true, false}) {
+        table = XiEstampille(t.h);
+        cle = XiEstampilleIndex(t.h, 1);
+        octet = XiEstampilleIndex(t.h, 3);
+        if (ajouter) {
+            t.Ajouter(1, 3);
+        } else {
+            ASSERT_TRUE(XiLireArticle(t.h, a));
+            ASSERT_TRUE(XiSupprimer(t.h));
+        }
+        EXPECT_NE(XiEstampille(t.h), table);
+        EXPECT_NE(XiEstampilleIndex(t.h, 1), cle);
+        EXPECT_NE(XiEstampilleIndex(t.h, 3), octet);
+    }
+
+    // A copy and a refused change: a copy never shares a stamp with its source; a refusal keeps them.
+    void* copie = nullptr;
+    XiDupliquerTable(t.h, copie);
+    EXPECT_NE(XiEstampille(copie), XiEstampille(t.h));
+    EXPECT_NE(XiEstampilleIndex(copie, 1), XiEstampilleIndex(t.h, 1));
+    XiDetruireTable(copie);
+    table = XiEstampille(t.h);
+    t.h->Ident = 2;
+    EXPECT_FALSE(XiAjouter(t.h));
+    EXPECT_EQ(XiEstampille(t.h), table);
+    EXPECT_EQ(XiEstampille(nullptr), 0u);
+    EXPECT_EQ(XiEstampilleIndex(t.h, 9), 0u);
 }
 
 TEST(Xi, WrongDefinitionsAreRefused)
