@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <unordered_map>
 
 bool RessourceParcourueMultiple = false;
 uint32_t NombreOccurrencesRelationCourante = 0;
@@ -101,47 +103,80 @@ private:
     uint32_t FNombre;
 };
 
-// The relations of (genre, resource) by index 3, or of a course (and genre when >= 0) by index 4.
+// The relations of a resource by index 3 (with the course of each) or of a course by index 4 (with the
+// genre of each), in index order, kept per resource or course while the index keeps its stamp: the placing
+// road walks the same resources and courses over and over, and a seek with its walk in the index costs far
+// more than a copy. Writes of relations that leave the index alone (weeks, subject) keep them.
+using TEntreesGardees = std::vector<std::pair<uint32_t, uint32_t>>;
+
+struct RelationsGardees {
+    uint64_t Estampille = 0;
+    TEntreesGardees Entrees;
+};
+
+const TEntreesGardees& Gardees(TRelation* r, int32_t index, uint8_t genre, uint32_t numero)
+{
+    static std::unordered_map<uint64_t, RelationsGardees> parIndex[2];
+    const bool deRessource = index == Index3;
+    const uint64_t estampille = XiEstampilleIndex(r, index);
+    RelationsGardees& g = parIndex[deRessource ? 0 : 1][deRessource ? (uint64_t{genre} << 32) | numero : numero];
+    if (g.Estampille == estampille && estampille != 0)
+        return g.Entrees;
+    g.Entrees.clear();
+    *r = TRelation{};
+    if (deRessource) {
+        r->GenreRessource = genre;
+        r->Ressource = numero;
+    } else {
+        r->Cours = numero;
+    }
+    XiChercher(r, index);
+    if (XiResultat != 0)
+        for (bool ok = XiNumeroCourant(r) != 0; ok; ok = XiSuivant(r, index)) {
+            if (deRessource ? r->GenreRessource != genre || r->Ressource != numero : r->Cours != numero)
+                break;
+            g.Entrees.emplace_back(deRessource ? r->Cours : r->GenreRessource, XiNumeroCourant(r));
+        }
+    g.Estampille = estampille;
+    return g.Entrees;
+}
+
+void Ajouter(TEntreesGardees::const_iterator debut, TEntreesGardees::const_iterator fin, std::vector<uint32_t>& liste)
+{
+    for (; debut != fin; ++debut)
+        liste.push_back(debut->second);
+}
+
+// The entries of one course (index 3) or of one genre (index 4), contiguous in index order.
+std::pair<TEntreesGardees::const_iterator, TEntreesGardees::const_iterator> De(const TEntreesGardees& e, uint32_t sous)
+{
+    return std::equal_range(e.begin(), e.end(), std::make_pair(sous, 0u),
+                            [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
 void ListerDeRessource(TRelation* r, uint8_t genre, uint32_t ressource, std::vector<uint32_t>& liste)
 {
-    *r = TRelation{};
-    r->GenreRessource = genre;
-    r->Ressource = ressource;
-    XiChercher(r, Index3);
-    if (XiResultat == 0)
-        return;
-    for (bool ok = XiNumeroCourant(r) != 0; ok && r->GenreRessource == genre && r->Ressource == ressource;
-         ok = XiSuivant(r, Index3))
-        liste.push_back(XiNumeroCourant(r));
+    const TEntreesGardees& e = Gardees(r, Index3, genre, ressource);
+    Ajouter(e.begin(), e.end(), liste);
 }
 
 void ListerDuCours(TRelation* r, uint32_t cours, int32_t genre, std::vector<uint32_t>& liste)
 {
-    *r = TRelation{};
-    r->Cours = cours;
-    r->GenreRessource = genre < 0 ? 0 : uint8_t(genre);
-    XiChercher(r, Index4);
-    if (XiResultat == 0)
+    const TEntreesGardees& e = Gardees(r, Index4, 0, cours);
+    if (genre < 0) {
+        Ajouter(e.begin(), e.end(), liste);
         return;
-    for (bool ok = XiNumeroCourant(r) != 0; ok && r->Cours == cours && (genre < 0 || r->GenreRessource == genre);
-         ok = XiSuivant(r, Index4))
-        liste.push_back(XiNumeroCourant(r));
+    }
+    const auto [debut, fin] = De(e, uint32_t(genre));
+    Ajouter(debut, fin, liste);
 }
 
 // The relations of (genre, resource) in one course, index 3 order.
 void ListerDeRessourceDansCours(TRelation* r, uint8_t genre, uint32_t ressource, uint32_t cours,
                                 std::vector<uint32_t>& liste)
 {
-    *r = TRelation{};
-    r->GenreRessource = genre;
-    r->Ressource = ressource;
-    r->Cours = cours;
-    XiChercher(r, Index3);
-    if (XiResultat != 1)
-        return;
-    for (bool ok = XiNumeroCourant(r) != 0;
-         ok && r->GenreRessource == genre && r->Ressource == ressource && r->Cours == cours; ok = XiSuivant(r, Index3))
-        liste.push_back(XiNumeroCourant(r));
+    const auto [debut, fin] = De(Gardees(r, Index3, genre, ressource), cours);
+    Ajouter(debut, fin, liste);
 }
 
 bool StatutDans(uint8_t statut, uint8_t statuts) { return statut < 8 && (statuts >> statut) & 1; }
