@@ -4,6 +4,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 using namespace cadre;
@@ -395,25 +397,41 @@ uint32_t ValeurGenerationPartie(uint32_t partie)
     return SurArticle(TablePartieDeClasse, partie, 0u, [](void* a) { return P(a).ValeurGeneration; });
 }
 
+namespace {
+
+// Every class's parts in record order, made in one walk of the table and kept while the table keeps its
+// stamp: the placement asks for a class's parts at every course it moves, and the table rarely changes.
+const std::vector<uint32_t>& PartiesGardeesDeLaClasse(uint32_t classe)
+{
+    static const std::vector<uint32_t> aucune;
+    static uint64_t estampille = 0;
+    static std::unordered_map<uint32_t, std::vector<uint32_t>> parClasse;
+    auto* h = static_cast<TPartieDeClasse*>(Handle(TablePartieDeClasse));
+    if (!h)
+        return aucune;
+    if (XiEstampille(h) != estampille) {
+        for (auto& [c, parties] : parClasse)
+            parties.clear();
+        XiPositionGuard garde(h);
+        for (bool ok = XiPremier(h, 0); ok; ok = XiSuivant(h, 0))
+            parClasse[h->Classe].push_back(XiNumeroCourant(h));
+        estampille = XiEstampille(h);
+    }
+    const auto i = parClasse.find(classe);
+    return i == parClasse.end() ? aucune : i->second;
+}
+
+} // namespace
+
 std::vector<uint32_t> PartiesDeLaClasse(uint32_t classe)
 {
-    std::vector<uint32_t> resultat;
-    for (uint32_t n : NumerosDansIndex(TablePartieDeClasse, 0))
-        if (ClasseDePartie(n) == classe)
-            resultat.push_back(n);
-    return resultat;
+    return PartiesGardeesDeLaClasse(classe);
 }
 
 void ListerPartiesDeLaClasse(uint32_t classe, std::vector<uint32_t>& parties)
 {
-    parties.clear();
-    auto* h = static_cast<TPartieDeClasse*>(Handle(TablePartieDeClasse));
-    if (!h)
-        return;
-    XiPositionGuard garde(h);
-    for (bool ok = XiPremier(h, 0); ok; ok = XiSuivant(h, 0))
-        if (h->Classe == classe)
-            parties.push_back(XiNumeroCourant(h));
+    const std::vector<uint32_t>& gardees = PartiesGardeesDeLaClasse(classe);
+    parties.assign(gardees.begin(), gardees.end());
 }
 
 std::vector<uint32_t> PartiesDePartition(uint32_t partition)
@@ -467,10 +485,9 @@ bool ParcourirPartiesDeLaClasse(uint32_t classe, const std::function<bool()>& ro
         size_t Debut;
         ~TRendre() { numeros.resize(Debut); }
     } rendre{debut};
+    const std::vector<uint32_t>& gardees = PartiesGardeesDeLaClasse(classe);
+    numeros.insert(numeros.end(), gardees.begin(), gardees.end());
     XiPositionGuard garde(p);
-    for (bool ok = XiPremier(p, 0); ok; ok = XiSuivant(p, 0))
-        if (p->Classe == classe)
-            numeros.push_back(XiNumeroCourant(p));
     for (size_t i = debut; i < numeros.size(); ++i)
         if (XiLireArticle(p, numeros[i]) && p->Classe == classe && routine())
             return true;

@@ -426,6 +426,37 @@ TEST_F(ClassesParcoursTest, PartsByClassPartitionAndDivisionTheirCountsTextsAndL
     EXPECT_TRUE(SupprimerPartiesDeClasseDuTableau(liste, false));
 }
 
+// A class's parts follow every change of the parts table: a part added, moved to another class, deleted.
+TEST_F(ClassesParcoursTest, AClassPartsFollowEachChangeOfThePartsTable)
+{
+    using V = std::vector<uint32_t>;
+    const uint32_t a = Classe("2A"), b = Classe("2B");
+    const uint32_t langues = Partition("Langues", a), autres = Partition("X", b);
+    const uint32_t anglais = Partie("Anglais", a, langues);
+    EXPECT_EQ(PartiesDeLaClasse(a), V{anglais});
+    const uint32_t allemand = Partie("Allemand", a, langues);
+    const uint32_t x1 = Partie("X1", b, autres);
+    EXPECT_EQ(PartiesDeLaClasse(a), (V{anglais, allemand}));
+    V liste{99};
+    ListerPartiesDeLaClasse(b, liste);
+    EXPECT_EQ(liste, V{x1});
+
+    auto* h = static_cast<TPartieDeClasse*>(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(XiLireArticle(h, anglais));
+    h->Classe = b;
+    ASSERT_TRUE(XiModifier(h));
+    EXPECT_EQ(PartiesDeLaClasse(a), V{allemand});
+    ListerPartiesDeLaClasse(b, liste);
+    EXPECT_EQ(liste, (V{anglais, x1}));
+
+    ASSERT_TRUE(XiLireArticle(h, allemand));
+    ASSERT_TRUE(XiSupprimer(h));
+    EXPECT_TRUE(PartiesDeLaClasse(a).empty());
+    EXPECT_EQ(NombrePartiesDeLaClasse(b), 2u);
+    ListerPartiesDeLaClasse(a, liste);
+    EXPECT_TRUE(liste.empty());
+}
+
 // The weeks of a resource's calendar: its rank's, rank 0's without one.
 TEST_F(ClassesParcoursTest, TheCalendarWeeksOfAResource)
 {
