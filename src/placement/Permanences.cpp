@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -165,6 +166,9 @@ void TPermanenceCommun::ImagerCours()
     const uint32_t n = c ? NombreCours() : 0;
     FTailleCours = sizeof(TCours);
     FImageCours.resize(size_t(n + 1) * FTailleCours);
+    FNaissanceCours = XiNaissance(c);
+    FEstampilleCours = XiEstampille(c);
+    FNombreCoursImage = n;
     if (!c)
         return;
     XiPositionGuard garde(c);
@@ -185,10 +189,23 @@ void TPermanenceCommun::CoursChanges(std::vector<uint32_t>& cours)
     const size_t avant = FImageCours.size() / FTailleCours;
     if (n + 1 > avant)
         FImageCours.resize(size_t(n + 1) * FTailleCours, 0);
-    if (!c)
+    if (!c) {
+        FNaissanceCours = 0;
         return;
+    }
+    // The same table with as many records: the records it has not changed since are still as imaged.
+    const bool suivi = FNaissanceCours != 0 && XiNaissance(c) == FNaissanceCours && n == FNombreCoursImage;
+    if (suivi)
+        XiArticlesChangesDepuis(c, FEstampilleCours, FCoursEcrits);
+    FNaissanceCours = XiNaissance(c);
+    FEstampilleCours = XiEstampille(c);
+    FNombreCoursImage = n;
     XiPositionGuard garde(c);
-    for (uint32_t i = 1; i <= n; ++i) {
+    const size_t nombre = suivi ? FCoursEcrits.size() : n;
+    for (size_t k = 0; k < nombre; ++k) {
+        const uint32_t i = suivi ? FCoursEcrits[k] : uint32_t(k + 1);
+        if (i > n)
+            break;
         unsigned char* image = FImageCours.data() + size_t(i) * FTailleCours;
         const bool lu = XiLireArticle(c, i);
         if (!lu) {

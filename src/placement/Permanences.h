@@ -238,6 +238,12 @@ private:
                             const TInfosRessource::Amplitude& apres);
     std::vector<unsigned char> FImageCours;
     size_t FTailleCours = 0;
+    // The course table the image was last brought up to date from (its birth stamp, 0 for none), its stamp
+    // then and its record count: only the records it changed since need comparing.
+    uint64_t FNaissanceCours = 0;
+    uint64_t FEstampilleCours = 0;
+    uint32_t FNombreCoursImage = 0;
+    std::vector<uint32_t> FCoursEcrits;
     bool FCalcule = false;
     std::vector<std::pair<uint8_t, uint32_t>> FTouchees;
     TOccupationAB FAncienne;
