@@ -586,6 +586,7 @@ TEST(Xi, StampsFollowEveryChangeOfTheTableAndOfEachIndex)
     void* copie = nullptr;
     XiDupliquerTable(t.h, copie);
     EXPECT_NE(XiEstampille(copie), XiEstampille(t.h));
+    EXPECT_NE(XiNaissance(copie), XiNaissance(t.h));
     EXPECT_NE(XiEstampilleIndex(copie, 1), XiEstampilleIndex(t.h, 1));
     XiDetruireTable(copie);
     table = XiEstampille(t.h);
@@ -594,6 +595,37 @@ TEST(Xi, StampsFollowEveryChangeOfTheTableAndOfEachIndex)
     EXPECT_EQ(XiEstampille(t.h), table);
     EXPECT_EQ(XiEstampille(nullptr), 0u);
     EXPECT_EQ(XiEstampilleIndex(t.h, 9), 0u);
+}
+
+TEST(Xi, RecordsChangedSinceAStampAreListedInOrder)
+{
+    TableFiches t;
+    const uint32_t a = t.Ajouter(5, 1), b = t.Ajouter(6, 2), c = t.Ajouter(7, 3);
+    const uint64_t naissance = XiNaissance(t.h);
+    std::vector<uint32_t> changes{99};
+    XiArticlesChangesDepuis(t.h, 0, changes);
+    EXPECT_EQ(changes, (std::vector<uint32_t>{a, b, c}));
+    const uint64_t avant = XiEstampille(t.h);
+    XiArticlesChangesDepuis(t.h, avant, changes);
+    EXPECT_TRUE(changes.empty());
+
+    // Read only, written back unchanged, deleted, added in the freed number: a read is no change.
+    ASSERT_TRUE(XiLireArticle(t.h, a));
+    ASSERT_TRUE(XiLireArticle(t.h, c));
+    ASSERT_TRUE(XiModifier(t.h));
+    const uint64_t milieu = XiEstampille(t.h);
+    ASSERT_TRUE(XiLireArticle(t.h, b));
+    ASSERT_TRUE(XiSupprimer(t.h));
+    XiArticlesChangesDepuis(t.h, avant, changes);
+    EXPECT_EQ(changes, (std::vector<uint32_t>{b, c}));
+    XiArticlesChangesDepuis(t.h, milieu, changes);
+    EXPECT_EQ(changes, std::vector<uint32_t>{b});
+    EXPECT_EQ(t.Ajouter(8, 4), b);
+    XiArticlesChangesDepuis(t.h, milieu, changes);
+    EXPECT_EQ(changes, std::vector<uint32_t>{b});
+    EXPECT_EQ(XiNaissance(t.h), naissance);
+    XiArticlesChangesDepuis(nullptr, 0, changes);
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST(Xi, WrongDefinitionsAreRefused)
