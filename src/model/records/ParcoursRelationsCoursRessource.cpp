@@ -135,7 +135,7 @@ const TEntreesGardees& Gardees(TRelation* r, int32_t index, uint8_t genre, uint3
         for (bool ok = XiNumeroCourant(r) != 0; ok; ok = XiSuivant(r, index)) {
             if (deRessource ? r->GenreRessource != genre || r->Ressource != numero : r->Cours != numero)
                 break;
-            g.Entrees.emplace_back(deRessource ? r->Cours : r->GenreRessource, XiNumeroCourant(r));
+            g.Entrees.emplace_back(deRessource ? uint32_t{r->Cours} : uint32_t{r->GenreRessource}, XiNumeroCourant(r));
         }
     g.Estampille = estampille;
     return g.Entrees;

@@ -414,7 +414,7 @@ const std::vector<uint32_t>& PartiesGardeesDeLaClasse(uint32_t classe)
             parties.clear();
         XiPositionGuard garde(h);
         for (bool ok = XiPremier(h, 0); ok; ok = XiSuivant(h, 0))
-            parClasse[h->Classe].push_back(XiNumeroCourant(h));
+            parClasse[uint32_t{h->Classe}].push_back(XiNumeroCourant(h)); // packed: a copy, not a reference
         estampille = XiEstampille(h);
     }
     const auto i = parClasse.find(classe);
