@@ -8,22 +8,26 @@
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/ListeChampsPublies.h"
-#include "datafile/articles/Referentiel.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "framework/base/NomsDeClasse.h"
 
 namespace {
 
-// Published fields are TChampPublie; derived fields get their working side from the referential.
+// Published fields are TChampPublie, and tables make their reference fields with the rules of the
+// published field; derived fields keep the access information the referential gives them.
 void InstallerChampsPublies()
 {
     InscrireClasseAuDemarrage(ClassOf<TChampPublie>());
     TListeChampsPublies::FixerClasseElementParDefaut(ClassOf<TChampPublie>());
-    CrochetsReferentiel hooks = CrochetsDuReferentiel();
-    hooks.CreerInfosAccesPourChamp = [](TClassRef classe, int32_t numero) -> TObject* {
-        TInfosAcces* infos = TReferentiel::InfosAcces(classe, numero);
-        return infos != nullptr ? new TInfosAccesPourChamp(*infos) : nullptr;
+    CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,
+                                     int32_t taillePage, const TProprietePubliee& publie) -> TCustomChamp* {
+        if (const auto* champ = dynamic_cast<const TChampPublie*>(&publie))
+            return new TChampReference(nom, champ->ReferenceIndexee,
+                                       static_cast<TypeRegleSuppressionReference>(champ->RegleSuppressionReference),
+                                       champ->ReferenceNulle, taillePage, classeDesignee, table);
+        return new TChampReference(nom, true, RSR_ValeurParDefaut, true, taillePage, classeDesignee, table);
     };
+    CrochetsReferentiel hooks = CrochetsDuReferentiel();
     hooks.InfosAccesModifiees = [](TObject* infos) {
         auto* pourChamp = dynamic_cast<TInfosAccesPourChamp*>(infos);
         return pourChamp != nullptr && pourChamp->Modifie;

@@ -87,5 +87,6 @@ private:
     void Ajouter(TCustomTable* table, int32_t position);
 };
 
-// Published fields as the default element class, and the access information of derived fields; run at start.
+// Published fields as the default element class, reference fields made with the rules of their published
+// field, and what derived fields ask of their access information; run at start after the referential.
 void InscrireChampsPublies();

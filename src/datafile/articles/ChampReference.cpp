@@ -2,12 +2,11 @@
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/Article.h"
-#include "datafile/articles/ChampPublie.h"
 #include "datafile/articles/ClasseArticle.h"
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/Index.h"
 #include "datafile/articles/ListeArticles.h"
-#include "datafile/articles/Referentiel.h"
+#include "datafile/articles/ReferentielHooks.h"
 
 TChampReference::TChampReference(const std::string& nom, bool referenceIndexee, TypeRegleSuppressionReference regle,
                                  bool referenceNulle, int32_t taillePage, TClassRef classeDesignee,
@@ -30,7 +29,9 @@ TChampReference::TChampReference(const std::string& nom, TCustomTable* table, in
 TChampReference::~TChampReference()
 {
     // A field freed apart from its table (a table assigned again) leaves no trace in the tree.
-    TReferentiel::RetirerReference(this, FClasseDesignee);
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
+    if (referentiel.RetirerReference != nullptr)
+        referentiel.RetirerReference(this, FClasseDesignee);
 }
 
 bool TChampReference::Indexer(int32_t position)
@@ -106,8 +107,9 @@ void TChampReference::Assigner(TCustomChamp& source, int32_t option, TBase* base
     ReferenceIndexee = autre->ReferenceIndexee;
     ReferenceNulle = autre->ReferenceNulle;
     RegleSuppressionReference = autre->RegleSuppressionReference;
-    if (Table() != nullptr)
-        TReferentiel::EnregistrerReference(this, FClasseDesignee);
+    const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
+    if (Table() != nullptr && referentiel.EnregistrerReference != nullptr)
+        referentiel.EnregistrerReference(this, FClasseDesignee);
     // The copy's index is made again from the copied values.
     FIndex.reset();
     if (autre->FIndex != nullptr && Table() != nullptr) {
@@ -253,18 +255,83 @@ void TChampReference::AnnulerTable(const TCustomTable* table)
             EcrireReference(PositionAucune, nullptr, p);
 }
 
-// Tables make a reference field for each published property whose class is an article class, with
-// the rules of its published field (by default: indexed, null allowed, reset on deletion).
+// --- The index of a reference field ----------------------------------------------------------
+
+TIndexReferences::TIndexReferences(TChampReference& champ) : TIndex(champ.Table(), &champ) {}
+
+TListeArticles* TIndex::ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre)
+{
+    auto* liste = new TListeArticles(true, true, 32);
+    int32_t place = 0;
+    bool trouve = false;
+    ChercherReference(reference, place, trouve);
+    if (!trouve || FCle.empty())
+        return liste;
+    auto* champ = dynamic_cast<TChampReference*>(FCle.front().Champ);
+    for (; place <= FTries.NombreElements; ++place) {
+        const auto p = static_cast<int32_t>(FTries.Element(place));
+        TypeReferenceArticle valeur;
+        FCle.front().Champ->LireReference(p, valeur);
+        if (TMethodesReferenceArticle::Comparer(reference, valeur, 0, 0) != 0)
+            break;
+        TypeReferenceArticle referencant;
+        referencant.Table = FTable;
+        referencant.IndiceArticle = p;
+        if (filtre != nullptr && champ != nullptr) {
+            filtre->FixerReference(referencant);
+            if (!filtre->Filtrer(*champ))
+                continue;
+        }
+        liste->Ajouter(referencant);
+    }
+    return liste;
+}
+
+// --- Filters over the articles designating one -----------------------------------------------
+
+bool TFiltreSuppressionReferencant::Filtrer(TChampReference& champ)
+{
+    switch (champ.RegleSuppressionReference) {
+    case RSR_Suppression:
+        return true;
+    case RSR_SuppressionInterdite:
+        SuppressionInterdite = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFiltreDestructionReferencant::Filtrer(TChampReference& champ)
+{
+    switch (champ.RegleSuppressionReference) {
+    case RSR_Suppression:
+        return true;
+    case RSR_ValeurParDefaut: {
+        const int32_t position = Reference.IndiceArticle;
+        TypeReferenceArticle designe;
+        champ.LireReference(position, designe);
+        TArticle* defaut = nullptr;
+        TClassArticle classe = ClasseArticleDe(champ.ClasseDesignee());
+        if (designe.Table != nullptr && classe != nullptr && classe->ArticleParDefaut != nullptr)
+            defaut = classe->ArticleParDefaut(*designe.Table);
+        champ.EcrireArticle(defaut != nullptr && defaut->EstValide() ? defaut : nullptr, position);
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// Tables make a reference field for each published property whose class is an article class, by
+// default indexed, null allowed and reset on deletion; published fields bring their own rules
+// (InscrireChampsPublies).
 void InscrireClassesChampReference()
 {
     // Known by class name, so that a copied table remakes its reference fields.
     (void)ClasseChamp<TChampReference>();
     CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,
-                                     int32_t taillePage, const TProprietePubliee& publie) -> TCustomChamp* {
-        if (const auto* champ = dynamic_cast<const TChampPublie*>(&publie))
-            return new TChampReference(nom, champ->ReferenceIndexee,
-                                       static_cast<TypeRegleSuppressionReference>(champ->RegleSuppressionReference),
-                                       champ->ReferenceNulle, taillePage, classeDesignee, table);
+                                     int32_t taillePage, const TProprietePubliee&) -> TCustomChamp* {
         return new TChampReference(nom, true, RSR_ValeurParDefaut, true, taillePage, classeDesignee, table);
     };
 }

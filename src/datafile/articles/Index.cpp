@@ -1,6 +1,5 @@
 #include "datafile/articles/Index.h"
 
-#include "datafile/articles/ChampReference.h"
 #include "datafile/articles/CustomChamp.h"
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/ListeArticles.h"
@@ -36,8 +35,6 @@ TIndex::TIndex(TCustomTable* table, TCustomChamp* champ) : RegleUnicite(ruiSansR
     FCle.push_back(TItemCle{champ, UINT32_MAX, false, 0});
 }
 
-TIndexReferences::TIndexReferences(TChampReference& champ) : TIndex(champ.Table(), &champ) {}
-
 int32_t TIndex::ChercherReference(const TypeReferenceArticle& reference, int32_t& position, bool& trouve)
 {
     Lire();
@@ -66,34 +63,6 @@ int32_t TIndex::ChercherReference(const TypeReferenceArticle& reference, int32_t
     }
     position = haut;
     return code == 0 ? 0 : 1;
-}
-
-TListeArticles* TIndex::ArticlesReferencant(const TypeReferenceArticle& reference, TCustomFiltreArticle* filtre)
-{
-    auto* liste = new TListeArticles(true, true, 32);
-    int32_t place = 0;
-    bool trouve = false;
-    ChercherReference(reference, place, trouve);
-    if (!trouve || FCle.empty())
-        return liste;
-    auto* champ = dynamic_cast<TChampReference*>(FCle.front().Champ);
-    for (; place <= FTries.NombreElements; ++place) {
-        const auto p = static_cast<int32_t>(FTries.Element(place));
-        TypeReferenceArticle valeur;
-        FCle.front().Champ->LireReference(p, valeur);
-        if (TMethodesReferenceArticle::Comparer(reference, valeur, 0, 0) != 0)
-            break;
-        TypeReferenceArticle referencant;
-        referencant.Table = FTable;
-        referencant.IndiceArticle = p;
-        if (filtre != nullptr && champ != nullptr) {
-            filtre->FixerReference(referencant);
-            if (!filtre->Filtrer(*champ))
-                continue;
-        }
-        liste->Ajouter(referencant);
-    }
-    return liste;
 }
 
 int32_t TIndex::ComparerPositions(uint32_t p, uint32_t q) const

@@ -1,8 +1,6 @@
 #include "datafile/articles/ListeArticles.h"
 
 #include "datafile/articles/Article.h"
-#include "datafile/articles/ChampReference.h"
-#include "datafile/articles/Table.h"
 
 // --- TListeArticles ------------------------------------------------------------------------------
 
@@ -48,11 +46,6 @@ void TListeArticles::RetirerDuRamasseMiettes()
 bool TListeArticles::DansRamasseMiettes()
 {
     return TRamasseMiettes::Contient(this);
-}
-
-bool TListeArticles::Vivant(const TypeReferenceArticle& reference)
-{
-    return dynamic_cast<TTable*>(reference.Table) != nullptr && reference.Table->EstValide(reference.IndiceArticle);
 }
 
 TArticle* TListeArticles::Article(int32_t indice) const
@@ -188,36 +181,3 @@ bool TCustomFiltreArticle::Filtrer(TChampReference& champ)
     return true;
 }
 
-bool TFiltreSuppressionReferencant::Filtrer(TChampReference& champ)
-{
-    switch (champ.RegleSuppressionReference) {
-    case RSR_Suppression:
-        return true;
-    case RSR_SuppressionInterdite:
-        SuppressionInterdite = true;
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TFiltreDestructionReferencant::Filtrer(TChampReference& champ)
-{
-    switch (champ.RegleSuppressionReference) {
-    case RSR_Suppression:
-        return true;
-    case RSR_ValeurParDefaut: {
-        const int32_t position = Reference.IndiceArticle;
-        TypeReferenceArticle designe;
-        champ.LireReference(position, designe);
-        TArticle* defaut = nullptr;
-        TClassArticle classe = ClasseArticleDe(champ.ClasseDesignee());
-        if (designe.Table != nullptr && classe != nullptr && classe->ArticleParDefaut != nullptr)
-            defaut = classe->ArticleParDefaut(*designe.Table);
-        champ.EcrireArticle(defaut != nullptr && defaut->EstValide() ? defaut : nullptr, position);
-        return false;
-    }
-    default:
-        return false;
-    }
-}

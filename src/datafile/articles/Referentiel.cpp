@@ -75,6 +75,17 @@ void InstallerReferentiel()
     };
     hooks.EnregistrerTable = [](TCustomTable* table) { TReferentiel::EnregistrerTable(table); };
     hooks.RetirerTable = [](TCustomTable* table) { TReferentiel::RetirerTable(table); };
+    hooks.EnregistrerReference = [](TChampReference* champ, TClassRef classe) {
+        TReferentiel::EnregistrerReference(champ, classe);
+    };
+    hooks.RetirerReference = [](TChampReference* champ, TClassRef classe) {
+        TReferentiel::RetirerReference(champ, classe);
+    };
+    // Derived fields get their working side from the access information the tree holds.
+    hooks.CreerInfosAccesPourChamp = [](TClassRef classe, int32_t numero) -> TObject* {
+        TInfosAcces* infos = TReferentiel::InfosAcces(classe, numero);
+        return infos != nullptr ? new TInfosAccesPourChamp(*infos) : nullptr;
+    };
     hooks.ArticlesReferencant = [](const TypeReferenceArticle& reference,
                                    TCustomFiltreArticle& filtre) -> TListeArticles* {
         TListeArticles* liste = TReferentiel::ArticlesReferencant(reference, &filtre, true, nullptr);

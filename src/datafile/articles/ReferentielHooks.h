@@ -14,6 +14,7 @@ class TErreur;
 class TListeProprietesPubliees;
 class TListeArticles;
 class TCustomFiltreArticle;
+class TChampReference;
 struct TypeReferenceArticle;
 
 // What the tables, fields and articles ask of the referential tree of article classes and of the
@@ -32,6 +33,9 @@ struct CrochetsReferentiel {
     std::function<bool(TObject* infosAcces)> InfosAccesModifiees;
     std::function<void(TCustomTable* table)> EnregistrerTable;
     std::function<void(TCustomTable* table)> RetirerTable;
+    // A reference field enters, or leaves, the node of the class it designates.
+    std::function<void(TChampReference* champ, TClassRef classeDesignee)> EnregistrerReference;
+    std::function<void(TChampReference* champ, TClassRef classeDesignee)> RetirerReference;
     // The articles designating the given one that the filter takes, in a new list the caller frees
     // (the filter is set to each designating article before it is asked about its field).
     std::function<TListeArticles*(const TypeReferenceArticle& reference, TCustomFiltreArticle& filtre)> ArticlesReferencant;
@@ -41,6 +45,7 @@ struct CrochetsReferentiel {
     VOK_A_CABLER(TesterSuppression, "les règles de suppression des articles");
 };
 VOK_CROCHETS(CrochetsReferentiel, EnregistrerClasse, ChampsPublies, CreerInfosAccesPourChamp, InfosAccesModifiees,
-             EnregistrerTable, RetirerTable, ArticlesReferencant, TesterSuppression);
+             EnregistrerTable, RetirerTable, EnregistrerReference, RetirerReference, ArticlesReferencant,
+             TesterSuppression);
 
 CrochetsReferentiel& CrochetsDuReferentiel();

@@ -335,6 +335,14 @@ TNoeudXML TTable::SauverXML(TNoeudXML parent, uint8_t mode)
     return noeud;
 }
 
+// --- Lists of articles -------------------------------------------------------------------------
+
+// Lists keep the records of ordinary tables; transient articles come and go.
+bool TListeArticles::Vivant(const TypeReferenceArticle& reference)
+{
+    return dynamic_cast<TTable*>(reference.Table) != nullptr && reference.Table->EstValide(reference.IndiceArticle);
+}
+
 // --- Indexes ------------------------------------------------------------------------------------
 
 int32_t TTable::CreerIndexDefinitions(const std::string& nom, const std::vector<TDefinitionCleIndex>& cle,
