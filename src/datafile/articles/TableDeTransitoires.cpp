@@ -1,6 +1,7 @@
 #include "datafile/articles/TableDeTransitoires.h"
 
 #include "datafile/articles/Article.h"
+#include "datafile/articles/ArticleEtReference.h"
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/FabriqueArticles.h"
 #include "datafile/articles/ServiceCollectables.h"
@@ -8,6 +9,7 @@
 #include "framework/services/RamasseMiettes.h"
 
 #include <strings.h>
+#include <vector>
 
 namespace {
 
@@ -56,7 +58,7 @@ TArrayOfTableDeTransitoires* Tables = nullptr;
 
 } // namespace
 
-// --- Manager ----------------------------------------------------------------------------------
+// --- Manager ---------------------------------------------------------------------------------
 
 TTableDeTransitoires* TGestionnaireTablesTransitoires::TableDeTransitoires(TClassRef classeArticle)
 {
@@ -111,7 +113,7 @@ void TGestionnaireTablesTransitoires::Finaliser()
     Tables = nullptr;
 }
 
-// --- Transient table --------------------------------------------------------------------------
+// --- Transient table -------------------------------------------------------------------------
 
 TTableDeTransitoires::TTableDeTransitoires(TClassRef classeArticle, TBase* base, int32_t taillePage)
     : TCustomTable(classeArticle, nullptr, taillePage, true)
@@ -333,4 +335,211 @@ void* TTableDeTransitoires::ObtenirInterface(const TGUID& iid)
     if (iid == ICollectable::IID)
         return static_cast<ICollectable*>(this);
     return TCustomTable::ObtenirInterface(iid);
+}
+
+// --- TFabriqueArticles: the articles a transient table hands out -----------------------------
+
+TFabriqueArticles::TFabriqueArticles(TCustomTable* table)
+    : TCustomCollectable(false), FTable(table), FUtilises(std::make_unique<TArrayOfArticle>(32)),
+      FLibres(std::make_unique<TArrayOfArticle>(32))
+{
+    TServiceCollectablesApplication::Ajouter(this);
+}
+
+TFabriqueArticles::~TFabriqueArticles()
+{
+    TServiceCollectablesApplication::Retirer(this);
+    FTable = nullptr;
+    Vider(false);
+}
+
+TArticle* TFabriqueArticles::CreerArticle(int32_t position)
+{
+    if (FTable == nullptr)
+        return nullptr;
+    if (!FTable->EstValide(position)) {
+        FTable->FixerErreur(ErreurArticleInexistant);
+        return nullptr;
+    }
+    return ::CreerArticle(FTable->ClasseArticle(), FTable, this, position + 1, MA_Table);
+}
+
+TArticle* TFabriqueArticles::ObtenirArticle(int32_t position)
+{
+    TArticle* ancien = nullptr;
+    if (position >= 0 && !FUtilises->PlaceVide(position)) {
+        ancien = FUtilises->LireElement(position);
+        if (ancien != nullptr && ancien->EstValide())
+            return ancien;
+    }
+    TArticle* article = CreerArticle(position);
+    if (article == nullptr)
+        return nullptr;
+    // The stale object may still be in a caller's hands until the next collection, which frees it.
+    if (ancien != nullptr)
+        FLibres->Ajouter(ancien);
+    FUtilises->EcrireElement(article, position);
+    return article;
+}
+
+void TFabriqueArticles::RendreArticle(int32_t position)
+{
+    if (position < 0 || FUtilises->PlaceVide(position))
+        return;
+    TArticle* article = FUtilises->LireElement(position);
+    FUtilises->Effacer(position, true);
+    if (article == nullptr)
+        return;
+    article->Detacher();
+    FLibres->Ajouter(article);
+}
+
+TArticle* TFabriqueArticles::ObtenirTransitoire(TCustomTable* source, TArticle* sourceArticle, int32_t numero)
+{
+    TArticle* article = nullptr;
+    const int32_t libres = FLibres->NombreElements();
+    if (libres > 0) {
+        article = FLibres->Element(libres - 1);
+        FLibres->Effacer(libres - 1);
+    } else {
+        article = ::CreerArticle(FTable->ClasseArticle(), nullptr, this, PositionAucune, MA_Transitoire);
+        // A class that did not declare itself as an article class has no transient article.
+        if (article == nullptr)
+            return nullptr;
+    }
+    auto* transitoires = dynamic_cast<TTableDeTransitoires*>(FTable);
+    if (numero != PositionAucune && source != nullptr && source->EstValide(numero - 1) && transitoires != nullptr) {
+        transitoires->ChargerArticle(numero - 1, source, article->Position(), true);
+    } else if (numero == PositionAucune && sourceArticle != nullptr) {
+        article->Copier(*sourceArticle);
+    } else {
+        // No record to load from: the article starts from the defaults and stands for no record.
+        if (transitoires != nullptr)
+            transitoires->ChargerArticle(PositionAucune, nullptr, article->Position(), false);
+        article->Initialiser();
+    }
+    FUtilises->Ajouter(article);
+    return article;
+}
+
+bool TFabriqueArticles::RendreTransitoire(TArticle* article)
+{
+    int32_t rang = -1;
+    if (article == nullptr || !FUtilises->Chercher(article, rang))
+        return false;
+    FUtilises->Effacer(rang);
+    FLibres->Ajouter(article);
+    return true;
+}
+
+void TFabriqueArticles::Collecter(TypeOptionsCollecte options, TErreur*& erreur)
+{
+    (void)options;
+    (void)erreur;
+    Vider(true);
+}
+
+void TFabriqueArticles::Vider(bool avecAvertissement)
+{
+    std::vector<TArticle*> utilises;
+    for (int32_t i = 0; i < FUtilises->NombreElements(); ++i)
+        utilises.push_back(FUtilises->Element(i));
+    std::vector<TArticle*> libres;
+    for (int32_t i = 0; i < FLibres->NombreElements(); ++i)
+        libres.push_back(FLibres->Element(i));
+    FUtilises->Vider();
+    FLibres->Vider();
+    for (TArticle* article : utilises) {
+        if (article == nullptr)
+            continue;
+        if (avecAvertissement && article->EstTransitoire())
+            TTraceurParDefaut::Traceur().EcrireLigneFormatee(
+                "Attention : Collecter d'une instance valide : Class = %s; Handle = %d",
+                {article->ClassName(), article->Handle()});
+        article->Liberer(this);
+    }
+    for (TArticle* article : libres)
+        if (article != nullptr)
+            article->Liberer(this);
+}
+
+TFabriqueTransitoires::TFabriqueTransitoires(TCustomTable* table) : TFabriqueArticles(table)
+{
+    for (TArrayOfArticle* tableau : {FUtilises.get(), FLibres.get()}) {
+        tableau->SetCritereTri(1);
+        tableau->SetAvecDoublons(false);
+        tableau->SetToujoursTrie(true);
+    }
+}
+
+// --- TArticleEtReference: an article loaded for a reference ----------------------------------
+
+TArticleEtReference::TArticleEtReference(bool avecRamasseMiettes) : TObjetTemporaire(avecRamasseMiettes)
+{
+}
+
+TArticleEtReference::~TArticleEtReference()
+{
+    if (TArticle* article = ArticleVivant())
+        article->Rendre();
+}
+
+void TArticleEtReference::FixerReference(const TypeReferenceArticle& reference)
+{
+    if (reference.Table != Reference.Table)
+        FTableTransitoires = nullptr;
+    if (reference.Table != Reference.Table || reference.IndiceArticle != Reference.IndiceArticle)
+        Reference = reference;
+}
+
+TArticle* TArticleEtReference::ArticleVivant()
+{
+    // Transient articles, and transient tables found empty, are freed by the collection between two
+    // passes of the main loop: what was held is checked against what is still there, without
+    // touching it.
+    if (FArticle == nullptr)
+        return nullptr;
+    TTableDeTransitoires* table = TGestionnaireTablesTransitoires::TableExistante(FClasseArticle);
+    const TFabriqueArticles* fabrique = table == FTableArticle && table != nullptr ? table->Fabrique() : nullptr;
+    if (fabrique != nullptr) {
+        const TArrayOfArticle& utilises = fabrique->ArticlesUtilises();
+        for (int32_t i = 0; i < utilises.NombreElements(); ++i)
+            if (utilises.Element(i) == FArticle)
+                return FArticle;
+    }
+    FArticle = nullptr;
+    FTableArticle = nullptr;
+    FClasseArticle = nullptr;
+    return nullptr;
+}
+
+TArticle* TArticleEtReference::Article()
+{
+    if (Reference.Table == nullptr)
+        return nullptr;
+    const TClassRef classe = Reference.Table->ClasseArticle();
+    if (FTableTransitoires == nullptr || FClasseTransitoires != classe
+        || TGestionnaireTablesTransitoires::TableExistante(classe) != FTableTransitoires) {
+        FTableTransitoires = TTableDeTransitoires::TableDeTransitoires(classe);
+        FClasseTransitoires = classe;
+    }
+    TArticle* article = ArticleVivant();
+    // An article of another class cannot be reloaded with this record: it goes back.
+    if (article != nullptr && FTableArticle != FTableTransitoires) {
+        article->Rendre();
+        article = FArticle = nullptr;
+    }
+    if (article != nullptr && article->EstValide()) {
+        TypeReferenceArticle actuelle;
+        article->Reference(actuelle);
+        if (actuelle.Table != Reference.Table || actuelle.IndiceArticle != Reference.IndiceArticle)
+            FTableTransitoires->ChargerArticle(Reference.IndiceArticle, Reference.Table, article->Position(), true);
+        return article;
+    }
+    if (article != nullptr)
+        article->Rendre();
+    FArticle = TArticle::ObtenirArticle(classe, Reference.Table, Reference.IndiceArticle + 1);
+    FTableArticle = FArticle != nullptr ? FTableTransitoires : nullptr;
+    FClasseArticle = FArticle != nullptr ? classe : nullptr;
+    return FArticle;
 }
