@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ArticlesFixture.h"
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/Index.h"
 #include "datafile/articles/ListeArticles.h"
+#include "datafile/articles/Referentiel.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
 #include "support/InscriptionsDeTest.h"
@@ -354,6 +357,25 @@ TEST(TablesArticles, AnIndexedReferenceFieldKeepsEachPositionOnceUnderItsValue)
     EXPECT_NE(champCopie.IndexReferences(), index);
     EXPECT_EQ(champCopie.IndexReferences()->NombreTries(), 0);
     EXPECT_EQ(index->NombreTries(), 3);
+}
+
+TEST(TablesArticles, AReferenceFieldOfACopyEntersTheTreeAndLeavesItWithTheCopy)
+{
+    PreparerModeleTest();
+    TTableSimple table(ClassOf<TArticleLie>());
+    auto& champ = dynamic_cast<TChampReference&>(*table.Champ(0));
+    TNoeudReferentiel* noeud = TReferentiel::Racine()->TrouverNoeud(champ.ClasseDesignee());
+    ASSERT_NE(noeud, nullptr);
+    const auto& references = noeud->References();
+    const auto avant = references.size();
+    {
+        TTableSimple copie;
+        copie.Assigner(table, 0, nullptr);
+        auto& champCopie = dynamic_cast<TChampReference&>(*copie.Champ(0));
+        EXPECT_EQ(references.size(), avant + 2);
+        EXPECT_NE(std::find(references.begin(), references.end(), &champCopie), references.end());
+    }
+    EXPECT_EQ(references.size(), avant);
 }
 
 // An article publishing an interface, whose field class is not among those the tables know.
