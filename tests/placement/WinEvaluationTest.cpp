@@ -6,6 +6,7 @@
 #include "placement/TypesDiagnostics.h"
 #include "placement/ValeursPlacesAssouplies.h"
 #include "placement/WinContrainteMatiereClasse.h"
+#include "placement/WinDefViolations.h"
 #include "placement/WinEvaluation.h"
 #include "placement/WinGestionViolation.h"
 #include "support/EcoleCalcul.h"
@@ -245,14 +246,6 @@ TEST_F(EvaluationCours, TheCoursesOfAClassAndOfItsPartsForbidEachOther)
     }
 }
 
-// A relaxation kind standing in for the concrete ones, which are not built yet.
-class TAssouplissementEssai : public TAssouplissement {
-public:
-    using TAssouplissement::TAssouplissement;
-    void ReinitialiserParametres(bool) override {}
-    void LireParametres(const TParametresAssouplissement&) override {}
-};
-
 // With relaxation on, a place that needs a relaxation never wins over one that needs none, even when
 // its value is higher and its day earlier; it is taken only when nothing else is left.
 TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
@@ -272,23 +265,20 @@ TEST_F(EvaluationCours, APlaceNeedingARelaxationNeverDisplacesOneThatNeedsNone)
     InfosBase().CriteresPlacement[6] = InfosBase().CriteresPlacement[7] = -50;
     ASSERT_TRUE(CreerDisponibilite(0, prof, 0, S::Toutes(), 39, 8));
     ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
-    JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
-    for (uint8_t d : {uint8_t(DiagMaximumHoraireRessourceJourneeAB), uint8_t(DiagMaximumHoraireRessourceJourneeQ)}) {
-        auto a = std::make_unique<TAssouplissementEssai>(d, S::Toutes(), 0b101);
-        a->FixerNombre(20);
-        a->FixerActif(true);
-        JeuDAssouplissements()->Ajouter(std::move(a));
-    }
+    // The standard relaxations as a base's opening makes them; the teachers' day maximum used.
+    CreerAssouplissementsStandard(dimensions);
+    TAssouplissement& maximum = *JeuDAssouplissements()->Element(0);
+    EXPECT_EQ(+maximum.Diagnostic(), +DiagMaximumHoraireRessourceJourneeAB);
+    maximum.FixerNombre(20);
+    maximum.FixerActif(true);
     JeuDAssouplissements()->Actif = true;
-    ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
     CreerGestionViolations();
     GestionViolations()->DefinirActif(true);
     struct TFin {
         ~TFin()
         {
             LibererGestionViolations();
-            ValeursPlacesCourantes().reset();
-            JeuDAssouplissements().reset();
+            LibererAssouplissementsStandard();
         }
     } fin;
 

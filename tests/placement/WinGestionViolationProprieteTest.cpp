@@ -10,6 +10,7 @@
 #include "placement/TypesContraintes.h"
 #include "placement/TypesDiagnostics.h"
 #include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinDefViolations.h"
 #include "placement/WinGestionViolation.h"
 #include "support/EcolePlacement.h"
 
@@ -26,25 +27,6 @@
 namespace test_gestion_violations_propriete {
 
 using S = TypeDomaineHebdomadaire;
-
-// A relaxation kind standing in for the concrete ones, which are not built yet: as they do, it knows the
-// resource's limit, so that a week whose places come back within it leaves the violation.
-class TAssouplissementEssai : public TAssouplissement {
-public:
-    using TAssouplissement::TAssouplissement;
-    std::map<std::pair<uint8_t, uint32_t>, uint8_t> Limites;
-    void ReinitialiserParametres(bool) override {}
-    void LireParametres(const TParametresAssouplissement&) override {}
-    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q, EvaluationAssouplissement& e) const override
-    {
-        TAssouplissement::EvaluerQuantite(cle, q, e);
-        const uint8_t genre = cle.Genre; // the key is packed: copied before it is bound
-        const uint32_t ressource = cle.Ressource;
-        const auto it = Limites.find({genre, ressource});
-        if (it != Limites.end() && q.Octets[0] <= it->second)
-            e.Admis = true;
-    }
-};
 
 // What the two tables hold, without record numbers: each violation by its key, and each contribution by
 // its violation's key, its course and its accomplice. Only the weeks the violation stands in are read: a
@@ -130,7 +112,7 @@ std::string Difference(const C& a, const C& b)
 }
 
 // The placement school with hour maxima and guaranteed free half-days, the normal constraint set and
-// relaxations of those kinds switched on.
+// the standard relaxations of those kinds switched on.
 class ProprieteViolations : public vok::test::EcolePlacement {
 protected:
     void SetUp() override
@@ -155,20 +137,17 @@ protected:
             ASSERT_TRUE(XiModifier(k));
         }
 
+        // The constraint set, the standard relaxations and the violation manager as a base's opening
+        // makes them; the day maxima of teachers and classes, the guaranteed free and the worked
+        // half-days and the shortened days of teachers switched on.
         ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
-        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
-        const uint8_t diagnostics[] = {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceJourneeQ,
-                                       DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee,
-                                       DiagMaximumHoraireRessourceMatinOuSoirQ};
-        for (uint8_t d : diagnostics) {
-            auto a = std::make_unique<TAssouplissementEssai>(d, S::Toutes(), 0b101);
-            a->FixerNombre(3);
-            a->FixerActif(true);
-            a->Limites = {{{GProf, prof1}, 2}, {{GProf, prof2}, 2}, {{GClasse, classe1}, 2}, {{GClasse, classe2}, 2}};
-            JeuDAssouplissements()->Ajouter(std::move(a));
+        CreerAssouplissementsStandard(dimensions);
+        TJeuDAssouplissements& jeu = *JeuDAssouplissements();
+        for (uint32_t i : {0u, 1u, 2u, 3u, 8u}) {
+            jeu.Element(i)->FixerNombre(3);
+            jeu.Element(i)->FixerActif(true);
         }
-        JeuDAssouplissements()->Actif = true;
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+        jeu.Actif = true;
         CreerGestionViolations();
         GestionViolations()->DefinirActif(true);
         maximum = MaxContraintesAssouplies();
@@ -178,8 +157,7 @@ protected:
     {
         MaxContraintesAssouplies() = maximum;
         LibererGestionViolations();
-        ValeursPlacesCourantes().reset();
-        JeuDAssouplissements().reset();
+        LibererAssouplissementsStandard();
         JeuDeContraintesNormal().reset();
         EcolePlacement::TearDown();
     }
