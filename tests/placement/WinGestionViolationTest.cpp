@@ -13,6 +13,7 @@
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesDiagnostics.h"
 #include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinDefViolations.h"
 #include "placement/WinGestionViolation.h"
 #include "support/EcolePlacement.h"
 
@@ -30,30 +31,13 @@ namespace test_gestion_violations {
 
 using S = TypeDomaineHebdomadaire;
 
-// A relaxation kind standing in for the concrete ones (built with the solver); with `Admet99` it also
-// admits a quantity of exactly 99.
-class TAssouplissementEssai : public TAssouplissement {
-public:
-    using TAssouplissement::TAssouplissement;
-    bool Admet99 = false;
-    void ReinitialiserParametres(bool) override {}
-    void LireParametres(const TParametresAssouplissement&) override {}
-    void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
-                         EvaluationAssouplissement& e) const override
-    {
-        TAssouplissement::EvaluerQuantite(cle, q, e);
-        if (Admet99 && e.Marges.Montants[0] == 99)
-            e.Admis = true;
-    }
-};
-
 class GestionViolationsTest : public vok::test::EcolePlacement {
 protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
-        ValeursPlacesCourantes() = std::make_unique<TValeursPlacesAssouplies>(dimensions, JeuDAssouplissements().get());
+        // The standard relaxations, all locked, and the manager, as a base's opening makes them.
+        CreerAssouplissementsStandard(dimensions);
         CreerGestionViolations();
         g = GestionViolations().get();
         maximum = MaxContraintesAssouplies();
@@ -62,19 +46,19 @@ protected:
     {
         MaxContraintesAssouplies() = maximum;
         LibererGestionViolations();
-        ValeursPlacesCourantes().reset();
-        JeuDAssouplissements().reset();
+        LibererAssouplissementsStandard();
         EcolePlacement::TearDown();
     }
-    TAssouplissementEssai& Assouplissement(uint8_t diagnostic, uint8_t genres, uint8_t nombre)
+    // The standard relaxation of the teachers' day maximum, for `nombre` violations a teacher.
+    static TAssouplissementMaxHoraireRessource& MaximumJourneeProfs(uint8_t nombre)
     {
-        auto a = std::make_unique<TAssouplissementEssai>(diagnostic, S::Toutes(), genres);
-        a->FixerNombre(nombre);
+        auto& a = static_cast<TAssouplissementMaxHoraireRessource&>(*JeuDAssouplissements()->Element(0));
+        EXPECT_EQ(+a.Diagnostic(), +DiagMaximumHoraireRessourceJourneeAB);
+        EXPECT_EQ(+a.Genres(), 0b1);
+        a.FixerNombre(nombre);
         if (nombre > 0)
-            a->FixerActif(true);
-        TAssouplissementEssai& r = *a;
-        JeuDAssouplissements()->Ajouter(std::move(a));
-        return r;
+            a.FixerActif(true);
+        return a;
     }
     // A potential violation of the teacher over the range of places.
     static TViolationPotentielle Potentielle(uint8_t genre, uint32_t ressource, uint8_t diagnostic, uint32_t premiere,
@@ -318,7 +302,8 @@ TEST_F(GestionViolationsTest, RelaxationLimits)
     ASSERT_TRUE(Enregistrer(c1, v));
     Lue(v.Cle);
     EXPECT_EQ(g->TesterAssouplissement(nullptr, S::Toutes()), EchecAssouplissement::Quantite);
-    TAssouplissementEssai& a = Assouplissement(4, 0b1, 1);
+    TAssouplissementMaxHoraireRessource& a = MaximumJourneeProfs(1);
+    a.Tolerance = 2; // c1's two places, the teacher having no maximum
     MaxContraintesAssouplies() = 1;
     Lue(v.Cle);
     EXPECT_EQ(g->TesterAssouplissement(&a, S::Toutes()), 0);
@@ -473,22 +458,30 @@ TEST_F(GestionViolationsTest, SummaryHoldsTheViolationsBeyondTheirRelaxation)
 {
     g->DefinirActif(true);
     const TViolationPotentielle enseignant = Potentielle(GProf, prof1, 4, 0, 8);
-    const TViolationPotentielle sansAssouplissement = Potentielle(GProf, prof2, 13, 0, 40);
+    const TViolationPotentielle sansAssouplissement =
+        Potentielle(GProf, prof2, DiagMaximumHoraireRessourceMatinAB, 0, 40); // no standard relaxation
     ASSERT_TRUE(Enregistrer(c1, enseignant));
     ASSERT_TRUE(Enregistrer(c11, sansAssouplissement));
-    Assouplissement(4, 0b1, 1);
+    // The teacher has no maximum: c1's two places are an excess of 2, within a tolerance of 2.
+    TAssouplissementMaxHoraireRessource& a = MaximumJourneeProfs(1);
+    a.Tolerance = 2;
     g->ConstruireResume(*JeuDAssouplissements(), S::DeA(1, 20));
     ASSERT_EQ(g->NombreResume(), 1u); // switch off: every violation that has a relaxation
     const TResumeViolation* r = g->ChercherResume(enseignant.Cle);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Semaines, S::DeA(1, 20));
     EXPECT_TRUE(r->Semaine(1).Admis);
-    EXPECT_EQ(r->Semaine(1).Marges.Montants[0], 2);
+    EXPECT_EQ(r->Semaine(1).Marges.Montants[0], 0);
     EXPECT_EQ(g->CompterViolationsResume(GProf, prof1, S::DeA(20, 30)), 1u);
     EXPECT_EQ(g->CompterViolationsResume(GProf, prof1, S::DeA(21, 30)), 0u);
     JeuDAssouplissements()->Actif = true;
     g->ConstruireResume(*JeuDAssouplissements(), S::DeA(1, 20));
     EXPECT_EQ(g->NombreResume(), 0u); // within its relaxation
+    a.Tolerance = 1;
+    g->ConstruireResume(*JeuDAssouplissements(), S::DeA(1, 20));
+    ASSERT_EQ(g->NombreResume(), 1u); // one place beyond it
+    EXPECT_FALSE(g->ChercherResume(enseignant.Cle)->Semaine(1).Admis);
+    EXPECT_EQ(g->ChercherResume(enseignant.Cle)->Semaine(1).Marges.Montants[0], 1);
     g->LibererResume();
     EXPECT_FALSE(g->ResumeExiste());
 }
@@ -496,9 +489,10 @@ TEST_F(GestionViolationsTest, SummaryHoldsTheViolationsBeyondTheirRelaxation)
 TEST_F(GestionViolationsTest, ASonStoresTheWeeksItUses)
 {
     g->DefinirActif(true);
-    Assouplissement(4, 0b1, 1).Admet99 = true;
-    // The son at places 0-1 in weeks A adds 99, which the relaxation admits alone; c1 (places 2-3,
-    // weeks 11 to 52) adds 2 more from week 11.
+    MaximumJourneeProfs(1);
+    ASSERT_TRUE(ModifierMaxHeuresParJourProfesseur(prof1, 99));
+    // The son at places 0-1 in weeks A adds 99, which the teacher's maximum of 99 admits alone; c1
+    // (places 2-3, weeks 11 to 52) adds 2 more from week 11.
     Placer(c1, 2, S::DeA(11, 52));
     TViolationPotentielle v = Potentielle(GProf, prof1, 4, 0, 4);
     struct Potentielle99 : TViolationPotentielle {
@@ -640,7 +634,7 @@ protected:
 
 TEST_F(ValeursAssoupliesTest, WithoutTheManagerEveryInterdictionIsPlain)
 {
-    Assouplissement(4, 0b1, 1);
+    MaximumJourneeProfs(1);
     JeuDAssouplissements()->Actif = true;
     valeurs->DefinirViolableCourant(&violable);
     EXPECT_EQ(valeurs->ViolableCourant(), nullptr);
@@ -653,7 +647,7 @@ TEST_F(ValeursAssoupliesTest, WithoutTheManagerEveryInterdictionIsPlain)
 TEST_F(ValeursAssoupliesTest, AnAdmittedWeekKeepsItsValue)
 {
     g->DefinirActif(true);
-    Assouplissement(4, 0b1, 1);
+    MaximumJourneeProfs(1);
     JeuDAssouplissements()->Actif = true;
     valeurs->DefinirViolableCourant(&violable);
     ASSERT_EQ(valeurs->ViolableCourant(), &violable);
@@ -686,7 +680,7 @@ TEST_F(ValeursAssoupliesTest, AnAdmittedWeekKeepsItsValue)
 TEST_F(ValeursAssoupliesTest, AResourceAtItsCountStaysForbidden)
 {
     g->DefinirActif(true);
-    Assouplissement(4, 0b1, 1);
+    MaximumJourneeProfs(1);
     JeuDAssouplissements()->Actif = true;
     // The teacher already breaks the kind on Thursday through c9.
     ASSERT_TRUE(Enregistrer(c9, Potentielle(GProf, prof1, 4, 24, 8, 3)));
@@ -710,7 +704,7 @@ TEST_F(ValeursAssoupliesTest, AResourceAtItsCountStaysForbidden)
 TEST_F(ValeursAssoupliesTest, AnswersFollowTheRecordsChangedDuringAnEvaluation)
 {
     g->DefinirActif(true);
-    Assouplissement(4, 0b1, 1);
+    MaximumJourneeProfs(1);
     JeuDAssouplissements()->Actif = true;
     valeurs->DefinirViolableCourant(&violable);
     EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
@@ -738,26 +732,17 @@ TEST_F(ValeursAssoupliesTest, AnswersFollowTheRecordsChangedDuringAnEvaluation)
 
 // The potential violations of a finished evaluation are taken back by the next ones, but never for a kind
 // that has a class of its own.
-class TViolationEssai : public TViolationPotentielle {
-public:
-    using TViolationPotentielle::TViolationPotentielle;
-};
-
 TEST_F(ValeursAssoupliesTest, PotentialViolationsAreTakenBackOnlyForThePlainClass)
 {
     g->DefinirActif(true);
-    Assouplissement(4, 0b1, 1);
-    Assouplissement(5, 0b1, 1);
+    MaximumJourneeProfs(1);
+    // The guaranteed free half-days of teachers: a kind with a class of its own at start-up.
+    TAssouplissement& demiJournees = *JeuDAssouplissements()->Element(2);
+    ASSERT_EQ(+demiJournees.Diagnostic(), +DiagPlageHoraireGarantie);
+    demiJournees.FixerNombre(1);
+    demiJournees.FixerActif(true);
     JeuDAssouplissements()->Actif = true;
-    // Kind 5 has no class of its own at start-up: only it is put back, the start-up's classes stay.
-    struct Oublier {
-        ~Oublier() { EnregistrerClasseViolation(uint64_t{1} << 5, nullptr); }
-    } oublier;
-    EnregistrerClasseViolation(uint64_t{1} << 5,
-                               [](const TDescripteurViolation& d) -> std::unique_ptr<TViolationPotentielle> {
-                                   return std::make_unique<TViolationEssai>(d);
-                               });
-    TViolable propre{5, nullptr};
+    TViolable propre{DiagPlageHoraireGarantie, nullptr};
     propre.ReinitialiserViolable(*valeurs, S::Toutes());
     propre.Descripteur.PremierePlace = 0;
     propre.Descripteur.NombrePlaces = 8;
@@ -766,30 +751,17 @@ TEST_F(ValeursAssoupliesTest, PotentialViolationsAreTakenBackOnlyForThePlainClas
         valeurs->DefinirViolableCourant(&violable);
         EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 4));
         valeurs->DefinirViolableCourant(&propre);
-        EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, 5));
+        EXPECT_TRUE(valeurs->Interdire(5, 3, {}, false, DiagPlageHoraireGarantie));
         const auto* liste = valeurs->ViolationsALaPlace(3);
         ASSERT_EQ(liste->size(), 2u);
         const TViolationPotentielle& premiere = *(*liste)[0];
         const TViolationPotentielle& seconde = *(*liste)[1];
         EXPECT_EQ(typeid(premiere), typeid(TViolationPotentielle));
-        EXPECT_EQ(typeid(seconde), typeid(TViolationEssai));
+        EXPECT_EQ(typeid(seconde), typeid(TViolationRepartitionDemiJournees));
         EXPECT_EQ(+(*liste)[0]->Cle.Diagnostic, 4);
-        EXPECT_EQ(+(*liste)[1]->Cle.Diagnostic, 5);
+        EXPECT_EQ(+(*liste)[1]->Cle.Diagnostic, +DiagPlageHoraireGarantie);
     }
 }
-
-// A kind that admits an excess up to 2 with a margin of 2, as the simple threshold does with its own.
-class TSeuilEssai : public TAssouplissementEssai {
-public:
-    using TAssouplissementEssai::TAssouplissementEssai;
-    bool TesterPlace(int32_t, uint32_t, int32_t& marge, int32_t exces, const TResumeViolation*, bool) const override
-    {
-        if (exces > 2)
-            return false;
-        marge = 2;
-        return true;
-    }
-};
 
 TEST_F(ValeursAssoupliesTest, IntermediateTablesLowerTheirThresholdWhenAnExcessIsAdmitted)
 {
@@ -804,9 +776,8 @@ TEST_F(ValeursAssoupliesTest, IntermediateTablesLowerTheirThresholdWhenAnExcessI
     TValeursPlaces::LibererValeursIntermediaires(vi);
 
     g->DefinirActif(true);
-    auto a = std::make_unique<TSeuilEssai>(4, S::Toutes(), 0b1);
-    a->FixerActif(true);
-    JeuDAssouplissements()->Ajouter(std::move(a));
+    // The teachers' day maximum with a tolerance of 2: an excess up to 2 admitted.
+    MaximumJourneeProfs(1).Tolerance = 2;
     JeuDAssouplissements()->Actif = true;
     valeurs->Initialiser(contexte.get(), nullptr, false, S::Toutes());
     violable.ReinitialiserViolable(*valeurs, S::Toutes());
