@@ -1,7 +1,7 @@
 // The one road that places a course, with relaxation on and off, on the generated lycée of about 1,000
 // courses (seed 2026) at its hidden timetable. The teachers may work at most 4 hours a day and the classes
-// 6 (strict maxima), which the hidden timetable breaks on many days; five relaxations of those kinds are
-// used. A pair an iteration: a course taken off and put back at its hidden place through the model's
+// 6 (strict maxima), which the hidden timetable breaks on many days; five of the standard relaxations are
+// used, those of the day maxima among them. A pair an iteration: a course taken off and put back at its hidden place through the model's
 // hook, cycling over the courses. With relaxation on, the violation manager keeps the violation tables
 // through each placement (the course's values computed at its place and its violations recorded);
 // off, the same placements without it. Reports the violations kept and the allocations per pair.
@@ -16,6 +16,7 @@
 #include "placement/TypesContraintes.h"
 #include "placement/TypesDiagnostics.h"
 #include "placement/ValeursPlacesAssouplies.h"
+#include "placement/WinDefViolations.h"
 #include "placement/WinGestionViolation.h"
 #include "placement/WinViolation.h"
 #include "settings/InfosBase.h"
@@ -31,14 +32,6 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-
-// A relaxation kind standing in for the concrete ones, which are not built yet.
-class TAssouplissementBanc : public TAssouplissement {
-public:
-    using TAssouplissement::TAssouplissement;
-    void ReinitialiserParametres(bool) override {}
-    void LireParametres(const TParametresAssouplissement&) override {}
-};
 
 struct Banc {
     ecoles::TEcoleGeneree Ecole;
@@ -65,18 +58,13 @@ Banc& LeBanc()
                 XiModifier(k);
             }
         ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), b.Ecole.Dimensions, false);
-        JeuDAssouplissements() = std::make_unique<TJeuDAssouplissements>();
-        const uint8_t diagnostics[] = {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceJourneeQ,
-                                       DiagMaximumHoraireRessourceMatinOuSoirAB,
-                                       DiagMaximumHoraireRessourceMatinOuSoirQ, DiagPlageHoraireGarantie};
-        for (uint8_t d : diagnostics) {
-            auto a = std::make_unique<TAssouplissementBanc>(d, S::Toutes(), 0b101);
-            a->FixerNombre(20);
-            a->FixerActif(true);
-            JeuDAssouplissements()->Ajouter(std::move(a));
+        // The standard relaxations as a base's opening makes them, five of them used: the day maxima of
+        // teachers and of classes, the teachers' guaranteed free and worked half-days and shortened days.
+        CreerAssouplissementsStandard(b.Ecole.Dimensions);
+        for (uint32_t i : {0u, 1u, 2u, 3u, 8u}) {
+            JeuDAssouplissements()->Element(i)->FixerNombre(20);
+            JeuDAssouplissements()->Element(i)->FixerActif(true);
         }
-        ValeursPlacesCourantes() =
-            std::make_unique<TValeursPlacesAssouplies>(b.Ecole.Dimensions, JeuDAssouplissements().get());
         CreerGestionViolations();
         ecoles::PoserEmploiDuTempsCache(b.Ecole);
         for (const ecoles::TCoursCache& c : b.Ecole.Cours)
