@@ -187,6 +187,30 @@ TEST_F(ProprieteViolations, ADayMaximumBrokenByAPlacementIsRecorded)
     EXPECT_EQ(contributions(), 0u);
 }
 
+// A week whose places come back within the maximum leaves the violation, though two courses still share it.
+TEST_F(ProprieteViolations, AWeekBackWithinTheMaximumLeavesTheViolation)
+{
+    const auto& placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    const uint32_t x = Cours(1, {{GProf, prof1}}), y = Cours(1, {{GProf, prof1}}), z = Cours(1, {{GProf, prof1}});
+    const std::string mercredi = "genre 0 ressource " + std::to_string(prof1) + " jours 2-2 plage 4 diagnostic 4";
+    auto contributions = [&] {
+        uint32_t n = 0;
+        for (const std::string& c : Lire().Contributions)
+            n += c.starts_with(mercredi);
+        return n;
+    };
+    // Three places on Wednesday, where the teacher has none, for a maximum of 2.
+    for (auto [k, place] : {std::pair{x, 16u}, {y, 18u}, {z, 20u}}) {
+        ASSERT_TRUE(ChercherCours(k));
+        placer(EtatCours::Pose, place, false, PeriodeCours::SemaineAB, S::Toutes());
+    }
+    EXPECT_EQ(contributions(), 3u);
+    ASSERT_TRUE(ChercherCours(z));
+    placer(EtatCours::NonPlace, NONPLACE(), false, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(contributions(), 0u);
+    EXPECT_EQ(Lire().Violations.count(mercredi + " matiere 0"), 0u);
+}
+
 // The grid's accomplices of a place, per kind: the courses that share the violations the course would
 // cause there. The course is put back and the base's violations stay as they were.
 TEST_F(ProprieteViolations, TheAccomplicesOfAPlaceByKind)
