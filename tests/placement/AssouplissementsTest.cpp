@@ -19,8 +19,9 @@ namespace test_assouplissements {
 
 using S = TypeDomaineHebdomadaire;
 
-// A relaxation kind for the tests (the concrete kinds are built with the solver): its first parameter
-// defaults to 7 and the others keep what was read.
+// Not a stand-in: the least kind that makes the base class whole, so that the base class's own answers (the
+// quantity, the threshold, the margin) are tested, which every concrete kind overrides. It keeps the five
+// parameter bytes the layout tests fill, its first parameter defaulting to 7, and counts its resets.
 class TAssouplissementEssai : public TAssouplissement {
 public:
     using TAssouplissement::TAssouplissement;
