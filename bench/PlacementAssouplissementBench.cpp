@@ -1,8 +1,8 @@
 // The one road that places a course, with relaxation on and off, on the generated lycée of about 1,000
 // courses (seed 2026) at its hidden timetable. The teachers may work at most 4 hours a day and the classes
 // 6 (strict maxima), which the hidden timetable breaks on many days; five of the standard relaxations are
-// used, those of the day maxima among them. A pair an iteration: a course taken off and put back at its hidden place through the model's
-// hook, cycling over the courses. With relaxation on, the violation manager keeps the violation tables
+// used, those of the day maxima among them. A pair an iteration: a course taken off and put back at its
+// hidden place through the model's hook, cycling over the courses. With relaxation on, the violation manager keeps the violation tables
 // through each placement (the course's values computed at its place and its violations recorded);
 // off, the same placements without it. Reports the violations kept and the allocations per pair.
 #include "datafile/Xi.h"
