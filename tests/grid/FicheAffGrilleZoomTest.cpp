@@ -1271,13 +1271,7 @@ protected:
         ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
         store = std::make_unique<TDiagnostics>(39, S::Toutes());
         Installer(DiagnosticsPlacement(), store.get());
-        TCours* c = TableCoursCourante();
-        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
-            ASSERT_TRUE(XiLireArticle(c, cours));
-            c->DansDomaine = 1;
-            c->EstExtrait = 1;
-            ASSERT_TRUE(XiModifier(c));
-        }
+        ToutDansLaPeriode();
     }
     void TearDown() override
     {

@@ -36,13 +36,7 @@ protected:
         ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
         ViderListeReevaluation();
         ListeCoursAReplacer().Vider();
-        TCours* c = TableCoursCourante();
-        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
-            ASSERT_TRUE(XiLireArticle(c, cours));
-            c->DansDomaine = 1;
-            c->EstExtrait = 1;
-            ASSERT_TRUE(XiModifier(c));
-        }
+        ToutDansLaPeriode();
     }
     void TearDown() override
     {

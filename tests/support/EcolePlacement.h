@@ -114,6 +114,18 @@ protected:
         ASSERT_TRUE(CreerJourFerie(infos.DateDebutAnnee + 7 * 9 + 2, infos.DateDebutAnnee + 7 * 9 + 2));
     }
 
+    // Every course in the period and extracted, as an open main base evaluates them.
+    static void ToutDansLaPeriode()
+    {
+        TCours* c = TableCoursCourante();
+        for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+            ASSERT_TRUE(XiLireArticle(c, cours));
+            c->DansDomaine = 1;
+            c->EstExtrait = 1;
+            ASSERT_TRUE(XiModifier(c));
+        }
+    }
+
     struct RessourceCours {
         uint8_t Genre;
         uint32_t Ressource;
