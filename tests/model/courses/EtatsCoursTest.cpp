@@ -102,8 +102,9 @@ protected:
 
 TEST_F(EtatsCoursTest, CountsFromIndexPositionsEqualABruteForceCount)
 {
-    // Stand-in: the placement, which gives the failure reason threshold, is not built yet.
-    TInstallationCrochet seuil(CrochetsDesEtatsCours().SeuilRaisonEchec, [] { return uint8_t(3); });
+    // The failure reason threshold is the placement's own, as the start-up installs it.
+    ASSERT_TRUE(CrochetsDesEtatsCours().SeuilRaisonEchec);
+    const uint8_t seuil = CrochetsDesEtatsCours().SeuilRaisonEchec();
     EXPECT_EQ(NombreCoursDeStatut(0), 0u);
     EXPECT_EQ(ChercherPremierCoursFils(), 0u);
     EXPECT_TRUE(TousLesCoursExtraits());
@@ -153,7 +154,7 @@ TEST_F(EtatsCoursTest, CountsFromIndexPositionsEqualABruteForceCount)
             for (bool ee : {false, true})
                 EXPECT_EQ(NombreCoursEnEchecAnalyses(dd, ee), compter([=](const TCours& c) {
                               return c.StatutCours == 0 && c.Parente != 2 && bool(c.DansDomaine) == dd &&
-                                     bool(c.EstExtrait) == ee && c.Etat == 0 && c.RaisonEchec >= 3;
+                                     bool(c.EstExtrait) == ee && c.Etat == 0 && c.RaisonEchec >= seuil;
                           }));
         EXPECT_EQ(TousLesCoursExtraits(),
                   compter([](const TCours& c) { return c.StatutCours == 0 && c.DansDomaine && c.EstExtrait; }) ==

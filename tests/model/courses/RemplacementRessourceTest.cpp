@@ -251,7 +251,8 @@ TEST_F(RemplacementRessourceTest, ADeletedRoomLeavesItsCoursesThroughTheirEdit)
     EXPECT_EQ(clesDeTri, 2);
 }
 
-// The teacher's occupation of places 10 to 13 in weeks A and B: a count, or one of the two marks.
+// The teacher's occupation of places 10 to 13 in weeks A and B, as the placement fills it: a course (a
+// count), or an availability of one of the two kinds that mark a cell.
 TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheThreeMarkLevels)
 {
     constexpr uint32_t Un = 1, M1 = 0x20000000, M2 = 0x40000000;
@@ -281,27 +282,43 @@ TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheT
         {"marque au premier niveau seulement", ligne({M1}), {}, 2, {10, 4, 1}},
         {"rien de libre", ligne({Un, Un, Un, Un}), {}, 0, {aucune, 0, 0}},
     };
+    const S semainesA = InfosBase().SemainesQ1, semainesB = InfosBase().SemainesQ2;
+    int numero = 0;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        S vues;
-        // Stand-in: the placement, which knows a teacher's occupation, is not built yet.
-        Installer(CrochetsDesOperationsCours().OccupationABProfesseur, [&](uint32_t professeur, const S& semaines, Ligne& a,
-                                                                  Ligne& b) {
-            EXPECT_EQ(professeur, 7u);
-            vues = semaines;
-            a = c.a;
-            b = c.b;
-        });
-        const TChoixSemaineAB choix = ChoisirSemaineABProfesseur(7, 10, 4, c.periode, Semaines(1, 26));
-        EXPECT_EQ(vues, Semaines(1, 26));
+        // A teacher of its own for each case: a course of one place for a count, an availability for a mark.
+        const uint32_t prof = Professeur("Prof" + std::to_string(++numero));
+        for (const bool moitieA : {true, false}) {
+            const Ligne& l = moitieA ? c.a : c.b;
+            const S& semaines = moitieA ? semainesA : semainesB;
+            for (uint32_t q = 0; q < l.size(); ++q) {
+                if (l[q] == Un) {
+                    const uint32_t cours = Cours(S::Toutes(), moitieA ? PeriodeCours::SemaineA : PeriodeCours::SemaineB);
+                    TCours* t = TableCoursCourante();
+                    t->Duree = 1;
+                    ASSERT_TRUE(XiModifier(t));
+                    Relation(cours, G::Professeur, prof);
+                    Placer(cours, q, semaines);
+                } else if (l[q]) {
+                    ASSERT_TRUE(CreerDisponibilite(G::Professeur, prof,
+                                                   l[q] == M1 ? GD_IndisponibiliteSouple : GD_IndisponibiliteDure,
+                                                   semaines, q, q));
+                }
+            }
+        }
+        const TChoixSemaineAB choix = ChoisirSemaineABProfesseur(prof, 10, 4, c.periode, Semaines(1, 26));
         EXPECT_EQ(choix.Place, c.attendu.Place);
         EXPECT_EQ(choix.Nombre, c.attendu.Nombre);
         EXPECT_EQ(+choix.Periode, +c.attendu.Periode);
     }
-    EXPECT_EQ(ChoisirSemaineABProfesseur(7, aucune, 4, 2, S::Toutes()).Place, aucune);
+    EXPECT_EQ(ChoisirSemaineABProfesseur(1, aucune, 4, 2, S::Toutes()).Place, aucune);
 
     // A teacher added to a placed father takes the share found, relative to the father's place.
     const uint32_t prof = Professeur("Durand");
+    // The teacher already teaches at the father's first places in weeks A.
+    const uint32_t occupe = Cours(S::Toutes(), PeriodeCours::SemaineA);
+    Relation(occupe, G::Professeur, prof);
+    Placer(occupe, 10, InfosBase().SemainesQ1);
     const uint32_t pere = Cours(S::Toutes());
     const uint32_t fils = Cours(S::Toutes());
     Famille(pere, fils);
@@ -310,10 +327,7 @@ TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheT
     TCours* p = TableCoursCourante();
     p->Duree = 4;
     ASSERT_TRUE(XiModifier(p));
-    // Stand-ins: the placement (occupation) and the repartition (relation's week) are not built yet.
-    Installer(CrochetsDesOperationsCours().OccupationABProfesseur, [&](uint32_t, const S&, Ligne& a, Ligne&) {
-        a = ligne({Un});
-    });
+    // Stand-in: the repartition, which keeps a relation's week, is not built yet.
     std::vector<std::vector<uint32_t>> ajustees;
     Installer(CrochetsDesOperationsCours().AjusterRelationSemaineAB, [&](uint32_t relation, uint32_t decalage, uint32_t duree,
                                                                 uint8_t periode) {

@@ -79,26 +79,18 @@ protected:
         }
         return r;
     }
-    // The placement stands in for the placement unit, not built yet: the record alone, every call noted.
+    // A recorder in front of the placement's own routine, which still runs; `avant` may inject a failure
+    // before it.
     void PlacementEnregistre(std::function<void(uint8_t etat)> avant = {})
     {
-        Installer(CrochetsDesOperationsCours().PlacerCoursCourant,
-                  [this, avant](uint8_t etat, uint32_t place, bool extrait, uint8_t periode, const S& semaines) {
-                      TCours* c = TableCoursCourante();
-                      placements.emplace_back(XiNumeroCourant(c), etat);
-                      if (avant)
-                          avant(etat);
-                      c->Etat = etat;
-                      c->Place = place;
-                      c->EstExtrait = extrait;
-                      c->Periode = periode;
-                      const bool pose = etat >= EtatCours::Impose && etat <= EtatCours::Pose;
-                      c->DomaineCours = !pose                                ? S{}
-                                        : periode == PeriodeCours::SemaineA ? Impaires(semaines)
-                                        : periode == PeriodeCours::SemaineB ? Paires(semaines)
-                                                                            : semaines;
-                      ASSERT_TRUE(XiModifier(c));
-                  });
+        auto& crochet = CrochetsDesOperationsCours().PlacerCoursCourant;
+        Installer(crochet, [this, avant, reel = crochet](uint8_t etat, uint32_t place, bool extrait, uint8_t periode,
+                                                         const S& semaines) {
+            placements.emplace_back(XiNumeroCourant(TableCoursCourante()), etat);
+            if (avant)
+                avant(etat);
+            reel(etat, place, extrait, periode, semaines);
+        });
     }
 
     uint32_t r1 = 0, r2 = 0, r3 = 0;
@@ -313,7 +305,7 @@ TEST_F(SubstitutionRessourcesTest, ALessonTakesItsComplexCourseOffAndBackAndOneC
 TEST_F(SubstitutionRessourcesTest, AFailureRestoresPlacementsTheTimetableAndTheCurrentRecords)
 {
     bool lancer = true;
-    // The placement, not built yet, fails once as a course comes back to the grid.
+    // Injected failure: the placement fails once as a course comes back to the grid.
     PlacementEnregistre([&](uint8_t etat) {
         if (etat != EtatCours::NonPlace && std::exchange(lancer, false))
             throw std::runtime_error("placement");
@@ -414,7 +406,7 @@ TEST_F(SubstitutionRessourcesTest, ACourseThatIsNeverSplitTakesItsSubstitutesOve
 TEST_F(SubstitutionRessourcesTest, ARoomOfSeveralOccurrencesHasItsUseUpdatedOverTheYear)
 {
     std::vector<std::pair<uint32_t, S>> mises;
-    // The annual occupancy belongs to the placement, not built yet.
+    // Stand-in: the room availability window, which keeps a room's use over the year, is not built yet.
     Installer(CrochetsDesSalles().MettreAJourOccurrences,
               [&](uint32_t salle, const S& semaines) { mises.emplace_back(salle, semaines); });
     const uint32_t multiple = Salle("Gymnase", 3);

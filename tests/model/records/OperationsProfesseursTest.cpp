@@ -79,11 +79,16 @@ protected:
             faits.push_back("dispos " + NomProfesseurCourant());
             reel();
         };
-        // Stand-ins: the placement (statistics) and the repartition (disciplines) are not built yet.
-        c.RafraichirStatistiquesProfesseurs = [this] { faits.push_back("stats"); };
-        c.SupprimerStatistiquesProfesseur = [this](uint32_t p) {
-            faits.push_back("stats- " + std::to_string(p) + " " + std::to_string(PileDesTraitements().Nombre()));
+        // Recorders in front of the placement's statistics, which still run.
+        c.RafraichirStatistiquesProfesseurs = [this, reel = c.RafraichirStatistiquesProfesseurs] {
+            faits.push_back("stats");
+            reel();
         };
+        c.SupprimerStatistiquesProfesseur = [this, reel = c.SupprimerStatistiquesProfesseur](uint32_t p) {
+            faits.push_back("stats- " + std::to_string(p) + " " + std::to_string(PileDesTraitements().Nombre()));
+            reel(p);
+        };
+        // Stand-in: the repartition, which answers for a teacher's disciplines, is not built yet.
         c.DisciplineProfesseurModifiee = [this](uint32_t p, uint32_t d) {
             faits.push_back("repartition " + NomProfesseur(p) + " " + NomDeDiscipline(d));
         };

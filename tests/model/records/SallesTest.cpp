@@ -34,9 +34,8 @@
 namespace test_salles {
 
 // The room unit's calls to the availabilities and priorities units are recorded on their way to the
-// start-up's own routines; the annual occupancy stands for the placement (not built yet).
+// start-up's own routines; the room's occupancy is the placement's own.
 struct UnitesSuivies {
-    std::map<uint32_t, uint32_t> occupationMax;
     std::vector<std::string> faits;
     TInstallationCrochet<CrochetsSalles> installation{CrochetsDesSalles(), Suivre(CrochetsDesSalles())};
 
@@ -57,10 +56,6 @@ struct UnitesSuivies {
         c.MettreAJourPriorites = [this, reel = c.MettreAJourPriorites](uint32_t s) {
             faits.push_back("priorites+ " + NomSalle(s));
             reel(s);
-        };
-        c.RemplirOccupation = [this](uint32_t s, const TypeDomaineHebdomadaire&, TOccupationSalle& o) {
-            o.Dimensionner(4);
-            o.Resume[2] = occupationMax.count(s) ? occupationMax[s] : 0;
         };
         return c;
     }
@@ -85,6 +80,21 @@ protected:
         return s;
     }
     static bool Courante(uint32_t salle) { return cadre::Chercher(TableSalle, salle); }
+    // A course of one place held by the room, placed at the place in the weeks.
+    static uint32_t CoursPose(uint32_t salle, uint32_t place, const TypeDomaineHebdomadaire& semaines)
+    {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+        const uint32_t cours = CoursCourant();
+        EXPECT_TRUE(AjouterRessourceAuCours(cours, salle, GenreRessource::Salle, semaines));
+        EXPECT_TRUE(cadre::Chercher(TableCours, cours));
+        TableCoursCourante()->Place = place;
+        EXPECT_TRUE(FixerDureeCoursCourant(1));
+        EXPECT_TRUE(FixerEtatCoursCourant(EtatCours::Pose));
+        EXPECT_TRUE(FixerDomaineCoursCourant(semaines));
+        return cours;
+    }
     // A GEP room of the GEP room table.
     static uint32_t SalleGEP(std::string_view nom)
     {
@@ -427,7 +437,13 @@ TEST_F(SallesTest, OccurrenceCountAnswers)
     for (uint32_t m : {m1, m2, m3, m4})
         ASSERT_TRUE(CreerRelationSalles(g, m, 1));
     ASSERT_TRUE(CreerRelationSalles(s, p, 1));
-    unites.occupationMax = {{occupe, 4}, {vide, 1}};
+    // Four courses at once in O at most, one in V.
+    for (int i = 0; i < 4; ++i)
+        CoursPose(occupe, 2, TypeDomaineHebdomadaire::Toutes());
+    CoursPose(occupe, 3, TypeDomaineHebdomadaire::Toutes());
+    CoursPose(vide, 5, TypeDomaineHebdomadaire::Toutes());
+    ASSERT_EQ(NombreMaxOccupationSalle(occupe, TypeDomaineHebdomadaire::Toutes()), 4u);
+    ASSERT_EQ(NombreMaxOccupationSalle(vide, TypeDomaineHebdomadaire::Toutes()), 1u);
     struct Cas {
         uint32_t salle, nombre;
         int32_t reponse;
@@ -752,19 +768,10 @@ TEST_F(SallesTest, AdmissionIntoAGroup)
     occupation.Resume[4] = 2;
     ASSERT_TRUE(cadre::Supprimer(TableRelationSalles, 4, true)); // G leaves "Autre"
     const uint32_t y = Salle("Y");
-    // A course of room Y in week 3, at place 6 (put there directly: the placement is not built).
-    TCours c{};
-    InitialiserCours(c);
-    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
-    const uint32_t cours = CoursCourant();
+    // A course of room Y in week 3, at place 6.
     TypeDomaineHebdomadaire semaine3;
     semaine3.Inclure(3);
-    ASSERT_TRUE(AjouterRessourceAuCours(cours, y, GenreRessource::Salle, semaine3));
-    ASSERT_TRUE(cadre::Chercher(TableCours, cours));
-    TableCoursCourante()->Place = 6;
-    ASSERT_TRUE(FixerDureeCoursCourant(1));
-    ASSERT_TRUE(FixerEtatCoursCourant(EtatCours::Pose));
-    ASSERT_TRUE(FixerDomaineCoursCourant(semaine3));
+    const uint32_t cours = CoursPose(y, 6, semaine3);
     occupation.FixerCaseSemaine(3, 6, 2);
     EXPECT_EQ(evaluer(y, false), R(1, 0u));
     EXPECT_EQ(evaluer(y, false, 3, 2, 5), R(2, 0u)); // week 3 is of the selection: 3 courses over 2
