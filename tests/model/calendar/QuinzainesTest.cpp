@@ -152,8 +152,8 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
     t->DomaineCours = Semaines({1, 3, 5, 7, 9});
     ASSERT_TRUE(XiModifier(t));
 
-    // Recorders in front of the availabilities' and the courses' own routines, which still run;
-    // stand-ins for the repartition, the placement, the absences and the wait window, not built yet.
+    // Recorders in front of the availabilities', the courses' and the placement's own routines, which
+    // still run; stand-ins for the repartition, the absences and the wait window, not built yet.
     std::vector<std::string> appels;
     CrochetsQuinzaines c = CrochetsDesQuinzaines();
     c.SuivreDisponibilites = [&, reel = c.SuivreDisponibilites](const TContexteQuinzaine& x) {
@@ -166,7 +166,10 @@ TEST_F(QuinzainesPeriodesTest, ApplyingTellsTheOtherSubsystems)
         reel(genre, n);
     };
     c.CorrigerAlternancesCours = [&] { appels.push_back("alternances"); };
-    c.ReevaluerApresChangementQuinzaine = [&] { appels.push_back("placement"); };
+    c.ReevaluerApresChangementQuinzaine = [&, reel = c.ReevaluerApresChangementQuinzaine] {
+        appels.push_back("placement");
+        reel();
+    };
     std::vector<uint32_t> periodesRecues, coursRecus;
     c.CoursAReverifierQuinzaine = [&, reel = c.CoursAReverifierQuinzaine](const std::vector<uint32_t>& p) {
         periodesRecues = p;

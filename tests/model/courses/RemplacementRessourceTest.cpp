@@ -300,7 +300,7 @@ TEST_F(RemplacementRessourceTest, TheWeekOfATeacherJoiningAFatherGoesThroughTheT
                     Relation(cours, G::Professeur, prof);
                     Placer(cours, q, semaines);
                 } else if (l[q]) {
-                    ASSERT_TRUE(CreerDisponibilite(G::Professeur, prof,
+                    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof,
                                                    l[q] == M1 ? GD_IndisponibiliteSouple : GD_IndisponibiliteDure,
                                                    semaines, q, q));
                 }

@@ -6,6 +6,7 @@
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/WinCrsCo.h"
 #include "model/courses/WinRessourceLibre.h"
+#include "model/records/Disponibilites.h"
 #include "model/records/GenresRessources.h"
 
 #include <gtest/gtest.h>
@@ -153,19 +154,23 @@ TEST_F(RessourceLibre, AMarkedCellHoldingNoCourseIsFreeWhenMarkedCellsAreOff)
     const uint32_t salle = Salle("S1");
     const uint32_t cours = Cours(S::Toutes());
     Placer(cours, 10, S::Toutes());
-    // The annual occupancy stands for the placement, not built here: the room's cells are marked and
-    // hold no course; a second answer throws.
+    // The room is softly unavailable at the course's places: its cells are marked and hold no course.
+    ASSERT_TRUE(CreerDisponibilite(GA_Salle, salle, GD_IndisponibiliteSouple, S::Toutes(), 11, 10));
+    // The placement's own occupancy answers; injected failure: it throws once `lever` is set.
     bool lever = false;
     CrochetsRoutinesCours routines = CrochetsDesRoutinesCours();
-    routines.CaseAnnuelleRessource = [&](uint8_t, uint32_t, uint32_t, int32_t, uint32_t) {
+    routines.CaseAnnuelleRessource = [&, reel = routines.CaseAnnuelleRessource](uint8_t genre, uint32_t ressource,
+                                                                              uint32_t place, int32_t semaine,
+                                                                              uint32_t ignore) {
         if (lever)
             throw std::runtime_error("occupation");
-        return std::make_pair(0u, 0x20000000u);
+        return reel(genre, ressource, place, semaine, ignore);
     };
     Installer(CrochetsDesRoutinesCours(), routines);
     ASSERT_TRUE(ChercherCours(cours));
     EXPECT_TRUE(AvecCasesMarquees());
     EXPECT_FALSE(RessourceLibreSurPlaces(G::Salle, salle, PeriodeCours::SemaineAB, 10, 2, S::Toutes(), 0));
+    EXPECT_TRUE(RessourceLibreSurPlaces(G::Salle, salle, PeriodeCours::SemaineAB, 12, 2, S::Toutes(), 0));
     EXPECT_TRUE(RessourceDisponiblePourCours(G::Salle, salle, S::Toutes(), false));
     EXPECT_TRUE(AvecCasesMarquees());
     lever = true;
@@ -173,10 +178,9 @@ TEST_F(RessourceLibre, AMarkedCellHoldingNoCourseIsFreeWhenMarkedCellsAreOff)
     EXPECT_TRUE(AvecCasesMarquees());
     // A cell holding the room's only occurrence is busy whatever the marks.
     lever = false;
-    routines.CaseAnnuelleRessource = [](uint8_t, uint32_t, uint32_t, int32_t, uint32_t) {
-        return std::make_pair(1u, 0u);
-    };
-    Installer(CrochetsDesRoutinesCours(), routines);
+    const uint32_t autre = Cours(S::Toutes());
+    Relation(autre, G::Salle, salle);
+    Placer(autre, 10, S::Toutes());
     ASSERT_TRUE(ChercherCours(cours));
     EXPECT_FALSE(RessourceDisponiblePourCours(G::Salle, salle, S::Toutes(), false));
     // Out of the grid, a resource of one occurrence is free.

@@ -281,7 +281,7 @@ TEST_F(SeancesCoursComplexe, UndoingAPlacedFatherThatWouldOverlapKeepsItsSons)
     ASSERT_TRUE(gen.Preparer(*p, ModeGeneration::Simple));
     ASSERT_TRUE(gen.Generer());
     Placer(pere, 10, S::Toutes());
-    // The placement check stands for the placement, not built here.
+    // Stand-in: the course lists, which tell whether a copy of the father may be placed, are not built yet.
     CrochetsRoutinesCours routines = CrochetsDesRoutinesCours();
     routines.DepersonnalisationSansSuperposition = [](uint32_t) { return false; };
     TInstallationCrochet<CrochetsRoutinesCours> installation(CrochetsDesRoutinesCours(), routines);
