@@ -248,17 +248,16 @@ TEST_F(SeancesCoursComplexe, APlacedFatherIsPlacedAgainAndTellsWhetherItKeptItsS
         auto p = Precisions(pere);
         Gen gen;
         ASSERT_TRUE(gen.Preparer(*p, ModeGeneration::Simple));
-        // The placement stands for itself here; a refusal keeps the father unplaced.
+        // A recorder in front of the placement's own routine; injected failure: with `refuser` the placement
+        // leaves the father unplaced.
         std::vector<std::pair<uint8_t, uint32_t>> appels;
         CrochetsOperationsCours ops = CrochetsDesOperationsCours();
-        ops.PlacerCoursCourant = [&](uint8_t etat, uint32_t place, bool, uint8_t, const S&) {
+        ops.PlacerCoursCourant = [&, reel = ops.PlacerCoursCourant](uint8_t etat, uint32_t place, bool extrait,
+                                                                   uint8_t periode, const S& semaines) {
             appels.emplace_back(etat, place);
-            TCours* c = TableCoursCourante();
             if (refuser && etat != EtatCours::NonPlace)
                 return;
-            c->Etat = etat;
-            c->Place = place;
-            ASSERT_TRUE(XiModifier(c));
+            reel(etat, place, extrait, periode, semaines);
         };
         TInstallationCrochet<CrochetsOperationsCours> installation(CrochetsDesOperationsCours(), ops);
         recalculs = 0;
@@ -267,8 +266,10 @@ TEST_F(SeancesCoursComplexe, APlacedFatherIsPlacedAgainAndTellsWhetherItKeptItsS
         ASSERT_EQ(appels.size(), 2u);
         EXPECT_EQ(appels[0], std::make_pair(EtatCours::NonPlace, NONPLACE()));
         EXPECT_EQ(appels[1], std::make_pair(EtatCours::Impose, 10u));
+        // The placement places the new sons with their father; refused, they stay unplaced.
+        EXPECT_EQ(+Lu(pere).Etat, refuser ? EtatCours::NonPlace : EtatCours::Impose);
         for (uint32_t f : ListerCoursFils(pere))
-            EXPECT_EQ(+Lu(f).Etat, EtatCours::NonPlace);
+            EXPECT_EQ(+Lu(f).Etat, refuser ? EtatCours::NonPlace : EtatCours::Impose);
         EXPECT_EQ(ListerCoursFils(pere).size(), 2u);
     }
 }
