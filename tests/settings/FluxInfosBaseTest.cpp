@@ -7,6 +7,7 @@
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
 #include "datafile/NetBase.h"
+#include "placement/Assouplissements.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
 #include "support/BaseDeTest.h"
@@ -78,8 +79,8 @@ protected:
             etape();
     }
 
-    // The start-up's hooks, which a test answers for a unit not built yet (placement, logo frame); they
-    // come back after it.
+    // The start-up's hooks, which a test answers for a unit not built yet (the logo frame, the old
+    // establishment data); they come back after it.
     TInstallationCrochet<CrochetsInfosBase> crochets{CrochetsFluxInfosBase(), CrochetsFluxInfosBase()};
 
     // A small base of 2 hours of 1 place: 3 entries per hour table, 2 sequences.
@@ -386,14 +387,23 @@ TEST_F(FluxInfosBaseTest, OpenDaysFollowTheNumberOfDays)
 
 TEST_F(FluxInfosBaseTest, RelaxationSettingsBelongToBaseZero)
 {
-    static const std::vector<uint8_t> relaxation(196, 0x5A);
     InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
     InfosBase().DateDebutAnnee = 45999; // whole weeks, which reading keeps
     InfosBase().DateFinAnnee = 46306;
-    CrochetsFluxInfosBase().RelaxationAEcrire = [] { return relaxation; };
+    // Reading base 0 opens its placement, whose relaxation set then answers the block; one entry changed
+    // so that the block is the set's and not the defaults'.
+    std::vector<uint8_t> premier;
+    ASSERT_TRUE(EcrireInfosBase(premier));
+    ASSERT_TRUE(LireInfosBase(premier, Version(13, 0, 5)));
+    ASSERT_TRUE(JeuDAssouplissements());
+    ASSERT_GT(JeuDAssouplissements()->Nombre(), 0u);
+    JeuDAssouplissements()->Element(0)->FixerNombre(3);
+    JeuDAssouplissements()->Element(0)->FixerActif(true);
+    const TBlocAssouplissements relaxation = JeuDAssouplissements()->EcrireBloc();
     std::vector<uint8_t> base0;
     ASSERT_TRUE(EcrireInfosBase(base0));
     EXPECT_TRUE(std::equal(relaxation.begin(), relaxation.end(), base0.begin() + 6319));
+    EXPECT_FALSE(std::equal(relaxation.begin(), relaxation.end(), premier.begin() + 6319));
 
     {
         vok::test::GardeEmplacementBase courante(3);
@@ -404,8 +414,8 @@ TEST_F(FluxInfosBaseTest, RelaxationSettingsBelongToBaseZero)
     }
 
     // Without a relaxation set, the bytes read for base 0 are written back unchanged.
-    CrochetsFluxInfosBase().RelaxationAEcrire = nullptr;
     ASSERT_TRUE(LireInfosBase(base0, Version(13, 0, 5)));
+    TInstallationCrochet sansJeu(JeuDAssouplissements(), std::unique_ptr<TJeuDAssouplissements>());
     std::vector<uint8_t> encore;
     ASSERT_TRUE(EcrireInfosBase(encore));
     ASSERT_EQ(encore.size(), base0.size());
