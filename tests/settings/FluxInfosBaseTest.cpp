@@ -473,11 +473,9 @@ TEST_F(FluxInfosBaseTest, OlderCodedPasswordsAreHashedOnReading)
 {
     std::vector<uint8_t> flux;
     ASSERT_TRUE(EcrireInfosBase(flux));
-    const char forme[] = "ABCD0123456789xy";
-    std::copy(forme, forme + 16, flux.begin());
-    CrochetsFluxInfosBase().DecoderMotDePasseAncien = [](std::string_view f) {
-        return f == std::string_view("ABCD0123456789xy", 16) ? std::string("ancien") : std::string("?");
-    };
+    const std::string forme = TCustomCodage::Coder("ancien");
+    ASSERT_EQ(forme.size(), 16u);
+    std::copy(forme.begin(), forme.end(), flux.begin());
     ASSERT_TRUE(LireInfosBase(flux, Version(13, 0, 5)));
     EXPECT_TRUE(VerifierMotDePasseConsultation(InfosBase(), 1, "ancien"));
     EXPECT_TRUE(VerifierMotDePasseConsultation(InfosBase(), 2, ""));
