@@ -53,6 +53,12 @@ void TAssouplissement::EvaluerQuantite(const CleViolation&, const QuantiteViolat
     resultat.Admis = resultat.Marges.Montants[0] <= 0;
 }
 
+void TAssouplissement::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite,
+                                          TLecturesAssouplissement&, EvaluationAssouplissement& resultat) const
+{
+    EvaluerQuantite(cle, quantite, resultat);
+}
+
 void TAssouplissement::AppliquerSeuil(EvaluationAssouplissement& resultat) const { resultat.Admis = true; }
 
 bool TAssouplissement::Concerne(const CleViolation&) const { return true; }

@@ -43,6 +43,14 @@ uint8_t ConvertirDiagnosticAncien(uint8_t ancien);
 constexpr size_t TailleParametresAssouplissement = 5;
 using TParametresAssouplissement = std::array<uint8_t, TailleParametresAssouplissement>;
 
+// What a kind reads of a violation's resource (its limits) to evaluate its weekly quantities: read at the
+// first evaluation of a walk over the weeks of one violation, then reused for the walk. A walk never spans
+// a change of the records.
+struct TLecturesAssouplissement {
+    bool Lues = false;
+    std::array<int32_t, 16> Valeurs{};
+};
+
 class TAssouplissement {
 public:
     TAssouplissement(uint8_t diagnostic, const TypeDomaineHebdomadaire& semaines, uint8_t genres);
@@ -67,6 +75,10 @@ public:
     // The weekly quantity of a violation as an evaluation: the first byte is the main margin.
     virtual void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
                                  EvaluationAssouplissement& resultat) const;
+    // The same within a walk over one violation's weeks: a kind that reads its resource's record keeps what
+    // it read in the walk's readings.
+    virtual void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite,
+                                    TLecturesAssouplissement& lectures, EvaluationAssouplissement& resultat) const;
     virtual void AppliquerSeuil(EvaluationAssouplissement& resultat) const;
     virtual bool Concerne(const CleViolation& cle) const;
     // Whether an excess e of a cumulative counter at (week, place) is admitted, from the summary's record

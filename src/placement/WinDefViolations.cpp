@@ -17,6 +17,8 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 using S = TypeDomaineHebdomadaire;
 
@@ -42,9 +44,12 @@ bool Lire(const cadre::Table& table, uint32_t numero, F&& lire)
 struct TLimitesRessource {
     int32_t ParJour = 0, Matin = 0, ApresMidi = 0;
     int32_t MatinsTravailles = 0, ApresMidisTravailles = 0;
-    bool DemiJournee = false;
+    int32_t DemiJournee = 0;
     uint32_t N1 = 0, P1 = 0, N2 = 0, P2 = 0;
+    int32_t JoursLibres = 0, DemiJoursLibres = 0; // guaranteed, teachers only
 };
+static_assert(std::is_trivially_copyable_v<TLimitesRessource> &&
+              sizeof(TLimitesRessource) <= sizeof(TLecturesAssouplissement::Valeurs));
 
 TLimitesRessource LimitesRessource(uint8_t genre, uint32_t ressource)
 {
@@ -53,9 +58,11 @@ TLimitesRessource LimitesRessource(uint8_t genre, uint32_t ressource)
         Lire<TProfesseur>(TableProfesseur, ressource, [&](const TProfesseur& p) {
             l = {int32_t(p.MaxHeuresParJour),   int32_t(p.MaxHeuresMatin),
                  int32_t(p.MaxHeuresApresMidi), int32_t(p.MaxMatinsTravailles),
-                 int32_t(p.MaxApresMidisTravailles), p.TravailEnDemiJournee != 0,
+                 int32_t(p.MaxApresMidisTravailles), int32_t(p.TravailEnDemiJournee != 0),
                  p.NombreMatinsEcourtes,        p.HeureMatinsEcourtes,
-                 p.NombreApresMidisEcourtes,    p.HeureApresMidisEcourtes};
+                 p.NombreApresMidisEcourtes,    p.HeureApresMidisEcourtes,
+                 int32_t(std::min<uint32_t>(p.JoursLibresGarantis, 127)),
+                 int32_t(std::min<uint32_t>(p.DemiJoursLibresGarantis, 127))};
         });
     else if (genre == GClasseDefViolations || genre == GPartieDefViolations)
         Lire<TClasse>(TableClasse, genre == GClasseDefViolations ? ressource : ClasseDePartie(ressource), [&](const TClasse& k) {
@@ -65,6 +72,20 @@ TLimitesRessource LimitesRessource(uint8_t genre, uint32_t ressource)
                  k.NombreJoursEcourtesMatin,    k.PasJoursEcourtesMatin,
                  k.NombreJoursEcourtesApresMidi, k.PasJoursEcourtesApresMidi};
         });
+    return l;
+}
+
+// The key's limits, read at the walk's first evaluation only.
+TLimitesRessource LimitesLues(const CleViolation& cle, TLecturesAssouplissement& lectures)
+{
+    TLimitesRessource l;
+    if (lectures.Lues) {
+        std::memcpy(static_cast<void*>(&l), lectures.Valeurs.data(), sizeof l);
+        return l;
+    }
+    l = LimitesRessource(cle.Genre, cle.Ressource);
+    std::memcpy(lectures.Valeurs.data(), &l, sizeof l);
+    lectures.Lues = true;
     return l;
 }
 
@@ -179,7 +200,14 @@ void TAssouplissementMatieres::EvaluerQuantite(const CleViolation& cle, const Qu
 void TAssouplissementMaxHoraireRessource::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
                                                           EvaluationAssouplissement& e) const
 {
-    const TLimitesRessource l = LimitesRessource(cle.Genre, cle.Ressource);
+    TLecturesAssouplissement lectures;
+    EvaluerQuantiteLue(cle, q, lectures, e);
+}
+
+void TAssouplissementMaxHoraireRessource::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
+                                                             TLecturesAssouplissement& lectures, EvaluationAssouplissement& e) const
+{
+    const TLimitesRessource l = LimitesLues(cle, lectures);
     int64_t m = Q0(q);
     switch (cle.Plage) {
     case 1: m -= l.Matin; break;
@@ -253,12 +281,15 @@ void TAssouplissementPLG::EcrireParametres(TParametresAssouplissement& p) const
 void TAssouplissementPLG::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
                                           EvaluationAssouplissement& e) const
 {
-    int32_t jours = 0, demiJours = 0;
-    if (cle.Genre == GProfDefViolations)
-        Lire<TProfesseur>(TableProfesseur, cle.Ressource, [&](const TProfesseur& p) {
-            jours = int32_t(std::min<uint32_t>(p.JoursLibresGarantis, 127));
-            demiJours = int32_t(std::min<uint32_t>(p.DemiJoursLibresGarantis, 127));
-        });
+    TLecturesAssouplissement lectures;
+    EvaluerQuantiteLue(cle, q, lectures, e);
+}
+
+void TAssouplissementPLG::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
+                                             TLecturesAssouplissement& lectures, EvaluationAssouplissement& e) const
+{
+    const TLimitesRessource l = LimitesLues(cle, lectures);
+    int32_t jours = l.JoursLibres, demiJours = l.DemiJoursLibres;
     const TypeInfosBase& infos = InfosBase();
     const int32_t n = JoursGrille();
     auto matin = [&](int32_t d) { return q.Octets[3 * d]; };
@@ -325,7 +356,14 @@ void TAssouplissementJEG::EcrireParametres(TParametresAssouplissement& p) const
 void TAssouplissementJEG::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
                                           EvaluationAssouplissement& e) const
 {
-    const TLimitesRessource l = LimitesRessource(cle.Genre, cle.Ressource);
+    TLecturesAssouplissement lectures;
+    EvaluerQuantiteLue(cle, q, lectures, e);
+}
+
+void TAssouplissementJEG::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
+                                             TLecturesAssouplissement& lectures, EvaluationAssouplissement& e) const
+{
+    const TLimitesRessource l = LimitesLues(cle, lectures);
     int32_t tardifs = l.N1 != 0 && l.P1 != 0 ? int32_t(std::min<uint32_t>(l.N1, 127)) : 0;
     int32_t precoces = l.N2 != 0 && l.P2 != 0 ? int32_t(std::min<uint32_t>(l.N2, 127)) : 0;
     for (int32_t d = 0; d < JoursGrille(); ++d) {
@@ -379,6 +417,13 @@ void TAssouplissementDJT::EcrireParametres(TParametresAssouplissement& p) const
 void TAssouplissementDJT::EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& q,
                                           EvaluationAssouplissement& e) const
 {
+    TLecturesAssouplissement lectures;
+    EvaluerQuantiteLue(cle, q, lectures, e);
+}
+
+void TAssouplissementDJT::EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& q,
+                                             TLecturesAssouplissement& lectures, EvaluationAssouplissement& e) const
+{
     int32_t matins = 0, apresMidis = 0, milieux = 0, pleins = 0;
     for (int32_t d = 0; d < 7; ++d) {
         const bool m = q.Octets[3 * d] > 0, n = q.Octets[3 * d + 1] > 0, a = q.Octets[3 * d + 2] > 0;
@@ -387,7 +432,7 @@ void TAssouplissementDJT::EvaluerQuantite(const CleViolation& cle, const Quantit
         milieux += int32_t(!m && !a && n);
         pleins += int32_t(m && a);
     }
-    const TLimitesRessource l = LimitesRessource(cle.Genre, cle.Ressource);
+    const TLimitesRessource l = LimitesLues(cle, lectures);
     int32_t m0 = matins - l.MatinsTravailles, m1 = apresMidis - l.ApresMidisTravailles;
     // 8 stands for no maximum.
     if (m0 > 0 && l.MatinsTravailles == 8)
@@ -466,6 +511,13 @@ void SemainesMatieresCours(const ContexteCoursViolation& contexte, uint32_t cont
 TViolationMaitreEsclave::TViolationMaitreEsclave(const TDescripteurViolation& d)
     : TViolationPotentielle(d), CoursMaitre(d.Reference1), CoursEsclave(d.Reference2)
 {
+}
+
+void TViolationMaitreEsclave::Reprendre(const TDescripteurViolation& d)
+{
+    TViolationPotentielle::Reprendre(d);
+    CoursMaitre = d.Reference1;
+    CoursEsclave = d.Reference2;
 }
 
 void TViolationMaitreEsclave::Evaluer(ContexteCoursViolation& contexte, ContributionPotentielle& r) const

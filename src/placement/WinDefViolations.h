@@ -44,6 +44,8 @@ public:
     using TAssouplissementSeuilSimple::TAssouplissementSeuilSimple;
     void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
                          EvaluationAssouplissement& resultat) const override;
+    void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
+                            EvaluationAssouplissement& resultat) const override;
 };
 
 class TAssouplissementPoidsPedagogiques : public TAssouplissementSeuilSimple {
@@ -68,6 +70,8 @@ public:
     void EcrireParametres(TParametresAssouplissement& parametres) const override;
     void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
                          EvaluationAssouplissement& resultat) const override;
+    void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
+                            EvaluationAssouplissement& resultat) const override;
     void AppliquerSeuil(EvaluationAssouplissement& resultat) const override;
 };
 
@@ -81,6 +85,8 @@ public:
     void EcrireParametres(TParametresAssouplissement& parametres) const override;
     void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
                          EvaluationAssouplissement& resultat) const override;
+    void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
+                            EvaluationAssouplissement& resultat) const override;
     void AppliquerSeuil(EvaluationAssouplissement& resultat) const override;
 };
 
@@ -95,6 +101,8 @@ public:
     void EcrireParametres(TParametresAssouplissement& parametres) const override;
     void EvaluerQuantite(const CleViolation& cle, const QuantiteViolation& quantite,
                          EvaluationAssouplissement& resultat) const override;
+    void EvaluerQuantiteLue(const CleViolation& cle, const QuantiteViolation& quantite, TLecturesAssouplissement& lectures,
+                            EvaluationAssouplissement& resultat) const override;
     void AppliquerSeuil(EvaluationAssouplissement& resultat) const override;
 };
 
@@ -106,6 +114,7 @@ public:
     explicit TViolationMaitreEsclave(const TDescripteurViolation& descripteur);
     uint32_t CoursMaitre = 0;
     uint32_t CoursEsclave = 0;
+    void Reprendre(const TDescripteurViolation& descripteur) override;
     void Evaluer(ContexteCoursViolation& contexte, ContributionPotentielle& resultat) const override;
     bool MemeViolation(const TViolationPotentielle& autre) const override;
 };

@@ -31,6 +31,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <set>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -78,7 +79,7 @@ bool CleEgale(const CleViolation& a, const CleViolation& b) { return std::memcmp
 
 // ---- Potential violations ------------------------------------------------------------------------------
 
-TViolationPotentielle::TViolationPotentielle(const TDescripteurViolation& d) { Reprendre(d); }
+TViolationPotentielle::TViolationPotentielle(const TDescripteurViolation& d) { TViolationPotentielle::Reprendre(d); }
 
 void TViolationPotentielle::Reprendre(const TDescripteurViolation& d)
 {
@@ -139,30 +140,67 @@ void ViderClassesViolation() { Classes().fill(nullptr); }
 std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& d)
 {
     if (d.Cle.Diagnostic < NombreTypesDiagnostic)
-        if (TFabriqueViolation f = Classes()[d.Cle.Diagnostic])
-            return f(d);
+        if (TFabriqueViolation f = Classes()[d.Cle.Diagnostic]) {
+            std::unique_ptr<TViolationPotentielle> v = f(d);
+            v->Fabrique = f;
+            return v;
+        }
     return std::make_unique<TViolationPotentielle>(d);
+}
+
+std::unique_ptr<TViolationPotentielle> TReserveViolations::Prendre(TFabriqueViolation fabrique)
+{
+    for (Classe& c : FClasses)
+        if (c.Fabrique == fabrique) {
+            if (c.Violations.empty())
+                return nullptr;
+            std::unique_ptr<TViolationPotentielle> v = std::move(c.Violations.back());
+            c.Violations.pop_back();
+            return v;
+        }
+    return nullptr;
+}
+
+void TReserveViolations::Rendre(std::unique_ptr<TViolationPotentielle> v)
+{
+    if (!v)
+        return;
+    // One made directly, not by its kind's maker, could not be told from the plain class.
+    const TViolationPotentielle& violation = *v;
+    if (v->Fabrique == nullptr && typeid(violation) != typeid(TViolationPotentielle))
+        return;
+    for (Classe& c : FClasses)
+        if (c.Fabrique == v->Fabrique) {
+            c.Violations.push_back(std::move(v));
+            return;
+        }
+    const TFabriqueViolation f = v->Fabrique;
+    FClasses.push_back({f, {}});
+    FClasses.back().Violations.push_back(std::move(v));
+}
+
+size_t TReserveViolations::Taille() const
+{
+    size_t n = 0;
+    for (const Classe& c : FClasses)
+        n += c.Violations.size();
+    return n;
 }
 
 std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& d,
                                                                  TReserveViolations& reserve)
 {
-    const bool classePropre = d.Cle.Diagnostic < NombreTypesDiagnostic && Classes()[d.Cle.Diagnostic] != nullptr;
-    if (classePropre || reserve.empty())
+    const TFabriqueViolation f = d.Cle.Diagnostic < NombreTypesDiagnostic ? Classes()[d.Cle.Diagnostic] : nullptr;
+    std::unique_ptr<TViolationPotentielle> v = reserve.Prendre(f);
+    if (!v)
         return CreerViolationPotentielle(d);
-    std::unique_ptr<TViolationPotentielle> v = std::move(reserve.back());
-    reserve.pop_back();
     v->Reprendre(d);
     return v;
 }
 
 void RendreViolationPotentielle(std::unique_ptr<TViolationPotentielle> v, TReserveViolations& reserve)
 {
-    if (!v)
-        return;
-    const TViolationPotentielle& violation = *v;
-    if (typeid(violation) == typeid(TViolationPotentielle))
-        reserve.push_back(std::move(v));
+    reserve.Rendre(std::move(v));
 }
 
 S SemainesFrequence(uint8_t frequence)
@@ -186,7 +224,11 @@ S SemainesRessourceCours(uint8_t genre, uint32_t ressource, const S& semaines)
         return {};
     S resultat{};
     XiPositionGuard garde(r);
-    for (uint32_t n : RelationsDuCours(XiNumeroCourant(const_cast<TCours*>(c)))) {
+    // Asked for every potential violation a placement records: the list keeps its room from one call to
+    // the next (nothing below calls back here).
+    thread_local std::vector<uint32_t> relations;
+    RelationsDuCours(XiNumeroCourant(const_cast<TCours*>(c)), relations);
+    for (uint32_t n : relations) {
         if (!XiLireArticle(r, n))
             continue;
         if ((r->GenreRessource == genre && r->Ressource == ressource) ||
@@ -615,18 +657,21 @@ bool TGestionViolations::EnregistrerViolation(const S& semaines, const TViolatio
     // 7. The other placed courses of the resource count again over the weeks.
     if (recalculer) {
         TRelationCoursRessource* rel = RelationCoursRessourceCourante();
+        // Each course once, with the weeks of its first relation; a resource has a few dozen relations,
+        // so a flat list costs less than a tree of nodes at each placement.
         std::vector<std::pair<uint32_t, S>> autres;
         if (rel != nullptr) {
             XiPositionGuard garde(rel);
-            for (uint32_t n : RelationsDeRessource(v.Cle.Genre, v.Cle.Ressource))
-                if (XiLireArticle(rel, n) && rel->Cours != cours && SeRencontrentGestionViolation(rel->DomaineRelation, x))
+            const std::vector<uint32_t> relations = RelationsDeRessource(v.Cle.Genre, v.Cle.Ressource);
+            autres.reserve(relations.size());
+            for (uint32_t n : relations)
+                if (XiLireArticle(rel, n) && rel->Cours != cours && SeRencontrentGestionViolation(rel->DomaineRelation, x) &&
+                    std::ranges::find(autres, rel->Cours, &std::pair<uint32_t, S>::first) == autres.end())
                     autres.emplace_back(rel->Cours, rel->DomaineRelation & x);
         }
         XiPositionGuard gardeCours(c);
-        std::set<uint32_t> vus;
         for (const auto& [autre, w] : autres) {
-            if (!vus.insert(autre).second || !XiLireArticle(c, autre) || c->Parente == ParenteCours::Pere ||
-                !EstPlaceGestionViolation(c->Etat))
+            if (!XiLireArticle(c, autre) || c->Parente == ParenteCours::Pere || !EstPlaceGestionViolation(c->Etat))
                 continue;
             ContexteCoursViolation vide;
             ContributionPotentielle ra;
@@ -647,11 +692,12 @@ bool TGestionViolations::EnregistrerViolation(const S& semaines, const TViolatio
         return false;
     if (fils && a != nullptr) {
         // The weeks the relaxation admits leave the violation, and what is stored is what is used.
+        TLecturesAssouplissement lectures;
         for (int32_t w = 1; w <= 52; ++w) {
             if (!x.Contient(w))
                 continue;
             EvaluationAssouplissement e;
-            a->EvaluerQuantite(FTravail.Cle, FTravail.QuantiteHebdo[w - 1], e);
+            a->EvaluerQuantiteLue(FTravail.Cle, FTravail.QuantiteHebdo[w - 1], lectures, e);
             if (e.Admis)
                 FTravail.DomaineViole.Exclure(w);
             else
@@ -699,7 +745,7 @@ void TGestionViolations::EnregistrerViolationsCours(const S& semainesDonnees, ui
     }
 }
 
-void TGestionViolations::RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::set<uint32_t>& ignorees)
+void TGestionViolations::RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::vector<uint32_t>& ignorees)
 {
     TViolation* hv = FTables->Violations();
     TRelationViolationCours* hr = FTables->Relations();
@@ -707,8 +753,13 @@ void TGestionViolations::RecalculerDomainesSiAbsent(const TAssouplissement* a, c
         return;
     const TViolation v = *hv;
     XiPositionGuard garde(hr);
-    for (uint32_t n : RelationsDeViolation(XiNumeroCourant(hv))) {
-        if (ignorees.contains(n) || !XiLireArticle(hr, n))
+    TLecturesAssouplissement lectures;
+    // Walked at every change of a violation: the list keeps its room (nothing below walks it again).
+    FRelationsRecalculees.clear();
+    cadre::NumerosDeValeur(hr, sizeof(TRelationViolationCours), IndexRelationViolationCoursComplice, MembreViolation,
+                           XiNumeroCourant(hv), FRelationsRecalculees);
+    for (uint32_t n : FRelationsRecalculees) {
+        if (std::ranges::find(ignorees, n) != ignorees.end() || !XiLireArticle(hr, n))
             continue;
         TRelationViolationCours relation = *hr;
         relation.DomaineVioleSiCoursAbsent = v.DomaineViole;
@@ -720,7 +771,7 @@ void TGestionViolations::RecalculerDomainesSiAbsent(const TAssouplissement* a, c
             bool sort = v.NbComplicesHebdo[w - 1] < 3;
             if (!sort && a != nullptr) {
                 EvaluationAssouplissement e;
-                a->EvaluerQuantite(v.Cle, q, e);
+                a->EvaluerQuantiteLue(v.Cle, q, lectures, e);
                 sort = e.Admis;
             }
             if (sort)
@@ -1119,9 +1170,14 @@ void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relat
 {
     TViolation* hv = FTables->Violations();
     TRelationViolationCours* hr = FTables->Relations();
-    std::set<uint32_t> marquees;
+    // The relations to delete once every violation is walked: a few, kept in a flat list.
+    std::vector<uint32_t> marquees;
+    const auto marquer = [&](uint32_t n) {
+        if (std::ranges::find(marquees, n) == marquees.end())
+            marquees.push_back(n);
+    };
     for (uint32_t n : relations) {
-        if (marquees.contains(n) || !XiLireArticle(hr, n))
+        if (std::ranges::find(marquees, n) != marquees.end() || !XiLireArticle(hr, n))
             continue;
         TRelationViolationCours relation = *hr;
         const S retirees = relation.Reste.DomaineContribution & semaines;
@@ -1130,6 +1186,7 @@ void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relat
         FTravail = *hv;
         TAssouplissement* a = jeu != nullptr ? jeu->ChercherPourCle(FTravail.Cle, FTravail.DomaineViole) : nullptr;
         const S avant = FTravail.DomaineViole;
+        TLecturesAssouplissement lectures;
         for (int32_t w = 1; w <= 52; ++w) {
             if (!retirees.Contient(w))
                 continue;
@@ -1138,7 +1195,7 @@ void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relat
             bool sort = FTravail.NbComplicesHebdo[w - 1] < 2;
             if (!sort && a != nullptr) {
                 EvaluationAssouplissement e;
-                a->EvaluerQuantite(FTravail.Cle, FTravail.QuantiteHebdo[w - 1], e);
+                a->EvaluerQuantiteLue(FTravail.Cle, FTravail.QuantiteHebdo[w - 1], lectures, e);
                 sort = e.Admis;
             }
             if (sort)
@@ -1151,7 +1208,7 @@ void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relat
             EcrireTravail(FTravail, violation);
             relation.Reste.DomaineContribution = relation.Reste.DomaineContribution - semaines;
             if (relation.Reste.DomaineContribution.EstVide()) {
-                marquees.insert(n);
+                marquer(n);
             } else if (XiLireArticle(hr, n)) {
                 FTables->ModifierRelation(relation);
             }
@@ -1160,11 +1217,12 @@ void TGestionViolationsBase::RetirerRelations(const std::vector<uint32_t>& relat
                 RecalculerDomainesSiAbsent(a, marquees);
         } else {
             for (uint32_t m : RelationsDeViolation(violation))
-                marquees.insert(m);
+                marquer(m);
             if (XiLireArticle(hv, violation))
                 SupprimerViolationEtRelations(a, false);
         }
     }
+    std::ranges::sort(marquees);
     for (uint32_t n : marquees)
         if (XiLireArticle(hr, n))
             FTables->SupprimerRelation();

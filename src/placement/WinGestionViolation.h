@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -48,8 +47,8 @@ class TViolationPotentielle {
 public:
     explicit TViolationPotentielle(const TDescripteurViolation& descripteur);
     virtual ~TViolationPotentielle() = default;
-    // The fields made again from a descriptor, as the constructor makes them.
-    void Reprendre(const TDescripteurViolation& descripteur);
+    // The fields made again from a descriptor, as the constructor makes them (a class's own fields too).
+    virtual void Reprendre(const TDescripteurViolation& descripteur);
 
     CleViolation Cle;
     TypeDomaineHebdomadaire Semaines{};
@@ -63,18 +62,37 @@ public:
     virtual bool MemeViolation(const TViolationPotentielle& autre) const;
     // The places shared by the current course at the place and the violated range.
     uint32_t PlacesCommunes(int32_t place) const;
+
+    using TFabrique = std::unique_ptr<TViolationPotentielle> (*)(const TDescripteurViolation&);
+    // The registered class's maker that made it (nil: the plain class, or made directly), so that it is
+    // taken back only for a kind of the same class.
+    TFabrique Fabrique = nullptr;
 };
 
-using TFabriqueViolation = std::unique_ptr<TViolationPotentielle> (*)(const TDescripteurViolation&);
+using TFabriqueViolation = TViolationPotentielle::TFabrique;
 // The class of every kind of the set below 62; the concrete kinds register theirs at start.
 void EnregistrerClasseViolation(uint64_t types, TFabriqueViolation fabrique);
 void ViderClassesViolation();
 std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& descripteur);
-// The same, taking back one of the plain class from the reserve when the kind has no class of its own.
-using TReserveViolations = std::vector<std::unique_ptr<TViolationPotentielle>>;
+// The potential violations given back, kept by the class that made them, so that an evaluation takes
+// back the storage of the former ones whatever their kind.
+class TReserveViolations {
+public:
+    std::unique_ptr<TViolationPotentielle> Prendre(TFabriqueViolation fabrique);
+    void Rendre(std::unique_ptr<TViolationPotentielle> v);
+    size_t Taille() const;
+
+private:
+    struct Classe {
+        TFabriqueViolation Fabrique;
+        std::vector<std::unique_ptr<TViolationPotentielle>> Violations;
+    };
+    std::vector<Classe> FClasses;
+};
+// The same, taking one of the kind's class back from the reserve when it holds one.
 std::unique_ptr<TViolationPotentielle> CreerViolationPotentielle(const TDescripteurViolation& descripteur,
                                                                  TReserveViolations& reserve);
-// A potential violation given back: kept in the reserve when it is of the plain class.
+// A potential violation given back: kept in the reserve, unless made directly as a class of its own.
 void RendreViolationPotentielle(std::unique_ptr<TViolationPotentielle> v, TReserveViolations& reserve);
 
 struct TCours;
@@ -177,7 +195,7 @@ public:
                                          const TypeDomaineHebdomadaire& semaines);
     // The weeks of the current violation that remain without the course (0: all its weeks).
     TypeDomaineHebdomadaire SemainesSansCours(uint32_t cours);
-    void RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::set<uint32_t>& ignorees);
+    void RecalculerDomainesSiAbsent(const TAssouplissement* a, const std::vector<uint32_t>& ignorees);
     // The relations of the current course (a father's: its sons', which name it as father) whose violation is
     // broken in weeks of W they contribute to, of the kinds of the set (64-bit, by kind; 0: every kind): in
     // the course's role, and in the accomplice's (naming it as master).
@@ -196,6 +214,7 @@ protected:
 
     std::unique_ptr<TTablesViolations> FTables;
     TViolation FTravail{};
+    std::vector<uint32_t> FRelationsRecalculees; // RecalculerDomainesSiAbsent's walk
 };
 
 class TGestionViolationsBase : public TGestionViolations {

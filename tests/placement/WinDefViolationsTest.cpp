@@ -17,7 +17,10 @@
 #include "placement/WinRelationAssouplissementMatiereRessource.h"
 #include "support/EcolePlacement.h"
 
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <typeinfo>
 
 namespace test_def_violations {
 
@@ -432,6 +435,91 @@ TEST_F(DefViolations, HalfDayAndShortenedDayContributions)
     const auto tot = Evaluer(v, c1, 9);
     EXPECT_FALSE(tot.Semaines.EstVide());
     EXPECT_EQ(tot.Contribution.Octets[2], 1);
+}
+
+// ---- The storage of potential violations kept across evaluations ----
+
+TEST_F(DefViolations, AReserveGivesBackAPotentialViolationOnlyToAKindOfItsOwnClass)
+{
+    const auto descripteur = [&](uint8_t diagnostic, uint32_t maitre, uint32_t esclave) {
+        TDescripteurViolation d{};
+        d.Cle = Cle(2, classe1, diagnostic);
+        d.Semaines = S::Toutes();
+        d.NombrePlaces = 40;
+        d.Reference1 = maitre;
+        d.Reference2 = esclave;
+        return d;
+    };
+    TReserveViolations reserve;
+    // A succession's storage comes back to the next succession with the new descriptor's two courses.
+    std::unique_ptr<TViolationPotentielle> succession = CreerViolationPotentielle(descripteur(14, c1, c2), reserve);
+    ASSERT_NE(dynamic_cast<TViolationSuccessionMatiere*>(succession.get()), nullptr);
+    const TViolationPotentielle* adresse = succession.get();
+    RendreViolationPotentielle(std::move(succession), reserve);
+    // Neither a kind of another class nor a kind without a class of its own takes it.
+    std::unique_ptr<TViolationPotentielle> demiJournees = CreerViolationPotentielle(descripteur(12, 0, 0), reserve);
+    EXPECT_NE(dynamic_cast<TViolationRepartitionDemiJournees*>(demiJournees.get()), nullptr);
+    std::unique_ptr<TViolationPotentielle> simple = CreerViolationPotentielle(descripteur(4, 0, 0), reserve);
+    const TViolationPotentielle& simpleLue = *simple;
+    EXPECT_EQ(typeid(simpleLue), typeid(TViolationPotentielle));
+    EXPECT_EQ(reserve.Taille(), 1u);
+    std::unique_ptr<TViolationPotentielle> reprise = CreerViolationPotentielle(descripteur(14, c2, c1), reserve);
+    EXPECT_EQ(reprise.get(), adresse);
+    const auto& paire = dynamic_cast<const TViolationMaitreEsclave&>(*reprise);
+    EXPECT_EQ(paire.CoursMaitre, c2);
+    EXPECT_EQ(paire.CoursEsclave, c1);
+    EXPECT_EQ(reserve.Taille(), 0u);
+
+    // Given back, each waits for its own class; one made directly as a class of its own is not kept.
+    RendreViolationPotentielle(std::move(demiJournees), reserve);
+    RendreViolationPotentielle(std::move(simple), reserve);
+    RendreViolationPotentielle(std::make_unique<TViolationSite>(descripteur(37, c1, c2)), reserve);
+    EXPECT_EQ(reserve.Taille(), 2u);
+    EXPECT_NE(dynamic_cast<TViolationRepartitionDemiJournees*>(CreerViolationPotentielle(descripteur(13, 0, 0), reserve).get()),
+              nullptr);
+    const std::unique_ptr<TViolationPotentielle> autreSimple = CreerViolationPotentielle(descripteur(4, 0, 0), reserve);
+    const TViolationPotentielle& autreSimpleLue = *autreSimple;
+    EXPECT_EQ(typeid(autreSimpleLue), typeid(TViolationPotentielle));
+    EXPECT_EQ(reserve.Taille(), 0u);
+}
+
+TEST_F(DefViolations, AWalkOverTheWeeksReadsTheResourceOnceAndAnswersAsEachWeekAlone)
+{
+    ModifierProf(prof1, [](TProfesseur& p) {
+        p.MaxHeuresParJour = 5, p.MaxMatinsTravailles = 3, p.MaxApresMidisTravailles = 2;
+        p.NombreMatinsEcourtes = 2, p.HeureMatinsEcourtes = 2, p.JoursLibresGarantis = 1;
+    });
+    TAssouplissementMaxHoraireRessource maximum(4, S::Toutes(), 1);
+    TAssouplissementPLG libres(12, S::Toutes(), 1);
+    TAssouplissementDJT travailles(13, S::Toutes(), 1);
+    TAssouplissementJEG ecourtes(54, S::Toutes(), 1);
+    const std::pair<const TAssouplissement*, uint8_t> sortes[] = {{&maximum, 4}, {&libres, 12}, {&travailles, 13}, {&ecourtes, 54}};
+    for (auto [a, diagnostic] : sortes) {
+        TLecturesAssouplissement lectures;
+        for (uint8_t n = 0; n < 8; ++n) {
+            QuantiteViolation q{};
+            for (uint8_t d = 0; d < n && d < 7; ++d)
+                q.Octets[3 * d] = q.Octets[2 * d + 1] = 1;
+            q.Octets[0] = n;
+            EvaluationAssouplissement seule, dansLeParcours;
+            a->EvaluerQuantite(Cle(0, prof1, diagnostic), q, seule);
+            a->EvaluerQuantiteLue(Cle(0, prof1, diagnostic), q, lectures, dansLeParcours);
+            EXPECT_EQ(seule.Admis, dansLeParcours.Admis) << int(diagnostic) << " " << int(n);
+            EXPECT_EQ(std::memcmp(&seule.Marges, &dansLeParcours.Marges, sizeof seule.Marges), 0)
+                << int(diagnostic) << " " << int(n);
+        }
+        EXPECT_TRUE(lectures.Lues) << int(diagnostic);
+    }
+    // The readings hold what the walk read first: a walk never spans a change of the record.
+    TLecturesAssouplissement lectures;
+    EvaluationAssouplissement e;
+    maximum.EvaluerQuantiteLue(Cle(0, prof1, 4), Quantite({{0, 6}}), lectures, e);
+    EXPECT_FALSE(e.Admis);
+    ModifierProf(prof1, [](TProfesseur& p) { p.MaxHeuresParJour = 6; });
+    maximum.EvaluerQuantiteLue(Cle(0, prof1, 4), Quantite({{0, 6}}), lectures, e);
+    EXPECT_FALSE(e.Admis);
+    maximum.EvaluerQuantite(Cle(0, prof1, 4), Quantite({{0, 6}}), e);
+    EXPECT_TRUE(e.Admis) << "a lone evaluation reads the record as it is";
 }
 
 } // namespace test_def_violations
