@@ -1,5 +1,13 @@
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
+#include "model/courses/TableCours.h"
+#include "placement/CrochetsPlacement.h"
+#include "placement/Diagnostics.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/PlacementCours.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "placement/WinEvaluation.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
@@ -43,36 +51,45 @@ protected:
             FixerIndicateurHoraire(GenreHoraireDebut, p, IndicateurVisibleGrille, -1, p % std::max(infos.NombrePlacesParHeure, 1) == 0);
             FixerIndicateurHoraire(GenreHoraireFin, p, IndicateurVisibleGrille, -1, (p + 1) % std::max(infos.NombrePlacesParHeure, 1) == 0);
         }
+        // A base that evaluates, as an open main base does: the normal constraint set, the current
+        // per-place values, the diagnostics store, every course extracted and in the period.
+        infos.CriteresPlacement = {10, 30, -10, -10, -200, 50, 15, 30, -20, -70, -30};
+        Installer(SemainesCourantes(), S::Toutes());
+        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(EtatPlacementCours(), TEtatPlacementCours{});
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+        store = std::make_unique<TDiagnostics>(39, S::Toutes());
+        Installer(DiagnosticsPlacement(), store.get());
+        ToutDansLaPeriode();
     }
     void TearDown() override
     {
         grille.reset();
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            return;
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
         LibererHoraires();
-        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-            EcolePlacement::TearDown();
+        EcolePlacement::TearDown();
     }
     std::unique_ptr<TGrilleZoom> grille;
+    std::unique_ptr<TDiagnostics> store;
 };
 
 TEST_F(GrilleZoomX11Test, TheGridShowsOccupancyAndWhereTheSelectedCourseMayGo)
 {
-    CrochetsPlacementGrille& p = CrochetsDePlacementGrille();
-    // Stands for the placement, not built yet: Monday's place 1 occupied in week A, Tuesday's place 1 only
-    // hindering for the selected course, its place 2 blocked.
-    TInstallationCrochet occupation(
-        p.OccupationAnnuelle,
-        decltype(p.OccupationAnnuelle)([](uint8_t, uint32_t, const TypeDomaineHebdomadaire&, std::vector<uint32_t>& a,
-                                          std::vector<uint32_t>& b) {
-            a.assign(static_cast<size_t>(InfosBase().NombrePlacesParSemaine), 0);
-            b = a;
-            a[1] = Flag30 | 1;
-            b[1] = Flag28 | 1;
-        }));
-    TInstallationCrochet diagnostics(
-        p.DiagnosticsALaPlace, decltype(p.DiagnosticsALaPlace)([](uint32_t place, const TypeDomaineHebdomadaire&) {
-            return place == 9 ? TypeDiagnostics{TypeDiagnostic(5)}
-                              : place == 10 ? TypeDiagnostics{TypeDiagnostic(37)} : TypeDiagnostics{};
-        }));
+    // What the placement finds in the school for the selected course (the second teacher's, with the first
+    // class and the group, 2 places long): the teacher never there at Monday's place 1 in weeks A; the
+    // class softly unavailable at Tuesday's place 1 and never there at its place 2.
+    ASSERT_TRUE(CreerDisponibilite(0, prof2, GD_IndisponibiliteDure, SemainesA(), 1, 1));
+    ASSERT_TRUE(CreerDisponibilite(1, classe1, GD_IndisponibiliteSouple, S::Toutes(), 9, 9));
+    ASSERT_TRUE(CreerDisponibilite(1, classe1, GD_IndisponibiliteDure, S::Toutes(), 10, 10));
+    // The placement evaluates the selected course over the year, as the grid has it do when the course
+    // is chosen a second time: its diagnostics fill the store the grid reads.
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, c3));
+    ASSERT_TRUE(EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, S::Toutes(), TypeDiagnostics{}));
     // Stands for the timetable window, not built yet, being the current display.
     TInstallationCrochet affichage(CrochetsDesBlocsGrille().AffichageCourant,
                                    std::function<uint8_t()>([] { return AffichageGrille::GrilleEmploiDuTemps; }));
@@ -98,10 +115,17 @@ TEST_F(GrilleZoomX11Test, TheGridShowsOccupancyAndWhereTheSelectedCourseMayGo)
     auto centre = [&](int32_t colonne, int32_t ligne, int32_t quart) {
         return zone->mapToGlobal(QPoint(1 + colonne * l + quart * l / 4, 1 + ligne * h + h / 2));
     };
-    // Monday's place 1: week A on the left, week B on the right; the course may go neither way (both
-    // halves keep their colours, the first one held by another course).
-    EXPECT_EQ(PixelEcran(ecran, centre(0, 1, 1)), 0x2E31A7u);
-    // Tuesday: place 1 hindering (light), place 2 blocked (grey), place 3 free (white).
+    // Monday's place 1: week A on the left, week B on the right. In weeks A every start covering it is
+    // barred by the teacher's unavailability, so the half keeps its own colour: the grid's grey, not the
+    // dark red of an unavailability, since a column takes the flags of a place only with a course there
+    // and the teacher has none. In weeks B the course may start at place 0, so the right half is white.
+    EXPECT_EQ(PixelEcran(ecran, centre(0, 1, 1)), grille->GrilleColor());
+    EXPECT_EQ(PixelEcran(ecran, centre(0, 1, 3)), clWhite);
+    // Monday's place 2: every start of the 2-place course covering it meets the class's course at places 2
+    // and 3, so it is blocked and keeps the grid's colour.
+    EXPECT_EQ(PixelEcran(ecran, centre(0, 2, 1)), grille->GrilleColor());
+    // Tuesday, from the class's rows: place 1 hindering (light: every start covering it meets the soft
+    // unavailability), place 2 blocked (grey), place 3 free (white: the start at place 3 is clear).
     EXPECT_EQ(PixelEcran(ecran, centre(1, 1, 1)), CouleurPlaceGenante);
     EXPECT_EQ(PixelEcran(ecran, centre(1, 2, 1)), grille->GrilleColor());
     EXPECT_EQ(PixelEcran(ecran, centre(1, 3, 1)), clWhite);
