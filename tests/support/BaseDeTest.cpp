@@ -44,6 +44,9 @@ GardeEmplacementBase::GardeEmplacementBase(int32_t slot)
     LibererEmplacementBase(slot);
     NumeroBaseCourante = slot;
     InitialiserVersionDuProgramme(EnteteBaseCourante());
+    // The engine's last result is the program's, not the slot's: a failure a test left there would make
+    // the next test's loading check refuse its base.
+    XiResultat = 0;
 }
 
 GardeEmplacementBase::~GardeEmplacementBase()
