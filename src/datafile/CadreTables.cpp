@@ -32,11 +32,8 @@ uint32_t LireEntierMembre(const uint8_t* p, uint16_t largeur)
         std::memcpy(&v, p, 2);
         return v;
     }
-    default: {
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
+    default:
+        return Lire32(p, 0);
     }
 }
 
@@ -52,7 +49,7 @@ void PoserEntierMembre(uint8_t* p, uint16_t largeur, uint32_t v)
         break;
     }
     default:
-        std::memcpy(p, &v, 4);
+        Poser32(p, 0, v);
     }
 }
 
@@ -270,8 +267,8 @@ void Declarer(const Table& d, TNetBase& base)
         CreerTableDecrite(*pd, e->h);
         e->dernierIdent = 0;
     };
-    if (d.defauts)
-        t->SurDefauts = [pd](TNetXi&) { pd->defauts(); };
+    if (d.defauts || d.parDefaut != ModeDefauts::Propres)
+        t->SurDefauts = [pd](TNetXi&) { CreerParDefaut(*pd); };
     GarderCompteurIdent(t, e);
     t->SurLireArticle = [pd, e](void* b, void* h, uint32_t position, int32_t mode) {
         if (mode == 2)
@@ -639,6 +636,29 @@ bool Creer(const Table& d, const std::function<void(void*)>& remplir)
     });
 }
 
+bool CreerSansLibelle(const Table& d)
+{
+    return Creer(d, [&](void* a) {
+        if (d.initialiser)
+            d.initialiser(a);
+    });
+}
+
+void CreerParDefaut(const Table& d)
+{
+    if (d.parDefaut == ModeDefauts::Propres) {
+        if (d.defauts)
+            d.defauts();
+        return;
+    }
+    TreatmentScope traitement(Code(d, 0));
+    if (d.parDefaut == ModeDefauts::SansLibelle ||
+        (d.parDefaut == ModeDefauts::SansLibelleSiAbsent && SansLibelle(d) == 0))
+        CreerSansLibelle(d);
+    if (d.defauts)
+        d.defauts();
+}
+
 bool ModifierCourant(const Table& d, uint8_t variante, const std::function<void(void*)>& changer, bool memeProtege)
 {
     void* h = Handle(d);
@@ -824,14 +844,7 @@ void RecreerSansLibelle(const Table& d)
     if (!h)
         return;
     XiPositionGuard garde(h);
-    if (d.recreerSansLibelle) {
-        d.recreerSansLibelle();
-        return;
-    }
-    RunDataChange(Code(d, 1), [&] {
-        std::memset(h, 0, d.tailleArticle);
-        return AjouterCourant(d);
-    });
+    CreerSansLibelle(d);
 }
 
 namespace {
@@ -888,28 +901,37 @@ bool VerifierChaqueArticle(const Table& d, const std::function<bool(bool, bool)>
     return resultat;
 }
 
-bool Verifier(const Table& d, bool reparer, bool signaler)
+bool VerifierFixes(const Table& d, bool reparer, bool signaler)
 {
-    void* h = Handle(d);
-    if (!h)
-        return true;
+    auto tester = [&d](const TestFixe& t) { return t.tester ? t.tester() : SansLibelle(d) != 0; };
     bool faute = false;
     for (const TestFixe& t : d.fixes) {
-        if (t.tester())
+        if (tester(t))
             continue;
         faute = true;
         if (signaler)
             Signaler(t.message);
         if (!reparer)
             break;
-        t.reparer();
-        if (t.tester())
+        if (t.reparer)
+            t.reparer();
+        else
+            RecreerSansLibelle(d);
+        if (tester(t))
             continue;
         if (signaler)
             Signaler(t.impossible);
         break;
     }
-    if (faute)
+    return !faute;
+}
+
+bool Verifier(const Table& d, bool reparer, bool signaler)
+{
+    void* h = Handle(d);
+    if (!h)
+        return true;
+    if (!VerifierFixes(d, reparer, signaler))
         return false;
     if (d.references.empty())
         return true;

@@ -114,8 +114,8 @@ struct ChampTrace {
     std::string (*tracerExterne)(uint32_t numero, int32_t indentation) = nullptr;
 };
 
-// A test of the fixed records (the placeholder...), with its message and the text shown when the
-// repair did not cure it.
+// A test of the fixed records, with its message and the text shown when the repair did not cure it.
+// Without `tester` and `reparer`: the placeholder is there, made again when it is missing.
 struct TestFixe {
     bool (*tester)();
     void (*reparer)();
@@ -158,6 +158,14 @@ struct Lien {
 
 struct EtatTable;
 
+// What a new base's table is given (its defaults, see CreerParDefaut).
+enum class ModeDefauts : uint8_t {
+    Propres,             // the table's own `defauts` alone, as they stand; none: no defaults step
+    Vide,                // under the table's defaults code (0x80MM0000), `defauts` if any
+    SansLibelle,         // under the defaults code, the placeholder (its unique key refuses a second), then `defauts`
+    SansLibelleSiAbsent, // the same, the placeholder made only when it is missing
+};
+
 struct Table {
     const char* nom = "";          // in the base file: "VILLE"
     uint8_t module = 0;           // MM of the treatment codes 0x80MMOOVV
@@ -181,9 +189,10 @@ struct Table {
     std::span<const ControleReference> references{};
     std::span<const Lien> liens{};
     uint8_t passesFusion = 0b1010;
+    ModeDefauts parDefaut = ModeDefauts::Propres;
     void (*defauts)() = nullptr;
-    // The placeholder made again by the reference repairs of other tables; without it, a cleared record.
-    void (*recreerSansLibelle)() = nullptr;
+    // The placeholder's own first fields, set on the cleared work record (see CreerSansLibelle); null: none.
+    void (*initialiser)(void* article) = nullptr;
     bool (*protege)(const void* article) = nullptr; // refused by edits and unforced deletions
     // A source record about to be added by a merge; false leaves it out.
     bool (*preparerFusion)(void* article, const TypeTransfertBases& transfert) = nullptr;
@@ -311,6 +320,11 @@ void InitialiserCourant(const Table& d);
 bool AjouterCourant(const Table& d);
 // Clears the work record, fills it and adds it under the create code of the table.
 bool Creer(const Table& d, const std::function<void(void*)>& remplir);
+// The placeholder, the record of empty key: the work record cleared and given the table's `initialiser`,
+// added under the create code.
+bool CreerSansLibelle(const Table& d);
+// The table's defaults as its description says (see ModeDefauts): what a new base's table is given.
+void CreerParDefaut(const Table& d);
 // Changes field `variante` of the current record under 0x80MM02VV; refused before anything is
 // pushed for a protected record unless the field is no part of what protects it (`memeProtege`);
 // the record is put back when the engine refuses it.
@@ -380,6 +394,8 @@ void RecreerSansLibelle(const Table& d);
 // The fixed-record tests then the reference tests of each record (see TestFixe, ControleReference);
 // a repaired fault still answers false.
 bool Verifier(const Table& d, bool reparer, bool signaler);
+// The fixed-record tests alone, until the first that fails.
+bool VerifierFixes(const Table& d, bool reparer, bool signaler);
 // The check of one record run on every record in record order, each made current in turn; true when
 // all passed.
 bool VerifierChaqueArticle(const Table& d, const std::function<bool(bool reparer, bool signaler)>& verifierCourant,

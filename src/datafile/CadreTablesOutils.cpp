@@ -58,6 +58,26 @@ bool ChampLu(void* article, uint16_t membre, bool (*lire)(uint32_t& valeur))
     return lu;
 }
 
+bool ModifierChamp32(const Table& d, uint8_t variante, uint16_t membre, uint32_t valeur)
+{
+    return ModifierCourant(d, variante, [&](void* a) { Poser32(a, membre, valeur); });
+}
+
+bool ParcourirChamp32(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                      const std::function<bool()>& routine)
+{
+    return Parcourir(d, index, [&] { return Lire32(Handle(d), membre) == valeur && routine(); });
+}
+
+bool SansChangerCourant(const Table& d, const std::function<bool()>& routine)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return routine();
+}
+
 bool AvecArticle(const Table& d, uint32_t numero, const std::function<bool()>& routine)
 {
     return SurArticle(d, numero, false, [&](void*) { return routine(); });

@@ -39,6 +39,15 @@ bool ChampTraduit(void* article, uint16_t membre, std::string_view table);
 // record is packed; false when it cannot be.
 bool ChampLu(void* article, uint16_t membre, bool (*lire)(uint32_t& valeur));
 
+// The 32-bit field `membre` of the current record changed to `valeur` under 0x80MM02VV (see ModifierCourant).
+bool ModifierChamp32(const Table& d, uint8_t variante, uint16_t membre, uint32_t valeur);
+// Each record whose 32-bit field `membre` holds `valeur`, current in turn in the order of `index` (which need
+// not be on that field), until the routine answers true: that answer; the current record kept.
+bool ParcourirChamp32(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                      const std::function<bool()>& routine);
+
+// Runs `routine` (a seek that answers whether it found), the current record kept; false without a live table.
+bool SansChangerCourant(const Table& d, const std::function<bool()>& routine);
 // Runs `routine` with record n current, the current record kept; false when it is unknown.
 bool AvecArticle(const Table& d, uint32_t numero, const std::function<bool()>& routine);
 // Each record of `liens` (of table `d`) current, then the record of `cible` its 32-bit field `membre` names

@@ -178,7 +178,8 @@ const Table TableModalite{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la modalite ",
     .references = ReferencesModalite,
-    .defauts = CreerModalitesParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
+    .defauts = [] { CreerModalite(0, TraduireCle(CleModaliteParDefaut), ""); },
     .protege = ParDefaut,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
@@ -222,12 +223,7 @@ void InscrireTableModalites()
     });
 }
 
-void CreerModalitesParDefaut()
-{
-    TreatmentScope traitement(Code(TableModalite, 0));
-    CreerModalite(0, "", "");
-    CreerModalite(0, TraduireCle(CleModaliteParDefaut), "");
-}
+void CreerModalitesParDefaut() { CreerParDefaut(TableModalite); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 

@@ -151,7 +151,12 @@ const Table TablePonderation{
     .libelle = "Ponderation",
     .libelleInconnu = "Ponderation",
     .trace = TracePonderation,
-    .defauts = CreerPonderationsParDefaut,
+    .parDefaut = ModeDefauts::Vide,
+    .defauts =
+        [] {
+            for (double valeur : {1.0, 1.25, 0.75, 1.5, 1.75, 2.0, 0.5})
+                CreerPonderation(valeur, 1, false);
+        },
     .protege = Protegee,
     .apresLecture = ApresLecturePonderation,
     .apresFusion = ApresFusion,
@@ -233,12 +238,7 @@ void InscrireTablePonderations()
         };
 }
 
-void CreerPonderationsParDefaut()
-{
-    TreatmentScope traitement(Code(TablePonderation, 0));
-    for (double valeur : {1.0, 1.25, 0.75, 1.5, 1.75, 2.0, 0.5})
-        CreerPonderation(valeur, 1, false);
-}
+void CreerPonderationsParDefaut() { CreerParDefaut(TablePonderation); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
@@ -252,11 +252,7 @@ bool ChercherPonderationDeValeur(double valeur, double base)
 
 bool ExistePonderationDeValeur(double valeur, double base)
 {
-    TPonderation* p = PonderationCourante();
-    if (!p)
-        return false;
-    XiPositionGuard garde(p);
-    return ChercherPonderationDeValeur(valeur, base);
+    return SansChangerCourant(TablePonderation, [&] { return ChercherPonderationDeValeur(valeur, base); });
 }
 
 bool ChercherPonderationParDefaut() { return ChercherPonderationDeValeur(1, 1); }

@@ -1,5 +1,6 @@
 #include "placement/Contraintes.h"
 
+#include "framework/base/Octets.h"
 #include "framework/services/AssociationCardinalCardinal.h"
 #include "model/records/GenresRessources.h"
 #include "placement/ValeursPlaces.h"
@@ -177,16 +178,8 @@ bool Chevauchent(uint32_t debut1, uint32_t longueur1, uint32_t debut2, uint32_t 
 }
 
 namespace {
-uint32_t Ensemble(const QuantiteViolation& q)
-{
-    return uint32_t(q.Octets[0]) | uint32_t(q.Octets[1]) << 8 | uint32_t(q.Octets[2]) << 16 |
-           uint32_t(q.Octets[3]) << 24;
-}
-void FixerEnsemble(QuantiteViolation& q, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        q.Octets[i] = uint8_t(v >> (8 * i));
-}
+uint32_t Ensemble(const QuantiteViolation& q) { return octets::GetU32(q.Octets); }
+void FixerEnsemble(QuantiteViolation& q, uint32_t v) { octets::PutU32(q.Octets, v); }
 } // namespace
 
 void AjouterMontant(uint32_t type, QuantiteViolation& montant, const QuantiteViolation& delta)

@@ -102,7 +102,7 @@ const Table TableContrainteMatiereClasse{
     .libelleInconnu = "ContrainteMatiereClasse",
     .correctionImpossible = "Correction impossible pour la contrainteMatiereClasse ",
     .references = ReferencesContrainte,
-    .defauts = [] { TreatmentScope t(Code(TableContrainteMatiereClasse, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
     .etat = EtatDe<C>,

@@ -104,12 +104,6 @@ const Table* TableDeLaRessource(const void* article) { return TableDuGenre(stati
 constexpr Lien LiensRelation[] = {
     {.nom = "Ressource", .membre = MRessource, .optionnelle = false, .cibleDe = TableDeLaRessource}};
 
-void Defauts()
-{
-    TreatmentScope traitement(Code(TableRelationAssouplissementMatiereRessource, 0));
-    CreerRelationAssouplissementMatiereParDefaut();
-}
-
 R* HRelationAssouplissementMatiereRessource() { return HandleRelationsAssouplissementMatiere(); }
 
 void PoserCleRelationAssouplissementMatiereRessource(R* h, uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
@@ -158,7 +152,8 @@ const Table TableRelationAssouplissementMatiereRessource{
     .correctionImpossible = "Correction impossible pour la relationAssouplissementMatiereRessource ",
     .references = ReferencesRelation,
     .liens = LiensRelation,
-    .defauts = Defauts,
+    .parDefaut = ModeDefauts::Vide,
+    .defauts = [] { CreerRelationAssouplissementMatiereParDefaut(); },
     .protege = Protege,
     .preparerFusion = PreparerFusionRelationAssouplissementMatiereRessource,
     .apresLecture = ApresLectureRelationAssouplissementMatiereRessource,

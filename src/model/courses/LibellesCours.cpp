@@ -36,7 +36,6 @@ constexpr const char* ClesParDefaut[] = {"WinLibelleCoursGeneral", "WinLibelleCo
 
 void Defauts()
 {
-    TreatmentScope traitement(Code(TableLibelleCours, 0));
     for (const char* cle : ClesParDefaut)
         AjouterLibelleCours(TraduireCle(cle));
 }
@@ -64,6 +63,7 @@ const Table TableLibelleCours{
     .libelle = "LibelleCours",
     .libelleInconnu = "LibelleCours",
     .trace = Trace,
+    .parDefaut = ModeDefauts::Vide,
     .defauts = Defauts,
     .protege = ParDefautLibellesCours,
     .nonSupprimableSi = 0b11,

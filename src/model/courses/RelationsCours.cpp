@@ -77,6 +77,7 @@ const Table TableRelationCours{
     .trace = TraceRelationsCours,
     .correctionImpossible = "Correction impossible pour la relationCours ",
     .references = References,
+    .parDefaut = ModeDefauts::Vide,
     .apresFusion = ApresFusion,
     .etat = EtatDe<TRelationCours>,
     .aDeclarer = EtatADeclarer<TRelationCours>,
@@ -86,7 +87,6 @@ void DeclarerTableRelationCours(TNetBase& base)
 {
     Declarer(TableRelationCours, base);
     EtatTable* e = Unites<Unite<TRelationCours>>()[&base].get();
-    e->descripteur->SurDefauts = [](TNetXi&) { TreatmentScope traitement(Code(TableRelationCours, 0)); };
     // Each son read points to its father.
     e->descripteur->SurApresLectureArticle = [](void*, void* h, uint32_t, int32_t mode) {
         if (mode == 2 || XiNumeroCourant(h) == 0)

@@ -287,6 +287,7 @@ const Table TableCours{
     .libelle = "Cours",
     .libelleInconnu = "Cours",
     .liens = LiensCours,
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
     .etat = EtatDesCours,
@@ -338,7 +339,6 @@ void DeclarerTableCours(TNetBase& base)
         e->dernierIdent = 0;
         e->dernierIdentifiant = 0;
     };
-    t->SurDefauts = [](TNetXi&) { TreatmentScope traitement(Code(TableCours, 0)); };
     t->SurEcrireDonnees = [e](uint8_t* d) {
         octets::PutU32(d, e->dernierIdent);
         octets::PutU32(d + 4, e->dernierIdentifiant);

@@ -425,6 +425,7 @@ const Table TablePrecision{
     .libelleInconnu = Libelle,
     .correctionImpossible = CorrectionImpossible,
     .liens = LiensPrecision,
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TPrecision>,
     .aDeclarer = EtatADeclarer<TPrecision>,
     .verifier = VerifierTablePrecision,
@@ -474,7 +475,6 @@ void DeclarerTablePrecision(TNetBase& base)
     Declarer(TablePrecision, base);
     EtatTable* e = Unites<Unite<TPrecision>>()[&base].get();
     TNetXi* t = e->descripteur;
-    t->SurDefauts = [](TNetXi&) { TreatmentScope traitement(CodePrecision(0)); };
     t->SurLireArticle = [e](void* b, void* h, uint32_t position, int32_t mode) {
         if (mode == 2)
             return true;

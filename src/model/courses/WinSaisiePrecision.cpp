@@ -168,19 +168,7 @@ bool ModifierSaisiePrecision(uint8_t variante, bool accepte, F changer)
 // The records of a field's value, in record order, each current in turn.
 bool ParcourirChamp(uint16_t membre, uint32_t valeur, const TRoutineSaisie& routine)
 {
-    TSaisie* h = HSaisiePrecision();
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(TableSaisiePrecision, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        uint32_t v = 0;
-        std::memcpy(&v, reinterpret_cast<const uint8_t*>(h) + membre, 4);
-        if (v == valeur && routine())
-            return true;
-    }
-    return false;
+    return ParcourirChamp32(TableSaisiePrecision, 0, membre, valeur, routine);
 }
 
 } // namespace
@@ -197,6 +185,7 @@ const Table TableSaisiePrecision{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le SaisiePrecision ",
     .references = ReferencesSaisiePrecision,
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLectureSaisiePrecision,
     .apresEcriture = ApresEcritureSaisiePrecision,
@@ -207,8 +196,6 @@ const Table TableSaisiePrecision{
 void DeclarerTableSaisiePrecision(TNetBase& base)
 {
     Declarer(TableSaisiePrecision, base);
-    EtatTable* e = Unites<Unite<TSaisiePrecision>>()[&base].get();
-    e->descripteur->SurDefauts = [](TNetXi&) { TreatmentScope traitement(Code(TableSaisiePrecision, 0)); };
 }
 
 TSaisiePrecision* SaisiePrecisionCourante() { return HSaisiePrecision(); }

@@ -69,8 +69,6 @@ constexpr ChampTrace TraceCalendrier[] = {
     {"Rang = %d;", MRangCalendrier, 4, GenreTrace::Entier},
 };
 
-void CreerCalendriersParDefaut() { TreatmentScope traitement(Code(TableCalendrier, 0)); }
-
 TCalendrier* CalendriersCourant() { return Article<TCalendrier>(TableCalendrier); }
 
 bool FusionCalendriers(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert);
@@ -161,7 +159,7 @@ const Table TableCalendrier{
     .trace = TraceCalendrier,
     .champsIdentifiants = 1,
     .passesFusion = 0b1011,
-    .defauts = CreerCalendriersParDefaut,
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TCalendrier>,
     .aDeclarer = EtatADeclarer<TCalendrier>,
     .verifier = VerifierTableCalendrier,

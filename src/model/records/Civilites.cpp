@@ -39,7 +39,13 @@ const Table TableCivilite{
     .libelle = "Civilit\xC3\xA9",
     .libelleInconnu = "Civilite",
     .trace = TraceCivilite,
-    .defauts = CreerCivilitesParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
+    .defauts =
+        [] {
+            for (const char* cle : {"WinCivilite/DefautM", "WinCivilite/DefautMlle", "WinCivilite/DefautMme",
+                                    "WinCivilite/DefautMEtMme"})
+                CreerCivilite(TraduireCle(cle));
+        },
     .etat = EtatDe<TCivilite>,
     .aDeclarer = EtatADeclarer<TCivilite>,
 };
@@ -52,14 +58,7 @@ void InscrireTableCivilites()
     });
 }
 
-void CreerCivilitesParDefaut()
-{
-    TreatmentScope traitement(Code(TableCivilite, 0));
-    CreerCivilite("");
-    for (const char* cle : {"WinCivilite/DefautM", "WinCivilite/DefautMlle", "WinCivilite/DefautMme",
-                            "WinCivilite/DefautMEtMme"})
-        CreerCivilite(TraduireCle(cle));
-}
+void CreerCivilitesParDefaut() { CreerParDefaut(TableCivilite); }
 
 void InitialiserCiviliteCourante() { InitialiserCourant(TableCivilite); }
 bool AjouterCiviliteCourante() { return AjouterCourant(TableCivilite); }

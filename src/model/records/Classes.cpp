@@ -229,7 +229,7 @@ bool FusionnerClasses(TNetXi& source, TNetXi& destination, TypeTransfertBases& t
 bool CalendrierValide(uint32_t calendrier) { return CalendrierExiste(calendrier); }
 
 constexpr TestFixe FixesClasse[] = {
-    {[] { return ClasseSansNom() != 0; }, [] { CreerClasse(""); }, "Il manque la Classe par d\xC3\xA9" "faut",
+    {nullptr, nullptr, "Il manque la Classe par d\xC3\xA9" "faut",
      "Cr\xC3\xA9" "ation impossible pour la Classe par d\xC3\xA9" "faut"},
 };
 
@@ -333,7 +333,8 @@ const Table TableClasse{
     .references = ReferencesClasse,
     // Phase 0 checks the calendars of the classes both bases hold.
     .passesFusion = 0b1011,
-    .defauts = CreerClassesParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
+    .initialiser = [](void* a) { InitialiserClasse(CClasses(a)); },
     .protege = SansNom,
     .preparerFusion = PreparerFusionClasses,
     .apresLecture = ApresLectureClasses,
@@ -496,11 +497,7 @@ void InscrireTableClasses()
     };
 }
 
-void CreerClassesParDefaut()
-{
-    TreatmentScope traitement(Code(TableClasse, 0));
-    CreerClasse("");
-}
+void CreerClassesParDefaut() { CreerParDefaut(TableClasse); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 

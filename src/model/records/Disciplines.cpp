@@ -210,7 +210,7 @@ const Table TableDiscipline{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la discipline ",
     .references = ReferencesDiscipline,
-    .defauts = CreerDisciplinesParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
     .protege = SansNomDisciplines,
     .preparerFusion = PreparerFusionDisciplines,
     .apresLecture = ApresLectureDisciplines,
@@ -236,11 +236,7 @@ void InscrireTableDisciplines()
     });
 }
 
-void CreerDisciplinesParDefaut()
-{
-    TreatmentScope traitement(Code(TableDiscipline, 0));
-    CreerDiscipline("");
-}
+void CreerDisciplinesParDefaut() { CreerParDefaut(TableDiscipline); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 

@@ -53,6 +53,8 @@ constexpr Champ ChampsDisponibilite[] = {
 };
 constexpr Disposition DispositionsDisponibilite[] = {{TailleFichierDisponibilite, ChampsDisponibilite}};
 
+} // namespace
+
 const Table* TableDuGenreArticle(uint8_t genreArticle)
 {
     switch (genreArticle) {
@@ -68,6 +70,8 @@ const Table* TableDuGenreArticle(uint8_t genreArticle)
         return nullptr;
     }
 }
+
+namespace {
 
 bool ApresLectureDisponibilites(void* article, const Disposition&)
 {
@@ -238,7 +242,7 @@ const Table TableDisponibilite{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la disponibilite ",
     .liens = LiensDisponibilite,
-    .defauts = [] { TreatmentScope traitement(Code(TableDisponibilite, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureDisponibilites,
     .apresEcriture = ApresEcritureDisponibilites,
     .etat = EtatDe<TDisponibilite>,

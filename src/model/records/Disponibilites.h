@@ -57,6 +57,8 @@ uint8_t GenreArticleDeGenreRessource(uint8_t genre);
 uint8_t GenreRessourceDeGenreArticle(uint8_t genreArticle);
 // The current record of the table of an article kind; 0 for another kind.
 uint32_t ArticleCourantDeGenre(uint8_t genreArticle);
+// The table of an article kind; null for another kind.
+const cadre::Table* TableDuGenreArticle(uint8_t genreArticle);
 bool ArticleDisponibiliteExiste(uint8_t genreArticle, uint32_t article);
 // A class part's class, a room's outermost room group, else the resource itself.
 uint32_t RessourcePorteuseDeDisponibilites(uint8_t genre, uint32_t ressource);

@@ -282,8 +282,7 @@ constexpr uint64_t Bit(int n) { return uint64_t(1) << n; }
 
 bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
-    return ModifierCourant(TableEleve, variante,
-                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+    return ModifierChamp32(TableEleve, variante, membre, valeur);
 }
 
 // Places and countries are reached through their hooks, MEF and GEP students through the exchange unit's.
@@ -314,7 +313,7 @@ const Table TableEleve{
     .trace = TraceEleve,
     .champsIdentifiants = 1,
     .liens = LiensEleve,
-    .defauts = [] { TreatmentScope t(Code(TableEleve, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionEleves,
     .apresLecture = ApresLectureEleves,
     .apresEcriture = ApresEcritureEleves,

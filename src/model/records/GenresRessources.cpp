@@ -270,11 +270,7 @@ bool EstCollective(uint8_t genre) { return genre >= Groupe && genre <= Partie; }
 
 bool RelationSalles(uint32_t groupe, uint32_t salle)
 {
-    void* h = cadre::Handle(TableRelationSalles);
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    return ChercherRelationSalles(groupe, salle);
+    return cadre::SansChangerCourant(TableRelationSalles, [&] { return ChercherRelationSalles(groupe, salle); });
 }
 
 } // namespace

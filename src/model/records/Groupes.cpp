@@ -133,8 +133,16 @@ constexpr ChampTrace TraceGroupe[] = {
      TracerContratExterne},
 };
 
+// A new group: its defaults, its name and the level its name suggests.
+void PreparerGroupe(void* a, std::string_view nom)
+{
+    InitialiserGroupeCourant();
+    PoserTexte(a, MEMBRE(Nom), LNom, nom);
+    G(a).Niveau = NiveauParDefautDeNom(nom);
+}
+
 constexpr TestFixe FixesGroupe[] = {
-    {[] { return GroupeSansNom() != 0; }, [] { CreerGroupe(""); }, "Il manque le Groupe par d\xC3\xA9" "faut",
+    {nullptr, nullptr, "Il manque le Groupe par d\xC3\xA9" "faut",
      "Cr\xC3\xA9" "ation impossible pour le Groupe par d\xC3\xA9" "faut"},
 };
 
@@ -162,7 +170,6 @@ uint32_t ContratDeDivision(uint32_t division, bool& lue)
     });
 }
 
-
 } // namespace
 
 const Table TableGroupe{
@@ -180,7 +187,8 @@ const Table TableGroupe{
     .champsIdentifiants = uint64_t(1) << 3,
     .correctionImpossible = "Correction impossible pour le groupe ",
     .fixes = FixesGroupe,
-    .defauts = CreerGroupesParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
+    .initialiser = [](void* a) { PreparerGroupe(a, ""); },
     .protege = SansNom,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
@@ -232,11 +240,7 @@ void InscrireTableGroupes()
     };
 }
 
-void CreerGroupesParDefaut()
-{
-    TreatmentScope traitement(Code(TableGroupe, 0));
-    CreerGroupe("");
-}
+void CreerGroupesParDefaut() { CreerParDefaut(TableGroupe); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
@@ -469,15 +473,7 @@ bool AjouterGroupeCourant() { return AjouterCourant(TableGroupe); }
 
 bool CreerGroupe(std::string_view nom)
 {
-    TGroupe* g = Courant();
-    if (!g)
-        return false;
-    return RunDataChange(Code(TableGroupe, 1), [&] {
-        InitialiserGroupeCourant();
-        PoserTexte(g, MEMBRE(Nom), LNom, nom);
-        g->Niveau = NiveauParDefautDeNom(nom);
-        return AjouterGroupeCourant();
-    });
+    return Creer(TableGroupe, [&](void* a) { PreparerGroupe(a, nom); });
 }
 
 bool ModifierNomGroupeCourant(std::string_view nom)

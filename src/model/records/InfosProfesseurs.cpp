@@ -177,8 +177,6 @@ bool AvecCourant()
 
 bool ProfesseurValideInfosProfesseurs(uint32_t professeur) { return ProfesseurExiste(professeur) && professeur != ProfesseurSansNom(); }
 
-void CreerParDefaut() { TreatmentScope traitement(Code(TableInfosProfesseur, 0)); }
-
 // A change of the current record under `code`, put back when the engine refuses it.
 bool Changer(CodeTraitement code, const std::function<void(T&)>& changer)
 {
@@ -261,25 +259,10 @@ bool PourLaListe(TListeCardinaux& liste, uint8_t variante, bool accepte, const s
     return PourChaqueDuTableau(TableInfosProfesseur, liste, modifier);
 }
 
-uint32_t Champ32(const void* a, uint16_t membre)
-{
-    uint32_t v;
-    std::memcpy(&v, static_cast<const uint8_t*>(a) + membre, 4);
-    return v;
-}
-
 bool PourChaqueDeValeur(uint16_t membre, uint32_t valeur, const TRappelInfosProfesseur& rappel, void* donnees)
 {
-    if (!Handle(TableInfosProfesseur))
-        return false;
     // Teacher order, on the numbers taken first: the callback may change or delete its record.
-    for (uint32_t n : NumerosDansIndex(TableInfosProfesseur, 3)) {
-        T* h = InfosProfesseursCourant();
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, n) && Champ32(h, membre) == valeur && rappel(donnees))
-            return true;
-    }
-    return false;
+    return ParcourirChamp32(TableInfosProfesseur, 3, membre, valeur, [&] { return rappel(donnees); });
 }
 
 std::string TexteDe(const Table& d, uint32_t numero, uint16_t membre, uint16_t largeur)
@@ -342,7 +325,7 @@ const Table TableInfosProfesseur{
     .champsIdentifiants = 1,
     .correctionImpossible = ImpossibleInfosProfesseurs,
     .references = ReferencesFusion,
-    .defauts = CreerParDefaut,
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureInfosProfesseurs,
     .nonSupprimableSi = 0,
     .etat = EtatDe<T>,

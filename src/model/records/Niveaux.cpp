@@ -82,7 +82,13 @@ const Table TableNiveau{
     .libelleInconnu = "Niveau",
     .trace = TraceNiveau,
     .champsIdentifiants = 1,
-    .defauts = CreerNiveauxParDefaut,
+    .parDefaut = ModeDefauts::Vide,
+    // A label taken in any case is refused by the index: only the missing ones are added.
+    .defauts =
+        [] {
+            for (int32_t rang = 1; rang <= NombreNiveauxParDefaut; ++rang)
+                CreerNiveau(LibelleNiveauParDefaut(rang));
+        },
     .protege = ParDefautNiveaux,
     .apresLecture = ApresLectureNiveaux,
     .etat = EtatDe<TNiveau>,
@@ -109,13 +115,7 @@ std::string LibelleNiveauParDefaut(int32_t rang)
     return LireTexte(&n, NLibelle, LLibelleNiveau);
 }
 
-void CreerNiveauxParDefaut()
-{
-    TreatmentScope traitement(Code(TableNiveau, 0));
-    // A label taken in any case is refused by the index: only the missing ones are added.
-    for (int32_t rang = 1; rang <= NombreNiveauxParDefaut; ++rang)
-        CreerNiveau(LibelleNiveauParDefaut(rang));
-}
+void CreerNiveauxParDefaut() { CreerParDefaut(TableNiveau); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 

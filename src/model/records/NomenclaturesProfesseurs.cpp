@@ -54,7 +54,6 @@ bool ParDefautNomenclaturesProfesseurs(std::span<const char* const> cles, const 
 
 void CreerParDefautNomenclaturesProfesseurs(const Table& d, std::span<const char* const> cles)
 {
-    TreatmentScope traitement(Code(d, 0));
     for (const char* cle : cles)
         Creer(d, [&](void* a) { PoserTexte(a, MLibelleNomenclature, 26, TraduireCle(cle)); });
 }
@@ -76,6 +75,7 @@ void CreerParDefautNomenclaturesProfesseurs(const Table& d, std::span<const char
         .libelle = #N,                                                                                      \
         .libelleInconnu = #N,                                                                               \
         .trace = TraceNomenclature,                                                                         \
+        .parDefaut = ModeDefauts::Vide,                                                                       \
         .defauts = [] { CreerParDefautNomenclaturesProfesseurs(Table##N, Cles); },                                                  \
         .protege = [](const void* a) { return ParDefautNomenclaturesProfesseurs(Cles, a); },                                        \
         .nonSupprimableSi = Interdits,                                                                      \

@@ -73,8 +73,7 @@ bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::stri
 
 bool ChangerReferenceOperationsEleves(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
-    return ModifierCourant(TableEleve, variante,
-                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+    return ModifierChamp32(TableEleve, variante, membre, valeur);
 }
 
 bool& Conseil()
@@ -86,11 +85,7 @@ bool& Conseil()
 // The students whose 32-bit field holds the value, in the order of the index.
 bool ParcourirChampOperationsEleves(uint16_t membre, uint32_t valeur, int32_t index, const std::function<bool()>& routine)
 {
-    return Parcourir(TableEleve, index, [&] {
-        uint32_t v;
-        std::memcpy(&v, reinterpret_cast<const uint8_t*>(OperationsElevesCourant()) + membre, 4);
-        return v == valeur && routine();
-    });
+    return ParcourirChamp32(TableEleve, index, membre, valeur, routine);
 }
 
 uint32_t CompterOperationsEleves(const std::function<bool(const std::function<bool()>&)>& parcourir)

@@ -119,8 +119,6 @@ constexpr ControleReference ReferencesPartition[] = {
     {PClassePartitions, nullptr, false, "NumeroClasse incorrect pour la partition ", ClasseExistePourControle},
 };
 
-void DefautsPartitions() { TreatmentScope traitement(Code(TablePartition, 0)); }
-
 // Old-format partitions come after the resources, whose classes they name.
 constexpr int32_t RangAncienPartitions = 345;
 constexpr uint32_t TaillePartitionAvant85 = 24, TaillePartitionAvant10 = 28;
@@ -174,7 +172,7 @@ const Table TablePartition{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la partition ",
     .references = ReferencesPartition,
-    .defauts = DefautsPartitions,
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionPartitions,
     .apresLecture = ApresLecturePartitions,
     .apresEcriture = ApresEcriturePartitions,

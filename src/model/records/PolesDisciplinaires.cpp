@@ -114,9 +114,7 @@ bool ParcourirRelations(int32_t index, uint32_t valeur, const Table& autre, uint
         const uint32_t suivante = ok ? XiNumeroCourant(r) : 0;
         if (!XiLireArticle(r, courante))
             break;
-        uint32_t numeroAutre = 0;
-        std::memcpy(&numeroAutre, reinterpret_cast<const uint8_t*>(r) + membreAutre, 4);
-        XiLireArticle(h, numeroAutre);
+        XiLireArticle(h, Lire32(r, membreAutre));
         resultat = routine();
         if (ok && !XiLireArticle(r, suivante))
             break;
@@ -173,7 +171,7 @@ const Table TableRelationProfPole{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationProfPole ",
     .references = ReferencesRelationPolesDisciplinaires,
-    .defauts = [] { TreatmentScope t(Code(TableRelationProfPole, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<RelationPole>,
     .aDeclarer = EtatADeclarer<RelationPole>,
     .verifierCourant = VerifierRelationProfPoleCourante,
@@ -294,11 +292,7 @@ bool ChercherRelationProfPole(uint32_t pole, uint32_t professeur)
 }
 bool ExisteRelationProfPole(uint32_t pole, uint32_t professeur)
 {
-    RelationPole* r = RelationPolesDisciplinaires();
-    if (!r)
-        return false;
-    XiPositionGuard garde(r);
-    return ChercherRelationProfPole(pole, professeur);
+    return SansChangerCourant(TableRelationProfPole, [&] { return ChercherRelationProfPole(pole, professeur); });
 }
 bool AjouterRelationProfPoleCourante() { return AjouterCourant(TableRelationProfPole); }
 bool CreerRelationProfPole(uint32_t professeur, uint32_t pole)

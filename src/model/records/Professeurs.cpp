@@ -248,7 +248,7 @@ void RectifierProfesseur(uint32_t professeur, F changer)
 }
 
 constexpr TestFixe FixesProfesseur[] = {
-    {[] { return ProfesseurSansNom() != 0; }, [] { CreerProfesseur("", ""); }, "Il manque le professeur par défaut",
+    {nullptr, nullptr, "Il manque le professeur par défaut",
      "Création impossible pour le professeur par défaut"},
     {[] { return SurProfesseur(ProfesseurSansNom(), [](const TProfesseur& p) { return p.EstExtrait == 0; }); },
      [] { RectifierProfesseur(ProfesseurSansNom(), [](TProfesseur& p) { p.EstExtrait = 0; }); },
@@ -382,7 +382,9 @@ const Table TableProfesseur{
     .correctionImpossible = "Correction impossible pour le professeur ",
     .fixes = FixesProfesseur,
     .references = ReferencesProfesseur,
-    .defauts = CreerProfesseursParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
+    .defauts = [] { CreerProfesseurNonDesigne(); },
+    .initialiser = [](void* a) { Initialiser(PProfesseurs(a)); },
     .protege = EstSansNomProfesseurs,
     .preparerFusion = PreparerFusionProfesseurs,
     .apresLecture = ApresLectureProfesseurs,
@@ -415,8 +417,7 @@ void DeclarerTableProfesseur(TNetBase& base)
     const bool ancienne = e->lue == &Disposition232;
     // An old base has no statuses yet: its teachers take the default status of their kind.
     t->SurAvantLecture = ancienne ? std::function<bool(TNetXi&, int32_t)>([](TNetXi&, int32_t) {
-        if (TableStatut.defauts)
-            TableStatut.defauts();
+        CreerParDefaut(TableStatut);
         return true;
     })
                                   : nullptr;
@@ -432,12 +433,7 @@ void InscrireTableProfesseurs()
     InscrireProfesseursDansReferences();
 }
 
-void CreerProfesseursParDefaut()
-{
-    TreatmentScope traitement(Code(TableProfesseur, 0));
-    CreerProfesseur("", "");
-    CreerProfesseurNonDesigne();
-}
+void CreerProfesseursParDefaut() { CreerParDefaut(TableProfesseur); }
 
 bool CreerProfesseurNonDesigne()
 {

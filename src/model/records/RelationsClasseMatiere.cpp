@@ -131,8 +131,6 @@ bool ApresLectureRelationsClasseMatiere(void* article, const Disposition& lue)
     return ChampTraduit(article, MMatiere, TableMatiere);
 }
 
-void CreerParDefautRelationsClasseMatiere() { TreatmentScope traitement(Code(TableRelationClasseMatiere, 0)); }
-
 void CollecterClasse(uint32_t classe)
 {
     TListeCardinaux& l = EtatDeLUnite().classes;
@@ -212,7 +210,7 @@ const Table TableRelationClasseMatiere{
     .trace = TraceRelationsClasseMatiere,
     .champsIdentifiants = 1,
     .references = ReferencesRelationsClasseMatiere,
-    .defauts = CreerParDefautRelationsClasseMatiere,
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationsClasseMatiere,
     .etat = EtatDe<TRelationClasseMatiere>,
     .aDeclarer = EtatADeclarer<TRelationClasseMatiere>,
@@ -296,11 +294,7 @@ bool ChercherRelationClasseMatiere(uint32_t classe, uint32_t matiere)
 
 bool ExisteRelationClasseMatiere(uint32_t classe, uint32_t matiere)
 {
-    TRelationClasseMatiere* h = RelationsClasseMatiereCourante();
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    return ChercherRelationClasseMatiere(classe, matiere);
+    return SansChangerCourant(TableRelationClasseMatiere, [&] { return ChercherRelationClasseMatiere(classe, matiere); });
 }
 
 bool PoidsRelationClasseMatiere(uint32_t classe, uint32_t matiere, uint32_t& poids)

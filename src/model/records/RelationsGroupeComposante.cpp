@@ -216,7 +216,7 @@ const Table TableRelationGroupeComposante{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeComposante ",
     .liens = LiensRelationsGroupeComposante,
-    .defauts = [] { TreatmentScope traitement(0x801c0000u); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationsGroupeComposante,
     .apresLecture = ApresLectureRelationsGroupeComposante,
     .apresEcriture = ApresEcritureRelationsGroupeComposante,
@@ -334,11 +334,7 @@ bool ChercherGroupeDeComposante(uint32_t composante, uint8_t genre, uint32_t gro
 
 bool EstComposanteDuGroupe(uint32_t groupe, uint8_t genre, uint32_t composante)
 {
-    TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
-    if (!r)
-        return false;
-    XiPositionGuard garde(r);
-    return ChercherRelationGroupeComposante(groupe, composante, genre);
+    return SansChangerCourant(TableRelationGroupeComposante, [&] { return ChercherRelationGroupeComposante(groupe, composante, genre); });
 }
 
 bool EstComposanteDUnGroupe(uint8_t genre, uint32_t composante) { return !GroupesDe(genre, composante).empty(); }

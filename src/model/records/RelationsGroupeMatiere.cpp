@@ -79,8 +79,6 @@ bool ApresLectureRelationsGroupeMatiere(void* article, const Disposition& lue)
     return ChampTraduit(article, MMatiereRelationsGroupeMatiere, TableMatiere);
 }
 
-void CreerParDefautRelationsGroupeMatiere() { TreatmentScope traitement(Code(TableRelationGroupeMatiere, 0)); }
-
 } // namespace
 
 // A merged relation whose group already has a subject in the destination stands for that one.
@@ -98,7 +96,7 @@ const Table TableRelationGroupeMatiere{
     .trace = TraceRelationsGroupeMatiere,
     .champsIdentifiants = 1,
     .references = ReferencesRelationsGroupeMatiere,
-    .defauts = CreerParDefautRelationsGroupeMatiere,
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationsGroupeMatiere,
     .etat = EtatDe<TRelationGroupeMatiere>,
     .aDeclarer = EtatADeclarer<TRelationGroupeMatiere>,

@@ -77,8 +77,6 @@ bool ApresLectureRelationsMatiereEleve(void* article, const Disposition& lue)
            static_cast<const TRelationMatiereEleve*>(article)->Matiere != MatiereSansNom();
 }
 
-void CreerParDefautRelationsMatiereEleve() { TreatmentScope traitement(Code(TableRelationMatiereEleve, 0)); }
-
 TRelationMatiereEleve* RelationsMatiereEleveCourante() { return Article<TRelationMatiereEleve>(TableRelationMatiereEleve); }
 
 // Seeks the key on the index; the current relation is left where the engine stops.
@@ -110,7 +108,7 @@ const Table TableRelationMatiereEleve{
     .trace = TraceRelationsMatiereEleve,
     .champsIdentifiants = 1,
     .references = ReferencesRelationsMatiereEleve,
-    .defauts = CreerParDefautRelationsMatiereEleve,
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationsMatiereEleve,
     .etat = EtatDe<TRelationMatiereEleve>,
     .aDeclarer = EtatADeclarer<TRelationMatiereEleve>,
@@ -149,11 +147,7 @@ bool ChercherRelationMatiereEleveParOrdre(uint32_t eleve, uint32_t ordre)
 
 bool ExisteRelationMatiereEleve(uint32_t eleve, uint32_t matiere)
 {
-    TRelationMatiereEleve* h = RelationsMatiereEleveCourante();
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    return ChercherRelationMatiereEleve(eleve, matiere);
+    return SansChangerCourant(TableRelationMatiereEleve, [&] { return ChercherRelationMatiereEleve(eleve, matiere); });
 }
 
 uint32_t NombreMatieresDeEleve(uint32_t eleve)

@@ -75,8 +75,6 @@ bool PreparerFusionRelationsPartiesDeClasse(void* article, const TypeTransfertBa
     return true;
 }
 
-void DefautsRelations() { TreatmentScope traitement(Code(TableRelationPartiesDeClasse, 0)); }
-
 bool Chercher12(TRelationPartiesDeClasse* r, uint32_t partie1, uint32_t partie2)
 {
     r->Partie1 = partie1;
@@ -157,7 +155,7 @@ const Table TableRelationPartiesDeClasse{
     .trace = TraceRelationsPartiesDeClasse,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la RelationPartiesDeClasse ",
-    .defauts = DefautsRelations,
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationsPartiesDeClasse,
     .etat = EtatDe<TRelationPartiesDeClasse>,
     .aDeclarer = EtatADeclarer<TRelationPartiesDeClasse>,

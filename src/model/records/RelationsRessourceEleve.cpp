@@ -230,7 +230,7 @@ const Table TableRelationRessourceEleve{
     .trace = TraceRelationsRessourceEleve,
     .champsIdentifiants = 1,
     .liens = LiensRelationsRessourceEleve,
-    .defauts = [] { TreatmentScope t(Code(TableRelationRessourceEleve, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationsRessourceEleve,
     .apresLecture = ApresLectureRelationsRessourceEleve,
     .apresEcriture = ApresEcritureRelationsRessourceEleve,

@@ -170,8 +170,7 @@ bool ChangerTexteResponsables(uint8_t variante, uint16_t membre, uint16_t largeu
 
 bool ChangerReferenceResponsables(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
-    return ModifierCourant(TableResponsable, variante,
-                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+    return ModifierChamp32(TableResponsable, variante, membre, valeur);
 }
 
 // A setter on a given guardian: read it, apply, put the table back where it stood.
@@ -199,7 +198,7 @@ const Table TableResponsable{
     .trace = TraceResponsable,
     .champsIdentifiants = 1,
     .liens = LiensResponsable,
-    .defauts = [] { TreatmentScope t(Code(TableResponsable, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionResponsables,
     .apresLecture = ApresLectureResponsables,
     .apresEcriture = ApresEcritureResponsables,

@@ -78,8 +78,7 @@ constexpr uint64_t BitResponsablesEleves(int n) { return uint64_t(1) << n; }
 
 bool ChangerReferenceResponsablesEleves(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
-    return ModifierCourant(TableResponsablesEleve, variante,
-                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+    return ModifierChamp32(TableResponsablesEleve, variante, membre, valeur);
 }
 
 bool ChangerOctet(uint8_t variante, uint16_t membre, bool valeur)
@@ -186,7 +185,7 @@ const Table TableResponsablesEleve{
     .trace = TraceLien,
     .champsIdentifiants = 1,
     .liens = LiensResponsablesEleve,
-    .defauts = [] { TreatmentScope t(Code(TableResponsablesEleve, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionResponsablesEleves,
     .etat = EtatDe<L>,
     .aDeclarer = EtatADeclarer<L>,

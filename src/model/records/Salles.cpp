@@ -147,14 +147,8 @@ constexpr ChampTrace TraceSalle[] = {
 
 constexpr uint64_t ChampNom = 1u << 3;
 
-bool SallesParDefautPresentes() { return SalleSansNom() != 0; }
-void RecreerSalleParDefaut()
-{
-    XiPositionGuard garde(SallesCourante());
-    CreerSalle("");
-}
 constexpr TestFixe FixesSalle[] = {
-    {SallesParDefautPresentes, RecreerSalleParDefaut, "Il manque la Salle par défaut",
+    {nullptr, nullptr, "Il manque la Salle par défaut",
      "Création impossible pour la Salle par défaut"},
 };
 
@@ -185,8 +179,8 @@ const Table TableSalle{
     .correctionImpossible = "Correction impossible pour la salle ",
     .fixes = FixesSalle,
     .liens = LiensSalle,
-    .defauts = CreerSallesParDefaut,
-    .recreerSansLibelle = RecreerSalleParDefaut,
+    .parDefaut = ModeDefauts::SansLibelleSiAbsent,
+    .initialiser = [](void*) { InitialiserSalle(); },
     .protege = SansNomSalles,
     .preparerFusion = PreparerFusionSalles,
     .apresLecture = ApresLectureSalles,
@@ -523,21 +517,13 @@ bool AjouterSalleCourante() { return AjouterCourant(TableSalle); }
 
 bool CreerSalle(const std::string& nom)
 {
-    if (!SallesCourante())
-        return false;
-    return RunDataChange(Code(TableSalle, 1), [&] {
+    return Creer(TableSalle, [&](void* a) {
         InitialiserSalle();
-        PoserTexte(SallesCourante(), SNom, LNomSalle, nom);
-        return AjouterSalleCourante();
+        PoserTexte(a, SNom, LNomSalle, nom);
     });
 }
 
-void CreerSallesParDefaut()
-{
-    TreatmentScope traitement(Code(TableSalle, 0));
-    if (SalleSansNom() == 0)
-        CreerSalle("");
-}
+void CreerSallesParDefaut() { CreerParDefaut(TableSalle); }
 
 bool ModifierNomSalleCourante(const std::string& nom)
 {
@@ -806,26 +792,12 @@ int32_t VerifierCapaciteSalle(uint32_t salle, int32_t capacite, int32_t& capacit
 
 // ---- Check ----------------------------------------------------------------------------------------
 
-bool VerifierSalleParDefaut(bool reparer, bool signaler)
-{
-    if (SalleSansNom() != 0)
-        return true;
-    if (signaler)
-        Signaler(FixesSalle[0].message);
-    if (!reparer)
-        return false;
-    RecreerSalleParDefaut();
-    if (SalleSansNom() == 0 && signaler)
-        Signaler(FixesSalle[0].impossible);
-    return false;
-}
-
 bool VerifierTableSalles(bool reparer, bool signaler)
 {
     TSalle* s = SallesCourante();
     if (!s)
         return true;
-    if (!VerifierSalleParDefaut(reparer, signaler))
+    if (!VerifierFixes(TableSalle, reparer, signaler))
         return false;
     bool resultat = true;
     XiPositionGuard garde(s);

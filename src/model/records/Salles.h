@@ -230,7 +230,6 @@ int32_t VerifierCapaciteSalle(uint32_t salle, int32_t capacite, int32_t& capacit
 
 // ---- Check, merge, conversion, dumps --------------------------------------------------------------
 
-bool VerifierSalleParDefaut(bool reparer, bool signaler);
 bool VerifierTableSalles(bool reparer, bool signaler);
 // After an old base is read: sites and GEP rooms from their old ranks to their records.
 void RetablirReferencesSalles();

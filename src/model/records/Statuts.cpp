@@ -49,7 +49,6 @@ constexpr ChampTrace TraceStatut[] = {
 
 void DefautsStatuts()
 {
-    TreatmentScope traitement(Code(TableStatut, 0));
     CreerStatut(TraduireCle("WinStatutDefinitif"), StatutKindDefinitif, true);
     CreerStatut(TraduireCle("WinStatutProvisoire"), StatutKindProvisoire, true);
 }
@@ -81,6 +80,7 @@ const Table TableStatut{
     .libelle = "Statut",
     .libelleInconnu = "Statut",
     .trace = TraceStatut,
+    .parDefaut = ModeDefauts::Vide,
     .defauts = DefautsStatuts,
     .protege = ParDefautStatuts,
     .etat = EtatDe<TStatut>,

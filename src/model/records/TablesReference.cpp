@@ -55,8 +55,6 @@ bool TexteVide(const void* article, uint16_t membre) { return static_cast<const 
 
 void DefautsRegimes()
 {
-    TreatmentScope traitement(Code(TableRegime, 0));
-    CreerRegime("");
     // The named regimes go only into a table that held nothing else.
     if (NombreRegimes() != 1)
         return;
@@ -73,11 +71,6 @@ constexpr Champ ChampsVille[] = {ChampIdent, {4, 31, VLibelle, 31, Conversion::T
 constexpr Disposition DispositionsVille[] = {{36, ChampsVille}};
 constexpr ChampTrace TraceVille[] = {{"Libelle = '%s';", VLibelle, 31}};
 
-void DefautsVilles()
-{
-    TreatmentScope traitement(Code(TableVille, 0));
-}
-
 // ---- RegimeSortie ----
 
 constexpr uint16_t SCode = offsetof(TRegimeSortie, Code), SDescription = offsetof(TRegimeSortie, Description);
@@ -93,12 +86,6 @@ constexpr ChampTrace TraceRegimeSortie[] = {
     {"Code = '%s';", SCode, 4},
     {"Description = '%s';", SDescription, 256},
 };
-
-void DefautsRegimesSortie()
-{
-    TreatmentScope traitement(Code(TableRegimeSortie, 0));
-    CreerRegimeSortie("", "");
-}
 
 // ---- GenreEtablissement, FonctionProf ----
 
@@ -118,8 +105,6 @@ constexpr const char* ClesGenresTablesReference[] = {"WinGenreEtablissementColle
 
 void DefautsGenresEtablissement()
 {
-    TreatmentScope traitement(Code(TableGenreEtablissement, 0));
-    CreerGenreEtablissement("");
     for (const char* cle : ClesGenresTablesReference)
         CreerGenreEtablissement(TraduireCle(cle));
 }
@@ -161,11 +146,6 @@ constexpr Champ ChampsEtablissementVS[] = {ChampIdent, {4, 101, ENom, 101, Conve
 constexpr Disposition DispositionsEtablissementVS[] = {{108, ChampsEtablissementVS}};
 constexpr ChampTrace TraceEtablissementVS[] = {{"Nom = '%s';", ENom, 101}};
 
-void DefautsEtablissementsVS()
-{
-    TreatmentScope traitement(Code(TableEtablissementVS, 0));
-}
-
 // The records of the table that at least one student in a class points to, in record-number order.
 void ListerDesEleves(const Table& table, TListeCardinaux& liste,
                      bool (*parcourirEleves)(uint32_t, const std::function<bool()>&))
@@ -193,6 +173,7 @@ const Table TableRegime{
     .libelle = "Regime",
     .libelleInconnu = "Regime",
     .trace = TraceRegime,
+    .parDefaut = ModeDefauts::SansLibelle,
     .defauts = DefautsRegimes,
     .protege = [](const void* a) { return TexteVide(a, RLibelleLong); },
     .etat = EtatDe<TRegime>,
@@ -211,7 +192,7 @@ const Table TableVille{
     .libelle = "Ville",
     .libelleInconnu = "Ville",
     .trace = TraceVille,
-    .defauts = DefautsVilles,
+    .parDefaut = ModeDefauts::Vide,
     .nonSupprimableSi = 0,
     .etat = EtatDe<TVille>,
     .aDeclarer = EtatADeclarer<TVille>,
@@ -229,7 +210,7 @@ const Table TableRegimeSortie{
     .libelle = "RegimeSortie",
     .libelleInconnu = "RegimeSortie",
     .trace = TraceRegimeSortie,
-    .defauts = DefautsRegimesSortie,
+    .parDefaut = ModeDefauts::SansLibelle,
     .protege = [](const void* a) { return TexteVide(a, SCode); },
     .etat = EtatDe<TRegimeSortie>,
     .aDeclarer = EtatADeclarer<TRegimeSortie>,
@@ -247,6 +228,7 @@ const Table TableGenreEtablissement{
     .libelle = "GenreEtablissement",
     .libelleInconnu = "GenreEtablissement",
     .trace = TraceLibelle25,
+    .parDefaut = ModeDefauts::SansLibelle,
     .defauts = DefautsGenresEtablissement,
     .protege = GenreProtege,
     .nonSupprimableSi = Utilisation::Protege | Utilisation::GenreEtablissementEtablissement,
@@ -281,7 +263,7 @@ const Table TableEtablissementVS{
     .libelle = "EtablissementVS",
     .libelleInconnu = "EtablissementVS",
     .trace = TraceEtablissementVS,
-    .defauts = DefautsEtablissementsVS,
+    .parDefaut = ModeDefauts::Vide,
     .protege = [](const void* a) { return TexteVide(a, ENom); },
     .nonSupprimableSi = Utilisation::Protege | Utilisation::EtablissementVSProfesseur,
     .etat = EtatDe<TEtablissementVS>,

@@ -512,22 +512,6 @@ bool ClasseAChangeDeCalendrier(uint32_t classeSource, const TypeTransfertBases& 
     return CalendrierDeClasseVuesDisponibilites(classe) != calendrier;
 }
 
-const Table* TableDuGenreVuesDisponibilites(uint8_t ga)
-{
-    switch (ga) {
-    case GA_Professeur:
-        return &TableProfesseur;
-    case GA_Classe:
-        return &TableClasse;
-    case GA_Salle:
-        return &TableSalle;
-    case GA_Cours:
-        return &TableDesCours();
-    default:
-        return nullptr;
-    }
-}
-
 // The source base's records, in record order, copied out one by one.
 template <class F>
 void PourChaqueDisponibiliteSource(TNetBase* base, F&& f)
@@ -553,7 +537,7 @@ bool FusionnerDisponibilites(TNetXi& source, TNetXi&, TypeTransfertBases& transf
     BaseCouranteGuard base(transfert.Destination);
     const TOptionsFusion* options = OptionsFusion(transfert);
     PourChaqueDisponibiliteSource(source.Base, [&](const TDisponibilite& d) {
-        const Table* t = TableDuGenreVuesDisponibilites(d.GenreArticle);
+        const Table* t = TableDuGenreArticle(d.GenreArticle);
         uint32_t article = d.NumeroArticle;
         if (!t || !TraduireReference(article, *t) || article == 0)
             return;

@@ -66,7 +66,7 @@ const Table TableContrat{
     .libelle = "Contrat",
     .libelleInconnu = "Contrat",
     .trace = TraceContrat,
-    .defauts = CreerContratsParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
     .etat = EtatDe<TContrat>,
     .aDeclarer = EtatADeclarer<TContrat>,
 };
@@ -76,11 +76,7 @@ void InscrireTableContrat()
     InscrireDeclarationTable(TableContrat.nom, [](TNetBase& b) { Declarer(TableContrat, b); });
 }
 
-void CreerContratsParDefaut()
-{
-    TreatmentScope traitement(Code(TableContrat, 0));
-    CreerContrat("");
-}
+void CreerContratsParDefaut() { CreerParDefaut(TableContrat); }
 
 void InitialiserContratCourant() { InitialiserCourant(TableContrat); }
 

@@ -383,7 +383,16 @@ const Table TableEtablissement{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le Etablissement ",
     .passesFusion = 0b1011,
-    .defauts = CreerEtablissementsParDefaut,
+    .parDefaut = ModeDefauts::Vide,
+    .defauts =
+        [] {
+            if (Nombre(TableEtablissement) != 0 || !Handle(TableEtablissement))
+                return;
+            InitialiserEtablissementCourant();
+            PoserTexte(LEtablissementCourant(), MNomEtablissement, LNomEtablissement,
+                       TraduireCle("WinEtablissementNomParDefaut"));
+            AjouterEtablissementCourant();
+        },
     .protege = Protege,
     .apresLecture = ApresLectureEtablissement,
     .etat = EtatDe<Etb>,
@@ -418,15 +427,7 @@ void InscrireTableEtablissement()
     InstallerTransfertEtablissement();
 }
 
-void CreerEtablissementsParDefaut()
-{
-    TreatmentScope traitement(Code(TableEtablissement, 0));
-    if (Nombre(TableEtablissement) != 0 || !Handle(TableEtablissement))
-        return;
-    InitialiserEtablissementCourant();
-    PoserTexte(LEtablissementCourant(), MNomEtablissement, LNomEtablissement, TraduireCle("WinEtablissementNomParDefaut"));
-    AjouterEtablissementCourant();
-}
+void CreerEtablissementsParDefaut() { CreerParDefaut(TableEtablissement); }
 
 // ---- Seeks and lookups ----
 

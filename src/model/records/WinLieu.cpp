@@ -48,8 +48,6 @@ constexpr ChampTrace TraceLieu[] = {
     {"Pays = %d;", MPays, 4, GenreTrace::Reference, nullptr, &TablePays, 0x3F},
 };
 
-void CreerLieuxParDefaut() { TreatmentScope traitement(Code(TableLieu, 0)); }
-
 void RetirerPays() { ModifierPaysLieuCourant(PaysSansNom()); }
 
 constexpr ControleReference ReferencesLieu[] = {
@@ -75,7 +73,7 @@ const Table TableLieu{
     .champsIdentifiants = uint64_t(1) << 3,
     .correctionImpossible = "Correction impossible pour le lieu ",
     .references = ReferencesLieu,
-    .defauts = CreerLieuxParDefaut,
+    .parDefaut = ModeDefauts::Vide,
     .nonSupprimableSi = 0,
     .etat = EtatDe<TLieu>,
     .aDeclarer = EtatADeclarer<TLieu>,

@@ -43,7 +43,6 @@ constexpr ChampTrace TracePays[] = {
 };
 
 // A base starts with no country.
-void CreerPaysParDefaut() { TreatmentScope traitement(Code(TablePays, 0)); }
 
 } // namespace
 
@@ -60,7 +59,7 @@ const Table TablePays{
     .libelle = "Pays",
     .libelleInconnu = "Pays",
     .trace = TracePays,
-    .defauts = CreerPaysParDefaut,
+    .parDefaut = ModeDefauts::Vide,
     .nonSupprimableSi = 0x7D,
     .etat = EtatDe<TPays>,
     .aDeclarer = EtatADeclarer<TPays>,

@@ -427,7 +427,7 @@ const Table TablePrioriteRessourceGroupeDeSalles{
     .correctionImpossible = "Correction impossible pour la PrioriteRessourceGroupeDeSalles ",
     .references = ReferencesPriorite,
     .liens = LiensPriorite,
-    .defauts = [] { TreatmentScope t(Code(TablePrioriteRessourceGroupeDeSalles, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .protege = Vide,
     .preparerFusion = PreparerFusionPrioriteRessourceGroupeDeSalles,
     .apresLecture = ApresLecturePrioriteRessourceGroupeDeSalles,

@@ -187,6 +187,7 @@ const Table TableRelationCoursRessource{
     .libelleInconnu = LibelleRelationCoursRessource,
     .correctionImpossible = CorrectionImpossibleRelationCoursRessource,
     .liens = LiensRelationCoursRessource,
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TRelation>,
     .aDeclarer = EtatADeclarer<TRelation>,
     .verifier = VerifierRelationsCoursRessource,
@@ -286,7 +287,6 @@ void DeclarerRelationCoursRessource(TNetBase& base)
     EtatTable* e = Unites<Unite<TRelation>>()[&base].get();
     TNetXi* t = e->descripteur;
     // A new base has no relation.
-    t->SurDefauts = [](TNetXi&) { TreatmentScope traitement(CodeRelation(0)); };
     t->SurLireArticle = [e](void* b, void* h, uint32_t position, int32_t mode) {
         if (mode == 2)
             return true;

@@ -62,7 +62,7 @@ const Table TableAlternanceGEP{
     .largeurCle = LCode,
     .libelle = "AlternanceGEP",
     .libelleInconnu = "AlternanceGEP",
-    .defauts = [] { TreatmentScope t(Code(TableAlternanceGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<A>,
     .aDeclarer = EtatADeclarer<A>,
 };

@@ -41,7 +41,7 @@ const Table TableConstanteGEP{
     .libelle = "ConstanteGEP",
     .libelleInconnu = "ConstanteGEP",
     .passesFusion = 0b1000,
-    .defauts = [] { TreatmentScope t(Code(TableConstanteGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<K>,
     .aDeclarer = EtatADeclarer<K>,
 };

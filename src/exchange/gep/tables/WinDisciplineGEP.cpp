@@ -74,7 +74,7 @@ const Table TableDisciplineGEP{
     .trace = TraceDisciplineGEP,
     .champsIdentifiants = 1,
     // No default content: only the module's code goes by.
-    .defauts = [] { TreatmentScope t(Code(TableDisciplineGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<D>,
     .aDeclarer = EtatADeclarer<D>,
 };

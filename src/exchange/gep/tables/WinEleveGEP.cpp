@@ -127,8 +127,7 @@ bool NumeroEnNombre(const Disposition& l) { return l.taille <= 280; }
 // 42 -> "00042"; 0 -> "".
 void NumeroEnTexte(E& e)
 {
-    uint32_t numero;
-    std::memcpy(&numero, e.NumeroDansEtablissement, 4);
+    const uint32_t numero = Lire32(&e, M(NumeroDansEtablissement));
     std::string texte = numero == 0 ? std::string() : std::to_string(numero).substr(0, 11);
     if (!texte.empty() && texte.size() < 5)
         texte.insert(0, 5 - texte.size(), '0');
@@ -263,8 +262,7 @@ bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::stri
 
 bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
-    return ModifierCourant(TableEleveGEP, variante,
-                           [&](void* a) { std::memcpy(static_cast<uint8_t*>(a) + membre, &valeur, 4); });
+    return ModifierChamp32(TableEleveGEP, variante, membre, valeur);
 }
 
 template <class F>
@@ -275,13 +273,7 @@ bool SurEleve(uint32_t eleve, F f)
 
 bool ParcourirChamp(uint16_t membre, uint32_t valeur, int32_t index, const std::function<bool()>& routine)
 {
-    if (valeur == 0)
-        return false;
-    return Parcourir(TableEleveGEP, index, [&] {
-        uint32_t v;
-        std::memcpy(&v, reinterpret_cast<const uint8_t*>(Courant()) + membre, 4);
-        return v == valeur && routine();
-    });
+    return valeur != 0 && ParcourirChamp32(TableEleveGEP, index, membre, valeur, routine);
 }
 
 uint32_t NumeroCourant(const Table& t)
@@ -439,7 +431,7 @@ const Table TableEleveGEP{
     .trace = TraceEleveGEP,
     .champsIdentifiants = 1,
     .liens = LiensEleveGEP,
-    .defauts = [] { TreatmentScope t(Code(TableEleveGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,

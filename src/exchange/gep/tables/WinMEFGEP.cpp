@@ -125,7 +125,7 @@ const Table TableMEFGEP{
     .libelleInconnu = "MEFGEP",
     .trace = TraceMEFGEP,
     .champsIdentifiants = 1,
-    .defauts = [] { TreatmentScope t(Code(TableMEFGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionMEF,
     .apresLecture = ApresLectureMEF,
     .etat = EtatDe<M>,

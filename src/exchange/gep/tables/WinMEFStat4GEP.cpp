@@ -53,7 +53,7 @@ const Table TableMEFStat4GEP{
     .libelleInconnu = "MEFStat4GEP",
     .trace = TraceMEFStat4GEP,
     .champsIdentifiants = 1,
-    .defauts = [] { TreatmentScope t(Code(TableMEFStat4GEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureMEFStat4,
     .etat = EtatDe<TMEFStat4GEP>,
     .aDeclarer = EtatADeclarer<TMEFStat4GEP>,

@@ -176,7 +176,7 @@ const Table TableMatiereGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour a Matiere GEP ",
     .references = ReferencesMatiereGEP,
-    .defauts = [] { TreatmentScope t(Code(TableMatiereGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureMatiere,
     .etat = EtatDe<MatGEP>,
     .aDeclarer = EtatADeclarer<MatGEP>,

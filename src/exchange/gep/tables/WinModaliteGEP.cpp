@@ -65,7 +65,7 @@ const Table TableModaliteGEP{
     .libelleInconnu = "ModaliteGEP",
     .trace = TraceModaliteGEP,
     .champsIdentifiants = 1,
-    .defauts = [] { TreatmentScope t(Code(TableModaliteGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TModaliteGEP>,
     .aDeclarer = EtatADeclarer<TModaliteGEP>,
 };

@@ -231,7 +231,7 @@ const Table TableProfesseurGEP{
     .trace = TraceProfesseurGEP,
     .champsIdentifiants = 1,
     .references = ReferencesProfesseurGEP,
-    .defauts = [] { TreatmentScope t(Code(TableProfesseurGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionProfesseur,
     .apresLecture = ApresLectureProfesseur,
     .etat = EtatDe<P>,

@@ -128,7 +128,7 @@ const Table TableRelationCoursServiceGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationCoursServiceGEP ",
     .references = ReferencesRelation,
-    .defauts = [] { TreatmentScope t(Code(TableRelationCoursServiceGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationCoursService,
     .etat = EtatDe<R>,
     .aDeclarer = EtatADeclarer<R>,

@@ -114,7 +114,7 @@ const Table TableRelationDivisionMEFGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationDivisionMEFGEP ",
     .references = ReferencesRelationDivisionMEF,
-    .defauts = [] { TreatmentScope t(Code(TableRelationDivisionMEFGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationDivisionMEF,
     .etat = EtatDe<TRelationDivisionMEFGEP>,
     .aDeclarer = EtatADeclarer<TRelationDivisionMEFGEP>,

@@ -134,11 +134,8 @@ std::vector<uint32_t> Numeros(const std::vector<uint32_t>& relations, uint16_t m
         return numeros;
     XiPositionGuard garde(h);
     for (uint32_t n : relations)
-        if (XiLireArticle(h, n)) {
-            uint32_t v = 0;
-            std::memcpy(&v, static_cast<const uint8_t*>(h) + membre, 4);
-            numeros.push_back(v);
-        }
+        if (XiLireArticle(h, n))
+            numeros.push_back(Lire32(h, membre));
     return numeros;
 }
 
@@ -193,7 +190,7 @@ const Table TableRelationGroupeDivisionGEP{
     .champsIdentifiants = 1,
     .references = ReferencesRelationGroupeDivision,
     .liens = LiensRelation,
-    .defauts = [] { TreatmentScope t(Code(TableRelationGroupeDivisionGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationGroupeDivision,
     .apresLecture = ApresLectureRelationGroupeDivision,
     .apresEcriture = ApresEcritureRelationGroupeDivision,

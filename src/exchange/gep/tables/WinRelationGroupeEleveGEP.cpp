@@ -74,7 +74,7 @@ const Table TableRelationGroupeEleveGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeEleveGEP ",
     .references = ReferencesRelationGroupeEleve,
-    .defauts = [] { TreatmentScope t(Code(TableRelationGroupeEleveGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TRelationGroupeEleveGEP>,
     .aDeclarer = EtatADeclarer<TRelationGroupeEleveGEP>,
 };

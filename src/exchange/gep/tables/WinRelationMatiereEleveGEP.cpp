@@ -120,7 +120,7 @@ const Table TableRelationMatiereEleveGEP{
     .correctionImpossible = "Correction impossible pour la relationMatiereEleveGEP ",
     .references = ReferencesRelationMatiereEleve,
     .passesFusion = 0b1000,
-    .defauts = [] { TreatmentScope t(Code(TableRelationMatiereEleveGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationMatiereEleve,
     .etat = EtatDe<TRelationMatiereEleveGEP>,
     .aDeclarer = EtatADeclarer<TRelationMatiereEleveGEP>,

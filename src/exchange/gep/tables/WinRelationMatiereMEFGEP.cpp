@@ -147,7 +147,7 @@ const Table TableRelationMatiereMEFGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMEFGEP ",
     .references = ReferencesRelationMatiereMEF,
-    .defauts = [] { TreatmentScope t(Code(TableRelationMatiereMEFGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationMatiereMEF,
     .etat = EtatDe<RelMatMEF>,
     .aDeclarer = EtatADeclarer<RelMatMEF>,

@@ -91,7 +91,7 @@ const Table TableRelationMatiereMatiereGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMatiereGEP ",
     .references = ReferencesRelationMatiereMatiere,
-    .defauts = [] { TreatmentScope t(Code(TableRelationMatiereMatiereGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TRelationMatiereMatiereGEP>,
     .aDeclarer = EtatADeclarer<TRelationMatiereMatiereGEP>,
 };

@@ -105,7 +105,7 @@ const Table TableRelationProfesseurProfesseurGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationProfesseurProfesseurGEP ",
     .references = ReferencesRelationProfesseurProfesseur,
-    .defauts = [] { TreatmentScope t(Code(TableRelationProfesseurProfesseurGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
     .etat = EtatDe<TRelationProfesseurProfesseurGEP>,
     .aDeclarer = EtatADeclarer<TRelationProfesseurProfesseurGEP>,

@@ -142,7 +142,7 @@ const Table TableResponsableGEP{
     .correctionImpossible = "Correction impossible pour le responsableGEP ",
     .references = ReferencesResponsableGEP,
     .liens = LiensResponsableGEP,
-    .defauts = [] { TreatmentScope t(Code(TableResponsableGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionResponsable,
     .apresLecture = ApresLectureResponsable,
     .apresEcriture = ApresEcritureResponsable,

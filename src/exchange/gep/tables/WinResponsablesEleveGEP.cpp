@@ -61,9 +61,7 @@ bool ChangerResponsable(uint8_t variante, uint16_t membre, uint32_t responsable)
 {
     if (responsable != 0 && !ResponsableGEPExiste(responsable))
         return false;
-    return ModifierCourant(TableResponsablesEleveGEP, variante, [&](void* a) {
-        std::memcpy(static_cast<uint8_t*>(a) + membre, &responsable, 4);
-    });
+    return ModifierChamp32(TableResponsablesEleveGEP, variante, membre, responsable);
 }
 
 // A guardian going: the pairs lose it where it is second, then where it is first.
@@ -102,7 +100,7 @@ const Table TableResponsablesEleveGEP{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le responsablesEleveGEP ",
     .references = ReferencesResponsablesEleveGEP,
-    .defauts = [] { TreatmentScope t(Code(TableResponsablesEleveGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<RespGEP>,
     .aDeclarer = EtatADeclarer<RespGEP>,
 };
@@ -197,8 +195,7 @@ bool VerifierResponsablesEleveGEPCourant(bool reparer, bool signaler)
     for (const ControleReference& c : ReferencesResponsablesEleveGEP) {
         const uint16_t membre = c.membre;
         const auto valide = [p, membre] {
-            uint32_t v;
-            std::memcpy(&v, reinterpret_cast<const uint8_t*>(p) + membre, 4);
+            const uint32_t v = Lire32(p, membre);
             return v == 0 || ResponsableGEPExiste(v);
         };
         if (valide())

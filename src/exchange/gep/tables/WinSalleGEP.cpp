@@ -51,7 +51,7 @@ const Table TableSalleGEP{
     .libelleInconnu = "SalleGEP",
     .trace = TraceSalleGEP,
     .champsIdentifiants = 1,
-    .defauts = [] { TreatmentScope t(Code(TableSalleGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<S>,
     .aDeclarer = EtatADeclarer<S>,
 };

@@ -266,7 +266,7 @@ const Table TableServiceGEP{
     .champsIdentifiants = 1,
     .references = ReferencesServiceGEP,
     .liens = LiensServiceGEP,
-    .defauts = [] { TreatmentScope t(Code(TableServiceGEP, 0)); },
+    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionService,
     .apresLecture = ApresLectureService,
     .apresEcriture = ApresEcritureService,
