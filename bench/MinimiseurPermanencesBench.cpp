@@ -5,7 +5,8 @@
 // better. A run longer than the bench's budget (second argument, seconds, or VOK_BANC_BUDGET) is stopped
 // through its progress interface, as the window's stop button would. Reported: passes, courses tried,
 // improvements, the maximum and the ranges at it before and after, the mean, the time of the run and per
-// pass, and the allocations per course tried.
+// pass, the allocations of each pass, and the allocations per course tried over the run and once warm (the
+// passes after the first, without the run's closing statistics).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,7 +55,20 @@ struct Suivi : ISuiviMinimisation {
             Arrete = true;
         return Arrete;
     }
-    void Progression(int32_t, int32_t) override {}
+    // The allocation count at each pass's start, room kept beforehand.
+    std::vector<uint64_t> DebutsPasses = std::vector<uint64_t>(64);
+    size_t Passes = 0;
+    int32_t Derniere = 0;
+    uint64_t DernierRapport = 0; // the last pass's last report, before the run's closing statistics
+    void Progression(int32_t, int32_t passe) override
+    {
+        if (passe != 0)
+            DernierRapport = FAllocations.load();
+        if (passe != 0 && passe != Derniere && Passes < DebutsPasses.size()) {
+            Derniere = passe;
+            DebutsPasses[Passes++] = FAllocations.load();
+        }
+    }
 };
 
 // The budget of a run: the argument, or VOK_BANC_BUDGET seconds (to compare the first passes of two builds).
@@ -86,12 +101,22 @@ void MinimisationStandard(benchmark::State& state)
         const TEtatOptimiseur& etat = EtatOptimiseur();
         uint32_t essayes = 0, ameliorations = 0;
         double passeMax = 0;
-        for (const TBilanPasse& p : etat.Passes) {
+        uint64_t allocationsChaudes = 0, essayesChauds = 0;
+        for (size_t i = 0; i < etat.Passes.size(); ++i) {
+            const TBilanPasse& p = etat.Passes[i];
+            const uint64_t finPasse = i + 1 < suivi.Passes ? suivi.DebutsPasses[i + 1] : suivi.DernierRapport;
+            const uint64_t allocationsPasse = i < suivi.Passes ? finPasse - suivi.DebutsPasses[i] : 0;
+            if (i > 0) {
+                allocationsChaudes += allocationsPasse;
+                essayesChauds += p.CoursEssayes;
+            }
             essayes += p.CoursEssayes;
             ameliorations += p.Ameliorations;
             passeMax = std::max(passeMax, p.Secondes);
-            std::fprintf(stderr, "passe niveau %u : %u essayés, %u améliorés, %.2f s (%.2f s de processeur)\n",
-                         p.Niveau, p.CoursEssayes, p.Ameliorations, p.Secondes, p.SecondesProcesseur);
+            std::fprintf(stderr,
+                         "passe niveau %u : %u essayés, %u améliorés, %.2f s (%.2f s de processeur), %llu allocations\n",
+                         p.Niveau, p.CoursEssayes, p.Ameliorations, p.Secondes, p.SecondesProcesseur,
+                         static_cast<unsigned long long>(allocationsPasse));
         }
         state.counters["passes"] = double(etat.Passes.size());
         state.counters["niveau_final"] = etat.Passes.empty() ? 0 : double(etat.Passes.back().Niveau);
@@ -107,6 +132,8 @@ void MinimisationStandard(benchmark::State& state)
         state.counters["moyenne_apres"] = m->Moyenne();
         state.counters["passe_max_s"] = passeMax;
         state.counters["allocations/essai"] = essayes ? double(faites) / essayes : 0;
+        // Once warm: the passes after the first.
+        state.counters["allocations/essai_chaud"] = essayesChauds ? double(allocationsChaudes) / essayesChauds : 0;
         m.reset();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();

@@ -77,6 +77,7 @@ struct TEspaceAnalyse {
     std::vector<std::pair<uint8_t, uint32_t>> Liees;
     std::vector<uint32_t> Matieres;
     std::vector<uint32_t> MatieresCours;
+    TRechercheMatieres RechercheMatieres; // the family of the resource walked, read once per resource
     std::vector<uint32_t> Professeurs;
     std::vector<std::pair<uint32_t, uint32_t>> ClassesDesParties; // part, its class
     TParJour Compteurs{};
@@ -275,26 +276,35 @@ void RemplirOccupationMatieres(const TContexteAnalyse& x, uint32_t cours)
     std::sort(e.Liees.begin(), e.Liees.end());
     e.Liees.erase(std::unique(e.Liees.begin(), e.Liees.end()), e.Liees.end());
 
-    const uint32_t nonPlace = NONPLACE();
+    // One pointer captured: handing the routine to each resource's walk allocates nothing.
+    struct TVisite {
+        const TContexteAnalyse* X;
+        TEspaceAnalyse* E;
+        uint8_t G;
+        uint32_t R;
+        uint32_t NonPlace;
+    } visite{&x, &e, 0, 0, NONPLACE()};
     for (const auto& [genre, ressource] : e.Liees) {
-        const uint8_t g = genre;
-        const uint32_t r = ressource;
-        ParcourirCoursDeRessource(g, r, StatutCours::Enseignement, x.Semaines, {}, [&]() -> int32_t {
+        visite.G = genre;
+        visite.R = ressource;
+        PreparerRechercheMatieres(genre, ressource, e.RechercheMatieres);
+        ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, x.Semaines, {}, [v = &visite]() -> int32_t {
             const TCours* c = TableCoursCourante();
             if (c->Parente == ParenteCours::Pere || !CoursEstPlace(*c))
                 return 0;
-            const S semaines = RelationCoursRessourceCourante()->DomaineRelation & x.Semaines & c->DomaineCours;
+            const S semaines = RelationCoursRessourceCourante()->DomaineRelation & v->X->Semaines & c->DomaineCours;
             const uint32_t place = PlaceCoursCourant();
             const uint32_t duree = c->Duree;
-            if (semaines.EstVide() || place >= nonPlace)
+            if (semaines.EstVide() || place >= v->NonPlace)
                 return 0;
+            TEspaceAnalyse& e = *v->E;
             e.Matieres.clear();
-            MatieresDeRessourceDansCoursCourant(g, r, false, e.Matieres, semaines);
+            MatieresDeRessourceDansCoursCourant(e.RechercheMatieres, false, e.Matieres, semaines);
             const uint64_t mot = MotSemaines(semaines);
             for (uint32_t matiere : e.Matieres)
                 for (uint32_t k = 0; k < duree; ++k)
                     PourChaqueSemaine(mot, [&](int32_t w) {
-                        e.Occupations.push_back({g, r, matiere, uint8_t(w), place + k});
+                        e.Occupations.push_back({v->G, v->R, matiere, uint8_t(w), place + k});
                     });
             return 0;
         });
@@ -450,7 +460,8 @@ uint8_t TesterMatieresCours(const TContexteAnalyse& x, uint32_t cours)
         if (classe == 0 || !XiLireArticle(t, cours))
             continue;
         e.MatieresCours.clear();
-        MatieresDeRessourceDansCoursCourant(r.Genre, r.Ressource, false, e.MatieresCours, r.Semaines);
+        PreparerRechercheMatieres(r.Genre, r.Ressource, e.RechercheMatieres);
+        MatieresDeRessourceDansCoursCourant(e.RechercheMatieres, false, e.MatieresCours, r.Semaines);
         if (e.MatieresCours.empty())
             continue;
         TTableauDomaine disponibles = SemainesPossiblesCoursParJour(cours, r.Semaines);

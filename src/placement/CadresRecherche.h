@@ -64,6 +64,13 @@ inline void AjouterTrie(std::vector<uint32_t>& v, uint32_t x)
 // A state of a placed course: imposed, always placed or placed.
 inline bool EstPlace(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
 
+// The lists of the search in range mode that bounds a jump past a blocking course, taken per height of the
+// recursion (TCadreEnCours) so that a jump allocates nothing once warm.
+struct TListesBorne {
+    std::vector<uint32_t> Liste;
+    std::vector<uint32_t> Echecs;
+};
+
 // Puts the course taken out of the list back at its end, on every return.
 struct TRemiseEnListe {
     std::vector<uint32_t>& Liste;

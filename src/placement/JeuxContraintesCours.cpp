@@ -566,10 +566,17 @@ void TJeuDeContraintesCours::AppliquerRelation(const TRelationCoursCourant& rela
         const uint32_t cours = ctx.Cours;
         {
             XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
-            ParcourirPartiesDeLaClasse(relation.Ressource, [&] {
+            // One pointer captured: the walk's routine allocates nothing.
+            struct Visite {
+                TJeuDeContraintesCours* Jeu;
+                const TRelationCoursCourant* Relation;
+                uint32_t Cours;
+            } visite{this, &relation, cours};
+            ParcourirPartiesDeLaClasse(relation.Ressource, [x = &visite] {
                 const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
-                if (RessourceOuApparenteeDansCours(GPartieJeuxContraintesCours, partie, cours, true, true, false, false, relation.Semaines))
-                    AjouterDansListeTrieeSansDoublon(partie, PartiesDeClasse);
+                if (RessourceOuApparenteeDansCours(GPartieJeuxContraintesCours, partie, x->Cours, true, true, false, false,
+                                                   x->Relation->Semaines))
+                    AjouterDansListeTrieeSansDoublon(partie, x->Jeu->PartiesDeClasse);
                 return false;
             });
         }

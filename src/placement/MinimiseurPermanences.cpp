@@ -50,7 +50,7 @@ uint8_t TMinimiseurPermanence::FixerEntite(uint8_t entite)
     for (uint8_t borne : {uint8_t(0), uint8_t(1)})
         nouvelle->FixerBorneRamassage(borne, FCourante->BorneRamassage(borne));
     FCourante = std::move(nouvelle);
-    FPlages.reset();
+    FPlages = nullptr;
     Invalider();
     FCourante->FixerEntite(entite);
     return FCourante->Entite();
@@ -102,7 +102,7 @@ bool TMinimiseurPermanence::Calculer(bool forcer, bool avecProgression)
         return false;
     if (avecProgression)
         Progresser();
-    FPlages.reset();
+    FPlages = nullptr;
     FCourante->FixerOptionsPlages(FOptionsPlages);
     FCourante->Calculer();
     FARecalculer = false;
@@ -231,9 +231,9 @@ bool TMinimiseurPermanence::PreparerCandidats(bool avecProgression)
 {
     Recalculer(avecProgression);
     if (!FPlages) {
-        FPlages = FCourante->ListePlages();
-        if (FPlages)
-            FPlages->Trier();
+        FCourante->RemplirListePlages(FListePlages);
+        FListePlages.Trier();
+        FPlages = &FListePlages;
     }
     PreparerCoursATraiter(avecProgression);
     FPosition = -1;
@@ -311,7 +311,7 @@ void TMinimiseurPermanence::ActualiserEtat()
         FReference = std::move(FCourante);
         FCourante = std::move(nouvelle);
     }
-    FPlages.reset();
+    FPlages = nullptr;
     // Within a run the settings stay: the computation is brought up to date from the courses moved.
     if (FCourante->OptionsPlages() == FOptionsPlages && !FARecalculer)
         FCourante->ActualiserApresDeplacements();
@@ -320,9 +320,9 @@ void TMinimiseurPermanence::ActualiserEtat()
         FCourante->Calculer();
     }
     FARecalculer = false;
-    FPlages = FCourante->ListePlages();
-    if (FPlages)
-        FPlages->Trier();
+    FCourante->RemplirListePlages(FListePlages);
+    FListePlages.Trier();
+    FPlages = &FListePlages;
 }
 
 bool TMinimiseurPermanence::EstAmelioration()

@@ -174,7 +174,10 @@ private:
     int32_t FTotal = 0;
     std::unique_ptr<TPermanence> FCourante;
     std::unique_ptr<TPermanence> FReference;
-    std::unique_ptr<TListePlagePermanence> FPlages;
+    // The current computation's ranges in order, null while out of date; the list is kept from one fill to
+    // the next.
+    TListePlagePermanence* FPlages = nullptr;
+    TListePlagePermanence FListePlages;
     std::unique_ptr<TPermanence> FEssai; // the trial computation of EstAmelioration
     std::vector<uint32_t> FRegimesEssai;
     std::vector<uint32_t> FRegimesDeLEssai; // the regimes the trial computation was made with

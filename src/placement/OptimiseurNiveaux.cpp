@@ -53,6 +53,7 @@ namespace {
 
 using recherche::AjouterTrie;
 using recherche::EstPlace;
+using recherche::TListesBorne;
 using recherche::TRemiseEnListe;
 
 // The display genre of the courses' lists.
@@ -146,11 +147,12 @@ uint32_t BorneOptimiseurNiveaux(IMinimiseur& m, uint32_t bloquant, uint32_t plac
     etat.PremierePlacePlage = decalage < duree - 1 ? place - decalage : place - duree + 1;
     etat.DernierePlacePlage = note->Place - 1;
     etat.FinPlaceTrouvee = place;
-    std::vector<uint32_t> liste{bloquant};
-    std::vector<uint32_t> echecs;
+    TCadreEnCours<TListesBorne> listes;
+    listes->Liste.assign(1, bloquant);
+    listes->Echecs.clear();
     uint32_t autre = 0;
     const S semaines = note->Semaines;
-    const bool trouve = RechercherDeplacement(m, niveau + 1, liste, echecs, autre, semaines, true);
+    const bool trouve = RechercherDeplacement(m, niveau + 1, listes->Liste, listes->Echecs, autre, semaines, true);
     const uint32_t fin = trouve ? etat.FinPlaceTrouvee : place;
     etat.PremierePlacePlage = sauvegarde[0];
     etat.DernierePlacePlage = sauvegarde[1];

@@ -693,10 +693,16 @@ TPlagePermanence* TPermanenceCommun::PlageALaPlace(uint32_t place) const
 std::unique_ptr<TListePlagePermanence> TPermanenceCommun::ListePlages() const
 {
     auto liste = std::make_unique<TListePlagePermanence>();
+    RemplirListePlages(*liste);
+    return liste;
+}
+
+void TPermanenceCommun::RemplirListePlages(TListePlagePermanence& liste) const
+{
+    liste.Vider();
     for (TPlagePermanence* plage : FPlagesParPlace)
         if (plage)
-            liste->Ajouter(plage);
-    return liste;
+            liste.Ajouter(plage);
 }
 
 TStatistiquesPermanence TPermanenceCommun::Statistiques()

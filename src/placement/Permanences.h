@@ -101,6 +101,8 @@ public:
     virtual bool ActualiserApresDeplacements() { return Calculer(); }
     virtual TPlagePermanence* PlageALaPlace(uint32_t place) const = 0;
     virtual std::unique_ptr<TListePlagePermanence> ListePlages() const = 0;
+    // The same into a list kept by the caller, emptied first.
+    virtual void RemplirListePlages(TListePlagePermanence& liste) const = 0;
     virtual TStatistiquesPermanence Statistiques() = 0;
     virtual double Moyenne() = 0;
     virtual double EcartType() = 0;
@@ -136,6 +138,7 @@ public:
     bool Calculer() override;
     TPlagePermanence* PlageALaPlace(uint32_t place) const override;
     std::unique_ptr<TListePlagePermanence> ListePlages() const override;
+    void RemplirListePlages(TListePlagePermanence& liste) const override;
     TStatistiquesPermanence Statistiques() override;
     double Moyenne() override { return Statistiques().Moyenne; }
     double EcartType() override { return Statistiques().EcartType; }

@@ -33,7 +33,6 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <span>
 #include <utility>
@@ -224,10 +223,12 @@ struct TEtatCours {
 } // namespace
 
 namespace {
-// The log of the courses moved, with their weeks; absent while closed.
-std::unique_ptr<std::map<uint32_t, S>>& JournalCoursDeplaces()
+// The log of the courses moved, with their weeks, sorted on the course (a flat array: a course's first note
+// costs no node); absent while closed.
+using TJournalCoursDeplaces = std::vector<std::pair<uint32_t, S>>;
+std::unique_ptr<TJournalCoursDeplaces>& JournalCoursDeplaces()
 {
-    static std::unique_ptr<std::map<uint32_t, S>> journal;
+    static std::unique_ptr<TJournalCoursDeplaces> journal;
     return journal;
 }
 } // namespace
@@ -237,7 +238,7 @@ bool DebuterJournalCoursDeplaces()
     auto& journal = JournalCoursDeplaces();
     if (journal)
         return false;
-    journal = std::make_unique<std::map<uint32_t, S>>();
+    journal = std::make_unique<TJournalCoursDeplaces>();
     return true;
 }
 
@@ -246,7 +247,7 @@ void TerminerJournalCoursDeplaces(bool ouvert)
     auto& journal = JournalCoursDeplaces();
     if (!ouvert || !journal)
         return;
-    const std::unique_ptr<std::map<uint32_t, S>> notes = std::move(journal);
+    const std::unique_ptr<TJournalCoursDeplaces> notes = std::move(journal);
     const auto& noter = CrochetsDuPlacement().NoterCoursModifie;
     if (!noter)
         return;
@@ -275,8 +276,11 @@ void NoterCoursDeplace(const S& semaines)
     if (const auto& marquer = CrochetsDuPlacement().MarquerExportationAutomatique)
         marquer(0);
     if (auto& journal = JournalCoursDeplaces()) {
-        S& notees = (*journal)[cours];
-        notees = notees | semaines;
+        auto i = std::lower_bound(journal->begin(), journal->end(), cours,
+                                  [](const std::pair<uint32_t, S>& n, uint32_t c) { return n.first < c; });
+        if (i == journal->end() || i->first != cours)
+            i = journal->insert(i, {cours, S{}});
+        i->second = i->second | semaines;
     } else if (const auto& noter = CrochetsDuPlacement().NoterCoursModifie) {
         noter(cours, semaines, Now());
     }

@@ -573,11 +573,19 @@ bool TListePlagePermanence::PlageSuivante(int32_t& index, TPlagePermanence*& pla
 
 void TListePlagePermanence::Trier(uint8_t inverse)
 {
-    std::stable_sort(FPlages.begin(), FPlages.end(), [inverse](TPlagePermanence* a, TPlagePermanence* b) {
+    FTri.clear();
+    for (size_t i = 0; i < FPlages.size(); ++i)
+        FTri.emplace_back(FPlages[i], uint32_t(i));
+    std::sort(FTri.begin(), FTri.end(), [inverse](const auto& x, const auto& y) {
+        TPlagePermanence* a = x.first;
+        TPlagePermanence* b = y.first;
         if (!a || !b)
-            return a && !b;
-        return a->Comparer(*b, inverse) < 0;
+            return a && !b ? true : !a && !b && x.second < y.second;
+        const int32_t ordre = a->Comparer(*b, inverse);
+        return ordre != 0 ? ordre < 0 : x.second < y.second;
     });
+    for (size_t i = 0; i < FTri.size(); ++i)
+        FPlages[i] = FTri[i].first;
 }
 
 // ---- The student list of a range --------------------------------------------------------------------------

@@ -168,6 +168,7 @@ public:
 class TListePlagePermanence {
 public:
     void Ajouter(TPlagePermanence* plage) { FPlages.push_back(plage); }
+    void Vider() { FPlages.clear(); }
     int32_t Nombre() const { return int32_t(FPlages.size()); }
     TPlagePermanence* PlageDeRang(int32_t rang) const;
     // The next present entry after index (-1 starts); -1 and false at the end.
@@ -177,6 +178,8 @@ public:
 
 private:
     std::vector<TPlagePermanence*> FPlages;
+    // Trier's entries with their rank (equal ones keep their order), kept so that a sort allocates nothing.
+    std::vector<std::pair<TPlagePermanence*, uint32_t>> FTri;
 };
 
 // The student list of a student range: per class a header row, then its students whose exit regime

@@ -133,10 +133,10 @@ void TRecherchePlace::ExclureIndisponibilites(uint32_t dureeCours)
     static std::vector<uint32_t> relations;
     parties.clear();
     if (c->Parente == ParenteCours::Pere) {
-        XiPositionGuard garde(c);
-        for (uint32_t fils : ListerCoursFils(FCours))
-            if (XiLireArticle(c, fils))
-                parties.push_back({fils, c->Place, c->Duree});
+        ParcourirCoursFilsDeCours(FCours, [c] {
+            parties.push_back({XiNumeroCourant(c), c->Place, c->Duree});
+            return 0;
+        });
     } else {
         parties.push_back({FCours, 0, dureeCours});
     }

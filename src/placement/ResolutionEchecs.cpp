@@ -776,11 +776,13 @@ uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t 
     etat.PremierePlacePlage = premiere;
     etat.DernierePlacePlage = note->Place - 1;
     etat.FinPlaceTrouvee = placeCourante;
-    std::vector<uint32_t> liste{bloquant};
-    std::vector<uint32_t> bloques;
+    TCadreEnCours<recherche::TListesBorne> listes;
+    listes->Liste.assign(1, bloquant);
+    listes->Echecs.clear();
     uint32_t deplacements = 0, autreBloquant = 0;
     const S semaines = note->Semaines;
-    const bool trouve = ChercherSolution(profondeur + 1, liste, true, bloques, deplacements, autreBloquant, semaines);
+    const bool trouve =
+        ChercherSolution(profondeur + 1, listes->Liste, true, listes->Echecs, deplacements, autreBloquant, semaines);
     const uint32_t fin = trouve ? etat.FinPlaceTrouvee : placeCourante;
     etat.PremierePlacePlage = sauvegarde[0];
     etat.DernierePlacePlage = sauvegarde[1];

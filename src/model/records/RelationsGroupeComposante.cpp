@@ -17,6 +17,7 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/ParcoursRessources.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -140,13 +141,13 @@ std::vector<uint32_t> RelationsDuGroupe(uint32_t groupe)
     return relations;
 }
 
-// The groups of a component in index-4 order.
-std::vector<uint32_t> GroupesDe(uint8_t genre, uint32_t composante)
+// Each group of a component in index-4 order handed to `noter` (which must not touch the relations).
+template <class F>
+void NoterGroupesDe(uint8_t genre, uint32_t composante, F&& noter)
 {
-    std::vector<uint32_t> groupes;
     TRelationGroupeComposante* r = RelationsGroupeComposanteCourante();
     if (!r || composante == 0)
-        return groupes;
+        return;
     XiPositionGuard garde(r);
     std::memset(r, 0, sizeof(TRelationGroupeComposante));
     r->GenreComposante = genre;
@@ -154,7 +155,14 @@ std::vector<uint32_t> GroupesDe(uint8_t genre, uint32_t composante)
     XiChercher(r, 4);
     for (bool ok = XiResultat != 0; ok && r->GenreComposante == genre && r->Composante == composante;
          ok = XiSuivant(r, 4))
-        groupes.push_back(r->Groupe);
+        noter(r->Groupe);
+}
+
+// The groups of a component in index-4 order.
+std::vector<uint32_t> GroupesDe(uint8_t genre, uint32_t composante)
+{
+    std::vector<uint32_t> groupes;
+    NoterGroupesDe(genre, composante, [&](uint32_t groupe) { groupes.push_back(groupe); });
     return groupes;
 }
 
@@ -407,7 +415,21 @@ bool ParcourirGroupesDeComposante(uint8_t genre, uint32_t composante, const std:
     if (!g)
         return false;
     XiPositionGuard garde(g);
-    for (uint32_t groupe : GroupesDe(genre, composante))
+    // Listed before the routines run (they may walk the relations): the first ones on the stack, so that the
+    // walk of a component of a few groups allocates nothing.
+    std::array<uint32_t, 16> premiers;
+    size_t nombre = 0;
+    std::vector<uint32_t> suivants;
+    NoterGroupesDe(genre, composante, [&](uint32_t groupe) {
+        if (nombre < premiers.size())
+            premiers[nombre++] = groupe;
+        else
+            suivants.push_back(groupe);
+    });
+    for (size_t i = 0; i < nombre; ++i)
+        if (XiLireArticle(g, premiers[i]) && routine())
+            return true;
+    for (uint32_t groupe : suivants)
         if (XiLireArticle(g, groupe) && routine())
             return true;
     return false;

@@ -275,8 +275,14 @@ void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool ave
     const auto& famille = recherche.Famille;
     TRelation trouvee{};
     if (cours.Parente == ParenteCours::Pere) {
-        CrochetsDesCoursRessources().ParcourirCoursFilsDuCoursCourant([&] {
-            MatieresDeRessourceDansCoursCourant(recherche, false, matieres, semaines);
+        // One pointer captured: the walk's routine allocates nothing.
+        struct Visite {
+            TRechercheMatieres* Recherche;
+            std::vector<uint32_t>* Matieres;
+            const TypeDomaineHebdomadaire* Semaines;
+        } visite{&recherche, &matieres, &semaines};
+        CrochetsDesCoursRessources().ParcourirCoursFilsDuCoursCourant([x = &visite] {
+            MatieresDeRessourceDansCoursCourant(*x->Recherche, false, *x->Matieres, *x->Semaines);
             return 0;
         });
         if (avecMatiereCours)

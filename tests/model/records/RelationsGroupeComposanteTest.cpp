@@ -22,6 +22,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,36 @@ TEST_F(ComposantesTest, WalksOfComponentsGroupsAndClasses)
     });
     EXPECT_EQ(classes, std::vector<uint32_t>{c});
     EXPECT_EQ(NombreClassesDuGroupe(h), 1u);
+}
+
+// A class in more groups than the walk holds on the stack: every group visited once, a stop after the last
+// held one honoured.
+TEST_F(ComposantesTest, TheWalkOfAComponentsGroupsReachesThemAllBeyondTheFirstSixteen)
+{
+    std::vector<uint32_t> crees{g, h};
+    for (int i = 0; i < 18; ++i) {
+        ASSERT_TRUE(CreerGroupe("G" + std::to_string(i)));
+        crees.push_back(Numero(TableGroupe));
+    }
+    for (uint32_t groupe : crees)
+        ASSERT_TRUE(CreerRelationGroupeComposante(groupe, d, 2));
+    std::vector<uint32_t> vus;
+    EXPECT_FALSE(ParcourirGroupesDeComposante(2, d, [&] {
+        vus.push_back(Numero(TableGroupe));
+        return false;
+    }));
+    ASSERT_EQ(vus.size(), crees.size());
+    std::vector<uint32_t> tries = vus;
+    std::sort(tries.begin(), tries.end());
+    std::sort(crees.begin(), crees.end());
+    EXPECT_EQ(tries, crees);
+
+    std::vector<uint32_t> avantArret;
+    EXPECT_TRUE(ParcourirGroupesDeComposante(2, d, [&] {
+        avantArret.push_back(Numero(TableGroupe));
+        return avantArret.size() == 18;
+    }));
+    EXPECT_EQ(avantArret, std::vector<uint32_t>(vus.begin(), vus.begin() + 18));
 }
 
 TEST_F(ComposantesTest, SetQueriesAndMembershipInTheBroadSense)
