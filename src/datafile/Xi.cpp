@@ -26,10 +26,18 @@ constexpr uint32_t ArticlesParPageIllimitee = 1024;
 
 // One counter for every table: a stamp names one state of one table or index, even after the
 // table is freed and another made at its address.
+std::atomic<uint64_t> CompteurEstampilles{0};
+
 uint64_t NouvelleEstampille()
 {
-    static std::atomic<uint64_t> compteur{0};
-    return compteur.fetch_add(1, std::memory_order_relaxed) + 1;
+    return CompteurEstampilles.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// The first of `nombre` new stamps in a row: an operation that renews several takes them at once,
+// one locked addition in place of one per index.
+uint64_t NouvellesEstampilles(uint64_t nombre)
+{
+    return CompteurEstampilles.fetch_add(nombre, std::memory_order_relaxed) + 1;
 }
 
 struct PartieCle {
@@ -597,9 +605,9 @@ struct Table {
     std::vector<uint64_t> EstampillesArticles;   // by record number - 1: the stamp of its last change
 
     // A change of record numero: the table's new stamp, noted against the record.
-    void Changer(uint32_t numero)
+    void Changer(uint32_t numero, uint64_t estampille)
     {
-        Estampille = NouvelleEstampille();
+        Estampille = estampille;
         if (EstampillesArticles.size() < numero)
             EstampillesArticles.resize(std::max<size_t>(numero, EstampillesArticles.size() * 2), 0);
         EstampillesArticles[numero - 1] = Estampille;
@@ -1590,12 +1598,14 @@ bool XiAjouter(void* handle)
     ++t.Pages[t.PageDe(numero - 1)].NombreVivants;
     t.NumeroCourant = numero;
     t.SlotCourant = slot;
+    // The table's stamp first, then each index's.
+    const uint64_t estampille = NouvellesEstampilles(charge ? 1 : uint64_t{t.NombreIndexes} + 1);
+    t.Changer(numero, estampille);
     // The lowest free number is always used first, so in record order it goes at its own number.
     // While loading, the record order is built with the other indexes.
-    t.Changer(numero);
     if (!charge) {
         t.Indexes[0].Numeros.Inserer(numero, numero);
-        t.Indexes[0].Estampille = NouvelleEstampille();
+        t.Indexes[0].Estampille = estampille + 1;
     }
     if (charge)
         NoterChargement(t, numero);
@@ -1604,7 +1614,7 @@ bool XiAjouter(void* handle)
         // No record of a unique index has the key: its place is the one the check found.
         ix.Numeros.Inserer(ix.Unique ? t.PositionsUniques[i] : Rechercher(t, ix, t.Travail, numero, false),
                            ix.EntreeDe(t.Travail, numero));
-        ix.Estampille = NouvelleEstampille();
+        ix.Estampille = estampille + 1 + i;
     }
     ++t.NombreArticles;
     t.Oublier();
@@ -1635,7 +1645,7 @@ bool XiModifier(void* handle)
         ix.Estampille = NouvelleEstampille();
     }
     std::memcpy(slot, t.Travail, t.TailleArticle);
-    t.Changer(numero);
+    t.Changer(numero, NouvelleEstampille());
     t.Oublier();
     XiResultat = 0;
     return true;
@@ -1656,16 +1666,18 @@ bool XiSupprimer(void* handle)
         for (uint32_t n = numero - 1; n > 0 && t.Libres.erase(n) != 0; --n) {
         }
     }
+    // The record's own keys find its entries, whatever the caller wrote into the work record.
     uint8_t* slot = t.Slot(numero);
-    std::memcpy(t.Travail, slot, t.TailleArticle);
+    // Each index's stamp, then the table's.
+    const uint64_t estampille = NouvellesEstampilles(uint64_t{t.NombreIndexes} + 1);
     for (size_t i = 0; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        uint32_t p = Rechercher(t, ix, t.Travail, numero, true);
+        uint32_t p = Rechercher(t, ix, slot, numero, true);
         assert(ix.Numeros.Lire(p) == numero);
         ix.Numeros.Supprimer(p);
-        ix.Estampille = NouvelleEstampille();
+        ix.Estampille = estampille + i;
     }
-    t.Changer(numero);
+    t.Changer(numero, estampille + t.NombreIndexes);
     --t.NombreArticles;
     std::memset(slot, 0, t.TailleArticle);
     --t.Pages[t.PageDe(numero - 1)].NombreVivants;
