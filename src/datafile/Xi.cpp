@@ -747,9 +747,21 @@ template <class Faire>
     return AvecCle(ix, [&](auto comparer) { return comparer(a, b); });
 }
 
+// Keys compared through the parts' routines: out of line, so that the whole-number search stays
+// inline in its callers.
+[[gnu::noinline]] uint32_t RechercherGenerale(const Table& t, const Index& ix, const uint8_t* cle, uint32_t numero)
+{
+    CleGenerale comparer{&ix};
+    return ix.Numeros.PremierNonAvant([&](Entree e) {
+        auto n = static_cast<uint32_t>(e);
+        return comparer.Avant(t.Slot(n), cle, n, numero);
+    });
+}
+
 // The first position whose record is not before (key, numero): equal keys follow the record
 // numbers. With the hint, the position of record numero itself when the index remembers it.
-uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t numero, bool indice)
+[[gnu::always_inline]] inline uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t numero,
+                                                  bool indice)
 {
     if (indice && ix.PositionMemorisee != 0 && ix.PositionMemorisee <= ix.Numeros.Nombre() &&
         ix.Numeros.Lire(ix.PositionMemorisee) == numero)
@@ -759,11 +771,7 @@ uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t nume
         Entree trouvee;
         return ix.Numeros.PremierNonInferieur(cible, trouvee);
     }
-    CleGenerale comparer{&ix};
-    return ix.Numeros.PremierNonAvant([&](Entree e) {
-        auto n = static_cast<uint32_t>(e);
-        return comparer.Avant(t.Slot(n), cle, n, numero);
-    });
+    return RechercherGenerale(t, ix, cle, numero);
 }
 
 // True when a unique index already holds another record with the work record's key. The place
@@ -1464,7 +1472,9 @@ bool XiPrecedent(void* handle, int32_t index)
     return Positionner(*t, index, *ix, p - 1);
 }
 
-uint32_t XiChercher(void* handle, int32_t index)
+namespace {
+
+[[gnu::noinline]] uint32_t Chercher(void* handle, int32_t index)
 {
     if (handle == nullptr) {
         XiResultat = 0;
@@ -1476,21 +1486,35 @@ uint32_t XiChercher(void* handle, int32_t index)
         XiResultat = 0;
         return 0;
     }
-    if (ix->Genre != GenreCle::Generale) {
-        // The key sits in the entries: the entry found answers without a second lookup or reading the record.
-        const Entree cible = ix->EntreeDe(t->Travail, 0);
-        Entree e = 0;
-        uint32_t p = ix->Numeros.PremierNonInferieur(cible, e);
-        if (p > ix->Numeros.Nombre())
-            Positionner(*t, index, *ix, p);
-        else
-            Placer(*t, index, *ix, p, static_cast<uint32_t>(e), t->Slot(static_cast<uint32_t>(e)),
-                   (e >> 32) == (cible >> 32));
-        return p;
-    }
     uint32_t p = Rechercher(*t, *ix, t->Travail, 0, false);
     Positionner(*t, index, *ix, p);
     return p;
+}
+
+} // namespace
+
+uint32_t XiChercher(void* handle, int32_t index)
+{
+    // A key of one whole number in a table already built, found before the end: the key sits in the
+    // entries, so the entry found answers without a second lookup or reading the record. Anything else
+    // goes the general way.
+    if (handle != nullptr) [[likely]] {
+        Table& t = *TableDe(handle);
+        if (static_cast<uint32_t>(index) < t.NombreIndexes && !t.EnCours) [[likely]] {
+            Index& ix = t.Indexes[static_cast<size_t>(index)];
+            if (ix.Genre != GenreCle::Generale) [[likely]] {
+                const Entree cible = ix.EntreeDe(t.Travail, 0);
+                Entree e;
+                const uint32_t p = ix.Numeros.PremierNonInferieur(cible, e);
+                if (p <= ix.Numeros.Nombre()) [[likely]] {
+                    const auto n = static_cast<uint32_t>(e);
+                    Placer(t, index, ix, p, n, t.Slot(n), (e >> 32) == (cible >> 32));
+                    return p;
+                }
+            }
+        }
+    }
+    return Chercher(handle, index);
 }
 
 void XiEmpiler(void* handle)
