@@ -26,10 +26,18 @@ constexpr uint32_t ArticlesParPageIllimitee = 1024;
 
 // One counter for every table: a stamp names one state of one table or index, even after the
 // table is freed and another made at its address.
+std::atomic<uint64_t> CompteurEstampilles{0};
+
 uint64_t NouvelleEstampille()
 {
-    static std::atomic<uint64_t> compteur{0};
-    return compteur.fetch_add(1, std::memory_order_relaxed) + 1;
+    return CompteurEstampilles.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// The first of `nombre` new stamps in a row: an operation that renews several takes them at once,
+// one locked addition in place of one per index.
+uint64_t NouvellesEstampilles(uint64_t nombre)
+{
+    return CompteurEstampilles.fetch_add(nombre, std::memory_order_relaxed) + 1;
 }
 
 struct PartieCle {
@@ -597,9 +605,9 @@ struct Table {
     std::vector<uint64_t> EstampillesArticles;   // by record number - 1: the stamp of its last change
 
     // A change of record numero: the table's new stamp, noted against the record.
-    void Changer(uint32_t numero)
+    void Changer(uint32_t numero, uint64_t estampille)
     {
-        Estampille = NouvelleEstampille();
+        Estampille = estampille;
         if (EstampillesArticles.size() < numero)
             EstampillesArticles.resize(std::max<size_t>(numero, EstampillesArticles.size() * 2), 0);
         EstampillesArticles[numero - 1] = Estampille;
@@ -739,9 +747,21 @@ template <class Faire>
     return AvecCle(ix, [&](auto comparer) { return comparer(a, b); });
 }
 
+// Keys compared through the parts' routines: out of line, so that the whole-number search stays
+// inline in its callers.
+[[gnu::noinline]] uint32_t RechercherGenerale(const Table& t, const Index& ix, const uint8_t* cle, uint32_t numero)
+{
+    CleGenerale comparer{&ix};
+    return ix.Numeros.PremierNonAvant([&](Entree e) {
+        auto n = static_cast<uint32_t>(e);
+        return comparer.Avant(t.Slot(n), cle, n, numero);
+    });
+}
+
 // The first position whose record is not before (key, numero): equal keys follow the record
 // numbers. With the hint, the position of record numero itself when the index remembers it.
-uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t numero, bool indice)
+[[gnu::always_inline]] inline uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t numero,
+                                                  bool indice)
 {
     if (indice && ix.PositionMemorisee != 0 && ix.PositionMemorisee <= ix.Numeros.Nombre() &&
         ix.Numeros.Lire(ix.PositionMemorisee) == numero)
@@ -751,11 +771,7 @@ uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t nume
         Entree trouvee;
         return ix.Numeros.PremierNonInferieur(cible, trouvee);
     }
-    CleGenerale comparer{&ix};
-    return ix.Numeros.PremierNonAvant([&](Entree e) {
-        auto n = static_cast<uint32_t>(e);
-        return comparer.Avant(t.Slot(n), cle, n, numero);
-    });
+    return RechercherGenerale(t, ix, cle, numero);
 }
 
 // True when a unique index already holds another record with the work record's key. The place
@@ -1456,7 +1472,9 @@ bool XiPrecedent(void* handle, int32_t index)
     return Positionner(*t, index, *ix, p - 1);
 }
 
-uint32_t XiChercher(void* handle, int32_t index)
+namespace {
+
+[[gnu::noinline]] uint32_t Chercher(void* handle, int32_t index)
 {
     if (handle == nullptr) {
         XiResultat = 0;
@@ -1468,21 +1486,35 @@ uint32_t XiChercher(void* handle, int32_t index)
         XiResultat = 0;
         return 0;
     }
-    if (ix->Genre != GenreCle::Generale) {
-        // The key sits in the entries: the entry found answers without a second lookup or reading the record.
-        const Entree cible = ix->EntreeDe(t->Travail, 0);
-        Entree e = 0;
-        uint32_t p = ix->Numeros.PremierNonInferieur(cible, e);
-        if (p > ix->Numeros.Nombre())
-            Positionner(*t, index, *ix, p);
-        else
-            Placer(*t, index, *ix, p, static_cast<uint32_t>(e), t->Slot(static_cast<uint32_t>(e)),
-                   (e >> 32) == (cible >> 32));
-        return p;
-    }
     uint32_t p = Rechercher(*t, *ix, t->Travail, 0, false);
     Positionner(*t, index, *ix, p);
     return p;
+}
+
+} // namespace
+
+uint32_t XiChercher(void* handle, int32_t index)
+{
+    // A key of one whole number in a table already built, found before the end: the key sits in the
+    // entries, so the entry found answers without a second lookup or reading the record. Anything else
+    // goes the general way.
+    if (handle != nullptr) [[likely]] {
+        Table& t = *TableDe(handle);
+        if (static_cast<uint32_t>(index) < t.NombreIndexes && !t.EnCours) [[likely]] {
+            Index& ix = t.Indexes[static_cast<size_t>(index)];
+            if (ix.Genre != GenreCle::Generale) [[likely]] {
+                const Entree cible = ix.EntreeDe(t.Travail, 0);
+                Entree e;
+                const uint32_t p = ix.Numeros.PremierNonInferieur(cible, e);
+                if (p <= ix.Numeros.Nombre()) [[likely]] {
+                    const auto n = static_cast<uint32_t>(e);
+                    Placer(t, index, ix, p, n, t.Slot(n), (e >> 32) == (cible >> 32));
+                    return p;
+                }
+            }
+        }
+    }
+    return Chercher(handle, index);
 }
 
 void XiEmpiler(void* handle)
@@ -1590,12 +1622,14 @@ bool XiAjouter(void* handle)
     ++t.Pages[t.PageDe(numero - 1)].NombreVivants;
     t.NumeroCourant = numero;
     t.SlotCourant = slot;
+    // The table's stamp first, then each index's.
+    const uint64_t estampille = NouvellesEstampilles(charge ? 1 : uint64_t{t.NombreIndexes} + 1);
+    t.Changer(numero, estampille);
     // The lowest free number is always used first, so in record order it goes at its own number.
     // While loading, the record order is built with the other indexes.
-    t.Changer(numero);
     if (!charge) {
         t.Indexes[0].Numeros.Inserer(numero, numero);
-        t.Indexes[0].Estampille = NouvelleEstampille();
+        t.Indexes[0].Estampille = estampille + 1;
     }
     if (charge)
         NoterChargement(t, numero);
@@ -1604,7 +1638,7 @@ bool XiAjouter(void* handle)
         // No record of a unique index has the key: its place is the one the check found.
         ix.Numeros.Inserer(ix.Unique ? t.PositionsUniques[i] : Rechercher(t, ix, t.Travail, numero, false),
                            ix.EntreeDe(t.Travail, numero));
-        ix.Estampille = NouvelleEstampille();
+        ix.Estampille = estampille + 1 + i;
     }
     ++t.NombreArticles;
     t.Oublier();
@@ -1635,7 +1669,7 @@ bool XiModifier(void* handle)
         ix.Estampille = NouvelleEstampille();
     }
     std::memcpy(slot, t.Travail, t.TailleArticle);
-    t.Changer(numero);
+    t.Changer(numero, NouvelleEstampille());
     t.Oublier();
     XiResultat = 0;
     return true;
@@ -1656,16 +1690,18 @@ bool XiSupprimer(void* handle)
         for (uint32_t n = numero - 1; n > 0 && t.Libres.erase(n) != 0; --n) {
         }
     }
+    // The record's own keys find its entries, whatever the caller wrote into the work record.
     uint8_t* slot = t.Slot(numero);
-    std::memcpy(t.Travail, slot, t.TailleArticle);
+    // Each index's stamp, then the table's.
+    const uint64_t estampille = NouvellesEstampilles(uint64_t{t.NombreIndexes} + 1);
     for (size_t i = 0; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        uint32_t p = Rechercher(t, ix, t.Travail, numero, true);
+        uint32_t p = Rechercher(t, ix, slot, numero, true);
         assert(ix.Numeros.Lire(p) == numero);
         ix.Numeros.Supprimer(p);
-        ix.Estampille = NouvelleEstampille();
+        ix.Estampille = estampille + i;
     }
-    t.Changer(numero);
+    t.Changer(numero, estampille + t.NombreIndexes);
     --t.NombreArticles;
     std::memset(slot, 0, t.TailleArticle);
     --t.Pages[t.PageDe(numero - 1)].NombreVivants;

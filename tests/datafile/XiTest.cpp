@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -595,6 +596,42 @@ TEST(Xi, StampsFollowEveryChangeOfTheTableAndOfEachIndex)
     EXPECT_EQ(XiEstampille(t.h), table);
     EXPECT_EQ(XiEstampille(nullptr), 0u);
     EXPECT_EQ(XiEstampilleIndex(t.h, 9), 0u);
+}
+
+// An addition or a deletion renews the table's stamp and every index's at once: each gets a value of
+// its own, never one answered before, by this table or another.
+TEST(Xi, StampsRenewedTogetherAreAllNew)
+{
+    TableFiches t, autre;
+    std::vector<uint64_t> vues;
+    auto noter = [&](void* h) {
+        vues.push_back(XiEstampille(h));
+        for (int32_t i = 0; i <= 3; ++i)
+            vues.push_back(XiEstampilleIndex(h, i));
+    };
+    const uint32_t a = t.Ajouter(5, 1);
+    noter(t.h);
+    autre.Ajouter(5, 1);
+    noter(autre.h);
+    t.Ajouter(6, 2);
+    noter(t.h);
+    ASSERT_TRUE(XiLireArticle(t.h, a));
+    ASSERT_TRUE(XiSupprimer(t.h));
+    noter(t.h);
+    autre.Ajouter(6, 2);
+    noter(autre.h);
+    const uint64_t depuis = XiEstampille(t.h);
+    t.Ajouter(7, 3);
+    noter(t.h);
+    std::vector<uint32_t> changes;
+    XiArticlesChangesDepuis(t.h, depuis, changes);
+    EXPECT_EQ(changes, std::vector<uint32_t>{a});
+
+    // Each change above renewed all five stamps of its table: none may repeat.
+    std::vector<uint64_t> tries = vues;
+    std::sort(tries.begin(), tries.end());
+    EXPECT_EQ(std::adjacent_find(tries.begin(), tries.end()), tries.end());
+    EXPECT_NE(tries.front(), 0u);
 }
 
 TEST(Xi, RecordsChangedSinceAStampAreListedInOrder)
