@@ -25,9 +25,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -45,13 +47,15 @@ void PoserDansLaPeriode(const ecoles::TEcoleGeneree& ecole)
     }
 }
 
-// The window's progress: a stop once the budget is spent.
+// The window's progress: a stop once the budget is spent, or once VOK_BANC_PASSES passes are done (the
+// same work for two builds whatever the machine's load, e.g. under callgrind).
 struct Suivi : ISuiviMinimisation {
     std::chrono::steady_clock::time_point Fin;
+    size_t Passes = 0;
     bool Arrete = false;
     bool ArretDemande() override
     {
-        if (!Arrete && std::chrono::steady_clock::now() >= Fin)
+        if (!Arrete && (std::chrono::steady_clock::now() >= Fin || (Passes > 0 && EtatOptimiseur().Passes.size() >= Passes)))
             Arrete = true;
         return Arrete;
     }
@@ -70,6 +74,13 @@ struct Suivi : ISuiviMinimisation {
         }
     }
 };
+
+// The passes of the 906-course school as the optimiser keeps them (level, courses tried, moves kept): a
+// faster search must keep the same moves.
+struct PasseDeReference {
+    uint32_t Niveau, Essayes, Ameliorations;
+};
+constexpr PasseDeReference PassesDeReference[] = {{1, 310, 142}, {1, 192, 38}, {1, 219, 14}, {2, 141, 22}, {3, 391, 26}};
 
 // The budget of a run: the argument, or VOK_BANC_BUDGET seconds (to compare the first passes of two builds).
 int64_t Budget(int64_t argument)
@@ -92,6 +103,8 @@ void MinimisationStandard(benchmark::State& state)
         NiveauDeResolution()->ToutReinitialiser();
         Suivi suivi;
         suivi.Fin = std::chrono::steady_clock::now() + std::chrono::seconds(Budget(state.range(1)));
+        if (const char* passes = std::getenv("VOK_BANC_PASSES"))
+            suivi.Passes = size_t(std::max(std::strtol(passes, nullptr, 10), 0L));
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -117,6 +130,25 @@ void MinimisationStandard(benchmark::State& state)
                          "passe niveau %u : %u essayés, %u améliorés, %.2f s (%.2f s de processeur), %llu allocations\n",
                          p.Niveau, p.CoursEssayes, p.Ameliorations, p.Secondes, p.SecondesProcesseur,
                          static_cast<unsigned long long>(allocationsPasse));
+        }
+        // Every pass finished and not cut by the budget is compared with the reference.
+        if (state.range(0) == 1) {
+            size_t comparees = 0, differentes = 0;
+            const bool derniereCoupee = suivi.Arrete && !(suivi.Passes > 0 && etat.Passes.size() >= suivi.Passes);
+            for (size_t i = 0; i < etat.Passes.size() && i < std::size(PassesDeReference); ++i) {
+                if (i + 1 == etat.Passes.size() && derniereCoupee)
+                    break;
+                const TBilanPasse& p = etat.Passes[i];
+                const PasseDeReference& r = PassesDeReference[i];
+                ++comparees;
+                if (p.Niveau != r.Niveau || p.CoursEssayes != r.Essayes || p.Ameliorations != r.Ameliorations) {
+                    ++differentes;
+                    std::fprintf(stderr, "passe %zu différente de la référence (niveau %u, %u essayés, %u améliorés)\n",
+                                 i + 1, r.Niveau, r.Essayes, r.Ameliorations);
+                }
+            }
+            state.counters["passes_comparees"] = double(comparees);
+            state.counters["passes_differentes"] = double(differentes);
         }
         state.counters["passes"] = double(etat.Passes.size());
         state.counters["niveau_final"] = etat.Passes.empty() ? 0 : double(etat.Passes.back().Niveau);

@@ -17,14 +17,37 @@ std::map<TNetBase*, std::unique_ptr<U>>& Unites()
     return unites;
 }
 
+// Renewed whenever a unit is put in another's place, so that a lookup may keep the unit it last found.
+inline uint64_t& GenerationDesUnites()
+{
+    static uint64_t generation = 0;
+    return generation;
+}
+
+// The current table of a unit is asked for at every visit of the placement's walks: the unit last found
+// is kept, and found again in the map only for another base or once a unit was replaced.
 template <class U>
 U* UniteDe(TNetBase* b)
 {
     if (!b)
         return nullptr;
-    auto& unites = Unites<U>();
-    auto i = unites.find(b);
-    return i == unites.end() || !i->second->h ? nullptr : i->second.get();
+    static TNetBase* derniereBase = nullptr;
+    static U* derniereUnite = nullptr;
+    static uint64_t derniereGeneration = 0;
+    U* u = nullptr;
+    if (b == derniereBase && derniereGeneration == GenerationDesUnites()) {
+        u = derniereUnite;
+    } else {
+        auto& unites = Unites<U>();
+        auto i = unites.find(b);
+        if (i == unites.end() || !i->second)
+            return nullptr;
+        u = i->second.get();
+        derniereBase = b;
+        derniereUnite = u;
+        derniereGeneration = GenerationDesUnites();
+    }
+    return !u->h ? nullptr : u;
 }
 
 template <class U>
@@ -56,8 +79,10 @@ template <class U>
 U* UniteADeclarer(TNetBase& base)
 {
     auto& place = Unites<U>()[&base];
-    if (!place || place->h == nullptr)
+    if (!place || place->h == nullptr) {
         place = std::make_unique<U>();
+        ++GenerationDesUnites();
+    }
     return place.get();
 }
 

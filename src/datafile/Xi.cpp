@@ -793,11 +793,12 @@ bool ConflitUnique(Table& t, uint32_t numero)
     return false;
 }
 
-// Copies a record: small ones by 16 bytes at a time in place (the last block overlapping the one
-// before), which saves the library's call and dispatch on every positioning; records are even-sized.
+// Copies a record: those up to 256 bytes (a course's included) by 16 bytes at a time in place (the last
+// block overlapping the one before), which saves the library's call and dispatch on every positioning;
+// records are even-sized.
 [[gnu::always_inline]] inline void CopierArticle(uint8_t* vers, const uint8_t* de, uint32_t taille)
 {
-    if (taille < 16 || taille > 128) [[unlikely]] {
+    if (taille < 16 || taille > 256) [[unlikely]] {
         std::memcpy(vers, de, taille);
         return;
     }

@@ -396,7 +396,7 @@ void TPermanenceCommun::LireParties()
     FLiens.erase(std::unique(FLiens.begin(), FLiens.end()), FLiens.end());
 }
 
-TInfosRessource* TPermanenceCommun::InfosRessource(uint8_t genre, uint32_t ressource)
+TInfosRessource* TPermanenceCommun::NouvellesInfosRessource(uint8_t genre, uint32_t ressource)
 {
     if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
         return nullptr;

@@ -160,8 +160,18 @@ public:
     // Whether a range reads the day of its resources beyond their spans (the students' day in course).
     virtual bool PlagesLisentLeJour() const { return false; }
 
-    // Created on first request; none for a record that cannot be read.
-    TInfosRessource* InfosRessource(uint8_t genre, uint32_t ressource);
+    // Created on first request; none for a record that cannot be read. The ranges ask for a resource's at
+    // every place they examine: those already made are found inline, by genre (classes 2, parts 3) and
+    // number.
+    TInfosRessource* InfosRessource(uint8_t genre, uint32_t ressource)
+    {
+        if (uint32_t(genre) - 2u < 2u) {
+            const std::vector<int32_t>& index = FIndexInfos[genre - 2u];
+            if (ressource < index.size() && index[ressource] >= 0)
+                return FInfos[size_t(index[ressource])].get();
+        }
+        return NouvellesInfosRessource(genre, ressource);
+    }
     const TOccupationAB* OccupationReelle(uint8_t genre, uint32_t ressource);
     const TOccupationAB* OccupationPrevue(uint8_t genre, uint32_t ressource);
     bool JourAvecCours(uint8_t genre, uint32_t ressource, uint32_t place);
@@ -211,6 +221,7 @@ protected:
     std::vector<TPlagePermanence*> FPlagesParPlace;
     std::vector<std::unique_ptr<TPlagePermanence>> FPlages, FReserve;
     // Per genre 2 and 3: record number to position in FInfos (-1 none), and the retained records.
+    TInfosRessource* NouvellesInfosRessource(uint8_t genre, uint32_t ressource);
     std::array<std::vector<int32_t>, 2> FIndexInfos;
     std::vector<std::unique_ptr<TInfosRessource>> FInfos;
     size_t FNombreInfos = 0;

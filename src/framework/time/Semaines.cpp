@@ -56,16 +56,16 @@ bool Contient(std::string_view s, std::string_view mot)
 
 // ---------------------------------------------------------------------------------------------------
 
-bool TypeDomaineHebdomadaire::EstVide() const
-{
-    return *this == Vide();
-}
-
+// Built as one word: the walks of resources ask for weeks 1 to 52 at every visit.
 TypeDomaineHebdomadaire TypeDomaineHebdomadaire::DeA(int32_t premiere, int32_t derniere)
 {
     TypeDomaineHebdomadaire d{};
-    for (int32_t w = std::max(premiere, 1); w <= std::min(derniere, DerniereSemaineAnnee); ++w)
-        d.Inclure(w);
+    const int32_t de = std::max(premiere, 1), a = std::min(derniere, DerniereSemaineAnnee);
+    if (de > a)
+        return d;
+    const uint64_t mot = ((uint64_t{1} << (a + 1)) - 1) & ~((uint64_t{1} << de) - 1);
+    for (int i = 0; i < 7; ++i)
+        d.Octets[i] = static_cast<uint8_t>(mot >> (8 * i));
     return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,7 +39,12 @@ struct TypeDomaineHebdomadaire {
         if (element >= 0 && element < 56)
             Octets[element >> 3] &= static_cast<uint8_t>(~(1u << (element & 7)));
     }
-    bool EstVide() const;
+    bool EstVide() const
+    {
+        uint32_t bas, haut;
+        Mots(bas, haut);
+        return (bas | haut) == 0;
+    }
 
     static TypeDomaineHebdomadaire Vide() { return {}; }
     // Weeks 1 to 52: FE FF FF FF FF FF 1F.
@@ -46,26 +52,46 @@ struct TypeDomaineHebdomadaire {
     // Weeks first to last (bounded to 1..52).
     static TypeDomaineHebdomadaire DeA(int32_t premiere, int32_t derniere);
 
-    // Set operations on the whole seven bytes (inline: the placement's walks use them per course).
+    // Set operations on the whole seven bytes (inline: the placement's walks use them per course), done
+    // on two overlapping 32-bit words: byte by byte, the packed bytes' partial stores stalled the walks.
     friend TypeDomaineHebdomadaire operator|(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
     {
-        for (int i = 0; i < 7; ++i)
-            a.Octets[i] |= b.Octets[i];
+        uint32_t a0, a1, b0, b1;
+        a.Mots(a0, a1);
+        b.Mots(b0, b1);
+        a.FixerMots(a0 | b0, a1 | b1);
         return a;
     }
     friend TypeDomaineHebdomadaire operator&(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
     {
-        for (int i = 0; i < 7; ++i)
-            a.Octets[i] &= b.Octets[i];
+        uint32_t a0, a1, b0, b1;
+        a.Mots(a0, a1);
+        b.Mots(b0, b1);
+        a.FixerMots(a0 & b0, a1 & b1);
         return a;
     }
     friend TypeDomaineHebdomadaire operator-(TypeDomaineHebdomadaire a, const TypeDomaineHebdomadaire& b)
     {
-        for (int i = 0; i < 7; ++i)
-            a.Octets[i] &= static_cast<uint8_t>(~b.Octets[i]);
+        uint32_t a0, a1, b0, b1;
+        a.Mots(a0, a1);
+        b.Mots(b0, b1);
+        a.FixerMots(a0 & ~b0, a1 & ~b1);
         return a;
     }
     friend bool operator==(const TypeDomaineHebdomadaire&, const TypeDomaineHebdomadaire&) = default;
+
+private:
+    // Bytes 0 to 3 and 3 to 6 (byte 3 in both: a bytewise operation gives it the same value in each).
+    void Mots(uint32_t& bas, uint32_t& haut) const
+    {
+        std::memcpy(&bas, Octets, 4);
+        std::memcpy(&haut, Octets + 3, 4);
+    }
+    void FixerMots(uint32_t bas, uint32_t haut)
+    {
+        std::memcpy(Octets, &bas, 4);
+        std::memcpy(Octets + 3, &haut, 4);
+    }
 };
 #pragma pack(pop)
 static_assert(sizeof(TypeDomaineHebdomadaire) == 7);

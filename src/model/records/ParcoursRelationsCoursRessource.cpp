@@ -114,12 +114,28 @@ struct RelationsGardees {
     TEntreesGardees Entrees;
 };
 
+// The kept lists of a resource (by genre) or of a course, found by number: records are numbered densely,
+// and a hash lookup at each walk cost more than the walk of a small list.
+RelationsGardees& Gardee(bool deRessource, uint8_t genre, uint32_t numero)
+{
+    constexpr uint32_t NumerosDirects = 1u << 20;
+    static std::vector<RelationsGardees> directes[G::Salle + 2];
+    static std::unordered_map<uint64_t, RelationsGardees> autres[2];
+    const size_t rang = deRessource ? size_t{genre} : size_t{G::Salle} + 1;
+    if ((!deRessource || genre <= G::Salle) && numero < NumerosDirects) {
+        std::vector<RelationsGardees>& v = directes[rang];
+        if (numero >= v.size())
+            v.resize(std::max<size_t>(size_t{numero} + 1, v.size() * 2));
+        return v[numero];
+    }
+    return autres[deRessource ? 0 : 1][deRessource ? (uint64_t{genre} << 32) | numero : numero];
+}
+
 const TEntreesGardees& Gardees(TRelation* r, int32_t index, uint8_t genre, uint32_t numero)
 {
-    static std::unordered_map<uint64_t, RelationsGardees> parIndex[2];
     const bool deRessource = index == Index3;
     const uint64_t estampille = XiEstampilleIndex(r, index);
-    RelationsGardees& g = parIndex[deRessource ? 0 : 1][deRessource ? (uint64_t{genre} << 32) | numero : numero];
+    RelationsGardees& g = Gardee(deRessource, genre, numero);
     if (g.Estampille == estampille && estampille != 0)
         return g.Entrees;
     g.Entrees.clear();
@@ -202,8 +218,6 @@ int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t 
         if (!XiLireArticle(r, (*liste)[i]) || r->GenreRessource != genre || r->Ressource != ressource)
             continue;
         const uint32_t cours = r->Cours;
-        if (!XiLireArticle(c, cours) || !StatutDans(c->StatutCours, statuts))
-            continue;
         TypeDomaineHebdomadaire w = r->DomaineRelation;
         if (multiple && !d.sansFusion) {
             uint32_t dernier = XiNumeroCourant(r);
@@ -215,7 +229,11 @@ int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t 
             }
             XiLireArticle(r, dernier);
         }
-        if (d.toutes || RencontreParcoursRelationsCoursRessource(w, semaines) || (d.vides && w.EstVide()))
+        // The course is read only for the relations whose weeks are wanted: its status skips the same
+        // relations, merged or not.
+        if (!(d.toutes || RencontreParcoursRelationsCoursRessource(w, semaines) || (d.vides && w.EstVide())))
+            continue;
+        if (XiLireArticle(c, cours) && StatutDans(c->StatutCours, statuts))
             resultat = routine();
     }
     return resultat;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -50,6 +51,46 @@ TEST(DomaineHebdomadaire, LayoutIsSevenBytesWeekByBit)
     EXPECT_FALSE(d.Contient(56));
     EXPECT_EQ(DomaineDe({1, 2, 3}) - DomaineDe({2}), DomaineDe({1, 3}));
     EXPECT_EQ(DomaineDe({1, 2}) & DomaineDe({2, 9}), DomaineDe({2}));
+}
+
+// The set operations work on the seven bytes as two overlapping words: each is checked byte by byte, with
+// members in every byte, the shared byte 3 (weeks 24 to 31) and the elements outside the year included.
+TEST(DomaineHebdomadaire, OperationsActOnEverySevenBytesAlike)
+{
+    const D ensembles[] = {D{},
+                           D::Toutes(),
+                           DomaineDe({0}),
+                           DomaineDe({55}),
+                           DomaineDe({24, 31}),
+                           DomaineDe({0, 7, 23, 24, 27, 31, 32, 53, 54, 55}),
+                           DomaineDe({1, 8, 16, 25, 30, 39, 47, 52}),
+                           DomaineDe({3, 26, 28, 29, 40})};
+    for (const D& a : ensembles)
+        for (const D& b : ensembles) {
+            D et{}, ou{}, sauf{};
+            bool vide = true;
+            for (int i = 0; i < 7; ++i) {
+                et.Octets[i] = uint8_t(a.Octets[i] & b.Octets[i]);
+                ou.Octets[i] = uint8_t(a.Octets[i] | b.Octets[i]);
+                sauf.Octets[i] = uint8_t(a.Octets[i] & ~b.Octets[i]);
+                vide = vide && et.Octets[i] == 0;
+            }
+            EXPECT_EQ(0, std::memcmp((a & b).Octets, et.Octets, 7));
+            EXPECT_EQ(0, std::memcmp((a | b).Octets, ou.Octets, 7));
+            EXPECT_EQ(0, std::memcmp((a - b).Octets, sauf.Octets, 7));
+            EXPECT_EQ((a & b).EstVide(), vide);
+        }
+    EXPECT_FALSE(DomaineDe({0}).EstVide());
+    EXPECT_FALSE(DomaineDe({55}).EstVide());
+    EXPECT_FALSE(DomaineDe({27}).EstVide());
+    // Weeks first to last, bounded to 1..52, against one week at a time.
+    for (int premiere = -1; premiere <= 54; ++premiere)
+        for (int derniere = premiere - 1; derniere <= 54; ++derniere) {
+            D attendu{};
+            for (int w = std::max(premiere, 1); w <= std::min(derniere, 52); ++w)
+                attendu.Inclure(w);
+            ASSERT_EQ(D::DeA(premiere, derniere), attendu) << premiere << ".." << derniere;
+        }
 }
 
 TEST(DomaineHebdomadaire, SearchesLookAtWeeksOneToFiftyTwoOnly)
