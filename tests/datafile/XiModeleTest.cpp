@@ -56,17 +56,21 @@ public:
 
     static const Champs& C(const std::vector<uint8_t>& r) { return *reinterpret_cast<const Champs*>(r.data()); }
 
-    // Index order: (key, record number) per index, kept as the records change.
-    std::set<std::pair<Cle, uint32_t>> Ordres[NombreIndex + 1];
+    // Index order: (key, record number) per index, kept sorted as the records change. A sorted vector
+    // rather than a set: positions are asked at every step, and walking a tree to them made the model,
+    // not the engine, the cost of the run.
+    using Entree = std::pair<Cle, uint32_t>;
+    std::vector<Entree> Ordres[NombreIndex + 1];
 
     void Indexer(uint32_t n, bool ajouter)
     {
         for (int32_t i = 0; i <= NombreIndex; ++i) {
             auto k = std::make_pair(CleDe(i, C(Articles[n])), n);
+            auto it = std::lower_bound(Ordres[i].begin(), Ordres[i].end(), k);
             if (ajouter)
-                Ordres[i].insert(k);
-            else
-                Ordres[i].erase(k);
+                Ordres[i].insert(it, k);
+            else if (it != Ordres[i].end() && *it == k)
+                Ordres[i].erase(it);
         }
     }
 
@@ -78,15 +82,13 @@ public:
         return o;
     }
 
-    uint32_t NumeroA(int32_t index, uint32_t p) const
-    {
-        return std::next(Ordres[index].begin(), p - 1)->second;
-    }
+    uint32_t NumeroA(int32_t index, uint32_t p) const { return Ordres[index][p - 1].second; }
 
     uint32_t PositionDans(int32_t index, uint32_t n) const
     {
-        auto it = Ordres[index].find(std::make_pair(CleDe(index, C(Articles.at(n))), n));
-        return static_cast<uint32_t>(std::distance(Ordres[index].begin(), it)) + 1;
+        auto k = std::make_pair(CleDe(index, C(Articles.at(n))), n);
+        auto it = std::lower_bound(Ordres[index].begin(), Ordres[index].end(), k);
+        return static_cast<uint32_t>(it - Ordres[index].begin()) + 1;
     }
 
     void Oublier()
@@ -156,16 +158,20 @@ public:
 
     uint32_t Chercher(int32_t index)
     {
-        auto it = Ordres[index].lower_bound(std::make_pair(CleDe(index, C(Travail)), 0u));
-        auto p = static_cast<uint32_t>(std::distance(Ordres[index].begin(), it)) + 1;
+        auto it = std::lower_bound(Ordres[index].begin(), Ordres[index].end(),
+                                   std::make_pair(CleDe(index, C(Travail)), 0u));
+        auto p = static_cast<uint32_t>(it - Ordres[index].begin()) + 1;
         Positionner(index, p);
         return p;
     }
 
+    // Another record with the work record's unique key, found in the order of index 2 (key B alone).
     bool Conflit(uint32_t numero) const
     {
-        for (const auto& [n, r] : Articles)
-            if (n != numero && C(r).B == C(Travail).B)
+        const Cle b = CleDe(2, C(Travail));
+        for (auto it = std::lower_bound(Ordres[2].begin(), Ordres[2].end(), std::make_pair(b, 0u));
+             it != Ordres[2].end() && it->first == b; ++it)
+            if (it->second != numero)
                 return true;
         return false;
     }
@@ -356,19 +362,23 @@ void Executer(const Scenario& s)
             v = XiArticleALaPosition(h, p, i);
             va = m.ALaPosition(p, i);
         }
-        SCOPED_TRACE(testing::Message() << "step " << pas << " " << nom << " index " << index);
-        ASSERT_EQ(r, attendu);
-        ASSERT_EQ(v, va);
-        ASSERT_EQ(XiResultat, m.Resultat);
-        ASSERT_EQ(XiNumeroCourant(h), m.Courant);
-        ASSERT_EQ(XiNombreArticles(h), m.Articles.size());
-        ASSERT_EQ(0, std::memcmp(h, m.Travail.data(), taille));
-        ASSERT_EQ(XiNumerosLibres(h), std::vector<uint32_t>(m.Libres.begin(), m.Libres.end()));
+        // The step is told with a failure only: a trace made at every step cost more than the step.
+        const auto pasCourant = [&] {
+            return testing::Message() << "step " << pas << " " << nom << " index " << index;
+        };
+        ASSERT_EQ(r, attendu) << pasCourant();
+        ASSERT_EQ(v, va) << pasCourant();
+        ASSERT_EQ(XiResultat, m.Resultat) << pasCourant();
+        ASSERT_EQ(XiNumeroCourant(h), m.Courant) << pasCourant();
+        ASSERT_EQ(XiNombreArticles(h), m.Articles.size()) << pasCourant();
+        ASSERT_EQ(0, std::memcmp(h, m.Travail.data(), taille)) << pasCourant();
+        ASSERT_EQ(XiNumerosLibres(h), std::vector<uint32_t>(m.Libres.begin(), m.Libres.end())) << pasCourant();
         if (pas % 64 == 0) {
             for (int32_t i = 0; i <= NombreIndex; ++i) {
                 auto o = m.Ordre(i);
                 for (uint32_t p = 1; p <= o.size(); ++p)
-                    ASSERT_EQ(XiArticleALaPosition(h, p, i), o[p - 1]) << "index " << i << " position " << p;
+                    ASSERT_EQ(XiArticleALaPosition(h, p, i), o[p - 1])
+                        << pasCourant() << ": index " << i << " position " << p;
             }
         }
     }
