@@ -6,7 +6,6 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 
 #include "framework/base/Version.h"
 #include "support/BaseDeTest.h"
@@ -67,9 +66,6 @@ TEST(EtatBase, EachSlotKeepsTheHeaderAndLoadingErrorOfItsBase)
     vok::test::GardeEmplacementBase deux(2), trois(3);
     TypeVersion programme;
     InitialiserVersionDuProgramme(programme);
-    // The engine's last result is the thread's, not a slot's: a refusal left by an earlier test would
-    // fail the checks of the slot that read nothing.
-    XiResultat = 0;
     {
         BaseCouranteGuard courante(2);
         EnteteBaseCourante() = VersionEtatBase(9);
