@@ -433,6 +433,8 @@ TEST(ProgrammeVok, RunsUnderXvfbWithTheBaseInItsCaption)
     // The server picks a free display and writes its number, so that test programs run side by side.
     vok::test::EcrireFichier(script, R"SCRIPT(
 programme=$1; base=$2; sortie=$3
+# Opening a base makes its folder the current one, and an earlier test's folder may be gone by now.
+cd "$sortie" || exit 1
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sortie/ecran" 2>"$sortie/xvfb.log" &
 serveur=$!
 # A loaded machine may take a while to start the server: wait up to a minute, then say why.
