@@ -4,12 +4,12 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Cours.h"
 #include "model/records/RessourcesParGenre.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/Niveaux.h"
@@ -37,7 +37,8 @@ class ComposantesTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 35;
     ComposantesTest()
-        : TablesDeTest(Slot, {&TableGroupe, &TableRelationGroupeComposante, &TableClasse, &TablePartieDeClasse})
+        : TablesDeTest(Slot, {&TableGroupe, &TableRelationGroupeComposante, &TableClasse, &TablePartieDeClasse,
+                              &TableCalendrier})
     {
     }
     void SetUp() override
@@ -386,11 +387,10 @@ TEST_F(ComposantesTest, MergeSkipsAComponentOfAnotherCalendarThanItsGroups)
     AjouterTranslation(ContexteTable("GROUPE"), 2, g);
     AjouterTranslation(ContexteTable("CLASSE"), 2, c);
     AjouterTranslation(ContexteTable("CLASSE"), 3, d);
-    CrochetsRelationsGroupeComposante crochets;
-    crochets.CalendrierRessource = [&](uint8_t genre, uint32_t ressource) -> uint32_t {
-        return genre == 2 && ressource == d ? 2 : 1;
-    };
-    TInstallationCrochet installation(CrochetsDesRelationsGroupeComposante(), crochets);
+    ASSERT_TRUE(CreerCalendrier("A", 0, 1));
+    ASSERT_TRUE(CreerCalendrier("B", 1, 2));
+    ASSERT_TRUE(ChercherClasseDeNom("4A") && ModifierCalendrierClasseCourante(CalendrierDuRang(1)));
+    ASSERT_TRUE(ChercherClasseDeNom("4B") && ModifierCalendrierClasseCourante(CalendrierDuRang(2)));
     ASSERT_TRUE(CreerRelationGroupeComposante(g, c, 2));
     TypeTransfertBases transfert{autre, Slot, 1, 1, nullptr, 0};
     ASSERT_TRUE(cadre::Fusionner(TableRelationGroupeComposante,
