@@ -91,8 +91,13 @@ bool PreparerFusionRelationsGroupeComposante(void* article, const TypeTransfertB
     r.Composante = composante;
     const auto& calendrier = CrochetsDesRelationsGroupeComposante().CalendrierRessource;
     if (calendrier) {
+        // A group's calendar is read through its relations, in this very work record: the record
+        // prepared is put back before the merge adds it.
+        const TRelationGroupeComposante prepare = r;
         const uint32_t duGroupe = calendrier(1, groupe);
-        if (duGroupe != 0 && calendrier(r.GenreComposante, composante) != duGroupe)
+        const bool autreCalendrier = duGroupe != 0 && calendrier(prepare.GenreComposante, composante) != duGroupe;
+        r = prepare;
+        if (autreCalendrier)
             return false;
     }
     return true;

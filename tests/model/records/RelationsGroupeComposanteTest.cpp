@@ -63,6 +63,7 @@ protected:
         h = Numero(TableGroupe);
     }
     static uint32_t Classe(std::string_view nom) { return CreerClasse(nom) ? Numero(TableClasse) : 0; }
+    uint32_t FusionnerLatin(uint32_t rangCalendrier4B);
 
     uint32_t c = 0, d = 0, all = 0, esp = 0, svt = 0, g = 0, h = 0;
 };
@@ -366,41 +367,55 @@ TEST_F(ComposantesTest, CheckReportsGroupGenreAndComponentAndDeletesOnRepair)
     EXPECT_TRUE(VerifierTableRelationGroupeComposante(false, true));
 }
 
-TEST_F(ComposantesTest, MergeSkipsAComponentOfAnotherCalendarThanItsGroups)
+// The source's group Latin with its classes 4A and 4B, merged into ours, where Latin (g) already holds 4A (c)
+// and our 4B (d) has the calendar of the given rank: the number of relations after the merge.
+uint32_t ComposantesTest::FusionnerLatin(uint32_t rangCalendrier4B)
 {
     const int32_t autre = Slot + 1;
     {
         BaseCouranteGuard base(autre);
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        ASSERT_TRUE(CreerClasse("4A"));
+        EXPECT_TRUE(CreerClasse("4A"));
         const uint32_t ca = Numero(TableClasse);
-        ASSERT_TRUE(CreerClasse("4B"));
+        EXPECT_TRUE(CreerClasse("4B"));
         const uint32_t cb = Numero(TableClasse);
-        ASSERT_TRUE(CreerGroupe("Latin"));
+        EXPECT_TRUE(CreerGroupe("Latin"));
         const uint32_t latin = Numero(TableGroupe);
-        ASSERT_TRUE(CreerRelationGroupeComposante(latin, ca, 2));
-        ASSERT_TRUE(CreerRelationGroupeComposante(latin, cb, 2));
+        EXPECT_TRUE(CreerRelationGroupeComposante(latin, ca, 2));
+        EXPECT_TRUE(CreerRelationGroupeComposante(latin, cb, 2));
     }
-    // The source's group and classes are ours: Latin, 4A, 4B; 4B has another calendar than Latin's.
+    // The source's group and classes are ours: Latin, 4A, 4B.
     InitialiserTranslations();
     AjouterTranslation(ContexteTable("GROUPE"), 2, g);
     AjouterTranslation(ContexteTable("CLASSE"), 2, c);
     AjouterTranslation(ContexteTable("CLASSE"), 3, d);
-    ASSERT_TRUE(CreerCalendrier("A", 0, 1));
-    ASSERT_TRUE(CreerCalendrier("B", 1, 2));
-    ASSERT_TRUE(ChercherClasseDeNom("4A") && ModifierCalendrierClasseCourante(CalendrierDuRang(1)));
-    ASSERT_TRUE(ChercherClasseDeNom("4B") && ModifierCalendrierClasseCourante(CalendrierDuRang(2)));
-    ASSERT_TRUE(CreerRelationGroupeComposante(g, c, 2));
+    EXPECT_TRUE(CreerCalendrier("A", 0, 1));
+    EXPECT_TRUE(CreerCalendrier("B", 1, 2));
+    EXPECT_TRUE(ChercherClasseDeNom("4A") && ModifierCalendrierClasseCourante(CalendrierDuRang(1)));
+    EXPECT_TRUE(ChercherClasseDeNom("4B") && ModifierCalendrierClasseCourante(CalendrierDuRang(rangCalendrier4B)));
+    EXPECT_TRUE(CreerRelationGroupeComposante(g, c, 2));
     TypeTransfertBases transfert{autre, Slot, 1, 1, nullptr, 0};
-    ASSERT_TRUE(cadre::Fusionner(TableRelationGroupeComposante,
+    EXPECT_TRUE(cadre::Fusionner(TableRelationGroupeComposante,
                                  *BasesOuvertes()[autre]->ChercherTable("RELATIONGROUPECOMPOSANTE"),
                                  *BaseCourante()->ChercherTable("RELATIONGROUPECOMPOSANTE"), transfert));
-    // 4A was there already and is matched; 4B is left out.
-    EXPECT_EQ(NombreDeRelationsGroupeComposante(), 1u);
+    const uint32_t nombre = NombreDeRelationsGroupeComposante();
     uint32_t r = 1;
     EXPECT_TRUE(AppliquerTranslation(r, ContexteTable("RELATIONGROUPECOMPOSANTE")));
     DetruireTranslations();
+    return nombre;
+}
+
+TEST_F(ComposantesTest, MergeSkipsAComponentOfAnotherCalendarThanItsGroups)
+{
+    // 4A was there already and is matched; 4B, of calendar B where Latin has A, is left out.
+    EXPECT_EQ(FusionnerLatin(2), 1u);
+}
+
+// Latin's calendar is read through its relations while the merged relation waits in the same work record.
+TEST_F(ComposantesTest, MergeAddsAComponentOfTheGroupsCalendar)
+{
+    EXPECT_EQ(FusionnerLatin(1), 2u);
 }
 
 TEST_F(ComposantesTest, DumpOfTheRelation)
