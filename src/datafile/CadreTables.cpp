@@ -304,6 +304,11 @@ void Declarer(const Table& d, TNetBase& base)
     t->Phases = d.passesFusion;
 }
 
+void InscrireDeclaration(const Table& d)
+{
+    InscrireDeclarationTable(d.nom, [&d](TNetBase& base) { Declarer(d, base); });
+}
+
 // ---- Records in and out -------------------------------------------------------------------------
 
 bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8_t* fichier, void* article,
@@ -624,37 +629,70 @@ bool AjouterCourant(const Table& d)
     return true;
 }
 
+namespace {
+// The work record cleared, filled and added.
+bool RemplirEtAjouter(const Table& d, void* h, const std::function<void(void*)>& remplir)
+{
+    std::memset(h, 0, d.tailleArticle);
+    remplir(h);
+    return AjouterCourant(d);
+}
+
+void InitialiserSansLibelle(const Table& d, void* a)
+{
+    if (d.initialiser)
+        d.initialiser(a);
+}
+
+// The placeholder of a new base, added as the table's description says.
+void AjouterSansLibelleParDefaut(const Table& d)
+{
+    void* h = Handle(d);
+    if (!h)
+        return;
+    auto initialiser = [&](void* a) { InitialiserSansLibelle(d, a); };
+    switch (d.ajoutSansLibelle) {
+    case AjoutSansLibelle::Creation:
+        CreerSansLibelle(d);
+        break;
+    case AjoutSansLibelle::SousCodeCreation: {
+        TreatmentScope traitement(Code(d, 1));
+        RemplirEtAjouter(d, h, initialiser);
+        break;
+    }
+    case AjoutSansLibelle::Ajout:
+        RemplirEtAjouter(d, h, initialiser);
+        break;
+    }
+}
+} // namespace
+
 bool Creer(const Table& d, const std::function<void(void*)>& remplir)
 {
     void* h = Handle(d);
     if (!h)
         return false;
-    return RunDataChange(Code(d, 1), [&] {
-        std::memset(h, 0, d.tailleArticle);
-        remplir(h);
-        return AjouterCourant(d);
-    });
+    return RunDataChange(Code(d, 1), [&] { return RemplirEtAjouter(d, h, remplir); });
 }
 
 bool CreerSansLibelle(const Table& d)
 {
-    return Creer(d, [&](void* a) {
-        if (d.initialiser)
-            d.initialiser(a);
-    });
+    return Creer(d, [&](void* a) { InitialiserSansLibelle(d, a); });
 }
 
 void CreerParDefaut(const Table& d)
 {
+    if (d.avecDefauts && !d.avecDefauts())
+        return;
     if (d.parDefaut == ModeDefauts::Propres) {
         if (d.defauts)
             d.defauts();
         return;
     }
-    TreatmentScope traitement(Code(d, 0));
+    TreatmentScope traitement(Code(d.codeDefauts ? *d.codeDefauts : d, 0));
     if (d.parDefaut == ModeDefauts::SansLibelle ||
         (d.parDefaut == ModeDefauts::SansLibelleSiAbsent && SansLibelle(d) == 0))
-        CreerSansLibelle(d);
+        AjouterSansLibelleParDefaut(d);
     if (d.defauts)
         d.defauts();
 }
@@ -972,10 +1010,7 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
     auto* hd = static_cast<uint8_t*>(ed->h);
     XiPositionGuard gardeSource(hs);
     XiPositionGuard gardeDestination(hd);
-    std::vector<uint32_t> numeros;
-    numeros.reserve(XiNombreArticles(hs));
-    for (bool ok = XiPremier(hs, 0); ok; ok = XiSuivant(hs, 0))
-        numeros.push_back(XiNumeroCourant(hs));
+    const std::vector<uint32_t> numeros = NumerosDansIndex(hs, 0);
     std::vector<uint8_t> prepare;
     prepare.reserve(d.tailleArticle);
     for (uint32_t n : numeros) {

@@ -166,6 +166,10 @@ enum class ModeDefauts : uint8_t {
     SansLibelleSiAbsent, // the same, the placeholder made only when it is missing
 };
 
+// How the defaults add the placeholder: created as an edit creates (under the create code, in a network
+// section), under the create code alone, or added as it stands under the defaults code.
+enum class AjoutSansLibelle : uint8_t { Creation, SousCodeCreation, Ajout };
+
 struct Table {
     const char* nom = "";          // in the base file: "VILLE"
     uint8_t module = 0;           // MM of the treatment codes 0x80MMOOVV
@@ -193,6 +197,11 @@ struct Table {
     void (*defauts)() = nullptr;
     // The placeholder's own first fields, set on the cleared work record (see CreerSansLibelle); null: none.
     void (*initialiser)(void* article) = nullptr;
+    AjoutSansLibelle ajoutSansLibelle = AjoutSansLibelle::Creation;
+    // Asked before the defaults code is opened: false gives the table nothing (a table already filled).
+    bool (*avecDefauts)() = nullptr;
+    // The table whose defaults code the defaults run under; null: this one.
+    const Table* codeDefauts = nullptr;
     bool (*protege)(const void* article) = nullptr; // refused by edits and unforced deletions
     // A source record about to be added by a merge; false leaves it out.
     bool (*preparerFusion)(void* article, const TypeTransfertBases& transfert) = nullptr;
@@ -256,6 +265,8 @@ constexpr CodeTraitement Code(const Table& d, uint8_t operation, uint8_t variant
 
 // Declares the table with the base, in the layout of the version of the base being read.
 void Declarer(const Table& d, TNetBase& base);
+// Every base declares the table, under its name, as Declarer does.
+void InscrireDeclaration(const Table& d);
 const Disposition& DispositionPourVersion(const Table& d, const TypeVersion& version);
 const Disposition& DispositionCourante(const Table& d);
 

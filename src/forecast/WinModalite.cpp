@@ -196,7 +196,7 @@ CrochetsModalitesGEP& CrochetsDesModalitesGEP()
 
 void InscrireTableModalites()
 {
-    InscrireDeclarationTable(TableModalite.nom, [](TNetBase& b) { Declarer(TableModalite, b); });
+    InscrireDeclaration(TableModalite);
     InscrireLecteurTableAncienFormat(RangAncienModalites, TableModalite.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireModalitesAncienneVersion(flux, CompteAncienFormat(TableModalite.nom), true);
     });

@@ -204,7 +204,7 @@ void InscrireDetenteursPonderations()
 
 void InscrireTablePonderations()
 {
-    InscrireDeclarationTable(TablePonderation.nom, [](TNetBase& b) { Declarer(TablePonderation, b); });
+    InscrireDeclaration(TablePonderation);
     InscrireLecteurTableAncienFormat(RangAncienPonderations, TablePonderation.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LirePonderationsAncienneVersion(flux, CompteAncienFormat(TablePonderation.nom), true);
     });

@@ -659,7 +659,7 @@ std::string TracerContrainteMatiere(uint32_t contrainte, uint64_t champs, const 
 void InscrireTableContrainteMatiereClasse()
 {
     const Table& d = TableContrainteMatiereClasse;
-    InscrireDeclarationTable(d.nom, [](TNetBase& base) { Declarer(TableContrainteMatiereClasse, base); });
+    InscrireDeclaration(d);
     CrochetsDesClasses().CreerContraintesMatiere = AppliquerContraintesEtablissementAClasse;
     // A subject is kept to once a day in every class, or to its own maximum a day.
     CrochetsDesMatieres().CreerContraintesMatiere = [](uint32_t matiere) {

@@ -396,7 +396,7 @@ std::string TracerRelationAssouplissementMatiere(uint32_t relation, uint64_t cha
 void InscrireTableRelationAssouplissementMatiereRessource()
 {
     const Table& d = TableRelationAssouplissementMatiereRessource;
-    InscrireDeclarationTable(d.nom, [](TNetBase& base) { Declarer(TableRelationAssouplissementMatiereRessource, base); });
+    InscrireDeclaration(d);
     CrochetsDuPlacement().ExisteRelationAssouplissementMatiere = ExisteRelationAssouplissementMatiere;
     // A deleted class or subject takes its ticks with it, the default record included (it names the
     // placeholders, which go only when forced).

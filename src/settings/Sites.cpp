@@ -145,7 +145,7 @@ bool SiteProtege(const void* article)
     return LireTexte(article, SNom, LargeurNom) == NomSiteParDefaut();
 }
 
-void CreerSiteParDefaut();
+bool AjouterSite(const std::string& nom, int32_t couleur);
 
 } // namespace
 
@@ -160,7 +160,10 @@ const Table TableSite{
     .libelle = "Site",
     .libelleInconnu = "Site",
     .trace = TraceSite,
-    .defauts = CreerSiteParDefaut,
+    .parDefaut = ModeDefauts::Vide,
+    .defauts = [] { AjouterSite(NomSiteParDefaut(), CouleurSiteParDefaut); },
+    // Only a base without sites gets the default one.
+    .avecDefauts = [] { return Nombre(TableSite) == 0; },
     .protege = SiteProtege,
     .etat = EtatDe<TSite>,
     .aDeclarer = EtatADeclarer<TSite>,
@@ -177,15 +180,6 @@ bool AjouterSite(const std::string& nom, int32_t couleur)
     PoserTexte(h, SNom, LargeurNom, nom);
     h->Couleur = couleur;
     return AjouterCourant(TableSite);
-}
-
-// Only a base without sites gets the default one.
-void CreerSiteParDefaut()
-{
-    if (Nombre(TableSite) != 0)
-        return;
-    TreatmentScope traitement(Code(TableSite, 0));
-    AjouterSite(NomSiteParDefaut(), CouleurSiteParDefaut);
 }
 
 // A site of an older layout under a new Ident, with the stored name of `lu`.
@@ -215,7 +209,7 @@ constexpr int32_t RangAncienSites = 300;
 
 void InscrireTableSites()
 {
-    InscrireDeclarationTable(TableSite.nom, [](TNetBase& b) { Declarer(TableSite, b); });
+    InscrireDeclaration(TableSite);
     InscrireLecteurTableAncienFormat(RangAncienSites, TableSite.nom,
                                      [](TFluxAncienFormat& flux, const TypeVersion& version) {
                                          LireSitesAncienFormat(flux, version, CompteAncienFormat(TableSite.nom));

@@ -660,9 +660,7 @@ bool VerifierJoursFeries(bool reparer, bool signaler)
     TJourFerie* h = HandleJoursFeries();
     if (!h)
         return true;
-    std::vector<uint32_t> numeros;
-    for (bool ok = XiPremier(h, 0); ok; ok = XiSuivant(h, 0))
-        numeros.push_back(XiNumeroCourant(h));
+    const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(h, 0);
     bool resultat = true;
     for (uint32_t numero : numeros)
         if (XiLireArticle(h, numero) && !VerifierJourFerieCourant(reparer, signaler))

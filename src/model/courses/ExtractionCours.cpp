@@ -1,5 +1,6 @@
 #include "model/courses/ExtractionCours.h"
 
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 
@@ -19,14 +20,6 @@ bool Marquer(TCours* c, uint8_t voulu)
     return false;
 }
 
-std::vector<uint32_t> TousLesCoursExtractionCours(TCours* c)
-{
-    std::vector<uint32_t> numeros;
-    for (bool ok = XiPremier(c, 0); ok; ok = XiSuivant(c, 0))
-        numeros.push_back(XiNumeroCourant(c));
-    return numeros;
-}
-
 } // namespace
 
 bool ExtraireCoursCourant(bool extraite)
@@ -40,7 +33,7 @@ bool ExtraireCoursCourant(bool extraite)
     const uint32_t pere = c->Parente == ParenteCours::Pere ? XiNumeroCourant(c) : c->CoursPere;
     XiPositionGuard garde(c);
     bool tout = true;
-    for (uint32_t n : TousLesCoursExtractionCours(c))
+    for (uint32_t n : cadre::NumerosDansIndex(c, 0))
         if (XiLireArticle(c, n) && (n == pere || (c->Parente == ParenteCours::Fils && c->CoursPere == pere)))
             tout = Marquer(c, voulu) && tout;
     return tout;
@@ -62,7 +55,7 @@ void FixerExtractionTousCours(bool extraite)
         return;
     XiPositionGuard garde(c);
     const uint8_t voulu = extraite ? 1 : 0;
-    for (uint32_t n : TousLesCoursExtractionCours(c))
+    for (uint32_t n : cadre::NumerosDansIndex(c, 0))
         if (XiLireArticle(c, n) && c->Parente != ParenteCours::Fils && c->StatutCours == 0 && c->EstExtrait != voulu)
             Marquer(c, voulu);
 }

@@ -358,10 +358,7 @@ bool CopierCoursDepuisBase(TNetXi&, TNetXi&, TypeTransfertBases& t)
         explicit Marque(uint32_t v) { FPlusGrandIdentifiant = v; }
         ~Marque() { FPlusGrandIdentifiant.reset(); }
     } marque(PlusGrandIdentifiant(t));
-    std::vector<uint32_t> numeros;
-    numeros.reserve(XiNombreArticles(s));
-    for (bool ok = XiPremier(s, 0); ok; ok = XiSuivant(s, 0))
-        numeros.push_back(XiNumeroCourant(s));
+    const std::vector<uint32_t> numeros = NumerosDansIndex(s, 0);
     for (uint32_t n : numeros)
         if (XiLireArticle(s, n))
             CopierCoursCourantDepuisBase(t);

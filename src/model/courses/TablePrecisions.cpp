@@ -250,9 +250,7 @@ bool FusionnerPrecisions(TNetXi& source, TypeTransfertBases& transfert)
     auto* hs = static_cast<TPrecision*>(es->h);
     XiPositionGuard gardeSource(hs);
     XiPositionGuard gardeDestination(p);
-    std::vector<uint32_t> numeros;
-    for (bool ok = XiPremier(hs, 0); ok; ok = XiSuivant(hs, 0))
-        numeros.push_back(XiNumeroCourant(hs));
+    const std::vector<uint32_t> numeros = NumerosDansIndex(hs, 0);
     for (uint32_t n : numeros) {
         if (!XiLireArticle(hs, n))
             continue;

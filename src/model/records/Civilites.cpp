@@ -52,7 +52,7 @@ const Table TableCivilite{
 
 void InscrireTableCivilites()
 {
-    InscrireDeclarationTable(TableCivilite.nom, [](TNetBase& b) { Declarer(TableCivilite, b); });
+    InscrireDeclaration(TableCivilite);
     InscrireLecteurTableAncienFormat(RangAncienCivilites, TableCivilite.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireCivilitesAncienneVersion(flux, CompteAncienFormat(TableCivilite.nom), true);
     });

@@ -324,9 +324,7 @@ const Table TableEleve{
 
 void InscrireTableEleve()
 {
-    InscrireDeclarationTable(TableEleve.nom, [](TNetBase& base) {
-        Declarer(TableEleve, base);
-    });
+    InscrireDeclaration(TableEleve);
     // The places and countries of students read from an old single stream are old numbers until
     // every block is read.
     InscrireEtapeApresAncienFormat(TraduireLieuxEtPaysEleves);

@@ -336,7 +336,7 @@ const Table TableRelationFamille{
 void InscrireTablesFamilles()
 {
     for (const Table* d : {&TableFamille, &TableSousFamille, &TableRelationFamille})
-        InscrireDeclarationTable(d->nom, [d](TNetBase& base) { Declarer(*d, base); });
+        InscrireDeclaration(*d);
     InscrireLecteurTableAncienFormat(RangAncienFamilles, TableFamille.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireFamillesAncienFormat(flux, CompteAncienFormat(TableFamille.nom), true);
     });

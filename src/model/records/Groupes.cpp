@@ -546,6 +546,18 @@ bool ModifierContratGroupeCourant(uint32_t contrat)
 
 // ---- Contracts ----------------------------------------------------------------------------------
 
+namespace {
+// Whether the contract is the one of code "3"; the contracts' current record kept.
+bool EstContratDeCodeTrois(uint32_t contrat)
+{
+    void* contrats = Handle(TableContrat);
+    if (!contrats)
+        return false;
+    XiPositionGuard garde(contrats);
+    return ChercherContratDeCode("3") && XiNumeroCourant(contrats) == contrat;
+}
+} // namespace
+
 bool ContratAttenduDuGroupeCourant(uint32_t& attendu)
 {
     const uint32_t sansCode = ContratSansCode();
@@ -580,11 +592,7 @@ bool ContratAttenduDuGroupeCourant(uint32_t& attendu)
         return true;
     if (attendu == sansCode || contrat == sansCode)
         return false;
-    void* contrats = Handle(TableContrat);
-    if (!contrats)
-        return false;
-    XiPositionGuard garde(contrats);
-    return ChercherContratDeCode("3") && XiNumeroCourant(contrats) == attendu;
+    return EstContratDeCodeTrois(attendu);
 }
 
 bool ContratAttenduEstCodeTrois()
@@ -592,11 +600,7 @@ bool ContratAttenduEstCodeTrois()
     uint32_t attendu = 0;
     if (!ContratAttenduDuGroupeCourant(attendu))
         return false;
-    void* contrats = Handle(TableContrat);
-    if (!contrats)
-        return false;
-    XiPositionGuard garde(contrats);
-    return ChercherContratDeCode("3") && XiNumeroCourant(contrats) == attendu;
+    return EstContratDeCodeTrois(attendu);
 }
 
 void MettreAJourContratGroupeCourant()

@@ -8,6 +8,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/TablesReference.h"
 
 #include <cstddef>
 #include <cstring>
@@ -18,18 +19,9 @@ using namespace cadre;
 
 namespace {
 
+// A table of one 25-character label (see TablesReference.h).
 constexpr uint16_t MLibelleNomenclature = offsetof(TNomenclatureProfesseur, Libelle);
-constexpr PartieCle CleLibelleNomenclaturesProfesseurs[] = {{MLibelleNomenclature, 26, ComparerChainesCourtes}};
-constexpr Index IndexNomenclature[] = {{true, CleLibelleNomenclaturesProfesseurs}};
-constexpr Champ ChampsNomenclature[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 26, MLibelleNomenclature, 26, Conversion::Texte},
-};
-constexpr Disposition DispositionsNomenclature[] = {{32, ChampsNomenclature}};
-// Single stream before version 10: the label alone.
-constexpr Champ ChampsFluxAncien[] = {{0, 26, MLibelleNomenclature, 26, Conversion::Texte}};
-constexpr Disposition DispositionFluxAncienne{26, ChampsFluxAncien};
-constexpr ChampTrace TraceNomenclature[] = {{"Libelle = '%s';", MLibelleNomenclature, 26}};
+static_assert(MLibelleNomenclature == MembreLibelle25);
 
 constexpr const char* ClesGrade[] = {"WinGrade/PEGC", "WinGrade/AGREGE", "WinGrade/AE"};
 constexpr const char* ClesNatureSupport[] = {"WinNatureSupport/CH", "WinNatureSupport/PEPS", "WinNatureSupport/BMP",
@@ -68,13 +60,13 @@ void CreerParDefautNomenclaturesProfesseurs(const Table& d, std::span<const char
         .nom = Nom,                                                                                         \
         .module = Module,                                                                                   \
         .tailleArticle = sizeof(TNomenclatureProfesseur),                                                   \
-        .index = IndexNomenclature,                                                                         \
-        .dispositions = DispositionsNomenclature,                                                           \
+        .index = IndexLibelle25,                                                                            \
+        .dispositions = DispositionsLibelle25,                                                              \
         .membreCle = MLibelleNomenclature,                                                                              \
         .largeurCle = 26,                                                                                   \
         .libelle = #N,                                                                                      \
         .libelleInconnu = #N,                                                                               \
-        .trace = TraceNomenclature,                                                                         \
+        .trace = TraceLibelle25,                                                                            \
         .parDefaut = ModeDefauts::Vide,                                                                       \
         .defauts = [] { CreerParDefautNomenclaturesProfesseurs(Table##N, Cles); },                                                  \
         .protege = [](const void* a) { return ParDefautNomenclaturesProfesseurs(Cles, a); },                                        \
@@ -96,18 +88,12 @@ bool CourantParDefaut(const Table& d)
     return h && XiNumeroCourant(h) != 0 && d.protege(h);
 }
 
-void LireFlux(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(d, flux, nombre, ajouter, ancien ? DispositionFluxAncienne : DispositionCourante(d));
-}
-
 } // namespace
 
 void InscrireTablesNomenclaturesProfesseurs()
 {
     for (const Table* d : {&TableGrade, &TableNatureSupport, &TableModaliteService, &TableModaliteAffectation})
-        InscrireDeclarationTable(d->nom, [d](TNetBase& base) { Declarer(*d, base); });
+        InscrireDeclaration(*d);
 }
 
 #define VOK_ROUTINES_NOMENCLATURE(N, Pluriel)                                                               \
@@ -150,7 +136,7 @@ void InscrireTablesNomenclaturesProfesseurs()
     }                                                                                                       \
     void Lire##Pluriel##Flux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)                        \
     {                                                                                                       \
-        LireFlux(Table##N, flux, nombre, ajouter);                                                          \
+        LireLibelles25AncienFormat(Table##N, flux, nombre, ajouter);                                                          \
     }
 
 VOK_ROUTINES_NOMENCLATURE(Grade, Grades)

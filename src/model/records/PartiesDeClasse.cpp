@@ -260,7 +260,14 @@ const Table TablePartieDeClasse{
     .correctionImpossible = "Correction impossible pour la partieDeClasse ",
     .references = ReferencesPartie,
     .liens = LiensPartie,
-    .defauts = CreerPartiesDeClasseParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
+    // The placeholder is a part of the class placeholder, partition none.
+    .initialiser = [](void* a) { Poser(a, "", ClasseSansNomPourPartitions(), 0); },
+    .ajoutSansLibelle = AjoutSansLibelle::SousCodeCreation,
+    // None while no class table answers, for a part of no class would not load again.
+    .avecDefauts = [] { return ClasseSansNomPourPartitions() != 0; },
+    // Made with the classes' defaults.
+    .codeDefauts = &TableClasse,
     .protege = EstSansNom,
     .preparerFusion = PreparerFusionPartiesDeClasse,
     .apresLecture = ApresLecturePartiesDeClasse,
@@ -335,15 +342,7 @@ void InscrireTablePartiesDeClasse()
     });
 }
 
-// The placeholder, made with the classes' defaults; none while no class table answers, for a part
-// of no class would not load again.
-void CreerPartiesDeClasseParDefaut()
-{
-    if (ClasseSansNomPourPartitions() == 0)
-        return;
-    TreatmentScope traitement(0x80150000u);
-    CreerPartieDeClasse("", ClasseSansNomPourPartitions(), 0, true);
-}
+void CreerPartiesDeClasseParDefaut() { CreerParDefaut(TablePartieDeClasse); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 

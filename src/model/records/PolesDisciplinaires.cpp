@@ -42,12 +42,9 @@ constexpr ChampTrace TracePole[] = {
     {"Coordinateur = %d;", PCoordinateur, 4, GenreTrace::Entier},
 };
 
+// After the unnamed pole, the poles of the language.
 void DefautsPoles()
 {
-    if (Nombre(TablePoleDisciplinaire) > 0)
-        return;
-    TreatmentScope traitement(Code(TablePoleDisciplinaire, 0));
-    CreerPoleDisciplinaire("");
     for (const char* cle :
          {"WinPoleDisciplinaireArtistique", "WinPoleDisciplinaireScientifique", "WinPoleDisciplinaireLitteraire"})
         CreerPoleDisciplinaire(TraduireCle(cle));
@@ -150,7 +147,10 @@ const Table TablePoleDisciplinaire{
     .libelleInconnu = "PoleDisciplinaire",
     .trace = TracePole,
     .champsIdentifiants = 1,
+    .parDefaut = ModeDefauts::SansLibelle,
     .defauts = DefautsPoles,
+    // A base without poles only.
+    .avecDefauts = [] { return Nombre(TablePoleDisciplinaire) == 0; },
     .preparerFusion = PreparerFusionPole,
     .etat = EtatDe<PoleDisc>,
     .aDeclarer = EtatADeclarer<PoleDisc>,
@@ -179,10 +179,8 @@ const Table TableRelationProfPole{
 
 void InscrireTablesPolesDisciplinaires()
 {
-    InscrireDeclarationTable(TablePoleDisciplinaire.nom, [](TNetBase& base) { Declarer(TablePoleDisciplinaire, base); });
-    InscrireDeclarationTable(TableRelationProfPole.nom, [](TNetBase& base) {
-        Declarer(TableRelationProfPole, base);
-    });
+    InscrireDeclaration(TablePoleDisciplinaire);
+    InscrireDeclaration(TableRelationProfPole);
     InscrireCascadesPolesDisciplinaires();
 }
 

@@ -241,9 +241,7 @@ const Table TableRelationRessourceEleve{
 
 void InscrireTableRelationsRessourceEleve()
 {
-    InscrireDeclarationTable(TableRelationRessourceEleve.nom, [](TNetBase& base) {
-        Declarer(TableRelationRessourceEleve, base);
-    });
+    InscrireDeclaration(TableRelationRessourceEleve);
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     // A class or a part that goes takes its memberships with it.
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Eleves, [](uint32_t classe) {

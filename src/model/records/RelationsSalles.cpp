@@ -601,9 +601,7 @@ bool FusionnerRelationsSalles(TNetXi& source, TNetXi&, TypeTransfertBases& trans
     });
     XiPositionGuard gardeSource(hs);
     XiPositionGuard gardeDestination(hd);
-    std::vector<uint32_t> numeros;
-    for (bool ok = XiPremier(hs, 0); ok; ok = XiSuivant(hs, 0))
-        numeros.push_back(XiNumeroCourant(hs));
+    const std::vector<uint32_t> numeros = NumerosDansIndex(hs, 0);
     for (uint32_t n : numeros) {
         if (!XiLireArticle(hs, n))
             continue;

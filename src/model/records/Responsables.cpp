@@ -209,9 +209,7 @@ const Table TableResponsable{
 
 void InscrireTableResponsable()
 {
-    InscrireDeclarationTable(TableResponsable.nom, [](TNetBase& base) {
-        Declarer(TableResponsable, base);
-    });
+    InscrireDeclaration(TableResponsable);
     // The guardians are the extended genre 6 of the resources.
     CrochetsGenresRessources& genres = CrochetsDesGenresRessources();
     genres.TableResponsable = [] { return &TableResponsable; };

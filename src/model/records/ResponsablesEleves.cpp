@@ -198,9 +198,7 @@ constexpr uint32_t BitUtilisationLiens = BitUtilisationResponsable::LiensEleves;
 
 void InscrireTableResponsablesEleve()
 {
-    InscrireDeclarationTable(TableResponsablesEleve.nom, [](TNetBase& base) {
-        Declarer(TableResponsablesEleve, base);
-    });
+    InscrireDeclaration(TableResponsablesEleve);
     InscrireEtapeSuppression(TableResponsable, RangSuppressionLiensDuResponsable, RetirerDesLiens);
     InscrireSondeUtilisation(TableResponsable, BitUtilisationLiens, [](uint32_t responsable) {
         return ParcourirLiensDeResponsable(responsable, [] { return true; });

@@ -235,9 +235,7 @@ void TOccupationSalle::FixerCaseSemaine(int32_t semaine, uint32_t place, uint32_
 
 void InscrireTableSalles()
 {
-    InscrireDeclarationTable(TableSalle.nom, [](TNetBase& b) {
-        Declarer(TableSalle, b);
-    });
+    InscrireDeclaration(TableSalle);
     InscrireEtapeApresAncienFormat(RetablirReferencesSalles);
     CrochetsSites& sites = CrochetsDesSites();
     sites.SiteDeSalle = SiteDeSalle;

@@ -89,17 +89,13 @@ constexpr ChampTrace TraceRegimeSortie[] = {
 
 // ---- GenreEtablissement, FonctionProf ----
 
-constexpr uint16_t GLibelle = offsetof(TGenreEtablissement, Libelle);
+constexpr uint16_t GLibelle = MembreLibelle25;
 constexpr uint16_t FLibelle = offsetof(TFonctionProf, Libelle);
 static_assert(GLibelle == FLibelle);
 constexpr PartieCle CleLibelle25[] = {CleTexte<TGenreEtablissement>(GLibelle, 26)};
-constexpr Index IndexLibelle25[] = {{true, CleLibelle25}};
 constexpr Champ ChampsLibelle25[] = {ChampIdent, {4, 26, GLibelle, 26, Conversion::Texte}};
-constexpr Disposition DispositionsLibelle25[] = {{32, ChampsLibelle25}};
-// Older bases before version 10: the label alone.
 constexpr Champ ChampsLibelle25Ancien[] = {{0, 26, GLibelle, 26, Conversion::Texte}};
 constexpr Disposition DispositionLibelle25Ancienne{26, ChampsLibelle25Ancien};
-constexpr ChampTrace TraceLibelle25[] = {{"Libelle = '%s';", GLibelle, 26}};
 
 constexpr const char* ClesGenresTablesReference[] = {"WinGenreEtablissementCollege", "WinGenreEtablissementLycee"};
 
@@ -160,6 +156,16 @@ void ListerDesEleves(const Table& table, TListeCardinaux& liste,
 }
 
 } // namespace
+
+constexpr Index IndexLibelle25[] = {{true, CleLibelle25}};
+constexpr Disposition DispositionsLibelle25[] = {{32, ChampsLibelle25}};
+constexpr ChampTrace TraceLibelle25[] = {{"Libelle = '%s';", GLibelle, 26}};
+
+void LireLibelles25AncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(d, flux, nombre, ajouter, ancienne ? DispositionLibelle25Ancienne : DispositionCourante(d));
+}
 
 const Table TableRegime{
     .nom = "REGIME",
@@ -272,24 +278,15 @@ const Table TableEtablissementVS{
 
 // ---- Registration ---------------------------------------------------------------------------------
 
-void InscrireTableRegime()
-{
-    InscrireDeclarationTable(TableRegime.nom, [](TNetBase& b) { Declarer(TableRegime, b); });
-}
+void InscrireTableRegime() { InscrireDeclaration(TableRegime); }
 
-void InscrireTableVille()
-{
-    InscrireDeclarationTable(TableVille.nom, [](TNetBase& b) { Declarer(TableVille, b); });
-}
+void InscrireTableVille() { InscrireDeclaration(TableVille); }
 
-void InscrireTableRegimeSortie()
-{
-    InscrireDeclarationTable(TableRegimeSortie.nom, [](TNetBase& b) { Declarer(TableRegimeSortie, b); });
-}
+void InscrireTableRegimeSortie() { InscrireDeclaration(TableRegimeSortie); }
 
 void InscrireTableGenreEtablissement()
 {
-    InscrireDeclarationTable(TableGenreEtablissement.nom, [](TNetBase& b) { Declarer(TableGenreEtablissement, b); });
+    InscrireDeclaration(TableGenreEtablissement);
     InscrireLecteurTableAncienFormat(RangAncienGenresEtablissement, TableGenreEtablissement.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireGenresEtablissementBaseAncienne(flux, CompteAncienFormat(TableGenreEtablissement.nom), true);
     });
@@ -297,16 +294,13 @@ void InscrireTableGenreEtablissement()
 
 void InscrireTableFonctionProf()
 {
-    InscrireDeclarationTable(TableFonctionProf.nom, [](TNetBase& b) { Declarer(TableFonctionProf, b); });
+    InscrireDeclaration(TableFonctionProf);
     InscrireLecteurTableAncienFormat(RangAncienFonctionsProf, TableFonctionProf.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireFonctionsProfBaseAncienne(flux, CompteAncienFormat(TableFonctionProf.nom), true);
     });
 }
 
-void InscrireTableEtablissementVS()
-{
-    InscrireDeclarationTable(TableEtablissementVS.nom, [](TNetBase& b) { Declarer(TableEtablissementVS, b); });
-}
+void InscrireTableEtablissementVS() { InscrireDeclaration(TableEtablissementVS); }
 
 void InscrireTablesDeReference()
 {
@@ -552,9 +546,7 @@ std::string TracerGenreEtablissement(uint32_t genre, uint64_t champs, const std:
 
 void LireGenresEtablissementBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableGenreEtablissement, flux, nombre, ajouter,
-                         ancienne ? DispositionLibelle25Ancienne : DispositionCourante(TableGenreEtablissement));
+    LireLibelles25AncienFormat(TableGenreEtablissement, flux, nombre, ajouter);
 }
 
 // ---- Staff functions ------------------------------------------------------------------------------
@@ -602,9 +594,7 @@ std::string TracerFonctionProf(uint32_t fonction, uint64_t champs, const std::st
 
 void LireFonctionsProfBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableFonctionProf, flux, nombre, ajouter,
-                         ancienne ? DispositionLibelle25Ancienne : DispositionCourante(TableFonctionProf));
+    LireLibelles25AncienFormat(TableFonctionProf, flux, nombre, ajouter);
 }
 
 // ---- VS establishments ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "datafile/CadreTables.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,6 +49,15 @@ struct TEtablissementVS {
     uint8_t Nom[101];
 };
 #pragma pack(pop)
+
+// The tables of one 25-character label after the Ident (kinds of establishment, staff functions, the
+// teachers' nomenclatures) share their key (index 3), file layout and dump; an old single stream holds
+// the label alone before version 10.
+constexpr uint16_t MembreLibelle25 = offsetof(TGenreEtablissement, Libelle);
+extern const cadre::Index IndexLibelle25[1];
+extern const cadre::Disposition DispositionsLibelle25[1];
+extern const cadre::ChampTrace TraceLibelle25[1];
+void LireLibelles25AncienFormat(const cadre::Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 
 extern const cadre::Table TableRegime;
 extern const cadre::Table TableVille;

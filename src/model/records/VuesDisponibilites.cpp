@@ -521,10 +521,7 @@ void PourChaqueDisponibiliteSource(TNetBase* base, F&& f)
     if (!hs)
         return;
     XiPositionGuard garde(hs);
-    std::vector<uint32_t> numeros;
-    numeros.reserve(XiNombreArticles(hs));
-    for (bool ok = XiPremier(hs, 0); ok; ok = XiSuivant(hs, 0))
-        numeros.push_back(XiNumeroCourant(hs));
+    const std::vector<uint32_t> numeros = NumerosDansIndex(hs, 0);
     for (uint32_t n : numeros)
         if (XiLireArticle(hs, n))
             f(TDisponibilite(*hs));

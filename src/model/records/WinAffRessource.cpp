@@ -313,9 +313,7 @@ bool ExtraireToutesLesRessources(uint8_t genre, bool extraite)
     if (!table)
         return false;
     XiPositionGuard garde(table);
-    std::vector<uint32_t> numeros;
-    for (bool ok = XiPremier(table, 0); ok; ok = XiSuivant(table, 0))
-        numeros.push_back(XiNumeroCourant(table));
+    const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(table, 0);
     for (uint32_t n : numeros) {
         if (!XiLireArticle(table, n))
             continue;

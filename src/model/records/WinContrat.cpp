@@ -71,10 +71,7 @@ const Table TableContrat{
     .aDeclarer = EtatADeclarer<TContrat>,
 };
 
-void InscrireTableContrat()
-{
-    InscrireDeclarationTable(TableContrat.nom, [](TNetBase& b) { Declarer(TableContrat, b); });
-}
+void InscrireTableContrat() { InscrireDeclaration(TableContrat); }
 
 void CreerContratsParDefaut() { CreerParDefaut(TableContrat); }
 

@@ -274,7 +274,10 @@ const Table TableMatiere{
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la matiere ",
     .references = ReferencesMatiere,
-    .defauts = CreerMatieresParDefaut,
+    .parDefaut = ModeDefauts::SansLibelle,
+    .initialiser = [](void* a) { InitialiserMatiere(M(a)); },
+    // A new base's placeholder is no creation of a subject.
+    .ajoutSansLibelle = AjoutSansLibelle::Ajout,
     .protege = SansNomMatiere,
     .preparerFusion = PreparerFusionMatiere,
     .apresLecture = ApresLectureMatiere,
@@ -342,15 +345,7 @@ void InscrireMatieresDansDisciplines()
     });
 }
 
-void CreerMatieresParDefaut()
-{
-    TMatiere* m = MatiereCourante();
-    if (!m)
-        return;
-    TreatmentScope traitement(Code(TableMatiere, 0));
-    InitialiserMatiere(*m);
-    AjouterMatiereCourante();
-}
+void CreerMatieresParDefaut() { CreerParDefaut(TableMatiere); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
@@ -410,9 +405,7 @@ void FixerExtractionToutesMatieres(bool extraite)
     if (!table)
         return;
     XiPositionGuard garde(table);
-    std::vector<uint32_t> numeros;
-    for (bool ok = XiPremier(table, 0); ok; ok = XiSuivant(table, 0))
-        numeros.push_back(XiNumeroCourant(table));
+    const std::vector<uint32_t> numeros = NumerosDansIndex(table, 0);
     for (uint32_t n : numeros)
         if (XiLireArticle(table, n))
             ExtraireMatiereCourante(extraite);

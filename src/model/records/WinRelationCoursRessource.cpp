@@ -1370,10 +1370,7 @@ bool FusionnerRelationsCoursRessource(TNetXi& source, TNetXi&, TypeTransfertBase
     auto* hs = static_cast<TRelation*>(es->h);
     XiPositionGuard gardeSource(hs);
     XiPositionGuard gardeDestination(r);
-    std::vector<uint32_t> numeros;
-    numeros.reserve(XiNombreArticles(hs));
-    for (bool ok = XiPremier(hs, 0); ok; ok = XiSuivant(hs, 0))
-        numeros.push_back(XiNumeroCourant(hs));
+    const std::vector<uint32_t> numeros = NumerosDansIndex(hs, 0);
     for (uint32_t n : numeros) {
         if (!XiLireArticle(hs, n))
             continue;

@@ -67,10 +67,7 @@ const Table TableAlternanceGEP{
     .aDeclarer = EtatADeclarer<A>,
 };
 
-void InscrireTableAlternanceGEP()
-{
-    InscrireDeclarationTable(TableAlternanceGEP.nom, [](TNetBase& base) { Declarer(TableAlternanceGEP, base); });
-}
+void InscrireTableAlternanceGEP() { InscrireDeclaration(TableAlternanceGEP); }
 
 bool AjouterAlternanceGEP() { return AjouterCourant(TableAlternanceGEP); }
 

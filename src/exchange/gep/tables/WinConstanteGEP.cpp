@@ -46,10 +46,7 @@ const Table TableConstanteGEP{
     .aDeclarer = EtatADeclarer<K>,
 };
 
-void InscrireTableConstanteGEP()
-{
-    InscrireDeclarationTable(TableConstanteGEP.nom, [](TNetBase& base) { Declarer(TableConstanteGEP, base); });
-}
+void InscrireTableConstanteGEP() { InscrireDeclaration(TableConstanteGEP); }
 
 bool AjouterConstanteGEP() { return AjouterCourant(TableConstanteGEP); }
 bool SupprimerConstanteGEP(bool) { return SupprimerCourant(TableConstanteGEP, true); }

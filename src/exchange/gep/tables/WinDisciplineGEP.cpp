@@ -81,7 +81,7 @@ const Table TableDisciplineGEP{
 
 void InscrireTableDisciplineGEP()
 {
-    InscrireDeclarationTable(TableDisciplineGEP.nom, [](TNetBase& base) { Declarer(TableDisciplineGEP, base); });
+    InscrireDeclaration(TableDisciplineGEP);
     InstallerCrochets();
     // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
     InscrireEtapeSuppression(TableDisciplineGEP, 0, [](uint32_t disciplineGEP) {

@@ -442,9 +442,7 @@ const Table TableEleveGEP{
 
 void InscrireTableEleveGEP()
 {
-    InscrireDeclarationTable(TableEleveGEP.nom, [](TNetBase& base) {
-        Declarer(TableEleveGEP, base);
-    });
+    InscrireDeclaration(TableEleveGEP);
     InscrireCascades();
     // The places, countries, pairs and MEF of students read from an old single stream are ranks until
     // every block is read.

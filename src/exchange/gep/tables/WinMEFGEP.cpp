@@ -133,12 +133,7 @@ const Table TableMEFGEP{
     .verifier = VerifierMEFGEP,
 };
 
-void InscrireTableMEFGEP()
-{
-    InscrireDeclarationTable(TableMEFGEP.nom, [](TNetBase& base) {
-        Declarer(TableMEFGEP, base);
-    });
-}
+void InscrireTableMEFGEP() { InscrireDeclaration(TableMEFGEP); }
 
 void InitialiserMEFGEP() { InitialiserCourant(TableMEFGEP); }
 uint32_t MEFGEPSansNom() { return 0; }

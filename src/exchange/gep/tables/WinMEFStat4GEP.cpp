@@ -59,10 +59,7 @@ const Table TableMEFStat4GEP{
     .aDeclarer = EtatADeclarer<TMEFStat4GEP>,
 };
 
-void InscrireTableMEFStat4GEP()
-{
-    InscrireDeclarationTable(TableMEFStat4GEP.nom, [](TNetBase& base) { Declarer(TableMEFStat4GEP, base); });
-}
+void InscrireTableMEFStat4GEP() { InscrireDeclaration(TableMEFStat4GEP); }
 
 void InitialiserMEFStat4GEP()
 {

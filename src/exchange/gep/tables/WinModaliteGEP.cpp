@@ -72,7 +72,7 @@ const Table TableModaliteGEP{
 
 void InscrireTableModaliteGEP()
 {
-    InscrireDeclarationTable(TableModaliteGEP.nom, [](TNetBase& base) { Declarer(TableModaliteGEP, base); });
+    InscrireDeclaration(TableModaliteGEP);
     InstallerCrochetsModalite();
 }
 

@@ -136,8 +136,7 @@ const Table TableRelationCoursServiceGEP{
 
 void InscrireTableRelationCoursServiceGEP()
 {
-    InscrireDeclarationTable(TableRelationCoursServiceGEP.nom,
-                             [](TNetBase& base) { Declarer(TableRelationCoursServiceGEP, base); });
+    InscrireDeclaration(TableRelationCoursServiceGEP);
     InscrireEtapeSuppression(TableCours, RangSuppressionCours::RelationsGEP,
                              [](uint32_t cours) { SupprimerLiens(Liens(IndexLienCours, MCours, cours)); });
     InscrireEtapeSuppression(TableServiceGEP, RangSuppressionServiceGEP::RelationsCours,

@@ -128,8 +128,7 @@ CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
 
 void InscrireTableRelationDivisionMEFGEP()
 {
-    InscrireDeclarationTable(TableRelationDivisionMEFGEP.nom,
-                             [](TNetBase& base) { Declarer(TableRelationDivisionMEFGEP, base); });
+    InscrireDeclaration(TableRelationDivisionMEFGEP);
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::LiensMEF,
                              [](uint32_t division) { SupprimerRelationsOu(MDivision, division); });
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::RelationsDivisions,

@@ -201,9 +201,7 @@ const Table TableRelationGroupeDivisionGEP{
 
 void InscrireTableRelationGroupeDivisionGEP()
 {
-    InscrireDeclarationTable(TableRelationGroupeDivisionGEP.nom, [](TNetBase& base) {
-        Declarer(TableRelationGroupeDivisionGEP, base);
-    });
+    InscrireDeclaration(TableRelationGroupeDivisionGEP);
     InscrireCascadesRelationGroupeDivision();
     InstallerCrochetsRelationGroupeDivision();
 }

@@ -81,8 +81,7 @@ const Table TableRelationGroupeEleveGEP{
 
 void InscrireTableRelationGroupeEleveGEP()
 {
-    InscrireDeclarationTable(TableRelationGroupeEleveGEP.nom,
-                             [](TNetBase& base) { Declarer(TableRelationGroupeEleveGEP, base); });
+    InscrireDeclaration(TableRelationGroupeEleveGEP);
     InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::GroupesGEP,
                              [](uint32_t n) { SupprimerLiensRelationGroupeEleve(3, MEleve, n); });
     InscrireEtapeSuppression(TableGroupeGEP, RangSuppressionGroupeGEP::LiensEleves,

@@ -128,8 +128,7 @@ const Table TableRelationMatiereEleveGEP{
 
 void InscrireTableRelationMatiereEleveGEP()
 {
-    InscrireDeclarationTable(TableRelationMatiereEleveGEP.nom,
-                             [](TNetBase& base) { Declarer(TableRelationMatiereEleveGEP, base); });
+    InscrireDeclaration(TableRelationMatiereEleveGEP);
     InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::MatieresGEP,
                              [](uint32_t eleve) { SupprimerRelationsRelationMatiereEleve(RelationsDEleve(eleve, 0)); });
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsEleves,

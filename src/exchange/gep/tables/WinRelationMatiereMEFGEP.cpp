@@ -155,8 +155,7 @@ const Table TableRelationMatiereMEFGEP{
 
 void InscrireTableRelationMatiereMEFGEP()
 {
-    InscrireDeclarationTable(TableRelationMatiereMEFGEP.nom,
-                             [](TNetBase& base) { Declarer(TableRelationMatiereMEFGEP, base); });
+    InscrireDeclaration(TableRelationMatiereMEFGEP);
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMEF,
                              [](uint32_t matiere) { SupprimerRelationsRelationMatiereMEF(RelationsRelationMatiereMEF(3, matiere)); });
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::RelationsMatieres,

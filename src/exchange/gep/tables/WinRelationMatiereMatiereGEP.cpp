@@ -98,8 +98,7 @@ const Table TableRelationMatiereMatiereGEP{
 
 void InscrireTableRelationMatiereMatiereGEP()
 {
-    InscrireDeclarationTable(TableRelationMatiereMatiereGEP.nom,
-                             [](TNetBase& base) { Declarer(TableRelationMatiereMatiereGEP, base); });
+    InscrireDeclaration(TableRelationMatiereMatiereGEP);
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationMatiereMatiereGEP,
                              [](uint32_t n) { SupprimerLiensRelationMatiereMatiere(3, MMatiereRelationMatiereMatiere, n); });
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMatiereGEP,

@@ -114,9 +114,7 @@ const Table TableRelationProfesseurProfesseurGEP{
 
 void InscrireTableRelationProfesseurProfesseurGEP()
 {
-    InscrireDeclarationTable(TableRelationProfesseurProfesseurGEP.nom, [](TNetBase& base) {
-        Declarer(TableRelationProfesseurProfesseurGEP, base);
-    });
+    InscrireDeclaration(TableRelationProfesseurProfesseurGEP);
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ServicesGEP, [](uint32_t professeur) {
         PourChaqueRelationDuProfesseur(professeur, [] {
             SupprimerSansTest();

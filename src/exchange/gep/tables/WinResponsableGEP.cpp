@@ -152,7 +152,7 @@ const Table TableResponsableGEP{
 
 void InscrireTableResponsableGEP()
 {
-    InscrireDeclarationTable(TableResponsableGEP.nom, [](TNetBase& base) { Declarer(TableResponsableGEP, base); });
+    InscrireDeclaration(TableResponsableGEP);
     // A GEP guardian's country would be left pointing to nothing.
     InscrireEtapeSuppression(TablePays, RangSuppressionPays::ResponsablesGEP, [](uint32_t pays) {
         Parcourir(TableResponsableGEP, 0, [pays] {

@@ -107,8 +107,7 @@ const Table TableResponsablesEleveGEP{
 
 void InscrireTableResponsablesEleveGEP()
 {
-    InscrireDeclarationTable(TableResponsablesEleveGEP.nom,
-                             [](TNetBase& base) { Declarer(TableResponsablesEleveGEP, base); });
+    InscrireDeclaration(TableResponsablesEleveGEP);
     InscrireEtapeSuppression(TableResponsableGEP, RangSuppressionResponsableGEP::ResponsablesEleves,
                              RetirerResponsable);
 }

@@ -58,7 +58,7 @@ const Table TableSalleGEP{
 
 void InscrireTableSalleGEP()
 {
-    InscrireDeclarationTable(TableSalleGEP.nom, [](TNetBase& base) { Declarer(TableSalleGEP, base); });
+    InscrireDeclaration(TableSalleGEP);
     CrochetsSalles& salles = CrochetsDesSalles();
     salles.SalleGEPDIdent = SalleGEPDIdent;
     salles.IdentSalleGEP = IdentSalleGEP;
