@@ -4,7 +4,6 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
-#include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
