@@ -122,7 +122,6 @@ std::string TracerPartitionImposee(uint32_t partition, int32_t indentation)
 {
     return TracerPartition(partition, 1, "", indentation);
 }
-uint32_t IdentMatiere(uint32_t matiere) { return IdentDe(TableMatiere, matiere); }
 
 constexpr ChampTrace TraceSaisiePrecision[] = {
     {"RelationCoursRessource = %d;", SRelation, 4, GenreTrace::Reference, nullptr, nullptr, 0,
