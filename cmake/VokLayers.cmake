@@ -104,7 +104,7 @@ function(vok_layer_include_root folder out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# A core layer compiles its files in batches of 8 (UNITY_BUILD), as the window layers and the tests do, so a
+# A core layer compiles its files in batches of VOK_LOT (UNITY_BUILD), as the tests do, so a
 # file-local name (of an anonymous namespace, or static) needs a name of its own within its layer. Batches
 # move as files come and go, so after each build of the layer scripts/noms-locaux fails on any such name
 # that two of its files define, in one batch or not (and removes the library, so the next build checks again).
@@ -113,7 +113,7 @@ endfunction()
 # that two files declare at namespace scope, or that one declares outside a named namespace while another
 # takes a namespace holding that name through "using namespace".
 function(vok_core_layer_batches target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VOK_LOT})
   add_custom_command(TARGET ${target} PRE_LINK
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/noms-sources --racine ${PROJECT_SOURCE_DIR}/src
       "$<TARGET_PROPERTY:${target},SOURCES>"

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr TypeDiagnostics K(std::initializer_list<int32_t> types)
+constexpr TypeDiagnostics TypesDe(std::initializer_list<int32_t> types)
 {
     TypeDiagnostics d;
     for (int32_t t : types)
@@ -28,7 +28,7 @@ constexpr TypeDiagnostics K(std::initializer_list<int32_t> types)
     return d;
 }
 
-constexpr TypeDiagnostics TypesSouples = K({29, 30, 31, 32, 42, 43, 44, 51, 52});
+constexpr TypeDiagnostics TypesSouples = TypesDe({29, 30, 31, 32, 42, 43, 44, 51, 52});
 
 } // namespace
 
@@ -53,7 +53,7 @@ TVEchec::TVEchec(TVerificateur* verificateur, TypeDiagnostics types)
 
 uint32_t TVEchec::NatureDe(TypeDiagnostics types)
 {
-    auto un = [&](std::initializer_list<int32_t> l) { return !(types & K(l)).EstVide(); };
+    auto un = [&](std::initializer_list<int32_t> l) { return !(types & TypesDe(l)).EstVide(); };
     uint32_t n = un({33, 34, 35, 36}) ? 4 : 1;
     if (!(types & TypesSouples).EstVide())
         n |= 2;
@@ -471,23 +471,23 @@ bool TVerificateur::VerifierCascade(IDomaineFrequence& domaine)
         sortie = appliques;
         return r;
     };
-    auto avec = [](TypeDiagnostics a, std::initializer_list<int32_t> plus) { return a | K(plus); };
+    auto avec = [](TypeDiagnostics a, std::initializer_list<int32_t> plus) { return a | TypesDe(plus); };
     auto tient = [&](TypeDiagnostics famille) { return !(s1 & famille).EstVide(); };
 
     bool r;
     switch (domaine.GenreRessource()) {
     case GenreVerif::Salle:
-        r = test(K({42, 44, 47}), s1);
+        r = test(TypesDe({42, 44, 47}), s1);
         if (!r)
-            (void)(test(K({47}), s1) && test(K({44, 47}), s1) && test(K({42, 47}), s1));
+            (void)(test(TypesDe({47}), s1) && test(TypesDe({44, 47}), s1) && test(TypesDe({42, 47}), s1));
         return r;
     case GenreVerif::Professeur:
-        r = test(K({4, 5, 6, 12, 13, 42, 44, 47, 54}), s1);
+        r = test(TypesDe({4, 5, 6, 12, 13, 42, 44, 47, 54}), s1);
         if (r)
             return r;
         break;
     case GenreVerif::Classe: {
-        TypeDiagnostics k = K({4, 5, 6, 13, 33, 34, 35, 42, 44, 47, 54});
+        TypeDiagnostics k = TypesDe({4, 5, 6, 13, 33, 34, 35, 42, 44, 47, 54});
         if (Mode == ModeVerification::ClassesParMatiere)
             k.Inclure(DiagPlageHoraireGarantie);
         r = test(k, s1);
@@ -506,11 +506,11 @@ bool TVerificateur::VerifierCascade(IDomaineFrequence& domaine)
     }
 
     // Isolation: from occupation alone to each family with and without the unavailabilities.
-    if (!test(K({47}), s2) || !test(K({44, 47}), s2) || !test(K({42, 47}), s2))
+    if (!test(TypesDe({47}), s2) || !test(TypesDe({44, 47}), s2) || !test(TypesDe({42, 47}), s2))
         return r;
 
     if (tient(TypesPoids)) {
-        const TypeDiagnostics poids = K({33, 34, 35});
+        const TypeDiagnostics poids = TypesDe({33, 34, 35});
         if (!test(poids, s2) || !test(avec(poids, {44}), s2) || !test(avec(poids, {42}), s2) ||
             !test(avec(poids, {42, 44}), s2)) {
             const TypeDiagnostics f = s2, reste = f - TypesPoids;
@@ -522,7 +522,7 @@ bool TVerificateur::VerifierCascade(IDomaineFrequence& domaine)
     }
 
     if (tient(TypesMaxima)) {
-        if (!test(TypesMaxima, s2) || !test(avec(s2, {44}), s2) || !test(avec(s2 - K({44}), {42}), s2) ||
+        if (!test(TypesMaxima, s2) || !test(avec(s2, {44}), s2) || !test(avec(s2 - TypesDe({44}), {42}), s2) ||
             !test(avec(s2, {42, 44}), s2)) {
             const TypeDiagnostics f = s2, reste = f - TypesMaxima;
             for (int32_t m : {5, 6, 4})
@@ -543,21 +543,21 @@ bool TVerificateur::VerifierCascade(IDomaineFrequence& domaine)
     };
 
     if (s1.Contient(DiagJoursEcourtesGarantis)) {
-        if (!avecIndispos(K({54})))
+        if (!avecIndispos(TypesDe({54})))
             return r;
-        if (tient(TypesMaxima) && !quatre(K({4, 5, 6, 54})))
+        if (tient(TypesMaxima) && !quatre(TypesDe({4, 5, 6, 54})))
             return r;
     }
 
     if (s1.Contient(DiagDemiJourneeTravaillee)) {
-        if (!avecIndispos(K({13})))
+        if (!avecIndispos(TypesDe({13})))
             return r;
-        if (tient(TypesMaxima) && !quatre(K({4, 5, 6, 13})))
+        if (tient(TypesMaxima) && !quatre(TypesDe({4, 5, 6, 13})))
             return r;
         if (s1.Contient(DiagJoursEcourtesGarantis)) {
-            if (!quatre(K({13, 54})))
+            if (!quatre(TypesDe({13, 54})))
                 return r;
-            if (tient(TypesMaxima) && !quatre(K({4, 5, 6, 13, 54})))
+            if (tient(TypesMaxima) && !quatre(TypesDe({4, 5, 6, 13, 54})))
                 return r;
         }
     }
@@ -568,13 +568,13 @@ bool TVerificateur::VerifierCascade(IDomaineFrequence& domaine)
     auto plage = [&](TypeDiagnostics types) {
         return test(types, s2) && test(avec(s2, {44}), s3) && test(avec(s2, {42}), s3) && test(avec(s2, {42, 44}), s3);
     };
-    if (!plage(K({12})))
+    if (!plage(TypesDe({12})))
         return r;
-    if (s1.Contient(DiagDemiJourneeTravaillee) && !plage(K({12, 13})))
+    if (s1.Contient(DiagDemiJourneeTravaillee) && !plage(TypesDe({12, 13})))
         return r;
-    if (tient(TypesMaxima) && !plage(K({4, 5, 6, 12})))
+    if (tient(TypesMaxima) && !plage(TypesDe({4, 5, 6, 12})))
         return r;
-    if (s1.Contient(DiagJoursEcourtesGarantis) && !plage(K({12, 54})))
+    if (s1.Contient(DiagJoursEcourtesGarantis) && !plage(TypesDe({12, 54})))
         return r;
     return r;
 }

@@ -32,7 +32,7 @@ uint32_t PlacesDeLaSemaine(const TContexteContraintes& c)
     return uint32_t(std::max(c.Dimensions.NombrePlacesParSemaine, 0));
 }
 
-bool EstPlace(uint8_t etat)
+bool EtatEstPlace(uint8_t etat)
 {
     return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose;
 }
@@ -173,7 +173,7 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, co
             TCours* k = TableCoursCourante();
             const TRelationCoursRessource* r = RelationCoursRessourceCourante();
             if (k == nullptr || r == nullptr || XiNumeroCourant(k) == e->Cours || k->CoursPere == e->Cours ||
-                !EstPlace(k->Etat))
+                !EtatEstPlace(k->Etat))
                 return 0;
             const uint64_t semainesCours = e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation);
             if ((semainesCours & MasqueSemainesAnnee) == 0)
@@ -209,7 +209,7 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, const S& 
         c->Genre, c->Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [e = &etat] {
             TCours* k = TableCoursCourante();
             const TRelationCoursRessource* r = RelationCoursRessourceCourante();
-            if (k == nullptr || r == nullptr || !EstPlace(k->Etat) || XiNumeroCourant(k) == e->Cours)
+            if (k == nullptr || r == nullptr || !EtatEstPlace(k->Etat) || XiNumeroCourant(k) == e->Cours)
                 return 0;
             PourChaqueSemaine(e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation),
                               [&](int32_t semaine) { e->Charge[semaine] += int32_t(k->Duree); });

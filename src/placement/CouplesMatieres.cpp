@@ -16,7 +16,7 @@ bool Enseignee(std::span<const uint32_t> matieres, uint32_t matiere)
 }
 
 // Seeks the first row at or after the key on the index; false past the end.
-bool Chercher(TContrainteMatiereClasse* h, int32_t index, uint32_t classe, uint32_t m1, uint32_t m2, uint8_t type)
+bool ChercherCoupleMatieres(TContrainteMatiereClasse* h, int32_t index, uint32_t classe, uint32_t m1, uint32_t m2, uint8_t type)
 {
     std::memset(h, 0, sizeof(*h));
     h->Classe = classe;
@@ -30,7 +30,7 @@ bool Chercher(TContrainteMatiereClasse* h, int32_t index, uint32_t classe, uint3
 // Every row of the class and ordered pair, by kind.
 void LireCouple(TContrainteMatiereClasse* h, TCoupleMatieres& couple)
 {
-    for (bool ok = Chercher(h, IndexContrainteMatiereClasse, couple.Classe, couple.Matiere1, couple.Matiere2, 0);
+    for (bool ok = ChercherCoupleMatieres(h, IndexContrainteMatiereClasse, couple.Classe, couple.Matiere1, couple.Matiere2, 0);
          ok && h->Classe == couple.Classe && h->Matiere1 == couple.Matiere1 && h->Matiere2 == couple.Matiere2;
          ok = XiSuivant(h, IndexContrainteMatiereClasse)) {
         if (h->Incompatibilite < Nombre) {
@@ -59,7 +59,7 @@ void TrouverCouplesMatieres(uint32_t classe, std::span<const uint32_t> matieres,
     };
     for (uint32_t s : matieres) {
         uint32_t derniere = 0;
-        for (bool ok = Chercher(h, IndexContrainteMatiereClasse, classe, s, 0, 0);
+        for (bool ok = ChercherCoupleMatieres(h, IndexContrainteMatiereClasse, classe, s, 0, 0);
              ok && h->Classe == classe && h->Matiere1 == s; ok = XiSuivant(h, IndexContrainteMatiereClasse)) {
             const uint8_t type = h->Incompatibilite;
             const uint32_t m2 = h->Matiere2;
@@ -70,7 +70,7 @@ void TrouverCouplesMatieres(uint32_t classe, std::span<const uint32_t> matieres,
                 derniere = m2;
             }
         }
-        for (bool ok = Chercher(h, IndexContrainteMatiereSeconde, classe, 0, s, SuccessionInterdite);
+        for (bool ok = ChercherCoupleMatieres(h, IndexContrainteMatiereSeconde, classe, 0, s, SuccessionInterdite);
              ok && h->Classe == classe && h->Matiere2 == s && h->Incompatibilite == SuccessionInterdite;
              ok = XiSuivant(h, IndexContrainteMatiereSeconde))
             if (!Enseignee(matieres, h->Matiere1))

@@ -519,7 +519,7 @@ TOccupationAB& PaireVide(void*& p)
     return paire;
 }
 
-constexpr uint32_t Interdite = CaseAnnuelle::Genre1 | CaseAnnuelle::Genre2;
+constexpr uint32_t GenresInterdits = CaseAnnuelle::Genre1 | CaseAnnuelle::Genre2;
 constexpr uint32_t Bit28 = 0x10000000, Bit27 = 0x08000000;
 
 // A course's places marked forbidden in the rows of the alternation halves its effective weeks meet.
@@ -540,7 +540,7 @@ void MarquerCours(uint32_t cours, TOccupationAB& places)
         if ((semaines & (moitie == 0 ? infos.SemainesQ1 : infos.SemainesQ2)).EstVide())
             continue;
         for (uint32_t p = place; p < place + duree && p < places[moitie].size(); ++p)
-            places[moitie][p] |= Interdite;
+            places[moitie][p] |= GenresInterdits;
     }
 }
 
@@ -622,7 +622,7 @@ void PreparerContexte(ContexteCours& x)
             for (size_t moitie = 0; moitie < 2; ++moitie)
                 for (size_t p = 0; p < paire[moitie].size() && p < places[moitie].size(); ++p) {
                     const uint32_t cellule = paire[moitie][p];
-                    if (cellule & Interdite)
+                    if (cellule & GenresInterdits)
                         contexte[moitie][p] += n->Occurrences;
                     const uint32_t occupation = cellule & CaseAnnuelle::Valeur;
                     if (occupation == 0)

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int32_t IndexCle = 1;
-constexpr uint32_t Indisponible = CaseAnnuelle::Genre1 | CaseAnnuelle::Genre2;
+constexpr uint32_t GenresIndisponibles = CaseAnnuelle::Genre1 | CaseAnnuelle::Genre2;
 
 TStatistiquesRessource*& TableStatistiques()
 {
@@ -154,7 +154,7 @@ void TAnalyse::Plage(uint32_t debut, uint32_t fin)
             return true;
         if (premier[s] >= fin || p <= premier[s] || p >= dernier[s])
             return false;
-        return (FT.Paire[s][p] & Indisponible) != 0 || (partie && !CoursDesParties(s, p));
+        return (FT.Paire[s][p] & GenresIndisponibles) != 0 || (partie && !CoursDesParties(s, p));
     };
     uint32_t course[2] = {0, 0};
     // The run ending at p - 1 lies strictly between the week's first and last courses.
@@ -240,8 +240,8 @@ bool TAnalyse::Isole(int s, uint32_t debut, uint32_t fin) const
     }
     if (longueur >= 2 * FParHeure)
         return false;
-    const bool avant = premier > debut && (FT.Paire[s][premier - 1] & Indisponible) == 0;
-    const bool apres = p < fin && (FT.Paire[s][p] & Indisponible) == 0;
+    const bool avant = premier > debut && (FT.Paire[s][premier - 1] & GenresIndisponibles) == 0;
+    const bool apres = p < fin && (FT.Paire[s][p] & GenresIndisponibles) == 0;
     return avant || apres;
 }
 

@@ -34,19 +34,19 @@ bool ClasseOuPartie(uint8_t genre) { return genre == GClasseTypesContraintes || 
 
 // The record of the resource under evaluation, read with the table's position put back.
 template <class T, class F>
-bool SurArticle(const cadre::Table& table, uint32_t numero, F&& test)
+bool SurArticleType(const cadre::Table& table, uint32_t numero, F&& test)
 {
     return cadre::SurArticle(table, numero, false, [&](void* a) { return test(*static_cast<T*>(a)); });
 }
 template <class F>
 bool SurProfesseur(uint32_t professeur, F&& test)
 {
-    return SurArticle<TProfesseur>(TableProfesseur, professeur, std::forward<F>(test));
+    return SurArticleType<TProfesseur>(TableProfesseur, professeur, std::forward<F>(test));
 }
 template <class F>
 bool SurClasse(uint32_t classe, F&& test)
 {
-    return SurArticle<TClasse>(TableClasse, classe, std::forward<F>(test));
+    return SurArticleType<TClasse>(TableClasse, classe, std::forward<F>(test));
 }
 // The class of the resource: itself, or the class of a part.
 uint32_t ClasseDeRessource(const TContexteContraintesCours& c)

@@ -19,16 +19,16 @@
 #include <vector>
 
 using namespace cadre;
-using R = TRelationAssouplissementMatiereRessource;
+using RAss = TRelationAssouplissementMatiereRessource;
 
-static_assert(sizeof(R) == 18);
+static_assert(sizeof(RAss) == 18);
 
 namespace {
 
-constexpr uint16_t MDiagnostic = offsetof(R, Diagnostic);
-constexpr uint16_t MGenre = offsetof(R, Genre);
-constexpr uint16_t MRessource = offsetof(R, Ressource);
-constexpr uint16_t MMatiere = offsetof(R, Matiere);
+constexpr uint16_t MDiagnostic = offsetof(RAss, Diagnostic);
+constexpr uint16_t MGenre = offsetof(RAss, Genre);
+constexpr uint16_t MRessource = offsetof(RAss, Ressource);
+constexpr uint16_t MMatiere = offsetof(RAss, Matiere);
 
 constexpr PartieCle CleRelation[] = {{MDiagnostic, 1, ComparerOctet},
                                      {MGenre, 1, ComparerOctet},
@@ -52,7 +52,7 @@ const Table* TableDuGenre(uint8_t genre)
     return genre <= GenreRessource::Salle ? DescriptionDeGenreRessource(genre) : nullptr;
 }
 
-bool EstDefaut(const R& r)
+bool EstDefaut(const RAss& r)
 {
     return r.Diagnostic == 0 && r.Genre == GenreRessource::Classe && r.Ressource != 0 &&
            r.Ressource == ClasseSansNom() && r.Matiere != 0 && r.Matiere == MatiereSansNom();
@@ -62,7 +62,7 @@ bool EstDefaut(const R& r)
 // the table of its genre; kind 0 stands only in the default record.
 bool ApresLectureRelationAssouplissementMatiereRessource(void* article, const Disposition&)
 {
-    R& r = *static_cast<R*>(article);
+    RAss& r = *static_cast<RAss*>(article);
     const Table* t = TableDuGenre(r.Genre);
     if (!t || (r.Diagnostic != 0 && !EstDiagnosticAssouplissementMatiere(r.Diagnostic)))
         return false;
@@ -74,7 +74,7 @@ bool ApresLectureRelationAssouplissementMatiereRessource(void* article, const Di
 
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
-    const R& r = *static_cast<const R*>(article);
+    const RAss& r = *static_cast<const RAss*>(article);
     const Table* t = TableDuGenre(r.Genre);
     fichier[6] = 0;
     fichier[7] = 0;
@@ -84,7 +84,7 @@ void ApresEcriture(const void* article, uint8_t* fichier)
 // The subject is translated by the frame (the reference below); the resource through its genre's table.
 bool PreparerFusionRelationAssouplissementMatiereRessource(void* article, const TypeTransfertBases&)
 {
-    R& r = *static_cast<R*>(article);
+    RAss& r = *static_cast<RAss*>(article);
     const Table* t = TableDuGenre(r.Genre);
     uint32_t ressource = r.Ressource;
     if (!t || !TraduireReference(ressource, *t) || ressource == 0)
@@ -93,22 +93,22 @@ bool PreparerFusionRelationAssouplissementMatiereRessource(void* article, const 
     return true;
 }
 
-bool Protege(const void* article) { return EstDefaut(*static_cast<const R*>(article)); }
+bool Protege(const void* article) { return EstDefaut(*static_cast<const RAss*>(article)); }
 
 // For the merge, which translates the subject and skips a record without translation; the check is
 // VerifierRelationsAssouplissementMatiere.
 constexpr ControleReference ReferencesRelation[] = {{MMatiere, &TableMatiere, false, ""}};
 
-const Table* TableDeLaRessource(const void* article) { return TableDuGenre(static_cast<const R*>(article)->Genre); }
+const Table* TableDeLaRessource(const void* article) { return TableDuGenre(static_cast<const RAss*>(article)->Genre); }
 
 constexpr Lien LiensRelation[] = {
     {.nom = "Ressource", .membre = MRessource, .optionnelle = false, .cibleDe = TableDeLaRessource}};
 
-R* HRelationAssouplissementMatiereRessource() { return HandleRelationsAssouplissementMatiere(); }
+RAss* HRelationAssouplissementMatiereRessource() { return HandleRelationsAssouplissementMatiere(); }
 
-void PoserCleRelationAssouplissementMatiereRessource(R* h, uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
+void PoserCleRelationAssouplissementMatiereRessource(RAss* h, uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
 {
-    std::memset(static_cast<void*>(h), 0, sizeof(R));
+    std::memset(static_cast<void*>(h), 0, sizeof(RAss));
     h->Diagnostic = diagnostic;
     h->Genre = genre;
     h->Ressource = ressource;
@@ -125,7 +125,7 @@ template <class Dedans>
 std::vector<uint32_t> NumerosOu(Dedans dedans)
 {
     std::vector<uint32_t> numeros;
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return numeros;
     XiPositionGuard garde(h);
@@ -140,7 +140,7 @@ std::vector<uint32_t> NumerosOu(Dedans dedans)
 const Table TableRelationAssouplissementMatiereRessource{
     .nom = "RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
     .module = 0x7C,
-    .tailleArticle = sizeof(R),
+    .tailleArticle = sizeof(RAss),
     .index = IndexRelation,
     .dispositions = DispositionsRelation,
     // A merged record whose kind, resource and subject the destination holds stands for that one.
@@ -158,8 +158,8 @@ const Table TableRelationAssouplissementMatiereRessource{
     .preparerFusion = PreparerFusionRelationAssouplissementMatiereRessource,
     .apresLecture = ApresLectureRelationAssouplissementMatiereRessource,
     .apresEcriture = ApresEcriture,
-    .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
+    .etat = EtatDe<RAss>,
+    .aDeclarer = EtatADeclarer<RAss>,
     .verifier = VerifierRelationsAssouplissementMatiere,
 };
 
@@ -171,7 +171,7 @@ bool EstDiagnosticAssouplissementMatiere(uint8_t d)
 
 TRelationAssouplissementMatiereRessource* HandleRelationsAssouplissementMatiere()
 {
-    return Article<R>(TableRelationAssouplissementMatiereRessource);
+    return Article<RAss>(TableRelationAssouplissementMatiereRessource);
 }
 
 void InitialiserRelationAssouplissementMatiere(TRelationAssouplissementMatiereRessource& relation)
@@ -181,13 +181,13 @@ void InitialiserRelationAssouplissementMatiere(TRelationAssouplissementMatiereRe
 
 bool EstRelationAssouplissementMatiereParDefautCourante()
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     return h && EstDefaut(*h);
 }
 
 bool CreerRelationAssouplissementMatiereParDefaut()
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (!h || ClasseSansNom() == 0 || MatiereSansNom() == 0)
         return false;
     XiPositionGuard garde(h);
@@ -201,7 +201,7 @@ bool CreerRelationAssouplissementMatiereParDefaut()
 
 bool ChercherRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return false;
     PoserCleRelationAssouplissementMatiereRessource(h, diagnostic, genre, ressource, matiere);
@@ -211,7 +211,7 @@ bool ChercherRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, u
 
 bool ExisteRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -220,7 +220,7 @@ bool ExisteRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uin
 
 bool ExisteRelationAssouplissementPourDiagnostic(uint8_t diagnostic)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -232,7 +232,7 @@ bool ExisteRelationAssouplissementPourDiagnostic(uint8_t diagnostic)
 bool DefinirRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint32_t ressource, bool voulu,
                                            uint32_t matiere)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return false;
     XiPositionGuard garde(h);
@@ -245,7 +245,7 @@ bool DefinirRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, ui
 
 bool CreerRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     const Table* t = TableDuGenre(genre);
     // A record without its resource would be dropped at the next reading: refused here.
     if (!h || !t || !EstDiagnosticAssouplissementMatiere(diagnostic) || !Existe(*t, ressource) ||
@@ -259,7 +259,7 @@ bool CreerRelationAssouplissementMatiere(uint8_t diagnostic, uint8_t genre, uint
 
 bool SupprimerRelationAssouplissementMatiereCourante(bool forcer)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (!h || XiNumeroCourant(h) == 0)
         return false;
     const uint32_t n = XiNumeroCourant(h);
@@ -277,7 +277,7 @@ int32_t ParcourirRelationsAssouplissementRessource(uint8_t genre, uint32_t resso
 {
     if (ressource == 0)
         return 0;
-    return VisiterRelationAssouplissementMatiereRessource(NumerosOu([&](const R& r) { return r.Genre == genre && r.Ressource == ressource; }), routine);
+    return VisiterRelationAssouplissementMatiereRessource(NumerosOu([&](const RAss& r) { return r.Genre == genre && r.Ressource == ressource; }), routine);
 }
 
 int32_t ParcourirRelationsAssouplissementRessourceCourante(uint8_t genre, const TRoutineRelationAssouplissement& routine)
@@ -292,7 +292,7 @@ int32_t ParcourirRelationsAssouplissementMatiere(uint32_t matiere, const TRoutin
 {
     if (matiere == 0)
         return 0;
-    return VisiterRelationAssouplissementMatiereRessource(NumerosOu([&](const R& r) { return r.Matiere == matiere; }), routine);
+    return VisiterRelationAssouplissementMatiereRessource(NumerosOu([&](const RAss& r) { return r.Matiere == matiere; }), routine);
 }
 
 int32_t ParcourirRelationsAssouplissementMatiereCourante(const TRoutineRelationAssouplissement& routine)
@@ -307,7 +307,7 @@ int32_t ParcourirRelationsAssouplissementMatiereCourante(const TRoutineRelationA
 
 bool VerifierRelationsAssouplissementMatiere(bool reparer, bool signaler)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (!h)
         return true;
     bool resultat = true;
@@ -316,7 +316,7 @@ bool VerifierRelationsAssouplissementMatiere(bool reparer, bool signaler)
     for (uint32_t n : NumerosDansIndex(TableRelationAssouplissementMatiereRessource, 0)) {
         if (!XiLireArticle(h, n))
             continue;
-        const R r = *h;
+        const RAss r = *h;
         if (EstDefaut(r))
             continue;
         const Table* t = TableDuGenre(r.Genre);
@@ -345,11 +345,11 @@ bool VerifierRelationsAssouplissementMatiere(bool reparer, bool signaler)
 std::string TracerRelationAssouplissementMatiereCourante(uint64_t champs, const std::string& suffixe, bool recursif,
                                                          bool idents, int32_t indentation)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     std::string texte = Format("%*s", {std::max(indentation, 0), "RelationAssouplissementMatiereRessource"});
     if (!h)
         return texte;
-    const R r = *h;
+    const RAss r = *h;
     if (champs != 0) {
         texte += " :";
         if (champs & 0x01)
@@ -382,7 +382,7 @@ std::string TracerRelationAssouplissementMatiereCourante(uint64_t champs, const 
 std::string TracerRelationAssouplissementMatiere(uint32_t relation, uint64_t champs, const std::string& suffixe,
                                                  bool recursif, bool idents, int32_t indentation)
 {
-    R* h = HRelationAssouplissementMatiereRessource();
+    RAss* h = HRelationAssouplissementMatiereRessource();
     if (h && relation != 0) {
         XiPositionGuard garde(h);
         if (XiLireArticle(h, relation))

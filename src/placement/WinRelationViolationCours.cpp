@@ -69,7 +69,7 @@ TRelationViolationCours* HRelationViolationCours() { return HandleRelationsViola
 constexpr Lien LiensRelationViolationCours[] = {{.nom = "CoursPere", .membre = MPere, .optionnelle = false, .cible = &TableCours},
                                   {.nom = "PereCompliceEsclave", .membre = MPereComplice, .cible = &TableCours}};
 
-std::vector<uint32_t> NumerosDeValeur(int32_t index, uint16_t membre, uint32_t valeur)
+std::vector<uint32_t> NumerosDeValeurViolation(int32_t index, uint16_t membre, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
     ParcourirValeur(TableRelationViolationCours, index, membre, valeur, [&] {
@@ -165,8 +165,8 @@ int32_t ParcourirRelationsCours(uint32_t cours, const TRoutineRelationViolation&
 {
     if (cours == 0)
         return 0;
-    std::vector<uint32_t> numeros = NumerosDeValeur(IndexRelationCours, MCours, cours);
-    for (uint32_t n : NumerosDeValeur(IndexRelationComplice, MComplice, cours))
+    std::vector<uint32_t> numeros = NumerosDeValeurViolation(IndexRelationCours, MCours, cours);
+    for (uint32_t n : NumerosDeValeurViolation(IndexRelationComplice, MComplice, cours))
         numeros.push_back(n);
     return VisiterRelationViolationCours(numeros, routine);
 }
@@ -181,7 +181,7 @@ int32_t ParcourirRelationsViolation(uint32_t violation, const TRoutineRelationVi
 {
     if (violation == 0)
         return 0;
-    return VisiterRelationViolationCours(NumerosDeValeur(IndexRelationViolationCoursComplice, MViolation, violation), routine);
+    return VisiterRelationViolationCours(NumerosDeValeurViolation(IndexRelationViolationCoursComplice, MViolation, violation), routine);
 }
 
 int32_t ParcourirRelationsViolationCourante(const TRoutineRelationViolation& routine)

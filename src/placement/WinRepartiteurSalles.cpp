@@ -26,10 +26,10 @@ constexpr uint8_t GenreSalleRepartie = 4;
 constexpr uint32_t Plusieurs = 0xFFFFFFFFu;
 
 inline TMasqueSemaines Bit(int32_t semaine) { return TMasqueSemaines(1) << semaine; }
-inline int32_t NombreSemaines(TMasqueSemaines m) { return std::popcount(m & MasqueAnnee); }
+inline int32_t NombreSemainesReparties(TMasqueSemaines m) { return std::popcount(m & MasqueAnnee); }
 
 template <typename F>
-inline void PourChaqueSemaine(TMasqueSemaines m, F f)
+inline void PourChaqueSemaineRepartie(TMasqueSemaines m, F f)
 {
     m &= MasqueAnnee;
     while (m) {
@@ -86,7 +86,7 @@ std::array<int32_t, 53> SemainesRepresentantes()
         for (TMasqueSemaines genre : {a, b, ~(a | b)})
             if (const TMasqueSemaines m = g & genre) {
                 const int32_t premiere = std::countr_zero(m);
-                PourChaqueSemaine(m, [&](int32_t s) { representante[size_t(s)] = premiere; });
+                PourChaqueSemaineRepartie(m, [&](int32_t s) { representante[size_t(s)] = premiere; });
             }
         reste &= ~g;
     }
@@ -371,7 +371,7 @@ void TSolutionRepartition::EtendreAuxSemainesRepresentees(const TypeDomaineHebdo
         if (!r)
             continue;
         std::map<uint32_t, TMasqueSemaines> parSalle;
-        PourChaqueSemaine(r->SemainesCompletes & demandees & ~r->Semaines, [&](int32_t w) {
+        PourChaqueSemaineRepartie(r->SemainesCompletes & demandees & ~r->Semaines, [&](int32_t w) {
             const int32_t v = representante[size_t(w)];
             if (v >= 1 && v != w && (r->Semaines & Bit(v)))
                 parSalle[r->Substituts[size_t(v)]] |= Bit(w);
@@ -416,7 +416,7 @@ uint32_t TSolutionRepartition::Substitut(const InfoRelation& r, TMasqueSemaines 
     bool premiere = true;
     uint32_t valeur = 0;
     bool plusieurs = false;
-    PourChaqueSemaine(semaines, [&](int32_t w) {
+    PourChaqueSemaineRepartie(semaines, [&](int32_t w) {
         const uint32_t v = r.Substituts[size_t(w)];
         if (premiere) {
             valeur = v;
@@ -431,7 +431,7 @@ uint32_t TSolutionRepartition::Substitut(const InfoRelation& r, TMasqueSemaines 
 TMasqueSemaines TSolutionRepartition::SemainesSansSalle(const InfoRelation& r, TMasqueSemaines semaines) const
 {
     TMasqueSemaines m = 0;
-    PourChaqueSemaine(semaines, [&](int32_t w) {
+    PourChaqueSemaineRepartie(semaines, [&](int32_t w) {
         const uint32_t s = r.Substituts[size_t(w)];
         if ((s ? s : r.Ressource) == FGroupe)
             m |= Bit(w);
@@ -444,7 +444,7 @@ void TSolutionRepartition::RemplirSubstitution(InfoRelation& r, TMasqueSemaines 
     semaines &= MasqueAnnee;
     if (!semaines)
         return;
-    PourChaqueSemaine(semaines, [&](int32_t w) { r.Substituts[size_t(w)] = salle; });
+    PourChaqueSemaineRepartie(semaines, [&](int32_t w) { r.Substituts[size_t(w)] = salle; });
     AffecterSubstitut(r.Relation, SemainesDuMasque(semaines), salle);
 }
 
@@ -497,7 +497,7 @@ void TSolutionRepartition::AjusterOccupation(InfoRelation& r, TMasqueSemaines se
     if (!s)
         return;
     const uint32_t fin = std::min<uint32_t>(r.Place + r.Duree, uint32_t(FOccupations.size()));
-    PourChaqueSemaine(s, [&](int32_t w) {
+    PourChaqueSemaineRepartie(s, [&](int32_t w) {
         const uint32_t x = r.Substituts[size_t(w)] ? r.Substituts[size_t(w)] : r.Ressource;
         if (x == FGroupe)
             return;
@@ -675,7 +675,7 @@ TypeDomaineHebdomadaire TSolutionRepartition::Resoudre(const TypeDomaineHebdomad
             const uint32_t la = longueurs[size_t(&a - base)], lb = longueurs[size_t(&b - base)];
             if (la != lb)
                 return la > lb ? -1 : 1;
-            const int32_t na = NombreSemaines(a.Semaines), nb = NombreSemaines(b.Semaines);
+            const int32_t na = NombreSemainesReparties(a.Semaines), nb = NombreSemainesReparties(b.Semaines);
             if (na != nb)
                 return na > nb ? -1 : 1;
             const int32_t pa = position(a.Ressource), pb = position(b.Ressource);
@@ -831,7 +831,7 @@ void TSolutionRepartition::EvaluerSalles(const InfoRelation& r, TMasqueSemaines 
                     continue;
                 if (q != r.Relation) {
                     const InfoRelation* iq = Info(q);
-                    const int32_t n = NombreSemaines(l);
+                    const int32_t n = NombreSemainesReparties(l);
                     v.Charge += n * int32_t(iq ? iq->Duree : 0);
                     if (FEjections.count(q))
                         v.Ejectees += n;
@@ -857,7 +857,7 @@ void TSolutionRepartition::EvaluerSalles(const InfoRelation& r, TMasqueSemaines 
         if (plusieurs)
             v.Bloquees |= T & ~D;
         if (!FSansJumelage)
-            PourChaqueSemaine(T & v.Libres, [&](int32_t j) {
+            PourChaqueSemaineRepartie(T & v.Libres, [&](int32_t j) {
                 const int32_t t = FJumelles[size_t(j)];
                 if ((T & Bit(t)) && !(v.Libres & Bit(t)))
                     v.Libres &= ~Bit(j);
@@ -905,8 +905,8 @@ TSolutionRepartition::Choix TSolutionRepartition::MeilleureSalle(TypeValeursSall
     if (valeurs.empty())
         return {};
     for (ValeursSalle& v : valeurs) {
-        v.NbLibres = NombreSemaines(v.Libres);
-        v.NbBloquees = NombreSemaines(v.Bloquees);
+        v.NbLibres = NombreSemainesReparties(v.Libres);
+        v.NbBloquees = NombreSemainesReparties(v.Bloquees);
     }
     size_t best = 0;
     for (size_t i = 1; i < valeurs.size(); ++i) {
@@ -995,7 +995,7 @@ void TSolutionRepartition::Placer(InfoRelation& r, uint32_t salle, TMasqueSemain
 void TSolutionRepartition::Ejecter(InfoRelation& q, uint32_t salle, TMasqueSemaines semaines)
 {
     TMasqueSemaines Y = 0;
-    PourChaqueSemaine(semaines & q.Semaines, [&](int32_t w) {
+    PourChaqueSemaineRepartie(semaines & q.Semaines, [&](int32_t w) {
         const uint32_t s = q.Substituts[size_t(w)];
         if ((s ? s : q.Ressource) == salle)
             Y |= Bit(w);
@@ -1055,7 +1055,7 @@ void TSolutionRepartition::Deloger(InfoRelation& r, TMasqueSemaines R, Choix& ch
         if (!Wq)
             continue;
         TMasqueSemaines dansX = 0;
-        PourChaqueSemaine(Wq, [&](int32_t w) {
+        PourChaqueSemaineRepartie(Wq, [&](int32_t w) {
             const uint32_t s = q->Substituts[size_t(w)];
             if ((s ? s : q->Ressource) == x)
                 dansX |= Bit(w);

@@ -136,9 +136,9 @@ void TDessinImp::Hachurer(QPainter& canevas, const QRect& rect, int32_t decalage
     canevas.setPen(ancien);
 }
 
-TPoliceInclinee TDessinImp::PoliceInclinee(const QFont& police, int32_t angle)
+TPoliceInclineeImp TDessinImp::PoliceInclinee(const QFont& police, int32_t angle)
 {
-    TPoliceInclinee inclinee;
+    TPoliceInclineeImp inclinee;
     inclinee.Police = police;
     inclinee.Police.setWeight(police.bold() ? QFont::Bold : QFont::Normal);
     inclinee.Police.setStyleStrategy(QFont::PreferDefault);

@@ -14,7 +14,7 @@ class QPainter;
 class QPaintDevice;
 
 // A font with the angle of its base line, in tenths of degrees.
-struct TPoliceInclinee {
+struct TPoliceInclineeImp {
     QFont Police;
     int32_t Angle = 0;
 };
@@ -39,7 +39,7 @@ public:
     // Lines at 45° in groups of `epaisseur`, a group every `periode` steps, the first `decalage` steps in.
     static void Hachurer(QPainter& canevas, const QRect& rect, int32_t decalage, int32_t epaisseur, TColor couleur,
                          int32_t periode);
-    static TPoliceInclinee PoliceInclinee(const QFont& police, int32_t angle);
+    static TPoliceInclineeImp PoliceInclinee(const QFont& police, int32_t angle);
     // The text when it fits, else its longest start that fits followed by the suffix (the suffix alone at worst).
     static QString Tronquer(QPainter& canevas, int32_t largeur, const QString& suffixe, const QString& texte);
     // `orientation` is the angle of the painter font's base line (900: written upwards).

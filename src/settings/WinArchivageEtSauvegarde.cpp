@@ -52,7 +52,7 @@ struct EtatArchivage {
     std::string Source;
 };
 
-EtatArchivage& Etat()
+EtatArchivage& EtatArchives()
 {
     static EtatArchivage etat;
     return etat;
@@ -60,13 +60,13 @@ EtatArchivage& Etat()
 
 double Maintenant()
 {
-    const auto& horloge = Etat().Crochets.Horloge;
+    const auto& horloge = EtatArchives().Crochets.Horloge;
     return horloge ? horloge() : Now();
 }
 
 bool EnConsultation()
 {
-    const auto& f = Etat().Crochets.ModeConsultation;
+    const auto& f = EtatArchives().Crochets.ModeConsultation;
     return f && f();
 }
 
@@ -153,7 +153,7 @@ bool RespecteMasque(std::string_view s)
            s[12] == 'h' && DansIntervalle(s[13], '0', '5') && Chiffre(s[14]);
 }
 
-int Nombre(std::string_view s)
+int NombreLu(std::string_view s)
 {
     int n = 0;
     for (char c : s)
@@ -163,7 +163,7 @@ int Nombre(std::string_view s)
 
 void ExecuterTravail(const std::string& texte, const std::function<void()>& travail)
 {
-    const auto& patience = Etat().Crochets.ExecuterSousPatience;
+    const auto& patience = EtatArchives().Crochets.ExecuterSousPatience;
     if (patience)
         patience(texte, travail);
     else
@@ -178,7 +178,7 @@ void SurTimerArchivage(TObject*)
 
 void SurTimerSauvegarde(TObject*)
 {
-    EtatArchivage& e = Etat();
+    EtatArchivage& e = EtatArchives();
     if (!e.Crochets.EnregistrerCopieTemporaire)
         return;
     std::optional<TInstallationCrochet<TCrochetAfficherMessage>> silence;
@@ -223,7 +223,7 @@ CrochetsArchivage::CrochetsArchivage()
 
 CrochetsArchivage& CrochetsDArchivage()
 {
-    return Etat().Crochets;
+    return EtatArchives().Crochets;
 }
 
 void DefautsSauvegarde()
@@ -303,8 +303,8 @@ bool DecomposerNomArchive(const std::string& fichier, std::string& nomBase, std:
         return false;
     std::string_view s(stamp);
     double date = 0, temps = 0;
-    if (!TryEncodeDate(Nombre(s.substr(5, 4)), Nombre(s.substr(3, 2)), Nombre(s.substr(1, 2)), date) ||
-        !TryEncodeTime(Nombre(s.substr(10, 2)), Nombre(s.substr(13, 2)), 0, 0, temps))
+    if (!TryEncodeDate(NombreLu(s.substr(5, 4)), NombreLu(s.substr(3, 2)), NombreLu(s.substr(1, 2)), date) ||
+        !TryEncodeTime(NombreLu(s.substr(10, 2)), NombreLu(s.substr(13, 2)), 0, 0, temps))
         return false;
     nomBase = std::move(base);
     horodatage = std::move(stamp);
@@ -352,7 +352,7 @@ void Archiver(bool copieDuFichier)
     const std::string dossier = DossierArchivesEffectif();
     if (!PreparerDossier(dossier))
         return;
-    EtatArchivage& e = Etat();
+    EtatArchivage& e = EtatArchives();
     e.FichierArchive = (fs::path(dossier) / nom).string();
     e.Copie = copieDuFichier;
     e.Source = copieDuFichier ? fichierBase : std::string();
@@ -411,7 +411,7 @@ bool ConfirmerEnregistrementDansArchives(const std::string& fichier)
 
 TTimer& TimerSauvegarde()
 {
-    auto& t = Etat().Sauvegarde;
+    auto& t = EtatArchives().Sauvegarde;
     if (!t) {
         t = std::make_unique<TVokTimer>();
         t->SetEnabled(false);
@@ -422,7 +422,7 @@ TTimer& TimerSauvegarde()
 
 TTimer& TimerArchivage()
 {
-    auto& t = Etat().Archivage;
+    auto& t = EtatArchives().Archivage;
     if (!t) {
         t = std::make_unique<TVokTimer>();
         t->SetEnabled(false);
@@ -481,13 +481,13 @@ void ArmerTimerArchivage()
 void ParametresArchivageModifies()
 {
     ArmerTimerArchivage();
-    if (Etat().Crochets.MarquerBaseModifiee)
-        Etat().Crochets.MarquerBaseModifiee();
+    if (EtatArchives().Crochets.MarquerBaseModifiee)
+        EtatArchives().Crochets.MarquerBaseModifiee();
 }
 
 void SuspendreSauvegardeAuto()
 {
-    EtatArchivage& e = Etat();
+    EtatArchivage& e = EtatArchives();
     if (e.Profondeur++ == 0) {
         e.SauvegardeActive = TimerSauvegarde().Enabled();
         e.ArchivageActif = TimerArchivage().Enabled();
@@ -498,7 +498,7 @@ void SuspendreSauvegardeAuto()
 
 void ReprendreSauvegardeAuto()
 {
-    EtatArchivage& e = Etat();
+    EtatArchivage& e = EtatArchives();
     if (e.Profondeur <= 0)
         return; // an unpaired resume changes nothing
     if (--e.Profondeur == 0) {
@@ -509,7 +509,7 @@ void ReprendreSauvegardeAuto()
 
 int32_t ProfondeurPauseSauvegarde()
 {
-    return Etat().Profondeur;
+    return EtatArchives().Profondeur;
 }
 
 void InscrireArchivage()
@@ -538,7 +538,7 @@ void InscrireArchivage()
 
 void FinaliserArchivage()
 {
-    EtatArchivage& e = Etat();
+    EtatArchivage& e = EtatArchives();
     e.Sauvegarde.reset();
     e.Archivage.reset();
     e.FichierArchive.clear();

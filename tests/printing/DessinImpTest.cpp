@@ -155,7 +155,7 @@ TEST_F(Page, TheFontTakesItsHeightFromTheDevicesVerticalResolution)
     TDessinImp::FixerPolice(police, QStringLiteral("Liberation Mono"), 10, image);
     EXPECT_EQ(police.family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(police.pixelSize(), 41);
-    const TPoliceInclinee inclinee = TDessinImp::PoliceInclinee(police, 900);
+    const TPoliceInclineeImp inclinee = TDessinImp::PoliceInclinee(police, 900);
     EXPECT_EQ(inclinee.Angle, 900);
     EXPECT_EQ(inclinee.Police.pixelSize(), 41);
 }

@@ -62,7 +62,7 @@ using vok::test::MessagesEnregistres;
 using V = std::vector<std::string>;
 
 template <class T>
-std::string Arg(const T& v)
+std::string ArgPlacement(const T& v)
 {
     if constexpr (std::is_same_v<T, bool>)
         return v ? "vrai" : "faux";
@@ -81,7 +81,7 @@ protected:
     TInstallationCrochet<std::function<void(uint8_t, bool)>> problemes{
         CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes,
         [this](uint8_t sorte, bool conserve) {
-            Appels.push_back("ExtraireCoursProblemes(" + Arg(sorte) + "," + Arg(conserve) + ")");
+            Appels.push_back("ExtraireCoursProblemes(" + ArgPlacement(sorte) + "," + ArgPlacement(conserve) + ")");
         }};
     TInstallationCrochet<std::function<void()>> listeCours{CrochetsDesCommandesEdition().Cours.ActualiserListeCours,
                                                            [this] { Appels.push_back("ActualiserListeCours()"); }};
@@ -141,7 +141,7 @@ protected:
     {
         membre = [this, nom](auto... a) {
             std::string texte = nom + "(";
-            ((texte += Arg(a) + ","), ...);
+            ((texte += ArgPlacement(a) + ","), ...);
             if (texte.back() == ',')
                 texte.pop_back();
             Appels.push_back(texte + ")");

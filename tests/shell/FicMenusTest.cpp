@@ -311,7 +311,7 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
 
 // A fake in-place entry, through the replaceable test of open entries.
 bool GEntreeFactice = false;
-void InscrireEntreeFactice()
+void InscrireEntreeFacticeMenus()
 {
     static const bool inscrite = [] {
         InscrireTestEntreeEnCours([] { return GEntreeFactice; });
@@ -322,7 +322,7 @@ void InscrireEntreeFactice()
 
 TEST_F(FicheMenusTest, ADeferredCommandRunsOnceAtTheNextIdlePassWithNoEntryOpen)
 {
-    InscrireEntreeFactice();
+    InscrireEntreeFacticeMenus();
     Creer();
     int32_t executions = 0;
     static const int code = 0;

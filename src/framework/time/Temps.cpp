@@ -20,7 +20,7 @@ namespace {
 
 constexpr double Epsilon = 1E-12;
 
-int32_t ComparerReels(double a, double b)
+int32_t ComparerDoubles(double a, double b)
 {
     // Equal infinities are equal (their difference is not a number).
     if (a == b)
@@ -88,14 +88,14 @@ int32_t NombreDeFoisDansDuree(TypeDuree d, TypeDuree e)
     // A duration built as n steps counts n steps, though its double may fall just short of n.
     if (std::isfinite(rapport) && std::fabs(rapport) <= 2147483647.0) {
         const double k = std::nearbyint(rapport);
-        if (ComparerReels(d.Valeur, k * e.Valeur) == 0)
+        if (ComparerDoubles(d.Valeur, k * e.Valeur) == 0)
             return int32_t(k);
     }
     return TMethodesMathematique::PartieEntiere(rapport);
 }
 
-int32_t ComparerDurees(TypeDuree d, TypeDuree e) { return ComparerReels(d.Valeur, e.Valeur); }
-int32_t ComparerDureeEtReel(TypeDuree d, double x) { return ComparerReels(d.Valeur, x); }
+int32_t ComparerDurees(TypeDuree d, TypeDuree e) { return ComparerDoubles(d.Valeur, e.Valeur); }
+int32_t ComparerDureeEtReel(TypeDuree d, double x) { return ComparerDoubles(d.Valeur, x); }
 bool DureesEgales(TypeDuree d, TypeDuree e) { return ComparerDurees(d, e) == 0; }
 bool DureeEgaleAReel(TypeDuree d, double x) { return ComparerDureeEtReel(d, x) == 0; }
 bool DureesDifferentes(TypeDuree d, TypeDuree e) { return ComparerDurees(d, e) != 0; }

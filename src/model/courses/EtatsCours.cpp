@@ -51,7 +51,7 @@ int32_t ParcourirFiltres(Filtre filtre, const TRoutineCours& routine)
 
 // The records of one key in an index, the key set in the work record by `cle` (runs of equal keys).
 template <class Cle>
-std::vector<uint32_t> NumerosDeCle(TCours* h, int32_t index, Cle cle)
+std::vector<uint32_t> NumerosDeCleCours(TCours* h, int32_t index, Cle cle)
 {
     std::vector<uint32_t> numeros;
     cle(*h);
@@ -128,7 +128,7 @@ uint32_t NombreRessources(uint8_t genre, const TypeDomaineHebdomadaire& semaines
 // The sons of a father, in index 7 order.
 std::vector<uint32_t> Fils(TCours* h, uint32_t pere)
 {
-    return NumerosDeCle(h, IndexCours::Parente, [&](TCours& c) {
+    return NumerosDeCleCours(h, IndexCours::Parente, [&](TCours& c) {
         c = TCours{};
         c.StatutCours = StatutCours::Enseignement;
         c.Parente = ParenteCours::Fils;
@@ -244,7 +244,7 @@ int32_t ParcourirCoursDeMatiere(uint32_t matiere, const TRoutineCours& routine, 
     if (avecRelations && c.ListerCoursDeRelationsMatiere)
         c.ListerCoursDeRelationsMatiere(matiere, liste);
     if (avecCours)
-        for (uint32_t n : NumerosDeCle(h, IndexCours::Matiere, [&](TCours& k) { k.Matiere = matiere; }))
+        for (uint32_t n : NumerosDeCleCours(h, IndexCours::Matiere, [&](TCours& k) { k.Matiere = matiere; }))
             if (XiLireArticle(h, n) && h->StatutCours == 0)
                 AjouterDansListeTrieeSansDoublon(n, liste);
     int32_t resultat = 0;
@@ -308,7 +308,7 @@ int32_t ParcourirCoursDeMemeIdentifiant(const TRoutineCours& routine, bool garde
     std::vector<uint32_t> autres;
     {
         XiPositionGuard garde(h);
-        for (uint32_t n : NumerosDeCle(h, IndexCours::Identifiant, [&](TCours& c) { c.IdentifiantCours = identifiant; }))
+        for (uint32_t n : NumerosDeCleCours(h, IndexCours::Identifiant, [&](TCours& c) { c.IdentifiantCours = identifiant; }))
             if (n != premier)
                 autres.push_back(n);
     }

@@ -47,7 +47,7 @@ struct Resume {
     std::map<uint32_t, uint32_t> matieres;
 };
 
-Resume& Etat()
+Resume& EtatPrecisions()
 {
     static Resume r;
     return r;
@@ -58,13 +58,13 @@ TRelationCoursRessource* RPrecisionsProfesseurs() { return cadre::Article<TRelat
 
 TLignePrecisions* Ligne()
 {
-    auto it = Etat().lignes.find(Etat().courante);
-    return it == Etat().lignes.end() ? nullptr : &it->second;
+    auto it = EtatPrecisions().lignes.find(EtatPrecisions().courante);
+    return it == EtatPrecisions().lignes.end() ? nullptr : &it->second;
 }
 
 void ViderPrecisionsProfesseurs()
 {
-    Resume& e = Etat();
+    Resume& e = EtatPrecisions();
     for (auto& [cle, ligne] : e.lignes)
         LibererListeCardinaux(ligne.Matieres);
     e.lignes.clear();
@@ -152,8 +152,8 @@ void RetirerOccurrence(uint32_t precision)
 
 TRessourceLigne* RessourceDeLigne(const CleLigne& ligne, uint8_t genre, uint32_t ressource)
 {
-    auto it = Etat().ressources.find({ligne.first, ligne.second, genre, PositionDeRessource(genre, ressource)});
-    return it == Etat().ressources.end() ? nullptr : &it->second;
+    auto it = EtatPrecisions().ressources.find({ligne.first, ligne.second, genre, PositionDeRessource(genre, ressource)});
+    return it == EtatPrecisions().ressources.end() ? nullptr : &it->second;
 }
 
 // The rank of a teacher relation among the relations of its teacher in its course, over the course's weeks.
@@ -187,7 +187,7 @@ void PourChaqueCours(F f)
     if (!c)
         return;
     XiPositionGuard garde(c);
-    const TListeCardinaux& selection = Etat().selection;
+    const TListeCardinaux& selection = EtatPrecisions().selection;
     for (uint32_t i = 0; i < selection.Nombre; ++i)
         if (Existe(TableCours, selection.Elements[i]))
             f(selection.Elements[i], SemainesDuCours(selection.Elements[i]));
@@ -315,7 +315,7 @@ void RetirerSalle(const CleLigne& cle, uint32_t professeur, uint32_t salle)
 void BasculerAutresLignes(const CleLigne& cle, uint8_t genre, uint32_t ressource)
 {
     std::vector<CleLigne> autres;
-    for (const auto& [k, rl] : Etat().ressources)
+    for (const auto& [k, rl] : EtatPrecisions().ressources)
         if (rl.GenreRessource == genre && rl.Ressource == ressource && rl.NbPris != 0 &&
             CleLigne{rl.PositionProfesseur, rl.Rang} != cle)
             autres.emplace_back(rl.PositionProfesseur, rl.Rang);
@@ -389,7 +389,7 @@ void PourChaqueRelationDeLaLigne(const TLignePrecisions& ligne, F f)
 
 void ConstruirePrecisionsProfesseurs(const TListeCardinaux& cours)
 {
-    Resume& e = Etat();
+    Resume& e = EtatPrecisions();
     LibererPrecisionsProfesseurs();
     LibererListeCardinaux(e.selection);
     CopierListeCardinaux(cours, e.selection);
@@ -473,21 +473,21 @@ void ConstruirePrecisionsProfesseurs(const TListeCardinaux& cours)
 
 void LibererPrecisionsProfesseurs() { ViderPrecisionsProfesseurs(); }
 
-bool PrecisionsProfesseursConstruites() { return Etat().construit; }
+bool PrecisionsProfesseursConstruites() { return EtatPrecisions().construit; }
 
 std::vector<const TLignePrecisions*> LignesPrecisions()
 {
     std::vector<const TLignePrecisions*> lignes;
-    for (const auto& [cle, ligne] : Etat().lignes)
+    for (const auto& [cle, ligne] : EtatPrecisions().lignes)
         lignes.push_back(&ligne);
     return lignes;
 }
 
 bool ChoisirLignePrecisions(uint32_t positionProfesseur, int32_t rang)
 {
-    if (!Etat().lignes.count({positionProfesseur, rang}))
+    if (!EtatPrecisions().lignes.count({positionProfesseur, rang}))
         return false;
-    Etat().courante = {positionProfesseur, rang};
+    EtatPrecisions().courante = {positionProfesseur, rang};
     return true;
 }
 
@@ -496,8 +496,8 @@ const TLignePrecisions* LignePrecisionsCourante() { return Ligne(); }
 std::vector<const TRessourceLigne*> RessourcesLigne(uint8_t genre)
 {
     std::vector<const TRessourceLigne*> liste;
-    const CleLigne& cle = Etat().courante;
-    auto& ressources = Etat().ressources;
+    const CleLigne& cle = EtatPrecisions().courante;
+    auto& ressources = EtatPrecisions().ressources;
     for (auto it = ressources.lower_bound({cle.first, cle.second, genre, 0});
          it != ressources.end() && std::get<0>(it->first) == cle.first && std::get<1>(it->first) == cle.second &&
          std::get<2>(it->first) == genre;
@@ -513,7 +513,7 @@ std::string TexteMatieresLigne()
         return {};
     std::vector<std::string> libelles;
     for (uint32_t i = 0; i < ligne->Matieres.Nombre; ++i)
-        libelles.push_back(LibelleMatiere(Etat().matieres[ligne->Matieres.Elements[i]]));
+        libelles.push_back(LibelleMatiere(EtatPrecisions().matieres[ligne->Matieres.Elements[i]]));
     return Joindre(libelles);
 }
 
@@ -580,7 +580,7 @@ void AppliquerMatiereLigne(uint32_t matiere)
         const uint32_t position = XiPositionDeArticle(matieres, matiere, 3);
         if (position > 1) {
             AjouterDansListeTrieeSansDoublon(position, ligne->Matieres);
-            Etat().matieres[position] = matiere;
+            EtatPrecisions().matieres[position] = matiere;
         }
     }
 }
@@ -622,22 +622,22 @@ void AppliquerNomGroupeLigne(const std::string& nom)
 
 void AppliquerMatieresDesProfesseurs()
 {
-    const CleLigne avant = Etat().courante;
+    const CleLigne avant = EtatPrecisions().courante;
     std::vector<CleLigne> cles;
-    for (const auto& [cle, ligne] : Etat().lignes)
+    for (const auto& [cle, ligne] : EtatPrecisions().lignes)
         cles.push_back(cle);
     for (const CleLigne& cle : cles) {
-        Etat().courante = cle;
-        const uint32_t matiere = MatierePrefProfesseur(Etat().lignes[cle].Professeur);
+        EtatPrecisions().courante = cle;
+        const uint32_t matiere = MatierePrefProfesseur(EtatPrecisions().lignes[cle].Professeur);
         if (matiere != 0 && matiere != MatiereSansNom())
             AppliquerMatiereLigne(matiere);
     }
-    Etat().courante = avant;
+    EtatPrecisions().courante = avant;
 }
 
 void AppliquerRessourcesLigne(uint8_t genre, const TListeCardinaux& choisies)
 {
-    const CleLigne cle = Etat().courante;
+    const CleLigne cle = EtatPrecisions().courante;
     std::vector<std::pair<uint32_t, bool>> ressources;
     for (const TRessourceLigne* rl : RessourcesLigne(genre)) {
         uint32_t position = 0;
@@ -657,10 +657,10 @@ void RetirerToutesRessourcesDesLignes(const TListeCardinaux& cours)
     ConstruirePrecisionsProfesseurs(cours);
     TListeCardinaux aucune{};
     std::vector<CleLigne> cles;
-    for (const auto& [cle, ligne] : Etat().lignes)
+    for (const auto& [cle, ligne] : EtatPrecisions().lignes)
         cles.push_back(cle);
     for (const CleLigne& cle : cles) {
-        Etat().courante = cle;
+        EtatPrecisions().courante = cle;
         for (uint8_t genre = G::Groupe; genre <= G::Salle; ++genre)
             AppliquerRessourcesLigne(genre, aucune);
     }

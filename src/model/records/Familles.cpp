@@ -31,11 +31,11 @@ using namespace cadre;
 namespace {
 
 using F = TFamille;
-using S = TSousFamille;
+using SFam = TSousFamille;
 using RelFam = TRelationFamille;
 
 constexpr uint16_t FNom = offsetof(F, Nom), FGenre = offsetof(F, GenreFamille);
-constexpr uint16_t SNomSousFamille = offsetof(S, Nom), SFamille = offsetof(S, Famille);
+constexpr uint16_t SNomSousFamille = offsetof(SFam, Nom), SFamille = offsetof(SFam, Famille);
 constexpr uint16_t RRessourceFamille = offsetof(RelFam, Ressource), RFamille = offsetof(RelFam, Famille),
                    RSousFamille = offsetof(RelFam, SousFamille);
 
@@ -92,7 +92,7 @@ constexpr ControleReference ReferencesRelation[] = {{RFamille, &TableFamille, fa
                                                     {RSousFamille, &TableSousFamille, false, ""}};
 
 F* Famille() { return Article<F>(TableFamille); }
-S* SousFamille() { return Article<S>(TableSousFamille); }
+SFam* SousFamille() { return Article<SFam>(TableSousFamille); }
 RelFam* Relation() { return Article<RelFam>(TableRelationFamille); }
 
 bool RessourceDeFamilleExiste(uint8_t genre, uint32_t ressource)
@@ -293,7 +293,7 @@ const Table TableFamille{
 const Table TableSousFamille{
     .nom = "SOUSFAMILLE",
     .module = 0x1A,
-    .tailleArticle = sizeof(S),
+    .tailleArticle = sizeof(SFam),
     .index = IndexSousFamille,
     .dispositions = DispositionsSousFamille,
     .membreCle = SNomSousFamille,
@@ -305,8 +305,8 @@ const Table TableSousFamille{
     .correctionImpossible = "Correction impossible pour la sousFamille ",
     .references = ReferencesSousFamille,
     .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<S>,
-    .aDeclarer = EtatADeclarer<S>,
+    .etat = EtatDe<SFam>,
+    .aDeclarer = EtatADeclarer<SFam>,
     .verifierCourant = VerifierSousFamilleCourante,
 };
 
@@ -450,7 +450,7 @@ bool SupprimerFamilleCourante(bool)
         return false;
     const uint32_t famille = XiNumeroCourant(f);
     return RunDataChange(Code(TableFamille, 3), [&] {
-        if (S* s = SousFamille()) {
+        if (SFam* s = SousFamille()) {
             XiPositionGuard garde(s);
             Visiter(s, SousFamillesDe(famille), [] {
                 SupprimerSousFamilleCourante(true);
@@ -497,7 +497,7 @@ bool SousFamilleExiste(uint32_t sousFamille) { return Existe(TableSousFamille, s
 uint32_t SousFamilleCourante() { return NumeroCourantDeFamilles(TableSousFamille); }
 bool ChercherSousFamilleDeNom(uint32_t famille, std::string_view nom)
 {
-    return ChercherCle<S>(TableSousFamille, 3, [&](S& s) {
+    return ChercherCle<SFam>(TableSousFamille, 3, [&](SFam& s) {
         s.Famille = famille;
         PoserTexte(&s, SNomSousFamille, 31, nom);
     });
@@ -526,14 +526,14 @@ bool ChercherSousFamilleDeMatiereCourante(uint32_t famille)
 }
 uint32_t FamilleDeSousFamille(uint32_t sousFamille)
 {
-    return SurArticle(TableSousFamille, sousFamille, uint32_t(0), [](void* a) { return static_cast<S*>(a)->Famille; });
+    return SurArticle(TableSousFamille, sousFamille, uint32_t(0), [](void* a) { return static_cast<SFam*>(a)->Famille; });
 }
 uint8_t GenreFamilleDeSousFamille(uint32_t sousFamille) { return GenreDeFamille(FamilleDeSousFamille(sousFamille)); }
 std::string NomSousFamilleCourante() { return TexteCourant(TableSousFamille, SNomSousFamille, 31); }
 std::string NomSousFamille(uint32_t sousFamille) { return Texte(TableSousFamille, sousFamille, SNomSousFamille, 31); }
 bool ParcourirSousFamillesDeFamille(uint32_t famille, const TRoutineFamille& routine)
 {
-    S* s = SousFamille();
+    SFam* s = SousFamille();
     if (!s)
         return false;
     XiPositionGuard garde(s);
@@ -551,7 +551,7 @@ bool CreerSousFamille(std::string_view nom, uint32_t famille)
         return false;
     return Creer(TableSousFamille, [&](void* a) {
         PoserTexte(a, SNomSousFamille, 31, nom);
-        static_cast<S*>(a)->Famille = famille;
+        static_cast<SFam*>(a)->Famille = famille;
     });
 }
 bool ModifierNomSousFamilleCourante(std::string_view nom)
@@ -560,7 +560,7 @@ bool ModifierNomSousFamilleCourante(std::string_view nom)
 }
 bool SupprimerSousFamilleCourante(bool)
 {
-    S* s = SousFamille();
+    SFam* s = SousFamille();
     if (!s || !XiLireArticle(s, XiNumeroCourant(s)))
         return false;
     const uint32_t sousFamille = XiNumeroCourant(s);
@@ -736,7 +736,7 @@ bool VerifierFamilleCourante(bool reparer, bool signaler)
 
 bool VerifierSousFamilleCourante(bool reparer, bool signaler)
 {
-    S* s = SousFamille();
+    SFam* s = SousFamille();
     return !s || VerifierAvecReparation(
                      reparer, signaler, "NumeroFamille incorrect pour la sousFamille ",
                      TableSousFamille.correctionImpossible, [s] { return FamilleExiste(s->Famille); }, [] {},
@@ -842,7 +842,7 @@ void LireSousFamillesAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool
         uint32_t famille = octets::GetU32(fiche + 12);
         if (!TraduireReference(famille, TableFamille))
             return false;
-        static_cast<S*>(h)->Famille = famille;
+        static_cast<SFam*>(h)->Famille = famille;
         return true;
     });
 }

@@ -54,8 +54,8 @@ struct Place {
     uint8_t largeur = 4; // 1 a byte, 4 an integer, other a text of that width
     uint8_t largeurVers = 0;
 };
-constexpr uint8_t Octet = 1;
-constexpr Place Texte(uint16_t de, uint16_t vers, uint8_t largeur, uint8_t largeurVers)
+constexpr uint8_t UnOctet = 1;
+constexpr Place PlaceTexte(uint16_t de, uint16_t vers, uint8_t largeur, uint8_t largeurVers)
 {
     return {de, vers, largeur, largeurVers};
 }
@@ -68,7 +68,7 @@ struct DispositionRessourceAncienne {
 };
 
 uint16_t LargeurLue(const Place& p) { return p.largeur; }
-uint16_t LargeurEcrite(const Place& p) { return p.largeur == Octet || p.largeur == 4 ? p.largeur : p.largeurVers; }
+uint16_t LargeurEcrite(const Place& p) { return p.largeur == UnOctet || p.largeur == 4 ? p.largeur : p.largeurVers; }
 
 // A layout whose places of one genre run past its record, over each other, or past the unified record
 // would read or write outside its buffer: refused when the layouts are made, at start-up.
@@ -108,72 +108,72 @@ const std::vector<DispositionRessourceAncienne>& DispositionsLectureRessourcesAn
         DispositionRessourceAncienne d104{104, 20, 56,
                          {{20, 48}, {24, 52}, {32, 56}, {36, 60}, {40, 64}, {44, 68}},
                          {{60, 128}, {64, 132}, {68, 140}, {72, 148}, {76, 156}, {80, 160}, {84, 164}, {88, 168},
-                          Texte(92, 176, 11, 11), {103, 187, Octet}},
-                         {{60, 128}, Texte(64, 132, 17, 17)},
-                         {{60, 128}, {64, 132}, Texte(68, 140, 17, 17), {85, 157, Octet}},
+                          PlaceTexte(92, 176, 11, 11), {103, 187, UnOctet}},
+                         {{60, 128}, PlaceTexte(64, 132, 17, 17)},
+                         {{60, 128}, {64, 132}, PlaceTexte(68, 140, 17, 17), {85, 157, UnOctet}},
                          {{60, 72}, {64, 128}}};
         v.push_back(d104);
         DispositionRessourceAncienne d112 = d104;
         d112.taille = 112;
-        d112.professeur.push_back(Texte(104, 188, 6, 6));
+        d112.professeur.push_back(PlaceTexte(104, 188, 6, 6));
         v.push_back(d112);
         // 144 and 152 bytes. The teachers' Infos at 104 runs up to the field at 116: 11 characters at
         // most (40 would run over the fields that follow, and past the end of the 144-byte record).
         DispositionRessourceAncienne d144{144, 31, 72,
                          {{32, 48}, {36, 52}, {44, 56}, {48, 60}, {52, 64}, {56, 68}, {60, 72}},
-                         {{76, 128}, {80, 132}, {84, 140}, {88, 144}, {92, 148}, {96, 152, Octet}, {97, 153, Octet},
-                          Texte(104, 76, 12, 41), {116, 156}, {120, 160}, {124, 164}, {128, 168},
-                          Texte(132, 176, 11, 11), {143, 187, Octet}},
-                         {{76, 128}, Texte(80, 132, 17, 17)},
-                         {{76, 128}, {80, 132}, Texte(84, 140, 17, 17), {101, 157, Octet}},
+                         {{76, 128}, {80, 132}, {84, 140}, {88, 144}, {92, 148}, {96, 152, UnOctet}, {97, 153, UnOctet},
+                          PlaceTexte(104, 76, 12, 41), {116, 156}, {120, 160}, {124, 164}, {128, 168},
+                          PlaceTexte(132, 176, 11, 11), {143, 187, UnOctet}},
+                         {{76, 128}, PlaceTexte(80, 132, 17, 17)},
+                         {{76, 128}, {80, 132}, PlaceTexte(84, 140, 17, 17), {101, 157, UnOctet}},
                          {{76, 128}}};
         v.push_back(d144);
         DispositionRessourceAncienne d152 = d144;
         d152.taille = 152;
-        d152.professeur.push_back(Texte(144, 188, 6, 6));
+        d152.professeur.push_back(PlaceTexte(144, 188, 6, 6));
         v.push_back(d152);
         // 204 bytes, first form.
         DispositionRessourceAncienne d204{204, 31, 132,
-                         {Texte(31, 31, 17, 17), {48, 48}, {52, 52}, {60, 56}, {64, 60}, {68, 64}, {72, 68},
-                          {76, 72}, Texte(88, 76, 41, 41)},
-                         {{136, 128}, {140, 132}, {144, 140}, {148, 144}, {152, 148}, {156, 152, Octet},
-                          {157, 153, Octet}, {164, 156}, {168, 160}, {172, 164}, {176, 168}, {180, 172},
-                          Texte(184, 176, 11, 11), {195, 187, Octet}, Texte(196, 188, 6, 6), {202, 194, Octet}},
-                         {{136, 128}, Texte(140, 132, 17, 17)},
-                         {{136, 128}, {140, 132}, {144, 136}, Texte(148, 140, 17, 17), {165, 157, Octet}},
+                         {PlaceTexte(31, 31, 17, 17), {48, 48}, {52, 52}, {60, 56}, {64, 60}, {68, 64}, {72, 68},
+                          {76, 72}, PlaceTexte(88, 76, 41, 41)},
+                         {{136, 128}, {140, 132}, {144, 140}, {148, 144}, {152, 148}, {156, 152, UnOctet},
+                          {157, 153, UnOctet}, {164, 156}, {168, 160}, {172, 164}, {176, 168}, {180, 172},
+                          PlaceTexte(184, 176, 11, 11), {195, 187, UnOctet}, PlaceTexte(196, 188, 6, 6), {202, 194, UnOctet}},
+                         {{136, 128}, PlaceTexte(140, 132, 17, 17)},
+                         {{136, 128}, {140, 132}, {144, 136}, PlaceTexte(148, 140, 17, 17), {165, 157, UnOctet}},
                          {{136, 128}}};
         v.push_back(d204);
         // 208 bytes, first form.
         DispositionRessourceAncienne d208 = d204;
         d208.taille = 208;
-        d208.professeur = {{136, 128}, {140, 132}, {144, 140}, {148, 144}, {152, 148}, {156, 117, Octet},
-                           {157, 118, Octet}, {158, 119, Octet}, {159, 152, Octet}, {160, 153, Octet}, {168, 156},
-                           {172, 160}, {176, 164}, {180, 168}, {184, 172}, Texte(188, 176, 11, 11),
-                           {199, 187, Octet}, Texte(200, 188, 6, 6), {206, 194, Octet}};
+        d208.professeur = {{136, 128}, {140, 132}, {144, 140}, {148, 144}, {152, 148}, {156, 117, UnOctet},
+                           {157, 118, UnOctet}, {158, 119, UnOctet}, {159, 152, UnOctet}, {160, 153, UnOctet}, {168, 156},
+                           {172, 160}, {176, 164}, {180, 168}, {184, 172}, PlaceTexte(188, 176, 11, 11),
+                           {199, 187, UnOctet}, PlaceTexte(200, 188, 6, 6), {206, 194, UnOctet}};
         v.push_back(d208);
         // 204 bytes, second form.
         DispositionRessourceAncienne d204b = d204;
-        for (const P& p : {P{129, 117, Octet}, P{130, 118, Octet}, P{131, 119, Octet}})
+        for (const P& p : {P{129, 117, UnOctet}, P{130, 118, UnOctet}, P{131, 119, UnOctet}})
             d204b.professeur.push_back(p);
         v.push_back(d204b);
         // 212 bytes.
         DispositionRessourceAncienne d212 = d204;
         d212.taille = 212;
         d212.professeur = {{136, 128}, {140, 132}, {144, 136}, {148, 140}, {152, 144}, {156, 148},
-                           {160, 117, Octet}, {161, 118, Octet}, {162, 119, Octet}, {163, 152, Octet},
-                           {164, 153, Octet}, {172, 156}, {176, 160}, {180, 164}, {184, 168}, {188, 172},
-                           Texte(192, 176, 11, 11), {203, 187, Octet}, Texte(204, 188, 6, 6), {210, 194, Octet}};
-        d212.groupe = {{136, 128}, Texte(140, 132, 17, 17), {157, 149, Octet}};
-        d212.classe = {{136, 128}, {140, 132}, {144, 136}, Texte(148, 140, 17, 17), {165, 157, Octet},
-                       {176, 158, Octet}};
+                           {160, 117, UnOctet}, {161, 118, UnOctet}, {162, 119, UnOctet}, {163, 152, UnOctet},
+                           {164, 153, UnOctet}, {172, 156}, {176, 160}, {180, 164}, {184, 168}, {188, 172},
+                           PlaceTexte(192, 176, 11, 11), {203, 187, UnOctet}, PlaceTexte(204, 188, 6, 6), {210, 194, UnOctet}};
+        d212.groupe = {{136, 128}, PlaceTexte(140, 132, 17, 17), {157, 149, UnOctet}};
+        d212.classe = {{136, 128}, {140, 132}, {144, 136}, PlaceTexte(148, 140, 17, 17), {165, 157, UnOctet},
+                       {176, 158, UnOctet}};
         v.push_back(d212);
         // 208 bytes, second form.
         DispositionRessourceAncienne d208b = d212;
         d208b.taille = 208;
         d208b.professeur = {{136, 128}, {140, 132}, {144, 136}, {148, 140}, {152, 144}, {156, 148},
-                            {129, 117, Octet}, {130, 118, Octet}, {131, 119, Octet}, {160, 152, Octet},
-                            {161, 153, Octet}, {168, 156}, {172, 160}, {176, 164}, {180, 168}, {184, 172},
-                            Texte(188, 176, 11, 11), {199, 187, Octet}, Texte(200, 188, 6, 6), {206, 194, Octet}};
+                            {129, 117, UnOctet}, {130, 118, UnOctet}, {131, 119, UnOctet}, {160, 152, UnOctet},
+                            {161, 153, UnOctet}, {168, 156}, {172, 160}, {176, 164}, {180, 168}, {184, 172},
+                            PlaceTexte(188, 176, 11, 11), {199, 187, UnOctet}, PlaceTexte(200, 188, 6, 6), {206, 194, UnOctet}};
         v.push_back(d208b);
         for (const DispositionRessourceAncienne& l : v)
             VerifierDisposition(l);
@@ -209,7 +209,7 @@ int32_t IndexDisposition(const TypeVersion& v)
 
 void Placer(TRessourceAncienne& r, const uint8_t* lue, const Place& p)
 {
-    if (p.largeur == Octet)
+    if (p.largeur == UnOctet)
         r[p.vers] = lue[p.de];
     else if (p.largeur == 4)
         std::memcpy(&r[p.vers], lue + p.de, 4);
@@ -217,13 +217,13 @@ void Placer(TRessourceAncienne& r, const uint8_t* lue, const Place& p)
         cadre::CopierTexte(&r[p.vers], p.largeurVers, lue + p.de, p.largeur);
 }
 
-uint32_t Lire32(const TRessourceAncienne& r, uint16_t position) { return octets::GetU32(&r[position]); }
-void Poser32(TRessourceAncienne& r, uint16_t position, uint32_t valeur) { octets::PutU32(&r[position], valeur); }
+uint32_t Lire32Ancien(const TRessourceAncienne& r, uint16_t position) { return octets::GetU32(&r[position]); }
+void Poser32Ancien(TRessourceAncienne& r, uint16_t position, uint32_t valeur) { octets::PutU32(&r[position], valeur); }
 std::string TexteDeLectureRessourcesAnciennes(const TRessourceAncienne& r, uint16_t position, uint16_t largeur)
 {
     return cadre::LireTexte(r.data(), position, largeur);
 }
-double Duree(const TRessourceAncienne& r, uint16_t position) { return int32_t(Lire32(r, position)) / 2400.0; }
+double Duree(const TRessourceAncienne& r, uint16_t position) { return int32_t(Lire32Ancien(r, position)) / 2400.0; }
 
 // The first n characters of a Windows-1252 name.
 std::string Debut(const std::string& nom, size_t n) { return nom.substr(0, std::min(n, nom.size())); }
@@ -250,7 +250,7 @@ TRessourceAncienne RessourceUnifiee(const uint8_t* lue, const TypeVersion& versi
         r[U::MatinsTravailles] = 8;
         r[U::ApresMidisTravailles] = 8;
         if (d.taille <= 112)
-            Poser32(r, U::Occurrences, 1);
+            Poser32Ancien(r, U::Occurrences, 1);
         for (const Place& p : d.communs)
             Placer(r, lue, p);
         r[U::Genre] = lue[d.genre];
@@ -259,7 +259,7 @@ TRessourceAncienne RessourceUnifiee(const uint8_t* lue, const TypeVersion& versi
         case GenreRessource::Professeur:
             propres = &d.professeur;
             if (d.taille <= 112)
-                Poser32(r, U::MaxServices, 100);
+                Poser32Ancien(r, U::MaxServices, 100);
             break;
         case GenreRessource::Groupe: propres = &d.groupe; break;
         case GenreRessource::Classe:
@@ -276,24 +276,24 @@ TRessourceAncienne RessourceUnifiee(const uint8_t* lue, const TypeVersion& versi
     switch (r[U::Genre]) {
     case GenreRessource::Salle:
         if (nom.empty())
-            Poser32(r, U::Occurrences, 1);
+            Poser32Ancien(r, U::Occurrences, 1);
         break;
     case GenreRessource::Partie:
-        if (nom.empty() && Lire32(r, U::Partition) != 0)
+        if (nom.empty() && Lire32Ancien(r, U::Partition) != 0)
             cadre::PoserTexte(r.data(), U::Nom, 31, "??");
-        Poser32(r, U::Occurrences, 1);
+        Poser32Ancien(r, U::Occurrences, 1);
         break;
     case GenreRessource::Professeur: {
         if (nom.empty())
             r[U::JoursLibres] = r[U::DemiJoursLibres] = 0;
-        const int32_t ahe = int32_t(Lire32(r, U::AHE));
+        const int32_t ahe = int32_t(Lire32Ancien(r, U::AHE));
         if (ahe > 10065 || ahe < -998)
-            Poser32(r, U::AHE, 0);
-        Poser32(r, U::Occurrences, nom == TraduireCle("WinOldVeNomGroupeDeProfs") ? 30000 : 1);
+            Poser32Ancien(r, U::AHE, 0);
+        Poser32Ancien(r, U::Occurrences, nom == TraduireCle("WinOldVeNomGroupeDeProfs") ? 30000 : 1);
         break;
     }
     default:
-        Poser32(r, U::Occurrences, 1);
+        Poser32Ancien(r, U::Occurrences, 1);
         break;
     }
     return r;
@@ -310,15 +310,15 @@ bool ConvertirProfesseurAncienneVersion(const TRessourceAncienne& r)
     cadre::CopierTexte(p->Abreviation, sizeof p->Abreviation, &r[U::Abreviation], 6);
     cadre::CopierTexte(p->Infos, sizeof p->Infos, &r[U::Infos], 41);
     cadre::CopierTexte(p->EMail, sizeof p->EMail, &r[U::EMail], 61);
-    p->NombreDOccurences = Lire32(r, U::Occurrences);
-    const uint32_t civilite = Lire32(r, U::Reference128);
+    p->NombreDOccurences = Lire32Ancien(r, U::Occurrences);
+    const uint32_t civilite = Lire32Ancien(r, U::Reference128);
     p->Civilite = civilite != 0 ? civilite : CiviliteSansLibelle();
-    p->Discipline = Lire32(r, U::Discipline);
+    p->Discipline = Lire32Ancien(r, U::Discipline);
     cadre::CopierTexte(p->NumeroIndividu, sizeof p->NumeroIndividu, &r[U::NumeroIndividu], 11);
     p->TravailEnDemiJournee = r[U::DemiJournee];
-    p->MaxHeuresParJour = Lire32(r, U::MaxJour);
-    p->MaxHeuresMatin = Lire32(r, U::MaxMatin);
-    p->MaxHeuresApresMidi = Lire32(r, U::MaxApresMidi);
+    p->MaxHeuresParJour = Lire32Ancien(r, U::MaxJour);
+    p->MaxHeuresMatin = Lire32Ancien(r, U::MaxMatin);
+    p->MaxHeuresApresMidi = Lire32Ancien(r, U::MaxApresMidi);
     p->MaxMatinsTravailles = r[U::MatinsTravailles];
     p->MaxApresMidisTravailles = r[U::ApresMidisTravailles];
     p->JoursLibresGarantis = r[U::JoursLibres];
@@ -331,7 +331,7 @@ bool ConvertirProfesseurAncienneVersion(const TRessourceAncienne& r)
     p->AHE = Duree(r, U::AHE);
     p->Decharge = Duree(r, U::Decharge);
     p->DureeRestante = Duree(r, U::Valeur140);
-    p->DemiJourneesAbsence = Lire32(r, U::DemiJourneesAbsence);
+    p->DemiJourneesAbsence = Lire32Ancien(r, U::DemiJourneesAbsence);
     p->RemplacantPotentiel = r[U::Remplacant];
     p->NombreHeuresP1 = 0;
     return true;
@@ -344,10 +344,10 @@ bool ConvertirGroupeAncienneVersion(const TRessourceAncienne& r)
     if (!g)
         return false;
     cadre::CopierTexte(g->Nom, sizeof g->Nom, &r[U::Nom], 17);
-    g->Effectif = int32_t(Lire32(r, U::Effectif));
+    g->Effectif = int32_t(Lire32Ancien(r, U::Effectif));
     g->QuotiteService = r[U::QuotiteGroupe];
-    g->Niveau = Lire32(r, U::Reference128);
-    g->GroupeGEP = Lire32(r, U::ReferenceGEP);
+    g->Niveau = Lire32Ancien(r, U::Reference128);
+    g->GroupeGEP = Lire32Ancien(r, U::ReferenceGEP);
     cadre::CopierTexte(g->NomGroupeGEP, sizeof g->NomGroupeGEP, &r[U::Valeur132], 17);
     return true;
 }
@@ -368,19 +368,19 @@ bool ConvertirClasseAncienneVersion(const TRessourceAncienne& r)
     InitialiserClasse(*c);
     cadre::CopierTexte(c->Nom, sizeof c->Nom, &r[U::Nom], 17);
     cadre::CopierTexte(c->Infos, sizeof c->Infos, &r[U::Infos], 41);
-    c->Effectif = int32_t(Lire32(r, U::Effectif));
+    c->Effectif = int32_t(Lire32Ancien(r, U::Effectif));
     c->TravailEnDemiJournee = r[U::DemiJournee];
-    c->MaxHeuresParJour = Lire32(r, U::MaxJour);
-    c->MaxHeuresMatin = Lire32(r, U::MaxMatin);
-    c->MaxHeuresApresMidi = Lire32(r, U::MaxApresMidi);
+    c->MaxHeuresParJour = Lire32Ancien(r, U::MaxJour);
+    c->MaxHeuresMatin = Lire32Ancien(r, U::MaxMatin);
+    c->MaxHeuresApresMidi = Lire32Ancien(r, U::MaxApresMidi);
     c->MaxMatinsTravailles = r[U::MatinsTravailles];
     c->MaxApresMidisTravailles = r[U::ApresMidisTravailles];
-    c->Calendrier = Lire32(r, U::Calendrier);
-    c->Niveau = Lire32(r, U::Reference128);
-    c->DivisionGEP = Lire32(r, U::ReferenceGEP);
+    c->Calendrier = Lire32Ancien(r, U::Calendrier);
+    c->Niveau = Lire32Ancien(r, U::Reference128);
+    c->DivisionGEP = Lire32Ancien(r, U::ReferenceGEP);
     cadre::CopierTexte(c->NomDivisionGEP, sizeof c->NomDivisionGEP, &r[U::Valeur140], 17);
-    c->ProfPrincipal = ProfesseurPrincipal(Lire32(r, U::Valeur132));
-    c->ProfPrincipal2 = ProfesseurPrincipal(Lire32(r, U::Valeur136));
+    c->ProfPrincipal = ProfesseurPrincipal(Lire32Ancien(r, U::Valeur132));
+    c->ProfPrincipal2 = ProfesseurPrincipal(Lire32Ancien(r, U::Valeur136));
     return true;
 }
 
@@ -391,10 +391,10 @@ bool ConvertirPartieAncienneVersion(const TRessourceAncienne& r)
     if (!p || r[U::Nom] == 0)
         return false;
     cadre::CopierTexte(p->Nom, sizeof p->Nom, &r[U::Nom], 17);
-    p->Effectif = int32_t(Lire32(r, U::Effectif));
+    p->Effectif = int32_t(Lire32Ancien(r, U::Effectif));
     p->HorsEnseignement = r[U::HorsEnseignement];
-    p->Partition = Lire32(r, U::Partition);
-    p->DivisionGEP = Lire32(r, U::ReferenceGEP);
+    p->Partition = Lire32Ancien(r, U::Partition);
+    p->DivisionGEP = Lire32Ancien(r, U::ReferenceGEP);
     cadre::CopierTexte(p->NomDivisionGEP, sizeof p->NomDivisionGEP, &r[U::Valeur140], 17);
     return true;
 }
@@ -430,10 +430,10 @@ bool ConvertirSalleAncienneVersion(const TRessourceAncienne& r)
         return false;
     }
     cadre::PoserTexte(s, offsetof(TSalle, Nom), sizeof s->Nom, nom);
-    s->NombreDOccurences = Lire32(r, U::Occurrences);
-    s->Capacite = int32_t(Lire32(r, U::Effectif));
-    s->Site = Lire32(r, U::Reference128);
-    s->SalleGEP = Lire32(r, U::ReferenceGEP);
+    s->NombreDOccurences = Lire32Ancien(r, U::Occurrences);
+    s->Capacite = int32_t(Lire32Ancien(r, U::Effectif));
+    s->Site = Lire32Ancien(r, U::Reference128);
+    s->SalleGEP = Lire32Ancien(r, U::ReferenceGEP);
     return true;
 }
 
@@ -491,9 +491,9 @@ void LireRessourcesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, boo
                 CreerDisponibilitesDepuisOccupation(numero, uint8_t(genreDisponibilite), TLignesAB{a, b},
                                                     TypeDomaineHebdomadaire::DeA(1, 52));
             AjouterTranslation(ContexteRessourcesAnciennes, rang, numero);
-            if (genre == GenreRessource::Professeur && Lire32(r, U::ReferenceGEP) != 0)
+            if (genre == GenreRessource::Professeur && Lire32Ancien(r, U::ReferenceGEP) != 0)
                 if (const auto& lier = CrochetsDesProfesseurs().LierProfesseurAProfesseurGEP)
-                    lier(numero, Lire32(r, U::ReferenceGEP), TexteDeLectureRessourcesAnciennes(r, U::NumeroIndividu, 11));
+                    lier(numero, Lire32Ancien(r, U::ReferenceGEP), TexteDeLectureRessourcesAnciennes(r, U::NumeroIndividu, 11));
             XiLireArticle(h, numero);
             MarquerRessourceCouranteAMettreAJour(genre);
         }

@@ -105,7 +105,7 @@ bool Membres(Parcours& p, uint32_t groupe)
         MembresSimples | MembresGroupes | MembresDesSousGroupes);
 }
 
-bool Salle(Parcours& p)
+bool ParcourirSalle(Parcours& p)
 {
     auto* h = static_cast<TSalle*>(cadre::Handle(TableSalle));
     if (!h || XiNumeroCourant(h) == 0)
@@ -136,7 +136,7 @@ bool Salle(Parcours& p)
     return VisiterParcoursRessources(p, GenreRessource::Salle);
 }
 
-bool Partie(Parcours& p)
+bool ParcourirPartie(Parcours& p)
 {
     const auto& c = CrochetsDuParcoursRessources();
     void* h = TableDeGenreParcoursRessources(GenreRessource::Partie);
@@ -189,9 +189,9 @@ bool ParcourirParcoursRessources(Parcours& p, uint8_t genre)
                });
     }
     case GenreRessource::Partie:
-        return Partie(p);
+        return ParcourirPartie(p);
     case GenreRessource::Salle:
-        return Salle(p);
+        return ParcourirSalle(p);
     default:
         return false;
     }

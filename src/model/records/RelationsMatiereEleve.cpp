@@ -80,7 +80,7 @@ bool ApresLectureRelationsMatiereEleve(void* article, const Disposition& lue)
 TRelationMatiereEleve* RelationsMatiereEleveCourante() { return Article<TRelationMatiereEleve>(TableRelationMatiereEleve); }
 
 // Seeks the key on the index; the current relation is left where the engine stops.
-bool Chercher(int32_t index, uint32_t eleve, uint16_t membre, uint32_t valeur)
+bool ChercherRelationEleve(int32_t index, uint32_t eleve, uint16_t membre, uint32_t valeur)
 {
     TRelationMatiereEleve* h = RelationsMatiereEleveCourante();
     if (!h)
@@ -137,12 +137,12 @@ void InscrireTableRelationsMatiereEleve()
 
 bool ChercherRelationMatiereEleve(uint32_t eleve, uint32_t matiere)
 {
-    return Chercher(IndexEleveMatiere, eleve, MMatiereRelationsMatiereEleve, matiere);
+    return ChercherRelationEleve(IndexEleveMatiere, eleve, MMatiereRelationsMatiereEleve, matiere);
 }
 
 bool ChercherRelationMatiereEleveParOrdre(uint32_t eleve, uint32_t ordre)
 {
-    return Chercher(IndexEleveOrdre, eleve, MOrdre, ordre);
+    return ChercherRelationEleve(IndexEleveOrdre, eleve, MOrdre, ordre);
 }
 
 bool ExisteRelationMatiereEleve(uint32_t eleve, uint32_t matiere)

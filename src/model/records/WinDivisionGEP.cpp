@@ -32,11 +32,11 @@ namespace {
 constexpr int32_t RangAncienDivisionsGEP = 420;
 constexpr const char* NomTableProfesseursGEP = "PROFESSEURGEP";
 
-using D = TDivisionGEP;
-constexpr uint16_t MNom = offsetof(D, Nom), MEffectif = offsetof(D, Effectif), MPartie = offsetof(D, Partie),
-                   MProf = offsetof(D, ProfPrincipal), MTraite = offsetof(D, Traite), MANFF = offsetof(D, ANFF),
-                   MEtablissement = offsetof(D, Etablissement), MContrat = offsetof(D, Contrat);
-constexpr uint16_t LNom = sizeof(D::Nom), LANFF = sizeof(D::ANFF);
+using DGep = TDivisionGEP;
+constexpr uint16_t MNom = offsetof(DGep, Nom), MEffectif = offsetof(DGep, Effectif), MPartie = offsetof(DGep, Partie),
+                   MProf = offsetof(DGep, ProfPrincipal), MTraite = offsetof(DGep, Traite), MANFF = offsetof(DGep, ANFF),
+                   MEtablissement = offsetof(DGep, Etablissement), MContrat = offsetof(DGep, Contrat);
+constexpr uint16_t LNom = sizeof(DGep::Nom), LANFF = sizeof(DGep::ANFF);
 
 constexpr PartieCle CleEtablissementPartieNom[] = {
     {MEtablissement, 4, ComparerCardinaux}, {MPartie, 1, ComparerOctet}, {MNom, LNom, ComparerChainesCourtes}};
@@ -67,8 +67,8 @@ constexpr Champ ChampsAncien[] = {
     {28, 4, MProf, 4},                      {32, 1, MTraite, 1},   {33, 5, MANFF, LANFF, Conversion::Texte}};
 constexpr Disposition DispositionAncienne{40, ChampsAncien};
 
-const D& Dv(const void* a) { return *static_cast<const D*>(a); }
-D* DivisionGEPCourante() { return Article<D>(TableDivisionGEP); }
+const DGep& Dv(const void* a) { return *static_cast<const DGep*>(a); }
+DGep* DivisionGEPCourante() { return Article<DGep>(TableDivisionGEP); }
 
 const CrochetsDivisionsGEP& CDivisionGEP() { return CrochetsDesDivisionsGEP(); }
 
@@ -84,7 +84,7 @@ bool ProfesseurGEPExiste(uint32_t professeur) { return IdentProfesseurGEP(profes
 
 bool ApresLectureDivisionGEP(void* article, const Disposition& lue)
 {
-    D& d = *static_cast<D*>(article);
+    DGep& d = *static_cast<DGep*>(article);
     if (lue.taille < 48)
         d.Etablissement = EtablissementParDefaut();
     if (lue.taille < 52)
@@ -122,7 +122,7 @@ bool AvantChargement(TNetXi&, int32_t)
 // record number of the other base.
 bool PreparerFusionDivisionGEP(void* article, const TypeTransfertBases& transfert)
 {
-    D& d = *static_cast<D*>(article);
+    DGep& d = *static_cast<DGep*>(article);
     uint32_t etablissement = d.Etablissement;
     if (!TraduireReference(etablissement, TableEtablissement))
         return false;
@@ -158,9 +158,9 @@ constexpr ChampTrace TraceDivisionGEP[] = {
     {"Contrat = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return CodeContrat(Dv(a).Contrat); }},
 };
 
-bool ChangerDivisionGEP(uint8_t variante, const std::function<void(D&)>& changer)
+bool ChangerDivisionGEP(uint8_t variante, const std::function<void(DGep&)>& changer)
 {
-    return ModifierCourant(TableDivisionGEP, variante, [&](void* a) { changer(*static_cast<D*>(a)); });
+    return ModifierCourant(TableDivisionGEP, variante, [&](void* a) { changer(*static_cast<DGep*>(a)); });
 }
 
 template <class F>
@@ -172,27 +172,27 @@ bool SurDivision(uint32_t division, F changer)
 // ---- Check ----
 
 struct TestDivision {
-    bool (*valide)(const D&);
+    bool (*valide)(const DGep&);
     const char* message;
     void (*reparer)();
     const char* impossible;
 };
 
 const TestDivision TestsDivision[] = {
-    {[](const D& d) { return d.ProfPrincipal == 0 || ProfesseurGEPExiste(d.ProfPrincipal); },
+    {[](const DGep& d) { return d.ProfPrincipal == 0 || ProfesseurGEPExiste(d.ProfPrincipal); },
      "NumeroProfPrincipal incorrect pour la divisionGEP ", [] { ModifierProfPrincipalDivisionGEPCourante(0); },
      "Correction impossible pour la divisionGEP "},
     // Without the link table nothing tells a part from an orphan.
-    {[](const D& d) {
+    {[](const DGep& d) {
          return d.Partie == 0 || !CDivisionGEP().RattacheeADivisionParente ||
                 CDivisionGEP().RattacheeADivisionParente(XiNumeroCourant(DivisionGEPCourante()));
      },
      "Partie de DivisionGEP sans divisionGEP ", [] {}, "Correction impossible pour la partie de divisionGEP "},
-    {[](const D& d) { return EtablissementExiste(d.Etablissement); },
+    {[](const DGep& d) { return EtablissementExiste(d.Etablissement); },
      "NumeroEtablissement incorrect pour la division GEP ",
      [] { ModifierEtablissementDivisionGEPCourante(EtablissementParDefaut()); },
      "Correction impossible pour a division GEP "},
-    {[](const D& d) { return ContratExiste(d.Contrat); }, "NumeroContrat incorrect pour la division GEP ",
+    {[](const DGep& d) { return ContratExiste(d.Contrat); }, "NumeroContrat incorrect pour la division GEP ",
      [] {
          if (ContratSansCode() == 0)
              CreerContratsParDefaut();
@@ -279,7 +279,7 @@ constexpr Lien LiensDivision[] = {{.nom = "ProfPrincipal", .membre = MProf, .exi
 const Table TableDivisionGEP{
     .nom = "DIVISIONGEP",
     .module = 0x4D,
-    .tailleArticle = sizeof(D),
+    .tailleArticle = sizeof(DGep),
     .index = IndexDivisionGEP,
     .dispositions = DispositionsDivisionGEP,
     // Merges take the destination's division of the same establishment, part flag and name.
@@ -293,8 +293,8 @@ const Table TableDivisionGEP{
     .preparerFusion = PreparerFusionDivisionGEP,
     .apresLecture = ApresLectureDivisionGEP,
     .apresEcriture = ApresEcritureDivisionGEP,
-    .etat = EtatDe<D>,
-    .aDeclarer = EtatADeclarer<D>,
+    .etat = EtatDe<DGep>,
+    .aDeclarer = EtatADeclarer<DGep>,
     .verifier = VerifierDivisionsGEP,
 };
 
@@ -331,7 +331,7 @@ bool ChercherDivisionGEPDIdent(uint32_t ident) { return ChercherIdent(TableDivis
 
 bool ChercherDivisionGEP(uint32_t etablissement, bool partie, std::string_view nom)
 {
-    D* d = DivisionGEPCourante();
+    DGep* d = DivisionGEPCourante();
     if (!d)
         return false;
     std::memset(d, 0, sizeof *d);
@@ -342,7 +342,7 @@ bool ChercherDivisionGEP(uint32_t etablissement, bool partie, std::string_view n
 
 bool ChercherDivisionGEPParNom(bool partie, std::string_view nom)
 {
-    D* d = DivisionGEPCourante();
+    DGep* d = DivisionGEPCourante();
     if (!d)
         return false;
     std::memset(d, 0, sizeof *d);
@@ -364,7 +364,7 @@ bool ChercherDivisionGEPParNom(bool partie, std::string_view nom)
 
 uint32_t DivisionGEPDeNom(std::string_view nom, bool partie)
 {
-    D* d = DivisionGEPCourante();
+    DGep* d = DivisionGEPCourante();
     if (!d)
         return 0;
     XiPositionGuard garde(d);
@@ -458,31 +458,31 @@ std::string NomDivisionGEP(uint32_t division) { return Texte(TableDivisionGEP, d
 
 std::string TexteEffectifDivisionGEPCourante()
 {
-    const D* d = DivisionGEPCourante();
+    const DGep* d = DivisionGEPCourante();
     return d ? std::to_string(d->Effectif) : std::string();
 }
 
 std::string TextePartieDivisionGEPCourante()
 {
-    const D* d = DivisionGEPCourante();
+    const DGep* d = DivisionGEPCourante();
     return TexteVraiFaux(d && d->Partie != 0);
 }
 
 std::string TexteTraiteDivisionGEPCourante()
 {
-    const D* d = DivisionGEPCourante();
+    const DGep* d = DivisionGEPCourante();
     return TexteVraiFaux(d && d->Traite != 0);
 }
 
 std::string NomEtablissementDeDivisionGEPCourante()
 {
-    const D* d = DivisionGEPCourante();
+    const DGep* d = DivisionGEPCourante();
     return d ? NomEtablissement(d->Etablissement) : std::string();
 }
 
 std::string CodeContratDeDivisionGEPCourante()
 {
-    const D* d = DivisionGEPCourante();
+    const DGep* d = DivisionGEPCourante();
     return d ? CodeContrat(d->Contrat) : std::string();
 }
 
@@ -490,7 +490,7 @@ std::string CodeContratDeDivisionGEPCourante()
 
 void InitialiserDivisionGEPCourante()
 {
-    D* d = DivisionGEPCourante();
+    DGep* d = DivisionGEPCourante();
     if (!d)
         return;
     InitialiserCourant(TableDivisionGEP);
@@ -502,13 +502,13 @@ bool AjouterDivisionGEPCourante() { return AjouterCourant(TableDivisionGEP); }
 
 void FixerNomDivisionGEPCourante(std::string_view nom)
 {
-    if (D* d = DivisionGEPCourante())
+    if (DGep* d = DivisionGEPCourante())
         PoserTexte(d, MNom, LNom, nom);
 }
 
 void FixerPartieDivisionGEPCourante(bool partie)
 {
-    if (D* d = DivisionGEPCourante())
+    if (DGep* d = DivisionGEPCourante())
         d->Partie = partie ? 1 : 0;
 }
 
@@ -525,7 +525,7 @@ bool SupprimerDivisionsGEPDuTableau(TListeCardinaux& liste)
 
 bool ModifierNomDivisionGEPCourante(std::string_view nom)
 {
-    return ChangerDivisionGEP(0x00, [&](D& d) { PoserTexte(&d, MNom, LNom, nom); });
+    return ChangerDivisionGEP(0x00, [&](DGep& d) { PoserTexte(&d, MNom, LNom, nom); });
 }
 
 bool ModifierNomDivisionGEP(uint32_t division, std::string_view nom)
@@ -535,31 +535,31 @@ bool ModifierNomDivisionGEP(uint32_t division, std::string_view nom)
 
 bool ModifierEffectifDivisionGEPCourante(int32_t effectif)
 {
-    return ChangerDivisionGEP(0x02, [&](D& d) { d.Effectif = effectif; });
+    return ChangerDivisionGEP(0x02, [&](DGep& d) { d.Effectif = effectif; });
 }
 
 bool ModifierProfPrincipalDivisionGEPCourante(uint32_t professeur)
 {
     if (professeur != 0 && !ProfesseurGEPExiste(professeur))
         return false;
-    return ChangerDivisionGEP(0x06, [&](D& d) { d.ProfPrincipal = professeur; });
+    return ChangerDivisionGEP(0x06, [&](DGep& d) { d.ProfPrincipal = professeur; });
 }
 
 bool ModifierTraiteDivisionGEPCourante(bool traite)
 {
-    return ChangerDivisionGEP(0x08, [&](D& d) { d.Traite = traite ? 1 : 0; });
+    return ChangerDivisionGEP(0x08, [&](DGep& d) { d.Traite = traite ? 1 : 0; });
 }
 
 bool ModifierANFFDivisionGEPCourante(std::string_view anff)
 {
-    return ChangerDivisionGEP(0x0A, [&](D& d) { PoserTexte(&d, MANFF, LANFF, anff); });
+    return ChangerDivisionGEP(0x0A, [&](DGep& d) { PoserTexte(&d, MANFF, LANFF, anff); });
 }
 
 bool ModifierEtablissementDivisionGEPCourante(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return ChangerDivisionGEP(0x0C, [&](D& d) { d.Etablissement = etablissement; });
+    return ChangerDivisionGEP(0x0C, [&](DGep& d) { d.Etablissement = etablissement; });
 }
 
 bool ModifierEtablissementDivisionGEP(uint32_t division, uint32_t etablissement)
@@ -571,7 +571,7 @@ bool ModifierContratDivisionGEPCourante(uint32_t contrat)
 {
     if (!ContratExiste(contrat))
         return false;
-    return ChangerDivisionGEP(0x0E, [&](D& d) { d.Contrat = contrat; });
+    return ChangerDivisionGEP(0x0E, [&](DGep& d) { d.Contrat = contrat; });
 }
 
 // ---- Conversion ----

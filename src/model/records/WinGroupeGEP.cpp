@@ -25,11 +25,11 @@ namespace {
 // In the old single-stream format the GEP groups follow the GEP divisions.
 constexpr int32_t RangAncienGroupesGEP = 430;
 
-using G = TGroupeGEP;
-constexpr uint16_t MNomGroupe = offsetof(G, Nom), MEffectifGroupe = offsetof(G, Effectif), MTraiteGroupe = offsetof(G, Traite),
-                   MANFFGroupe = offsetof(G, ANFF), MEtablissementGroupe = offsetof(G, Etablissement),
-                   MContratGroupe = offsetof(G, Contrat);
-constexpr uint16_t LNomGroupe = sizeof(G::Nom), LANFFGroupe = sizeof(G::ANFF);
+using GGep = TGroupeGEP;
+constexpr uint16_t MNomGroupe = offsetof(GGep, Nom), MEffectifGroupe = offsetof(GGep, Effectif), MTraiteGroupe = offsetof(GGep, Traite),
+                   MANFFGroupe = offsetof(GGep, ANFF), MEtablissementGroupe = offsetof(GGep, Etablissement),
+                   MContratGroupe = offsetof(GGep, Contrat);
+constexpr uint16_t LNomGroupe = sizeof(GGep::Nom), LANFFGroupe = sizeof(GGep::ANFF);
 
 constexpr PartieCle CleEtablissementNom[] = {{MEtablissementGroupe, 4, ComparerCardinaux},
                                              {MNomGroupe, LNomGroupe, ComparerChainesCourtes}};
@@ -68,8 +68,8 @@ constexpr Champ ChampsAncienFlux[] = {
     {29, 5, MANFFGroupe, LANFFGroupe, Conversion::Texte}};
 constexpr Disposition DispositionAncienneGroupeGEP{36, ChampsAncienFlux};
 
-const G& Gr(const void* a) { return *static_cast<const G*>(a); }
-G* GroupeGEPCourant() { return Article<G>(TableGroupeGEP); }
+const GGep& Gr(const void* a) { return *static_cast<const GGep*>(a); }
+GGep* GroupeGEPCourant() { return Article<GGep>(TableGroupeGEP); }
 
 bool SansEtablissement(const Disposition& lue)
 {
@@ -80,7 +80,7 @@ bool SansContrat(const Disposition& lue) { return SansEtablissement(lue) || &lue
 
 bool ApresLectureGroupeGEP(void* article, const Disposition& lue)
 {
-    G& g = *static_cast<G*>(article);
+    GGep& g = *static_cast<GGep*>(article);
     if (SansEtablissement(lue))
         g.Etablissement = EtablissementParDefaut();
     if (SansContrat(lue))
@@ -101,7 +101,7 @@ bool AvantChargementGroupeGEP(TNetXi&, int32_t)
 // The establishment and the contract through the merge's translations.
 bool PreparerFusionGroupeGEP(void* article, const TypeTransfertBases&)
 {
-    G& g = *static_cast<G*>(article);
+    GGep& g = *static_cast<GGep*>(article);
     uint32_t etablissement = g.Etablissement;
     if (!TraduireReference(etablissement, TableEtablissement))
         return false;
@@ -122,9 +122,9 @@ constexpr ChampTrace TraceGroupeGEP[] = {
     {"Contrat = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return CodeContrat(Gr(a).Contrat); }},
 };
 
-bool ChangerGroupeGEP(uint8_t variante, const std::function<void(G&)>& changer)
+bool ChangerGroupeGEP(uint8_t variante, const std::function<void(GGep&)>& changer)
 {
-    return ModifierCourant(TableGroupeGEP, variante, [&](void* a) { changer(*static_cast<G*>(a)); });
+    return ModifierCourant(TableGroupeGEP, variante, [&](void* a) { changer(*static_cast<GGep*>(a)); });
 }
 
 template <class F>
@@ -136,22 +136,22 @@ bool SurGroupe(uint32_t groupe, F changer)
 // ---- Check ----
 
 struct TestGroupe {
-    bool (*valide)(const G&);
+    bool (*valide)(const GGep&);
     const char* message;
     void (*reparer)();
 };
 
 const TestGroupe TestsGroupe[] = {
-    {[](const G& g) { return ContratExiste(g.Contrat); }, "NumeroContrat incorrect pour le groupe GEP ",
+    {[](const GGep& g) { return ContratExiste(g.Contrat); }, "NumeroContrat incorrect pour le groupe GEP ",
      [] {
          if (ContratSansCode() == 0)
              CreerContratsParDefaut();
-         G* g = GroupeGEPCourant();
+         GGep* g = GroupeGEPCourant();
          g->Contrat = ContratSansCode();
          if (XiModifier(g))
              MarkCurrentBaseModified();
      }},
-    {[](const G& g) { return EtablissementExiste(g.Etablissement); },
+    {[](const GGep& g) { return EtablissementExiste(g.Etablissement); },
      "NumeroEtablissement incorrect pour le groupe GEP ",
      [] { ModifierEtablissementGroupeGEPCourant(EtablissementParDefaut()); }},
 };
@@ -206,7 +206,7 @@ void InstallerTransfertGroupeGEP()
 const Table TableGroupeGEP{
     .nom = "GROUPEGEP",
     .module = 0x45,
-    .tailleArticle = sizeof(G),
+    .tailleArticle = sizeof(GGep),
     .index = IndexGroupeGEP,
     .dispositions = DispositionsGroupeGEP,
     // Merges take the destination's group of the same establishment and name.
@@ -218,8 +218,8 @@ const Table TableGroupeGEP{
     .champsIdentifiants = 1,
     .preparerFusion = PreparerFusionGroupeGEP,
     .apresLecture = ApresLectureGroupeGEP,
-    .etat = EtatDe<G>,
-    .aDeclarer = EtatADeclarer<G>,
+    .etat = EtatDe<GGep>,
+    .aDeclarer = EtatADeclarer<GGep>,
     .verifier = VerifierGroupesGEP,
 };
 
@@ -245,7 +245,7 @@ bool ChercherGroupeGEPDIdent(uint32_t ident) { return ChercherIdent(TableGroupeG
 
 bool ChercherGroupeGEP(uint32_t etablissement, std::string_view nom)
 {
-    G* g = GroupeGEPCourant();
+    GGep* g = GroupeGEPCourant();
     if (!g)
         return false;
     std::memset(g, 0, sizeof *g);
@@ -295,7 +295,7 @@ std::string NomGroupeGEP(uint32_t groupe) { return Texte(TableGroupeGEP, groupe,
 
 std::string TexteTraiteGroupeGEPCourant()
 {
-    const G* g = GroupeGEPCourant();
+    const GGep* g = GroupeGEPCourant();
     return TexteVraiFaux(g && g->Traite != 0);
 }
 
@@ -303,19 +303,19 @@ std::string ANFFGroupeGEPCourant() { return TexteCourant(TableGroupeGEP, MANFFGr
 
 std::string NomEtablissementDeGroupeGEPCourant()
 {
-    const G* g = GroupeGEPCourant();
+    const GGep* g = GroupeGEPCourant();
     return g ? NomEtablissement(g->Etablissement) : std::string();
 }
 
 std::string CodeContratDeGroupeGEPCourant()
 {
-    const G* g = GroupeGEPCourant();
+    const GGep* g = GroupeGEPCourant();
     return g ? CodeContrat(g->Contrat) : std::string();
 }
 
 void InitialiserGroupeGEPCourant()
 {
-    G* g = GroupeGEPCourant();
+    GGep* g = GroupeGEPCourant();
     if (!g)
         return;
     InitialiserCourant(TableGroupeGEP);
@@ -331,7 +331,7 @@ bool CreerGroupeGEP(uint32_t etablissement, std::string_view nom)
         return false;
     const uint32_t contrat = ContratSansCode();
     return Creer(TableGroupeGEP, [&](void* a) {
-        G& g = *static_cast<G*>(a);
+        GGep& g = *static_cast<GGep*>(a);
         g.Etablissement = etablissement;
         g.Contrat = contrat;
         PoserTexte(&g, MNomGroupe, LNomGroupe, nom);
@@ -351,7 +351,7 @@ bool SupprimerGroupesGEPDuTableau(TListeCardinaux& liste)
 
 bool ModifierNomGroupeGEPCourant(std::string_view nom)
 {
-    return ChangerGroupeGEP(0x00, [&](G& g) { PoserTexte(&g, MNomGroupe, LNomGroupe, nom); });
+    return ChangerGroupeGEP(0x00, [&](GGep& g) { PoserTexte(&g, MNomGroupe, LNomGroupe, nom); });
 }
 
 bool ModifierNomGroupeGEP(uint32_t groupe, std::string_view nom)
@@ -361,12 +361,12 @@ bool ModifierNomGroupeGEP(uint32_t groupe, std::string_view nom)
 
 bool ModifierEffectifGroupeGEPCourant(int32_t effectif)
 {
-    return ChangerGroupeGEP(0x02, [&](G& g) { g.Effectif = effectif; });
+    return ChangerGroupeGEP(0x02, [&](GGep& g) { g.Effectif = effectif; });
 }
 
 bool ModifierTraiteGroupeGEPCourant(bool traite)
 {
-    return ChangerGroupeGEP(0x04, [&](G& g) { g.Traite = traite ? 1 : 0; });
+    return ChangerGroupeGEP(0x04, [&](GGep& g) { g.Traite = traite ? 1 : 0; });
 }
 
 bool ModifierTraiteGroupeGEP(uint32_t groupe, bool traite)
@@ -376,14 +376,14 @@ bool ModifierTraiteGroupeGEP(uint32_t groupe, bool traite)
 
 bool ModifierANFFGroupeGEPCourant(std::string_view anff)
 {
-    return ChangerGroupeGEP(0x06, [&](G& g) { PoserTexte(&g, MANFFGroupe, LANFFGroupe, anff); });
+    return ChangerGroupeGEP(0x06, [&](GGep& g) { PoserTexte(&g, MANFFGroupe, LANFFGroupe, anff); });
 }
 
 bool ModifierEtablissementGroupeGEPCourant(uint32_t etablissement)
 {
     if (!EtablissementExiste(etablissement))
         return false;
-    return ChangerGroupeGEP(0x08, [&](G& g) { g.Etablissement = etablissement; });
+    return ChangerGroupeGEP(0x08, [&](GGep& g) { g.Etablissement = etablissement; });
 }
 
 bool ModifierEtablissementGroupeGEP(uint32_t groupe, uint32_t etablissement)

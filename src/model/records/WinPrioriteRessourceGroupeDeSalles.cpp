@@ -258,9 +258,9 @@ void ListerCousinsDuCoursCourant(const TypeDomaineHebdomadaire& semaines, uint8_
 
 namespace {
 
-using P = TPrioriteRessourceGroupeDeSalles;
-constexpr uint16_t PGroupe = offsetof(P, GroupeDeSalles), PRessource = offsetof(P, Ressource),
-                   PGenre = offsetof(P, GenreRessource), PPriorite = offsetof(P, PrioriteRessource);
+using PRgs = TPrioriteRessourceGroupeDeSalles;
+constexpr uint16_t PGroupe = offsetof(PRgs, GroupeDeSalles), PRessource = offsetof(PRgs, Ressource),
+                   PGenre = offsetof(PRgs, GenreRessource), PPriorite = offsetof(PRgs, PrioriteRessource);
 
 constexpr PartieCle CleRessourcePrioriteRessourceGroupeDeSalles[] = {
     {PGroupe, 4, ComparerCardinaux}, {PGenre, 1, ComparerOctet}, {PRessource, 4, ComparerCardinaux}};
@@ -294,7 +294,7 @@ bool RessourcePrioriteExiste(uint8_t genre, uint32_t ressource)
 
 bool ApresLecturePrioriteRessourceGroupeDeSalles(void* article, const Disposition&)
 {
-    P& p = *static_cast<P*>(article);
+    PRgs& p = *static_cast<PRgs*>(article);
     const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(p.GenreRessource);
     p.Ressource = t ? NumeroDIdent(*t, p.Ressource) : 0;
     return p.Ressource != 0;
@@ -302,14 +302,14 @@ bool ApresLecturePrioriteRessourceGroupeDeSalles(void* article, const Dispositio
 
 void ApresEcriturePrioriteRessourceGroupeDeSalles(const void* article, uint8_t* fichier)
 {
-    const P& p = *static_cast<const P*>(article);
+    const PRgs& p = *static_cast<const PRgs*>(article);
     const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(p.GenreRessource);
     octets::PutU32(fichier + 8, t ? IdentDe(*t, p.Ressource) : 0);
 }
 
 bool Vide(const void* article)
 {
-    const P& p = *static_cast<const P*>(article);
+    const PRgs& p = *static_cast<const PRgs*>(article);
     return p.GroupeDeSalles == 0 && p.Ressource == 0 && p.GenreRessource == GenreRessource::Classe;
 }
 
@@ -322,7 +322,7 @@ std::map<std::pair<uint32_t, uint8_t>, uint32_t>& RangsMaxDestination()
 
 bool PreparerFusionPrioriteRessourceGroupeDeSalles(void* article, const TypeTransfertBases& transfert)
 {
-    P& p = *static_cast<P*>(article);
+    PRgs& p = *static_cast<PRgs*>(article);
     const Table* t = TableDuGenrePrioriteRessourceGroupeDeSalles(p.GenreRessource);
     uint32_t ressource = p.Ressource;
     if (!t || !TraduireReference(ressource, *t) || SalleAPlusieursOccurences(p.GroupeDeSalles) == 0)
@@ -342,7 +342,7 @@ std::string FormatePrioriteRessourceGroupeDeSalles(const char* format, long vale
     return texte;
 }
 
-P* Priorite() { return Article<P>(TablePrioriteRessourceGroupeDeSalles); }
+PRgs* Priorite() { return Article<PRgs>(TablePrioriteRessourceGroupeDeSalles); }
 
 std::vector<uint32_t> NumerosDe(uint32_t groupe)
 {
@@ -351,7 +351,7 @@ std::vector<uint32_t> NumerosDe(uint32_t groupe)
 
 bool VisiterPrioriteRessourceGroupeDeSalles(const std::vector<uint32_t>& numeros, const std::function<bool()>& routine)
 {
-    P* p = Priorite();
+    PRgs* p = Priorite();
     if (!p)
         return false;
     XiPositionGuard garde(p);
@@ -406,7 +406,7 @@ std::vector<std::pair<uint8_t, uint32_t>> RessourcesDeLaRelation(uint32_t cours)
 
 const Table* TableDeLaRessourcePrioriteRessourceGroupeDeSalles(const void* article)
 {
-    return TableDuGenrePrioriteRessourceGroupeDeSalles(static_cast<const P*>(article)->GenreRessource);
+    return TableDuGenrePrioriteRessourceGroupeDeSalles(static_cast<const PRgs*>(article)->GenreRessource);
 }
 
 constexpr Lien LiensPriorite[] = {
@@ -417,7 +417,7 @@ constexpr Lien LiensPriorite[] = {
 const Table TablePrioriteRessourceGroupeDeSalles{
     .nom = "PRIORITERESSOURCEGROUPEDESALLES",
     .module = 0x7D,
-    .tailleArticle = sizeof(P),
+    .tailleArticle = sizeof(PRgs),
     .index = IndexPriorite,
     .dispositions = DispositionsPriorite,
     .membreCle = PGroupe,
@@ -432,8 +432,8 @@ const Table TablePrioriteRessourceGroupeDeSalles{
     .preparerFusion = PreparerFusionPrioriteRessourceGroupeDeSalles,
     .apresLecture = ApresLecturePrioriteRessourceGroupeDeSalles,
     .apresEcriture = ApresEcriturePrioriteRessourceGroupeDeSalles,
-    .etat = EtatDe<P>,
-    .aDeclarer = EtatADeclarer<P>,
+    .etat = EtatDe<PRgs>,
+    .aDeclarer = EtatADeclarer<PRgs>,
     .verifierCourant = VerifierPrioriteCourante,
 };
 
@@ -456,7 +456,7 @@ void InscrirePrioritesGroupesDeSalles()
             if (transfert.PhaseCourante != 3) {
                 BaseCouranteGuard garde(transfert.Destination);
                 for (uint32_t n : NumerosDansIndex(d, 4)) {
-                    const P* p = SurArticle(d, n, static_cast<const P*>(nullptr), [](void* a) { return static_cast<const P*>(a); });
+                    const PRgs* p = SurArticle(d, n, static_cast<const PRgs*>(nullptr), [](void* a) { return static_cast<const PRgs*>(a); });
                     if (!p)
                         continue;
                     uint32_t& rang = RangsMaxDestination()[{p->GroupeDeSalles, p->GenreRessource}];
@@ -493,7 +493,7 @@ void InscrirePrioritesGroupesDeSalles()
 void InitialiserPrioriteCourante()
 {
     InitialiserCourant(TablePrioriteRessourceGroupeDeSalles);
-    if (P* p = Priorite())
+    if (PRgs* p = Priorite())
         p->GenreRessource = GenreRessource::Classe;
 }
 
@@ -504,7 +504,7 @@ bool CreerPriorite(uint32_t groupe, uint32_t ressource, uint8_t genre, uint32_t 
     if ((groupe != 0 && !SalleExiste(groupe)) || (ressource != 0 && !RessourcePrioriteExiste(genre, ressource)))
         return false;
     return Creer(TablePrioriteRessourceGroupeDeSalles, [&](void* a) {
-        P& p = *static_cast<P*>(a);
+        PRgs& p = *static_cast<PRgs*>(a);
         p.GroupeDeSalles = groupe;
         p.Ressource = ressource;
         p.GenreRessource = genre;
@@ -514,7 +514,7 @@ bool CreerPriorite(uint32_t groupe, uint32_t ressource, uint8_t genre, uint32_t 
 
 bool ChercherPriorite(uint32_t groupe, uint8_t genre, uint32_t ressource)
 {
-    return ChercherCle<P>(TablePrioriteRessourceGroupeDeSalles, 3, [&](P& p) {
+    return ChercherCle<PRgs>(TablePrioriteRessourceGroupeDeSalles, 3, [&](PRgs& p) {
         p.GroupeDeSalles = groupe;
         p.GenreRessource = genre;
         p.Ressource = ressource;
@@ -523,14 +523,14 @@ bool ChercherPriorite(uint32_t groupe, uint8_t genre, uint32_t ressource)
 
 bool EstPrioriteVide()
 {
-    P* p = Priorite();
+    PRgs* p = Priorite();
     return p && Vide(p);
 }
 
 bool ModifierPrioriteCourante(uint32_t priorite)
 {
     return ModifierCourant(TablePrioriteRessourceGroupeDeSalles, 0x00,
-                           [&](void* a) { static_cast<P*>(a)->PrioriteRessource = priorite; });
+                           [&](void* a) { static_cast<PRgs*>(a)->PrioriteRessource = priorite; });
 }
 
 bool SupprimerPrioriteCourante(bool forcer) { return SupprimerCourant(TablePrioriteRessourceGroupeDeSalles, forcer); }
@@ -566,7 +566,7 @@ bool ParcourirPrioritesDeRessource(uint8_t genre, uint32_t ressource, const std:
     std::vector<uint32_t> numeros;
     for (uint32_t n : NumerosDansIndex(TablePrioriteRessourceGroupeDeSalles, 0))
         if (SurArticle(TablePrioriteRessourceGroupeDeSalles, n, false, [&](void* a) {
-                const P& p = *static_cast<const P*>(a);
+                const PRgs& p = *static_cast<const PRgs*>(a);
                 return p.GenreRessource == genre && p.Ressource == ressource;
             }))
             numeros.push_back(n);
@@ -584,7 +584,7 @@ void MettreAJourPrioritesGroupeDeSalles(uint32_t groupe, std::vector<uint32_t>* 
                                         std::vector<uint32_t>* classes, bool restreindre,
                                         const TypeDomaineHebdomadaire& semaines)
 {
-    P* p = Priorite();
+    PRgs* p = Priorite();
     void* relations = Handle(TableRelationCoursRessource);
     if (!p || !relations)
         return;
@@ -686,7 +686,7 @@ void ActualiserPrioritesApresModificationCours(uint32_t, uint8_t, uint32_t, uint
 std::string TracerPrioriteCourante(uint64_t champs, const std::string& suffixe, bool recursif, bool idents,
                                    int32_t indentation)
 {
-    P* p = Priorite();
+    PRgs* p = Priorite();
     std::string texte = std::string(size_t(std::max(indentation, 0)), ' ') + "PrioriteRessourceGroupeDeSalles";
     if (!p)
         return texte;
@@ -719,7 +719,7 @@ std::string TracerPrioriteCourante(uint64_t champs, const std::string& suffixe, 
 
 bool VerifierPrioriteCourante(bool reparer, bool signaler)
 {
-    P* p = Priorite();
+    PRgs* p = Priorite();
     if (!p)
         return true;
     const std::string impossible = TablePrioriteRessourceGroupeDeSalles.correctionImpossible;

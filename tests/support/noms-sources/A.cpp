@@ -1,6 +1,7 @@
-// Two files of one layer for scripts/noms-sources: P, LPrenom, CDeux and TLocal clash with B.cpp, and so does
-// B.cpp's Etat with the name A.cpp takes from Pris.h; the rest does not (the same alias of the same type, a
-// name of a function's body, another namespace, a comment, an overload).
+// Two files of one layer for scripts/noms-sources: P, LPrenom, CDeux, TLocal, G, Octet, Compter and Fonction
+// (defined in both) clash with B.cpp, and so do B.cpp's Etat and Drapeau with the names A.cpp takes from
+// Pris.h, at namespace scope or in a function's body; the rest does not (the same alias of the same type or
+// namespace, a name of a function's body, another namespace, a comment, an overload).
 #include <cstdint>
 
 #include "Pris.h"
@@ -26,6 +27,16 @@ int Fonction(int x)
     return x + Dedans;
 }
 
+namespace G = espace;
+namespace GR = pris;
+constexpr int Octet(int membre) { return membre; }
+
+int Drapeaux()
+{
+    using namespace pris2;
+    return Drapeau;
+}
+
 const char* const Texte = "constexpr int Nomme = 1;";
 
 } // namespace
@@ -33,5 +44,7 @@ const char* const Texte = "constexpr int Nomme = 1;";
 namespace espace {
 constexpr int Nomme = 1;
 }
+
+using pris::Compter;
 
 template class std::basic_string<char>;

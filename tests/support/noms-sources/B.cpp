@@ -10,7 +10,11 @@ struct TLocal {
 };
 
 constexpr int Etat = 2;
-int Lire(int x) { return x; }
+constexpr int Drapeau = 3;
+using G = int;
+namespace GR = pris;
+constexpr uint8_t Octet = 1;
+int Compter(int x) { return x; }
 
 int Fonction(int x)
 {
@@ -20,3 +24,6 @@ int Fonction(int x)
 } // namespace
 
 constexpr int Nomme = 2;
+
+// Outside the anonymous namespace it only overloads pris::Lire; inside, it would hide it from A.cpp's code.
+int Lire(int x) { return x; }

@@ -1,8 +1,13 @@
 #pragma once
-// Names that A.cpp takes through a using-directive: B.cpp's constant Etat meets the function of that name;
+// Names that A.cpp takes through using-directives: B.cpp's constants Etat and Drapeau meet those names;
 // its function Lire only overloads this one.
 
 namespace pris {
 int Etat(int table);
+int Compter(int x);
 inline int Lire() { return 0; }
 } // namespace pris
+
+namespace pris2 {
+constexpr int Drapeau = 1;
+}

@@ -71,7 +71,7 @@ bool ApresLectureRelationCoursService(void* article, const Disposition& lue)
 
 R* Courante() { return Article<R>(TableRelationCoursServiceGEP); }
 
-std::vector<uint32_t> Liens(int32_t index, uint16_t membre, uint32_t valeur)
+std::vector<uint32_t> LiensCoursServiceGEP(int32_t index, uint16_t membre, uint32_t valeur)
 {
     std::vector<uint32_t> numeros;
     if (valeur == 0)
@@ -84,7 +84,7 @@ std::vector<uint32_t> Liens(int32_t index, uint16_t membre, uint32_t valeur)
 }
 
 // Each link current, then the record it leads to in `cible`, and the routine.
-bool Parcourir(const std::vector<uint32_t>& liens, const Table& cible, const std::function<bool()>& routine)
+bool ParcourirLiensGEP(const std::vector<uint32_t>& liens, const Table& cible, const std::function<bool()>& routine)
 {
     return ParcourirLiens(TableRelationCoursServiceGEP, liens, &cible == &TableCours ? MCours : MService, cible, routine);
 }
@@ -104,7 +104,7 @@ void SupprimerLiens(const std::vector<uint32_t>& liens)
 void CopierLiens(uint32_t source, uint32_t copie)
 {
     std::vector<uint32_t> services;
-    for (uint32_t n : Liens(IndexLienCours, MCours, source))
+    for (uint32_t n : LiensCoursServiceGEP(IndexLienCours, MCours, source))
         services.push_back(SurArticle(TableRelationCoursServiceGEP, n, 0u,
                                       [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); }));
     for (uint32_t service : services)
@@ -138,9 +138,9 @@ void InscrireTableRelationCoursServiceGEP()
 {
     InscrireDeclaration(TableRelationCoursServiceGEP);
     InscrireEtapeSuppression(TableCours, RangSuppressionCours::RelationsGEP,
-                             [](uint32_t cours) { SupprimerLiens(Liens(IndexLienCours, MCours, cours)); });
+                             [](uint32_t cours) { SupprimerLiens(LiensCoursServiceGEP(IndexLienCours, MCours, cours)); });
     InscrireEtapeSuppression(TableServiceGEP, RangSuppressionServiceGEP::RelationsCours,
-                             [](uint32_t service) { SupprimerLiens(Liens(IndexLienService, MService, service)); });
+                             [](uint32_t service) { SupprimerLiens(LiensCoursServiceGEP(IndexLienService, MService, service)); });
     CrochetsDeLaVerificationCours().NomGroupeGEPCours = NomGroupeGEPDuCours;
     CrochetsDesTextesCours().NomGroupeGEPCours = [] { return NomGroupeGEPDuCours(CoursCourant()); };
     CrochetsDesOperationsCours().CopierRelationsServiceGEP = CopierLiens;
@@ -161,7 +161,7 @@ bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 
 std::string NomGroupeGEPDuCours(uint32_t cours)
 {
-    for (uint32_t n : Liens(IndexLienCours, MCours, cours)) {
+    for (uint32_t n : LiensCoursServiceGEP(IndexLienCours, MCours, cours)) {
         const uint32_t service = SurArticle(TableRelationCoursServiceGEP, n, 0u,
                                             [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); });
         return SurArticle(TableServiceGEP, service, std::string(), [](void* h) {
@@ -231,11 +231,11 @@ bool SupprimerRelationCoursServiceGEPEnParcours()
 
 uint32_t NombreRelationsCoursServiceGEP() { return Nombre(TableRelationCoursServiceGEP); }
 
-std::vector<uint32_t> RelationsCoursServiceGEPDuCours(uint32_t cours) { return Liens(IndexLienCours, MCours, cours); }
+std::vector<uint32_t> RelationsCoursServiceGEPDuCours(uint32_t cours) { return LiensCoursServiceGEP(IndexLienCours, MCours, cours); }
 
 bool PourChaqueCoursDeServiceGEP(uint32_t service, const std::function<bool()>& routine)
 {
-    return Parcourir(Liens(IndexLienService, MService, service), TableCours, routine);
+    return ParcourirLiensGEP(LiensCoursServiceGEP(IndexLienService, MService, service), TableCours, routine);
 }
 
 bool PourChaqueCoursDeServiceGEPCourant(const std::function<bool()>& routine)
@@ -246,7 +246,7 @@ bool PourChaqueCoursDeServiceGEPCourant(const std::function<bool()>& routine)
 
 bool PourChaqueServiceGEPDeCours(uint32_t cours, const std::function<bool()>& routine)
 {
-    return Parcourir(Liens(IndexLienCours, MCours, cours), TableServiceGEP, routine);
+    return ParcourirLiensGEP(LiensCoursServiceGEP(IndexLienCours, MCours, cours), TableServiceGEP, routine);
 }
 
 bool PourChaqueServiceGEPDeCoursCourant(const std::function<bool()>& routine)
