@@ -1887,6 +1887,14 @@ uint64_t XiNaissance(void* handle)
     return handle == nullptr ? 0 : TableDe(handle)->Naissance;
 }
 
+uint64_t XiEstampilleArticle(void* handle, uint32_t numero)
+{
+    if (handle == nullptr || numero == 0)
+        return 0;
+    const std::vector<uint64_t>& e = TableDe(handle)->EstampillesArticles;
+    return numero <= e.size() ? e[numero - 1] : 0;
+}
+
 void XiArticlesChangesDepuis(void* handle, uint64_t estampille, std::vector<uint32_t>& numeros)
 {
     numeros.clear();

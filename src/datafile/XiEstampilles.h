@@ -16,3 +16,6 @@ uint64_t XiNaissance(void* handle);
 // The numbers, ascending, of the records added, written back or deleted since the table's stamp was
 // estampille (a stamp this same table answered, see XiNaissance).
 void XiArticlesChangesDepuis(void* handle, uint64_t estampille, std::vector<uint32_t>& numeros);
+// The table's stamp when record `numero` was last added, written back or deleted; 0 for one untouched since
+// the table was made (or no such number): a record changed since stamp s when this is above s.
+uint64_t XiEstampilleArticle(void* handle, uint32_t numero);

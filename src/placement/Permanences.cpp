@@ -273,6 +273,9 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
     std::array<bool, 7> jours{};
     FPlacesChangees.assign(PlacesSemaine(), false);
     const bool jourEntier = PlagesLisentLeJour();
+    // With the starts and ends of days counted, a classes' range reads of a resource's day only whether it
+    // holds a course: neither its spans nor a part's own courses, which change no range then.
+    const bool seulementJours = !jourEntier && (FOptionsPlages & OptionPlagePermanence::DebutsEtFins) != 0;
     for (const auto& [genre, ressource] : FTouchees) {
         if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
             continue;
@@ -292,9 +295,10 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
             if (jours[jour])
                 continue;
             bool change = avecCours[jour] != infos.JoursAvecCours[jour] ||
-                          propres[jour] != infos.JoursCoursPropres[jour];
-            const bool amplitudeChangee = !memeAmplitude(amplitudes[jour], infos.Amplitudes[jour]) ||
-                                          !memeAmplitude(amplitudesPropres[jour], infos.AmplitudesPropres[jour]);
+                          (!seulementJours && propres[jour] != infos.JoursCoursPropres[jour]);
+            const bool amplitudeChangee =
+                !seulementJours && (!memeAmplitude(amplitudes[jour], infos.Amplitudes[jour]) ||
+                                    !memeAmplitude(amplitudesPropres[jour], infos.AmplitudesPropres[jour]));
             if (amplitudeChangee && (change || jourEntier))
                 change = true;
             else if (amplitudeChangee) {

@@ -2,6 +2,7 @@
 
 #include "datafile/Noyau.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Cours.h"
@@ -10,10 +11,12 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/WinEvaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <span>
 
@@ -47,6 +50,7 @@ bool TEnsembleCours::Retirer(uint32_t cours)
         return false;
     FMots[i] &= ~bit;
     --FNombre;
+    ++FRetraits;
     return true;
 }
 
@@ -69,6 +73,7 @@ void TEnsembleCours::Vider()
     std::fill(FMots.begin(), FMots.end(), 0);
     FNombre = 0;
     FHaut = 0;
+    ++FRetraits;
 }
 
 TListeReevaluation& ListeReevaluation()
@@ -149,6 +154,30 @@ void AjouterCoursRessourcesGenre(uint8_t genre, const S& semaines)
         });
 }
 
+namespace {
+
+// What a resource's last whole feed left: every teaching course it reached over those weeks on the list (a
+// father with volatile sons while failed or unplaced), each with no failure reason unless they were kept. While
+// no number left the list, the relations are as they were and the weeks asked lie within those weeks, a feed
+// need only walk the courses whose record changed since: the others would add and clear nothing.
+struct TFeedRessource {
+    uint64_t Naissance = 0; // of the course table; 0 for none yet
+    uint64_t Relations = 0, Cours = 0, Retraits = 0;
+    S Semaines{};
+    bool GarderRaisons = false;
+};
+
+TFeedRessource& FeedRessource(uint8_t genre, uint32_t ressource)
+{
+    static std::array<std::vector<TFeedRessource>, 8> feeds;
+    std::vector<TFeedRessource>& v = feeds[genre & 7u];
+    if (ressource >= v.size())
+        v.resize(std::max<size_t>(size_t{ressource} + 1, v.size() * 2));
+    return v[ressource];
+}
+
+} // namespace
+
 void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
 {
     TCours* c = TableCoursCourante();
@@ -182,7 +211,7 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         if (std::find(vues.begin() + std::ptrdiff_t(p->Debut), vues.end(), ressource) != vues.end())
             return false;
         vues.push_back(ressource);
-        ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, [p] {
+        const TRoutineCours nourrir = [p] {
             TCours* c = p->C;
             if (c->Parente == ParenteCours::Fils)
                 return 0;
@@ -194,7 +223,27 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
                 !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles))
                 ListeReevaluation().Cours.Ajouter(CoursCourant());
             return 0;
-        });
+        };
+        if (r.Genre >= 8) {
+            ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, nourrir);
+            return false;
+        }
+        const TFeedRessource avant = FeedRessource(r.Genre, r.Ressource);
+        const uint64_t naissance = XiNaissance(p->C), relations = XiEstampille(RelationCoursRessourceCourante());
+        const bool suivi = avant.Naissance == naissance && naissance != 0 && avant.Relations == relations &&
+                           avant.Retraits == ListeReevaluation().Cours.Retraits() &&
+                           avant.GarderRaisons == p->GarderRaisons && (*p->Semaines - avant.Semaines).EstVide();
+        if (suivi)
+            ParcourirCoursChangesDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines,
+                                             avant.Cours, nourrir);
+        else
+            ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, nourrir);
+        // Found again: a walk may have grown the table of feeds.
+        TFeedRessource& f = FeedRessource(r.Genre, r.Ressource);
+        if (!suivi)
+            f = {naissance, relations, 0, 0, *p->Semaines, p->GarderRaisons};
+        f.Cours = XiEstampille(p->C);
+        f.Retraits = ListeReevaluation().Cours.Retraits();
         return false;
     };
     for (const auto& [genre, ressource] : ressources)

@@ -28,6 +28,8 @@ public:
     }
     uint32_t Nombre() const { return FNombre; }
     bool EstVide() const { return FNombre == 0; }
+    // Grows whenever a number leaves: while it stays, every number added since is still held.
+    uint64_t Retraits() const { return FRetraits; }
     // The largest number held; 0 when empty.
     uint32_t Dernier() const;
     void Vider();
@@ -43,6 +45,7 @@ public:
 private:
     std::vector<uint64_t> FMots;
     uint32_t FNombre = 0;
+    uint64_t FRetraits = 0;
     mutable size_t FHaut = 0; // no word at or above it holds a number
 };
 

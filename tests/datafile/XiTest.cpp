@@ -663,6 +663,13 @@ TEST(Xi, RecordsChangedSinceAStampAreListedInOrder)
     EXPECT_EQ(XiNaissance(t.h), naissance);
     XiArticlesChangesDepuis(nullptr, 0, changes);
     EXPECT_TRUE(changes.empty());
+    // Each record's own stamp tells the same.
+    EXPECT_LE(XiEstampilleArticle(t.h, a), avant);
+    EXPECT_GT(XiEstampilleArticle(t.h, c), avant);
+    EXPECT_LE(XiEstampilleArticle(t.h, c), milieu);
+    EXPECT_GT(XiEstampilleArticle(t.h, b), milieu);
+    EXPECT_EQ(XiEstampilleArticle(t.h, 99), 0u);
+    EXPECT_EQ(XiEstampilleArticle(nullptr, a), 0u);
 }
 
 TEST(Xi, WrongDefinitionsAreRefused)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/records/Disponibilites.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/WinCoursVolatils.h"
 #include "placement/WinEvaluation.h"
 #include "support/EcoleCalcul.h"
@@ -170,6 +172,71 @@ TEST_F(Reevaluation, APlacementPutsTheCoursesSharingItsResourcesOnTheList)
         EXPECT_TRUE(CoursAReevaluer(cours)) << cours;
     EXPECT_FALSE(CoursAReevaluer(c2));
     EXPECT_FALSE(CoursAReevaluer(fils1));
+}
+
+// A placement feeds the same resources over and over; a feed walks only the courses changed since the last
+// one while nothing else could change what it adds. Each step below changes what one more of those
+// conditions watches, and the feed after it must give what a whole walk gives.
+TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
+{
+    TListeReevaluation& liste = ListeReevaluation();
+    auto nourrir = [&](const S& semaines) { AjouterCoursVoisins(GProf, prof2, semaines); };
+    auto sur = [&](std::initializer_list<uint32_t> dedans, std::initializer_list<uint32_t> dehors) {
+        for (uint32_t cours : dedans)
+            EXPECT_TRUE(CoursAReevaluer(cours)) << cours;
+        for (uint32_t cours : dehors)
+            EXPECT_FALSE(CoursAReevaluer(cours)) << cours;
+    };
+    // The second teacher's courses over weeks A: not the course of weeks B.
+    nourrir(SemainesA());
+    sur({c3, c4, coursA, c11, pere}, {coursB, c1, c2});
+    // Over more weeks than before.
+    nourrir(S::Toutes());
+    sur({coursB}, {});
+    // A course left the list.
+    ASSERT_TRUE(ChercherCours(c11));
+    RetirerCoursAReevaluer(liste);
+    nourrir(S::Toutes());
+    sur({c11}, {});
+    // A course's record changed: its failure reason is cleared.
+    Modifier(c3, [](TCours& c) { c.RaisonEchec = 5; });
+    nourrir(S::Toutes());
+    EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
+    // The reasons kept by a run of the solver, then cleared again once it is over.
+    Modifier(c3, [](TCours& c) { c.RaisonEchec = 5; });
+    EtatCalcul().EnCours = true;
+    EtatCalcul().NiveauResolutionIntegree = 1;
+    nourrir(S::Toutes());
+    EXPECT_EQ(+Lire(c3).RaisonEchec, 5u);
+    EtatCalcul().EnCours = false;
+    nourrir(S::Toutes());
+    EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
+    // A father with volatile sons enters only once unplaced.
+    Modifier(pere, [](TCours& c) {
+        c.CoursFilsVolatiles = 1;
+        c.Etat = EtatCours::Pose;
+        c.Place = 0;
+    });
+    ViderListeReevaluation();
+    nourrir(S::Toutes());
+    sur({c3}, {pere});
+    Modifier(pere, [](TCours& c) { c.Etat = EtatCours::NonPlace; });
+    nourrir(S::Toutes());
+    sur({pere}, {});
+    // A relation's weeks changed, its index left as it was.
+    ViderListeReevaluation();
+    nourrir(SemainesA());
+    sur({coursA}, {coursB});
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    for (uint32_t n : RelationsDuCours(coursB)) {
+        ASSERT_TRUE(XiLireArticle(r, n));
+        if (r->GenreRessource == GProf) {
+            r->DomaineRelation = S::Toutes();
+            ASSERT_TRUE(XiModifier(r));
+        }
+    }
+    nourrir(SemainesA());
+    sur({coursB}, {});
 }
 
 } // namespace test_reevaluation

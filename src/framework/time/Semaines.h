@@ -81,15 +81,21 @@ struct TypeDomaineHebdomadaire {
     friend bool operator==(const TypeDomaineHebdomadaire&, const TypeDomaineHebdomadaire&) = default;
 
 private:
-    // Bytes 0 to 3 and 3 to 6 (byte 3 in both: a bytewise operation gives it the same value in each).
+    // Bytes 0 to 2 (read as 2 and 1) and 3 to 6. No read spans two earlier writes, neither ours nor a
+    // copy's (4 bytes at 0, then 4 at 3): a read that does cannot take its bytes from the pending writes
+    // and stalls, and sets are made and read back at every relation the walks visit.
     void Mots(uint32_t& bas, uint32_t& haut) const
     {
-        std::memcpy(&bas, Octets, 4);
+        uint16_t b01;
+        std::memcpy(&b01, Octets, 2);
+        bas = b01 | uint32_t(Octets[2]) << 16;
         std::memcpy(&haut, Octets + 3, 4);
     }
     void FixerMots(uint32_t bas, uint32_t haut)
     {
-        std::memcpy(Octets, &bas, 4);
+        const uint16_t b01 = uint16_t(bas);
+        std::memcpy(Octets, &b01, 2);
+        Octets[2] = uint8_t(bas >> 16);
         std::memcpy(Octets + 3, &haut, 4);
     }
 };

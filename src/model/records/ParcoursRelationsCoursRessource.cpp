@@ -197,8 +197,9 @@ void ListerDeRessourceDansCours(TRelation* r, uint8_t genre, uint32_t ressource,
 
 bool StatutDans(uint8_t statut, uint8_t statuts) { return statut < 8 && (statuts >> statut) & 1; }
 
+// With `depuis`, only the relations of the courses whose record changed since that stamp of the course table.
 int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, TypeDomaineHebdomadaire semaines,
-                         const DrapeauxRelations& d, const TRoutineCours& routine)
+                         const DrapeauxRelations& d, const TRoutineCours& routine, uint64_t depuis = 0)
 {
     if (semaines.EstVide() && !d.vides && !d.toutes)
         return 0;
@@ -212,7 +213,12 @@ int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t 
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(c);
     InstantaneParcoursRelationsCoursRessource liste;
-    ListerDeRessource(r, genre, ressource, *liste);
+    if (depuis == 0)
+        ListerDeRessource(r, genre, ressource, *liste);
+    else
+        for (const auto& [cours, relation] : Gardees(r, Index3, genre, ressource))
+            if (XiEstampilleArticle(c, cours) > depuis)
+                liste->push_back(relation);
     int32_t resultat = 0;
     for (size_t i = 0; i < liste->size() && resultat == 0; ++i) {
         if (!XiLireArticle(r, (*liste)[i]) || r->GenreRessource != genre || r->Ressource != ressource)
@@ -460,6 +466,17 @@ int32_t ParcourirCoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t sta
     if (statut >= 8)
         return 0;
     return CoursDeRessourceParcoursRelationsCoursRessource(genre, ressource, uint8_t(1u << statut), semaines, drapeaux, routine);
+}
+
+int32_t ParcourirCoursChangesDeRessource(uint8_t genre, uint32_t ressource, uint8_t statut,
+                                         TypeDomaineHebdomadaire semaines, uint64_t depuis,
+                                         const TRoutineCours& routine)
+{
+    if (statut >= 8)
+        return 0;
+    // Stamps start above 0: a walk since 0 is every changed course, never the whole walk.
+    return CoursDeRessourceParcoursRelationsCoursRessource(genre, ressource, uint8_t(1u << statut), semaines, {}, routine,
+                                                           std::max<uint64_t>(depuis, 1));
 }
 
 int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, uint8_t statuts,

@@ -57,6 +57,10 @@ uint32_t RangRelationCouranteDansCours(TypeDomaineHebdomadaire semaines);
 int32_t ParcourirCoursDeRessource(uint8_t genre, uint32_t ressource, uint8_t statut,
                                   TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
                                   const TRoutineCours& routine);
+// The same walk over the courses whose record changed since the course table's stamp `depuis` only.
+int32_t ParcourirCoursChangesDeRessource(uint8_t genre, uint32_t ressource, uint8_t statut,
+                                         TypeDomaineHebdomadaire semaines, uint64_t depuis,
+                                         const TRoutineCours& routine);
 int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, uint8_t statuts,
                                             TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
                                             const TRoutineCours& routine);
