@@ -51,11 +51,12 @@ void PoserDansLaPeriode(const ecoles::TEcoleGeneree& ecole)
 // same work for two builds whatever the machine's load, e.g. under callgrind).
 struct Suivi : ISuiviMinimisation {
     std::chrono::steady_clock::time_point Fin;
-    size_t PassesMax = 0;
+    size_t PassesVoulues = 0;
     bool Arrete = false;
     bool ArretDemande() override
     {
-        if (!Arrete && (std::chrono::steady_clock::now() >= Fin || (PassesMax > 0 && EtatOptimiseur().Passes.size() >= PassesMax)))
+        if (!Arrete && (std::chrono::steady_clock::now() >= Fin ||
+                        (PassesVoulues > 0 && EtatOptimiseur().Passes.size() >= PassesVoulues)))
             Arrete = true;
         return Arrete;
     }
@@ -104,7 +105,7 @@ void MinimisationStandard(benchmark::State& state)
         Suivi suivi;
         suivi.Fin = std::chrono::steady_clock::now() + std::chrono::seconds(Budget(state.range(1)));
         if (const char* passes = std::getenv("VOK_BANC_PASSES"))
-            suivi.PassesMax = size_t(std::max(std::strtol(passes, nullptr, 10), 0L));
+            suivi.PassesVoulues = size_t(std::max(std::strtol(passes, nullptr, 10), 0L));
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -134,7 +135,7 @@ void MinimisationStandard(benchmark::State& state)
         // Every pass finished and not cut by the budget is compared with the reference.
         if (state.range(0) == 1) {
             size_t comparees = 0, differentes = 0;
-            const bool derniereCoupee = suivi.Arrete && !(suivi.PassesMax > 0 && etat.Passes.size() >= suivi.PassesMax);
+            const bool derniereCoupee = suivi.Arrete && !(suivi.PassesVoulues > 0 && etat.Passes.size() >= suivi.PassesVoulues);
             for (size_t i = 0; i < etat.Passes.size() && i < std::size(PassesDeReference); ++i) {
                 if (i + 1 == etat.Passes.size() && derniereCoupee)
                     break;

@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/containers/TableauDomaine.h"
 #include "framework/time/Temps.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
@@ -69,8 +70,8 @@ struct TRessourceCours {
 };
 
 // What the analysis works in, kept from one call to the next so that a warm analysis allocates
-// nothing per place or week: the subject occupation table is a sorted array (only its key order is
-// ever read), the per-day counters are fixed arrays.
+// nothing: the subject occupation table is a sorted array (only its key order is ever read), the
+// per-day counters are fixed arrays, the availability arrays and lists are emptied, not freed.
 struct TEspaceAnalyse {
     std::vector<TOccupationMatiere> Occupations;
     std::vector<TRessourceCours> RessourcesCours;
@@ -79,7 +80,11 @@ struct TEspaceAnalyse {
     std::vector<uint32_t> MatieresCours;
     TRechercheMatieres RechercheMatieres; // the family of the resource walked, read once per resource
     std::vector<uint32_t> Professeurs;
+    std::vector<uint32_t> PartiesLiees;
+    std::vector<uint32_t> Fils; // of the father analysed
     std::vector<std::pair<uint32_t, uint32_t>> ClassesDesParties; // part, its class
+    // The availability by day of a course and of its class, and the work array by place behind them.
+    TTableauDomaine ParPlace, JoursCours, JoursClasse;
     TParJour Compteurs{};
     TParJour Parties{};
     TParJour Partie{};
@@ -138,13 +143,17 @@ uint8_t TesterDomaineClos(TContexteAnalyse& x)
 
 uint8_t TesterTauxOccupation(const TContexteAnalyse& x)
 {
-    const uint8_t options = OptionsComptageOccupation();
-    uint8_t raison = 0;
+    // One pointer captured: handing the routine to the walk allocates nothing.
+    struct TTaux {
+        const TContexteAnalyse& X;
+        uint8_t Options;
+        uint8_t Raison;
+    } taux{x, OptionsComptageOccupation(), 0};
     ParcourirRelationsDuCours(
         x.Cours,
-        [&]() -> int32_t {
+        [t = &taux]() -> int32_t {
             const TRelationCoursRessource* r = RelationCoursRessourceCourante();
-            const S communes = r->DomaineRelation & x.Semaines;
+            const S communes = r->DomaineRelation & t->X.Semaines;
             if (communes.EstVide())
                 return 0;
             const uint8_t genre = r->GenreRessource;
@@ -153,14 +162,14 @@ uint8_t TesterTauxOccupation(const TContexteAnalyse& x)
                                 : genre == GenreRessource::Salle    ? ComptageOccupation::Salles
                                                                     : ComptageOccupation::Classes;
             const uint32_t drapeaux = DrapeauxTaux::CoursPlacesSeuls | DrapeauxTaux::RendrePlacesDesCours |
-                                      ((options & bit) ? DrapeauxTaux::IndisponibilitesDuresSeules : 0);
+                                      ((t->Options & bit) ? DrapeauxTaux::IndisponibilitesDuresSeules : 0);
             if (TauxOccupationRessource(genre, ressource, drapeaux, communes) < 100)
                 return 0;
-            raison = R::PasDePlace;
+            t->Raison = R::PasDePlace;
             return 1;
         },
         x.Semaines);
-    return raison;
+    return taux.Raison;
 }
 
 // ---- Tests 4, 6 and 8: range search --------------------------------------------------------------------
@@ -453,7 +462,7 @@ uint8_t TesterMatieresCours(const TContexteAnalyse& x, uint32_t cours)
         return 0;
     const TCours fiche = *t;
     RemplirOccupationMatieres(x, cours);
-    std::vector<uint32_t> liees;
+    std::vector<uint32_t>& liees = e.PartiesLiees;
     for (size_t i = 0; i < e.RessourcesCours.size(); ++i) {
         const TRessourceCours r = e.RessourcesCours[i];
         const uint32_t classe = r.Genre == GenreRessource::Classe ? r.Ressource : ClasseDePartieMemorisee(r.Ressource);
@@ -464,14 +473,15 @@ uint8_t TesterMatieresCours(const TContexteAnalyse& x, uint32_t cours)
         MatieresDeRessourceDansCoursCourant(e.RechercheMatieres, false, e.MatieresCours, r.Semaines);
         if (e.MatieresCours.empty())
             continue;
-        TTableauDomaine disponibles = SemainesPossiblesCoursParJour(cours, r.Semaines);
-        disponibles.IntersecterTableau(
-            SemainesPossiblesRessourceParJour(GenreRessource::Classe, classe, r.Semaines, fiche.Duree));
+        SemainesPossiblesCoursParJour(cours, r.Semaines, e.ParPlace, e.JoursCours);
+        SemainesPossiblesRessourceParJour(GenreRessource::Classe, classe, r.Semaines, fiche.Duree, e.ParPlace,
+                                          e.JoursClasse);
+        e.JoursCours.IntersecterTableau(e.JoursClasse);
         for (uint32_t j = 0; j < JoursMax; ++j)
-            e.Disponibles[j] = disponibles.LireDomaine(int32_t(j));
+            e.Disponibles[j] = e.JoursCours.LireDomaine(int32_t(j));
         liees.clear();
         if (r.Genre == GenreRessource::Partie)
-            liees = PartiesLieesA(r.Ressource);
+            ListerPartiesLieesA(r.Ressource, liees);
         for (uint32_t matiere : e.MatieresCours) {
             CompterMatiere(r, classe, matiere, liees, x.PlacesParJour);
             const int32_t maximum = MaximumJournalier(x, classe, matiere, r.Semaines);
@@ -660,8 +670,10 @@ uint8_t SurCoursOuFils(const TContexteAnalyse& x, F&& test)
 {
     if (x.Fiche.Parente != ParenteCours::Pere)
         return test(x.Cours);
-    for (uint32_t fils : ListerCoursFils(x.Cours))
-        if (const uint8_t raison = test(fils))
+    std::vector<uint32_t>& fils = Espace().Fils;
+    ListerCoursFilsDans(x.Cours, fils);
+    for (uint32_t f : fils)
+        if (const uint8_t raison = test(f))
             return raison;
     return 0;
 }

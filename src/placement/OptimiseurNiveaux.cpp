@@ -4,9 +4,9 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
-#include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCompactageCours.h"
 #include "placement/Assouplissements.h"
 #include "placement/CadresRecherche.h"
@@ -84,7 +84,6 @@ struct TCadre {
     std::unique_ptr<TValeursPlaces> Copie;
     std::unique_ptr<TValeursPlaces> ALaPlace;
     std::optional<TRecherchePlace> Carte;
-    TAnalyseurSuperposition Analyseur{0};
     std::vector<uint32_t> Genants;
     std::vector<uint32_t> EchecsGenants;
     std::vector<uint8_t> Essayees; // the places the first phase tried, per week type
@@ -326,8 +325,13 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     const uint32_t budget = etendue ? (niveau == 1 ? 3 : 2) : (niveau == 1 ? 2 : 1);
     // The relaxation use: 0 none, 1 by place, 2 by day (with a list of failed courses per day).
     const uint8_t usage = ChoixResoluteur().NiveauMethodeAvancee;
-    for (std::vector<uint32_t>& jour : cadre->EchecsJour)
+    // By day, room for every course in each day's list (a course goes in once): no later call at this
+    // height grows them.
+    const size_t nombreCours = usage == 2 ? XiNombreArticles(c) : 0;
+    for (std::vector<uint32_t>& jour : cadre->EchecsJour) {
         jour.clear();
+        jour.reserve(nombreCours);
+    }
     cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
     PreparerValeurs(cadre->ALaPlace, *courantes);
@@ -362,8 +366,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
             // 6.3. Nothing in the way leaves the place as the evaluation found it, unless accomplices may
             // free it.
             XiLireArticle(c, cours);
-            if (ChercherCoursGenantsALaPlace(cadre->Analyseur, genants, carte, cours, p, periode, semainesPeriode,
-                                             duree, budget, 0) ||
+            if (ChercherCoursGenantsALaPlace(genants, carte, cours, p, periode, semainesPeriode, duree, budget, 0) ||
                 AvecPereVolatil(genants)) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
@@ -418,8 +421,10 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
                     } else if (premier) {
                         bloquant = b2;
                     } else if (usage == 2) {
-                        echecsJour.insert(echecsJour.end(), cadre->EchecsGenants.begin(),
-                                          cadre->EchecsGenants.end());
+                        // Each course once (only membership is read): the list stays within the courses.
+                        for (uint32_t g : cadre->EchecsGenants)
+                            if (std::find(echecsJour.begin(), echecsJour.end(), g) == echecsJour.end())
+                                echecsJour.push_back(g);
                     }
                     XiLireArticle(c, cours);
                 }
@@ -523,6 +528,8 @@ void BoucleOptimisation(IMinimiseur& m)
             remise.Resume = true;
         }
     }
+    // The relation lists the moves will walk, kept at once rather than made as the passes reach them.
+    GarderRelationsDeTous();
     // 3.
     TEtatOptimiseur& etat = EtatOptimiseur();
     etat.Passe = niveaux->Commencer(NiveauOptimiseur, false);

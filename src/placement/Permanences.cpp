@@ -611,9 +611,11 @@ template <class T> T* TPermanenceCommun::NouvellePlage(uint32_t place)
             FReserve[i] = std::move(FReserve.back());
             FReserve.pop_back();
             plage->Reinitialiser(place);
+            plage->Reserver(FRetenues[0].size(), FRetenues[1].size());
             return plage;
         }
     FPlages.push_back(std::make_unique<T>(place, this, 1));
+    FPlages.back()->Reserver(FRetenues[0].size(), FRetenues[1].size());
     return static_cast<T*>(FPlages.back().get());
 }
 

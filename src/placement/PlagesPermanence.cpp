@@ -68,6 +68,8 @@ void TPlagePermanence::Reinitialiser(uint32_t place)
     FConcernee = false;
 }
 
+void TPlagePermanence::Reserver(size_t classes, size_t) { FClassesTemp.reserve(classes); }
+
 uint8_t TPlagePermanence::Motifs() const { return FProprietaire ? FProprietaire->Motifs() : 0; }
 uint8_t TPlagePermanence::OptionsPlages() const { return FProprietaire ? FProprietaire->OptionsPlages() : 0; }
 int32_t TPlagePermanence::SemaineProprietaire() const { return FProprietaire ? FProprietaire->Semaine() : 1; }
@@ -162,6 +164,15 @@ void TPlagePermanenceClasse::Reinitialiser(uint32_t place)
     FParties.clear();
     FIncertaines.clear();
     FPartiesEnCours.clear();
+}
+
+void TPlagePermanenceClasse::Reserver(size_t classes, size_t parties)
+{
+    TPlagePermanence::Reserver(classes, parties);
+    FClasses.reserve(classes);
+    for (TIndicesPermanence* liste : {&FParties, &FIncertaines, &FEnCours, &FLibres, &FDouteuses})
+        liste->reserve(parties);
+    FPartiesEnCours.reserve(parties);
 }
 
 uint32_t TPlagePermanenceClasse::NombreRessourcesDuGenre(uint8_t genre) const

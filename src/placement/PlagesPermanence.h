@@ -5,6 +5,7 @@
 // resources are in study hall there, and merges equal neighbours for a single week. Ranges give the
 // value the statistics measure, the texts of the study-hall grids and the student lists.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -58,6 +59,8 @@ public:
     TPermanenceCommun* Proprietaire() const { return FProprietaire; }
     // Back to a fresh range of one place, keeping the room of the arrays (the computation reuses ranges).
     virtual void Reinitialiser(uint32_t place);
+    // Room for the computation's retained classes and parts, so that filling the range allocates nothing.
+    virtual void Reserver(size_t classes, size_t parties);
 
 protected:
     uint8_t Motifs() const;
@@ -90,6 +93,7 @@ public:
     uint32_t EffectifClasse(uint32_t classe, bool& partiel) const override;
     bool MemeContenu(const TPlagePermanence& autre) const override;
     void Reinitialiser(uint32_t place) override;
+    void Reserver(size_t classes, size_t parties) override;
 
     // Asks every retained class, then every retained part of the owner; true when one is in study hall.
     bool RemplirPlage();

@@ -141,7 +141,6 @@ struct TCadreResolutionEchecs {
     std::unique_ptr<TValeursPlaces> Copie;
     std::unique_ptr<TValeursPlaces> ALaPlace;
     std::optional<TRecherchePlace> Carte;
-    TAnalyseurSuperposition Analyseur{0};
     std::vector<uint32_t> Genants;
     std::vector<uint32_t> BloquesGenants;
     std::vector<uint32_t> BloquesReste;
@@ -397,10 +396,13 @@ bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRes
 
 // The occupants of the place that must leave for the course to go there (family heads, sorted, in
 // genants); true when the place is given up: too many, or one may not move.
-bool ChercherCoursGenantsALaPlace(TAnalyseurSuperposition& analyseur, std::vector<uint32_t>& genants,
-                                  TRecherchePlace& carte, uint32_t cours, uint32_t place, uint8_t periode,
-                                  const S& semaines, uint32_t duree, uint32_t limite, uint32_t engages)
+bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlace& carte, uint32_t cours,
+                                  uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t limite,
+                                  uint32_t engages)
 {
+    // One analyser for every height of both searches: it is read only here, its conflicts becoming
+    // `genants` before any deeper call, so its tables grow once to the largest analysis and then serve all.
+    static TAnalyseurSuperposition analyseur{0};
     genants.clear();
     TOccupationCours occupation;
     occupation.Place = place;
@@ -461,8 +463,8 @@ namespace {
 bool ChercherCoursGenants(TCadreResolutionEchecs& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
                           uint32_t duree, uint32_t limite, uint32_t engages)
 {
-    return ChercherCoursGenantsALaPlace(cadre.Analyseur, cadre.Genants, *cadre.Carte, cours, place, periode,
-                                        semaines, duree, limite, engages);
+    return ChercherCoursGenantsALaPlace(cadre.Genants, *cadre.Carte, cours, place, periode, semaines, duree, limite,
+                                        engages);
 }
 
 // A course noted in mode 3 as taken out of a place by a solution of N moves.

@@ -22,6 +22,11 @@ void TTableauDomaine::Vider()
     std::fill(FDomaines.begin(), FDomaines.end(), TypeDomaineHebdomadaire{});
 }
 
+void TTableauDomaine::Redimensionner(int32_t n)
+{
+    FDomaines.assign(static_cast<size_t>(std::max(n, 0)), TypeDomaineHebdomadaire{});
+}
+
 void TTableauDomaine::Remplir(const TypeDomaineHebdomadaire& domaine)
 {
     std::fill(FDomaines.begin(), FDomaines.end(), domaine);

@@ -6,8 +6,8 @@
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/time/Semaines.h"
 
-// A plain array of week sets, one per slot, its length fixed at creation. An index outside the array
-// reads as the empty set and writes nothing.
+// A plain array of week sets, one per slot, its length set at creation or by Redimensionner. An index
+// outside the array reads as the empty set and writes nothing.
 class TTableauDomaine : public TObject {
 public:
     explicit TTableauDomaine(int32_t n = 0);
@@ -16,6 +16,9 @@ public:
     TypeDomaineHebdomadaire LireDomaine(int32_t indice) const;
     void EcrireDomaine(int32_t indice, const TypeDomaineHebdomadaire& domaine);
     void Vider();
+    // Every entry emptied at the new length; the room is kept, so an array reused at its length
+    // allocates nothing.
+    void Redimensionner(int32_t n);
     void Remplir(const TypeDomaineHebdomadaire& domaine);
     // Entries below the smaller of the two lengths.
     void CopierTableau(const TTableauDomaine& autre);

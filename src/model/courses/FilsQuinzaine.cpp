@@ -17,15 +17,21 @@ TypeDomaineHebdomadaire SemainesConflitFilsQuinzaine(uint32_t cours, const TypeD
     const TypeDomaineHebdomadaire domaine = c->DomainePotentiel & semaines;
     if (domaine.EstVide())
         return conflit;
-    const TypeInfosBase& infos = InfosBase();
-    ParcourirCoursFilsDeCours(cours, [&] {
+    // One pointer captured: handing the routine to the walk allocates nothing (the failure analysis asks
+    // this of every father it analyses).
+    struct TConflit {
+        const TypeInfosBase& Infos;
+        TypeDomaineHebdomadaire Domaine;
+        TypeDomaineHebdomadaire Semaines;
+    } etat{InfosBase(), domaine, conflit};
+    ParcourirCoursFilsDeCours(cours, [k = &etat] {
         const TCours* fils = TableCoursCourante();
         if (fils->Periode != PeriodeCours::SemaineA && fils->Periode != PeriodeCours::SemaineB)
             return 0;
         const TypeDomaineHebdomadaire moitie =
-            domaine & (fils->Periode == PeriodeCours::SemaineA ? infos.SemainesQ1 : infos.SemainesQ2);
-        conflit = conflit | (moitie.EstVide() ? domaine : moitie - fils->DomainePotentiel);
+            k->Domaine & (fils->Periode == PeriodeCours::SemaineA ? k->Infos.SemainesQ1 : k->Infos.SemainesQ2);
+        k->Semaines = k->Semaines | (moitie.EstVide() ? k->Domaine : moitie - fils->DomainePotentiel);
         return 0;
     });
-    return conflit;
+    return etat.Semaines;
 }

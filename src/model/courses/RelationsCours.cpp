@@ -191,11 +191,17 @@ int32_t ParcourirCoursFilsDuCoursCourant(const TRoutineFils& routine)
 std::vector<uint32_t> ListerCoursFils(uint32_t pere)
 {
     std::vector<uint32_t> fils;
+    ListerCoursFilsDans(pere, fils);
+    return fils;
+}
+
+void ListerCoursFilsDans(uint32_t pere, std::vector<uint32_t>& fils)
+{
+    fils.clear();
     ParcourirCoursFilsDeCours(pere, [&] {
         fils.push_back(CoursCourant());
         return 0;
     });
-    return fils;
 }
 
 bool AjouterCoursFilsAuTableau(TTableauIndices& tableau, uint32_t pere)

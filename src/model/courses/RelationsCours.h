@@ -51,6 +51,8 @@ int32_t ParcourirCoursFilsDuCoursCourant(const TRoutineFils& routine);
 uint32_t NombreCoursFils(uint32_t pere);
 uint32_t NombreCoursFilsDuCoursCourant();
 std::vector<uint32_t> ListerCoursFils(uint32_t pere);
+// The same into a list emptied first, which keeps its room.
+void ListerCoursFilsDans(uint32_t pere, std::vector<uint32_t>& fils);
 // Every son of the father appended to the array; true when the array then holds something.
 bool AjouterCoursFilsAuTableau(TTableauIndices& tableau, uint32_t pere);
 

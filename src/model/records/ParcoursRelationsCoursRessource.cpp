@@ -330,6 +330,27 @@ void RelationsDuCours(uint32_t cours, std::vector<uint32_t>& liste)
     }
 }
 
+void GarderRelationsDeTous()
+{
+    TRelation* r = HParcoursRelationsCoursRessource();
+    if (!r)
+        return;
+    XiPositionGuard garde(r);
+    std::vector<std::pair<uint8_t, uint32_t>> ressources;
+    std::vector<uint32_t> cours;
+    for (bool ok = XiPremier(r, Index3); ok; ok = XiSuivant(r, Index3)) {
+        if (ressources.empty() || ressources.back() != std::make_pair(uint8_t{r->GenreRessource}, uint32_t{r->Ressource}))
+            ressources.emplace_back(r->GenreRessource, r->Ressource);
+        cours.push_back(r->Cours);
+    }
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    for (const auto& [genre, ressource] : ressources)
+        Gardees(r, Index3, genre, ressource);
+    for (uint32_t c : cours)
+        Gardees(r, Index4, 0, c);
+}
+
 // ---- Seeks ----------------------------------------------------------------------------------------
 
 bool RessourceDuCoursAuRang(uint8_t genre, uint32_t cours, uint32_t rang, TypeDomaineHebdomadaire semaines)

@@ -42,6 +42,9 @@ std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource);
 std::vector<uint32_t> RelationsDuCours(uint32_t cours);
 // The same into a list emptied first, which keeps its storage.
 void RelationsDuCours(uint32_t cours, std::vector<uint32_t>& liste);
+// The relation lists of every resource and course that has relations kept at once: a long search walking
+// most of them (the study-hall minimiser's run) then makes none of them as it goes.
+void GarderRelationsDeTous();
 
 // ---- Seeks with a week filter -----------------------------------------------------------------------
 bool RessourceDuCoursAuRang(uint8_t genre, uint32_t cours, uint32_t rang, TypeDomaineHebdomadaire semaines);

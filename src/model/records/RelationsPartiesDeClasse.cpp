@@ -4,6 +4,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
+#include "datafile/TablesPrivees.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
@@ -309,14 +310,25 @@ uint32_t NombreDeRelationsPartiesDeClasse() { return Nombre(TableRelationParties
 
 std::vector<uint32_t> PartiesLieesA(uint32_t partie)
 {
-    // A seek on the first part: the placement asks this for every course of a part it evaluates.
     std::vector<uint32_t> resultat;
-    void* h = Handle(TableRelationPartiesDeClasse);
-    ParcourirValeur(TableRelationPartiesDeClasse, 3, RPartie1, partie, [&] {
-        resultat.push_back(RRelationsPartiesDeClasse(h).Partie2);
-        return false;
-    });
+    ListerPartiesLieesA(partie, resultat);
     return resultat;
+}
+
+void ListerPartiesLieesA(uint32_t partie, std::vector<uint32_t>& liees)
+{
+    // A seek on the first part: the placement asks this for every course of a part it evaluates. The
+    // link records are listed first, then each replaced by its second part, in the list's own room.
+    void* h = Handle(TableRelationPartiesDeClasse);
+    NumerosDeValeur(h, TableRelationPartiesDeClasse.tailleArticle, 3, RPartie1, partie, liees);
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    size_t n = 0;
+    for (const uint32_t numero : liees)
+        if (XiLireArticle(h, numero) && RRelationsPartiesDeClasse(h).Partie1 == partie)
+            liees[n++] = RRelationsPartiesDeClasse(h).Partie2;
+    liees.resize(n);
 }
 
 bool ParcourirRelationsPartiesDeClasse(int32_t index, const std::function<bool()>& routine)

@@ -53,6 +53,8 @@ bool ModifierCreationManuellePartiesDeClasse(uint32_t partie1, uint32_t partie2,
 uint32_t NombreDeRelationsPartiesDeClasse();
 // The second parts of the links of a first part, in index order.
 std::vector<uint32_t> PartiesLieesA(uint32_t partie);
+// The same into a list emptied first, which keeps its room.
+void ListerPartiesLieesA(uint32_t partie, std::vector<uint32_t>& liees);
 bool ParcourirRelationsPartiesDeClasse(int32_t index, const std::function<bool()>& routine);
 
 // The upkeep of the links: shared students make a link compulsory, links of different partitions

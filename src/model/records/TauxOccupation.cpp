@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -53,6 +53,25 @@ TFraction FractionLarge(Large numerateur, Large denominateur)
 }
 
 int32_t NombreSemaines(const TypeDomaineHebdomadaire& s) { return TMethodesDomaine::NombreDeSemaines(s); }
+
+// The work tables of the computations, emptied and not freed from one call to the next: the failure
+// analysis asks the rate of every resource of each course it analyses. No computation here calls
+// another while it uses the tables it takes.
+struct TTravailTaux {
+    std::vector<uint32_t> Parties; // of ChargeHebdomadaireRessource
+    std::vector<int32_t> Diviseurs;
+    std::vector<uint32_t> Liees; // of DiviseursPartiesDeClasse
+    std::vector<uint8_t> Liens;
+    std::vector<size_t> Candidats;
+    std::vector<int32_t> Compte;
+    std::vector<TypeDomaineHebdomadaire> Indisponibles; // of PlacesDisponiblesRessource, by place
+};
+
+TTravailTaux& Travail()
+{
+    static TTravailTaux travail;
+    return travail;
+}
 
 } // namespace
 
@@ -94,28 +113,33 @@ namespace {
 
 TFraction ChargePropre(const TypeDomaineHebdomadaire& semaines, uint8_t genre, uint32_t ressource, uint32_t drapeaux)
 {
-    int64_t total = 0;
+    // One pointer captured: handing the routines to the walks allocates nothing.
+    struct TCharge {
+        const TypeDomaineHebdomadaire& Semaines;
+        uint32_t Drapeaux;
+        int64_t Total;
+    } charge{semaines, drapeaux, 0};
     DrapeauxParcours parcours;
     parcours.contenus = genre == GenreRessource::Salle;
     ParcourirRessourcesDeGenreAvecEleves(
         genre, ressource,
-        [&](const TVisiteRessource& v) {
-            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [&] {
+        [k = &charge](const TVisiteRessource& v) {
+            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, k->Semaines, {}, [k] {
                 const TCours* c = TableCoursCourante();
                 if (!c || c->Parente == ParenteCours::Pere)
                     return 0;
-                if ((drapeaux & DrapeauxTaux::CoursPlacesSeuls) && !CoursEstPlace(*c))
+                if ((k->Drapeaux & DrapeauxTaux::CoursPlacesSeuls) && !CoursEstPlace(*c))
                     return 0;
-                int64_t w = NombreSemaines(c->DomainePotentiel & semaines);
+                int64_t w = NombreSemaines(c->DomainePotentiel & k->Semaines);
                 if (c->Periode == PeriodeCours::SemaineAB || w == 1)
                     w *= 2;
-                total += w * int64_t(c->Duree);
+                k->Total += w * int64_t(c->Duree);
                 return 0;
             });
             return false;
         },
         parcours, nullptr);
-    return Fraction(total, 2 * int64_t(NombreSemaines(semaines)));
+    return Fraction(charge.Total, 2 * int64_t(NombreSemaines(semaines)));
 }
 
 } // namespace
@@ -126,8 +150,8 @@ void ChargeHebdomadaireRessource(const TypeDomaineHebdomadaire& semaines, uint8_
     charge = ChargePropre(semaines, genre, ressource, drapeaux);
     if (genre != GenreRessource::Classe)
         return;
-    std::vector<uint32_t> parties;
-    std::vector<int32_t> diviseurs;
+    std::vector<uint32_t>& parties = Travail().Parties;
+    std::vector<int32_t>& diviseurs = Travail().Diviseurs;
     DiviseursPartiesDeClasse(ressource, parties, diviseurs);
     for (size_t i = 0; i < parties.size(); ++i) {
         TFraction partie = ChargePropre(semaines, GenreRessource::Partie, parties[i], drapeaux);
@@ -138,30 +162,37 @@ void ChargeHebdomadaireRessource(const TypeDomaineHebdomadaire& semaines, uint8_
 
 void DiviseursPartiesDeClasse(uint32_t classe, std::vector<uint32_t>& parties, std::vector<int32_t>& diviseurs)
 {
-    parties = PartiesDeLaClasse(classe);
+    ListerPartiesDeLaClasse(classe, parties);
     const size_t n = parties.size();
     diviseurs.assign(n, 1);
-    // Bit (i, j): the link (part i, part j) is held, each link record setting its own order only.
-    std::vector<std::vector<bool>> liens(n, std::vector<bool>(n, false));
-    for (size_t i = 0; i < n; ++i)
-        for (uint32_t autre : PartiesLieesA(parties[i])) {
+    TTravailTaux& travail = Travail();
+    // Entry (i, j): the link (part i, part j) is held, each link record setting its own order only.
+    std::vector<uint8_t>& liens = travail.Liens;
+    liens.assign(n * n, 0);
+    const auto lien = [&](size_t i, size_t j) { return liens[i * n + j] != 0; };
+    for (size_t i = 0; i < n; ++i) {
+        ListerPartiesLieesA(parties[i], travail.Liees);
+        for (uint32_t autre : travail.Liees) {
             const auto j = std::find(parties.begin(), parties.end(), autre);
             if (j != parties.end())
-                liens[i][size_t(j - parties.begin())] = true;
+                liens[i * n + size_t(j - parties.begin())] = 1;
         }
+    }
+    std::vector<size_t>& candidats = travail.Candidats;
+    std::vector<int32_t>& compte = travail.Compte;
     for (size_t i = 0; i < n; ++i) {
-        std::vector<size_t> candidats;
+        candidats.clear();
         for (size_t j = 0; j < n; ++j)
-            if (j != i && !liens[i][j])
+            if (j != i && !lien(i, j))
                 candidats.push_back(j);
         int32_t d = 1 + int32_t(candidats.size());
         // Candidates sharing students with others cannot all be taught at once: the most linked leaves
         // first until the rest are pairwise apart.
         while (d > 1) {
-            std::vector<int32_t> compte(candidats.size(), 0);
+            compte.assign(candidats.size(), 0);
             for (size_t a = 0; a < candidats.size(); ++a)
                 for (size_t b = a + 1; b < candidats.size(); ++b)
-                    if (liens[candidats[a]][candidats[b]]) {
+                    if (lien(candidats[a], candidats[b])) {
                         ++compte[a];
                         ++compte[b];
                     }
@@ -213,18 +244,26 @@ void PlacesDisponiblesRessource(const TypeDomaineHebdomadaire& semaines, uint8_t
     int64_t C = int64_t(NombrePlacesDemiJourneesFermees()) * W;
     std::array<std::array<int64_t, 53>, 7> compteurs{};
 
-    std::map<uint32_t, TypeDomaineHebdomadaire> indisponibles;
+    // The unavailable weeks by place, in a table of the week's places kept from one call to the next.
+    std::vector<TypeDomaineHebdomadaire>& indisponibles = Travail().Indisponibles;
+    indisponibles.assign(placesSemaine, TypeDomaineHebdomadaire{});
+    // One pointer captured: handing the routine to the walk allocates nothing.
+    struct TCollecte {
+        const TypeDomaineHebdomadaire& Semaines;
+        uint32_t PlacesSemaine;
+        std::vector<TypeDomaineHebdomadaire>& Indisponibles;
+    } collecte{semaines, placesSemaine, indisponibles};
     auto collecter = [&](uint8_t genreDisponibilite) {
         ParcourirDisponibilitesRessource(genre, ressource, genreDisponibilite, false, semaines, false, nullptr,
-                                         [&](void*) {
+                                         [k = &collecte](void*) {
                                              const TDisponibilite* d = DisponibiliteCourante();
                                              if (!d)
                                                  return 0;
-                                             const TypeDomaineHebdomadaire s = d->DomaineDisponibilite & semaines;
+                                             const TypeDomaineHebdomadaire s = d->DomaineDisponibilite & k->Semaines;
                                              const uint32_t debut = d->PlaceDebut, dernier = d->PlaceFin;
-                                             const uint32_t fin = std::min(dernier, placesSemaine - 1);
-                                             for (uint32_t p = debut; placesSemaine > 0 && p <= fin; ++p)
-                                                 indisponibles[p] = indisponibles[p] | s;
+                                             const uint32_t fin = std::min(dernier, k->PlacesSemaine - 1);
+                                             for (uint32_t p = debut; k->PlacesSemaine > 0 && p <= fin; ++p)
+                                                 k->Indisponibles[p] = k->Indisponibles[p] | s;
                                              return 0;
                                          });
     };
@@ -240,7 +279,10 @@ void PlacesDisponiblesRessource(const TypeDomaineHebdomadaire& semaines, uint8_t
     const TypeMiJournee& midi = infos.MiJournee;
     const bool pause = midi.AvecDemiPension && placesJour > 0;
     const int32_t jours = std::clamp(infos.NombreJours, 0, 7);
-    for (const auto& [p, s] : indisponibles) {
+    for (uint32_t p = 0; p < placesSemaine; ++p) {
+        const TypeDomaineHebdomadaire& s = indisponibles[p];
+        if (s.EstVide())
+            continue;
         const int64_t n = NombreSemaines(s);
         A -= n;
         if (pause)

@@ -204,25 +204,25 @@ void AjouterSemainesDeLaCourante(TTableauDomaine& t, const TypeDomaineHebdomadai
 }
 } // namespace
 
-TTableauDomaine SemainesIndisponiblesCoursParPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
+namespace {
+void RemplirIndisponiblesCoursParPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TTableauDomaine& t)
 {
-    TTableauDomaine t{int32_t(PlacesSemaineVuesDisponibilites())};
+    t.Redimensionner(int32_t(PlacesSemaineVuesDisponibilites()));
     if (semaines.EstVide() || !Existe(TableDesCours(), cours))
-        return t;
+        return;
     ParcourirToutesDisponibilitesArticleObjet(GA_Cours, cours, semaines, false, nullptr, [&](void*) {
         if (HVuesDisponibilites()->GenreDisponibilite == GD_IndisponibiliteDure)
             AjouterSemainesDeLaCourante(t, semaines);
         return 0;
     });
-    return t;
 }
 
-TTableauDomaine SemainesIndisponiblesRessourceParPlace(uint8_t genre, uint32_t ressource,
-                                                       const TypeDomaineHebdomadaire& semaines)
+void RemplirIndisponiblesRessourceParPlace(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                           TTableauDomaine& t)
 {
-    TTableauDomaine t{int32_t(PlacesSemaineVuesDisponibilites())};
+    t.Redimensionner(int32_t(PlacesSemaineVuesDisponibilites()));
     if (semaines.EstVide())
-        return t;
+        return;
     const uint8_t g = genre & 0x7F;
     const int bit = g == GenreRessource::Professeur ? 30 : g == GenreRessource::Salle ? 31 : 29;
     const bool sansSouples = (InfosBase().OptionsSolveur >> bit) & 1;
@@ -231,15 +231,14 @@ TTableauDomaine SemainesIndisponiblesRessourceParPlace(uint8_t genre, uint32_t r
             AjouterSemainesDeLaCourante(t, semaines);
             return 0;
         });
-    return t;
 }
 
-TTableauDomaine SemainesAvecPlagesLibresParJour(const TTableauDomaine& parPlace, const TypeDomaineHebdomadaire& semaines,
-                                                uint32_t longueur)
+void RemplirPlagesLibresParJour(const TTableauDomaine& parPlace, const TypeDomaineHebdomadaire& semaines,
+                                uint32_t longueur, TTableauDomaine& t)
 {
     const TypeInfosBase& infos = InfosBase();
     const int32_t jours = std::max(infos.NombreJours, 0);
-    TTableauDomaine t(jours);
+    t.Redimensionner(jours);
     const uint32_t ppj = PlacesParJourVuesDisponibilites();
     for (int32_t jour = 0; jour < jours; ++jour) {
         TypeDomaineHebdomadaire possibles{};
@@ -256,24 +255,67 @@ TTableauDomaine SemainesAvecPlagesLibresParJour(const TTableauDomaine& parPlace,
         }
         t.EcrireDomaine(jour, possibles);
     }
+}
+} // namespace
+
+TTableauDomaine SemainesIndisponiblesCoursParPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
+{
+    TTableauDomaine t;
+    RemplirIndisponiblesCoursParPlace(cours, semaines, t);
     return t;
+}
+
+TTableauDomaine SemainesIndisponiblesRessourceParPlace(uint8_t genre, uint32_t ressource,
+                                                       const TypeDomaineHebdomadaire& semaines)
+{
+    TTableauDomaine t;
+    RemplirIndisponiblesRessourceParPlace(genre, ressource, semaines, t);
+    return t;
+}
+
+TTableauDomaine SemainesAvecPlagesLibresParJour(const TTableauDomaine& parPlace, const TypeDomaineHebdomadaire& semaines,
+                                                uint32_t longueur)
+{
+    TTableauDomaine t;
+    RemplirPlagesLibresParJour(parPlace, semaines, longueur, t);
+    return t;
+}
+
+void SemainesPossiblesCoursParJour(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TTableauDomaine& parPlace,
+                                   TTableauDomaine& parJour)
+{
+    if (semaines.EstVide() || !Existe(TableDesCours(), cours)) {
+        parJour.Redimensionner(std::max(InfosBase().NombreJours, 0));
+        return;
+    }
+    RemplirIndisponiblesCoursParPlace(cours, semaines, parPlace);
+    RemplirPlagesLibresParJour(parPlace, semaines, CrochetsDesCoursRessources().DureeCours(cours), parJour);
+}
+
+void SemainesPossiblesRessourceParJour(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                       uint32_t longueur, TTableauDomaine& parPlace, TTableauDomaine& parJour)
+{
+    if (semaines.EstVide()) {
+        parJour.Redimensionner(std::max(InfosBase().NombreJours, 0));
+        return;
+    }
+    RemplirIndisponiblesRessourceParPlace(genre, ressource, semaines, parPlace);
+    RemplirPlagesLibresParJour(parPlace, semaines, longueur, parJour);
 }
 
 TTableauDomaine SemainesPossiblesCoursParJour(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
-    if (semaines.EstVide() || !Existe(TableDesCours(), cours))
-        return TTableauDomaine(std::max(InfosBase().NombreJours, 0));
-    return SemainesAvecPlagesLibresParJour(SemainesIndisponiblesCoursParPlace(cours, semaines), semaines,
-                                           CrochetsDesCoursRessources().DureeCours(cours));
+    TTableauDomaine parPlace, parJour;
+    SemainesPossiblesCoursParJour(cours, semaines, parPlace, parJour);
+    return parJour;
 }
 
 TTableauDomaine SemainesPossiblesRessourceParJour(uint8_t genre, uint32_t ressource,
                                                   const TypeDomaineHebdomadaire& semaines, uint32_t longueur)
 {
-    if (semaines.EstVide())
-        return TTableauDomaine(std::max(InfosBase().NombreJours, 0));
-    return SemainesAvecPlagesLibresParJour(SemainesIndisponiblesRessourceParPlace(genre, ressource, semaines),
-                                           semaines, longueur);
+    TTableauDomaine parPlace, parJour;
+    SemainesPossiblesRessourceParJour(genre, ressource, semaines, longueur, parPlace, parJour);
+    return parJour;
 }
 
 // ---- Creation from flags ----------------------------------------------------------------------------

@@ -67,6 +67,12 @@ TTableauDomaine SemainesAvecPlagesLibresParJour(const TTableauDomaine& parPlace,
 TTableauDomaine SemainesPossiblesCoursParJour(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 TTableauDomaine SemainesPossiblesRessourceParJour(uint8_t genre, uint32_t ressource,
                                                   const TypeDomaineHebdomadaire& semaines, uint32_t longueur);
+// The same into arrays kept by the caller (`parPlace` the work array by place): a caller asking for many
+// courses or resources, as the failure analysis does, allocates nothing once its arrays have their length.
+void SemainesPossiblesCoursParJour(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                   TTableauDomaine& parPlace, TTableauDomaine& parJour);
+void SemainesPossiblesRessourceParJour(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                       uint32_t longueur, TTableauDomaine& parPlace, TTableauDomaine& parJour);
 
 // ---- Creation from flags -----------------------------------------------------------------------------
 void CreerDisponibilitesDepuisOccupation(uint32_t ressource, uint8_t genreArticle, TLignesAB lignes,

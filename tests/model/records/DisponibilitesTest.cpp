@@ -518,6 +518,30 @@ TEST_F(DisponibilitesTest, IsolatedFreePlacesDoNotHoldATwoPlaceCourse)
     EXPECT_EQ(Texte(parPlace.LireDomaine(3)), "");
 }
 
+TEST_F(DisponibilitesTest, ArraysKeptFromAnotherCourseGiveTheDaysOfTheNextOne)
+{
+    const uint32_t occupe = NouveauCours(), libre = NouveauCours();
+    for (uint32_t p = 0; p < 20; p += 2)
+        ASSERT_TRUE(AffecterDisponibilite(GA_Cours, occupe, GD_IndisponibiliteDure, Semaines({3}), p, p));
+    TTableauDomaine parPlace, parJour;
+    SemainesPossiblesCoursParJour(occupe, Semaines({3, 4}), parPlace, parJour);
+    EXPECT_EQ(Texte(parJour.LireDomaine(0)), "4");
+    // The arrays handed to a free course hold nothing of the last one.
+    SemainesPossiblesCoursParJour(libre, Semaines({3, 4}), parPlace, parJour);
+    ASSERT_EQ(parJour.Nombre(), 5);
+    EXPECT_EQ(Texte(parJour.LireDomaine(0)), "3,4");
+    SemainesPossiblesCoursParJour(occupe, Semaines({3, 4}), parPlace, parJour);
+    SemainesPossiblesCoursParJour(occupe, Semaines({}), parPlace, parJour);
+    ASSERT_EQ(parJour.Nombre(), 5);
+    EXPECT_EQ(Texte(parJour.LireDomaine(1)), "");
+    // A teacher taking the same arrays: every other place of day 0 taken in week 4.
+    for (uint32_t p = 0; p < 20; p += 2)
+        ASSERT_TRUE(AffecterDisponibilite(GA_Professeur, prof, GD_IndisponibiliteDure, Semaines({4}), p, p));
+    SemainesPossiblesRessourceParJour(0, prof, Semaines({3, 4}), 2, parPlace, parJour);
+    EXPECT_EQ(Texte(parJour.LireDomaine(0)), "3");
+    EXPECT_EQ(Texte(parJour.LireDomaine(1)), "3,4");
+}
+
 TEST_F(DisponibilitesTest, FlagsOfTheViewsByContext)
 {
     ASSERT_TRUE(Peindre(GD_IndisponibiliteSouple, Semaines({1, 2}), 1, 2));

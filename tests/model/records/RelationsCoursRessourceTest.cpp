@@ -429,6 +429,26 @@ TEST_F(RelationsCoursRessourceTest, DeletingAResourceOrACourseDeletesItsRelation
     EXPECT_EQ(NombreRelationsCoursRessource(), 0u);
 }
 
+TEST_F(RelationsCoursRessourceTest, ListsKeptForEveryoneAtOnceFollowLaterChanges)
+{
+    const uint32_t cours = Cours(), autre = Cours();
+    const uint32_t prof = Professeur("Petit"), salle = Salle("B12");
+    const uint32_t a = Relation(cours, G::Professeur, prof);
+    const uint32_t b = Relation(autre, G::Professeur, prof);
+    const uint32_t c = Relation(cours, G::Salle, salle);
+    GarderRelationsDeTous();
+    EXPECT_EQ(RelationsDeRessource(G::Professeur, prof), (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(RelationsDuCours(cours).size(), 2u);
+    // Relations added and deleted after the lists were kept are seen by the next walks.
+    const uint32_t d = Relation(autre, G::Salle, salle);
+    ASSERT_TRUE(SupprimerRelationCoursRessource(a));
+    EXPECT_EQ(RelationsDeRessource(G::Professeur, prof), (std::vector<uint32_t>{b}));
+    EXPECT_EQ(RelationsDuCours(cours), (std::vector<uint32_t>{c}));
+    EXPECT_EQ(RelationsDeRessource(G::Salle, salle).size(), 2u);
+    EXPECT_EQ(RelationsDuCours(autre).size(), 2u);
+    EXPECT_NE(std::find(RelationsDuCours(autre).begin(), RelationsDuCours(autre).end(), d), RelationsDuCours(autre).end());
+}
+
 // ---- Check ----------------------------------------------------------------------------------------
 
 TEST_F(RelationsCoursRessourceTest, TheCheckDeletesTemporaryRelationsAndMendsWeeksWithAFalseResult)
