@@ -412,7 +412,8 @@ struct Index {
 // Free record numbers: one bit per number, their count, and the first word that may hold one. The
 // free numbers of each word are also counted in a Fenwick tree, so that the record order (index 0,
 // the live numbers ascending) needs no entries: a number's position and the number at a position
-// take a few steps, and adding or deleting a record changes one bit and a few counts.
+// take a few steps, and adding or deleting a record changes one bit. The words changed are noted and
+// counted again in the tree only when a position is asked.
 class NumerosLibres {
 public:
     bool empty() const { return FNombre == 0; }
@@ -425,17 +426,14 @@ public:
     void insert(uint32_t n)
     {
         size_t mot = n >> 6;
-        if (mot >= FMots.size()) {
+        if (mot >= FMots.size())
             FMots.resize(mot + 1, 0);
-            if (FMots.size() > FArbre.size())
-                Reconstruire();
-        }
         uint64_t bit = uint64_t{1} << (n & 63);
         if ((FMots[mot] & bit) == 0) {
             FMots[mot] |= bit;
             ++FNombre;
             FPremier = std::min(FPremier, mot);
-            Ajuster(mot, 1);
+            Noter(mot);
         }
     }
     size_t erase(uint32_t n)
@@ -444,7 +442,7 @@ public:
             return 0;
         FMots[n >> 6] &= ~(uint64_t{1} << (n & 63));
         --FNombre;
-        Ajuster(n >> 6, ~0u);
+        Noter(n >> 6);
         return 1;
     }
     // How many free numbers are below n.
@@ -453,6 +451,7 @@ public:
         const size_t mot = n >> 6;
         if (mot >= FMots.size())
             return static_cast<uint32_t>(FNombre);
+        Compter();
         uint32_t somme = 0;
         for (size_t i = mot; i > 0; i &= i - 1)
             somme += FArbre[i - 1];
@@ -494,6 +493,7 @@ public:
     uint32_t Vivant(uint32_t rang) const
     {
         // Down the tree: each node counts the free numbers of its words, the others are live (0 is not).
+        Compter();
         size_t mot = 0;
         uint64_t reste = rang;
         for (size_t pas = FArbre.size(); pas > 0; pas /= 2) {
@@ -543,27 +543,63 @@ public:
     }
 
 private:
+    // A changed word, for the next count; past one change noted per word, the tree is made again.
+    void Noter(size_t mot)
+    {
+        if (FARefaire)
+            return;
+        if (FChanges.size() < FMots.size() + 8)
+            FChanges.push_back(static_cast<uint32_t>(mot));
+        else
+            FARefaire = true;
+    }
+
+    // Brings the tree up to the words.
+    void Compter() const
+    {
+        if (FARefaire || FMots.size() > FArbre.size()) {
+            Reconstruire();
+            return;
+        }
+        for (uint32_t mot : FChanges) {
+            const auto compte = static_cast<uint8_t>(std::popcount(FMots[mot]));
+            Ajuster(mot, static_cast<uint32_t>(compte) - FComptes[mot]);
+            FComptes[mot] = compte;
+        }
+        FChanges.clear();
+    }
+
     // Node i (from 1) counts the free numbers of words [i - (i & -i), i).
-    void Ajuster(size_t mot, uint32_t difference)
+    void Ajuster(size_t mot, uint32_t difference) const
     {
         uint32_t* arbre = FArbre.data();
         const size_t taille = FArbre.size();
         for (size_t i = mot + 1; i <= taille; i += i & (0 - i))
             arbre[i - 1] += difference;
     }
+
     // A power of two of nodes, at least the words.
-    void Reconstruire()
+    void Reconstruire() const
     {
         FArbre.assign(std::bit_ceil(FMots.size()), 0);
-        for (size_t mot = 0; mot < FMots.size(); ++mot)
-            FArbre[mot] = static_cast<uint32_t>(std::popcount(FMots[mot]));
+        FComptes.assign(FArbre.size(), 0);
+        for (size_t mot = 0; mot < FMots.size(); ++mot) {
+            FComptes[mot] = static_cast<uint8_t>(std::popcount(FMots[mot]));
+            FArbre[mot] = FComptes[mot];
+        }
         for (size_t i = 1; i <= FArbre.size(); ++i)
             if (size_t j = i + (i & (0 - i)); j <= FArbre.size())
                 FArbre[j - 1] += FArbre[i - 1];
+        FChanges.clear();
+        FARefaire = false;
     }
 
     std::vector<uint64_t> FMots;
-    std::vector<uint32_t> FArbre;
+    // What the tree was last told: its nodes, the count of each word, the words changed since.
+    mutable std::vector<uint32_t> FArbre;
+    mutable std::vector<uint8_t> FComptes;
+    mutable std::vector<uint32_t> FChanges;
+    mutable bool FARefaire = false;
     size_t FNombre = 0;
     mutable size_t FPremier = 0; // every word before it is empty
 };
