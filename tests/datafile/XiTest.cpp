@@ -157,10 +157,11 @@ TEST(Xi, FreeNumbersStayCompact)
 }
 
 // The record order is read from the free numbers, 64 to a word: deletions on both sides of a word's
-// edge, a free number far past the others, a table without any, and numbers taken again.
+// edge, a free number far past the others, a table without any, many deletions before the next
+// question, and numbers taken again.
 TEST(Xi, RecordOrderFollowsTheFreeNumbersAcrossWords)
 {
-    const std::vector<std::vector<uint32_t>> cas = {
+    std::vector<std::vector<uint32_t>> cas = {
         {},
         {63, 64, 65},
         {1, 127, 128, 129, 256},
@@ -168,6 +169,9 @@ TEST(Xi, RecordOrderFollowsTheFreeNumbersAcrossWords)
         {300, 299, 2},
         {64, 128, 192, 256, 1, 2, 3},
     };
+    cas.emplace_back();
+    for (uint32_t n = 3; n <= 300; n += 3)
+        cas.back().push_back(n);
     for (const std::vector<uint32_t>& supprimes : cas) {
         SCOPED_TRACE(testing::Message() << "deleted " << testing::PrintToString(supprimes));
         TableFiches t;
