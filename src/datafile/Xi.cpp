@@ -409,7 +409,11 @@ struct Index {
     }
 };
 
-// Free record numbers: one bit per number, their count, and the first word that may hold one.
+// Free record numbers: one bit per number, their count, and the first word that may hold one. The
+// free numbers of each word are also counted in a Fenwick tree, so that the record order (index 0,
+// the live numbers ascending) needs no entries: a number's position and the number at a position
+// take a few steps, and adding or deleting a record changes one bit. The words changed are noted and
+// counted again in the tree only when a position is asked.
 class NumerosLibres {
 public:
     bool empty() const { return FNombre == 0; }
@@ -429,6 +433,7 @@ public:
             FMots[mot] |= bit;
             ++FNombre;
             FPremier = std::min(FPremier, mot);
+            Noter(mot);
         }
     }
     size_t erase(uint32_t n)
@@ -437,7 +442,88 @@ public:
             return 0;
         FMots[n >> 6] &= ~(uint64_t{1} << (n & 63));
         --FNombre;
+        Noter(n >> 6);
         return 1;
+    }
+    // How many free numbers are below n.
+    uint32_t Avant(uint32_t n) const
+    {
+        const size_t mot = n >> 6;
+        if (mot >= FMots.size())
+            return static_cast<uint32_t>(FNombre);
+        Compter();
+        uint32_t somme = 0;
+        for (size_t i = mot; i > 0; i &= i - 1)
+            somme += FArbre[i - 1];
+        return somme + static_cast<uint32_t>(std::popcount(FMots[mot] & ((uint64_t{1} << (n & 63)) - 1)));
+    }
+    // The first live number after n, when there is one: walks in record order.
+    uint32_t VivantApres(uint32_t n) const
+    {
+        const uint32_t k = n + 1;
+        size_t mot = k >> 6;
+        if (mot >= FMots.size())
+            return k;
+        uint64_t m = ~FMots[mot] & (~uint64_t{0} << (k & 63));
+        while (m == 0) {
+            if (++mot == FMots.size())
+                return static_cast<uint32_t>(mot * 64);
+            m = ~FMots[mot];
+        }
+        return static_cast<uint32_t>(mot * 64 + static_cast<size_t>(std::countr_zero(m)));
+    }
+    // The last live number before n, when there is one.
+    uint32_t VivantAvant(uint32_t n) const
+    {
+        const uint32_t k = n - 1;
+        size_t mot = k >> 6;
+        if (mot >= FMots.size())
+            return k;
+        uint64_t m = ~FMots[mot] & (~uint64_t{0} >> (63 - (k & 63)));
+        for (;;) {
+            if (mot == 0)
+                m &= ~uint64_t{1};
+            if (m != 0)
+                return static_cast<uint32_t>(mot * 64 + 63 - static_cast<size_t>(std::countl_zero(m)));
+            m = ~FMots[--mot];
+        }
+    }
+    // The live number at `rang` (from 1), when there are that many: the numbers from 1 up that are
+    // not free.
+    uint32_t Vivant(uint32_t rang) const
+    {
+        // Down the tree: each node counts the free numbers of its words, the others are live (0 is not).
+        Compter();
+        size_t mot = 0;
+        uint64_t reste = rang;
+        for (size_t pas = FArbre.size(); pas > 0; pas /= 2) {
+            if (mot + pas > FArbre.size())
+                continue;
+            const uint64_t vivants = 64 * uint64_t{pas} - FArbre[mot + pas - 1] - (mot == 0 ? 1 : 0);
+            if (vivants < reste) {
+                mot += pas;
+                reste -= vivants;
+            }
+        }
+        // Past the words kept, every number is live.
+        if (mot >= FMots.size())
+            return static_cast<uint32_t>(mot * 64 + reste - 1 + (mot == 0 ? 1 : 0));
+        uint64_t m = ~FMots[mot];
+        if (mot == 0)
+            m &= ~uint64_t{1};
+        // The reste-th bit set in m: by halves down to bytes, then bit by bit.
+        uint32_t base = 0;
+        for (uint32_t largeur = 32; largeur >= 8; largeur /= 2) {
+            const auto c = static_cast<uint64_t>(std::popcount(m & ((uint64_t{1} << largeur) - 1)));
+            if (reste > c) {
+                reste -= c;
+                m >>= largeur;
+                base += largeur;
+            }
+        }
+        while (--reste > 0)
+            m &= m - 1;
+        return static_cast<uint32_t>(mot * 64 + base + static_cast<uint32_t>(std::countr_zero(m)));
     }
     // The lowest; only when not empty.
     uint32_t Premier() const
@@ -457,7 +543,63 @@ public:
     }
 
 private:
+    // A changed word, for the next count; past one change noted per word, the tree is made again.
+    void Noter(size_t mot)
+    {
+        if (FARefaire)
+            return;
+        if (FChanges.size() < FMots.size() + 8)
+            FChanges.push_back(static_cast<uint32_t>(mot));
+        else
+            FARefaire = true;
+    }
+
+    // Brings the tree up to the words.
+    void Compter() const
+    {
+        if (FARefaire || FMots.size() > FArbre.size()) {
+            Reconstruire();
+            return;
+        }
+        for (uint32_t mot : FChanges) {
+            const auto compte = static_cast<uint8_t>(std::popcount(FMots[mot]));
+            Ajuster(mot, static_cast<uint32_t>(compte) - FComptes[mot]);
+            FComptes[mot] = compte;
+        }
+        FChanges.clear();
+    }
+
+    // Node i (from 1) counts the free numbers of words [i - (i & -i), i).
+    void Ajuster(size_t mot, uint32_t difference) const
+    {
+        uint32_t* arbre = FArbre.data();
+        const size_t taille = FArbre.size();
+        for (size_t i = mot + 1; i <= taille; i += i & (0 - i))
+            arbre[i - 1] += difference;
+    }
+
+    // A power of two of nodes, at least the words.
+    void Reconstruire() const
+    {
+        FArbre.assign(std::bit_ceil(FMots.size()), 0);
+        FComptes.assign(FArbre.size(), 0);
+        for (size_t mot = 0; mot < FMots.size(); ++mot) {
+            FComptes[mot] = static_cast<uint8_t>(std::popcount(FMots[mot]));
+            FArbre[mot] = FComptes[mot];
+        }
+        for (size_t i = 1; i <= FArbre.size(); ++i)
+            if (size_t j = i + (i & (0 - i)); j <= FArbre.size())
+                FArbre[j - 1] += FArbre[i - 1];
+        FChanges.clear();
+        FARefaire = false;
+    }
+
     std::vector<uint64_t> FMots;
+    // What the tree was last told: its nodes, the count of each word, the words changed since.
+    mutable std::vector<uint32_t> FArbre;
+    mutable std::vector<uint8_t> FComptes;
+    mutable std::vector<uint32_t> FChanges;
+    mutable bool FARefaire = false;
     size_t FNombre = 0;
     mutable size_t FPremier = 0; // every word before it is empty
 };
@@ -638,6 +780,16 @@ struct Table {
 
     uint32_t PlusHautNumero() const { return NombreArticles + static_cast<uint32_t>(Libres.size()); }
 
+    // In the record order, the position of the first live number not below `numero`.
+    uint32_t PositionDansLOrdre(uint32_t numero) const
+    {
+        if (numero == 0)
+            return 1;
+        if (numero > PlusHautNumero())
+            return NombreArticles + 1;
+        return numero - Libres.Avant(numero);
+    }
+
     bool EstLibre(uint32_t numero) const
     {
         return numero == 0 || numero > Capacite || numero > PlusHautNumero() || Libres.count(numero) != 0;
@@ -679,6 +831,32 @@ void LibererTable(Table* t)
 {
     t->~Table();
     ::operator delete(reinterpret_cast<uint8_t*>(t), std::align_val_t{16});
+}
+
+// The record order (index 0) keeps no entries: it is read from the free numbers.
+bool EstLOrdre(const Table& t, const Index& ix)
+{
+    return &ix == t.Indexes.data();
+}
+
+uint32_t NombreDans(const Table& t, const Index& ix)
+{
+    return EstLOrdre(t, ix) ? t.NombreArticles : ix.Numeros.Nombre();
+}
+
+// 1 <= position <= NombreDans(). A step from the current record in record order looks only at the
+// free numbers beside it.
+Entree EntreeA(const Table& t, const Index& ix, uint32_t position)
+{
+    if (!EstLOrdre(t, ix))
+        return ix.Numeros.LireEntree(position);
+    if (t.NumeroCourant != 0 && t.IndexMemorise == 0 && t.PositionMemorisee != 0) {
+        if (position == t.PositionMemorisee + 1)
+            return t.Libres.VivantApres(t.NumeroCourant);
+        if (position + 1 == t.PositionMemorisee)
+            return t.Libres.VivantAvant(t.NumeroCourant);
+    }
+    return t.Libres.Vivant(position);
 }
 
 Index* IndexDe(Table* t, int32_t index)
@@ -763,6 +941,8 @@ template <class Faire>
 [[gnu::always_inline]] inline uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t numero,
                                                   bool indice)
 {
+    if (EstLOrdre(t, ix))
+        return t.PositionDansLOrdre(numero);
     if (indice && ix.PositionMemorisee != 0 && ix.PositionMemorisee <= ix.Numeros.Nombre() &&
         ix.Numeros.Lire(ix.PositionMemorisee) == numero)
         return ix.PositionMemorisee;
@@ -833,14 +1013,14 @@ bool ConflitUnique(Table& t, uint32_t numero)
 
 [[gnu::always_inline]] inline bool Positionner(Table& t, int32_t index, Index& ix, uint32_t position)
 {
-    if (position - 1 >= ix.Numeros.Nombre()) {
+    if (position - 1 >= NombreDans(t, ix)) {
         t.SansCourant();
         ix.PositionMemorisee = 0;
         t.Oublier();
         XiResultat = 0;
         return false;
     }
-    const Entree e = ix.Numeros.LireEntree(position);
+    const Entree e = EntreeA(t, ix, position);
     const auto n = static_cast<uint32_t>(e);
     uint8_t* slot = t.Slot(n);
     Placer(t, index, ix, position, n, slot, CleDuTravail(t, ix, e, slot));
@@ -1170,7 +1350,9 @@ void TerminerChargement(Table& t)
     GrandVecteur<Entree> entrees(nombre);
     GrandVecteur<Entree> tamponEntrees;
     GrandVecteur<PaireCle> paires, tampon;
-    for (size_t i = 0; i < t.Indexes.size(); ++i) {
+    t.Indexes[0].PositionMemorisee = 0;
+    t.Indexes[0].Estampille = NouvelleEstampille();
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
         const bool entiere = ix.Genre == GenreCle::Cardinal || ix.Genre == GenreCle::Entier;
         for (uint32_t n = 1; n <= nombre; ++n)
@@ -1447,6 +1629,12 @@ bool XiSuivant(void* handle, int32_t index)
             !t.EnCours) {
             Index& ix = t.Indexes[static_cast<size_t>(index)];
             const uint32_t position = t.PositionMemorisee + 1;
+            // In record order, the next live number.
+            if (index == 0 && t.NumeroCourant != 0 && position <= t.NombreArticles) {
+                const uint32_t n = t.Libres.VivantApres(t.NumeroCourant);
+                Placer(t, index, ix, position, n, t.Slot(n), true);
+                return true;
+            }
             Entree e;
             if (ix.Genre != GenreCle::Generale && ix.Numeros.LireSiLu(position, e)) [[likely]] {
                 const auto n = static_cast<uint32_t>(e);
@@ -1469,7 +1657,7 @@ bool XiPrecedent(void* handle, int32_t index)
         return Refuser(0);
     uint32_t p = PositionCourante(*t, index, *ix);
     if (p == 0)
-        return Positionner(*t, index, *ix, ix->Numeros.Nombre());
+        return Positionner(*t, index, *ix, NombreDans(*t, *ix));
     return Positionner(*t, index, *ix, p - 1);
 }
 
@@ -1575,9 +1763,9 @@ uint32_t XiArticleALaPosition(void* handle, uint32_t position, int32_t index)
         return 0;
     Table* t = Pret(handle);
     Index* ix = IndexDe(t, index);
-    if (ix == nullptr || position == 0 || position > ix->Numeros.Nombre())
+    if (ix == nullptr || position == 0 || position > NombreDans(*t, *ix))
         return 0;
-    return ix->Numeros.Lire(position);
+    return static_cast<uint32_t>(EntreeA(*t, *ix, position));
 }
 
 bool XiAjouter(void* handle)
@@ -1626,12 +1814,9 @@ bool XiAjouter(void* handle)
     // The table's stamp first, then each index's.
     const uint64_t estampille = NouvellesEstampilles(charge ? 1 : uint64_t{t.NombreIndexes} + 1);
     t.Changer(numero, estampille);
-    // The lowest free number is always used first, so in record order it goes at its own number.
-    // While loading, the record order is built with the other indexes.
-    if (!charge) {
-        t.Indexes[0].Numeros.Inserer(numero, numero);
+    // The record order follows the free numbers; while loading, it is renewed with the other indexes.
+    if (!charge)
         t.Indexes[0].Estampille = estampille + 1;
-    }
     if (charge)
         NoterChargement(t, numero);
     for (size_t i = 1; i < t.Indexes.size() && !charge; ++i) {
@@ -1695,7 +1880,8 @@ bool XiSupprimer(void* handle)
     uint8_t* slot = t.Slot(numero);
     // Each index's stamp, then the table's.
     const uint64_t estampille = NouvellesEstampilles(uint64_t{t.NombreIndexes} + 1);
-    for (size_t i = 0; i < t.Indexes.size(); ++i) {
+    t.Indexes[0].Estampille = estampille;
+    for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
         uint32_t p = Rechercher(t, ix, slot, numero, true);
         assert(ix.Numeros.Lire(p) == numero);

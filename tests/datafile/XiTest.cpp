@@ -156,6 +156,58 @@ TEST(Xi, FreeNumbersStayCompact)
     }
 }
 
+// The record order is read from the free numbers, 64 to a word: deletions on both sides of a word's
+// edge, a free number far past the others, a table without any, many deletions before the next
+// question, and numbers taken again.
+TEST(Xi, RecordOrderFollowsTheFreeNumbersAcrossWords)
+{
+    std::vector<std::vector<uint32_t>> cas = {
+        {},
+        {63, 64, 65},
+        {1, 127, 128, 129, 256},
+        {5, 290},
+        {300, 299, 2},
+        {64, 128, 192, 256, 1, 2, 3},
+    };
+    cas.emplace_back();
+    for (uint32_t n = 3; n <= 300; n += 3)
+        cas.back().push_back(n);
+    for (const std::vector<uint32_t>& supprimes : cas) {
+        SCOPED_TRACE(testing::Message() << "deleted " << testing::PrintToString(supprimes));
+        TableFiches t;
+        for (int i = 1; i <= 300; ++i)
+            t.Ajouter(7, i);
+        std::vector<uint32_t> vivants;
+        for (uint32_t n = 1; n <= 300; ++n)
+            vivants.push_back(n);
+        auto verifier = [&] {
+            ASSERT_EQ(XiNombreArticles(t.h), vivants.size());
+            EXPECT_EQ(t.Ordre(0), vivants);
+            EXPECT_EQ(XiArticleALaPosition(t.h, static_cast<uint32_t>(vivants.size()) + 1, 0), 0u);
+            for (uint32_t p = 1; p <= vivants.size(); ++p)
+                ASSERT_EQ(XiPositionDeArticle(t.h, vivants[p - 1], 0), p) << "record " << vivants[p - 1];
+            std::vector<uint32_t> parcours, retour;
+            for (XiPremier(t.h, 0); XiResultat > 0; XiSuivant(t.h, 0))
+                parcours.push_back(XiNumeroCourant(t.h));
+            for (XiDernier(t.h, 0); XiResultat > 0; XiPrecedent(t.h, 0))
+                retour.insert(retour.begin(), XiNumeroCourant(t.h));
+            EXPECT_EQ(parcours, vivants);
+            EXPECT_EQ(retour, vivants);
+        };
+        for (uint32_t n : supprimes) {
+            ASSERT_TRUE(XiLireArticle(t.h, n));
+            ASSERT_TRUE(XiSupprimer(t.h));
+            vivants.erase(std::find(vivants.begin(), vivants.end(), n));
+        }
+        verifier();
+        for (int i = 0; i < 3; ++i) {
+            const uint32_t n = t.Ajouter(8, 1000 + i);
+            vivants.insert(std::lower_bound(vivants.begin(), vivants.end(), n), n);
+        }
+        verifier();
+    }
+}
+
 TEST(Xi, EqualKeysComeInRecordOrderAndKeepCodeOne)
 {
     TableFiches t;
