@@ -158,6 +158,7 @@ TEST_F(SansLibellesTest, RepairMakesThePlaceholderOfANewBase)
 // The defaults run again on the table they filled do nothing.
 TEST_F(SansLibellesTest, DefaultsOfANewBaseBytesCodesAndMarks)
 {
+    // The forecasts and distribution, which give the base's head-count per group, are not built yet.
     TInstallationCrochet effectif(CrochetsDesMatieres().EffectifParGroupeParDefaut,
                                   std::function<int32_t()>([] { return 12; }));
     const uint32_t classe = IdentClassePourPartitions(ClasseSansNomPourPartitions());
