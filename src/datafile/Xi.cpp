@@ -103,39 +103,20 @@ public:
         return FBlocs[i]->Valeurs[position - FDebuts[i] - 1];
     }
 
-    // 1 <= position <= Nombre() + 1.
-    void Inserer(uint32_t position, Entree valeur)
+    // 1 <= position <= Nombre() + 1. Inline in its callers; opening a chunk is not.
+    [[gnu::always_inline]] void Inserer(uint32_t position, Entree valeur)
     {
         assert(position >= 1 && position <= FNombre + 1);
         size_t i;
         uint32_t decalage;
-        if (FBlocs.empty() || (position == FNombre + 1 && FBlocs.back()->Nombre == Capacite)) {
-            // Appending to a full last chunk opens a new one: sequential fills keep chunks full.
-            FBlocs.push_back(std::make_unique<Bloc>());
-            FDebuts.push_back(FNombre);
-            FFins.push_back(Sentinelle);
-            i = FBlocs.size() - 1;
+        if (FBlocs.empty() || (position == FNombre + 1 && FBlocs.back()->Nombre == Capacite)) [[unlikely]] {
+            i = Ouvrir();
             decalage = 0;
         } else {
             i = position == FNombre + 1 ? FBlocs.size() - 1 : Localiser(position);
             decalage = position - FDebuts[i] - 1;
-            if (FBlocs[i]->Nombre == Capacite) {
-                auto nouveau = std::make_unique<Bloc>();
-                constexpr uint32_t moitie = Capacite / 2;
-                Bloc& plein = *FBlocs[i];
-                std::memcpy(nouveau->Valeurs, plein.Valeurs + moitie, (Capacite - moitie) * sizeof(Entree));
-                std::fill(plein.Valeurs + moitie, plein.Valeurs + Capacite, Sentinelle);
-                nouveau->Nombre = Capacite - moitie;
-                plein.Nombre = moitie;
-                FFins.insert(FFins.begin() + static_cast<ptrdiff_t>(i) + 1, nouveau->Valeurs[Capacite - moitie - 1]);
-                FFins[i] = plein.Valeurs[moitie - 1];
-                FBlocs.insert(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1, std::move(nouveau));
-                FDebuts.insert(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1, FDebuts[i] + moitie);
-                if (decalage > moitie) {
-                    ++i;
-                    decalage -= moitie;
-                }
-            }
+            if (FBlocs[i]->Nombre == Capacite) [[unlikely]]
+                Scinder(i, decalage);
         }
         FLu = {};
         Bloc& b = *FBlocs[i];
@@ -149,8 +130,8 @@ public:
         FDernier = i;
     }
 
-    // 1 <= position <= Nombre().
-    void Supprimer(uint32_t position)
+    // 1 <= position <= Nombre(). Inline in its callers.
+    [[gnu::always_inline]] void Supprimer(uint32_t position)
     {
         assert(position >= 1 && position <= FNombre);
         size_t i = Localiser(position);
@@ -318,11 +299,46 @@ private:
         return static_cast<size_t>(p - a);
     }
 
-    size_t Localiser(uint32_t position) const
+    // Appending to a full last chunk opens a new one: sequential fills keep chunks full.
+    [[gnu::noinline]] size_t Ouvrir()
+    {
+        FBlocs.push_back(std::make_unique<Bloc>());
+        FDebuts.push_back(FNombre);
+        FFins.push_back(Sentinelle);
+        return FBlocs.size() - 1;
+    }
+
+    // A full chunk gives its upper half to a new one after it; (i, decalage) follow the place.
+    [[gnu::noinline]] void Scinder(size_t& i, uint32_t& decalage)
+    {
+        auto nouveau = std::make_unique<Bloc>();
+        constexpr uint32_t moitie = Capacite / 2;
+        Bloc& plein = *FBlocs[i];
+        std::memcpy(nouveau->Valeurs, plein.Valeurs + moitie, (Capacite - moitie) * sizeof(Entree));
+        std::fill(plein.Valeurs + moitie, plein.Valeurs + Capacite, Sentinelle);
+        nouveau->Nombre = Capacite - moitie;
+        plein.Nombre = moitie;
+        FFins.insert(FFins.begin() + static_cast<ptrdiff_t>(i) + 1, nouveau->Valeurs[Capacite - moitie - 1]);
+        FFins[i] = plein.Valeurs[moitie - 1];
+        FBlocs.insert(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1, std::move(nouveau));
+        FDebuts.insert(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1, FDebuts[i] + moitie);
+        if (decalage > moitie) {
+            ++i;
+            decalage -= moitie;
+        }
+    }
+
+    // The chunk read last, checked inline; a search in the starts otherwise.
+    [[gnu::always_inline]] size_t Localiser(uint32_t position) const
     {
         if (FDernier < FBlocs.size() && position > FDebuts[FDernier] &&
-            position <= FDebuts[FDernier] + FBlocs[FDernier]->Nombre)
+            position <= FDebuts[FDernier] + FBlocs[FDernier]->Nombre) [[likely]]
             return FDernier;
+        return LocaliserDansLesDebuts(position);
+    }
+
+    [[gnu::noinline]] size_t LocaliserDansLesDebuts(uint32_t position) const
+    {
         auto it = std::upper_bound(FDebuts.begin(), FDebuts.end(), position - 1);
         Retenir(static_cast<size_t>(it - FDebuts.begin()) - 1);
         return FDernier;
@@ -719,6 +735,46 @@ struct Chargement {
     std::vector<uint32_t> Derniere;
 };
 
+// Copies a record: those of 16 to 256 bytes (a course's included) by blocks of 32 bytes in place, the
+// first and the last (overlapping) before those between, which saves the library's call and dispatch on
+// every positioning; records are even-sized.
+[[gnu::always_inline]] inline void CopierArticle(uint8_t* vers, const uint8_t* de, uint32_t taille)
+{
+    if (taille - 16 > 240) [[unlikely]] {
+        std::memcpy(vers, de, taille);
+        return;
+    }
+    if (taille <= 32) {
+        std::memcpy(vers, de, 16);
+        std::memcpy(vers + taille - 16, de + taille - 16, 16);
+        return;
+    }
+    std::memcpy(vers, de, 32);
+    std::memcpy(vers + taille - 32, de + taille - 32, 32);
+#pragma GCC unroll 8
+    for (uint32_t k = 32; k + 32 < taille; k += 32)
+        std::memcpy(vers + k, de + k, 32);
+}
+
+// Clears a record the same way.
+[[gnu::always_inline]] inline void EffacerArticle(uint8_t* vers, uint32_t taille)
+{
+    if (taille - 16 > 240) [[unlikely]] {
+        std::memset(vers, 0, taille);
+        return;
+    }
+    if (taille <= 32) {
+        std::memset(vers, 0, 16);
+        std::memset(vers + taille - 16, 0, 16);
+        return;
+    }
+    std::memset(vers, 0, 32);
+    std::memset(vers + taille - 32, 0, 32);
+#pragma GCC unroll 8
+    for (uint32_t k = 32; k + 32 < taille; k += 32)
+        std::memset(vers + k, 0, 32);
+}
+
 struct Table {
     uint32_t TaillePage = 0;
     uint32_t Maximum = Illimite;
@@ -747,12 +803,17 @@ struct Table {
     std::vector<uint64_t> EstampillesArticles;   // by record number - 1: the stamp of its last change
 
     // A change of record numero: the table's new stamp, noted against the record.
-    void Changer(uint32_t numero, uint64_t estampille)
+    [[gnu::always_inline]] void Changer(uint32_t numero, uint64_t estampille)
     {
         Estampille = estampille;
-        if (EstampillesArticles.size() < numero)
-            EstampillesArticles.resize(std::max<size_t>(numero, EstampillesArticles.size() * 2), 0);
+        if (EstampillesArticles.size() < numero) [[unlikely]]
+            AgrandirEstampilles(numero);
         EstampillesArticles[numero - 1] = Estampille;
+    }
+
+    [[gnu::noinline]] void AgrandirEstampilles(uint32_t numero)
+    {
+        EstampillesArticles.resize(std::max<size_t>(numero, EstampillesArticles.size() * 2), 0);
     }
 
     void FixerArticlesParPage(uint32_t nombre)
@@ -805,7 +866,7 @@ struct Table {
     {
         NumeroCourant = 0;
         SlotCourant = nullptr;
-        std::memset(Travail, 0, TailleArticle);
+        EffacerArticle(Travail, TailleArticle);
     }
 };
 
@@ -971,20 +1032,6 @@ bool ConflitUnique(Table& t, uint32_t numero)
             return true;
     }
     return false;
-}
-
-// Copies a record: those up to 256 bytes (a course's included) by 16 bytes at a time in place (the last
-// block overlapping the one before), which saves the library's call and dispatch on every positioning;
-// records are even-sized.
-[[gnu::always_inline]] inline void CopierArticle(uint8_t* vers, const uint8_t* de, uint32_t taille)
-{
-    if (taille < 16 || taille > 256) [[unlikely]] {
-        std::memcpy(vers, de, taille);
-        return;
-    }
-    for (uint32_t k = 0; k + 16 < taille; k += 16)
-        std::memcpy(vers + k, de + k, 16);
-    std::memcpy(vers + taille - 16, de + taille - 16, 16);
 }
 
 // Makes record n (at `position` of the index, in `slot`) current; XiResultat tells whether its key is
@@ -1807,7 +1854,7 @@ bool XiAjouter(void* handle)
     }
     t.Libres.erase(numero);
     uint8_t* slot = t.Slot(numero);
-    std::memcpy(slot, t.Travail, t.TailleArticle);
+    CopierArticle(slot, t.Travail, t.TailleArticle);
     ++t.Pages[t.PageDe(numero - 1)].NombreVivants;
     t.NumeroCourant = numero;
     t.SlotCourant = slot;
@@ -1890,7 +1937,7 @@ bool XiSupprimer(void* handle)
     }
     t.Changer(numero, estampille + t.NombreIndexes);
     --t.NombreArticles;
-    std::memset(slot, 0, t.TailleArticle);
+    EffacerArticle(slot, t.TailleArticle);
     --t.Pages[t.PageDe(numero - 1)].NombreVivants;
     while (!t.Pages.empty() && t.Pages.back().NombreVivants == 0) {
         t.Pages.pop_back();

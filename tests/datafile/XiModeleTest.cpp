@@ -281,6 +281,13 @@ void Executer(const Scenario& s)
         }
         std::memcpy(h, &c, sizeof c);
         std::memcpy(m.Travail.data(), &c, sizeof c);
+        // Past the fields, one byte anywhere up to the last: every byte of a record is copied and cleared.
+        if (taille > sizeof c) {
+            const auto k = sizeof c + static_cast<size_t>(tirer(static_cast<int32_t>(taille - sizeof c)));
+            const auto octet = static_cast<uint8_t>(alea());
+            static_cast<uint8_t*>(h)[k] = octet;
+            m.Travail[k] = octet;
+        }
     };
 
     for (int pas = 0; pas < s.operations; ++pas) {
@@ -396,6 +403,10 @@ TEST(XiModele, RandomRunsAgreeWithTheModel)
         {32768, -1, 8000, 3, 8, 400, 28},
         // Slow growth to a couple of thousand records with many distinct keys.
         {14, 0, 30000, 4, 50, 100000, 26},
+        // Records copied and cleared in place by blocks: up to 32 bytes, up to 64, and beyond.
+        {18, -1, 5000, 5, 8, 300, 35},
+        {46, -1, 5000, 6, 8, 300, 35},
+        {202, -1, 5000, 7, 8, 300, 35},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(testing::Message() << "seed " << s.graine);
