@@ -335,7 +335,13 @@ TEST(Xi, ChunksEmptiedAndTakenAgainKeepOrderAndSearches)
         for (const auto& e : attendu)
             ordre.push_back(e.second);
         ASSERT_EQ(t.Ordre(1), ordre) << "tour " << tour;
-        for (uint32_t cle = 0; cle <= 2 * nombre + 2; cle += 7) {
+        // Keys among those at the far end too: a chunk taken there again may come from the others.
+        std::vector<uint32_t> cherchees;
+        for (uint32_t cle = 0; cle <= 2 * nombre + 2; cle += 7)
+            cherchees.push_back(cle);
+        for (uint32_t cle = 1000000; cle <= 1001000; cle += 3)
+            cherchees.push_back(cle);
+        for (uint32_t cle : cherchees) {
             const auto position = std::lower_bound(attendu.begin(), attendu.end(), std::make_pair(cle, 0u));
             std::memset(t.h, 0, sizeof(FicheXi));
             t.h->Cle = cle;
