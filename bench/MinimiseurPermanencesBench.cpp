@@ -5,8 +5,8 @@
 // better. A run longer than the bench's budget (second argument, seconds, or VOK_BANC_BUDGET) is stopped
 // through its progress interface, as the window's stop button would. Reported: passes, courses tried,
 // improvements, the maximum and the ranges at it before and after, the mean, the time of the run and per
-// pass, the allocations of each pass, and the allocations per course tried over the run and once warm (the
-// passes after the first, without the run's closing statistics).
+// pass, the allocations of each pass, and the allocations per course tried over the run, once warm (the
+// passes after the first, without the run's closing statistics) and in the passes at a level already run.
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -116,6 +116,10 @@ void MinimisationStandard(benchmark::State& state)
         uint32_t essayes = 0, ameliorations = 0;
         double passeMax = 0;
         uint64_t allocationsChaudes = 0, essayesChauds = 0;
+        // The passes at a level an earlier pass ran: no height of the search nor size of its tables met
+        // first there, so what they allocate is per course tried.
+        uint64_t allocationsConnues = 0, essayesConnus = 0;
+        std::vector<uint32_t> niveauxVus;
         for (size_t i = 0; i < etat.Passes.size(); ++i) {
             const TBilanPasse& p = etat.Passes[i];
             const uint64_t finPasse = i + 1 < suivi.Passes ? suivi.DebutsPasses[i + 1] : suivi.DernierRapport;
@@ -123,6 +127,12 @@ void MinimisationStandard(benchmark::State& state)
             if (i > 0) {
                 allocationsChaudes += allocationsPasse;
                 essayesChauds += p.CoursEssayes;
+            }
+            if (std::find(niveauxVus.begin(), niveauxVus.end(), p.Niveau) != niveauxVus.end()) {
+                allocationsConnues += allocationsPasse;
+                essayesConnus += p.CoursEssayes;
+            } else {
+                niveauxVus.push_back(p.Niveau);
             }
             essayes += p.CoursEssayes;
             ameliorations += p.Ameliorations;
@@ -167,6 +177,7 @@ void MinimisationStandard(benchmark::State& state)
         state.counters["allocations/essai"] = essayes ? double(faites) / essayes : 0;
         // Once warm: the passes after the first.
         state.counters["allocations/essai_chaud"] = essayesChauds ? double(allocationsChaudes) / essayesChauds : 0;
+        state.counters["allocations/essai_niveau_connu"] = essayesConnus ? double(allocationsConnues) / essayesConnus : 0;
         m.reset();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();

@@ -146,6 +146,7 @@ public:
         --FNombre;
         FDernier = 0;
         if (b.Nombre == 0) {
+            Garder(std::move(FBlocs[i]));
             FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i));
             FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i));
             FFins.erase(FFins.begin() + static_cast<ptrdiff_t>(i));
@@ -230,7 +231,7 @@ public:
     {
         Vider();
         for (size_t debut = 0; debut < entrees.size(); debut += Capacite) {
-            auto b = std::make_unique<Bloc>();
+            auto b = NouveauBloc();
             b->Nombre = static_cast<uint32_t>(std::min<size_t>(Capacite, entrees.size() - debut));
             std::memcpy(b->Valeurs, entrees.data() + debut, b->Nombre * sizeof(Entree));
             FDebuts.push_back(static_cast<uint32_t>(debut));
@@ -260,6 +261,28 @@ private:
     };
 
     static constexpr size_t PeuDeBlocs = 32;
+    // Emptied chunks kept for the next split, at most this many: records going back and forth between
+    // two parts of an index (a course placed and taken off) then open no chunk once warm.
+    static constexpr size_t BlocsGardes = 16;
+
+    std::unique_ptr<Bloc> NouveauBloc()
+    {
+        if (FLibres.empty())
+            return std::make_unique<Bloc>();
+        auto b = std::move(FLibres.back());
+        FLibres.pop_back();
+        return b;
+    }
+
+    // `b` is empty: Sentinelle throughout.
+    void Garder(std::unique_ptr<Bloc> b)
+    {
+        if (FLibres.size() < BlocsGardes) {
+            if (FLibres.capacity() == 0)
+                FLibres.reserve(BlocsGardes);
+            FLibres.push_back(std::move(b));
+        }
+    }
 
     // How many of a[0..nombre) are below `cible`: the first not below when they are in order. Four
     // counts side by side shorten the chain of additions; the rest goes to one of them, which keeps
@@ -302,7 +325,7 @@ private:
     // Appending to a full last chunk opens a new one: sequential fills keep chunks full.
     [[gnu::noinline]] size_t Ouvrir()
     {
-        FBlocs.push_back(std::make_unique<Bloc>());
+        FBlocs.push_back(NouveauBloc());
         FDebuts.push_back(FNombre);
         FFins.push_back(Sentinelle);
         return FBlocs.size() - 1;
@@ -311,7 +334,7 @@ private:
     // A full chunk gives its upper half to a new one after it; (i, decalage) follow the place.
     [[gnu::noinline]] void Scinder(size_t& i, uint32_t& decalage)
     {
-        auto nouveau = std::make_unique<Bloc>();
+        auto nouveau = NouveauBloc();
         constexpr uint32_t moitie = Capacite / 2;
         Bloc& plein = *FBlocs[i];
         std::memcpy(nouveau->Valeurs, plein.Valeurs + moitie, (Capacite - moitie) * sizeof(Entree));
@@ -359,12 +382,16 @@ private:
         FLu = {};
         FFins[i] = FFins[i + 1];
         FFins.erase(FFins.begin() + static_cast<ptrdiff_t>(i) + 1);
+        std::fill(b.Valeurs, b.Valeurs + b.Nombre, Sentinelle);
+        b.Nombre = 0;
+        Garder(std::move(FBlocs[i + 1]));
         FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1);
         FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1);
         FDernier = 0;
     }
 
     std::vector<std::unique_ptr<Bloc>> FBlocs;
+    std::vector<std::unique_ptr<Bloc>> FLibres; // emptied, Sentinelle throughout
     std::vector<uint32_t> FDebuts; // number of entries before each chunk
     std::vector<Entree> FFins;     // last entry of each chunk
     uint32_t FNombre = 0;

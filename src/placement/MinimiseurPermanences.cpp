@@ -180,10 +180,12 @@ bool TMinimiseurPermanence::Lisible(uint32_t cours, uint32_t& place, uint32_t& d
 void TMinimiseurPermanence::TrierCandidats()
 {
     auto cle = [](const TCoursATraiter& c) {
-        return std::make_tuple(c.NombreAuMaximum, c.Duree ? c.Charge / c.Duree : c.Charge, c.Place);
+        return std::make_tuple(c.NombreAuMaximum, c.Duree ? c.Charge / c.Duree : c.Charge, c.Place, c.Rang);
     };
-    std::stable_sort(FCandidats.begin(), FCandidats.end(),
-                     [&](const TCoursATraiter& a, const TCoursATraiter& b) { return cle(a) < cle(b); });
+    for (size_t i = 0; i < FCandidats.size(); ++i)
+        FCandidats[i].Rang = uint32_t(i);
+    std::sort(FCandidats.begin(), FCandidats.end(),
+              [&](const TCoursATraiter& a, const TCoursATraiter& b) { return cle(a) < cle(b); });
 }
 
 void TMinimiseurPermanence::PreparerCoursATraiter(bool avecProgression)

@@ -49,6 +49,8 @@ struct TCoursATraiter {
     uint32_t Duree = 0;
     uint32_t Charge = 0;
     uint32_t NombreAuMaximum = 0;
+    // Its position before the sort: equal keys keep their order without a stable sort's buffer.
+    uint32_t Rang = 0;
 };
 
 // The access of the minimiser's window.

@@ -534,6 +534,8 @@ void BoucleOptimisation(IMinimiseur& m)
     TEtatOptimiseur& etat = EtatOptimiseur();
     etat.Passe = niveaux->Commencer(NiveauOptimiseur, false);
     etat.Passes.clear();
+    // Room for the passes of a long run, so that a pass's report does not grow the list.
+    etat.Passes.reserve(32);
     etat.AmeliorationPossible = true;
     // 4.
     uint32_t essayes = 1;

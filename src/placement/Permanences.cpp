@@ -186,6 +186,9 @@ void TPermanenceCommun::CoursChanges(std::vector<uint32_t>& cours)
     cours.clear();
     TCours* c = TableCoursCourante();
     const uint32_t n = c ? NombreCours() : 0;
+    // Room for every course, so that no later change grows the lists.
+    cours.reserve(n);
+    FCoursEcrits.reserve(n);
     const size_t avant = FImageCours.size() / FTailleCours;
     if (n + 1 > avant)
         FImageCours.resize(size_t(n + 1) * FTailleCours, 0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -313,6 +314,61 @@ TEST(Xi, WritingBackMovesTheRecordInEveryChangedIndex)
     EXPECT_EQ(XiNumeroCourant(t.h), 5u);
     EXPECT_TRUE(XiSuivant(t.h, 1));
     EXPECT_EQ(XiNumeroCourant(t.h), 1u);
+}
+
+// Records moved in runs to the far end of an index and back among the others, as courses taken off and
+// placed again: whole chunks empty and splits take them again. Order and searches must stay those of
+// the keys; a chunk taken again with a stale entry misleads the searches, which read it as padding.
+TEST(Xi, ChunksEmptiedAndTakenAgainKeepOrderAndSearches)
+{
+    TableFiches t;
+    constexpr uint32_t nombre = 3000;
+    std::vector<uint32_t> cles(nombre + 1);
+    for (uint32_t i = 1; i <= nombre; ++i)
+        cles[t.Ajouter(2 * i, static_cast<int32_t>(i))] = 2 * i;
+    auto verifier = [&](int tour) {
+        std::vector<std::pair<uint32_t, uint32_t>> attendu;
+        for (uint32_t n = 1; n <= nombre; ++n)
+            attendu.emplace_back(cles[n], n);
+        std::sort(attendu.begin(), attendu.end());
+        std::vector<uint32_t> ordre;
+        for (const auto& e : attendu)
+            ordre.push_back(e.second);
+        ASSERT_EQ(t.Ordre(1), ordre) << "tour " << tour;
+        // Keys among those at the far end too: a chunk taken there again may come from the others.
+        std::vector<uint32_t> cherchees;
+        for (uint32_t cle = 0; cle <= 2 * nombre + 2; cle += 7)
+            cherchees.push_back(cle);
+        for (uint32_t cle = 1000000; cle <= 1001000; cle += 3)
+            cherchees.push_back(cle);
+        for (uint32_t cle : cherchees) {
+            const auto position = std::lower_bound(attendu.begin(), attendu.end(), std::make_pair(cle, 0u));
+            std::memset(t.h, 0, sizeof(FicheXi));
+            t.h->Cle = cle;
+            ASSERT_EQ(XiChercher(t.h, 1), static_cast<uint32_t>(position - attendu.begin()) + 1)
+                << "tour " << tour << ", clé " << cle;
+        }
+    };
+    auto deplacer = [&](uint32_t n, uint32_t cle) {
+        ASSERT_TRUE(XiLireArticle(t.h, n));
+        t.h->Cle = cle;
+        ASSERT_TRUE(XiModifier(t.h));
+        cles[n] = cle;
+    };
+    for (int tour = 0; tour < 12; ++tour) {
+        // A run of neighbours goes past every other key, then each comes back to a spread place.
+        const uint32_t premier = 1 + static_cast<uint32_t>(tour) * 197 % (nombre - 700);
+        for (uint32_t n = premier; n < premier + 700; ++n)
+            deplacer(n, 1000000 + (n * 31) % 997);
+        verifier(tour);
+        if (HasFatalFailure())
+            return;
+        for (uint32_t n = premier; n < premier + 700; ++n)
+            deplacer(n, (n * 7919 + static_cast<uint32_t>(tour)) % (2 * nombre));
+        verifier(tour);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 TEST(Xi, StepsAroundTheEnds)
