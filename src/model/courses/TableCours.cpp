@@ -35,8 +35,6 @@ struct UniteCours : EtatTable {
     uint32_t dernierIdentifiant = 0;
 };
 
-EtatTable* EtatDesCours(TNetBase* base) { return UniteDe<UniteCours>(base); }
-EtatTable* EtatCoursADeclarer(TNetBase& base) { return UniteADeclarer<UniteCours>(base); }
 UniteCours* UniteDeLaBase() { return UniteCourante<UniteCours>(); }
 // Through the hook, so that the routines built before this unit and their tests share one table.
 TCours* LeCoursCourant() { return TableCoursCourante(); }
@@ -285,13 +283,11 @@ const Table TableCours{
     .tailleArticle = sizeof(TCours),
     .dispositions = DispositionsTableCours,
     .libelle = "Cours",
-    .libelleInconnu = "Cours",
     .liens = LiensCours,
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
-    .etat = EtatDesCours,
-    .aDeclarer = EtatCoursADeclarer,
+    .etat = EtatDeUnite<UniteCours>,
     .verifier = VerifierTableCours,
 };
 

@@ -376,7 +376,6 @@ const Table TableProfesseur{
     .largeurCle = LARGEUR(Nom) + LARGEUR(Prenom),
     .avecSansLibelle = true,
     .libelle = "Professeur",
-    .libelleInconnu = "Professeur",
     .trace = TraceProfesseur,
     .champsIdentifiants = BitProfesseurs(3) | BitProfesseurs(4),
     .correctionImpossible = "Correction impossible pour le professeur ",
@@ -389,7 +388,6 @@ const Table TableProfesseur{
     .preparerFusion = PreparerFusionProfesseurs,
     .apresLecture = ApresLectureProfesseurs,
     .etat = EtatDe<TProfesseur>,
-    .aDeclarer = EtatADeclarer<TProfesseur>,
     .apresSuppression =
         [](uint32_t professeur) {
             if (const auto& supprimer = CrochetsDesProfesseurs().SupprimerStatistiquesProfesseur)
