@@ -203,7 +203,7 @@ void LierAuProfesseurGEP(const void* tampon, void* handle)
     if (!c.LierProfesseurAProfesseurGEP || numero == 0 || !XiLireArticle(handle, numero) || PProfesseurs(handle).Ident != ident)
         return;
     const uint32_t identGEP = octets::GetU32(fichier + PositionProfesseurGEP232);
-    const uint32_t gep = identGEP != 0 && c.ProfesseurGEPDIdent ? c.ProfesseurGEPDIdent(identGEP) : 0;
+    const uint32_t gep = ParCrochet(c.ProfesseurGEPDIdent, identGEP);
     c.LierProfesseurAProfesseurGEP(numero, gep, LireTexte(handle, MEMBRE(NumeroIndividu), LARGEUR(NumeroIndividu)));
 }
 
