@@ -47,7 +47,6 @@ const cadre::Table Table{
     .libelle = "Fiche",
     .libelleInconnu = "Fiche",
     .etat = cadre::EtatDe<TFiche>,
-    .aDeclarer = cadre::EtatADeclarer<TFiche>,
 };
 
 void Preparer()

@@ -252,7 +252,7 @@ void CreerTableDecrite(const Table& d, void*& h)
 void Declarer(const Table& d, TNetBase& base)
 {
     TablesDecrites()[d.nom] = &d;
-    EtatTable* e = d.aDeclarer(base);
+    EtatTable* e = d.etat.aDeclarer(base);
     const Disposition& lue = DispositionPourVersion(d, EnteteBaseCourante());
     e->lue = &lue;
     uint32_t largeur = 0;
@@ -447,6 +447,13 @@ void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nomb
     }
     if (ajoutes != nombre && e->descripteur && CrochetsDeLaBase().RapportChargement)
         CrochetsDeLaBase().RapportChargement(*e->descripteur->Base, *e->descripteur, nombre, ajoutes);
+}
+
+void LireBlocParVersion(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
+                        const Disposition& avant10)
+{
+    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(d, flux, nombre, ajouter, ancienne ? avant10 : DispositionCourante(d));
 }
 
 namespace {
@@ -1111,7 +1118,7 @@ std::string Tracer(const Table& d, uint32_t numero, uint64_t champs, const std::
         if (XiLireArticle(h, numero))
             return TracerCourant(d, champs, suffixe, recursif, idents, indentation);
     }
-    return TexteInconnu(d.libelleInconnu, indentation, numero, suffixe);
+    return TexteInconnu(LibelleInconnu(d), indentation, numero, suffixe);
 }
 
 // ---- Hooks --------------------------------------------------------------------------------------

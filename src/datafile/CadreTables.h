@@ -158,6 +158,14 @@ struct Lien {
 
 struct EtatTable;
 
+// Where a table's per-base state is found: in a live base, and in a base declaring the table (see EtatDe).
+struct AccesEtat {
+    EtatTable* (*de)(TNetBase*) = nullptr;
+    EtatTable* (*aDeclarer)(TNetBase&) = nullptr;
+    constexpr explicit operator bool() const { return de != nullptr; }
+    EtatTable* operator()(TNetBase* base) const { return de(base); }
+};
+
 // What a new base's table is given (its defaults, see CreerParDefaut).
 enum class ModeDefauts : uint8_t {
     Propres,             // the table's own `defauts` alone, as they stand; none: no defaults step
@@ -185,7 +193,7 @@ struct Table {
     bool cleVideRefusee = false;  // an empty key is never added
     // Dumps: "%*s<libelle>" and "%*s<libelleInconnu> N°%d inconnu".
     const char* libelle = "";
-    const char* libelleInconnu = "";
+    const char* libelleInconnu = nullptr; // null: `libelle`
     std::span<const ChampTrace> trace{};
     uint64_t champsIdentifiants = 0; // the fields dumped after a check message
     const char* correctionImpossible = "";
@@ -212,8 +220,7 @@ struct Table {
     // A merged record once added or matched in the destination, where it is current.
     void (*apresFusion)(const void* source, void* destination, const TypeTransfertBases& transfert) = nullptr;
     uint32_t nonSupprimableSi = 1; // the uses that forbid a deletion
-    EtatTable* (*etat)(TNetBase*) = nullptr;
-    EtatTable* (*aDeclarer)(TNetBase&) = nullptr;
+    AccesEtat etat{}; // EtatDe<record type>
     // Record n just deleted, before the deletion's code is popped.
     void (*apresSuppression)(uint32_t numero) = nullptr;
     // The table's own check in place of the fixed tests and references: of the whole table, or of the
@@ -235,17 +242,24 @@ struct EtatTable {
 template <class T>
 struct Unite : EtatTable {};
 
-template <class T>
-EtatTable* EtatDe(TNetBase* base)
+template <class U>
+EtatTable* EtatDUnite(TNetBase* base)
 {
-    return UniteDe<Unite<T>>(base);
+    return UniteDe<U>(base);
 }
 
-template <class T>
-EtatTable* EtatADeclarer(TNetBase& base)
+template <class U>
+EtatTable* EtatDUniteADeclarer(TNetBase& base)
 {
-    return UniteADeclarer<Unite<T>>(base);
+    return UniteADeclarer<U>(base);
 }
+
+// The state of a unit type of its own (derived from EtatTable), one per base.
+template <class U>
+inline constexpr AccesEtat EtatDeUnite{EtatDUnite<U>, EtatDUniteADeclarer<U>};
+// The state of a table of records of type T: `.etat = EtatDe<T>`.
+template <class T>
+inline constexpr AccesEtat EtatDe = EtatDeUnite<Unite<T>>;
 
 // The state of the current base; null without a live table.
 EtatTable* Etat(const Table& d);
@@ -283,6 +297,10 @@ void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint
 // `ajouter` the records are only passed over.
 void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
                           const Disposition& l);
+// The same in `avant10` for a base older than version 10 (its old streams, without Idents), else in the
+// current layout.
+void LireBlocParVersion(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
+                        const Disposition& avant10);
 // The record counts of an old-format file, set by the reader of its header, by table name.
 void FixerCompteAncienFormat(std::string_view table, uint32_t nombre);
 uint32_t CompteAncienFormat(std::string_view table);
@@ -414,6 +432,8 @@ bool VerifierChaqueArticle(const Table& d, const std::function<bool(bool reparer
 // Copies the source base's records into the destination: references translated, added under a new
 // Ident or matched by key, and each source number translated to the record it became.
 bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert);
+// The name an unknown record is dumped under.
+inline const char* LibelleInconnu(const Table& d) { return d.libelleInconnu ? d.libelleInconnu : d.libelle; }
 // The dump of record n (see the table's trace fields); "%*s<nom> N°n inconnu" when unknown.
 std::string Tracer(const Table& d, uint32_t numero, uint64_t champs, const std::string& suffixe = "",
                    bool recursif = false, bool idents = false, int32_t indentation = 0);

@@ -1,6 +1,7 @@
 #include "datafile/CadreTablesOutils.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
@@ -56,6 +57,43 @@ bool ChampLu(void* article, uint16_t membre, bool (*lire)(uint32_t& valeur))
     const bool lu = lire(valeur);
     Poser32(article, membre, valeur);
     return lu;
+}
+
+bool IdentLu(const std::function<uint32_t(uint32_t)>& dIdent, uint32_t& valeur)
+{
+    if (valeur == 0)
+        return true;
+    // Without the table nothing can be said of the Ident: the record keeps none there.
+    valeur = dIdent ? dIdent(valeur) : 0;
+    return valeur != 0 || !dIdent;
+}
+
+void InscrireLecteurAncien(int32_t rang, const Table& d,
+                           void (*lire)(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter))
+{
+    const Table* pd = &d;
+    InscrireLecteurTableAncienFormat(rang, d.nom, [pd, lire](TFluxAncienFormat& flux, const TypeVersion&) {
+        lire(flux, CompteAncienFormat(pd->nom), true);
+    });
+}
+
+void InscrireLecteurAncien(int32_t rang, const Table& d,
+                           void (*lire)(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre,
+                                        bool ajouter))
+{
+    const Table* pd = &d;
+    InscrireLecteurTableAncienFormat(rang, d.nom, [pd, lire](TFluxAncienFormat& flux, const TypeVersion& version) {
+        lire(flux, version, CompteAncienFormat(pd->nom), true);
+    });
+}
+
+void InscrireLecteurAncien(int32_t rang, const Table& d,
+                           void (*lire)(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre))
+{
+    const Table* pd = &d;
+    InscrireLecteurTableAncienFormat(rang, d.nom, [pd, lire](TFluxAncienFormat& flux, const TypeVersion& version) {
+        lire(flux, version, CompteAncienFormat(pd->nom));
+    });
 }
 
 bool ModifierChamp32(const Table& d, uint8_t variante, uint16_t membre, uint32_t valeur)

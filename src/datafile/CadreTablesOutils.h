@@ -1,8 +1,9 @@
 #pragma once
 
 // What the table units repeat around the table frame (CadreTables.h): a flag's text in dumps, the 32-bit
-// fields of a packed memory record, and the translation of a reference by a merge, through the translation of the table
-// it names (by its name in the base file: "CLASSE").
+// fields of a packed memory record, the translation of a reference by a merge, through the translation of the table
+// it names (by its name in the base file: "CLASSE"), the registration of a table's old-format reader, and the
+// lookups in a table a later unit keeps, through its hooks.
 
 #include "datafile/CadreTables.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace cadre {
@@ -38,6 +40,30 @@ bool ChampTraduit(void* article, uint16_t membre, std::string_view table);
 // The 32-bit field turned by `lire` (an Ident or a rank read, made a record number), by value since the
 // record is packed; false when it cannot be.
 bool ChampLu(void* article, uint16_t membre, bool (*lire)(uint32_t& valeur));
+
+// The table's block of an old-format file read by `lire` (the count its header gave, the records added), at
+// rank `rang` of the old format's readers.
+void InscrireLecteurAncien(int32_t rang, const Table& d,
+                           void (*lire)(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter));
+// The same for a reader that wants the version of the base read.
+void InscrireLecteurAncien(int32_t rang, const Table& d,
+                           void (*lire)(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre,
+                                        bool ajouter));
+void InscrireLecteurAncien(int32_t rang, const Table& d,
+                           void (*lire)(TFluxAncienFormat& flux, const TypeVersion& version, uint32_t nombre));
+
+// ---- A table a later unit keeps, reached through that unit's hooks ---------------------------------
+
+// The hook's answer for record or Ident `valeur` (an Ident, a record number, whether it exists...); `defaut`
+// for 0 and while no unit fills the hook.
+template <class F, class R = std::invoke_result_t<const F&, uint32_t>>
+R ParCrochet(const F& crochet, uint32_t valeur, R defaut = R{})
+{
+    return valeur != 0 && crochet ? crochet(valeur) : defaut;
+}
+// A stored Ident made a record number through the hook `dIdent` (for ChampLu): 0 stays none; an Ident that
+// names no record fails, but without the unit the record keeps none.
+bool IdentLu(const std::function<uint32_t(uint32_t)>& dIdent, uint32_t& valeur);
 
 // The 32-bit field `membre` of the current record changed to `valeur` under 0x80MM02VV (see ModifierCourant).
 bool ModifierChamp32(const Table& d, uint8_t variante, uint16_t membre, uint32_t valeur);

@@ -63,13 +63,13 @@ const TModalite& M(const void* article) { return *static_cast<const TModalite*>(
 uint32_t ModaliteGEPDIdent(uint32_t ident)
 {
     const auto& c = CrochetsDesModalitesGEP();
-    return ident != 0 && c.ModaliteGEPDIdent ? c.ModaliteGEPDIdent(ident) : 0;
+    return ParCrochet(c.ModaliteGEPDIdent, ident);
 }
 
 uint32_t IdentModaliteGEP(uint32_t modaliteGEP)
 {
     const auto& c = CrochetsDesModalitesGEP();
-    return modaliteGEP != 0 && c.IdentModaliteGEP ? c.IdentModaliteGEP(modaliteGEP) : 0;
+    return ParCrochet(c.IdentModaliteGEP, modaliteGEP);
 }
 
 bool ModaliteGEPExiste(uint32_t modaliteGEP) { return IdentModaliteGEP(modaliteGEP) != 0; }
@@ -173,7 +173,6 @@ const Table TableModalite{
     .membreCle = MCode,
     .largeurCle = LCode,
     .libelle = "Modalite",
-    .libelleInconnu = "Modalite",
     .trace = TraceModalite,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la modalite ",
@@ -185,7 +184,6 @@ const Table TableModalite{
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<TModalite>,
-    .aDeclarer = EtatADeclarer<TModalite>,
 };
 
 CrochetsModalitesGEP& CrochetsDesModalitesGEP()
@@ -197,9 +195,7 @@ CrochetsModalitesGEP& CrochetsDesModalitesGEP()
 void InscrireTableModalites()
 {
     InscrireDeclaration(TableModalite);
-    InscrireLecteurTableAncienFormat(RangAncienModalites, TableModalite.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireModalitesAncienneVersion(flux, CompteAncienFormat(TableModalite.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienModalites, TableModalite, LireModalitesAncienneVersion);
     // The course table stores modalities by Ident and names them in its texts.
     CrochetsTableCoursExterne& cours = CrochetsExternesDeLaTableCours();
     cours.ModaliteDIdent = ModaliteDIdent;
@@ -267,7 +263,7 @@ bool ModaliteEnCoEnseignement(uint32_t modalite)
 {
     const uint32_t gep = SurArticle(TableModalite, modalite, 0u, [](void* a) { return M(a).ModaliteGEP; });
     const auto& c = CrochetsDesModalitesGEP();
-    return gep != 0 && c.CoEnseignement && c.CoEnseignement(gep);
+    return ParCrochet(c.CoEnseignement, gep);
 }
 
 bool CoEnseignementAutoriseParModalite()
@@ -345,9 +341,7 @@ std::string TracerModalite(uint32_t modalite, uint64_t champs, const std::string
 
 void LireModalitesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableModalite, flux, nombre, ajouter,
-                         ancienne ? DispositionModaliteAncienne : DispositionCourante(TableModalite));
+    LireBlocParVersion(TableModalite, flux, nombre, ajouter, DispositionModaliteAncienne);
 }
 
 // ---- Election modality --------------------------------------------------------------------------

@@ -149,7 +149,6 @@ const Table TablePonderation{
     .membreCle = PNumerateur,
     .largeurCle = 16,
     .libelle = "Ponderation",
-    .libelleInconnu = "Ponderation",
     .trace = TracePonderation,
     .parDefaut = ModeDefauts::Vide,
     .defauts =
@@ -161,7 +160,6 @@ const Table TablePonderation{
     .apresLecture = ApresLecturePonderation,
     .apresFusion = ApresFusion,
     .etat = EtatDe<TPonderation>,
-    .aDeclarer = EtatADeclarer<TPonderation>,
 };
 
 namespace {
@@ -205,9 +203,7 @@ void InscrireDetenteursPonderations()
 void InscrireTablePonderations()
 {
     InscrireDeclaration(TablePonderation);
-    InscrireLecteurTableAncienFormat(RangAncienPonderations, TablePonderation.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LirePonderationsAncienneVersion(flux, CompteAncienFormat(TablePonderation.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienPonderations, TablePonderation, LirePonderationsAncienneVersion);
     InscrireDetenteursPonderations();
     // The course table stores weightings by Ident and names them in its texts.
     CrochetsTableCoursExterne& cours = CrochetsExternesDeLaTableCours();
@@ -465,7 +461,5 @@ std::string TracerPonderation(uint32_t ponderation, uint64_t champs, const std::
 
 void LirePonderationsAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool milliemes = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TablePonderation, flux, nombre, ajouter,
-                         milliemes ? DispositionAncienneMilliemes : DispositionCourante(TablePonderation));
+    LireBlocParVersion(TablePonderation, flux, nombre, ajouter, DispositionAncienneMilliemes);
 }

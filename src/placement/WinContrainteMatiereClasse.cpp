@@ -99,14 +99,12 @@ const Table TableContrainteMatiereClasse{
     .membreCle = MClasse,
     .largeurCle = 13,
     .libelle = "ContrainteMatiereClasse",
-    .libelleInconnu = "ContrainteMatiereClasse",
     .correctionImpossible = "Correction impossible pour la contrainteMatiereClasse ",
     .references = ReferencesContrainte,
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
     .etat = EtatDe<C>,
-    .aDeclarer = EtatADeclarer<C>,
     .verifier = VerifierContraintesMatieres,
 };
 

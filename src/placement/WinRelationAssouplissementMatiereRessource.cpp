@@ -148,7 +148,6 @@ const Table TableRelationAssouplissementMatiereRessource{
     .largeurCle = 10,
     .indexCle = IndexRelationAssouplissementCle,
     .libelle = "RelationAssouplissementMatiereRessource",
-    .libelleInconnu = "RelationAssouplissementMatiereRessource",
     .correctionImpossible = "Correction impossible pour la relationAssouplissementMatiereRessource ",
     .references = ReferencesRelation,
     .liens = LiensRelation,
@@ -159,7 +158,6 @@ const Table TableRelationAssouplissementMatiereRessource{
     .apresLecture = ApresLectureRelationAssouplissementMatiereRessource,
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<RAss>,
-    .aDeclarer = EtatADeclarer<RAss>,
     .verifier = VerifierRelationsAssouplissementMatiere,
 };
 

@@ -93,12 +93,10 @@ const Table TableRelationViolationCours{
     .index = IndexRelationViolationCours,
     .dispositions = DispositionsRelationViolationCours,
     .libelle = "RelationViolationCours",
-    .libelleInconnu = "RelationViolationCours",
     .liens = LiensRelationViolationCours,
     .passesFusion = 0,
     .apresLecture = ApresLectureRelationViolationCours,
     .etat = EtatDe<TRelationViolationCours>,
-    .aDeclarer = EtatADeclarer<TRelationViolationCours>,
     .verifier = VerifierRelationsViolationCours,
 };
 

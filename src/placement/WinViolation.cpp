@@ -35,9 +35,6 @@ struct EtatViolations : EtatTable {
     bool reconstruction = false;
 };
 
-EtatTable* EtatDeViolations(TNetBase* base) { return UniteDe<EtatViolations>(base); }
-EtatTable* EtatADeclarerViolations(TNetBase& base) { return UniteADeclarer<EtatViolations>(base); }
-
 constexpr uint16_t MCle = offsetof(V, Cle);
 constexpr uint16_t MGenreViolation = MCle + offsetof(CleViolation, Genre);
 constexpr uint16_t MRessourceViolation = MCle + offsetof(CleViolation, Ressource);
@@ -187,14 +184,12 @@ const Table TableViolation{
     .index = IndexViolation,
     .dispositions = DispositionsViolation,
     .libelle = "Violation",
-    .libelleInconnu = "Violation",
     .liens = LiensViolation,
     // Both tables answer a merge without copying anything: the manager rebuilds them.
     .passesFusion = 0,
     .apresLecture = ApresLectureViolation,
     .apresEcriture = ApresEcritureViolation,
-    .etat = EtatDeViolations,
-    .aDeclarer = EtatADeclarerViolations,
+    .etat = EtatDeUnite<EtatViolations>,
     .verifier = VerifierViolations,
 };
 

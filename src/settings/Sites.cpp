@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "datafile/AncienFormat.h"
-#include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -158,7 +158,6 @@ const Table TableSite{
     .membreCle = SNom,
     .largeurCle = LargeurNom,
     .libelle = "Site",
-    .libelleInconnu = "Site",
     .trace = TraceSite,
     .parDefaut = ModeDefauts::Vide,
     .defauts = [] { AjouterSite(NomSiteParDefaut(), CouleurSiteParDefaut); },
@@ -166,7 +165,6 @@ const Table TableSite{
     .avecDefauts = [] { return Nombre(TableSite) == 0; },
     .protege = SiteProtege,
     .etat = EtatDe<TSite>,
-    .aDeclarer = EtatADeclarer<TSite>,
 };
 
 namespace {
@@ -210,10 +208,7 @@ constexpr int32_t RangAncienSites = 300;
 void InscrireTableSites()
 {
     InscrireDeclaration(TableSite);
-    InscrireLecteurTableAncienFormat(RangAncienSites, TableSite.nom,
-                                     [](TFluxAncienFormat& flux, const TypeVersion& version) {
-                                         LireSitesAncienFormat(flux, version, CompteAncienFormat(TableSite.nom));
-                                     });
+    InscrireLecteurAncien(RangAncienSites, TableSite, LireSitesAncienFormat);
 }
 
 void DesinscrireTableSites() { DesinscrireDeclarationTable(TableSite.nom); }

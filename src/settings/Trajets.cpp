@@ -13,7 +13,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
-#include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
@@ -135,11 +135,9 @@ const Table TableTrajetSite{
     .membreCle = TSiteA,
     .largeurCle = 8,
     .libelle = "TrajetSite",
-    .libelleInconnu = "TrajetSite",
     .preparerFusion = PreparerFusionTrajet,
     .apresFusion = ApresFusionTrajet,
     .etat = EtatDe<TTrajetSite>,
-    .aDeclarer = EtatADeclarer<TTrajetSite>,
 };
 
 void DeclarerTrajets(TNetBase& base)
@@ -179,10 +177,7 @@ constexpr int32_t RangAncienTrajets = 310;
 void InscrireTableTrajetsSites()
 {
     InscrireDeclarationTable(TableTrajetSite.nom, DeclarerTrajets);
-    InscrireLecteurTableAncienFormat(RangAncienTrajets, TableTrajetSite.nom,
-                                     [](TFluxAncienFormat& flux, const TypeVersion& version) {
-                                         LireTrajetsAncienFormat(flux, version, CompteAncienFormat(TableTrajetSite.nom));
-                                     });
+    InscrireLecteurAncien(RangAncienTrajets, TableTrajetSite, LireTrajetsAncienFormat);
 }
 
 void DesinscrireTableTrajetsSites() { DesinscrireDeclarationTable(TableTrajetSite.nom); }

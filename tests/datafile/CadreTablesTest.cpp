@@ -105,7 +105,6 @@ const Table TableLieuTest{
     .trace = TraceLieu,
     .protege = [](const void* a) { return static_cast<const TLieuTest*>(a)->Nom[0] == 0; },
     .etat = EtatDe<TLieuTest>,
-    .aDeclarer = EtatADeclarer<TLieuTest>,
 };
 
 const Table TableFicheTest{
@@ -123,7 +122,6 @@ const Table TableFicheTest{
     .correctionImpossible = "Correction impossible pour la fiche ",
     .references = ReferencesFiche,
     .etat = EtatDe<TFicheTest>,
-    .aDeclarer = EtatADeclarer<TFicheTest>,
 };
 
 TLieuTest* Lieux() { return Article<TLieuTest>(TableLieuTest); }

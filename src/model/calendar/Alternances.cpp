@@ -66,9 +66,7 @@ const cadre::Table TableAlternance{
     .membreCle = ACode,
     .largeurCle = LargeurCode,
     .libelle = "Alternance",
-    .libelleInconnu = "Alternance",
     .etat = cadre::EtatDe<TAlternance>,
-    .aDeclarer = cadre::EtatADeclarer<TAlternance>,
     .verifier = VerifierAlternances,
 };
 

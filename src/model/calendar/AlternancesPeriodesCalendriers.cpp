@@ -77,12 +77,10 @@ const cadre::Table TableRelationAlternancePeriode{
     .index = IndexRelation,
     .dispositions = DispositionsRelation,
     .libelle = "RelationAlternancePeriodeCalendrier",
-    .libelleInconnu = "RelationAlternancePeriodeCalendrier",
     .liens = LiensRelation,
     .apresLecture = ResoudreCalendrier,
     .apresEcriture = EcrireIdentCalendrier,
     .etat = cadre::EtatDe<TRelation>,
-    .aDeclarer = cadre::EtatADeclarer<TRelation>,
     .verifier = VerifierRelations,
 };
 

@@ -1,5 +1,6 @@
 #include "model/calendar/CrochetsCalendrier.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "model/calendar/AnneeScolaire.h"
 
 CrochetsCalendriers& CrochetsDesCalendriers()
@@ -17,31 +18,31 @@ CrochetsCoursCalendrier& CrochetsDesCours()
 bool CalendrierExiste(uint32_t calendrier)
 {
     const auto& c = CrochetsDesCalendriers();
-    return calendrier != 0 && c.CalendrierExiste && c.CalendrierExiste(calendrier);
+    return cadre::ParCrochet(c.CalendrierExiste, calendrier);
 }
 
 uint32_t IdentDeCalendrier(uint32_t calendrier)
 {
     const auto& c = CrochetsDesCalendriers();
-    return calendrier != 0 && c.IdentDeCalendrier ? c.IdentDeCalendrier(calendrier) : 0;
+    return cadre::ParCrochet(c.IdentDeCalendrier, calendrier);
 }
 
 uint32_t CalendrierDIdent(uint32_t ident)
 {
     const auto& c = CrochetsDesCalendriers();
-    return ident != 0 && c.CalendrierDIdent ? c.CalendrierDIdent(ident) : 0;
+    return cadre::ParCrochet(c.CalendrierDIdent, ident);
 }
 
 std::string LibelleCalendrier(uint32_t calendrier)
 {
     const auto& c = CrochetsDesCalendriers();
-    return calendrier != 0 && c.LibelleCalendrier ? c.LibelleCalendrier(calendrier) : std::string();
+    return cadre::ParCrochet(c.LibelleCalendrier, calendrier);
 }
 
 int32_t ModeleCalendrier(uint32_t calendrier)
 {
     const auto& c = CrochetsDesCalendriers();
-    return calendrier != 0 && c.ModeleCalendrier ? c.ModeleCalendrier(calendrier) : -1;
+    return cadre::ParCrochet(c.ModeleCalendrier, calendrier, -1);
 }
 
 uint32_t CalendrierDeRang(int32_t rang)
@@ -53,7 +54,7 @@ uint32_t CalendrierDeRang(int32_t rang)
 int32_t RangCalendrier(uint32_t calendrier)
 {
     const auto& c = CrochetsDesCalendriers();
-    return calendrier != 0 && c.RangCalendrier ? c.RangCalendrier(calendrier) : 0;
+    return cadre::ParCrochet(c.RangCalendrier, calendrier);
 }
 
 int32_t NombreDeCalendriers()

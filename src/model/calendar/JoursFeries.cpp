@@ -78,9 +78,7 @@ const cadre::Table TableJourFerie{
     .index = IndexJourFerie,
     .dispositions = DispositionsJourFerie,
     .libelle = "JourFerie",
-    .libelleInconnu = "JourFerie",
     .etat = cadre::EtatDe<TJourFerie>,
-    .aDeclarer = cadre::EtatADeclarer<TJourFerie>,
     .verifier = VerifierJoursFeries,
 };
 

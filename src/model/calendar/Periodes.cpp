@@ -81,12 +81,10 @@ const cadre::Table TablePeriode{
     .membreCle = PLibelle,
     .largeurCle = LargeurLibelle,
     .libelle = "Periode",
-    .libelleInconnu = "Periode",
     // Phase 0 compares the periods of the two bases.
     .passesFusion = 0b1011,
     .apresLecture = NormaliserCloture,
     .etat = cadre::EtatDe<TPeriode>,
-    .aDeclarer = cadre::EtatADeclarer<TPeriode>,
     .verifier = VerifierPeriodes,
 };
 

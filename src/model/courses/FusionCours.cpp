@@ -897,14 +897,8 @@ void InscrireFusionCours()
     fusion.AjouterCompteurCours = AjouterCompteurCours;
     fusion.InvaliderDureesCours = [] { InvaliderDureesCours(); };
     fusion.SeparerFilsFusionnes = SeparerFilsApresFusion;
-    InscrireLecteurTableAncienFormat(RangAncienCours, TableCours.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireCoursAncienFormat(flux, CompteAncienFormat(TableCours.nom), true);
-    });
-    InscrireLecteurTableAncienFormat(RangAncienRelationsCoursRessource, TableRelationCoursRessource.nom,
-                                     [](TFluxAncienFormat& flux, const TypeVersion& version) {
-                                         LireRelationsCoursRessource(
-                                             flux, version, CompteAncienFormat(TableRelationCoursRessource.nom), true);
-                                     });
+    InscrireLecteurAncien(RangAncienCours, TableCours, LireCoursAncienFormat);
+    InscrireLecteurAncien(RangAncienRelationsCoursRessource, TableRelationCoursRessource, LireRelationsCoursRessource);
     InscrireEtapeApresAncienFormat(CorrigerReferencesCoursAncienFormat);
     InscrireEtapeApresChargement(EtapeApresChargement::StatutsCours, [] {
         InitialiserImpressionsPeres();

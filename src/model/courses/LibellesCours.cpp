@@ -1,5 +1,6 @@
 #include "model/courses/LibellesCours.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
@@ -61,24 +62,19 @@ const Table TableLibelleCours{
     .largeurCle = LargeurLibelle,
     .cleVideRefusee = true,
     .libelle = "LibelleCours",
-    .libelleInconnu = "LibelleCours",
     .trace = Trace,
     .parDefaut = ModeDefauts::Vide,
     .defauts = Defauts,
     .protege = ParDefautLibellesCours,
     .nonSupprimableSi = 0b11,
     .etat = EtatDe<TLibelleCours>,
-    .aDeclarer = EtatADeclarer<TLibelleCours>,
 };
 
 void DeclarerTableLibelleCours(TNetBase& base) { Declarer(TableLibelleCours, base); }
 void InscrireTableLibellesCours()
 {
     InscrireDeclarationTable(TableLibelleCours.nom, DeclarerTableLibelleCours);
-    InscrireLecteurTableAncienFormat(RangAncienLibellesCours, TableLibelleCours.nom,
-                                     [](TFluxAncienFormat& flux, const TypeVersion&) {
-                                         LireLibellesCours(flux, CompteAncienFormat(TableLibelleCours.nom), true);
-                                     });
+    InscrireLecteurAncien(RangAncienLibellesCours, TableLibelleCours, LireLibellesCours);
 }
 
 void LireLibellesCours(TFluxAncienFormat& flux, uint32_t nombre, bool garder)

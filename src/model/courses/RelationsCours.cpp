@@ -73,14 +73,12 @@ const Table TableRelationCours{
     .index = IndexRelationsCours,
     .dispositions = DispositionsRelationsCours,
     .libelle = "RelationCours",
-    .libelleInconnu = "RelationCours",
     .trace = TraceRelationsCours,
     .correctionImpossible = "Correction impossible pour la relationCours ",
     .references = References,
     .parDefaut = ModeDefauts::Vide,
     .apresFusion = ApresFusion,
     .etat = EtatDe<TRelationCours>,
-    .aDeclarer = EtatADeclarer<TRelationCours>,
 };
 
 void DeclarerTableRelationCours(TNetBase& base)

@@ -1,5 +1,6 @@
 #include "model/courses/TableCours.h"
 
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
@@ -35,8 +36,6 @@ struct UniteCours : EtatTable {
     uint32_t dernierIdentifiant = 0;
 };
 
-EtatTable* EtatDesCours(TNetBase* base) { return UniteDe<UniteCours>(base); }
-EtatTable* EtatCoursADeclarer(TNetBase& base) { return UniteADeclarer<UniteCours>(base); }
 UniteCours* UniteDeLaBase() { return UniteCourante<UniteCours>(); }
 // Through the hook, so that the routines built before this unit and their tests share one table.
 TCours* LeCoursCourant() { return TableCoursCourante(); }
@@ -154,8 +153,7 @@ void ApresEcriture(const void* article, uint8_t* f)
     octets::PutU32(f + 68, c.Site != 0 ? uint32_t(IdentDuSite(c.Site)) : 0);
     octets::PutU32(f + 76, IdentDAlternance(c.Alternance));
     octets::PutU32(f + 84, c.Calendrier != 0 ? IdentDeCalendrier(c.Calendrier) : 0);
-    const auto& identPresident = CrochetsExternesDeLaTableCours().IdentPresidentConseil;
-    octets::PutU32(f + 92, c.PresidentConseil != 0 && identPresident ? identPresident(c.PresidentConseil) : 0);
+    octets::PutU32(f + 92, ParCrochet(x.IdentPresidentConseil, c.PresidentConseil));
 }
 
 template <class F>
@@ -164,16 +162,8 @@ auto SurCoursTableCours(uint32_t cours, decltype(std::declval<F>()(std::declval<
     return SurArticle(TableCours, cours, defaut, [&](void* a) { return f(*static_cast<TCours*>(a)); });
 }
 
-bool PonderationExiste(uint32_t p)
-{
-    const auto& ident = CrochetsExternesDeLaTableCours().IdentPonderation;
-    return p != 0 && ident && ident(p) != 0;
-}
-bool ModaliteExiste(uint32_t m)
-{
-    const auto& ident = CrochetsExternesDeLaTableCours().IdentModalite;
-    return m != 0 && ident && ident(m) != 0;
-}
+bool PonderationExiste(uint32_t p) { return ParCrochet(CrochetsExternesDeLaTableCours().IdentPonderation, p) != 0; }
+bool ModaliteExiste(uint32_t m) { return ParCrochet(CrochetsExternesDeLaTableCours().IdentModalite, m) != 0; }
 
 bool EstTemporaire(const TCours& c) { return c.Ident >= PremierIdentCoursTemporaire; }
 
@@ -285,13 +275,11 @@ const Table TableCours{
     .tailleArticle = sizeof(TCours),
     .dispositions = DispositionsTableCours,
     .libelle = "Cours",
-    .libelleInconnu = "Cours",
     .liens = LiensCours,
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
-    .etat = EtatDesCours,
-    .aDeclarer = EtatCoursADeclarer,
+    .etat = EtatDeUnite<UniteCours>,
     .verifier = VerifierTableCours,
 };
 

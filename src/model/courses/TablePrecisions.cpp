@@ -420,12 +420,10 @@ const Table TablePrecision{
     .index = IndexPrecisions,
     .dispositions = DispositionsPrecision,
     .libelle = Libelle,
-    .libelleInconnu = Libelle,
     .correctionImpossible = CorrectionImpossible,
     .liens = LiensPrecision,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TPrecision>,
-    .aDeclarer = EtatADeclarer<TPrecision>,
     .verifier = VerifierTablePrecision,
 };
 
@@ -515,11 +513,7 @@ void InscrireTablePrecisions()
         const bool precise = ChercherPrecision(relationProfesseur, genre, ressource);
         return genre == GenreRessource::Salle ? precise : !precise;
     };
-    InscrireLecteurTableAncienFormat(RangAncienPrecisions, TablePrecision.nom,
-                                     [](TFluxAncienFormat& flux, const TypeVersion& version) {
-                                         LirePrecisionsAncienFormat(flux, version,
-                                                                    CompteAncienFormat(TablePrecision.nom), true);
-                                     });
+    InscrireLecteurAncien(RangAncienPrecisions, TablePrecision, LirePrecisionsAncienFormat);
     // A course, a teacher or a resource goes with its precisions.
     InscrireEtapeSuppression(TableCours, RangSuppressionCours::Precisions, [](uint32_t cours) {
         ParcourirPrecisionsDuCours(cours, [] {

@@ -56,15 +56,10 @@ constexpr Champ ChampsSaisiePrecision[] = {
 constexpr Disposition DispositionsSaisiePrecision[] = {{TailleSaisiePrecisionFichier, ChampsSaisiePrecision}};
 
 // Weightings live in the forecast, above this layer: reached through the course table's hooks.
-uint32_t IdentPonderation(uint32_t p)
-{
-    const auto& ident = CrochetsExternesDeLaTableCours().IdentPonderation;
-    return p != 0 && ident ? ident(p) : 0;
-}
+uint32_t IdentPonderation(uint32_t p) { return ParCrochet(CrochetsExternesDeLaTableCours().IdentPonderation, p); }
 uint32_t PonderationDIdent(uint32_t ident)
 {
-    const auto& numero = CrochetsExternesDeLaTableCours().PonderationDIdent;
-    return ident != 0 && numero ? numero(ident) : 0;
+    return ParCrochet(CrochetsExternesDeLaTableCours().PonderationDIdent, ident);
 }
 bool PonderationExisteSaisiePrecision(uint32_t p) { return IdentPonderation(p) != 0; }
 uint32_t PonderationDefaut()
@@ -179,7 +174,6 @@ const Table TableSaisiePrecision{
     .index = Index3,
     .dispositions = DispositionsSaisiePrecision,
     .libelle = "SaisiePrecision",
-    .libelleInconnu = "SaisiePrecision",
     .trace = TraceSaisiePrecision,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le SaisiePrecision ",
@@ -189,7 +183,6 @@ const Table TableSaisiePrecision{
     .apresLecture = ApresLectureSaisiePrecision,
     .apresEcriture = ApresEcritureSaisiePrecision,
     .etat = EtatDe<TSaisiePrecision>,
-    .aDeclarer = EtatADeclarer<TSaisiePrecision>,
 };
 
 void DeclarerTableSaisiePrecision(TNetBase& base)

@@ -2,6 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -155,13 +156,11 @@ const Table TableCalendrier{
     .index = IndexCalendrier,
     .dispositions = DispositionsCalendrier,
     .libelle = "Calendrier",
-    .libelleInconnu = "Calendrier",
     .trace = TraceCalendrier,
     .champsIdentifiants = 1,
     .passesFusion = 0b1011,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TCalendrier>,
-    .aDeclarer = EtatADeclarer<TCalendrier>,
     .verifier = VerifierTableCalendrier,
 };
 
@@ -175,10 +174,7 @@ void DeclarerTableCalendrier(TNetBase& base)
 void InscrireTableCalendriers()
 {
     InscrireDeclarationTable(TableCalendrier.nom, DeclarerTableCalendrier);
-    InscrireLecteurTableAncienFormat(
-        RangAncienCalendriers, TableCalendrier.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-            LireCalendriersBaseAncienne(flux, CompteAncienFormat(TableCalendrier.nom), true);
-        });
+    InscrireLecteurAncien(RangAncienCalendriers, TableCalendrier, LireCalendriersBaseAncienne);
 
     CrochetsCalendriers& c = CrochetsDesCalendriers();
     c.CalendrierExiste = CalendrierEnregistre;
@@ -622,7 +618,5 @@ bool ApresFusionCalendriers(TypeTransfertBases& transfert)
 
 void LireCalendriersBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante();
-    LireBlocAncienFormat(TableCalendrier, flux, nombre, ajouter,
-        VersionAnterieureA(v, 10, 0, 0, 0, 1) ? DispositionFlux32 : DispositionCourante(TableCalendrier));
+    LireBlocParVersion(TableCalendrier, flux, nombre, ajouter, DispositionFlux32);
 }

@@ -1,6 +1,7 @@
 #include "model/records/Civilites.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -47,15 +48,12 @@ const Table TableCivilite{
                 CreerCivilite(TraduireCle(cle));
         },
     .etat = EtatDe<TCivilite>,
-    .aDeclarer = EtatADeclarer<TCivilite>,
 };
 
 void InscrireTableCivilites()
 {
     InscrireDeclaration(TableCivilite);
-    InscrireLecteurTableAncienFormat(RangAncienCivilites, TableCivilite.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireCivilitesAncienneVersion(flux, CompteAncienFormat(TableCivilite.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienCivilites, TableCivilite, LireCivilitesAncienneVersion);
 }
 
 void CreerCivilitesParDefaut() { CreerParDefaut(TableCivilite); }

@@ -325,7 +325,6 @@ const Table TableClasse{
     .largeurCle = LARGEUR(Nom),
     .avecSansLibelle = true,
     .libelle = "Classe",
-    .libelleInconnu = "Classe",
     .trace = TraceClasse,
     .champsIdentifiants = uint64_t(1) << 3,
     .correctionImpossible = "Correction impossible pour la classe ",
@@ -340,7 +339,6 @@ const Table TableClasse{
     .apresLecture = ApresLectureClasses,
     .apresEcriture = ApresEcritureClasses,
     .etat = EtatDe<TClasse>,
-    .aDeclarer = EtatADeclarer<TClasse>,
     .apresSuppression =
         [](uint32_t classe) {
             if (const auto& supprimer = CrochetsDesClasses().SupprimerStatistiques)

@@ -103,13 +103,13 @@ const TDiscipline& D(const void* article) { return *static_cast<const TDisciplin
 uint32_t DisciplineGEPDIdent(uint32_t ident)
 {
     const auto& c = CrochetsDesDisciplinesGEP();
-    return ident != 0 && c.DisciplineGEPDIdent ? c.DisciplineGEPDIdent(ident) : 0;
+    return ParCrochet(c.DisciplineGEPDIdent, ident);
 }
 
 uint32_t IdentDisciplineGEP(uint32_t disciplineGEP)
 {
     const auto& c = CrochetsDesDisciplinesGEP();
-    return disciplineGEP != 0 && c.IdentDisciplineGEP ? c.IdentDisciplineGEP(disciplineGEP) : 0;
+    return ParCrochet(c.IdentDisciplineGEP, disciplineGEP);
 }
 
 bool DisciplineGEPExiste(uint32_t disciplineGEP) { return IdentDisciplineGEP(disciplineGEP) != 0; }
@@ -205,7 +205,6 @@ const Table TableDiscipline{
     .largeurCle = LNomDiscipline,
     .avecSansLibelle = true,
     .libelle = "Discipline",
-    .libelleInconnu = "Discipline",
     .trace = TraceDiscipline,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la discipline ",
@@ -217,7 +216,6 @@ const Table TableDiscipline{
     .apresEcriture = ApresEcritureDisciplines,
     .nonSupprimableSi = UtilisationDiscipline::Bloquantes,
     .etat = EtatDe<TDiscipline>,
-    .aDeclarer = EtatADeclarer<TDiscipline>,
 };
 
 CrochetsDisciplinesGEP& CrochetsDesDisciplinesGEP()
@@ -231,9 +229,7 @@ void DeclarerTableDiscipline(TNetBase& base) { Declarer(TableDiscipline, base); 
 void InscrireTableDisciplines()
 {
     InscrireDeclarationTable(TableDiscipline.nom, DeclarerTableDiscipline);
-    InscrireLecteurTableAncienFormat(RangAncienDisciplines, TableDiscipline.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireDisciplinesFlux(flux, CompteAncienFormat(TableDiscipline.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienDisciplines, TableDiscipline, LireDisciplinesFlux);
 }
 
 void CreerDisciplinesParDefaut() { CreerParDefaut(TableDiscipline); }

@@ -238,7 +238,6 @@ const Table TableDisponibilite{
     .index = IndexDisponibilite,
     .dispositions = DispositionsDisponibilite,
     .libelle = "Disponibilite",
-    .libelleInconnu = "Disponibilite",
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la disponibilite ",
     .liens = LiensDisponibilite,
@@ -246,7 +245,6 @@ const Table TableDisponibilite{
     .apresLecture = ApresLectureDisponibilites,
     .apresEcriture = ApresEcritureDisponibilites,
     .etat = EtatDe<TDisponibilite>,
-    .aDeclarer = EtatADeclarer<TDisponibilite>,
     .verifier = VerifierTableDisponibilites,
 };
 

@@ -133,19 +133,10 @@ constexpr Disposition DispositionFlux{192, ChampsFlux};
 E* ElevesCourant() { return Article<E>(TableEleve); }
 const E& Ev(const void* a) { return *static_cast<const E*>(a); }
 
-// A stored Ident through a unit's hook: 0 stays none; without the unit the record keeps none.
-bool Lu(const std::function<uint32_t(uint32_t)>& dIdent, uint32_t& valeur)
-{
-    if (valeur == 0)
-        return true;
-    valeur = dIdent ? dIdent(valeur) : 0;
-    return valeur != 0 || !dIdent;
-}
-
-uint32_t IdentMEF(uint32_t mef) { return mef != 0 && CEleves().IdentMEF ? CEleves().IdentMEF(mef) : 0; }
-uint32_t IdentEleveGEPDe(uint32_t e) { return e != 0 && CEleves().IdentEleveGEP ? CEleves().IdentEleveGEP(e) : 0; }
-bool MEFExiste(uint32_t mef) { return mef != 0 && CEleves().MEFExiste && CEleves().MEFExiste(mef); }
-bool EleveGEPExiste(uint32_t e) { return e != 0 && CEleves().EleveGEPExiste && CEleves().EleveGEPExiste(e); }
+uint32_t IdentMEF(uint32_t mef) { return ParCrochet(CEleves().IdentMEF, mef); }
+uint32_t IdentEleveGEPDe(uint32_t e) { return ParCrochet(CEleves().IdentEleveGEP, e); }
+bool MEFExiste(uint32_t mef) { return ParCrochet(CEleves().MEFExiste, mef); }
+bool EleveGEPExiste(uint32_t e) { return ParCrochet(CEleves().EleveGEPExiste, e); }
 
 uint32_t DivisionDeNom(const E& e)
 {
@@ -181,8 +172,8 @@ bool ApresLectureEleves(void* article, const Disposition& lue)
     }
     uint32_t mef = e.MEF, gep = e.EleveGEP;
     if (!ChampLu(article, M(Lieu), paysLieuxGEP::LieuLu) || !ChampLu(article, M(PaysNat), paysLieuxGEP::PaysLu) ||
-        !ChampLu(article, M(Pays), paysLieuxGEP::PaysLu) || !Lu(CEleves().MEFDIdent, mef) ||
-        !Lu(CEleves().EleveGEPDIdent, gep))
+        !ChampLu(article, M(Pays), paysLieuxGEP::PaysLu) || !IdentLu(CEleves().MEFDIdent, mef) ||
+        !IdentLu(CEleves().EleveGEPDIdent, gep))
         return false;
     e.MEF = mef;
     e.EleveGEP = gep;
@@ -309,7 +300,6 @@ const Table TableEleve{
     .membreCle = M(Nom),
     .largeurCle = L(Nom),
     .libelle = "Eleve",
-    .libelleInconnu = "Eleve",
     .trace = TraceEleve,
     .champsIdentifiants = 1,
     .liens = LiensEleve,
@@ -318,7 +308,6 @@ const Table TableEleve{
     .apresLecture = ApresLectureEleves,
     .apresEcriture = ApresEcritureEleves,
     .etat = EtatDe<E>,
-    .aDeclarer = EtatADeclarer<E>,
     .verifierCourant = VerifierEleveCourant,
 };
 
@@ -368,8 +357,7 @@ bool AjouterEleveCourant() { return AjouterCourant(TableEleve); }
 
 void LireElevesFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableEleve, flux, nombre, ajouter, ancien ? DispositionFlux : DispositionCourante(TableEleve));
+    LireBlocParVersion(TableEleve, flux, nombre, ajouter, DispositionFlux);
 }
 
 void TraduireLieuxEtPaysEleves()

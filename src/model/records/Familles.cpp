@@ -280,13 +280,11 @@ const Table TableFamille{
     .membreCle = FNom,
     .largeurCle = 31,
     .libelle = "Famille",
-    .libelleInconnu = "Famille",
     .trace = TraceFamille,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la Famille ",
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<F>,
-    .aDeclarer = EtatADeclarer<F>,
     .verifierCourant = VerifierFamilleCourante,
 };
 
@@ -299,14 +297,12 @@ const Table TableSousFamille{
     .membreCle = SNomSousFamille,
     .largeurCle = 31,
     .libelle = "SousFamille",
-    .libelleInconnu = "SousFamille",
     .trace = TraceSousFamille,
     .champsIdentifiants = 1u << 3,
     .correctionImpossible = "Correction impossible pour la sousFamille ",
     .references = ReferencesSousFamille,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<SFam>,
-    .aDeclarer = EtatADeclarer<SFam>,
     .verifierCourant = VerifierSousFamilleCourante,
 };
 
@@ -319,7 +315,6 @@ const Table TableRelationFamille{
     .membreCle = RFamille,
     .largeurCle = 4,
     .libelle = "RelationFamille",
-    .libelleInconnu = "RelationFamille",
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationFamille ",
     .references = ReferencesRelation,
@@ -329,7 +324,6 @@ const Table TableRelationFamille{
     .apresLecture = ApresLectureRelation,
     .apresEcriture = ApresEcritureRelation,
     .etat = EtatDe<RelFam>,
-    .aDeclarer = EtatADeclarer<RelFam>,
     .verifierCourant = VerifierRelationFamilleCourante,
 };
 
@@ -337,17 +331,9 @@ void InscrireTablesFamilles()
 {
     for (const Table* d : {&TableFamille, &TableSousFamille, &TableRelationFamille})
         InscrireDeclaration(*d);
-    InscrireLecteurTableAncienFormat(RangAncienFamilles, TableFamille.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireFamillesAncienFormat(flux, CompteAncienFormat(TableFamille.nom), true);
-    });
-    InscrireLecteurTableAncienFormat(RangAncienSousFamilles, TableSousFamille.nom,
-                                     [](TFluxAncienFormat& flux, const TypeVersion&) {
-                                         LireSousFamillesAncienFormat(flux, CompteAncienFormat(TableSousFamille.nom), true);
-                                     });
-    InscrireLecteurTableAncienFormat(
-        RangAncienRelationsFamille, TableRelationFamille.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-            LireRelationsFamilleAncienFormat(flux, CompteAncienFormat(TableRelationFamille.nom), true);
-        });
+    InscrireLecteurAncien(RangAncienFamilles, TableFamille, LireFamillesAncienFormat);
+    InscrireLecteurAncien(RangAncienSousFamilles, TableSousFamille, LireSousFamillesAncienFormat);
+    InscrireLecteurAncien(RangAncienRelationsFamille, TableRelationFamille, LireRelationsFamilleAncienFormat);
     InscrireCascades();
 }
 

@@ -182,7 +182,6 @@ const Table TableGroupe{
     .largeurCle = LNom,
     .avecSansLibelle = true,
     .libelle = "Groupe",
-    .libelleInconnu = "Groupe",
     .trace = TraceGroupe,
     .champsIdentifiants = uint64_t(1) << 3,
     .correctionImpossible = "Correction impossible pour le groupe ",
@@ -193,7 +192,6 @@ const Table TableGroupe{
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
     .etat = EtatDe<TGroupe>,
-    .aDeclarer = EtatADeclarer<TGroupe>,
     .verifier = VerifierTableGroupe,
 };
 

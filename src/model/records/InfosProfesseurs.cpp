@@ -318,9 +318,7 @@ const Table TableInfosProfesseur{
     .dispositions = DispositionsInfos,
     .membreCle = MProfesseur,
     .largeurCle = 4,
-    .indexCle = 3,
     .libelle = "InfosProfesseur",
-    .libelleInconnu = "InfosProfesseur",
     .trace = TraceInfos,
     .champsIdentifiants = 1,
     .correctionImpossible = ImpossibleInfosProfesseurs,
@@ -329,7 +327,6 @@ const Table TableInfosProfesseur{
     .apresLecture = ApresLectureInfosProfesseurs,
     .nonSupprimableSi = 0,
     .etat = EtatDe<T>,
-    .aDeclarer = EtatADeclarer<T>,
     .verifier = VerifierTableInfosProfesseur,
 };
 

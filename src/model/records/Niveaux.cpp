@@ -1,6 +1,7 @@
 #include "model/records/Niveaux.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -79,7 +80,6 @@ const Table TableNiveau{
     .membreCle = NLibelle,
     .largeurCle = LLibelleNiveau,
     .libelle = "Niveau",
-    .libelleInconnu = "Niveau",
     .trace = TraceNiveau,
     .champsIdentifiants = 1,
     .parDefaut = ModeDefauts::Vide,
@@ -92,7 +92,6 @@ const Table TableNiveau{
     .protege = ParDefautNiveaux,
     .apresLecture = ApresLectureNiveaux,
     .etat = EtatDe<TNiveau>,
-    .aDeclarer = EtatADeclarer<TNiveau>,
 };
 
 void DeclarerTableNiveau(TNetBase& base) { Declarer(TableNiveau, base); }
@@ -100,9 +99,7 @@ void DeclarerTableNiveau(TNetBase& base) { Declarer(TableNiveau, base); }
 void InscrireTableNiveaux()
 {
     InscrireDeclarationTable(TableNiveau.nom, DeclarerTableNiveau);
-    InscrireLecteurTableAncienFormat(RangAncienNiveaux, "NIVEAU", [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireNiveauxAnciens(flux, CompteAncienFormat(TableNiveau.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienNiveaux, TableNiveau, LireNiveauxAnciens);
 }
 
 std::string LibelleNiveauParDefaut(int32_t rang)

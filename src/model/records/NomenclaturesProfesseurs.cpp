@@ -65,14 +65,12 @@ void CreerParDefautNomenclaturesProfesseurs(const Table& d, std::span<const char
         .membreCle = MLibelleNomenclature,                                                                              \
         .largeurCle = 26,                                                                                   \
         .libelle = #N,                                                                                      \
-        .libelleInconnu = #N,                                                                               \
         .trace = TraceLibelle25,                                                                            \
         .parDefaut = ModeDefauts::Vide,                                                                       \
         .defauts = [] { CreerParDefautNomenclaturesProfesseurs(Table##N, Cles); },                                                  \
         .protege = [](const void* a) { return ParDefautNomenclaturesProfesseurs(Cles, a); },                                        \
         .nonSupprimableSi = Interdits,                                                                      \
         .etat = EtatDe<T##N>,                                                                               \
-        .aDeclarer = EtatADeclarer<T##N>,                                                                   \
     };
 
 VOK_TABLE_NOMENCLATURE(Grade, "GRADE", 0x08, ClesGrade, 0b11)

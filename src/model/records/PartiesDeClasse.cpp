@@ -254,7 +254,6 @@ const Table TablePartieDeClasse{
     .membreCle = PNomPartie,
     .largeurCle = LNomPartie,
     .libelle = "PartieDeClasse",
-    .libelleInconnu = "PartieDeClasse",
     .trace = TracePartie,
     .champsIdentifiants = 1u << 3,
     .correctionImpossible = "Correction impossible pour la partieDeClasse ",
@@ -275,7 +274,6 @@ const Table TablePartieDeClasse{
     .apresFusion = ApresFusionPartiesDeClasse,
     .nonSupprimableSi = UtilisationPartieDeClasse::SansNom,
     .etat = EtatDe<TPartieDeClasse>,
-    .aDeclarer = EtatADeclarer<TPartieDeClasse>,
     .apresSuppression = ApresSuppression,
 };
 

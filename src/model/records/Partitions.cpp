@@ -167,7 +167,6 @@ const Table TablePartition{
     .membreCle = PNomPartitions,
     .largeurCle = LNomPartitions,
     .libelle = "Partition",
-    .libelleInconnu = "Partition",
     .trace = TracePartition,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la partition ",
@@ -177,7 +176,6 @@ const Table TablePartition{
     .apresLecture = ApresLecturePartitions,
     .apresEcriture = ApresEcriturePartitions,
     .etat = EtatDe<TPartition>,
-    .aDeclarer = EtatADeclarer<TPartition>,
 };
 
 CrochetsClassesDesPartitions& CrochetsDesClassesDesPartitions()
@@ -189,13 +187,13 @@ CrochetsClassesDesPartitions& CrochetsDesClassesDesPartitions()
 uint32_t ClasseDIdentPourPartitions(uint32_t ident)
 {
     const auto& c = CrochetsDesClassesDesPartitions();
-    return ident != 0 && c.ClasseDIdent ? c.ClasseDIdent(ident) : 0;
+    return ParCrochet(c.ClasseDIdent, ident);
 }
 
 uint32_t IdentClassePourPartitions(uint32_t classe)
 {
     const auto& c = CrochetsDesClassesDesPartitions();
-    return classe != 0 && c.IdentClasse ? c.IdentClasse(classe) : 0;
+    return ParCrochet(c.IdentClasse, classe);
 }
 
 uint32_t ClasseSansNomPourPartitions()
@@ -214,9 +212,7 @@ void DeclarerTablePartition(TNetBase& base) { Declarer(TablePartition, base); }
 void InscrireTablePartitions()
 {
     InscrireDeclarationTable(TablePartition.nom, DeclarerTablePartition);
-    InscrireLecteurTableAncienFormat(RangAncienPartitions, TablePartition.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LirePartitionsAncienFormat(flux, CompteAncienFormat(TablePartition.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienPartitions, TablePartition, LirePartitionsAncienFormat);
     InscrireEtapeApresChargement(EtapeApresChargement::PartitionsParDefaut, [] {
         LibererNomsReservesDesPartitions();
         return false;

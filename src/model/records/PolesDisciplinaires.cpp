@@ -143,7 +143,6 @@ const Table TablePoleDisciplinaire{
     .membreCle = PLibelle,
     .largeurCle = 31,
     .libelle = "PoleDisciplinaire",
-    .libelleInconnu = "PoleDisciplinaire",
     .trace = TracePole,
     .champsIdentifiants = 1,
     .parDefaut = ModeDefauts::SansLibelle,
@@ -152,7 +151,6 @@ const Table TablePoleDisciplinaire{
     .avecDefauts = [] { return Nombre(TablePoleDisciplinaire) == 0; },
     .preparerFusion = PreparerFusionPole,
     .etat = EtatDe<PoleDisc>,
-    .aDeclarer = EtatADeclarer<PoleDisc>,
 };
 
 const Table TableRelationProfPole{
@@ -165,14 +163,12 @@ const Table TableRelationProfPole{
     .membreCle = RPole,
     .largeurCle = 4,
     .libelle = "RelationProfPole",
-    .libelleInconnu = "RelationProfPole",
     .trace = TraceRelation,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationProfPole ",
     .references = ReferencesRelationPolesDisciplinaires,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<RelationPole>,
-    .aDeclarer = EtatADeclarer<RelationPole>,
     .verifierCourant = VerifierRelationProfPoleCourante,
 };
 

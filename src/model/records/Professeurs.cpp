@@ -203,7 +203,7 @@ void LierAuProfesseurGEP(const void* tampon, void* handle)
     if (!c.LierProfesseurAProfesseurGEP || numero == 0 || !XiLireArticle(handle, numero) || PProfesseurs(handle).Ident != ident)
         return;
     const uint32_t identGEP = octets::GetU32(fichier + PositionProfesseurGEP232);
-    const uint32_t gep = identGEP != 0 && c.ProfesseurGEPDIdent ? c.ProfesseurGEPDIdent(identGEP) : 0;
+    const uint32_t gep = ParCrochet(c.ProfesseurGEPDIdent, identGEP);
     c.LierProfesseurAProfesseurGEP(numero, gep, LireTexte(handle, MEMBRE(NumeroIndividu), LARGEUR(NumeroIndividu)));
 }
 
@@ -376,7 +376,6 @@ const Table TableProfesseur{
     .largeurCle = LARGEUR(Nom) + LARGEUR(Prenom),
     .avecSansLibelle = true,
     .libelle = "Professeur",
-    .libelleInconnu = "Professeur",
     .trace = TraceProfesseur,
     .champsIdentifiants = BitProfesseurs(3) | BitProfesseurs(4),
     .correctionImpossible = "Correction impossible pour le professeur ",
@@ -389,7 +388,6 @@ const Table TableProfesseur{
     .preparerFusion = PreparerFusionProfesseurs,
     .apresLecture = ApresLectureProfesseurs,
     .etat = EtatDe<TProfesseur>,
-    .aDeclarer = EtatADeclarer<TProfesseur>,
     .apresSuppression =
         [](uint32_t professeur) {
             if (const auto& supprimer = CrochetsDesProfesseurs().SupprimerStatistiquesProfesseur)

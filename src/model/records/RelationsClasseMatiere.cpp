@@ -206,14 +206,12 @@ const Table TableRelationClasseMatiere{
     .largeurCle = 8,
     .indexCle = IndexClasseMatiere,
     .libelle = "RelationClasseMatiere",
-    .libelleInconnu = "RelationClasseMatiere",
     .trace = TraceRelationsClasseMatiere,
     .champsIdentifiants = 1,
     .references = ReferencesRelationsClasseMatiere,
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationsClasseMatiere,
     .etat = EtatDe<TRelationClasseMatiere>,
-    .aDeclarer = EtatADeclarer<TRelationClasseMatiere>,
     .verifier = VerifierRelationsClasseMatiere,
 };
 
@@ -497,6 +495,5 @@ void LireRelationsClasseMatiereBaseAncienne(TFluxAncienFormat& flux, uint32_t no
     // The bases before 8.0.8 had no such block.
     if (VersionAnterieureA(v, 8, 0, 8, 0, 3))
         return;
-    LireBlocAncienFormat(TableRelationClasseMatiere, flux, nombre, ajouter,
-        VersionAnterieureA(v, 10, 0, 0, 0, 1) ? DispositionFlux12 : DispositionCourante(TableRelationClasseMatiere));
+    LireBlocParVersion(TableRelationClasseMatiere, flux, nombre, ajouter, DispositionFlux12);
 }

@@ -225,7 +225,6 @@ const Table TableRelationGroupeComposante{
     .membreCle = MEMBRE(Groupe),
     .largeurCle = 4,
     .libelle = "RelationGroupeComposante",
-    .libelleInconnu = "RelationGroupeComposante",
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeComposante ",
     .liens = LiensRelationsGroupeComposante,
@@ -235,7 +234,6 @@ const Table TableRelationGroupeComposante{
     .apresEcriture = ApresEcritureRelationsGroupeComposante,
     .apresFusion = ApresFusionRelationsGroupeComposante,
     .etat = EtatDe<TRelationGroupeComposante>,
-    .aDeclarer = EtatADeclarer<TRelationGroupeComposante>,
     .verifier = VerifierTableRelationGroupeComposante,
 };
 

@@ -92,14 +92,12 @@ const Table TableRelationGroupeMatiere{
     .largeurCle = 4,
     .indexCle = IndexGroupe,
     .libelle = "RelationGroupeMatiere",
-    .libelleInconnu = "RelationGroupeMatiere",
     .trace = TraceRelationsGroupeMatiere,
     .champsIdentifiants = 1,
     .references = ReferencesRelationsGroupeMatiere,
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationsGroupeMatiere,
     .etat = EtatDe<TRelationGroupeMatiere>,
-    .aDeclarer = EtatADeclarer<TRelationGroupeMatiere>,
     .verifier = VerifierRelationsGroupeMatiere,
 };
 
@@ -208,7 +206,5 @@ std::string TracerRelationGroupeMatiereCourante(
 
 void LireRelationsGroupeMatiereBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocAncienFormat(TableRelationGroupeMatiere, flux, nombre, ajouter,
-        VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux8
-                                                                : DispositionCourante(TableRelationGroupeMatiere));
+    LireBlocParVersion(TableRelationGroupeMatiere, flux, nombre, ajouter, DispositionFlux8);
 }

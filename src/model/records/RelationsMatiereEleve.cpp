@@ -104,14 +104,12 @@ const Table TableRelationMatiereEleve{
     .largeurCle = 8,
     .indexCle = IndexEleveMatiere,
     .libelle = "RelationMatiereEleve",
-    .libelleInconnu = "RelationMatiereEleve",
     .trace = TraceRelationsMatiereEleve,
     .champsIdentifiants = 1,
     .references = ReferencesRelationsMatiereEleve,
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationsMatiereEleve,
     .etat = EtatDe<TRelationMatiereEleve>,
-    .aDeclarer = EtatADeclarer<TRelationMatiereEleve>,
     .verifier = VerifierRelationsMatiereEleve,
 };
 
@@ -300,7 +298,5 @@ std::string TracerRelationMatiereEleveCourante(
 
 void LireRelationsMatiereEleveBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante();
-    LireBlocAncienFormat(TableRelationMatiereEleve, flux, nombre, ajouter,
-        VersionAnterieureA(v, 10, 0, 0, 0, 1) ? DispositionFlux12RelationsMatiereEleve : DispositionCourante(TableRelationMatiereEleve));
+    LireBlocParVersion(TableRelationMatiereEleve, flux, nombre, ajouter, DispositionFlux12RelationsMatiereEleve);
 }

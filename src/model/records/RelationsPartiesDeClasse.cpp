@@ -152,14 +152,12 @@ const Table TableRelationPartiesDeClasse{
     .index = IndexRelationsPartiesDeClasse,
     .dispositions = DispositionsRelationsPartiesDeClasse,
     .libelle = "RelationPartiesDeClasse",
-    .libelleInconnu = "RelationPartiesDeClasse",
     .trace = TraceRelationsPartiesDeClasse,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la RelationPartiesDeClasse ",
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationsPartiesDeClasse,
     .etat = EtatDe<TRelationPartiesDeClasse>,
-    .aDeclarer = EtatADeclarer<TRelationPartiesDeClasse>,
 };
 
 CrochetsRelationsPartiesDeClasse& CrochetsDesRelationsPartiesDeClasse()

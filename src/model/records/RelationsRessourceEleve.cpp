@@ -226,7 +226,6 @@ const Table TableRelationRessourceEleve{
     .membreCle = M(GenreRessource),
     .largeurCle = 1,
     .libelle = "RelationRessourceEleve",
-    .libelleInconnu = "RelationRessourceEleve",
     .trace = TraceRelationsRessourceEleve,
     .champsIdentifiants = 1,
     .liens = LiensRelationsRessourceEleve,
@@ -235,7 +234,6 @@ const Table TableRelationRessourceEleve{
     .apresLecture = ApresLectureRelationsRessourceEleve,
     .apresEcriture = ApresEcritureRelationsRessourceEleve,
     .etat = EtatDe<TRelationRessourceEleve>,
-    .aDeclarer = EtatADeclarer<TRelationRessourceEleve>,
     .verifierCourant = VerifierRelationRessourceEleveCourante,
 };
 
@@ -563,9 +561,7 @@ bool ParcourirElevesDeGroupe(uint32_t groupe, const std::function<bool()>& routi
 
 void LireRelationsRessourceEleveFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableRelationRessourceEleve, flux, nombre, ajouter,
-                         ancien ? DispositionFluxRelationsRessourceEleve : DispositionCourante(TableRelationRessourceEleve));
+    LireBlocParVersion(TableRelationRessourceEleve, flux, nombre, ajouter, DispositionFluxRelationsRessourceEleve);
 }
 
 bool VerifierRelationRessourceEleveCourante(bool reparer, bool signaler)

@@ -125,13 +125,11 @@ const Table TableRelationSalles{
     .index = IndexRelationsSalles,
     .dispositions = DispositionsRelationsSalles,
     .libelle = "RelationSalles",
-    .libelleInconnu = "RelationSalles",
     .trace = TraceRelationsSalles,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la RelationSalles ",
     .apresLecture = ApresLectureRelationsSalles,
     .etat = EtatDe<TRelationSalles>,
-    .aDeclarer = EtatADeclarer<TRelationSalles>,
     .verifier = VerifierTableRelationsSalles,
 };
 

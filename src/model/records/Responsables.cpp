@@ -194,7 +194,6 @@ const Table TableResponsable{
     .membreCle = M(Nom),
     .largeurCle = L(Nom),
     .libelle = "Responsable",
-    .libelleInconnu = "Responsable",
     .trace = TraceResponsable,
     .champsIdentifiants = 1,
     .liens = LiensResponsable,
@@ -203,7 +202,6 @@ const Table TableResponsable{
     .apresLecture = ApresLectureResponsables,
     .apresEcriture = ApresEcritureResponsables,
     .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
     .verifierCourant = VerifierResponsableCourant,
 };
 

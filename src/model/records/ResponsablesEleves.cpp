@@ -181,14 +181,12 @@ const Table TableResponsablesEleve{
     .membreCle = M(Eleve),
     .largeurCle = 4,
     .libelle = "ResponsablesEleve",
-    .libelleInconnu = "ResponsablesEleve",
     .trace = TraceLien,
     .champsIdentifiants = 1,
     .liens = LiensResponsablesEleve,
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionResponsablesEleves,
     .etat = EtatDe<L>,
-    .aDeclarer = EtatADeclarer<L>,
     .verifierCourant = VerifierResponsablesEleveCourant,
 };
 

@@ -65,13 +65,13 @@ bool SansNomSalles(const void* a) { return S(a).Nom[0] == 0; }
 uint32_t SalleGEPDIdent(uint32_t ident)
 {
     const auto& c = CrochetsDesSalles();
-    return ident != 0 && c.SalleGEPDIdent ? c.SalleGEPDIdent(ident) : 0;
+    return ParCrochet(c.SalleGEPDIdent, ident);
 }
 
 uint32_t IdentSalleGEP(uint32_t salleGEP)
 {
     const auto& c = CrochetsDesSalles();
-    return salleGEP != 0 && c.IdentSalleGEP ? c.IdentSalleGEP(salleGEP) : 0;
+    return ParCrochet(c.IdentSalleGEP, salleGEP);
 }
 
 bool SalleGEPExiste(uint32_t salleGEP) { return IdentSalleGEP(salleGEP) != 0; }
@@ -173,7 +173,6 @@ const Table TableSalle{
     .indexCle = IndexNom,
     .avecSansLibelle = true,
     .libelle = "Salle",
-    .libelleInconnu = "Salle",
     .trace = TraceSalle,
     .champsIdentifiants = ChampNom,
     .correctionImpossible = "Correction impossible pour la salle ",
@@ -186,7 +185,6 @@ const Table TableSalle{
     .apresLecture = ApresLectureSalles,
     .apresEcriture = ApresEcritureSalles,
     .etat = EtatDe<TSalle>,
-    .aDeclarer = EtatADeclarer<TSalle>,
     .verifier = VerifierTableSalles,
 };
 

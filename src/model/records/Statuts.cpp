@@ -78,13 +78,11 @@ const Table TableStatut{
     .membreCle = SLibelle,
     .largeurCle = 51,
     .libelle = "Statut",
-    .libelleInconnu = "Statut",
     .trace = TraceStatut,
     .parDefaut = ModeDefauts::Vide,
     .defauts = DefautsStatuts,
     .protege = ParDefautStatuts,
     .etat = EtatDe<TStatut>,
-    .aDeclarer = EtatADeclarer<TStatut>,
 };
 
 void DeclarerTableStatut(TNetBase& base) { Declarer(TableStatut, base); }

@@ -1,6 +1,7 @@
 #include "model/records/TablesReference.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -163,8 +164,7 @@ constexpr ChampTrace TraceLibelle25[] = {{"Libelle = '%s';", GLibelle, 26}};
 
 void LireLibelles25AncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(d, flux, nombre, ajouter, ancienne ? DispositionLibelle25Ancienne : DispositionCourante(d));
+    LireBlocParVersion(d, flux, nombre, ajouter, DispositionLibelle25Ancienne);
 }
 
 const Table TableRegime{
@@ -177,13 +177,11 @@ const Table TableRegime{
     .largeurCle = 41,
     .avecSansLibelle = true,
     .libelle = "Regime",
-    .libelleInconnu = "Regime",
     .trace = TraceRegime,
     .parDefaut = ModeDefauts::SansLibelle,
     .defauts = DefautsRegimes,
     .protege = [](const void* a) { return TexteVide(a, RLibelleLong); },
     .etat = EtatDe<TRegime>,
-    .aDeclarer = EtatADeclarer<TRegime>,
 };
 
 const Table TableVille{
@@ -196,12 +194,10 @@ const Table TableVille{
     .largeurCle = 31,
     .cleVideRefusee = true,
     .libelle = "Ville",
-    .libelleInconnu = "Ville",
     .trace = TraceVille,
     .parDefaut = ModeDefauts::Vide,
     .nonSupprimableSi = 0,
     .etat = EtatDe<TVille>,
-    .aDeclarer = EtatADeclarer<TVille>,
 };
 
 const Table TableRegimeSortie{
@@ -214,12 +210,10 @@ const Table TableRegimeSortie{
     .largeurCle = 4,
     .avecSansLibelle = true,
     .libelle = "RegimeSortie",
-    .libelleInconnu = "RegimeSortie",
     .trace = TraceRegimeSortie,
     .parDefaut = ModeDefauts::SansLibelle,
     .protege = [](const void* a) { return TexteVide(a, SCode); },
     .etat = EtatDe<TRegimeSortie>,
-    .aDeclarer = EtatADeclarer<TRegimeSortie>,
 };
 
 const Table TableGenreEtablissement{
@@ -232,14 +226,12 @@ const Table TableGenreEtablissement{
     .largeurCle = 26,
     .avecSansLibelle = true,
     .libelle = "GenreEtablissement",
-    .libelleInconnu = "GenreEtablissement",
     .trace = TraceLibelle25,
     .parDefaut = ModeDefauts::SansLibelle,
     .defauts = DefautsGenresEtablissement,
     .protege = GenreProtege,
     .nonSupprimableSi = Utilisation::Protege | Utilisation::GenreEtablissementEtablissement,
     .etat = EtatDe<TGenreEtablissement>,
-    .aDeclarer = EtatADeclarer<TGenreEtablissement>,
 };
 
 const Table TableFonctionProf{
@@ -251,11 +243,9 @@ const Table TableFonctionProf{
     .membreCle = FLibelle,
     .largeurCle = 26,
     .libelle = "FonctionProf",
-    .libelleInconnu = "FonctionProf",
     .trace = TraceLibelle25,
     .protege = FonctionProtegee,
     .etat = EtatDe<TFonctionProf>,
-    .aDeclarer = EtatADeclarer<TFonctionProf>,
 };
 
 const Table TableEtablissementVS{
@@ -267,13 +257,11 @@ const Table TableEtablissementVS{
     .membreCle = ENom,
     .largeurCle = 101,
     .libelle = "EtablissementVS",
-    .libelleInconnu = "EtablissementVS",
     .trace = TraceEtablissementVS,
     .parDefaut = ModeDefauts::Vide,
     .protege = [](const void* a) { return TexteVide(a, ENom); },
     .nonSupprimableSi = Utilisation::Protege | Utilisation::EtablissementVSProfesseur,
     .etat = EtatDe<TEtablissementVS>,
-    .aDeclarer = EtatADeclarer<TEtablissementVS>,
 };
 
 // ---- Registration ---------------------------------------------------------------------------------
@@ -287,17 +275,13 @@ void InscrireTableRegimeSortie() { InscrireDeclaration(TableRegimeSortie); }
 void InscrireTableGenreEtablissement()
 {
     InscrireDeclaration(TableGenreEtablissement);
-    InscrireLecteurTableAncienFormat(RangAncienGenresEtablissement, TableGenreEtablissement.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireGenresEtablissementBaseAncienne(flux, CompteAncienFormat(TableGenreEtablissement.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienGenresEtablissement, TableGenreEtablissement, LireGenresEtablissementBaseAncienne);
 }
 
 void InscrireTableFonctionProf()
 {
     InscrireDeclaration(TableFonctionProf);
-    InscrireLecteurTableAncienFormat(RangAncienFonctionsProf, TableFonctionProf.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireFonctionsProfBaseAncienne(flux, CompteAncienFormat(TableFonctionProf.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienFonctionsProf, TableFonctionProf, LireFonctionsProfBaseAncienne);
 }
 
 void InscrireTableEtablissementVS() { InscrireDeclaration(TableEtablissementVS); }

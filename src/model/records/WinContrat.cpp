@@ -64,11 +64,9 @@ const Table TableContrat{
     .largeurCle = LCodeContrat,
     .avecSansLibelle = true,
     .libelle = "Contrat",
-    .libelleInconnu = "Contrat",
     .trace = TraceContrat,
     .parDefaut = ModeDefauts::SansLibelle,
     .etat = EtatDe<TContrat>,
-    .aDeclarer = EtatADeclarer<TContrat>,
 };
 
 void InscrireTableContrat() { InscrireDeclaration(TableContrat); }

@@ -74,11 +74,11 @@ const CrochetsDivisionsGEP& CDivisionGEP() { return CrochetsDesDivisionsGEP(); }
 
 uint32_t ProfesseurGEPDIdent(uint32_t ident)
 {
-    return ident != 0 && CDivisionGEP().ProfesseurGEPDIdent ? CDivisionGEP().ProfesseurGEPDIdent(ident) : 0;
+    return ParCrochet(CDivisionGEP().ProfesseurGEPDIdent, ident);
 }
 uint32_t IdentProfesseurGEP(uint32_t professeur)
 {
-    return professeur != 0 && CDivisionGEP().IdentProfesseurGEP ? CDivisionGEP().IdentProfesseurGEP(professeur) : 0;
+    return ParCrochet(CDivisionGEP().IdentProfesseurGEP, professeur);
 }
 bool ProfesseurGEPExiste(uint32_t professeur) { return IdentProfesseurGEP(professeur) != 0; }
 
@@ -286,7 +286,6 @@ const Table TableDivisionGEP{
     .membreCle = MEtablissement,
     .largeurCle = 4,
     .libelle = "DivisionGEP",
-    .libelleInconnu = "DivisionGEP",
     .trace = TraceDivisionGEP,
     .champsIdentifiants = 1,
     .liens = LiensDivision,
@@ -294,7 +293,6 @@ const Table TableDivisionGEP{
     .apresLecture = ApresLectureDivisionGEP,
     .apresEcriture = ApresEcritureDivisionGEP,
     .etat = EtatDe<DGep>,
-    .aDeclarer = EtatADeclarer<DGep>,
     .verifier = VerifierDivisionsGEP,
 };
 
@@ -315,9 +313,7 @@ void DeclarerTableDivisionGEP(TNetBase& base)
 void InscrireTableDivisionGEP()
 {
     InscrireDeclarationTable(TableDivisionGEP.nom, DeclarerTableDivisionGEP);
-    InscrireLecteurTableAncienFormat(RangAncienDivisionsGEP, TableDivisionGEP.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireDivisionsGEPBaseAncienne(flux, CompteAncienFormat(TableDivisionGEP.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienDivisionsGEP, TableDivisionGEP, LireDivisionsGEPBaseAncienne);
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Parente, SupprimerParties);
     InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::DivisionsGEP, RetirerEtablissement);
     InstallerTransfert();
@@ -628,7 +624,5 @@ std::string TracerDivisionGEP(uint32_t division, uint64_t champs, const std::str
 
 void LireDivisionsGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool avant10 = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableDivisionGEP, flux, nombre, ajouter,
-                         avant10 ? DispositionAncienne : DispositionCourante(TableDivisionGEP));
+    LireBlocParVersion(TableDivisionGEP, flux, nombre, ajouter, DispositionAncienne);
 }

@@ -378,7 +378,6 @@ const Table TableEtablissement{
     .largeurCle = LRNE,
     .indexCle = 4,
     .libelle = "Etablissement",
-    .libelleInconnu = "Etablissement",
     .trace = TraceEtablissement,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le Etablissement ",
@@ -396,7 +395,6 @@ const Table TableEtablissement{
     .protege = Protege,
     .apresLecture = ApresLectureEtablissement,
     .etat = EtatDe<Etb>,
-    .aDeclarer = EtatADeclarer<Etb>,
     .verifier = VerifierEtablissements,
 };
 

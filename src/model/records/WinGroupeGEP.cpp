@@ -213,13 +213,11 @@ const Table TableGroupeGEP{
     .membreCle = MEtablissementGroupe,
     .largeurCle = 4,
     .libelle = "GroupeGEP",
-    .libelleInconnu = "GroupeGEP",
     .trace = TraceGroupeGEP,
     .champsIdentifiants = 1,
     .preparerFusion = PreparerFusionGroupeGEP,
     .apresLecture = ApresLectureGroupeGEP,
     .etat = EtatDe<GGep>,
-    .aDeclarer = EtatADeclarer<GGep>,
     .verifier = VerifierGroupesGEP,
 };
 
@@ -234,9 +232,7 @@ void DeclarerTableGroupeGEP(TNetBase& base)
 void InscrireTableGroupeGEP()
 {
     InscrireDeclarationTable(TableGroupeGEP.nom, DeclarerTableGroupeGEP);
-    InscrireLecteurTableAncienFormat(RangAncienGroupesGEP, TableGroupeGEP.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireGroupesGEPBaseAncienne(flux, CompteAncienFormat(TableGroupeGEP.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienGroupesGEP, TableGroupeGEP, LireGroupesGEPBaseAncienne);
     InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::GroupesGEP, RetirerEtablissementGroupeGEP);
     InstallerTransfertGroupeGEP();
 }
@@ -403,7 +399,5 @@ std::string TracerGroupeGEP(uint32_t groupe, uint64_t champs, const std::string&
 
 void LireGroupesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool avant10 = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableGroupeGEP, flux, nombre, ajouter,
-                         avant10 ? DispositionAncienneGroupeGEP : DispositionCourante(TableGroupeGEP));
+    LireBlocParVersion(TableGroupeGEP, flux, nombre, ajouter, DispositionAncienneGroupeGEP);
 }

@@ -66,9 +66,7 @@ const Table TableLieu{
     .dispositions = DispositionsLieu,
     .membreCle = MLibelle,
     .largeurCle = 31,
-    .indexCle = 3,
     .libelle = "Lieu",
-    .libelleInconnu = "Lieu",
     .trace = TraceLieu,
     .champsIdentifiants = uint64_t(1) << 3,
     .correctionImpossible = "Correction impossible pour le lieu ",
@@ -76,7 +74,6 @@ const Table TableLieu{
     .parDefaut = ModeDefauts::Vide,
     .nonSupprimableSi = 0,
     .etat = EtatDe<TLieu>,
-    .aDeclarer = EtatADeclarer<TLieu>,
 };
 
 void DeclarerTableLieu(TNetBase& base) { Declarer(TableLieu, base); }

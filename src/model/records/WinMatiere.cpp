@@ -119,13 +119,13 @@ bool SansNomMatiere(const void* article)
 uint32_t NomenclatureDIdent(uint32_t ident)
 {
     const auto& c = CrochetsDesMatieres();
-    return ident != 0 && c.NomenclatureDIdent ? c.NomenclatureDIdent(ident) : 0;
+    return ParCrochet(c.NomenclatureDIdent, ident);
 }
 
 uint32_t IdentNomenclature(uint32_t nomenclature)
 {
     const auto& c = CrochetsDesMatieres();
-    return nomenclature != 0 && c.IdentNomenclature ? c.IdentNomenclature(nomenclature) : 0;
+    return ParCrochet(c.IdentNomenclature, nomenclature);
 }
 
 bool NomenclatureExiste(uint32_t nomenclature) { return IdentNomenclature(nomenclature) != 0; }
@@ -283,7 +283,6 @@ const Table TableMatiere{
     .apresLecture = ApresLectureMatiere,
     .apresEcriture = ApresEcritureMatiere,
     .etat = EtatDe<TMatiere>,
-    .aDeclarer = EtatADeclarer<TMatiere>,
 };
 
 CrochetsMatieres& CrochetsDesMatieres()
@@ -319,9 +318,7 @@ void DeclarerTableMatiere(TNetBase& base)
 void InscrireTableMatieres()
 {
     InscrireDeclarationTable(TableMatiere.nom, DeclarerTableMatiere);
-    InscrireLecteurTableAncienFormat(RangAncienMatieres, TableMatiere.nom, [](TFluxAncienFormat& flux, const TypeVersion&) {
-        LireMatieresAnciennes(flux, CompteAncienFormat(TableMatiere.nom), true);
-    });
+    InscrireLecteurAncien(RangAncienMatieres, TableMatiere, LireMatieresAnciennes);
     InscrireLecteurTableAncienFormat(RangAncienDisciplinesGEP, "traduction des disciplines GEP", [](TFluxAncienFormat&, const TypeVersion&) {
         if (VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
             TraduireDisciplinesGEP();

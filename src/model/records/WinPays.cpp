@@ -54,15 +54,12 @@ const Table TablePays{
     .dispositions = DispositionsPays,
     .membreCle = MNomPays,
     .largeurCle = 31,
-    .indexCle = 3,
     .indexCleSecours = 5,
     .libelle = "Pays",
-    .libelleInconnu = "Pays",
     .trace = TracePays,
     .parDefaut = ModeDefauts::Vide,
     .nonSupprimableSi = 0x7D,
     .etat = EtatDe<TPays>,
-    .aDeclarer = EtatADeclarer<TPays>,
 };
 
 void DeclarerTablePays(TNetBase& base) { Declarer(TablePays, base); }
@@ -147,6 +144,5 @@ std::string TracerPaysCourant(uint64_t champs, const std::string& suffixe, bool 
 
 void LirePaysAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TablePays, flux, nombre, ajouter, ancien ? DispositionPaysAncienne : DispositionCourante(TablePays));
+    LireBlocParVersion(TablePays, flux, nombre, ajouter, DispositionPaysAncienne);
 }

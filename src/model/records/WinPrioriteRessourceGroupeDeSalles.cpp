@@ -423,7 +423,6 @@ const Table TablePrioriteRessourceGroupeDeSalles{
     .membreCle = PGroupe,
     .largeurCle = 4,
     .libelle = "PrioriteRessourceGroupeDeSalles",
-    .libelleInconnu = "PrioriteRessourceGroupeDeSalles",
     .correctionImpossible = "Correction impossible pour la PrioriteRessourceGroupeDeSalles ",
     .references = ReferencesPriorite,
     .liens = LiensPriorite,
@@ -433,7 +432,6 @@ const Table TablePrioriteRessourceGroupeDeSalles{
     .apresLecture = ApresLecturePrioriteRessourceGroupeDeSalles,
     .apresEcriture = ApresEcriturePrioriteRessourceGroupeDeSalles,
     .etat = EtatDe<PRgs>,
-    .aDeclarer = EtatADeclarer<PRgs>,
     .verifierCourant = VerifierPrioriteCourante,
 };
 

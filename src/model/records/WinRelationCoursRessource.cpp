@@ -84,20 +84,14 @@ bool LireCoursRelationCoursRessource(uint32_t cours)
 }
 
 // Weightings live in the forecast, above this layer: reached through the course table's hooks.
-bool PonderationExisteRelationCoursRessource(uint32_t p)
-{
-    const auto& ident = CrochetsDesCoursRessources().IdentPonderation;
-    return p != 0 && ident && ident(p) != 0;
-}
 uint32_t IdentPonderationRelationCoursRessource(uint32_t p)
 {
-    const auto& ident = CrochetsDesCoursRessources().IdentPonderation;
-    return p != 0 && ident ? ident(p) : 0;
+    return ParCrochet(CrochetsDesCoursRessources().IdentPonderation, p);
 }
+bool PonderationExisteRelationCoursRessource(uint32_t p) { return IdentPonderationRelationCoursRessource(p) != 0; }
 uint32_t PonderationDIdentRelationCoursRessource(uint32_t ident)
 {
-    const auto& numero = CrochetsDesCoursRessources().PonderationDIdent;
-    return ident != 0 && numero ? numero(ident) : 0;
+    return ParCrochet(CrochetsDesCoursRessources().PonderationDIdent, ident);
 }
 uint32_t PonderationParDefaut()
 {
@@ -184,12 +178,10 @@ const Table TableRelationCoursRessource{
     .index = IndexDesRelationsCoursRessource,
     .dispositions = DispositionsRelationCoursRessource,
     .libelle = LibelleRelationCoursRessource,
-    .libelleInconnu = LibelleRelationCoursRessource,
     .correctionImpossible = CorrectionImpossibleRelationCoursRessource,
     .liens = LiensRelationCoursRessource,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TRelation>,
-    .aDeclarer = EtatADeclarer<TRelation>,
     .verifier = VerifierRelationsCoursRessource,
 };
 

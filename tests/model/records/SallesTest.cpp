@@ -133,7 +133,6 @@ const cadre::Table TableRenvoiSalle{
     .correctionImpossible = "Correction impossible ",
     .references = ReferencesRenvoi,
     .etat = cadre::EtatDe<TRenvoiSalle>,
-    .aDeclarer = cadre::EtatADeclarer<TRenvoiSalle>,
 };
 
 void Poser32(std::vector<uint8_t>& o, size_t i, uint32_t v)

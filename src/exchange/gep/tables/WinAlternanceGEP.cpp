@@ -61,10 +61,8 @@ const Table TableAlternanceGEP{
     .membreCle = MCode,
     .largeurCle = LCode,
     .libelle = "AlternanceGEP",
-    .libelleInconnu = "AlternanceGEP",
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<A>,
-    .aDeclarer = EtatADeclarer<A>,
 };
 
 void InscrireTableAlternanceGEP() { InscrireDeclaration(TableAlternanceGEP); }

@@ -39,11 +39,9 @@ const Table TableConstanteGEP{
     .tailleArticle = sizeof(K),
     .dispositions = DispositionsConstanteGEP,
     .libelle = "ConstanteGEP",
-    .libelleInconnu = "ConstanteGEP",
     .passesFusion = 0b1000,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<K>,
-    .aDeclarer = EtatADeclarer<K>,
 };
 
 void InscrireTableConstanteGEP() { InscrireDeclaration(TableConstanteGEP); }
@@ -80,7 +78,5 @@ std::string TexteNombreSemainesGEP()
 
 void LireConstantesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocAncienFormat(TableConstanteGEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux212
-                                                                                : DispositionCourante(TableConstanteGEP));
+    LireBlocParVersion(TableConstanteGEP, flux, nombre, ajouter, DispositionFlux212);
 }

@@ -70,13 +70,11 @@ const Table TableDisciplineGEP{
     .membreCle = MNom,
     .largeurCle = LNom,
     .libelle = "DisciplineGEP",
-    .libelleInconnu = "DisciplineGEP",
     .trace = TraceDisciplineGEP,
     .champsIdentifiants = 1,
     // No default content: only the module's code goes by.
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<D>,
-    .aDeclarer = EtatADeclarer<D>,
 };
 
 void InscrireTableDisciplineGEP()

@@ -427,7 +427,6 @@ const Table TableEleveGEP{
     .membreCle = M(Nom),
     .largeurCle = L(Nom),
     .libelle = "EleveGEP",
-    .libelleInconnu = "EleveGEP",
     .trace = TraceEleveGEP,
     .champsIdentifiants = 1,
     .liens = LiensEleveGEP,
@@ -436,7 +435,6 @@ const Table TableEleveGEP{
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
     .etat = EtatDe<E>,
-    .aDeclarer = EtatADeclarer<E>,
     .verifierCourant = VerifierEleveGEPCourant,
 };
 
@@ -822,8 +820,7 @@ bool EleveGEPCourantSorti(double date)
 
 void LireElevesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableEleveGEP, flux, nombre, ajouter, ancien ? DispositionFlux112 : DispositionCourante(TableEleveGEP));
+    LireBlocParVersion(TableEleveGEP, flux, nombre, ajouter, DispositionFlux112);
 }
 
 void TraduireReferencesElevesGEP()
@@ -957,7 +954,7 @@ std::string TracerEleveGEP(uint32_t eleve, uint64_t champs, const std::string& s
         if (XiLireArticle(h, eleve))
             return TracerEleveGEPCourant(champs, suffixe, indentation, recursif, idents);
     }
-    return TexteInconnu(TableEleveGEP.libelleInconnu, indentation, eleve, suffixe);
+    return TexteInconnu(LibelleInconnu(TableEleveGEP), indentation, eleve, suffixe);
 }
 
 #undef M

@@ -122,14 +122,12 @@ const Table TableMEFGEP{
     .membreCle = MCodeMEF,
     .largeurCle = LCodeMEF,
     .libelle = "MEFGEP",
-    .libelleInconnu = "MEFGEP",
     .trace = TraceMEFGEP,
     .champsIdentifiants = 1,
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionMEF,
     .apresLecture = ApresLectureMEF,
     .etat = EtatDe<M>,
-    .aDeclarer = EtatADeclarer<M>,
     .verifier = VerifierMEFGEP,
 };
 

@@ -50,13 +50,11 @@ const Table TableMEFStat4GEP{
     .membreCle = MCodeMEFStat4,
     .largeurCle = LCodeMEFStat4,
     .libelle = "MEFStat4GEP",
-    .libelleInconnu = "MEFStat4GEP",
     .trace = TraceMEFStat4GEP,
     .champsIdentifiants = 1,
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureMEFStat4,
     .etat = EtatDe<TMEFStat4GEP>,
-    .aDeclarer = EtatADeclarer<TMEFStat4GEP>,
 };
 
 void InscrireTableMEFStat4GEP() { InscrireDeclaration(TableMEFStat4GEP); }
@@ -95,7 +93,5 @@ std::string TracerMEFStat4GEPCourant(uint64_t champs, const std::string& suffixe
 
 void LireMEFStat4GEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocAncienFormat(TableMEFStat4GEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux5
-                                                                                : DispositionCourante(TableMEFStat4GEP));
+    LireBlocParVersion(TableMEFStat4GEP, flux, nombre, ajouter, DispositionFlux5);
 }

@@ -168,10 +168,8 @@ const Table TableMatiereGEP{
     // Merges take the destination's subject of the same establishment and code, else number.
     .membreCle = MEtablissement,
     .largeurCle = 4,
-    .indexCle = 3,
     .indexCleSecours = 4,
     .libelle = "MatiereGEP",
-    .libelleInconnu = "MatiereGEP",
     .trace = TraceMatiereGEP,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour a Matiere GEP ",
@@ -179,7 +177,6 @@ const Table TableMatiereGEP{
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureMatiere,
     .etat = EtatDe<MatGEP>,
-    .aDeclarer = EtatADeclarer<MatGEP>,
 };
 
 bool AvecRelationsMatieresEnSuppression() { return RelationsMatieresEnSuppression(); }

@@ -62,12 +62,10 @@ const Table TableModaliteGEP{
     .membreCle = MCodeModalite,
     .largeurCle = LCodeModalite,
     .libelle = "ModaliteGEP",
-    .libelleInconnu = "ModaliteGEP",
     .trace = TraceModaliteGEP,
     .champsIdentifiants = 1,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TModaliteGEP>,
-    .aDeclarer = EtatADeclarer<TModaliteGEP>,
 };
 
 void InscrireTableModaliteGEP()

@@ -227,7 +227,6 @@ const Table TableProfesseurGEP{
     .largeurCle = 4,
     .indexCle = 4,
     .libelle = "ProfesseurGEP",
-    .libelleInconnu = "ProfesseurGEP",
     .trace = TraceProfesseurGEP,
     .champsIdentifiants = 1,
     .references = ReferencesProfesseurGEP,
@@ -235,7 +234,6 @@ const Table TableProfesseurGEP{
     .preparerFusion = PreparerFusionProfesseur,
     .apresLecture = ApresLectureProfesseur,
     .etat = EtatDe<P>,
-    .aDeclarer = EtatADeclarer<P>,
     .verifierCourant = VerifierProfesseurGEPCourant,
 };
 

@@ -123,7 +123,6 @@ const Table TableRelationCoursServiceGEP{
     .membreCle = MCours,
     .largeurCle = 4,
     .libelle = "RelationCoursServiceGEP",
-    .libelleInconnu = "RelationCoursServiceGEP",
     .trace = TraceRelation,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationCoursServiceGEP ",
@@ -131,7 +130,6 @@ const Table TableRelationCoursServiceGEP{
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationCoursService,
     .etat = EtatDe<R>,
-    .aDeclarer = EtatADeclarer<R>,
 };
 
 void InscrireTableRelationCoursServiceGEP()
@@ -256,10 +254,7 @@ bool PourChaqueServiceGEPDeCoursCourant(const std::function<bool()>& routine)
 
 void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocAncienFormat(TableRelationCoursServiceGEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)
-                             ? DispositionFlux8
-                             : DispositionCourante(TableRelationCoursServiceGEP));
+    LireBlocParVersion(TableRelationCoursServiceGEP, flux, nombre, ajouter, DispositionFlux8);
 }
 
 bool VerifierRelationCoursServiceGEP(bool reparer, bool signaler)

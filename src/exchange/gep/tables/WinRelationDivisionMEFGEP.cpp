@@ -109,7 +109,6 @@ const Table TableRelationDivisionMEFGEP{
     .membreCle = MDivision,
     .largeurCle = 4,
     .libelle = "RelationDivisionMEFGEP",
-    .libelleInconnu = "RelationDivisionMEFGEP",
     .trace = TraceRelationDivisionMEF,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationDivisionMEFGEP ",
@@ -117,7 +116,6 @@ const Table TableRelationDivisionMEFGEP{
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationDivisionMEF,
     .etat = EtatDe<TRelationDivisionMEFGEP>,
-    .aDeclarer = EtatADeclarer<TRelationDivisionMEFGEP>,
 };
 
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
@@ -188,10 +186,7 @@ bool ParcourirDivisionsDuMEFGEPCourant(const std::function<bool()>& routine)
 
 void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocAncienFormat(TableRelationDivisionMEFGEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)
-                             ? DispositionFlux8RelationDivisionMEF
-                             : DispositionCourante(TableRelationDivisionMEFGEP));
+    LireBlocParVersion(TableRelationDivisionMEFGEP, flux, nombre, ajouter, DispositionFlux8RelationDivisionMEF);
 }
 
 std::string TracerRelationDivisionMEFGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,

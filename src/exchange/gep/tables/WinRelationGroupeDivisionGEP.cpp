@@ -185,7 +185,6 @@ const Table TableRelationGroupeDivisionGEP{
     .membreCle = MEstGroupe,
     .largeurCle = 1,
     .libelle = "RelationGroupeDivisionGEP",
-    .libelleInconnu = "RelationGroupeDivisionGEP",
     .trace = TraceRelationGroupeDivision,
     .champsIdentifiants = 1,
     .references = ReferencesRelationGroupeDivision,
@@ -195,7 +194,6 @@ const Table TableRelationGroupeDivisionGEP{
     .apresLecture = ApresLectureRelationGroupeDivision,
     .apresEcriture = ApresEcritureRelationGroupeDivision,
     .etat = EtatDe<TRelationGroupeDivisionGEP>,
-    .aDeclarer = EtatADeclarer<TRelationGroupeDivisionGEP>,
     .verifierCourant = VerifierRelationGroupeDivisionGEP,
 };
 
@@ -314,9 +312,7 @@ bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)
 
 void LireRelationsGroupeDivisionGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableRelationGroupeDivisionGEP, flux, nombre, ajouter,
-                         ancien ? DispositionFlux12 : DispositionCourante(TableRelationGroupeDivisionGEP));
+    LireBlocParVersion(TableRelationGroupeDivisionGEP, flux, nombre, ajouter, DispositionFlux12);
 }
 
 std::string TracerRelationGroupeDivisionGEP(uint64_t champs, const std::string& suffixe, int32_t indentation,

@@ -69,14 +69,12 @@ const Table TableRelationGroupeEleveGEP{
     .membreCle = MEleve,
     .largeurCle = 4,
     .libelle = "RelationGroupeEleveGEP",
-    .libelleInconnu = "RelationGroupeEleveGEP",
     .trace = TraceRelationGroupeEleve,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeEleveGEP ",
     .references = ReferencesRelationGroupeEleve,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TRelationGroupeEleveGEP>,
-    .aDeclarer = EtatADeclarer<TRelationGroupeEleveGEP>,
 };
 
 void InscrireTableRelationGroupeEleveGEP()

@@ -114,7 +114,6 @@ const Table TableRelationMatiereEleveGEP{
     .membreCle = MEleveRelationMatiereEleve,
     .largeurCle = 4,
     .libelle = "RelationMatiereEleveGEP",
-    .libelleInconnu = "RelationMatiereEleveGEP",
     .trace = TraceRelationMatiereEleve,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereEleveGEP ",
@@ -123,7 +122,6 @@ const Table TableRelationMatiereEleveGEP{
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationMatiereEleve,
     .etat = EtatDe<TRelationMatiereEleveGEP>,
-    .aDeclarer = EtatADeclarer<TRelationMatiereEleveGEP>,
 };
 
 void InscrireTableRelationMatiereEleveGEP()
@@ -217,10 +215,7 @@ bool PourChaqueMatiereGEPDeEleveGEPCourant(const std::function<bool()>& routine)
 
 void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocAncienFormat(TableRelationMatiereEleveGEP, flux, nombre, ajouter,
-                         VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)
-                             ? DispositionFlux12RelationMatiereEleve
-                             : DispositionCourante(TableRelationMatiereEleveGEP));
+    LireBlocParVersion(TableRelationMatiereEleveGEP, flux, nombre, ajouter, DispositionFlux12RelationMatiereEleve);
 }
 
 bool VerifierRelationMatiereEleveGEP(bool reparer, bool signaler)

@@ -142,7 +142,6 @@ const Table TableRelationMatiereMEFGEP{
     .membreCle = MMatiereRelationMatiereMEFGEP,
     .largeurCle = 4,
     .libelle = "RelationMatiereMEFGEP",
-    .libelleInconnu = "RelationMatiereMEFGEP",
     .trace = TraceRelationMatiereMEF,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMEFGEP ",
@@ -150,7 +149,6 @@ const Table TableRelationMatiereMEFGEP{
     .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationMatiereMEF,
     .etat = EtatDe<RelMatMEF>,
-    .aDeclarer = EtatADeclarer<RelMatMEF>,
 };
 
 void InscrireTableRelationMatiereMEFGEP()

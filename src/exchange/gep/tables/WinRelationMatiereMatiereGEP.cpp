@@ -86,14 +86,12 @@ const Table TableRelationMatiereMatiereGEP{
     .membreCle = MMatiereRelationMatiereMatiere,
     .largeurCle = 4,
     .libelle = "RelationMatiereMatiereGEP",
-    .libelleInconnu = "RelationMatiereMatiereGEP",
     .trace = TraceRelationMatiereMatiere,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMatiereGEP ",
     .references = ReferencesRelationMatiereMatiere,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TRelationMatiereMatiereGEP>,
-    .aDeclarer = EtatADeclarer<TRelationMatiereMatiereGEP>,
 };
 
 void InscrireTableRelationMatiereMatiereGEP()

@@ -100,7 +100,6 @@ const Table TableRelationProfesseurProfesseurGEP{
     .largeurCle = 4,
     .indexCle = IndexProfesseur,
     .libelle = "RelationProfesseurProfesseurGEP",
-    .libelleInconnu = "RelationProfesseurProfesseurGEP",
     .trace = TraceRelationProfesseurProfesseur,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationProfesseurProfesseurGEP ",
@@ -108,7 +107,6 @@ const Table TableRelationProfesseurProfesseurGEP{
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
     .etat = EtatDe<TRelationProfesseurProfesseurGEP>,
-    .aDeclarer = EtatADeclarer<TRelationProfesseurProfesseurGEP>,
     .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
 };
 

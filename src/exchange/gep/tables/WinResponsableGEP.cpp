@@ -136,7 +136,6 @@ const Table TableResponsableGEP{
     .membreCle = M(Nom),
     .largeurCle = L(Nom),
     .libelle = "ResponsableGEP",
-    .libelleInconnu = "ResponsableGEP",
     .trace = TraceResponsableGEP,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le responsableGEP ",
@@ -147,7 +146,6 @@ const Table TableResponsableGEP{
     .apresLecture = ApresLectureResponsable,
     .apresEcriture = ApresEcritureResponsable,
     .etat = EtatDe<TResponsableGEP>,
-    .aDeclarer = EtatADeclarer<TResponsableGEP>,
 };
 
 void InscrireTableResponsableGEP()

@@ -95,14 +95,12 @@ const Table TableResponsablesEleveGEP{
     .membreCle = MNumeroResponsablesEleve,
     .largeurCle = 4,
     .libelle = "ResponsablesEleveGEP",
-    .libelleInconnu = "ResponsablesEleveGEP",
     .trace = TraceResponsablesEleveGEP,
     .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le responsablesEleveGEP ",
     .references = ReferencesResponsablesEleveGEP,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<RespGEP>,
-    .aDeclarer = EtatADeclarer<RespGEP>,
 };
 
 void InscrireTableResponsablesEleveGEP()

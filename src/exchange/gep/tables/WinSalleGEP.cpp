@@ -48,12 +48,10 @@ const Table TableSalleGEP{
     .membreCle = MNomSalleGEP,
     .largeurCle = LNomSalleGEP,
     .libelle = "SalleGEP",
-    .libelleInconnu = "SalleGEP",
     .trace = TraceSalleGEP,
     .champsIdentifiants = 1,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<S>,
-    .aDeclarer = EtatADeclarer<S>,
 };
 
 void InscrireTableSalleGEP()
@@ -107,9 +105,7 @@ std::string TraiteSalleGEPCourant()
 
 void LireSallesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableSalleGEP, flux, nombre, ajouter,
-                         ancien ? DispositionFlux17 : DispositionCourante(TableSalleGEP));
+    LireBlocParVersion(TableSalleGEP, flux, nombre, ajouter, DispositionFlux17);
 }
 
 std::string TracerSalleGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)

@@ -261,7 +261,6 @@ const Table TableServiceGEP{
     .indexCle = 4,
     .indexCleSecours = 5,
     .libelle = "ServiceGEP",
-    .libelleInconnu = "ServiceGEP",
     .trace = TraceServiceGEP,
     .champsIdentifiants = 1,
     .references = ReferencesServiceGEP,
@@ -271,7 +270,6 @@ const Table TableServiceGEP{
     .apresLecture = ApresLectureService,
     .apresEcriture = ApresEcritureService,
     .etat = EtatDe<TServiceGEP>,
-    .aDeclarer = EtatADeclarer<TServiceGEP>,
     .verifierCourant = VerifierServiceGEP,
 };
 
@@ -583,14 +581,12 @@ std::string TracerServiceGEPNumero(uint32_t service, uint64_t champs, const std:
         if (XiLireArticle(h, service))
             return TracerServiceGEP(champs, suffixe, indentation, recursif, idents);
     }
-    return TexteInconnu(TableServiceGEP.libelleInconnu, indentation, service, suffixe);
+    return TexteInconnu(LibelleInconnu(TableServiceGEP), indentation, service, suffixe);
 }
 
 void LireServicesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const bool ancien = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
-    LireBlocAncienFormat(TableServiceGEP, flux, nombre, ajouter,
-                         ancien ? DispositionFlux60 : DispositionCourante(TableServiceGEP));
+    LireBlocParVersion(TableServiceGEP, flux, nombre, ajouter, DispositionFlux60);
 }
 
 std::string NomModaliteDElection(uint8_t modalite)
