@@ -11,6 +11,7 @@
 #include "framework/codes/WinTranslation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -175,7 +176,32 @@ std::string TexteInconnu(std::string_view nom, int32_t indentation, uint32_t num
 
 // ---- State --------------------------------------------------------------------------------------
 
-EtatTable* Etat(const Table& d) { return d.etat ? d.etat(BaseCourante()) : nullptr; }
+// Asked for at every record the placement's walks visit: the state last found for a table is kept while
+// the base and the units stay (every unit comes from UniteDe, which finds the same one until a unit is
+// replaced), and only whether its table is live is looked at again. The current base is read from its
+// slot here, as BaseCourante does, without the two calls.
+EtatTable* Etat(const Table& d)
+{
+    if (!d.etat)
+        return nullptr;
+    static const auto& bases = BasesOuvertes();
+    const int32_t numero = NumeroBaseCourante;
+    TNetBase* base = numero >= 0 && numero < NombreBasesOuvertes ? bases[size_t(numero)].get() : nullptr;
+    struct Trouvee {
+        const Table* Decrite = nullptr;
+        TNetBase* Base = nullptr;
+        uint64_t Generation = 0;
+        EtatTable* Trouve = nullptr;
+    };
+    static std::array<Trouvee, 128> trouvees;
+    Trouvee& t = trouvees[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % trouvees.size()];
+    if (t.Decrite == &d && t.Base == base && t.Generation == GenerationDesUnites() && base)
+        return t.Trouve->h ? t.Trouve : nullptr;
+    EtatTable* e = d.etat(base);
+    if (e && base)
+        t = {&d, base, GenerationDesUnites(), e};
+    return e;
+}
 
 void* Handle(const Table& d)
 {
