@@ -176,6 +176,33 @@ std::string TexteInconnu(std::string_view nom, int32_t indentation, uint32_t num
 
 // ---- State --------------------------------------------------------------------------------------
 
+namespace {
+
+// The state last found for a table (by the table's address), with the base and the units' generation it
+// was found under.
+struct TEtatTrouve {
+    const Table* Decrite = nullptr;
+    TNetBase* Base = nullptr;
+    uint64_t Generation = 0;
+    EtatTable* Trouve = nullptr;
+};
+std::array<TEtatTrouve, 128> EtatsTrouves;
+
+TEtatTrouve& EtatTrouve(const Table& d)
+{
+    return EtatsTrouves[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % EtatsTrouves.size()];
+}
+
+[[gnu::noinline]] EtatTable* ChercherEtat(const Table& d, TNetBase* base)
+{
+    EtatTable* e = d.etat(base);
+    if (e && base)
+        EtatTrouve(d) = {&d, base, GenerationDesUnites(), e};
+    return e;
+}
+
+} // namespace
+
 // Asked for at every record the placement's walks visit: the state last found for a table is kept while
 // the base and the units stay (every unit comes from UniteDe, which finds the same one until a unit is
 // replaced), and only whether its table is live is looked at again. The current base is read from its
@@ -187,20 +214,10 @@ EtatTable* Etat(const Table& d)
     static const auto& bases = BasesOuvertes();
     const int32_t numero = NumeroBaseCourante;
     TNetBase* base = numero >= 0 && numero < NombreBasesOuvertes ? bases[size_t(numero)].get() : nullptr;
-    struct Trouvee {
-        const Table* Decrite = nullptr;
-        TNetBase* Base = nullptr;
-        uint64_t Generation = 0;
-        EtatTable* Trouve = nullptr;
-    };
-    static std::array<Trouvee, 128> trouvees;
-    Trouvee& t = trouvees[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % trouvees.size()];
+    const TEtatTrouve& t = EtatTrouve(d);
     if (t.Decrite == &d && t.Base == base && t.Generation == GenerationDesUnites() && base)
         return t.Trouve->h ? t.Trouve : nullptr;
-    EtatTable* e = d.etat(base);
-    if (e && base)
-        t = {&d, base, GenerationDesUnites(), e};
-    return e;
+    return ChercherEtat(d, base);
 }
 
 void* Handle(const Table& d)
