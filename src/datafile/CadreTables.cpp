@@ -11,6 +11,7 @@
 #include "framework/codes/WinTranslation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -175,7 +176,49 @@ std::string TexteInconnu(std::string_view nom, int32_t indentation, uint32_t num
 
 // ---- State --------------------------------------------------------------------------------------
 
-EtatTable* Etat(const Table& d) { return d.etat ? d.etat(BaseCourante()) : nullptr; }
+namespace {
+
+// The state last found for a table (by the table's address), with the base and the units' generation it
+// was found under.
+struct TEtatTrouve {
+    const Table* Decrite = nullptr;
+    TNetBase* Base = nullptr;
+    uint64_t Generation = 0;
+    EtatTable* Trouve = nullptr;
+};
+std::array<TEtatTrouve, 128> EtatsTrouves;
+
+TEtatTrouve& EtatTrouve(const Table& d)
+{
+    return EtatsTrouves[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % EtatsTrouves.size()];
+}
+
+[[gnu::noinline]] EtatTable* ChercherEtat(const Table& d, TNetBase* base)
+{
+    EtatTable* e = d.etat(base);
+    if (e && base)
+        EtatTrouve(d) = {&d, base, GenerationDesUnites(), e};
+    return e;
+}
+
+} // namespace
+
+// Asked for at every record the placement's walks visit: the state last found for a table is kept while
+// the base and the units stay (every unit comes from UniteDe, which finds the same one until a unit is
+// replaced), and only whether its table is live is looked at again. The current base is read from its
+// slot here, as BaseCourante does, without the two calls.
+EtatTable* Etat(const Table& d)
+{
+    if (!d.etat)
+        return nullptr;
+    static const auto& bases = BasesOuvertes();
+    const int32_t numero = NumeroBaseCourante;
+    TNetBase* base = numero >= 0 && numero < NombreBasesOuvertes ? bases[size_t(numero)].get() : nullptr;
+    const TEtatTrouve& t = EtatTrouve(d);
+    if (t.Decrite == &d && t.Base == base && t.Generation == GenerationDesUnites() && base)
+        return t.Trouve->h ? t.Trouve : nullptr;
+    return ChercherEtat(d, base);
+}
 
 void* Handle(const Table& d)
 {

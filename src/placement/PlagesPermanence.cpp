@@ -39,6 +39,11 @@ std::string Majuscule(std::string texte)
 
 bool AjouterIndiceTrie(TIndicesPermanence& tableau, uint32_t valeur)
 {
+    // A range examines the classes and parts in rising order: most values go at the end.
+    if (tableau.empty() || tableau.back() < valeur) {
+        tableau.push_back(valeur);
+        return true;
+    }
     const auto it = std::lower_bound(tableau.begin(), tableau.end(), valeur);
     if (it != tableau.end() && *it == valeur)
         return false;

@@ -487,6 +487,32 @@ TEST_F(CadreTablesTest, MergeTranslatesReferencesAndMatchesByKey)
     EXPECT_EQ(Fiche("Beta"), 0u);
 }
 
+// The state of a table is kept from one lookup to the next: it follows the current base, a table
+// destroyed and a unit declared again on the same base.
+TEST_F(CadreTablesTest, TheStateFoundFollowsTheBaseADestroyedTableAndAUnitDeclaredAgain)
+{
+    ASSERT_TRUE(CreerLieu("Nord"));
+    void* ici = Handle(TableLieuTest);
+    ASSERT_NE(ici, nullptr);
+    {
+        BaseCouranteGuard autre(AutreSlot);
+        Preparer();
+        EXPECT_NE(Handle(TableLieuTest), ici);
+        EXPECT_EQ(Nombre(TableLieuTest), 0u);
+    }
+    EXPECT_EQ(Handle(TableLieuTest), ici);
+    EXPECT_EQ(Nombre(TableLieuTest), 1u);
+    TNetBase& base = *BaseCourante();
+    base.DetruireTables();
+    EXPECT_EQ(Handle(TableLieuTest), nullptr);
+    Declarer(TableLieuTest, base);
+    base.CreerTables();
+    ASSERT_NE(Handle(TableLieuTest), nullptr);
+    EXPECT_EQ(Handle(TableLieuTest), Unites<Unite<TLieuTest>>()[&base]->h);
+    ASSERT_TRUE(CreerLieu("Sud"));
+    EXPECT_EQ(Nombre(TableLieuTest), 1u);
+}
+
 TEST_F(CadreTablesTest, ReferenceFieldsComeFromTheOwnLinksTheTestsAndTheLayout)
 {
     auto resume = [](const Table& d) {
