@@ -104,15 +104,16 @@ function(vok_layer_include_root folder out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# A core layer compiles its files in batches of VOK_LOT (UNITY_BUILD), as the tests do, so a
-# file-local name (of an anonymous namespace, or static) needs a name of its own within its layer. Batches
-# move as files come and go, so after each build of the layer scripts/noms-locaux fails on any such name
-# that two of its files define, in one batch or not (and removes the library, so the next build checks again).
+# Each layer (a core layer, vok_gfx, vok_ui) compiles its files in batches of VOK_LOT (UNITY_BUILD), as the
+# tests do, so a file-local name (of an anonymous namespace, or static) needs a name of its own within its
+# layer. Batches move as files come and go, so after each build of the layer scripts/noms-locaux fails on any
+# such name that two of its files define, in one batch or not (and removes the library, so the next build
+# checks again).
 # The debug information leaves out type aliases, types, enumerators and constants never stored: before each
 # link of the layer scripts/noms-sources reads them from its source files and fails the link on any name
 # that two files declare at namespace scope, or that one declares outside a named namespace while another
 # takes a namespace holding that name through "using namespace".
-function(vok_core_layer_batches target)
+function(vok_layer_batches target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VOK_LOT})
   add_custom_command(TARGET ${target} PRE_LINK
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/noms-sources --racine ${PROJECT_SOURCE_DIR}/src

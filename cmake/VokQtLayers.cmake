@@ -39,7 +39,8 @@ foreach(f IN LISTS vok_qt_all_sources)
 endforeach()
 
 add_library(vok_gfx ${vok_gfx_sources})
-set_target_properties(vok_gfx PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+set_target_properties(vok_gfx PROPERTIES AUTOMOC ON)
+vok_layer_batches(vok_gfx)
 target_link_libraries(vok_gfx PUBLIC vok_core_link Qt6::Gui)
 target_include_directories(vok_gfx PUBLIC ${CMAKE_BINARY_DIR}/layers/vok_gfx)
 target_precompile_headers(vok_gfx PRIVATE
@@ -48,7 +49,8 @@ target_precompile_headers(vok_gfx PRIVATE
 vok_layer_link_target(vok_gfx)
 
 add_library(vok_ui ${vok_ui_sources})
-set_target_properties(vok_ui PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+set_target_properties(vok_ui PROPERTIES AUTOMOC ON)
+vok_layer_batches(vok_ui)
 # Network: the local socket through which a second instance brings the first one to the front.
 # PrintSupport: the list of the printers installed, which the print commands need.
 target_link_libraries(vok_ui PUBLIC vok_gfx_link Qt6::Widgets Qt6::Network Qt6::PrintSupport)

@@ -4,6 +4,7 @@
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsCalendar.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
 
 #include <QtGui/QScreen>
@@ -16,11 +17,6 @@ namespace fic_date_picker {
 int32_t HautMemorise = 0;
 int32_t GaucheMemorisee = 0;
 int32_t CleMemorisee = 0;
-
-QString Q(const char* cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
 
 QRect FenetrePrincipale()
 {
@@ -51,7 +47,6 @@ void OublierPositionPicker()
 TFicheSaisieDateSurPicker::TFicheSaisieDateSurPicker(TQxbsSkinData* skin)
     : TQxSkinFormArrondie(nullptr, nullptr, skin, QString())
 {
-    using fic_date_picker::Q;
     SetClientWidth(238);
     SetClientHeight(258);
     QWidget* zone = ZoneClient();
@@ -63,15 +58,15 @@ TFicheSaisieDateSurPicker::TFicheSaisieDateSurPicker(TQxbsSkinData* skin)
         b->SetCanFocused(true);
         return b;
     };
-    PanelAucune = bouton(Q("FicDateTimePickerAucuneDate"), QRect(76, 8, 99, 25), 1);
+    PanelAucune = bouton(TexteTraduit("FicDateTimePickerAucuneDate"), QRect(76, 8, 99, 25), 1);
     PanelAucune->OnClick = [this](QObject*) { DateChoisie = 0; };
     Calendrier = new TQxbsSkinMonthCalendar(zone);
     Calendrier->setGeometry(8, 39, 218, 183);
     Calendrier->FirstDayOfWeek = 1;
     Calendrier->TodayDefault = true;
-    BtnCancel = bouton(Q("WinConstAnnuler"), QRect(80, 229, 75, 25), 2);
+    BtnCancel = bouton(TexteTraduit("WinConstAnnuler"), QRect(80, 229, 75, 25), 2);
     BtnCancel->SetCancel(true);
-    BtnOk = bouton(Q("WinConstOK"), QRect(155, 229, 75, 25), 1);
+    BtnOk = bouton(TexteTraduit("WinConstOK"), QRect(155, 229, 75, 25), 1);
     BtnOk->SetDefault(true);
     BtnOk->OnClick = [this](QObject*) { DateChoisie = Calendrier->Date(); };
 }

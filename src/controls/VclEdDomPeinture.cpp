@@ -58,7 +58,7 @@ void Cadre(QPainter& p, const QRect& r, TColor clair, TColor sombre)
     DessinerCadre3D(p, interieur, QCouleur(clair), QCouleur(sombre), 1);
 }
 
-QString Q(const std::string& s)
+QString QPeinture(const std::string& s)
 {
     return QString::fromStdString(s);
 }
@@ -160,9 +160,9 @@ void TCustomPanelDomaine::Paint(QPainter& p)
             QRect zone = r.adjusted(-1, -1, 1, 1).adjusted(1, 1, 0, 0);
             QString texte;
             if (d.SurAccederValeurCellule) {
-                texte = Q(d.SurAccederValeurCellule(const_cast<TCustomDomaine*>(&d), i));
+                texte = QPeinture(d.SurAccederValeurCellule(const_cast<TCustomDomaine*>(&d), i));
             } else {
-                texte = Q(d.LibelleDeLaSemaine(i));
+                texte = QPeinture(d.LibelleDeLaSemaine(i));
                 if (!texte.isEmpty() &&
                     (d.Sur1Chiffre() || p.fontMetrics().horizontalAdvance(texte) + 4 > cw))
                     texte = texte.right(1);
@@ -170,7 +170,7 @@ void TCustomPanelDomaine::Paint(QPainter& p)
             p.setPen(mode == Mode::mePeriode ? QCouleur(CouleurTexteContrastee(Rvb(brosse))) : couleurPolice);
             DessinerTexte(p, zone, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         } else if (d.Options() & Ocd_Textes) {
-            const QString textes = Q(d.TexteDomaine());
+            const QString textes = QPeinture(d.TexteDomaine());
             if (textes.size() >= i) {
                 p.setPen(couleurPolice);
                 DessinerTexte(p, r.adjusted(-1, -1, 1, 1).adjusted(1, 1, 0, 0), textes.mid(i - 1, 1),
@@ -201,7 +201,7 @@ void TCustomDomaine::PeindreLibelle(QPainter& p)
     const uint16_t alignement = Alignment() == TAlignment::taCenter       ? DT_CENTER
                                 : Alignment() == TAlignment::taRightJustify ? DT_RIGHT
                                                                             : DT_LEFT;
-    DessinerTexte(p, texte.adjusted(2, 0, 0, 0), Q(FLibelle), alignement | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    DessinerTexte(p, texte.adjusted(2, 0, 0, 0), QPeinture(FLibelle), alignement | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     // The square, with the number of chosen weeks.
     const int32_t hauteur = std::max(0, client.height() - 2);
     const QRect carre = Rect(3, 1, 3 + std::max(15, hauteur), client.bottom());
@@ -245,7 +245,7 @@ void TCustomDomaine::PeindreBandeSemaines(QPainter& p)
         const QRect cellule = Rect(1 + (i - 1) * cw, 0, 1 + i * cw, 20).adjusted(-1, -1, 1, 1);
         if (i > 1)
             p.drawLine(cellule.left(), cellule.top() + 4, cellule.left(), cellule.bottom());
-        QString texte = Q(LibelleDeLaSemaine(i));
+        QString texte = QPeinture(LibelleDeLaSemaine(i));
         if (!texte.isEmpty() && (FSur1Chiffre || p.fontMetrics().horizontalAdvance(texte) + 4 > cw))
             texte = texte.right(1);
         DessinerTexte(p, cellule.adjusted(1, 1, 0, 0), texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -272,7 +272,7 @@ std::string TCustomDomaine::TexteLibellePeriode(const TGraphicPanel* panneau) co
     if (!SurAccederNomPeriode || panneau->width() <= FGrille->LargeurCellule())
         return " ";
     std::string texte = SurAccederNomPeriode(moi, semaine);
-    if (QFontMetrics(FFontInfosPeriodes).horizontalAdvance(Q(texte)) >= panneau->width() &&
+    if (QFontMetrics(FFontInfosPeriodes).horizontalAdvance(QPeinture(texte)) >= panneau->width() &&
         SurAccederAbreviationPeriode) {
         std::string abreviation = SurAccederAbreviationPeriode(moi, semaine);
         if (!abreviation.empty())
@@ -285,12 +285,12 @@ void TCustomDomaine::PeindreLibellePeriode(TGraphicPanel* panneau, QPainter& p)
 {
     p.setFont(FFontInfosPeriodes);
     p.setPen(Qt::black);
-    DessinerTexte(p, panneau->rect(), Q(TexteLibellePeriode(panneau)), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DessinerTexte(p, panneau->rect(), QPeinture(TexteLibellePeriode(panneau)), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 bool TMoisDomaine::NomsCourts() const
 {
-    return QFontMetrics(FDomaine->FontInfosMois()).horizontalAdvance(Q(FormatSettings().LongMonthNames[8])) + 8 >
+    return QFontMetrics(FDomaine->FontInfosMois()).horizontalAdvance(QPeinture(FormatSettings().LongMonthNames[8])) + 8 >
            MulDiv(Echelle(), 31, 1000);
 }
 
@@ -336,7 +336,7 @@ void TMoisDomaine::Paint(QPainter& p)
         p.setPen(QCouleur(stylo));
         if (d.InfosMois()) {
             const std::string& nom = courts ? fs.ShortMonthNames[m - 1] : fs.LongMonthNames[m - 1];
-            DessinerTexte(p, cellule, Q(nom), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            DessinerTexte(p, cellule, QPeinture(nom), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             p.drawLine(xFin, interieur.top() + 1, xFin, interieur.top() + troisQuarts);
         } else {
             p.drawLine(xFin, interieur.top(), xFin, interieur.bottom());

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int LargeurClient = 500;
+constexpr int LargeurClientMessage = 500;
 constexpr int LargeurLabels = 408;
 constexpr int HauteurMaximale = 418;
 
@@ -38,7 +38,7 @@ struct EtatModule {
     TMontrerMessage Montrer;
 };
 
-EtatModule& Etat()
+EtatModule& EtatMessages()
 {
     static EtatModule etat;
     return etat;
@@ -46,8 +46,8 @@ EtatModule& Etat()
 
 void DetruireFormeMessages()
 {
-    delete Etat().Forme;
-    Etat().Forme = nullptr;
+    delete EtatMessages().Forme;
+    EtatMessages().Forme = nullptr;
 }
 
 QFont PoliceArial(bool gras)
@@ -152,13 +152,13 @@ private:
 
 int32_t AfficherPremierMessage()
 {
-    const MessageEnAttente& m = Etat().File.front();
+    const MessageEnAttente& m = EtatMessages().File.front();
     std::unique_ptr<TVokMessageForm> forme;
     RetourDesPanneaux retour(m.Panneau, forme);
     forme = CreerFormeMessage(m.Texte, m.Titre.toStdString(), m.Genre, m.Boutons, m.Panneau);
     retour.Suivre(forme.get());
     const QPointer<TVokMessageForm> garde(forme.get());
-    const TMontrerMessage& montrer = Etat().Montrer;
+    const TMontrerMessage& montrer = EtatMessages().Montrer;
     const int32_t resultat = montrer ? montrer(*forme) : forme->exec();
     // Gone with its parent: closed without an answer.
     return garde.isNull() ? ResultatMessage::Annuler : resultat;
@@ -199,7 +199,7 @@ TVokMessageJPEG::TVokMessageJPEG()
 
     PanelPourLesBoutons = new TVokPanel(this);
     PanelPourLesBoutons->SetBevelOuter(TBevelCut::bvNone);
-    PanelPourLesBoutons->resize(LargeurClient, 33);
+    PanelPourLesBoutons->resize(LargeurClientMessage, 33);
     FixerAlignement(PanelPourLesBoutons, TAlign::alBottom);
     BoutonMDBYes = NouveauBouton(PanelPourLesBoutons, 75, ResultatMessage::Oui);
     BoutonMDBNo = NouveauBouton(PanelPourLesBoutons, 75, ResultatMessage::Non);
@@ -234,7 +234,7 @@ TVokMessageForm::TVokMessageForm(QWidget* parent)
 
 TVokMessageForm::~TVokMessageForm()
 {
-    if (EtatModule& e = Etat(); e.Forme != nullptr)
+    if (EtatModule& e = EtatMessages(); e.Forme != nullptr)
         e.Forme->ReprendrePanneaux();
     if (PanneauPrete && PanneauPrete->parentWidget() == this) {
         PanneauPrete->hide();
@@ -294,7 +294,7 @@ TDispositionMessage CalculerDispositionMessage(const std::function<int(int large
 
 TVokMessageJPEG& FormeMessages()
 {
-    EtatModule& e = Etat();
+    EtatModule& e = EtatMessages();
     if (!e.Forme) {
         e.Forme = new TVokMessageJPEG;
         // Freed with the application, before Qt's own objects go.
@@ -338,10 +338,10 @@ std::unique_ptr<TVokMessageForm> CreerFormeMessage(const std::string& texte, con
         const int hTexte = HauteurLabel(porteur.LabelTexte, d.LargeurLabels);
         porteur.LabelTitre->setGeometry(15, 4, d.LargeurLabels, hTitre);
         porteur.LabelTexte->setGeometry(15, 4 + hTitre + 15, d.LargeurLabels, hTexte);
-        forme->setFixedSize(LargeurClient, d.HauteurClient);
+        forme->setFixedSize(LargeurClientMessage, d.HauteurClient);
         TVokPanel* cadre = porteur.PanelTitreTexteScrollbar;
         cadre->setGeometry(58, 4, 438, d.HauteurPanneau);
-        porteur.PanelPourLesBoutons->resize(LargeurClient, porteur.PanelPourLesBoutons->height());
+        porteur.PanelPourLesBoutons->resize(LargeurClientMessage, porteur.PanelPourLesBoutons->height());
         AlignerEnfants(forme.get(), forme->rect());
         if (d.BarreDefilement) {
             porteur.PanelTitreEtTexte->setGeometry(0, 0, cadre->width() - barre->width(), d.H);
@@ -456,19 +456,19 @@ std::unique_ptr<TVokMessageForm> CreerFormeMessage(const std::string& texte, con
 void AjouterMessageEnAttente(const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
                              QWidget* panneau)
 {
-    EtatModule& e = Etat();
+    EtatModule& e = EtatMessages();
     ++e.Sequence;
     e.File.push_back({texte, CouperTitre(titre), genre, boutons, panneau, e.Sequence});
 }
 
 size_t NombreMessagesEnAttente()
 {
-    return Etat().File.size();
+    return EtatMessages().File.size();
 }
 
 int32_t AfficherMessagesEnAttente()
 {
-    EtatModule& e = Etat();
+    EtatModule& e = EtatMessages();
     if (e.Affichage)
         return ResultatMessage::Annuler;
     // The flag falls and the box shown leaves the queue on every exit, so that an exception does not
@@ -481,7 +481,7 @@ int32_t AfficherMessagesEnAttente()
     int32_t resultat = ResultatMessage::Annuler;
     while (!e.File.empty()) {
         struct Retrait {
-            ~Retrait() { Etat().File.pop_front(); }
+            ~Retrait() { EtatMessages().File.pop_front(); }
         } retrait;
         resultat = AfficherPremierMessage();
     }
@@ -500,23 +500,23 @@ int32_t AfficherMessageParDefaut(bool afficher, const std::string& texte, const 
 
 void FixerMotTitreMessage(const QString& mot)
 {
-    Etat().MotTitre = mot;
-    Etat().MotTitreFixe = true;
+    EtatMessages().MotTitre = mot;
+    EtatMessages().MotTitreFixe = true;
 }
 
 QString MotTitreMessage()
 {
-    if (!Etat().MotTitreFixe)
+    if (!EtatMessages().MotTitreFixe)
         return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return Etat().MotTitre;
+    return EtatMessages().MotTitre;
 }
 
 MontreurMessageTemporaire::MontreurMessageTemporaire(TMontrerMessage montrer)
-    : FPrecedent(std::exchange(Etat().Montrer, std::move(montrer)))
+    : FPrecedent(std::exchange(EtatMessages().Montrer, std::move(montrer)))
 {
 }
 
 MontreurMessageTemporaire::~MontreurMessageTemporaire()
 {
-    Etat().Montrer = std::move(FPrecedent);
+    EtatMessages().Montrer = std::move(FPrecedent);
 }

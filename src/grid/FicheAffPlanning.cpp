@@ -6,6 +6,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheConfigurerPlanning.h"
@@ -44,8 +45,6 @@ QPointer<TFormAffichageVOK> InstancePlanning;
 bool GPlanningAffiche = false;
 bool GPlanningModeChoisi = false;
 std::string GTexteAttente;
-
-QString TextePlanning(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 const CrochetsFenetreGrilleZoom& ShellPlanning() { return CrochetsDeFenetreGrilleZoom(); }
 
@@ -111,8 +110,8 @@ TFicheAffPlanning::TFicheAffPlanning(QWidget* parent) : TFormAffichageVOK(parent
     PanelBtnGenre = new TQxSkinPanel(PanelBoutons);
     auto bouton = [this](const char* titre, const char* conseil, int32_t largeur) {
         auto* b = new TQxbsSkinButton(PanelBtnGenre);
-        b->SetCaption(TextePlanning(titre));
-        b->setToolTip(TextePlanning(conseil));
+        b->SetCaption(TexteTraduit(titre));
+        b->setToolTip(TexteTraduit(conseil));
         b->resize(largeur, 22);
         return b;
     };
@@ -129,7 +128,7 @@ TFicheAffPlanning::TFicheAffPlanning(QWidget* parent) : TFormAffichageVOK(parent
     BtnEnleverSelection->OnClick = [this](QObject*) { BtnEnleverSelectionClick(); };
     BtnVider->OnClick = [this](QObject*) { BtnViderClick(); };
     BtnCoursNonPlaces = new TQxbsSkinButton(PanelPlanning);
-    BtnCoursNonPlaces->SetCaption(TextePlanning("FicOccupCoursNonPlaces"));
+    BtnCoursNonPlaces->SetCaption(TexteTraduit("FicOccupCoursNonPlaces"));
     BtnCoursNonPlaces->resize(130, 22);
     BtnCoursNonPlaces->OnClick = [this](QObject*) { BtnCoursNonPlacesClick(); };
     BtnCoursNonPlaces->setEnabled(false);
@@ -160,8 +159,8 @@ TFicheAffPlanning::TFicheAffPlanning(QWidget* parent) : TFormAffichageVOK(parent
     ListeJoursPlanning->setCurrentIndex(std::min(JourPlanning, ListeJoursPlanning->count() - 1));
     connect(ListeJoursPlanning, &QComboBox::activated, this, [this](int) { ListeJoursPlanningChange(); });
 
-    TitrePlanning->SetCaption(" " + TextePlanning("FicOccupPlanning"));
-    TitrePlanning->FixerConseilConfiguration(TextePlanning("FicAffPlanningConfigurer"));
+    TitrePlanning->SetCaption(" " + TexteTraduit("FicOccupPlanning"));
+    TitrePlanning->FixerConseilConfiguration(TexteTraduit("FicAffPlanningConfigurer"));
     TitrePlanning->SetBoutonConfiguration(true);
     TitrePlanning->OnConfigurationClick = [this](QObject*) {
         if (FModeChoisi)

@@ -10,6 +10,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
@@ -44,8 +45,6 @@ constexpr uint8_t Genres[] = {GenrePlanning::Professeurs, GenrePlanning::Groupes
                               GenrePlanning::Salles};
 // The planning's list genres (2 teachers, 3 classes, 5 groups, 6 rooms).
 constexpr uint8_t ListeSalles = 6;
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 // The kind the window opens on: the planning's when it is open, else the current resource's.
 uint8_t GenreInitial(bool planning)
@@ -104,8 +103,8 @@ TFicheChoixAffichagePlanning::TFicheChoixAffichagePlanning(QWidget* owner, uint8
     PanelGenres = new TQxSkinPanel(zone);
     LabelChoix = new QLabel(PanelGenres);
     ComboChoixRessource = new TQxbsSkinComboBox(PanelGenres);
-    LabelCours = new QLabel(fcap::Texte("FicChoixAffichagePlanningCours"), PanelGenres);
-    LabelCours2 = new QLabel(fcap::Texte("FicChoixAffichagePlanningCours2"), PanelGenres);
+    LabelCours = new QLabel(TexteTraduit("FicChoixAffichagePlanningCours"), PanelGenres);
+    LabelCours2 = new QLabel(TexteTraduit("FicChoixAffichagePlanningCours2"), PanelGenres);
     LabelCours2->setWordWrap(true);
     FBevels = {fcap::Bevel(PanelGenres), fcap::Bevel(PanelGenres), fcap::Bevel(PanelGenres), fcap::Bevel(PanelGenres)};
 
@@ -140,35 +139,35 @@ TFicheChoixAffichagePlanning::TFicheChoixAffichagePlanning(QWidget* owner, uint8
     LabelTitre = new QLabel(PanelTitre);
     CheckBoxDiscipline = new TQxSkinCheckBox(PanelTitre);
     PanelChoixCouleurs = new TQxSkinPanel(PanelGenres);
-    LabelCouleurs = new QLabel(fcap::Texte("FicChoixAffichagePlanningAfficherLesCouleurs"), PanelChoixCouleurs);
+    LabelCouleurs = new QLabel(TexteTraduit("FicChoixAffichagePlanningAfficherLesCouleurs"), PanelChoixCouleurs);
     RadioButtonMatieres = new TQxSkinRadioButton(PanelChoixCouleurs);
-    RadioButtonMatieres->SetCaption(fcap::Texte("FicChoixAffichagePlanningMatieres"));
+    RadioButtonMatieres->SetCaption(TexteTraduit("FicChoixAffichagePlanningMatieres"));
     RadioButtonSites = new TQxSkinRadioButton(PanelChoixCouleurs);
-    RadioButtonSites->SetCaption(fcap::Texte("FicChoixAffichagePlanningSites"));
+    RadioButtonSites->SetCaption(TexteTraduit("FicChoixAffichagePlanningSites"));
     PanelSalles = new TQxSkinPanel(PanelGenres);
     CBGroupesDeSalles = new TQxSkinCheckBox(PanelSalles);
     CBSallesDeGroupes = new TQxSkinCheckBox(PanelSalles);
     CBSallesSimples = new TQxSkinCheckBox(PanelSalles);
     BtnFermer = new TQxbsSkinButton(zone);
-    BtnFermer->SetCaption(fcap::Texte("FicChoixAffichagePlanningFermer"));
+    BtnFermer->SetCaption(TexteTraduit("FicChoixAffichagePlanningFermer"));
 
     if (FPlanning) {
-        SetCaption(fcap::Texte("FicChoixAffichagePlanningEnTete2"));
-        LabelChoix->setText(fcap::Texte("FicChoixAffichagePlanningChoix2"));
+        SetCaption(TexteTraduit("FicChoixAffichagePlanningEnTete2"));
+        LabelChoix->setText(TexteTraduit("FicChoixAffichagePlanningChoix2"));
         PanelTitre->hide();
         const TFicheAffPlanning* p = FicheAffPlanning();
         PanelSalles->setVisible(p != nullptr && !p->ModeChoisi() && p->GenreListe() == fcap::ListeSalles);
-        CBGroupesDeSalles->SetCaption(fcap::Texte("FicChoixAffichagePlanningGroupesDeSalles"));
-        CBSallesDeGroupes->SetCaption(fcap::Texte("FicChoixAffichagePlanningSallesDeGroupes"));
-        CBSallesSimples->SetCaption(fcap::Texte("FicChoixAffichagePlanningSallesSimples"));
+        CBGroupesDeSalles->SetCaption(TexteTraduit("FicChoixAffichagePlanningGroupesDeSalles"));
+        CBSallesDeGroupes->SetCaption(TexteTraduit("FicChoixAffichagePlanningSallesDeGroupes"));
+        CBSallesSimples->SetCaption(TexteTraduit("FicChoixAffichagePlanningSallesSimples"));
         CBGroupesDeSalles->CocherSansNotification((OptionsSallesPlanning & 1) != 0);
         CBSallesDeGroupes->CocherSansNotification((OptionsSallesPlanning & 2) != 0);
         CBSallesSimples->CocherSansNotification((OptionsSallesPlanning & 4) != 0);
     } else {
-        SetCaption(fcap::Texte("FicChoixAffichagePlanningEnTete"));
-        LabelChoix->setText(fcap::Texte("FicChoixAffichagePlanningChoix"));
-        LabelTitre->setText(fcap::Texte("FicChoixAffichagePlanningTitre"));
-        CheckBoxDiscipline->SetCaption(fcap::Texte("FicChoixAffichagePlanningTitre2"));
+        SetCaption(TexteTraduit("FicChoixAffichagePlanningEnTete"));
+        LabelChoix->setText(TexteTraduit("FicChoixAffichagePlanningChoix"));
+        LabelTitre->setText(TexteTraduit("FicChoixAffichagePlanningTitre"));
+        CheckBoxDiscipline->SetCaption(TexteTraduit("FicChoixAffichagePlanningTitre2"));
         CheckBoxDiscipline->CocherSansNotification(InfosBase().AfficherDiscipline);
         PanelSalles->hide();
     }
@@ -368,7 +367,7 @@ void TFicheChoixAffichagePlanning::DessinerTitre(int32_t colonne, QRect& rect)
         police.setBold(true);
         canvas->setFont(police);
         canvas->setPen(Qt::black);
-        DessinerTexteCellule(*canvas, rect, 2, 0, fcap::Texte("FicChoixAffichagePlanningGenres"),
+        DessinerTexteCellule(*canvas, rect, 2, 0, TexteTraduit("FicChoixAffichagePlanningGenres"),
                              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
     canvas->restore();

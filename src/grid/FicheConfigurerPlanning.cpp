@@ -3,6 +3,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/JoursOuvres.h"
@@ -18,7 +19,6 @@ CrochetsConfigurerPlanning& CrochetsDeConfigurerPlanning()
 }
 
 namespace {
-QString TexteConfigurer(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 } // namespace
 
 TFicheConfigurerPlanning::TFicheConfigurerPlanning(QWidget* owner) : TQxSkinFormArrondie(owner)
@@ -56,12 +56,12 @@ TFicheConfigurerPlanning::TFicheConfigurerPlanning(QWidget* owner) : TQxSkinForm
     connect(DernierJour, &QComboBox::activated, this, [this](int) { DernierJourChange(); });
     connect(NombreJours, &QComboBox::activated, this, [this](int) { NombreJoursChange(); });
 
-    SetCaption(TexteConfigurer("FicCfGplTitreFiche"));
-    JourAAfficher->setText(TexteConfigurer("FicCfGplJourAAFFicher"));
-    Label21->setText(TexteConfigurer("FicCfGplLabel21"));
-    Label22->setText(TexteConfigurer("FicCfGplLabel22"));
-    BoutonFermer->SetCaption(TexteConfigurer("FicCfGplBtnAppliquer"));
-    GroupBox1->setTitle(TexteConfigurer("FicCfGplNbreJours"));
+    SetCaption(TexteTraduit("FicCfGplTitreFiche"));
+    JourAAfficher->setText(TexteTraduit("FicCfGplJourAAFFicher"));
+    Label21->setText(TexteTraduit("FicCfGplLabel21"));
+    Label22->setText(TexteTraduit("FicCfGplLabel22"));
+    BoutonFermer->SetCaption(TexteTraduit("FicCfGplBtnAppliquer"));
+    GroupBox1->setTitle(TexteTraduit("FicCfGplNbreJours"));
     BoutonFermer->OnClick = [this](QObject*) { done(QDialog::Accepted); };
     resize(245, height());
     Disposer(0);

@@ -4,6 +4,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanel.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
@@ -45,9 +46,7 @@ void RafraichirFicheCoursPermutation(const std::vector<uint32_t>& cours)
 TFichePermutationCours* GFenetre = nullptr;
 bool GOuverte = false;
 
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
-
-constexpr TypeDiagnostics Occupations{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
+constexpr TypeDiagnostics OccupationsFiche{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
 constexpr TypeDiagnostics MatieresEnConflit = TypeDiagnostics::DeA(14, 19) | TypeDiagnostics::DeA(21, 28);
 
 // The selection of every pane of the grid window, their blocks redrawn.
@@ -96,11 +95,11 @@ TFichePermutationCours::TFichePermutationCours(QWidget* owner) : TQxSkinFormArro
     ButtonAnnuler = new TQxbsSkinButton(PanelBoutons);
     ButtonPermuter = new TQxbsSkinButton(PanelBoutons);
 
-    SetCaption(Texte("FicParamTitre"));
-    ButtonAnnuler->SetCaption(Texte("FicParamCancel"));
-    ButtonPermuter->SetCaption(Texte("FicPermutationCoursPermuter"));
-    PanelTitreCoursAPermuter->setText(Texte("FicPermutationCoursCoursAPermuter"));
-    PanelTitreCoursPermutable->setText(Texte("FicPermutationCoursCoursPermutableSel"));
+    SetCaption(TexteTraduit("FicParamTitre"));
+    ButtonAnnuler->SetCaption(TexteTraduit("FicParamCancel"));
+    ButtonPermuter->SetCaption(TexteTraduit("FicPermutationCoursPermuter"));
+    PanelTitreCoursAPermuter->setText(TexteTraduit("FicPermutationCoursCoursAPermuter"));
+    PanelTitreCoursPermutable->setText(TexteTraduit("FicPermutationCoursCoursPermutableSel"));
     QFont gras = PanelTitreCoursAPermuter->font();
     gras.setFamily("Arial");
     gras.setPointSize(9);
@@ -381,7 +380,7 @@ void TFichePermutationCours::RemplirLignes(int32_t cote)
         l.Ressource = r->Ressource;
         l.Texte = r->Ressource == 0 ? TraduireCle("FicRubriAucun") : NomRessourceEx(r->GenreRessource, r->Ressource, 0, 0);
         l.Diagnostics = d.DeRessource(r->GenreRessource, r->Ressource);
-        l.Rouge = !(l.Diagnostics & Occupations).EstVide();
+        l.Rouge = !(l.Diagnostics & OccupationsFiche).EstVide();
         liste.push_back(l);
     }
 }

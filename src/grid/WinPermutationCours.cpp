@@ -34,13 +34,13 @@ struct TEtatPermutation {
     uint8_t Periode = PeriodeCours::SemaineAB;
     uint32_t Place = 0;
 };
-TEtatPermutation& Etat()
+TEtatPermutation& EtatDesPermutations()
 {
     static TEtatPermutation etat;
     return etat;
 }
 
-constexpr TypeDiagnostics Occupations{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
+constexpr TypeDiagnostics OccupationsPermutation{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
 constexpr TypeDiagnostics SitesIncompatibles{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
                                              DiagSitesIncompatiblesNbTransitions};
 
@@ -55,7 +55,7 @@ S SemainesDeLaPeriode(uint8_t periode)
 
 bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == EtatCours::NonPlace; }
 
-bool Lire(uint32_t cours)
+bool LireCoursPermute(uint32_t cours)
 {
     TCours* c = TableCoursCourante();
     return c != nullptr && cours != 0 && XiLireArticle(c, cours);
@@ -82,7 +82,7 @@ public:
     // The course at the place (NONPLACE: off the grid) with the state and week kind, over the weeks.
     void Deplacer(uint32_t cours, uint32_t place, uint8_t etat, uint8_t periode, const S& semaines)
     {
-        if (!Lire(cours))
+        if (!LireCoursPermute(cours))
             return;
         TCours* c = TableCoursCourante();
         if (std::none_of(FSauves.begin(), FSauves.end(), [cours](const Sauve& s) { return s.Cours == cours; }))
@@ -106,7 +106,7 @@ public:
             return;
         const Sauve s = *it;
         FSauves.erase(it);
-        if (!Lire(cours))
+        if (!LireCoursPermute(cours))
             return;
         const auto& crochet = CrochetsDeLaPermutationCours().RestaurerCours;
         if (crochet) {
@@ -126,7 +126,7 @@ public:
             Restaurer(FSauves.back().Cours);
         if (Copie != 0) {
             const uint32_t copie = std::exchange(Copie, 0);
-            if (Lire(copie))
+            if (LireCoursPermute(copie))
                 SupprimerCours(copie);
         }
     }
@@ -148,14 +148,14 @@ private:
 void Evaluer(uint32_t cours, const S& semaines, TValeursPlaces& valeurs)
 {
     auto& jeu = JeuDeContraintesNormal();
-    if (!jeu || !Lire(cours))
+    if (!jeu || !LireCoursPermute(cours))
         return;
     jeu->CalculerValeurs(semaines, ModeEvaluation::Permutation, nullptr, valeurs, {}, true);
 }
 
 bool Chercher(uint32_t cours)
 {
-    TCoursPermutable* t = Etat().Table;
+    TCoursPermutable* t = EtatDesPermutations().Table;
     if (t == nullptr)
         return false;
     *t = TCoursPermutable{};
@@ -166,7 +166,7 @@ bool Chercher(uint32_t cours)
 std::vector<uint32_t> NumerosParCours()
 {
     std::vector<uint32_t> numeros;
-    TCoursPermutable* t = Etat().Table;
+    TCoursPermutable* t = EtatDesPermutations().Table;
     if (t == nullptr)
         return numeros;
     XiPositionGuard garde(t);
@@ -206,7 +206,7 @@ TypeDiagnostics DiagnosticsPermutation(uint8_t periode, uint32_t place, uint8_t 
         k = d->DiagnosticsALaPlace(semaines, place, DiagnosticsTous);
     } else {
         k = d->DiagnosticsDesSallesALaPlace(semaines, place);
-        if (!(k & Occupations).EstVide() || (coursAvecSite && !(k & SitesIncompatibles).EstVide()))
+        if (!(k & OccupationsPermutation).EstVide() || (coursAvecSite && !(k & SitesIncompatibles).EstVide()))
             k = TypeDiagnostics{DiagProblemeSurSalle};
         k |= d->DiagnosticsALaPlace(semaines, place, DiagnosticsSansRessource);
         k |= d->DiagnosticsDesAutresRessourcesALaPlace(semaines, place);
@@ -218,19 +218,19 @@ TypeDiagnostics DiagnosticsPermutation(uint8_t periode, uint32_t place, uint8_t 
 
 void LibererTablePermutation()
 {
-    TEtatPermutation& e = Etat();
+    TEtatPermutation& e = EtatDesPermutations();
     XiDetruireTable(e.Table);
     e.Table = nullptr;
     e.Source = 0;
 }
 
-bool TablePermutationPresente() { return Etat().Table != nullptr; }
-uint32_t SourcePermutation() { return Etat().Source; }
+bool TablePermutationPresente() { return EtatDesPermutations().Table != nullptr; }
+uint32_t SourcePermutation() { return EtatDesPermutations().Source; }
 
 std::vector<uint32_t> CoursPermutables()
 {
     std::vector<uint32_t> cours;
-    TCoursPermutable* t = Etat().Table;
+    TCoursPermutable* t = EtatDesPermutations().Table;
     if (t == nullptr)
         return cours;
     XiPositionGuard garde(t);
@@ -242,7 +242,7 @@ std::vector<uint32_t> CoursPermutables()
 
 bool TrouverCoursPermutable(uint32_t cours, TypeDiagnostics& diagnosticsSource, TypeDiagnostics& diagnosticsCible)
 {
-    TCoursPermutable* t = Etat().Table;
+    TCoursPermutable* t = EtatDesPermutations().Table;
     if (t == nullptr)
         return false;
     XiPositionGuard garde(t);
@@ -260,7 +260,7 @@ void CalculerCoursPermutables(uint8_t genre, uint32_t ressource, uint32_t source
     TCours* c = TableCoursCourante();
     if (c == nullptr)
         return;
-    TEtatPermutation& e = Etat();
+    TEtatPermutation& e = EtatDesPermutations();
     XiCreerTable(e.Table, 0, sizeof(TCoursPermutable), 2);
     TCoursPermutable* t = e.Table;
     XiDefinirIndex(t, IndexPermutation::Cours, 1, true);
@@ -273,7 +273,7 @@ void CalculerCoursPermutables(uint8_t genre, uint32_t ressource, uint32_t source
         // 1. The working weeks, the week kind and the place.
         TCours s{};
         if (source != 0) {
-            if (!Lire(source))
+            if (!LireCoursPermute(source))
                 return;
             s = *c;
             // Sessions move with their complex course: only a course of its own is swapped.
@@ -386,7 +386,7 @@ void CalculerCoursPermutables(uint8_t genre, uint32_t ressource, uint32_t source
                     sansSalles = true;
             }
             deplacements.Deplacer(source, NONPLACE(), EtatCours::NonPlace, ep, ws);
-            if (sansSalles && Lire(source)) {
+            if (sansSalles && LireCoursPermute(source)) {
                 bool fait = false;
                 CopierCoursSurSemaines(std::nullopt, ws, true, fait, false);
                 const uint32_t copie = CoursCourant();
@@ -400,7 +400,7 @@ void CalculerCoursPermutables(uint8_t genre, uint32_t ressource, uint32_t source
             if (!XiLireArticle(t, n))
                 continue;
             const TCoursPermutable r = *t;
-            if (!Lire(r.Cours)) {
+            if (!LireCoursPermute(r.Cours)) {
                 XiSupprimer(t);
                 continue;
             }
@@ -420,7 +420,7 @@ void CalculerCoursPermutables(uint8_t genre, uint32_t ressource, uint32_t source
             else if (pose != 0)
                 deplacements.Restaurer(pose);
             uint32_t site = 0;
-            if (Lire(r.Cours))
+            if (LireCoursPermute(r.Cours))
                 site = TableCoursCourante()->Site;
             deplacements.Restaurer(r.Cours);
             const TypeDiagnostics dc =
@@ -477,15 +477,15 @@ void CalculerDiagnosticsPermutation(uint32_t source, uint32_t cible, TDiagnostic
 {
     sourceChezCible = cibleChezSource = TDiagnosticsApresPermutation{};
     TCours* c = TableCoursCourante();
-    if (c == nullptr || !Lire(source))
+    if (c == nullptr || !LireCoursPermute(source))
         return;
     XiPositionGuard position(c);
     const TCours s = *c;
-    if (!Lire(cible))
+    if (!LireCoursPermute(cible))
         return;
     const TCours t = *c;
-    const S ws = Etat().Semaines.EstVide() ? SemainesEffectivesCours(source, S::Toutes(), false, false)
-                                           : Etat().Semaines;
+    const S ws = EtatDesPermutations().Semaines.EstVide() ? SemainesEffectivesCours(source, S::Toutes(), false, false)
+                                           : EtatDesPermutations().Semaines;
     const S wt = SemainesEffectivesCours(cible, ws, false, false);
     TypeDiagnostics ds, dc;
     const bool dansTable = TrouverCoursPermutable(cible, ds, dc);
@@ -499,7 +499,7 @@ void CalculerDiagnosticsPermutation(uint32_t source, uint32_t cible, TDiagnostic
         return;
     // A course losing its rooms is judged through its room-less copy.
     const auto copieSansSalles = [&](uint32_t cours, const S& semaines) {
-        if (!Lire(cours))
+        if (!LireCoursPermute(cours))
             return cours;
         bool fait = false;
         CopierCoursSurSemaines(std::nullopt, semaines, true, fait, false);
@@ -553,7 +553,7 @@ std::string CleConfirmationPermutation(bool sourceVerrouillee, bool cibleVerroui
 
 namespace {
 
-bool OuiNon(const std::string& cle)
+bool OuiNonPermutation(const std::string& cle)
 {
     return AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) ==
            ResultatMessage::Oui;
@@ -570,10 +570,10 @@ struct TPlacementInitial {
 // The current course put at the place through the placement's one road; true when it is there.
 bool Placer(uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
 {
-    if (!Lire(cours))
+    if (!LireCoursPermute(cours))
         return false;
     PlacerCoursCourant(etat, TableCoursCourante()->EstExtrait != 0, place, periode, semaines, true);
-    if (!Lire(cours))
+    if (!LireCoursPermute(cours))
         return false;
     const TCours* c = TableCoursCourante();
     return place >= NONPLACE() ? c->Place >= NONPLACE() || EstNonPlace(c->Etat)
@@ -584,11 +584,11 @@ bool Placer(uint32_t cours, uint8_t etat, uint32_t place, uint8_t periode, const
 // rooms over them; the course that stands for it afterwards.
 uint32_t SansSalles(uint32_t cours, const S& semaines)
 {
-    if (!Lire(cours))
+    if (!LireCoursPermute(cours))
         return cours;
     if (ModificationPartielleCours(semaines)) {
         IsolerCoursSurSemaines(semaines);
-        Lire(cours);
+        LireCoursPermute(cours);
     }
     bool fait = false;
     CopierCoursSurSemaines(std::nullopt, semaines, true, fait, false);
@@ -604,23 +604,23 @@ uint32_t SansSalles(uint32_t cours, const S& semaines)
 bool PermuterCours(uint32_t source, uint32_t cible)
 {
     TCours* c = TableCoursCourante();
-    if (c == nullptr || source == 0 || cible == 0 || source != Etat().Source || !Lire(source))
+    if (c == nullptr || source == 0 || cible == 0 || source != EtatDesPermutations().Source || !LireCoursPermute(source))
         return false;
     // 1. The weeks of each course and whether moving it splits it.
-    const S ws = Etat().Semaines;
+    const S ws = EtatDesPermutations().Semaines;
     const TCours s = *c;
     const bool sourceFractionnee = ModificationPartielleCours(ws);
-    if (!Lire(cible))
+    if (!LireCoursPermute(cible))
         return false;
     const TCours t = *c;
     const S wt = SemainesEffectivesCours(cible, ws, false, false);
-    Lire(cible);
+    LireCoursPermute(cible);
     const bool cibleFractionnee = ModificationPartielleCours(wt);
 
     // 2, 3. The question of locks and splits; the target must still be swappable.
     const std::string cle = CleConfirmationPermutation(s.Etat == EtatCours::Impose, t.Etat == EtatCours::Impose,
                                                        sourceFractionnee, cibleFractionnee);
-    if (!cle.empty() && !OuiNon(cle))
+    if (!cle.empty() && !OuiNonPermutation(cle))
         return false;
     TypeDiagnostics ds, dc;
     if (!TrouverCoursPermutable(cible, ds, dc))
@@ -632,7 +632,7 @@ bool PermuterCours(uint32_t source, uint32_t cible)
                                    ? "FicPermutationCoursConfirmerSuppressionSallesCoursAPermuter"
                                : sourceSansSalles ? "FicPermutationCoursConfirmerSuppressionSallesCoursOrigine"
                                                   : "FicPermutationCoursConfirmerSuppressionSallesCoursCible";
-        if (!OuiNon(question))
+        if (!OuiNonPermutation(question))
             return false;
     }
 
@@ -659,20 +659,20 @@ bool PermuterCours(uint32_t source, uint32_t cible)
         remettre();
         return false;
     }
-    Etat().Source = a;
+    EtatDesPermutations().Source = a;
     return true;
 }
 
 void InscrireWinPermutationCours()
 {
     CrochetsDuPlacement().CoursDansPermutation = [](uint32_t cours, S& semaines1, S& semaines2) {
-        TCoursPermutable* t = Etat().Table;
+        TCoursPermutable* t = EtatDesPermutations().Table;
         if (t == nullptr)
             return false;
         XiPositionGuard garde(t);
         if (!Chercher(cours) || t->Refuse != 0)
             return false;
-        semaines1 = semaines2 = Etat().Semaines;
+        semaines1 = semaines2 = EtatDesPermutations().Semaines;
         return true;
     };
 }

@@ -39,9 +39,9 @@ constexpr const char* EmailEditeur = "support@tarvesk.example";
 
 constexpr const char* ValeurAfficherAPropos = "AfficherAProposEnregistrerSous";
 
-constexpr int LargeurClient = 411;
+constexpr int LargeurClientApropos = 411;
 constexpr int LargeurPanneaux = 391;
-constexpr int Marge = 5;
+constexpr int MargeApropos = 5;
 constexpr int HauteurLigne = 17;
 
 QString TexteAPropos(const std::string& texte)
@@ -88,7 +88,7 @@ TAboutBox::TAboutBox(QWidget* owner) : TQxSkinFormArrondie(owner)
     Image1->setObjectName("Image1");
     const QImage image = ChargerImageRessource(TClasseGraphique::Jpeg, "AproposVOK");
     Image1->setPixmap(QPixmap::fromImage(image));
-    Image1->setGeometry(10, Marge, LargeurPanneaux, image.height());
+    Image1->setGeometry(10, MargeApropos, LargeurPanneaux, image.height());
 
     // 2 to 4. About the program.
     PanelPropos = new QWidget(zone);
@@ -209,14 +209,14 @@ void TAboutBox::FormShow()
 {
     PanelProposVok->setVisible(Mode == ModeProgramme);
     PanelProposBase->setVisible(Mode == ModeBase);
-    SetClientWidth(LargeurClient);
-    Image1->setGeometry(10, Marge, LargeurPanneaux, Image1->height());
-    const int sousImage = Image1->geometry().bottom() + 1 + Marge;
+    SetClientWidth(LargeurClientApropos);
+    Image1->setGeometry(10, MargeApropos, LargeurPanneaux, Image1->height());
+    const int sousImage = Image1->geometry().bottom() + 1 + MargeApropos;
     if (Mode == ModeBase) {
         SetCaption(TexteAPropos(TraduireCle("AproposAproposDeLaBase")));
         PanelPropos->hide();
         PanelProposBase->setGeometry(10, sousImage, LargeurPanneaux, PanelProposBase->height());
-        BtnOk->move(BtnOk->x(), PanelProposBase->geometry().bottom() + 1 + Marge);
+        BtnOk->move(BtnOk->x(), PanelProposBase->geometry().bottom() + 1 + MargeApropos);
         FCommentaireMemorise = InfosBase(0).Commentaire;
         MemoApropos->setPlainText(TexteAPropos(FCommentaireMemorise));
         CheckBoxAfficherAPropos->SetChecked(!AfficherAProposAvantEnregistrementSous());
@@ -225,10 +225,10 @@ void TAboutBox::FormShow()
         PanelProposBase->hide();
         PanelPropos->show();
         PanelPropos->setGeometry(10, sousImage, LargeurPanneaux, PanelPropos->height());
-        BtnOk->move(BtnOk->x(), PanelPropos->geometry().bottom() + 1 + Marge);
+        BtnOk->move(BtnOk->x(), PanelPropos->geometry().bottom() + 1 + MargeApropos);
     }
     BtnOk->move(401 - BtnOk->width(), BtnOk->y());
-    SetClientHeight(BtnOk->geometry().bottom() + 1 + Marge);
+    SetClientHeight(BtnOk->geometry().bottom() + 1 + MargeApropos);
 }
 
 void TAboutBox::BtnOKClick()

@@ -41,7 +41,7 @@ void Informer(const std::string& texte, const std::string& titre = {})
     AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 0);
 }
 
-bool OuiNon(const std::string& texte, const std::string& titre = {})
+bool OuiNonEdition(const std::string& texte, const std::string& titre = {})
 {
     return AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) ==
            ResultatMessage::Oui;
@@ -307,7 +307,7 @@ void PreciserCoursComplexes(TQxMenuItem*)
     }
     const TQuestionChangementCours question =
         QuestionChangementCoursPeriodes(changement, PeriodeActive(), LibellePeriodeActive(), false);
-    if (question.Poser && !OuiNon(question.Texte, question.Titre)) {
+    if (question.Poser && !OuiNonEdition(question.Texte, question.Titre)) {
         cm::Appeler(c.RestaurerSelectionCours);
         return;
     }
@@ -335,7 +335,7 @@ void DepersonnaliserCours(TQxMenuItem* element)
     if (!question.Phrase.empty())
         texte += question.Phrase + "\n";
     texte += TraduireCle(confirmer);
-    if (!OuiNon(texte, question.Titre))
+    if (!OuiNonEdition(texte, question.Titre))
         return;
     {
         TListeCoursSuspendue suspendue;
@@ -353,7 +353,7 @@ void PersonnaliserLeCours(TQxMenuItem*)
 void RepartirParProfesseur(TQxMenuItem* element)
 {
     EffacerAttente(CodeRepartirParProfesseur);
-    if (!OuiNon(TraduireCle("FicMenusTransformationCoursSimpleEtIndependant"),
+    if (!OuiNonEdition(TraduireCle("FicMenusTransformationCoursSimpleEtIndependant"),
                 TraduireCle("FicMenusTransformationCoursSimpleEtIndependantTitre")))
         return;
     cm::Appeler(KEdition().Cours.RepartirParProfesseur, TagEdition(element) == 1);
@@ -587,7 +587,7 @@ void CmdPermuterGroupesClick(TQxMenuItem*)
         Informer(TraduireCle("FicMenusMenuPermuterGroupesImpossiblePeriode"), titre);
     else if (reponse == 5)
         Informer(TraduireCle("FicMenusMenuPermuterGroupesImpossibleCloture"), titre);
-    else if (reponse == 0 && OuiNon(TraduireCle("FicMenusMenuPermuterGroupesConfirmation1") + FinLigneEdition +
+    else if (reponse == 0 && OuiNonEdition(TraduireCle("FicMenusMenuPermuterGroupesConfirmation1") + FinLigneEdition +
                                     TraduireCle("FicMenusMenuPermuterGroupesConfirmation2")))
         cm::Appeler(c.DupliquerEnPermutantGroupes);
     cm::Appeler(c.ActualiserListeCours);

@@ -3,6 +3,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclPanel.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -18,11 +19,6 @@
 
 namespace {
 
-QString TexteCS(const char* cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
-
 } // namespace
 
 TFicheMotDePasse::TFicheMotDePasse(QWidget* owner) : TQxSkinFormArrondie(owner)
@@ -30,13 +26,13 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* owner) : TQxSkinFormArrondie(owner)
     SetAide(false);
     SetConfiguration(false);
     SetFermer(true);
-    SetCaption(TexteCS("FicMotDePasseSaisie"));
+    SetCaption(TexteTraduit("FicMotDePasseSaisie"));
     SetClientWidth(300);
 
     QFont police(QStringLiteral("Arial"), 8);
     PanelPassword = new TVokPanel(ZoneClient());
     PanelPassword->setGeometry(0, 0, 300, 60);
-    LabelPassword = new QLabel(TexteCS("FicMotDePassePourConsultation"), PanelPassword);
+    LabelPassword = new QLabel(TexteTraduit("FicMotDePassePourConsultation"), PanelPassword);
     LabelPassword->setFont(police);
     LabelPassword->setGeometry(16, 8, 268, 16);
     Password = new TQxbsSkinPasswordEdit(PanelPassword);
@@ -49,12 +45,12 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* owner) : TQxSkinFormArrondie(owner)
     PanelBouton->setGeometry(0, 60, 300, 38);
     BtnOk = new TQxbsSkinButton(PanelBouton);
     BtnOk->setGeometry(128, 6, 75, 26);
-    BtnOk->SetCaption(TexteCS("WinConstOK"));
+    BtnOk->SetCaption(TexteTraduit("WinConstOK"));
     BtnOk->SetDefault(true);
     BtnOk->OnClick = [this](QObject*) { BtnOkClick(); };
     BtnCancel = new TQxbsSkinButton(PanelBouton);
     BtnCancel->setGeometry(209, 6, 75, 26);
-    BtnCancel->SetCaption(TexteCS("WinConstAnnuler"));
+    BtnCancel->SetCaption(TexteTraduit("WinConstAnnuler"));
     BtnCancel->SetCancel(true);
     BtnCancel->SetModalResult(QDialog::Rejected);
     // Only the password and the buttons are shown: the client is their height.

@@ -42,7 +42,7 @@ namespace {
 
 QPointer<TFicheMenus> GFicheMenus;
 
-QString Q(const std::string& texte)
+QString QMenus(const std::string& texte)
 {
     return QString::fromStdString(texte);
 }
@@ -50,7 +50,7 @@ QString Q(const std::string& texte)
 // Ctrl plus the first character of the key's text; Ctrl+"?" (which no key gives) when it is empty.
 QKeySequence RaccourciDeCle(const char* cle)
 {
-    const QString texte = Q(TraduireCle(cle));
+    const QString texte = QMenus(TraduireCle(cle));
     const QString caractere = texte.isEmpty() ? QStringLiteral("?") : texte.left(1).toUpper();
     return QKeySequence(QStringLiteral("Ctrl+") + caractere);
 }
@@ -285,7 +285,7 @@ void TFicheMenus::AppliquerLibelles()
         TQxMenuItem* element = d.Nom[0] != '\0' ? Element(d.Nom) : nullptr;
         if (element == nullptr || d.Cle == nullptr)
             continue;
-        QString texte = Q(TraduireCle(d.Cle));
+        QString texte = QMenus(TraduireCle(d.Cle));
         if (texte.isEmpty() && d.Texte != nullptr)
             texte = QString::fromUtf8(d.Texte);
         if (d.Drapeaux & deRetrait)
@@ -299,22 +299,22 @@ void TFicheMenus::AppliquerLibelles()
             element->setText(texte);
     };
     fixer("STSWEBTitre", QStringLiteral("%1 / %2").arg(QStringLiteral("SCONET"), QStringLiteral("STS")));
-    fixer("GEP", Q(logiciel));
+    fixer("GEP", QMenus(logiciel));
     fixer("GEP3", QStringLiteral("GEP"));
     fixer("STSWEB", QStringLiteral("STS"));
     fixer("ConstruireUneBaseDepuisPROSEC1",
-          Q(TraduireCle("FicMenusConstruireUneBaseDepuis") + " " + logiciel + " ..."));
+          QMenus(TraduireCle("FicMenusConstruireUneBaseDepuis") + " " + logiciel + " ..."));
     if (cadre::SemainesSelectionnees() != TypeDomaineHebdomadaire::DeA(1, 52)) {
         const std::string annee = " " + TraduireCle("FicMenusMenuAnneeComplete");
         for (const char* nom : {"CmdExtraireCoursNonPlacables", "CmdExtraireCoursNonExportables",
                                 "CmdExtraireCoursMalImprimables"})
             if (TQxMenuItem* element = Element(nom))
-                element->setText(element->text() + Q(annee));
+                element->setText(element->text() + QMenus(annee));
     }
     const bool mefGestion = crochets.MEFDuLogicielDeGestion && crochets.MEFDuLogicielDeGestion();
     fixer("CmdExtraireCoursMEFsNonConformes",
-          mefGestion ? Q(TraduireCleFormat("FicMenusExtraireCoursMEFsNonConformesGEP", {logiciel}))
-                     : Q(TraduireCle("FicMenusExtraireCoursMEFsNonConformesVok")));
+          mefGestion ? QMenus(TraduireCleFormat("FicMenusExtraireCoursMEFsNonConformesGEP", {logiciel}))
+                     : QMenus(TraduireCle("FicMenusExtraireCoursMEFsNonConformesVok")));
 }
 
 void TFicheMenus::AjustementsFixes()
@@ -457,7 +457,7 @@ void TFicheMenus::PasseInactivite()
             EnregistrerFicheFlottante(FicheLogo, &FicheLogo);
         positions.emplace();
         if (TQxMenuItem* element = Element("CmdAProposDeLaBase"))
-            element->setText(Q(TraduireCle("FicMenusAProposBase") + NomFichierBase(0)));
+            element->setText(QMenus(TraduireCle("FicMenusAProposBase") + NomFichierBase(0)));
     } else {
         if (FicheLogo != nullptr && RetirerFicheFlottante(FicheLogo)) {
             delete FicheLogo;

@@ -5,6 +5,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -16,11 +17,6 @@
 #include <QtWidgets/QLabel>
 
 namespace {
-
-QString TexteMC(const char* cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
 
 void AvertirMC(const char* cle)
 {
@@ -68,7 +64,7 @@ TFicheModeConsult::TFicheModeConsult(QWidget* owner) : TQxSkinFormArrondie(owner
     SetAide(false);
     SetConfiguration(false);
     SetFermer(true);
-    SetCaption(TexteMC("FicModeConsultTitreFenetre"));
+    SetCaption(TexteTraduit("FicModeConsultTitreFenetre"));
     const TEcranPrincipal* principale = EcranPrincipal();
     const bool reduite = principale != nullptr && DispositionReduite(principale->size());
     if (reduite) {
@@ -82,18 +78,18 @@ TFicheModeConsult::TFicheModeConsult(QWidget* owner) : TQxSkinFormArrondie(owner
 
     ConstruireMode(1, reduite ? 339 : 368, reduite ? 337 : 368);
     ConstruireMode(2, reduite ? 339 : 368, reduite ? 337 : 368);
-    Label1ModeProvisoire = new QLabel(TexteMC("FicModeConsultCeModeDonneAcces"), ZoneClient());
+    Label1ModeProvisoire = new QLabel(TexteTraduit("FicModeConsultCeModeDonneAcces"), ZoneClient());
     Label1ModeProvisoire->setGeometry(8, 470, 560, 16);
     Label1ModeProvisoire->hide();
     CheckModifImpression = new TQxSkinCheckBox(ZoneClient());
-    CheckModifImpression->SetCaption(TexteMC("FicModeConsultAutoriserLaModification"));
+    CheckModifImpression->SetCaption(TexteTraduit("FicModeConsultAutoriserLaModification"));
     CheckModifImpression->setGeometry(8, 490, 560, 17);
     CheckModifImpression->SetChecked(infos.ModifImpressionSansMotDePasse);
     CheckModifImpression->OnClick = [this](QObject*) { CheckModifImpressionClick(); };
     CheckModifImpression->hide();
     BtnFermer = new TQxbsSkinButton(ZoneClient());
     BtnFermer->setGeometry(ClientWidth() - 100, ClientHeight() - 35, 92, 26);
-    BtnFermer->SetCaption(TexteMC("FicModeConsultFermer"));
+    BtnFermer->SetCaption(TexteTraduit("FicModeConsultFermer"));
     BtnFermer->SetModalResult(QDialog::Accepted);
     BtnFermer->SetDefault(true);
 
@@ -137,13 +133,13 @@ void TFicheModeConsult::ConstruireMode(int mode, int largeurGroupe, int largeurB
     c.ButtonMode->installEventFilter(this);
 
     c.GroupBoxMode = new TQxSkinGroupBox(ZoneClient());
-    c.GroupBoxMode->SetCaption(TexteMC(mode == 1 ? "FicModeConsultNo1" : "FicModeConsultNo2"));
+    c.GroupBoxMode->SetCaption(TexteTraduit(mode == 1 ? "FicModeConsultNo1" : "FicModeConsultNo2"));
     c.GroupBoxMode->setGeometry(x, 40, largeurGroupe, 420);
-    auto* acces = new QLabel(TexteMC("FicModeConsultControleAcces"), c.GroupBoxMode);
+    auto* acces = new QLabel(TexteTraduit("FicModeConsultControleAcces"), c.GroupBoxMode);
     acces->setGeometry(10, 20, ligne, 16);
-    auto* motDePasse = new QLabel(TexteMC("FicModeConsultMotDePasse"), c.GroupBoxMode);
+    auto* motDePasse = new QLabel(TexteTraduit("FicModeConsultMotDePasse"), c.GroupBoxMode);
     motDePasse->setGeometry(10, 42, 150, 16);
-    auto* confirmation = new QLabel(TexteMC("FicModeConsultConfirmation"), c.GroupBoxMode);
+    auto* confirmation = new QLabel(TexteTraduit("FicModeConsultConfirmation"), c.GroupBoxMode);
     confirmation->setGeometry(10, 68, 150, 16);
     c.EditPassword = new TQxbsSkinPasswordEdit(c.GroupBoxMode);
     c.EditPassword->setGeometry(170, 40, ligne - 160, 21);
@@ -156,13 +152,13 @@ void TFicheModeConsult::ConstruireMode(int mode, int largeurGroupe, int largeurB
     connect(c.EditPassword, &QLineEdit::textChanged, this, [this, mode] { EditPasswordChange(mode); });
     connect(c.EditConfirm, &QLineEdit::textChanged, this, [this, mode] { EditConfirmChange(mode); });
 
-    auto* fonctionnalites = new QLabel(TexteMC("FicModeConsultFonctionnalites"), c.GroupBoxMode);
+    auto* fonctionnalites = new QLabel(TexteTraduit("FicModeConsultFonctionnalites"), c.GroupBoxMode);
     fonctionnalites->setGeometry(10, 96, ligne, 16);
     c.GroupBoxAbsences = new TQxSkinCheckBoxGroupBox(c.GroupBoxMode);
-    c.GroupBoxAbsences->SetCaption(TexteMC("FicModeConsultAutoriserAbsences"));
+    c.GroupBoxAbsences->SetCaption(TexteTraduit("FicModeConsultAutoriserAbsences"));
     c.GroupBoxAbsences->setGeometry(10, 116, ligne, 96);
     c.GroupBoxServices = new TQxSkinCheckBoxGroupBox(c.GroupBoxMode);
-    c.GroupBoxServices->SetCaption(TexteMC("FicModeConsultAutoriserServices"));
+    c.GroupBoxServices->SetCaption(TexteTraduit("FicModeConsultAutoriserServices"));
     c.GroupBoxServices->setGeometry(10, 216, ligne, 44);
     c.Fonctionnalites[0] = c.GroupBoxAbsences->CaseTitre();
     c.Fonctionnalites[3] = c.GroupBoxServices->CaseTitre();
@@ -190,7 +186,7 @@ void TFicheModeConsult::ConstruireMode(int mode, int largeurGroupe, int largeurB
     };
     for (const Case& k : cases) {
         auto* boite = new TQxSkinCheckBox(k.parent);
-        boite->SetCaption(TexteMC(k.cle));
+        boite->SetCaption(TexteTraduit(k.cle));
         boite->setGeometry(k.place);
         boite->setProperty("Tag", k.tag + (mode == 2 ? 100 : 0));
         boite->OnClick = [this, mode, tag = k.tag](QObject*) { CheckBoxFonctionnalitesClick(mode, tag); };
@@ -201,9 +197,9 @@ void TFicheModeConsult::ConstruireMode(int mode, int largeurGroupe, int largeurB
     c.GroupBoxAbsences->CaseTitre()->setProperty("Tag", mode == 2 ? 100 : 0);
     c.GroupBoxServices->CaseTitre()->setProperty("Tag", mode == 2 ? 103 : 3);
 
-    auto* avant = new QLabel(TexteMC("FicModeConsultSemainesAvant"), c.GroupBoxAbsences);
+    auto* avant = new QLabel(TexteTraduit("FicModeConsultSemainesAvant"), c.GroupBoxAbsences);
     avant->setGeometry(10, 20, 200, 16);
-    auto* apres = new QLabel(TexteMC("FicModeConsultSemainesApres"), c.GroupBoxAbsences);
+    auto* apres = new QLabel(TexteTraduit("FicModeConsultSemainesApres"), c.GroupBoxAbsences);
     apres->setGeometry(10, 42, 200, 16);
     c.PanelSaisieAvant = new TQxbsSkinSpinEdit(c.GroupBoxAbsences);
     c.PanelSaisieAvant->setGeometry(215, 18, 50, 20);
@@ -213,7 +209,7 @@ void TFicheModeConsult::ConstruireMode(int mode, int largeurGroupe, int largeurB
     c.PanelSaisieApres->setProperty("Tag", mode == 2 ? 4 : 2);
     for (TQxbsSkinSpinEdit* s : {c.PanelSaisieAvant, c.PanelSaisieApres}) {
         s->setRange(0, 52);
-        auto* semaines = new QLabel(TexteMC("FicModeConsultAutoriserSupp"), c.GroupBoxAbsences);
+        auto* semaines = new QLabel(TexteTraduit("FicModeConsultAutoriserSupp"), c.GroupBoxAbsences);
         semaines->setGeometry(270, s->y() + 2, 70, 16);
     }
     connect(c.PanelSaisieAvant, &QSpinBox::valueChanged, this, [this, i](int v) {
@@ -242,9 +238,9 @@ void TFicheModeConsult::FixerActif(int mode, bool actif)
     // A stored password is kept, not shown: the mode is complete as it stands.
     if (actif && !MotStocke(mode).empty())
         FixerComplet(mode, true);
-    c.ButtonMode->SetCaption(actif ? TexteMC("FicModeConsultDeactiver") + (mode == 1 ? QStringLiteral(" n°1")
+    c.ButtonMode->SetCaption(actif ? TexteTraduit("FicModeConsultDeactiver") + (mode == 1 ? QStringLiteral(" n°1")
                                                                               : QStringLiteral(" n°2"))
-                                   : TexteMC(mode == 1 ? "FicModeConsultActiverMode1" : "FicModeConsultActiverMode2"));
+                                   : TexteTraduit(mode == 1 ? "FicModeConsultActiverMode1" : "FicModeConsultActiverMode2"));
     ActualiserBoutons();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinListe.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
@@ -63,11 +64,6 @@ namespace fs = std::filesystem;
 namespace {
 
 TFicheTestsAffichage* GFicheTestsAffichage = nullptr;
-
-QString TexteTests(const char* cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
 
 std::string ExtensionMajusculeTests(const fs::path& chemin)
 {
@@ -264,7 +260,7 @@ struct TFicheTestsAffichage::Crochets {
 TFicheTestsAffichage::TFicheTestsAffichage(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("FicheTestsAffichage");
-    setWindowTitle(TexteTests("FicTestsAffichageCaption"));
+    setWindowTitle(TexteTraduit("FicTestsAffichageCaption"));
     setAttribute(Qt::WA_DeleteOnClose);
     FTimer = new QTimer(this);
     FTimer->setObjectName("Timer");
@@ -289,12 +285,12 @@ TFicheTestsAffichage::TFicheTestsAffichage(QWidget* parent) : QWidget(parent, Qt
     bsSkinFileListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gauche->addWidget(bsSkinFileListView1, 1);
     auto* ligneDossier = new QHBoxLayout;
-    ligneDossier->addWidget(new QLabel(TexteTests("FicTestsAffichageDossierTest"), PanelChoix));
+    ligneDossier->addWidget(new QLabel(TexteTraduit("FicTestsAffichageDossierTest"), PanelChoix));
     EditDossierTest = new QLineEdit(PanelChoix);
     EditDossierTest->setObjectName("EditDossierTest");
-    EditDossierTest->setPlaceholderText(TexteTests("FicTestsAffichageDossierParDefaut"));
+    EditDossierTest->setPlaceholderText(TexteTraduit("FicTestsAffichageDossierParDefaut"));
     ligneDossier->addWidget(EditDossierTest, 1);
-    ButtonDossierTest = new QPushButton(TexteTests("FicTestsAffichageChoisirDossier"), PanelChoix);
+    ButtonDossierTest = new QPushButton(TexteTraduit("FicTestsAffichageChoisirDossier"), PanelChoix);
     ButtonDossierTest->setObjectName("ButtonDossierTest");
     ligneDossier->addWidget(ButtonDossierTest);
     gauche->addLayout(ligneDossier);
@@ -302,7 +298,7 @@ TFicheTestsAffichage::TFicheTestsAffichage(QWidget* parent) : QWidget(parent, Qt
     // Right: what the run does.
     auto* droite = new QVBoxLayout;
     choix->addLayout(droite, 2);
-    auto* boiteTailles = new QGroupBox(TexteTests("FicTestsAffichageTailles"), PanelChoix);
+    auto* boiteTailles = new QGroupBox(TexteTraduit("FicTestsAffichageTailles"), PanelChoix);
     auto* tailles = new QVBoxLayout(boiteTailles);
     auto caseACocher = [](QWidget* parent, QLayout* disposition, const char* nom, const QString& libelle, bool coche) {
         auto* c = new QCheckBox(libelle, parent);
@@ -315,10 +311,10 @@ TFicheTestsAffichage::TFicheTestsAffichage(QWidget* parent) : QWidget(parent, Qt
     CheckBox1280 = caseACocher(boiteTailles, tailles, "CheckBox1280", "1280 x 1024", true);
     CheckBox1600 = caseACocher(boiteTailles, tailles, "CheckBox1600", "1600 x 1200", false);
     CheckBoxPleinEcran =
-        caseACocher(boiteTailles, tailles, "CheckBoxPleinEcran", TexteTests("FicTestsAffichagePleinEcran"), false);
+        caseACocher(boiteTailles, tailles, "CheckBoxPleinEcran", TexteTraduit("FicTestsAffichagePleinEcran"), false);
     droite->addWidget(boiteTailles);
 
-    auto* boiteGenre = new QGroupBox(TexteTests("FicTestsAffichageGenre"), PanelChoix);
+    auto* boiteGenre = new QGroupBox(TexteTraduit("FicTestsAffichageGenre"), PanelChoix);
     auto* genres = new QVBoxLayout(boiteGenre);
     auto bouton = [&](const char* nom, const QString& libelle) {
         auto* r = new QRadioButton(libelle, boiteGenre);
@@ -328,12 +324,12 @@ TFicheTestsAffichage::TFicheTestsAffichage(QWidget* parent) : QWidget(parent, Qt
         return r;
     };
     RadioTestOuvertureBase = bouton("RadioTestOuvertureBase", "OuvertureBases");
-    RadioToutePermutation = bouton("RadioToutePermutation", TexteTests("FicTestsAffichageToutesPermutations"));
-    RadioParcoursSimple = bouton("RadioParcoursSimple", TexteTests("FicTestsAffichageParcoursSimple"));
-    RadioBoucleAffichageCourant = bouton("RadioBoucleAffichageCourant", TexteTests("FicTestsAffichageBoucle"));
+    RadioToutePermutation = bouton("RadioToutePermutation", TexteTraduit("FicTestsAffichageToutesPermutations"));
+    RadioParcoursSimple = bouton("RadioParcoursSimple", TexteTraduit("FicTestsAffichageParcoursSimple"));
+    RadioBoucleAffichageCourant = bouton("RadioBoucleAffichageCourant", TexteTraduit("FicTestsAffichageBoucle"));
     RadioBoucleAffichageCourant->setChecked(true);
     auto* ligneBoucle = new QHBoxLayout;
-    ligneBoucle->addWidget(new QLabel(TexteTests("FicTestsAffichageRepetitions"), boiteGenre));
+    ligneBoucle->addWidget(new QLabel(TexteTraduit("FicTestsAffichageRepetitions"), boiteGenre));
     SpinEditBoucle = new QSpinBox(boiteGenre);
     SpinEditBoucle->setObjectName("SpinEditBoucle");
     SpinEditBoucle->setRange(0, 1000);
@@ -341,26 +337,26 @@ TFicheTestsAffichage::TFicheTestsAffichage(QWidget* parent) : QWidget(parent, Qt
     genres->addLayout(ligneBoucle);
     droite->addWidget(boiteGenre);
 
-    auto* boiteSelections = new QGroupBox(TexteTests("FicTestsAffichageSelections"), PanelChoix);
+    auto* boiteSelections = new QGroupBox(TexteTraduit("FicTestsAffichageSelections"), PanelChoix);
     auto* selections = new QVBoxLayout(boiteSelections);
     CheckBoxSansSel =
-        caseACocher(boiteSelections, selections, "CheckBoxSansSel", TexteTests("FicTestsAffichageSansSelection"), true);
+        caseACocher(boiteSelections, selections, "CheckBoxSansSel", TexteTraduit("FicTestsAffichageSansSelection"), true);
     CheckBoxMonoSelection = caseACocher(boiteSelections, selections, "CheckBoxMonoSelection",
-                                        TexteTests("FicTestsAffichageMonoSelection"), true);
+                                        TexteTraduit("FicTestsAffichageMonoSelection"), true);
     CheckBoxMultiSelection = caseACocher(boiteSelections, selections, "CheckBoxMultiSelection",
-                                         TexteTests("FicTestsAffichageMultiSelection"), true);
+                                         TexteTraduit("FicTestsAffichageMultiSelection"), true);
     droite->addWidget(boiteSelections);
 
     auto* options = new QVBoxLayout;
     CheckBoxTestOUverture =
-        caseACocher(PanelChoix, options, "CheckBoxTestOUverture", TexteTests("FicTestsAffichageRouvrir"), false);
-    CheckBoxPhoto = caseACocher(PanelChoix, options, "CheckBoxPhoto", TexteTests("FicTestsAffichagePhoto"), false);
+        caseACocher(PanelChoix, options, "CheckBoxTestOUverture", TexteTraduit("FicTestsAffichageRouvrir"), false);
+    CheckBoxPhoto = caseACocher(PanelChoix, options, "CheckBoxPhoto", TexteTraduit("FicTestsAffichagePhoto"), false);
     CheckBoxCopyBase =
-        caseACocher(PanelChoix, options, "CheckBoxCopyBase", TexteTests("FicTestsAffichageCopier"), false);
+        caseACocher(PanelChoix, options, "CheckBoxCopyBase", TexteTraduit("FicTestsAffichageCopier"), false);
     CheckBoxTraceEtatMenu =
-        caseACocher(PanelChoix, options, "CheckBoxTraceEtatMenu", TexteTests("FicTestsAffichageTraceMenus"), false);
+        caseACocher(PanelChoix, options, "CheckBoxTraceEtatMenu", TexteTraduit("FicTestsAffichageTraceMenus"), false);
     droite->addLayout(options);
-    ButtonDebutTest = new QPushButton(TexteTests("FicTestsAffichageLancer"), PanelChoix);
+    ButtonDebutTest = new QPushButton(TexteTraduit("FicTestsAffichageLancer"), PanelChoix);
     ButtonDebutTest->setObjectName("ButtonDebutTest");
     droite->addWidget(ButtonDebutTest);
     droite->addStretch(1);
@@ -378,7 +374,7 @@ TFicheTestsAffichage::TFicheTestsAffichage(QWidget* parent) : QWidget(parent, Qt
 
     connect(ButtonDebutTest, &QPushButton::clicked, this, &TFicheTestsAffichage::ButtonDebutTestClick);
     connect(ButtonDossierTest, &QPushButton::clicked, this, [this] {
-        const QString d = QFileDialog::getExistingDirectory(this, TexteTests("FicTestsAffichageDossierTest"),
+        const QString d = QFileDialog::getExistingDirectory(this, TexteTraduit("FicTestsAffichageDossierTest"),
                                                             EditDossierTest->text());
         if (!d.isEmpty())
             EditDossierTest->setText(d);

@@ -38,7 +38,7 @@ constexpr int32_t HauteurHaut = 120;
 constexpr int32_t HauteurBas = 36;
 constexpr int32_t HauteurWizard = 400;
 constexpr int32_t LargeurFiche = 760;
-constexpr TColor CouleurVerte = 0x008000;
+constexpr TColor VertProblemeResolu = 0x008000;
 
 void Colorer(QWidget* w, TColor couleur)
 {
@@ -434,7 +434,7 @@ void TFormCoherenceBase::SkinButtonReverifierClick()
     PanelBottomBoutons->setEnabled(false);
     switch (FAnalyseur->Reverifier()) {
     case TAnalyseurCoherence::TReverification::Resolu:
-        FixerStatut(QStringLiteral("  ") + T("ProblemeResolu"), CouleurVerte);
+        FixerStatut(QStringLiteral("  ") + T("ProblemeResolu"), VertProblemeResolu);
         SkinButtonSuite->SetCaption(T("BoutonPoursuivre"));
         AfficherEchec(true);
         break;

@@ -79,7 +79,7 @@ void RemplirDurees(TQxbsSkinComboBox* combo, int32_t dernier)
         combo->addItem(QString::fromStdString(TOutilDuree::DureeEnChaine(TOutilDuree::DureeDeNombreDePas(n))));
 }
 
-QString TexteDuree(uint32_t places)
+QString TexteDureeCoherence(uint32_t places)
 {
     return QString::fromStdString(TOutilDuree::DureeEnChaine(TOutilDuree::DureeDeNombreDePas(places)));
 }
@@ -688,7 +688,7 @@ void TFormCoherenceVariable::RemplirMaximaHoraires()
             RemplirDurees(combo, plafond);
         montrer(SkinComboBoxMaxHm[c], m.Matin);
         montrer(SkinComboBoxMaxHs[c], m.ApresMidi);
-        LabelTotalSemaine[c]->SetCaption(TexteDuree(TotalSemaineCoherence(m.Jour, m.Matin, m.ApresMidi)));
+        LabelTotalSemaine[c]->SetCaption(TexteDureeCoherence(TotalSemaineCoherence(m.Jour, m.Matin, m.ApresMidi)));
         LabelNomMaxH[c]->SetCaption(deux ? QString::fromStdString(NomVariable(FGenres[c], FRessources[c])) : QString());
     }
     SkinGroupBoxMaxHRess->resize(100 + (deux ? 2 : 1) * 90 + 10, SkinGroupBoxMaxHRess->height());
@@ -715,7 +715,7 @@ void TFormCoherenceVariable::PreparerCours(uint32_t cours)
                 const uint32_t plus = uint32_t(std::max(InfosBase().NombrePlacesParJour, 1));
                 const uint32_t moins = fils ? std::max<uint32_t>(c->Duree, 1) : 1;
                 for (uint32_t d = moins; d <= std::max(plus, moins); ++d)
-                    SkinComboBoxDureeCours->addItem(TexteDuree(d));
+                    SkinComboBoxDureeCours->addItem(TexteDureeCoherence(d));
                 SkinComboBoxDureeCours->setProperty("vokDureeMin", moins);
                 SkinComboBoxDureeCours->setCurrentIndex(int32_t(c->Duree >= moins ? c->Duree - moins : 0));
                 SkinCheckBoxRecreation->SetChecked(c->AvecInterClasse != 0);
@@ -1312,7 +1312,7 @@ std::string TFormCoherenceVariable::TexteContrainte(int32_t ligne, const std::st
     if (type < TypeContrainteMatiere::MaxHeuresDemiJour)
         return "X";
     const uint32_t places = HandleContraintesMatieres()->MaxHeures;
-    return places == 0 ? std::string() : TexteDuree(places).toStdString();
+    return places == 0 ? std::string() : TexteDureeCoherence(places).toStdString();
 }
 
 bool TFormCoherenceVariable::BasculerIncompatibilite(int32_t ligne, uint8_t type)

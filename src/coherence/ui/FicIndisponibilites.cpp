@@ -10,6 +10,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -49,8 +50,6 @@ constexpr uint32_t Dure = CaseAnnuelle::Genre2, Souple = CaseAnnuelle::Genre1, V
 // week.
 constexpr uint32_t CoursVoeu = CaseMasqueCours::Voeu, CoursGenreDur = 0x10000000, CoursGenreSouple = 0x08000000;
 constexpr int32_t HauteurOptions = 45, LargeurColonne = 24, HauteurLigne = 8;
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 void AjouterTrie(std::vector<uint32_t>& ensemble, uint32_t valeur)
 {
@@ -118,21 +117,21 @@ TSelectionneur::TSelectionneur(QWidget* panneau, bool ressourcesRetirees, const 
     };
     if ((FCours == 0 && n == 1) || (FCours != 0 && n == 0)) {
         FTitre = new TQxSkinPuceTitre(panneau);
-        FTitre->SetCaption(FCours != 0 ? fin::Texte("FicIndisponibilites_RS_Cours")
+        FTitre->SetCaption(FCours != 0 ? TexteTraduit("FicIndisponibilites_RS_Cours")
                                        : QString::fromStdString(fin::Nom(FChoix[0].first, FChoix[0].second)));
         FTitre->setGeometry(0, 0, largeur, 20);
         FTitre->show();
         hauteur = 20;
         panneau->setVisible(ressourcesRetirees);
     } else if (FCours != 0 && n == 1) {
-        FCase1 = caseACocher(fin::Texte("FicIndisponibilites_RS_Cours"), true, 0);
+        FCase1 = caseACocher(TexteTraduit("FicIndisponibilites_RS_Cours"), true, 0);
         FCase2 = caseACocher(QString::fromStdString(fin::Nom(FChoix[0].first, FChoix[0].second)), false, largeur / 2);
     } else if (FCours == 0 && n == 2) {
         FCase1 = caseACocher(QString::fromStdString(fin::Nom(FChoix[0].first, FChoix[0].second)), true, 0);
         FCase2 = caseACocher(QString::fromStdString(fin::Nom(FChoix[1].first, FChoix[1].second)), true, largeur / 2);
     } else {
         FCombo = new TQxbsSkinComboBox(panneau);
-        FCombo->addItem(fin::Texte(FCours != 0 ? "FicIndisponibilites_RS_Cours" : "FicIndisponibilites_RS_IndisposCombinees"));
+        FCombo->addItem(TexteTraduit(FCours != 0 ? "FicIndisponibilites_RS_Cours" : "FicIndisponibilites_RS_IndisposCombinees"));
         for (const auto& [genre, r] : FChoix)
             FCombo->addItem(QString::fromStdString(fin::Nom(genre, r)));
         FCombo->setCurrentIndex(0);
@@ -270,7 +269,7 @@ void TFormIndisponibilites::Creer()
 {
     SkinGroupBoxIndispos = new TQxSkinGroupBox(this);
     SkinGroupBoxIndispos->setObjectName(QStringLiteral("SkinGroupBoxIndispos"));
-    SkinGroupBoxIndispos->SetCaption(fin::Texte("FicIndisponibilites_RS_Indisponibilites"));
+    SkinGroupBoxIndispos->SetCaption(TexteTraduit("FicIndisponibilites_RS_Indisponibilites"));
     SkinGroupBoxIndispos->setGeometry(0, 0, 260, 320);
     FControleHeberge = SkinGroupBoxIndispos;
 
@@ -285,7 +284,7 @@ void TFormIndisponibilites::Creer()
         b->SetGroupIndex(2);
         b->setGeometry(2, y, 17, 17);
         b->OnClick = [this, mode](QObject*) { mode == 2 ? BtnIndisponibilitesClick() : BtnOptionnellesClick(); };
-        auto* l = new QLabel(fin::Texte(cle), options);
+        auto* l = new QLabel(TexteTraduit(cle), options);
         l->setGeometry(22, y, 100, 17);
         l->setProperty("mode", int(mode));
         l->installEventFilter(this);
@@ -295,7 +294,7 @@ void TFormIndisponibilites::Creer()
     BtnOptionnelles = pinceau("PinceauOrange", "FicIndisponibilites_RS_IndispoSouple", 24, 1);
     const auto radio = [&](const char* cle, int32_t x, uint8_t frequence) {
         auto* rb = new TQxSkinRadioButton(options);
-        rb->SetCaption(fin::Texte(cle));
+        rb->SetCaption(TexteTraduit(cle));
         rb->setGeometry(x, 12, 40, 18);
         rb->OnClick = [this, rb, frequence](QObject*) {
             if (rb->Checked())

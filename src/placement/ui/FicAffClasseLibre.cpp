@@ -5,6 +5,7 @@
 #include "controls/VclEdDom.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/time/Semaines.h"
@@ -31,8 +32,6 @@
 namespace fic_aff_classe_libre {
 
 QPointer<TFormAffichageVOK> Instance;
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 constexpr int32_t Marge = 6, HauteurCase = 18, LargeurOptions = 220;
 // Light yellow, for a range that holds every element selected in the main window's list.
@@ -179,7 +178,7 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(QWidget* parent) : TFormAffichageVOK(
     FOptionsPanel = new QWidget(FPanel);
     FOptionsPanel->setObjectName(QStringLiteral("GroupBoxOptions"));
     auto titre = [this](const char* cle, int32_t x) {
-        auto* l = new QLabel(facl::Texte(cle), FOptionsPanel);
+        auto* l = new QLabel(TexteTraduit(cle), FOptionsPanel);
         l->setGeometry(x, 0, facl::LargeurOptions, facl::HauteurCase);
         QFont f = l->font();
         f.setBold(true);
@@ -188,7 +187,7 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(QWidget* parent) : TFormAffichageVOK(
     auto caseOption = [this](const char* nom, const char* cle, int32_t x, int32_t rang) {
         auto* c = new TQxSkinCheckBox(FOptionsPanel);
         c->setObjectName(QString::fromLatin1(nom));
-        c->SetCaption(facl::Texte(cle));
+        c->SetCaption(TexteTraduit(cle));
         c->setGeometry(x, (rang + 1) * facl::HauteurCase, facl::LargeurOptions - 10, facl::HauteurCase);
         c->OnClick = [this](QObject*) { CBOptionsMouseUp(); };
         return c;
@@ -207,13 +206,13 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(QWidget* parent) : TFormAffichageVOK(
     // The transport choosers are not offered.
     FPanelRamassage = new TQxSkinPanel(FOptionsPanel);
     FPanelRamassage->setObjectName(QStringLiteral("PanelRamassage"));
-    new QLabel(facl::Texte("FicAffClasseRamArrivee"), FPanelRamassage);
-    new QLabel(facl::Texte("FicAffClasseRamDepart"), FPanelRamassage);
+    new QLabel(TexteTraduit("FicAffClasseRamArrivee"), FPanelRamassage);
+    new QLabel(TexteTraduit("FicAffClasseRamDepart"), FPanelRamassage);
     FPanelRamassage->hide();
 
-    auto* titreGrille = new QLabel(facl::Texte("FicAffClasseLibreTitrePlagesPermanence"), FPanel);
+    auto* titreGrille = new QLabel(TexteTraduit("FicAffClasseLibreTitrePlagesPermanence"), FPanel);
     titreGrille->setObjectName(QStringLiteral("TitrePlagesPermanence"));
-    FLegende = new QLabel(QString(17, u' ') + facl::Texte("FicAffClasseLibreLegende"), FPanel);
+    FLegende = new QLabel(QString(17, u' ') + TexteTraduit("FicAffClasseLibreLegende"), FPanel);
     FLegende->setObjectName(QStringLiteral("PanelLegende"));
 
     FGrille = new TQxCustomGrille(FPanel);
@@ -357,7 +356,7 @@ void TFicheAffClasseLibre::Actualiser(int32_t)
 {
     ActualiserTitres();
     const auto& jours = InfosBase().JoursDemiPension;
-    FPlages[2]->SetCaption(facl::Texte(std::any_of(jours.begin(), jours.end(), [](bool b) { return b; })
+    FPlages[2]->SetCaption(TexteTraduit(std::any_of(jours.begin(), jours.end(), [](bool b) { return b; })
                                            ? "FicAffClasseLibrePlagesDemiP"
                                            : "FicAffClasseLibrePlagesMiJournee"));
     FGrille->RafraichirGrille();

@@ -9,6 +9,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -49,8 +50,6 @@ constexpr int32_t HauteurLigne = 18, SupplementDeuxMatieres = 10;
 constexpr int32_t LargeurMatiere = 130, LargeurType = 62, LargeurMaximum = 66;
 constexpr int32_t Marge = 5;
 constexpr uint8_t GenreMessageConfirmation = 1;
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 void SupprimerListe(const std::vector<uint32_t>& numeros)
 {
@@ -159,9 +158,9 @@ TFicheAffContrainteClasse::TFicheAffContrainteClasse(QWidget* parent) : TFormAff
     FControleHeberge = FPanel;
 
     FTitre = new TQxSkinPanelTitre(FPanel);
-    FTitre->SetCaption(QStringLiteral(" ") + fcc::Texte("FicAffContrainteClasseTitreListe"));
+    FTitre->SetCaption(QStringLiteral(" ") + TexteTraduit("FicAffContrainteClasseTitreListe"));
     FCBAfficherUniquement = new TQxSkinCheckBox(FTitre);
-    FCBAfficherUniquement->SetCaption(fcc::Texte("FicAffContrainteClasseAfficherMatieresDeLaClasse"));
+    FCBAfficherUniquement->SetCaption(TexteTraduit("FicAffContrainteClasseAfficherMatieresDeLaClasse"));
     FCBAfficherUniquement->SetChecked(AfficherUniquementMatieresDeClasse);
     FCBAfficherUniquement->OnClick = [this](QObject*) { CBAfficherUniquementClick(); };
 
@@ -191,7 +190,7 @@ TFicheAffContrainteClasse::TFicheAffContrainteClasse(QWidget* parent) : TFormAff
     l->viewport()->installEventFilter(this);
 
     FPanelMessage = new TQxSkinPanel(FPanel);
-    auto* message = new QLabel(fcc::Texte("FicAffContrainteClasseMessageContraintes"), FPanelMessage);
+    auto* message = new QLabel(TexteTraduit("FicAffContrainteClasseMessageContraintes"), FPanelMessage);
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     FPanelFenetre->hide();
@@ -602,8 +601,8 @@ void TFicheAffContrainteClasse::SaisieColonne(uint8_t type)
         return;
     const bool selection = FListe->NombreLignesSelectionnees() > 0;
     if (type >= TypeContrainteMatiere::MaxHeuresDemiJour) {
-        const QString titre = fcc::Texte("FicAffContrainteClasseMaximumHoraire") + QStringLiteral(" : ") +
-                              fcc::Texte(type == TypeContrainteMatiere::MaxHeuresDemiJour ? "FicAffContrainteClasseDemiJ"
+        const QString titre = TexteTraduit("FicAffContrainteClasseMaximumHoraire") + QStringLiteral(" : ") +
+                              TexteTraduit(type == TypeContrainteMatiere::MaxHeuresDemiJour ? "FicAffContrainteClasseDemiJ"
                                                                                            : "FicAffContrainteClasseJ");
         const QRect ancrage(FListe->mapToGlobal(QPoint(0, 0)), QSize(FListe->width(), 0));
         const int32_t v = TSaisie::ChoisirDuree(titre, 1, false, nullptr, TraduireCle("WinConstAucun"), ancrage, -1, 0,
@@ -643,8 +642,8 @@ void TFicheAffContrainteClasse::CliquerCellule(int32_t colonne, int32_t ligne, i
         const uint8_t type = uint8_t(numero - 3);
         int32_t commun = 0;
         EtatPaire(FPaires[size_t(r)], type, 1, &commun);
-        const QString titre = fcc::Texte("FicAffContrainteClasseMaximumHoraire") + QStringLiteral(" : ") +
-                              fcc::Texte(numero == 7 ? "FicAffContrainteClasseDemiJ" : "FicAffContrainteClasseJ");
+        const QString titre = TexteTraduit("FicAffContrainteClasseMaximumHoraire") + QStringLiteral(" : ") +
+                              TexteTraduit(numero == 7 ? "FicAffContrainteClasseDemiJ" : "FicAffContrainteClasseJ");
         const QRect cellule = l->RectangleCellule(colonne, ligne);
         const QRect ancrage(l->viewport()->mapToGlobal(cellule.bottomLeft()), QSize(cellule.width(), 0));
         const int32_t v = TSaisie::ChoisirDuree(titre, 1, false, nullptr, TraduireCle("WinConstAucune"), ancrage, -1,
@@ -717,7 +716,7 @@ void TFicheAffContrainteClasse::DessinerTitre(int32_t colonne, int32_t ligne, QR
         QRect zone = rect;
         TVokStringList* l = FListe->Liste();
         if (ligne == 0 || groupe.Lignes == 2) {
-            titre = fcc::Texte(groupe.Cle);
+            titre = TexteTraduit(groupe.Cle);
             const int32_t c1 = l->PositionVisible(l->IndiceColonne(std::to_string(groupe.Premiere))) - 1;
             const int32_t c2 = l->PositionVisible(l->IndiceColonne(std::to_string(groupe.Derniere))) - 1;
             const QRect ici = l->RectangleCellule(colonne, ligne);
@@ -726,9 +725,9 @@ void TFicheAffContrainteClasse::DessinerTitre(int32_t colonne, int32_t ligne, QR
                 zone = QRect(r1.topLeft(), r2.bottomRight()).translated(rect.topLeft() - ici.topLeft());
         } else {
             switch (numero) {
-            case 3: case 7: titre = fcc::Texte("FicAffContrainteClasseDemiJ"); break;
-            case 4: case 8: titre = fcc::Texte("FicAffContrainteClasseJ"); break;
-            case 5: titre = fcc::Texte("FicAffContrainteClasse2J"); break;
+            case 3: case 7: titre = TexteTraduit("FicAffContrainteClasseDemiJ"); break;
+            case 4: case 8: titre = TexteTraduit("FicAffContrainteClasseJ"); break;
+            case 5: titre = TexteTraduit("FicAffContrainteClasse2J"); break;
             default: break;
             }
         }
@@ -747,7 +746,7 @@ void TFicheAffContrainteClasse::DessinerTitre(int32_t colonne, int32_t ligne, QR
     } else if (ligne == 3 && numero == 1) {
         canvas->fillRect(rect, Qt::white);
         canvas->setPen(QColor(0, 0, 0x80));
-        texte = fcc::Texte("FicAffContrainteClasseNouveau");
+        texte = TexteTraduit("FicAffContrainteClasseNouveau");
         EcrireTexteCellule(*canvas, rect, 3, 2, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         canvas->restore();
         return;

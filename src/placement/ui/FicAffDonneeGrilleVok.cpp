@@ -6,6 +6,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
@@ -54,8 +55,6 @@ constexpr const char* ImageDuPinceau[3] = {"PinceauVert", "PinceauOrange", "Pinc
 constexpr const char* CleDuPinceau[3] = {"FicAffDonneeGrilleVokVoeux", "FicgrvokIndisponibilitesOptionnelles",
                                         "FicAffDonneeGrilleVokIndisponibilites"};
 constexpr int32_t CurseurDuPinceau[3] = {23, 21, 22};
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 // Without alternation (weeks A or weeks B are the whole year) the period is always every week.
 bool SansAlternance()
@@ -120,7 +119,7 @@ TFormAffGrilleVok::TFormAffGrilleVok(QWidget* parent) : TFormAffichageVOK(parent
         b->SetGroupIndex(1);
         b->setGeometry(x, 6, 28, 28);
         b->OnClick = [this, p](QObject*) { ChoisirPinceau(p); };
-        auto* l = new QLabel(fdg::Texte(fdg::CleDuPinceau[p]), FPanelDispos);
+        auto* l = new QLabel(TexteTraduit(fdg::CleDuPinceau[p]), FPanelDispos);
         l->setGeometry(x + 32, 6, 120, 28);
         l->setWordWrap(true);
         l->setCursor(Qt::PointingHandCursor);
@@ -137,7 +136,7 @@ TFormAffGrilleVok::TFormAffGrilleVok(QWidget* parent) : TFormAffichageVOK(parent
                                "FicAffDonneeGrilleVokHebdomadaire"};
     for (uint8_t p = 0; p < 3; ++p) {
         auto* rb = new TQxSkinRadioButton(FPanelPeriode);
-        rb->SetCaption(fdg::Texte(periodes[p]));
+        rb->SetCaption(TexteTraduit(periodes[p]));
         rb->setGeometry(4 + 132 * p, 11, 128, 18);
         rb->OnClick = [this, p, rb](QObject*) {
             if (rb->Checked())
@@ -198,7 +197,7 @@ void TFormAffGrilleVok::Entrer()
                               "FicAffDonneeGrilleVokMessaSelecGroupe", "FicAffDonneeGrilleVokMessaSelecSalle",
                               "FicAffDonneeGrilleVokMessaSelecCours"};
     if (FGenre >= fdg::GenreProfesseurs && FGenre <= fdg::GenreCours && FGenre != 4)
-        FMessage->setText(fdg::Texte(messages[FGenre - fdg::GenreProfesseurs]));
+        FMessage->setText(TexteTraduit(messages[FGenre - fdg::GenreProfesseurs]));
     AllouerOccupationAB(FPaire);
     ChoisirPinceau(Pinceau() > 2 ? 2 : Pinceau());
     Actualiser(0);

@@ -8,6 +8,7 @@
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/Semaines.h"
 #include "framework/translation/Dictionnaire.h"
@@ -29,8 +30,6 @@
 namespace fic_aff_permanence_eleve {
 
 QPointer<TFormAffichageVOK> Instance;
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 constexpr int32_t Marge = 6, HauteurCase = 18, LargeurOptions = 200;
 
@@ -96,7 +95,7 @@ TFicheAffPermanenceEleve::TFicheAffPermanenceEleve(QWidget* parent) : TFormAffic
     FOptionsPanel = new QWidget(FPanel);
     FOptionsPanel->setObjectName(QStringLiteral("GroupBoxOptions"));
     auto titre = [](QWidget* parent, const char* cle, int32_t x) {
-        auto* l = new QLabel(fape::Texte(cle), parent);
+        auto* l = new QLabel(TexteTraduit(cle), parent);
         l->setGeometry(x, 0, fape::LargeurOptions, fape::HauteurCase);
         QFont f = l->font();
         f.setBold(true);
@@ -106,7 +105,7 @@ TFicheAffPermanenceEleve::TFicheAffPermanenceEleve(QWidget* parent) : TFormAffic
     auto caseOption = [this](const char* nom, const char* cle, int32_t x, int32_t rang) {
         auto* c = new TQxSkinCheckBox(FOptionsPanel);
         c->setObjectName(QString::fromLatin1(nom));
-        c->SetCaption(fape::Texte(cle));
+        c->SetCaption(TexteTraduit(cle));
         c->setGeometry(x, (rang + 1) * fape::HauteurCase, fape::LargeurOptions - 10, fape::HauteurCase);
         c->OnClick = [this](QObject*) { CBOptionsMouseUp(); };
         return c;
@@ -142,7 +141,7 @@ TFicheAffPermanenceEleve::TFicheAffPermanenceEleve(QWidget* parent) : TFormAffic
     FLabelNbRegimes->setVisible(plusDeQuatre);
     FBtnSelecRegimes->OnClick = [this](QObject*) {
         const QRect r(FBtnSelecRegimes->mapToGlobal(QPoint(0, 0)), FBtnSelecRegimes->size());
-        if (FRegimes->ChoisirArticles(r, fape::Texte("FicAffPermanenceEleveChoixRegimes"), 100))
+        if (FRegimes->ChoisirArticles(r, TexteTraduit("FicAffPermanenceEleveChoixRegimes"), 100))
             RecalculerAffichage(false);
     };
 
@@ -167,7 +166,7 @@ TFicheAffPermanenceEleve::TFicheAffPermanenceEleve(QWidget* parent) : TFormAffic
     FLabelNbRegimesSortie->setVisible(plusDeSix);
     FBtnSelecRegimesSortie->OnClick = [this](QObject*) {
         const QRect r(FBtnSelecRegimesSortie->mapToGlobal(QPoint(0, 0)), FBtnSelecRegimesSortie->size());
-        if (FRegimesSortie->ChoisirArticles(r, fape::Texte("FicAffPermanenceEleveChoixRegimesSortie"), 200))
+        if (FRegimesSortie->ChoisirArticles(r, TexteTraduit("FicAffPermanenceEleveChoixRegimesSortie"), 200))
             RegimesSortieChanges();
     };
 
@@ -190,7 +189,7 @@ TFicheAffPermanenceEleve::TFicheAffPermanenceEleve(QWidget* parent) : TFormAffic
     FListe->AjouterColonne("ColRegimeElevesPerm", 100, titreColonne, nullptr, cellule, nullptr, "");
     FBoutonImprimer = new TQxbsSkinButton(FPanel);
     FBoutonImprimer->setObjectName(QStringLiteral("BoutonImprimer"));
-    FBoutonImprimer->SetCaption(fape::Texte("FicAffPermanenceEleveImprimer"));
+    FBoutonImprimer->SetCaption(TexteTraduit("FicAffPermanenceEleveImprimer"));
     FBoutonImprimer->OnClick = [this](QObject*) { BoutonImprimerClick(); };
 
     FPermanence = CreerPermanence(true, TypeDomaineHebdomadaire::DeA(1, 1), true);
@@ -317,7 +316,7 @@ void TFicheAffPermanenceEleve::Actualiser(int32_t)
 {
     ActualiserTitres();
     RemplirListeEleves();
-    FOptions[2]->SetCaption(fape::Texte(std::any_of(InfosBase().JoursDemiPension.begin(), InfosBase().JoursDemiPension.end(), [](bool b) { return b; }) ? "FicAffPermanenceElevePlagesDemiP"
+    FOptions[2]->SetCaption(TexteTraduit(std::any_of(InfosBase().JoursDemiPension.begin(), InfosBase().JoursDemiPension.end(), [](bool b) { return b; }) ? "FicAffPermanenceElevePlagesDemiP"
                                                                      : "FicAffPermanenceElevePlagesMiJournee"));
     FLabelNbRegimes->setText(QStringLiteral("%1 / %2").arg(FRegimes->NombreCoches()).arg(FRegimes->Nombre()));
     FGrille->RafraichirGrille();
@@ -381,7 +380,7 @@ void TFicheAffPermanenceEleve::RemplirListeEleves()
     FTitreListe->SetCaption(FPlageSelectionnee != nullptr
                                 ? QString::fromStdString(TraduireCleFormat("FicAffPermanenceEleveTitreListeEleves",
                                                                            {FPlageSelectionnee->Libelle()}))
-                                : fape::Texte("FicAffPermanenceEleveSelectionnezPlage"));
+                                : TexteTraduit("FicAffPermanenceEleveSelectionnezPlage"));
     FLabelNbRegimesSortie->setText(
         QStringLiteral("%1 / %2").arg(FRegimesSortie->NombreCoches()).arg(FRegimesSortie->Nombre()));
     // Printable once the print definitions are there.
@@ -427,7 +426,7 @@ void TFicheAffPermanenceEleve::DessinerTitreListe(int32_t colonne, QRect& rect)
     QFont police = canvas->font();
     police.setBold(true);
     canvas->setFont(police);
-    DessinerTexteCellule(*canvas, rect, 3, 2, fape::Texte(cle), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DessinerTexteCellule(*canvas, rect, 3, 2, TexteTraduit(cle), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     canvas->restore();
 }
 

@@ -15,6 +15,7 @@
 #include "controls/gfx/Curseurs.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -53,8 +54,6 @@ constexpr int32_t DelaiInfosMs = 600;
 constexpr int32_t SeuilGlisser = 4;
 constexpr int32_t LargeurSallesTotales = 136 + 30 + 47 + 22, LargeurSallesDuGroupe = 174 + 22,
                   LargeurIndispos = 90 + 30 + 47 + 30 + 22, LargeurPriorite = 180 + 22;
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 TQxSkinPanel* PanelNu(QWidget* parent)
 {
@@ -101,16 +100,16 @@ TFicheAffSalleGestionGroupe::TFicheAffSalleGestionGroupe(QWidget* parent) : TFor
 
     FPanel = fasg::PanelNu(this);
     FControleHeberge = FPanel;
-    FLabelDoitSelectionner = new QLabel(fasg::Texte("FicAffSalleGestionGroupeDoitSelectGroupeSalle"), FPanel);
+    FLabelDoitSelectionner = new QLabel(TexteTraduit("FicAffSalleGestionGroupeDoitSelectGroupeSalle"), FPanel);
     FLabelDoitSelectionner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     FLabelDoitSelectionner->setWordWrap(true);
     FPanelFenetre = fasg::PanelNu(FPanel);
     FPanelNomGroupe = new TQxSkinPanelTitre(FPanelFenetre);
     FBtnGenerer = new TQxbsSkinButton(FPanelFenetre);
-    FBtnGenerer->SetCaption(fasg::Texte("FicAffSalleGestionGroupeRepartir"));
+    FBtnGenerer->SetCaption(TexteTraduit("FicAffSalleGestionGroupeRepartir"));
     FBtnGenerer->OnClick = [this](QObject*) { BtnGenererClick(); };
     FCheckBoxCoursExtraits = new TQxSkinCheckBox(FPanelFenetre);
-    FCheckBoxCoursExtraits->SetCaption(fasg::Texte("FicAffSalleGestionGroupeCBCoursExtraits"));
+    FCheckBoxCoursExtraits->SetCaption(TexteTraduit("FicAffSalleGestionGroupeCBCoursExtraits"));
     FCheckBoxCoursExtraits->OnClick = [this](QObject*) { CheckBoxCoursExtraitsClick(); };
     FCheckBoxCoursExtraits->setEnabled(!FConsultation);
 
@@ -122,7 +121,7 @@ TFicheAffSalleGestionGroupe::TFicheAffSalleGestionGroupe(QWidget* parent) : TFor
     FScrollBox->setWidgetResizable(false);
 
     FGroupBoxChoix = new TQxSkinGroupBox(FContenu);
-    FGroupBoxChoix->SetCaption(fasg::Texte("FicAffSalleGestionGroupeTitreGroupeBox"));
+    FGroupBoxChoix->SetCaption(TexteTraduit("FicAffSalleGestionGroupeTitreGroupeBox"));
 
     FPanelDuGroupe = new QWidget(FGroupBoxChoix);
     FLabelSallesDuGroupe = new TQxSkinPanelTitre(FPanelDuGroupe);
@@ -147,11 +146,11 @@ TFicheAffSalleGestionGroupe::TFicheAffSalleGestionGroupe(QWidget* parent) : TFor
     FBtnAjouterPartielle = bouton("<<", [this] { BtnAjouterClick(false); });
 
     FPanelDisponibles = new TQxSkinPanelTitre(FGroupBoxChoix);
-    FPanelDisponibles->SetCaption(QStringLiteral(" ") + fasg::Texte("FicAffSalleGestionSalles"));
+    FPanelDisponibles->SetCaption(QStringLiteral(" ") + TexteTraduit("FicAffSalleGestionSalles"));
     FBtnIndispo = new TQxFlatBoutonImage(FPanelDisponibles);
     FBtnIndispo->OnClick = [this](QObject*) { BtnAffichageSalleIndispoClick(); };
     FCheckBoxSallesExtraites = new TQxSkinCheckBox(FPanelDisponibles);
-    FCheckBoxSallesExtraites->SetCaption(fasg::Texte("FicAffSalleGestionGroupeCBSalleExtraite"));
+    FCheckBoxSallesExtraites->SetCaption(TexteTraduit("FicAffSalleGestionGroupeCBSalleExtraite"));
     FCheckBoxSallesExtraites->OnClick = [this](QObject*) { CheckBoxSallesExtraitesClick(); };
 
     auto colonnesSalles = [this](TQxSkinListe* liste, bool indispos) {
@@ -172,26 +171,26 @@ TFicheAffSalleGestionGroupe::TFicheAffSalleGestionGroupe(QWidget* parent) : TFor
             liste->AjouterColonne("4", 30, nullptr, nullptr, dessin, nullptr, "");
     };
     FPanelTotales = new QWidget(FGroupBoxChoix);
-    FLabelTitreTotales = new QLabel(fasg::Texte("FicAffSalleGestionGroupeSallesTotale"), FPanelTotales);
-    FLabelTitreTotales->setToolTip(fasg::Texte("FicAffSalleGestionGroupeTitreSallesTotales"));
+    FLabelTitreTotales = new QLabel(TexteTraduit("FicAffSalleGestionGroupeSallesTotale"), FPanelTotales);
+    FLabelTitreTotales->setToolTip(TexteTraduit("FicAffSalleGestionGroupeTitreSallesTotales"));
     FListeTotales = CreerListe(FPanelTotales);
     colonnesSalles(FListeTotales, false);
     FPanelPartielles = new QWidget(FGroupBoxChoix);
-    FLabelTitrePartielle = new QLabel(fasg::Texte("FicAffSalleGestionGroupeSallesPartielle"), FPanelPartielles);
-    FLabelTitrePartielle->setToolTip(fasg::Texte("FicAffSalleGestionGroupeTitreSallesPartielles"));
+    FLabelTitrePartielle = new QLabel(TexteTraduit("FicAffSalleGestionGroupeSallesPartielle"), FPanelPartielles);
+    FLabelTitrePartielle->setToolTip(TexteTraduit("FicAffSalleGestionGroupeTitreSallesPartielles"));
     FListePartielles = CreerListe(FPanelPartielles);
     colonnesSalles(FListePartielles, false);
     FPanelIndispos = new QWidget(FGroupBoxChoix);
-    FLabelTitreIndisponibles = new QLabel(fasg::Texte("FicAffSalleGestionGroupeSallesIndispo"), FPanelIndispos);
+    FLabelTitreIndisponibles = new QLabel(TexteTraduit("FicAffSalleGestionGroupeSallesIndispo"), FPanelIndispos);
     FListeIndisponibles = CreerListe(FPanelIndispos);
     colonnesSalles(FListeIndisponibles, true);
     FListeIndisponibles->Liste()->viewport()->setMouseTracking(true);
 
     FGroupBoxResterMemeSalle = new TQxSkinGroupBox(FContenu);
-    FGroupBoxResterMemeSalle->SetCaption(QStringLiteral(" ") + fasg::Texte("FicAffSalleGestionGroupeGBResterMemeSalle"));
+    FGroupBoxResterMemeSalle->SetCaption(QStringLiteral(" ") + TexteTraduit("FicAffSalleGestionGroupeGBResterMemeSalle"));
     FComboBoxPriorite = new TQxbsSkinComboBox(FGroupBoxResterMemeSalle);
-    FComboBoxPriorite->addItem(fasg::Texte("FicAffSalleGestionGroupeCBPrioriteProfesseur"));
-    FComboBoxPriorite->addItem(fasg::Texte("FicAffSalleGestionGroupeCBPrioriteClasse"));
+    FComboBoxPriorite->addItem(TexteTraduit("FicAffSalleGestionGroupeCBPrioriteProfesseur"));
+    FComboBoxPriorite->addItem(TexteTraduit("FicAffSalleGestionGroupeCBPrioriteClasse"));
     FComboBoxPriorite->setCurrentIndex(0);
     connect(FComboBoxPriorite, &QComboBox::activated, this, [this](int index) { ComboBoxPrioriteSelect(index); });
     FListePriorite = CreerListe(FGroupBoxResterMemeSalle);
@@ -459,7 +458,7 @@ void TFicheAffSalleGestionGroupe::DessinerMembre(int32_t ligne, QRect& rect)
         police.setItalic(true);
         canvas->setFont(police);
         canvas->setPen(QCouleur(clRed));
-        DessinerTexteCellule(*canvas, rect, 2, 0, fasg::Texte("FicAffSalleGestionGroupeSalleNecessaire"),
+        DessinerTexteCellule(*canvas, rect, 2, 0, TexteTraduit("FicAffSalleGestionGroupeSalleNecessaire"),
                              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         return;
     }
@@ -675,7 +674,7 @@ void TFicheAffSalleGestionGroupe::BtnAffichageSalleIndispoClick()
 void TFicheAffSalleGestionGroupe::MettreAJourBoutonIndispo(bool disposer)
 {
     TQxFlatBoutonImage::ChargerImageBouton(*FBtnIndispo, AfficherSallesIndisponibles ? "BtnListeSupCacher" : "BtnListeSupAfficher");
-    FBtnIndispo->setToolTip(fasg::Texte(AfficherSallesIndisponibles ? "FicAffSalleGestionGroupeMasquerIndispo"
+    FBtnIndispo->setToolTip(TexteTraduit(AfficherSallesIndisponibles ? "FicAffSalleGestionGroupeMasquerIndispo"
                                                                    : "FicAffSalleGestionGroupeAfficherIndispo"));
     if (disposer)
         Disposer();

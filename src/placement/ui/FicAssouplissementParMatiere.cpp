@@ -6,6 +6,7 @@
 #include "controls/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
@@ -23,11 +24,6 @@
 #include <tuple>
 
 namespace {
-
-QString TexteParMatiere(const char* cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
 
 constexpr uint8_t GenreClasseParMatiere = 2;
 constexpr int32_t MargeParMatiere = 8, LargeurClassesParMatiere = 180, LargeurMatieresParMatiere = 320, HauteurParMatiere = 300;
@@ -70,11 +66,11 @@ TFicheAssouplissementParMatiere::~TFicheAssouplissementParMatiere() = default;
 QString TFicheAssouplissementParMatiere::TitreMatieres() const
 {
     if (FMasque & 0x08)
-        return TexteParMatiere("FicAssouplissementParMatiereSuccAssouplies");
+        return TexteTraduit("FicAssouplissementParMatiereSuccAssouplies");
     if (FMasque & 0x30)
-        return TexteParMatiere("FicAssouplissementParMatiereMaxHorAssouplis");
+        return TexteTraduit("FicAssouplissementParMatiereMaxHorAssouplis");
     if (FMasque & 0x07)
-        return TexteParMatiere("FicAssouplissementParMatiereIncompatibilitesAssouplies");
+        return TexteTraduit("FicAssouplissementParMatiereIncompatibilitesAssouplies");
     return {};
 }
 
@@ -146,13 +142,13 @@ uint8_t TFicheAssouplissementParMatiere::EtatMatiere(uint32_t matiere) const
 
 void TFicheAssouplissementParMatiere::Construire()
 {
-    SetCaption(TexteParMatiere("FicAssouplissementParMatiereTitre"));
+    SetCaption(TexteTraduit("FicAssouplissementParMatiereTitre"));
     QWidget* zone = ZoneClient();
-    FCochez = new QLabel(TexteParMatiere("FicAssouplissementParMatiereCochez"), zone);
+    FCochez = new QLabel(TexteTraduit("FicAssouplissementParMatiereCochez"), zone);
     FCochez->setGeometry(MargeParMatiere, MargeParMatiere, LargeurClassesParMatiere + LargeurMatieresParMatiere + MargeParMatiere, 18);
     const int32_t y = MargeParMatiere + 24;
     FTitreClasses = new TQxSkinPanelTitre(zone);
-    FTitreClasses->SetCaption(TexteParMatiere("FicAssouplissementParMatiereClasses"));
+    FTitreClasses->SetCaption(TexteTraduit("FicAssouplissementParMatiereClasses"));
     FTitreClasses->setGeometry(MargeParMatiere, y, LargeurClassesParMatiere, 22);
     FTitreMatieres = new TQxSkinPanelTitre(zone);
     FTitreMatieres->SetCaption(TitreMatieres());
@@ -171,7 +167,7 @@ void TFicheAssouplissementParMatiere::Construire()
         QFont police = canvas->font();
         police.setBold(true);
         canvas->setFont(police);
-        DessinerTexteCellule(*canvas, rect, 3, 2, cle ? TexteParMatiere(cle) : QString(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        DessinerTexteCellule(*canvas, rect, 3, 2, cle ? TexteTraduit(cle) : QString(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         canvas->restore();
     };
     FListeClasses = new TQxSkinListe(zone);
@@ -215,7 +211,7 @@ void TFicheAssouplissementParMatiere::Construire()
     FListeMatieres->setGeometry(2 * MargeParMatiere + LargeurClassesParMatiere, y + 24, LargeurMatieresParMatiere, HauteurParMatiere);
 
     FValider = new TQxbsSkinButton(zone);
-    FValider->SetCaption(TexteParMatiere("FicAssouplissementParMatiereValider"));
+    FValider->SetCaption(TexteTraduit("FicAssouplissementParMatiereValider"));
     FValider->SetModalResult(1);
     const int32_t largeur = 3 * MargeParMatiere + LargeurClassesParMatiere + LargeurMatieresParMatiere;
     FValider->setGeometry(largeur - MargeParMatiere - 100, y + 24 + HauteurParMatiere + 8, 100, 24);

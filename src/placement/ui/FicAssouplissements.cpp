@@ -11,6 +11,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -29,11 +30,6 @@
 #include <algorithm>
 
 namespace {
-
-QString TexteAssoup(const char* cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
 
 constexpr uint8_t GenreProfAssoup = 0, GenreClasseAssoup = 2;
 constexpr int32_t LargeurAssoup = 360, HauteurListeAssoup = 180, HauteurPanneauAssoup = 96;
@@ -111,16 +107,16 @@ QWidget* TFicheAssouplissements::GroupBoxViolContrainte() const
 void TFicheAssouplissements::Construire()
 {
     FGroupe = new TQxSkinGroupBox(this);
-    FGroupe->SetCaption(QStringLiteral(" ") + TexteAssoup("FicAssouplissementsDeContraintes") + QStringLiteral(" "));
+    FGroupe->SetCaption(QStringLiteral(" ") + TexteTraduit("FicAssouplissementsDeContraintes") + QStringLiteral(" "));
     FSans = new TQxSkinRadioButton(FGroupe);
-    FSans->SetCaption(TexteAssoup("FicAssouplissementsRespectContraintes"));
+    FSans->SetCaption(TexteTraduit("FicAssouplissementsRespectContraintes"));
     FSans->move(10, 20);
     FSans->OnClick = [this](QObject*) {
         if (!FRemplissage && FSans->Checked())
             ActiverAssoupSurClick(false);
     };
     FAvec = new TQxSkinRadioButton(FGroupe);
-    FAvec->SetCaption(TexteAssoup("FicAssouplissementsAssouplissement"));
+    FAvec->SetCaption(TexteTraduit("FicAssouplissementsAssouplissement"));
     FAvec->move(10, 40);
     FAvec->OnClick = [this](QObject*) {
         if (!FRemplissage && FAvec->Checked())
@@ -131,10 +127,10 @@ void TFicheAssouplissements::Construire()
     FAide->setGeometry(LargeurAssoup - 34, 18, 24, 24);
     FAide->OnClick = [this](QObject*) { BoutonAideAssouplissementClick(); };
     FValeursStandards = new TQxbsSkinButton(FGroupe);
-    FValeursStandards->SetCaption(TexteAssoup("FicAssouplissementsValeursStandard"));
+    FValeursStandards->SetCaption(TexteTraduit("FicAssouplissementsValeursStandard"));
     FValeursStandards->setGeometry(LargeurAssoup - 150, 44, 140, 22);
     FValeursStandards->OnClick = [this](QObject*) { BtnValeursStandardsClick(); };
-    FLabelMaxContraintes = new QLabel(TexteAssoup("FicAssouplissementsMaxContraintes"), FGroupe);
+    FLabelMaxContraintes = new QLabel(TexteTraduit("FicAssouplissementsMaxContraintes"), FGroupe);
     FLabelMaxContraintes->setWordWrap(true);
     FLabelMaxContraintes->setGeometry(10, 68, LargeurAssoup - 90, 30);
     FMaxContraintes = new TQxbsSkinComboBox(FGroupe);
@@ -173,8 +169,8 @@ void TFicheAssouplissements::Construire()
 
     FMemo = new TQxSkinMemo(this);
     FMemo->setReadOnly(true);
-    FMemo->setPlainText(QStringLiteral("\n") + TexteAssoup("FicAssouplissementsInfo1") + QStringLiteral("\n\n") +
-                        TexteAssoup("FicAssouplissementsInfo2") + QStringLiteral("\n\n") + TexteAssoup("FicAssouplissementsInfo3"));
+    FMemo->setPlainText(QStringLiteral("\n") + TexteTraduit("FicAssouplissementsInfo1") + QStringLiteral("\n\n") +
+                        TexteTraduit("FicAssouplissementsInfo2") + QStringLiteral("\n\n") + TexteTraduit("FicAssouplissementsInfo3"));
     FMemo->setGeometry(10, 102, LargeurAssoup - 20, HauteurListeAssoup);
     FMemo->hide();
 
@@ -227,13 +223,13 @@ void TFicheAssouplissements::ConstruirePanneaux()
         p.Panel = new QWidget(this);
         p.Panel->resize(LargeurAssoup - 20, HauteurPanneauAssoup);
         p.Panel->hide();
-        p.Titre = new QLabel(TexteAssoup(d.Titre), p.Panel);
+        p.Titre = new QLabel(TexteTraduit(d.Titre), p.Panel);
         QFont gras = p.Titre->font();
         gras.setBold(true);
         p.Titre->setFont(gras);
         p.Titre->setGeometry(0, 0, LargeurAssoup - 120, 18);
         // The sentence around the chooser(s): a line, then each chooser followed by its words.
-        auto* phrase = new QLabel(TexteAssoup(d.Phrases[0]), p.Panel);
+        auto* phrase = new QLabel(TexteTraduit(d.Phrases[0]), p.Panel);
         phrase->setGeometry(0, 22, LargeurAssoup - 110, 18);
         for (int32_t i = 0; i < d.Choix; ++i) {
             auto* combo = new TQxbsSkinComboBox(p.Panel);
@@ -245,7 +241,7 @@ void TFicheAssouplissements::ConstruirePanneaux()
             });
             const size_t suite = size_t(i) + 1;
             if (suite < d.Phrases.size()) {
-                auto* apres = new QLabel(TexteAssoup(d.Phrases[suite]), p.Panel);
+                auto* apres = new QLabel(TexteTraduit(d.Phrases[suite]), p.Panel);
                 if (d.Choix == 1 && d.Phrases.size() == 2)
                     apres->setGeometry(0, 44, LargeurAssoup - 30, 18);
                 else
@@ -253,13 +249,13 @@ void TFicheAssouplissements::ConstruirePanneaux()
             }
         }
         if (d.Choix == 1 && d.Phrases.size() == 4) {
-            auto* fin = new QLabel(TexteAssoup(d.Phrases[3]), p.Panel);
+            auto* fin = new QLabel(TexteTraduit(d.Phrases[3]), p.Panel);
             fin->setGeometry(86, 68, LargeurAssoup - 116, 18);
         }
         if (d.Preciser) {
             auto* bouton = new TQxbsSkinButton(p.Panel);
-            bouton->SetCaption(TexteAssoup("FicAssouplissementsPreciserMat"));
-            bouton->setToolTip(TexteAssoup("FicAssouplissementsPreciserMatParClasse"));
+            bouton->SetCaption(TexteTraduit("FicAssouplissementsPreciserMat"));
+            bouton->setToolTip(TexteTraduit("FicAssouplissementsPreciserMatParClasse"));
             bouton->setGeometry(LargeurAssoup - 110, 0, 86, 20);
             const uint8_t diagnostic = d.Panneau == MaxHMat  ? uint8_t(DiagMaximumHoraireMatiereJourneeAB)
                                        : d.Panneau == IncompMat ? uint8_t(DiagMatieresIncompatiblesJournee)
@@ -271,14 +267,14 @@ void TFicheAssouplissements::ConstruirePanneaux()
     sans.Panel = new QWidget(this);
     sans.Panel->resize(LargeurAssoup - 20, HauteurPanneauAssoup);
     sans.Panel->hide();
-    sans.Titre = new QLabel(TexteAssoup("FicAssouplissementsParametrage"), sans.Panel);
+    sans.Titre = new QLabel(TexteTraduit("FicAssouplissementsParametrage"), sans.Panel);
     QFont gras = sans.Titre->font();
     gras.setBold(true);
     sans.Titre->setFont(gras);
     sans.Titre->setGeometry(0, 0, LargeurAssoup - 30, 18);
-    auto* memo = new QLabel(TexteAssoup("FicAssouplissementsParametrage1") + QStringLiteral("\n") +
-                                TexteAssoup("FicAssouplissementsParametrage2") + QStringLiteral("\n") +
-                                TexteAssoup("FicAssouplissementsParametrage3"),
+    auto* memo = new QLabel(TexteTraduit("FicAssouplissementsParametrage1") + QStringLiteral("\n") +
+                                TexteTraduit("FicAssouplissementsParametrage2") + QStringLiteral("\n") +
+                                TexteTraduit("FicAssouplissementsParametrage3"),
                             sans.Panel);
     memo->setGeometry(0, 22, LargeurAssoup - 30, 54);
 }
@@ -304,12 +300,12 @@ void TFicheAssouplissements::RemplirChoix()
     for (TPanneau p : {IncompMat, SuccMat})
         for (int32_t v = 1; v <= 3; ++v)
             FPanneaux[p].Choix[0]->addItem(
-                QString::number(v) + QStringLiteral(" ") + TexteAssoup(v == 1 ? "FicAssouplissementFois" : "FicAssouplissementFoiss"),
+                QString::number(v) + QStringLiteral(" ") + TexteTraduit(v == 1 ? "FicAssouplissementFois" : "FicAssouplissementFoiss"),
                 v);
     for (int32_t v = 1; v <= 3; ++v)
         FPanneaux[PoidsPedag].Choix[0]->addItem(
             QString::number(v) + QStringLiteral(" ") +
-                TexteAssoup(v == 1 ? "FicAssouplissementPoint" : "FicAssouplissementPoints"),
+                TexteTraduit(v == 1 ? "FicAssouplissementPoint" : "FicAssouplissementPoints"),
             v * pph);
     FMaxContraintes->clear();
     FMaxContraintes->addItem(QStringLiteral("1"), 1);

@@ -7,6 +7,7 @@
 #include "controls/QxSkinMemo.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinTabs.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -39,15 +40,10 @@
 
 namespace {
 
-QString TexteCalcu(const char* cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
-
 // A group box's caption framed by one blank each side.
 QString CadreCalcu(const char* cle)
 {
-    return QStringLiteral(" ") + TexteCalcu(cle) + QStringLiteral(" ");
+    return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" ");
 }
 
 uint32_t TicksCalcu()
@@ -103,7 +99,7 @@ TFicheCalcul::~TFicheCalcul()
 
 void TFicheCalcul::Construire()
 {
-    SetCaption(TexteCalcu("FicCalcuTitre"));
+    SetCaption(TexteTraduit("FicCalcuTitre"));
     QWidget* zone = ZoneClient();
     int32_t y = MargeCalcu;
     FLabelTitre = new QLabel(zone);
@@ -121,12 +117,12 @@ void TFicheCalcul::Construire()
     FOngletInfos = infos;
     FOngletPreferences = preferences;
     FOngletCriteres = criteres;
-    FPages->AjouterPage(infos, TexteCalcu("FicCalcuInformations"));
-    FPages->AjouterPage(preferences, TexteCalcu("FicCalcuPreferences"));
-    FPages->AjouterPage(criteres, TexteCalcu("FicCalcuCriteres"));
+    FPages->AjouterPage(infos, TexteTraduit("FicCalcuInformations"));
+    FPages->AjouterPage(preferences, TexteTraduit("FicCalcuPreferences"));
+    FPages->AjouterPage(criteres, TexteTraduit("FicCalcuCriteres"));
 
     FMemo = new TQxSkinMemo(infos);
-    FMemo->setPlainText(TexteCalcu("FicCalcuMemoInfo") + QStringLiteral("\n") + TexteCalcu("FicCalcuMemoInfoSuite"));
+    FMemo->setPlainText(TexteTraduit("FicCalcuMemoInfo") + QStringLiteral("\n") + TexteTraduit("FicCalcuMemoInfoSuite"));
     FMemo->setReadOnly(true);
     FMemo->setEnabled(false);
     FMemo->setGeometry(8, 8, 510, 80);
@@ -134,22 +130,22 @@ void TFicheCalcul::Construire()
     FGroupeOptions->SetCaption(CadreCalcu("FicCalcuOptions"));
     FGroupeOptions->setGeometry(8, 94, 510, 110);
     FArretPremierEchec = new TQxSkinCheckBox(FGroupeOptions);
-    FArretPremierEchec->SetCaption(TexteCalcu("FicCalcuArretPremierEchec"));
+    FArretPremierEchec->SetCaption(TexteTraduit("FicCalcuArretPremierEchec"));
     FArretPremierEchec->move(12, 20);
     FArretPremierEchec->OnClick = [this](QObject*) { CheckArretPremierEchecClick(); };
     FResoudreEchec = new TQxSkinCheckBox(FGroupeOptions);
-    FResoudreEchec->SetCaption(TexteCalcu("FicCalcuResoudreEchec"));
+    FResoudreEchec->SetCaption(TexteTraduit("FicCalcuResoudreEchec"));
     FResoudreEchec->move(12, 40);
     FResoudreEchec->OnClick = [this](QObject*) { CheckResoudreEchecClick(); };
-    FRappel = new QLabel(TexteCalcu("FicCalcuRappelParametre"), FGroupeOptions);
+    FRappel = new QLabel(TexteTraduit("FicCalcuRappelParametre"), FGroupeOptions);
     FRappel->setGeometry(12, 64, 480, 16);
-    FDemiPension = new QLabel(TexteCalcu("FicCalcuDemiPension"), FGroupeOptions);
+    FDemiPension = new QLabel(TexteTraduit("FicCalcuDemiPension"), FGroupeOptions);
     FDemiPension->setGeometry(24, 84, 90, 16);
-    FMaximaDemiPension = new QLabel(TexteCalcu("FicCalcuMaximaDemiPension"), FGroupeOptions);
+    FMaximaDemiPension = new QLabel(TexteTraduit("FicCalcuMaximaDemiPension"), FGroupeOptions);
     FMaximaDemiPension->setGeometry(114, 84, 130, 16);
-    FRecreations = new QLabel(TexteCalcu("FicCalcuRecreations"), FGroupeOptions);
+    FRecreations = new QLabel(TexteTraduit("FicCalcuRecreations"), FGroupeOptions);
     FRecreations->setGeometry(260, 84, 110, 16);
-    FSites = new QLabel(TexteCalcu("FicCalcuSites"), FGroupeOptions);
+    FSites = new QLabel(TexteTraduit("FicCalcuSites"), FGroupeOptions);
     FSites->setGeometry(380, 84, 100, 16);
 
     FPreferences = new TFichePreferencesPlacement(this);
@@ -172,10 +168,10 @@ void TFicheCalcul::Construire()
     FGroupeAvancement = new TQxSkinGroupBox(zone);
     FGroupeAvancement->SetCaption(CadreCalcu("FicCalcuEtatAvancement"));
     FGroupeAvancement->setGeometry(MargeCalcu, y, largeurPages, 190);
-    FPanelCours = new QLabel(TexteCalcu("FicCalcuPanelCours"), FGroupeAvancement);
+    FPanelCours = new QLabel(TexteTraduit("FicCalcuPanelCours"), FGroupeAvancement);
     FPanelCours->setFont(gras);
     FPanelCours->setGeometry(12, 20, 150, 16);
-    FColonneExtraits = new QLabel(TexteCalcu("FicCalcuExtraits"), FGroupeAvancement);
+    FColonneExtraits = new QLabel(TexteTraduit("FicCalcuExtraits"), FGroupeAvancement);
     FColonneExtraits->setFont(gras);
     FColonneExtraits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FColonneExtraits->setGeometry(170, 20, 90, 16);
@@ -186,7 +182,7 @@ void TFicheCalcul::Construire()
     const char* libelles[4] = {"FicCalcuEnEchec", "FicCalcuVerrouilles", "FicCalcuPlaces", "FicCalcuNonPlaces"};
     for (size_t i = 0; i < 4; ++i) {
         const int32_t yy = 38 + int32_t(i) * 17;
-        FLibelles[i] = new QLabel(TexteCalcu(libelles[i]), FGroupeAvancement);
+        FLibelles[i] = new QLabel(TexteTraduit(libelles[i]), FGroupeAvancement);
         FLibelles[i]->setGeometry(12, yy, 150, 16);
         for (size_t j = 0; j < 2; ++j) {
             FCompteurs[i][j] = new QLabel(QStringLiteral("0"), FGroupeAvancement);
@@ -194,36 +190,36 @@ void TFicheCalcul::Construire()
             FCompteurs[i][j]->setGeometry(j == 0 ? 170 : largeurPages - 110, yy, 90, 16);
         }
     }
-    FLabelPhase = new QLabel(TexteCalcu("FicCalcuPlacementCours"), FGroupeAvancement);
+    FLabelPhase = new QLabel(TexteTraduit("FicCalcuPlacementCours"), FGroupeAvancement);
     FLabelPhase->setGeometry(12, 110, 300, 16);
     FJauge = new TQxbsSkinGauge(FGroupeAvancement);
     FJauge->setGeometry(12, 128, largeurPages - 24, 16);
     FJauge->SetQxCouleur(CouleurPlacement);
-    FLabelReclassement = new QLabel(TexteCalcu("FicCalcuReclassementCours"), FGroupeAvancement);
+    FLabelReclassement = new QLabel(TexteTraduit("FicCalcuReclassementCours"), FGroupeAvancement);
     FLabelReclassement->setGeometry(12, 150, 260, 16);
     FCompteurReclassement = new QLabel(FGroupeAvancement);
     FCompteurReclassement->setGeometry(280, 150, 80, 16);
-    FLabelResolution = new QLabel(TexteCalcu("FicCalcuResolution"), FGroupeAvancement);
+    FLabelResolution = new QLabel(TexteTraduit("FicCalcuResolution"), FGroupeAvancement);
     FLabelResolution->setGeometry(12, 168, 120, 16);
     FJaugeResolution = new TQxbsSkinGauge(FGroupeAvancement);
     FJaugeResolution->setGeometry(140, 168, largeurPages - 152, 14);
     y += 196;
 
     FReinitFamille = new TQxSkinCheckBox(zone);
-    FReinitFamille->SetCaption(QStringLiteral("  ") + TexteCalcu("FicCalcuReinitFamilleCoursDeplaces"));
+    FReinitFamille->SetCaption(QStringLiteral("  ") + TexteTraduit("FicCalcuReinitFamilleCoursDeplaces"));
     FReinitFamille->move(MargeCalcu, y);
     y += 24;
 
     FPersonnaliser = new TQxbsSkinButton(zone);
-    FPersonnaliser->SetCaption(TexteCalcu("FicCalcuPersonnaliserCriteres"));
+    FPersonnaliser->SetCaption(TexteTraduit("FicCalcuPersonnaliserCriteres"));
     FPersonnaliser->setGeometry(MargeCalcu, y, 220, 24);
     FPersonnaliser->OnClick = [this](QObject*) { PersonnaliserCriteresClick(); };
     FLancer = new TQxbsSkinButton(zone);
-    FLancer->SetCaption(TexteCalcu("FicCalcuLancerCalcul"));
+    FLancer->SetCaption(TexteTraduit("FicCalcuLancerCalcul"));
     FLancer->setGeometry(largeur - MargeCalcu - 250, y, 130, 24);
     FLancer->OnClick = [this](QObject*) { LancerCalculClick(); };
     FFermer = new TQxbsSkinButton(zone);
-    FFermer->SetCaption(TexteCalcu("FicCalcuBtnFermer"));
+    FFermer->SetCaption(TexteTraduit("FicCalcuBtnFermer"));
     FFermer->setGeometry(largeur - MargeCalcu - 110, y, 110, 24);
     FFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
     SetClientWidth(largeur);
@@ -247,11 +243,11 @@ void TFicheCalcul::showEvent(QShowEvent* e)
         FDesactivees.emplace_back(w);
     }
     const bool annee = SemainesCourantes() == TypeDomaineHebdomadaire::Toutes();
-    FLabelTitre->setText(TexteCalcu("FicCalcuLabelTitre"));
-    FColonnePeriode->setText(annee ? TexteCalcu("FicCalcuTous")
-                                   : TexteCalcu("FicCalcuLabelTitrePeriode") + QStringLiteral(" ") +
+    FLabelTitre->setText(TexteTraduit("FicCalcuLabelTitre"));
+    FColonnePeriode->setText(annee ? TexteTraduit("FicCalcuTous")
+                                   : TexteTraduit("FicCalcuLabelTitrePeriode") + QStringLiteral(" ") +
                                          QString::fromStdString(LibellePeriode(PeriodeChoisie())) +
-                                         QStringLiteral(" ") + TexteCalcu("FicCalcuDeLaPeriode"));
+                                         QStringLiteral(" ") + TexteTraduit("FicCalcuDeLaPeriode"));
     const TEtatCalcul& calcul = EtatCalcul();
     FResoudreEchec->CocherSansNotification(calcul.NiveauResolutionIntegree != 0);
     FArretPremierEchec->CocherSansNotification(calcul.ArretSurPremierEchec);
@@ -328,7 +324,7 @@ void TFicheCalcul::PasseResoluteur(bool active)
     if (active) {
         FixerEtat(Resoluteur);
         CouleurReclassement(true);
-        FLabelReclassement->setText(TexteCalcu("FicCalcuPasseResoluteur"));
+        FLabelReclassement->setText(TexteTraduit("FicCalcuPasseResoluteur"));
         FCompteurReclassement->setText(QStringLiteral("0"));
         if (!FSablier) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -346,7 +342,7 @@ void TFicheCalcul::PasseResoluteur(bool active)
         FMinuterie->stop();
         FixerEtat(Placement);
         CouleurReclassement(false);
-        FLabelReclassement->setText(TexteCalcu("FicCalcuReclassementCours"));
+        FLabelReclassement->setText(TexteTraduit("FicCalcuReclassementCours"));
         FCompteurReclassement->clear();
         if (FSablier) {
             QApplication::restoreOverrideCursor();
@@ -384,13 +380,13 @@ void TFicheCalcul::PhaseOptimisation(bool active)
     const TCompteursCalcul& n = CompteursCalcul();
     if (active) {
         FixerEtat(Optimisation);
-        FLabelPhase->setText(TexteCalcu("FicCalcuOptimisation"));
+        FLabelPhase->setText(TexteTraduit("FicCalcuOptimisation"));
         FJauge->SetQxCouleur(CouleurOptimisation);
         FJauge->SetMinValue(0);
         FJauge->SetMaxValue(int32_t(n.TotalExtraits / 10));
     } else {
         FixerEtat(Placement);
-        FLabelPhase->setText(TexteCalcu("FicCalcuPlacementCours"));
+        FLabelPhase->setText(TexteTraduit("FicCalcuPlacementCours"));
         FJauge->SetQxCouleur(CouleurPlacement);
     }
 }
@@ -446,7 +442,7 @@ void TFicheCalcul::LancerCalculClick()
     }
     QPointer<TFicheCalcul> garde(this);
     FLancer->setEnabled(false);
-    FFermer->SetCaption(TexteCalcu("FicCalcuInterrompre"));
+    FFermer->SetCaption(TexteTraduit("FicCalcuInterrompre"));
     // A one-shot choice: the next run only.
     EtatPlacementCours().ReinitialiserFamilleDeplaces = FReinitFamille->Checked();
     FReinitFamille->CocherSansNotification(false);
@@ -462,7 +458,7 @@ void TFicheCalcul::LancerCalculClick()
     FixerEtat(Repos);
     ActiverOptions(true);
     ActualiserAffichages(false, true, false, 0);
-    FFermer->SetCaption(TexteCalcu("FicCalcuBtnFermer"));
+    FFermer->SetCaption(TexteTraduit("FicCalcuBtnFermer"));
     FLancer->setEnabled(true);
 }
 

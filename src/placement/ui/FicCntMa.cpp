@@ -6,6 +6,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -44,8 +45,6 @@ constexpr uint8_t GenreMessageConfirmation = 1;
 const char* const ColonnesClasses[8] = {"ColCntClasse",         "ColCntMemeDemiJournee",      "ColCntMemeJournee",
                                         "ColCntDeuxJours",      "ColCntSuccessionInterdite1", "ColCntSuccessionInterdite2",
                                         "ColCntMaxHDemiJournee", "ColCntMaxHJournee"};
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 // The subjects selected in the subject list.
 std::vector<uint32_t> MatieresSelectionnees()
@@ -274,8 +273,8 @@ void TFicheContrainteMatiereClasse::EntrerMaximum(int32_t ligne, int32_t colonne
         return;
     const uint32_t n = FLignes[size_t(ligne)].Contraintes[size_t(colonne - 1)];
     const int32_t actuel = n != 0 ? int32_t(MaxHeuresContrainteMatiere(n)) : 0;
-    const QString titre = fcm::Texte("FicContrainteMatiereClasseMaxHeures") + QStringLiteral(" : ") +
-                          fcm::Texte(colonne == 6 ? "FicAffContrainteClasseDemiJ" : "FicAffContrainteClasseJ");
+    const QString titre = TexteTraduit("FicContrainteMatiereClasseMaxHeures") + QStringLiteral(" : ") +
+                          TexteTraduit(colonne == 6 ? "FicAffContrainteClasseDemiJ" : "FicAffContrainteClasseJ");
     TVokStringList* l = FListe->Liste();
     int32_t visible = 0;
     for (int32_t c = 0; c < l->ColCount(); ++c)
@@ -317,8 +316,8 @@ void TFicheContrainteMatiereClasse::SaisieGenerale(int32_t colonne)
         // The dialog writes; the classes it changed are re-evaluated here.
         Reevaluer(SaisieRapideContrainte(FA, FB, TypeDeColonne[colonne], colonne == 5, selection));
     } else {
-        const QString titre = fcm::Texte("FicContrainteMatiereClasseMaxHeures") + QStringLiteral(" : ") +
-                              fcm::Texte(colonne == 6 ? "FicAffContrainteClasseDemiJ" : "FicAffContrainteClasseJ");
+        const QString titre = TexteTraduit("FicContrainteMatiereClasseMaxHeures") + QStringLiteral(" : ") +
+                              TexteTraduit(colonne == 6 ? "FicAffContrainteClasseDemiJ" : "FicAffContrainteClasseJ");
         const QRect ancrage(FListe->mapToGlobal(QPoint(0, 0)), QSize(FListe->width(), 0));
         const int32_t v = TSaisie::ChoisirDuree(titre, 1, false, nullptr, TraduireCle("WinConstAucun"), ancrage, -1, 0,
                                                 std::max(1, InfosBase().NombrePlacesParJour - 1));
@@ -386,10 +385,10 @@ void TFicheContrainteMatiereClasse::DessinerTitre(int32_t colonne, int32_t ligne
     canvas->setPen(Qt::black);
     QString texte;
     if (ligne == 0) {
-        texte = numero == 0                 ? fcm::Texte("FicContrainteMatiereClasseClasse")
-                : numero >= 1 && numero <= 3 ? fcm::Texte("FicContrainteMatiereClasseIncompatibilite")
-                : numero <= 5               ? fcm::Texte("FicContrainteMatiereClasseSI")
-                                            : fcm::Texte("FicContrainteMatiereClasseMaxHoraire");
+        texte = numero == 0                 ? TexteTraduit("FicContrainteMatiereClasseClasse")
+                : numero >= 1 && numero <= 3 ? TexteTraduit("FicContrainteMatiereClasseIncompatibilite")
+                : numero <= 5               ? TexteTraduit("FicContrainteMatiereClasseSI")
+                                            : TexteTraduit("FicContrainteMatiereClasseMaxHoraire");
         // A group title spans its columns (of one width): each cell draws its part of it.
         const int32_t premiere = numero >= 1 && numero <= 3 ? 1 : numero == 4 || numero == 5 ? 4 : numero >= 6 ? 6 : 0;
         const int32_t etendue = premiere == 1 ? 3 : premiere == 0 ? 1 : 2;
@@ -400,11 +399,11 @@ void TFicheContrainteMatiereClasse::DessinerTitre(int32_t colonne, int32_t ligne
         EcrireTexteCellule(*canvas, zone, 2, 1, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     } else if (ligne == 1) {
         switch (numero) {
-        case 1: case 6: texte = fcm::Texte("FicContrainteMatiereClasseDemiJ"); break;
-        case 2: case 7: texte = fcm::Texte("FicContrainteMatiereClasseJ"); break;
-        case 3: texte = fcm::Texte("FicContrainteMatiereClasse2J"); break;
-        case 4: texte = fcm::Texte("FicContrainteMatiereClasse12"); break;
-        case 5: texte = fcm::Texte("FicContrainteMatiereClasse21"); break;
+        case 1: case 6: texte = TexteTraduit("FicContrainteMatiereClasseDemiJ"); break;
+        case 2: case 7: texte = TexteTraduit("FicContrainteMatiereClasseJ"); break;
+        case 3: texte = TexteTraduit("FicContrainteMatiereClasse2J"); break;
+        case 4: texte = TexteTraduit("FicContrainteMatiereClasse12"); break;
+        case 5: texte = TexteTraduit("FicContrainteMatiereClasse21"); break;
         default: break;
         }
         EcrireTexteCellule(*canvas, rect, 2, 1, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -476,8 +475,8 @@ TFicheContraintesMatiere::TFicheContraintesMatiere(QWidget* parent) : TFormAffic
     FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
     FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
-    FTitre->SetCaption(QStringLiteral(" ") + fcm::Texte("FicCntMaMatiereB"));
-    FSousTitre = new QLabel(fcm::Texte("FicCntMaLieeeALaMatiere"), FPanelFenetre);
+    FTitre->SetCaption(QStringLiteral(" ") + TexteTraduit("FicCntMaMatiereB"));
+    FSousTitre = new QLabel(TexteTraduit("FicCntMaLieeeALaMatiere"), FPanelFenetre);
     FListe = new TQxSkinListe(FPanelFenetre);
     TVokStringList* l = FListe->Liste();
     l->SetFixedCols(0);
@@ -512,7 +511,7 @@ TFicheContraintesMatiere::TFicheContraintesMatiere(QWidget* parent) : TFormAffic
 
     FPanelMessage = new TQxSkinPanel(FPanel);
     FPanelMessage->setObjectName(QStringLiteral("PanelMessage"));
-    FMessage = new QLabel(fcm::Texte("FicCntMaChoisirMatiereA"), FPanelMessage);
+    FMessage = new QLabel(TexteTraduit("FicCntMaChoisirMatiereA"), FPanelMessage);
     FMessage->setAlignment(Qt::AlignCenter);
     FMessage->setWordWrap(true);
     Disposer();
@@ -550,7 +549,7 @@ void TFicheContraintesMatiere::Actualiser(int32_t)
     if (matieres.size() == 1) {
         fcm::MatiereA = matieres.front();
         IntegrerPanelClasses();
-        FMessage->setText(fcm::Texte("FicCntMaChoisirMatiereB"));
+        FMessage->setText(TexteTraduit("FicCntMaChoisirMatiereB"));
         FPanelFenetre->show();
         RemplirListe();
     } else {
@@ -558,7 +557,7 @@ void TFicheContraintesMatiere::Actualiser(int32_t)
         RendrePanelClasses();
         FMatieres.clear();
         FListe->InitialiserLignes(0, 0, 0);
-        FMessage->setText(fcm::Texte("FicCntMaChoisirMatiereA"));
+        FMessage->setText(TexteTraduit("FicCntMaChoisirMatiereA"));
         FPanelFenetre->hide();
     }
     Disposer();
@@ -663,7 +662,7 @@ void TFicheContraintesMatiere::ChoisirMatieresAAjouter()
     TVokStringList* l = FListe->Liste();
     const QRect cellule = l->RectangleCellule(l->ColCount() - 1, l->FixedRows() - 1);
     const QRect ancrage(l->viewport()->mapToGlobal(cellule.bottomLeft()), QSize(std::max(cellule.width(), 200), 0));
-    const int32_t choix = TSaisie().ChoisirDansListe(fcm::Texte("FicCntMaMatiere"), textes, 0, -1, ancrage);
+    const int32_t choix = TSaisie().ChoisirDansListe(TexteTraduit("FicCntMaMatiere"), textes, 0, -1, ancrage);
     if (choix >= 0 && size_t(choix) < offertes.size())
         AjouterMatieresLiees({offertes[size_t(choix)]});
 }
@@ -699,12 +698,12 @@ void TFicheContraintesMatiere::DessinerTitre(int32_t colonne, int32_t ligne, QRe
         canvas->setFont(police);
         canvas->setPen(Qt::black);
         if (libelle)
-            EcrireTexteCellule(*canvas, rect, 3, 1, fcm::Texte("FicCntMaLibelle"), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            EcrireTexteCellule(*canvas, rect, 3, 1, TexteTraduit("FicCntMaLibelle"), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     } else {
         canvas->fillRect(rect, Qt::white);
         canvas->setPen(QColor(0, 0, 0x80));
         if (libelle)
-            EcrireTexteCellule(*canvas, rect, 3, 1, fcm::Texte("FicCntMaAjouterLong"), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            EcrireTexteCellule(*canvas, rect, 3, 1, TexteTraduit("FicCntMaAjouterLong"), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
     canvas->restore();
 }

@@ -9,6 +9,7 @@
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -50,8 +51,6 @@ namespace fic_crs_np {
 
 QPointer<TFicheCrsNonPlaces> Instance;
 bool Attache = false;
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 constexpr int32_t HauteurCommande = 30, HauteurTitre = 24, LargeurBouton = 110;
 
@@ -133,7 +132,7 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TQxSkinFormArrondie(own
     // The window of the process while there is no other.
     if (fcnp::Instance.isNull())
         fcnp::Instance = this;
-    SetCaption(fcnp::Texte("FicCrsNPCoursNonPlaces"));
+    SetCaption(TexteTraduit("FicCrsNPCoursNonPlaces"));
     auto panneau = [](QWidget* parent, const char* nom, TAlign align) {
         auto* p = new TQxSkinPanel(parent);
         p->setObjectName(QString::fromLatin1(nom));
@@ -165,7 +164,7 @@ TFicheCrsNonPlaces::TFicheCrsNonPlaces(QWidget* owner) : TQxSkinFormArrondie(own
     auto bouton = [this](const char* nom, const char* cle, std::function<void()> clic) {
         auto* b = new TQxbsSkinButton(FPanelBouton);
         b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(fcnp::Texte(cle));
+        b->SetCaption(TexteTraduit(cle));
         b->resize(fcnp::LargeurBouton, fcnp::HauteurCommande - 6);
         b->OnClick = [clic = std::move(clic)](QObject*) { clic(); };
         return b;
@@ -271,7 +270,7 @@ void TFicheCrsNonPlaces::DefinirRessource(uint8_t genre, uint32_t ressource)
     std::string nom;
     if (ressource != 0)
         NomRessource(genre, ressource, 6, nom, 2);
-    SetCaption(fcnp::Texte("FicCrsNPCoursNonPlaces") + QStringLiteral(" ") +
+    SetCaption(TexteTraduit("FicCrsNPCoursNonPlaces") + QStringLiteral(" ") +
                (ressource != 0 ? QString::fromStdString(nom) : QStringLiteral("??")));
     RemplirListe();
 }
@@ -664,7 +663,7 @@ void TFicheCrsNonPlaces::DessinerTitre(int32_t colonne, QRect& rect)
     QFont police = canvas->font();
     police.setBold(nom <= "4");
     canvas->setFont(police);
-    DessinerTexteCellule(*canvas, rect, 3, 2, fcnp::Texte(cle), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    DessinerTexteCellule(*canvas, rect, 3, 2, TexteTraduit(cle), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     canvas->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
 #include "shell/ImagesApplication.h"
 
@@ -24,8 +25,6 @@ constexpr int32_t Marge = 6;
 constexpr int32_t LargeurFenetre = 520;
 constexpr int32_t HauteurLibelle = 16;
 constexpr int32_t LargeurCarre = 11;
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 // What a cell shows: colour squares, or a picture, then a text.
 struct TContenu {
@@ -103,27 +102,27 @@ TFicheLegendeDiagnostic::TFicheLegendeDiagnostic(QWidget* owner) : TQxSkinFormAr
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    SetCaption(fld::Texte("FicLegendeDiagnosticContraintesPrisesEnCompte"));
+    SetCaption(TexteTraduit("FicLegendeDiagnosticContraintesPrisesEnCompte"));
 
     FPanel = new QWidget(ZoneClient());
     FPanel->setObjectName(QStringLiteral("PanelLegendeDiagnostic"));
-    FLabelMatiere = fld::Libelle(FPanel, fld::Texte("FicLegendeDiagnosticMatiere"), "LabelMatiere");
+    FLabelMatiere = fld::Libelle(FPanel, TexteTraduit("FicLegendeDiagnosticMatiere"), "LabelMatiere");
     QFont gras = FLabelMatiere->font();
     gras.setBold(true);
     FLabelMatiere->setFont(gras);
-    FLabelRessource = fld::Libelle(FPanel, fld::Texte("FicLegendeDiagnosticRessources"), "LabelRessource");
+    FLabelRessource = fld::Libelle(FPanel, TexteTraduit("FicLegendeDiagnosticRessources"), "LabelRessource");
     FLabelRessource->setFont(gras);
 
     FCommentaireMatiere = new QWidget(FPanel);
-    fld::Libelle(FCommentaireMatiere, fld::Texte("FicLegendeDiagnosticMatiereRouge"), "LabelMatiereRouge")->move(0, 0);
-    fld::Libelle(FCommentaireMatiere, fld::Texte("FicLegendeDiagnosticContrainteMatiere"), "LabelContrainteMatiere")
+    fld::Libelle(FCommentaireMatiere, TexteTraduit("FicLegendeDiagnosticMatiereRouge"), "LabelMatiereRouge")->move(0, 0);
+    fld::Libelle(FCommentaireMatiere, TexteTraduit("FicLegendeDiagnosticContrainteMatiere"), "LabelContrainteMatiere")
         ->move(0, fld::HauteurLibelle);
     FCommentaire1 = new QWidget(FPanel);
-    fld::Libelle(FCommentaire1, fld::Texte("FicLegendeDiagnosticRessourceRouge"), "Label1RessourceRouge")->move(0, 0);
-    fld::Libelle(FCommentaire1, fld::Texte("FicLegendeDiagnosticOccupeeCours"), "LabelRessourceOccupeeCours")
+    fld::Libelle(FCommentaire1, TexteTraduit("FicLegendeDiagnosticRessourceRouge"), "Label1RessourceRouge")->move(0, 0);
+    fld::Libelle(FCommentaire1, TexteTraduit("FicLegendeDiagnosticOccupeeCours"), "LabelRessourceOccupeeCours")
         ->move(0, fld::HauteurLibelle);
     FCommentaire2 = new QWidget(FPanel);
-    QLabel* rouge2 = fld::Libelle(FCommentaire2, fld::Texte("FicLegendeDiagnosticRessourceRouge"), "Label2RessourceRouge");
+    QLabel* rouge2 = fld::Libelle(FCommentaire2, TexteTraduit("FicLegendeDiagnosticRessourceRouge"), "Label2RessourceRouge");
     rouge2->adjustSize();
     int32_t x = rouge2->width() + 2;
     QLabel* plus = fld::Libelle(FCommentaire2, QStringLiteral("+"), "LabelRessourcePlus");
@@ -138,16 +137,16 @@ TFicheLegendeDiagnostic::TFicheLegendeDiagnostic(QWidget* owner) : TQxSkinFormAr
         image->move(x, (fld::HauteurLibelle - image->height()) / 2);
         x += image->width() + 1;
     }
-    QLabel* verrou = fld::Libelle(FCommentaire2, QStringLiteral(" ") + fld::Texte("FicLegendeDiagnosticOccupeeCoursVerrou"),
+    QLabel* verrou = fld::Libelle(FCommentaire2, QStringLiteral(" ") + TexteTraduit("FicLegendeDiagnosticOccupeeCoursVerrou"),
                                   "LabelRessourceOccupeeVerrou");
     verrou->move(x, 0);
     FCommentaire3 = new QWidget(FPanel);
-    QLabel* barre = fld::Libelle(FCommentaire3, fld::Texte("FicLegendeDiagnosticRessourceBarré"), "LabelProfBarre");
+    QLabel* barre = fld::Libelle(FCommentaire3, TexteTraduit("FicLegendeDiagnosticRessourceBarré"), "LabelProfBarre");
     QFont barree = barre->font();
     barree.setStrikeOut(true);
     barre->setFont(barree);
     barre->adjustSize();
-    fld::Libelle(FCommentaire3, QStringLiteral(" ") + fld::Texte("FicLegendeDiagnosticRessourceAbsente"),
+    fld::Libelle(FCommentaire3, QStringLiteral(" ") + TexteTraduit("FicLegendeDiagnosticRessourceAbsente"),
                  "LabelProfesseurAbsent")
         ->move(barre->width(), 0);
 
@@ -181,7 +180,7 @@ QString TFicheLegendeDiagnostic::TexteCellule(int32_t liste, int32_t colonne, in
 {
     const fld::TContenu c = liste == 0 ? fld::ContenuMatiere(colonne, ligne, SemaineActualisee())
                                        : fld::ContenuRessource(colonne, ligne, SemaineActualisee());
-    return c.Cle != nullptr ? fld::Texte(c.Cle) : QString();
+    return c.Cle != nullptr ? TexteTraduit(c.Cle) : QString();
 }
 
 void TFicheLegendeDiagnostic::DessinerCellule(int32_t liste, int32_t colonne, int32_t ligne, QRect& rect)
@@ -216,7 +215,7 @@ void TFicheLegendeDiagnostic::DessinerCellule(int32_t liste, int32_t colonne, in
     }
     if (c.Cle != nullptr) {
         canvas->setPen(Qt::black);
-        EcrireTexteCellule(*canvas, QRect(x, zone.top(), zone.right() - x, zone.height()), 2, 0, fld::Texte(c.Cle),
+        EcrireTexteCellule(*canvas, QRect(x, zone.top(), zone.right() - x, zone.height()), 2, 0, TexteTraduit(c.Cle),
                            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
     if (liste == 1 && numero == 1 && ligne == 8)

@@ -8,6 +8,7 @@
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
@@ -40,11 +41,6 @@
 namespace fs = std::filesystem;
 
 namespace fic_m_calc {
-
-QString Texte(const std::string& cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
 
 constexpr int32_t Marge = 8, LargeurClient = 560, HauteurLigne = 20;
 constexpr int32_t CriteresAffiches[7] = {1, 2, 3, 5, 6, 7, 9};
@@ -110,7 +106,7 @@ int32_t TFicheMultiCalcul::CritereDeLigne(int32_t ligne)
 
 void TFicheMultiCalcul::Construire()
 {
-    SetCaption(fmc::Texte("FicmcalcMulticalculateur"));
+    SetCaption(TexteTraduit("FicmcalcMulticalculateur"));
     SetAide(true);
     QWidget* zone = ZoneClient();
     const int32_t l = fmc::LargeurClient - 2 * fmc::Marge;
@@ -158,7 +154,7 @@ void TFicheMultiCalcul::Construire()
     {
         int32_t yy = 4;
         auto ligneInfo = [&](const char* cle, bool gras, int32_t hauteur) {
-            auto* label = new QLabel(fmc::Texte(cle), FPanelInfo);
+            auto* label = new QLabel(TexteTraduit(cle), FPanelInfo);
             label->setWordWrap(true);
             if (gras) {
                 QFont police = label->font();
@@ -177,7 +173,7 @@ void TFicheMultiCalcul::Construire()
     }
     y += hauteurListe + 4;
 
-    FLabTotal = new QLabel(fmc::Texte("FicmcalcLabTotal"), zone);
+    FLabTotal = new QLabel(TexteTraduit("FicmcalcLabTotal"), zone);
     FLabTotal->setGeometry(fmc::Marge, y, 300, 20);
     FLabValTotal = new QLabel(zone);
     QFont gras = FLabValTotal->font();
@@ -191,15 +187,15 @@ void TFicheMultiCalcul::Construire()
 
     // Options and reminder side by side.
     const int32_t demi = (l - 8) / 2;
-    auto* options = new QLabel(fmc::Texte("FicmcalcOption"), zone);
+    auto* options = new QLabel(TexteTraduit("FicmcalcOption"), zone);
     options->setFont(gras);
     options->setGeometry(fmc::Marge, y, demi, 18);
-    auto* rappel = new QLabel(fmc::Texte("FicmcalcGroupBoxRappel"), zone);
+    auto* rappel = new QLabel(TexteTraduit("FicmcalcGroupBoxRappel"), zone);
     rappel->setFont(gras);
     rappel->setGeometry(fmc::Marge + demi + 8, y, demi, 18);
     y += 20;
     FSuperposition = new TQxSkinCheckBox(zone);
-    FSuperposition->SetCaption(fmc::Texte("FicmcalcSuperposerCoursQuinzaine"));
+    FSuperposition->SetCaption(TexteTraduit("FicmcalcSuperposerCoursQuinzaine"));
     FSuperposition->setGeometry(fmc::Marge, y, demi, 20);
     FSuperposition->OnClick = [this](QObject*) { BoutonSuperpositionClick(); };
     FEtatDemiPension = new QLabel(zone);
@@ -208,7 +204,7 @@ void TFicheMultiCalcul::Construire()
     y += 22;
     FDemiHeure = new TQxSkinCheckBox(zone);
     FDemiHeure->SetCaption(
-        fmc::Texte(UniteDecompteEnHeures() ? "FicmcalcLaisserDemiHeureStup" : "FicmcalcLaisserDemiSeqStup"));
+        TexteTraduit(UniteDecompteEnHeures() ? "FicmcalcLaisserDemiHeureStup" : "FicmcalcLaisserDemiSeqStup"));
     FDemiHeure->setGeometry(fmc::Marge, y, demi, 20);
     FDemiHeure->OnClick = [this](QObject*) { LaisserDemiHeureStupideClick(); };
     FEtatRepartition = new QLabel(zone);
@@ -216,34 +212,34 @@ void TFicheMultiCalcul::Construire()
     FEtatRepartition->setGeometry(fmc::Marge + demi + 8, y, demi, 20);
     y += 28;
 
-    auto* fichier = new QLabel(fmc::Texte("FicmCalcGroupBox3"), zone);
+    auto* fichier = new QLabel(TexteTraduit("FicmCalcGroupBox3"), zone);
     fichier->setFont(gras);
     fichier->setGeometry(fmc::Marge, y, l, 18);
     y += 20;
-    auto* enregistre = new QLabel(fmc::Texte("FicmcalcFichierResultatEnregistreSous"), zone);
+    auto* enregistre = new QLabel(TexteTraduit("FicmcalcFichierResultatEnregistreSous"), zone);
     enregistre->setGeometry(fmc::Marge, y, 220, 22);
     FNomFichier = new QLineEdit(zone);
     FNomFichier->setGeometry(fmc::Marge + 225, y, l - 225 - 110, 22);
     connect(FNomFichier, &QLineEdit::textChanged, this, [this] { GBFichierResultatChange(); });
     FChoixRepertoire = new TQxbsSkinButton(zone);
-    FChoixRepertoire->SetCaption(fmc::Texte("FicmcalcParcourir"));
+    FChoixRepertoire->SetCaption(TexteTraduit("FicmcalcParcourir"));
     FChoixRepertoire->setGeometry(fmc::LargeurClient - fmc::Marge - 100, y, 100, 22);
     FChoixRepertoire->OnClick = [this](QObject*) {
         const QString dossier = QString::fromStdString(EntreeFichierBase(NumeroBaseCourante).Repertoire());
         const QString choisi = QFileDialog::getSaveFileName(
-            this, fmc::Texte("FicMCalcChoixChemin"), dossier + "/" + FNomFichier->text(),
-            fmc::Texte("FicMCalcIntituléFichier") + QStringLiteral(" (*.res)"), nullptr,
+            this, TexteTraduit("FicMCalcChoixChemin"), dossier + "/" + FNomFichier->text(),
+            TexteTraduit("FicMCalcIntituléFichier") + QStringLiteral(" (*.res)"), nullptr,
             QFileDialog::DontConfirmOverwrite);
         ChoisirFichier(choisi.toStdString());
     };
     y += 26;
-    auto* dans = new QLabel(fmc::Texte("FicmcalcDansLeChemin"), zone);
+    auto* dans = new QLabel(TexteTraduit("FicmcalcDansLeChemin"), zone);
     dans->setGeometry(fmc::Marge, y, 220, 18);
     FChemin = new QLabel(zone);
     FChemin->setGeometry(fmc::Marge + 225, y, l - 225, 18);
     y += 26;
 
-    auto* progression = new QLabel(fmc::Texte("FicmcalcProgressionduCalcul"), zone);
+    auto* progression = new QLabel(TexteTraduit("FicmcalcProgressionduCalcul"), zone);
     progression->setFont(gras);
     progression->setGeometry(fmc::Marge, y, 220, 18);
     FTempsEstime = new QLabel(zone);
@@ -254,11 +250,11 @@ void TFicheMultiCalcul::Construire()
     y += 32;
 
     FAnnuler = new TQxbsSkinButton(zone);
-    FAnnuler->SetCaption(fmc::Texte("FicmcalcFermer"));
+    FAnnuler->SetCaption(TexteTraduit("FicmcalcFermer"));
     FAnnuler->setGeometry(fmc::LargeurClient - fmc::Marge - 2 * 150 - 8, y, 150, 24);
     FAnnuler->OnClick = [this](QObject*) { BoutonAnnulerClick(); };
     FLancer = new TQxbsSkinButton(zone);
-    FLancer->SetCaption(fmc::Texte("FicmcalcLancerCalcul"));
+    FLancer->SetCaption(TexteTraduit("FicmcalcLancerCalcul"));
     FLancer->setGeometry(fmc::LargeurClient - fmc::Marge - 150, y, 150, 24);
     FLancer->OnClick = [this](QObject*) { BoutonLancerCalculClick(); };
     SetClientWidth(fmc::LargeurClient);
@@ -297,7 +293,7 @@ void TFicheMultiCalcul::DessinerTitre(int32_t colonne, QRect& rect)
     QPainter* canvas = FGrille->Liste()->Canvas();
     if (canvas == nullptr || colonne < 0 || colonne >= 6)
         return;
-    DessinerTexteCellule(*canvas, rect, 2, 2, fmc::Texte(fmc::Colonnes[colonne].Titre),
+    DessinerTexteCellule(*canvas, rect, 2, 2, TexteTraduit(fmc::Colonnes[colonne].Titre),
                          DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
@@ -360,7 +356,7 @@ void TFicheMultiCalcul::FixerVue(bool criteres)
     FVueCriteres = criteres;
     FPanelInfo->setVisible(!criteres);
     FGrille->setVisible(criteres);
-    FDefaut->SetCaption(fmc::Texte(criteres ? "FicMCalcValeursStandard" : "FicmcalcPersonnaliser"));
+    FDefaut->SetCaption(TexteTraduit(criteres ? "FicMCalcValeursStandard" : "FicmcalcPersonnaliser"));
 }
 
 void TFicheMultiCalcul::BtnDefaultClick()
@@ -436,7 +432,7 @@ void TFicheMultiCalcul::EntrerEnCours(bool enCours)
         w->setEnabled(!enCours);
     FLancer->setEnabled(!enCours);
     SetAide(!enCours);
-    FAnnuler->SetCaption(fmc::Texte(enCours ? "FicmcalcArreterCalcul" : "FicmcalcFermer"));
+    FAnnuler->SetCaption(TexteTraduit(enCours ? "FicmcalcArreterCalcul" : "FicmcalcFermer"));
 }
 
 void TFicheMultiCalcul::BoutonLancerCalculClick()
@@ -485,7 +481,7 @@ void TFicheMultiCalcul::AfficherAvancement(uint32_t calcul)
 
 void TFicheMultiCalcul::AfficherTempsRestant(const std::string& texte)
 {
-    FTempsEstime->setText(fmc::Texte("FicmcalcTempsRestant").prepend(QStringLiteral("  ")) + QStringLiteral(" ") +
+    FTempsEstime->setText(TexteTraduit("FicmcalcTempsRestant").prepend(QStringLiteral("  ")) + QStringLiteral(" ") +
                           QString::fromStdString(texte));
 }
 
@@ -506,9 +502,9 @@ void TFicheMultiCalcul::showEvent(QShowEvent* e)
     ParametresModifiesParMultiCalcul() = false;
     const TypeInfosBase& infos = InfosBase();
     const auto etat = [](const char* libelle, bool actif, const char* oui, const char* non) {
-        const QString texte = fmc::Texte(libelle) + QStringLiteral(" ");
-        return actif ? texte + QStringLiteral("<b>") + fmc::Texte(oui).toHtmlEscaped() + QStringLiteral("</b>")
-                     : texte + fmc::Texte(non).toHtmlEscaped();
+        const QString texte = TexteTraduit(libelle) + QStringLiteral(" ");
+        return actif ? texte + QStringLiteral("<b>") + TexteTraduit(oui).toHtmlEscaped() + QStringLiteral("</b>")
+                     : texte + TexteTraduit(non).toHtmlEscaped();
     };
     const bool demiPension = infos.MiJournee.AvecDemiPension;
     FEtatDemiPension->setText(etat("FicmcalcDemiPension", demiPension, "FicmcalcActive", "FicmcalcInactive"));

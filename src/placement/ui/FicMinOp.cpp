@@ -5,6 +5,7 @@
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Cours.h"
@@ -27,8 +28,6 @@
 #include <algorithm>
 
 namespace fic_min_op {
-
-QString Texte(const std::string& cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 constexpr int32_t Marge = 8;
 constexpr std::array<const char*, 3> Criteres = {"FicMinOpjourneeLibres", "FicMinOpTrous", "FicMinOpCoursIsoles"};
@@ -54,17 +53,17 @@ TFicheMinOptimisation::TFicheMinOptimisation(uint8_t genre, uint32_t ressource, 
     : TQxSkinFormArrondie(owner), FGenre(genre), FRessource(ressource)
 {
     setObjectName(QStringLiteral("FicheMinOptimisation"));
-    SetCaption(fmo::Texte("FicMinOpCaption"));
+    SetCaption(TexteTraduit("FicMinOpCaption"));
     QWidget* zone = ZoneClient();
     const bool professeur = genre == GenreRessource::Professeur;
     FTitre = new QLabel(zone);
     FTitre->setGeometry(fmo::Marge, fmo::Marge, 300, 20);
     FTitre->setAlignment(Qt::AlignCenter);
-    FLabelPasse = new QLabel(fmo::Texte("FicMinOpLabelPasse"), zone);
+    FLabelPasse = new QLabel(TexteTraduit("FicMinOpLabelPasse"), zone);
     FLabelPasse->setGeometry(fmo::Marge, 34, 300, 18);
-    auto* qualite = new QLabel(fmo::Texte("FicMinOpLabelQualite1"), zone);
+    auto* qualite = new QLabel(TexteTraduit("FicMinOpLabelQualite1"), zone);
     qualite->setGeometry(fmo::Marge, 58, 200, 18);
-    FLabelPourRessource = new QLabel(fmo::Texte(professeur ? "FicMinOpClasses" : "FicMinOpProfesseurs"), zone);
+    FLabelPourRessource = new QLabel(TexteTraduit(professeur ? "FicMinOpClasses" : "FicMinOpProfesseurs"), zone);
     FLabelPourRessource->setGeometry(fmo::Marge, 76, 200, 18);
     FEditQualite = new TQxbsSkinEdit(zone);
     FEditQualite->setGeometry(214, 64, 50, 20);
@@ -72,31 +71,31 @@ TFicheMinOptimisation::TFicheMinOptimisation(uint8_t genre, uint32_t ressource, 
     connect(FEditQualite, &QLineEdit::returnPressed, this, [this] { FBtnOptimiser->setFocus(); });
 
     auto* groupe = new TQxSkinGroupBox(zone);
-    groupe->SetCaption(fmo::Texte("FicMinOpGroupPriorite"));
+    groupe->SetCaption(TexteTraduit("FicMinOpGroupPriorite"));
     groupe->setGeometry(fmo::Marge, 100, 300, 98);
     const auto& priorites = EtatFicheOptimisation().OrdrePriorites;
     for (int32_t rang = 0; rang < 3; ++rang) {
         auto* combo = new TQxbsSkinComboBox(groupe);
         combo->setGeometry(12, 20 + 25 * rang, 276, 20);
         for (const char* cle : fmo::Criteres)
-            combo->addItem(" " + fmo::Texte(cle));
+            combo->addItem(" " + TexteTraduit(cle));
         combo->setCurrentIndex(std::min<int>(priorites[size_t(rang)], 2));
         connect(combo, &QComboBox::activated, this, [this, rang] { ComboPrioriteChange(rang); });
         FCombos[size_t(rang)] = combo;
     }
     FCheckInit = new TQxSkinCheckBox(zone);
-    FCheckInit->SetCaption(fmo::Texte("FicMinOpCheckInit"));
+    FCheckInit->SetCaption(TexteTraduit("FicMinOpCheckInit"));
     FCheckInit->setGeometry(fmo::Marge, 206, 300, 18);
     FJauge = new TQxbsSkinGauge(zone);
     FJauge->setGeometry(fmo::Marge, 230, 300, 16);
     FJauge->SetMinValue(0);
     FJauge->SetMaxValue(100);
     FBtnOptimiser = new TQxbsSkinButton(zone);
-    FBtnOptimiser->SetCaption(fmo::Texte("FicMinOpBtnOptimiser"));
+    FBtnOptimiser->SetCaption(TexteTraduit("FicMinOpBtnOptimiser"));
     FBtnOptimiser->setGeometry(fmo::Marge, 254, 146, 26);
     FBtnOptimiser->OnClick = [this](QObject*) { Optimiser(); };
     FBtnFermer = new TQxbsSkinButton(zone);
-    FBtnFermer->SetCaption(fmo::Texte("FicMinOpFermer"));
+    FBtnFermer->SetCaption(TexteTraduit("FicMinOpFermer"));
     FBtnFermer->setGeometry(162, 254, 146, 26);
     FBtnFermer->OnClick = [this](QObject*) { Fermer(); };
     SetClientWidth(316);
@@ -195,14 +194,14 @@ void TFicheMinOptimisation::Optimiser()
             }
     }
     const std::vector<uint32_t> entres = ExtraireCoursRessource();
-    FBtnFermer->SetCaption(fmo::Texte("FicMinOpInterrompre"));
+    FBtnFermer->SetCaption(TexteTraduit("FicMinOpInterrompre"));
     FEnCours = true;
     EtatCalcul().CalculInterrompu = false;
     PreparerResolution(true);
     ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
     FEnCours = false;
     const bool interrompu = EtatCalcul().CalculInterrompu;
-    FBtnFermer->SetCaption(fmo::Texte("FicMinOpFermer"));
+    FBtnFermer->SetCaption(TexteTraduit("FicMinOpFermer"));
     FBtnOptimiser->setEnabled(interrompu);
     for (auto* combo : FCombos)
         combo->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/QxSkinPanel.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/Noyau.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
@@ -36,8 +37,6 @@
 #include <cstdio>
 
 namespace fic_minimiseur_permanence {
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 constexpr int32_t Marge = 8, HauteurCase = 18, LargeurPanneau = 250;
 // The colours of the blocks after a run.
@@ -108,7 +107,7 @@ TAspectBloc AspectBloc(int32_t valeur, int32_t valeurAvant)
 TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkinFormArrondie(owner)
 {
     setObjectName(QStringLiteral("FicheMinimiseurPermanence"));
-    setWindowTitle(fmp::Texte("FicMinPermanenceTitre"));
+    setWindowTitle(TexteTraduit("FicMinPermanenceTitre"));
     resize(900, 600);
     // 1, 2.
     FMinimiseur = CreerMinimiseur(SemainesPeriodeActive(), fmp::AvecEleves());
@@ -117,7 +116,7 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
     auto groupe = [this](const char* nom, const char* cle) {
         auto* g = new TQxSkinGroupBox(this);
         g->setObjectName(QString::fromLatin1(nom));
-        g->SetCaption(fmp::Texte(cle));
+        g->SetCaption(TexteTraduit(cle));
         return g;
     };
     auto radio = [](QWidget* parent, const char* nom, const QString& titre, int32_t rang) {
@@ -131,7 +130,7 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
         auto* b = new TQxbsSkinButton(this);
         b->setObjectName(QString::fromLatin1(nom));
         if (cle)
-            b->SetCaption(fmp::Texte(cle));
+            b->SetCaption(TexteTraduit(cle));
         return b;
     };
 
@@ -143,15 +142,15 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
     for (int32_t i = 0; i < 3; ++i) {
         auto* c = new TQxSkinCheckBox(FGroupePlage);
         c->setObjectName(QString::fromLatin1(noms[i]));
-        c->SetCaption(fmp::Texte(cles[i]));
+        c->SetCaption(TexteTraduit(cles[i]));
         c->setGeometry(8, 18 + i * fmp::HauteurCase, fmp::LargeurPanneau - 16, fmp::HauteurCase);
         c->OnClick = [this](QObject*) { CBOptionsMouseUp(); };
         FOptions.push_back(c);
     }
 
     FGroupeMethode = groupe("GroupBoxMethode", "FicMinPermanenceMethode");
-    FRadioStandard = radio(FGroupeMethode, "RadioBtnMethodeStandard", fmp::Texte("FicMinPermanenceMethodeStandard"), 0);
-    FRadioAvancee = radio(FGroupeMethode, "RadioBtnMethodeAvancee", fmp::Texte("FicMinPermanenceMethodeAvancee"), 1);
+    FRadioStandard = radio(FGroupeMethode, "RadioBtnMethodeStandard", TexteTraduit("FicMinPermanenceMethodeStandard"), 0);
+    FRadioAvancee = radio(FGroupeMethode, "RadioBtnMethodeAvancee", TexteTraduit("FicMinPermanenceMethodeAvancee"), 1);
     FRadioStandard->OnClick = [this](QObject*) { MethodeClick(false); };
     FRadioAvancee->OnClick = [this](QObject*) { MethodeClick(true); };
     FCheckInit = new TQxSkinCheckBox(FGroupeMethode);
@@ -175,7 +174,7 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
     FPanelRegimes = new QWidget(FGroupeEntite);
     FPanelRegimes->setObjectName(QStringLiteral("PanelRegimes"));
     FPanelRegimes->setGeometry(8, 18 + 2 * fmp::HauteurCase, fmp::LargeurPanneau - 16, 5 * fmp::HauteurCase);
-    FLabelRegimes = new QLabel(fmp::Texte("FicAffPermanenceEleveRegimes"), FPanelRegimes);
+    FLabelRegimes = new QLabel(TexteTraduit("FicAffPermanenceEleveRegimes"), FPanelRegimes);
     FLabelRegimes->adjustSize();
     FBtnSelecRegimes = new TQxbsSkinButton(FPanelRegimes);
     FBtnSelecRegimes->setObjectName(QStringLiteral("BtnSelecRegimes"));
@@ -194,7 +193,7 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
         if (FEnCours)
             return;
         const QRect r(FBtnSelecRegimes->mapToGlobal(QPoint(0, 0)), FBtnSelecRegimes->size());
-        if (FRegimes->ChoisirArticles(r, fmp::Texte("FicAffPermanenceEleveChoixRegimes"), 100))
+        if (FRegimes->ChoisirArticles(r, TexteTraduit("FicAffPermanenceEleveChoixRegimes"), 100))
             RegimesChanges();
     };
     ReprendreReglages();
@@ -225,7 +224,7 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(QWidget* owner) : TQxSkin
     FEditMaximum = new QLabel(FGroupeOccupation);
     FEditMaximum->setObjectName(QStringLiteral("EditMaximum"));
     FEditMaximum->setGeometry(160, 18, 70, fmp::HauteurCase);
-    FLabelMoyenne = new QLabel(fmp::Texte("FicMinPermanenceMoyenne"), FGroupeOccupation);
+    FLabelMoyenne = new QLabel(TexteTraduit("FicMinPermanenceMoyenne"), FGroupeOccupation);
     FLabelMoyenne->setObjectName(QStringLiteral("LabelMoyenne"));
     FLabelMoyenne->setGeometry(8, 18 + fmp::HauteurCase, 150, fmp::HauteurCase);
     FEditMoyenne = new QLabel(FGroupeOccupation);
@@ -358,12 +357,12 @@ void TFicheMinimiseurPermanence::AfficherTotalEntite()
     const uint32_t fiches = XiNombreArticles(cadre::Handle(TableClasse));
     const uint32_t classes = classesEnCours ? FMinimiseur->NombreEntites() : fiches > 0 ? fiches - 1 : 0;
     const uint32_t eleves = classesEnCours ? NombreEleves() : FMinimiseur->NombreEntites();
-    FRadioClasses->SetCaption(fmp::Texte("FicMinPermanenceEntiteClasse") + QStringLiteral(" (%1)").arg(classes));
+    FRadioClasses->SetCaption(TexteTraduit("FicMinPermanenceEntiteClasse") + QStringLiteral(" (%1)").arg(classes));
     FEditTotal->setText(QString::number(classesEnCours ? classes : eleves));
-    FRadioClasses->SetCaption(fmp::Texte("FicMinPermanenceEntiteClasse") + QStringLiteral(" (%1)").arg(classes));
-    FRadioClassesEleves->SetCaption(fmp::Texte("FicMinPermanenceEntiteClasseEleve") +
+    FRadioClasses->SetCaption(TexteTraduit("FicMinPermanenceEntiteClasse") + QStringLiteral(" (%1)").arg(classes));
+    FRadioClassesEleves->SetCaption(TexteTraduit("FicMinPermanenceEntiteClasseEleve") +
                                     QStringLiteral(" (%1)").arg(eleves));
-    FRadioEleves->SetCaption(fmp::Texte("FicMinPermanenceEntiteEleveRegime") + QStringLiteral(" (%1)").arg(eleves));
+    FRadioEleves->SetCaption(TexteTraduit("FicMinPermanenceEntiteEleveRegime") + QStringLiteral(" (%1)").arg(eleves));
 }
 
 bool TFicheMinimiseurPermanence::MettreAJourEtat(bool lancer)
@@ -414,7 +413,7 @@ bool TFicheMinimiseurPermanence::MettreAJourEtat(bool lancer)
     FEditMoyenne->setText(QString::number(FMinimiseur->Moyenne(), 'f', FEnCours ? 3 : 1));
     FEditMaximum->setText(QString::number(FMinimiseur->Maximum()));
     FLabelNbMaximum->setText(QString::number(FMinimiseur->NombreAuMaximum()));
-    FLabelMaximum->setText(fmp::Texte("FicMinPermanenceMaximum") +
+    FLabelMaximum->setText(TexteTraduit("FicMinPermanenceMaximum") +
                            QStringLiteral(" (%1)\u00A0:").arg(FLabelNbMaximum->text()));
     FLabelNbRegimes->setText(QStringLiteral("%1 / %2").arg(FRegimes->NombreCoches()).arg(FRegimes->Nombre()));
     return ok;
@@ -460,7 +459,7 @@ bool TFicheMinimiseurPermanence::ArretDemande()
 void TFicheMinimiseurPermanence::Progression(int32_t pourcent, int32_t passe)
 {
     FGauge->SetValue(pourcent);
-    FLabelGauge->setText(passe <= 0 ? fmp::Texte("FicMinPermanenceOptimisationEnCours")
+    FLabelGauge->setText(passe <= 0 ? TexteTraduit("FicMinPermanenceOptimisationEnCours")
                                     : QString::fromStdString(
                                           TraduireCleFormat("FicMinPermanenceOptimisationEnCoursPasse", {passe})));
     FLabelGauge->show();

@@ -6,6 +6,7 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclGraph.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -30,8 +31,6 @@
 #include <vector>
 
 namespace fic_optim {
-
-QString Texte(const std::string& cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 constexpr int32_t Marge = 8, HautGraphes = 36, EcartGraphes = 132, HauteurGraphe = 120, LargeurGraphe = 430;
 constexpr int32_t XGraphes = 64;
@@ -84,11 +83,11 @@ namespace fop = fic_optim;
 TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(owner)
 {
     setObjectName(QStringLiteral("FicheOptimisation"));
-    SetCaption(fop::Texte("FicOptimTitre"));
+    SetCaption(TexteTraduit("FicOptimTitre"));
     // While it shows, the other windows take no input.
     setWindowModality(Qt::ApplicationModal);
     QWidget* zone = ZoneClient();
-    FLabelPasse = new QLabel(fop::Texte("FicOptim1Passe"), zone);
+    FLabelPasse = new QLabel(TexteTraduit("FicOptim1Passe"), zone);
     FLabelPasse->setGeometry(fop::Marge, fop::Marge, 200, 18);
     FLibelleTemps = new QLabel(zone);
     FLibelleTemps->setGeometry(260, fop::Marge, 110, 18);
@@ -96,39 +95,39 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
     FLabelTemps->setGeometry(372, fop::Marge, 100, 18);
     for (uint8_t k = 0; k < 3; ++k) {
         auto* g = new TVCLGraphe(zone);
-        g->SetEntete(fop::Texte(fop::Entetes[k]));
-        g->SetTextLegende(fop::Texte(fop::Captions[k]));
+        g->SetEntete(TexteTraduit(fop::Entetes[k]));
+        g->SetTextLegende(TexteTraduit(fop::Captions[k]));
         g->SetLegende(true);
         g->installEventFilter(this);
         FGraphes[k] = g;
         FPriorites[k] = new fop::TLibelleTourne(zone);
     }
     const int32_t yBas = fop::HautGraphes + 3 * fop::EcartGraphes;
-    auto* label3 = new QLabel(fop::Texte("FicOptimEvaluationVok"), zone);
+    auto* label3 = new QLabel(TexteTraduit("FicOptimEvaluationVok"), zone);
     label3->setGeometry(fop::XGraphes + fop::LargeurGraphe + 10, fop::HautGraphes, 150, 60);
     label3->setWordWrap(true);
-    auto* label4 = new QLabel(fop::Texte("FicOptimChangerOrdre"), zone);
+    auto* label4 = new QLabel(TexteTraduit("FicOptimChangerOrdre"), zone);
     label4->setGeometry(fop::XGraphes + fop::LargeurGraphe + 10, fop::HautGraphes + 70, 150, 90);
     label4->setWordWrap(true);
 
     auto* groupe = new TQxSkinGroupBox(zone);
-    groupe->SetCaption(fop::Texte("FicOptimOptimVok"));
+    groupe->SetCaption(TexteTraduit("FicOptimOptimVok"));
     groupe->setGeometry(fop::Marge, yBas, 330, 96);
     FRBtProf = new TQxSkinRadioButton(groupe);
-    FRBtProf->SetCaption(fop::Texte("FicOptimProf"));
+    FRBtProf->SetCaption(TexteTraduit("FicOptimProf"));
     FRBtProf->setGeometry(12, 20, 130, 18);
     FRBtProf->OnClick = [this](QObject*) {
         if (FRBtProf->Checked())
             ChoisirGenre(true);
     };
     FRBtClasse = new TQxSkinRadioButton(groupe);
-    FRBtClasse->SetCaption(fop::Texte("FicOptimClasse"));
+    FRBtClasse->SetCaption(TexteTraduit("FicOptimClasse"));
     FRBtClasse->setGeometry(150, 20, 130, 18);
     FRBtClasse->OnClick = [this](QObject*) {
         if (FRBtClasse->Checked())
             ChoisirGenre(false);
     };
-    auto* label6 = new QLabel(fop::Texte("FicOptimPerteToleree"), groupe);
+    auto* label6 = new QLabel(TexteTraduit("FicOptimPerteToleree"), groupe);
     label6->setGeometry(12, 46, 170, 18);
     FLabel7 = new QLabel(groupe);
     FLabel7->setGeometry(12, 66, 170, 18);
@@ -136,29 +135,29 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
     FEditQualite->setGeometry(186, 52, 44, 20);
     FEditQualite->MaxValue = 999;
     connect(FEditQualite, &QLineEdit::editingFinished, this, [this] { EditQualiteChange(); });
-    FLabel8 = new QLabel(fop::Texte("FicOptimPourcentage"), groupe);
+    FLabel8 = new QLabel(TexteTraduit("FicOptimPourcentage"), groupe);
     FLabel8->setGeometry(236, 54, 56, 18);
 
     const int32_t xOptions = 354;
     FCheckInit = new TQxSkinCheckBox(zone);
-    FCheckInit->SetCaption(fop::Texte("FicOptimReinitialiser"));
+    FCheckInit->SetCaption(TexteTraduit("FicOptimReinitialiser"));
     FCheckInit->setGeometry(xOptions, yBas + 4, 300, 18);
     FEtaler = new TQxSkinCheckBox(zone);
-    FEtaler->SetCaption(fop::Texte("FicOptimEtalerCours"));
+    FEtaler->SetCaption(TexteTraduit("FicOptimEtalerCours"));
     FEtaler->setGeometry(xOptions, yBas + 24, 300, 18);
     FEtaler->OnClick = [this](QObject*) { EtalerCoursClick(); };
     FDeplacerFixes = new TQxSkinCheckBox(zone);
-    FDeplacerFixes->SetCaption(fop::Texte("FicPlaceAutoriserChangement"));
+    FDeplacerFixes->SetCaption(TexteTraduit("FicPlaceAutoriserChangement"));
     FDeplacerFixes->setGeometry(xOptions, yBas + 44, 300, 18);
     FDeplacerFixes->OnClick = [this](QObject*) { EtatRecherche().DeplacerFixesOptimisation = FDeplacerFixes->Checked(); };
     auto* methode = new TQxSkinGroupBox(zone);
-    methode->SetCaption(" " + fop::Texte("FicOptimGroupMethode") + " ");
+    methode->SetCaption(" " + TexteTraduit("FicOptimGroupMethode") + " ");
     methode->setGeometry(xOptions, yBas + 64, 300, 44);
     FMethodeStandard = new TQxSkinRadioButton(methode);
-    FMethodeStandard->SetCaption(fop::Texte("FicOptimMethodeCourante"));
+    FMethodeStandard->SetCaption(TexteTraduit("FicOptimMethodeCourante"));
     FMethodeStandard->setGeometry(12, 20, 130, 18);
     FMethodeAvancee = new TQxSkinRadioButton(methode);
-    FMethodeAvancee->SetCaption(fop::Texte("FicOptimMethodeAvancee"));
+    FMethodeAvancee->SetCaption(TexteTraduit("FicOptimMethodeAvancee"));
     FMethodeAvancee->setGeometry(150, 20, 140, 18);
     FMethodeStandard->OnClick = [this](QObject*) {
         if (FMethodeStandard->Checked())
@@ -179,14 +178,14 @@ TFicheOptimisation::TFicheOptimisation(QWidget* owner) : TQxSkinFormArrondie(own
         b->setGeometry(x, yBoutons, largeur, 26);
         return b;
     };
-    FBtnLancer = bouton(fop::Texte("FicOptimLancerOptim"), fop::Marge, 150);
+    FBtnLancer = bouton(TexteTraduit("FicOptimLancerOptim"), fop::Marge, 150);
     FBtnLancer->OnClick = [this](QObject*) { Lancer(false); };
     FBtnReprendre = bouton(QString(), fop::Marge + 156, 170);
     FBtnReprendre->OnClick = [this](QObject*) { Lancer(true); };
-    FBtnInterrompre = bouton(fop::Texte("FicOptimInterrompre"), fop::Marge + 332, 130);
+    FBtnInterrompre = bouton(TexteTraduit("FicOptimInterrompre"), fop::Marge + 332, 130);
     FBtnInterrompre->OnClick = [this](QObject*) { Interrompre(); };
     FBtnInterrompre->setEnabled(false);
-    FBtnFermer = bouton(fop::Texte("FicOptimFermer"), fop::Marge + 516, 130);
+    FBtnFermer = bouton(TexteTraduit("FicOptimFermer"), fop::Marge + 516, 130);
     FBtnFermer->OnClick = [this](QObject*) { hide(); };
     SetClientWidth(662);
     SetClientHeight(yBoutons + 26 + fop::Marge);
@@ -223,7 +222,7 @@ void TFicheOptimisation::EmpilerGraphes()
         FGraphes[critere]->setGeometry(fop::XGraphes, y, fop::LargeurGraphe, fop::HauteurGraphe);
         FPriorites[critere]->setGeometry(fop::Marge - 4, y, fop::XGraphes - fop::Marge + 2, fop::HauteurGraphe);
         // Numbered from the top: the first shown takes the largest number.
-        FPriorites[critere]->setText(fop::Texte("FicOptimPriorite") + " " + QString::number(int(visibles.size() - rang)));
+        FPriorites[critere]->setText(TexteTraduit("FicOptimPriorite") + " " + QString::number(int(visibles.size() - rang)));
     }
 }
 
@@ -244,7 +243,7 @@ void TFicheOptimisation::PreparerVue()
     const bool professeurs = EtatResolution().OptimiserProfesseurs;
     FRBtProf->CocherSansNotification(professeurs);
     FRBtClasse->CocherSansNotification(!professeurs);
-    FLabel7->setText(fop::Texte(professeurs ? "FicOptimPourLesClasses" : "FicOptimPourLesProfesseurs"));
+    FLabel7->setText(TexteTraduit(professeurs ? "FicOptimPourLesClasses" : "FicOptimPourLesProfesseurs"));
     const int32_t niveau = professeurs ? 1 : 2;
     TNiveauDeResolutionOptimisation* n = NiveauDeResolution();
     const bool reprenable = n && n->Reprenable(niveau);
@@ -366,8 +365,8 @@ void TFicheOptimisation::Lancer(bool reprendre)
     EtatResolution().OptimisationEnCours = true;
     FBtnReprendre->setEnabled(false);
     ActiverPendantRun(true);
-    FLibelleTemps->setText(fop::Texte("FicOptimTempsEcoule"));
-    FLabelTemps->setText(fop::Texte("FicOptim0mn"));
+    FLibelleTemps->setText(TexteTraduit("FicOptimTempsEcoule"));
+    FLabelTemps->setText(TexteTraduit("FicOptim0mn"));
     if (InfosBase().EtalerCours) {
         // The free half-days first, the two others in their order.
         auto& p = EtatFicheOptimisation().OrdrePriorites;

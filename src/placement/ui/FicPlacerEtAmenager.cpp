@@ -6,6 +6,7 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/Noyau.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
@@ -40,8 +41,6 @@ namespace {
 TFichePlacerEtAmenager* GFiche = nullptr;
 TFichePlacerEtAmenager* GEnCours = nullptr;
 
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
-
 // The bits of the base's ignored kinds that the four boxes stand for: 29 classes, 30 teachers, 31 rooms,
 // 32 courses.
 constexpr int32_t BitClasses = 29, BitProfs = 30, BitSalles = 31, BitCours = 32;
@@ -56,7 +55,7 @@ std::string PrecisionPeriode()
                                                                         : " " + TraduireCle("FicCalcuPeriodeActive");
 }
 
-bool OuiNon(const std::string& texte, const std::string& titre = {})
+bool OuiNonPlacerEtAmenager(const std::string& texte, const std::string& titre = {})
 {
     return AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) ==
            ResultatMessage::Oui;
@@ -73,8 +72,8 @@ bool& CoursPlaceParAmenagement()
 TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* owner) : TQxSkinFormArrondie(owner)
 {
     QWidget* zone = ZoneClient();
-    SetCaption(Texte("FicPlacePlaceEtAmenager"));
-    LabelPasse = new QLabel(Texte("FicPlace1NiveauRecherche"), zone);
+    SetCaption(TexteTraduit("FicPlacePlaceEtAmenager"));
+    LabelPasse = new QLabel(TexteTraduit("FicPlace1NiveauRecherche"), zone);
     LabelInfos = new QLabel(zone);
     LabelInfos->setWordWrap(true);
     LabelInfos->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -82,12 +81,12 @@ TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* owner) : TQxSkinFormArro
     Jauge1->SetMinValue(0);
     Jauge1->SetMaxValue(120);
     GroupBoxOptions = new TQxSkinGroupBox(zone);
-    GroupBoxOptions->SetCaption(" " + Texte("FicPlaceOptions") + " ");
-    LabelSurIndisp = new QLabel(Texte("FicPlaceSurIndisp"), GroupBoxOptions);
+    GroupBoxOptions->SetCaption(" " + TexteTraduit("FicPlaceOptions") + " ");
+    LabelSurIndisp = new QLabel(TexteTraduit("FicPlaceSurIndisp"), GroupBoxOptions);
     auto boite = [this](const char* nom, const char* cle) {
         auto* b = new TQxSkinCheckBox(GroupBoxOptions);
         b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(Texte(cle));
+        b->SetCaption(TexteTraduit(cle));
         return b;
     };
     CheckInit = boite("CheckInit", "FicPlaceLabelInit");
@@ -97,10 +96,10 @@ TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* owner) : TQxSkinFormArro
     CheckSurIndispSalle = boite("CheckSurIndispSalle", "FicPlaceSurIndispSalle");
     CheckBoxDeplacerCoursFixe = boite("CheckBoxDeplacerCoursFixe", "FicPlaceAutoriserChangement");
     BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->SetCaption(Texte("FicPlaceAnnuler"));
+    BtnAnnuler->SetCaption(TexteTraduit("FicPlaceAnnuler"));
     BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
     BtnLancer = new TQxbsSkinButton(zone);
-    BtnLancer->SetCaption(Texte("FicPlaceLancerRecherche"));
+    BtnLancer->SetCaption(TexteTraduit("FicPlaceLancerRecherche"));
     BtnLancer->OnClick = [this](QObject*) { BtnLancerClick(); };
     // The outcome is written in the skin's strong colour.
     OnPostInitSkinData = [this](TQxbsSkinData* skin) {
@@ -215,7 +214,7 @@ void TFichePlacerEtAmenager::FormShow()
     FEnCours = false;
     BtnLancer->setEnabled(true);
     BtnLancer->setFocus();
-    BtnAnnuler->SetCaption(Texte("FicPlaceAnnuler"));
+    BtnAnnuler->SetCaption(TexteTraduit("FicPlaceAnnuler"));
     const uint64_t ignores = InfosBase().OptionsSolveur;
     CheckSurIndispSalle->SetChecked(Bit(ignores, BitSalles));
     CheckSurIndispProf->SetChecked(Bit(ignores, BitProfs));
@@ -226,7 +225,7 @@ void TFichePlacerEtAmenager::FormShow()
     ActiverOptions(true);
     CoursPlaceParAmenagement() = false;
     Jauge1->SetValue(0);
-    LabelPasse->setText(Texte("FicPlace1NiveauRecherche"));
+    LabelPasse->setText(TexteTraduit("FicPlace1NiveauRecherche"));
     LabelInfos->clear();
 }
 
@@ -242,7 +241,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     const TypeDomaineHebdomadaire semaines = SemainesEffectivesCoursCourant(SemainesPeriodeActive(), false, true);
     const CrochetsSemainesCours& absences = CrochetsDesSemainesCours();
     if (absences.CoursAnnuleOuRemplaceDansSemaines && absences.CoursAnnuleOuRemplaceDansSemaines(cours, semaines)) {
-        if (!OuiNon(TraduireCle("FicCrsNPConfirmSuppressionAmenagements"),
+        if (!OuiNonPlacerEtAmenager(TraduireCle("FicCrsNPConfirmSuppressionAmenagements"),
                     TraduireCleFormat("WinConstSuppressionAmenagements", {PrecisionPeriode()})))
             return;
         if (absences.SupprimerAmenagementsCours)
@@ -262,7 +261,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     InfosBase().OptionsSolveur = ignores;
     EtatPlacementCours().ReinitialiserFamilleDeplaces = CheckInit->Checked();
     EtatRecherche().DeplacerFixesPlacerAmenager = CheckBoxDeplacerCoursFixe->Checked();
-    BtnAnnuler->SetCaption(Texte("FicPlaceInterrompre"));
+    BtnAnnuler->SetCaption(TexteTraduit("FicPlaceInterrompre"));
     BtnLancer->setEnabled(false);
     ActiverOptions(false);
     LabelInfos->hide();
@@ -291,14 +290,14 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     ActiverOptions(true);
     if (place) {
         Jauge1->SetValue(Jauge1->MaxValue());
-        BtnAnnuler->SetCaption(Texte("FicPlaceFermer"));
-        LabelInfos->setText("\r\n" + Texte("FicPlacePlacementEffectuee"));
+        BtnAnnuler->SetCaption(TexteTraduit("FicPlaceFermer"));
+        LabelInfos->setText("\r\n" + TexteTraduit("FicPlacePlacementEffectuee"));
     } else {
         Jauge1->SetValue(0);
-        BtnAnnuler->SetCaption(Texte("FicPlaceAnnuler"));
+        BtnAnnuler->SetCaption(TexteTraduit("FicPlaceAnnuler"));
         LabelInfos->setText(EtatCalcul().CalculInterrompu
-                                ? "\r\n" + Texte("FicPlacePlacementInterrompu")
-                                : Texte("FicPlacePasDeSolution") + "\r\n" + Texte("FicPlaceCoursDepositionnesSansPlace"));
+                                ? "\r\n" + TexteTraduit("FicPlacePlacementInterrompu")
+                                : TexteTraduit("FicPlacePasDeSolution") + "\r\n" + TexteTraduit("FicPlaceCoursDepositionnesSansPlace"));
     }
     LabelInfos->show();
     if (const auto& toutes = CrochetsDuCalcul().AppliquerToutesLesAbsences)
@@ -309,8 +308,8 @@ void TFichePlacerEtAmenager::BtnLancerClick()
 void TFichePlacerEtAmenager::SuiviNiveau(uint32_t niveau)
 {
     Jauge1->SetValue(0);
-    LabelPasse->setText(niveau <= 1 ? Texte("WinOptimNiveauDeRecherche1")
-                                    : QString::number(niveau) + Texte("WinOptimEmeNiveauDeRecherche"));
+    LabelPasse->setText(niveau <= 1 ? TexteTraduit("WinOptimNiveauDeRecherche1")
+                                    : QString::number(niveau) + TexteTraduit("WinOptimEmeNiveauDeRecherche"));
     TraiterMessagesAttente();
 }
 
@@ -332,7 +331,7 @@ TFichePlacerEtAmenager* FenetreAmenagementEnCours() { return GEnCours; }
 void TFichePlacerEtAmenager::BtnAnnulerClick()
 {
     if (FEnCours) {
-        EtatCalcul().CalculInterrompu = OuiNon(TraduireCle("FicPlaceVoulezVousInterrompre"));
+        EtatCalcul().CalculInterrompu = OuiNonPlacerEtAmenager(TraduireCle("FicPlaceVoulezVousInterrompre"));
         return;
     }
     hide();

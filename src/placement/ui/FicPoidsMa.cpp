@@ -10,6 +10,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -44,7 +45,6 @@ constexpr int32_t LargeurCombo = 80, Marge = 5, HauteurTitre = 22;
 constexpr size_t IMaximum = 0, IMatin = 1, IJournee = 2, IApresMidi = 3;
 constexpr size_t IndiceDeTag[3] = {IMatin, IApresMidi, IJournee};
 
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 std::string Courte(const uint8_t* chaine, size_t taille)
 {
     return Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(chaine) + 1,
@@ -91,7 +91,7 @@ TFichePoidsMatieres::TFichePoidsMatieres(QWidget* parent) : TFormAffichageVOK(pa
     FControleHeberge = FPanel;
 
     FTitreClasses = new TQxSkinPanelTitre(FPanel);
-    FTitreClasses->SetCaption(pm::Texte("FicPoidsMaClasses"));
+    FTitreClasses->SetCaption(TexteTraduit("FicPoidsMaClasses"));
     FListeClasses = new TQxSkinListe(FPanel);
     FListeClasses->Liste()->SetFixedCols(0);
     FListeClasses->Liste()->SetFixedRows(1);
@@ -109,10 +109,10 @@ TFichePoidsMatieres::TFichePoidsMatieres(QWidget* parent) : TFormAffichageVOK(pa
     FListeClasses->SurSelection = [this](QObject*) { ListePoMaClassesSurSelection(); };
 
     FGroupBoxLimites = new TQxSkinGroupBox(FPanel);
-    FGroupBoxLimites->SetCaption(pm::Texte("FicPoidsMaLimitesTitre"));
+    FGroupBoxLimites->SetCaption(TexteTraduit("FicPoidsMaLimitesTitre"));
     const char* libelles[3] = {"FicPoidsMaLimiteMatin", "FicPoidsMaLimiteApMidi", "FicPoidsMaLimiteJournee"};
     for (int32_t tag = 0; tag < 3; ++tag) {
-        FLabelsLimites[size_t(tag)] = new QLabel(pm::Texte(libelles[tag]), FGroupBoxLimites);
+        FLabelsLimites[size_t(tag)] = new QLabel(TexteTraduit(libelles[tag]), FGroupBoxLimites);
         auto* combo = new TQxbsSkinComboBox(FGroupBoxLimites);
         FCombosLimites[size_t(tag)] = combo;
         combo->setEnabled(!consultation);
@@ -125,7 +125,7 @@ TFichePoidsMatieres::TFichePoidsMatieres(QWidget* parent) : TFormAffichageVOK(pa
     RemplirLimites();
 
     FTitreMatieres = new TQxSkinPanelTitre(FPanel);
-    FTitreMatieres->SetCaption(pm::Texte("FicPoidsMaMatieres"));
+    FTitreMatieres->SetCaption(TexteTraduit("FicPoidsMaMatieres"));
     FListeMatieres = new TQxSkinListe(FPanel);
     FListeMatieres->Liste()->SetFixedCols(0);
     FListeMatieres->Liste()->SetFixedRows(1);
@@ -160,7 +160,7 @@ TFichePoidsMatieres::TFichePoidsMatieres(QWidget* parent) : TFormAffichageVOK(pa
     FListeMatieres->hide();
 
     FPanelSelecClasse = new TQxSkinPanel(FPanel);
-    auto* label = new QLabel(pm::Texte("FicPoidsMaSelec"), FPanelSelecClasse);
+    auto* label = new QLabel(TexteTraduit("FicPoidsMaSelec"), FPanelSelecClasse);
     label->setAlignment(Qt::AlignCenter);
     label->setObjectName(QStringLiteral("LabelSelecClasse"));
     TriMatieresPoids() = 3;
@@ -277,7 +277,7 @@ void TFichePoidsMatieres::RemplirLimites()
     for (int32_t tag = 0; tag < 3; ++tag) {
         TQxbsSkinComboBox* combo = FCombosLimites[size_t(tag)];
         combo->clear();
-        combo->addItem(pm::Texte("FicPoidsMaAucune"));
+        combo->addItem(TexteTraduit("FicPoidsMaAucune"));
         const int32_t dernier = tag == 2 ? 2 * maximum : maximum;
         for (int32_t v = 1; v <= dernier; ++v)
             combo->addItem(QString::number(v));
@@ -290,8 +290,8 @@ void TFichePoidsMatieres::RemplirLimites()
 void TFichePoidsMatieres::EcrireLimiteSemaine()
 {
     const uint32_t limite = CalculerLimiteSemaine();
-    FLabelLimiteSemaine->setText(pm::Texte("FicPoidsMaLimiteSemaine") + QStringLiteral(" ") +
-                                 (limite == 0 ? pm::Texte("FicPoidsMaAucune") : QString::number(limite)));
+    FLabelLimiteSemaine->setText(TexteTraduit("FicPoidsMaLimiteSemaine") + QStringLiteral(" ") +
+                                 (limite == 0 ? TexteTraduit("FicPoidsMaAucune") : QString::number(limite)));
 }
 
 void TFichePoidsMatieres::ComboLimiteChange(int32_t tag)
@@ -323,7 +323,7 @@ void TFichePoidsMatieres::ListePoMaClassesSurSelection()
     }
     QString titre;
     if (classes.empty())
-        titre = pm::Texte("FicPoidsMaMatieres");
+        titre = TexteTraduit("FicPoidsMaMatieres");
     else if (classes.size() == 1 && pm::ChercherLigneClasse(classes.front()))
         titre = QString::fromStdString(pm::Courte(TableClassesPoids()->Nom, sizeof TableClassesPoids()->Nom) + " - " +
                                        TraduireCle("FicPoidsMaMatieres"));
@@ -415,7 +415,7 @@ void TFichePoidsMatieres::DessinerTitre(TQxSkinListe* liste, int32_t colonne, QR
     } else {
         const char* cle = liste == FListeClasses ? (n >= 1 && n <= 2 ? titresClasses[n - 1] : nullptr)
                                                  : (n >= 1 && n <= 6 ? titresMatieres[n - 1] : nullptr);
-        DessinerTexteCellule(*canvas, rect, 3, 2, cle != nullptr ? pm::Texte(cle) : QString(),
+        DessinerTexteCellule(*canvas, rect, 3, 2, cle != nullptr ? TexteTraduit(cle) : QString(),
                              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     canvas->restore();

@@ -5,6 +5,7 @@
 #include "controls/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/WinPoidsMa.h"
 
@@ -20,13 +21,11 @@ constexpr int32_t LargeurListe = 180;
 constexpr int32_t Marge = 8;
 constexpr int32_t LargeurBouton = 80, HauteurBouton = 22;
 
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
-
 } // namespace fic_poids_ma_choix
 
 TFichePoidsMatiereChoix::TFichePoidsMatiereChoix(QWidget* owner) : TQxSkinFormArrondie(owner)
 {
-    SetCaption(fic_poids_ma_choix::Texte("FicPoidsMaChoixTitre"));
+    SetCaption(TexteTraduit("FicPoidsMaChoixTitre"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     FListeChoix = new TQxSkinListe(ZoneClient());
@@ -55,7 +54,7 @@ TFichePoidsMatiereChoix::TFichePoidsMatiereChoix(QWidget* owner) : TQxSkinFormAr
 
     auto bouton = [this](const char* cle, int32_t x) {
         auto* b = new TQxbsSkinButton(ZoneClient());
-        b->SetCaption(fic_poids_ma_choix::Texte(cle));
+        b->SetCaption(TexteTraduit(cle));
         b->setGeometry(x, FListeChoix->geometry().bottom() + 1 + fic_poids_ma_choix::Marge, fic_poids_ma_choix::LargeurBouton, fic_poids_ma_choix::HauteurBouton);
         return b;
     };

@@ -8,6 +8,7 @@
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/WinOptio.h"
@@ -18,8 +19,6 @@
 #include <cstdlib>
 
 namespace fic_preferences {
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 constexpr int32_t LargeurPreferences = 330, LargeurCriteres = 380, Marge = 8, HauteurLigne = 20;
 constexpr int32_t LargeurPoids = 50;
@@ -47,25 +46,25 @@ TFichePreferencesPlacement::TFichePreferencesPlacement(QWidget* parent) : QWidge
     auto puce = [this](const char* nom, const char* cle) {
         auto* p = new TQxSkinPuceTitre(FPanelPreferences);
         p->setObjectName(QString::fromLatin1(nom));
-        p->SetCaption(fpp::Texte(cle));
+        p->SetCaption(TexteTraduit(cle));
         return p;
     };
     auto label = [this](const char* nom, const char* cle) {
-        auto* l = new QLabel(fpp::Texte(cle), FPanelPreferences);
+        auto* l = new QLabel(TexteTraduit(cle), FPanelPreferences);
         l->setObjectName(QString::fromLatin1(nom));
         return l;
     };
     auto radio = [&clic](QWidget* parent, const char* nom, const char* cle) {
         auto* r = new TQxSkinRadioButton(parent);
         r->setObjectName(QString::fromLatin1(nom));
-        r->SetCaption(fpp::Texte(cle));
+        r->SetCaption(TexteTraduit(cle));
         r->OnClick = clic;
         return r;
     };
     auto coche = [this, &clic](const char* nom, const char* cle) {
         auto* c = new TQxSkinCheckBox(FPanelPreferences);
         c->setObjectName(QString::fromLatin1(nom));
-        c->SetCaption(fpp::Texte(cle));
+        c->SetCaption(TexteTraduit(cle));
         c->OnClick = clic;
         return c;
     };
@@ -105,7 +104,7 @@ TFichePreferencesPlacement::TFichePreferencesPlacement(QWidget* parent) : QWidge
 
     FReinitPreferences = new TQxbsSkinButton(FPanelPreferences);
     FReinitPreferences->setObjectName(QStringLiteral("ButtonReinitPreferences"));
-    FReinitPreferences->SetCaption(fpp::Texte("FicPreferencesPlacementParDefaut"));
+    FReinitPreferences->SetCaption(TexteTraduit("FicPreferencesPlacementParDefaut"));
     FReinitPreferences->OnClick = [this](QObject*) { ButtonReinitPreferencesClick(); };
 
     FPanelCriteres = new TQxSkinPanel(this);
@@ -114,7 +113,7 @@ TFichePreferencesPlacement::TFichePreferencesPlacement(QWidget* parent) : QWidge
     FGrille->setObjectName(QStringLiteral("GrilleCriteres"));
     FReinitCriteres = new TQxbsSkinButton(FPanelCriteres);
     FReinitCriteres->setObjectName(QStringLiteral("ButtonReinitCriteres"));
-    FReinitCriteres->SetCaption(fpp::Texte("FicPreferencesPlacementParDefaut"));
+    FReinitCriteres->SetCaption(TexteTraduit("FicPreferencesPlacementParDefaut"));
     FReinitCriteres->OnClick = [this](QObject*) { ButtonReinitCriteresClick(); };
 
     InitialiserDescripteurs();
@@ -288,7 +287,7 @@ void TFichePreferencesPlacement::DessinerTitre(int32_t colonne, QRect& rect)
     QFont police = canvas->font();
     police.setBold(true);
     canvas->setFont(police);
-    DessinerTexteCellule(*canvas, rect, 3, 2, fpp::Texte("FicCalcuCriteresDeCalcul"), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DessinerTexteCellule(*canvas, rect, 3, 2, TexteTraduit("FicCalcuCriteresDeCalcul"), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     canvas->restore();
 }
 
@@ -304,7 +303,7 @@ void TFichePreferencesPlacement::DessinerCellule(int32_t colonne, int32_t ligne,
     gras.setBold(true);
     canvas->setFont(gras);
     if (FGrille->Liste()->NomColonneVisible(colonne + 1) == "1") {
-        const QString libelle = fpp::Texte(d.CleLibelle.c_str());
+        const QString libelle = TexteTraduit(d.CleLibelle.c_str());
         DessinerTexteCellule(*canvas, rect, 3, 2, libelle, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         const int32_t x = canvas->fontMetrics().horizontalAdvance(libelle) + 8;
         canvas->setFont(QFont(QStringLiteral("Courier New"), 8));

@@ -7,6 +7,7 @@
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/OuvertureBase.h"
@@ -32,11 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace fic_res_ca {
-
-QString Texte(const std::string& cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
 
 int32_t Demander(const char* cle)
 {
@@ -111,7 +107,7 @@ TQxMenuItem* TFicheResultatCalcul::Element(const std::string& nom) const
 
 void TFicheResultatCalcul::Construire()
 {
-    SetCaption(frc::Texte("FicrescaResultatsUnMulticalcul"));
+    SetCaption(TexteTraduit("FicrescaResultatsUnMulticalcul"));
     QWidget* zone = ZoneClient();
     const TypeInfosBase& infos = InfosBase();
     FUnePlaceParPas = infos.NombrePlacesParHeure == 1;
@@ -129,7 +125,7 @@ void TFicheResultatCalcul::Construire()
         FElements.emplace_back(nom, e);
         return e;
     };
-    TQxMenuItem* fichier = FMenu->Ajouter(frc::Texte("FicrescaFichier"));
+    TQxMenuItem* fichier = FMenu->Ajouter(TexteTraduit("FicrescaFichier"));
     FElements.emplace_back("Fichier", fichier);
     element(fichier, "Charger1", TraduireCle("FicrescaCharger"), [this] { ChargerFichier(ChoisirFichier(false)); });
     element(fichier, "Sauvegarder1", TraduireCle("FicrescaSauvegarder"), [this] { Sauvegarder(); });
@@ -143,13 +139,13 @@ void TFicheResultatCalcul::Construire()
     });
     // Kept in the menu; it does nothing.
     element(fichier, "Exporter1", "Exporter", [] {});
-    TQxMenuItem* editer = FMenu->Ajouter(frc::Texte("FicrescaEditer"));
+    TQxMenuItem* editer = FMenu->Ajouter(TexteTraduit("FicrescaEditer"));
     FElements.emplace_back("Editer", editer);
     element(editer, "Supprimerlaselection1", TraduireCle("FicrescaSupprimerLaSelection"), [this] { SupprimerSelection(); });
     element(editer, "Supprimerleslignesselectionnes1", TraduireCle("FicrescaSupprimerLignesNonselectionnees"),
             [this] { SupprimerLignesNonSelectionnees(); });
     element(editer, "Toutselectionner1", TraduireCle("FicrescaToutSelectionner"), [this] { ToutSelectionner(); });
-    TQxMenuItem* imprimer = FMenu->Ajouter(frc::Texte("FicrescaImprimer"));
+    TQxMenuItem* imprimer = FMenu->Ajouter(TexteTraduit("FicrescaImprimer"));
     FElements.emplace_back("Imprimer", imprimer);
     element(imprimer, "Imprimerlefichier1", TraduireCle("FicrescaImprimerFichier"), [this] { ImprimerFichier(); });
     element(imprimer, "Imprimerlaselection1", TraduireCle("FicrescaImprimerSelection"), [this] { ImprimerSelection(); });
@@ -161,7 +157,7 @@ void TFicheResultatCalcul::Construire()
     FLabelBase->setGeometry(frc::Marge, y, 700, 18);
     FFichierEnCours = new QLabel(zone);
     FFichierEnCours->setGeometry(frc::Marge, y + 18, 700, 18);
-    auto* labelNomFicRes = new QLabel(frc::Texte("FicrescaFichierResultat"), zone);
+    auto* labelNomFicRes = new QLabel(TexteTraduit("FicrescaFichierResultat"), zone);
     labelNomFicRes->setGeometry(frc::Marge, y + 36, 140, 18);
     FNomFicRes = new QLabel(zone);
     FNomFicRes->setGeometry(frc::Marge + 145, y + 36, 555, 18);
@@ -188,8 +184,8 @@ void TFicheResultatCalcul::Construire()
         FGrille->AjouterColonne(c.Nom, largeur, titre, nullptr, cellule, nullptr, "  " + TraduireCle(libelle));
     }
     FGrille->SetNombreTris(2);
-    FGrille->AffecterLibelleTri(1, frc::Texte("Ficresca1tri"));
-    FGrille->AffecterLibelleTri(2, frc::Texte("Ficresca2tri"));
+    FGrille->AffecterLibelleTri(1, TexteTraduit("Ficresca1tri"));
+    FGrille->AffecterLibelleTri(2, TexteTraduit("Ficresca2tri"));
     FGrille->SurTrierColonnes = [this](QObject*, TypeTrisChanges changes) {
         GrilleResultatsSurTrierColonnes((changes.Contient(1) ? 2u : 0u) | (changes.Contient(2) ? 4u : 0u));
     };
@@ -197,7 +193,7 @@ void TFicheResultatCalcul::Construire()
     FGrille->setGeometry(frc::Marge, y, 704, 300);
     y += 308;
 
-    FTitreCriteres = new QLabel(frc::Texte("FicrescaCritereResultatSelectionne"), zone);
+    FTitreCriteres = new QLabel(TexteTraduit("FicrescaCritereResultatSelectionne"), zone);
     QFont gras = FTitreCriteres->font();
     gras.setBold(true);
     FTitreCriteres->setFont(gras);
@@ -209,7 +205,7 @@ void TFicheResultatCalcul::Construire()
             cle = "FicrescaCoursImpairSeq";
         const int32_t x = frc::Marge + int32_t(i % 2) * 355;
         const int32_t yy = y + int32_t(i / 2) * 18;
-        FLibelles[i] = new QLabel(frc::Texte(cle), zone);
+        FLibelles[i] = new QLabel(TexteTraduit(cle), zone);
         FLibelles[i]->setGeometry(x, yy, 290, 18);
         FValeurs[i] = new QLabel(zone);
         FValeurs[i]->setFont(gras);
@@ -221,11 +217,11 @@ void TFicheResultatCalcul::Construire()
     y += 4 * 18 + 10;
 
     FLancerCalcul = new TQxbsSkinButton(zone);
-    FLancerCalcul->SetCaption(frc::Texte("FicrescaRelancerCalculCesCriteres"));
+    FLancerCalcul->SetCaption(TexteTraduit("FicrescaRelancerCalculCesCriteres"));
     FLancerCalcul->setGeometry(frc::Marge, y, 300, 24);
     FLancerCalcul->OnClick = [this](QObject*) { LancerCalculClick(); };
     FFermer = new TQxbsSkinButton(zone);
-    FFermer->SetCaption(frc::Texte("FicrescaFermer"));
+    FFermer->SetCaption(TexteTraduit("FicrescaFermer"));
     FFermer->setGeometry(720 - frc::Marge - 100, y, 100, 24);
     FFermer->OnClick = [this](QObject*) { done(1); };
     SetClientWidth(720);
@@ -295,7 +291,7 @@ void TFicheResultatCalcul::showEvent(QShowEvent* e)
     TQxSkinFormArrondie::showEvent(e);
     TFichierResultatsCourant& courant = FichierResultatsCourant();
     const QString prefixe = QString::fromStdString(EtatFicheResultats().PrefixeBaseOrigine);
-    FFichierEnCours->setText(frc::Texte("FicrescaFichierVokEnCours") + QStringLiteral(" ") +
+    FFichierEnCours->setText(TexteTraduit("FicrescaFichierVokEnCours") + QStringLiteral(" ") +
                              QString::fromStdString(EntreeFichierBase(NumeroBaseCourante).NomFichier()));
     PlacerCurseursTri();
     if (courant.Charge) {
@@ -356,7 +352,7 @@ void TFicheResultatCalcul::DessinerTitre(int32_t colonne, QRect& rect)
     QFont police = canvas->font();
     police.setBold(true);
     canvas->setFont(police);
-    DessinerTexteCellule(*canvas, rect, 2, 2, frc::Texte(cle), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DessinerTexteCellule(*canvas, rect, 2, 2, TexteTraduit(cle), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     canvas->restore();
 }
 
@@ -430,9 +426,9 @@ std::string TFicheResultatCalcul::ChoisirFichier(bool sauvegarde)
                                       : QStringLiteral("Fichier résultat (Res) (*.Res *.RES *.res);;"
                                                        "Fichier résultat (Old) (*.Old *.OLD *.old)");
     const QString choisi =
-        sauvegarde ? QFileDialog::getSaveFileName(this, frc::Texte("FicrescaSauvegarder"),
+        sauvegarde ? QFileDialog::getSaveFileName(this, TexteTraduit("FicrescaSauvegarder"),
                                                   QString::fromStdString(dossier), filtre)
-                   : QFileDialog::getOpenFileName(this, frc::Texte("FicrescaCharger"),
+                   : QFileDialog::getOpenFileName(this, TexteTraduit("FicrescaCharger"),
                                                   QString::fromStdString(dossier), filtre);
     return choisi.toStdString();
 }

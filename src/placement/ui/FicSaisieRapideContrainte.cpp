@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
@@ -14,7 +15,6 @@
 #include <memory>
 
 namespace fic_saisie_rapide {
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 constexpr int32_t Largeur = 340, Marge = 10, HauteurLigne = 22;
 
 std::string Libelle(uint32_t matiere) { return LibelleMatiere(matiere); }
@@ -42,12 +42,12 @@ TFicheSaisieRapideContrainte::TFicheSaisieRapideContrainte(QWidget* owner, uint3
     : TQxSkinFormArrondie(owner), FA(inverse ? b : a), FB(inverse ? a : b), FType(type), FToutes(ToutesLesClasses()),
       FSelectionnees(std::move(selectionnees))
 {
-    SetCaption(fsrc::Texte("FicSaisieRapideContrainteSaisieRapide"));
+    SetCaption(TexteTraduit("FicSaisieRapideContrainteSaisieRapide"));
     QWidget* zone = ZoneClient();
     const QString libelle = QString::fromStdString(TexteTypeContrainteMatiere(type));
     QString titre;
     if (type < TypeContrainteMatiere::SuccessionInterdite) {
-        titre = fsrc::Texte("FicSaisieRapideContrainteTitre") + libelle;
+        titre = TexteTraduit("FicSaisieRapideContrainteTitre") + libelle;
     } else {
         const QString la = QString::fromStdString(fsrc::Libelle(a)), lb = QString::fromStdString(fsrc::Libelle(b));
         titre = libelle + QStringLiteral(" : ") + (inverse ? lb + QStringLiteral(" - ") + la : la + QStringLiteral(" - ") + lb);
@@ -61,13 +61,13 @@ TFicheSaisieRapideContrainte::TFicheSaisieRapideContrainte(QWidget* owner, uint3
     int32_t y = fsrc::Marge + fsrc::HauteurLigne + 4;
     const char* entetes[2] = {"FicSaisieRapideContrainteAffecter", "FicSaisieRapideContrainteEnlever"};
     for (int32_t g = 0; g < 2; ++g) {
-        auto* entete = new QLabel(fsrc::Texte(entetes[g]), zone);
+        auto* entete = new QLabel(TexteTraduit(entetes[g]), zone);
         entete->setObjectName(g == 0 ? QStringLiteral("LabelAffecter") : QStringLiteral("LabelEnlever"));
         entete->setGeometry(fsrc::Marge, y, fsrc::Largeur - 2 * fsrc::Marge, fsrc::HauteurLigne);
         y += fsrc::HauteurLigne;
         for (int32_t i = 0; i < 2; ++i) {
             auto* rb = new TQxSkinRadioButton(zone);
-            rb->SetCaption(fsrc::Texte(i == 0 ? "FicSaisieRapideContrainteTout" : "FicSaisieRapideContrainteSelection"));
+            rb->SetCaption(TexteTraduit(i == 0 ? "FicSaisieRapideContrainteTout" : "FicSaisieRapideContrainteSelection"));
             rb->setGeometry(fsrc::Marge + 16, y, fsrc::Largeur - 2 * fsrc::Marge - 16, fsrc::HauteurLigne);
             rb->OnClick = [this](QObject*) { RB1Click(); };
             FRB[size_t(2 * g + i)] = rb;
@@ -77,7 +77,7 @@ TFicheSaisieRapideContrainte::TFicheSaisieRapideContrainte(QWidget* owner, uint3
     }
     auto bouton = [zone](const char* cle, int32_t x, int32_t y) {
         auto* b = new TQxbsSkinButton(zone);
-        b->SetCaption(fsrc::Texte(cle));
+        b->SetCaption(TexteTraduit(cle));
         b->setGeometry(x, y, 90, 24);
         return b;
     };

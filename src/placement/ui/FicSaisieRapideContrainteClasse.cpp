@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/WinContrainteMatiereClasse.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 
 namespace fic_saisie_rapide_classe {
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 constexpr int32_t Largeur = 320, Marge = 10, HauteurLigne = 22;
 } // namespace fic_saisie_rapide_classe
 namespace fsr = fic_saisie_rapide_classe;
@@ -20,11 +20,11 @@ TFicheSaisieRapideContrainteClasse::TFicheSaisieRapideContrainteClasse(QWidget* 
                                                                        bool selectionSeule, bool lignesSelectionnees)
     : TQxSkinFormArrondie(owner), FAffecter(affecter), FSelectionSeule(selectionSeule && lignesSelectionnees)
 {
-    SetCaption(fsr::Texte("FicSaisieRapideContrainteClasseSaisieRapide"));
+    SetCaption(TexteTraduit("FicSaisieRapideContrainteClasseSaisieRapide"));
     QWidget* zone = ZoneClient();
     const QString libelle = QString::fromStdString(TexteTypeContrainteMatiere(type));
     FTitre = new QLabel(type < TypeContrainteMatiere::SuccessionInterdite
-                            ? fsr::Texte("FicSaisieRapideContrainteClasseIncompatibilites") + QStringLiteral(" : ") + libelle
+                            ? TexteTraduit("FicSaisieRapideContrainteClasseIncompatibilites") + QStringLiteral(" : ") + libelle
                             : libelle,
                         zone);
     QFont gras = FTitre->font();
@@ -34,13 +34,13 @@ TFicheSaisieRapideContrainteClasse::TFicheSaisieRapideContrainteClasse(QWidget* 
     int32_t y = fsr::Marge + fsr::HauteurLigne + 4;
     const char* entetes[2] = {"FicSaisieRapideContrainteClasseAffecter", "FicSaisieRapideContrainteClasseEnlever"};
     for (int32_t g = 0; g < 2; ++g) {
-        auto* entete = new QLabel(fsr::Texte(entetes[g]), zone);
+        auto* entete = new QLabel(TexteTraduit(entetes[g]), zone);
         entete->setObjectName(g == 0 ? QStringLiteral("LabelAffecter") : QStringLiteral("LabelEnlever"));
         entete->setGeometry(fsr::Marge, y, fsr::Largeur - 2 * fsr::Marge, fsr::HauteurLigne);
         y += fsr::HauteurLigne;
         for (int32_t i = 0; i < 2; ++i) {
             auto* rb = new TQxSkinRadioButton(zone);
-            rb->SetCaption(fsr::Texte(i == 0 ? "FicSaisieRapideContrainteClasseTout" : "FicSaisieRapideContrainteClasseSelection"));
+            rb->SetCaption(TexteTraduit(i == 0 ? "FicSaisieRapideContrainteClasseTout" : "FicSaisieRapideContrainteClasseSelection"));
             rb->setGeometry(fsr::Marge + 16, y, fsr::Largeur - 2 * fsr::Marge - 16, fsr::HauteurLigne);
             rb->OnClick = [this](QObject*) { RB1Click(); };
             FRB[size_t(2 * g + i)] = rb;
@@ -54,7 +54,7 @@ TFicheSaisieRapideContrainteClasse::TFicheSaisieRapideContrainteClasse(QWidget* 
 
     auto bouton = [zone](const char* cle, int32_t x, int32_t y) {
         auto* b = new TQxbsSkinButton(zone);
-        b->SetCaption(fsr::Texte(cle));
+        b->SetCaption(TexteTraduit(cle));
         b->setGeometry(x, y, 90, 24);
         return b;
     };

@@ -7,6 +7,7 @@
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/VCLTimer.h"
@@ -38,14 +39,9 @@
 
 namespace {
 
-QString TexteSolut(const char* cle)
-{
-    return QString::fromStdString(TraduireCle(cle));
-}
-
 QString CadreSolut(const char* cle)
 {
-    return QStringLiteral(" ") + TexteSolut(cle) + QStringLiteral(" ");
+    return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" ");
 }
 
 // The key's text with the number in place of its "%d".
@@ -113,7 +109,7 @@ void TFicheSolutioneur::Construire()
 {
     QWidget* zone = ZoneClient();
     LibererAssouplissements();
-    SetCaption(TexteSolut(FConseil ? "FicSolutTitreFicheConseil" : "FicSolutTitreFicheCours"));
+    SetCaption(TexteTraduit(FConseil ? "FicSolutTitreFicheConseil" : "FicSolutTitreFicheCours"));
 
     // Left: the options and the method.
     FPanelGauche = new QWidget(zone);
@@ -121,54 +117,54 @@ void TFicheSolutioneur::Construire()
     FDeplacerCoursFixe = new TQxSkinCheckBox(FPanelGauche);
     FDeplacerCoursFixe->SetWordWrap(true);
     FDeplacerCoursFixe->SetAutoSize(false);
-    FDeplacerCoursFixe->SetCaption(TexteSolut("FicPlaceAutoriserChangement"));
+    FDeplacerCoursFixe->SetCaption(TexteTraduit("FicPlaceAutoriserChangement"));
     FDeplacerCoursFixe->setGeometry(0, 0, 300, 30);
     FDeplacerCoursFixe->OnClick = [this](QObject*) { CheckBoxDeplacerCoursFixeMouseUp(); };
     FGroupeOptions = new TQxSkinGroupBox(FPanelGauche);
     FGroupeOptions->SetCaption(CadreSolut("FicSolutGroupeOptions"));
     FGroupeOptions->setGeometry(0, 36, 300, 110);
-    FLabelSurIndisp = new QLabel(TexteSolut("FicSolutSurIndisp"), FGroupeOptions);
+    FLabelSurIndisp = new QLabel(TexteTraduit("FicSolutSurIndisp"), FGroupeOptions);
     FLabelSurIndisp->setWordWrap(true);
     FLabelSurIndisp->setGeometry(10, 18, 280, 30);
     const char* cles[4] = {"FicSolutSurIndispSalles", "FicPlaceSurIndispCours", "FicSolutSurIndispProf",
                            "FicSolutSurIndispClasse"};
     for (int32_t i = 0; i < 4; ++i) {
         FSurIndisp[i] = new TQxSkinCheckBox(FGroupeOptions);
-        FSurIndisp[i]->SetCaption(TexteSolut(cles[i]));
+        FSurIndisp[i]->SetCaption(TexteTraduit(cles[i]));
         FSurIndisp[i]->move(20 + (i % 2) * 130, 54 + (i / 2) * 22);
     }
     FGroupeMethode = new TQxSkinGroupBox(FPanelGauche);
     FGroupeMethode->SetCaption(CadreSolut("FicSolutGroupMethode"));
     FGroupeMethode->setGeometry(0, 152, 300, 140);
     FMethodeStandard = new TQxSkinRadioButton(FGroupeMethode);
-    FMethodeStandard->SetCaption(TexteSolut("FicSolutMethodeCourante"));
+    FMethodeStandard->SetCaption(TexteTraduit("FicSolutMethodeCourante"));
     FMethodeStandard->move(10, 20);
     FMethodeStandard->OnClick = [this](QObject*) {
         if (FMethodeStandard->Checked())
             RadioBtnMethodeClick(false);
     };
-    FLabelHelp2 = new QLabel(TexteSolut("FicSolutHelp2"), FGroupeMethode);
+    FLabelHelp2 = new QLabel(TexteTraduit("FicSolutHelp2"), FGroupeMethode);
     FLabelHelp2->setWordWrap(true);
     FLabelHelp2->setGeometry(28, 38, 262, 28);
     FMethodeAvancee = new TQxSkinRadioButton(FGroupeMethode);
-    FMethodeAvancee->SetCaption(TexteSolut("FicSolutMethodeAvancee"));
+    FMethodeAvancee->SetCaption(TexteTraduit("FicSolutMethodeAvancee"));
     FMethodeAvancee->move(10, 68);
     FMethodeAvancee->OnClick = [this](QObject*) {
         if (FMethodeAvancee->Checked())
             RadioBtnMethodeClick(true);
     };
-    FLabelHelp3 = new QLabel(TexteSolut("FicSolutHelp3"), FGroupeMethode);
+    FLabelHelp3 = new QLabel(TexteTraduit("FicSolutHelp3"), FGroupeMethode);
     FLabelHelp3->setWordWrap(true);
     FLabelHelp3->setGeometry(28, 86, 262, 28);
-    FLabelNiveau = new QLabel(TexteSolut("FicSolutNiveauProfondeur"), FGroupeMethode);
+    FLabelNiveau = new QLabel(TexteTraduit("FicSolutNiveauProfondeur"), FGroupeMethode);
     FLabelNiveau->setGeometry(28, 114, 140, 20);
     FNiveau = new TQxbsSkinComboBox(FGroupeMethode);
     for (const char* cle : {"FicSolut1erNiveau", "FicSolut2emeNiveau", "FicSolut3emeNiveau"})
-        FNiveau->addItem(QStringLiteral(" ") + TexteSolut(cle));
+        FNiveau->addItem(QStringLiteral(" ") + TexteTraduit(cle));
     FNiveau->setGeometry(170, 112, 120, 20);
     connect(FNiveau, &QComboBox::activated, this, [this](int) { ComboBoxNiveauMethodeAvanceeClick(); });
     FCheckInit = new TQxSkinCheckBox(FPanelGauche);
-    FCheckInit->SetCaption(QStringLiteral("  ") + TexteSolut("FicSolutLabelCheckInit"));
+    FCheckInit->SetCaption(QStringLiteral("  ") + TexteTraduit("FicSolutLabelCheckInit"));
     FCheckInit->move(0, 300);
 
     // Right: the progress.
@@ -190,7 +186,7 @@ void TFicheSolutioneur::Construire()
         q->setGeometry(x, y, l, 18);
         return q;
     };
-    FLabelCoursTraites = label(TexteSolut(FConseil ? "FicSolutLabelConseilTraites" : "FicSolutLabelCoursTraites"), 0,
+    FLabelCoursTraites = label(TexteTraduit(FConseil ? "FicSolutLabelConseilTraites" : "FicSolutLabelCoursTraites"), 0,
                                yVisu, 200);
     FLabelCoursTraites->adjustSize();
     const int32_t xPasse = FLabelCoursTraites->width() + 4;
@@ -198,23 +194,23 @@ void TFicheSolutioneur::Construire()
     FJauge = new TQxbsSkinGaugeLabels(FPanelVisu);
     FJauge->setGeometry(0, yVisu + 20, largeurVisu, 20);
     const int32_t yCompteurs = yVisu + 48;
-    FLabelEchecs = label(TexteSolut("FicSolutLabelEchecs"), 0, yCompteurs, 260);
+    FLabelEchecs = label(TexteTraduit("FicSolutLabelEchecs"), 0, yCompteurs, 260);
     FPanelEchecs = label(QStringLiteral("0"), 270, yCompteurs, 60);
     FLabelSansSolution =
-        label(TexteSolut(FConseil ? "FicSolutLabelConseilSans" : "FicSolutLabelCoursSans"), 0, yCompteurs + 20, 260);
+        label(TexteTraduit(FConseil ? "FicSolutLabelConseilSans" : "FicSolutLabelCoursSans"), 0, yCompteurs + 20, 260);
     FPanelSansSolution = label(QStringLiteral("0"), 270, yCompteurs + 20, 60);
-    FLabelSolution = label(TexteSolut("FicSolutLabelSolution"), 0, yCompteurs + 40, 260);
+    FLabelSolution = label(TexteTraduit("FicSolutLabelSolution"), 0, yCompteurs + 40, 260);
     FPanelSolution = label(QStringLiteral("0"), 270, yCompteurs + 40, 60);
     for (QLabel* l : {FPanelEchecs, FPanelSansSolution, FPanelSolution})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FLibelleTemps = label(TexteSolut("FicSolutTempsEcoule"), 0, yCompteurs + 66, 200);
+    FLibelleTemps = label(TexteTraduit("FicSolutTempsEcoule"), 0, yCompteurs + 66, 200);
     FLabelTemps = label(QString(), 200, yCompteurs + 66, 130);
     FLabel1 = label(QString(), 0, yCompteurs + 90, largeurVisu);
     FLabel2 = label(QString(), 0, yCompteurs + 108, largeurVisu);
     QFont gras = FLabel1->font();
     gras.setBold(true);
     FLabel1->setFont(gras);
-    FLabelHelp5 = label(TexteSolut("FicSolutHelpSauve"), 0, yCompteurs + 128, largeurVisu);
+    FLabelHelp5 = label(TexteTraduit("FicSolutHelpSauve"), 0, yCompteurs + 128, largeurVisu);
     FLabelHelp5->setWordWrap(true);
     FLabelHelp5->resize(largeurVisu, 32);
     const int32_t hauteurVisu = yCompteurs + 162;
@@ -223,17 +219,17 @@ void TFicheSolutioneur::Construire()
     // The buttons.
     FPanelBoutons = new QWidget(zone);
     FLancer = new TQxbsSkinButton(FPanelBoutons);
-    FLancer->SetCaption(TexteSolut("FicSolutLabelBtnLancer"));
+    FLancer->SetCaption(TexteTraduit("FicSolutLabelBtnLancer"));
     FLancer->OnClick = [this](QObject*) { BtnLancerClick(false); };
     FReprendre = new TQxbsSkinButton(FPanelBoutons);
     FReprendre->SetCaption(TexteSolutNombre("FicSolutReprendreResolution", 0));
     FReprendre->OnClick = [this](QObject*) { BtnLancerClick(true); };
     FInterrompre = new TQxbsSkinButton(FPanelBoutons);
-    FInterrompre->SetCaption(TexteSolut("FicSolutLabelBtnInterrompre"));
+    FInterrompre->SetCaption(TexteTraduit("FicSolutLabelBtnInterrompre"));
     FInterrompre->OnClick = [this](QObject*) { BtnInterrompreClick(); };
     FInterrompre->setEnabled(false);
     FFermer = new TQxbsSkinButton(FPanelBoutons);
-    FFermer->SetCaption(TexteSolut("FicSolutLabelBtnFermer"));
+    FFermer->SetCaption(TexteTraduit("FicSolutLabelBtnFermer"));
     FFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
 
     if (FConseil) {
@@ -328,7 +324,7 @@ void TFicheSolutioneur::showEvent(QShowEvent* e)
     } else {
         FJauge->LibelleMin().SetVisible(false);
         FJauge->LibelleMax().SetVisible(false);
-        FLabel1->setText(TexteSolut(FConseil ? "FicSolutAucunConseilEnEchec" : "FicSolutAucunCoursEnEchec"));
+        FLabel1->setText(TexteTraduit(FConseil ? "FicSolutAucunConseilEnEchec" : "FicSolutAucunCoursEnEchec"));
         FLabel1->show();
         FLabelHelp5->hide();
         FLancer->setEnabled(false);
@@ -444,9 +440,9 @@ void TFicheSolutioneur::AfficherCompteurs(uint32_t initiaux, uint32_t courants, 
 void TFicheSolutioneur::AfficherPasse(uint32_t passe)
 {
     if (passe == 1)
-        FLabelPasse->setText(QStringLiteral("(") + TexteSolut("FicSolut1erPasse") + QStringLiteral(") :"));
+        FLabelPasse->setText(QStringLiteral("(") + TexteTraduit("FicSolut1erPasse") + QStringLiteral(") :"));
     else
-        FLabelPasse->setText(QStringLiteral("(") + QString::number(passe) + TexteSolut("FicSolutEmePasse") +
+        FLabelPasse->setText(QStringLiteral("(") + QString::number(passe) + TexteTraduit("FicSolutEmePasse") +
                              QStringLiteral(") :"));
 }
 
@@ -484,7 +480,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre)
     FLabel2->hide();
     FLabelHelp5->show();
     AfficherPasse(1);
-    FLabelTemps->setText(TexteSolut("FicSolut0mn"));
+    FLabelTemps->setText(TexteTraduit("FicSolut0mn"));
     if (FAssouplissements)
         FAssouplissements->GroupBoxViolContrainte()->setEnabled(false);
     // 3.
@@ -520,15 +516,15 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre)
     FTimer->SetOnTimer({});
     // 7.
     const uint32_t reste = EtatRecherche().NombreEchecs;
-    FLabel1->setText(TexteSolut("FicSolutRechercheTerminee"));
+    FLabel1->setText(TexteTraduit("FicSolutRechercheTerminee"));
     FLabel1->show();
     if (reste == 0)
-        FLabel2->setText(TexteSolut("FicSolutTousEchecsResolus"));
+        FLabel2->setText(TexteTraduit("FicSolutTousEchecsResolus"));
     else if (reste == 1)
-        FLabel2->setText(TexteSolut("FicSolutReste1EchecNonResolu"));
+        FLabel2->setText(TexteTraduit("FicSolutReste1EchecNonResolu"));
     else
-        FLabel2->setText(TexteSolut("FicSolutIlReste") + QStringLiteral(" ") + QString::number(reste) +
-                         QStringLiteral(" ") + TexteSolut("FicSolutEchecsNonResolus"));
+        FLabel2->setText(TexteTraduit("FicSolutIlReste") + QStringLiteral(" ") + QString::number(reste) +
+                         QStringLiteral(" ") + TexteTraduit("FicSolutEchecsNonResolus"));
     FLabel2->show();
     FLabelHelp5->hide();
     if (FAssouplissements)

@@ -5,6 +5,7 @@
 #include "controls/VclPanel.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
@@ -27,8 +28,6 @@
 #include <algorithm>
 
 namespace fic_stand {
-
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
 
 uint8_t GenreDisponibiliteDuPinceau(uint32_t pinceau)
 {
@@ -63,7 +62,7 @@ uint32_t standard::AppliquerPinceau(uint32_t cellule, uint32_t pinceau, bool eff
 TFicheStandard::TFicheStandard(bool classes, QWidget* owner) : TQxSkinFormArrondie(owner)
 {
     setObjectName(QStringLiteral("FicheStandard"));
-    SetCaption(fst::Texte(classes ? "FicStandardGrilleStandardClasses" : "FicStandardGrilleStandardProfesseurs"));
+    SetCaption(TexteTraduit(classes ? "FicStandardGrilleStandardClasses" : "FicStandardGrilleStandardProfesseurs"));
     FGenreArticle = classes ? GA_Classe : GA_Professeur;
     FRessource = classes ? ClasseSansNom() : ProfesseurSansNom();
     const TypeInfosBase& infos = InfosBase();
@@ -85,7 +84,7 @@ TFicheStandard::TFicheStandard(bool classes, QWidget* owner) : TQxSkinFormArrond
         b->SetGroupIndex(1);
         b->setGeometry(x, 8, 28, 28);
         b->OnClick = [clic](QObject*) { clic(); };
-        auto* l = new QLabel(fst::Texte(cle), options);
+        auto* l = new QLabel(TexteTraduit(cle), options);
         l->setGeometry(x + 32, 8, 110, 28);
         l->setWordWrap(true);
         l->setProperty("bouton", QVariant::fromValue<QObject*>(b));
@@ -135,18 +134,18 @@ TFicheStandard::TFicheStandard(bool classes, QWidget* owner) : TQxSkinFormArrond
     const int32_t largeur = FGrille->width();
     bas->setGeometry(fst::Marge, FGrille->geometry().bottom() + 4, largeur, fst::HauteurBoutons);
     FLabelCommentaire = new QLabel(
-        fst::Texte(classes ? "FicStandGrilleAppliqueeDefaut" : "FicStandGrilleAppliqueeDefautProf"), bas);
+        TexteTraduit(classes ? "FicStandGrilleAppliqueeDefaut" : "FicStandGrilleAppliqueeDefautProf"), bas);
     FLabelCommentaire->setObjectName(QStringLiteral("LabelCommentaire"));
     FLabelCommentaire->setWordWrap(true);
     FLabelCommentaire->setGeometry(0, 0, largeur - 230, fst::HauteurBoutons);
     FBtnFermer = new TQxbsSkinButton(bas);
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-    FBtnFermer->SetCaption(fst::Texte("FicStandAnnuler"));
+    FBtnFermer->SetCaption(TexteTraduit("FicStandAnnuler"));
     FBtnFermer->setGeometry(largeur - 220, 6, 105, 24);
     FBtnFermer->OnClick = [this](QObject*) { BtnAnnulerClick(); };
     FBtnValider = new TQxbsSkinButton(bas);
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
-    FBtnValider->SetCaption(fst::Texte("FicStandValider"));
+    FBtnValider->SetCaption(TexteTraduit("FicStandValider"));
     FBtnValider->setGeometry(largeur - 105, 6, 105, 24);
     FBtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
     OnBoutonFermerTitreClick = [this](QObject*) { BtnAnnulerClick(); };

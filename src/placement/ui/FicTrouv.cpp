@@ -7,6 +7,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
@@ -47,16 +48,14 @@
 
 namespace {
 
-QString Texte(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
-
 constexpr uint32_t ValeurUnCoup1 = 0xFFFFFFFE, ValeurUnCoup2 = 0xFFFFFFFF;
 
-constexpr TypeDiagnostics Occupations{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
+constexpr TypeDiagnostics OccupationsTrouv{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
 constexpr TypeDiagnostics MatieresRouges = TypeDiagnostics{DiagSuccessionMatiere} | TypeDiagnostics::DeA(15, 19) |
                                            TypeDiagnostics::DeA(21, 28);
 
 const QColor Rouge(0xE0, 0x20, 0x20), Orange(0xFF, 0x80, 0x00), Vert(0x20, 0xA0, 0x20);
-const QColor Jaune(0xFF, 0xFF, 0x80), Gris(0xD4, 0xD0, 0xC8);
+const QColor FondJaune(0xFF, 0xFF, 0x80), Gris(0xD4, 0xD0, 0xC8);
 
 bool EstPlaceT(uint32_t cours)
 {
@@ -142,7 +141,7 @@ std::vector<std::string> ImagesDiagnostic(bool matiere, TypeDiagnostics d, bool 
 
 bool TexteRougeDiagnostic(bool matiere, TypeDiagnostics d)
 {
-    return matiere ? !(d & MatieresRouges).EstVide() : !(d & Occupations).EstVide();
+    return matiere ? !(d & MatieresRouges).EstVide() : !(d & OccupationsTrouv).EstVide();
 }
 
 std::string VerrouDiagnostic(TypeDiagnostics d)
@@ -162,7 +161,7 @@ TFicheTrouverSolution::TFicheTrouverSolution(TRechercheEnNCoups& modele, QWidget
     QWidget* zone = ZoneClient();
     PanelGauche = new TQxSkinPanel(zone);
     GroupBoxCours = new TQxSkinGroupBox(PanelGauche);
-    GroupBoxCours->SetCaption(Texte("FicTrouvCoursAPlacer"));
+    GroupBoxCours->SetCaption(TexteTraduit("FicTrouvCoursAPlacer"));
     MultiListesSolution = new TQxMultiListes(GroupBoxCours);
     GroupBoxPlaces = new TQxSkinGroupBox(PanelGauche);
     GrilleSolution = new TQxCustomGrille(GroupBoxPlaces);
@@ -183,7 +182,7 @@ TFicheTrouverSolution::TFicheTrouverSolution(TRechercheEnNCoups& modele, QWidget
     for (QLabel* l : {InfoLigne1, InfoLigne2, InfoLigne3})
         l->setAutoFillBackground(true);
     CheckInit = new TQxSkinCheckBox(zone);
-    CheckInit->SetCaption(Texte("FicTrouvCheckInit"));
+    CheckInit->SetCaption(TexteTraduit("FicTrouvCheckInit"));
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
     BtnAnnuler = new TQxbsSkinButton(zone);
@@ -238,7 +237,7 @@ TFicheTrouverSolution::TFicheTrouverSolution(TRechercheEnNCoups& modele, QWidget
         p->setFont(QFont("Arial", 7));
         p->setPen(Qt::black);
         if (colonne == 0)
-            p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Texte(Titres[n - 1]));
+            p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, TexteTraduit(Titres[n - 1]));
         else
             p->drawText(r, Qt::AlignCenter, QString::number(FLignes[size_t(n - 1)].size()));
     };
@@ -445,8 +444,8 @@ void TFicheTrouverSolution::FormShow()
         k.MasquerFicheCours();
     FModele.Commencer(FModele.NombreCoups());
     const uint32_t n = FModele.NombreCoups();
-    SetCaption(Texte("FicTrouvTrouverSolutionEn") + " " + QString::number(n) + " " +
-               Texte(n < 2 ? "FicTrouvcoup" : "FicTrouvcoups"));
+    SetCaption(TexteTraduit("FicTrouvTrouverSolutionEn") + " " + QString::number(n) + " " +
+               TexteTraduit(n < 2 ? "FicTrouvcoup" : "FicTrouvcoups"));
     for (int32_t i = 1; i <= 3; ++i)
         EcrireLigne(i, {}, Qt::black, Qt::white);
     MontrerNiveau(false);
@@ -562,22 +561,22 @@ void TFicheTrouverSolution::ActualiserTitres()
 {
     static const char* DeGenre[5] = {"FicTrouvDuProfesseur", "FicTrouvDuGroupe", "FicTrouvDeLaClasse",
                                      "FicTrouvDeLaClasse", "FicTrouvDeLaSalle"};
-    QString titre = Texte("FicTrouvEmploiDuTemps");
+    QString titre = TexteTraduit("FicTrouvEmploiDuTemps");
     if (FRessourceAffichee != 0)
-        titre += " " + Texte(DeGenre[std::min<uint8_t>(FGenreAffiche, 4)]) + " " +
+        titre += " " + TexteTraduit(DeGenre[std::min<uint8_t>(FGenreAffiche, 4)]) + " " +
                  QString::fromStdString(NomRessourceEx(FGenreAffiche, FRessourceAffichee, 0, 0));
     GroupBoxEmploiDuTemps->SetCaption(titre);
-    GroupBoxPlaces->SetCaption(Texte(FModele.NiveauActuel().PlacesLibres ? "FicTrouvPlacesLibre"
+    GroupBoxPlaces->SetCaption(TexteTraduit(FModele.NiveauActuel().PlacesLibres ? "FicTrouvPlacesLibre"
                                                                           : "FicTrouvPlacesPossibles"));
 }
 
 void TFicheTrouverSolution::ActualiserBoutons()
 {
     if (FModele.NiveauCourant() == 0)
-        BtnAnnuler->SetCaption(Texte("FicTrouvBoutonAnnuler"));
+        BtnAnnuler->SetCaption(TexteTraduit("FicTrouvBoutonAnnuler"));
     else
-        BtnAnnuler->SetCaption(Texte("FicTrouvBoutonRetour"));
-    BtnValider->SetCaption(Texte(FModele.PlacerTermine() ? "FicTrouvValider" : "FicTrouvBoutonPlacer"));
+        BtnAnnuler->SetCaption(TexteTraduit("FicTrouvBoutonRetour"));
+    BtnValider->SetCaption(TexteTraduit(FModele.PlacerTermine() ? "FicTrouvValider" : "FicTrouvBoutonPlacer"));
     BtnValider->setEnabled(FModele.PlaceChoisie() >= 0);
 }
 
@@ -726,7 +725,7 @@ void TFicheTrouverSolution::GrilleSolutionDrawCell(QPainter& peintre, int32_t jo
     peintre.fillRect(rect, Gris);
     bool gauche = false, droite = false, entiere = false;
     FModele.RemplissageCellule(place, gauche, droite, entiere);
-    const QColor couleur = FModele.NiveauActuel().PlacesLibres ? QColor(Qt::white) : Jaune;
+    const QColor couleur = FModele.NiveauActuel().PlacesLibres ? QColor(Qt::white) : FondJaune;
     QRect g = rect, d = rect;
     g.setRight(rect.left() + rect.width() / 2 - 1);
     d.setLeft(rect.left() + rect.width() / 2);

@@ -3,6 +3,7 @@
 #include "controls/QxLabel.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "framework/translation/Dictionnaire.h"
@@ -20,16 +21,14 @@ namespace panel_contraintes_grille {
 constexpr uint32_t SansMaximumDemiJournees = 8;
 constexpr int32_t HauteurCombo = 17, LargeurNombre = 60, Marge = 7;
 
-QString Cle(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
-
 void Nombres(TQxbsSkinComboBox* combo, bool telQuel, bool sans, int32_t dernier)
 {
     combo->blockSignals(true);
     combo->clear();
     if (telQuel)
-        combo->addItem(Cle("FicJoursGarantisTelQuel"));
+        combo->addItem(TexteTraduit("FicJoursGarantisTelQuel"));
     if (sans)
-        combo->addItem(Cle("FicMaxHrSans"));
+        combo->addItem(TexteTraduit("FicMaxHrSans"));
     for (int32_t n = 0; n <= dernier; ++n)
         combo->addItem(QString::number(n));
     combo->blockSignals(false);
@@ -168,10 +167,10 @@ TPanelContraintesGrille::TPanelContraintesGrille(QWidget* parent) : TQxSkinPanel
     PanelJoursEcourtesGarantis = new TQxSkinPanel(this);
     PanelPlagesLibresGaranties = new TQxSkinPanel(this);
 
-    LabelMaximumHoraire = Libelle(PanelMaximumHoraire, pcg::Cle("FicAffDonneeGrilleVokMaximumHoraire"), true);
+    LabelMaximumHoraire = Libelle(PanelMaximumHoraire, TexteTraduit("FicAffDonneeGrilleVokMaximumHoraire"), true);
     const char* clesMax[] = {"FicAffDonneeGrilleVokJ", "FicAffDonneeGrilleVokM", "FicAffDonneeGrilleVokAM"};
     for (size_t i = 0; i < 3; ++i)
-        LabelsMax[i] = Libelle(PanelMaximumHoraire, pcg::Cle(clesMax[i]));
+        LabelsMax[i] = Libelle(PanelMaximumHoraire, TexteTraduit(clesMax[i]));
     ComboBoxMaxJournee = new TQxbsSkinComboBox(PanelMaximumHoraire);
     ComboBoxMaxMatin = new TQxbsSkinComboBox(PanelMaximumHoraire);
     ComboBoxMaxApresMidi = new TQxbsSkinComboBox(PanelMaximumHoraire);
@@ -179,25 +178,25 @@ TPanelContraintesGrille::TPanelContraintesGrille(QWidget* parent) : TQxSkinPanel
     for (TQxbsSkinComboBox* c : {ComboBoxMaxMatin, ComboBoxMaxApresMidi})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { ComboBoxMaxMatinOuApresMidiChange(); });
 
-    LabelJoursEcourtesGarantis = Libelle(PanelJoursEcourtesGarantis, pcg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantis"), true);
-    LabelsEcourtes[0] = Libelle(PanelJoursEcourtesGarantis, pcg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisNb") + ", " +
-                                                                pcg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisMatin"));
+    LabelJoursEcourtesGarantis = Libelle(PanelJoursEcourtesGarantis, TexteTraduit("FicAffDonneeGrilleVokJoursEcourtesGarantis"), true);
+    LabelsEcourtes[0] = Libelle(PanelJoursEcourtesGarantis, TexteTraduit("FicAffDonneeGrilleVokJoursEcourtesGarantisNb") + ", " +
+                                                                TexteTraduit("FicAffDonneeGrilleVokJoursEcourtesGarantisMatin"));
     LabelsEcourtes[1] =
-        Libelle(PanelJoursEcourtesGarantis, pcg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisNb") + ", " +
-                                                pcg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisAprèsMidi"));
+        Libelle(PanelJoursEcourtesGarantis, TexteTraduit("FicAffDonneeGrilleVokJoursEcourtesGarantisNb") + ", " +
+                                                TexteTraduit("FicAffDonneeGrilleVokJoursEcourtesGarantisAprèsMidi"));
     for (int32_t tag = 0; tag < 4; ++tag) {
         auto* c = new TQxbsSkinComboBox(PanelJoursEcourtesGarantis);
         CombosJoursEcourtes[size_t(tag)] = c;
         connect(c, &QComboBox::currentIndexChanged, this, [this, tag] { ComboBoxJoursEcourtesChange(tag); });
     }
 
-    LabelPlagesLibresGaranties = Libelle(PanelPlagesLibresGaranties, pcg::Cle("FicAffDonneeGrilleVokPlagesLibresGaranties"), true);
-    LabelLiberer = Libelle(PanelPlagesLibresGaranties, pcg::Cle("FicAffDonneeGrilleVokLiberer"));
-    LabelJourneesLibres = Libelle(PanelPlagesLibresGaranties, pcg::Cle("FicAffDonneeGrilleVokJourneesLibres"));
-    LabelDemiJourneesLibres = Libelle(PanelPlagesLibresGaranties, pcg::Cle("FicAffDonneeGrilleVokDemiJourneesLibres"));
-    LabelMaxDemiJournees = Libelle(PanelPlagesLibresGaranties, pcg::Cle("FicAffDonneeGrilleVokMaxDemiJournees"));
-    LabelMatin = Libelle(PanelPlagesLibresGaranties, pcg::Cle("FicAffDonneeGrilleVokM"));
-    LabelApresMidi = Libelle(PanelPlagesLibresGaranties, pcg::Cle("FicAffDonneeGrilleVokAM"));
+    LabelPlagesLibresGaranties = Libelle(PanelPlagesLibresGaranties, TexteTraduit("FicAffDonneeGrilleVokPlagesLibresGaranties"), true);
+    LabelLiberer = Libelle(PanelPlagesLibresGaranties, TexteTraduit("FicAffDonneeGrilleVokLiberer"));
+    LabelJourneesLibres = Libelle(PanelPlagesLibresGaranties, TexteTraduit("FicAffDonneeGrilleVokJourneesLibres"));
+    LabelDemiJourneesLibres = Libelle(PanelPlagesLibresGaranties, TexteTraduit("FicAffDonneeGrilleVokDemiJourneesLibres"));
+    LabelMaxDemiJournees = Libelle(PanelPlagesLibresGaranties, TexteTraduit("FicAffDonneeGrilleVokMaxDemiJournees"));
+    LabelMatin = Libelle(PanelPlagesLibresGaranties, TexteTraduit("FicAffDonneeGrilleVokM"));
+    LabelApresMidi = Libelle(PanelPlagesLibresGaranties, TexteTraduit("FicAffDonneeGrilleVokAM"));
     ComboBoxJourneesLibres = new TQxbsSkinComboBox(PanelPlagesLibresGaranties);
     ComboBoxDemiJourneesLibres = new TQxbsSkinComboBox(PanelPlagesLibresGaranties);
     ComboBoxMatin = new TQxbsSkinComboBox(PanelPlagesLibresGaranties);
@@ -205,7 +204,7 @@ TPanelContraintesGrille::TPanelContraintesGrille(QWidget* parent) : TQxSkinPanel
     for (TQxbsSkinComboBox* c : {ComboBoxJourneesLibres, ComboBoxDemiJourneesLibres, ComboBoxMatin, ComboBoxApresMidi})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { ComboBoxPlagesLibresChange(); });
     CheckBoxUneDemiJourneeParJour = new TQxSkinCheckBox(PanelPlagesLibresGaranties);
-    CheckBoxUneDemiJourneeParJour->SetCaption(pcg::Cle("FicAffDonneeGrilleVokUneDemiJourneeParJour"));
+    CheckBoxUneDemiJourneeParJour->SetCaption(TexteTraduit("FicAffDonneeGrilleVokUneDemiJourneeParJour"));
     CheckBoxUneDemiJourneeParJour->OnClick = [this](QObject*) { CheckBoxUneDemiJourneeParJourClick(); };
     Disposer();
 }
@@ -283,7 +282,7 @@ void TPanelContraintesGrille::Disposer()
     const int32_t largeur = std::max(width(), 1);
     // Maximum hours: three groups side by side, each combo as wide as the wider of its two fixed texts.
     const int32_t largeurMax =
-        std::max(pcg::LargeurTexte(ComboBoxMaxJournee, pcg::Cle("FicMaxHrTelQuel")), pcg::LargeurTexte(ComboBoxMaxJournee, pcg::Cle("FicMaxHrSans"))) + 25;
+        std::max(pcg::LargeurTexte(ComboBoxMaxJournee, TexteTraduit("FicMaxHrTelQuel")), pcg::LargeurTexte(ComboBoxMaxJournee, TexteTraduit("FicMaxHrSans"))) + 25;
     LabelMaximumHoraire->move(pcg::Marge, 2);
     int32_t x = pcg::Marge;
     const int32_t y = LabelMaximumHoraire->geometry().bottom() + 1 + pcg::Marge;

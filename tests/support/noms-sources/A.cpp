@@ -1,7 +1,8 @@
 // Two files of one layer for scripts/noms-sources: P, LPrenom, CDeux, TLocal, G, Octet, Compter and Fonction
 // (defined in both) clash with B.cpp, and so do B.cpp's Etat and Drapeau with the names A.cpp takes from
 // Pris.h, at namespace scope or in a function's body; the rest does not (the same alias of the same type or
-// namespace, a name of a function's body, another namespace, a comment, an overload).
+// namespace, a name of a function's body, another namespace, a comment, an overload, the use of a macro that
+// both define).
 #include <cstdint>
 
 #include "Pris.h"
@@ -20,6 +21,12 @@ struct TLocal {
     int a = 0;
     TLocal() : a{1} {}
 };
+
+#define ACCESSEUR(nom) \
+    int nom() { return 0; }
+ACCESSEUR(Un)
+ACCESSEUR(Deux)
+#undef ACCESSEUR
 
 int Fonction(int x)
 {

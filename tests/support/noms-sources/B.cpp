@@ -16,6 +16,12 @@ namespace GR = pris;
 constexpr uint8_t Octet = 1;
 int Compter(int x) { return x; }
 
+#define ACCESSEUR(nom) \
+    int nom() { return 0; }
+ACCESSEUR(Trois)
+ACCESSEUR(Quatre)
+#undef ACCESSEUR
+
 int Fonction(int x)
 {
     constexpr int Dedans = 4;

@@ -5,6 +5,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -31,8 +32,6 @@
 
 namespace fic_jours_garantis {
 
-QString Cle(const char* cle) { return QString::fromStdString(TraduireCle(cle)); }
-
 bool Gere(uint8_t genre) { return genre == GenreRessource::Professeur || genre == GenreRessource::Classe; }
 
 // [as-it-is], none, then 1 to `dernier` time steps as durations.
@@ -41,8 +40,8 @@ void RemplirMaxima(TQxbsSkinComboBox* combo, uint32_t dernier, bool plusieurs)
     combo->blockSignals(true);
     combo->clear();
     if (plusieurs)
-        combo->addItem(Cle("FicMaxHrTelQuel"));
-    combo->addItem(Cle("FicMaxHrSans"));
+        combo->addItem(TexteTraduit("FicMaxHrTelQuel"));
+    combo->addItem(TexteTraduit("FicMaxHrSans"));
     for (uint32_t pas = 1; pas <= dernier; ++pas)
         combo->addItem(QString::fromStdString(TOutilDuree::NombreDePasEnChaine(double(pas))));
     combo->blockSignals(false);
@@ -209,7 +208,7 @@ void RemplirJoursEcourtes(const std::array<TQxbsSkinComboBox*, 4>& combos, const
         combo->blockSignals(true);
         combo->clear();
         if (plusieurs)
-            combo->addItem(fjg::Cle("FicJoursGarantisTelQuel"));
+            combo->addItem(TexteTraduit("FicJoursGarantisTelQuel"));
     }
     for (int32_t n = 0; n <= jours - 1; ++n) {
         combos[0]->addItem(QString::number(n));
@@ -326,12 +325,12 @@ constexpr int32_t Largeur = 470;
 constexpr int32_t ResultatValider = 1, ResultatAnnuler = 2;
 constexpr uint8_t GenreMessageConfirmation = 1;
 
-QString Entoure(const char* cle) { return QStringLiteral(" ") + Cle(cle) + QStringLiteral(" "); }
+QString Entoure(const char* cle) { return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" "); }
 } // namespace fic_jours_garantis
 
 QLabel* TFicheJoursGarantis::Libelle(QWidget* parent, const char* cle, int32_t x, int32_t y)
 {
-    auto* l = new QLabel(fjg::Cle(cle), parent);
+    auto* l = new QLabel(TexteTraduit(cle), parent);
     l->move(x, y + 3);
     l->adjustSize();
     return l;
@@ -358,7 +357,7 @@ TFicheJoursGarantis::TFicheJoursGarantis(QWidget* owner, uint8_t genreAffichage)
 
     // Teachers only: the half-day rule, the guaranteed free days and half-days, the worked half-days.
     CheckBoxTravailMouAM = new TQxSkinCheckBox(zone);
-    CheckBoxTravailMouAM->SetCaption(fjg::Cle("FicJoursGarantisMatinOuAM"));
+    CheckBoxTravailMouAM->SetCaption(TexteTraduit("FicJoursGarantisMatinOuAM"));
     CheckBoxTravailMouAM->setGeometry(fjg::Marge + 3, y, fjg::Largeur - 2 * fjg::Marge, fjg::HauteurLigne - 4);
     if (FProfesseurs)
         y += fjg::HauteurLigne;
@@ -388,10 +387,10 @@ TFicheJoursGarantis::TFicheJoursGarantis(QWidget* owner, uint8_t genreAffichage)
     // The shortened days: the count, its label, then the hour after the wider label.
     GroupBoxJoursEcourtesGarantis = groupe("FicJoursGarantisJEG", y, 2);
     {
-        const QString nb = fjg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisNb") + QStringLiteral(", ");
+        const QString nb = TexteTraduit("FicAffDonneeGrilleVokJoursEcourtesGarantisNb") + QStringLiteral(", ");
         QLabel* libelles[2] = {
-            new QLabel(nb + fjg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisMatin"), GroupBoxJoursEcourtesGarantis),
-            new QLabel(nb + fjg::Cle("FicAffDonneeGrilleVokJoursEcourtesGarantisAprèsMidi"), GroupBoxJoursEcourtesGarantis)};
+            new QLabel(nb + TexteTraduit("FicAffDonneeGrilleVokJoursEcourtesGarantisMatin"), GroupBoxJoursEcourtesGarantis),
+            new QLabel(nb + TexteTraduit("FicAffDonneeGrilleVokJoursEcourtesGarantisAprèsMidi"), GroupBoxJoursEcourtesGarantis)};
         int32_t fin = 0;
         for (int32_t i = 0; i < 2; ++i) {
             const int32_t ligne = 18 + i * fjg::HauteurLigne;
@@ -424,7 +423,7 @@ TFicheJoursGarantis::TFicheJoursGarantis(QWidget* owner, uint8_t genreAffichage)
 
     const auto bouton = [zone](const char* cle, int32_t x, int32_t y) {
         auto* b = new TQxbsSkinButton(zone);
-        b->SetCaption(fjg::Cle(cle));
+        b->SetCaption(TexteTraduit(cle));
         b->setGeometry(x, y, 90, 24);
         return b;
     };
@@ -442,7 +441,7 @@ TFicheJoursGarantis::TFicheJoursGarantis(QWidget* owner, uint8_t genreAffichage)
         SetCaption(QString::fromStdString(nom));
     } else {
         SetCaption(QString::number(FSelection.Ressources.size()) + QStringLiteral(" ") +
-                   fjg::Cle(FProfesseurs ? "FicJoursGarantisProfs" : "FicJoursGarantisClasses"));
+                   TexteTraduit(FProfesseurs ? "FicJoursGarantisProfs" : "FicJoursGarantisClasses"));
     }
     Remplir();
 }
