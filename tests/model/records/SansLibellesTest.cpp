@@ -202,12 +202,21 @@ TEST_F(SansLibellesTest, DefaultsOfANewBaseBytesCodesAndMarks)
         std::vector<std::string> evenements;
         auto lancer = [&] {
             const uint32_t profondeur = PileDesTraitements().Nombre();
+            // The start-up's own routines still run; the test only notes each call.
             auto& m = CrochetsDesModifications();
-            TInstallationCrochet section(m.DebutSectionReseau,
-                                         std::function<void(bool, bool)>([&](bool, bool) { evenements.push_back("section"); }));
-            TInstallationCrochet fin(m.FinSectionReseau,
-                                     std::function<void(bool)>([&](bool) { evenements.push_back("fin"); }));
+            const auto debutReel = m.DebutSectionReseau;
+            const auto finReelle = m.FinSectionReseau;
+            const auto marquerReel = m.MarquerModifiee;
+            TInstallationCrochet section(m.DebutSectionReseau, std::function<void(bool, bool)>([&](bool a, bool b) {
+                                             debutReel(a, b);
+                                             evenements.push_back("section");
+                                         }));
+            TInstallationCrochet fin(m.FinSectionReseau, std::function<void(bool)>([&](bool a) {
+                                         finReelle(a);
+                                         evenements.push_back("fin");
+                                     }));
             TInstallationCrochet marquer(m.MarquerModifiee, std::function<void()>([&] {
+                                             marquerReel();
                                              const TPileTraitements& pile = PileDesTraitements();
                                              std::string noms;
                                              for (uint32_t i = profondeur; i < pile.Nombre(); ++i)
