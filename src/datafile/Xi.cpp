@@ -51,6 +51,41 @@ struct PartieCle {
 // record.
 using Entree = uint64_t;
 
+// The last entry of each chunk, padded with entries above every other to a multiple of four: a search
+// counts the chunks below its key by whole groups of four.
+class FinsDeBlocs {
+public:
+    size_t size() const { return FNombre; }
+    Entree& operator[](size_t i) { return F[i]; }
+    const Entree& operator[](size_t i) const { return F[i]; }
+    const Entree* data() const { return F.data(); }
+    size_t Groupes() const { return (FNombre + 3) / 4; }
+    void push_back(Entree e) { insert(FNombre, e); }
+    void insert(size_t i, Entree e)
+    {
+        F.insert(F.begin() + static_cast<ptrdiff_t>(i), e);
+        ++FNombre;
+        Ajuster();
+    }
+    void erase(size_t i)
+    {
+        F.erase(F.begin() + static_cast<ptrdiff_t>(i));
+        --FNombre;
+        Ajuster();
+    }
+    void clear()
+    {
+        F.clear();
+        FNombre = 0;
+    }
+
+private:
+    // Past the last chunk, padding only: what an insertion pushed past the groups goes.
+    void Ajuster() { F.resize((FNombre + 3) & ~size_t{3}, ~Entree{0}); }
+    std::vector<Entree> F;
+    size_t FNombre = 0;
+};
+
 // Entries of one index in index order. They are kept in chunks with a table of chunk
 // starts, so that inserting or removing in the middle of a large index moves one chunk and the
 // starts instead of the whole array: filling a table stays far from quadratic. Reading a position
@@ -149,7 +184,7 @@ public:
             Garder(std::move(FBlocs[i]));
             FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i));
             FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i));
-            FFins.erase(FFins.begin() + static_cast<ptrdiff_t>(i));
+            FFins.erase(i);
             return;
         }
         FFins[i] = b.Valeurs[b.Nombre - 1];
@@ -200,27 +235,41 @@ public:
     }
 
     // The first position (from 1) whose entry is not below `cible`, and that entry; Nombre() + 1 when
-    // every entry is below. Without branches on the entries: the outcome of a comparison cannot be
-    // guessed, and seven comparisons made side by side cost about what one costs.
+    // every entry is below.
     [[gnu::always_inline]] uint32_t PremierNonInferieur(Entree cible, Entree& trouvee) const
     {
-        const size_t nombre = FFins.size();
-        if (nombre == 0 || FFins[nombre - 1] < cible)
+        if (!ContientNonInferieur(cible))
             return FNombre + 1;
+        return PremierNonInferieurPresent(cible, trouvee);
+    }
+
+    // Whether some entry is not below `cible`: the last chunk's last one then is not.
+    [[gnu::always_inline]] bool ContientNonInferieur(Entree cible) const
+    {
+        const size_t nombre = FFins.size();
+        return nombre != 0 && !(FFins[nombre - 1] < cible);
+    }
+
+    // The same, ContientNonInferieur(cible) being known. Without branches on the entries: the outcome
+    // of a comparison cannot be guessed, and seven comparisons made side by side cost about what one costs.
+    [[gnu::always_inline]] uint32_t PremierNonInferieurPresent(Entree cible, Entree& trouvee) const
+    {
         // A small index counts its chunks below in one pass: the comparisons do not wait for each other.
-        const size_t i = nombre <= PeuDeBlocs ? CompterInferieurs(FFins.data(), nombre, cible)
-                                              : PremierNonInferieurDans(FFins.data(), nombre, cible);
+        const size_t i = FFins.size() <= PeuDeBlocs ? CompterInferieurs(FFins.data(), FFins.Groupes(), cible)
+                                                    : PremierNonInferieurDans(FFins.data(), FFins.size(), cible);
         // Chunks are padded with entries above every other: each search takes the same steps. The
         // group of 16 is found by its last entries, then the group of 4 in it, then the entry: three
         // rounds of comparisons made side by side, 13 comparisons where counting the 15 entries of the
         // group took 22 (the work, more than the waits, is what a search costs once its data is cached).
         const Entree* p = FBlocs[i]->Valeurs;
         static_assert(Capacite == 128);
-        p += 16 * ((p[15] < cible) + (p[31] < cible) + (p[47] < cible) + (p[63] < cible) + (p[79] < cible) +
-                   (p[95] < cible) + (p[111] < cible));
+        // Counts in size_t: no widening between the rounds.
+        const auto sous = [cible](Entree e) { return static_cast<size_t>(e < cible); };
+        p += 16 * (sous(p[15]) + sous(p[31]) + sous(p[47]) + sous(p[63]) + sous(p[79]) + sous(p[95]) +
+                   sous(p[111]));
         // p[15] is not below: the last of its chunk, a padding entry, or found so above.
-        p += 4 * ((p[3] < cible) + (p[7] < cible) + (p[11] < cible));
-        p += (p[0] < cible) + (p[1] < cible) + (p[2] < cible);
+        p += 4 * (sous(p[3]) + sous(p[7]) + sous(p[11]));
+        p += sous(p[0]) + sous(p[1]) + sous(p[2]);
         Retenir(i);
         trouvee = *p;
         return FDebuts[i] + static_cast<uint32_t>(p - FBlocs[i]->Valeurs) + 1;
@@ -284,21 +333,46 @@ private:
         }
     }
 
-    // How many of a[0..nombre) are below `cible`: the first not below when they are in order. Four
-    // counts side by side shorten the chain of additions; the rest goes to one of them, which keeps
-    // the counts in registers.
-    [[gnu::always_inline]] static size_t CompterInferieurs(const Entree* a, size_t nombre, Entree cible)
+    // How many of a[0..4 * groupes) are below `cible`, groupes <= PeuDeBlocs / 4: the first not below when
+    // they are in order. Unrolled for every count of groups, with four counts side by side.
+    [[gnu::always_inline]] static size_t CompterInferieurs(const Entree* a, size_t groupes, Entree cible)
     {
+        static_assert(PeuDeBlocs == 32);
         size_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-        size_t k = 0;
-        for (; k + 4 <= nombre; k += 4) {
-            c0 += a[k] < cible;
-            c1 += a[k + 1] < cible;
-            c2 += a[k + 2] < cible;
-            c3 += a[k + 3] < cible;
+        const auto groupe = [&](size_t g) __attribute__((always_inline)) {
+            c0 += a[4 * g - 4] < cible;
+            c1 += a[4 * g - 3] < cible;
+            c2 += a[4 * g - 2] < cible;
+            c3 += a[4 * g - 1] < cible;
+        };
+        switch (groupes) {
+        case 8:
+            groupe(8);
+            [[fallthrough]];
+        case 7:
+            groupe(7);
+            [[fallthrough]];
+        case 6:
+            groupe(6);
+            [[fallthrough]];
+        case 5:
+            groupe(5);
+            [[fallthrough]];
+        case 4:
+            groupe(4);
+            [[fallthrough]];
+        case 3:
+            groupe(3);
+            [[fallthrough]];
+        case 2:
+            groupe(2);
+            [[fallthrough]];
+        case 1:
+            groupe(1);
+            break;
+        default:
+            break;
         }
-        for (; k < nombre; ++k)
-            c0 += a[k] < cible;
         return (c0 + c1) + (c2 + c3);
     }
 
@@ -341,7 +415,7 @@ private:
         std::fill(plein.Valeurs + moitie, plein.Valeurs + Capacite, Sentinelle);
         nouveau->Nombre = Capacite - moitie;
         plein.Nombre = moitie;
-        FFins.insert(FFins.begin() + static_cast<ptrdiff_t>(i) + 1, nouveau->Valeurs[Capacite - moitie - 1]);
+        FFins.insert(i + 1, nouveau->Valeurs[Capacite - moitie - 1]);
         FFins[i] = plein.Valeurs[moitie - 1];
         FBlocs.insert(FBlocs.begin() + static_cast<ptrdiff_t>(i) + 1, std::move(nouveau));
         FDebuts.insert(FDebuts.begin() + static_cast<ptrdiff_t>(i) + 1, FDebuts[i] + moitie);
@@ -381,7 +455,7 @@ private:
         a.Nombre += b.Nombre;
         FLu = {};
         FFins[i] = FFins[i + 1];
-        FFins.erase(FFins.begin() + static_cast<ptrdiff_t>(i) + 1);
+        FFins.erase(i + 1);
         std::fill(b.Valeurs, b.Valeurs + b.Nombre, Sentinelle);
         b.Nombre = 0;
         Garder(std::move(FBlocs[i + 1]));
@@ -393,7 +467,7 @@ private:
     std::vector<std::unique_ptr<Bloc>> FBlocs;
     std::vector<std::unique_ptr<Bloc>> FLibres; // emptied, Sentinelle throughout
     std::vector<uint32_t> FDebuts; // number of entries before each chunk
-    std::vector<Entree> FFins;     // last entry of each chunk
+    FinsDeBlocs FFins;
     uint32_t FNombre = 0;
     mutable size_t FDernier = 0;
     // The chunk read last, for reads only: emptied by every change.
@@ -824,6 +898,7 @@ struct Table {
     // Page and rank of a record number without a division: a shift for a power of two, else a
     // multiplication by the rounded-up inverse (exact for every 32-bit number).
     uint8_t Puissance = 0xFF;
+    uint32_t MasqueRang = 0; // ArticlesParPage - 1, the rank in its page for a power of two
     uint64_t Inverse = 0;
     uint64_t Estampille = NouvelleEstampille(); // renewed whenever a record is added, written or deleted
     uint64_t Naissance = Estampille;             // this table's, never renewed
@@ -846,6 +921,7 @@ struct Table {
     void FixerArticlesParPage(uint32_t nombre)
     {
         ArticlesParPage = nombre;
+        MasqueRang = nombre - 1;
         Puissance = std::has_single_bit(nombre) ? static_cast<uint8_t>(std::countr_zero(nombre)) : 0xFF;
         Inverse = Puissance == 0xFF ? UINT64_MAX / nombre + 1 : 0;
     }
@@ -861,7 +937,7 @@ struct Table {
     {
         uint32_t rang = numero - 1;
         if (Puissance != 0xFF)
-            return Pages[rang >> Puissance].Bloc.get() + size_t{rang & (ArticlesParPage - 1)} * TailleArticle;
+            return Pages[rang >> Puissance].Bloc.get() + size_t{rang & MasqueRang} * TailleArticle;
         uint32_t page = PageDe(rang);
         return Pages[page].Bloc.get() + size_t{rang - page * ArticlesParPage} * TailleArticle;
     }
@@ -1767,11 +1843,11 @@ uint32_t XiChercher(void* handle, int32_t index)
             Index& ix = t.Indexes[static_cast<size_t>(index)];
             if (ix.Genre != GenreCle::Generale) [[likely]] {
                 const Entree cible = ix.EntreeDe(t.Travail, 0);
-                Entree e;
-                const uint32_t p = ix.Numeros.PremierNonInferieur(cible, e);
-                if (p <= ix.Numeros.Nombre()) [[likely]] {
+                if (ix.Numeros.ContientNonInferieur(cible)) [[likely]] {
+                    Entree e;
+                    const uint32_t p = ix.Numeros.PremierNonInferieurPresent(cible, e);
                     const auto n = static_cast<uint32_t>(e);
-                    Placer(t, index, ix, p, n, t.Slot(n), (e >> 32) == (cible >> 32));
+                    Placer(t, index, ix, p, n, t.Slot(n), (e ^ cible) >> 32 == 0);
                     return p;
                 }
             }

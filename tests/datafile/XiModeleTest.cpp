@@ -403,6 +403,8 @@ TEST(XiModele, RandomRunsAgreeWithTheModel)
         {32768, -1, 8000, 3, 8, 400, 28},
         // Slow growth to a couple of thousand records with many distinct keys.
         {14, 0, 30000, 4, 50, 100000, 26},
+        // Fast growth past 32 chunks an index, where a search stops counting the chunks one by one.
+        {14, 0, 10000, 8, 3000, 1000000, 80},
         // Records copied and cleared in place by blocks: up to 32 bytes, up to 64, and beyond.
         {18, -1, 5000, 5, 8, 300, 35},
         {46, -1, 5000, 6, 8, 300, 35},
