@@ -2,19 +2,57 @@
 
 // Counts the program's allocations, so a bench can report how many a warm walk makes. Replacing the global
 // operators defines them: include this header from the one source file of a bench program, never from two.
+// While FPiles holds an open file, each allocation also writes its call stack there (one line of addresses
+// from the program's start, for addr2line), to find what a warm walk still allocates.
 
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
+#include <execinfo.h>
+#include <unistd.h>
+
+extern "C" char __executable_start;
+
 namespace {
 std::atomic<uint64_t> FAllocations{0};
+std::atomic<int> FPiles{-1};
+
+void NoterPile()
+{
+    static thread_local bool dedans = false;
+    if (dedans)
+        return;
+    dedans = true;
+    void* pile[40];
+    const int n = backtrace(pile, 40);
+    char ligne[40 * 17 + 2];
+    size_t l = 0;
+    const auto debut = reinterpret_cast<uintptr_t>(&__executable_start);
+    for (int i = 2; i < n; ++i) {
+        uintptr_t a = reinterpret_cast<uintptr_t>(pile[i]) - debut;
+        char chiffres[16];
+        int k = 0;
+        do {
+            chiffres[k++] = "0123456789abcdef"[a & 15];
+            a >>= 4;
+        } while (a != 0);
+        while (k > 0)
+            ligne[l++] = chiffres[--k];
+        ligne[l++] = ' ';
+    }
+    ligne[l++] = '\n';
+    [[maybe_unused]] const ssize_t ecrits = write(FPiles.load(std::memory_order_relaxed), ligne, l);
+    dedans = false;
+}
 } // namespace
 
 void* operator new(std::size_t taille)
 {
     FAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (FPiles.load(std::memory_order_relaxed) >= 0)
+        NoterPile();
     if (void* p = std::malloc(taille ? taille : 1))
         return p;
     throw std::bad_alloc();

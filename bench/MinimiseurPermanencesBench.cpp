@@ -7,6 +7,8 @@
 // improvements, the maximum and the ranges at it before and after, the mean, the time of the run and per
 // pass, the allocations of each pass, and the allocations per course tried over the run, once warm (the
 // passes after the first, without the run's closing statistics) and in the passes at a level already run.
+// With VOK_BANC_PILES naming a file, the call stack of every allocation from the second pass is written
+// there, a line of addresses each (from the program's start: `addr2line -f -i -e` the program).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -24,6 +26,9 @@
 #include "ecoles/EcolesGenerees.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +70,7 @@ struct Suivi : ISuiviMinimisation {
     size_t Passes = 0;
     int32_t Derniere = 0;
     uint64_t DernierRapport = 0; // the last pass's last report, before the run's closing statistics
+    int FichierPiles = -1;
     void Progression(int32_t, int32_t passe) override
     {
         if (passe != 0)
@@ -72,6 +78,14 @@ struct Suivi : ISuiviMinimisation {
         if (passe != 0 && passe != Derniere && Passes < DebutsPasses.size()) {
             Derniere = passe;
             DebutsPasses[Passes++] = FAllocations.load();
+            // From the second pass, the call stacks of the allocations go to the file VOK_BANC_PILES names.
+            if (Passes == 2 && FichierPiles >= 0)
+                FPiles.store(FichierPiles);
+            if (FPiles.load() >= 0) {
+                char ligne[32];
+                const int n = std::snprintf(ligne, sizeof ligne, "# passe %zu\n", Passes);
+                [[maybe_unused]] const ssize_t ecrits = write(FichierPiles, ligne, size_t(n));
+            }
         }
     }
 };
@@ -106,10 +120,15 @@ void MinimisationStandard(benchmark::State& state)
         suivi.Fin = std::chrono::steady_clock::now() + std::chrono::seconds(Budget(state.range(1)));
         if (const char* passes = std::getenv("VOK_BANC_PASSES"))
             suivi.PassesVoulues = size_t(std::max(std::strtol(passes, nullptr, 10), 0L));
+        if (const char* piles = std::getenv("VOK_BANC_PILES"))
+            suivi.FichierPiles = open(piles, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
         state.PauseTiming();
+        FPiles.store(-1);
+        if (suivi.FichierPiles >= 0)
+            close(suivi.FichierPiles);
         const uint64_t faites = FAllocations.load() - allocations;
         m->Calculer(false, false);
         const TEtatOptimiseur& etat = EtatOptimiseur();

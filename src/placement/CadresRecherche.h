@@ -24,6 +24,18 @@ public:
         FCadre = p.Cadres[p.Hauteur++].get();
     }
     ~TCadreEnCours() { --LaPile().Hauteur; }
+    // Before a search, the frames of the heights it can reach made and each readied by `preparer`
+    // (room kept, never content read), so that a height first reached takes no allocation.
+    template <class F>
+    static void Preparer(size_t hauteur, F&& preparer)
+    {
+        Pile& p = LaPile();
+        p.Cadres.reserve(hauteur);
+        while (p.Cadres.size() < hauteur)
+            p.Cadres.push_back(std::make_unique<T>());
+        for (size_t i = p.Hauteur; i < p.Cadres.size(); ++i)
+            preparer(*p.Cadres[i]);
+    }
     TCadreEnCours(const TCadreEnCours&) = delete;
     TCadreEnCours& operator=(const TCadreEnCours&) = delete;
     T& operator*() const { return *FCadre; }

@@ -9,6 +9,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "placement/Assouplissements.h"
+#include "placement/BornesRecherche.h"
 #include "placement/CadresRecherche.h"
 #include "placement/Contraintes.h"
 #include "placement/CrochetsPlacement.h"
@@ -474,6 +475,44 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
 
 namespace {
 
+// The frames a pass at the level can stack: the course tried, then at each level below the pass's the
+// courses in the way of one course (at most the budget), each holding its frame while the next is moved.
+size_t HauteurRecherche(uint32_t niveau)
+{
+    const bool etendue = ChoixResoluteur().MethodeAvancee;
+    const size_t premier = etendue ? 3 : 2, suivants = etendue ? 2 : 1;
+    return niveau <= 1 ? 1 : 1 + premier + size_t(niveau - 2) * suivants;
+}
+
+// The levels whose frames a run makes at its start: each level costs several times the one before, so
+// a run seldom passes level 4; a pass beyond makes the frames it adds as it starts.
+constexpr uint32_t NiveauxPrepares = 6;
+
+// The frames of every height a pass at the level reaches, with their tables and lists at the base's
+// bounds, so that no course tried allocates them.
+void PreparerCadres(uint32_t niveau, const TBornesRecherche& bornes)
+{
+    const TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    const bool parJour = ChoixResoluteur().NiveauMethodeAvancee == 2;
+    const size_t hauteur = HauteurRecherche(niveau);
+    TCadreEnCours<TCadre>::Preparer(hauteur, [&](TCadre& cadre) {
+        if (courantes) {
+            PreparerValeurs(cadre.Copie, *courantes);
+            PreparerValeurs(cadre.ALaPlace, *courantes);
+            cadre.Essayees.reserve(courantes->NombrePlaces());
+        }
+        cadre.Genants.reserve(bornes.Cours);
+        cadre.EchecsGenants.reserve(bornes.Cours);
+        if (parJour)
+            for (std::vector<uint32_t>& jour : cadre.EchecsJour)
+                jour.reserve(bornes.Cours);
+    });
+    TCadreEnCours<TListesBorne>::Preparer(hauteur, [&](TListesBorne& listes) {
+        listes.Liste.reserve(1);
+        listes.Echecs.reserve(bornes.Cours);
+    });
+}
+
 void Progression(IMinimiseur& m, int32_t pourcent, int32_t passe)
 {
     if (ISuiviMinimisation* suivi = m.Suivi())
@@ -533,6 +572,11 @@ void BoucleOptimisation(IMinimiseur& m)
     // 3.
     TEtatOptimiseur& etat = EtatOptimiseur();
     etat.Passe = niveaux->Commencer(NiveauOptimiseur, false);
+    // The searches' room, made once for the levels a run reaches.
+    const TBornesRecherche bornes = BornesRechercheDeLaBase();
+    PreparerRecherchesPlaces(bornes);
+    TRecherchePlace::Reserver(bornes.Fils, bornes.RelationsCours);
+    PreparerCadres(std::max(niveaux->Niveau(), NiveauxPrepares), bornes);
     etat.Passes.clear();
     // Room for the passes of a long run, so that a pass's report does not grow the list.
     etat.Passes.reserve(32);
@@ -544,11 +588,14 @@ void BoucleOptimisation(IMinimiseur& m)
     TListeCardinaux& echoues = EtatResolution().CoursEnEchec;
     // The lists of a course tried, kept from one course to the next.
     std::vector<uint32_t> liste, essaye, echecs;
+    echecs.reserve(bornes.Cours);
     while (!Arret(m) && etat.AmeliorationPossible && essayes > 0) {
         const auto debut = std::chrono::steady_clock::now();
         const std::clock_t debutProcesseur = std::clock();
         ++etat.Passe;
         Progression(m, 0, int32_t(etat.Passe));
+        // Beyond the levels made at the start, the pass's new heights, before its first course.
+        PreparerCadres(niveaux->Niveau(), bornes);
         etat.AmeliorationPossible = false;
         uint32_t ameliorations = 0;
         essayes = 0;

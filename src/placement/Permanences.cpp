@@ -619,6 +619,9 @@ template <class T> T* TPermanenceCommun::NouvellePlage(uint32_t place)
         }
     FPlages.push_back(std::make_unique<T>(place, this, 1));
     FPlages.back()->Reserver(FRetenues[0].size(), FRetenues[1].size());
+    // Room in both lists for every range made: handing ranges back and forth then grows neither.
+    FReserve.reserve(FPlages.size() + FReserve.size());
+    FPlages.reserve(FPlages.size() + FReserve.size());
     return static_cast<T*>(FPlages.back().get());
 }
 

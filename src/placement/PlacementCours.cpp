@@ -58,13 +58,26 @@ bool EnModeCalcul()
     return jeu && jeu->EnModeCalcul;
 }
 
-// The analyser lives with the process: one placement after another reuses its lists.
+// The analysers live with the process: one placement after another reuses their lists. The room given
+// by the last run's searches goes to one made later as well.
+struct TAnalyseursPlacement {
+    std::unique_ptr<TAnalyseurSuperposition> Verifier, Deplacer;
+    TReserveAnalyse Reserve;
+};
+TAnalyseursPlacement& AnalyseursPlacement()
+{
+    static TAnalyseursPlacement analyseurs;
+    return analyseurs;
+}
+
 TAnalyseurSuperposition& Analyseur(uint8_t type)
 {
-    static std::unique_ptr<TAnalyseurSuperposition> verifier, deplacer;
-    auto& a = type == 0 ? deplacer : verifier;
-    if (!a)
+    TAnalyseursPlacement& analyseurs = AnalyseursPlacement();
+    auto& a = type == 0 ? analyseurs.Deplacer : analyseurs.Verifier;
+    if (!a) {
         a = std::make_unique<TAnalyseurSuperposition>(type);
+        a->Reserver(analyseurs.Reserve);
+    }
     return *a;
 }
 
@@ -233,12 +246,24 @@ std::unique_ptr<TJournalCoursDeplaces>& JournalCoursDeplaces()
 }
 } // namespace
 
+void ReserverAnalysesPlacement(const TReserveAnalyse& reserve)
+{
+    TAnalyseursPlacement& analyseurs = AnalyseursPlacement();
+    analyseurs.Reserve = reserve;
+    for (TAnalyseurSuperposition* a : {analyseurs.Verifier.get(), analyseurs.Deplacer.get()})
+        if (a)
+            a->Reserver(reserve);
+}
+
 bool DebuterJournalCoursDeplaces()
 {
     auto& journal = JournalCoursDeplaces();
     if (journal)
         return false;
     journal = std::make_unique<TJournalCoursDeplaces>();
+    // Each course is noted once: room for all of them, so that no move grows the log.
+    if (TCours* c = TableCoursCourante())
+        journal->reserve(XiNombreArticles(c));
     return true;
 }
 

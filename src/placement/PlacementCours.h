@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+struct TReserveAnalyse;
+
 // etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
 // the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The current record stays current.
 // A refused placement leaves the course as it was.
@@ -20,6 +22,9 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
 // is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
 bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils,
                             TypeDomaineHebdomadaire semaines, uint8_t semaine, bool* filsArranges = nullptr);
+
+// Room for the analyses of the overlap check within the bounds (a run's searches give it beforehand).
+void ReserverAnalysesPlacement(const TReserveAnalyse& reserve);
 
 // The current course taken off because coursPlace is being placed on it.
 void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);

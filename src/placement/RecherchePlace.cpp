@@ -26,7 +26,31 @@ constexpr uint32_t CreneauxMax = 256;
 
 bool ContientRecherchePlace(const TCreneaux& c, uint32_t creneau) { return (c[creneau >> 6] >> (creneau & 63) & 1) != 0; }
 
+struct TPartieRecherchePlace {
+    uint32_t Cours, Decalage, Duree;
+};
+// The lists of the unavailabilities' exclusion, kept from one map to the next.
+struct TListesIndisponibilites {
+    std::vector<TPartieRecherchePlace> Parties;
+    std::vector<std::pair<uint8_t, uint32_t>> Ressources;
+    std::vector<uint32_t> Relations;
+};
+TListesIndisponibilites& ListesIndisponibilites()
+{
+    static TListesIndisponibilites listes;
+    return listes;
+}
+
 } // namespace
+
+void TRecherchePlace::Reserver(uint32_t fils, uint32_t relations)
+{
+    TListesIndisponibilites& listes = ListesIndisponibilites();
+    listes.Parties.reserve(std::max(fils, 1u));
+    // A part's class comes beside the part.
+    listes.Ressources.reserve(size_t(relations) * 2);
+    listes.Relations.reserve(relations);
+}
 
 TRecherchePlace::TRecherchePlace(uint32_t placesParJour, uint32_t cours, const S& semaines, uint32_t nombreJours)
     : FPlacesParJour(std::min(placesParJour, CreneauxMax)), FNombreJours(std::min<uint32_t>(nombreJours, 7)),
@@ -125,15 +149,13 @@ void TRecherchePlace::ExclureIndisponibilites(uint32_t dureeCours)
     TCours* c = TableCoursCourante();
     // The course itself, or each son of a father at its offset. The lists are kept from one map to the
     // next, as the optimiser makes a map at each call of its search; nothing below makes a map.
-    struct TPartie {
-        uint32_t Cours, Decalage, Duree;
-    };
-    static std::vector<TPartie> parties;
-    static std::vector<std::pair<uint8_t, uint32_t>> ressources;
-    static std::vector<uint32_t> relations;
+    TListesIndisponibilites& listes = ListesIndisponibilites();
+    std::vector<TPartieRecherchePlace>& parties = listes.Parties;
+    std::vector<std::pair<uint8_t, uint32_t>>& ressources = listes.Ressources;
+    std::vector<uint32_t>& relations = listes.Relations;
     parties.clear();
     if (c->Parente == ParenteCours::Pere) {
-        ParcourirCoursFilsDeCours(FCours, [c] {
+        ParcourirCoursFilsDeCours(FCours, [c, &parties] {
             parties.push_back({XiNumeroCourant(c), c->Place, c->Duree});
             return 0;
         });
@@ -151,13 +173,13 @@ void TRecherchePlace::ExclureIndisponibilites(uint32_t dureeCours)
     struct TExclusion {
         TRecherchePlace* Carte;
         const TDisponibilite* D;
-        const TPartie* Partie;
+        const TPartieRecherchePlace* Partie;
     } contexte{this, cadre::Article<TDisponibilite>(TableDisponibilite), nullptr};
     const TExclusion* x = &contexte;
     const TMethodeDisponibilite exclure = [x](void*) {
         TRecherchePlace& carte = *x->Carte;
         const TDisponibilite* d = x->D;
-        const TPartie& partie = *x->Partie;
+        const TPartieRecherchePlace& partie = *x->Partie;
         const S semaines = d->DomaineDisponibilite & carte.FSemainesCarte;
         for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && carte.FPlacesParJour > 0; ++p) {
             const uint32_t jour = p / carte.FPlacesParJour, creneau = p % carte.FPlacesParJour;
@@ -168,7 +190,7 @@ void TRecherchePlace::ExclureIndisponibilites(uint32_t dureeCours)
         }
         return 0;
     };
-    for (const TPartie& partie : parties) {
+    for (const TPartieRecherchePlace& partie : parties) {
         contexte.Partie = &partie;
         XiPositionGuard garde(c);
         if (!XiLireArticle(c, partie.Cours))

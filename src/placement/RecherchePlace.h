@@ -21,6 +21,9 @@ public:
     // Same dimensions, weeks and course, and the blocks of the map's weeks.
     TRecherchePlace(const TRecherchePlace& autre);
     TRecherchePlace& operator=(const TRecherchePlace&) = delete;
+    // Room for the lists a map reads a course's unavailabilities with: a father's sons, a course's
+    // relations.
+    static void Reserver(uint32_t fils, uint32_t relations);
 
     // True when some week 1 to 52 of the given ones has the slot excluded that day (the map's own weeks
     // are not consulted); false for no week.

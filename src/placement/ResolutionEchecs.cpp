@@ -20,6 +20,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/AnalyseEchecs.h"
 #include "placement/Assouplissements.h"
+#include "placement/BornesRecherche.h"
 #include "placement/CadresRecherche.h"
 #include "placement/Contraintes.h"
 #include "placement/CoursComplices.h"
@@ -175,6 +176,18 @@ struct TRessourceCoursResolutionEchecs {
     uint32_t Ressource;
     S Semaines;
 };
+// The lists of the resources of a course and of an occupant, kept from one place to the next.
+struct TListesRessources {
+    std::vector<uint32_t> Relations;
+    std::vector<TRessourceCoursResolutionEchecs> DuCours;
+    std::vector<TRessourceCoursResolutionEchecs> Autres;
+};
+TListesRessources& ListesRessources()
+{
+    thread_local TListesRessources listes;
+    return listes;
+}
+
 // Read on the relations' index by course into lists kept from one place to the next: nothing allocated
 // per place tried.
 void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCoursResolutionEchecs>& ressources)
@@ -183,7 +196,7 @@ void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCoursResolutionEche
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
     if (r == nullptr)
         return;
-    thread_local std::vector<uint32_t> relations;
+    std::vector<uint32_t>& relations = ListesRessources().Relations;
     cadre::NumerosDeValeur(r, sizeof(TRelationCoursRessource), IndexRelationCoursRessource::CoursRessource,
                            offsetof(TRelationCoursRessource, Cours), cours,
                            relations);
@@ -202,7 +215,7 @@ bool SalleAPlusieursOccurrences(uint8_t genre, uint32_t ressource)
 // decided by counting the room's occurrences, not by the overlap alone.
 bool ConflitParSallesSeulement(const std::vector<TRessourceCoursResolutionEchecs>& duCours, uint32_t occupant)
 {
-    thread_local std::vector<TRessourceCoursResolutionEchecs> autres;
+    std::vector<TRessourceCoursResolutionEchecs>& autres = ListesRessources().Autres;
     RessourcesDuCours(occupant, autres);
     bool salle = false;
     for (const TRessourceCoursResolutionEchecs& a : duCours)
@@ -392,7 +405,38 @@ bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRes
     return aLiberer > 0;
 }
 
+// One analyser for every height of both searches: it is read only in the search of the courses in the
+// way, its conflicts becoming `genants` before any deeper call, so one set of tables serves all heights.
+TAnalyseurSuperposition& AnalyseurDesRecherches()
+{
+    static TAnalyseurSuperposition analyseur{0};
+    return analyseur;
+}
+
 } // namespace
+
+void PreparerRecherchesPlaces(const TBornesRecherche& bornes)
+{
+    AnalyseurDesRecherches().Reserver(bornes.Analyse);
+    ReserverAnalysesPlacement(bornes.Analyse);
+    TListesRessources& ressources = ListesRessources();
+    ressources.Relations.reserve(bornes.RelationsCours);
+    ressources.DuCours.reserve(bornes.RelationsCours);
+    ressources.Autres.reserve(bornes.RelationsCours);
+    // A room's occupants per place of the course's duration, over each of its rooms.
+    TListesSalles& salles = ListesSalles();
+    const size_t parSalle = bornes.RelationsSalle, places = std::max(bornes.Duree, 1u);
+    salles.Relations.reserve(parSalle);
+    salles.SallesVues.reserve(bornes.RelationsCours);
+    salles.Occupants.reserve(parSalle);
+    salles.Candidats.reserve(parSalle * bornes.RelationsCours);
+    salles.Places.reserve(places * bornes.RelationsCours);
+    salles.CandidatsDesPlaces.reserve(parSalle * places * bornes.RelationsCours);
+    if (!Journal())
+        CreerJournal();
+    Journal()->Reserver(bornes.Cours);
+    EtatRecherche().FamillesModifiees.reserve(bornes.Cours);
+}
 
 // The occupants of the place that must leave for the course to go there (family heads, sorted, in
 // genants); true when the place is given up: too many, or one may not move.
@@ -400,9 +444,7 @@ bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlac
                                   uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t limite,
                                   uint32_t engages)
 {
-    // One analyser for every height of both searches: it is read only here, its conflicts becoming
-    // `genants` before any deeper call, so its tables grow once to the largest analysis and then serve all.
-    static TAnalyseurSuperposition analyseur{0};
+    TAnalyseurSuperposition& analyseur = AnalyseurDesRecherches();
     genants.clear();
     TOccupationCours occupation;
     occupation.Place = place;
@@ -416,7 +458,7 @@ bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlac
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
     // The occupants met through rooms of several occurrences only are chosen by their score below.
-    thread_local std::vector<TRessourceCoursResolutionEchecs> ressources;
+    std::vector<TRessourceCoursResolutionEchecs>& ressources = ListesRessources().DuCours;
     RessourcesDuCours(cours, ressources);
     const bool sallesMultiples = std::any_of(ressources.begin(), ressources.end(), [](const TRessourceCoursResolutionEchecs& r) {
         return SalleAPlusieursOccurrences(r.Genre, r.Ressource);

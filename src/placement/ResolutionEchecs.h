@@ -16,6 +16,7 @@
 #include <vector>
 
 class TRecherchePlace;
+struct TBornesRecherche;
 struct TypeDiagnostics;
 
 namespace ModeRecherche {
@@ -74,6 +75,7 @@ public:
     bool Supprimer(uint32_t cours);
     size_t Nombre() const { return FNotes.size(); }
     void Vider() { FNotes.clear(); }
+    void Reserver(size_t notes) { FNotes.reserve(notes); }
 
 private:
     std::vector<TNoteDeplacement> FNotes;
@@ -172,6 +174,9 @@ void InscrireResolutionEchecs();
 
 // ---- What the optimiser by levels shares with the search ----
 
+// Room for the searches of the courses in the way (the overlap analyser, the lists of resources and of
+// rooms' occupants, the journal and the modified families) within the base's bounds, before a run.
+void PreparerRecherchesPlaces(const TBornesRecherche& bornes);
 // The occupants of the place that must leave for the course to go there (family heads, sorted, in
 // `genants`); true when the place is given up: more than `limite`, or one may not move (imposed, locked
 // outside the weeks, failed in the pass or already moved), whose overlapping starts the map then excludes.

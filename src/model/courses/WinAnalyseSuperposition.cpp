@@ -105,6 +105,12 @@ void TInfoOccurrences::Preparer(const TOccupationCours& occupation)
         Vecteurs[size_t(i)]->Valeurs.fill(0);
 }
 
+void TInfoOccurrences::Reserver(int32_t places)
+{
+    while (Vecteurs.size() < size_t(std::max(places, 0)))
+        Vecteurs.push_back(std::make_unique<TVecteurSemaineInteger>());
+}
+
 void TInfoOccurrences::AjouterCours(uint32_t place, const S& semaines)
 {
     const TCours* c = TableCoursCourante();
@@ -166,6 +172,33 @@ TAnalyseurSuperposition::TAnalyseurSuperposition(uint8_t type)
 }
 
 TAnalyseurSuperposition::~TAnalyseurSuperposition() = default;
+
+void TAnalyseurSuperposition::Reserver(const TReserveAnalyse& reserve)
+{
+    FConflits.reserve(reserve.Cours);
+    FBlames.reserve(reserve.Cours);
+    FFils.reserve(reserve.Fils);
+    FSallesACompter.reserve(reserve.Salles);
+    // Slots past those in use keep their room: each may serve any room.
+    FInfosSalles.reserve(reserve.Salles);
+    while (FInfosSalles.size() < reserve.Salles)
+        FInfosSalles.emplace_back();
+    for (TInfoGroupe& g : FInfosSalles)
+        g.Occurrences.reserve(reserve.Occupants);
+    FReserve.reserve(reserve.Usages);
+    while (FReserve.size() < reserve.Usages)
+        FReserve.push_back(std::make_unique<TInfoOccurrences>());
+    for (auto& info : FReserve)
+        info->Reserver(int32_t(std::min<uint32_t>(reserve.Places, 4096)));
+    // A father's sons are analysed apart, each by an analyser of its own (which has no sons to analyse).
+    FSousAnalyseurs.reserve(reserve.Fils);
+    while (FSousAnalyseurs.size() < reserve.Fils)
+        FSousAnalyseurs.push_back(std::make_unique<TAnalyseurSuperposition>(uint8_t(FType & ~1u)));
+    TReserveAnalyse sansFils = reserve;
+    sansFils.Fils = 0;
+    for (auto& sous : FSousAnalyseurs)
+        sous->Reserver(sansFils);
+}
 
 void TAnalyseurSuperposition::Vider()
 {

@@ -46,6 +46,8 @@ public:
 
     // Ready for an occupation: flags 0, one vector per place, each 0 (vectors are kept for reuse).
     void Preparer(const TOccupationCours& occupation);
+    // Vectors for an occupation of that many places, made now.
+    void Reserver(int32_t places);
     // Flags of the current course over the weeks added, and 1 on each week at each place shared
     // with the occupation.
     void AjouterCours(uint32_t place, const TypeDomaineHebdomadaire& semaines);
@@ -75,6 +77,19 @@ struct TInfoGroupe {
     std::vector<std::pair<uint32_t, TInfoOccurrences*>> Occurrences;
 };
 
+// The room an analyser keeps for the largest analysis a base allows (its searches count them once, so
+// that no analysis grows the tables later): courses of the base, rooms of several occurrences (and their
+// groups) one analysis can count, heads one of them can hold, room usages one analysis can take, places
+// of the longest occupation, sons of a father.
+struct TReserveAnalyse {
+    uint32_t Cours = 0;
+    uint32_t Salles = 0;
+    uint32_t Occupants = 0;
+    uint32_t Usages = 0;
+    uint32_t Places = 0;
+    uint32_t Fils = 0;
+};
+
 class TAnalyseurSuperposition {
 public:
     // Kind bit 0: a son course is analysed through its complex course.
@@ -84,6 +99,8 @@ public:
     TAnalyseurSuperposition& operator=(const TAnalyseurSuperposition&) = delete;
 
     void Vider();
+    // Room for the analyses within the bounds, its sons' analysers included; what it holds is kept.
+    void Reserver(const TReserveAnalyse& reserve);
     // The conflict flags of the course at the occupation; the analysis stops at the first flag of the
     // mask. The course table's and the room table's positions are kept, also on failure.
     uint16_t Analyser(uint32_t cours, const TOccupationCours& occupation, uint16_t masque);

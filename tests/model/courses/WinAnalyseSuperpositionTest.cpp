@@ -132,6 +132,46 @@ TEST_F(AnalyseSuperposition, ARoomOfThreeOccurrencesBlamesOnlyTheCoursesBeyondIt
     }
 }
 
+// The searches give their analyser its room for the whole base before a run: its slots, usages and sons'
+// analysers, made beforehand or left by an earlier analysis, must carry nothing into the next one.
+TEST_F(AnalyseSuperposition, AnAnalyserGivenItsRoomBeforehandAnswersAsAFreshOne)
+{
+    const uint32_t gymnase = Salle("Gymnase", 2), labo = Salle("Labo", 2), martin = Professeur("Martin");
+    const uint32_t a = CoursAvec({{Salle_, gymnase}}, NONPLACE());
+    const uint32_t b = CoursAvec({{Salle_, labo}, {Prof, martin}}, NONPLACE());
+    for (int32_t i = 0; i < 3; ++i)
+        CoursAvec({{Salle_, gymnase}}, 20);
+    CoursAvec({{Salle_, labo}}, 20);
+    CoursAvec({{Salle_, labo}}, 21, EtatCours::Impose);
+    // A father whose sons meet the labo's courses, analysed son by son.
+    const uint32_t pere = Cours(S::Toutes()), f1 = Cours(S::Toutes()), f2 = Cours(S::Toutes());
+    Famille(pere, f1);
+    Famille(pere, f2);
+    Placer(f1, 0, S::Toutes());
+    Placer(f2, 1, S::Toutes());
+    Relation(f1, Salle_, labo);
+    Relation(f2, Salle_, labo);
+    Relation(f2, Prof, martin);
+    struct Cas {
+        uint32_t cours;
+        TOccupationCours occupation;
+    };
+    const Cas cas[] = {{a, A(20)}, {b, A(20)}, {pere, A(20, 3)}, {a, A(30)}, {pere, A(19, 3)}, {b, A(21, 1)}};
+    TAnalyseurSuperposition pret(0);
+    pret.Reserver({64, 4, 8, 32, 4, 3});
+    for (int tour = 0; tour < 2; ++tour)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << "tour " << tour << " cours " << c.cours << " à " << c.occupation.Place);
+            TAnalyseurSuperposition neuf(0);
+            EXPECT_EQ(pret.Analyser(c.cours, c.occupation, 0), neuf.Analyser(c.cours, c.occupation, 0));
+            EXPECT_EQ(pret.ListeCoursEnConflit(), neuf.ListeCoursEnConflit());
+        }
+    // The cases do count the rooms: the gymnase is full at 20, not at 30.
+    EXPECT_NE(pret.Analyser(a, A(20), 0), 0);
+    EXPECT_FALSE(pret.ListeCoursEnConflit().empty());
+    EXPECT_EQ(pret.Analyser(a, A(30), 0), 0);
+}
+
 TEST_F(AnalyseSuperposition, AReplacementCourseIgnoresTheWeeksInWhichTheNormalCourseIsNotHeld)
 {
     const uint32_t p = Professeur("Martin");
