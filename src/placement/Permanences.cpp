@@ -334,7 +334,7 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
             FPlacesChangees[place] = jours[jour] || FPlacesChangees[place];
             aRefaire = aRefaire || FPlacesChangees[place];
         }
-    if (!aRefaire) {
+    if (!aRefaire || ActualiserPlages(FTouchees, FPlacesChangees)) {
         CalculerStatistiques();
         return true;
     }
@@ -604,6 +604,14 @@ void TPermanenceCommun::RetenirRessource(uint8_t genre, uint32_t ressource)
 {
     if (InfosRessource(genre, ressource))
         AjouterIndiceTrie(FRetenues[genre - 2], ressource);
+}
+
+const TInfosRessource* TPermanenceCommun::InfosLues(uint8_t genre, uint32_t ressource) const
+{
+    if (uint32_t(genre) - 2u >= 2u)
+        return nullptr;
+    const std::vector<int32_t>& index = FIndexInfos[genre - 2u];
+    return ressource < index.size() && index[ressource] >= 0 ? FInfos[size_t(index[ressource])].get() : nullptr;
 }
 
 template <class T> T* TPermanenceCommun::NouvellePlage(uint32_t place)
@@ -1098,6 +1106,52 @@ TPlagePermanence* TPermanenceClasseDomaine::CreerPlage(uint32_t place, const TIn
     auto* plage = NouvellePlage<TPlagePermanenceClasseDomaine>(place);
     plage->RemplirPlage();
     return plage;
+}
+
+bool TPermanenceClasseDomaine::ActualiserPlages(const std::vector<std::pair<uint8_t, uint32_t>>& touchees,
+                                                const std::vector<bool>& places)
+{
+    // A class's examination reads the class, its parts and the parts linked to them: the classes that
+    // read a touched resource. A resource not read yet was read by no range.
+    FClassesTouchees.clear();
+    const auto ajouter = [this](uint32_t classe) {
+        if (classe)
+            AjouterIndiceTrie(FClassesTouchees, classe);
+    };
+    for (const auto& [genre, ressource] : touchees) {
+        if (genre == GenreRessource::Classe)
+            ajouter(ressource);
+        else if (const TInfosRessource* infos = genre == GenreRessource::Partie ? InfosLues(genre, ressource) : nullptr) {
+            ajouter(infos->Classe);
+            for (uint32_t liee : infos->Liees)
+                if (const TInfosRessource* autre = InfosLues(GenreRessource::Partie, liee))
+                    ajouter(autre->Classe);
+        }
+    }
+    FPartiesTouchees.clear();
+    for (uint32_t classe : FClassesTouchees)
+        if (const TInfosRessource* infos = InfosLues(GenreRessource::Classe, classe))
+            FPartiesTouchees.insert(FPartiesTouchees.end(), infos->Liees.begin(), infos->Liees.end());
+    std::sort(FPartiesTouchees.begin(), FPartiesTouchees.end());
+    for (uint32_t place = 0; place < PlacesSemaine() && place < places.size(); ++place)
+        // A place without a range is one of a closed half-day, whatever the courses.
+        if (places[place] && FPlagesParPlace[place])
+            static_cast<TPlagePermanenceClasseDomaine*>(FPlagesParPlace[place])
+                ->Reexaminer(FClassesTouchees, FPartiesTouchees, Concernee(place));
+    return true;
+}
+
+bool TPermanenceClasseDomaine::Concernee(uint32_t place) const
+{
+    // Most places hold a course of one of the first classes.
+    for (const uint8_t genre : {GenreRessource::Classe, GenreRessource::Partie})
+        for (uint32_t ressource : FRetenues[genre - 2u]) {
+            const TInfosRessource* infos = InfosLues(genre, ressource);
+            if (infos && place < infos->Reelle[0].size() &&
+                (ValeurCase(infos->Reelle[0][place]) || ValeurCase(infos->Reelle[1][place])))
+                return true;
+        }
+    return false;
 }
 
 TPermanenceEleveSemaine::TPermanenceEleveSemaine(const S& domaine) : TPermanenceEleve(domaine) {}

@@ -203,6 +203,14 @@ protected:
     virtual TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
                                          const TIndicesPermanence* amplitude) = 0;
     void RetenirRessource(uint8_t genre, uint32_t ressource);
+    // Already read, none otherwise (a resource no range has read yet).
+    const TInfosRessource* InfosLues(uint8_t genre, uint32_t ressource) const;
+    // After courses moved, the ranges of the marked places brought up to date in place from the classes
+    // and parts touched, the resources read again; false leaves them to be built anew.
+    virtual bool ActualiserPlages(const std::vector<std::pair<uint8_t, uint32_t>>&, const std::vector<bool>&)
+    {
+        return false;
+    }
     void CalculerAmplitudes(TInfosRessource& infos);
     void CalculerStatistiques();
     void FusionnerPlages();
@@ -347,6 +355,13 @@ public:
 protected:
     bool EstSemaine() const override { return false; }
     TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence*, const TIndicesPermanence*) override;
+    bool ActualiserPlages(const std::vector<std::pair<uint8_t, uint32_t>>& touchees,
+                          const std::vector<bool>& places) override;
+
+private:
+    // Whether a retained class or part has a course at the place, in either week.
+    bool Concernee(uint32_t place) const;
+    TIndicesPermanence FClassesTouchees, FPartiesTouchees;
 };
 
 class TPermanenceEleveSemaine : public TPermanenceEleve {

@@ -56,6 +56,19 @@ bool ContientIndice(const TIndicesPermanence& tableau, uint32_t valeur)
     return std::binary_search(tableau.begin(), tableau.end(), valeur);
 }
 
+void RetirerIndices(TIndicesPermanence& tableau, const TIndicesPermanence& retirees)
+{
+    auto r = retirees.begin();
+    auto garde = tableau.begin();
+    for (auto it = tableau.begin(); it != tableau.end(); ++it) {
+        while (r != retirees.end() && *r < *it)
+            ++r;
+        if (r == retirees.end() || *r != *it)
+            *garde++ = *it;
+    }
+    tableau.erase(garde, tableau.end());
+}
+
 // ---- TPlagePermanence ----------------------------------------------------------------------------------
 
 TPlagePermanence::TPlagePermanence(uint32_t place, TPermanenceCommun* proprietaire, uint32_t duree)
@@ -504,6 +517,30 @@ void TPlagePermanenceClasseDomaine::ExaminerRessource(uint8_t genre, uint32_t re
         return;
     const uint8_t rang = ValeurCasePlagesPermanence(a) ? 1 : ValeurCasePlagesPermanence(b) ? 0 : 2;
     ExaminerClasse(ressource, rang);
+}
+
+void TPlagePermanenceClasseDomaine::Reexaminer(const TIndicesPermanence& classes, const TIndicesPermanence& parties,
+                                               bool concernee)
+{
+    FNombreClasses = -1;
+    FNombreEleves = -1;
+    // A class's examination gives the class, its own parts and its own pairs in course, nothing else.
+    RetirerIndices(FClasses, classes);
+    RetirerIndices(FParties, parties);
+    RetirerIndices(FIncertaines, parties);
+    for (uint32_t classe : classes) {
+        const auto debut = std::lower_bound(FPartiesEnCours.begin(), FPartiesEnCours.end(), std::make_pair(classe, 0u));
+        auto fin = debut;
+        while (fin != FPartiesEnCours.end() && fin->first == classe)
+            ++fin;
+        FPartiesEnCours.erase(debut, fin);
+    }
+    const TIndicesPermanence& retenues = FProprietaire->ClassesRetenues();
+    for (uint32_t classe : classes)
+        if (ContientIndice(retenues, classe))
+            ExaminerRessource(GenreRessource::Classe, classe);
+    // Over the year a part adds nothing to the range; the lunch's exclusion reads only the place.
+    FConcernee = concernee;
 }
 
 bool TPlagePermanenceClasseDomaine::PartiesAExaminer() const

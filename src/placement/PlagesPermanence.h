@@ -17,6 +17,8 @@ class TPermanenceCommun;
 using TIndicesPermanence = std::vector<uint32_t>;
 bool AjouterIndiceTrie(TIndicesPermanence& tableau, uint32_t valeur);
 bool ContientIndice(const TIndicesPermanence& tableau, uint32_t valeur);
+// Takes off the values of `retirees` (sorted) in one walk.
+void RetirerIndices(TIndicesPermanence& tableau, const TIndicesPermanence& retirees);
 
 class TPlagePermanence {
 public:
@@ -132,6 +134,11 @@ class TPlagePermanenceClasseDomaine : public TPlagePermanenceClasse {
 public:
     using TPlagePermanenceClasse::TPlagePermanenceClasse;
     void ExaminerRessource(uint8_t genre, uint32_t ressource) override;
+    // After courses moved, when only `classes` may examine otherwise: what they gave is taken off and the
+    // retained ones examined again (`classes` and their parts, `parties`, sorted); `concernee` tells whether
+    // a retained resource has a course at the place. The other classes give what they gave: the range of
+    // a full examination.
+    void Reexaminer(const TIndicesPermanence& classes, const TIndicesPermanence& parties, bool concernee);
 
 protected:
     bool PartiesAExaminer() const override;

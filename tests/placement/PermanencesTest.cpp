@@ -591,8 +591,9 @@ TEST_F(Permanences, TextsOfRangesAndStudentLists)
 
 // The minimiser brings its year's computation up to date after every tentative move: after each move
 // below it must give, range by range and figure by figure, what a full computation gives. A class, a
-// part, a group holding the class and a part, weeks A only, a course taken off: a resource left out of
-// the update leaves a range or a figure behind.
+// part, a group holding the class and a part, weeks A only, a course taken off, a course of another class
+// or of another class's part: a resource left out of the update, or a class whose ranges are not examined
+// again, leaves a range or a figure behind. With only 5A chosen, the other classes' courses count for nothing.
 TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
 {
     ASSERT_TRUE(CreerRelationGroupeComposante(groupe, cl, GClasse));
@@ -616,40 +617,82 @@ TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
         {"retiré", [&] { retirer(annule); }},
         {"groupe retiré", [&] { retirer(latin); }},
         {"remis", [&] { Placer(annule, Mardi + 5, S::Toutes()); }},
+        {"autre classe", [&] { Placer(c2, Jeudi + 6, S::Toutes()); }},
+        {"partie d'une autre classe", [&] { Placer(c4, Lundi + 5, S::Toutes()); }},
+        {"autre classe, semaines B", [&] { Placer(c2, Vendredi + 4, SemainesB()); }},
+        {"partie d'une autre classe retirée", [&] { retirer(c4); }},
     };
-    const std::vector<std::pair<uint8_t, uint32_t>> ressources = {{GClasse, cl}, {GPartie, g1}, {GPartie, g2},
-                                                                 {GPartie, h1}, {GPartie, h2}};
+    // Each setting starts from the courses as they stand here.
+    std::vector<TCours> depart;
+    for (uint32_t cours = 1; cours <= NombreCours(); ++cours) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        depart.push_back(*t);
+    }
+    const auto remettre = [&depart] {
+        TCours* t = TableCoursCourante();
+        for (uint32_t cours = 1; cours <= depart.size(); ++cours) {
+            ASSERT_TRUE(XiLireArticle(t, cours));
+            t->Etat = depart[cours - 1].Etat;
+            t->Place = depart[cours - 1].Place;
+            t->DomaineCours = depart[cours - 1].DomaineCours;
+            ASSERT_TRUE(XiModifier(t));
+        }
+    };
+    const std::vector<std::pair<uint8_t, uint32_t>> ressources = {
+        {GClasse, cl},      {GPartie, g1},      {GPartie, g2},      {GPartie, h1},     {GPartie, h2},
+        {GClasse, classe1}, {GClasse, classe2}, {GPartie, partie1}, {GPartie, partie2}};
+    // All a range holds: its flags, its value, its resources in order and which are uncertain, the parts
+    // in course and each class's head count in study hall.
+    const auto contenu = [&](TPlagePermanence* r) {
+        std::vector<int64_t> c = {r->Place(), r->Duree(), r->Valeur(), r->NombreEleves(), r->EstPermanence(),
+                                  r->EstConcernee(), r->NombreRessources(), r->NombreIncertaines()};
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        for (int32_t rang = 0; r->RessourceDeRang(rang, genre, ressource); ++rang)
+            c.insert(c.end(), {genre, ressource, r->EstIncertaine(ressource)});
+        if (const auto* classes = dynamic_cast<TPlagePermanenceClasse*>(r))
+            for (const auto& [classe, enCours] : classes->PartiesEnCours())
+                c.insert(c.end(), {classe, enCours});
+        for (uint32_t classe : {cl, classe1, classe2}) {
+            bool partiel = false;
+            c.insert(c.end(), {r->EffectifClasse(classe, partiel), partiel});
+        }
+        const std::vector<uint32_t> eleves = ElevesDe(r);
+        c.insert(c.end(), eleves.begin(), eleves.end());
+        return c;
+    };
     for (const bool eleves : {false, true})
-        for (const uint8_t options : {uint8_t(0), OptionPlagePermanence::DebutsEtFins}) {
-            auto suivi = Calcul(false, 0, eleves, 4, options);
-            suivi->FixerChoixClasses(0);
-            ASSERT_TRUE(suivi->ActualiserApresDeplacements()); // never made: made in full
-            for (const auto& [nom, deplacer] : deplacements) {
-                SCOPED_TRACE(nom + (eleves ? " élèves" : " classes") + " options " + std::to_string(options));
-                deplacer();
-                ASSERT_TRUE(suivi->ActualiserApresDeplacements());
-                auto complet = Calcul(false, 0, eleves, 4, options);
-                complet->FixerChoixClasses(0);
-                ASSERT_TRUE(complet->Calculer());
-                const TStatistiquesPermanence a = suivi->Statistiques(), b = complet->Statistiques();
-                EXPECT_EQ(a.Maximum, b.Maximum);
-                EXPECT_EQ(a.NombreAuMaximum, b.NombreAuMaximum);
-                EXPECT_EQ(a.Minimum, b.Minimum);
-                EXPECT_DOUBLE_EQ(a.Moyenne, b.Moyenne);
-                EXPECT_DOUBLE_EQ(a.EcartType, b.EcartType);
-                for (uint32_t place = 0; place < 40; ++place) {
-                    TPlagePermanence* r = suivi->PlageALaPlace(place);
-                    TPlagePermanence* q = complet->PlageALaPlace(place);
-                    ASSERT_EQ(r == nullptr, q == nullptr) << "place " << place;
-                    if (!r)
-                        continue;
-                    EXPECT_EQ(r->Place(), q->Place()) << "place " << place;
-                    EXPECT_EQ(r->Duree(), q->Duree()) << "place " << place;
-                    EXPECT_EQ(r->Valeur(), q->Valeur()) << "place " << place;
-                    for (const auto& [genre, ressource] : ressources)
-                        EXPECT_EQ(r->Contient(genre, ressource), q->Contient(genre, ressource)) << "place " << place;
-                    EXPECT_EQ(ElevesDe(r), ElevesDe(q)) << "place " << place;
+        for (const uint8_t options : {uint8_t(0), OptionPlagePermanence::DebutsEtFins})
+            for (const uint8_t choix : {uint8_t(0), uint8_t(1)}) {
+                remettre();
+                auto suivi = Calcul(false, 0, eleves, 4, options);
+                suivi->FixerChoixClasses(choix);
+                ASSERT_TRUE(suivi->ActualiserApresDeplacements()); // never made: made in full
+                for (const auto& [nom, deplacer] : deplacements) {
+                    SCOPED_TRACE(nom + (eleves ? " élèves" : " classes") + " options " + std::to_string(options) +
+                                 " choix " + std::to_string(choix));
+                    deplacer();
+                    ASSERT_TRUE(suivi->ActualiserApresDeplacements());
+                    auto complet = Calcul(false, 0, eleves, 4, options);
+                    complet->FixerChoixClasses(choix);
+                    ASSERT_TRUE(complet->Calculer());
+                    const TStatistiquesPermanence a = suivi->Statistiques(), b = complet->Statistiques();
+                    EXPECT_EQ(a.Maximum, b.Maximum);
+                    EXPECT_EQ(a.NombreAuMaximum, b.NombreAuMaximum);
+                    EXPECT_EQ(a.Minimum, b.Minimum);
+                    EXPECT_DOUBLE_EQ(a.Moyenne, b.Moyenne);
+                    EXPECT_DOUBLE_EQ(a.EcartType, b.EcartType);
+                    for (uint32_t place = 0; place < 40; ++place) {
+                        TPlagePermanence* r = suivi->PlageALaPlace(place);
+                        TPlagePermanence* q = complet->PlageALaPlace(place);
+                        ASSERT_EQ(r == nullptr, q == nullptr) << "place " << place;
+                        if (!r)
+                            continue;
+                        EXPECT_EQ(contenu(r), contenu(q)) << "place " << place;
+                        for (const auto& [genre, ressource] : ressources)
+                            EXPECT_EQ(r->Contient(genre, ressource), q->Contient(genre, ressource)) << "place " << place;
+                    }
                 }
             }
-        }
 }
