@@ -569,6 +569,8 @@ void BoucleOptimisation(IMinimiseur& m)
     }
     // The relation lists the moves will walk, kept at once rather than made as the passes reach them.
     GarderRelationsDeTous();
+    // Placing a course changes none of what the figures of an evaluation read: kept for the run.
+    TGardeFiguresEvaluation gardeFigures;
     // 3.
     TEtatOptimiseur& etat = EtatOptimiseur();
     etat.Passe = niveaux->Commencer(NiveauOptimiseur, false);

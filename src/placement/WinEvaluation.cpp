@@ -1,13 +1,19 @@
 #include "placement/WinEvaluation.h"
 
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
@@ -19,6 +25,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -160,6 +167,74 @@ void Figures(const S& semaines, int32_t& w, int32_t& k)
     }
 }
 
+// The figures read the relations, the resources with their families (a class's parts, linked parts,
+// groups and their components), the subjects, statuses and kinship of the courses and the subject
+// constraints: nothing that placing a course writes. While a keeper lives they are kept per course and
+// weeks, under the stamps of those tables; the course table's are its subject index and its status and
+// kinship index, whose keys hold every field of a course the figures read.
+using TEstampillesFigures = std::array<uint64_t, 12>;
+
+TEstampillesFigures EstampillesFigures()
+{
+    TCours* c = TableCoursCourante();
+    TEstampillesFigures e{XiNaissance(c),
+                          XiEstampilleIndex(c, IndexCours::Matiere),
+                          XiEstampilleIndex(c, IndexCours::Parente),
+                          XiEstampille(RelationCoursRessourceCourante()),
+                          XiEstampille(HandleContraintesMatieres()),
+                          XiEstampille(cadre::Handle(TableRelationPartiesDeClasse)),
+                          XiEstampille(cadre::Handle(TableRelationGroupeComposante))};
+    for (uint8_t genre = 0; genre <= uint8_t(TGenreRessource::Salle); ++genre)
+        e[7 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    return e;
+}
+
+struct TFiguresGardees {
+    uint32_t Gardes = 0;
+    // An entry of another generation is stale: a new keeper or a change of stamps starts one.
+    uint32_t Generation = 1;
+    TEstampillesFigures Estampilles{};
+    struct TEntree {
+        uint32_t Generation = 0;
+        S Semaines{};
+        int32_t W = 0, K = 0;
+    };
+    std::vector<TEntree> ParCours;
+};
+
+TFiguresGardees& FiguresGardees()
+{
+    static TFiguresGardees f;
+    return f;
+}
+
+// The figures of the current course, kept ones while they hold.
+void FiguresGardeesOuCalculees(const S& semaines, int32_t& w, int32_t& k)
+{
+    TFiguresGardees& f = FiguresGardees();
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = c ? XiNumeroCourant(c) : 0;
+    if (f.Gardes == 0 || cours == 0) {
+        Figures(semaines, w, k);
+        return;
+    }
+    const TEstampillesFigures e = EstampillesFigures();
+    if (e != f.Estampilles) {
+        f.Estampilles = e;
+        ++f.Generation;
+    }
+    if (cours >= f.ParCours.size())
+        f.ParCours.resize(std::max<size_t>(size_t{cours} + 1, size_t{XiNombreArticles(c)} + 1));
+    TFiguresGardees::TEntree& x = f.ParCours[cours];
+    if (x.Generation == f.Generation && x.Semaines == semaines) {
+        w = x.W;
+        k = x.K;
+        return;
+    }
+    Figures(semaines, w, k);
+    x = {f.Generation, semaines, w, k};
+}
+
 bool EstPlaceEvaluation(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
 
 } // namespace
@@ -168,6 +243,24 @@ TParametresCoursEvalue& ParametresCoursEvalue()
 {
     static TParametresCoursEvalue p;
     return p;
+}
+
+TGardeFiguresEvaluation::TGardeFiguresEvaluation()
+{
+    TFiguresGardees& f = FiguresGardees();
+    if (f.Gardes++ == 0) {
+        ++f.Generation;
+        // Room for every course at once, so that the run does not grow the list.
+        if (TCours* c = TableCoursCourante())
+            f.ParCours.resize(std::max<size_t>(f.ParCours.size(), size_t{XiNombreArticles(c)} + 1));
+    }
+}
+
+TGardeFiguresEvaluation::~TGardeFiguresEvaluation()
+{
+    TFiguresGardees& f = FiguresGardees();
+    if (--f.Gardes == 0)
+        ++f.Generation;
 }
 
 S SemainesPeriodeActive()
@@ -248,7 +341,7 @@ bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& sema
     // 3, 4. The effective weeks and the figures.
     const S E = SemainesEffectivesCalcul(semaines, jeu->EnModeCalcul);
     int32_t w = 0, k = 0;
-    Figures(E, w, k);
+    FiguresGardeesOuCalculees(E, w, k);
     publie.BorneInferieure = w < 1 ? Interdit : Interdit / w;
     publie.BorneSuperieure = w < 1 ? PlafondValeurs : PlafondValeurs / w;
     publie.ExcesCoursLies = std::max(k - 1, 0);

@@ -28,6 +28,16 @@ TypeDomaineHebdomadaire SemainesEffectivesCalcul(const TypeDomaineHebdomadaire& 
 // When the current course waited in the re-evaluation list: taken off it and evaluated.
 void EvaluerSiEnAttente();
 
+// While one lives (the optimiser's run), the evaluations keep the figures w and k below per course and
+// weeks, and make them again only once a table they read has changed. They may nest.
+class TGardeFiguresEvaluation {
+public:
+    TGardeFiguresEvaluation();
+    ~TGardeFiguresEvaluation();
+    TGardeFiguresEvaluation(const TGardeFiguresEvaluation&) = delete;
+    TGardeFiguresEvaluation& operator=(const TGardeFiguresEvaluation&) = delete;
+};
+
 // The two figures of the current course over the weeks: w, the relations of its resources (groups left
 // out; summed over the sons of a father), and k, the largest weighted count of the courses of its
 // classes that share a subject-pair constraint with it (the largest over the sons of a father).

@@ -2,6 +2,7 @@
 
 #include "model/records/Disponibilites.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/Assouplissements.h"
 #include "placement/TypesDiagnostics.h"
 #include "placement/ValeursPlacesAssouplies.h"
@@ -12,6 +13,8 @@
 #include "support/EcoleCalcul.h"
 
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +169,77 @@ TEST_F(EvaluationCours, RelatedCoursesOfTheClassRemoveTheRichestDaysFromTheFreeP
     const int64_t n = possibles;
     ASSERT_LT(n, 40);
     EXPECT_EQ(int64_t(Lire(cours).NonUrgence) - sans, (n - 2 * 8) * n * 10 - n * n * 10);
+}
+
+// While a keeper lives the figures w and k of a course are kept: a placement leaves them, but a subject
+// constraint, a course's subject or status and a resource added to a course make them again.
+TEST_F(EvaluationCours, KeptFiguresAreMadeAgainOnceWhatTheyReadChanges)
+{
+    ASSERT_TRUE(CreerMatiere("FR", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t prof = Professeur("LIBRE");
+    const uint32_t cours = Cours(1, {{GProf, prof}, {GClasse, classe2}});
+    Modifier(cours, [&](TCours& c) { c.Matiere = francais; });
+    std::vector<uint32_t> matieres, lies;
+    for (const char* code : {"MA", "HG", "AN"}) {
+        ASSERT_TRUE(CreerMatiere(code, code));
+        matieres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+        lies.push_back(Cours(1, {{GProf, prof1}, {GClasse, classe2}}));
+        Modifier(lies.back(), [&](TCours& c) { c.Matiere = matieres.back(); });
+    }
+    // What an evaluation publishes and writes that the figures feed.
+    struct TResultat {
+        int32_t Borne = 0, Exces = 0, NonUrgence = 0;
+        bool operator==(const TResultat&) const = default;
+    };
+    auto evaluer = [&] {
+        EXPECT_TRUE(Evaluer(cours));
+        const TParametresCoursEvalue& p = ParametresCoursEvalue();
+        return TResultat{p.BorneInferieure, p.ExcesCoursLies, Lire(cours).NonUrgence};
+    };
+    std::optional<TGardeFiguresEvaluation> garde;
+    garde.emplace();
+    TResultat avant = evaluer();
+
+    struct Cas {
+        const char* Quoi;
+        bool Change;
+        std::function<void()> Faire;
+    };
+    const Cas cas[] = {
+        {"un cours lié placé", false,
+         [&] {
+             ASSERT_TRUE(ChercherCours(lies[0]));
+             PlacerCoursCourant(EtatCours::Pose, true, 5, PeriodeCours::SemaineAB, S::Toutes(), false);
+             ASSERT_EQ(+Lire(lies[0]).Place, 5u);
+         }},
+        {"des contraintes de matières", true,
+         [&] {
+             DefinirContrainteMatieres(matieres[0], francais, TypeContrainteMatiere::MemeJournee);
+             DefinirContrainteMatieres(matieres[1], francais, TypeContrainteMatiere::MemeJournee);
+         }},
+        {"la matière d'un cours lié", true, [&] { Modifier(lies[2], [&](TCours& c) { c.Matiere = matieres[0]; }); }},
+        {"un cours lié annulé", true, [&] { Modifier(lies[1], [](TCours& c) { c.StatutCours = StatutCours::Annule; }); }},
+        {"une ressource ajoutée", true,
+         [&] { ASSERT_TRUE(AjouterRessourceAuCours(lies[0], prof, GProf, Lire(lies[0]).DomainePotentiel)); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        c.Faire();
+        const TResultat gardees = evaluer();
+        // Made afresh without a keeper, then kept again for the next change.
+        garde.reset();
+        const TResultat refaites = evaluer();
+        garde.emplace();
+        evaluer();
+        EXPECT_EQ(gardees, refaites);
+        // A placement may change the urgency through the free places, not the figures' bounds.
+        if (c.Change)
+            EXPECT_NE(refaites, avant);
+        else
+            EXPECT_TRUE(refaites.Borne == avant.Borne && refaites.Exces == avant.Exces);
+        avant = refaites;
+    }
 }
 
 TEST_F(EvaluationCours, AFortnightCourseWithoutPlaceTakesItsWeekFromItsChoice)
