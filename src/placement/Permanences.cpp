@@ -156,6 +156,10 @@ bool TPermanenceCommun::Calculer()
     if (!EstSemaine()) {
         ImagerCours();
         FCalcule = true;
+        // The resources touched by the courses changed together: once per relation before they are made
+        // unique, with the parts of their classes. Room for every class and part twice, so that the updates
+        // after moves do not grow the list.
+        FTouchees.reserve(2 * (size_t{XiNombreArticles(cadre::Handle(TableClasse))} + FPartiesDesClasses.size()));
     }
     return true;
 }
