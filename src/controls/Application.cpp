@@ -1,6 +1,7 @@
 #include "controls/Application.h"
 
 #include "controls/gfx/Polices.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
 
@@ -20,6 +21,31 @@ std::vector<TGestionnaireException>& Pile()
     return pile;
 }
 
+// Qt's French catalogue lacks the kinds of entry its file dialogs show: a folder showed as "Folder".
+class TTraducteurGenresFichiers : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexte, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const struct {
+            const char* Source;
+            const char* Cle;
+        } genres[] = {{"Drive", "FichierGenreLecteur"},
+                      {"Folder", "FichierGenreDossier"},
+                      {"File Folder", "FichierGenreDossier"},
+                      {"Shortcut", "FichierGenreRaccourci"},
+                      {"Alias", "FichierGenreRaccourci"},
+                      {"Unknown", "FichierGenreInconnu"}};
+        for (const auto& g : genres)
+            if (qstrcmp(source, g.Source) == 0)
+                return TexteTraduit(g.Cle);
+        return {};
+    }
+};
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -35,6 +61,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
         installTranslator(traducteur);
     else
         delete traducteur;
+    // Installed last, asked first; it answers for its own context only.
+    installTranslator(new TTraducteurGenresFichiers(this));
     InstallerPolicesProgramme();
 }
 
