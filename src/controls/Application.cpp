@@ -52,7 +52,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("VOK"));
     // The program speaks French whatever the workstation's language: Qt's own dialogs, menus of the entry
-    // fields, dates and month names included.
+    // fields, dates and month names included (but the file dialogs' date column, which Qt takes from the
+    // system's locale).
     const QLocale francais(QLocale::French, QLocale::France);
     QLocale::setDefault(francais);
     auto* traducteur = new QTranslator(this);
