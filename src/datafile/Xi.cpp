@@ -255,8 +255,22 @@ public:
     [[gnu::always_inline]] uint32_t PremierNonInferieurPresent(Entree cible, Entree& trouvee) const
     {
         // A small index counts its chunks below in one pass: the comparisons do not wait for each other.
-        const size_t i = FFins.size() <= PeuDeBlocs ? CompterInferieurs(FFins.data(), FFins.Groupes(), cible)
-                                                    : PremierNonInferieurDans(FFins.data(), FFins.size(), cible);
+        const size_t i = PeuDeBlocsSeulement() ? CompterParGroupes(FFins.data(), FFins.Groupes(), cible)
+                                               : PremierNonInferieurDans(FFins.data(), FFins.size(), cible);
+        return PremierNonInferieurDuBloc(i, cible, trouvee);
+    }
+
+    bool PeuDeBlocsSeulement() const { return FFins.size() <= PeuDeBlocs; }
+
+    // PremierNonInferieurPresent for an index of PeuDeBlocs chunks at most: no call on the way.
+    [[gnu::always_inline]] uint32_t PremierNonInferieurPresentPetit(Entree cible, Entree& trouvee) const
+    {
+        return PremierNonInferieurDuBloc(CompterParGroupes(FFins.data(), FFins.Groupes(), cible), cible, trouvee);
+    }
+
+    // The same inside chunk i, the first whose last entry is not below.
+    [[gnu::always_inline]] uint32_t PremierNonInferieurDuBloc(size_t i, Entree cible, Entree& trouvee) const
+    {
         // Chunks are padded with entries above every other: each search takes the same steps. The
         // group of 16 is found by its last entries, then the group of 4 in it, then the entry: three
         // rounds of comparisons made side by side, 13 comparisons where counting the 15 entries of the
@@ -333,47 +347,41 @@ private:
         }
     }
 
-    // How many of a[0..4 * groupes) are below `cible`, groupes <= PeuDeBlocs / 4: the first not below when
-    // they are in order. Unrolled for every count of groups, with four counts side by side.
-    [[gnu::always_inline]] static size_t CompterInferieurs(const Entree* a, size_t groupes, Entree cible)
+    // How many of a[0..4 * groupes) are below `cible`, groupes <= PeuDeBlocs / 4, a[4 * groupes - 1] being
+    // known not to be: the first not below when they are in order. The group by its last entries, then the
+    // entry in it: fewer comparisons than counting them all, which is what a search costs once cached.
+    [[gnu::always_inline]] static size_t CompterParGroupes(const Entree* a, size_t groupes, Entree cible)
     {
         static_assert(PeuDeBlocs == 32);
-        size_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-        const auto groupe = [&](size_t g) __attribute__((always_inline)) {
-            c0 += a[4 * g - 4] < cible;
-            c1 += a[4 * g - 3] < cible;
-            c2 += a[4 * g - 2] < cible;
-            c3 += a[4 * g - 1] < cible;
-        };
+        size_t g = 0;
+        const auto fin = [&](size_t k) __attribute__((always_inline)) { g += a[4 * k + 3] < cible; };
         switch (groupes) {
         case 8:
-            groupe(8);
+            fin(6);
             [[fallthrough]];
         case 7:
-            groupe(7);
+            fin(5);
             [[fallthrough]];
         case 6:
-            groupe(6);
+            fin(4);
             [[fallthrough]];
         case 5:
-            groupe(5);
+            fin(3);
             [[fallthrough]];
         case 4:
-            groupe(4);
+            fin(2);
             [[fallthrough]];
         case 3:
-            groupe(3);
+            fin(1);
             [[fallthrough]];
         case 2:
-            groupe(2);
-            [[fallthrough]];
-        case 1:
-            groupe(1);
+            fin(0);
             break;
         default:
             break;
         }
-        return (c0 + c1) + (c2 + c3);
+        const Entree* q = a + 4 * g;
+        return 4 * g + ((q[0] < cible) + (q[1] < cible) + (q[2] < cible));
     }
 
     // The first index of a[0..nombre) whose entry is not below `cible`, a[nombre - 1] being known not
@@ -839,9 +847,15 @@ struct Chargement {
 // Copies a record: those of 16 to 256 bytes (a course's included) by blocks of 32 bytes in place, the
 // first and the last (overlapping) before those between, which saves the library's call and dispatch on
 // every positioning; records are even-sized.
+// Whether CopierArticle copies a record of `taille` bytes without calling the library.
+constexpr bool ArticleCopieSansAppel(uint32_t taille)
+{
+    return taille - 16 <= 240;
+}
+
 [[gnu::always_inline]] inline void CopierArticle(uint8_t* vers, const uint8_t* de, uint32_t taille)
 {
-    if (taille - 16 > 240) [[unlikely]] {
+    if (!ArticleCopieSansAppel(taille)) [[unlikely]] {
         std::memcpy(vers, de, taille);
         return;
     }
@@ -1832,11 +1846,31 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// A whole-number key found before the index's end.
+[[gnu::always_inline]] inline uint32_t PlacerSurEntier(Table& t, int32_t index, Index& ix, Entree cible, uint32_t p,
+                                                       Entree e)
+{
+    const auto n = static_cast<uint32_t>(e);
+    Placer(t, index, ix, p, n, t.Slot(n), (e ^ cible) >> 32 == 0);
+    return p;
+}
+
+[[gnu::noinline]] uint32_t ChercherEntierGrandIndex(Table& t, int32_t index, Index& ix, Entree cible)
+{
+    Entree e;
+    const uint32_t p = ix.Numeros.PremierNonInferieurPresent(cible, e);
+    return PlacerSurEntier(t, index, ix, cible, p, e);
+}
+
+} // namespace
+
 uint32_t XiChercher(void* handle, int32_t index)
 {
     // A key of one whole number in a table already built, found before the end: the key sits in the
     // entries, so the entry found answers without a second lookup or reading the record. Anything else
-    // goes the general way.
+    // goes the general way. The common case calls nothing, so it saves no register.
     if (handle != nullptr) [[likely]] {
         Table& t = *TableDe(handle);
         if (static_cast<uint32_t>(index) < t.NombreIndexes && !t.EnCours) [[likely]] {
@@ -1844,11 +1878,11 @@ uint32_t XiChercher(void* handle, int32_t index)
             if (ix.Genre != GenreCle::Generale) [[likely]] {
                 const Entree cible = ix.EntreeDe(t.Travail, 0);
                 if (ix.Numeros.ContientNonInferieur(cible)) [[likely]] {
+                    if (!ix.Numeros.PeuDeBlocsSeulement() || !ArticleCopieSansAppel(t.TailleArticle)) [[unlikely]]
+                        return ChercherEntierGrandIndex(t, index, ix, cible);
                     Entree e;
-                    const uint32_t p = ix.Numeros.PremierNonInferieurPresent(cible, e);
-                    const auto n = static_cast<uint32_t>(e);
-                    Placer(t, index, ix, p, n, t.Slot(n), (e ^ cible) >> 32 == 0);
-                    return p;
+                    const uint32_t p = ix.Numeros.PremierNonInferieurPresentPetit(cible, e);
+                    return PlacerSurEntier(t, index, ix, cible, p, e);
                 }
             }
         }
