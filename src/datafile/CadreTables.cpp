@@ -207,7 +207,10 @@ TEtatTrouve& EtatTrouve(const Table& d)
 // the base and the units stay (every unit comes from UniteDe, which finds the same one until a unit is
 // replaced), and only whether its table is live is looked at again. The current base is read from its
 // slot here, as BaseCourante does, without the two calls.
-EtatTable* Etat(const Table& d)
+namespace {
+
+// Etat's body, also inline in Handle: one call less on the commonest road.
+[[gnu::always_inline]] inline EtatTable* EtatSansAppel(const Table& d)
 {
     if (!d.etat)
         return nullptr;
@@ -215,14 +218,21 @@ EtatTable* Etat(const Table& d)
     const int32_t numero = NumeroBaseCourante;
     TNetBase* base = numero >= 0 && numero < NombreBasesOuvertes ? bases[size_t(numero)].get() : nullptr;
     const TEtatTrouve& t = EtatTrouve(d);
-    if (t.Decrite == &d && t.Base == base && t.Generation == GenerationDesUnites() && base)
+    if (t.Decrite == &d && t.Base == base && t.Generation == GenerationDesUnites() && base) [[likely]]
         return t.Trouve->h ? t.Trouve : nullptr;
     return ChercherEtat(d, base);
 }
 
+} // namespace
+
+EtatTable* Etat(const Table& d)
+{
+    return EtatSansAppel(d);
+}
+
 void* Handle(const Table& d)
 {
-    EtatTable* e = Etat(d);
+    EtatTable* e = EtatSansAppel(d);
     return e ? e->h : nullptr;
 }
 
