@@ -5,6 +5,7 @@
 #include "datafile/XiEstampilles.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Cours.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
@@ -160,6 +161,9 @@ bool TPermanenceCommun::Calculer()
         // unique, with the parts of their classes. Room for every class and part twice, so that the updates
         // after moves do not grow the list.
         FTouchees.reserve(2 * (size_t{XiNombreArticles(cadre::Handle(TableClasse))} + FPartiesDesClasses.size()));
+        FOccupationsChangees.reserve(FTouchees.capacity());
+        AllouerOccupationAB(FAncienne, PlacesSemaine());
+        FJoursChangesClasse.assign(size_t{XiNombreArticles(cadre::Handle(TableClasse))} + 1, 0);
     }
     return true;
 }
@@ -190,8 +194,10 @@ void TPermanenceCommun::CoursChanges(std::vector<uint32_t>& cours)
     cours.clear();
     TCours* c = TableCoursCourante();
     const uint32_t n = c ? NombreCours() : 0;
-    // Room for every course, so that no later change grows the lists.
-    cours.reserve(n);
+    // Room for every course (twice: the sons of those changed join them), so that no later change grows
+    // the lists.
+    cours.reserve(2 * size_t{n});
+    FFils.reserve(n);
     FCoursEcrits.reserve(n);
     const size_t avant = FImageCours.size() / FTailleCours;
     if (n + 1 > avant)
@@ -249,6 +255,14 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
     CoursChanges(cours);
     if (cours.empty())
         return true;
+    // A son's places follow its father's: the sons of those courses count as changed.
+    FFils.clear();
+    for (uint32_t numero : cours)
+        ParcourirCoursFilsDeCours(numero, [this] {
+            FFils.push_back(XiNumeroCourant(TableCoursCourante()));
+            return 0;
+        });
+    cours.insert(cours.end(), FFils.begin(), FFils.end());
     // The classes and parts those courses hold, directly or through a group.
     FTouchees.clear();
     for (uint32_t numero : cours)
@@ -264,7 +278,12 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
                 return 0;
             },
             nullptr, S::Toutes(), true, false);
-    // A part's span reads its class's courses: the parts of a touched class come with it.
+    // Those whose own courses or groups changed: their occupancy is read again.
+    std::sort(FTouchees.begin(), FTouchees.end());
+    FTouchees.erase(std::unique(FTouchees.begin(), FTouchees.end()), FTouchees.end());
+    FOccupationsChangees.assign(FTouchees.begin(), FTouchees.end());
+    // A part's span reads its class's courses: the parts of a touched class come with it, their own
+    // occupancy unchanged (it holds their courses and groups only).
     const size_t directes = FTouchees.size();
     for (size_t i = 0; i < directes; ++i)
         if (FTouchees[i].first == GenreRessource::Classe)
@@ -283,6 +302,10 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
     // With the starts and ends of days counted, a classes' range reads of a resource's day only whether it
     // holds a course: neither its spans nor a part's own courses, which change no range then.
     const bool seulementJours = !jourEntier && (FOptionsPlages & OptionPlagePermanence::DebutsEtFins) != 0;
+    // Every day for a class not read again below.
+    for (const auto& [genre, ressource] : FOccupationsChangees)
+        if (genre == GenreRessource::Classe && ressource < FJoursChangesClasse.size())
+            FJoursChangesClasse[ressource] = 0x7F;
     for (const auto& [genre, ressource] : FTouchees) {
         if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
             continue;
@@ -291,10 +314,38 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
         if (ressource >= index.size() || index[ressource] < 0)
             continue;
         TInfosRessource& infos = *FInfos[size_t(index[ressource])];
-        FAncienne = infos.Reelle;
+        const bool occupation = std::binary_search(FOccupationsChangees.begin(), FOccupationsChangees.end(),
+                                                   std::make_pair(genre, ressource));
         const auto avecCours = infos.JoursAvecCours, propres = infos.JoursCoursPropres;
         const auto amplitudes = infos.Amplitudes, amplitudesPropres = infos.AmplitudesPropres;
-        RelireRessource(infos);
+        if (occupation) {
+            // The old occupancy kept by exchange: the new one is made in the room of the one kept before.
+            std::swap(FAncienne, infos.Reelle);
+            RelireRessource(infos);
+            if (genre == GenreRessource::Classe) {
+                // The days on which the class's occupancy changed: the spans of its parts read no other.
+                uint8_t masque = 0;
+                for (uint32_t jour = 0; jour < FNombreJours; ++jour)
+                    for (size_t rang = 0; rang < 2; ++rang) {
+                        const std::vector<uint32_t>& a = FAncienne[rang];
+                        const std::vector<uint32_t>& b = infos.Reelle[rang];
+                        const size_t debut = size_t(jour) * FPlacesParJour, fin = debut + FPlacesParJour;
+                        if (a.size() != b.size() ||
+                            (fin <= a.size() && !std::equal(a.begin() + ptrdiff_t(debut), a.begin() + ptrdiff_t(fin),
+                                                            b.begin() + ptrdiff_t(debut))))
+                            masque = uint8_t(masque | (1u << jour));
+                    }
+                if (ressource >= FJoursChangesClasse.size())
+                    FJoursChangesClasse.resize(size_t{ressource} + 1, 0);
+                FJoursChangesClasse[ressource] = masque;
+            }
+        } else {
+            // A part of a touched class: its own occupancy as it was, its spans on its class's changed days
+            // made again (what they read of its class), its own spans kept.
+            const uint8_t masque =
+                infos.Classe < FJoursChangesClasse.size() ? FJoursChangesClasse[infos.Classe] : uint8_t(0x7F);
+            CalculerAmplitudes(infos, masque, false);
+        }
         const auto memeAmplitude = [](const TInfosRessource::Amplitude& a, const TInfosRessource::Amplitude& b) {
             return a.Debut == b.Debut && a.Fin == b.Fin;
         };
@@ -314,7 +365,7 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
                 MarquerEntreBornes(jour, amplitudes[jour], infos.Amplitudes[jour]);
                 MarquerEntreBornes(jour, amplitudesPropres[jour], infos.AmplitudesPropres[jour]);
             }
-            for (uint32_t p = 0; p < FPlacesParJour && !change; ++p) {
+            for (uint32_t p = 0; p < FPlacesParJour && occupation && !change; ++p) {
                 const size_t place = size_t(jour) * FPlacesParJour + p;
                 for (size_t rang = 0; rang < 2; ++rang) {
                     const std::vector<uint32_t>& a = FAncienne[rang];
@@ -522,7 +573,7 @@ bool TPermanenceCommun::CoursALaPlace(const TInfosRessource& infos, uint32_t pla
     return cours;
 }
 
-void TPermanenceCommun::CalculerAmplitudes(TInfosRessource& infos)
+void TPermanenceCommun::CalculerAmplitudes(TInfosRessource& infos, uint8_t jours, bool propres)
 {
     const uint8_t rang = RangAlternance();
     const int32_t parJour = int32_t(FPlacesParJour);
@@ -589,15 +640,19 @@ void TPermanenceCommun::CalculerAmplitudes(TInfosRessource& infos)
         a.Fin = q;
     };
     for (uint32_t jour = 0; jour < 7; ++jour) {
+        if (!(jours & (1u << jour)))
+            continue;
         infos.JoursAvecCours[jour] = false;
         infos.Amplitudes[jour] = {};
-        infos.JoursCoursPropres[jour] = false;
-        infos.AmplitudesPropres[jour] = {};
+        if (propres) {
+            infos.JoursCoursPropres[jour] = false;
+            infos.AmplitudesPropres[jour] = {};
+        }
         if (jour >= FNombreJours)
             continue;
         if (infos.Genre == GenreRessource::Partie) {
             calculer(jour, masqueLie, false, infos.JoursAvecCours[jour], infos.Amplitudes[jour]);
-            if (!infos.Liees.empty())
+            if (propres && !infos.Liees.empty())
                 calculer(jour, masquePropre, true, infos.JoursCoursPropres[jour], infos.AmplitudesPropres[jour]);
         } else
             calculer(jour, masquePropre, false, infos.JoursAvecCours[jour], infos.Amplitudes[jour]);

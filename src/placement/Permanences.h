@@ -172,6 +172,8 @@ public:
         }
         return NouvellesInfosRessource(genre, ressource);
     }
+    // Already read, none otherwise (a resource no range has read yet).
+    const TInfosRessource* InfosLues(uint8_t genre, uint32_t ressource) const;
     const TOccupationAB* OccupationReelle(uint8_t genre, uint32_t ressource);
     const TOccupationAB* OccupationPrevue(uint8_t genre, uint32_t ressource);
     bool JourAvecCours(uint8_t genre, uint32_t ressource, uint32_t place);
@@ -203,15 +205,14 @@ protected:
     virtual TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence* eleves,
                                          const TIndicesPermanence* amplitude) = 0;
     void RetenirRessource(uint8_t genre, uint32_t ressource);
-    // Already read, none otherwise (a resource no range has read yet).
-    const TInfosRessource* InfosLues(uint8_t genre, uint32_t ressource) const;
     // After courses moved, the ranges of the marked places brought up to date in place from the classes
     // and parts touched, the resources read again; false leaves them to be built anew.
     virtual bool ActualiserPlages(const std::vector<std::pair<uint8_t, uint32_t>>&, const std::vector<bool>&)
     {
         return false;
     }
-    void CalculerAmplitudes(TInfosRessource& infos);
+    // On the days of the mask only; `propres` with a part's spans of its own courses.
+    void CalculerAmplitudes(TInfosRessource& infos, uint8_t jours = 0x7F, bool propres = true);
     void CalculerStatistiques();
     void FusionnerPlages();
     // A range taken from the pool of ranges (or made) for the place.
@@ -268,6 +269,12 @@ private:
     std::vector<uint32_t> FCoursEcrits;
     bool FCalcule = false;
     std::vector<std::pair<uint8_t, uint32_t>> FTouchees;
+    // Those of FTouchees held by the courses changed and their sons (sorted): the others' occupancy is as
+    // it was.
+    std::vector<std::pair<uint8_t, uint32_t>> FOccupationsChangees;
+    std::vector<uint32_t> FFils;
+    // Per class read again by the update in progress, the days on which its occupancy changed (bit per day).
+    std::vector<uint8_t> FJoursChangesClasse;
     TOccupationAB FAncienne;
     std::vector<bool> FPlacesChangees;
 

@@ -602,6 +602,13 @@ TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
     Placer(latin, Lundi + 5, S::Toutes());
     const uint32_t partie = Cours(1, {{GProf, prof2}, {GPartie, g2}});
     Placer(partie, Jeudi + 6, S::Toutes());
+    // A class split in two: the sons' places follow their father's, whose record alone changes.
+    const uint32_t dedouble = Cours(1, {{GClasse, cl}});
+    for (const uint32_t fils : {Cours(1, {{GProf, prof}, {GPartie, g1}}), Cours(1, {{GProf, prof2}, {GPartie, h2}})}) {
+        Placer(fils, 0, S::Toutes());
+        Famille(dedouble, fils, 0);
+    }
+    Placer(dedouble, Lundi + 3, S::Toutes());
     const auto retirer = [](uint32_t cours) {
         TCours* t = TableCoursCourante();
         ASSERT_TRUE(XiLireArticle(t, cours));
@@ -614,6 +621,11 @@ TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
         {"partie", [&] { Placer(partie, Jeudi + 1, S::Toutes()); }},
         {"groupe", [&] { Placer(latin, Mardi + 7, S::Toutes()); }},
         {"semaines A", [&] { Placer(partie, Vendredi + 4, SemainesA()); }},
+        {"père", [&] { Placer(dedouble, Jeudi + 5, S::Toutes()); }},
+        {"classe et sa partie", [&] {
+             Placer(annule, Lundi + 7, S::Toutes());
+             Placer(partie, Jeudi + 2, S::Toutes());
+         }},
         {"retiré", [&] { retirer(annule); }},
         {"groupe retiré", [&] { retirer(latin); }},
         {"remis", [&] { Placer(annule, Mardi + 5, S::Toutes()); }},
@@ -681,8 +693,29 @@ TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
                     EXPECT_EQ(a.Maximum, b.Maximum);
                     EXPECT_EQ(a.NombreAuMaximum, b.NombreAuMaximum);
                     EXPECT_EQ(a.Minimum, b.Minimum);
-                    EXPECT_DOUBLE_EQ(a.Moyenne, b.Moyenne);
-                    EXPECT_DOUBLE_EQ(a.EcartType, b.EcartType);
+                    // Exactly: the judging compares mean plus deviation strictly.
+                    EXPECT_EQ(a.Moyenne, b.Moyenne);
+                    EXPECT_EQ(a.EcartType, b.EcartType);
+                    // What it keeps of each resource read: its occupancy, its days with a course and spans.
+                    const auto* lu = dynamic_cast<const TPermanenceCommun*>(suivi.get());
+                    const auto* relu = dynamic_cast<const TPermanenceCommun*>(complet.get());
+                    ASSERT_TRUE(lu && relu);
+                    for (const auto& [genre, ressource] : ressources) {
+                        const TInfosRessource* x = lu->InfosLues(genre, ressource);
+                        const TInfosRessource* y = relu->InfosLues(genre, ressource);
+                        if (!x || !y)
+                            continue;
+                        SCOPED_TRACE("ressource " + std::to_string(genre) + " " + std::to_string(ressource));
+                        EXPECT_EQ(x->Reelle, y->Reelle);
+                        EXPECT_EQ(x->JoursAvecCours, y->JoursAvecCours);
+                        EXPECT_EQ(x->JoursCoursPropres, y->JoursCoursPropres);
+                        for (uint32_t jour = 0; jour < 7; ++jour)
+                            EXPECT_TRUE(x->Amplitudes[jour].Debut == y->Amplitudes[jour].Debut &&
+                                        x->Amplitudes[jour].Fin == y->Amplitudes[jour].Fin &&
+                                        x->AmplitudesPropres[jour].Debut == y->AmplitudesPropres[jour].Debut &&
+                                        x->AmplitudesPropres[jour].Fin == y->AmplitudesPropres[jour].Fin)
+                                << "jour " << jour;
+                    }
                     for (uint32_t place = 0; place < 40; ++place) {
                         TPlagePermanence* r = suivi->PlageALaPlace(place);
                         TPlagePermanence* q = complet->PlageALaPlace(place);
