@@ -7,6 +7,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCompactageCours.h"
 #include "placement/Assouplissements.h"
 #include "placement/BornesRecherche.h"
@@ -86,6 +87,8 @@ struct TCadre {
     std::unique_ptr<TValeursPlaces> ALaPlace;
     std::optional<TRecherchePlace> Carte;
     std::vector<uint32_t> Genants;
+    // The walk of the course's cousins, kept across the places of its second phase.
+    TCousinsGardes Cousins;
     std::vector<uint32_t> EchecsGenants;
     std::vector<uint8_t> Essayees; // the places the first phase tried, per week type
     std::string Textes[2];
@@ -338,6 +341,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     PreparerValeurs(cadre->ALaPlace, *courantes);
     TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
     std::vector<uint32_t>& genants = cadre->Genants;
+    cadre->Cousins.Oublier();
     bool resultat = false;
     uint32_t placeSolution = 0;
 
@@ -367,7 +371,8 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
             // 6.3. Nothing in the way leaves the place as the evaluation found it, unless accomplices may
             // free it.
             XiLireArticle(c, cours);
-            if (ChercherCoursGenantsALaPlace(genants, carte, cours, p, periode, semainesPeriode, duree, budget, 0) ||
+            if (ChercherCoursGenantsALaPlace(genants, carte, cours, p, periode, semainesPeriode, duree, budget, 0,
+                                             &cadre->Cousins) ||
                 AvecPereVolatil(genants)) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
@@ -502,6 +507,7 @@ void PreparerCadres(uint32_t niveau, const TBornesRecherche& bornes)
             cadre.Essayees.reserve(courantes->NombrePlaces());
         }
         cadre.Genants.reserve(bornes.Cours);
+        cadre.Cousins.Reserver(bornes.Cours, bornes.Analyse.Salles);
         cadre.EchecsGenants.reserve(bornes.Cours);
         if (parJour)
             for (std::vector<uint32_t>& jour : cadre.EchecsJour)

@@ -442,7 +442,7 @@ void PreparerRecherchesPlaces(const TBornesRecherche& bornes)
 // genants); true when the place is given up: too many, or one may not move.
 bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlace& carte, uint32_t cours,
                                   uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t limite,
-                                  uint32_t engages)
+                                  uint32_t engages, TCousinsGardes* cousins)
 {
     TAnalyseurSuperposition& analyseur = AnalyseurDesRecherches();
     genants.clear();
@@ -451,7 +451,10 @@ bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlac
     occupation.Duree = duree;
     occupation.Periode = periode;
     occupation.Semaines = semaines;
-    analyseur.Analyser(cours, occupation, 0);
+    if (cousins)
+        analyseur.AnalyserAvecCousinsGardes(cours, occupation, *cousins);
+    else
+        analyseur.Analyser(cours, occupation, 0);
     const TEtatRecherche& etat = EtatRecherche();
     const TEtatResolution& resolution = EtatResolution();
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();

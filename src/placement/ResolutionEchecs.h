@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class TCousinsGardes;
 class TRecherchePlace;
 struct TBornesRecherche;
 struct TypeDiagnostics;
@@ -180,9 +181,11 @@ void PreparerRecherchesPlaces(const TBornesRecherche& bornes);
 // The occupants of the place that must leave for the course to go there (family heads, sorted, in
 // `genants`); true when the place is given up: more than `limite`, or one may not move (imposed, locked
 // outside the weeks, failed in the pass or already moved), whose overlapping starts the map then excludes.
+// With `cousins`, the walk of the course's cousins is kept there for the next place of the same search.
 bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlace& carte, uint32_t cours,
                                   uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines,
-                                  uint32_t duree, uint32_t limite, uint32_t engages);
+                                  uint32_t duree, uint32_t limite, uint32_t engages,
+                                  TCousinsGardes* cousins = nullptr);
 // The accomplices of the place at level 1 (by place) or 2 (by day): the course, its hindering courses off,
 // is evaluated there in diagnostic mode with the violations of the place gathered; when it is forbidden
 // only by accomplice kinds, the combinations of the accomplices within the budget left are tried in their

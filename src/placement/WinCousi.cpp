@@ -11,6 +11,10 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RelationsSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/WinEvaluation.h"
@@ -176,6 +180,50 @@ TFeedRessource& FeedRessource(uint8_t genre, uint32_t ressource)
     return v[ressource];
 }
 
+// The resources the walk of a resource's family reaches, in its order: the walk reads the resources' tables
+// and their links (a class's parts and partitions, linked parts, groups' components, room groups), none of
+// which placing or taking off a course writes, so the feed keeps what it reached per resource under their
+// stamps.
+using TEstampillesFamille = std::array<uint64_t, 9>;
+
+TEstampillesFamille EstampillesFamille()
+{
+    TEstampillesFamille e{XiEstampille(cadre::Handle(TableRelationPartiesDeClasse)),
+                          XiEstampille(cadre::Handle(TableRelationGroupeComposante)),
+                          XiEstampille(cadre::Handle(TableRelationSalles)),
+                          XiEstampille(cadre::Handle(TablePartition))};
+    for (uint8_t genre = 0; genre <= GenreRessource::Salle; ++genre)
+        e[4 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    return e;
+}
+
+// The members of every family walked under the stamps, one after the other; a change of stamps starts a new
+// generation and the list again.
+struct TFamillesGardees {
+    struct TEntree {
+        uint32_t Generation = 0;
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    TEstampillesFamille Estampilles{};
+    uint32_t Generation = 1;
+    std::vector<std::pair<uint8_t, uint32_t>> Membres;
+    std::array<std::vector<TEntree>, 8> ParGenre;
+
+    TEntree& Entree(uint8_t genre, uint32_t ressource)
+    {
+        std::vector<TEntree>& v = ParGenre[genre & 7u];
+        if (ressource >= v.size())
+            v.resize(std::max<size_t>(size_t{ressource} + 1, v.size() * 2));
+        return v[ressource];
+    }
+};
+
+TFamillesGardees& FamillesGardees()
+{
+    static TFamillesGardees f;
+    return f;
+}
+
 } // namespace
 
 void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
@@ -246,8 +294,34 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         f.Retraits = ListeReevaluation().Cours.Retraits();
         return false;
     };
-    for (const auto& [genre, ressource] : ressources)
-        ParcourirRessourcesDeGenreAvecEleves(genre, ressource, visiter, drapeaux, nullptr);
+    TFamillesGardees& familles = FamillesGardees();
+    if (const TEstampillesFamille e = EstampillesFamille(); e != familles.Estampilles) {
+        familles.Estampilles = e;
+        ++familles.Generation;
+        familles.Membres.clear();
+    }
+    for (const auto& [genre, ressource] : ressources) {
+        TFamillesGardees::TEntree famille = familles.Entree(genre, ressource);
+        if (famille.Generation != familles.Generation) {
+            famille.Debut = uint32_t(familles.Membres.size());
+            std::vector<std::pair<uint8_t, uint32_t>>* membres = &familles.Membres;
+            ParcourirRessourcesDeGenreAvecEleves(
+                genre, ressource,
+                [membres](const TVisiteRessource& r) {
+                    membres->emplace_back(r.Genre, r.Ressource);
+                    return false;
+                },
+                drapeaux, nullptr);
+            famille.Nombre = uint32_t(familles.Membres.size()) - famille.Debut;
+            famille.Generation = familles.Generation;
+            familles.Entree(genre, ressource) = famille;
+        }
+        // By index: a feed only adds to the list.
+        for (uint32_t i = famille.Debut; i < famille.Debut + famille.Nombre; ++i) {
+            const auto [g, r] = familles.Membres[i];
+            visiter(TVisiteRessource{nullptr, g, r, 1, S::DeA(1, 52)});
+        }
+    }
 }
 
 void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const S& semaines)

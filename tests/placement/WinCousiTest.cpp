@@ -239,4 +239,29 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
     sur({coursB}, {});
 }
 
+// The feed keeps what the walk of each resource's family reached; a changed family (a room put in a room
+// group, a new part of a class) is walked again, so that the courses it now reaches are fed.
+TEST_F(Reevaluation, AFeedReachesTheFamilyAsItIsNow)
+{
+    auto nourrir = [](uint8_t genre, uint32_t ressource) {
+        ViderListeReevaluation();
+        AjouterCoursVoisins(genre, ressource, S::Toutes());
+    };
+    nourrir(GSalle, salle2);
+    EXPECT_FALSE(CoursAReevaluer(c4));
+    ASSERT_TRUE(CreerRelationSalles(salleGroupe, salle2, 1));
+    nourrir(GSalle, salle2);
+    EXPECT_TRUE(CoursAReevaluer(c4));
+
+    nourrir(GClasse, classe2);
+    ASSERT_TRUE(CreerPartition("Groupes", classe2, GenreGeneration::PourDedoublement));
+    const uint32_t partition2 = XiNumeroCourant(cadre::Handle(TablePartition));
+    ASSERT_TRUE(CreerPartieDeClasse("6B1", classe2, partition2, false));
+    const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    const uint32_t cours = Cours(1, {{GPartie, partie}});
+    nourrir(GClasse, classe2);
+    EXPECT_TRUE(CoursAReevaluer(cours));
+    EXPECT_TRUE(CoursAReevaluer(coursA));
+}
+
 } // namespace test_reevaluation

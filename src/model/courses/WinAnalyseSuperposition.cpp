@@ -11,10 +11,16 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "datafile/XiEstampilles.h"
 #include "model/records/Domaines.h"
+#include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
@@ -89,6 +95,34 @@ struct GardeSalles {
     GardeSalles& operator=(const GardeSalles&) = delete;
 };
 
+// What the walk of a course's cousins reads besides the course records: the relations, the resources and
+// their families (a class's parts and partitions, linked parts, groups and their components, room groups,
+// students), and the week grid's size a son's place is bounded by.
+TCousinsGardes::TEstampilles EstampillesCousins()
+{
+    TCousinsGardes::TEstampilles e{XiNaissance(TableCoursCourante()),
+                                   XiEstampille(RelationCoursRessourceCourante()),
+                                   XiEstampille(cadre::Handle(TableRelationPartiesDeClasse)),
+                                   XiEstampille(cadre::Handle(TableRelationGroupeComposante)),
+                                   XiEstampille(cadre::Handle(TableRelationSalles)),
+                                   XiEstampille(cadre::Handle(TablePartition)),
+                                   XiEstampille(cadre::Handle(TableEleve)),
+                                   XiEstampille(cadre::Handle(TableRelationRessourceEleve)),
+                                   uint64_t(uint32_t(InfosBase().NombrePlacesParSemaine))};
+    for (uint8_t genre = 0; genre <= GenreRessource::Salle; ++genre)
+        e[9 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    return e;
+}
+
+// Sets the analyser's kept walk for the time of one walk, also on an exception.
+struct TGardeParcours {
+    TCousinsGardes*& Garde;
+    TGardeParcours(TCousinsGardes*& garde, TCousinsGardes* gardes) : Garde(garde) { Garde = gardes; }
+    ~TGardeParcours() { Garde = nullptr; }
+    TGardeParcours(const TGardeParcours&) = delete;
+    TGardeParcours& operator=(const TGardeParcours&) = delete;
+};
+
 } // namespace
 
 // ---- TInfoOccurrences ----
@@ -117,8 +151,13 @@ void TInfoOccurrences::AjouterCours(uint32_t place, const S& semaines)
     if (!c)
         return;
     Drapeaux |= DrapeauxConflitCours(*c, semaines);
+    AjouterPlaces(place, c->Duree, semaines);
+}
+
+void TInfoOccurrences::AjouterPlaces(uint32_t place, uint32_t duree, const S& semaines)
+{
     const uint64_t debut = std::max<uint64_t>(place, Occupation.Place);
-    const uint64_t fin = std::min<uint64_t>(uint64_t(place) + c->Duree, uint64_t(Occupation.Place) + uint32_t(FPlaces));
+    const uint64_t fin = std::min<uint64_t>(uint64_t(place) + duree, uint64_t(Occupation.Place) + uint32_t(FPlaces));
     for (uint64_t p = debut; p < fin; ++p)
         Vecteurs[size_t(p - Occupation.Place)]->AjouterDomaine(semaines, 1);
 }
@@ -399,6 +438,95 @@ void TAnalyseurSuperposition::AjouterSalleACompter(uint32_t salle)
     }
 }
 
+void TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation,
+                                                        TCousinsGardes& gardes)
+{
+    TCours* h = TableCoursCourante();
+    if (!h || cours == 0) {
+        Analyser(cours, occupation, 0);
+        return;
+    }
+    XiPositionGuard garde(h);
+    GardeSalles gardeSalles;
+    // A father, a son analysed through its father, or a course whose walk asks the weekly timetable:
+    // analysed in full.
+    if (!XiLireArticle(h, cours) || h->Parente == ParenteCours::Pere ||
+        (h->Parente == ParenteCours::Fils && (FType & 1)) || StatutHorsEnseignement(h->StatutCours)) {
+        Analyser(cours, occupation, 0);
+        return;
+    }
+    // As Analyser starts a simple course's analysis.
+    Vider();
+    FNonDesigne = 0;
+    TOccupationCours o = occupation;
+    o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
+    StatutAnalyse = h->StatutCours;
+    CoursComplexe = 0;
+    Decalage = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    Reinitialiser();
+    const TCousinsGardes::TEstampilles estampilles = EstampillesCousins();
+    bool tient = gardes.FValide && gardes.FCours == cours && gardes.FSemaines == o.Semaines &&
+                 gardes.FEstampilles == estampilles;
+    // The cousins written since they were read (or whose father was) are read again.
+    if (tient && XiEstampille(h) != gardes.FEstampilleCours) {
+        const uint64_t depuis = gardes.FEstampilleCours;
+        for (TCousinsGardes::TVisite& v : gardes.FVisites) {
+            if (XiEstampilleArticle(h, v.Cours) <= depuis &&
+                !(v.Parente == ParenteCours::Fils && XiEstampilleArticle(h, v.CoursPere) > depuis))
+                continue;
+            if (!XiLireArticle(h, v.Cours)) {
+                tient = false;
+                break;
+            }
+            LireVisite(v);
+        }
+        gardes.FEstampilleCours = XiEstampille(h);
+    }
+    if (!tient) {
+        gardes.FValide = false;
+        gardes.FVisites.clear();
+        {
+            TGardeParcours parcours(FGarde, &gardes);
+            AnalyserCoursSimple(cours, o, 0);
+        }
+        gardes.FSallesACompter.assign(FSallesACompter.begin(), FSallesACompter.end());
+        gardes.FCours = cours;
+        gardes.FSemaines = o.Semaines;
+        gardes.FEstampilles = estampilles;
+        gardes.FEstampilleCours = XiEstampille(h);
+        gardes.FValide = true;
+        ++gardes.FParcours;
+        return;
+    }
+    ++gardes.FReprises;
+    // As AnalyserCoursSimple, the walk's visits replayed in its order.
+    Cours = cours;
+    Occupation = o;
+    Masque = 0;
+    FDrapeaux = 0;
+    ViderInfosSalles();
+    FSallesACompter.assign(gardes.FSallesACompter.begin(), gardes.FSallesACompter.end());
+    for (const TCousinsGardes::TVisite& v : gardes.FVisites)
+        TraiterVisite(v, false);
+    FDrapeaux = AnalyserSalles(FDrapeaux, 0);
+}
+
+uint16_t TAnalyseurSuperposition::AnalyserSalles(uint16_t resultat, uint16_t masque)
+{
+    for (uint32_t salle : FSallesACompter) {
+        const TInfoGroupe* info = ChercherInfoGroupe(salle);
+        if (!info)
+            continue;
+        FBlames.clear();
+        resultat |= AnalyserSalle(*info, masque);
+        if (resultat & masque)
+            break;
+        for (uint32_t c : FBlames)
+            AjouterAuxConflits(c);
+    }
+    return resultat;
+}
+
 uint16_t TAnalyseurSuperposition::AnalyserCoursSimple(uint32_t cours, const TOccupationCours& occupation,
                                                       uint16_t masque)
 {
@@ -426,19 +554,8 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursSimple(uint32_t cours, const TOcc
         },
         this);
     uint16_t resultat = FDrapeaux;
-    if (!arrete) {
-        for (uint32_t salle : FSallesACompter) {
-            const TInfoGroupe* info = ChercherInfoGroupe(salle);
-            if (!info)
-                continue;
-            FBlames.clear();
-            resultat |= AnalyserSalle(*info, masque);
-            if (resultat & masque)
-                break;
-            for (uint32_t c : FBlames)
-                AjouterAuxConflits(c);
-        }
-    }
+    if (!arrete)
+        resultat = AnalyserSalles(resultat, masque);
     FDrapeaux = resultat;
     return resultat;
 }
@@ -447,26 +564,63 @@ bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
 {
     const TCours* c = TableCoursCourante();
     const TRelationCoursRessource* relation = RelationCoursRessourceCourante();
-    if (!c || !relation || c->Parente == ParenteCours::Pere)
+    if (!c || !relation)
         return false;
-    const uint32_t autre = CoursCourant();
+    TCousinsGardes::TVisite v;
+    v.Cours = CoursCourant();
+    v.Ressource = relation->Ressource;
+    v.Genre = genre;
+    v.Semaines = semaines;
+    LireVisite(v);
+    if (FGarde) {
+        // What depends on the resource alone is kept with the visit.
+        if (genre == GenreRessource::Professeur)
+            v.Compte = !NonDesigne(v.Ressource);
+        else if (genre == GenreRessource::Salle)
+            v.Compte = SalleAPlusieursOccurences(v.Ressource) == 0;
+        FGarde->FVisites.push_back(v);
+    }
+    return TraiterVisite(v, true) && (FDrapeaux & Masque) != 0;
+}
+
+void TAnalyseurSuperposition::LireVisite(TCousinsGardes::TVisite& v) const
+{
+    const TCours* c = TableCoursCourante();
+    v.Parente = c->Parente;
+    v.Etat = c->Etat;
+    v.Periode = c->Periode;
+    v.StatutCours = c->StatutCours;
+    v.CoursPere = c->CoursPere;
+    v.Place = c->Place;
+    v.Duree = c->Duree;
+    v.DomaineCours = c->DomaineCours;
+    v.DomainePotentiel = c->DomainePotentiel;
+    // A placed cousin's place in the week grid (read for those outside the family).
+    v.Debut = c->Parente != ParenteCours::Pere && CoursEstPlace(*c) ? PlaceCoursCourant() : 0;
+}
+
+bool TAnalyseurSuperposition::TraiterVisite(const TCousinsGardes::TVisite& v, bool lu)
+{
+    if (v.Parente == ParenteCours::Pere)
+        return false;
+    const uint32_t autre = v.Cours;
     bool famille = true;
     uint32_t debut;
-    if (CoursComplexe != 0 && c->Parente == ParenteCours::Fils && c->CoursPere == CoursComplexe)
-        debut = c->Place + Decalage;
-    else if (c->CoursPere == Cours || autre == Cours)
+    if (CoursComplexe != 0 && v.Parente == ParenteCours::Fils && v.CoursPere == CoursComplexe)
+        debut = v.Place + Decalage;
+    else if (v.CoursPere == Cours || autre == Cours)
         debut = Occupation.Place;
     else {
-        if (!CoursEstPlace(*c))
+        if (!(v.Etat >= 1 && v.Etat <= 3))
             return false;
         famille = false;
-        debut = PlaceCoursCourant();
+        debut = v.Debut;
     }
     if (uint64_t(debut) >= uint64_t(Occupation.Place) + Occupation.Duree
-        || uint64_t(Occupation.Place) >= uint64_t(debut) + c->Duree)
+        || uint64_t(Occupation.Place) >= uint64_t(debut) + v.Duree)
         return false;
-    S w = semaines;
-    if (StatutHorsEnseignement(StatutAnalyse) && c->StatutCours == StatutCours::Enseignement) {
+    S w = v.Semaines;
+    if (StatutHorsEnseignement(StatutAnalyse) && v.StatutCours == StatutCours::Enseignement) {
         S liberees;
         const auto& annule = CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines;
         if (annule)
@@ -486,26 +640,32 @@ bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
         }
     }
     if (famille) {
-        w = w & c->DomainePotentiel;
-        if (c->Periode != PeriodeCours::SemaineAB)
-            w = w & SemainesDeLaPeriodeAnalyseSuperposition(c->Periode);
+        w = w & v.DomainePotentiel;
+        if (v.Periode != PeriodeCours::SemaineAB)
+            w = w & SemainesDeLaPeriodeAnalyseSuperposition(v.Periode);
     } else {
-        w = w & c->DomaineCours & SemainesDeLaPeriodeAnalyseSuperposition(c->Periode);
+        w = w & v.DomaineCours & SemainesDeLaPeriodeAnalyseSuperposition(v.Periode);
     }
     if ((w & S::Toutes()).EstVide())
         return false;
-    const uint32_t ressource = relation->Ressource;
+    const uint32_t ressource = v.Ressource;
     bool compte = true;
-    if (genre == GenreRessource::Professeur)
-        compte = !NonDesigne(ressource);
-    else if (genre == GenreRessource::Salle)
-        compte = SalleAPlusieursOccurences(ressource) == 0
+    if (v.Genre == GenreRessource::Professeur)
+        compte = lu ? !NonDesigne(ressource) : v.Compte;
+    else if (v.Genre == GenreRessource::Salle)
+        compte = (lu ? SalleAPlusieursOccurences(ressource) == 0 : v.Compte)
                  && ChercherRelationDansSemaines(GenreRessource::Salle, ressource, Cours, true, false, w);
-    if (!famille && compte)
-        AjouterConflit(w);
-    else if (genre == GenreRessource::Salle)
-        AjouterOccupationSalle(debut, ressource, w);
-    return (FDrapeaux & Masque) != 0;
+    if (!famille && compte) {
+        if (lu) {
+            AjouterConflit(w);
+        } else if (!(v.CoursPere == Cours)) {
+            AjouterAuxConflits(autre);
+            FDrapeaux |= DrapeauxStatut(v.StatutCours);
+        }
+    } else if (v.Genre == GenreRessource::Salle) {
+        AjouterOccupationSalle(debut, ressource, w, v.CoursPere != 0 ? v.CoursPere : autre, v.StatutCours, v.Duree, lu);
+    }
+    return true;
 }
 
 void TAnalyseurSuperposition::AjouterConflit(const S& semaines)
@@ -522,6 +682,12 @@ void TAnalyseurSuperposition::AjouterOccupationSalle(uint32_t place, uint32_t sa
 {
     const TCours* c = TableCoursCourante();
     const uint32_t tete = c->CoursPere != 0 ? uint32_t(c->CoursPere) : CoursCourant();
+    AjouterOccupationSalle(place, salle, semaines, tete, c->StatutCours, c->Duree, true);
+}
+
+void TAnalyseurSuperposition::AjouterOccupationSalle(uint32_t place, uint32_t salle, const S& semaines,
+                                                     uint32_t tete, uint8_t statut, uint32_t duree, bool lu)
+{
     for (int32_t profondeur = 0; salle != 0 && profondeur < ProfondeurGroupesMax; ++profondeur) {
         if (NombreDOccurencesSalle(salle) > 1) {
             TInfoGroupe& info = InfoGroupe(salle);
@@ -529,10 +695,13 @@ void TAnalyseurSuperposition::AjouterOccupationSalle(uint32_t place, uint32_t sa
                                       [](const auto& p, uint32_t t) { return p.first < t; });
             if (i == info.Occurrences.end() || i->first != tete) {
                 TInfoOccurrences& nouvelle = Prendre();
-                nouvelle.StatutCours = c->StatutCours;
+                nouvelle.StatutCours = statut;
                 i = info.Occurrences.insert(i, {tete, &nouvelle});
             }
-            i->second->AjouterCours(place, semaines);
+            if (lu)
+                i->second->AjouterCours(place, semaines);
+            else
+                i->second->AjouterPlaces(place, duree, semaines);
         }
         const uint32_t groupe = GroupeDeSallesDeSalle(salle);
         if (groupe == salle)

@@ -10,6 +10,8 @@
 #include "framework/services/VecteursSemaine.h"
 #include "framework/time/Semaines.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,6 +53,8 @@ public:
     // Flags of the current course over the weeks added, and 1 on each week at each place shared
     // with the occupation.
     void AjouterCours(uint32_t place, const TypeDomaineHebdomadaire& semaines);
+    // 1 on each week at each place shared with the occupation, for a course of that length at the place.
+    void AjouterPlaces(uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines);
     void Vider();
     void Ajouter(const TInfoOccurrences& autre);
     void Retrancher(const TInfoOccurrences& autre);
@@ -90,6 +94,54 @@ struct TReserveAnalyse {
     uint32_t Fils = 0;
 };
 
+// The cousins one analysis of a course walks (every course met through its resources and their families
+// over the weeks, with the fields of each that the analysis reads), kept by a search across the places it
+// tries for that course: the walk depends on the place only through the overlap test. It holds while the
+// course, its weeks, the relations and the resources' tables (stamps) stay; a cousin whose record, or its
+// father's, was written since it was read is read again. See AnalyserAvecCousinsGardes.
+class TCousinsGardes {
+public:
+    // Forgotten: the next analysis walks the cousins again.
+    void Oublier() { FValide = false; }
+    // Room for a walk of that many visits and rooms to count.
+    void Reserver(size_t visites, size_t salles)
+    {
+        FVisites.reserve(visites);
+        FSallesACompter.reserve(salles);
+    }
+    // Analyses answered from the kept walk, and walks made, since made.
+    uint32_t Reprises() const { return FReprises; }
+    uint32_t Parcours() const { return FParcours; }
+    // The stamps of the tables the walk reads besides the courses.
+    using TEstampilles = std::array<uint64_t, 14>;
+
+private:
+    friend class TAnalyseurSuperposition;
+    // One visit of the walk: the relation's resource and genre, the weeks the walk gave, and the cousin.
+    struct TVisite {
+        uint32_t Cours = 0;
+        uint32_t Ressource = 0;
+        uint8_t Genre = 0;
+        bool Compte = true; // not the undesignated teacher, not a room of several occurrences
+        TypeDomaineHebdomadaire Semaines{};
+        // The cousin's fields read by the analysis, as last read.
+        uint8_t Parente = 0, Etat = 0, Periode = 0, StatutCours = 0;
+        uint32_t CoursPere = 0;
+        uint32_t Place = 0;
+        uint32_t Debut = 0; // its place in the week grid (a son's with its father's), when placed
+        uint32_t Duree = 0;
+        TypeDomaineHebdomadaire DomaineCours{}, DomainePotentiel{};
+    };
+    bool FValide = false;
+    uint32_t FCours = 0;
+    TypeDomaineHebdomadaire FSemaines{};
+    TEstampilles FEstampilles{};
+    uint64_t FEstampilleCours = 0; // the course table's when the cousins were last read
+    std::vector<TVisite> FVisites;
+    std::vector<uint32_t> FSallesACompter;
+    uint32_t FReprises = 0, FParcours = 0;
+};
+
 class TAnalyseurSuperposition {
 public:
     // Kind bit 0: a son course is analysed through its complex course.
@@ -105,6 +157,10 @@ public:
     // mask. The course table's and the room table's positions are kept, also on failure.
     uint16_t Analyser(uint32_t cours, const TOccupationCours& occupation, uint16_t masque);
     bool EstEnConflit(uint32_t cours, const TOccupationCours& occupation, uint16_t masque);
+    // The conflicting courses of Analyser(cours, occupation, 0), the same list, its flags not counted (the
+    // analysis answers no flag): a simple teaching course's cousins are taken from `gardes` while they
+    // hold, else walked and kept there; any other course is analysed in full.
+    void AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation, TCousinsGardes& gardes);
     // The conflicting courses of the last analysis, sorted.
     void CoursEnConflit(TTableauIndices& tableau) const;
     const std::vector<uint32_t>& ListeCoursEnConflit() const { return FConflits; }
@@ -123,6 +179,13 @@ private:
     uint16_t AnalyserCoursComplexe(uint32_t pere, const TOccupationCours& occupation, uint16_t masque);
     uint16_t AnalyserCoursSimple(uint32_t cours, const TOccupationCours& occupation, uint16_t masque);
     bool TraiterCousin(uint8_t genre, const TypeDomaineHebdomadaire& semaines);
+    // A cousin met by the walk, from its fields: `lu` when it is the course table's current record (its
+    // flags then counted); false when it stops before the end (not placed, no overlap, no weeks).
+    bool TraiterVisite(const TCousinsGardes::TVisite& v, bool lu);
+    uint16_t AnalyserSalles(uint16_t resultat, uint16_t masque);
+    void LireVisite(TCousinsGardes::TVisite& v) const;
+    void AjouterOccupationSalle(uint32_t place, uint32_t salle, const TypeDomaineHebdomadaire& semaines,
+                                uint32_t tete, uint8_t statut, uint32_t duree, bool lu);
     void AjouterConflit(const TypeDomaineHebdomadaire& semaines);
     void AjouterOccupationSalle(uint32_t place, uint32_t salle, const TypeDomaineHebdomadaire& semaines);
     uint16_t AnalyserSalle(const TInfoGroupe& info, uint16_t masque);
@@ -156,4 +219,6 @@ private:
     std::vector<uint32_t> FFils;
     std::vector<uint32_t> FBlames;
     std::vector<std::unique_ptr<TAnalyseurSuperposition>> FSousAnalyseurs;
+    // While a walk is kept: where its visits go.
+    TCousinsGardes* FGarde = nullptr;
 };

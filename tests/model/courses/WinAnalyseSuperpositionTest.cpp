@@ -1,6 +1,7 @@
 // The overlap analyser on placed courses: conflicts through teachers and rooms, rooms of several
 // occurrences, replacement courses against cancelled ones, complex courses moved through a son, the
-// free occurrences of a room, the stopping mask and the table positions kept on failure.
+// free occurrences of a room, the stopping mask, the table positions kept on failure and the walk of the
+// cousins kept across the places of a search.
 #include "FixtureOperationsCours.h"
 
 #include "datafile/TableauIndices.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -170,6 +173,78 @@ TEST_F(AnalyseSuperposition, AnAnalyserGivenItsRoomBeforehandAnswersAsAFreshOne)
     EXPECT_NE(pret.Analyser(a, A(20), 0), 0);
     EXPECT_FALSE(pret.ListeCoursEnConflit().empty());
     EXPECT_EQ(pret.Analyser(a, A(30), 0), 0);
+}
+
+// A search keeps the walk of a course's cousins from one place to the next: each answer must be a full
+// analysis's, so a cousin moved (or its father) is read again, and other weeks or a new relation walk anew.
+TEST_F(AnalyseSuperposition, AKeptWalkAnswersAsAFullAnalysisAndIsWalkedAgainWhenWhatItReadChanges)
+{
+    const uint32_t p = Professeur("Martin"), salle = Salle("S1"), gymnase = Salle("Gymnase", 2);
+    const uint32_t a = CoursAvec({{Prof, p}, {Salle_, salle}, {Salle_, gymnase}}, NONPLACE());
+    const uint32_t b = CoursAvec({{Prof, p}}, 10);
+    CoursAvec({{Salle_, salle}}, 20);
+    for (int32_t i = 0; i < 3; ++i)
+        CoursAvec({{Salle_, gymnase}}, 30);
+    // A son of another course meeting the teacher: its place is its father's plus its own.
+    const uint32_t pere = Cours(S::Toutes()), fils = Cours(S::Toutes());
+    Famille(pere, fils);
+    Placer(pere, 0, S::Toutes());
+    Placer(fils, 4, S::Toutes());
+    Relation(fils, Prof, p);
+    const uint32_t x = CoursAvec({{Prof, Professeur("Autre")}}, 50);
+
+    TAnalyseurSuperposition analyseur(0);
+    TCousinsGardes gardes;
+    auto verifier = [&](uint32_t place, const S& semaines = S::Toutes()) {
+        SCOPED_TRACE(testing::Message() << "à " << place);
+        analyseur.AnalyserAvecCousinsGardes(a, A(place, 2, semaines), gardes);
+        TAnalyseurSuperposition neuf(0);
+        neuf.Analyser(a, A(place, 2, semaines), 0);
+        EXPECT_EQ(analyseur.ListeCoursEnConflit(), neuf.ListeCoursEnConflit());
+        return analyseur.ListeCoursEnConflit();
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> changer;
+        uint32_t place;
+        S semaines;
+        bool present; // b, x or the son among the conflicts at the place
+        uint32_t cours;
+        bool parcours; // walked again rather than taken from the kept walk
+    };
+    const Cas cas[] = {
+        {"places suivantes", [] {}, 20, S::Toutes(), false, b, false},
+        {"salle de deux occurrences", [] {}, 30, S::Toutes(), false, b, false},
+        {"cousin déplacé", [&] { Placer(b, 40, S::Toutes()); }, 40, S::Toutes(), true, b, false},
+        {"place quittée", [] {}, 10, S::Toutes(), false, b, false},
+        {"père déplacé", [&] { Placer(pere, 42, S::Toutes()); }, 46, S::Toutes(), true, fils, false},
+        {"salle partagée", [&] { Relation(x, Salle_, salle); }, 50, S::Toutes(), true, x, true},
+        {"cousin sur d'autres semaines", [&] { Placer(b, 40, Semaines(11, 52)); }, 40, Semaines(1, 10), false, b,
+         true},
+        {"semaines encore autres", [] {}, 40, Semaines(11, 20), true, b, true},
+    };
+    verifier(10);
+    EXPECT_EQ(gardes.Parcours(), 1u);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        c.changer();
+        const uint32_t parcours = gardes.Parcours(), reprises = gardes.Reprises();
+        const Liste conflits = verifier(c.place, c.semaines);
+        EXPECT_EQ(std::find(conflits.begin(), conflits.end(), c.cours) != conflits.end(), c.present);
+        EXPECT_EQ(gardes.Parcours(), parcours + (c.parcours ? 1 : 0));
+        EXPECT_EQ(gardes.Reprises(), reprises + (c.parcours ? 0 : 1));
+    }
+    // The room of two occurrences is counted from the kept walk as well: two of the three are beyond it.
+    EXPECT_EQ(verifier(30).size(), 2u);
+    // A course the walk is not kept for (a father) is analysed in full.
+    const uint32_t parcours = gardes.Parcours(), reprises = gardes.Reprises();
+    analyseur.AnalyserAvecCousinsGardes(pere, A(46), gardes);
+    EXPECT_EQ(gardes.Parcours(), parcours);
+    EXPECT_EQ(gardes.Reprises(), reprises);
+    // Another course walks its own cousins: none at 40, where the kept ones of the first meet b.
+    analyseur.AnalyserAvecCousinsGardes(x, A(40), gardes);
+    EXPECT_TRUE(analyseur.ListeCoursEnConflit().empty());
+    EXPECT_EQ(gardes.Parcours(), parcours + 1);
 }
 
 TEST_F(AnalyseSuperposition, AReplacementCourseIgnoresTheWeeksInWhichTheNormalCourseIsNotHeld)
