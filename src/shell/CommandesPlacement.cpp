@@ -106,8 +106,7 @@ private:
 // kept around it.
 void CalculerSansNonPrecises(const std::function<void()>& calcul)
 {
-    const auto& table = CrochetsDeLaTableCours().Handle;
-    const XiPositionGuard position(table ? table() : nullptr);
+    const XiPositionGuard position(TableCoursCourante());
     const TNonPrecisesHorsExtraction horsExtraction;
     calcul();
 }

@@ -285,7 +285,7 @@ protected:
         if (fs::exists(dossier / "College.vok", e))
             fs::permissions(dossier / "College.vok", fs::perms::owner_read | fs::perms::owner_write, e);
     }
-    void* TableCours() { return CrochetsDeLaTableCours().Handle(); }
+    void* TableCours() { return TableCoursCourante(); }
     // Runs an item that may show the calculation dialog modally: the dialog noted, `PendantCalcul` run
     // while it shows, then the dialog closed.
     V ExecuterCalcul(const char* nom)

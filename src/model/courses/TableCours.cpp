@@ -366,7 +366,7 @@ void DeclarerTableCours(TNetBase& base)
 void InscrireTableCours()
 {
     InscrireDeclarationTable(TableCours.nom, DeclarerTableCours);
-    CrochetsDeLaTableCours().Handle = [] { return Handle(TableCours); };
+    CrochetsDeLaTableCours().Table = &TableCours;
     // The half-board frees the services that the current teacher's or class's placed courses take.
     CrochetsDeLaDemiPension().ParcoursCours = [](int32_t genre, void (*visiter)(const CoursDemiPension&, void*),
                                                  void* donnees) {

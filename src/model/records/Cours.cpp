@@ -1,6 +1,7 @@
 #include "model/records/Cours.h"
 #include "model/records/RaisonsEchec.h"
 
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/ComparaisonCles.h"
 
@@ -65,8 +66,8 @@ CrochetsTableCours& CrochetsDeLaTableCours()
 
 TCours* TableCoursCourante()
 {
-    const auto& c = CrochetsDeLaTableCours();
-    return c.Handle ? static_cast<TCours*>(c.Handle()) : nullptr;
+    const cadre::Table* d = CrochetsDeLaTableCours().Table;
+    return d ? static_cast<TCours*>(cadre::Handle(*d)) : nullptr;
 }
 
 const char* TexteRaisonEchec(uint8_t raison)

@@ -103,12 +103,17 @@ constexpr int32_t SallesMultiples = 10, RelationsRessources = 20, Disponibilites
 // Creates a course table with its indexes in a handle (no maximum).
 void CreerTableCours(void*& handle);
 
+namespace cadre {
+struct Table;
+}
+
 // What the course table's unit gives the course routines built before it.
 struct CrochetsTableCours {
-    // The course table of the current base; null when there is none.
-    std::function<void*()> Handle;
+    // The course table's description, whose state in the current base gives its handle: read at every
+    // course the placement visits, so a plain pointer rather than a routine to call.
+    const cadre::Table* Table = nullptr;
 };
-VOK_CROCHETS(CrochetsTableCours, Handle);
+VOK_CROCHETS(CrochetsTableCours, Table);
 CrochetsTableCours& CrochetsDeLaTableCours();
 
 // The course table of the current base, or null.

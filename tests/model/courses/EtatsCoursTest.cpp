@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         TablesDeTest::SetUp();
-        table = CrochetsDeLaTableCours().Handle();
+        table = TableCoursCourante();
         ASSERT_NE(table, nullptr);
     }
 
@@ -78,7 +78,7 @@ protected:
     {
         RecreerToutesLesTables();
         InitialiserToutesLesTables();
-        table = CrochetsDeLaTableCours().Handle();
+        table = TableCoursCourante();
         ASSERT_EQ(XiNombreArticles(table), 0u);
     }
     bool RendreCourant(uint32_t n) { return XiLireArticle(table, n); }
