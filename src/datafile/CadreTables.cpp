@@ -206,10 +206,10 @@ TEtatTrouve& EtatTrouve(const Table& d)
 // Asked for at every record the placement's walks visit: the state last found for a table is kept while
 // the base and the units stay (every unit comes from UniteDe, which finds the same one until a unit is
 // replaced), and only whether its table is live is looked at again. The current base is read from its
-// slot here, as BaseCourante does, without the two calls.
+// slot here, as BaseCourante does, without the two calls. Inline in Handle too: one call less on the
+// commonest road.
 namespace {
 
-// Etat's body, also inline in Handle: one call less on the commonest road.
 [[gnu::always_inline]] inline EtatTable* EtatSansAppel(const Table& d)
 {
     if (!d.etat)

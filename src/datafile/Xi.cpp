@@ -254,15 +254,15 @@ public:
     // of a comparison cannot be guessed, and seven comparisons made side by side cost about what one costs.
     [[gnu::always_inline]] uint32_t PremierNonInferieurPresent(Entree cible, Entree& trouvee) const
     {
-        // A small index counts its chunks below in one pass: the comparisons do not wait for each other.
-        const size_t i = PeuDeBlocsSeulement() ? CompterParGroupes(FFins.data(), FFins.Groupes(), cible)
-                                               : PremierNonInferieurDans(FFins.data(), FFins.size(), cible);
-        return PremierNonInferieurDuBloc(i, cible, trouvee);
+        if (PeuDeBlocsSeulement())
+            return PremierNonInferieurPresentPetit(cible, trouvee);
+        return PremierNonInferieurDuBloc(PremierNonInferieurDans(FFins.data(), FFins.size(), cible), cible, trouvee);
     }
 
     bool PeuDeBlocsSeulement() const { return FFins.size() <= PeuDeBlocs; }
 
-    // PremierNonInferieurPresent for an index of PeuDeBlocs chunks at most: no call on the way.
+    // PremierNonInferieurPresent for an index of PeuDeBlocs chunks at most: its chunks counted by groups,
+    // with no call on the way.
     [[gnu::always_inline]] uint32_t PremierNonInferieurPresentPetit(Entree cible, Entree& trouvee) const
     {
         return PremierNonInferieurDuBloc(CompterParGroupes(FFins.data(), FFins.Groupes(), cible), cible, trouvee);
@@ -844,14 +844,15 @@ struct Chargement {
     std::vector<uint32_t> Derniere;
 };
 
-// Copies a record: those of 16 to 256 bytes (a course's included) by blocks of 32 bytes in place, the
-// first and the last (overlapping) before those between, which saves the library's call and dispatch on
-// every positioning; records are even-sized.
 // Whether CopierArticle copies a record of `taille` bytes without calling the library.
 constexpr bool ArticleCopieSansAppel(uint32_t taille)
 {
     return taille - 16 <= 240;
 }
+
+// Copies a record: those of 16 to 256 bytes (a course's included) by blocks of 32 bytes in place, the
+// first and the last (overlapping) before those between, which saves the library's call and dispatch on
+// every positioning; records are even-sized.
 
 [[gnu::always_inline]] inline void CopierArticle(uint8_t* vers, const uint8_t* de, uint32_t taille)
 {
