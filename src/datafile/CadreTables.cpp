@@ -5,6 +5,7 @@
 #include "datafile/ControlesLecture.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtatBase.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
@@ -178,10 +179,11 @@ std::string TexteInconnu(std::string_view nom, int32_t indentation, uint32_t num
 
 namespace {
 
-// The state last found for a table (by the table's address), with the base and the units' generation it
-// was found under.
+// The state last found for a table (by the table's address), with the base slot, the base and the units'
+// generation it was found under.
 struct TEtatTrouve {
     const Table* Decrite = nullptr;
+    int32_t Numero = -1;
     TNetBase* Base = nullptr;
     uint64_t Generation = 0;
     EtatTable* Trouve = nullptr;
@@ -193,46 +195,54 @@ TEtatTrouve& EtatTrouve(const Table& d)
     return EtatsTrouves[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % EtatsTrouves.size()];
 }
 
-[[gnu::noinline]] EtatTable* ChercherEtat(const Table& d, TNetBase* base)
+// The slots of the open bases, taken once: a local static would be checked for its guard at every call.
+std::array<std::unique_ptr<TNetBase>, NombreBasesOuvertes>* const BasesVues = &BasesOuvertes();
+
+[[gnu::noinline]] EtatTable* ChercherEtat(const Table& d)
 {
+    if (!d.etat)
+        return nullptr;
+    const int32_t numero = NumeroBaseCourante;
+    TNetBase* base = numero >= 0 && numero < NombreBasesOuvertes ? BasesOuvertes()[size_t(numero)].get() : nullptr;
     EtatTable* e = d.etat(base);
     if (e && base)
-        EtatTrouve(d) = {&d, base, GenerationDesUnites(), e};
+        EtatTrouve(d) = {&d, numero, base, GenerationDesUnites(), e};
     return e;
 }
 
 } // namespace
 
 // Asked for at every record the placement's walks visit: the state last found for a table is kept while
-// the base and the units stay (every unit comes from UniteDe, which finds the same one until a unit is
-// replaced), and only whether its table is live is looked at again. The current base is read from its
-// slot here, as BaseCourante does, without the two calls. Inline in Handle too: one call less on the
-// commonest road.
+// the base slot, its base and the units stay (every unit comes from UniteDe, which finds the same one until
+// a unit is replaced), and only whether its table is live is looked at again. The slot kept was in range
+// when kept, so the base is read from it without a check. The common road saves no register.
 namespace {
 
-[[gnu::always_inline]] inline EtatTable* EtatSansAppel(const Table& d)
+// The state kept for the table when it still holds, else null.
+[[gnu::always_inline]] inline const TEtatTrouve* EtatGarde(const Table& d)
 {
-    if (!d.etat)
-        return nullptr;
-    static const auto& bases = BasesOuvertes();
-    const int32_t numero = NumeroBaseCourante;
-    TNetBase* base = numero >= 0 && numero < NombreBasesOuvertes ? bases[size_t(numero)].get() : nullptr;
     const TEtatTrouve& t = EtatTrouve(d);
-    if (t.Decrite == &d && t.Base == base && t.Generation == GenerationDesUnites() && base) [[likely]]
-        return t.Trouve->h ? t.Trouve : nullptr;
-    return ChercherEtat(d, base);
+    const int32_t numero = NumeroBaseCourante;
+    if (t.Decrite == &d && t.Numero == numero && t.Generation == GenerationDesUnites() && BasesVues &&
+        (*BasesVues)[size_t(numero)].get() == t.Base) [[likely]]
+        return &t;
+    return nullptr;
 }
 
 } // namespace
 
 EtatTable* Etat(const Table& d)
 {
-    return EtatSansAppel(d);
+    if (const TEtatTrouve* t = EtatGarde(d)) [[likely]]
+        return t->Trouve->h ? t->Trouve : nullptr;
+    return ChercherEtat(d);
 }
 
 void* Handle(const Table& d)
 {
-    EtatTable* e = EtatSansAppel(d);
+    if (const TEtatTrouve* t = EtatGarde(d)) [[likely]]
+        return t->Trouve->h;
+    EtatTable* e = ChercherEtat(d);
     return e ? e->h : nullptr;
 }
 
@@ -566,9 +576,38 @@ uint32_t NumeroDIdent(const Table& d, uint32_t ident) { return NumeroDIdentDans(
 
 bool ExisteIdent(const Table& d, uint32_t ident) { return NumeroDIdent(d, ident) != 0; }
 
+namespace {
+
+// The placeholder found last for a table, under its handle and the stamp of its key index: any entry
+// that comes, goes, moves or changes its key renews the stamp, and the answer depends on the keys alone.
+struct TSansLibelleTrouve {
+    const Table* Decrite = nullptr;
+    void* Handle = nullptr;
+    uint64_t Estampille = 0;
+    uint32_t Numero = 0;
+};
+std::array<TSansLibelleTrouve, 64> SansLibellesTrouves;
+
+} // namespace
+
+// Asked for at every subject the evaluation reads: a text search in the collation order each time.
 uint32_t SansLibelle(const Table& d)
 {
-    return d.avecSansLibelle ? NumeroDeTexte(d, d.indexCle, d.membreCle, d.largeurCle, "") : 0;
+    if (!d.avecSansLibelle)
+        return 0;
+    void* h = Handle(d);
+    if (!h)
+        return 0;
+    TSansLibelleTrouve& t = SansLibellesTrouves[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % SansLibellesTrouves.size()];
+    const uint64_t estampille = XiEstampilleIndex(h, d.indexCle);
+    if (t.Decrite == &d && t.Handle == h && t.Estampille == estampille && estampille != 0) {
+        // The search's guard reads the current record again; the kept answer does the same.
+        XiPositionGuard garde(h);
+        return t.Numero;
+    }
+    const uint32_t numero = NumeroDeTexte(d, d.indexCle, d.membreCle, d.largeurCle, "");
+    t = {&d, h, estampille, numero};
+    return numero;
 }
 
 std::string Texte(const Table& d, uint32_t numero, uint16_t membre, uint16_t largeur)

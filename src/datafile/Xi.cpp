@@ -40,10 +40,14 @@ uint64_t NouvellesEstampilles(uint64_t nombre)
     return CompteurEstampilles.fetch_add(nombre, std::memory_order_relaxed) + 1;
 }
 
+// The commonest routines of a key part, compared in place rather than called.
+enum class SortePartie : uint8_t { Routine, Aucune, Octet, OctetInverse, Cardinal, Entier };
+
 struct PartieCle {
     TComparaisonCle Comparer = nullptr;
     uint32_t Decalage = 0;
     uint32_t Largeur = 0;
+    SortePartie Sorte = SortePartie::Aucune; // set by Index::Classer
 };
 
 // An index entry: the record number in the low half; for a key of one 32-bit number, the key
@@ -513,6 +517,13 @@ struct Index {
 
     void Classer()
     {
+        for (PartieCle& p : Parties)
+            p.Sorte = p.Comparer == nullptr                                             ? SortePartie::Aucune
+                      : p.Comparer == static_cast<TComparaisonCle>(ComparerOctet)        ? SortePartie::Octet
+                      : p.Comparer == static_cast<TComparaisonCle>(ComparerOctetInverse) ? SortePartie::OctetInverse
+                      : p.Comparer == static_cast<TComparaisonCle>(ComparerCardinaux)    ? SortePartie::Cardinal
+                      : p.Comparer == static_cast<TComparaisonCle>(ComparerEntiers)      ? SortePartie::Entier
+                                                                                         : SortePartie::Routine;
         const PartieCle* seule = nullptr;
         int nombre = 0;
         for (const PartieCle& p : Parties)
@@ -1047,12 +1058,33 @@ Index* IndexDe(Table* t, int32_t index)
 
 // The key parts in order; the first non-zero answer decides. 1 is "after", any other non-zero
 // value "before".
+// -1, 0 or 1, as the key routines answer.
+template <class T>
+[[gnu::always_inline]] inline int32_t SigneDe(const uint8_t* a, const uint8_t* b)
+{
+    T x, y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+// The bytes and whole numbers of the commonest keys are compared here, as their routines would: a
+// course's state is written over and over, and each write finds its record again in two indexes of
+// six parts.
 int32_t ComparerCles(const Index& ix, const uint8_t* a, const uint8_t* b)
 {
     for (const PartieCle& p : ix.Parties) {
-        if (p.Comparer == nullptr)
-            continue;
-        int32_t r = p.Comparer(a + p.Decalage, b + p.Decalage, p.Largeur);
+        const uint8_t* x = a + p.Decalage;
+        const uint8_t* y = b + p.Decalage;
+        int32_t r = 0;
+        switch (p.Sorte) {
+        case SortePartie::Aucune: continue;
+        case SortePartie::Octet: r = SigneDe<uint8_t>(x, y); break;
+        case SortePartie::OctetInverse: r = SigneDe<uint8_t>(y, x); break;
+        case SortePartie::Cardinal: r = SigneDe<uint32_t>(x, y); break;
+        case SortePartie::Entier: r = SigneDe<int32_t>(x, y); break;
+        case SortePartie::Routine: r = p.Comparer(x, y, p.Largeur); break;
+        }
         if (r != 0)
             return r;
     }

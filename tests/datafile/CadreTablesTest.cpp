@@ -513,6 +513,46 @@ TEST_F(CadreTablesTest, TheStateFoundFollowsTheBaseADestroyedTableAndAUnitDeclar
     EXPECT_EQ(Nombre(TableLieuTest), 1u);
 }
 
+TEST_F(CadreTablesTest, ThePlaceholderFoundFollowsRenamesDeletionsAndTheBase)
+{
+    ASSERT_TRUE(CreerLieu("Nord"));
+    ASSERT_TRUE(CreerLieu("Sud"));
+    void* h = Handle(TableLieuTest);
+    const uint32_t nord = Lieu("Nord"), sud = Lieu("Sud");
+    EXPECT_EQ(SansLibelle(TableLieuTest), 0u);
+    EXPECT_EQ(SansLibelle(TableLieuTest), 0u);
+    auto renommer = [&](uint32_t n, const std::string& nom) {
+        ASSERT_TRUE(XiLireArticle(h, n));
+        PoserTexte(h, LNom, 11, nom);
+        ASSERT_TRUE(XiModifier(h));
+    };
+    renommer(sud, "");
+    EXPECT_EQ(SansLibelle(TableLieuTest), sud);
+    // Asked again with the work record changed and not saved: read again from its record both times.
+    ASSERT_TRUE(XiLireArticle(h, nord));
+    for (int fois = 0; fois < 2; ++fois) {
+        PoserTexte(h, LNom, 11, "Ouest");
+        EXPECT_EQ(SansLibelle(TableLieuTest), sud);
+        EXPECT_EQ(XiNumeroCourant(h), nord);
+        EXPECT_EQ(Lieux()->Nom[0], 4u);
+    }
+    renommer(sud, "Sud");
+    renommer(nord, "");
+    EXPECT_EQ(SansLibelle(TableLieuTest), nord);
+    ASSERT_TRUE(Supprimer(TableLieuTest, nord, true));
+    EXPECT_EQ(SansLibelle(TableLieuTest), 0u);
+    ASSERT_TRUE(CreerSansLibelle(TableLieuTest));
+    const uint32_t vide = SansLibelle(TableLieuTest);
+    EXPECT_NE(vide, 0u);
+    EXPECT_EQ(Lieu(""), vide);
+    {
+        BaseCouranteGuard autre(AutreSlot);
+        Preparer();
+        EXPECT_EQ(SansLibelle(TableLieuTest), 0u);
+    }
+    EXPECT_EQ(SansLibelle(TableLieuTest), vide);
+}
+
 TEST_F(CadreTablesTest, ReferenceFieldsComeFromTheOwnLinksTheTestsAndTheLayout)
 {
     auto resume = [](const Table& d) {

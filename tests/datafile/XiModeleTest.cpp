@@ -19,14 +19,14 @@ namespace {
 struct Champs {
     uint32_t A;  // index 1: non-unique, few distinct values
     int32_t B;   // index 2: unique
-    uint8_t C;   // index 3: byte descending, then A
+    uint8_t C;   // index 3: byte descending, then A; index 4: byte, then B
     uint8_t D;
     uint16_t E;
 };
 #pragma pack(pop)
 static_assert(sizeof(Champs) == 12);
 
-constexpr int32_t NombreIndex = 3;
+constexpr int32_t NombreIndex = 4;
 
 // Index order of the model: (key, record number) in a multimap per index.
 using Cle = std::tuple<int64_t, int64_t>;
@@ -37,6 +37,7 @@ Cle CleDe(int32_t index, const Champs& c)
     case 1: return {c.A, 0};
     case 2: return {c.B, 0};
     case 3: return {-int64_t{c.C}, c.A};
+    case 4: return {c.C, c.B};
     default: return {0, 0};
     }
 }
@@ -260,6 +261,9 @@ void Executer(const Scenario& s)
     XiDefinirIndex(h, 3, 2, false);
     XiDefinirCle(h, 3, 1, &f->C, 1, ComparerOctetInverse);
     XiDefinirCle(h, 3, 2, &f->A, 4, ComparerCardinaux);
+    XiDefinirIndex(h, 4, 2, false);
+    XiDefinirCle(h, 4, 1, &f->C, 1, ComparerOctet);
+    XiDefinirCle(h, 4, 2, &f->B, 4, ComparerEntiers);
 
     uint32_t taille = XiLireLayout(h).TailleArticle;
     Modele m(taille, s.maximum <= 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(s.maximum));
