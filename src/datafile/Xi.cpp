@@ -1943,6 +1943,11 @@ bool XiDepiler(void* handle)
     return Lire(*t, n);
 }
 
+bool XiRevenir(void* handle, uint32_t numero)
+{
+    return handle != nullptr && Lire(*TableDe(handle), numero);
+}
+
 uint32_t XiNumeroCourant(void* handle)
 {
     return handle == nullptr ? 0 : TableDe(handle)->NumeroCourant;

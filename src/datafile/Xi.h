@@ -79,6 +79,8 @@ uint32_t XiChercher(void* handle, int32_t index);
 // Saved positions: every XiEmpiler is paired with an XiDepiler (see XiPositionGuard).
 void XiEmpiler(void* handle);
 bool XiDepiler(void* handle);
+// Back to record `numero` (0: none) as XiDepiler goes back to the one it saved.
+bool XiRevenir(void* handle, uint32_t numero);
 
 // State.
 uint32_t XiNumeroCourant(void* handle);
@@ -106,13 +108,16 @@ bool XiPourChaqueMethode(void* handle, int32_t index, void* argumentAction, cons
 // Saves the position of a table on construction and restores it on destruction.
 class XiPositionGuard {
 public:
-    explicit XiPositionGuard(void* handle) : FHandle(handle) { XiEmpiler(FHandle); }
-    ~XiPositionGuard() { XiDepiler(FHandle); }
+    // The number saved in the guard itself: a guard's scope nests like the table's own stack of saved
+    // positions, without the stack's growth checks on the commonest road.
+    explicit XiPositionGuard(void* handle) : FHandle(handle), FNumero(XiNumeroCourant(handle)) {}
+    ~XiPositionGuard() { XiRevenir(FHandle, FNumero); }
     XiPositionGuard(const XiPositionGuard&) = delete;
     XiPositionGuard& operator=(const XiPositionGuard&) = delete;
 
 private:
     void* FHandle;
+    uint32_t FNumero;
 };
 
 // Facts of a table's layout, for tests and diagnostics.
