@@ -290,7 +290,10 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         TFeedRessource& f = FeedRessource(r.Genre, r.Ressource);
         if (!suivi)
             f = {naissance, relations, 0, 0, *p->Semaines, p->GarderRaisons};
-        f.Cours = XiEstampille(p->C);
+        // A feed over fewer weeks than the last whole walk did not walk the changed courses outside them:
+        // the next feed walks them from the same stamp.
+        if (!suivi || *p->Semaines == f.Semaines)
+            f.Cours = XiEstampille(p->C);
         f.Retraits = ListeReevaluation().Cours.Retraits();
         return false;
     };

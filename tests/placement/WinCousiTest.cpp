@@ -239,6 +239,18 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
     sur({coursB}, {});
 }
 
+// A feed over fewer weeks than the walk before it leaves out the courses changed outside them, which the next
+// feed over every week must still reach.
+TEST_F(Reevaluation, AFeedOverFewerWeeksLeavesTheOthersForTheNext)
+{
+    AjouterCoursVoisins(GProf, prof2, S::Toutes());
+    Modifier(coursB, [](TCours& c) { c.RaisonEchec = 5; });
+    AjouterCoursVoisins(GProf, prof2, SemainesA());
+    EXPECT_EQ(+Lire(coursB).RaisonEchec, 5u);
+    AjouterCoursVoisins(GProf, prof2, S::Toutes());
+    EXPECT_EQ(+Lire(coursB).RaisonEchec, 0u);
+}
+
 // The feed keeps what the walk of each resource's family reached; a changed family (a room put in a room
 // group, a new part of a class) is walked again, so that the courses it now reaches are fed.
 TEST_F(Reevaluation, AFeedReachesTheFamilyAsItIsNow)
