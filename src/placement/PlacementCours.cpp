@@ -63,6 +63,9 @@ bool EnModeCalcul()
 struct TAnalyseursPlacement {
     std::unique_ptr<TAnalyseurSuperposition> Verifier, Deplacer;
     TReserveAnalyse Reserve;
+    // The check of a placement walks the cousins of the course placed: a search places the same courses
+    // again and again, so the walks of the last ones are kept.
+    TJeuCousinsGardes Cousins;
 };
 TAnalyseursPlacement& AnalyseursPlacement()
 {
@@ -94,6 +97,14 @@ void Ecrire(TCours* c)
 {
     if (c && XiNumeroCourant(c) != 0)
         XiModifier(c);
+}
+
+// The current course's week kind, written only when it changes (most placements keep it): the record as
+// written would be the same, and what is kept beside the records compares what it read.
+void FixerPeriode(const TCours* c, uint8_t periode)
+{
+    if (c->Periode != periode)
+        FixerPeriodeCoursCourant(periode);
 }
 
 struct TPlacementPere {
@@ -130,7 +141,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
             c->Place = p;
             Ecrire(c);
             FixerEtatCoursCourant(etat);
-            FixerPeriodeCoursCourant(semaine);
+            FixerPeriode(c, semaine);
             FixerDomaineCoursCourant(c->DomaineCours | wa);
         }
         const uint8_t genreFils = (semaine == PeriodeCours::SemaineA || semaine == PeriodeCours::SemaineB) &&
@@ -163,10 +174,9 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
             c->Place = p;
             Ecrire(c);
             FixerEtatCoursCourant(etat);
-            FixerPeriodeCoursCourant(anciennePeriode == PeriodeCours::SemaineA ||
-                                             anciennePeriode == PeriodeCours::SemaineB
-                                         ? PeriodeCours::SemaineQ
-                                         : semaine);
+            FixerPeriode(c, anciennePeriode == PeriodeCours::SemaineA || anciennePeriode == PeriodeCours::SemaineB
+                                ? PeriodeCours::SemaineQ
+                                : semaine);
             FixerDomaineCoursCourant(c->DomaineCours - wa);
         }
         return;
@@ -191,10 +201,10 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     Ecrire(c);
     FixerEtatCoursCourant(etat);
     const bool sansPlace = p >= PlacesSemainePlacementCours();
-    FixerPeriodeCoursCourant(sansPlace && (anciennePeriode == PeriodeCours::SemaineA ||
-                                           anciennePeriode == PeriodeCours::SemaineB)
-                                 ? PeriodeCours::SemaineQ
-                                 : semaine);
+    FixerPeriode(c, sansPlace && (anciennePeriode == PeriodeCours::SemaineA ||
+                                  anciennePeriode == PeriodeCours::SemaineB)
+                        ? PeriodeCours::SemaineQ
+                        : semaine);
     FixerDomaineCoursCourant(place ? c->DomaineCours | wa : c->DomaineCours - wa);
     CompterDemiPensionCoursCourant(true, placeDemiPension, semainesDemiPension);
     // The resources' weekly values follow the course; groups have none. The courses sharing students
@@ -250,6 +260,7 @@ void ReserverAnalysesPlacement(const TReserveAnalyse& reserve)
 {
     TAnalyseursPlacement& analyseurs = AnalyseursPlacement();
     analyseurs.Reserve = reserve;
+    analyseurs.Cousins.Reserver(reserve.Cours, reserve.Salles);
     for (TAnalyseurSuperposition* a : {analyseurs.Verifier.get(), analyseurs.Deplacer.get()})
         if (a)
             a->Reserver(reserve);
@@ -474,7 +485,8 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
     occupation.Semaines = wa;
     const uint32_t ancienEnPlacement = e.CoursEnPlacement;
     e.CoursEnPlacement = cours;
-    const bool possible = (analyseur.Analyser(cours, occupation, masque) & masque) == 0;
+    const bool possible =
+        (analyseur.AnalyserAvecCousinsGardes(cours, occupation, masque, AnalyseursPlacement().Cousins) & masque) == 0;
     if (possible) {
         // Taking a course off may analyse again: the list is copied to the end of one kept list first.
         static std::vector<uint32_t> genants;
@@ -606,6 +618,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     }
     Appliquer(etat, extrait, p, semaine, w, nullptr);
     XiLireArticle(c, cours);
+    const uint8_t raison = c->RaisonEchec, familles = c->Familles;
     c->RaisonEchec = 0;
     if (!estFils) {
         if (c->AnciennePlace != c->Place)
@@ -613,7 +626,9 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         else
             c->Familles &= uint8_t(~MarqueCoursDeplace);
     }
-    Ecrire(c);
+    // Most placements leave both as they were.
+    if (c->RaisonEchec != raison || c->Familles != familles)
+        Ecrire(c);
     NoterCoursDeplace(w);
     XiLireArticle(c, cours);
     if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul() && crochets.ReplacerSubstitutsDuCours)
