@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/ListeCardinaux.h"
 #include "datafile/NetBase.h"
@@ -18,8 +19,10 @@
 #include "model/Fusion.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/DonneesRessources.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/DemiPensionPlacement.h"
 #include "placement/JeuxContraintesCours.h"
@@ -33,6 +36,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <utility>
@@ -105,6 +109,53 @@ void FixerPeriode(const TCours* c, uint8_t periode)
 {
     if (c->Periode != periode)
         FixerPeriodeCoursCourant(periode);
+}
+
+// The resources a course's relations name, in the order of their walk, groups left out. The walk reads the
+// relations and the resources' tables, none of which placing a course writes: each course's are kept under
+// those tables' stamps, a change of them starting a new generation and the list again.
+struct TRessourcesGardees {
+    using TEstampilles = std::array<uint64_t, 1 + GenreRessource::Salle + 1>;
+    struct TEntree {
+        uint32_t Generation = 0;
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    TEstampilles Estampilles{};
+    uint32_t Generation = 1;
+    std::vector<std::pair<uint8_t, uint32_t>> Ressources;
+    std::vector<TEntree> ParCours;
+};
+
+std::span<const std::pair<uint8_t, uint32_t>> RessourcesDuCoursGardees(uint32_t cours)
+{
+    static TRessourcesGardees gardees;
+    TRessourcesGardees::TEstampilles e{XiEstampille(RelationCoursRessourceCourante())};
+    for (uint8_t genre = 0; genre <= GenreRessource::Salle; ++genre)
+        e[1 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    if (e != gardees.Estampilles) {
+        gardees.Estampilles = e;
+        ++gardees.Generation;
+        gardees.Ressources.clear();
+    }
+    if (cours >= gardees.ParCours.size())
+        gardees.ParCours.resize(std::max<size_t>(size_t{cours} + 1, gardees.ParCours.size() * 2));
+    TRessourcesGardees::TEntree& entree = gardees.ParCours[cours];
+    if (entree.Generation != gardees.Generation) {
+        entree.Debut = uint32_t(gardees.Ressources.size());
+        std::vector<std::pair<uint8_t, uint32_t>>* ressources = &gardees.Ressources;
+        // Every relation, whatever its weeks.
+        ParcourirRessourcesDuCours(
+            cours,
+            [ressources](const TVisiteRessource& v) -> int32_t {
+                if (v.Genre != GenreRessource::Groupe)
+                    ressources->emplace_back(v.Genre, v.Ressource);
+                return 0;
+            },
+            nullptr, S::Toutes(), true, false);
+        entree.Nombre = uint32_t(gardees.Ressources.size()) - entree.Debut;
+        entree.Generation = gardees.Generation;
+    }
+    return std::span(gardees.Ressources).subspan(entree.Debut, entree.Nombre);
 }
 
 struct TPlacementPere {
@@ -214,17 +265,11 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     static std::vector<std::pair<uint8_t, uint32_t>> voisines;
     const size_t debut = voisines.size();
     const bool majVoisins = EtatPlacementCours().MajCoursVoisins;
-    ParcourirRessourcesDuCours(
-        cours,
-        [majVoisins](const TVisiteRessource& v) -> int32_t {
-            if (v.Genre != GenreRessource::Groupe) {
-                MarquerRessourceAMettreAJour(v.Genre, v.Ressource);
-                if (majVoisins)
-                    voisines.emplace_back(v.Genre, v.Ressource);
-            }
-            return 0;
-        },
-        nullptr, w, true, false);
+    for (const auto& [genre, ressource] : RessourcesDuCoursGardees(cours)) {
+        MarquerRessourceAMettreAJour(genre, ressource);
+        if (majVoisins)
+            voisines.emplace_back(genre, ressource);
+    }
     AjouterCoursVoisins(std::span(voisines).subspan(debut), w);
     voisines.resize(debut);
     XiLireArticle(c, cours);

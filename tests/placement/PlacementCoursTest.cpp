@@ -107,6 +107,27 @@ TEST_F(PlacementCours, LaRaisonDEchecEtLaMarqueDeDeplacementAtteignentLArticle)
     }
 }
 
+// Placing a course feeds the courses sharing its resources to the evaluation. Each course's resources are kept
+// from one placement to the next: one named since must be reached at the next placement.
+TEST_F(PlacementCours, UneRessourceAjouteeAuCoursEstAtteinteDesLePlacementSuivant)
+{
+    const uint8_t AB = PeriodeCours::SemaineAB;
+    const uint32_t autre = Professeur("AUTRE");
+    const uint32_t voisin = Cours(1, {{GProf, autre}});
+    EcolePlacement::Placer(voisin, 38, S::Toutes());
+    for (const bool ajoutee : {false, true}) {
+        SCOPED_TRACE(ajoutee ? "ressource ajoutée" : "avant");
+        if (ajoutee) {
+            ASSERT_TRUE(AjouterRessourceAuCours(c11, autre, GProf, S::Toutes()));
+        }
+        Placer(c11, EtatCours::NonPlace, NONPLACE(), AB, S::Toutes());
+        ViderListeReevaluation();
+        Placer(c11, EtatCours::Pose, 35, AB, S::Toutes());
+        EXPECT_EQ(CoursAReevaluer(voisin), ajoutee);
+        EXPECT_TRUE(CoursAReevaluer(c3)) << "un cours du même professeur";
+    }
+}
+
 // The merge places its courses again through the placement, batch held on the weekly timetable, and
 // leaves the current course as it found it.
 TEST_F(PlacementCours, LaFusionReplaceSesCoursParLePlacement)
