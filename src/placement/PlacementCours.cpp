@@ -136,6 +136,10 @@ std::span<const std::pair<uint8_t, uint32_t>> RessourcesDuCoursGardees(uint32_t 
         gardees.Estampilles = e;
         ++gardees.Generation;
         gardees.Ressources.clear();
+        // Each relation gives at most one entry: room for all of them and for every course.
+        gardees.Ressources.reserve(XiNombreArticles(RelationCoursRessourceCourante()));
+        if (gardees.ParCours.size() < size_t{NombreCours()} + 1)
+            gardees.ParCours.resize(size_t{NombreCours()} + 1);
     }
     if (cours >= gardees.ParCours.size())
         gardees.ParCours.resize(std::max<size_t>(size_t{cours} + 1, gardees.ParCours.size() * 2));

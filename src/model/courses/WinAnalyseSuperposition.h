@@ -148,7 +148,7 @@ private:
 // in between. Each walk holds as TCousinsGardes says.
 class TJeuCousinsGardes {
 public:
-    static constexpr size_t Nombre = 8;
+    static constexpr size_t Nombre = 16;
     void Reserver(size_t visites, size_t salles)
     {
         for (TCousinsGardes& g : FGardes)
