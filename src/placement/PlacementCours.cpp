@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/ListeCardinaux.h"
 #include "datafile/NetBase.h"
@@ -18,8 +19,10 @@
 #include "model/Fusion.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/DonneesRessources.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/DemiPensionPlacement.h"
 #include "placement/JeuxContraintesCours.h"
@@ -33,6 +36,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <utility>
@@ -63,6 +67,9 @@ bool EnModeCalcul()
 struct TAnalyseursPlacement {
     std::unique_ptr<TAnalyseurSuperposition> Verifier, Deplacer;
     TReserveAnalyse Reserve;
+    // The check of a placement walks the cousins of the course placed: a search places the same courses
+    // again and again, so the walks of the last ones are kept.
+    TJeuCousinsGardes Cousins;
 };
 TAnalyseursPlacement& AnalyseursPlacement()
 {
@@ -94,6 +101,65 @@ void Ecrire(TCours* c)
 {
     if (c && XiNumeroCourant(c) != 0)
         XiModifier(c);
+}
+
+// The current course's week kind, written only when it changes (most placements keep it): the record as
+// written would be the same, and what is kept beside the records compares what it read.
+void FixerPeriode(const TCours* c, uint8_t periode)
+{
+    if (c->Periode != periode)
+        FixerPeriodeCoursCourant(periode);
+}
+
+// The resources a course's relations name, in the order of their walk, groups left out. The walk reads the
+// relations and the resources' tables, none of which placing a course writes: each course's are kept under
+// those tables' stamps, a change of them starting a new generation and the list again.
+struct TRessourcesGardees {
+    using TEstampilles = std::array<uint64_t, 1 + GenreRessource::Salle + 1>;
+    struct TEntree {
+        uint32_t Generation = 0;
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    TEstampilles Estampilles{};
+    uint32_t Generation = 1;
+    std::vector<std::pair<uint8_t, uint32_t>> Ressources;
+    std::vector<TEntree> ParCours;
+};
+
+std::span<const std::pair<uint8_t, uint32_t>> RessourcesDuCoursGardees(uint32_t cours)
+{
+    static TRessourcesGardees gardees;
+    TRessourcesGardees::TEstampilles e{XiEstampille(RelationCoursRessourceCourante())};
+    for (uint8_t genre = 0; genre <= GenreRessource::Salle; ++genre)
+        e[1 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    if (e != gardees.Estampilles) {
+        gardees.Estampilles = e;
+        ++gardees.Generation;
+        gardees.Ressources.clear();
+        // Each relation gives at most one entry: room for all of them and for every course.
+        gardees.Ressources.reserve(XiNombreArticles(RelationCoursRessourceCourante()));
+        if (gardees.ParCours.size() < size_t{NombreCours()} + 1)
+            gardees.ParCours.resize(size_t{NombreCours()} + 1);
+    }
+    if (cours >= gardees.ParCours.size())
+        gardees.ParCours.resize(std::max<size_t>(size_t{cours} + 1, gardees.ParCours.size() * 2));
+    TRessourcesGardees::TEntree& entree = gardees.ParCours[cours];
+    if (entree.Generation != gardees.Generation) {
+        entree.Debut = uint32_t(gardees.Ressources.size());
+        std::vector<std::pair<uint8_t, uint32_t>>* ressources = &gardees.Ressources;
+        // Every relation, whatever its weeks.
+        ParcourirRessourcesDuCours(
+            cours,
+            [ressources](const TVisiteRessource& v) -> int32_t {
+                if (v.Genre != GenreRessource::Groupe)
+                    ressources->emplace_back(v.Genre, v.Ressource);
+                return 0;
+            },
+            nullptr, S::Toutes(), true, false);
+        entree.Nombre = uint32_t(gardees.Ressources.size()) - entree.Debut;
+        entree.Generation = gardees.Generation;
+    }
+    return std::span(gardees.Ressources).subspan(entree.Debut, entree.Nombre);
 }
 
 struct TPlacementPere {
@@ -130,7 +196,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
             c->Place = p;
             Ecrire(c);
             FixerEtatCoursCourant(etat);
-            FixerPeriodeCoursCourant(semaine);
+            FixerPeriode(c, semaine);
             FixerDomaineCoursCourant(c->DomaineCours | wa);
         }
         const uint8_t genreFils = (semaine == PeriodeCours::SemaineA || semaine == PeriodeCours::SemaineB) &&
@@ -163,10 +229,9 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
             c->Place = p;
             Ecrire(c);
             FixerEtatCoursCourant(etat);
-            FixerPeriodeCoursCourant(anciennePeriode == PeriodeCours::SemaineA ||
-                                             anciennePeriode == PeriodeCours::SemaineB
-                                         ? PeriodeCours::SemaineQ
-                                         : semaine);
+            FixerPeriode(c, anciennePeriode == PeriodeCours::SemaineA || anciennePeriode == PeriodeCours::SemaineB
+                                ? PeriodeCours::SemaineQ
+                                : semaine);
             FixerDomaineCoursCourant(c->DomaineCours - wa);
         }
         return;
@@ -191,10 +256,10 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     Ecrire(c);
     FixerEtatCoursCourant(etat);
     const bool sansPlace = p >= PlacesSemainePlacementCours();
-    FixerPeriodeCoursCourant(sansPlace && (anciennePeriode == PeriodeCours::SemaineA ||
-                                           anciennePeriode == PeriodeCours::SemaineB)
-                                 ? PeriodeCours::SemaineQ
-                                 : semaine);
+    FixerPeriode(c, sansPlace && (anciennePeriode == PeriodeCours::SemaineA ||
+                                  anciennePeriode == PeriodeCours::SemaineB)
+                        ? PeriodeCours::SemaineQ
+                        : semaine);
     FixerDomaineCoursCourant(place ? c->DomaineCours | wa : c->DomaineCours - wa);
     CompterDemiPensionCoursCourant(true, placeDemiPension, semainesDemiPension);
     // The resources' weekly values follow the course; groups have none. The courses sharing students
@@ -204,17 +269,11 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     static std::vector<std::pair<uint8_t, uint32_t>> voisines;
     const size_t debut = voisines.size();
     const bool majVoisins = EtatPlacementCours().MajCoursVoisins;
-    ParcourirRessourcesDuCours(
-        cours,
-        [majVoisins](const TVisiteRessource& v) -> int32_t {
-            if (v.Genre != GenreRessource::Groupe) {
-                MarquerRessourceAMettreAJour(v.Genre, v.Ressource);
-                if (majVoisins)
-                    voisines.emplace_back(v.Genre, v.Ressource);
-            }
-            return 0;
-        },
-        nullptr, w, true, false);
+    for (const auto& [genre, ressource] : RessourcesDuCoursGardees(cours)) {
+        MarquerRessourceAMettreAJour(genre, ressource);
+        if (majVoisins)
+            voisines.emplace_back(genre, ressource);
+    }
     AjouterCoursVoisins(std::span(voisines).subspan(debut), w);
     voisines.resize(debut);
     XiLireArticle(c, cours);
@@ -250,6 +309,7 @@ void ReserverAnalysesPlacement(const TReserveAnalyse& reserve)
 {
     TAnalyseursPlacement& analyseurs = AnalyseursPlacement();
     analyseurs.Reserve = reserve;
+    analyseurs.Cousins.Reserver(reserve.Cours, reserve.Salles);
     for (TAnalyseurSuperposition* a : {analyseurs.Verifier.get(), analyseurs.Deplacer.get()})
         if (a)
             a->Reserver(reserve);
@@ -474,7 +534,8 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
     occupation.Semaines = wa;
     const uint32_t ancienEnPlacement = e.CoursEnPlacement;
     e.CoursEnPlacement = cours;
-    const bool possible = (analyseur.Analyser(cours, occupation, masque) & masque) == 0;
+    const bool possible =
+        (analyseur.AnalyserAvecCousinsGardes(cours, occupation, masque, AnalyseursPlacement().Cousins) & masque) == 0;
     if (possible) {
         // Taking a course off may analyse again: the list is copied to the end of one kept list first.
         static std::vector<uint32_t> genants;
@@ -606,6 +667,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     }
     Appliquer(etat, extrait, p, semaine, w, nullptr);
     XiLireArticle(c, cours);
+    const uint8_t raison = c->RaisonEchec, familles = c->Familles;
     c->RaisonEchec = 0;
     if (!estFils) {
         if (c->AnciennePlace != c->Place)
@@ -613,7 +675,9 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         else
             c->Familles &= uint8_t(~MarqueCoursDeplace);
     }
-    Ecrire(c);
+    // Most placements leave both as they were.
+    if (c->RaisonEchec != raison || c->Familles != familles)
+        Ecrire(c);
     NoterCoursDeplace(w);
     XiLireArticle(c, cours);
     if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul() && crochets.ReplacerSubstitutsDuCours)

@@ -77,6 +77,57 @@ TEST_F(PlacementCours, CoursSimplePoseDeplaceRetire)
     }
 }
 
+// A placement clears the course's failure reason and marks whether it left its former place; the record is
+// written again only when one of them changes, so each change must still reach the stored record.
+TEST_F(PlacementCours, LaRaisonDEchecEtLaMarqueDeDeplacementAtteignentLArticle)
+{
+    const uint8_t AB = PeriodeCours::SemaineAB;
+    // Without the feed of the courses sharing resources, which clears the failure reasons on its own.
+    Installer(EtatPlacementCours().MajCoursVoisins, false);
+    Placer(c3, EtatCours::Pose, 12, AB, S::Toutes());
+    EffacerMarquesDeplacement();
+    struct Cas {
+        const char* Quoi;
+        uint8_t Raison; // written before the placement
+        uint32_t Place;
+        bool Deplace;
+    };
+    for (const Cas& cas : {Cas{"raison seule", 4, 12, false}, Cas{"marque seule", 0, 4, true},
+                           Cas{"marque effacée", 0, 12, false}, Cas{"raison et marque", 2, 6, true}}) {
+        SCOPED_TRACE(cas.Quoi);
+        TCours* c = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(c, c3));
+        c->RaisonEchec = cas.Raison;
+        ASSERT_TRUE(XiModifier(c));
+        Placer(c3, EtatCours::Pose, cas.Place, AB, S::Toutes());
+        const TCours lu = Lire(c3);
+        EXPECT_EQ(+lu.Place, cas.Place);
+        EXPECT_EQ(lu.RaisonEchec, 0);
+        EXPECT_EQ((lu.Familles & MarqueCoursDeplace) != 0, cas.Deplace);
+    }
+}
+
+// Placing a course feeds the courses sharing its resources to the evaluation. Each course's resources are kept
+// from one placement to the next: one named since must be reached at the next placement.
+TEST_F(PlacementCours, UneRessourceAjouteeAuCoursEstAtteinteDesLePlacementSuivant)
+{
+    const uint8_t AB = PeriodeCours::SemaineAB;
+    const uint32_t autre = Professeur("AUTRE");
+    const uint32_t voisin = Cours(1, {{GProf, autre}});
+    EcolePlacement::Placer(voisin, 38, S::Toutes());
+    for (const bool ajoutee : {false, true}) {
+        SCOPED_TRACE(ajoutee ? "ressource ajoutée" : "avant");
+        if (ajoutee) {
+            ASSERT_TRUE(AjouterRessourceAuCours(c11, autre, GProf, S::Toutes()));
+        }
+        Placer(c11, EtatCours::NonPlace, NONPLACE(), AB, S::Toutes());
+        ViderListeReevaluation();
+        Placer(c11, EtatCours::Pose, 35, AB, S::Toutes());
+        EXPECT_EQ(CoursAReevaluer(voisin), ajoutee);
+        EXPECT_TRUE(CoursAReevaluer(c3)) << "un cours du même professeur";
+    }
+}
+
 // The merge places its courses again through the placement, batch held on the weekly timetable, and
 // leaves the current course as it found it.
 TEST_F(PlacementCours, LaFusionReplaceSesCoursParLePlacement)

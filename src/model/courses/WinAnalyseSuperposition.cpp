@@ -438,23 +438,68 @@ void TAnalyseurSuperposition::AjouterSalleACompter(uint32_t salle)
     }
 }
 
+// ---- TJeuCousinsGardes ----
+
+uint32_t TJeuCousinsGardes::Reprises() const
+{
+    uint32_t n = 0;
+    for (const TCousinsGardes& g : FGardes)
+        n += g.Reprises();
+    return n;
+}
+
+uint32_t TJeuCousinsGardes::Parcours() const
+{
+    uint32_t n = 0;
+    for (const TCousinsGardes& g : FGardes)
+        n += g.Parcours();
+    return n;
+}
+
+TCousinsGardes& TJeuCousinsGardes::Pour(uint32_t cours, const S& semaines)
+{
+    size_t choisi = 0;
+    for (size_t i = 0; i < Nombre; ++i) {
+        const TCousinsGardes& g = FGardes[i];
+        if (g.FValide && g.FCours == cours && g.FSemaines == semaines) {
+            choisi = i;
+            break;
+        }
+        if (FUsages[i] < FUsages[choisi])
+            choisi = i;
+    }
+    FUsages[choisi] = ++FTour;
+    return FGardes[choisi];
+}
+
+// ---- TAnalyseurSuperposition ----
+
 void TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation,
                                                         TCousinsGardes& gardes)
 {
+    AnalyserGardes(cours, occupation, 0, &gardes, nullptr);
+}
+
+uint16_t TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation,
+                                                            uint16_t masque, TJeuCousinsGardes& jeu)
+{
+    return AnalyserGardes(cours, occupation, masque, nullptr, &jeu);
+}
+
+uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupationCours& occupation,
+                                                 uint16_t masque, TCousinsGardes* gardesDonnees,
+                                                 TJeuCousinsGardes* jeu)
+{
     TCours* h = TableCoursCourante();
-    if (!h || cours == 0) {
-        Analyser(cours, occupation, 0);
-        return;
-    }
+    if (!h || cours == 0)
+        return Analyser(cours, occupation, masque);
     XiPositionGuard garde(h);
     GardeSalles gardeSalles;
     // A father, a son analysed through its father, or a course whose walk asks the weekly timetable:
     // analysed in full.
     if (!XiLireArticle(h, cours) || h->Parente == ParenteCours::Pere ||
-        (h->Parente == ParenteCours::Fils && (FType & 1)) || StatutHorsEnseignement(h->StatutCours)) {
-        Analyser(cours, occupation, 0);
-        return;
-    }
+        (h->Parente == ParenteCours::Fils && (FType & 1)) || StatutHorsEnseignement(h->StatutCours))
+        return Analyser(cours, occupation, masque);
     // As Analyser starts a simple course's analysis.
     Vider();
     FNonDesigne = 0;
@@ -464,6 +509,7 @@ void TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, const TO
     CoursComplexe = 0;
     Decalage = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     Reinitialiser();
+    TCousinsGardes& gardes = gardesDonnees ? *gardesDonnees : jeu->Pour(cours, o.Semaines);
     const TCousinsGardes::TEstampilles estampilles = EstampillesCousins();
     bool tient = gardes.FValide && gardes.FCours == cours && gardes.FSemaines == o.Semaines &&
                  gardes.FEstampilles == estampilles;
@@ -487,7 +533,7 @@ void TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, const TO
         gardes.FVisites.clear();
         {
             TGardeParcours parcours(FGarde, &gardes);
-            AnalyserCoursSimple(cours, o, 0);
+            AnalyserCoursSimple(cours, o, masque, false);
         }
         gardes.FSallesACompter.assign(FSallesACompter.begin(), FSallesACompter.end());
         gardes.FCours = cours;
@@ -496,7 +542,7 @@ void TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, const TO
         gardes.FEstampilleCours = XiEstampille(h);
         gardes.FValide = true;
         ++gardes.FParcours;
-        return;
+        return FDrapeaux;
     }
     ++gardes.FReprises;
     // As AnalyserCoursSimple, the walk's visits replayed in its order.
@@ -507,8 +553,9 @@ void TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, const TO
     ViderInfosSalles();
     FSallesACompter.assign(gardes.FSallesACompter.begin(), gardes.FSallesACompter.end());
     for (const TCousinsGardes::TVisite& v : gardes.FVisites)
-        TraiterVisite(v, false);
-    FDrapeaux = AnalyserSalles(FDrapeaux, 0);
+        TraiterVisite(v, false, masque != 0);
+    FDrapeaux = AnalyserSalles(FDrapeaux, masque);
+    return FDrapeaux;
 }
 
 uint16_t TAnalyseurSuperposition::AnalyserSalles(uint16_t resultat, uint16_t masque)
@@ -528,11 +575,11 @@ uint16_t TAnalyseurSuperposition::AnalyserSalles(uint16_t resultat, uint16_t mas
 }
 
 uint16_t TAnalyseurSuperposition::AnalyserCoursSimple(uint32_t cours, const TOccupationCours& occupation,
-                                                      uint16_t masque)
+                                                      uint16_t masque, bool arret)
 {
     Cours = cours;
     Occupation = occupation;
-    Masque = masque;
+    Masque = arret ? masque : 0;
     FDrapeaux = 0;
     ViderInfosSalles();
     TCours* h = TableCoursCourante();
@@ -599,7 +646,7 @@ void TAnalyseurSuperposition::LireVisite(TCousinsGardes::TVisite& v) const
     v.Debut = c->Parente != ParenteCours::Pere && CoursEstPlace(*c) ? PlaceCoursCourant() : 0;
 }
 
-bool TAnalyseurSuperposition::TraiterVisite(const TCousinsGardes::TVisite& v, bool lu)
+bool TAnalyseurSuperposition::TraiterVisite(const TCousinsGardes::TVisite& v, bool lu, bool lire)
 {
     if (v.Parente == ParenteCours::Pere)
         return false;
@@ -655,6 +702,10 @@ bool TAnalyseurSuperposition::TraiterVisite(const TCousinsGardes::TVisite& v, bo
     else if (v.Genre == GenreRessource::Salle)
         compte = (lu ? SalleAPlusieursOccurences(ressource) == 0 : v.Compte)
                  && ChercherRelationDansSemaines(GenreRessource::Salle, ressource, Cours, true, false, w);
+    // The flags of a conflict, and of a room's usage, are the cousin's: read as the walk had it.
+    if (lire && !lu && ((!famille && compte) || v.Genre == GenreRessource::Salle) &&
+        XiLireArticle(TableCoursCourante(), autre))
+        lu = true;
     if (!famille && compte) {
         if (lu) {
             AjouterConflit(w);

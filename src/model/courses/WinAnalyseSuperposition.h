@@ -117,6 +117,7 @@ public:
 
 private:
     friend class TAnalyseurSuperposition;
+    friend class TJeuCousinsGardes;
     // One visit of the walk: the relation's resource and genre, the weeks the walk gave, and the cousin.
     struct TVisite {
         uint32_t Cours = 0;
@@ -142,6 +143,29 @@ private:
     uint32_t FReprises = 0, FParcours = 0;
 };
 
+// The kept walks of the last courses a placing routine checked, one per course and weeks, the least recently
+// used giving its room to another: the routine checks a course at place after place, other courses moving
+// in between. Each walk holds as TCousinsGardes says.
+class TJeuCousinsGardes {
+public:
+    static constexpr size_t Nombre = 16;
+    void Reserver(size_t visites, size_t salles)
+    {
+        for (TCousinsGardes& g : FGardes)
+            g.Reserver(visites, salles);
+    }
+    uint32_t Reprises() const;
+    uint32_t Parcours() const;
+
+private:
+    friend class TAnalyseurSuperposition;
+    // The walk kept for the course and weeks, else the least recently used one.
+    TCousinsGardes& Pour(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+    std::array<TCousinsGardes, Nombre> FGardes;
+    std::array<uint64_t, Nombre> FUsages{};
+    uint64_t FTour = 0;
+};
+
 class TAnalyseurSuperposition {
 public:
     // Kind bit 0: a son course is analysed through its complex course.
@@ -161,6 +185,12 @@ public:
     // analysis answers no flag): a simple teaching course's cousins are taken from `gardes` while they
     // hold, else walked and kept there; any other course is analysed in full.
     void AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation, TCousinsGardes& gardes);
+    // What Analyser(cours, occupation, masque) answers as far as the mask goes: flags in the mask or none alike,
+    // and without them the same flags and conflicting courses. A simple teaching course's cousins are taken
+    // from the walk `jeu` keeps for it while it holds (the conflicts' records read for their flags), else
+    // walked to the end and kept there; any other course is analysed in full.
+    uint16_t AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation, uint16_t masque,
+                                       TJeuCousinsGardes& jeu);
     // The conflicting courses of the last analysis, sorted.
     void CoursEnConflit(TTableauIndices& tableau) const;
     const std::vector<uint32_t>& ListeCoursEnConflit() const { return FConflits; }
@@ -177,11 +207,16 @@ private:
     friend struct AccesAnalyseur;
     void Reinitialiser();
     uint16_t AnalyserCoursComplexe(uint32_t pere, const TOccupationCours& occupation, uint16_t masque);
-    uint16_t AnalyserCoursSimple(uint32_t cours, const TOccupationCours& occupation, uint16_t masque);
+    // Without `arret`, the walk goes to its end whatever flags it meets; the rooms are counted under the mask.
+    uint16_t AnalyserCoursSimple(uint32_t cours, const TOccupationCours& occupation, uint16_t masque,
+                                 bool arret = true);
+    uint16_t AnalyserGardes(uint32_t cours, const TOccupationCours& occupation, uint16_t masque,
+                            TCousinsGardes* gardes, TJeuCousinsGardes* jeu);
     bool TraiterCousin(uint8_t genre, const TypeDomaineHebdomadaire& semaines);
     // A cousin met by the walk, from its fields: `lu` when it is the course table's current record (its
-    // flags then counted); false when it stops before the end (not placed, no overlap, no weeks).
-    bool TraiterVisite(const TCousinsGardes::TVisite& v, bool lu);
+    // flags then counted); with `lire`, its record is read where a conflict or a room's usage takes its
+    // flags. False when it stops before the end (not placed, no overlap, no weeks).
+    bool TraiterVisite(const TCousinsGardes::TVisite& v, bool lu, bool lire = false);
     uint16_t AnalyserSalles(uint16_t resultat, uint16_t masque);
     void LireVisite(TCousinsGardes::TVisite& v) const;
     void AjouterOccupationSalle(uint32_t place, uint32_t salle, const TypeDomaineHebdomadaire& semaines,

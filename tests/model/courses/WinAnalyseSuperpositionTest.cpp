@@ -247,6 +247,79 @@ TEST_F(AnalyseSuperposition, AKeptWalkAnswersAsAFullAnalysisAndIsWalkedAgainWhen
     EXPECT_EQ(gardes.Parcours(), parcours + 1);
 }
 
+// The placing routine keeps the walks of the last courses it checked and answers under its mask: as a full
+// analysis as far as the mask goes, the flags of a conflict or of a room's usage read from the cousin's own
+// record (its state, its weeks), and a course's walk taken back only for the same weeks.
+TEST_F(AnalyseSuperposition, ThePlacingRoutinesKeptWalksAnswerAsAFullAnalysisUnderItsMask)
+{
+    using namespace DrapeauSuperposition;
+    constexpr uint16_t masque = Impose | ToujoursPose | HorsCalendrier | SalleSaturee | AutresSemaines;
+    const uint32_t p = Professeur("Martin"), gymnase = Salle("Gymnase", 2);
+    const uint32_t a = CoursAvec({{Prof, p}, {Salle_, gymnase}}, NONPLACE());
+    CoursAvec({{Prof, p}}, 10, EtatCours::Impose);
+    const uint32_t c = CoursAvec({{Prof, p}}, 14);
+    for (int32_t i = 0; i < 2; ++i)
+        CoursAvec({{Salle_, gymnase}}, 30, EtatCours::Impose);
+    CoursAvec({{Salle_, gymnase}}, 34);
+    CoursAvec({{Salle_, gymnase}}, 35);
+    std::vector<uint32_t> autres;
+    for (size_t i = 0; i < TJeuCousinsGardes::Nombre; ++i)
+        autres.push_back(CoursAvec({{Prof, p}}, NONPLACE()));
+
+    TAnalyseurSuperposition analyseur(1);
+    TJeuCousinsGardes jeu;
+    auto verifier = [&](uint32_t cours, uint32_t place, const S& semaines = S::Toutes()) {
+        SCOPED_TRACE(testing::Message() << "cours " << cours << " à " << place);
+        const uint16_t garde = analyseur.AnalyserAvecCousinsGardes(cours, A(place, 2, semaines), masque, jeu);
+        TAnalyseurSuperposition neuf(1);
+        const uint16_t plein = neuf.Analyser(cours, A(place, 2, semaines), masque);
+        EXPECT_EQ((garde & masque) != 0, (plein & masque) != 0);
+        if ((plein & masque) == 0) {
+            EXPECT_EQ(garde, plein);
+            EXPECT_EQ(analyseur.ListeCoursEnConflit(), neuf.ListeCoursEnConflit());
+        }
+        return garde;
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> changer;
+        uint32_t cours, place;
+        S semaines;
+        uint16_t attendu; // the flags of the mask
+        bool parcours;    // walked again rather than taken from the kept walk
+    };
+    const Cas cas[] = {
+        {"imposé rencontré", [] {}, a, 10, S::Toutes(), Impose, false},
+        {"posé rencontré", [] {}, a, 14, S::Toutes(), 0, false},
+        {"posé devenu toujours posé", [&] { Placer(c, 14, S::Toutes(), EtatCours::ToujoursPose); }, a, 14,
+         S::Toutes(), ToujoursPose, false},
+        {"cousin ailleurs sur d'autres semaines", [&] { Placer(c, 20, Semaines(11, 52)); }, a, 20,
+         Semaines(1, 20), AutresSemaines, true},
+        {"salle pleine des imposés", [] {}, a, 30, S::Toutes(), SalleSaturee | Impose, false},
+        {"salle avec une place", [] {}, a, 34, S::Toutes(), 0, false},
+    };
+    verifier(a, 40);
+    EXPECT_EQ(jeu.Parcours(), 1u);
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        k.changer();
+        const uint32_t parcours = jeu.Parcours(), reprises = jeu.Reprises();
+        EXPECT_EQ(verifier(k.cours, k.place, k.semaines) & masque, k.attendu);
+        EXPECT_EQ(jeu.Parcours(), parcours + (k.parcours ? 1 : 0));
+        EXPECT_EQ(jeu.Reprises(), reprises + (k.parcours ? 0 : 1));
+    }
+    // Each course keeps its walk until as many others have walked theirs since.
+    verifier(a, 40);
+    for (size_t n : {TJeuCousinsGardes::Nombre - 1, TJeuCousinsGardes::Nombre}) {
+        SCOPED_TRACE(testing::Message() << n << " autres");
+        for (size_t i = 0; i < n; ++i)
+            verifier(autres[i], 40);
+        const uint32_t parcours = jeu.Parcours();
+        EXPECT_EQ(verifier(a, 10) & masque, Impose);
+        EXPECT_EQ(jeu.Parcours(), parcours + (n == TJeuCousinsGardes::Nombre ? 1 : 0));
+    }
+}
+
 TEST_F(AnalyseSuperposition, AReplacementCourseIgnoresTheWeeksInWhichTheNormalCourseIsNotHeld)
 {
     const uint32_t p = Professeur("Martin");
