@@ -40,17 +40,6 @@ void TValeursHebdoParPlace::CopierValeurs(const TValeursHebdoParPlace& source)
     FValeurs.assign(source.FValeurs.begin(), source.FValeurs.end());
 }
 
-void TValeursHebdoParPlace::FixerMot(uint64_t semaines, uint32_t place, int32_t valeur)
-{
-    int32_t* ligne = &FValeurs[size_t(place) * 52];
-    // Most courses run every week: one block write then.
-    if ((semaines & MasqueSemainesAnnee) == MasqueSemainesAnnee) {
-        std::fill_n(ligne, 52, valeur);
-        return;
-    }
-    PourChaqueSemaine(semaines, [&](int32_t w) { ligne[w - 1] = valeur; });
-}
-
 void TValeursHebdoParPlace::FixerSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t valeur)
 {
     FixerMot(MotSemaines(semaines), place, valeur);
@@ -101,11 +90,40 @@ int32_t TValeursHebdoParPlace::MaximumSemaines(const TypeDomaineHebdomadaire& se
     return MaximumMot(MotSemaines(semaines), place);
 }
 
+namespace {
+// AjouterValeur over a whole row, without a branch so that the compiler adds several values at once. The
+// sum is taken modulo 2^32 and kept only where it neither saturates nor leaves Interdit.
+void AjouterValeurLigne(int32_t* ligne, int32_t delta)
+{
+    if (delta > 0) {
+        const int32_t plafond = PlafondValeurs - delta;
+        for (int i = 0; i < 52; ++i) {
+            const int32_t v = ligne[i];
+            const int32_t somme = int32_t(uint32_t(v) + uint32_t(delta));
+            ligne[i] = v == Interdit ? v : v >= plafond ? PlafondValeurs : somme;
+        }
+        return;
+    }
+    // v + delta <= Interdit in 64 bits is v <= Interdit - delta, which lies in 32 bits for delta < 0.
+    const int32_t plancher = Interdit - delta;
+    for (int i = 0; i < 52; ++i) {
+        const int32_t v = ligne[i];
+        const int32_t somme = int32_t(uint32_t(v) + uint32_t(delta));
+        ligne[i] = v == Interdit ? v : v <= plancher ? PlancherValeurs : somme;
+    }
+}
+} // namespace
+
 void TValeursHebdoParPlace::AjouterMot(uint64_t semaines, uint32_t place, int32_t delta)
 {
     if (delta == 0)
         return;
     int32_t* ligne = &FValeurs[size_t(place) * 52];
+    // Every week (about half the calls): the whole row, with no bit to look for.
+    if ((semaines & MasqueSemainesAnnee) == MasqueSemainesAnnee) {
+        AjouterValeurLigne(ligne, delta);
+        return;
+    }
     PourChaqueSemaine(semaines, [&](int32_t w) { ligne[w - 1] = AjouterValeur(ligne[w - 1], delta); });
 }
 
@@ -222,10 +240,7 @@ TValeursPlaces::TValeursPlaces(const TValeursHebdoParPlacePlus& modele) : TValeu
 
 void TValeursPlaces::Dimensionner()
 {
-    FDomaineInterdit.assign(FNbPlaces, 0);
-    FDomaineInterditOuAssoupli.assign(FNbPlaces, 0);
-    FDomaineContrainte.assign(FNbPlaces, 0);
-    FDomaineContrainteOuAssoupli.assign(FNbPlaces, 0);
+    FDomaines.assign(FNbPlaces, TDomainesPlace{});
     FTypesSemaines.assign(size_t(FNbPlaces) * 64, 0);
     FTypesPresents.assign(FNbPlaces, 0);
 }
@@ -237,16 +252,6 @@ void TValeursPlaces::EffacerTypes()
             FTypesSemaines[p * 64 + size_t(std::countr_zero(m))] = 0;
         FTypesPresents[p] = 0;
     }
-}
-
-void TValeursPlaces::Marquer(uint64_t semaines, uint32_t place, uint32_t type)
-{
-    FDomaineInterdit[place] |= semaines;
-    FDomaineInterditOuAssoupli[place] |= semaines;
-    FDomaineContrainte[place] |= semaines;
-    FDomaineContrainteOuAssoupli[place] |= semaines;
-    Toucher(place);
-    NoterType(semaines, place, type);
 }
 
 void TValeursPlaces::MarquerAssoupli(uint64_t semaines, uint32_t place, uint32_t type)
@@ -399,19 +404,21 @@ void TValeursPlaces::PenaliserDebutsSemaines(uint64_t semaines, uint32_t premier
 void TValeursPlaces::ReprendreSemaines(const TValeursPlaces& source, uint64_t semaines, uint32_t place)
 {
     FixerMot(semaines, place, source.MinimumMot(semaines, place));
-    FDomaineInterdit[place] = (FDomaineInterdit[place] & ~semaines) | (source.FDomaineInterdit[place] & semaines);
-    FDomaineInterditOuAssoupli[place] =
-        (FDomaineInterditOuAssoupli[place] & ~semaines) | (source.FDomaineInterditOuAssoupli[place] & semaines);
+    TDomainesPlace& d = FDomaines[place];
+    const TDomainesPlace& s = source.FDomaines[place];
+    d.Interdites = (d.Interdites & ~semaines) | (s.Interdites & semaines);
+    d.InterditesOuAssouplies = (d.InterditesOuAssouplies & ~semaines) | (s.InterditesOuAssouplies & semaines);
 }
 
 void TValeursPlaces::OublierContrainteCourante()
 {
     if (FPremiereTouchee > FDerniereTouchee)
         return;
-    const uint32_t fin = std::min<uint32_t>(FDerniereTouchee + 1, uint32_t(FDomaineContrainte.size()));
-    std::fill(FDomaineContrainte.begin() + FPremiereTouchee, FDomaineContrainte.begin() + fin, 0);
-    std::fill(FDomaineContrainteOuAssoupli.begin() + FPremiereTouchee, FDomaineContrainteOuAssoupli.begin() + fin,
-              0);
+    const uint32_t fin = std::min<uint32_t>(FDerniereTouchee + 1, uint32_t(FDomaines.size()));
+    for (uint32_t p = FPremiereTouchee; p < fin; ++p) {
+        FDomaines[p].Courantes = 0;
+        FDomaines[p].CourantesOuAssouplies = 0;
+    }
     FPremiereTouchee = UINT32_MAX;
     FDerniereTouchee = 0;
 }
@@ -441,8 +448,8 @@ void TValeursPlaces::DiagnostiquerContrainteCourante(uint64_t semaines, uint32_t
         uint32_t debut = 0, fin = 0;
         if (!aLaPlace && BornesDebuts(q, duree, q, debut, fin)) {
             for (uint32_t s = debut; s <= fin; ++s) {
-                r &= FDomaineContrainteOuAssoupli[s];
-                h &= FDomaineContrainte[s];
+                r &= FDomaines[s].CourantesOuAssouplies;
+                h &= FDomaines[s].Courantes;
             }
         }
         if (h & MasqueSemainesAnnee)
@@ -454,9 +461,11 @@ void TValeursPlaces::DiagnostiquerContrainteCourante(uint64_t semaines, uint32_t
 
 void TValeursPlaces::Copier(const TValeursPlaces& source)
 {
-    const size_t n = std::min(FDomaineInterdit.size(), source.FDomaineInterdit.size());
-    std::copy_n(source.FDomaineInterdit.begin(), n, FDomaineInterdit.begin());
-    std::copy_n(source.FDomaineInterditOuAssoupli.begin(), n, FDomaineInterditOuAssoupli.begin());
+    const size_t n = std::min(FDomaines.size(), source.FDomaines.size());
+    for (size_t p = 0; p < n; ++p) {
+        FDomaines[p].Interdites = source.FDomaines[p].Interdites;
+        FDomaines[p].InterditesOuAssouplies = source.FDomaines[p].InterditesOuAssouplies;
+    }
     OublierContrainteCourante();
     // A copy never changes the table's size: the kind sets and the domains keep theirs.
     if (source.FNbPlaces == FNbPlaces)
@@ -485,8 +494,9 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TDiagnostics* d
                                  bool exclusionsIgnorables, const TypeDomaineHebdomadaire& semaines)
 {
     Vider();
-    std::fill(FDomaineInterdit.begin(), FDomaineInterdit.end(), 0);
-    std::fill(FDomaineInterditOuAssoupli.begin(), FDomaineInterditOuAssoupli.end(), 0);
+    // Clearing the current constraint's weeks too changes nothing: they are empty outside the places it
+    // touched, which the call after clears anyway.
+    std::fill(FDomaines.begin(), FDomaines.end(), TDomainesPlace{});
     OublierContrainteCourante();
     Contexte = contexte;
     Diagnostics = diagnostics;
@@ -553,12 +563,12 @@ bool TValeursPlaces::EstValide(uint32_t cours, const TypeDomaineHebdomadaire& se
 bool TValeursPlaces::SemainesPossibles(uint64_t semaines, uint32_t place) const
 {
     semaines &= MasqueSemainesAnnee;
-    return semaines != 0 && (semaines & FDomaineInterdit[place]) == 0;
+    return semaines != 0 && (semaines & FDomaines[place].Interdites) == 0;
 }
 
 bool TValeursPlaces::SemainesAdmises(uint64_t semaines, uint32_t place) const
 {
-    return (semaines & MasqueSemainesAnnee & FDomaineInterditOuAssoupli[place]) == 0;
+    return (semaines & MasqueSemainesAnnee & FDomaines[place].InterditesOuAssouplies) == 0;
 }
 
 TypeDiagnostics TValeursPlaces::TypesInterdits(uint32_t place, uint64_t semaines) const
@@ -583,7 +593,7 @@ TValeursPlaces::TReferences TValeursPlaces::References()
 uint64_t TValeursPlaces::Choisir(uint32_t p, uint64_t w, bool fractionnable, const TPeriodesCalendrier& calendrier,
                                  bool quinzaine, const TReferences& g) const
 {
-    const uint64_t f = w & FDomaineInterdit[p];
+    const uint64_t f = w & FDomaines[p].Interdites;
     uint64_t sortie = w & ~f;
     if (f == 0 || sortie == 0)
         return sortie;
