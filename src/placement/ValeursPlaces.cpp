@@ -127,6 +127,22 @@ void TValeursHebdoParPlace::AjouterMot(uint64_t semaines, uint32_t place, int32_
     PourChaqueSemaine(semaines, [&](int32_t w) { ligne[w - 1] = AjouterValeur(ligne[w - 1], delta); });
 }
 
+void TValeursHebdoParPlace::FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur)
+{
+    // Four values at once (GCC and Clang vectors): the lanes of the group's weeks all ones, the row's value
+    // kept elsewhere. Week w in bit w - 1, as in the row; the bits beyond week 52 are dropped.
+    using TQuatre = int32_t __attribute__((vector_size(16)));
+    const TQuatre rangs = {1, 2, 4, 8};
+    const uint64_t m = (semaines & MasqueSemainesAnnee) >> 1;
+    for (int g = 0; g < 13; ++g) {
+        const TQuatre lanes = ((TQuatre{} + int32_t((m >> (4 * g)) & 15)) & rangs) != 0;
+        TQuatre v;
+        std::memcpy(&v, ligne + 4 * g, sizeof v);
+        v = (v & ~lanes) | (valeur & lanes);
+        std::memcpy(ligne + 4 * g, &v, sizeof v);
+    }
+}
+
 void TValeursHebdoParPlace::AjouterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t delta)
 {
     AjouterMot(MotSemaines(semaines), place, delta);
@@ -249,7 +265,7 @@ void TValeursPlaces::EffacerTypes()
 {
     for (size_t p = 0; p < FTypesPresents.size(); ++p) {
         for (uint64_t m = FTypesPresents[p]; m != 0; m &= m - 1)
-            FTypesSemaines[p * 64 + size_t(std::countr_zero(m))] = 0;
+            FTypesSemaines[size_t(std::countr_zero(m)) * FTypesPresents.size() + p] = 0;
         FTypesPresents[p] = 0;
     }
 }
@@ -575,10 +591,9 @@ TypeDiagnostics TValeursPlaces::TypesInterdits(uint32_t place, uint64_t semaines
 {
     uint64_t u = 0;
     semaines &= MasqueSemainesAnnee;
-    const uint64_t* types = &FTypesSemaines[size_t(place) * 64];
     for (uint64_t m = FTypesPresents[place]; m != 0; m &= m - 1) {
         const int k = std::countr_zero(m);
-        if ((types[k] & semaines) != 0)
+        if ((FTypesSemaines[size_t(k) * FTypesPresents.size() + place] & semaines) != 0)
             u |= uint64_t{1} << k;
     }
     return TypeDiagnostics::DeMot(u);

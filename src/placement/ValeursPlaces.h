@@ -91,12 +91,15 @@ public:
     void FixerMot(uint64_t semaines, uint32_t place, int32_t valeur)
     {
         int32_t* ligne = &FValeurs[size_t(place) * 52];
-        // Most courses run every week: one block write then.
-        if ((semaines & MasqueSemainesAnnee) == MasqueSemainesAnnee) {
+        // Most courses run every week: one block write then. The other words hold one week or half the
+        // year (a fortnight's weeks): the latter are written by groups of four weeks.
+        const uint64_t m = semaines & MasqueSemainesAnnee;
+        if (m == MasqueSemainesAnnee)
             std::fill_n(ligne, 52, valeur);
-            return;
-        }
-        PourChaqueSemaine(semaines, [&](int32_t w) { ligne[w - 1] = valeur; });
+        else if ((m & (m - 1)) == 0)
+            PourChaqueSemaine(m, [&](int32_t w) { ligne[w - 1] = valeur; });
+        else
+            FixerParGroupes(ligne, m, valeur);
     }
 
     // 0x7FFFFFFF over no week; stops at the first forbidden week.
@@ -116,6 +119,8 @@ public:
 
 protected:
     static size_t Indice(int32_t semaine, uint32_t place) { return size_t(place) * 52 + size_t(semaine - 1); }
+    // The row's weeks of the word (1 to 52) set to the value, the others rewritten as they are.
+    static void FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur);
     // The table of n places, its values all 0; allocates only when it grows.
     void Redimensionner(uint32_t nbPlaces);
     void CopierValeurs(const TValeursHebdoParPlace& source);
@@ -372,8 +377,9 @@ private:
         FPremiereTouchee = std::min(FPremiereTouchee, place);
         FDerniereTouchee = std::max(FDerniereTouchee, place);
     }
-    // The kinds noted at each place: the weeks of each kind (64 words a place) and the kinds present, so that
-    // noting a kind over many weeks is one write and clearing touches only the places used.
+    // The kinds noted at each place: the weeks of each kind (64 words a place, kind by kind: the neighbouring
+    // starts a walk forbids share their lines) and the kinds present, so that noting a kind over many
+    // weeks is one write and clearing touches only the places used.
     std::vector<uint64_t> FTypesSemaines;
     std::vector<uint64_t> FTypesPresents;
     void NoterType(uint64_t semaines, uint32_t place, uint32_t type)
@@ -381,7 +387,7 @@ private:
         semaines &= MasqueSemainesAnnee;
         if (type > 63 || semaines == 0)
             return;
-        FTypesSemaines[size_t(place) * 64 + type] |= semaines;
+        FTypesSemaines[size_t(type) * FTypesPresents.size() + place] |= semaines;
         FTypesPresents[place] |= uint64_t{1} << type;
     }
     void EffacerTypes();

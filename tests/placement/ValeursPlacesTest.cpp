@@ -678,3 +678,64 @@ TEST(ValeursPlaces, DomainesDesPlaces)
 }
 
 } // namespace test_valeurs_places
+
+namespace test_valeurs_places {
+
+// A week set written at a place against the week-by-week writes: every week, one week, half the year,
+// a few weeks, bits beyond the weeks; the other weeks and places keep their values.
+TEST(ValeursPlaces, FixerMotCommeSemaineParSemaine)
+{
+    uint64_t paires = 0, impaires = 0;
+    for (int32_t w = 1; w <= 52; ++w)
+        (w % 2 == 0 ? paires : impaires) |= MotSemaine(w);
+    const uint64_t tout = MasqueSemainesAnnee;
+    const uint64_t mots[] = {0,       tout,     ~uint64_t{0}, Mot({1}),     Mot({52}),  Mot({4, 5}),
+                             paires,  impaires, MotSemaines(S::DeA(1, 26)), MotSemaines(S::DeA(27, 52)),
+                             tout & ~MotSemaine(1), tout & ~MotSemaine(52), uint64_t{1} | (uint64_t{1} << 53)};
+    const uint32_t places = 3;
+    TValeursHebdoParPlace v(places);
+    for (uint64_t mot : mots)
+        for (uint32_t place = 0; place < places; ++place) {
+            for (uint32_t p = 0; p < places; ++p)
+                for (int32_t w = 1; w <= 52; ++w)
+                    v.Fixer(w, p, int32_t(p * 100 + uint32_t(w)));
+            v.FixerMot(mot, place, Interdit);
+            for (uint32_t p = 0; p < places; ++p)
+                for (int32_t w = 1; w <= 52; ++w) {
+                    const bool pris = p == place && (mot & MotSemaine(w)) != 0;
+                    ASSERT_EQ(v.Valeur(w, p), pris ? Interdit : int32_t(p * 100 + uint32_t(w)))
+                        << std::hex << "mot " << mot << std::dec << " place " << place << " semaine " << w
+                        << " ligne " << p;
+                }
+        }
+}
+
+// The kinds noted at neighbouring places and kinds stay apart, and a new evaluation forgets them.
+TEST(ValeursPlaces, TypesParPlaceSansMelange)
+{
+    GardeReserves reserves;
+    TValeursPlaces v(Grille(5, 8));
+    struct Note {
+        uint32_t Place, Type;
+        uint64_t Semaines;
+    };
+    const Note notes[] = {{0, DiagOccupe, Mot({1})},      {1, DiagOccupe, Mot({2, 3})}, {1, DiagVoeuCours, Mot({3})},
+                          {39, DiagOccupe, Mot({52})},    {39, 61, Mot({4})},           {8, 61, Mot({5})},
+                          {7, DiagHorsGrille, Mot({6})}};
+    uint64_t sortie = 0;
+    for (const Note& n : notes)
+        v.InterdireSemainesPlace(n.Semaines, n.Place, sortie, 0, 0, false, false, n.Type);
+    for (uint32_t p = 0; p < 40; ++p)
+        for (int32_t w = 1; w <= 52; ++w) {
+            TypeDiagnostics attendu;
+            for (const Note& n : notes)
+                if (n.Place == p && (n.Semaines & MotSemaine(w)) != 0)
+                    attendu = attendu | TypeDiagnostics::DeMot(uint64_t{1} << n.Type);
+            ASSERT_EQ(v.TypesParSemaine(w, p), attendu) << p << " / " << w;
+        }
+    v.Initialiser(nullptr, nullptr, false, S::Toutes());
+    for (uint32_t p = 0; p < 40; ++p)
+        EXPECT_TRUE(v.TypesInterdits(p, MasqueSemainesAnnee).EstVide()) << p;
+}
+
+} // namespace test_valeurs_places
