@@ -92,7 +92,7 @@ public:
     {
         int32_t* ligne = &FValeurs[size_t(place) * 52];
         // Most courses run every week: one block write then. The other words hold one week or half the
-        // year (a fortnight's weeks): the latter are written by groups of four weeks.
+        // year and more: the latter are written by groups of four weeks.
         const uint64_t m = semaines & MasqueSemainesAnnee;
         if (m == MasqueSemainesAnnee)
             std::fill_n(ligne, 52, valeur);
