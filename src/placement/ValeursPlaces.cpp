@@ -40,17 +40,6 @@ void TValeursHebdoParPlace::CopierValeurs(const TValeursHebdoParPlace& source)
     FValeurs.assign(source.FValeurs.begin(), source.FValeurs.end());
 }
 
-void TValeursHebdoParPlace::FixerMot(uint64_t semaines, uint32_t place, int32_t valeur)
-{
-    int32_t* ligne = &FValeurs[size_t(place) * 52];
-    // Most courses run every week: one block write then.
-    if ((semaines & MasqueSemainesAnnee) == MasqueSemainesAnnee) {
-        std::fill_n(ligne, 52, valeur);
-        return;
-    }
-    PourChaqueSemaine(semaines, [&](int32_t w) { ligne[w - 1] = valeur; });
-}
-
 void TValeursHebdoParPlace::FixerSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t valeur)
 {
     FixerMot(MotSemaines(semaines), place, valeur);
@@ -101,12 +90,57 @@ int32_t TValeursHebdoParPlace::MaximumSemaines(const TypeDomaineHebdomadaire& se
     return MaximumMot(MotSemaines(semaines), place);
 }
 
+namespace {
+// AjouterValeur over a whole row, without a branch so that the compiler adds several values at once. The
+// sum is taken modulo 2^32 and kept only where it neither saturates nor leaves Interdit.
+void AjouterValeurLigne(int32_t* ligne, int32_t delta)
+{
+    if (delta > 0) {
+        const int32_t plafond = PlafondValeurs - delta;
+        for (int i = 0; i < 52; ++i) {
+            const int32_t v = ligne[i];
+            const int32_t somme = int32_t(uint32_t(v) + uint32_t(delta));
+            ligne[i] = v == Interdit ? v : v >= plafond ? PlafondValeurs : somme;
+        }
+        return;
+    }
+    // v + delta <= Interdit in 64 bits is v <= Interdit - delta, which lies in 32 bits for delta < 0.
+    const int32_t plancher = Interdit - delta;
+    for (int i = 0; i < 52; ++i) {
+        const int32_t v = ligne[i];
+        const int32_t somme = int32_t(uint32_t(v) + uint32_t(delta));
+        ligne[i] = v == Interdit ? v : v <= plancher ? PlancherValeurs : somme;
+    }
+}
+} // namespace
+
 void TValeursHebdoParPlace::AjouterMot(uint64_t semaines, uint32_t place, int32_t delta)
 {
     if (delta == 0)
         return;
     int32_t* ligne = &FValeurs[size_t(place) * 52];
+    // Every week (about half the calls): the whole row, with no bit to look for.
+    if ((semaines & MasqueSemainesAnnee) == MasqueSemainesAnnee) {
+        AjouterValeurLigne(ligne, delta);
+        return;
+    }
     PourChaqueSemaine(semaines, [&](int32_t w) { ligne[w - 1] = AjouterValeur(ligne[w - 1], delta); });
+}
+
+void TValeursHebdoParPlace::FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur)
+{
+    // Four values at once (GCC and Clang vectors): the lanes of the group's weeks all ones, the row's value
+    // kept elsewhere. Week w in bit w - 1, as in the row; the bits beyond week 52 are dropped.
+    using TQuatre = int32_t __attribute__((vector_size(16)));
+    const TQuatre rangs = {1, 2, 4, 8};
+    const uint64_t m = (semaines & MasqueSemainesAnnee) >> 1;
+    for (int g = 0; g < 13; ++g) {
+        const TQuatre lanes = ((TQuatre{} + int32_t((m >> (4 * g)) & 15)) & rangs) != 0;
+        TQuatre v;
+        std::memcpy(&v, ligne + 4 * g, sizeof v);
+        v = (v & ~lanes) | (valeur & lanes);
+        std::memcpy(ligne + 4 * g, &v, sizeof v);
+    }
 }
 
 void TValeursHebdoParPlace::AjouterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t delta)
@@ -222,10 +256,7 @@ TValeursPlaces::TValeursPlaces(const TValeursHebdoParPlacePlus& modele) : TValeu
 
 void TValeursPlaces::Dimensionner()
 {
-    FDomaineInterdit.assign(FNbPlaces, 0);
-    FDomaineInterditOuAssoupli.assign(FNbPlaces, 0);
-    FDomaineContrainte.assign(FNbPlaces, 0);
-    FDomaineContrainteOuAssoupli.assign(FNbPlaces, 0);
+    FDomaines.assign(FNbPlaces, TDomainesPlace{});
     FTypesSemaines.assign(size_t(FNbPlaces) * 64, 0);
     FTypesPresents.assign(FNbPlaces, 0);
 }
@@ -234,19 +265,9 @@ void TValeursPlaces::EffacerTypes()
 {
     for (size_t p = 0; p < FTypesPresents.size(); ++p) {
         for (uint64_t m = FTypesPresents[p]; m != 0; m &= m - 1)
-            FTypesSemaines[p * 64 + size_t(std::countr_zero(m))] = 0;
+            FTypesSemaines[size_t(std::countr_zero(m)) * FTypesPresents.size() + p] = 0;
         FTypesPresents[p] = 0;
     }
-}
-
-void TValeursPlaces::Marquer(uint64_t semaines, uint32_t place, uint32_t type)
-{
-    FDomaineInterdit[place] |= semaines;
-    FDomaineInterditOuAssoupli[place] |= semaines;
-    FDomaineContrainte[place] |= semaines;
-    FDomaineContrainteOuAssoupli[place] |= semaines;
-    Toucher(place);
-    NoterType(semaines, place, type);
 }
 
 void TValeursPlaces::MarquerAssoupli(uint64_t semaines, uint32_t place, uint32_t type)
@@ -399,19 +420,21 @@ void TValeursPlaces::PenaliserDebutsSemaines(uint64_t semaines, uint32_t premier
 void TValeursPlaces::ReprendreSemaines(const TValeursPlaces& source, uint64_t semaines, uint32_t place)
 {
     FixerMot(semaines, place, source.MinimumMot(semaines, place));
-    FDomaineInterdit[place] = (FDomaineInterdit[place] & ~semaines) | (source.FDomaineInterdit[place] & semaines);
-    FDomaineInterditOuAssoupli[place] =
-        (FDomaineInterditOuAssoupli[place] & ~semaines) | (source.FDomaineInterditOuAssoupli[place] & semaines);
+    TDomainesPlace& d = FDomaines[place];
+    const TDomainesPlace& s = source.FDomaines[place];
+    d.Interdites = (d.Interdites & ~semaines) | (s.Interdites & semaines);
+    d.InterditesOuAssouplies = (d.InterditesOuAssouplies & ~semaines) | (s.InterditesOuAssouplies & semaines);
 }
 
 void TValeursPlaces::OublierContrainteCourante()
 {
     if (FPremiereTouchee > FDerniereTouchee)
         return;
-    const uint32_t fin = std::min<uint32_t>(FDerniereTouchee + 1, uint32_t(FDomaineContrainte.size()));
-    std::fill(FDomaineContrainte.begin() + FPremiereTouchee, FDomaineContrainte.begin() + fin, 0);
-    std::fill(FDomaineContrainteOuAssoupli.begin() + FPremiereTouchee, FDomaineContrainteOuAssoupli.begin() + fin,
-              0);
+    const uint32_t fin = std::min<uint32_t>(FDerniereTouchee + 1, uint32_t(FDomaines.size()));
+    for (uint32_t p = FPremiereTouchee; p < fin; ++p) {
+        FDomaines[p].Courantes = 0;
+        FDomaines[p].CourantesOuAssouplies = 0;
+    }
     FPremiereTouchee = UINT32_MAX;
     FDerniereTouchee = 0;
 }
@@ -441,8 +464,8 @@ void TValeursPlaces::DiagnostiquerContrainteCourante(uint64_t semaines, uint32_t
         uint32_t debut = 0, fin = 0;
         if (!aLaPlace && BornesDebuts(q, duree, q, debut, fin)) {
             for (uint32_t s = debut; s <= fin; ++s) {
-                r &= FDomaineContrainteOuAssoupli[s];
-                h &= FDomaineContrainte[s];
+                r &= FDomaines[s].CourantesOuAssouplies;
+                h &= FDomaines[s].Courantes;
             }
         }
         if (h & MasqueSemainesAnnee)
@@ -454,9 +477,11 @@ void TValeursPlaces::DiagnostiquerContrainteCourante(uint64_t semaines, uint32_t
 
 void TValeursPlaces::Copier(const TValeursPlaces& source)
 {
-    const size_t n = std::min(FDomaineInterdit.size(), source.FDomaineInterdit.size());
-    std::copy_n(source.FDomaineInterdit.begin(), n, FDomaineInterdit.begin());
-    std::copy_n(source.FDomaineInterditOuAssoupli.begin(), n, FDomaineInterditOuAssoupli.begin());
+    const size_t n = std::min(FDomaines.size(), source.FDomaines.size());
+    for (size_t p = 0; p < n; ++p) {
+        FDomaines[p].Interdites = source.FDomaines[p].Interdites;
+        FDomaines[p].InterditesOuAssouplies = source.FDomaines[p].InterditesOuAssouplies;
+    }
     OublierContrainteCourante();
     // A copy never changes the table's size: the kind sets and the domains keep theirs.
     if (source.FNbPlaces == FNbPlaces)
@@ -485,8 +510,9 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TDiagnostics* d
                                  bool exclusionsIgnorables, const TypeDomaineHebdomadaire& semaines)
 {
     Vider();
-    std::fill(FDomaineInterdit.begin(), FDomaineInterdit.end(), 0);
-    std::fill(FDomaineInterditOuAssoupli.begin(), FDomaineInterditOuAssoupli.end(), 0);
+    // Clearing the current constraint's weeks too changes nothing: they are empty outside the places it
+    // touched, which the call after clears anyway.
+    std::fill(FDomaines.begin(), FDomaines.end(), TDomainesPlace{});
     OublierContrainteCourante();
     Contexte = contexte;
     Diagnostics = diagnostics;
@@ -553,22 +579,21 @@ bool TValeursPlaces::EstValide(uint32_t cours, const TypeDomaineHebdomadaire& se
 bool TValeursPlaces::SemainesPossibles(uint64_t semaines, uint32_t place) const
 {
     semaines &= MasqueSemainesAnnee;
-    return semaines != 0 && (semaines & FDomaineInterdit[place]) == 0;
+    return semaines != 0 && (semaines & FDomaines[place].Interdites) == 0;
 }
 
 bool TValeursPlaces::SemainesAdmises(uint64_t semaines, uint32_t place) const
 {
-    return (semaines & MasqueSemainesAnnee & FDomaineInterditOuAssoupli[place]) == 0;
+    return (semaines & MasqueSemainesAnnee & FDomaines[place].InterditesOuAssouplies) == 0;
 }
 
 TypeDiagnostics TValeursPlaces::TypesInterdits(uint32_t place, uint64_t semaines) const
 {
     uint64_t u = 0;
     semaines &= MasqueSemainesAnnee;
-    const uint64_t* types = &FTypesSemaines[size_t(place) * 64];
     for (uint64_t m = FTypesPresents[place]; m != 0; m &= m - 1) {
         const int k = std::countr_zero(m);
-        if ((types[k] & semaines) != 0)
+        if ((FTypesSemaines[size_t(k) * FTypesPresents.size() + place] & semaines) != 0)
             u |= uint64_t{1} << k;
     }
     return TypeDiagnostics::DeMot(u);
@@ -583,7 +608,7 @@ TValeursPlaces::TReferences TValeursPlaces::References()
 uint64_t TValeursPlaces::Choisir(uint32_t p, uint64_t w, bool fractionnable, const TPeriodesCalendrier& calendrier,
                                  bool quinzaine, const TReferences& g) const
 {
-    const uint64_t f = w & FDomaineInterdit[p];
+    const uint64_t f = w & FDomaines[p].Interdites;
     uint64_t sortie = w & ~f;
     if (f == 0 || sortie == 0)
         return sortie;

@@ -88,7 +88,19 @@ public:
     virtual void FixerSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t valeur);
     virtual void Fixer(int32_t semaine, uint32_t place, int32_t valeur);
     virtual void FixerPartout(int32_t valeur, const TypeDomaineHebdomadaire& semaines);
-    void FixerMot(uint64_t semaines, uint32_t place, int32_t valeur);
+    void FixerMot(uint64_t semaines, uint32_t place, int32_t valeur)
+    {
+        int32_t* ligne = &FValeurs[size_t(place) * 52];
+        // Most courses run every week: one block write then. The other words hold one week or half the
+        // year and more: the latter are written by groups of four weeks.
+        const uint64_t m = semaines & MasqueSemainesAnnee;
+        if (m == MasqueSemainesAnnee)
+            std::fill_n(ligne, 52, valeur);
+        else if ((m & (m - 1)) == 0)
+            PourChaqueSemaine(m, [&](int32_t w) { ligne[w - 1] = valeur; });
+        else
+            FixerParGroupes(ligne, m, valeur);
+    }
 
     // 0x7FFFFFFF over no week; stops at the first forbidden week.
     int32_t MinimumSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place) const;
@@ -107,6 +119,8 @@ public:
 
 protected:
     static size_t Indice(int32_t semaine, uint32_t place) { return size_t(place) * 52 + size_t(semaine - 1); }
+    // The row's weeks of the word (1 to 52) set to the value, the others rewritten as they are.
+    static void FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur);
     // The table of n places, its values all 0; allocates only when it grows.
     void Redimensionner(uint32_t nbPlaces);
     void CopierValeurs(const TValeursHebdoParPlace& source);
@@ -167,13 +181,28 @@ protected:
         return i < exclusions.size() ? exclusions[i] : 0;
     }
     void ChangerDimensions(const TDimensionsGrille& dimensions);
+    // BornesDebuts given the first place of the day of premiere, which the walks know: no division when
+    // derniere lies in that day.
+    bool BornesDebutsDuJour(uint32_t premiere, uint32_t duree, uint32_t derniere, uint32_t jour, uint32_t& debut,
+                            uint32_t& fin) const
+    {
+        const uint32_t n = PlacesParJour();
+        debut = duree == 0 ? premiere : uint32_t(std::max<int64_t>(int64_t(premiere) - int64_t(duree) + 1, jour));
+        const uint32_t jourFin = derniere >= jour && derniere - jour < n ? jour : PremierePlaceDuJour(derniere);
+        const int64_t dernier = std::min<int64_t>(derniere, int64_t(jourFin) + n - int64_t(duree));
+        if (dernier < int64_t(debut))
+            return false;
+        fin = uint32_t(dernier);
+        return true;
+    }
     // A range over several days, handed day by day to f(first, last): the per-start weeks are a day's.
     // False, f never called, for a range within one day.
     template <class F>
     bool PourChaqueJourDe(uint32_t premiere, uint32_t derniere, F&& f) const
     {
         const uint32_t n = PlacesParJour();
-        if (n == 0 || premiere >= derniere || premiere / n == derniere / n)
+        // Within one day: derniere / n == premiere / n, with one division (derniere > premiere here).
+        if (n == 0 || premiere >= derniere || derniere - PremierePlaceDuJour(premiere) < n)
             return false;
         for (uint32_t p = premiere; p <= derniere;) {
             const uint32_t finJour = std::min(derniere, (p / n + 1) * n - 1);
@@ -206,15 +235,16 @@ public:
     explicit TValeursPlaces(const TValeursHebdoParPlacePlus& modele);
 
     // The weeks of each place (word per place).
-    uint64_t DomaineInterdit(uint32_t place) const { return FDomaineInterdit[place]; }
-    uint64_t DomaineInterditOuAssoupli(uint32_t place) const { return FDomaineInterditOuAssoupli[place]; }
-    uint64_t DomaineContrainte(uint32_t place) const { return FDomaineContrainte[place]; }
-    uint64_t DomaineContrainteOuAssoupli(uint32_t place) const { return FDomaineContrainteOuAssoupli[place]; }
+    uint64_t DomaineInterdit(uint32_t place) const { return FDomaines[place].Interdites; }
+    uint64_t DomaineInterditOuAssoupli(uint32_t place) const { return FDomaines[place].InterditesOuAssouplies; }
+    uint64_t DomaineContrainte(uint32_t place) const { return FDomaines[place].Courantes; }
+    uint64_t DomaineContrainteOuAssoupli(uint32_t place) const { return FDomaines[place].CourantesOuAssouplies; }
     // The relaxed values write into the second domain alone.
     void AssouplirSemaines(uint64_t semaines, uint32_t place)
     {
-        FDomaineInterditOuAssoupli[place] |= semaines;
-        FDomaineContrainteOuAssoupli[place] |= semaines;
+        TDomainesPlace& d = FDomaines[place];
+        d.InterditesOuAssouplies |= semaines;
+        d.CourantesOuAssouplies |= semaines;
         Toucher(place);
     }
     TypeDiagnostics TypesParSemaine(int32_t semaine, uint32_t place) const
@@ -286,10 +316,13 @@ public:
     bool EstValide(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
                    TypeDiagnostics typesIgnores) const;
 
-    bool EstPossible(int32_t semaine, uint32_t place) const { return (FDomaineInterdit[place] & MotSemaine(semaine)) == 0; }
+    bool EstPossible(int32_t semaine, uint32_t place) const
+    {
+        return (FDomaines[place].Interdites & MotSemaine(semaine)) == 0;
+    }
     bool SemainesPossibles(uint64_t semaines, uint32_t place) const;
     bool SemainesAdmises(uint64_t semaines, uint32_t place) const;
-    uint64_t SemainesInterdites(uint32_t place) const { return FDomaineInterdit[place]; }
+    uint64_t SemainesInterdites(uint32_t place) const { return FDomaines[place].Interdites; }
     TypeDiagnostics TypesInterdits(uint32_t place, uint64_t semaines) const;
 
     // The weeks of W that the course takes at the place (see the week choice); the calendar's periods
@@ -316,12 +349,26 @@ private:
     uint64_t Choisir(uint32_t place, uint64_t semaines, bool fractionnable, const TPeriodesCalendrier& calendrier,
                      bool quinzaine, const TReferences& g) const;
     void Dimensionner();
-    void Marquer(uint64_t semaines, uint32_t place, uint32_t type);
+    void Marquer(uint64_t semaines, uint32_t place, uint32_t type)
+    {
+        TDomainesPlace& d = FDomaines[place];
+        d.Interdites |= semaines;
+        d.InterditesOuAssouplies |= semaines;
+        d.Courantes |= semaines;
+        d.CourantesOuAssouplies |= semaines;
+        Toucher(place);
+        NoterType(semaines, place, type);
+    }
 
-    std::vector<uint64_t> FDomaineInterdit;
-    std::vector<uint64_t> FDomaineInterditOuAssoupli;
-    std::vector<uint64_t> FDomaineContrainte;
-    std::vector<uint64_t> FDomaineContrainteOuAssoupli;
+    // The weeks of a place: forbidden, forbidden or relaxed, and the same for the current constraint
+    // alone; side by side, so that forbidding a week writes one place's line.
+    struct TDomainesPlace {
+        uint64_t Interdites = 0;
+        uint64_t InterditesOuAssouplies = 0;
+        uint64_t Courantes = 0;
+        uint64_t CourantesOuAssouplies = 0;
+    };
+    std::vector<TDomainesPlace> FDomaines;
     // The places the current constraint wrote, first to last: forgetting it clears only those.
     uint32_t FPremiereTouchee = UINT32_MAX;
     uint32_t FDerniereTouchee = 0;
@@ -330,8 +377,9 @@ private:
         FPremiereTouchee = std::min(FPremiereTouchee, place);
         FDerniereTouchee = std::max(FDerniereTouchee, place);
     }
-    // The kinds noted at each place: the weeks of each kind (64 words a place) and the kinds present, so that
-    // noting a kind over many weeks is one write and clearing touches only the places used.
+    // The kinds noted at each place: the weeks of each kind (64 words a place, kind by kind: the neighbouring
+    // starts a walk forbids share their lines) and the kinds present, so that noting a kind over many
+    // weeks is one write and clearing touches only the places used.
     std::vector<uint64_t> FTypesSemaines;
     std::vector<uint64_t> FTypesPresents;
     void NoterType(uint64_t semaines, uint32_t place, uint32_t type)
@@ -339,7 +387,7 @@ private:
         semaines &= MasqueSemainesAnnee;
         if (type > 63 || semaines == 0)
             return;
-        FTypesSemaines[size_t(place) * 64 + type] |= semaines;
+        FTypesSemaines[size_t(type) * FTypesPresents.size() + place] |= semaines;
         FTypesPresents[place] |= uint64_t{1} << type;
     }
     void EffacerTypes();
@@ -471,11 +519,11 @@ bool TValeursHebdoParPlacePlus::ParcourirDebuts(int32_t semaine, uint32_t premie
             parJours |= ParcourirDebuts(semaine, p, exclusions, masque, duree, finJour, action);
         }))
         return parJours;
+    const uint32_t jour = PremierePlaceDuJour(premiere);
     uint32_t debut = 0, fin = 0;
-    if (!BornesDebuts(premiere, duree, derniere, debut, fin))
+    if (!BornesDebutsDuJour(premiere, duree, derniere, jour, debut, fin))
         return false;
     const uint64_t s = MotSemaine(semaine);
-    const uint32_t jour = PremierePlaceDuJour(premiere);
     const bool parDebut = masque != nullptr && derniere != premiere;
     if (parDebut)
         SemainesParDebut(s, premiere, *masque, duree, derniere, FParDebut);
@@ -506,10 +554,10 @@ uint64_t TValeursHebdoParPlacePlus::ParcourirDebutsSemaines(uint64_t semaines, u
             sortie |= ParcourirDebutsSemaines(semaines, p, exclusions, masque, duree, finJour, action);
         }))
         return sortie;
-    uint32_t debut = 0, fin = 0;
-    if (!BornesDebuts(premiere, duree, derniere, debut, fin))
-        return sortie;
     const uint32_t jour = PremierePlaceDuJour(premiere);
+    uint32_t debut = 0, fin = 0;
+    if (!BornesDebutsDuJour(premiere, duree, derniere, jour, debut, fin))
+        return sortie;
     const bool parDebut = masque != nullptr && derniere != premiere;
     if (parDebut)
         SemainesParDebut(semaines, premiere, *masque, duree, derniere, FParDebut);

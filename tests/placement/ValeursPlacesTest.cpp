@@ -6,8 +6,10 @@
 #include "placement/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -550,6 +552,190 @@ TEST(ValeursPlaces, DecompteDesDebutsSurUnCumul)
     EXPECT_FALSE(v.EstPossible(6, 9));
     EXPECT_TRUE(v.EstPossible(6, 8));
     RendreCumul(cumul);
+}
+
+} // namespace test_valeurs_places
+
+namespace test_valeurs_places {
+
+// The row-wide addition (every week) against the week-by-week one, on rows that hold every special value.
+TEST(ValeursPlaces, AjouterMotCommeSemaineParSemaine)
+{
+    const int32_t valeurs[] = {0,          1,          -1,           Interdit,   PlafondValeurs, PlancherValeurs,
+                               0x7FFFFFF0, 0x7FFFFFFE, int32_t(0x80000005), int32_t(0x80000003), ValeurMinimale,
+                               123456,     -987654,    0x40000000,   -0x40000000};
+    const uint64_t tout = MasqueSemainesAnnee;
+    uint64_t paires = 0;
+    for (int32_t w = 2; w <= 52; w += 2)
+        paires |= MotSemaine(w);
+    // The row-wide path must be taken for every week only: a word short of its first or last week, or
+    // with bits beyond the weeks, keeps the walk's answer.
+    const uint64_t mots[] = {0,          tout,         ~uint64_t{0},   tout & ~MotSemaine(1), tout & ~MotSemaine(52),
+                             Mot({1}),   Mot({52}),    paires,         MotSemaines(S::DeA(1, 26)), uint64_t{1}};
+    const int32_t deltas[] = {0,  1,         -1,         7,          -7,         PlafondValeurs, ValeurMinimale,
+                              Interdit, 0x7FFFFFFE, -0x7FFFFFFE, 0x40000000, -0x40000000};
+    const uint32_t places = 3;
+    TValeursHebdoParPlace v(places);
+    for (uint64_t mot : mots)
+        for (int32_t delta : deltas)
+            for (uint32_t place = 0; place < places; ++place) {
+                std::vector<int32_t> attendu(size_t(places) * 52);
+                for (uint32_t p = 0; p < places; ++p)
+                    for (int32_t w = 1; w <= 52; ++w) {
+                        const int32_t x = valeurs[size_t(p * 52 + uint32_t(w)) % std::size(valeurs)];
+                        v.Fixer(w, p, x);
+                        const bool pris = p == place && (mot & MotSemaine(w)) != 0;
+                        attendu[size_t(p) * 52 + size_t(w - 1)] = pris ? AjouterValeur(x, delta) : x;
+                    }
+                v.AjouterMot(mot, place, delta);
+                for (uint32_t p = 0; p < places; ++p)
+                    for (int32_t w = 1; w <= 52; ++w)
+                        ASSERT_EQ(v.Valeur(w, p), attendu[size_t(p) * 52 + size_t(w - 1)])
+                            << std::hex << "mot " << mot << " delta " << delta << std::dec << " place " << place
+                            << " semaine " << w << " ligne " << p;
+            }
+}
+
+// The walks' bounds and day split, which take the first place of the day once, against the general ones.
+struct SondeBornes : TValeursHebdoParPlacePlus {
+    using TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus;
+    using TValeursHebdoParPlacePlus::BornesDebutsDuJour;
+    bool Coupe(uint32_t premiere, uint32_t derniere) const
+    {
+        return PourChaqueJourDe(premiere, derniere, [](uint32_t, uint32_t) {});
+    }
+};
+
+TEST(ValeursPlaces, BornesDesParcoursCommeLesGenerales)
+{
+    for (const TDimensionsGrille& grille : {Grille(5, 8), Grille(3, 1), Grille(1, 0)}) {
+        const SondeBornes sonde(grille);
+        const uint32_t n = uint32_t(grille.NombrePlacesParJour);
+        const uint32_t places = std::max<uint32_t>(uint32_t(grille.NombrePlacesParSemaine), 6);
+        for (uint32_t premiere = 0; premiere < places; ++premiere)
+            for (uint32_t derniere = 0; derniere < places; ++derniere) {
+                const bool coupe = n != 0 && premiere < derniere && premiere / n != derniere / n;
+                ASSERT_EQ(sonde.Coupe(premiere, derniere), coupe) << n << ": " << premiere << ".." << derniere;
+                for (uint32_t duree : {0u, 1u, 2u, 3u, 8u, 9u}) {
+                    uint32_t d1 = 0, f1 = 0, d2 = 0, f2 = 0;
+                    const bool b1 = sonde.BornesDebuts(premiere, duree, derniere, d1, f1);
+                    const bool b2 =
+                        sonde.BornesDebutsDuJour(premiere, duree, derniere, sonde.PremierePlaceDuJour(premiere), d2, f2);
+                    ASSERT_EQ(b1, b2) << n << ": " << premiere << ".." << derniere << " / " << duree;
+                    if (b1) {
+                        EXPECT_EQ(d1, d2) << n << ": " << premiere << ".." << derniere << " / " << duree;
+                        EXPECT_EQ(f1, f2) << n << ": " << premiere << ".." << derniere << " / " << duree;
+                    }
+                }
+            }
+    }
+}
+
+// The four week sets of a place: the current constraint's are forgotten alone, a copy takes the
+// forbidden ones alone, and a new evaluation starts from none.
+TEST(ValeursPlaces, DomainesDesPlaces)
+{
+    GardeReserves reserves;
+    TValeursPlaces v(Grille(5, 8));
+    uint64_t sortie = 0;
+    v.InterdireSemainesPlace(Mot({2, 3}), 5, sortie, 0, 0, true, false, DiagOccupe);
+    v.AssouplirSemaines(Mot({7}), 6);
+    EXPECT_EQ(v.DomaineInterdit(5), Mot({2, 3}));
+    EXPECT_EQ(v.DomaineInterditOuAssoupli(5), Mot({2, 3}));
+    EXPECT_EQ(v.DomaineContrainte(5), Mot({2, 3}));
+    EXPECT_EQ(v.DomaineContrainteOuAssoupli(5), Mot({2, 3}));
+    EXPECT_EQ(v.DomaineInterdit(6), 0u);
+    EXPECT_EQ(v.DomaineInterditOuAssoupli(6), Mot({7}));
+    EXPECT_EQ(v.DomaineContrainte(6), 0u);
+    EXPECT_EQ(v.DomaineContrainteOuAssoupli(6), Mot({7}));
+    EXPECT_FALSE(v.SemainesAdmises(Mot({7}), 6));
+    EXPECT_TRUE(v.SemainesPossibles(Mot({7}), 6));
+
+    v.OublierContrainteCourante();
+    EXPECT_EQ(v.DomaineContrainte(5), 0u);
+    EXPECT_EQ(v.DomaineContrainteOuAssoupli(6), 0u);
+    EXPECT_EQ(v.DomaineInterdit(5), Mot({2, 3}));
+    EXPECT_EQ(v.DomaineInterditOuAssoupli(6), Mot({7}));
+
+    TValeursPlaces cible(Grille(5, 8));
+    cible.InterdireSemainesPlace(Mot({9}), 1, sortie, 0, 0, true, false, DiagOccupe);
+    v.InterdireSemainesPlace(Mot({4}), 0, sortie, 0, 0, true, false, DiagOccupe);
+    cible.Copier(v);
+    EXPECT_EQ(cible.DomaineInterdit(1), 0u);
+    EXPECT_EQ(cible.DomaineContrainte(1), 0u);
+    EXPECT_EQ(cible.DomaineInterdit(0), Mot({4}));
+    EXPECT_EQ(cible.DomaineContrainte(0), 0u);
+    EXPECT_EQ(cible.DomaineInterdit(5), Mot({2, 3}));
+    EXPECT_EQ(cible.DomaineInterditOuAssoupli(6), Mot({7}));
+
+    v.Initialiser(nullptr, nullptr, false, S::Toutes());
+    for (uint32_t p = 0; p < 40; ++p) {
+        EXPECT_EQ(v.DomaineInterdit(p) | v.DomaineInterditOuAssoupli(p) | v.DomaineContrainte(p) |
+                      v.DomaineContrainteOuAssoupli(p),
+                  0u)
+            << p;
+    }
+}
+
+} // namespace test_valeurs_places
+
+namespace test_valeurs_places {
+
+// A week set written at a place against the week-by-week writes: every week, one week, half the year,
+// a few weeks, bits beyond the weeks; the other weeks and places keep their values.
+TEST(ValeursPlaces, FixerMotCommeSemaineParSemaine)
+{
+    uint64_t paires = 0, impaires = 0;
+    for (int32_t w = 1; w <= 52; ++w)
+        (w % 2 == 0 ? paires : impaires) |= MotSemaine(w);
+    const uint64_t tout = MasqueSemainesAnnee;
+    const uint64_t mots[] = {0,       tout,     ~uint64_t{0}, Mot({1}),     Mot({52}),  Mot({4, 5}),
+                             paires,  impaires, MotSemaines(S::DeA(1, 26)), MotSemaines(S::DeA(27, 52)),
+                             tout & ~MotSemaine(1), tout & ~MotSemaine(52), uint64_t{1} | (uint64_t{1} << 53)};
+    const uint32_t places = 3;
+    TValeursHebdoParPlace v(places);
+    for (uint64_t mot : mots)
+        for (uint32_t place = 0; place < places; ++place) {
+            for (uint32_t p = 0; p < places; ++p)
+                for (int32_t w = 1; w <= 52; ++w)
+                    v.Fixer(w, p, int32_t(p * 100 + uint32_t(w)));
+            v.FixerMot(mot, place, Interdit);
+            for (uint32_t p = 0; p < places; ++p)
+                for (int32_t w = 1; w <= 52; ++w) {
+                    const bool pris = p == place && (mot & MotSemaine(w)) != 0;
+                    ASSERT_EQ(v.Valeur(w, p), pris ? Interdit : int32_t(p * 100 + uint32_t(w)))
+                        << std::hex << "mot " << mot << std::dec << " place " << place << " semaine " << w
+                        << " ligne " << p;
+                }
+        }
+}
+
+// The kinds noted at neighbouring places and kinds stay apart, and a new evaluation forgets them.
+TEST(ValeursPlaces, TypesParPlaceSansMelange)
+{
+    GardeReserves reserves;
+    TValeursPlaces v(Grille(5, 8));
+    struct Note {
+        uint32_t Place, Type;
+        uint64_t Semaines;
+    };
+    const Note notes[] = {{0, DiagOccupe, Mot({1})},      {1, DiagOccupe, Mot({2, 3})}, {1, DiagVoeuCours, Mot({3})},
+                          {39, DiagOccupe, Mot({52})},    {39, 61, Mot({4})},           {8, 61, Mot({5})},
+                          {7, DiagHorsGrille, Mot({6})}};
+    uint64_t sortie = 0;
+    for (const Note& n : notes)
+        v.InterdireSemainesPlace(n.Semaines, n.Place, sortie, 0, 0, false, false, n.Type);
+    for (uint32_t p = 0; p < 40; ++p)
+        for (int32_t w = 1; w <= 52; ++w) {
+            TypeDiagnostics attendu;
+            for (const Note& n : notes)
+                if (n.Place == p && (n.Semaines & MotSemaine(w)) != 0)
+                    attendu = attendu | TypeDiagnostics::DeMot(uint64_t{1} << n.Type);
+            ASSERT_EQ(v.TypesParSemaine(w, p), attendu) << p << " / " << w;
+        }
+    v.Initialiser(nullptr, nullptr, false, S::Toutes());
+    for (uint32_t p = 0; p < 40; ++p)
+        EXPECT_TRUE(v.TypesInterdits(p, MasqueSemainesAnnee).EstVide()) << p;
 }
 
 } // namespace test_valeurs_places
