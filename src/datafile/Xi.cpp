@@ -502,6 +502,9 @@ struct Index {
     bool Unique = false;
     GenreCle Genre = GenreCle::Aucune;
     uint32_t Decalage = 0; // of the single part of a cardinal or integer key
+    // For those keys: what makes the key unsigned (the sign bit of an integer), and whether there is one.
+    uint32_t Bascule = 0;
+    bool Entiere = false;
     uint64_t Estampille = NouvelleEstampille(); // renewed whenever an entry comes, goes or moves
 
     Entree EntreeDe(const uint8_t* article, uint32_t numero) const
@@ -542,6 +545,8 @@ struct Index {
             Genre = GenreCle::Entier;
             Decalage = seule->Decalage;
         }
+        Entiere = Genre == GenreCle::Cardinal || Genre == GenreCle::Entier;
+        Bascule = Genre == GenreCle::Entier ? 0x80000000u : 0;
     }
 };
 
@@ -1908,8 +1913,11 @@ uint32_t XiChercher(void* handle, int32_t index)
         Table& t = *TableDe(handle);
         if (static_cast<uint32_t>(index) < t.NombreIndexes && !t.EnCours) [[likely]] {
             Index& ix = t.Indexes[static_cast<size_t>(index)];
-            if (ix.Genre != GenreCle::Generale) [[likely]] {
-                const Entree cible = ix.EntreeDe(t.Travail, 0);
+            if (ix.Entiere) [[likely]] {
+                // EntreeDe(t.Travail, 0) for these keys, without asking their kind again.
+                uint32_t cle;
+                std::memcpy(&cle, t.Travail + ix.Decalage, 4);
+                const Entree cible = Entree{cle ^ ix.Bascule} << 32;
                 if (ix.Numeros.ContientNonInferieur(cible)) [[likely]] {
                     if (!ix.Numeros.PeuDeBlocsSeulement() || !ArticleCopieSansAppel(t.TailleArticle)) [[unlikely]]
                         return ChercherEntierGrandIndex(t, index, ix, cible);
