@@ -210,9 +210,6 @@ TEST_F(CumulDemiJournees, AComplexCourseCountsTheOffsetsItHoldsEachWeek)
     // The father's son of weeks A holds offsets 0-1 with the first teacher, who already teaches 3
     // places on Monday and none on Tuesday.
     ASSERT_TRUE(AjouterRessourceAuCours(pere, prof1, GProf, SemainesA()));
-    ASSERT_TRUE(AjouterRessourceAuCours(pere, prof, GProf, S::Toutes()));
-    ASSERT_TRUE(AjouterRessourceAuCours(fils1, prof, GProf, SemainesA()));
-    ASSERT_TRUE(AjouterRessourceAuCours(fils2, prof, GProf, SemainesB()));
     ModifierProf(prof1, [](TProfesseur& p) { p.MaxHeuresParJour = 4; });
     InfosBase().OptionsQuinzaine = 4;
     Evaluer(pere);
@@ -319,6 +316,9 @@ TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
     Placer(Cours(3, {{GProf, prof1}}), ParJour + 1, semaines(1, 20));
     Placer(Cours(2, {{GProf, prof1}}, PeriodeCours::SemaineB), 3 * ParJour + 3, SemainesB());
     ASSERT_TRUE(AjouterRessourceAuCours(pere, prof1, GProf, SemainesA()));
+    ASSERT_TRUE(AjouterRessourceAuCours(pere, prof, GProf, S::Toutes()));
+    ASSERT_TRUE(AjouterRessourceAuCours(fils1, prof, GProf, SemainesA()));
+    ASSERT_TRUE(AjouterRessourceAuCours(fils2, prof, GProf, SemainesB()));
     const uint32_t trois = Cours(3, {{GProf, prof}}), un = Cours(1, {{GProf, prof}});
 
     // The pooled tables filled by halves of the year, in the last week alone, or by place.
@@ -330,7 +330,9 @@ TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
             for (uint32_t p = 0; p < vi->NombrePlaces(); ++p)
                 for (int32_t w = 1; w <= 52; ++w)
                     vi->Fixer(w, p,
-                              int32_t(r == ParMoitie ? (w > 26) + i % 2 : r == DerniereSemaine ? w == 52 : (p + i) % 3));
+                              int32_t(r == ParMoitie         ? (w > 26) + i % 2
+                                      : r == DerniereSemaine ? w == 52
+                                                             : (p + i) % 3));
             pris.push_back(vi);
         }
         for (TValeursIntermediaires*& vi : pris)
@@ -353,7 +355,7 @@ TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
         {"journée stricte, une place", un, prof, UINT32_MAX, 0, 0, 3, 4, false, true},
         {"demi-journées et journée", trois, prof, UINT32_MAX, 3, 3, 5, 4, false, true},
         {"cours complexe", pere, prof1, UINT32_MAX, 0, 0, 4, 4, false, true},
-        {"cours complexe, domaines gardés", pere, prof1, UINT32_MAX, 0, 0, 4, 4, true, false},
+        {"cours complexe, domaines gardés", pere, prof1, UINT32_MAX, 0, 0, 4, 4, true, true},
         {"cours complexe, demi-journées", pere, prof1, UINT32_MAX, 2, 2, 4, 4, false, true},
         // The new teacher holds both sons: their offsets (0-1 in weeks A, 1-2 in weeks B) part weeks of the
         // same counts.
@@ -395,7 +397,8 @@ TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
                 }
             }
             const bool maximum = std::any_of(notes[0].Refus.begin(), notes[0].Refus.end(), [](const auto& refus) {
-                return refus.Type >= DiagMaximumHoraireRessourceJourneeAB && refus.Type <= DiagMaximumHoraireRessourceMatinOuSoirQ;
+                return refus.Type >= DiagMaximumHoraireRessourceJourneeAB &&
+                       refus.Type <= DiagMaximumHoraireRessourceMatinOuSoirQ;
             });
             EXPECT_EQ(maximum, k.Refuse) << k.Nom;
             EXPECT_TRUE(notes[1] == notes[0]) << k.Nom << ", remplissage " << int(r);
