@@ -70,6 +70,15 @@ void DebutsAdmis(const TContexteContraintesCours& c, uint32_t debuts, uint32_t& 
     fin = std::min(premier + 1, debuts);
 }
 
+// Whether the row (week w at w - 1) holds the value in every week the mask keeps (-1 kept, 0 left).
+bool LigneUniforme(const int32_t* ligne, const int32_t* masque, int32_t valeur)
+{
+    int32_t ecart = 0;
+    for (size_t k = 0; k < 52; ++k)
+        ecart |= (ligne[k] ^ valeur) & masque[k];
+    return ecart == 0;
+}
+
 uint32_t Min0(int64_t v, int64_t n) { return uint32_t(std::clamp<int64_t>(std::min(v, n), 0, n)); }
 
 TDecompositionPlage Ordinaire(uint32_t d, uint32_t e, uint32_t a, uint32_t b, uint32_t m, uint32_t p)
@@ -235,6 +244,10 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     // capacity of 1.
     uint32_t s0 = 0, s1 = 0;
     DebutsAdmis(*c, debuts, s0, s1);
+    if (Raccourcis && !matin && !apresMidi) {
+        FixerCapacitesDuJour(*c, *cap[3], MotSemaines(semaines), jours, s0, s1);
+        return;
+    }
     for (TValeursIntermediaires* vi : cap)
         if (vi != nullptr)
             for (uint32_t j = 0; j < jours; ++j)
@@ -347,6 +360,95 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
         if ((FSemainesDepassees & deux) != 0)
             FSemainesDepassees |= deux;
     });
+}
+
+void TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap,
+                                                       uint64_t w, uint32_t jours, uint32_t s0, uint32_t s1)
+{
+    // The day alone: a week's capacity hangs on the course's length and share that week, not on the day
+    // nor the start. The weeks are grouped once, and every start of every day admitted gets the same row,
+    // as the week-by-week way leaves it: 1 where the course is absent, each group's capacity, then the pairs.
+    bool admis = false;
+    for (uint32_t j = 0; j < jours && !admis; ++j)
+        admis = c.JourAdmis(j);
+    const bool ecrire = admis && s0 < s1;
+    int32_t ligne[53]{};
+    if (admis) {
+        struct TGroupe {
+            uint64_t Semaines;
+            int32_t Representant;
+            uint64_t Occupes;
+        };
+        TGroupe groupes[52];
+        uint32_t n = 0;
+        PourChaqueSemaine(w, [&](int32_t semaine) {
+            ligne[semaine] = 1;
+            const uint64_t occupes = OffsetsOccupes(semaine);
+            if (occupes == 0)
+                return;
+            for (uint32_t g = 0; g < n; ++g)
+                if (groupes[g].Occupes == occupes && MemeContribution(groupes[g].Representant, semaine)) {
+                    groupes[g].Semaines |= MotSemaine(semaine);
+                    return;
+                }
+            groupes[n++] = {MotSemaine(semaine), semaine, occupes};
+        });
+        const bool doubler = FApparie && c.PeriodeCours == PeriodeCours::SemaineAB;
+        const int64_t bd = FBornes.Journee;
+        TDecompositionPlage r;
+        for (uint32_t g = 0; g < n; ++g) {
+            const TGroupe& e = groupes[g];
+            const uint32_t f = uint32_t(std::countr_zero(e.Occupes));
+            const uint32_t l = 63 - uint32_t(std::countl_zero(e.Occupes));
+            TDecompositionPlage d;
+            d.Comptes[CMatin] = d.Comptes[CMatinBlocs] = (l - f + 1) / 2;
+            d.Comptes[CApresMidi] = d.Comptes[CApresMidiBlocs] = (l - f + 1) - (l - f + 1) / 2;
+            d.Comptes[CPlage] = d.Comptes[COccupe] = uint32_t(std::popcount(e.Occupes));
+            ContributionCours(e.Representant, d, r);
+            if (doubler)
+                r.Comptes[COccupe] *= 2;
+            const int32_t v = Borne(bd - r.Comptes[COccupe] + 1);
+            PourChaqueSemaine(e.Semaines, [&](int32_t semaine) { ligne[semaine] = v; });
+            // The weeks where the course alone goes beyond the bound: checked even if no related course is met.
+            if (v < 1 && ecrire)
+                FSemainesDepassees |= e.Semaines;
+        }
+    }
+    if (FApparie)
+        // A week and its paired week share one capacity.
+        PourChaqueSemaine(w, [&](int32_t semaine) {
+            const int32_t paire = SemaineAppariee(semaine);
+            if ((w & MotSemaine(paire)) == 0 || paire < semaine)
+                return;
+            if (ecrire)
+                ligne[semaine] = ligne[paire] = Borne(int64_t(ligne[semaine]) + ligne[paire] - 1);
+            const uint64_t deux = MotSemaine(semaine) | MotSemaine(paire);
+            if ((FSemainesDepassees & deux) != 0)
+                FSemainesDepassees |= deux;
+        });
+    if (!ecrire)
+        return;
+    // The row written value by value: most years hold one or two.
+    struct TValeurLigne {
+        int32_t Valeur;
+        uint64_t Semaines;
+    };
+    TValeurLigne valeurs[52];
+    uint32_t n = 0;
+    PourChaqueSemaine(w, [&](int32_t semaine) {
+        for (uint32_t i = 0; i < n; ++i)
+            if (valeurs[i].Valeur == ligne[semaine]) {
+                valeurs[i].Semaines |= MotSemaine(semaine);
+                return;
+            }
+        valeurs[n++] = {ligne[semaine], MotSemaine(semaine)};
+    });
+    const uint32_t parJour = c.PlacesParJour();
+    for (uint32_t j = 0; j < jours; ++j)
+        if (c.JourAdmis(j))
+            for (uint32_t p = j * parJour + s0; p < j * parJour + s1; ++p)
+                for (uint32_t i = 0; i < n; ++i)
+                    cap.FixerMot(valeurs[i].Semaines, p, valeurs[i].Valeur);
 }
 
 void TContrainteCumulDemiJournee::BornesDuJour(TContexteContraintesCours& c, uint32_t jour, int32_t semaine,
@@ -495,14 +597,39 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
             if (w == 0)
                 continue;
             const uint32_t d0 = j * parJour, derniere = d0 + parJour - 1;
+            // The weeks each start is left alone in, read once a day; none most often.
+            uint64_t motsLaisses[64];
+            uint32_t finLaissees = 0;
+            bool aucuneLaissee = toutes || j >= domaines.size();
+            if (!aucuneLaissee) {
+                finLaissees = std::min<uint32_t>({s1, uint32_t(domaines[j].size()), 64});
+                aucuneLaissee = Raccourcis;
+                for (uint32_t s = s0; s < finLaissees; ++s) {
+                    motsLaisses[s] = MotSemaines(domaines[j][s]);
+                    aucuneLaissee = aucuneLaissee && motsLaisses[s] == 0;
+                }
+            }
             auto laissees = [&](int32_t semaine) {
                 uint64_t m = 0;
-                if (!toutes && j < domaines.size())
-                    for (uint32_t s = s0; s < s1 && s < domaines[j].size() && s < 64; ++s)
-                        if (domaines[j][s].Contient(semaine))
-                            m |= uint64_t{1} << s;
+                if (!aucuneLaissee)
+                    for (uint32_t s = s0; s < finLaissees; ++s)
+                        m |= (motsLaisses[s] >> semaine & 1) << s;
                 return m;
             };
+            // The tables that hold one value over the day's weeks at every start need not be compared week
+            // by week (those this evaluation did not fill are compared as well: the groups must stay).
+            bool tablesUniformes = false;
+            if (Raccourcis && NombreSemaines(w) > 1) {
+                int32_t masque[52];
+                for (uint32_t k = 0; k < 52; ++k)
+                    masque[k] = -int32_t(w >> (k + 1) & 1);
+                const size_t premiere = size_t(std::countr_zero(w & MasqueSemainesAnnee)) - 1;
+                tablesUniformes = true;
+                for (TValeursIntermediaires* vi : cap)
+                    if (vi != nullptr)
+                        for (uint32_t p = d0 + s0; p < d0 + s1 && tablesUniformes; ++p)
+                            tablesUniformes = LigneUniforme(vi->Ligne(p), masque, vi->Ligne(p)[premiere]);
+            }
             auto memes = [&](int32_t t1, int32_t t2) {
                 const size_t i1 = size_t(j) * 52 + size_t(t1 - 1), i2 = size_t(j) * 52 + size_t(t2 - 1);
                 for (const auto& acc : FAcc)
@@ -514,11 +641,12 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                     x.Decompositions.size() != y.Decompositions.size() ||
                     c->Services(j, t1).Affectes != c->Services(j, t2).Affectes)
                     return false;
-                for (TValeursIntermediaires* vi : cap)
-                    if (vi != nullptr)
-                        for (uint32_t p = d0 + s0; p < d0 + s1; ++p)
-                            if (vi->Valeur(t1, p) != vi->Valeur(t2, p))
-                                return false;
+                if (!tablesUniformes)
+                    for (TValeursIntermediaires* vi : cap)
+                        if (vi != nullptr)
+                            for (uint32_t p = d0 + s0; p < d0 + s1; ++p)
+                                if (vi->Valeur(t1, p) != vi->Valeur(t2, p))
+                                    return false;
                 return OffsetsOccupes(t1) == OffsetsOccupes(t2);
             };
             uint32_t n = 0;

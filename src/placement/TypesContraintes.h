@@ -155,6 +155,10 @@ public:
     static void BornesDuJour(TContexteContraintesCours& c, uint32_t jour, int32_t semaine, uint32_t& a, uint32_t& b);
     static void MiJourneeDuJour(const TContexteContraintesCours& c, uint32_t& m, uint32_t& p);
 
+    // Tests only: false takes the long way (each day's weeks grouped, each table compared week by week),
+    // to compare the short one with.
+    static inline bool Raccourcis = true;
+
     // The bounds of the morning, the afternoon and the day in units of the shares (0: not checked).
     struct TBornesCumul {
         uint32_t Matin = 0, ApresMidi = 0, Journee = 0;
@@ -208,6 +212,9 @@ private:
     std::vector<TEntreeDecompositions> FDecompositions;
     uint32_t FDecompositionsUtilisees = 0;
     const std::vector<TDecompositionPlage>& Decompositions(uint64_t occupes, uint32_t a, uint32_t b);
+    // The capacities of the day alone (no half-day bound) at every start admitted.
+    void FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap, uint64_t w, uint32_t jours,
+                              uint32_t s0, uint32_t s1);
     // The count checked at the start against the capacity of the week given, for every week of the word.
     void Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine, uint64_t semaines,
                   uint32_t place, int32_t compte, uint32_t type, uint32_t premiere, uint32_t derniere,

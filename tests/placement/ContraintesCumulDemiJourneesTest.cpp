@@ -10,6 +10,7 @@
 #include "placement/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -253,6 +254,158 @@ TEST_F(CumulDemiJournees, PedagogicalWeightsOfAClassPerDay)
     InfosBase().PoidsPedagogiques = {60, 0, 0, 0};
     Evaluer(lourd);
     EXPECT_TRUE(Refusees(A, DiagPoidsPedagogiquesJournee).empty());
+}
+
+// The values as the constraints leave them, with every refusal in the order made.
+class TValeursEnregistrees : public TValeursPlaces {
+public:
+    using TValeursPlaces::TValeursPlaces;
+    struct TRefus {
+        uint64_t Semaines;
+        uint32_t Place, Type;
+        bool operator==(const TRefus&) const = default;
+    };
+    std::vector<TRefus> Refus;
+
+    bool Interdire(int32_t semaine, uint32_t place, TCauseValeurs cause, bool parRessource, uint32_t type) override
+    {
+        Refus.push_back({MotSemaine(semaine), place, type});
+        return TValeursPlaces::Interdire(semaine, place, cause, parRessource, type);
+    }
+    void InterdireSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, TCauseValeurs cause, bool parRessource,
+                           uint32_t type) override
+    {
+        Refus.push_back({semaines, place, type});
+        TValeursPlaces::InterdireSemaines(semaines, place, sortie, cause, parRessource, type);
+    }
+};
+
+struct TEvaluationNotee {
+    std::vector<TValeursEnregistrees::TRefus> Refus;
+    std::vector<int32_t> Valeurs;
+    std::vector<uint64_t> Interdites;
+    std::vector<TypeDiagnostics> Types;
+    bool operator==(const TEvaluationNotee&) const = default;
+};
+
+// The short way (each week's capacity of the day alone set once for every day and start, the tables
+// compared week by week only where they vary) against the long one, on the same evaluations. The pooled
+// tables are first filled either by week or by place: the tables a kind leaves unfilled still split its
+// weeks in the first case.
+TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
+{
+    // Weeks 1-2, 3-4... paired, but for 5 -> 7 -> 9 (a chain read in order) and 52 alone.
+    for (int32_t w = 1; w <= 52; ++w)
+        CorrespondanceSemaines()[size_t(w - 1)] = uint32_t(w % 2 ? w + 1 : w - 1);
+    CorrespondanceSemaines()[4] = 7;
+    CorrespondanceSemaines()[6] = 9;
+    CorrespondanceSemaines()[51] = 52;
+    auto semaines = [](int32_t de, int32_t a) {
+        S s;
+        for (int32_t w = de; w <= a; ++w)
+            s.Inclure(w);
+        return s;
+    };
+    // The new teacher's week: Monday every week, Tuesday in weeks A, Wednesday in weeks 1 to 20, Thursday
+    // afternoon in weeks B; the first teacher's, besides the school's courses on Monday and Wednesday and
+    // the complex course's son in weeks A: Tuesday in weeks 1 to 20, Thursday in weeks B.
+    CoursPlace(GProf, prof, 0, 3);
+    Placer(Cours(4, {{GProf, prof}}, PeriodeCours::SemaineA), ParJour + 2, SemainesA());
+    Placer(Cours(2, {{GProf, prof}}), 2 * ParJour + 6, semaines(1, 20));
+    Placer(Cours(3, {{GProf, prof}}, PeriodeCours::SemaineB), 3 * ParJour + 8, SemainesB());
+    Placer(Cours(3, {{GProf, prof1}}), ParJour + 1, semaines(1, 20));
+    Placer(Cours(2, {{GProf, prof1}}, PeriodeCours::SemaineB), 3 * ParJour + 3, SemainesB());
+    ASSERT_TRUE(AjouterRessourceAuCours(pere, prof1, GProf, SemainesA()));
+    ASSERT_TRUE(AjouterRessourceAuCours(pere, prof, GProf, S::Toutes()));
+    ASSERT_TRUE(AjouterRessourceAuCours(fils1, prof, GProf, SemainesA()));
+    ASSERT_TRUE(AjouterRessourceAuCours(fils2, prof, GProf, SemainesB()));
+    const uint32_t trois = Cours(3, {{GProf, prof}}), un = Cours(1, {{GProf, prof}});
+
+    // The pooled tables filled by halves of the year, in the last week alone, or by place.
+    enum Remplissage { ParMoitie, DerniereSemaine, ParPlace };
+    auto remplir = [&](Remplissage r) {
+        std::vector<TValeursIntermediaires*> pris;
+        for (uint32_t i = 0; i < 48; ++i) {
+            TValeursIntermediaires* vi = valeurs->NouvellesValeursIntermediaires();
+            for (uint32_t p = 0; p < vi->NombrePlaces(); ++p)
+                for (int32_t w = 1; w <= 52; ++w)
+                    vi->Fixer(w, p,
+                              int32_t(r == ParMoitie         ? (w > 26) + i % 2
+                                      : r == DerniereSemaine ? w == 52
+                                                             : (p + i) % 3));
+            pris.push_back(vi);
+        }
+        for (TValeursIntermediaires*& vi : pris)
+            TValeursPlaces::LibererValeursIntermediaires(vi);
+    };
+
+    struct Cas {
+        const char* Nom;
+        uint32_t Cours, Prof;
+        uint32_t Place; // UINT32_MAX: every place
+        uint32_t Matin, ApresMidi, Jour;
+        uint8_t Options;
+        bool Cache, Refuse;
+    };
+    const Cas cas[] = {
+        {"journée, tolérance", trois, prof, UINT32_MAX, 0, 0, 5, 0, false, true},
+        {"journée stricte", trois, prof, UINT32_MAX, 0, 0, 5, 4, false, true},
+        // Friday holds no course of the teacher's: checked only because the course alone goes beyond.
+        {"le cours seul dépasse", trois, prof, UINT32_MAX, 0, 0, 1, 4, false, true},
+        {"journée stricte, une place", un, prof, UINT32_MAX, 0, 0, 3, 4, false, true},
+        {"demi-journées et journée", trois, prof, UINT32_MAX, 3, 3, 5, 4, false, true},
+        {"cours complexe", pere, prof1, UINT32_MAX, 0, 0, 4, 4, false, true},
+        {"cours complexe, domaines gardés", pere, prof1, UINT32_MAX, 0, 0, 4, 4, true, true},
+        {"cours complexe, demi-journées", pere, prof1, UINT32_MAX, 2, 2, 4, 4, false, true},
+        // The new teacher holds both sons: their offsets (0-1 in weeks A, 1-2 in weeks B) part weeks of the
+        // same counts.
+        {"cours complexe, les deux fils", pere, prof, UINT32_MAX, 0, 0, 4, 4, false, true},
+        {"à une place", trois, prof, ParJour + 3, 0, 0, 5, 4, false, true},
+        {"à une place sans début", trois, prof, ParJour - 1, 0, 0, 5, 4, false, false},
+        {"à une place, demi-journées", trois, prof, 2 * ParJour + 1, 2, 2, 5, 4, false, true},
+    };
+    struct Raccourcis {
+        ~Raccourcis() { TContrainteCumulDemiJournee::Raccourcis = true; }
+    } remettre;
+    for (const Cas& k : cas) {
+        ModifierProf(k.Prof, [&](TProfesseur& p) {
+            p.MaxHeuresMatin = k.Matin;
+            p.MaxHeuresApresMidi = k.ApresMidi;
+            p.MaxHeuresParJour = k.Jour;
+        });
+        InfosBase().OptionsQuinzaine = k.Options;
+        if (k.Cache)
+            normal->ContexteCours().CreerCache();
+        for (Remplissage r : {ParMoitie, DerniereSemaine, ParPlace}) {
+            TEvaluationNotee notes[2];
+            for (bool court : {false, true}) {
+                TContrainteCumulDemiJournee::Raccourcis = court;
+                remplir(r);
+                TValeursEnregistrees v(dimensions);
+                ASSERT_TRUE(ChercherCours(k.Cours));
+                if (k.Place == UINT32_MAX)
+                    normal->CalculerValeurs(S::Toutes(), ModeEvaluation::Simple, nullptr, v, {}, false);
+                else
+                    normal->CalculerValeursALaPlace(S::Toutes(), k.Place, false, {}, v);
+                TEvaluationNotee& n = notes[court];
+                n.Refus = v.Refus;
+                for (uint32_t p = 0; p < v.NombrePlaces(); ++p) {
+                    for (int32_t w = 1; w <= 52; ++w)
+                        n.Valeurs.push_back(v.Valeur(w, p));
+                    n.Interdites.push_back(v.DomaineInterdit(p));
+                    n.Types.push_back(v.TypesInterdits(p, MasqueSemainesAnnee));
+                }
+            }
+            const bool maximum = std::any_of(notes[0].Refus.begin(), notes[0].Refus.end(), [](const auto& refus) {
+                return refus.Type >= DiagMaximumHoraireRessourceJourneeAB &&
+                       refus.Type <= DiagMaximumHoraireRessourceMatinOuSoirQ;
+            });
+            EXPECT_EQ(maximum, k.Refuse) << k.Nom;
+            EXPECT_TRUE(notes[1] == notes[0]) << k.Nom << ", remplissage " << int(r);
+        }
+        if (k.Cache)
+            normal->ContexteCours().LibererCache();
+    }
 }
 
 } // namespace test_contraintes_cumul
