@@ -199,12 +199,13 @@ struct TMatieresGardees {
     // Classes (0) and parts (1) by number, their members one family after the other in the generation.
     std::array<std::vector<TFamille>, 2> Familles;
     std::vector<std::pair<uint8_t, uint32_t>> Membres;
-    // By class, the pairs found for a few lists of subjects, one list after the other in the generation.
+    // By class, the pairs found for a few lists of subjects, one list after the other in the generation; an
+    // entry taken again keeps its room there while its pairs fit.
     struct TCouplesDeMatieres {
         uint32_t Generation = 0;
         uint8_t NombreMatieres = 0;
         uint32_t Matieres[MatieresParEntree]{};
-        uint32_t Debut = 0, Nombre = 0;
+        uint32_t Debut = 0, Nombre = 0, Place = 0;
     };
     struct TClasseGardee {
         std::array<TCouplesDeMatieres, Places> Entrees;
@@ -456,12 +457,16 @@ void TContraintesMatieres::TrouverCouplesGardes(uint32_t classe)
     TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
     TMatieresGardees::TCouplesDeMatieres& e = garde.Entrees[garde.Suivante];
     garde.Suivante = uint8_t((garde.Suivante + 1) % TMatieresGardees::Places);
+    if (e.Generation != g.Generation || FLignes.size() > e.Place) {
+        e.Debut = uint32_t(g.Couples.size());
+        e.Place = uint32_t(FLignes.size());
+        g.Couples.resize(g.Couples.size() + FLignes.size());
+    }
     e.Generation = g.Generation;
     e.NombreMatieres = uint8_t(FMatieresCours.size());
     std::copy(FMatieresCours.begin(), FMatieresCours.end(), e.Matieres);
-    e.Debut = uint32_t(g.Couples.size());
     e.Nombre = uint32_t(FLignes.size());
-    g.Couples.insert(g.Couples.end(), FLignes.begin(), FLignes.end());
+    std::copy(FLignes.begin(), FLignes.end(), g.Couples.begin() + e.Debut);
 }
 
 void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
