@@ -9,6 +9,8 @@
 // passes after the first, without the run's closing statistics) and in the passes at a level already run.
 // With VOK_BANC_PILES naming a file, the call stack of every allocation from the second pass is written
 // there, a line of addresses each (from the program's start: `addr2line -f -i -e` the program).
+// The subject constraints' answers kept for the run and those computed are counted; with VOK_BANC_VERIFIER
+// set, each kept answer is computed again and compared (`matieres_differentes`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -122,6 +124,9 @@ void MinimisationStandard(benchmark::State& state)
             suivi.PassesVoulues = size_t(std::max(std::strtol(passes, nullptr, 10), 0L));
         if (const char* piles = std::getenv("VOK_BANC_PILES"))
             suivi.FichierPiles = open(piles, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        TVerificationMatieresGardees& verification = VerificationMatieresGardees();
+        verification = {};
+        verification.Active = std::getenv("VOK_BANC_VERIFIER") != nullptr;
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -197,6 +202,13 @@ void MinimisationStandard(benchmark::State& state)
         // Once warm: the passes after the first.
         state.counters["allocations/essai_chaud"] = essayesChauds ? double(allocationsChaudes) / essayesChauds : 0;
         state.counters["allocations/essai_niveau_connu"] = essayesConnus ? double(allocationsConnues) / essayesConnus : 0;
+        state.counters["matieres_gardees"] = double(verification.Gardees);
+        state.counters["matieres_calculees"] = double(verification.Calculees);
+        if (verification.Active) {
+            state.counters["matieres_verifiees"] = double(verification.Verifiees);
+            state.counters["matieres_differentes"] = double(verification.Differentes);
+        }
+        verification = {};
         m.reset();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();

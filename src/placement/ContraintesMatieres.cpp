@@ -6,15 +6,24 @@
 
 #include "placement/TypesContraintes.h"
 
+#include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/containers/TableauDomaine.h"
 #include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinContrainteMatiereClasse.h"
@@ -22,6 +31,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace {
@@ -132,7 +142,206 @@ void CompterPereRencontre(const TContrainte& contrainte, uint64_t semaines)
         --exces;
 }
 
+// What the subjects of a course for a class or part read: the course table's subject index and its status
+// and kinship index (their keys hold the subject, kinship and father a lookup reads), the relations, the
+// precisions (a teacher's share), the subjects (the nameless one), and what makes a resource's family; and
+// the pairs of a class, its pair table. Placing a course writes none of them. Eleven stamps, then the
+// resource table's of each genre.
+using TEstampillesMatieresGardees = std::array<uint64_t, 11 + GenreRessource::Salle + 1>;
+
+TEstampillesMatieresGardees EstampillesMatieresGardees()
+{
+    TCours* c = TableCoursCourante();
+    TEstampillesMatieresGardees e{XiNaissance(c),
+                                  XiEstampilleIndex(c, IndexCours::Matiere),
+                                  XiEstampilleIndex(c, IndexCours::Parente),
+                                  XiEstampille(RelationCoursRessourceCourante()),
+                                  XiEstampille(cadre::Handle(TablePrecision)),
+                                  XiEstampille(cadre::Handle(TableMatiere)),
+                                  XiEstampille(cadre::Handle(TableRelationPartiesDeClasse)),
+                                  XiEstampille(cadre::Handle(TableRelationGroupeComposante)),
+                                  XiEstampille(cadre::Handle(TableRelationSalles)),
+                                  XiEstampille(cadre::Handle(TablePartition)),
+                                  XiEstampille(HandleContraintesMatieres())};
+    for (uint8_t genre = 0; genre <= GenreRessource::Salle; ++genre)
+        e[11 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    return e;
+}
+
+// While the evaluations' keeper lives (the optimiser's run): the families of the classes and parts, the
+// subjects each course teaches one of them over some weeks, and the pairs of a class for the subjects of a
+// course, under the stamps above. A new keeper or a change of stamps starts a new generation, which leaves
+// every entry stale.
+struct TMatieresGardees {
+    static constexpr uint32_t Places = 4, MatieresParEntree = 4;
+    struct TEntree {
+        uint32_t Generation = 0;
+        uint32_t Ressource = 0;
+        uint8_t Genre = 0;
+        bool AvecMatiereCours = false;
+        uint8_t Nombre = 0;
+        S Semaines{};
+        uint32_t Matieres[MatieresParEntree]{};
+    };
+    struct TCoursGarde {
+        std::array<TEntree, Places> Entrees;
+        uint8_t Suivante = 0;
+    };
+    struct TFamille {
+        uint32_t Generation = 0;
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    uint64_t Serie = 0;
+    uint32_t Generation = 1;
+    bool Actives = false;
+    TEstampillesMatieresGardees Estampilles{};
+    std::vector<TCoursGarde> ParCours;
+    // Classes (0) and parts (1) by number, their members one family after the other in the generation.
+    std::array<std::vector<TFamille>, 2> Familles;
+    std::vector<std::pair<uint8_t, uint32_t>> Membres;
+    // By class, the pairs found for a few lists of subjects, one list after the other in the generation; an
+    // entry taken again keeps its room there while its pairs fit.
+    struct TCouplesDeMatieres {
+        uint32_t Generation = 0;
+        uint8_t NombreMatieres = 0;
+        uint32_t Matieres[MatieresParEntree]{};
+        uint32_t Debut = 0, Nombre = 0, Place = 0;
+    };
+    struct TClasseGardee {
+        std::array<TCouplesDeMatieres, Places> Entrees;
+        uint8_t Suivante = 0;
+    };
+    std::vector<TClasseGardee> ParClasse;
+    std::vector<TCoupleMatieres> Couples;
+};
+
+TMatieresGardees& MatieresGardees()
+{
+    static TMatieresGardees g;
+    return g;
+}
+
+// At the start of a resource's evaluation, which writes nothing: whether kept answers may be given, and
+// which of them still hold.
+void ActualiserMatieresGardees()
+{
+    TMatieresGardees& g = MatieresGardees();
+    const uint64_t serie = SerieGardeFiguresEvaluation();
+    TCours* c = TableCoursCourante();
+    g.Actives = serie != 0 && c != nullptr;
+    if (!g.Actives)
+        return;
+    const TEstampillesMatieresGardees e = EstampillesMatieresGardees();
+    if (serie != g.Serie || e != g.Estampilles) {
+        g.Serie = serie;
+        g.Estampilles = e;
+        ++g.Generation;
+        g.Membres.clear();
+        // Room for every course, class and part at once (a family holds a class and its parts, or a part and
+        // its class), so that the run does not grow the lists.
+        g.ParCours.resize(std::max<size_t>(g.ParCours.size(), size_t{XiNombreArticles(c)} + 1));
+        size_t membres = 0;
+        for (uint8_t i = 0; i < 2; ++i) {
+            void* table = TableDeGenreRessource(uint8_t(GClasseContraintesMatieres + i));
+            const size_t n = size_t{XiNombreArticles(table)} + 1;
+            g.Familles[i].resize(std::max(g.Familles[i].size(), n));
+            membres += 2 * n;
+        }
+        g.Membres.reserve(membres);
+        g.Couples.clear();
+        g.ParClasse.resize(std::max(g.ParClasse.size(), g.Familles[0].size()));
+        g.Couples.reserve(8 * g.ParClasse.size());
+    }
+}
+
+// The family of a class or part into the search, a kept one while it holds.
+void PreparerRechercheGardee(uint8_t genre, uint32_t ressource, TRechercheMatieres& recherche)
+{
+    TMatieresGardees& g = MatieresGardees();
+    if (!g.Actives || (genre != GClasseContraintesMatieres && genre != GPartieContraintesMatieres)) {
+        PreparerRechercheMatieres(genre, ressource, recherche);
+        return;
+    }
+    std::vector<TMatieresGardees::TFamille>& familles = g.Familles[genre - GClasseContraintesMatieres];
+    if (ressource >= familles.size())
+        familles.resize(std::max<size_t>(size_t{ressource} + 1, familles.size() * 2));
+    TMatieresGardees::TFamille& f = familles[ressource];
+    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    if (f.Generation == g.Generation) {
+        recherche.Genre = genre;
+        recherche.Ressource = ressource;
+        recherche.Famille.assign(g.Membres.begin() + f.Debut, g.Membres.begin() + f.Debut + f.Nombre);
+        ++v.Gardees;
+        if (v.Active) {
+            ++v.Verifiees;
+            TRechercheMatieres refaite;
+            PreparerRechercheMatieres(genre, ressource, refaite);
+            if (refaite.Famille != recherche.Famille)
+                ++v.Differentes;
+        }
+        return;
+    }
+    ++v.Calculees;
+    PreparerRechercheMatieres(genre, ressource, recherche);
+    f.Debut = uint32_t(g.Membres.size());
+    f.Nombre = uint32_t(recherche.Famille.size());
+    f.Generation = g.Generation;
+    g.Membres.insert(g.Membres.end(), recherche.Famille.begin(), recherche.Famille.end());
+}
+
+// The subjects the current course (read from its table, not a record being edited) teaches the search's
+// resource over the weeks, into the list emptied first: a kept answer while it holds.
+void MatieresGardeesDuCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
+                                   std::vector<uint32_t>& matieres, const S& semaines)
+{
+    matieres.clear();
+    TMatieresGardees& g = MatieresGardees();
+    TCours* t = TableCoursCourante();
+    const uint32_t cours = t != nullptr ? XiNumeroCourant(t) : 0;
+    if (!g.Actives || cours == 0 || cours >= g.ParCours.size()) {
+        MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
+        return;
+    }
+    TMatieresGardees::TCoursGarde& garde = g.ParCours[cours];
+    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    for (const TMatieresGardees::TEntree& e : garde.Entrees) {
+        if (e.Generation != g.Generation || e.Genre != recherche.Genre || e.Ressource != recherche.Ressource ||
+            e.AvecMatiereCours != avecMatiereCours || !(e.Semaines == semaines))
+            continue;
+        matieres.assign(e.Matieres, e.Matieres + e.Nombre);
+        ++v.Gardees;
+        if (v.Active) {
+            ++v.Verifiees;
+            std::vector<uint32_t> refaites;
+            MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, refaites, semaines);
+            if (refaites != matieres)
+                ++v.Differentes;
+        }
+        return;
+    }
+    ++v.Calculees;
+    MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
+    // A course of many subjects for one resource is rare: it is looked up each time.
+    if (matieres.size() > TMatieresGardees::MatieresParEntree)
+        return;
+    TMatieresGardees::TEntree& e = garde.Entrees[garde.Suivante];
+    garde.Suivante = uint8_t((garde.Suivante + 1) % TMatieresGardees::Places);
+    e.Generation = g.Generation;
+    e.Ressource = recherche.Ressource;
+    e.Genre = recherche.Genre;
+    e.AvecMatiereCours = avecMatiereCours;
+    e.Semaines = semaines;
+    e.Nombre = uint8_t(matieres.size());
+    std::copy(matieres.begin(), matieres.end(), e.Matieres);
+}
+
 } // namespace
+
+TVerificationMatieresGardees& VerificationMatieresGardees()
+{
+    static TVerificationMatieresGardees v;
+    return v;
+}
 
 // ---- The subject constraints ----
 
@@ -220,13 +429,52 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
     }
 }
 
+void TContraintesMatieres::TrouverCouplesGardes(uint32_t classe)
+{
+    TMatieresGardees& g = MatieresGardees();
+    if (!g.Actives || classe >= g.ParClasse.size() || FMatieresCours.size() > TMatieresGardees::MatieresParEntree) {
+        TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
+        return;
+    }
+    TMatieresGardees::TClasseGardee& garde = g.ParClasse[classe];
+    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    for (const TMatieresGardees::TCouplesDeMatieres& e : garde.Entrees) {
+        if (e.Generation != g.Generation ||
+            !std::equal(e.Matieres, e.Matieres + e.NombreMatieres, FMatieresCours.begin(), FMatieresCours.end()))
+            continue;
+        FLignes.assign(g.Couples.begin() + e.Debut, g.Couples.begin() + e.Debut + e.Nombre);
+        ++v.Gardees;
+        if (v.Active) {
+            ++v.Verifiees;
+            std::vector<TCoupleMatieres> refaites;
+            TrouverCouplesMatieres(classe, FMatieresCours, refaites);
+            if (refaites != FLignes)
+                ++v.Differentes;
+        }
+        return;
+    }
+    ++v.Calculees;
+    TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
+    TMatieresGardees::TCouplesDeMatieres& e = garde.Entrees[garde.Suivante];
+    garde.Suivante = uint8_t((garde.Suivante + 1) % TMatieresGardees::Places);
+    if (e.Generation != g.Generation || FLignes.size() > e.Place) {
+        e.Debut = uint32_t(g.Couples.size());
+        e.Place = uint32_t(FLignes.size());
+        g.Couples.resize(g.Couples.size() + FLignes.size());
+    }
+    e.Generation = g.Generation;
+    e.NombreMatieres = uint8_t(FMatieresCours.size());
+    std::copy(FMatieresCours.begin(), FMatieresCours.end(), e.Matieres);
+    e.Nombre = uint32_t(FLignes.size());
+    std::copy(FLignes.begin(), FLignes.end(), g.Couples.begin() + e.Debut);
+}
+
 void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
 {
     if (FEnCours)
         Abandonner();
     TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
     FNombreCouples = 0;
-    FLignes.clear();
     FMatieresCours.clear();
     TContexteContraintesCours* c = ContexteCours();
     if (c == nullptr)
@@ -235,18 +483,23 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
     TCours* t = TableCoursCourante();
     if (classe == 0 || t == nullptr)
         return;
+    ActualiserMatieresGardees();
     {
         XiPositionGuard garde(t);
         if (c->Cours != 0 && !XiLireArticle(t, c->Cours))
             return;
-        PreparerRechercheMatieres(c->Genre, c->Ressource, *FRecherche);
-        MatieresDeRessourceDansCoursCourant(*FRecherche, true, FMatieresCours, semaines);
+        PreparerRechercheGardee(c->Genre, c->Ressource, *FRecherche);
+        // A course not in the base is read from its record as it stands, never from what was kept.
+        if (c->Cours != 0)
+            MatieresGardeesDuCoursCourant(*FRecherche, true, FMatieresCours, semaines);
+        else
+            MatieresDeRessourceDansCoursCourant(*FRecherche, true, FMatieresCours, semaines);
         if (FMatieresCours.empty() && t->Matiere != 0)
             FMatieresCours.push_back(t->Matiere);
     }
     if (FMatieresCours.empty())
         return;
-    TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
+    TrouverCouplesGardes(classe);
     FEnCours = true;
     for (const TCoupleMatieres& ligne : FLignes) {
         if (FNombreCouples == FCouples.size())
@@ -266,9 +519,8 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
     TContexteContraintesCours* c = ContexteCours();
     if (c == nullptr || FNombreCouples == 0)
         return;
-    FMatieresLie.clear();
     // A son course's related courses count without their own subject.
-    MatieresDeRessourceDansCoursCourant(*FRecherche, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie, semaines);
+    MatieresGardeesDuCoursCourant(*FRecherche, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie, semaines);
     if (FMatieresLie.empty())
         return;
     auto enseigne = [&](uint32_t m) { return std::binary_search(FMatieresLie.begin(), FMatieresLie.end(), m); };

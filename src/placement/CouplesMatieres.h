@@ -15,6 +15,7 @@ struct TCoupleMatieres {
     uint32_t Matiere2 = 0;
     std::array<uint32_t, 7> Lignes{};
     std::array<uint32_t, 7> MaxHeures{};
+    bool operator==(const TCoupleMatieres&) const = default;
 };
 
 // The pairs of the class for a course teaching `matieres` (sorted record numbers): every row whose

@@ -191,6 +191,8 @@ TEstampillesFigures EstampillesFigures()
 
 struct TFiguresGardees {
     uint32_t Gardes = 0;
+    // Renewed by each outermost keeper.
+    uint64_t Serie = 0;
     // An entry of another generation is stale: a new keeper or a change of stamps starts one.
     uint32_t Generation = 1;
     TEstampillesFigures Estampilles{};
@@ -250,6 +252,7 @@ TGardeFiguresEvaluation::TGardeFiguresEvaluation()
     TFiguresGardees& f = FiguresGardees();
     if (f.Gardes++ == 0) {
         ++f.Generation;
+        ++f.Serie;
         // Room for every course at once, so that the run does not grow the list.
         if (TCours* c = TableCoursCourante())
             f.ParCours.resize(std::max<size_t>(f.ParCours.size(), size_t{XiNombreArticles(c)} + 1));
@@ -261,6 +264,12 @@ TGardeFiguresEvaluation::~TGardeFiguresEvaluation()
     TFiguresGardees& f = FiguresGardees();
     if (--f.Gardes == 0)
         ++f.Generation;
+}
+
+uint64_t SerieGardeFiguresEvaluation()
+{
+    const TFiguresGardees& f = FiguresGardees();
+    return f.Gardes > 0 ? f.Serie : 0;
 }
 
 S SemainesPeriodeActive()

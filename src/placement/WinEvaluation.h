@@ -37,6 +37,9 @@ public:
     TGardeFiguresEvaluation(const TGardeFiguresEvaluation&) = delete;
     TGardeFiguresEvaluation& operator=(const TGardeFiguresEvaluation&) = delete;
 };
+// 0 while no keeper lives; else a number of the outermost keeper's own, which the subject constraints
+// take as the life of what they keep under the same rule.
+uint64_t SerieGardeFiguresEvaluation();
 
 // The two figures of the current course over the weeks: w, the relations of its resources (groups left
 // out; summed over the sons of a father), and k, the largest weighted count of the courses of its

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/Partitions.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinMatiere.h"
 #include "placement/JeuxContraintesCours.h"
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -450,6 +454,92 @@ TEST_F(ContraintesMatieresPlacement, UnderRelaxationAViolationNamesTheRowItBreak
     ASSERT_EQ(jour.size(), 1u);
     EXPECT_EQ(jour[0]->Cle.ContrainteMatiere, journee);
     EXPECT_EQ(jour[0]->Cle.Plage, 4);
+}
+
+// While the evaluations' keeper lives, the subjects of each course for the class, the class's family and
+// its pairs are kept; each change of what they read, one at a time, gives what an evaluation without the
+// keeper gives.
+TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowEveryTableTheyRead)
+{
+    auto matiere = [](uint32_t cours, uint32_t m) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->Matiere = m;
+        ASSERT_TRUE(XiModifier(t));
+    };
+    const uint32_t md = Matiere("ANGL");
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, MemeJournee));
+    const uint32_t lie = Place(mb, 2, 1);
+    const uint32_t k = CoursDe(ma, 1);
+    // A part of another class, with a course of the pair's second subject on Tuesday.
+    const uint32_t autre = Classe("4D");
+    ASSERT_TRUE(CreerPartition("Groupes", autre, GenreGeneration::PourDedoublement));
+    const uint32_t partitionAutre = XiNumeroCourant(cadre::Handle(TablePartition));
+    ASSERT_TRUE(CreerPartieDeClasse("4D1", autre, partitionAutre, false));
+    const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    const uint32_t coursPartie = Cours(1, {{GPartie, partie}});
+    Placer(coursPartie, ParJour + 2, S::Toutes());
+    matiere(coursPartie, mb);
+    // A course of the pair's second subject, placed where the related course stands, to be its father.
+    const uint32_t pere = Cours(1, {{GProf, prof}});
+    matiere(pere, mb);
+    Placer(pere, 2, S::Toutes());
+    uint32_t relationProf = 0;
+    for (uint32_t n : RelationsDuCours(lie)) {
+        ASSERT_TRUE(XiLireArticle(RelationCoursRessourceCourante(), n));
+        if (RelationCoursRessourceCourante()->GenreRessource == GProf)
+            relationProf = n;
+    }
+    ASSERT_NE(relationProf, 0u);
+
+    auto refusees = [&] {
+        Evaluer(k);
+        return Refusees(DiagMatieresIncompatiblesJournee);
+    };
+    std::optional<TGardeFiguresEvaluation> garde;
+    garde.emplace();
+    std::vector<uint32_t> avant = refusees();
+    EXPECT_EQ(avant, Plage(0, 7));
+    struct Cas {
+        const char* Quoi;
+        std::function<void()> Faire;
+    };
+    const Cas cas[] = {
+        {"la matière du cours lié", [&] { matiere(lie, mc); }},
+        {"une paire de la classe",
+         [&] { ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mc, false, true, 0, MemeJournee)); }},
+        {"la matière du cours lié encore", [&] { matiere(lie, md); }},
+        {"la matière de la relation du professeur",
+         [&] {
+             TRelationCoursRessource* r = RelationCoursRessourceCourante();
+             ASSERT_TRUE(XiLireArticle(r, relationProf));
+             r->Matiere = mb;
+             ASSERT_TRUE(XiModifier(r));
+         }},
+        {"la classe hors de la part du professeur",
+         [&] { ASSERT_TRUE(AjouterPrecision(relationProf, lie, prof, GClasse, classe)); }},
+        {"le cours lié devenu fils", [&] { Famille(pere, lie, 0); }},
+        {"une partie passée à la classe",
+         [&] {
+             auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+             ASSERT_TRUE(XiLireArticle(p, partie));
+             p->Classe = classe;
+             ASSERT_TRUE(XiModifier(p));
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        c.Faire();
+        const std::vector<uint32_t> gardees = refusees();
+        // Made afresh without a keeper, then kept again for the next change.
+        garde.reset();
+        const std::vector<uint32_t> refaites = refusees();
+        garde.emplace();
+        refusees();
+        EXPECT_EQ(gardees, refaites);
+        EXPECT_NE(refaites, avant) << "le changement ne change rien à l'évaluation";
+        avant = refaites;
+    }
 }
 
 } // namespace test_contraintes_matieres_placement
