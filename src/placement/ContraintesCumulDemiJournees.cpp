@@ -328,17 +328,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
                 }
                 continue;
             }
-            // The day alone: the course's length is all that counts.
-            const uint32_t f = uint32_t(std::countr_zero(e.Occupes));
-            const uint32_t l = 63 - uint32_t(std::countl_zero(e.Occupes));
-            TDecompositionPlage d;
-            d.Comptes[CMatin] = d.Comptes[CMatinBlocs] = (l - f + 1) / 2;
-            d.Comptes[CApresMidi] = d.Comptes[CApresMidiBlocs] = (l - f + 1) - (l - f + 1) / 2;
-            d.Comptes[CPlage] = d.Comptes[COccupe] = uint32_t(std::popcount(e.Occupes));
-            ContributionCours(e.Representant, d, r);
-            if (doubler)
-                r.Comptes[COccupe] *= 2;
-            const int32_t v = Borne(bd - r.Comptes[COccupe] + 1);
+            const int32_t v = CapaciteJourSeul(e.Representant, e.Occupes, doubler, bd);
             for (uint32_t s = s0; s < s1; ++s)
                 fixer(cap[3], e.Semaines, j * parJour + s, v);
         }
@@ -395,19 +385,9 @@ void TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours
         });
         const bool doubler = FApparie && c.PeriodeCours == PeriodeCours::SemaineAB;
         const int64_t bd = FBornes.Journee;
-        TDecompositionPlage r;
         for (uint32_t g = 0; g < n; ++g) {
             const TGroupe& e = groupes[g];
-            const uint32_t f = uint32_t(std::countr_zero(e.Occupes));
-            const uint32_t l = 63 - uint32_t(std::countl_zero(e.Occupes));
-            TDecompositionPlage d;
-            d.Comptes[CMatin] = d.Comptes[CMatinBlocs] = (l - f + 1) / 2;
-            d.Comptes[CApresMidi] = d.Comptes[CApresMidiBlocs] = (l - f + 1) - (l - f + 1) / 2;
-            d.Comptes[CPlage] = d.Comptes[COccupe] = uint32_t(std::popcount(e.Occupes));
-            ContributionCours(e.Representant, d, r);
-            if (doubler)
-                r.Comptes[COccupe] *= 2;
-            const int32_t v = Borne(bd - r.Comptes[COccupe] + 1);
+            const int32_t v = CapaciteJourSeul(e.Representant, e.Occupes, doubler, bd);
             PourChaqueSemaine(e.Semaines, [&](int32_t semaine) { ligne[semaine] = v; });
             // The weeks where the course alone goes beyond the bound: checked even if no related course is met.
             if (v < 1 && ecrire)
@@ -449,6 +429,22 @@ void TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours
             for (uint32_t p = j * parJour + s0; p < j * parJour + s1; ++p)
                 for (uint32_t i = 0; i < n; ++i)
                     cap.FixerMot(valeurs[i].Semaines, p, valeurs[i].Valeur);
+}
+
+// The day alone: the course's length is all that counts.
+int32_t TContrainteCumulDemiJournee::CapaciteJourSeul(int32_t representant, uint64_t occupes, bool doubler,
+                                                     int64_t borne)
+{
+    const uint32_t f = uint32_t(std::countr_zero(occupes));
+    const uint32_t l = 63 - uint32_t(std::countl_zero(occupes));
+    TDecompositionPlage d, r;
+    d.Comptes[CMatin] = d.Comptes[CMatinBlocs] = (l - f + 1) / 2;
+    d.Comptes[CApresMidi] = d.Comptes[CApresMidiBlocs] = (l - f + 1) - (l - f + 1) / 2;
+    d.Comptes[CPlage] = d.Comptes[COccupe] = uint32_t(std::popcount(occupes));
+    ContributionCours(representant, d, r);
+    if (doubler)
+        r.Comptes[COccupe] *= 2;
+    return Borne(borne - r.Comptes[COccupe] + 1);
 }
 
 void TContrainteCumulDemiJournee::BornesDuJour(TContexteContraintesCours& c, uint32_t jour, int32_t semaine,

@@ -213,6 +213,8 @@ private:
     uint32_t FDecompositionsUtilisees = 0;
     const std::vector<TDecompositionPlage>& Decompositions(uint64_t occupes, uint32_t a, uint32_t b);
     // The capacities of the day alone (no half-day bound) at every start admitted.
+    // The capacity of a day bound alone for the course's offsets `occupes` in a week like `representant`.
+    int32_t CapaciteJourSeul(int32_t representant, uint64_t occupes, bool doubler, int64_t borne);
     void FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap, uint64_t w, uint32_t jours,
                               uint32_t s0, uint32_t s1);
     // The count checked at the start against the capacity of the week given, for every week of the word.
