@@ -154,6 +154,8 @@ bool TPermanenceCommun::Calculer()
     if (FMotifs == 0 || PlacesSemaine() == 0)
         return false;
     LireParties();
+    FMarquesClasses.assign(size_t{XiNombreArticles(cadre::Handle(TableClasse))} + 1, 0);
+    FMarque = 0;
     if (!EstSemaine()) {
         ImagerCours();
         FCalcule = true;
@@ -244,7 +246,6 @@ void TPermanenceCommun::RelireRessource(TInfosRessource& infos)
          it != FGroupesDe.end() && it->first == cle; ++it)
         FGroupes.push_back(it->second);
     RemplirOccupationAB(infos.Genre, infos.Ressource, FDomaine, false, infos.Reelle, PlacesSemaine(), &FGroupes);
-    CalculerAmplitudes(infos);
 }
 
 bool TPermanenceCommun::ActualiserApresDeplacements()
@@ -318,27 +319,38 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
                                                    std::make_pair(genre, ressource));
         const auto avecCours = infos.JoursAvecCours, propres = infos.JoursCoursPropres;
         const auto amplitudes = infos.Amplitudes, amplitudesPropres = infos.AmplitudesPropres;
+        uint8_t joursChanges = 0;
         if (occupation) {
             // The old occupancy kept by exchange: the new one is made in the room of the one kept before.
             std::swap(FAncienne, infos.Reelle);
             RelireRessource(infos);
+            // The days on which its occupancy changed: the spans of its parts read no other.
+            uint8_t masque = 0;
+            for (uint32_t jour = 0; jour < FNombreJours; ++jour)
+                for (size_t rang = 0; rang < 2; ++rang) {
+                    const std::vector<uint32_t>& a = FAncienne[rang];
+                    const std::vector<uint32_t>& b = infos.Reelle[rang];
+                    const size_t debut = size_t(jour) * FPlacesParJour, fin = debut + FPlacesParJour;
+                    if (a.size() != b.size() ||
+                        (fin <= a.size() && !std::equal(a.begin() + ptrdiff_t(debut), a.begin() + ptrdiff_t(fin),
+                                                        b.begin() + ptrdiff_t(debut))))
+                        masque = uint8_t(masque | (1u << jour));
+                }
+            joursChanges = masque;
+            // Days past the week's places, if any, made again as before.
+            masque = uint8_t(masque | (0x7Fu & ~((1u << FNombreJours) - 1u)));
             if (genre == GenreRessource::Classe) {
-                // The days on which the class's occupancy changed: the spans of its parts read no other.
-                uint8_t masque = 0;
-                for (uint32_t jour = 0; jour < FNombreJours; ++jour)
-                    for (size_t rang = 0; rang < 2; ++rang) {
-                        const std::vector<uint32_t>& a = FAncienne[rang];
-                        const std::vector<uint32_t>& b = infos.Reelle[rang];
-                        const size_t debut = size_t(jour) * FPlacesParJour, fin = debut + FPlacesParJour;
-                        if (a.size() != b.size() ||
-                            (fin <= a.size() && !std::equal(a.begin() + ptrdiff_t(debut), a.begin() + ptrdiff_t(fin),
-                                                            b.begin() + ptrdiff_t(debut))))
-                            masque = uint8_t(masque | (1u << jour));
-                    }
                 if (ressource >= FJoursChangesClasse.size())
                     FJoursChangesClasse.resize(size_t{ressource} + 1, 0);
                 FJoursChangesClasse[ressource] = masque;
-            }
+            } else if (infos.Classe &&
+                       std::binary_search(FOccupationsChangees.begin(), FOccupationsChangees.end(),
+                                          std::make_pair(GenreRessource::Classe, infos.Classe)))
+                // A part's spans read its class's courses too (the class, read again above, sets its days).
+                masque = uint8_t(masque | (infos.Classe < FJoursChangesClasse.size() ? FJoursChangesClasse[infos.Classe]
+                                                                                       : uint8_t(0x7F)));
+            // Its spans on the other days read the same occupancy as when they were made.
+            CalculerAmplitudes(infos, masque);
         } else {
             // A part of a touched class: its own occupancy as it was, its spans on its class's changed days
             // made again (what they read of its class), its own spans kept.
@@ -365,7 +377,9 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
                 MarquerEntreBornes(jour, amplitudes[jour], infos.Amplitudes[jour]);
                 MarquerEntreBornes(jour, amplitudesPropres[jour], infos.AmplitudesPropres[jour]);
             }
-            for (uint32_t p = 0; p < FPlacesParJour && occupation && !change; ++p) {
+            // A day whose own occupancy is the same in both halves has no changed place.
+            const bool jourInchange = !(joursChanges & (1u << jour));
+            for (uint32_t p = 0; p < FPlacesParJour && occupation && !change && !jourInchange; ++p) {
                 const size_t place = size_t(jour) * FPlacesParJour + p;
                 for (size_t rang = 0; rang < 2; ++rang) {
                     const std::vector<uint32_t>& a = FAncienne[rang];
@@ -657,6 +671,31 @@ void TPermanenceCommun::CalculerAmplitudes(TInfosRessource& infos, uint8_t jours
         } else
             calculer(jour, masquePropre, false, infos.JoursAvecCours[jour], infos.Amplitudes[jour]);
     }
+}
+
+uint32_t TPermanenceCommun::CompterClasses(const TIndicesPermanence& classes, const TIndicesPermanence& parties)
+{
+    if (++FMarque == 0) {
+        std::fill(FMarquesClasses.begin(), FMarquesClasses.end(), 0);
+        FMarque = 1;
+    }
+    uint32_t nombre = 0;
+    const auto marquer = [this, &nombre](uint32_t classe) {
+        if (classe >= FMarquesClasses.size())
+            FMarquesClasses.resize(size_t{classe} + 1, 0);
+        if (FMarquesClasses[classe] != FMarque) {
+            FMarquesClasses[classe] = FMarque;
+            ++nombre;
+        }
+    };
+    for (uint32_t classe : classes)
+        marquer(classe);
+    for (uint32_t partie : parties) {
+        const TInfosRessource* infos = InfosRessource(GenreRessource::Partie, partie);
+        if (const uint32_t classe = infos ? infos->Classe : ClasseDePartie(partie))
+            marquer(classe);
+    }
+    return nombre;
 }
 
 void TPermanenceCommun::RetenirRessource(uint8_t genre, uint32_t ressource)

@@ -183,6 +183,9 @@ public:
     bool CoursALaPlace(const TInfosRessource& infos, uint32_t place, uint8_t rang, bool lesDeux = false,
                        uint8_t* masque = nullptr) const;
 
+    // The number of distinct classes among `classes` (sorted, distinct) and the classes of `parties`:
+    // a range's count of classes without its list.
+    uint32_t CompterClasses(const TIndicesPermanence& classes, const TIndicesPermanence& parties);
     const TIndicesPermanence& ClassesRetenues() const { return FRetenues[0]; }
     const TIndicesPermanence& PartiesRetenues() const { return FRetenues[1]; }
     uint32_t PlacesParJour() const { return FPlacesParJour; }
@@ -275,6 +278,9 @@ private:
     std::vector<uint32_t> FFils;
     // Per class read again by the update in progress, the days on which its occupancy changed (bit per day).
     std::vector<uint8_t> FJoursChangesClasse;
+    // Per class, the count of CompterClasses that last met it.
+    std::vector<uint32_t> FMarquesClasses;
+    uint32_t FMarque = 0;
     TOccupationAB FAncienne;
     std::vector<bool> FPlacesChangees;
 

@@ -122,11 +122,15 @@ uint32_t TPlagePermanence::Valeur()
 
 uint32_t TPlagePermanence::NombreClasses()
 {
-    if (FNombreClasses < 0) {
-        Classes(FClassesTemp);
-        FNombreClasses = int32_t(FClassesTemp.size());
-    }
+    if (FNombreClasses < 0)
+        FNombreClasses = int32_t(CompterClasses());
     return uint32_t(FNombreClasses);
+}
+
+uint32_t TPlagePermanence::CompterClasses()
+{
+    Classes(FClassesTemp);
+    return uint32_t(FClassesTemp.size());
 }
 
 std::string TPlagePermanence::TexteNombreEleves() { return std::to_string(NombreEleves()); }
@@ -235,6 +239,13 @@ void TPlagePermanenceClasse::Classes(TIndicesPermanence& classes) const
         if (classe)
             AjouterIndiceTrie(classes, classe);
     }
+}
+
+uint32_t TPlagePermanenceClasse::CompterClasses()
+{
+    // Counted on the owner's marks: the parts' classes come in the parts' order, and sorting them into the
+    // list cost more than the count needs.
+    return FProprietaire ? FProprietaire->CompterClasses(FClasses, FParties) : TPlagePermanence::CompterClasses();
 }
 
 bool TPlagePermanenceClasse::ClasseAPartiesEnCours(uint32_t classe) const

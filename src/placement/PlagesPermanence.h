@@ -68,6 +68,8 @@ protected:
     uint8_t Motifs() const;
     uint8_t OptionsPlages() const;
     int32_t SemaineProprietaire() const;
+    // The size of Classes' list.
+    virtual uint32_t CompterClasses();
 
     uint32_t FDuree;
     uint32_t FPlace;
@@ -93,6 +95,7 @@ public:
     bool RessourceDeRang(int32_t rang, uint8_t& genre, uint32_t& ressource) const override;
     void Classes(TIndicesPermanence& classes) const override;
     uint32_t EffectifClasse(uint32_t classe, bool& partiel) const override;
+    uint32_t CompterClasses() override;
     bool MemeContenu(const TPlagePermanence& autre) const override;
     void Reinitialiser(uint32_t place) override;
     void Reserver(size_t classes, size_t parties) override;

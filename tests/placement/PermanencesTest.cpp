@@ -592,8 +592,9 @@ TEST_F(Permanences, TextsOfRangesAndStudentLists)
 // The minimiser brings its year's computation up to date after every tentative move: after each move
 // below it must give, range by range and figure by figure, what a full computation gives. A class, a
 // part, a group holding the class and a part, weeks A only, a course taken off, a course of another class
-// or of another class's part: a resource left out of the update, or a class whose ranges are not examined
-// again, leaves a range or a figure behind. With only 5A chosen, the other classes' courses count for nothing.
+// or of another class's part: a resource left out of the update, a class whose ranges are not examined
+// again, or a day whose spans are not made again (a part's class moved on another day), leaves a range or a
+// figure behind. With only 5A chosen, the other classes' courses count for nothing.
 TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
 {
     ASSERT_TRUE(CreerRelationGroupeComposante(groupe, cl, GClasse));
@@ -723,6 +724,10 @@ TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
                         if (!r)
                             continue;
                         EXPECT_EQ(contenu(r), contenu(q)) << "place " << place;
+                        // The count of classes, made without the list, is the list's size.
+                        TIndicesPermanence liste;
+                        r->Classes(liste);
+                        EXPECT_EQ(r->NombreClasses(), liste.size()) << "place " << place;
                         for (const auto& [genre, ressource] : ressources)
                             EXPECT_EQ(r->Contient(genre, ressource), q->Contient(genre, ressource)) << "place " << place;
                     }
