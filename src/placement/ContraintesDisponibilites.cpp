@@ -485,8 +485,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
             }
         return;
     }
-    valeurs.InterdireDebutsSemaines(w, debut, sortie, 0, 0, true, true, type, {}, masque, c->Duree, fin);
-    valeurs.InterdireDebutsSemaines(w, debut, sortie, 0, 0, true, true, DiagOccupeFixe, {}, masque, c->Duree, fin);
+    valeurs.InterdireDebutsDeuxTypes(w, debut, type, DiagOccupeFixe, masque, c->Duree, fin);
 }
 
 // ---- Rooms of several occurrences ----

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 TypeDomaineHebdomadaire DomaineDeMot(uint64_t mot)
 {
@@ -356,11 +357,37 @@ void TValeursPlaces::InterdireDebutsSemaines(uint64_t semaines, uint32_t premier
     sortie = ParcourirDebutsSemaines(semaines, premiere, exclusions, masque, duree, derniere,
                                      [&](uint64_t m, uint32_t d) {
                                          uint64_t s = 0;
-                                         InterdireSemaines(m, d, s, {causeA, causeB}, parRessource, type);
+                                         if (FRefusDeBase)
+                                             TValeursPlaces::InterdireSemaines(m, d, s, {causeA, causeB},
+                                                                               parRessource, type);
+                                         else
+                                             InterdireSemaines(m, d, s, {causeA, causeB}, parRessource, type);
                                          return s;
                                      });
     if (Diagnostics != nullptr && nouvelleContrainte)
         DiagnostiquerContrainteCourante(semaines, premiere, parRessource, type, duree, derniere);
+}
+
+void TValeursPlaces::InterdireDebutsDeuxTypes(uint64_t semaines, uint32_t premiere, uint32_t type1, uint32_t type2,
+                                              const TMasqueCours* masque, uint32_t duree, uint32_t derniere)
+{
+    uint64_t sortie = 0;
+    if (!FRefusDeBase || Diagnostics != nullptr || type1 == DiagAucun || type2 == DiagAucun) {
+        InterdireDebutsSemaines(semaines, premiere, sortie, 0, 0, true, true, type1, {}, masque, duree, derniere);
+        InterdireDebutsSemaines(semaines, premiere, sortie, 0, 0, true, true, type2, {}, masque, duree, derniere);
+        return;
+    }
+    // The second walk would forget the first's current weeks (none lie outside the places it touched) and
+    // write the same weeks at the same starts again: only its kind is new.
+    OublierContrainteCourante();
+    ParcourirDebutsSemaines(semaines, premiere, {}, masque, duree, derniere, [&](uint64_t m, uint32_t d) {
+        if ((m & MasqueSemainesAnnee) != 0) {
+            FixerMot(m, d, Interdit);
+            Marquer(m, d, type1);
+            NoterType(m, d, type2);
+        }
+        return m;
+    });
 }
 
 void TValeursPlaces::InterdireDebutsVoisins(uint64_t semaines, uint32_t place, bool parRessource, uint32_t type,
@@ -509,6 +536,7 @@ void TValeursPlaces::ViderReserve() { ReserveVI().Vider(); }
 void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics,
                                  bool exclusionsIgnorables, const TypeDomaineHebdomadaire& semaines)
 {
+    FRefusDeBase = typeid(*this) == typeid(TValeursPlaces);
     Vider();
     // Clearing the current constraint's weeks too changes nothing: they are empty outside the places it
     // touched, which the call after clears anyway.

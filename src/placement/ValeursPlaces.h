@@ -289,6 +289,10 @@ public:
     {
         return InterdireDebuts(semaine, place, 0, 0, true, parRessource, type, {}, masque, duree, place);
     }
+    // InterdireDebutsSemaines by resource without exclusions, of the first kind and then of the second, in
+    // one walk when nothing tells the two walks apart (no diagnostics, refusals not overridden).
+    void InterdireDebutsDeuxTypes(uint64_t semaines, uint32_t premiere, uint32_t type1, uint32_t type2,
+                                  const TMasqueCours* masque, uint32_t duree, uint32_t derniere);
     void InterdireChevauchementSemaines(uint64_t semaines, uint32_t place, bool parRessource, uint32_t type,
                                         const TMasqueCours* masque, uint32_t duree)
     {
@@ -369,6 +373,9 @@ private:
         uint64_t CourantesOuAssouplies = 0;
     };
     std::vector<TDomainesPlace> FDomaines;
+    // The refusals are this class's own (no subclass overrides them): the walks call them directly.
+    // Known from the first Initialiser on, where the object's class is its final one.
+    bool FRefusDeBase = false;
     // The places the current constraint wrote, first to last: forgetting it clears only those.
     uint32_t FPremiereTouchee = UINT32_MAX;
     uint32_t FDerniereTouchee = 0;

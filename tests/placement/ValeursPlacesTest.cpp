@@ -455,6 +455,133 @@ TEST_F(ValeursPlacesEcole, DebutsSelonLeMasque)
     EXPECT_EQ(z.Valeur(2, 10), 0);
 }
 
+// ---- The two kinds of a resource's other course in one walk -------------------------------------------
+
+// What a walk leaves: the values, the four domains and the kinds of every place and week.
+struct TEtatValeurs {
+    std::vector<int32_t> Valeurs;
+    std::vector<uint64_t> Domaines;
+    std::vector<TypeDiagnostics> Types;
+    bool operator==(const TEtatValeurs&) const = default;
+};
+
+TEtatValeurs Etat(const TValeursPlaces& v)
+{
+    TEtatValeurs e;
+    for (uint32_t p = 0; p < v.NombrePlaces(); ++p) {
+        e.Domaines.insert(e.Domaines.end(), {v.DomaineInterdit(p), v.DomaineInterditOuAssoupli(p),
+                                             v.DomaineContrainte(p), v.DomaineContrainteOuAssoupli(p)});
+        for (int32_t w = 1; w <= 52; ++w) {
+            e.Valeurs.push_back(v.Valeur(w, p));
+            e.Types.push_back(v.TypesParSemaine(w, p));
+        }
+    }
+    return e;
+}
+
+// The refusals in the order made, the walks' own work left to the class.
+class TValeursRefusNotes : public TValeursPlaces {
+public:
+    using TValeursPlaces::TValeursPlaces;
+    std::vector<std::pair<uint32_t, uint32_t>> Refus; // (place, kind)
+    void InterdireSemaines(uint64_t semaines, uint32_t place, uint64_t& sortie, TCauseValeurs cause, bool parRessource,
+                           uint32_t type) override
+    {
+        if ((semaines & MasqueSemainesAnnee) != 0)
+            Refus.emplace_back(place, type);
+        TValeursPlaces::InterdireSemaines(semaines, place, sortie, cause, parRessource, type);
+    }
+};
+
+TEST_F(ValeursPlacesEcole, DeuxTypesEnUnParcoursCommeDeuxParcours)
+{
+    GardeReserves reserves;
+    const uint32_t n = uint32_t(dimensions.NombrePlacesParJour);
+    ASSERT_EQ(n, 8u);
+    const TMasqueCours complexe(pere, S::Toutes(), false, 0, 0, 0);
+    const TMasqueCours* sans = nullptr;
+    struct Cas {
+        uint64_t Semaines;
+        uint32_t Premiere, Derniere, Duree;
+        const TMasqueCours* Masque;
+        uint32_t Type;
+        bool DejaNotes; // both kinds already noted at some of the starts, another constraint current
+    };
+    const uint64_t horsAnnee = uint64_t{1} | (uint64_t{1} << 53);
+    const Cas cas[] = {
+        {Toutes(), 10, 11, 3, sans, DiagOccupe, false},
+        {Mot({4, 9}), 10, 10, 2, sans, DiagOccupeVerrouilleDure, false},
+        {Toutes(), 10, 10, 3, &complexe, DiagOccupe, false},          // one offset per start
+        {Toutes(), 10, 11, 3, &complexe, DiagOccupeVerrouilleSouple, false}, // per start weeks
+        {A(), 9, 10, 3, &complexe, DiagOccupe, false},                // starts left with no week
+        {Toutes(), n - 1, n - 1, 2, sans, DiagOccupe, false},         // last place of the day
+        {Toutes(), n - 1, n, 3, &complexe, DiagOccupe, false},        // over two days
+        {B(), 2 * n - 2, 2 * n - 1, 3, &complexe, DiagOccupe, false},
+        {0, 10, 11, 3, sans, DiagOccupe, false},                      // no week
+        {horsAnnee, 10, 11, 3, sans, DiagOccupe, false},            // weeks outside the year only
+        {Toutes(), 10, 11, 3, sans, DiagOccupe, true},
+        {Mot({2, 7}), 10, 11, 3, &complexe, DiagOccupeVerrouilleDure, true},
+    };
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        const Cas& c = cas[i];
+        TValeursPlaces un(dimensions), deux(dimensions);
+        for (TValeursPlaces* v : {&un, &deux}) {
+            v->Initialiser(nullptr, nullptr, false, S::Toutes());
+            uint64_t sortie = 0;
+            if (c.DejaNotes) {
+                v->InterdireSemainesPlace(Mot({2, 3}), 9, sortie, 0, 0, false, true, c.Type);
+                v->InterdireSemainesPlace(Mot({3, 7}), 10, sortie, 0, 0, false, true, DiagOccupeFixe);
+                v->InterdireSemainesPlace(Mot({5}), 30, sortie, 0, 0, true, true, DiagVoeuCours);
+                v->Ajouter(6, 12, -40);
+            }
+        }
+        un.InterdireDebutsDeuxTypes(c.Semaines, c.Premiere, c.Type, DiagOccupeFixe, c.Masque, c.Duree, c.Derniere);
+        uint64_t sortie = 0;
+        deux.InterdireDebutsSemaines(c.Semaines, c.Premiere, sortie, 0, 0, true, true, c.Type, {}, c.Masque, c.Duree,
+                                     c.Derniere);
+        deux.InterdireDebutsSemaines(c.Semaines, c.Premiere, sortie, 0, 0, true, true, DiagOccupeFixe, {}, c.Masque,
+                                     c.Duree, c.Derniere);
+        ASSERT_EQ(Etat(un), Etat(deux)) << "cas " << i;
+        // The next constraint forgets the same places.
+        for (TValeursPlaces* v : {&un, &deux})
+            v->InterdirePlace(8, 25, 0, 0, true, true, DiagVoeuCours);
+        ASSERT_EQ(Etat(un), Etat(deux)) << "cas " << i << " après";
+    }
+    // The relaxed values override the refusals: they get both walks, the first kind's starts first.
+    TValeursRefusNotes notes(dimensions);
+    notes.Initialiser(nullptr, nullptr, false, S::Toutes());
+    notes.InterdireDebutsDeuxTypes(Toutes(), 10, DiagOccupe, DiagOccupeFixe, nullptr, 3, 11);
+    const std::vector<std::pair<uint32_t, uint32_t>> attendus = {
+        {8, DiagOccupe}, {9, DiagOccupe}, {10, DiagOccupe}, {11, DiagOccupe},
+        {8, DiagOccupeFixe}, {9, DiagOccupeFixe}, {10, DiagOccupeFixe}, {11, DiagOccupeFixe}};
+    EXPECT_EQ(notes.Refus, attendus);
+}
+
+// With diagnostics each kind is reported by its own walk.
+TEST_F(ValeursPlacesEcole, DeuxTypesAvecDiagnosticsRapportesChacun)
+{
+    GardeReserves reserves;
+    TContexteContraintes contexte(dimensions);
+    contexte.Duree = 3;
+    TDiagnostics d1(uint32_t(dimensions.DernierePlaceSemaine), S::Toutes());
+    TDiagnostics d2(uint32_t(dimensions.DernierePlaceSemaine), S::Toutes());
+    TValeursPlaces un(dimensions), deux(dimensions);
+    un.Initialiser(&contexte, &d1, false, S::Toutes());
+    deux.Initialiser(&contexte, &d2, false, S::Toutes());
+    un.InterdireDebutsDeuxTypes(Toutes(), 10, DiagOccupe, DiagOccupeFixe, nullptr, 3, 11);
+    uint64_t sortie = 0;
+    deux.InterdireDebutsSemaines(Toutes(), 10, sortie, 0, 0, true, true, DiagOccupe, {}, nullptr, 3, 11);
+    deux.InterdireDebutsSemaines(Toutes(), 10, sortie, 0, 0, true, true, DiagOccupeFixe, {}, nullptr, 3, 11);
+    EXPECT_EQ(Etat(un), Etat(deux));
+    for (uint32_t p = 0; p < un.NombrePlaces(); ++p)
+        for (const auto genre : {DiagnosticsTous, DiagnosticsPlages}) {
+            const TypeDiagnostics t = d1.DiagnosticsALaPlace(S::Toutes(), p, genre);
+            EXPECT_EQ(t, d2.DiagnosticsALaPlace(S::Toutes(), p, genre)) << p;
+            if (p >= 8 && p <= 11 && genre == DiagnosticsTous)
+                EXPECT_TRUE(t.Contient(DiagOccupeFixe) && t.Contient(DiagOccupe)) << p;
+        }
+}
+
 TEST_F(ValeursPlacesEcole, ChoixDesSemaines)
 {
     TPeriodesCalendrier deuxPeriodes;
