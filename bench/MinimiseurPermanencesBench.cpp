@@ -21,6 +21,7 @@
 #include "placement/ResolutionEchecs.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
+#include "placement/WinCousi.h"
 #include "placement/WinOptim.h"
 #include "settings/InfosBase.h"
 
@@ -127,6 +128,9 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationMatieresGardees& verification = VerificationMatieresGardees();
         verification = {};
         verification.Active = std::getenv("VOK_BANC_VERIFIER") != nullptr;
+        TVerificationFeedsRepris& feeds = VerificationFeedsRepris();
+        feeds = {};
+        feeds.Active = verification.Active;
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -204,6 +208,11 @@ void MinimisationStandard(benchmark::State& state)
         state.counters["allocations/essai_niveau_connu"] = essayesConnus ? double(allocationsConnues) / essayesConnus : 0;
         state.counters["matieres_gardees"] = double(verification.Gardees);
         state.counters["matieres_calculees"] = double(verification.Calculees);
+        state.counters["feeds_repris"] = double(feeds.Repris);
+        if (feeds.Active) {
+            state.counters["feeds_verifies"] = double(feeds.Verifies);
+            state.counters["feeds_differents"] = double(feeds.Differents);
+        }
         if (verification.Active) {
             state.counters["matieres_verifiees"] = double(verification.Verifiees);
             state.counters["matieres_differentes"] = double(verification.Differentes);

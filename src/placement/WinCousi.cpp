@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <span>
 
 namespace {
@@ -180,6 +181,50 @@ TFeedRessource& FeedRessource(uint8_t genre, uint32_t ressource)
     return v[ressource];
 }
 
+// The courses a resource's feeds since its last whole walk found to add, each with the stamp of its record then:
+// a course whose record still has that stamp decides as it did, over the same relations and weeks. Every
+// course reached and unchanged since the resource's `Cours` stamp was walked after its last change, so it is
+// here exactly when it qualifies; a list emptied since is fed again from here and the changed courses alone.
+using TTrouves = std::vector<std::pair<uint32_t, uint64_t>>;
+struct TTrouvesRessource {
+    TTrouves Entrees;
+    size_t Seuil = 64; // past it, the entries of changed courses and the doubles are dropped
+};
+
+TTrouvesRessource& TrouvesRessource(uint8_t genre, uint32_t ressource)
+{
+    static std::array<std::vector<TTrouvesRessource>, 8> trouves;
+    std::vector<TTrouvesRessource>& v = trouves[genre & 7u];
+    if (ressource >= v.size())
+        v.resize(std::max<size_t>(size_t{ressource} + 1, v.size() * 2));
+    return v[ressource];
+}
+
+// What a whole walk of the resource would do to the list: a course it would add not on it, one it would clear
+// the reason of, or a course on the list that was on it neither before nor would be added.
+bool DiffereDUnParcoursEntier(TCours* c, uint8_t genre, uint32_t ressource, const S& semaines, bool garderRaisons,
+                              const TEnsembleCours& avant)
+{
+    TEnsembleCours attendu = avant;
+    bool different = false;
+    XiPositionGuard garde(c);
+    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, semaines, {}, [&] {
+        if (c->Parente == ParenteCours::Fils)
+            return 0;
+        if (!garderRaisons && c->RaisonEchec != 0)
+            different = true;
+        if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ||
+            !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles))
+            attendu.Ajouter(CoursCourant());
+        return 0;
+    });
+    const TEnsembleCours& liste = ListeReevaluation().Cours;
+    if (attendu.Nombre() != liste.Nombre())
+        return true;
+    liste.PourChaque([&](uint32_t cours) { different = different || !attendu.Contient(cours); });
+    return different;
+}
+
 // The resources the walk of a resource's family reaches, in its order: the walk reads the resources' tables
 // and their links (a class's parts and partitions, linked parts, groups' components, room groups), none of
 // which placing or taking off a course writes, so the feed keeps what it reached per resource under their
@@ -226,6 +271,12 @@ TFamillesGardees& FamillesGardees()
 
 } // namespace
 
+TVerificationFeedsRepris& VerificationFeedsRepris()
+{
+    static TVerificationFeedsRepris v;
+    return v;
+}
+
 void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
 {
     TCours* c = TableCoursCourante();
@@ -259,6 +310,14 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         if (std::find(vues.begin() + std::ptrdiff_t(p->Debut), vues.end(), ressource) != vues.end())
             return false;
         vues.push_back(ressource);
+        // The courses this walk found to add, for the resource's (at the end of a list shared by every level of
+        // re-entry, as `vues`).
+        static TTrouves trouves;
+        const size_t premier = trouves.size();
+        struct TRendreTrouves {
+            size_t Debut;
+            ~TRendreTrouves() { trouves.resize(Debut); }
+        } rendreTrouves{premier};
         const TRoutineCours nourrir = [p] {
             TCours* c = p->C;
             if (c->Parente == ParenteCours::Fils)
@@ -268,8 +327,11 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
                 XiModifier(c);
             }
             if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ||
-                !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles))
-                ListeReevaluation().Cours.Ajouter(CoursCourant());
+                !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles)) {
+                const uint32_t cours = CoursCourant();
+                ListeReevaluation().Cours.Ajouter(cours);
+                trouves.emplace_back(cours, XiEstampilleArticle(c, cours));
+            }
             return 0;
         };
         if (r.Genre >= 8) {
@@ -278,21 +340,61 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         }
         const TFeedRessource avant = FeedRessource(r.Genre, r.Ressource);
         const uint64_t naissance = XiNaissance(p->C), relations = XiEstampille(RelationCoursRessourceCourante());
-        const bool suivi = avant.Naissance == naissance && naissance != 0 && avant.Relations == relations &&
-                           avant.Retraits == ListeReevaluation().Cours.Retraits() &&
+        const bool garde = avant.Naissance == naissance && naissance != 0 && avant.Relations == relations &&
                            avant.GarderRaisons == p->GarderRaisons && (*p->Semaines - avant.Semaines).EstVide();
-        if (suivi)
+        const bool suivi = garde && avant.Retraits == ListeReevaluation().Cours.Retraits();
+        // Courses left the list since (mostly its processing emptied it): the kept courses not changed since
+        // are added back, their records deciding as they did, over the same weeks only.
+        const bool repris = garde && !suivi && *p->Semaines == avant.Semaines;
+        TVerificationFeedsRepris& verification = VerificationFeedsRepris();
+        std::optional<TEnsembleCours> listeAvant;
+        if (repris && verification.Active)
+            listeAvant = ListeReevaluation().Cours;
+        if (repris) {
+            ++verification.Repris;
+            // The entries of courses changed since are dropped: their stamp never comes back.
+            TTrouves& gardes = TrouvesRessource(r.Genre, r.Ressource).Entrees;
+            TEnsembleCours& liste = ListeReevaluation().Cours;
+            std::erase_if(gardes, [&](const std::pair<uint32_t, uint64_t>& t) {
+                if (XiEstampilleArticle(p->C, t.first) != t.second)
+                    return true;
+                liste.Ajouter(t.first);
+                return false;
+            });
+        }
+        if (suivi || repris)
             ParcourirCoursChangesDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines,
                                              avant.Cours, nourrir);
         else
             ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, nourrir);
+        TTrouvesRessource& gardes = TrouvesRessource(r.Genre, r.Ressource);
+        if (!suivi && !repris)
+            gardes.Entrees.clear();
+        // Room for the entries up to the next clean-up, so that the run's turns allocate little.
+        if (gardes.Entrees.capacity() < 2 * gardes.Seuil)
+            gardes.Entrees.reserve(2 * gardes.Seuil);
+        gardes.Entrees.insert(gardes.Entrees.end(), trouves.begin() + std::ptrdiff_t(premier), trouves.end());
+        if (gardes.Entrees.size() > gardes.Seuil) {
+            TTrouves& e = gardes.Entrees;
+            std::erase_if(e, [&](const std::pair<uint32_t, uint64_t>& t) {
+                return XiEstampilleArticle(p->C, t.first) != t.second;
+            });
+            std::sort(e.begin(), e.end());
+            e.erase(std::unique(e.begin(), e.end()), e.end());
+            gardes.Seuil = std::max<size_t>(64, 2 * e.size());
+        }
+        if (listeAvant) {
+            ++verification.Verifies;
+            if (DiffereDUnParcoursEntier(p->C, r.Genre, r.Ressource, *p->Semaines, p->GarderRaisons, *listeAvant))
+                ++verification.Differents;
+        }
         // Found again: a walk may have grown the table of feeds.
         TFeedRessource& f = FeedRessource(r.Genre, r.Ressource);
-        if (!suivi)
+        if (!suivi && !repris)
             f = {naissance, relations, 0, 0, *p->Semaines, p->GarderRaisons};
         // A feed over fewer weeks than the last whole walk did not walk the changed courses outside them:
         // the next feed walks them from the same stamp.
-        if (!suivi || *p->Semaines == f.Semaines)
+        if (!(suivi || repris) || *p->Semaines == f.Semaines)
             f.Cours = XiEstampille(p->C);
         f.Retraits = ListeReevaluation().Cours.Retraits();
         return false;

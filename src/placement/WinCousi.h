@@ -80,6 +80,14 @@ void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const TypeDomaineHeb
 void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources,
                          const TypeDomaineHebdomadaire& semaines);
 
+// The feeds that found the list emptied since a resource's last feed and added back what that resource's
+// walk had kept (see `AjouterCoursVoisins`); while `Active`, each is compared with a whole walk (slow).
+struct TVerificationFeedsRepris {
+    bool Active = false;
+    uint64_t Repris = 0, Verifies = 0, Differents = 0;
+};
+TVerificationFeedsRepris& VerificationFeedsRepris();
+
 // Processes as many entries as the list holds when called, the last number first; the current course
 // of the course table is put back. With display while a calculation runs, the messages are pumped
 // after each entry and a stop request asks whether to interrupt the run.

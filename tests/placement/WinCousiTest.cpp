@@ -223,7 +223,57 @@ TEST_F(Reevaluation, ARepeatedFeedGivesWhatAWholeWalkGives)
     Modifier(pere, [](TCours& c) { c.Etat = EtatCours::NonPlace; });
     nourrir(S::Toutes());
     sur({pere}, {});
-    // A relation's weeks changed, its index left as it was.
+    // The list emptied, as its processing does: the courses the walks before found are added back, those
+    // changed since as their records now decide.
+    nourrir(S::Toutes());
+    ViderListeReevaluation();
+    nourrir(S::Toutes());
+    sur({c3, c4, coursA, coursB, c11, pere}, {c1, c2});
+    // Changed, then the list emptied before any feed.
+    Modifier(pere, [](TCours& c) { c.Etat = EtatCours::Pose; });
+    Modifier(c3, [](TCours& c) { c.RaisonEchec = 5; });
+    ViderListeReevaluation();
+    nourrir(S::Toutes());
+    sur({c3, coursB}, {pere});
+    EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
+    // Changed and fed, then the list emptied.
+    Modifier(pere, [](TCours& c) { c.Etat = EtatCours::NonPlace; });
+    nourrir(S::Toutes());
+    ViderListeReevaluation();
+    nourrir(S::Toutes());
+    sur({pere}, {});
+    Modifier(pere, [](TCours& c) { c.Etat = EtatCours::Pose; });
+    nourrir(S::Toutes());
+    ViderListeReevaluation();
+    nourrir(S::Toutes());
+    sur({c3, c11}, {pere});
+    // One course left the list.
+    ASSERT_TRUE(ChercherCours(c4));
+    RetirerCoursAReevaluer(liste);
+    nourrir(S::Toutes());
+    sur({c4}, {});
+    // A whole walk over fewer weeks, then the list emptied: the courses found over every week are not kept.
+    ViderListeReevaluation();
+    nourrir(SemainesA());
+    ViderListeReevaluation();
+    nourrir(SemainesA());
+    sur({coursA, c3}, {coursB});
+    // Emptied, the reasons kept by the solver's run, then no longer.
+    nourrir(S::Toutes());
+    Modifier(c3, [](TCours& c) { c.RaisonEchec = 5; });
+    EtatCalcul().EnCours = true;
+    nourrir(S::Toutes());
+    EXPECT_EQ(+Lire(c3).RaisonEchec, 5u);
+    EtatCalcul().EnCours = false;
+    ViderListeReevaluation();
+    nourrir(S::Toutes());
+    EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
+    // Emptied, a relation added.
+    ASSERT_TRUE(AjouterRessourceAuCours(c1, prof2, GProf, S::Toutes()));
+    ViderListeReevaluation();
+    nourrir(S::Toutes());
+    sur({c1, c3}, {c2});
+    // A relation's weeks changed, its index left as it was; first emptied and fed over fewer weeks than before.
     ViderListeReevaluation();
     nourrir(SemainesA());
     sur({coursA}, {coursB});
