@@ -190,10 +190,14 @@ struct TEtatTrouve {
 };
 std::array<TEtatTrouve, 128> EtatsTrouves;
 
-TEtatTrouve& EtatTrouve(const Table& d)
+// A table's slot in a small table of answers kept by description.
+template <class T, size_t N>
+T& CaseDeTable(std::array<T, N>& cases, const Table& d)
 {
-    return EtatsTrouves[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % EtatsTrouves.size()];
+    return cases[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % N];
 }
+
+TEtatTrouve& EtatTrouve(const Table& d) { return CaseDeTable(EtatsTrouves, d); }
 
 // The slots of the open bases, taken once: a local static would be checked for its guard at every call.
 std::array<std::unique_ptr<TNetBase>, NombreBasesOuvertes>* const BasesVues = &BasesOuvertes();
@@ -598,7 +602,7 @@ uint32_t SansLibelle(const Table& d)
     void* h = Handle(d);
     if (!h)
         return 0;
-    TSansLibelleTrouve& t = SansLibellesTrouves[(reinterpret_cast<uintptr_t>(&d) / alignof(Table)) % SansLibellesTrouves.size()];
+    TSansLibelleTrouve& t = CaseDeTable(SansLibellesTrouves, d);
     const uint64_t estampille = XiEstampilleIndex(h, d.indexCle);
     if (t.Decrite == &d && t.Handle == h && t.Estampille == estampille && estampille != 0) {
         // The search's guard reads the current record again; the kept answer does the same.

@@ -172,13 +172,24 @@ struct TFeedRessource {
     bool GarderRaisons = false;
 };
 
-TFeedRessource& FeedRessource(uint8_t genre, uint32_t ressource)
+// One T per resource, by genre and number, grown as resources are met.
+template <class T>
+T& ParRessource(uint8_t genre, uint32_t ressource)
 {
-    static std::array<std::vector<TFeedRessource>, 8> feeds;
-    std::vector<TFeedRessource>& v = feeds[genre & 7u];
+    static std::array<std::vector<T>, 8> parGenre;
+    std::vector<T>& v = parGenre[genre & 7u];
     if (ressource >= v.size())
         v.resize(std::max<size_t>(size_t{ressource} + 1, v.size() * 2));
     return v[ressource];
+}
+
+TFeedRessource& FeedRessource(uint8_t genre, uint32_t ressource) { return ParRessource<TFeedRessource>(genre, ressource); }
+
+// What a feed does with a teaching course it reaches (a son is fed through its father): whether it goes on the list.
+bool ANourrir(const TCours& c)
+{
+    return c.Etat == EtatCours::EnEchec || c.Etat == EtatCours::NonPlace ||
+           !(c.Parente == ParenteCours::Pere && c.CoursFilsVolatiles);
 }
 
 // The courses a resource's feeds since its last whole walk found to add, each with the stamp of its record then:
@@ -193,11 +204,7 @@ struct TTrouvesRessource {
 
 TTrouvesRessource& TrouvesRessource(uint8_t genre, uint32_t ressource)
 {
-    static std::array<std::vector<TTrouvesRessource>, 8> trouves;
-    std::vector<TTrouvesRessource>& v = trouves[genre & 7u];
-    if (ressource >= v.size())
-        v.resize(std::max<size_t>(size_t{ressource} + 1, v.size() * 2));
-    return v[ressource];
+    return ParRessource<TTrouvesRessource>(genre, ressource);
 }
 
 // What a whole walk of the resource would do to the list: a course it would add not on it, one it would clear
@@ -213,8 +220,7 @@ bool DiffereDUnParcoursEntier(TCours* c, uint8_t genre, uint32_t ressource, cons
             return 0;
         if (!garderRaisons && c->RaisonEchec != 0)
             different = true;
-        if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ||
-            !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles))
+        if (ANourrir(*c))
             attendu.Ajouter(CoursCourant());
         return 0;
     });
@@ -326,8 +332,7 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
                 c->RaisonEchec = 0;
                 XiModifier(c);
             }
-            if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ||
-                !(c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles)) {
+            if (ANourrir(*c)) {
                 const uint32_t cours = CoursCourant();
                 ListeReevaluation().Cours.Ajouter(cours);
                 trouves.emplace_back(cours, XiEstampilleArticle(c, cours));
