@@ -48,6 +48,7 @@ struct PartieCle {
     uint32_t Decalage = 0;
     uint32_t Largeur = 0;
     SortePartie Sorte = SortePartie::Aucune; // set by Index::Classer
+    uint8_t Lus = 0;                         // the bytes read, for a byte or a 32-bit number (Classer)
 };
 
 // An index entry: the record number in the low half; for a key of one 32-bit number, the key
@@ -495,6 +496,24 @@ private:
 // through the parts' routines.
 enum class GenreCle : uint8_t { Aucune, Cardinal, Entier, Generale };
 
+// A key of bytes and 32-bit numbers, 16 bytes at most, as one number in the key's order: the parts end
+// to end, most significant first, a signed number with its sign bit turned over, a descending byte
+// complemented.
+using CleNombre = unsigned __int128;
+constexpr uint32_t LargeurCleNombre = 16;
+
+// The bytes a part of these sorts reads, whatever width was given; 0 for the others.
+constexpr uint32_t OctetsLus(SortePartie sorte)
+{
+    switch (sorte) {
+    case SortePartie::Octet:
+    case SortePartie::OctetInverse: return 1;
+    case SortePartie::Cardinal:
+    case SortePartie::Entier: return 4;
+    default: return 0;
+    }
+}
+
 struct Index {
     std::vector<PartieCle> Parties;
     uint32_t PositionMemorisee = 0; // hint, always checked before use
@@ -506,6 +525,47 @@ struct Index {
     uint32_t Bascule = 0;
     bool Entiere = false;
     uint64_t Estampille = NouvelleEstampille(); // renewed whenever an entry comes, goes or moves
+    // Every part a byte or a 32-bit number (or none), inside the record: the key changes exactly when
+    // one of the bytes it reads does, and those lie in [DebutOctets, FinOctets) of the record.
+    bool ParOctets = false;
+    uint32_t DebutOctets = 0;
+    uint32_t FinOctets = 0;
+    // A general key of those parts, 16 bytes at most: each record's key is kept as a number (Cles, by
+    // record number - 1, right for every live record), so that a search compares numbers, not records.
+    bool Compacte = false;
+    std::vector<CleNombre> Cles;
+
+    // The key of a record of a compact index.
+    [[gnu::always_inline]] CleNombre CleDe(const uint8_t* article) const
+    {
+        CleNombre k = 0;
+        for (const PartieCle& p : Parties) {
+            const uint8_t* x = article + p.Decalage;
+            uint32_t v;
+            switch (p.Sorte) {
+            case SortePartie::Octet: k = (k << 8) | x[0]; break;
+            case SortePartie::OctetInverse: k = (k << 8) | static_cast<uint8_t>(~x[0]); break;
+            case SortePartie::Cardinal:
+                std::memcpy(&v, x, 4);
+                k = (k << 32) | v;
+                break;
+            case SortePartie::Entier:
+                std::memcpy(&v, x, 4);
+                k = (k << 32) | (v ^ 0x80000000u);
+                break;
+            default: break;
+            }
+        }
+        return k;
+    }
+
+    // Record numero's key, kept.
+    void NoterCle(uint32_t numero, CleNombre cle)
+    {
+        if (Cles.size() < numero) [[unlikely]]
+            Cles.resize(std::max<size_t>(numero, Cles.size() * 2));
+        Cles[numero - 1] = cle;
+    }
 
     Entree EntreeDe(const uint8_t* article, uint32_t numero) const
     {
@@ -518,7 +578,7 @@ struct Index {
         return (Entree{cle} << 32) | numero;
     }
 
-    void Classer()
+    void Classer(uint32_t tailleArticle)
     {
         for (PartieCle& p : Parties)
             p.Sorte = p.Comparer == nullptr                                             ? SortePartie::Aucune
@@ -547,6 +607,24 @@ struct Index {
         }
         Entiere = Genre == GenreCle::Cardinal || Genre == GenreCle::Entier;
         Bascule = Genre == GenreCle::Entier ? 0x80000000u : 0;
+        ParOctets = true;
+        DebutOctets = tailleArticle;
+        FinOctets = 0;
+        uint32_t largeur = 0;
+        for (PartieCle& p : Parties) {
+            p.Lus = static_cast<uint8_t>(OctetsLus(p.Sorte));
+            if (p.Sorte == SortePartie::Aucune)
+                continue;
+            const uint32_t lus = p.Lus;
+            ParOctets = ParOctets && lus != 0 && p.Decalage + lus <= tailleArticle;
+            DebutOctets = std::min(DebutOctets, p.Decalage);
+            FinOctets = std::max(FinOctets, p.Decalage + lus);
+            largeur += lus;
+        }
+        if (DebutOctets >= FinOctets)
+            DebutOctets = FinOctets = 0;
+        Compacte = ParOctets && Genre == GenreCle::Generale && largeur <= LargeurCleNombre;
+        Cles.clear();
     }
 };
 
@@ -1152,6 +1230,24 @@ template <class Faire>
     });
 }
 
+// A compact index: the kept keys compared as numbers, no record read.
+[[gnu::noinline]] uint32_t RechercherCompacte(const Index& ix, CleNombre cle, uint32_t numero)
+{
+    const CleNombre* cles = ix.Cles.data();
+    return ix.Numeros.PremierNonAvant([&](Entree e) {
+        const auto n = static_cast<uint32_t>(e);
+        const CleNombre k = cles[n - 1];
+        return k < cle || (k == cle && n < numero);
+    });
+}
+
+// With the hint, the position of record numero itself when the index remembers it.
+[[gnu::always_inline]] inline bool Memorisee(const Index& ix, uint32_t numero)
+{
+    return ix.PositionMemorisee != 0 && ix.PositionMemorisee <= ix.Numeros.Nombre() &&
+           ix.Numeros.Lire(ix.PositionMemorisee) == numero;
+}
+
 // The first position whose record is not before (key, numero): equal keys follow the record
 // numbers. With the hint, the position of record numero itself when the index remembers it.
 [[gnu::always_inline]] inline uint32_t Rechercher(const Table& t, Index& ix, const uint8_t* cle, uint32_t numero,
@@ -1159,9 +1255,10 @@ template <class Faire>
 {
     if (EstLOrdre(t, ix))
         return t.PositionDansLOrdre(numero);
-    if (indice && ix.PositionMemorisee != 0 && ix.PositionMemorisee <= ix.Numeros.Nombre() &&
-        ix.Numeros.Lire(ix.PositionMemorisee) == numero)
+    if (indice && Memorisee(ix, numero))
         return ix.PositionMemorisee;
+    if (ix.Compacte)
+        return RechercherCompacte(ix, ix.CleDe(cle), numero);
     if (ix.Genre != GenreCle::Generale) {
         Entree cible = ix.EntreeDe(cle, numero);
         Entree trouvee;
@@ -1171,12 +1268,15 @@ template <class Faire>
 }
 
 // True when a unique index already holds another record with the work record's key. The place
-// found for the key in each unique index is kept in PositionsUniques.
-bool ConflitUnique(Table& t, uint32_t numero)
+// found for the key in each unique index is kept in PositionsUniques. An index for which `change`
+// answers false keeps record numero's own key, which no other record of a unique index holds: it is
+// not searched.
+template <class Change>
+bool ConflitUnique(Table& t, uint32_t numero, Change&& change)
 {
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        if (!ix.Unique)
+        if (!ix.Unique || !change(ix))
             continue;
         uint32_t p = Rechercher(t, ix, t.Travail, 0, false);
         t.PositionsUniques[i] = p;
@@ -1264,6 +1364,82 @@ bool Refuser(int32_t code)
 {
     XiResultat = code;
     return false;
+}
+
+// Where two records differ: every differing byte lies in [Premier, Fin), empty when none does.
+struct Ecart {
+    uint32_t Premier = 0;
+    uint32_t Fin = 0;
+
+    // Whether the index's key may differ: one whose bytes are known and untouched does not.
+    bool Touche(const Index& ix) const
+    {
+        if (!ix.ParOctets)
+            return true;
+        if (!(ix.DebutOctets < Fin && Premier < ix.FinOctets))
+            return false;
+        // The key's span holds other fields: its parts one by one.
+        for (const PartieCle& p : ix.Parties)
+            if (p.Lus != 0 && p.Decalage < Fin && Premier < p.Decalage + p.Lus)
+                return true;
+        return false;
+    }
+};
+
+// The rank in a word of its first and last bytes that are not zero (x != 0), in memory order.
+[[gnu::always_inline]] inline uint32_t PremierOctetNonNul(uint64_t x)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<uint32_t>(std::countr_zero(x)) / 8;
+    else
+        return static_cast<uint32_t>(std::countl_zero(x)) / 8;
+}
+
+[[gnu::always_inline]] inline uint32_t DernierOctetNonNul(uint64_t x)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return 7 - static_cast<uint32_t>(std::countl_zero(x)) / 8;
+    else
+        return 7 - static_cast<uint32_t>(std::countr_zero(x)) / 8;
+}
+
+[[gnu::always_inline]] inline uint64_t DifferenceA(const uint8_t* a, const uint8_t* b, uint32_t k)
+{
+    uint64_t x, y;
+    std::memcpy(&x, a + k, 8);
+    std::memcpy(&y, b + k, 8);
+    return x ^ y;
+}
+
+// Eight bytes at a time from each end: a write that changes one field looks at the words up to it.
+Ecart EcartEntre(const uint8_t* a, const uint8_t* b, uint32_t taille)
+{
+    if (taille < 8) {
+        uint32_t premier = 0, fin = taille;
+        while (premier < taille && a[premier] == b[premier])
+            ++premier;
+        if (premier == taille)
+            return {};
+        while (a[fin - 1] == b[fin - 1])
+            --fin;
+        return {premier, fin};
+    }
+    // The last word overlaps the one before it when the size is not a multiple of eight.
+    const uint32_t dernier = taille - 8;
+    Ecart e;
+    for (uint32_t k = 0;; k = std::min(k + 8, dernier)) {
+        if (const uint64_t x = DifferenceA(a, b, k); x != 0) {
+            e.Premier = k + PremierOctetNonNul(x);
+            break;
+        }
+        if (k == dernier)
+            return {};
+    }
+    for (uint32_t k = dernier;; k = k >= 8 ? k - 8 : 0)
+        if (const uint64_t x = DifferenceA(a, b, k); x != 0) {
+            e.Fin = k + DernierOctetNonNul(x) + 1;
+            return e;
+        }
 }
 
 // ---- Loading ----
@@ -1582,6 +1758,11 @@ void TerminerChargement(Table& t)
                 entrees[k] = paires[k].Numero;
         }
         ix.Numeros.Remplir(entrees);
+        if (ix.Compacte) {
+            ix.Cles.resize(nombre);
+            for (uint32_t n = 1; n <= nombre; ++n)
+                ix.Cles[n - 1] = ix.CleDe(t.Slot(n));
+        }
         ix.PositionMemorisee = 0;
         ix.Estampille = NouvelleEstampille();
     }
@@ -1694,7 +1875,7 @@ void XiDefinirIndex(void* handle, int32_t index, int32_t nombreParties, bool uni
         throw EXiDefinition("XiDefinirIndex: la table contient déjà des articles");
     Index& ix = t->Indexes[static_cast<size_t>(index)];
     ix.Parties.assign(static_cast<size_t>(nombreParties), PartieCle{});
-    ix.Classer();
+    ix.Classer(t->TailleArticle);
     ix.Unique = unique;
     ix.PositionMemorisee = 0;
     ix.Numeros.Vider();
@@ -1720,7 +1901,7 @@ void XiDefinirCle(void* handle, int32_t index, int32_t partie, const void* champ
         throw EXiDefinition("XiDefinirCle: la table contient déjà des articles");
     ix.Parties[static_cast<size_t>(partie) - 1] =
         PartieCle{comparer, static_cast<uint32_t>(adresse - debut), largeur};
-    ix.Classer();
+    ix.Classer(t->TailleArticle);
     ix.Estampille = NouvelleEstampille();
 }
 
@@ -2013,7 +2194,7 @@ bool XiAjouter(void* handle)
         if (code == -2)
             return Refuser(-2);
     }
-    if (!charge && ConflitUnique(t, numero))
+    if (!charge && ConflitUnique(t, numero, [](const Index&) { return true; }))
         return Refuser(-2);
     if (numero == 0 || numero > t.Capacite) {
         auto annuler = [&] {
@@ -2054,6 +2235,8 @@ bool XiAjouter(void* handle)
         // No record of a unique index has the key: its place is the one the check found.
         ix.Numeros.Inserer(ix.Unique ? t.PositionsUniques[i] : Rechercher(t, ix, t.Travail, numero, false),
                            ix.EntreeDe(t.Travail, numero));
+        if (ix.Compacte)
+            ix.NoterCle(numero, ix.CleDe(t.Travail));
         ix.Estampille = estampille + 1 + i;
     }
     ++t.NombreArticles;
@@ -2070,15 +2253,30 @@ bool XiModifier(void* handle)
     uint32_t numero = t.NumeroCourant;
     if (t.EstLibre(numero))
         return Refuser(-4);
-    if (ConflitUnique(t, numero))
-        return Refuser(-5);
     uint8_t* slot = t.Slot(numero);
+    // Only a key whose bytes changed is compared, and only a changed one searched.
+    const Ecart ecart = EcartEntre(slot, t.Travail, t.TailleArticle);
+    if (ConflitUnique(t, numero, [&](const Index& ix) { return ecart.Touche(ix); }))
+        return Refuser(-5);
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        if (ComparerIndex(ix, slot, t.Travail) == 0)
+        if (!ecart.Touche(ix))
             continue;
-        uint32_t ancienne = Rechercher(t, ix, slot, numero, true);
-        uint32_t nouvelle = Rechercher(t, ix, t.Travail, numero, false);
+        uint32_t ancienne, nouvelle;
+        if (ix.Compacte) {
+            const CleNombre avant = ix.Cles[numero - 1];
+            const CleNombre apres = ix.CleDe(t.Travail);
+            if (avant == apres)
+                continue;
+            ancienne = Memorisee(ix, numero) ? ix.PositionMemorisee : RechercherCompacte(ix, avant, numero);
+            nouvelle = RechercherCompacte(ix, apres, numero);
+            ix.Cles[numero - 1] = apres;
+        } else {
+            if (ComparerIndex(ix, slot, t.Travail) == 0)
+                continue;
+            ancienne = Rechercher(t, ix, slot, numero, true);
+            nouvelle = Rechercher(t, ix, t.Travail, numero, false);
+        }
         assert(ix.Numeros.Lire(ancienne) == numero);
         ix.Numeros.Supprimer(ancienne);
         ix.Numeros.Inserer(nouvelle > ancienne ? nouvelle - 1 : nouvelle, ix.EntreeDe(t.Travail, numero));

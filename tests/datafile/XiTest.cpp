@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -789,6 +791,202 @@ TEST(Xi, WrongDefinitionsAreRefused)
     EXPECT_THROW(XiDefinirCle(t.h, 1, 1, &ailleurs, 4, ComparerEntiers), EXiDefinition);
     t.Ajouter(1, 1);
     EXPECT_THROW(XiDefinirIndex(t.h, 1, 1, false), EXiDefinition);
+}
+
+// Composite keys of bytes and 32-bit numbers, each index in the order of its parts taken one by one
+// (ascending and descending bytes, signed and unsigned numbers, values across byte and sign borders),
+// through loading, additions, writes of one field at a time (a key's first or last byte, or bytes in no
+// key), deletions, searches and a copy. A write that changes a key renews its index's stamp and one
+// that does not leaves it.
+TEST(Xi, CompositeKeysFollowTheirPartsThroughEveryChange)
+{
+    enum Sorte : uint8_t { Oct, Inv, Card, Ent };
+    struct Partie {
+        uint32_t decalage;
+        Sorte sorte;
+    };
+    struct Cas {
+        const char* nom;
+        uint32_t taille;
+        std::vector<std::vector<Partie>> index; // the last unique
+    };
+    const Cas cas[] = {
+        // Under eight bytes; keys end at the record's last byte.
+        {"6 octets", 6, {{{0, Oct}, {1, Inv}, {2, Card}}, {{2, Card}, {1, Inv}}}},
+        // 22 bytes, not a multiple of eight: bytes 10 to 13 in no key; a key of 16 bytes (two words) and
+        // one ending at the record's last byte.
+        {"22 octets",
+         22,
+         {{{0, Oct}, {1, Inv}, {2, Ent}, {6, Card}},
+          {{18, Ent}, {14, Card}, {2, Ent}, {6, Card}},
+          {{14, Card}, {0, Oct}}}},
+    };
+    const uint32_t cardinaux[] = {0, 1, 255, 256, 0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+    const int32_t entiers[] = {INT32_MIN, -65536, -256, -1, 0, 1, 255, 256, INT32_MAX};
+    const uint8_t octets[] = {0, 1, 127, 128, 255};
+
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto nombreIndex = static_cast<int32_t>(c.index.size());
+        void* h = nullptr;
+        XiCreerTable(h, -1, c.taille, nombreIndex);
+        auto* travail = static_cast<uint8_t*>(h);
+        for (int32_t i = 1; i <= nombreIndex; ++i) {
+            const auto& parties = c.index[static_cast<size_t>(i) - 1];
+            XiDefinirIndex(h, i, static_cast<int32_t>(parties.size()), i == nombreIndex);
+            int32_t k = 1;
+            for (const Partie& p : parties) {
+                static const TComparaisonCle routines[] = {ComparerOctet, ComparerOctetInverse, ComparerCardinaux,
+                                                           ComparerEntiers};
+                XiDefinirCle(h, i, k++, travail + p.decalage, p.sorte <= Inv ? 1 : 4, routines[p.sorte]);
+            }
+        }
+
+        // The model: live records by number, each index compared part by part.
+        std::map<uint32_t, std::vector<uint8_t>> articles;
+        const auto comparer = [&](int32_t i, const uint8_t* a, const uint8_t* b) {
+            for (const Partie& p : c.index[static_cast<size_t>(i) - 1]) {
+                const uint8_t* x = a + p.decalage;
+                const uint8_t* y = b + p.decalage;
+                uint32_t u, v;
+                int32_t s, r;
+                switch (p.sorte) {
+                case Oct: if (*x != *y) return *x < *y ? -1 : 1; break;
+                case Inv: if (*x != *y) return *y < *x ? -1 : 1; break;
+                case Card:
+                    std::memcpy(&u, x, 4);
+                    std::memcpy(&v, y, 4);
+                    if (u != v) return u < v ? -1 : 1;
+                    break;
+                case Ent:
+                    std::memcpy(&s, x, 4);
+                    std::memcpy(&r, y, 4);
+                    if (s != r) return s < r ? -1 : 1;
+                    break;
+                }
+            }
+            return 0;
+        };
+        const auto ordre = [&](int32_t i) {
+            std::vector<std::pair<uint32_t, const uint8_t*>> a;
+            for (const auto& [n, article] : articles)
+                a.emplace_back(n, article.data());
+            std::stable_sort(a.begin(), a.end(), [&](const auto& x, const auto& y) {
+                return comparer(i, x.second, y.second) < 0;
+            });
+            std::vector<uint32_t> o;
+            for (const auto& x : a)
+                o.push_back(x.first);
+            return o;
+        };
+        const auto verifier = [&](void* table, const char* quand) {
+            for (int32_t i = 1; i <= nombreIndex; ++i) {
+                std::vector<uint32_t> vu;
+                for (uint32_t p = 1; p <= XiNombreArticles(table); ++p)
+                    vu.push_back(XiArticleALaPosition(table, p, i));
+                ASSERT_EQ(vu, ordre(i)) << quand << ", index " << i;
+            }
+        };
+        const auto conflit = [&](uint32_t numero) {
+            for (const auto& a : articles)
+                if (a.first != numero && comparer(nombreIndex, a.second.data(), travail) == 0)
+                    return true;
+            return false;
+        };
+
+        std::mt19937 alea(7);
+        const auto tirer = [&](size_t n) { return static_cast<size_t>(alea() % n); };
+        // One field of the work record drawn again: a part of some key, or the bytes in no key.
+        const auto changer = [&] {
+            const auto& parties = c.index[tirer(c.index.size())];
+            const Partie& p = parties[tirer(parties.size())];
+            if (c.taille > 14 && tirer(4) == 0) {
+                travail[10 + tirer(4)] = static_cast<uint8_t>(alea());
+            } else if (p.sorte <= Inv) {
+                travail[p.decalage] = tirer(2) == 0 ? octets[tirer(std::size(octets))] : static_cast<uint8_t>(alea());
+            } else {
+                // A value across a border, or any.
+                uint32_t v = p.sorte == Card ? cardinaux[tirer(std::size(cardinaux))]
+                                             : static_cast<uint32_t>(entiers[tirer(std::size(entiers))]);
+                if (tirer(2) == 0)
+                    v = static_cast<uint32_t>(alea());
+                std::memcpy(travail + p.decalage, &v, 4);
+            }
+        };
+        const auto ajouter = [&] {
+            std::memset(travail, 0, c.taille);
+            for (int k = 0; k < 6; ++k)
+                changer();
+            const bool attendu = !conflit(0);
+            ASSERT_EQ(XiAjouter(h), attendu);
+            if (attendu)
+                articles[XiNumeroCourant(h)].assign(travail, travail + c.taille);
+        };
+
+        XiDebutChargement(h);
+        for (int k = 0; k < 150; ++k)
+            ajouter();
+        XiFinChargement(h);
+        verifier(h, "chargement");
+        ASSERT_FALSE(HasFatalFailure());
+        for (int pas = 0; pas < 1500 && !HasFatalFailure(); ++pas) {
+            SCOPED_TRACE(testing::Message() << "pas " << pas);
+            const size_t choix = tirer(10);
+            if (choix < 2 || articles.empty()) {
+                ajouter();
+            } else {
+                auto it = articles.begin();
+                std::advance(it, static_cast<ptrdiff_t>(tirer(articles.size())));
+                const uint32_t n = it->first;
+                ASSERT_TRUE(XiLireArticle(h, n));
+                if (choix == 2) {
+                    ASSERT_TRUE(XiSupprimer(h));
+                    articles.erase(it);
+                } else {
+                    changer();
+                    std::vector<uint64_t> estampilles;
+                    for (int32_t i = 1; i <= nombreIndex; ++i)
+                        estampilles.push_back(XiEstampilleIndex(h, i));
+                    const bool attendu = !conflit(n);
+                    ASSERT_EQ(XiModifier(h), attendu);
+                    if (attendu) {
+                        for (int32_t i = 1; i <= nombreIndex; ++i)
+                            EXPECT_EQ(XiEstampilleIndex(h, i) != estampilles[static_cast<size_t>(i) - 1],
+                                      comparer(i, it->second.data(), travail) != 0)
+                                << "index " << i;
+                        it->second.assign(travail, travail + c.taille);
+                    }
+                }
+            }
+            verifier(h, "pas");
+            // A search for a key drawn again: the first record not before it.
+            const int32_t i = static_cast<int32_t>(tirer(c.index.size())) + 1;
+            changer();
+            const std::vector<uint32_t> o = ordre(i);
+            const auto attendue = static_cast<uint32_t>(
+                std::find_if(o.begin(), o.end(),
+                             [&](uint32_t a) { return comparer(i, articles[a].data(), travail) >= 0; }) -
+                o.begin() + 1);
+            ASSERT_EQ(XiChercher(h, i), attendue) << "index " << i;
+        }
+
+        void* copie = nullptr;
+        XiDupliquerTable(h, copie);
+        XiDetruireTable(h);
+        verifier(copie, "copie");
+        ASSERT_TRUE(XiLireArticle(copie, articles.begin()->first));
+        travail = static_cast<uint8_t*>(copie);
+        for (int k = 0; k < 6; ++k)
+            changer();
+        if (!conflit(articles.begin()->first)) {
+            ASSERT_TRUE(XiModifier(copie));
+            articles.begin()->second.assign(travail, travail + c.taille);
+        }
+        verifier(copie, "copie changée");
+        XiDetruireTable(copie);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 TEST(Stockage, PileAndQueueGrowAndShrinkByTens)
