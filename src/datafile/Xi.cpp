@@ -1,4 +1,5 @@
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "platform/GrandesZones.h"
 
@@ -2519,3 +2520,29 @@ void XiArticlesChangesDepuis(void* handle, uint64_t estampille, std::vector<uint
         if (e[i] > estampille)
             numeros.push_back(static_cast<uint32_t>(i + 1));
 }
+
+const uint8_t* XiOctetsEnPlace(void* handle, uint32_t numero)
+{
+    if (handle == nullptr)
+        return nullptr;
+    const Table& t = *TableDe(handle);
+    return t.EstLibre(numero) ? nullptr : t.Slot(numero);
+}
+
+const uint64_t* XiEstampillesEnPlace(void* handle, uint32_t& nombre)
+{
+    nombre = 0;
+    if (handle == nullptr)
+        return nullptr;
+    const std::vector<uint64_t>& e = TableDe(handle)->EstampillesArticles;
+    nombre = static_cast<uint32_t>(e.size());
+    return e.data();
+}
+
+#ifndef NDEBUG
+void xi_detail::VerifierVue(void* handle, uint64_t estampille)
+{
+    if (XiEstampille(handle) != estampille)
+        throw EXiVuePerimee("XiEnPlace : lecture après un changement de la table");
+}
+#endif

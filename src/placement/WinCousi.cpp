@@ -2,6 +2,7 @@
 
 #include "datafile/Noyau.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -360,8 +361,9 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
             // The entries of courses changed since are dropped: their stamp never comes back.
             TTrouves& gardes = TrouvesRessource(r.Genre, r.Ressource).Entrees;
             TEnsembleCours& liste = ListeReevaluation().Cours;
+            const XiEstampillesArticles estampilles(p->C);
             std::erase_if(gardes, [&](const std::pair<uint32_t, uint64_t>& t) {
-                if (XiEstampilleArticle(p->C, t.first) != t.second)
+                if (estampilles[t.first] != t.second)
                     return true;
                 liste.Ajouter(t.first);
                 return false;
@@ -381,9 +383,8 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         gardes.Entrees.insert(gardes.Entrees.end(), trouves.begin() + std::ptrdiff_t(premier), trouves.end());
         if (gardes.Entrees.size() > gardes.Seuil) {
             TTrouves& e = gardes.Entrees;
-            std::erase_if(e, [&](const std::pair<uint32_t, uint64_t>& t) {
-                return XiEstampilleArticle(p->C, t.first) != t.second;
-            });
+            const XiEstampillesArticles estampilles(p->C);
+            std::erase_if(e, [&](const std::pair<uint32_t, uint64_t>& t) { return estampilles[t.first] != t.second; });
             std::sort(e.begin(), e.end());
             e.erase(std::unique(e.begin(), e.end()), e.end());
             gardes.Seuil = std::max<size_t>(64, 2 * e.size());

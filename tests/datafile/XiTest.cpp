@@ -1,4 +1,5 @@
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 
 #include <gtest/gtest.h>
@@ -781,6 +782,93 @@ TEST(Xi, RecordsChangedSinceAStampAreListedInOrder)
     EXPECT_EQ(XiEstampilleArticle(t.h, 99), 0u);
     EXPECT_EQ(XiEstampilleArticle(nullptr, a), 0u);
 }
+
+TEST(Xi, ReadsInPlaceSeeTheRecordsAndLeaveTheTableAlone)
+{
+    TableFiches t;
+    const uint32_t a = t.Ajouter(5, 1, 7), b = t.Ajouter(6, 2), c = t.Ajouter(7, 3);
+    ASSERT_TRUE(XiLireArticle(t.h, b));
+    ASSERT_TRUE(XiSupprimer(t.h));
+    ASSERT_TRUE(XiLireArticle(t.h, c));
+    t.h->Nom[0] = 'x'; // the work record, not written back
+    ASSERT_EQ(XiPositionCourante(t.h, 1), 2u);
+    XiResultat = 42;
+
+    const XiArticleEnPlace<FicheXi> vueA(t.h, a), vueC(t.h, c);
+    ASSERT_TRUE(vueA);
+    EXPECT_EQ(uint32_t{vueA->Cle}, 5u);
+    EXPECT_EQ(vueA->Octet, 7);
+    EXPECT_EQ(int32_t{vueC->Ident}, 3);
+    EXPECT_EQ(vueC->Nom[0], 0) << "the stored record, not the work record";
+    for (uint32_t libre : {0u, b, 4u, 99u})
+        EXPECT_FALSE(XiArticleEnPlace<FicheXi>(t.h, libre)) << libre;
+    EXPECT_FALSE(XiArticleEnPlace<FicheXi>(nullptr, a));
+
+    const XiEstampillesArticles estampilles(t.h);
+    for (uint32_t n : {0u, a, b, c, 4u, 99u})
+        EXPECT_EQ(estampilles[n], XiEstampilleArticle(t.h, n)) << n;
+    EXPECT_GT(estampilles[b], estampilles[a]);
+    EXPECT_EQ(XiEstampillesArticles(nullptr)[a], 0u);
+
+    // Nothing of the table moved: current record, work record, kept position, result code.
+    EXPECT_EQ(XiNumeroCourant(t.h), c);
+    EXPECT_EQ(t.h->Nom[0], 'x');
+    EXPECT_EQ(XiResultat, 42);
+    EXPECT_EQ(XiPositionCourante(t.h, 1), 2u);
+    EXPECT_TRUE(XiPrecedent(t.h, 1));
+    EXPECT_EQ(XiNumeroCourant(t.h), a);
+}
+
+#ifndef NDEBUG
+// A view holds until the table's next change: the checked build refuses it after any of them, even a
+// record written back unchanged or a change of another record.
+TEST(Xi, ViewsInPlaceAreRefusedAfterAChangeOfTheirTable)
+{
+    enum class Changement { Ajout, Reecriture, Suppression, Aucun };
+    for (Changement changement : {Changement::Ajout, Changement::Reecriture, Changement::Suppression, Changement::Aucun}) {
+        TableFiches t, autre;
+        const uint32_t a = t.Ajouter(5, 1), b = t.Ajouter(6, 2);
+        autre.Ajouter(1, 1);
+        const XiArticleEnPlace<FicheXi> vue(t.h, a);
+        const XiEstampillesArticles estampilles(t.h);
+        switch (changement) {
+        case Changement::Ajout:
+            t.Ajouter(7, 3);
+            break;
+        case Changement::Reecriture:
+            ASSERT_TRUE(XiLireArticle(t.h, b));
+            ASSERT_TRUE(XiModifier(t.h));
+            break;
+        case Changement::Suppression:
+            ASSERT_TRUE(XiLireArticle(t.h, b));
+            ASSERT_TRUE(XiSupprimer(t.h));
+            break;
+        case Changement::Aucun:
+            // Reads, moves and saved positions of the table, and changes of another table, keep the view.
+            XiLireArticle(t.h, b);
+            XiPremier(t.h, 2);
+            {
+                XiPositionGuard garde(t.h);
+                XiLireArticle(t.h, a);
+            }
+            ASSERT_TRUE(XiLireArticle(autre.h, 1));
+            ASSERT_TRUE(XiModifier(autre.h));
+            break;
+        }
+        const int cas = static_cast<int>(changement);
+        if (changement == Changement::Aucun) {
+            EXPECT_EQ(uint32_t{vue->Cle}, 5u) << cas;
+            EXPECT_EQ(estampilles[a], XiEstampilleArticle(t.h, a)) << cas;
+        } else {
+            EXPECT_THROW((void)vue->Cle, EXiVuePerimee) << cas;
+            EXPECT_THROW((void)estampilles[a], EXiVuePerimee) << cas;
+            // Taken again, they read the table as it is.
+            EXPECT_EQ(uint32_t{XiArticleEnPlace<FicheXi>(t.h, a)->Cle}, 5u) << cas;
+            EXPECT_EQ(XiEstampillesArticles(t.h)[b], XiEstampilleArticle(t.h, b)) << cas;
+        }
+    }
+}
+#endif
 
 TEST(Xi, WrongDefinitionsAreRefused)
 {

@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "model/calendar/Periodes.h"
 #include "framework/services/AssociationCardinalDomaine.h"
 #include "model/records/Cours.h"
@@ -516,9 +517,10 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     // The cousins written since they were read (or whose father was) are read again.
     if (tient && XiEstampille(h) != gardes.FEstampilleCours) {
         const uint64_t depuis = gardes.FEstampilleCours;
+        const XiEstampillesArticles estampilles(h); // the walk reads the courses, writes none
         for (TCousinsGardes::TVisite& v : gardes.FVisites) {
-            if (XiEstampilleArticle(h, v.Cours) <= depuis &&
-                !(v.Parente == ParenteCours::Fils && XiEstampilleArticle(h, v.CoursPere) > depuis))
+            if (estampilles[v.Cours] <= depuis &&
+                !(v.Parente == ParenteCours::Fils && estampilles[v.CoursPere] > depuis))
                 continue;
             if (!XiLireArticle(h, v.Cours)) {
                 tient = false;

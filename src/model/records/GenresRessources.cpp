@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
@@ -180,11 +181,17 @@ uint32_t NombreDOccurencesRessourceCourante(uint8_t genre)
 
 uint32_t NombreDOccurencesRessource(uint8_t genre, uint32_t ressource)
 {
+    // Read in place: the placement asks it for every resource of every course it looks at.
     void* h = TableDeGenreRessource(genre);
-    if (!h || ressource == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, ressource) ? NombreDOccurencesRessourceCourante(genre) : 0;
+    if (genre == Professeur) {
+        const XiArticleEnPlace<TProfesseur> p(static_cast<TProfesseur*>(h), ressource);
+        return p ? p->NombreDOccurences : 0;
+    }
+    if (genre == Salle) {
+        const XiArticleEnPlace<TSalle> s(static_cast<TSalle*>(h), ressource);
+        return s ? s->NombreDOccurences : 0;
+    }
+    return XiOctetsEnPlace(h, ressource) != nullptr ? 1 : 0;
 }
 
 // ---- Extended genres ----------------------------------------------------------------------------

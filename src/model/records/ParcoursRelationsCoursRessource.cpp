@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
@@ -197,6 +198,26 @@ void ListerDeRessourceDansCours(TRelation* r, uint8_t genre, uint32_t ressource,
 
 bool StatutDans(uint8_t statut, uint8_t statuts) { return statut < 8 && (statuts >> statut) & 1; }
 
+// From entry i of the list, whose relation is current, the next ones of the same course and resource, which a
+// visit merges: looked at in place, each one's weeks given to `fusionner`, and the last made current. Answers
+// the last one's entry.
+template <class F>
+size_t FusionnerSuivantes(TRelation* r, const std::vector<uint32_t>& liste, size_t i, uint32_t cours, uint8_t genre,
+                          uint32_t ressource, F fusionner)
+{
+    const size_t premiere = i;
+    for (; i + 1 < liste.size(); ++i) {
+        const XiArticleEnPlace<TRelation> suivante(r, liste[i + 1]);
+        if (!suivante || suivante->Cours != cours || suivante->GenreRessource != genre ||
+            suivante->Ressource != ressource)
+            break;
+        fusionner(suivante->DomaineRelation);
+    }
+    if (i != premiere)
+        XiLireArticle(r, liste[i]);
+    return i;
+}
+
 // With `depuis`, only the relations of the courses whose record changed since that stamp of the course table.
 int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, TypeDomaineHebdomadaire semaines,
                          const DrapeauxRelations& d, const TRoutineCours& routine, uint64_t depuis = 0)
@@ -213,28 +234,23 @@ int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t 
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(c);
     InstantaneParcoursRelationsCoursRessource liste;
-    if (depuis == 0)
+    if (depuis == 0) {
         ListerDeRessource(r, genre, ressource, *liste);
-    else
+    } else {
+        const XiEstampillesArticles estampilles(c);
         for (const auto& [cours, relation] : Gardees(r, Index3, genre, ressource))
-            if (XiEstampilleArticle(c, cours) > depuis)
+            if (estampilles[cours] > depuis)
                 liste->push_back(relation);
+    }
     int32_t resultat = 0;
     for (size_t i = 0; i < liste->size() && resultat == 0; ++i) {
         if (!XiLireArticle(r, (*liste)[i]) || r->GenreRessource != genre || r->Ressource != ressource)
             continue;
         const uint32_t cours = r->Cours;
         TypeDomaineHebdomadaire w = r->DomaineRelation;
-        if (multiple && !d.sansFusion) {
-            uint32_t dernier = XiNumeroCourant(r);
-            while (i + 1 < liste->size() && XiLireArticle(r, (*liste)[i + 1]) && r->GenreRessource == genre &&
-                   r->Ressource == ressource && r->Cours == cours) {
-                w = w | r->DomaineRelation;
-                dernier = XiNumeroCourant(r);
-                ++i;
-            }
-            XiLireArticle(r, dernier);
-        }
+        if (multiple && !d.sansFusion)
+            i = FusionnerSuivantes(r, *liste, i, cours, genre, ressource,
+                                   [&](const TypeDomaineHebdomadaire& x) { w = w | x; });
         // The course is read only for the relations whose weeks are wanted: its status skips the same
         // relations, merged or not.
         if (!(d.toutes || RencontreParcoursRelationsCoursRessource(w, semaines) || (d.vides && w.EstVide())))
@@ -274,19 +290,13 @@ int32_t RessourcesDuCours(uint32_t cours, int32_t genre, const TRoutineRessource
         RessourceParcourueMultiple = occurrences > 1;
         TypeDomaineHebdomadaire w = r->DomaineRelation & semaines;
         NombreOccurrencesRelationCourante = w.EstVide() ? 0 : 1;
-        if (occurrences > 1 && !sansFusion) {
-            uint32_t dernier = XiNumeroCourant(r);
-            while (i + 1 < liste->size() && XiLireArticle(r, (*liste)[i + 1]) && r->Cours == cours &&
-                   r->GenreRessource == g && r->Ressource == ressource) {
-                const TypeDomaineHebdomadaire x = r->DomaineRelation & semaines;
+        if (occurrences > 1 && !sansFusion)
+            i = FusionnerSuivantes(r, *liste, i, cours, g, ressource, [&](const TypeDomaineHebdomadaire& y) {
+                const TypeDomaineHebdomadaire x = y & semaines;
                 if (!x.EstVide())
                     ++NombreOccurrencesRelationCourante;
                 w = w | x;
-                dernier = XiNumeroCourant(r);
-                ++i;
-            }
-            XiLireArticle(r, dernier);
-        }
+            });
         if (!toutes && w.EstVide())
             continue;
         const TVisiteRessource visite{donnees, g, ressource, occurrences, w};

@@ -5,6 +5,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/Format.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
@@ -296,7 +297,9 @@ uint32_t NombreDOccurencesSalleCourante()
 
 uint32_t NombreDOccurencesSalle(uint32_t salle)
 {
-    return SurArticle(TableSalle, salle, 0u, [](void* a) { return S(a).NombreDOccurences; });
+    // Read in place: the placement asks it for every room of every course it looks at.
+    const XiArticleEnPlace<TSalle> s(static_cast<TSalle*>(Handle(TableSalle)), salle);
+    return s ? s->NombreDOccurences : 0u;
 }
 
 std::string TexteNombreDOccurencesSalleCourante() { return std::to_string(NombreDOccurencesSalleCourante()); }

@@ -6,6 +6,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
@@ -193,14 +194,25 @@ CrochetsRelationsCoursRessource& CrochetsDesRelationsCoursRessource()
 
 // ---- Genres ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Read in place: the relation walks ask it at every relation they visit, and a copy of the record in
+// and back out cost more than the whole walk's step.
+template <class T>
+uint32_t OccurrencesRessourceEnPlace(const Table& table, uint32_t ressource)
+{
+    const XiArticleEnPlace<T> article(static_cast<T*>(Handle(table)), ressource);
+    return article ? article->NombreDOccurences : 1u;
+}
+
+} // namespace
+
 uint32_t NombreOccurrencesRessourceDeGenre(uint8_t genre, uint32_t ressource)
 {
     if (genre == GenreRessource::Professeur)
-        return SurArticle(TableProfesseur, ressource, 1u,
-                          [](void* a) { return static_cast<const TProfesseur*>(a)->NombreDOccurences; });
+        return OccurrencesRessourceEnPlace<TProfesseur>(TableProfesseur, ressource);
     if (genre == GenreRessource::Salle)
-        return SurArticle(TableSalle, ressource, 1u,
-                          [](void* a) { return static_cast<const TSalle*>(a)->NombreDOccurences; });
+        return OccurrencesRessourceEnPlace<TSalle>(TableSalle, ressource);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
@@ -16,6 +17,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
@@ -295,6 +297,105 @@ TEST_F(RelationsCoursRessourceTest, CourseWalkersMergeOccurrencesFilterWeeksAndR
     EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, cours, false, Semaines(5, 15)), 1u);
     EXPECT_TRUE(CoursDeRessourceAuRang(G::Salle, salle, cours, S::Toutes(), 2));
     EXPECT_FALSE(CoursDeRessourceAuRang(G::Salle, salle, cours, Semaines(1, 10), 2));
+}
+
+// The walks look at the relations and courses where they lie and make current only what the routine stands
+// on: the routine sees the same records as when every one was read in turn, and the tables are left as found.
+TEST_F(RelationsCoursRessourceTest, CourseWalkersMakeCurrentOnlyWhatTheRoutineSees)
+{
+    const uint32_t a = Cours();
+    const uint32_t permanence = Cours(StatutCours::Permanence);
+    const uint32_t b = Cours();
+    const uint32_t salle = Salle("Atelier", 2);
+    const uint32_t a1 = Relation(a, G::Salle, salle, Semaines(1, 10));
+    const uint32_t a2 = Relation(a, G::Salle, salle, Semaines(11, 20));
+    const uint32_t p1 = Relation(permanence, G::Salle, salle, Semaines(1, 20));
+    const uint32_t b1 = Relation(b, G::Salle, salle, Semaines(30, 40));
+    auto* c = cadre::Article<TCours>(TableCours);
+    // Course a written last before the stamp, course b after it.
+    ASSERT_TRUE(XiLireArticle(c, a));
+    ASSERT_TRUE(XiModifier(c));
+    const uint64_t depuis = XiEstampille(c);
+    ASSERT_TRUE(XiLireArticle(c, b));
+    c->ValeurTri1 = 7;
+    ASSERT_TRUE(XiModifier(c));
+
+    struct Vu {
+        uint32_t cours, relation;
+        uint8_t statut;
+        S semaines;
+        bool operator==(const Vu&) const = default;
+    };
+    struct Cas {
+        const char* nom;
+        uint8_t statuts;
+        S semaines;
+        uint64_t depuis;
+        std::vector<Vu> vus;
+    };
+    const uint8_t enseignement = 1u << StatutCours::Enseignement;
+    const std::vector<Cas> cas = {
+        {"enseignement", enseignement, S::Toutes(), 0,
+         {{a, a2, StatutCours::Enseignement, Semaines(11, 20)}, {b, b1, StatutCours::Enseignement, Semaines(30, 40)}}},
+        {"semaines de a", enseignement, Semaines(5, 6), 0, {{a, a2, StatutCours::Enseignement, Semaines(11, 20)}}},
+        {"permanences", 1u << StatutCours::Permanence, S::Toutes(), 0,
+         {{permanence, p1, StatutCours::Permanence, Semaines(1, 20)}}},
+        {"changes depuis", enseignement, S::Toutes(), depuis, {{b, b1, StatutCours::Enseignement, Semaines(30, 40)}}},
+    };
+    for (const Cas& k : cas) {
+        // Current records elsewhere, the course's work record changed but not written back.
+        ASSERT_TRUE(XiLireArticle(c, permanence));
+        const int32_t tri = c->ValeurTri2;
+        c->ValeurTri2 = tri + 99;
+        ASSERT_TRUE(XiLireArticle(RelationCoursRessourceCourante(), a1));
+        std::vector<Vu> vus;
+        const TRoutineCours routine = [&] {
+            vus.push_back({CoursCourant(), RelationCourante(), c->StatutCours, R().DomaineRelation});
+            if (CoursCourant() == b)
+                EXPECT_EQ(c->ValeurTri1, 7) << k.nom;
+            EXPECT_EQ(R().Cours, CoursCourant()) << k.nom;
+            return 0;
+        };
+        if (k.depuis != 0)
+            ParcourirCoursChangesDeRessource(G::Salle, salle, StatutCours::Enseignement, k.semaines, k.depuis, routine);
+        else
+            ParcourirCoursDeRessourceParStatuts(G::Salle, salle, k.statuts, k.semaines, {}, routine);
+        EXPECT_EQ(vus, k.vus) << k.nom;
+        EXPECT_EQ(CoursCourant(), permanence) << k.nom;
+        EXPECT_EQ(c->ValeurTri2, tri) << k.nom << ": the course read again, as its guard does";
+        EXPECT_EQ(RelationCourante(), a1) << k.nom;
+    }
+}
+
+// The occurrence counts are read in place: the current records and their work records stay as they are.
+TEST_F(RelationsCoursRessourceTest, OccurrenceCountsOfEveryGenre)
+{
+    const uint32_t salle = Salle("Atelier", 2);
+    const uint32_t simple = Salle("B2");
+    const uint32_t prof = Professeur("Durand", 3);
+    const uint32_t classe = Classe("6A");
+    auto* s = cadre::Article<TSalle>(TableSalle);
+    ASSERT_TRUE(XiLireArticle(s, simple));
+    s->NombreDOccurences = 9; // not written back
+    struct Cas {
+        uint8_t genre;
+        uint32_t ressource, deGenre, occurrences;
+    };
+    for (const Cas& k : std::vector<Cas>{{G::Salle, salle, 2, 2},
+                                         {G::Salle, simple, 1, 1},
+                                         {G::Salle, 0, 1, 0},
+                                         {G::Salle, 999, 1, 0},
+                                         {G::Professeur, prof, 3, 3},
+                                         {G::Professeur, 999, 1, 0},
+                                         {G::Classe, classe, 1, 1},
+                                         {G::Classe, 999, 1, 0}}) {
+        EXPECT_EQ(NombreOccurrencesRessourceDeGenre(k.genre, k.ressource), k.deGenre) << int(k.genre) << " " << k.ressource;
+        EXPECT_EQ(NombreDOccurencesRessource(k.genre, k.ressource), k.occurrences) << int(k.genre) << " " << k.ressource;
+        if (k.genre == G::Salle)
+            EXPECT_EQ(NombreDOccurencesSalle(k.ressource), k.occurrences) << k.ressource;
+    }
+    EXPECT_EQ(XiNumeroCourant(s), simple);
+    EXPECT_EQ(s->NombreDOccurences, 9u);
 }
 
 TEST_F(RelationsCoursRessourceTest, ACallbackMayDeleteTheVisitedRelationOrNestAWalk)
