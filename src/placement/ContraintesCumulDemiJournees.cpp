@@ -200,8 +200,8 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
     TContexteContraintesCours* c = ContexteCours();
     FDecompositionsUtilisees = 0;
-    // A related course adds to a day's counts only where it touches the day (FTouchees): the other days
-    // still hold 0, and only those are cleared.
+    // A related course adds to a day's counts only where it touches the day (FTouchees): the days touched
+    // are cleared, the others still hold 0.
     for (auto& acc : FAcc)
         for (size_t j = 0; j < 7 && (j + 1) * 52 <= acc.size(); ++j)
             if (FTouchees[j] != 0)
