@@ -145,7 +145,7 @@ TDecompositionPlage DecomposerPlage(uint32_t s, uint64_t occupes, uint32_t a, ui
 
 void TContrainteCumulDemiJournee::TypesCumul(uint32_t types[4]) const { std::fill(types, types + 4, uint32_t(DiagAucun)); }
 
-uint64_t TContrainteCumulDemiJournee::OffsetsOccupes(int32_t semaine) const
+uint64_t TContrainteCumulDemiJournee::LireOffsetsOccupes(int32_t semaine) const
 {
     if (!FOccupesRetenus || semaine < 1 || semaine > 52)
         return CalculerOffsetsOccupes(semaine);
@@ -200,8 +200,15 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
     TContexteContraintesCours* c = ContexteCours();
     FDecompositionsUtilisees = 0;
+    // A related course adds to a day's counts only where it touches the day (FTouchees): the days touched
+    // are cleared, the others still hold 0.
+    for (auto& acc : FAcc)
+        for (size_t j = 0; j < 7 && (j + 1) * 52 <= acc.size(); ++j)
+            if (FTouchees[j] != 0)
+                std::fill_n(acc.begin() + ptrdiff_t(j) * 52, 52, 0);
     std::fill(std::begin(FTouchees), std::end(FTouchees), uint64_t{0});
     FSemainesDepassees = 0;
+    FTablesUniformes = 0;
     FBornes = {};
     FOccupesRetenus = false;
     if (c == nullptr)
@@ -210,13 +217,9 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     FOccupesLus = 0;
     FOccupesRetenus = true;
     const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
-    // Only the days admitted are added to and read.
-    for (auto& acc : FAcc) {
+    // Days added are 0, like every day kept.
+    for (auto& acc : FAcc)
         acc.resize(size_t(jours) * 52);
-        for (uint32_t j = 0; j < jours; ++j)
-            if (c->JourAdmis(j))
-                std::fill_n(acc.begin() + ptrdiff_t(j) * 52, 52, 0);
-    }
     FBornes = Bornes();
     FApparie = Appariee();
     TBornesCumul& b = FBornes;
@@ -245,7 +248,8 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     uint32_t s0 = 0, s1 = 0;
     DebutsAdmis(*c, debuts, s0, s1);
     if (Raccourcis && !matin && !apresMidi) {
-        FixerCapacitesDuJour(*c, *cap[3], MotSemaines(semaines), jours, s0, s1);
+        if (FixerCapacitesDuJour(*c, *cap[3], MotSemaines(semaines), jours, s0, s1))
+            FTablesUniformes = 1u << 3;
         return;
     }
     for (TValeursIntermediaires* vi : cap)
@@ -352,7 +356,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     });
 }
 
-void TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap,
+bool TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap,
                                                        uint64_t w, uint32_t jours, uint32_t s0, uint32_t s1)
 {
     // The day alone: a week's capacity hangs on the course's length and share that week, not on the day
@@ -407,7 +411,7 @@ void TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours
                 FSemainesDepassees |= deux;
         });
     if (!ecrire)
-        return;
+        return false;
     // The row written value by value: most years hold one or two.
     struct TValeurLigne {
         int32_t Valeur;
@@ -429,6 +433,7 @@ void TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours
             for (uint32_t p = j * parJour + s0; p < j * parJour + s1; ++p)
                 for (uint32_t i = 0; i < n; ++i)
                     cap.FixerMot(valeurs[i].Semaines, p, valeurs[i].Valeur);
+    return n <= 1;
 }
 
 // The day alone: the course's length is all that counts.
@@ -596,7 +601,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
             // The weeks each start is left alone in, read once a day; none most often.
             uint64_t motsLaisses[64];
             uint32_t finLaissees = 0;
-            bool aucuneLaissee = toutes || j >= domaines.size();
+            bool aucuneLaissee = toutes || j >= domaines.size() || !JourDomainesEcrit(j);
             if (!aucuneLaissee) {
                 finLaissees = std::min<uint32_t>({s1, uint32_t(domaines[j].size()), 64});
                 aucuneLaissee = Raccourcis;
@@ -621,8 +626,8 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                     masque[k] = -int32_t(w >> (k + 1) & 1);
                 const size_t premiere = size_t(std::countr_zero(w & MasqueSemainesAnnee)) - 1;
                 tablesUniformes = true;
-                for (TValeursIntermediaires* vi : cap)
-                    if (vi != nullptr)
+                for (uint32_t t = 0; t < 4; ++t)
+                    if (TValeursIntermediaires* vi = cap[t]; vi != nullptr && (FTablesUniformes >> t & 1) == 0)
                         for (uint32_t p = d0 + s0; p < d0 + s1 && tablesUniformes; ++p)
                             tablesUniformes = LigneUniforme(vi->Ligne(p), masque, vi->Ligne(p)[premiere]);
             }

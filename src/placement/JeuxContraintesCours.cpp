@@ -202,10 +202,23 @@ void TContrainteIndirecteCours::ViderDomainesJours()
     const TContexteContraintes* c = ContexteDuJeu();
     const size_t jours = c != nullptr ? size_t(std::max(c->Dimensions.NombreJours, 0)) : 0;
     const size_t places = c != nullptr ? size_t(std::max(c->Dimensions.NombrePlacesParJour, 0)) : 0;
-    // The arrays keep their room between evaluations.
+    // The arrays keep their room between evaluations; of the same size, only the days written are cleared.
+    if (FDomainesJours.size() == jours && (jours == 0 || FDomainesJours[0].size() == places)) {
+        EffacerJoursEcrits();
+        return;
+    }
     FDomainesJours.resize(jours);
     for (auto& jour : FDomainesJours)
         jour.assign(places, S::Vide());
+    FJoursEcrits = 0;
+}
+
+void TContrainteIndirecteCours::EffacerJoursEcrits()
+{
+    for (size_t j = 0; j < FDomainesJours.size() && FJoursEcrits != 0; ++j)
+        if (JourDomainesEcrit(j))
+            std::fill(FDomainesJours[j].begin(), FDomainesJours[j].end(), S::Vide());
+    FJoursEcrits = 0;
 }
 
 void TContrainteIndirecteCours::AjouterDomaineCoursJour()
@@ -220,13 +233,10 @@ void TContrainteIndirecteCours::AjouterDomaineCoursJour()
     std::vector<S>& cible = FDomainesJours[jour];
     for (size_t i = 0; i < cible.size() && int32_t(i) < domaine->Nombre(); ++i)
         cible[i] = cible[i] | domaine->LireDomaine(int32_t(i));
+    FJoursEcrits |= BitJour(jour);
 }
 
-void TContrainteIndirecteCours::LibererDomainesJours()
-{
-    for (auto& jour : FDomainesJours)
-        std::fill(jour.begin(), jour.end(), S::Vide());
-}
+void TContrainteIndirecteCours::LibererDomainesJours() { EffacerJoursEcrits(); }
 
 // ---- The course sets ------------------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "placement/ContexteContraintesCours.h"
 #include "placement/Contraintes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -92,11 +93,18 @@ public:
     void AjouterDomaineCoursJour();
     void LibererDomainesJours();
     const std::vector<std::vector<TypeDomaineHebdomadaire>>& DomainesJours() const { return FDomainesJours; }
+    // Whether the day's array may hold weeks: the other days' are empty.
+    bool JourDomainesEcrit(size_t jour) const { return (FJoursEcrits & BitJour(jour)) != 0; }
 
     TViolable Violable;
 
 private:
     std::vector<std::vector<TypeDomaineHebdomadaire>> FDomainesJours;
+    // The days written since the arrays were last cleared (the last bit for that day and every later one):
+    // clearing empties only those.
+    uint64_t FJoursEcrits = 0;
+    static uint64_t BitJour(size_t jour) { return uint64_t{1} << std::min<size_t>(jour, 63); }
+    void EffacerJoursEcrits();
 };
 
 // Modes of an evaluation.

@@ -177,8 +177,14 @@ protected:
     // Whether the course's own shares weigh the same in both weeks.
     virtual bool MemeContribution(int32_t, int32_t) const { return true; }
 
-    // The occupied offsets of the course in the week (bit i for offset i).
-    uint64_t OffsetsOccupes(int32_t semaine) const;
+    // The occupied offsets of the course in the week (bit i for offset i); once read while the tables are
+    // lent, answered from what was read.
+    uint64_t OffsetsOccupes(int32_t semaine) const
+    {
+        if (FOccupesRetenus && semaine >= 1 && semaine <= 52 && (FOccupesLus >> semaine & 1) != 0)
+            return FOccupes[size_t(semaine - 1)];
+        return LireOffsetsOccupes(semaine);
+    }
     // The bounds kept for the evaluation (doubled or with their tolerance).
     const TBornesCumul& BornesRetenues() const { return FBornes; }
     // The shares of a related course of t places started at `debut` in its day, before ContributionCoursLie.
@@ -196,6 +202,7 @@ private:
     std::vector<int32_t> FAcc[NombreAcc];
     // The occupied offsets of each week, read once while the tables are lent.
     uint64_t CalculerOffsetsOccupes(int32_t semaine) const;
+    uint64_t LireOffsetsOccupes(int32_t semaine) const;
     mutable uint64_t FOccupes[52]{};
     mutable uint64_t FOccupesLus = 0;
     bool FOccupesRetenus = false;
@@ -215,8 +222,12 @@ private:
     // The capacities of the day alone (no half-day bound) at every start admitted.
     // The capacity of a day bound alone for the course's offsets `occupes` in a week like `representant`.
     int32_t CapaciteJourSeul(int32_t representant, uint64_t occupes, bool doubler, int64_t borne);
-    void FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap, uint64_t w, uint32_t jours,
+    // Answers whether it wrote every start's row with one value over the weeks.
+    bool FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap, uint64_t w, uint32_t jours,
                               uint32_t s0, uint32_t s1);
+    // The capacity tables (bit i for table i) whose rows at the starts admitted this evaluation wrote with
+    // one value over the weeks given: not compared week by week when handed back.
+    uint8_t FTablesUniformes = 0;
     // The count checked at the start against the capacity of the week given, for every week of the word.
     void Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine, uint64_t semaines,
                   uint32_t place, int32_t compte, uint32_t type, uint32_t premiere, uint32_t derniere,

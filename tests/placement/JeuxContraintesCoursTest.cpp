@@ -540,4 +540,66 @@ TEST_F(JeuCours, PreparedComplexCoursesHideTheirSonsUntilTheCalculationEnds)
     EXPECT_TRUE(jeu->EstPereActif(pere));
 }
 
+
+// An indirect constraint of the set, for its per-day domains alone.
+class TSondeDomainesJours : public TContrainteIndirecteCours {
+public:
+    TSondeDomainesJours() : TContrainteIndirecteCours({}, nullptr, 0) {}
+    const char* NomClasse() const override { return "TSondeDomainesJours"; }
+};
+
+// A related course's entry of the domain cache lands on its own day, and the arrays are empty again
+// after the tables go back or when the next evaluation starts: clearing empties the days written.
+TEST_F(JeuCours, TheDayDomainsAreEmptyAgainWhereverARelatedCourseWrote)
+{
+    auto* sonde = new TSondeDomainesJours;
+    jeu->AjouterContrainte(TJeuDeContraintes::Indirectes, std::unique_ptr<TContrainte>(sonde));
+    TContexteContraintesCours& c = jeu->ContexteCours();
+    const uint32_t parJour = c.PlacesParJour();
+    ASSERT_GT(parJour, 0u);
+    c.CreerCache();
+    c.Cours = c9;
+    // The weeks of every entry of each day.
+    auto parJourEcrit = [&] {
+        std::vector<size_t> jours;
+        for (size_t j = 0; j < sonde->DomainesJours().size(); ++j)
+            for (const S& s : sonde->DomainesJours()[j])
+                if (!s.EstVide()) {
+                    jours.push_back(j);
+                    break;
+                }
+        return jours;
+    };
+    for (uint32_t cours : {c1, c2}) {
+        ASSERT_TRUE(ChercherRelationCoursRessource(GProf, prof1, cours));
+        ASSERT_TRUE(c.ConstruireDomaine(cours, false));
+    }
+    auto ajouter = [&](uint32_t cours) {
+        ASSERT_TRUE(ChercherRelationCoursRessource(GProf, prof1, cours));
+        ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+        ASSERT_TRUE(c.ChercherDomaine());
+        sonde->AjouterDomaineCoursJour();
+    };
+    const size_t jour1 = 2 / parJour, jour2 = 9 / parJour; // c1 and c2
+    ASSERT_NE(jour1, jour2);
+    for (bool rendues : {true, false}) {
+        sonde->ViderDomainesJours();
+        EXPECT_TRUE(parJourEcrit().empty());
+        ajouter(c1);
+        ajouter(c2);
+        EXPECT_EQ(parJourEcrit(), (std::vector<size_t>{jour1, jour2}));
+        for (size_t j = 0; j < sonde->DomainesJours().size(); ++j)
+            EXPECT_EQ(sonde->JourDomainesEcrit(j), j == jour1 || j == jour2) << j;
+        // Handed back, or an evaluation left before its tables went back and the next one starting.
+        if (rendues)
+            sonde->LibererDomainesJours();
+        else
+            sonde->ViderDomainesJours();
+        EXPECT_TRUE(parJourEcrit().empty()) << rendues;
+        for (size_t j = 0; j < sonde->DomainesJours().size(); ++j)
+            EXPECT_FALSE(sonde->JourDomainesEcrit(j)) << j;
+    }
+    c.LibererCache();
+}
+
 } // namespace test_jeux_contraintes
