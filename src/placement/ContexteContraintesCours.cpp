@@ -251,6 +251,18 @@ uint32_t TContexteContraintesCours::PlaceCours() const
     return FilsDePereNonPlace ? t->Place : PlaceCoursCourant();
 }
 
+bool TContexteContraintesCours::CoursHorsDuJour() const
+{
+    const TCours* t = TableCoursCourante();
+    if (!Option(OptionsContexte::PlaceUnique) || PlacesParJour() == 0 || t == nullptr)
+        return false;
+    if (t->Duree == 0)
+        return true;
+    // The same ends as the non-simultaneity reads.
+    const uint32_t debut = PlaceCours();
+    return !PlaceDansJourAdmis(debut) && !PlaceDansJourAdmis(debut + t->Duree - 1);
+}
+
 TypeDomaineHebdomadaire TContexteContraintesCours::SemainesCours() const
 {
     TCours* t = TableCoursCourante();
