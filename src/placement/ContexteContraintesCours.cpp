@@ -14,6 +14,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
+#include "settings/InfosBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -258,8 +259,12 @@ bool TContexteContraintesCours::CoursHorsDuJour() const
         return false;
     if (t->Duree == 0)
         return true;
-    // The same ends as the non-simultaneity reads.
-    const uint32_t debut = PlaceCours();
+    // The start the constraints read (PlaceCours), without a lookup: a course's own place, which nothing
+    // shifts nor bounds within the week. A son's needs its father's record: it stays.
+    uint32_t debut = t->Place;
+    if (!FilsDePereNonPlace &&
+        (t->Parente == ParenteCours::Fils || debut > uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0))))
+        return false;
     return !PlaceDansJourAdmis(debut) && !PlaceDansJourAdmis(debut + t->Duree - 1);
 }
 
