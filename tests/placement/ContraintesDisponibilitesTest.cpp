@@ -559,6 +559,7 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
             ASSERT_TRUE(ChercherCours(k.cours));
             normal->CalculerValeursALaPlace(S::Toutes(), k.place, false, k.ignores, court ? *valeurs : *entiere);
         }
+        TJeuDeContraintesCours::RaccourcisPlaceUnique = true;
         EXPECT_TRUE(valeurs->MemeTable(*entiere)) << k.cours << " à " << k.place;
     }
     // Not a vacuous comparison: courses were left out.
