@@ -536,9 +536,17 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
         });
     ASSERT_TRUE(CreerDisponibilite(GA_Classe, classe1, GD_IndisponibiliteSouple, S::Toutes(), 13, 13));
     ASSERT_TRUE(CreerDisponibilite(GA_Classe, classe1, GD_Voeu, S::Toutes(), 21, 21));
+    // The fortnight balance counts the second class's courses over every day: only coursA (Thursday) placed,
+    // the fortnight course keeps out of the weeks A wherever it goes.
+    InfosBase().OptionsQuinzaine |= 1;
+    Modifier(coursB, [](TCours& t) { t.Etat = EtatCours::NonPlace; });
     auto entiere = std::make_unique<TValeursPlaces>(dimensions);
     struct Remettre {
-        ~Remettre() { TJeuDeContraintesCours::RaccourcisPlaceUnique = true; }
+        ~Remettre()
+        {
+            TJeuDeContraintesCours::RaccourcisPlaceUnique = true;
+            InfosBase().OptionsQuinzaine &= ~1;
+        }
     } remettre;
     struct Cas {
         uint32_t cours;
@@ -551,7 +559,8 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
                        {c9, 15, {}},       {c9, 21, {}},      {c9, 0, {}},        {c9, 39, {}},
                        {c2, 2, {}},        {c2, 3, {}},       {c2, 31, {}},       {c3, 16, {}},
                        {c3, 17, souples},  {c3, 24, {}},      {c3, 35, {}},       {c4, 13, {}},
-                       {c4, 12, souples},  {c10, 20, {}},     {quinzaine, 24, {}}, {c11, 34, {}}};
+                       {c4, 12, souples},  {c10, 20, {}},     {quinzaine, 24, {}}, {c11, 34, {}},
+                       {quinzaine, 12, {}}};
     const uint64_t laissesAvant = VerificationPlaceUnique().CoursLaissesHorsDuJour;
     for (const Cas& k : cas) {
         for (const bool court : {true, false}) {
