@@ -10,7 +10,9 @@
 // With VOK_BANC_PILES naming a file, the call stack of every allocation from the second pass is written
 // there, a line of addresses each (from the program's start: `addr2line -f -i -e` the program).
 // The subject constraints' answers kept for the run and those computed are counted; with VOK_BANC_VERIFIER
-// set, each kept answer is computed again and compared (`matieres_differentes`).
+// set, each kept answer is computed again and compared (`matieres_differentes`). The related courses the
+// evaluations at one place leave out are counted; with VOK_BANC_VERIFIER, each such evaluation is made
+// again without its shortcuts and the two tables compared (`place_unique_differentes`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -131,6 +133,9 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationFeedsRepris& feeds = VerificationFeedsRepris();
         feeds = {};
         feeds.Active = verification.Active;
+        TVerificationPlaceUnique& placeUnique = VerificationPlaceUnique();
+        placeUnique = {};
+        placeUnique.Active = verification.Active;
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -217,6 +222,12 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["matieres_verifiees"] = double(verification.Verifiees);
             state.counters["matieres_differentes"] = double(verification.Differentes);
         }
+        state.counters["place_unique_laisses"] = double(placeUnique.CoursLaissesHorsDuJour);
+        if (placeUnique.Active) {
+            state.counters["place_unique_verifiees"] = double(placeUnique.Verifiees);
+            state.counters["place_unique_differentes"] = double(placeUnique.Differentes);
+        }
+        placeUnique = {};
         verification = {};
         m.reset();
         ecoles::RetirerTousLesCours(ecole);

@@ -14,6 +14,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/CrochetsPlacement.h"
+#include "settings/InfosBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -249,6 +250,22 @@ uint32_t TContexteContraintesCours::PlaceCours() const
     if (t == nullptr)
         return 0;
     return FilsDePereNonPlace ? t->Place : PlaceCoursCourant();
+}
+
+bool TContexteContraintesCours::CoursHorsDuJour() const
+{
+    const TCours* t = TableCoursCourante();
+    if (!Option(OptionsContexte::PlaceUnique) || PlacesParJour() == 0 || t == nullptr)
+        return false;
+    if (t->Duree == 0)
+        return true;
+    // The start the constraints read (PlaceCours), without a lookup: a course's own place, which nothing
+    // shifts nor bounds within the week. A son's needs its father's record: it stays.
+    uint32_t debut = t->Place;
+    if (!FilsDePereNonPlace &&
+        (t->Parente == ParenteCours::Fils || debut > uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0))))
+        return false;
+    return !PlaceDansJourAdmis(debut) && !PlaceDansJourAdmis(debut + t->Duree - 1);
 }
 
 TypeDomaineHebdomadaire TContexteContraintesCours::SemainesCours() const

@@ -121,6 +121,9 @@ public:
     {
         return !Option(OptionsContexte::PlaceUnique) || PlacesParJour() == 0 || place / PlacesParJour() == JourUnique;
     }
+    // At one place only: whether the current course of the course table (a related course) starts and ends
+    // outside the place's day, or lasts nothing. False in the other modes.
+    bool CoursHorsDuJour() const;
 
     static void AjouterDecomposition(TDecompositionPlage& cible, const TDecompositionPlage& source);
 

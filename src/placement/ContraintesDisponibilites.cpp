@@ -277,7 +277,14 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
             ParcourirToutesDisponibilitesArticle(genreArticle, porteur, semaines, false, &FOffres, OffreDeRemplacement);
             lecture.Offres = &FOffres;
         }
+        // At one place only, the wishes and the soft rows of an ignored kind only weigh, which that mode
+        // leaves out (see LigneDeRessource): their walks would change nothing.
+        const bool restreint =
+            c->Option(OptionsContexte::PlaceUnique) && TJeuDeContraintesCours::RaccourcisPlaceUnique;
+        const bool souplesIgnorees = c->TypesIgnores.Contient(int32_t(lecture.TypeSouple));
         for (const uint8_t passe : {GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure}) {
+            if (restreint && (passe == GD_Voeu || (passe == GD_IndisponibiliteSouple && souplesIgnorees)))
+                continue;
             lecture.Passe = passe;
             ParcourirToutesDisponibilitesArticle(genreArticle, porteur, semaines, false, &lecture, LigneDeRessource);
         }

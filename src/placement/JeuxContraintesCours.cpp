@@ -24,6 +24,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -171,7 +172,12 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
     AllouerValeursIntermediaires(valeurs, semaines);
     if (auto* liste = dynamic_cast<TRelationsCours*>(relations)) {
         XiPositionGuard gardeRelations(r);
-        for (uint32_t relation : liste->Numeros) {
+        // At one place only, the courses outside its day: the constraint would do nothing with them.
+        const bool duJour = liste->DuJour && JourSeul() && TJeuDeContraintesCours::RaccourcisPlaceUnique &&
+                            contexte->Option(OptionsContexte::PlaceUnique) && liste->Jour == contexte->JourUnique;
+        if (duJour)
+            VerificationPlaceUnique().CoursLaissesHorsDuJour += liste->Numeros.size() - liste->NumerosDuJour.size();
+        for (uint32_t relation : duJour ? liste->NumerosDuJour : liste->Numeros) {
             if (!XiLireArticle(r, relation) || !XiLireArticle(t, r->Cours))
                 continue;
             const S w = r->DomaineRelation & semaines & t->DomaineCours;
@@ -515,6 +521,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     if (nonSimultaneite == nullptr)
         return;
     FRelationsEleves.Numeros.clear();
+    PreparerListeDuJour(FRelationsEleves);
     // A father evaluated through its parts has not applied its class itself.
     const bool classeParParties = EstPereActif(ctx.Cours);
     uint32_t classe = 0;
@@ -544,7 +551,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
                 ParcourirCoursDeRessourceParStatuts(v.Genre, v.Ressource, TousStatutsCours, jeu->FSemainesCible,
                                                     DrapeauxRelations{}, [jeu] {
                                                         if (jeu->RelationRetenue(jeu->FSemainesCible))
-                                                            jeu->FRelationsEleves.Numeros.push_back(RelationCourante());
+                                                            jeu->RetenirRelation(jeu->FRelationsEleves);
                                                         return 0;
                                                     });
                 return false;
@@ -553,9 +560,10 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     }
     if (FRelationsEleves.Numeros.empty())
         return;
-    std::sort(FRelationsEleves.Numeros.begin(), FRelationsEleves.Numeros.end());
-    FRelationsEleves.Numeros.erase(std::unique(FRelationsEleves.Numeros.begin(), FRelationsEleves.Numeros.end()),
-                                   FRelationsEleves.Numeros.end());
+    for (std::vector<uint32_t>* numeros : {&FRelationsEleves.Numeros, &FRelationsEleves.NumerosDuJour}) {
+        std::sort(numeros->begin(), numeros->end());
+        numeros->erase(std::unique(numeros->begin(), numeros->end()), numeros->end());
+    }
     // Such a course is never pushed away: the placement would not take it off.
     const uint8_t options = ctx.Options;
     ctx.Options = uint8_t(options & ~OptionsContexte::Bousculement);
@@ -704,6 +712,7 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
 {
     TContexteContraintesCours& ctx = ContexteCours();
     relations.Numeros.clear();
+    PreparerListeDuJour(relations);
     ClasseCourante = (ctx.Genre == GClasseJeuxContraintesCours || ctx.Genre == GPartieJeuxContraintesCours) && ctx.Option(OptionsContexte::Ponderation)
                          ? XiNumeroCourant(cadre::Handle(TableClasse))
                          : 0;
@@ -719,9 +728,31 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
     ParcourirCoursDeRessourceParStatuts(ctx.Genre, ctx.Ressource, TousStatutsCours, semaines, DrapeauxRelations{},
                                         [this] {
                                             if (RelationRetenue(FSemainesCible))
-                                                FRelationsCible->Numeros.push_back(RelationCourante());
+                                                RetenirRelation(*FRelationsCible);
                                             return 0;
                                         });
+}
+
+void TJeuDeContraintesCours::PreparerListeDuJour(TRelationsCours& relations) const
+{
+    const TContexteContraintesCours& ctx = ContexteCours();
+    relations.NumerosDuJour.clear();
+    relations.DuJour = RaccourcisPlaceUnique && ctx.Option(OptionsContexte::PlaceUnique) && ctx.PlacesParJour() != 0;
+    relations.Jour = ctx.JourUnique;
+}
+
+void TJeuDeContraintesCours::RetenirRelation(TRelationsCours& relations) const
+{
+    const uint32_t relation = RelationCourante();
+    relations.Numeros.push_back(relation);
+    if (!relations.DuJour)
+        return;
+    // The walk's course is the one the constraints will read for the relation; when it is not, the
+    // relation stays.
+    const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    TCours* t = TableCoursCourante();
+    if (r == nullptr || t == nullptr || r->Cours != XiNumeroCourant(t) || !ContexteCours().CoursHorsDuJour())
+        relations.NumerosDuJour.push_back(relation);
 }
 
 void TJeuDeContraintesCours::FiltrerRelations(TRelationsCours& relations, const S& semaines)
@@ -759,6 +790,44 @@ void TJeuDeContraintesCours::CalculerValeursALaPlace(const S& semaines, uint32_t
     ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
     ctx.SemainesPlaceUnique = semaines;
     CalculerValeurs(SemainesCalcul(semaines), ModeEvaluation::PlaceUnique, nullptr, valeurs, typesIgnores, complet);
+    // The check: neither diagnostics written twice nor the relaxed values, which keep more than the table.
+    if (VerificationPlaceUnique().Active && RaccourcisPlaceUnique && !complet && !FViolationsSeules &&
+        typeid(valeurs) == typeid(TValeursPlaces))
+        VerifierPlaceUnique(semaines, place, typesIgnores, valeurs);
+}
+
+void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t place, TypeDiagnostics typesIgnores,
+                                                 const TValeursPlaces& valeurs)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return;
+    const uint32_t cours = ctx.Cours;
+    XiPositionGuard garde(t);
+    if (XiNumeroCourant(t) != cours && !XiLireArticle(t, cours))
+        return;
+    if (!FValeursVerifiees)
+        FValeursVerifiees = std::make_unique<TValeursPlaces>(ctx.Dimensions);
+    RaccourcisPlaceUnique = false;
+    struct Remettre {
+        ~Remettre() { RaccourcisPlaceUnique = true; }
+    } remettre;
+    ctx.Place = place;
+    ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
+    ctx.SemainesPlaceUnique = semaines;
+    CalculerValeurs(SemainesCalcul(semaines), ModeEvaluation::PlaceUnique, nullptr, *FValeursVerifiees, typesIgnores,
+                    false);
+    TVerificationPlaceUnique& v = VerificationPlaceUnique();
+    ++v.Verifiees;
+    if (!valeurs.MemeTable(*FValeursVerifiees))
+        ++v.Differentes;
+}
+
+TVerificationPlaceUnique& VerificationPlaceUnique()
+{
+    static TVerificationPlaceUnique v;
+    return v;
 }
 
 void TJeuDeContraintesCours::CalculerViolationsALaPlace(const S& semaines, uint32_t place, TValeursPlaces& valeurs)

@@ -54,6 +54,11 @@ public:
 class TRelationsCours : public TRelationsContrainte {
 public:
     std::vector<uint32_t> Numeros;
+    // Evaluating at one place only (`DuJour`, the place's day `Jour`): those of `Numeros` whose course
+    // may cover a place of that day (see `TContexteContraintesCours::CoursHorsDuJour`).
+    std::vector<uint32_t> NumerosDuJour;
+    bool DuJour = false;
+    uint32_t Jour = 0;
 };
 
 class TContrainteCours : public TContrainte {
@@ -87,6 +92,9 @@ public:
     void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
     virtual void DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur, uint32_t seuil,
                                     uint8_t plage);
+    // Whether a related course covering no place of a day changes nothing at that day's places: at one
+    // place only, such courses are then left out of the walk.
+    virtual bool JourSeul() const { return false; }
 
     // One week-set array per day of the grid, one entry per place of a day.
     void ViderDomainesJours();
@@ -120,6 +128,11 @@ public:
     ~TJeuDeContraintesCours();
 
     TContexteContraintesCours& ContexteCours() const { return static_cast<TContexteContraintesCours&>(Contexte()); }
+
+    // At one place only, what cannot change the place's value is left out: the related courses outside its
+    // day for the constraints answering for one day, the walks of a resource's rows that only weigh. Tests
+    // and the bench's check only: false walks everything.
+    static inline bool RaccourcisPlaceUnique = true;
 
     TListeCardinaux PartiesDeClasse{};
     TValeursPlaces* ValeursEnCours = nullptr;
@@ -183,6 +196,13 @@ public:
 
 private:
     bool FViolationsSeules = false;
+    // The check's own evaluation (see `TVerificationPlaceUnique`), made on first use.
+    std::unique_ptr<TValeursPlaces> FValeursVerifiees;
+    void VerifierPlaceUnique(const TypeDomaineHebdomadaire& semaines, uint32_t place, TypeDiagnostics typesIgnores,
+                             const TValeursPlaces& valeurs);
+    // Adds the current relation (its course current in the course table) to the list, and to its day's list.
+    void RetenirRelation(TRelationsCours& relations) const;
+    void PreparerListeDuJour(TRelationsCours& relations) const;
     struct TRelationCoursCourant {
         uint8_t Genre;
         uint32_t Ressource;
@@ -216,6 +236,15 @@ private:
     TypeDomaineHebdomadaire FSemainesCible{};
     std::vector<uint32_t> FPeresRencontres;
 };
+
+// What the one-place shortcuts leave out over the optimiser's run: the related courses left out of a
+// walk, and, while `Active`, each evaluation at one place without diagnostics made again without the
+// shortcuts and the two tables compared whole (a check, slow).
+struct TVerificationPlaceUnique {
+    bool Active = false;
+    uint64_t CoursLaissesHorsDuJour = 0, Verifiees = 0, Differentes = 0;
+};
+TVerificationPlaceUnique& VerificationPlaceUnique();
 
 // Told to the constraint kinds while a resource other than the second resource is applied.
 bool& AutreRessourceDifferente();

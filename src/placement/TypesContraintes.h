@@ -262,6 +262,8 @@ public:
     VOK_NOM_CONTRAINTE(TContrainteNonSimultaneiteRessource)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
     void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    // The starts a related course forbids lie in its own day.
+    bool JourSeul() const override { return true; }
 };
 class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
 public:

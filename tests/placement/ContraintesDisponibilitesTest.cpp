@@ -524,4 +524,69 @@ TEST_F(Disponibilites, WhenBumpingAPushableCourseWeighsInsteadOfForbidding)
     }
 }
 
+TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
+{
+    // The complex course on Tuesday read through its sons (fils1 at 12-13, fils2 at 13-14 by their offsets);
+    // a soft unavailability of the first class at 13 and a wish of its own at 21.
+    Placer(pere, 12, S::Toutes());
+    for (const uint32_t fils : {fils1, fils2})
+        Modifier(fils, [](TCours& t) {
+            t.Etat = EtatCours::Pose;
+            t.DomaineCours = t.DomainePotentiel;
+        });
+    ASSERT_TRUE(CreerDisponibilite(GA_Classe, classe1, GD_IndisponibiliteSouple, S::Toutes(), 13, 13));
+    ASSERT_TRUE(CreerDisponibilite(GA_Classe, classe1, GD_Voeu, S::Toutes(), 21, 21));
+    // The fortnight balance counts the second class's courses over every day: only coursA (Thursday) placed,
+    // the fortnight course keeps out of the weeks A wherever it goes.
+    InfosBase().OptionsQuinzaine |= 1;
+    Modifier(coursB, [](TCours& t) { t.Etat = EtatCours::NonPlace; });
+    auto entiere = std::make_unique<TValeursPlaces>(dimensions);
+    struct Remettre {
+        ~Remettre()
+        {
+            TJeuDeContraintesCours::RaccourcisPlaceUnique = true;
+            InfosBase().OptionsQuinzaine &= ~1;
+        }
+    } remettre;
+    struct Cas {
+        uint32_t cours;
+        uint32_t place;
+        TypeDiagnostics ignores;
+    };
+    const TypeDiagnostics souples{DiagIndisponibiliteSoupleClasse};
+    // Each day's first and last places, the places the sons, the other courses and the rows hold.
+    const Cas cas[] = {{c9, 12, {}},       {c9, 13, {}},      {c9, 14, souples},  {c9, 13, souples},
+                       {c9, 15, {}},       {c9, 21, {}},      {c9, 0, {}},        {c9, 39, {}},
+                       {c2, 2, {}},        {c2, 3, {}},       {c2, 31, {}},       {c3, 16, {}},
+                       {c3, 17, souples},  {c3, 24, {}},      {c3, 35, {}},       {c4, 13, {}},
+                       {c4, 12, souples},  {c10, 20, {}},     {quinzaine, 24, {}}, {c11, 34, {}},
+                       {quinzaine, 12, {}}};
+    const uint64_t laissesAvant = VerificationPlaceUnique().CoursLaissesHorsDuJour;
+    for (const Cas& k : cas) {
+        for (const bool court : {true, false}) {
+            TJeuDeContraintesCours::RaccourcisPlaceUnique = court;
+            ASSERT_TRUE(ChercherCours(k.cours));
+            normal->CalculerValeursALaPlace(S::Toutes(), k.place, false, k.ignores, court ? *valeurs : *entiere);
+        }
+        TJeuDeContraintesCours::RaccourcisPlaceUnique = true;
+        EXPECT_TRUE(valeurs->MemeTable(*entiere)) << k.cours << " à " << k.place;
+    }
+    // Not a vacuous comparison: courses were left out.
+    EXPECT_GT(VerificationPlaceUnique().CoursLaissesHorsDuJour, laissesAvant);
+
+    // The bench's check makes the evaluation again and compares.
+    TVerificationPlaceUnique& verification = VerificationPlaceUnique();
+    const TVerificationPlaceUnique avant = verification;
+    struct Arreter {
+        TVerificationPlaceUnique& v;
+        ~Arreter() { v.Active = false; }
+    } arreter{verification};
+    verification.Active = true;
+    ASSERT_TRUE(ChercherCours(c9));
+    normal->CalculerValeursALaPlace(S::Toutes(), 13, false, {}, *valeurs);
+    EXPECT_EQ(verification.Verifiees, avant.Verifiees + 1);
+    EXPECT_EQ(verification.Differentes, avant.Differentes);
+    EXPECT_TRUE(TJeuDeContraintesCours::RaccourcisPlaceUnique);
+}
+
 } // namespace test_contraintes_disponibilites

@@ -187,6 +187,34 @@ TEST(ValeursPlaces, CopierGardeLesTypesDeLaCible)
     EXPECT_TRUE(cible.TypesInterdits(7, Mot({2})).EstVide());
 }
 
+TEST(ValeursPlaces, MemeTableVoitChaqueDifference)
+{
+    // Both tables: week 3 forbidden at 4 as occupied, week 6 as occupied by a fixed course.
+    auto base = [](TValeursPlaces& v) {
+        v.InterdirePlace(3, 4, 0, 0, true, false, DiagOccupe);
+        v.InterdirePlace(6, 4, 0, 0, false, false, DiagOccupeFixe);
+        v.Fixer(10, 20, -15);
+    };
+    using Changement = void (*)(TValeursPlaces&);
+    const Changement changements[] = {
+        [](TValeursPlaces& v) { v.Fixer(52, 39, 7); },                                 // a value, at the end
+        [](TValeursPlaces& v) { v.AssouplirSemaines(Mot({5}), 3); },                   // a relaxed week only
+        [](TValeursPlaces& v) { v.InterdirePlace(3, 4, 0, 0, false, false, DiagOccupeFixe); }, // a kind more
+        [](TValeursPlaces& v) { v.InterdirePlace(6, 4, 0, 0, false, false, DiagOccupe); },     // a kind's weeks
+        [](TValeursPlaces& v) { v.InterdirePlace(3, 4, 0, 0, true, false, DiagOccupe); },      // the current weeks
+    };
+    for (size_t i = 0; i < std::size(changements); ++i) {
+        TValeursPlaces a(Grille(5, 8)), b(Grille(5, 8));
+        base(a);
+        base(b);
+        ASSERT_TRUE(a.MemeTable(b)) << i;
+        changements[i](b);
+        EXPECT_FALSE(a.MemeTable(b)) << i;
+        EXPECT_FALSE(b.MemeTable(a)) << i;
+    }
+    EXPECT_FALSE(TValeursPlaces(Grille(5, 8)).MemeTable(TValeursPlaces(Grille(6, 8))));
+}
+
 TEST(ValeursPlaces, ValiderEtReutiliser)
 {
     TValeursPlaces v(Grille(5, 8));
