@@ -10,15 +10,18 @@
 // With VOK_BANC_PILES naming a file, the call stack of every allocation from the second pass is written
 // there, a line of addresses each (from the program's start: `addr2line -f -i -e` the program).
 // The subject constraints' answers kept for the run and those computed are counted; with VOK_BANC_VERIFIER
-// set, each kept answer is computed again and compared (`matieres_differentes`). The related courses the
-// evaluations at one place leave out are counted; with VOK_BANC_VERIFIER, each such evaluation is made
-// again without its shortcuts and the two tables compared (`place_unique_differentes`).
+// set, each kept answer is computed again and compared (`matieres_differentes`); so are the study-hall
+// judging's kept availability flags and the ranges its day condition spared examinations of
+// (`dispos_differentes`, `plages_differentes`). The related courses the evaluations at one place leave out
+// are counted; with VOK_BANC_VERIFIER, each such evaluation is made again without its shortcuts and the two
+// tables compared (`place_unique_differentes`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/MinimiseurPermanences.h"
 #include "placement/OptimiseurNiveaux.h"
+#include "placement/Permanences.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/TypesContraintes.h"
@@ -136,6 +139,9 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationPlaceUnique& placeUnique = VerificationPlaceUnique();
         placeUnique = {};
         placeUnique.Active = verification.Active;
+        TVerificationPermanences& permanences = VerificationPermanences();
+        permanences = {};
+        permanences.Active = verification.Active;
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -228,7 +234,18 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["place_unique_differentes"] = double(placeUnique.Differentes);
         }
         placeUnique = {};
+        state.counters["dispos_gardees"] = double(permanences.DisponibilitesGardees);
+        state.counters["dispos_lues"] = double(permanences.DisponibilitesLues);
+        state.counters["classes_epargnees"] = double(permanences.ClassesEpargnees);
+        state.counters["classes_reexaminees"] = double(permanences.ClassesReexaminees);
+        if (permanences.Active) {
+            state.counters["dispos_verifiees"] = double(permanences.DisponibilitesVerifiees);
+            state.counters["dispos_differentes"] = double(permanences.DisponibilitesDifferentes);
+            state.counters["plages_verifiees"] = double(permanences.PlagesVerifiees);
+            state.counters["plages_differentes"] = double(permanences.PlagesDifferentes);
+        }
         verification = {};
+        permanences = {};
         m.reset();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();

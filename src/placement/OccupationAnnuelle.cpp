@@ -437,9 +437,9 @@ void NoterCoursAB(TRemplissageAB& r, uint8_t genre, uint32_t ressource)
 
 } // namespace
 
-void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
-                         bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases,
-                         const std::vector<uint32_t>* groupes)
+void RemplirCoursOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                              bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases,
+                              const std::vector<uint32_t>* groupes)
 {
     AllouerOccupationAB(paire, nombreCases);
     TRemplissageAB r{&paire, uint32_t(paire[0].size()),
@@ -457,21 +457,37 @@ void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHeb
                 return false;
             },
             DrapeauxParcours{false, true, false, false}, nullptr);
+}
+
+void AjouterDisponibilitesAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                             TOccupationAB& paire)
+{
+    const std::array<TypeDomaineHebdomadaire, 2> moities{semaines & InfosBase().SemainesQ1,
+                                                         semaines & InfosBase().SemainesQ2};
+    const uint32_t cases = uint32_t(std::min(paire[0].size(), paire[1].size()));
     for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
         ParcourirDisponibilitesRessource(genre, ressource, genreDispo, false, semaines, false, nullptr,
-                                         [&r](void*) -> int32_t {
+                                         [&paire, &moities, cases](void*) -> int32_t {
                                              const auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
                                              if (d->GenreDisponibilite > 2)
                                                  return 0;
                                              const uint32_t drapeau = CaseAnnuelle::Genre0 << d->GenreDisponibilite;
                                              for (size_t m = 0; m < 2; ++m) {
-                                                 if ((d->DomaineDisponibilite & r.Moities[m]).EstVide())
+                                                 if ((d->DomaineDisponibilite & moities[m]).EstVide())
                                                      continue;
-                                                 for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < r.Cases; ++p)
-                                                     (*r.Paire)[m][p] |= drapeau;
+                                                 for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < cases; ++p)
+                                                     paire[m][p] |= drapeau;
                                              }
                                              return 0;
                                          });
+}
+
+void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                         bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases,
+                         const std::vector<uint32_t>* groupes)
+{
+    RemplirCoursOccupationAB(genre, ressource, semaines, sansAnnules, paire, nombreCases, groupes);
+    AjouterDisponibilitesAB(genre, ressource, semaines, paire);
 }
 
 namespace {

@@ -124,6 +124,13 @@ bool OccupationsClassesCompatibles(uint32_t classe, uint32_t receptrice, uint32_
 void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                          bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases = 0,
                          const std::vector<uint32_t>* groupes = nullptr);
+// Its two halves: the courses alone (the pair made anew), then the availability flags added (bits of
+// CaseAnnuelle::Drapeaux, which no course writes), so that a caller may keep the flags apart.
+void RemplirCoursOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                              bool sansAnnules, TOccupationAB& paire, uint32_t nombreCases,
+                              const std::vector<uint32_t>* groupes);
+void AjouterDisponibilitesAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                             TOccupationAB& paire);
 
 // The start-up defaults of the availability displays.
 struct TPinceauDisponibilites {

@@ -8,6 +8,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Disponibilites.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/Eleves.h"
@@ -49,6 +50,12 @@ inline uint32_t ValeurCase(uint32_t cellule) { return cellule & CaseAnnuelle::Va
 inline bool EstPermanence(uint32_t cellule) { return (cellule & CaseAnnuelle::CoursPermanence) != 0; }
 
 } // namespace
+
+TVerificationPermanences& VerificationPermanences()
+{
+    static TVerificationPermanences verification;
+    return verification;
+}
 
 // ---- IEvaluationPermanence ----------------------------------------------------------------------------
 
@@ -164,6 +171,7 @@ bool TPermanenceCommun::Calculer()
         // after moves do not grow the list.
         FTouchees.reserve(2 * (size_t{XiNombreArticles(cadre::Handle(TableClasse))} + FPartiesDesClasses.size()));
         FOccupationsChangees.reserve(FTouchees.capacity());
+        FJoursTouchees.reserve(FTouchees.capacity());
         AllouerOccupationAB(FAncienne, PlacesSemaine());
         FJoursChangesClasse.assign(size_t{XiNombreArticles(cadre::Handle(TableClasse))} + 1, 0);
     }
@@ -245,7 +253,44 @@ void TPermanenceCommun::RelireRessource(TInfosRessource& infos)
     for (auto it = std::lower_bound(FGroupesDe.begin(), FGroupesDe.end(), std::make_pair(cle, 0u));
          it != FGroupesDe.end() && it->first == cle; ++it)
         FGroupes.push_back(it->second);
-    RemplirOccupationAB(infos.Genre, infos.Ressource, FDomaine, false, infos.Reelle, PlacesSemaine(), &FGroupes);
+    RemplirReelleDomaine(infos, true);
+}
+
+TCleDisponibilites TPermanenceCommun::CleDisponibilites() const
+{
+    return {XiEstampille(cadre::Handle(TableDisponibilite)), XiEstampille(cadre::Handle(TablePartieDeClasse)),
+            FDomaine, InfosBase().SemainesQ1, InfosBase().SemainesQ2};
+}
+
+void TPermanenceCommun::RemplirReelleDomaine(TInfosRessource& infos, bool garder)
+{
+    const uint32_t places = PlacesSemaine();
+    RemplirCoursOccupationAB(infos.Genre, infos.Ressource, FDomaine, false, infos.Reelle, places, &FGroupes);
+    TVerificationPermanences& v = VerificationPermanences();
+    const TCleDisponibilites cle = CleDisponibilites();
+    if (garder && infos.CleDisponibilites == cle && infos.Disponibilites[0].size() == places) {
+        ++v.DisponibilitesGardees;
+        if (v.Active) {
+            TOccupationAB lues;
+            AllouerOccupationAB(lues, places);
+            AjouterDisponibilitesAB(infos.Genre, infos.Ressource, FDomaine, lues);
+            ++v.DisponibilitesVerifiees;
+            v.DisponibilitesDifferentes += lues != infos.Disponibilites;
+        }
+    } else {
+        ++v.DisponibilitesLues;
+        AllouerOccupationAB(infos.Disponibilites, places);
+        AjouterDisponibilitesAB(infos.Genre, infos.Ressource, FDomaine, infos.Disponibilites);
+        infos.CleDisponibilites = cle;
+    }
+    // No course writes a flag bit: the flags added to the courses' pair make the whole one.
+    for (size_t m = 0; m < 2; ++m) {
+        uint32_t* cellules = infos.Reelle[m].data();
+        const uint32_t* drapeaux = infos.Disponibilites[m].data();
+        const size_t n = std::min(infos.Reelle[m].size(), infos.Disponibilites[m].size());
+        for (size_t p = 0; p < n; ++p)
+            cellules[p] |= drapeaux[p];
+    }
 }
 
 bool TPermanenceCommun::ActualiserApresDeplacements()
@@ -307,7 +352,9 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
     for (const auto& [genre, ressource] : FOccupationsChangees)
         if (genre == GenreRessource::Classe && ressource < FJoursChangesClasse.size())
             FJoursChangesClasse[ressource] = 0x7F;
-    for (const auto& [genre, ressource] : FTouchees) {
+    FJoursTouchees.assign(FTouchees.size(), 0);
+    for (size_t i = 0; i < FTouchees.size(); ++i) {
+        const auto [genre, ressource] = FTouchees[i];
         if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
             continue;
         const std::vector<int32_t>& index = FIndexInfos[genre - 2];
@@ -361,6 +408,16 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
         const auto memeAmplitude = [](const TInfosRessource::Amplitude& a, const TInfosRessource::Amplitude& b) {
             return a.Debut == b.Debut && a.Fin == b.Fin;
         };
+        // The days on which a range reads something else of it: its occupancy, whether it holds a course,
+        // and unless only that counts, its spans.
+        uint8_t lus = joursChanges;
+        for (uint32_t jour = 0; jour < FNombreJours; ++jour)
+            if (avecCours[jour] != infos.JoursAvecCours[jour] ||
+                (!seulementJours && (propres[jour] != infos.JoursCoursPropres[jour] ||
+                                     !memeAmplitude(amplitudes[jour], infos.Amplitudes[jour]) ||
+                                     !memeAmplitude(amplitudesPropres[jour], infos.AmplitudesPropres[jour]))))
+                lus = uint8_t(lus | (1u << jour));
+        FJoursTouchees[i] = lus;
         for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
             if (jours[jour])
                 continue;
@@ -403,7 +460,7 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
             FPlacesChangees[place] = jours[jour] || FPlacesChangees[place];
             aRefaire = aRefaire || FPlacesChangees[place];
         }
-    if (!aRefaire || ActualiserPlages(FTouchees, FPlacesChangees)) {
+    if (!aRefaire || ActualiserPlages(FTouchees, FJoursTouchees, FPlacesChangees)) {
         CalculerStatistiques();
         return true;
     }
@@ -504,11 +561,13 @@ void TPermanenceCommun::RemplirInfos(TInfosRessource& infos)
     for (auto it = std::lower_bound(FGroupesDe.begin(), FGroupesDe.end(), std::make_pair(cle, 0u));
          it != FGroupesDe.end() && it->first == cle; ++it)
         FGroupes.push_back(it->second);
-    RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, semaine, infos.Reelle, places, &FGroupes);
-    if (semaine)
+    if (semaine) {
+        RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, true, infos.Reelle, places, &FGroupes);
         RemplirOccupationAB(infos.Genre, infos.Ressource, semaines, false, infos.Prevue, places, &FGroupes);
-    else
+    } else {
+        RemplirReelleDomaine(infos, false);
         AllouerOccupationAB(infos.Prevue, places);
+    }
     infos.Liees.clear();
     infos.Eleves.clear();
     infos.Effectif = EffectifRessource(infos.Genre, infos.Ressource);
@@ -1192,6 +1251,12 @@ bool TPermanenceClasseDomaine::Calculer()
 {
     if (!TPermanenceClasse::Calculer())
         return false;
+    // Room for every class and part, so that the updates after moves grow none of the day's lists.
+    const size_t classes = size_t{XiNombreArticles(cadre::Handle(TableClasse))} + 1;
+    FJoursClasses.assign(classes, 0);
+    FClassesTouchees.reserve(classes);
+    FClassesDuJour.reserve(classes);
+    FPartiesDuJour.reserve(FPartiesDesClasses.size());
     CalculerStatistiques();
     return true;
 }
@@ -1207,35 +1272,70 @@ TPlagePermanence* TPermanenceClasseDomaine::CreerPlage(uint32_t place, const TIn
 }
 
 bool TPermanenceClasseDomaine::ActualiserPlages(const std::vector<std::pair<uint8_t, uint32_t>>& touchees,
-                                                const std::vector<bool>& places)
+                                                const std::vector<uint8_t>& jours, const std::vector<bool>& places)
 {
-    // A class's examination reads the class, its parts and the parts linked to them: the classes that
-    // read a touched resource. A resource not read yet was read by no range.
+    // A class's examination at a place reads the class, its parts and the parts linked to them, on the
+    // place's day only: a class is examined again on the days on which one of those changed. A resource not
+    // read yet was read by no range.
     FClassesTouchees.clear();
-    const auto ajouter = [this](uint32_t classe) {
-        if (classe)
-            AjouterIndiceTrie(FClassesTouchees, classe);
+    const auto ajouter = [this](uint32_t classe, uint8_t masque) {
+        if (!classe || !masque)
+            return;
+        AjouterIndiceTrie(FClassesTouchees, classe);
+        if (classe >= FJoursClasses.size())
+            FJoursClasses.resize(size_t{classe} + 1, 0);
+        FJoursClasses[classe] = uint8_t(FJoursClasses[classe] | masque);
     };
-    for (const auto& [genre, ressource] : touchees) {
+    for (size_t i = 0; i < touchees.size(); ++i) {
+        const auto& [genre, ressource] = touchees[i];
+        const uint8_t masque = i < jours.size() ? jours[i] : uint8_t(0x7F);
         if (genre == GenreRessource::Classe)
-            ajouter(ressource);
+            ajouter(ressource, masque);
         else if (const TInfosRessource* infos = genre == GenreRessource::Partie ? InfosLues(genre, ressource) : nullptr) {
-            ajouter(infos->Classe);
+            ajouter(infos->Classe, masque);
             for (uint32_t liee : infos->Liees)
                 if (const TInfosRessource* autre = InfosLues(GenreRessource::Partie, liee))
-                    ajouter(autre->Classe);
+                    ajouter(autre->Classe, masque);
         }
     }
-    FPartiesTouchees.clear();
-    for (uint32_t classe : FClassesTouchees)
-        if (const TInfosRessource* infos = InfosLues(GenreRessource::Classe, classe))
-            FPartiesTouchees.insert(FPartiesTouchees.end(), infos->Liees.begin(), infos->Liees.end());
-    std::sort(FPartiesTouchees.begin(), FPartiesTouchees.end());
-    for (uint32_t place = 0; place < PlacesSemaine() && place < places.size(); ++place)
+    for (uint32_t jour = 0; jour < FNombreJours; ++jour) {
+        const uint32_t debut = jour * FPlacesParJour;
+        bool aRevoir = false;
         // A place without a range is one of a closed half-day, whatever the courses.
-        if (places[place] && FPlagesParPlace[place])
-            static_cast<TPlagePermanenceClasseDomaine*>(FPlagesParPlace[place])
-                ->Reexaminer(FClassesTouchees, FPartiesTouchees, Concernee(place));
+        for (uint32_t place = debut; place < debut + FPlacesParJour && place < places.size() && !aRevoir; ++place)
+            aRevoir = places[place] && FPlagesParPlace[place];
+        if (!aRevoir)
+            continue;
+        FClassesDuJour.clear();
+        FPartiesDuJour.clear();
+        for (uint32_t classe : FClassesTouchees)
+            if (FJoursClasses[classe] & (1u << jour)) {
+                FClassesDuJour.push_back(classe);
+                if (const TInfosRessource* infos = InfosLues(GenreRessource::Classe, classe))
+                    FPartiesDuJour.insert(FPartiesDuJour.end(), infos->Liees.begin(), infos->Liees.end());
+            }
+        std::sort(FPartiesDuJour.begin(), FPartiesDuJour.end());
+        TVerificationPermanences& v = VerificationPermanences();
+        for (uint32_t place = debut; place < debut + FPlacesParJour && place < places.size(); ++place) {
+            if (!places[place] || !FPlagesParPlace[place])
+                continue;
+            auto* plage = static_cast<TPlagePermanenceClasseDomaine*>(FPlagesParPlace[place]);
+            plage->Reexaminer(FClassesDuJour, FPartiesDuJour, Concernee(place));
+            v.ClassesReexaminees += FClassesDuJour.size();
+            v.ClassesEpargnees += FClassesTouchees.size() - FClassesDuJour.size();
+            if (v.Active) {
+                // The range a full examination of the place gives.
+                auto* complete = NouvellePlage<TPlagePermanenceClasseDomaine>(place);
+                complete->RemplirPlage();
+                ++v.PlagesVerifiees;
+                v.PlagesDifferentes += !plage->MemeContenu(*complete) || plage->EstPermanence() != complete->EstPermanence() ||
+                                       plage->EstConcernee() != complete->EstConcernee();
+                RendrePlage(complete);
+            }
+        }
+    }
+    for (uint32_t classe : FClassesTouchees)
+        FJoursClasses[classe] = 0;
     return true;
 }
 

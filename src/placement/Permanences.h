@@ -52,6 +52,24 @@ public:
     virtual uint32_t NombreAuMaximum() const = 0;
 };
 
+// What a resource's availability flags were read under: the stamps of the availability and class-part
+// tables (a part's carrier is its class), the weeks and the two halves of the alternation.
+struct TCleDisponibilites {
+    uint64_t Disponibilites = 0, Parties = 0;
+    TypeDomaineHebdomadaire Semaines{}, SemainesA{}, SemainesB{};
+    friend bool operator==(const TCleDisponibilites&, const TCleDisponibilites&) = default;
+};
+
+// A year's computation brought up to date (see TPermanenceCommun::ActualiserApresDeplacements): the
+// availability flags kept and read, the class examinations of a changed place that the day condition
+// spared and those made; while `Active`, each kept answer is made again and compared (slow).
+struct TVerificationPermanences {
+    bool Active = false;
+    uint64_t DisponibilitesGardees = 0, DisponibilitesLues = 0, ClassesEpargnees = 0, ClassesReexaminees = 0;
+    uint64_t DisponibilitesVerifiees = 0, DisponibilitesDifferentes = 0, PlagesVerifiees = 0, PlagesDifferentes = 0;
+};
+TVerificationPermanences& VerificationPermanences();
+
 // One examined class or class part.
 struct TInfosRessource {
     struct Amplitude {
@@ -65,6 +83,10 @@ struct TInfosRessource {
     TOccupationAB Reelle;
     // The same without the week's cancellations (week computations only).
     TOccupationAB Prevue;
+    // Year computations: the availability flags of Reelle alone, and what they were read under; a resource
+    // read again after moves takes them back while that holds.
+    TOccupationAB Disponibilites;
+    TCleDisponibilites CleDisponibilites;
     // A class: its parts; a part: the parts linked to it.
     std::vector<uint32_t> Liees;
     uint32_t Classe = 0;
@@ -209,8 +231,10 @@ protected:
                                          const TIndicesPermanence* amplitude) = 0;
     void RetenirRessource(uint8_t genre, uint32_t ressource);
     // After courses moved, the ranges of the marked places brought up to date in place from the classes
-    // and parts touched, the resources read again; false leaves them to be built anew.
-    virtual bool ActualiserPlages(const std::vector<std::pair<uint8_t, uint32_t>>&, const std::vector<bool>&)
+    // and parts touched, the resources read again, each with the days on which what a range reads of it
+    // changed (bit per day); false leaves them to be built anew.
+    virtual bool ActualiserPlages(const std::vector<std::pair<uint8_t, uint32_t>>&, const std::vector<uint8_t>&,
+                                  const std::vector<bool>&)
     {
         return false;
     }
@@ -259,6 +283,9 @@ private:
     void ImagerCours();
     void CoursChanges(std::vector<uint32_t>& cours);
     void RelireRessource(TInfosRessource& infos);
+    TCleDisponibilites CleDisponibilites() const;
+    // Reelle from the courses read anew and the flags, made again unless `garder` and still valid.
+    void RemplirReelleDomaine(TInfosRessource& infos, bool garder);
     // The places of the day whose range a change of span from `avant` to `apres` changes.
     void MarquerEntreBornes(uint32_t jour, const TInfosRessource::Amplitude& avant,
                             const TInfosRessource::Amplitude& apres);
@@ -272,6 +299,8 @@ private:
     std::vector<uint32_t> FCoursEcrits;
     bool FCalcule = false;
     std::vector<std::pair<uint8_t, uint32_t>> FTouchees;
+    // Per entry of FTouchees, the days on which its occupancy, days with a course or spans changed.
+    std::vector<uint8_t> FJoursTouchees;
     // Those of FTouchees held by the courses changed and their sons (sorted): the others' occupancy is as
     // it was.
     std::vector<std::pair<uint8_t, uint32_t>> FOccupationsChangees;
@@ -369,12 +398,15 @@ protected:
     bool EstSemaine() const override { return false; }
     TPlagePermanence* CreerPlage(uint32_t place, const TIndicesPermanence*, const TIndicesPermanence*) override;
     bool ActualiserPlages(const std::vector<std::pair<uint8_t, uint32_t>>& touchees,
-                          const std::vector<bool>& places) override;
+                          const std::vector<uint8_t>& jours, const std::vector<bool>& places) override;
 
 private:
     // Whether a retained class or part has a course at the place, in either week.
     bool Concernee(uint32_t place) const;
-    TIndicesPermanence FClassesTouchees, FPartiesTouchees;
+    // The classes reading a touched resource, and those of them (with their parts) to examine on one day.
+    TIndicesPermanence FClassesTouchees, FClassesDuJour, FPartiesDuJour;
+    // Per class, the days on which a resource its examination reads changed (cleared after each update).
+    std::vector<uint8_t> FJoursClasses;
 };
 
 class TPermanenceEleveSemaine : public TPermanenceEleve {

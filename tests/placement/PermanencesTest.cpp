@@ -594,11 +594,17 @@ TEST_F(Permanences, TextsOfRangesAndStudentLists)
 // part, a group holding the class and a part, weeks A only, a course taken off, a course of another class
 // or of another class's part: a resource left out of the update, a class whose ranges are not examined
 // again, or a day whose spans are not made again (a part's class moved on another day), leaves a range or a
-// figure behind. With only 5A chosen, the other classes' courses count for nothing.
+// figure behind. With only 5A chosen, the other classes' courses count for nothing. A class is examined
+// again at a changed place only on the days on which the class, its parts or the parts linked to them
+// changed: 6A1, linked to h2 and working on Monday morning, is uncertain on Monday afternoon while h2's span
+// reaches there, so when a 5A course moves later on Monday, h2's span alone (its own courses unchanged)
+// changes 6A's range at a place of that day.
 TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
 {
     ASSERT_TRUE(CreerRelationGroupeComposante(groupe, cl, GClasse));
     ASSERT_TRUE(CreerRelationGroupeComposante(groupe, h2, GPartie));
+    ASSERT_TRUE(LierPartiesDeClasse(h2, partie1, false));
+    Placer(Cours(1, {{GProf, prof2}, {GPartie, partie1}}), Lundi + 0, S::Toutes());
     const uint32_t latin = Cours(1, {{GProf, prof2}, {GGroupe, groupe}});
     Placer(latin, Lundi + 5, S::Toutes());
     const uint32_t partie = Cours(1, {{GProf, prof2}, {GPartie, g2}});
@@ -733,4 +739,48 @@ TEST_F(Permanences, AYearComputationBroughtUpToDateMatchesAFullOne)
                     }
                 }
             }
+}
+
+// A year's computation brought up to date keeps each resource's availability flags while the availability
+// and class-part tables stand as they were read: an availability added to 5A, or its part g2 moved to 6A
+// (whose wish covers Tuesday's first places), reaches the occupancy of the class and of the part read again
+// after a move of their courses as a full computation reads it.
+TEST_F(Permanences, TheKeptAvailabilityFlagsFollowTheirTables)
+{
+    const uint32_t partie = Cours(1, {{GProf, prof2}, {GPartie, g2}});
+    Placer(partie, Jeudi + 6, S::Toutes());
+    const std::vector<std::pair<std::string, std::function<void()>>> changements = {
+        {"rien", [] {}},
+        {"indisponibilité de la classe", [&] { ASSERT_TRUE(CreerDisponibilite(1, cl, 2, SemainesB(), Mardi + 3, Mardi + 2)); }},
+        {"partie dans une autre classe", [&] {
+             void* h = cadre::Handle(TablePartieDeClasse);
+             ASSERT_TRUE(XiLireArticle(h, g2));
+             cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->Classe = classe1;
+             ASSERT_TRUE(XiModifier(h));
+         }},
+    };
+    auto suivi = Calcul(false, 0, false, 4, 0);
+    suivi->FixerChoixClasses(0);
+    ASSERT_TRUE(suivi->ActualiserApresDeplacements());
+    uint32_t place = Lundi + 5;
+    for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(nom);
+        changer();
+        // The class and the part read again.
+        Placer(annule, place, S::Toutes());
+        Placer(partie, ++place, S::Toutes());
+        ASSERT_TRUE(suivi->ActualiserApresDeplacements());
+        auto complet = Calcul(false, 0, false, 4, 0);
+        complet->FixerChoixClasses(0);
+        ASSERT_TRUE(complet->Calculer());
+        const auto* lu = dynamic_cast<const TPermanenceCommun*>(suivi.get());
+        const auto* relu = dynamic_cast<const TPermanenceCommun*>(complet.get());
+        ASSERT_TRUE(lu && relu);
+        for (const auto& [genre, ressource] : {std::pair{GClasse, cl}, std::pair{GPartie, g2}}) {
+            const TInfosRessource* x = lu->InfosLues(genre, ressource);
+            const TInfosRessource* y = relu->InfosLues(genre, ressource);
+            ASSERT_TRUE(x && y);
+            EXPECT_EQ(x->Reelle, y->Reelle) << "ressource " << int(genre) << " " << ressource;
+        }
+    }
 }
