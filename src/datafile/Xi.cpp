@@ -281,18 +281,22 @@ public:
         // group of 16 is found by its last entries, then the group of 4 in it, then the entry: three
         // rounds of comparisons made side by side, 13 comparisons where counting the 15 entries of the
         // group took 22 (the work, more than the waits, is what a search costs once its data is cached).
-        const Entree* p = FBlocs[i]->Valeurs;
+        const Bloc& b = *FBlocs[i];
+        const Entree* v = b.Valeurs;
+        // Read once, before the stores below: kept, not read again after them.
+        const uint32_t debut = FDebuts[i];
         static_assert(Capacite == 128);
-        // Counts in size_t: no widening between the rounds.
+        // Counts in size_t: no widening between the rounds; the rank in the chunk, not a pointer.
         const auto sous = [cible](Entree e) { return static_cast<size_t>(e < cible); };
-        p += 16 * (sous(p[15]) + sous(p[31]) + sous(p[47]) + sous(p[63]) + sous(p[79]) + sous(p[95]) +
-                   sous(p[111]));
-        // p[15] is not below: the last of its chunk, a padding entry, or found so above.
-        p += 4 * (sous(p[3]) + sous(p[7]) + sous(p[11]));
-        p += sous(p[0]) + sous(p[1]) + sous(p[2]);
-        Retenir(i);
-        trouvee = *p;
-        return FDebuts[i] + static_cast<uint32_t>(p - FBlocs[i]->Valeurs) + 1;
+        size_t k = 16 * (sous(v[15]) + sous(v[31]) + sous(v[47]) + sous(v[63]) + sous(v[79]) + sous(v[95]) +
+                         sous(v[111]));
+        // v[k + 15] is not below: the last of its chunk, a padding entry, or found so above.
+        k += 4 * (sous(v[k + 3]) + sous(v[k + 7]) + sous(v[k + 11]));
+        k += sous(v[k]) + sous(v[k + 1]) + sous(v[k + 2]);
+        trouvee = v[k];
+        FDernier = i;
+        FLu = {v, debut, b.Nombre};
+        return debut + static_cast<uint32_t>(k) + 1;
     }
 
     // Replaces the content by entries already in order, chunks full.
@@ -493,6 +497,12 @@ private:
     mutable Lu FLu;
 };
 
+// Whether CopierArticle copies a record of `taille` bytes without calling the library.
+constexpr bool ArticleCopieSansAppel(uint32_t taille)
+{
+    return taille - 16 <= 240;
+}
+
 // Keys of one unsigned or signed 32-bit part, the commonest, are compared in place; others go
 // through the parts' routines.
 enum class GenreCle : uint8_t { Aucune, Cardinal, Entier, Generale };
@@ -525,6 +535,8 @@ struct Index {
     // For those keys: what makes the key unsigned (the sign bit of an integer), and whether there is one.
     uint32_t Bascule = 0;
     bool Entiere = false;
+    // A whole-number key in records copied in place: what a find by key takes its short road for.
+    bool Rapide = false;
     uint64_t Estampille = NouvelleEstampille(); // renewed whenever an entry comes, goes or moves
     // Every part a byte or a 32-bit number (or none), inside the record: the key changes exactly when
     // one of the bytes it reads does, and those lie in [DebutOctets, FinOctets) of the record.
@@ -607,6 +619,7 @@ struct Index {
             Decalage = seule->Decalage;
         }
         Entiere = Genre == GenreCle::Cardinal || Genre == GenreCle::Entier;
+        Rapide = Entiere && ArticleCopieSansAppel(tailleArticle);
         Bascule = Genre == GenreCle::Entier ? 0x80000000u : 0;
         ParOctets = true;
         DebutOctets = tailleArticle;
@@ -939,22 +952,13 @@ struct Chargement {
     std::vector<uint32_t> Derniere;
 };
 
-// Whether CopierArticle copies a record of `taille` bytes without calling the library.
-constexpr bool ArticleCopieSansAppel(uint32_t taille)
-{
-    return taille - 16 <= 240;
-}
-
 // Copies a record: those of 16 to 256 bytes (a course's included) by blocks of 32 bytes in place, the
 // first and the last (overlapping) before those between, which saves the library's call and dispatch on
 // every positioning; records are even-sized.
 
-[[gnu::always_inline]] inline void CopierArticle(uint8_t* vers, const uint8_t* de, uint32_t taille)
+// ArticleCopieSansAppel(taille) being known.
+[[gnu::always_inline]] inline void CopierArticleEnPlace(uint8_t* vers, const uint8_t* de, uint32_t taille)
 {
-    if (!ArticleCopieSansAppel(taille)) [[unlikely]] {
-        std::memcpy(vers, de, taille);
-        return;
-    }
     if (taille <= 32) {
         std::memcpy(vers, de, 16);
         std::memcpy(vers + taille - 16, de + taille - 16, 16);
@@ -965,6 +969,15 @@ constexpr bool ArticleCopieSansAppel(uint32_t taille)
 #pragma GCC unroll 8
     for (uint32_t k = 32; k + 32 < taille; k += 32)
         std::memcpy(vers + k, de + k, 32);
+}
+
+[[gnu::always_inline]] inline void CopierArticle(uint8_t* vers, const uint8_t* de, uint32_t taille)
+{
+    if (!ArticleCopieSansAppel(taille)) [[unlikely]] {
+        std::memcpy(vers, de, taille);
+        return;
+    }
+    CopierArticleEnPlace(vers, de, taille);
 }
 
 // Clears a record the same way.
@@ -1001,6 +1014,7 @@ struct Table {
     uint32_t NombreIndexes = 0; // Indexes.size(), read on every call
     NumerosLibres Libres;
     std::vector<Page> Pages;
+    uint8_t* PageUnique = nullptr; // Pages[0]'s block while it is the only page: a record's place without a lookup
     uint32_t Capacite = 0;
     std::vector<uint32_t> Pile; // saved record numbers; keeps its room, so saving allocates nothing
     std::vector<uint32_t> PositionsUniques; // where an addition found each unique key's place
@@ -1043,9 +1057,14 @@ struct Table {
         return static_cast<uint32_t>((static_cast<unsigned __int128>(Inverse) * rang) >> 64);
     }
 
+    // After every change of Pages.
+    void PagesChangees() { PageUnique = Pages.size() == 1 ? Pages[0].Bloc.get() : nullptr; }
+
     [[gnu::always_inline]] uint8_t* Slot(uint32_t numero) const
     {
         uint32_t rang = numero - 1;
+        if (PageUnique != nullptr) [[likely]]
+            return PageUnique + size_t{rang} * TailleArticle;
         if (Puissance != 0xFF)
             return Pages[rang >> Puissance].Bloc.get() + size_t{rang & MasqueRang} * TailleArticle;
         uint32_t page = PageDe(rang);
@@ -1089,6 +1108,12 @@ constexpr size_t TailleEntete = (sizeof(Table) + 15) / 16 * 16;
 Table* TableDe(void* handle)
 {
     return reinterpret_cast<Table*>(static_cast<uint8_t*>(handle) - TailleEntete);
+}
+
+// t.Travail, found from the table's own address rather than read.
+[[gnu::always_inline]] inline uint8_t* TravailDe(Table& t)
+{
+    return reinterpret_cast<uint8_t*>(&t) + TailleEntete;
 }
 
 Table* NouvelleTable(uint32_t tailleArticle)
@@ -1291,7 +1316,8 @@ bool ConflitUnique(Table& t, uint32_t numero, Change&& change)
 }
 
 // Makes record n (at `position` of the index, in `slot`) current; XiResultat tells whether its key is
-// the one looked for.
+// the one looked for. EnPlace: the record is known to be copied in place (Index::Rapide).
+template <bool EnPlace = false>
 [[gnu::always_inline]] inline void Placer(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n,
                                           uint8_t* slot, bool egal)
 {
@@ -1302,7 +1328,10 @@ bool ConflitUnique(Table& t, uint32_t numero, Change&& change)
     t.PositionMemorisee = position;
     ix.PositionMemorisee = position;
     // Last: nothing is left to keep across the call.
-    CopierArticle(t.Travail, slot, t.TailleArticle);
+    if constexpr (EnPlace)
+        CopierArticleEnPlace(TravailDe(t), slot, t.TailleArticle);
+    else
+        CopierArticle(TravailDe(t), slot, t.TailleArticle);
 }
 
 // Whether the key of record e, in `slot`, is the work record's. A key held in the entry is compared
@@ -1938,6 +1967,7 @@ void XiDupliquerTable(void* handle, void*& copie)
         std::memcpy(q.Bloc.get(), p.Bloc.get(), s.TaillePage);
         t->Pages.push_back(std::move(q));
     }
+    t->PagesChangees();
     if (s.NumeroCourant != 0 && !t->EstLibre(s.NumeroCourant)) {
         t->NumeroCourant = s.NumeroCourant;
         t->SlotCourant = t->Slot(s.NumeroCourant);
@@ -2068,12 +2098,12 @@ namespace {
 
 namespace {
 
-// A whole-number key found before the index's end.
+// A whole-number key found before the index's end, ix.Rapide.
 [[gnu::always_inline]] inline uint32_t PlacerSurEntier(Table& t, int32_t index, Index& ix, Entree cible, uint32_t p,
                                                        Entree e)
 {
     const auto n = static_cast<uint32_t>(e);
-    Placer(t, index, ix, p, n, t.Slot(n), (e ^ cible) >> 32 == 0);
+    Placer<true>(t, index, ix, p, n, t.Slot(n), (e ^ cible) >> 32 == 0);
     return p;
 }
 
@@ -2095,13 +2125,14 @@ uint32_t XiChercher(void* handle, int32_t index)
         Table& t = *TableDe(handle);
         if (static_cast<uint32_t>(index) < t.NombreIndexes && !t.EnCours) [[likely]] {
             Index& ix = t.Indexes[static_cast<size_t>(index)];
-            if (ix.Entiere) [[likely]] {
-                // EntreeDe(t.Travail, 0) for these keys, without asking their kind again.
+            if (ix.Rapide) [[likely]] {
+                // EntreeDe(t.Travail, 0) for these keys, without asking their kind again; the work
+                // record is the handle.
                 uint32_t cle;
-                std::memcpy(&cle, t.Travail + ix.Decalage, 4);
+                std::memcpy(&cle, static_cast<const uint8_t*>(handle) + ix.Decalage, 4);
                 const Entree cible = Entree{cle ^ ix.Bascule} << 32;
                 if (ix.Numeros.ContientNonInferieur(cible)) [[likely]] {
-                    if (!ix.Numeros.PeuDeBlocsSeulement() || !ArticleCopieSansAppel(t.TailleArticle)) [[unlikely]]
+                    if (!ix.Numeros.PeuDeBlocsSeulement()) [[unlikely]]
                         return ChercherEntierGrandIndex(t, index, ix, cible);
                     Entree e;
                     const uint32_t p = ix.Numeros.PremierNonInferieurPresentPetit(cible, e);
@@ -2212,6 +2243,7 @@ bool XiAjouter(void* handle)
             Page p;
             p.Bloc = NouvellePage(t.TaillePage);
             t.Pages.push_back(std::move(p));
+            t.PagesChangees();
         } catch (const std::bad_alloc&) {
             return annuler();
         }
@@ -2324,6 +2356,7 @@ bool XiSupprimer(void* handle)
     while (!t.Pages.empty() && t.Pages.back().NombreVivants == 0) {
         t.Pages.pop_back();
         t.Capacite -= t.ArticlesParPage;
+        t.PagesChangees();
     }
     t.SansCourant();
     XiResultat = 0;

@@ -572,6 +572,46 @@ TEST(Xi, LastPageIsFreedWhenItEmpties)
     XiDetruireTable(h);
 }
 
+// A table of one page reads its records without looking the page up: each record must still come
+// from its own page once a second page comes, after it goes, and in a copy (which copies the pages
+// themselves, so that a record stored in the wrong place is missing there).
+TEST(Xi, RecordsComeFromTheirOwnPageAsPagesComeAndGo)
+{
+    TableFiches t;
+    const auto cleDe = [](int32_t ident) { return static_cast<uint32_t>(ident) * 3; };
+    const auto verifier = [&](FicheXi* h, std::initializer_list<int32_t> idents) {
+        for (int32_t ident : idents) {
+            h->Ident = ident;
+            XiChercher(h, 2);
+            EXPECT_EQ(XiResultat, 1) << ident;
+            EXPECT_EQ(h->Cle, cleDe(ident)) << ident;
+        }
+    };
+    for (int32_t ident = 1; ident <= 1030; ++ident) // 1,024 records a page
+        t.Ajouter(cleDe(ident), ident);
+    ASSERT_EQ(XiLireLayout(t.h).NombrePages, 2u);
+    FicheXi* c = nullptr;
+    XiDupliquerTable(t.h, c);
+    for (FicheXi* h : {t.h, c})
+        verifier(h, {1, 1024, 1025, 1030});
+    XiDetruireTable(c);
+    for (uint32_t n = 1030; n > 1024; --n) {
+        ASSERT_TRUE(XiLireArticle(t.h, n));
+        ASSERT_TRUE(XiSupprimer(t.h));
+    }
+    ASSERT_EQ(XiLireLayout(t.h).NombrePages, 1u);
+    XiDupliquerTable(t.h, c);
+    // The original changes: the copy reads its own page.
+    ASSERT_TRUE(XiLireArticle(t.h, 7));
+    t.h->Nom[0] = 'x';
+    ASSERT_TRUE(XiModifier(t.h));
+    for (FicheXi* h : {t.h, c})
+        verifier(h, {1, 1024, 7});
+    EXPECT_EQ(t.h->Nom[0], 'x');
+    EXPECT_EQ(c->Nom[0], 0);
+    XiDetruireTable(c);
+}
+
 TEST(Xi, CopyIsIndependentAndReadsItsCurrentRecordAgain)
 {
     TableFiches t;
