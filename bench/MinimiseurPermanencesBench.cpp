@@ -10,7 +10,9 @@
 // With VOK_BANC_PILES naming a file, the call stack of every allocation from the second pass is written
 // there, a line of addresses each (from the program's start: `addr2line -f -i -e` the program).
 // The subject constraints' answers kept for the run and those computed are counted; with VOK_BANC_VERIFIER
-// set, each kept answer is computed again and compared (`matieres_differentes`).
+// set, each kept answer is computed again and compared (`matieres_differentes`), and so is each one-place
+// evaluation that cleared only its rows with the same evaluation on a table cleared in full
+// (`lignes_differentes`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -131,6 +133,9 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationFeedsRepris& feeds = VerificationFeedsRepris();
         feeds = {};
         feeds.Active = verification.Active;
+        TVerificationLignesEffacees& lignes = VerificationLignesEffacees();
+        lignes = {};
+        lignes.Active = verification.Active;
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -213,11 +218,17 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["feeds_verifies"] = double(feeds.Verifies);
             state.counters["feeds_differents"] = double(feeds.Differents);
         }
+        state.counters["lignes_restreintes"] = double(lignes.Restreintes);
+        if (lignes.Active) {
+            state.counters["lignes_verifiees"] = double(lignes.Verifiees);
+            state.counters["lignes_differentes"] = double(lignes.Differentes);
+        }
         if (verification.Active) {
             state.counters["matieres_verifiees"] = double(verification.Verifiees);
             state.counters["matieres_differentes"] = double(verification.Differentes);
         }
         verification = {};
+        lignes = {};
         m.reset();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
