@@ -14,7 +14,8 @@
 // judging's kept availability flags and the ranges its day condition spared examinations of
 // (`dispos_differentes`, `plages_differentes`). The related courses the evaluations at one place leave out
 // are counted; with VOK_BANC_VERIFIER, each such evaluation is made again without its shortcuts and the two
-// tables compared (`place_unique_differentes`).
+// tables compared (`place_unique_differentes`), and each one-place evaluation that cleared only its rows
+// with the same evaluation on a table cleared in full (`lignes_differentes`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -142,6 +143,9 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationPermanences& permanences = VerificationPermanences();
         permanences = {};
         permanences.Active = verification.Active;
+        TVerificationLignesEffacees& lignes = VerificationLignesEffacees();
+        lignes = {};
+        lignes.Active = verification.Active;
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -224,6 +228,11 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["feeds_verifies"] = double(feeds.Verifies);
             state.counters["feeds_differents"] = double(feeds.Differents);
         }
+        state.counters["lignes_restreintes"] = double(lignes.Restreintes);
+        if (lignes.Active) {
+            state.counters["lignes_verifiees"] = double(lignes.Verifiees);
+            state.counters["lignes_differentes"] = double(lignes.Differentes);
+        }
         if (verification.Active) {
             state.counters["matieres_verifiees"] = double(verification.Verifiees);
             state.counters["matieres_differentes"] = double(verification.Differentes);
@@ -246,6 +255,7 @@ void MinimisationStandard(benchmark::State& state)
         }
         verification = {};
         permanences = {};
+        lignes = {};
         m.reset();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();

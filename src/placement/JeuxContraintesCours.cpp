@@ -457,17 +457,43 @@ void TJeuDeContraintesCours::FinEvaluation()
 void TJeuDeContraintesCours::CalculerValeurs(const S& semaines, int32_t mode, const TTableauIndices* coursExclus,
                                              TValeursPlaces& valeurs, TypeDiagnostics typesIgnores, bool complet)
 {
-    struct Fin {
-        TJeuDeContraintesCours& j;
-        ~Fin() { j.FinEvaluation(); }
-    } fin{*this};
-    PrendreCoursCourant();
-    GardeExclusions(coursExclus, semaines);
-    FixerMode(mode, complet, typesIgnores);
-    TContexteContraintesCours& ctx = ContexteCours();
-    valeurs.Initialiser(&ctx, complet ? DiagnosticsPlacement() : nullptr,
-                        complet && !ctx.Option(OptionsContexte::Permutation), semaines);
-    AppliquerTout(semaines, valeurs);
+    // Checking the rows a one-place evaluation clears: the same evaluation first on a table cleared in full.
+    TVerificationLignesEffacees& verification = VerificationLignesEffacees();
+    const TValeursPlaces* reference = nullptr;
+    if (verification.Active && mode == ModeEvaluation::PlaceUnique && !valeurs.EffacerToutesLesLignes &&
+        typeid(valeurs) == typeid(TValeursPlaces)) {
+        TCours* t = TableCoursCourante();
+        const uint32_t cours = t != nullptr ? XiNumeroCourant(t) : 0;
+        if (cours != 0) {
+            std::unique_ptr<TValeursPlaces>& r = verification.Reference;
+            if (!r || r->NombrePlaces() != valeurs.NombrePlaces())
+                r = std::make_unique<TValeursPlaces>(valeurs.Dimensions());
+            r->EffacerToutesLesLignes = true;
+            CalculerValeurs(semaines, mode, coursExclus, *r, typesIgnores, complet);
+            XiLireArticle(t, cours);
+            reference = r.get();
+        }
+    }
+    {
+        struct Fin {
+            TJeuDeContraintesCours& j;
+            ~Fin() { j.FinEvaluation(); }
+        } fin{*this};
+        PrendreCoursCourant();
+        GardeExclusions(coursExclus, semaines);
+        FixerMode(mode, complet, typesIgnores);
+        TContexteContraintesCours& ctx = ContexteCours();
+        valeurs.Initialiser(&ctx, complet ? DiagnosticsPlacement() : nullptr,
+                            complet && !ctx.Option(OptionsContexte::Permutation), semaines);
+        AppliquerTout(semaines, valeurs);
+    }
+    uint32_t premiere = 0, fin = 0;
+    valeurs.LignesEffacees(premiere, fin);
+    if (reference != nullptr && (premiere != 0 || fin != valeurs.NombrePlaces())) {
+        ++verification.Verifiees;
+        if (!valeurs.MemeEvaluation(*reference, premiere, fin))
+            ++verification.Differentes;
+    }
 }
 
 void TJeuDeContraintesCours::AppliquerTout(const S& semaines, TValeursPlaces& valeurs)

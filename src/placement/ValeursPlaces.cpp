@@ -537,11 +537,29 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TDiagnostics* d
                                  bool exclusionsIgnorables, const TypeDomaineHebdomadaire& semaines)
 {
     FRefusDeBase = typeid(*this) == typeid(TValeursPlaces);
-    Vider();
-    // Clearing the current constraint's weeks too changes nothing: they are empty outside the places it
-    // touched, which the call after clears anyway.
-    std::fill(FDomaines.begin(), FDomaines.end(), TDomainesPlace{});
+    // The current constraint's weeks lie within the places it touched: forgotten there, they are empty at
+    // every place, whichever rows are cleared below.
     OublierContrainteCourante();
+    LignesAEffacer(contexte, FPremiereEffacee, FFinEffacee);
+    if (FPremiereEffacee == 0 && FFinEffacee == FNbPlaces) {
+        Vider();
+        std::fill(FDomaines.begin(), FDomaines.end(), TDomainesPlace{});
+    } else {
+        std::fill(FValeurs.begin() + std::ptrdiff_t(FPremiereEffacee) * 52,
+                  FValeurs.begin() + std::ptrdiff_t(FFinEffacee) * 52, 0);
+        std::fill(FDomaines.begin() + FPremiereEffacee, FDomaines.begin() + FFinEffacee, TDomainesPlace{});
+        TVerificationLignesEffacees& verification = VerificationLignesEffacees();
+        ++verification.Restreintes;
+        if (verification.Active) {
+            // Checking: the rows left hold forbidden weeks, so that reading one changes the evaluation.
+            const TDomainesPlace interdites{MasqueSemainesAnnee, MasqueSemainesAnnee, 0, 0};
+            for (uint32_t p = 0; p < FNbPlaces; ++p)
+                if (p < FPremiereEffacee || p >= FFinEffacee) {
+                    std::fill_n(FValeurs.begin() + std::ptrdiff_t(p) * 52, 52, Interdit);
+                    FDomaines[p] = interdites;
+                }
+        }
+    }
     Contexte = contexte;
     Diagnostics = diagnostics;
     IgnorerExclusions = false;
@@ -565,6 +583,49 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TDiagnostics* d
             InterdireSemainesPlace(mot, p, sortie, 0, 0, false, false, DiagHorsGrille);
         }
     }
+}
+
+void TValeursPlaces::LignesAEffacer(const TContexteContraintes* contexte, uint32_t& premiere, uint32_t& fin) const
+{
+    premiere = 0;
+    fin = FNbPlaces;
+    // One place is read after such an evaluation, and, during it, the place itself (the other rows are
+    // written, their values and weeks never read). Only this class: the relaxed values keep lists per place
+    // and the violations' windows read them.
+    if (EffacerToutesLesLignes || !FRefusDeBase || contexte == nullptr ||
+        !contexte->Option(OptionsContexte::PlaceUnique) || contexte->Place >= FNbPlaces ||
+        FDomaines.size() != FNbPlaces)
+        return;
+    premiere = contexte->Place;
+    fin = uint32_t(std::min<uint64_t>(uint64_t(premiere) + std::max<uint32_t>(contexte->Duree, 1), FNbPlaces));
+}
+
+bool TValeursPlaces::MemeEvaluation(const TValeursPlaces& autre, uint32_t premiere, uint32_t fin) const
+{
+    if (autre.FNbPlaces != FNbPlaces || autre.FDomaines.size() != FDomaines.size() ||
+        autre.FTypesPresents.size() != FTypesPresents.size() || CoursCalcule != autre.CoursCalcule ||
+        PlaceCalculee != autre.PlaceCalculee || !(SemainesCalculees == autre.SemainesCalculees) ||
+        TypesIgnoresCalcules != autre.TypesIgnoresCalcules)
+        return false;
+    const size_t n = FTypesPresents.size();
+    for (uint32_t p = 0; p < FDomaines.size(); ++p) {
+        const TDomainesPlace& a = FDomaines[p];
+        const TDomainesPlace& b = autre.FDomaines[p];
+        if (a.Courantes != b.Courantes || a.CourantesOuAssouplies != b.CourantesOuAssouplies ||
+            FTypesPresents[p] != autre.FTypesPresents[p])
+            return false;
+        for (uint64_t m = FTypesPresents[p]; m != 0; m &= m - 1) {
+            const size_t i = size_t(std::countr_zero(m)) * n + p;
+            if (FTypesSemaines[i] != autre.FTypesSemaines[i])
+                return false;
+        }
+        if (p < premiere || p >= fin)
+            continue;
+        if (a.Interdites != b.Interdites || a.InterditesOuAssouplies != b.InterditesOuAssouplies ||
+            !std::equal(Ligne(p), Ligne(p) + 52, autre.Ligne(p)))
+            return false;
+    }
+    return true;
 }
 
 void TValeursPlaces::Valider()
@@ -974,6 +1035,12 @@ void TReserveCumuls::Rendre(std::unique_ptr<TCumulParPlace>& cumul)
         return;
     cumul->Vider();
     FMembres.push_back(std::move(cumul));
+}
+
+TVerificationLignesEffacees& VerificationLignesEffacees()
+{
+    static TVerificationLignesEffacees v;
+    return v;
 }
 
 TReserveVI& ReserveVI()

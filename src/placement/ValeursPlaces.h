@@ -268,8 +268,23 @@ public:
     virtual void Copier(const TValeursPlaces& source);
     virtual TValeursIntermediaires* NouvellesValeursIntermediaires();
     virtual void ViderReserve();
+    // Evaluating one place (the context's PlaceUnique option), a table of this class clears only the rows
+    // of that place and of the places a course there spans, which are all its readers read; the other rows
+    // keep what earlier evaluations left (see LignesEffacees). The current constraint's weeks and the kinds
+    // noted are cleared everywhere.
     virtual void Initialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics, bool exclusionsIgnorables,
                              const TypeDomaineHebdomadaire& semaines);
+    // Every row cleared whatever the mode (the reference of the checks).
+    bool EffacerToutesLesLignes = false;
+    // The rows the last Initialiser cleared: premiere up to fin, excluded.
+    void LignesEffacees(uint32_t& premiere, uint32_t& fin) const
+    {
+        premiere = FPremiereEffacee;
+        fin = FFinEffacee;
+    }
+    // The same values, weeks and kinds as the other table on rows premiere to fin (excluded), and the same
+    // current constraint's weeks and kinds at every place.
+    bool MemeEvaluation(const TValeursPlaces& autre, uint32_t premiere, uint32_t fin) const;
     // The violation record of the constraint being applied; only the relaxed values keep it.
     virtual void DefinirViolableCourant(TViolable*) {}
 
@@ -375,6 +390,10 @@ private:
         uint64_t CourantesOuAssouplies = 0;
     };
     std::vector<TDomainesPlace> FDomaines;
+    uint32_t FPremiereEffacee = 0;
+    uint32_t FFinEffacee = 0;
+    // The rows Initialiser clears for the context: all of them but for one place.
+    void LignesAEffacer(const TContexteContraintes* contexte, uint32_t& premiere, uint32_t& fin) const;
     // The refusals are this class's own (no subclass overrides them): the walks call them directly.
     // Known from the first Initialiser on, where the object's class is its final one.
     bool FRefusDeBase = false;
@@ -489,6 +508,16 @@ public:
 private:
     std::vector<std::unique_ptr<TCumulParPlace>> FMembres;
 };
+
+// The one-place evaluations that cleared only their rows; while `Active`, each is compared with the same
+// evaluation of a table cleared in full (slow), the rows left uncleared holding forbidden weeks and values
+// meanwhile, so that a reader of them shows.
+struct TVerificationLignesEffacees {
+    bool Active = false;
+    uint64_t Restreintes = 0, Verifiees = 0, Differentes = 0;
+    std::unique_ptr<TValeursPlaces> Reference;
+};
+TVerificationLignesEffacees& VerificationLignesEffacees();
 
 // The process-wide pools, made at start-up (InscrirePlacement) and kept for the whole run, and the
 // values of the course being evaluated (made by the placement, freed when the base closes).

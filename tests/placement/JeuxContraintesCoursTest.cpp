@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/Crochets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "model/courses/RemplacementRessource.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_jeux_contraintes {
@@ -202,7 +204,8 @@ TEST(JeuxContraintes, DelimiterPlageKeepsThePlaceOfTheExcess)
 // ---- Evaluations on the placement school ---------------------------------------------------------------------
 
 // Stands for the availability and occupation kinds not built yet: records each resource it is applied
-// to, may throw, and records its kind at the places asked.
+// to, may throw, and records its kind at the places asked. Given a row to read, it injects a fault of a
+// one-place evaluation: it forbids at the places asked the weeks forbidden in that row.
 class TContrainteDeTest : public TContrainteCours {
 public:
     TContrainteDeTest(TypeDiagnostics types, uint8_t type) : TContrainteCours(types, nullptr, 0), Type(type) {}
@@ -215,7 +218,11 @@ public:
         if (Lever)
             throw std::runtime_error("contrainte");
         for (uint32_t p : Places) {
-            if (Type == DiagVoeuRessource || Type == DiagVoeuCours)
+            if (Lue >= 0) {
+                uint64_t sortie = 0;
+                valeurs.InterdireSemainesPlace(valeurs.SemainesInterdites(uint32_t(Lue)), p, sortie, 0, 0, true,
+                                               true, Type);
+            } else if (Type == DiagVoeuRessource || Type == DiagVoeuCours)
                 valeurs.PenaliserSemaines(MotSemaines(semaines), p, true, Type, 10);
             else {
                 uint64_t sortie = 0;
@@ -230,6 +237,7 @@ public:
     };
     uint8_t Type;
     bool Lever = false;
+    int32_t Lue = -1;
     std::vector<uint32_t> Places;
     std::vector<Ressource> Appliquees;
 };
@@ -286,6 +294,82 @@ TEST_F(JeuCours, EachModeSetsItsOptions)
         EXPECT_EQ(jeu->ContexteCours().Options, c.options);
         EXPECT_EQ(jeu->ContexteCours().Place, c.sansPlace ? 40u : 3u);
     }
+}
+
+// Evaluating one place clears the rows of the place and of the places the course spans from it; the
+// other rows keep the evaluation before's. On those rows, and for the current constraint's weeks and the
+// kinds noted at every place, the values match the same evaluation on a table cleared in full.
+TEST_F(JeuCours, AOnePlaceEvaluationClearsTheRowsOfThePlaceAndOfTheCourseThere)
+{
+    struct Cas {
+        uint32_t cours, place, fin;
+        bool libre;
+    };
+    // c3 (two places) where it is free, where c1 stands on its second place, and over the last place of
+    // the grid; c11 (one place) at the first place and beside its own.
+    const Cas cas[] = {{c3, 4, 6, true},   {c3, 12, 14, true}, {c3, 38, 40, true}, {c3, 1, 3, false},
+                       {c3, 39, 40, false}, {c11, 0, 1, true},  {c11, 36, 37, true}};
+    TValeursPlaces propre(dimensions);
+    propre.EffacerToutesLesLignes = true;
+    fausse->Type = DiagIndisponibiliteDureRessource;
+    fausse->Types = {DiagIndisponibiliteDureRessource};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "cours " << c.cours << ", place " << c.place);
+        // Every row forbidden by the evaluation before.
+        fausse->Places.clear();
+        for (uint32_t p = 0; p < 40; ++p)
+            fausse->Places.push_back(p);
+        Evaluer(c2);
+        uint32_t premiere = 1, fin = 0;
+        valeurs->LignesEffacees(premiere, fin);
+        EXPECT_EQ(premiere, 0u);
+        EXPECT_EQ(fin, 40u);
+        fausse->Places.clear();
+        for (TValeursPlaces* v : {valeurs.get(), &propre}) {
+            ASSERT_TRUE(ChercherCours(c.cours));
+            jeu->CalculerValeursALaPlace(S::Toutes(), c.place, false, {}, *v);
+        }
+        valeurs->LignesEffacees(premiere, fin);
+        EXPECT_EQ(premiere, c.place);
+        EXPECT_EQ(fin, c.fin);
+        EXPECT_TRUE(valeurs->MemeEvaluation(propre, c.place, c.fin));
+        EXPECT_EQ(propre.SemainesPossibles(MotSemaines(S::Toutes()), c.place), c.libre);
+        EXPECT_EQ(valeurs->SemainesPossibles(MotSemaines(S::Toutes()), c.place), c.libre);
+        const uint32_t ailleurs = c.place < 20 ? 27 : 10;
+        EXPECT_FALSE(valeurs->EstPossible(1, ailleurs)) << "une ligne au-delà effacée";
+        EXPECT_TRUE(propre.EstPossible(1, ailleurs));
+    }
+}
+
+// The check compares each one-place evaluation with the same on a table cleared in full, the rows left
+// holding forbidden weeks meanwhile: a constraint reading such a row shows.
+TEST_F(JeuCours, TheCheckOfTheClearedRowsCatchesAReadOfAnotherRow)
+{
+    TVerificationLignesEffacees active;
+    active.Active = true;
+    TInstallationCrochet<TVerificationLignesEffacees> verification(VerificationLignesEffacees(), std::move(active));
+    fausse->Type = DiagIndisponibiliteDureRessource;
+    fausse->Types = {DiagIndisponibiliteDureRessource};
+    struct Cas {
+        int32_t lue;
+        uint64_t differentes;
+    };
+    const Cas cas[] = {{-1, 0}, {4, 0}, {12, 1}, {20, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lue);
+        VerificationLignesEffacees().Verifiees = 0;
+        VerificationLignesEffacees().Differentes = 0;
+        fausse->Lue = c.lue;
+        fausse->Places = {4};
+        ASSERT_TRUE(ChercherCours(c3));
+        jeu->CalculerValeursALaPlace(S::Toutes(), 4, false, {}, *valeurs);
+        EXPECT_EQ(VerificationLignesEffacees().Verifiees, 1u);
+        EXPECT_EQ(VerificationLignesEffacees().Differentes, c.differentes);
+        EXPECT_EQ(CoursCourant(), c3);
+    }
+    // An evaluation of every place is not checked.
+    Evaluer(c3);
+    EXPECT_EQ(VerificationLignesEffacees().Verifiees, 1u);
 }
 
 TEST_F(JeuCours, ASonOfAnUnplacedFatherIgnoresAllButItsSiblingsKinds)
