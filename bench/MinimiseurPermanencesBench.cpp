@@ -10,7 +10,8 @@
 // With VOK_BANC_PILES naming a file, the call stack of every allocation from the second pass is written
 // there, a line of addresses each (from the program's start: `addr2line -f -i -e` the program).
 // The subject constraints' answers kept for the run and those computed are counted; with VOK_BANC_VERIFIER
-// set, each kept answer is computed again and compared (`matieres_differentes`).
+// set, each kept answer is computed again and compared (`matieres_differentes`), and so are the tables each
+// evaluation held with the frame's lookups (`tables_differentes`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -131,6 +132,9 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationFeedsRepris& feeds = VerificationFeedsRepris();
         feeds = {};
         feeds.Active = verification.Active;
+        TVerificationTablesTenues& tables = VerificationTablesTenues();
+        tables = {};
+        tables.Active = verification.Active;
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -216,7 +220,10 @@ void MinimisationStandard(benchmark::State& state)
         if (verification.Active) {
             state.counters["matieres_verifiees"] = double(verification.Verifiees);
             state.counters["matieres_differentes"] = double(verification.Differentes);
+            state.counters["tables_verifiees"] = double(tables.Verifiees);
+            state.counters["tables_differentes"] = double(tables.Differentes);
         }
+        tables = {};
         verification = {};
         m.reset();
         ecoles::RetirerTousLesCours(ecole);

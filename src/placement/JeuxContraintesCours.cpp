@@ -269,7 +269,7 @@ void TJeuDeContraintesCours::ModeCalcul(bool actif)
 
 bool TJeuDeContraintesCours::EstPereActif(uint32_t cours) const
 {
-    TCours* t = TableCoursCourante();
+    TCours* t = ContexteCours().TableCours();
     if (t == nullptr)
         return false;
     if (XiNumeroCourant(t) != cours) {
@@ -285,7 +285,7 @@ bool TJeuDeContraintesCours::EstFilsMasque(uint32_t cours) const
 {
     if (!CoursComplexesPrepares)
         return false;
-    TCours* t = TableCoursCourante();
+    TCours* t = ContexteCours().TableCours();
     if (t == nullptr)
         return false;
     XiPositionGuard garde(t);
@@ -300,7 +300,7 @@ bool TJeuDeContraintesCours::EstFilsMasque(uint32_t cours) const
 bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
 {
     const TContexteContraintesCours& ctx = ContexteCours();
-    const TCours* k = TableCoursCourante();
+    const TCours* k = ctx.TableCours();
     if (k == nullptr)
         return true;
     const uint32_t numero = XiNumeroCourant(const_cast<TCours*>(k));
@@ -324,7 +324,7 @@ bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
 
 bool TJeuDeContraintesCours::RelationRetenue(const S& semaines) const
 {
-    const TCours* k = TableCoursCourante();
+    const TCours* k = ContexteCours().TableCours();
     if (k == nullptr)
         return false;
     const uint32_t numero = XiNumeroCourant(const_cast<TCours*>(k));
@@ -396,7 +396,8 @@ void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnosti
 void TJeuDeContraintesCours::PrendreCoursCourant()
 {
     TContexteContraintesCours& ctx = ContexteCours();
-    const TCours* t = TableCoursCourante();
+    ctx.TenirTables();
+    const TCours* t = ctx.TableCours();
     if (t == nullptr)
         return;
     ctx.Cours = XiNumeroCourant(const_cast<TCours*>(t));
@@ -428,6 +429,8 @@ void TJeuDeContraintesCours::GardeExclusions(const TTableauIndices* coursExclus,
 void TJeuDeContraintesCours::FinEvaluation()
 {
     TContexteContraintesCours& ctx = ContexteCours();
+    ctx.VerifierTables();
+    ctx.OublierTables();
     ctx.CoursDonnes = nullptr;
     ctx.SemainesCoursDonnes = S::Vide();
     ctx.MasqueCours.reset();
@@ -472,7 +475,7 @@ void TJeuDeContraintesCours::AppliquerRelationsDuCours(const S& semaines, TValeu
     ParcourirRelationsDuCours(
         cours,
         [this] {
-            const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+            const TRelationCoursRessource* r = ContexteCours().TableRelations();
             FRelationsCours.push_back({r->GenreRessource, r->Ressource, r->DomaineRelation});
             return 0;
         },
@@ -697,8 +700,8 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
     ClasseCourante = (ctx.Genre == GClasseJeuxContraintesCours || ctx.Genre == GPartieJeuxContraintesCours) && ctx.Option(OptionsContexte::Ponderation)
                          ? XiNumeroCourant(cadre::Handle(TableClasse))
                          : 0;
-    TRelationCoursRessource* r = RelationCoursRessourceCourante();
-    TCours* t = TableCoursCourante();
+    TRelationCoursRessource* r = ctx.TableRelations();
+    TCours* t = ctx.TableCours();
     if (r == nullptr || t == nullptr)
         return;
     XiPositionGuard gardeRelations(r);
@@ -722,8 +725,8 @@ void TJeuDeContraintesCours::FiltrerRelations(TRelationsCours& relations, const 
                              !ctx.Option(OptionsContexte::RessourceSeule) && ctx.CacheExiste();
     if (!enregistrer)
         return;
-    TRelationCoursRessource* r = RelationCoursRessourceCourante();
-    TCours* t = TableCoursCourante();
+    TRelationCoursRessource* r = ctx.TableRelations();
+    TCours* t = ctx.TableCours();
     if (r == nullptr || t == nullptr)
         return;
     XiPositionGuard gardeRelations(r);
