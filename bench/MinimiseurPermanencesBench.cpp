@@ -15,7 +15,8 @@
 // (`dispos_differentes`, `plages_differentes`). The related courses the evaluations at one place leave out
 // are counted; with VOK_BANC_VERIFIER, each such evaluation is made again without its shortcuts and the two
 // tables compared (`place_unique_differentes`), and each one-place evaluation that cleared only its rows
-// with the same evaluation on a table cleared in full (`lignes_differentes`).
+// with the same evaluation on a table cleared in full (`lignes_differentes`); so are the tables each
+// evaluation held with the frame's lookups (`tables_differentes`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -146,6 +147,9 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationLignesEffacees& lignes = VerificationLignesEffacees();
         lignes = {};
         lignes.Active = verification.Active;
+        TVerificationTablesTenues& tables = VerificationTablesTenues();
+        tables = {};
+        tables.Active = verification.Active;
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -236,6 +240,8 @@ void MinimisationStandard(benchmark::State& state)
         if (verification.Active) {
             state.counters["matieres_verifiees"] = double(verification.Verifiees);
             state.counters["matieres_differentes"] = double(verification.Differentes);
+            state.counters["tables_verifiees"] = double(tables.Verifiees);
+            state.counters["tables_differentes"] = double(tables.Differentes);
         }
         state.counters["place_unique_laisses"] = double(placeUnique.CoursLaissesHorsDuJour);
         if (placeUnique.Active) {
@@ -253,6 +259,7 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["plages_verifiees"] = double(permanences.PlagesVerifiees);
             state.counters["plages_differentes"] = double(permanences.PlagesDifferentes);
         }
+        tables = {};
         verification = {};
         permanences = {};
         lignes = {};

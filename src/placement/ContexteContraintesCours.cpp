@@ -74,6 +74,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source)
     Reserve = s->Reserve;
     CoursDonnes = s->CoursDonnes;
     SemainesCoursDonnes = s->SemainesCoursDonnes;
+    Tables = s->Tables;
     FServices = s->FServices;
     // Copied rather than shared: the arrays keep their room, so a warm copy allocates nothing.
     for (size_t i = 0; i < FInfosDJ.size(); ++i) {
@@ -83,6 +84,22 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source)
         FInfosDJ[i].Decompositions.assign(s->FInfosDJ[i].Decompositions.begin(),
                                           s->FInfosDJ[i].Decompositions.end());
     }
+}
+
+TVerificationTablesTenues& VerificationTablesTenues()
+{
+    static TVerificationTablesTenues verification;
+    return verification;
+}
+
+void TContexteContraintesCours::VerifierTables() const
+{
+    TVerificationTablesTenues& v = VerificationTablesTenues();
+    if (!v.Active || !Tables.Tenues)
+        return;
+    ++v.Verifiees;
+    if (Tables.Cours != TableCoursCourante() || Tables.Relations != RelationCoursRessourceCourante())
+        ++v.Differentes;
 }
 
 bool TContexteContraintesCours::LectureDirecte(uint32_t cours) const
@@ -125,14 +142,14 @@ void TContexteContraintesCours::NouvelleEntree()
 
 bool TContexteContraintesCours::ParcourueAPart(uint32_t cours) const
 {
-    TCours* t = TableCoursCourante();
+    TCours* t = TableCours();
     LireCours(t, cours);
     return t->Parente != ParenteCours::Pere || (t->AnalyseCoursComplexe & 1) != 0;
 }
 
 void TContexteContraintesCours::Marquer(uint32_t k, bool avecParties)
 {
-    TCours* t = TableCoursCourante();
+    TCours* t = TableCours();
     if (Option(OptionsContexte::RessourceSeule)) {
         bool implique = NombreOccurrencesRessourceDansCours(Genre, Ressource, k, false, TypeDomaineHebdomadaire::Toutes()) > 0;
         if (!implique && avecParties && Genre == GenreClasse)
@@ -181,8 +198,8 @@ void TContexteContraintesCours::Prendre(uint32_t k, bool avecParties)
 
 bool TContexteContraintesCours::ConstruireDomaine(uint32_t cours, bool avecParties)
 {
-    TCours* t = TableCoursCourante();
-    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    TCours* t = TableCours();
+    TRelationCoursRessource* r = TableRelations();
     if (DomainesCours == nullptr || t == nullptr || r == nullptr)
         return false;
     NouvelleEntree();
@@ -214,8 +231,8 @@ bool TContexteContraintesCours::ConstruireDomaine(uint32_t cours, bool avecParti
 
 bool TContexteContraintesCours::ChercherDomaine()
 {
-    TCours* t = TableCoursCourante();
-    const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    TCours* t = TableCours();
+    const TRelationCoursRessource* r = TableRelations();
     if (DomainesCours == nullptr || t == nullptr || r == nullptr)
         return false;
     const uint32_t pere = t->CoursPere;
@@ -246,7 +263,7 @@ void TContexteContraintesCours::ViderServices() { FServices.fill({}); }
 
 uint32_t TContexteContraintesCours::PlaceCours() const
 {
-    TCours* t = TableCoursCourante();
+    TCours* t = TableCours();
     if (t == nullptr)
         return 0;
     return FilsDePereNonPlace ? t->Place : PlaceCoursCourant();
@@ -270,7 +287,7 @@ bool TContexteContraintesCours::CoursHorsDuJour() const
 
 TypeDomaineHebdomadaire TContexteContraintesCours::SemainesCours() const
 {
-    TCours* t = TableCoursCourante();
+    TCours* t = TableCours();
     if (t == nullptr)
         return {};
     return FilsDePereNonPlace ? t->DomainePotentiel : t->DomaineCours;

@@ -8,6 +8,8 @@
 
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
+#include "model/records/Cours.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "placement/Contraintes.h"
 
 #include <array>
@@ -54,6 +56,23 @@ struct TEntreeDomaineCours {
 };
 #pragma pack(pop)
 
+// The course and relation tables of the current base, looked up through the frame (which checks the live
+// table and the base slot) when an evaluation takes its course, and forgotten when it ends: during one
+// neither the current base nor its units change. Outside an evaluation they are looked up at each call.
+struct TTablesEvaluation {
+    TCours* Cours = nullptr;
+    TRelationCoursRessource* Relations = nullptr;
+    bool Tenues = false;
+};
+
+// While `Active`, each evaluation's end compares the tables it held with the frame's lookups (a check of
+// the held tables, for the bench).
+struct TVerificationTablesTenues {
+    bool Active = false;
+    uint64_t Verifiees = 0, Differentes = 0;
+};
+TVerificationTablesTenues& VerificationTablesTenues();
+
 class TContexteContraintesCours : public TContexteContraintes {
 public:
     static constexpr uint32_t Jours = 7;
@@ -79,6 +98,17 @@ public:
     TypeDomaineHebdomadaire SemainesCoursDonnes{};
     // For a room, the occurrences to use; under 0xFFFFFFFF, the classes counted for half-board.
     std::unique_ptr<TAssociationCardinalCardinal> ComptesImposes;
+
+    TTablesEvaluation Tables;
+    void TenirTables() { Tables = {TableCoursCourante(), RelationCoursRessourceCourante(), true}; }
+    void OublierTables() { Tables = {}; }
+    // Counts the held tables in the check while it is active (see TVerificationTablesTenues).
+    void VerifierTables() const;
+    TCours* TableCours() const { return Tables.Tenues ? Tables.Cours : TableCoursCourante(); }
+    TRelationCoursRessource* TableRelations() const
+    {
+        return Tables.Tenues ? Tables.Relations : RelationCoursRessourceCourante();
+    }
 
     TServicesDemiPension& Services(uint32_t jour, int32_t semaine)
     {

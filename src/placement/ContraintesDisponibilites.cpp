@@ -419,7 +419,7 @@ bool Deplacable(const TContexteContraintesCours& c, const TCours& lie, uint64_t 
         return false;
     if (c.NonUrgence >= lie.NonUrgence && c.Duree < lie.Duree)
         return false;
-    TCours* t = TableCoursCourante();
+    TCours* t = c.TableCours();
     const uint32_t numero = XiNumeroCourant(t);
     const uint32_t pere = lie.Parente == ParenteCours::Fils && lie.CoursPere != 0 ? lie.CoursPere : numero;
     const uint64_t cloturees = SemainesCloturees(numero);
@@ -447,7 +447,7 @@ bool Deplacable(const TContexteContraintesCours& c, const TCours& lie, uint64_t 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     const TContexteContraintesCours* c = ContexteCours();
-    TCours* lie = TableCoursCourante();
+    TCours* lie = c != nullptr ? c->TableCours() : nullptr;
     if (c == nullptr || lie == nullptr || lie->Duree == 0)
         return;
     const TypeInfosBase& infos = InfosBase();

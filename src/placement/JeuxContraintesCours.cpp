@@ -285,7 +285,7 @@ void TJeuDeContraintesCours::ModeCalcul(bool actif)
 
 bool TJeuDeContraintesCours::EstPereActif(uint32_t cours) const
 {
-    TCours* t = TableCoursCourante();
+    TCours* t = ContexteCours().TableCours();
     if (t == nullptr)
         return false;
     if (XiNumeroCourant(t) != cours) {
@@ -301,7 +301,7 @@ bool TJeuDeContraintesCours::EstFilsMasque(uint32_t cours) const
 {
     if (!CoursComplexesPrepares)
         return false;
-    TCours* t = TableCoursCourante();
+    TCours* t = ContexteCours().TableCours();
     if (t == nullptr)
         return false;
     XiPositionGuard garde(t);
@@ -316,7 +316,7 @@ bool TJeuDeContraintesCours::EstFilsMasque(uint32_t cours) const
 bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
 {
     const TContexteContraintesCours& ctx = ContexteCours();
-    const TCours* k = TableCoursCourante();
+    const TCours* k = ctx.TableCours();
     if (k == nullptr)
         return true;
     const uint32_t numero = XiNumeroCourant(const_cast<TCours*>(k));
@@ -340,7 +340,7 @@ bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
 
 bool TJeuDeContraintesCours::RelationRetenue(const S& semaines) const
 {
-    const TCours* k = TableCoursCourante();
+    const TCours* k = ContexteCours().TableCours();
     if (k == nullptr)
         return false;
     const uint32_t numero = XiNumeroCourant(const_cast<TCours*>(k));
@@ -412,7 +412,8 @@ void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnosti
 void TJeuDeContraintesCours::PrendreCoursCourant()
 {
     TContexteContraintesCours& ctx = ContexteCours();
-    const TCours* t = TableCoursCourante();
+    ctx.TenirTables();
+    const TCours* t = ctx.TableCours();
     if (t == nullptr)
         return;
     ctx.Cours = XiNumeroCourant(const_cast<TCours*>(t));
@@ -444,6 +445,8 @@ void TJeuDeContraintesCours::GardeExclusions(const TTableauIndices* coursExclus,
 void TJeuDeContraintesCours::FinEvaluation()
 {
     TContexteContraintesCours& ctx = ContexteCours();
+    ctx.VerifierTables();
+    ctx.OublierTables();
     ctx.CoursDonnes = nullptr;
     ctx.SemainesCoursDonnes = S::Vide();
     ctx.MasqueCours.reset();
@@ -514,7 +517,7 @@ void TJeuDeContraintesCours::AppliquerRelationsDuCours(const S& semaines, TValeu
     ParcourirRelationsDuCours(
         cours,
         [this] {
-            const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+            const TRelationCoursRessource* r = ContexteCours().TableRelations();
             FRelationsCours.push_back({r->GenreRessource, r->Ressource, r->DomaineRelation});
             return 0;
         },
@@ -742,8 +745,8 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
     ClasseCourante = (ctx.Genre == GClasseJeuxContraintesCours || ctx.Genre == GPartieJeuxContraintesCours) && ctx.Option(OptionsContexte::Ponderation)
                          ? XiNumeroCourant(cadre::Handle(TableClasse))
                          : 0;
-    TRelationCoursRessource* r = RelationCoursRessourceCourante();
-    TCours* t = TableCoursCourante();
+    TRelationCoursRessource* r = ctx.TableRelations();
+    TCours* t = ctx.TableCours();
     if (r == nullptr || t == nullptr)
         return;
     XiPositionGuard gardeRelations(r);
@@ -789,8 +792,8 @@ void TJeuDeContraintesCours::FiltrerRelations(TRelationsCours& relations, const 
                              !ctx.Option(OptionsContexte::RessourceSeule) && ctx.CacheExiste();
     if (!enregistrer)
         return;
-    TRelationCoursRessource* r = RelationCoursRessourceCourante();
-    TCours* t = TableCoursCourante();
+    TRelationCoursRessource* r = ctx.TableRelations();
+    TCours* t = ctx.TableCours();
     if (r == nullptr || t == nullptr)
         return;
     XiPositionGuard gardeRelations(r);

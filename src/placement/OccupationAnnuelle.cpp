@@ -391,6 +391,9 @@ struct TRemplissageAB {
     std::array<TypeDomaineHebdomadaire, 2> Moities;
     TypeDomaineHebdomadaire Semaines;
     bool SansAnnules;
+    // Looked up once for the fill: the base and its units do not change during it.
+    TCours* TableCours;
+    TRelationCoursRessource* TableRelations;
 };
 
 // The weeks of `semaines` in which the course is neither cancelled nor replaced.
@@ -408,14 +411,14 @@ TypeDomaineHebdomadaire SemainesNonAnnulees(uint32_t cours, TypeDomaineHebdomada
 void NoterCoursAB(TRemplissageAB& r, uint8_t genre, uint32_t ressource)
 {
     ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, r.Semaines, {}, [&r]() -> int32_t {
-        const TCours* c = TableCoursCourante();
+        TCours* c = r.TableCours;
         if (c->Parente == ParenteCours::Pere || !CoursEstPlace(*c))
             return 0;
-        const uint32_t cours = CoursCourant();
+        const uint32_t cours = XiNumeroCourant(c);
         const uint32_t place = PlaceCoursCourant();
         if (place + c->Duree > r.Cases)
             return 0;
-        TypeDomaineHebdomadaire ecrites = RelationCoursRessourceCourante()->DomaineRelation & c->DomaineCours & r.Semaines;
+        TypeDomaineHebdomadaire ecrites = r.TableRelations->DomaineRelation & c->DomaineCours & r.Semaines;
         if (r.SansAnnules)
             ecrites = SemainesNonAnnulees(cours, ecrites);
         const uint32_t marque = c->StatutCours == StatutCours::Permanence ? CaseAnnuelle::CoursPermanence : 0;
@@ -443,7 +446,8 @@ void RemplirCoursOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomai
 {
     AllouerOccupationAB(paire, nombreCases);
     TRemplissageAB r{&paire, uint32_t(paire[0].size()),
-                     {semaines & InfosBase().SemainesQ1, semaines & InfosBase().SemainesQ2}, semaines, sansAnnules};
+                     {semaines & InfosBase().SemainesQ1, semaines & InfosBase().SemainesQ2}, semaines, sansAnnules,
+                     TableCoursCourante(), RelationCoursRessourceCourante()};
     NoterCoursAB(r, genre, ressource);
     if (groupes)
         for (uint32_t groupe : *groupes)

@@ -301,12 +301,15 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         ~TRendre() { vues.resize(Debut); }
     } rendre{debut};
     // The walks' routines capture one pointer, so that feeding the list allocates nothing.
+    // The course and relation tables are looked up once for the feed: the base and its units do not change
+    // during it.
     struct TVoisins {
         TCours* C;
         const S* Semaines;
         bool GarderRaisons; // the solver reads the failure reasons it leaves behind
         size_t Debut;
-    } v{c, &semaines, etat.EnCours && etat.NiveauResolutionIntegree > 0, debut};
+        TRelationCoursRessource* R;
+    } v{c, &semaines, etat.EnCours && etat.NiveauResolutionIntegree > 0, debut, RelationCoursRessourceCourante()};
     const TVoisins* p = &v;
     DrapeauxParcours drapeaux;
     drapeaux.contenants = true;
@@ -334,7 +337,7 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
                 XiModifier(c);
             }
             if (ANourrir(*c)) {
-                const uint32_t cours = CoursCourant();
+                const uint32_t cours = XiNumeroCourant(c);
                 ListeReevaluation().Cours.Ajouter(cours);
                 trouves.emplace_back(cours, XiEstampilleArticle(c, cours));
             }
@@ -345,7 +348,7 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
             return false;
         }
         const TFeedRessource avant = FeedRessource(r.Genre, r.Ressource);
-        const uint64_t naissance = XiNaissance(p->C), relations = XiEstampille(RelationCoursRessourceCourante());
+        const uint64_t naissance = XiNaissance(p->C), relations = XiEstampille(p->R);
         const bool garde = avant.Naissance == naissance && naissance != 0 && avant.Relations == relations &&
                            avant.GarderRaisons == p->GarderRaisons && (*p->Semaines - avant.Semaines).EstVide();
         const bool suivi = garde && avant.Retraits == ListeReevaluation().Cours.Retraits();

@@ -11,6 +11,7 @@
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/Sites.h"
+#include "support/BaseDeTest.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>
@@ -215,6 +216,8 @@ public:
         TContrainteCours::Appliquer(valeurs, semaines);
         const TContexteContraintes& c = *ContexteDuJeu();
         Appliquees.push_back({c.Genre, c.Ressource});
+        if (const auto* cours = dynamic_cast<const TContexteContraintesCours*>(&c))
+            TablesVues.push_back(cours->Tables);
         if (Lever)
             throw std::runtime_error("contrainte");
         for (uint32_t p : Places) {
@@ -240,6 +243,7 @@ public:
     int32_t Lue = -1;
     std::vector<uint32_t> Places;
     std::vector<Ressource> Appliquees;
+    std::vector<TTablesEvaluation> TablesVues;
 };
 
 class JeuCours : public vok::test::EcolePlacement {
@@ -459,6 +463,41 @@ TEST_F(JeuCours, RelationsKeptAndCoursesExcluded)
     EXPECT_TRUE(jeu->RelationRetenue(S::Toutes()));
     ASSERT_TRUE(FixerStatutCoursCourant(StatutCours::Permanence));
     EXPECT_FALSE(jeu->RelationRetenue(S::Toutes()));
+}
+
+TEST_F(JeuCours, TheTablesAreHeldForOneEvaluationAndNotPastABaseChange)
+{
+    Evaluer(c3);
+    ASSERT_FALSE(fausse->TablesVues.empty());
+    for (const TTablesEvaluation& vues : fausse->TablesVues) {
+        EXPECT_TRUE(vues.Tenues);
+        EXPECT_EQ(vues.Cours, TableCoursCourante());
+        EXPECT_EQ(vues.Relations, RelationCoursRessourceCourante());
+    }
+    const TContexteContraintesCours& ctx = jeu->ContexteCours();
+    EXPECT_FALSE(ctx.Tables.Tenues);
+    TCours* ici = TableCoursCourante();
+    ASSERT_NE(ici, nullptr);
+    {
+        // Another base, whose units are declared anew: what the evaluation held is not handed out.
+        vok::test::GardeEmplacementBase autre(Slot + 1);
+        EXPECT_NE(TableCoursCourante(), ici);
+        EXPECT_EQ(ctx.TableCours(), TableCoursCourante());
+        EXPECT_EQ(ctx.TableRelations(), RelationCoursRessourceCourante());
+    }
+    // Back in the school, the next evaluation looks its tables up again.
+    fausse->TablesVues.clear();
+    Evaluer(c3);
+    ASSERT_FALSE(fausse->TablesVues.empty());
+    EXPECT_EQ(fausse->TablesVues.back().Cours, ici);
+    // The check of the held tables finds them as the frame does.
+    TVerificationTablesTenues& verification = VerificationTablesTenues();
+    verification = {};
+    verification.Active = true;
+    Evaluer(c3);
+    EXPECT_EQ(verification.Verifiees, 1u);
+    EXPECT_EQ(verification.Differentes, 0u);
+    verification = {};
 }
 
 TEST_F(JeuCours, PositionsComeBackAndTheEvaluationEndsAlsoWhenAConstraintThrows)

@@ -494,6 +494,7 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     TCours* h = TableCoursCourante();
     if (!h || cours == 0)
         return Analyser(cours, occupation, masque);
+    FTableCours = h;
     XiPositionGuard garde(h);
     GardeSalles gardeSalles;
     // A father, a son analysed through its father, or a course whose walk asks the weekly timetable:
@@ -587,6 +588,8 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursSimple(uint32_t cours, const TOcc
     TCours* h = TableCoursCourante();
     if (!XiLireArticle(h, cours))
         return 0;
+    FTableCours = h;
+    FTableRelations = RelationCoursRessourceCourante();
     FSallesACompter.clear();
     ParcourirRessourcesDeGenreDuCoursCourant(
         GenreRessource::Salle,
@@ -611,12 +614,12 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursSimple(uint32_t cours, const TOcc
 
 bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
 {
-    const TCours* c = TableCoursCourante();
-    const TRelationCoursRessource* relation = RelationCoursRessourceCourante();
+    TCours* c = FTableCours;
+    const TRelationCoursRessource* relation = FTableRelations;
     if (!c || !relation)
         return false;
     TCousinsGardes::TVisite v;
-    v.Cours = CoursCourant();
+    v.Cours = XiNumeroCourant(c);
     v.Ressource = relation->Ressource;
     v.Genre = genre;
     v.Semaines = semaines;
@@ -634,7 +637,7 @@ bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
 
 void TAnalyseurSuperposition::LireVisite(TCousinsGardes::TVisite& v) const
 {
-    const TCours* c = TableCoursCourante();
+    const TCours* c = FTableCours;
     v.Parente = c->Parente;
     v.Etat = c->Etat;
     v.Periode = c->Periode;

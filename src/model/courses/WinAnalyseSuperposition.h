@@ -18,6 +18,8 @@
 
 class TTableauIndices;
 class TAssociationCardinalDomaine;
+struct TCours;
+struct TRelationCoursRessource;
 
 // An occupation: first place in the week grid, number of places, week kind (0 weeks Q1, 1 weeks Q2,
 // 2 every week) and weeks.
@@ -256,4 +258,8 @@ private:
     std::vector<std::unique_ptr<TAnalyseurSuperposition>> FSousAnalyseurs;
     // While a walk is kept: where its visits go.
     TCousinsGardes* FGarde = nullptr;
+    // The course and relation tables, looked up when an analysis of a simple course starts, for its cousins:
+    // the base and its units do not change during one.
+    TCours* FTableCours = nullptr;
+    TRelationCoursRessource* FTableRelations = nullptr;
 };
