@@ -849,7 +849,10 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
                     false);
     TVerificationPlaceUnique& v = VerificationPlaceUnique();
     ++v.Verifiees;
-    if (!valeurs.MemeTable(*FValeursVerifiees))
+    // Only the rows the evaluation cleared are its own; the others keep what earlier evaluations left.
+    uint32_t premiere = 0, fin = 0;
+    valeurs.LignesEffacees(premiere, fin);
+    if (!valeurs.MemeEvaluation(*FValeursVerifiees, premiere, fin))
         ++v.Differentes;
 }
 

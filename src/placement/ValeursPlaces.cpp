@@ -665,29 +665,6 @@ bool TValeursPlaces::EstValide(uint32_t cours, const TypeDomaineHebdomadaire& se
     return true;
 }
 
-bool TValeursPlaces::MemeTable(const TValeursPlaces& autre) const
-{
-    if (FNbPlaces != autre.FNbPlaces)
-        return false;
-    const size_t n = size_t(FNbPlaces) * 52;
-    if (!std::equal(FValeurs.begin(), FValeurs.begin() + ptrdiff_t(n), autre.FValeurs.begin()))
-        return false;
-    for (uint32_t p = 0; p < FNbPlaces; ++p) {
-        const TDomainesPlace &a = FDomaines[p], &b = autre.FDomaines[p];
-        if (a.Interdites != b.Interdites || a.InterditesOuAssouplies != b.InterditesOuAssouplies ||
-            a.Courantes != b.Courantes || a.CourantesOuAssouplies != b.CourantesOuAssouplies ||
-            FTypesPresents[p] != autre.FTypesPresents[p])
-            return false;
-        for (uint64_t m = FTypesPresents[p]; m != 0; m &= m - 1) {
-            // Each table's rows are as long as its own room.
-            const size_t k = size_t(std::countr_zero(m));
-            if (FTypesSemaines[k * FTypesPresents.size() + p] != autre.FTypesSemaines[k * autre.FTypesPresents.size() + p])
-                return false;
-        }
-    }
-    return true;
-}
-
 bool TValeursPlaces::SemainesPossibles(uint64_t semaines, uint32_t place) const
 {
     semaines &= MasqueSemainesAnnee;

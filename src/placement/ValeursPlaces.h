@@ -334,9 +334,6 @@ public:
     void Invalider(uint32_t cours);
     bool EstValide(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
                    TypeDiagnostics typesIgnores) const;
-    // The same values, the same four week sets and the same kinds at every place and week.
-    bool MemeTable(const TValeursPlaces& autre) const;
-
     bool EstPossible(int32_t semaine, uint32_t place) const
     {
         return (FDomaines[place].Interdites & MotSemaine(semaine)) == 0;

@@ -569,7 +569,9 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
             normal->CalculerValeursALaPlace(S::Toutes(), k.place, false, k.ignores, court ? *valeurs : *entiere);
         }
         TJeuDeContraintesCours::RaccourcisPlaceUnique = true;
-        EXPECT_TRUE(valeurs->MemeTable(*entiere)) << k.cours << " à " << k.place;
+        uint32_t premiere = 0, fin = 0;
+        valeurs->LignesEffacees(premiere, fin);
+        EXPECT_TRUE(valeurs->MemeEvaluation(*entiere, premiere, fin)) << k.cours << " à " << k.place;
     }
     // Not a vacuous comparison: courses were left out.
     EXPECT_GT(VerificationPlaceUnique().CoursLaissesHorsDuJour, laissesAvant);

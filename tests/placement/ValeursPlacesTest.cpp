@@ -187,7 +187,7 @@ TEST(ValeursPlaces, CopierGardeLesTypesDeLaCible)
     EXPECT_TRUE(cible.TypesInterdits(7, Mot({2})).EstVide());
 }
 
-TEST(ValeursPlaces, MemeTableVoitChaqueDifference)
+TEST(ValeursPlaces, MemeEvaluationVoitChaqueDifference)
 {
     // Both tables: week 3 forbidden at 4 as occupied, week 6 as occupied by a fixed course.
     auto base = [](TValeursPlaces& v) {
@@ -207,12 +207,12 @@ TEST(ValeursPlaces, MemeTableVoitChaqueDifference)
         TValeursPlaces a(Grille(5, 8)), b(Grille(5, 8));
         base(a);
         base(b);
-        ASSERT_TRUE(a.MemeTable(b)) << i;
+        ASSERT_TRUE(a.MemeEvaluation(b, 0, a.NombrePlaces())) << i;
         changements[i](b);
-        EXPECT_FALSE(a.MemeTable(b)) << i;
-        EXPECT_FALSE(b.MemeTable(a)) << i;
+        EXPECT_FALSE(a.MemeEvaluation(b, 0, a.NombrePlaces())) << i;
+        EXPECT_FALSE(b.MemeEvaluation(a, 0, b.NombrePlaces())) << i;
     }
-    EXPECT_FALSE(TValeursPlaces(Grille(5, 8)).MemeTable(TValeursPlaces(Grille(6, 8))));
+    EXPECT_FALSE(TValeursPlaces(Grille(5, 8)).MemeEvaluation(TValeursPlaces(Grille(6, 8)), 0, 40));
 }
 
 TEST(ValeursPlaces, ValiderEtReutiliser)
