@@ -74,7 +74,6 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source)
     Reserve = s->Reserve;
     CoursDonnes = s->CoursDonnes;
     SemainesCoursDonnes = s->SemainesCoursDonnes;
-    Tables = s->Tables;
     FServices = s->FServices;
     // Copied rather than shared: the arrays keep their room, so a warm copy allocates nothing.
     for (size_t i = 0; i < FInfosDJ.size(); ++i) {

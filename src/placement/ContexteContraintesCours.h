@@ -119,8 +119,8 @@ public:
         return FInfosDJ[size_t(jour) * 52 + size_t(semaine - 1)];
     }
 
-    // Every field but ComptesImposes; the cache, the subject list's storage, the given courses and the
-    // mask are shared.
+    // Every field but ComptesImposes and the held tables (which belong to the evaluation holding them); the
+    // cache, the subject list's storage, the given courses and the mask are shared.
     void Copier(const TContexteContraintes& source) override;
     // True unless the course evaluated is a father whose complex course is not read directly.
     bool LectureDirecte(uint32_t cours) const override;
