@@ -132,24 +132,19 @@ void MinimisationStandard(benchmark::State& state)
             suivi.PassesVoulues = size_t(std::max(std::strtol(passes, nullptr, 10), 0L));
         if (const char* piles = std::getenv("VOK_BANC_PILES"))
             suivi.FichierPiles = open(piles, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        TVerificationMatieresGardees& verification = VerificationMatieresGardees();
-        verification = {};
-        verification.Active = std::getenv("VOK_BANC_VERIFIER") != nullptr;
-        TVerificationFeedsRepris& feeds = VerificationFeedsRepris();
-        feeds = {};
-        feeds.Active = verification.Active;
-        TVerificationPlaceUnique& placeUnique = VerificationPlaceUnique();
-        placeUnique = {};
-        placeUnique.Active = verification.Active;
-        TVerificationPermanences& permanences = VerificationPermanences();
-        permanences = {};
-        permanences.Active = verification.Active;
-        TVerificationLignesEffacees& lignes = VerificationLignesEffacees();
-        lignes = {};
-        lignes.Active = verification.Active;
-        TVerificationTablesTenues& tables = VerificationTablesTenues();
-        tables = {};
-        tables.Active = verification.Active;
+        // Every checking switch starts the run cleared, on when VOK_BANC_VERIFIER is set.
+        const bool verifier = std::getenv("VOK_BANC_VERIFIER") != nullptr;
+        auto armer = [verifier](auto& v) -> auto& {
+            v = {};
+            v.Active = verifier;
+            return v;
+        };
+        TVerificationMatieresGardees& verification = armer(VerificationMatieresGardees());
+        TVerificationFeedsRepris& feeds = armer(VerificationFeedsRepris());
+        TVerificationPlaceUnique& placeUnique = armer(VerificationPlaceUnique());
+        TVerificationPermanences& permanences = armer(VerificationPermanences());
+        TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
+        TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
