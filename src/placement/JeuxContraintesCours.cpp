@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
 #include "model/records/Cours.h"
@@ -838,10 +839,7 @@ void TJeuDeContraintesCours::VerifierPlaceUnique(const S& semaines, uint32_t pla
         return;
     if (!FValeursVerifiees)
         FValeursVerifiees = std::make_unique<TValeursPlaces>(ctx.Dimensions);
-    RaccourcisPlaceUnique = false;
-    struct Remettre {
-        ~Remettre() { RaccourcisPlaceUnique = true; }
-    } remettre;
+    TInstallationCrochet sansRaccourcis(RaccourcisPlaceUnique, false);
     ctx.Place = place;
     ctx.JourUnique = ctx.PlacesParJour() != 0 ? place / ctx.PlacesParJour() : 0;
     ctx.SemainesPlaceUnique = semaines;

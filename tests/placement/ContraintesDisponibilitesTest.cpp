@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/Crochets.h"
 #include "model/records/Domaines.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/JeuxContraintesCours.h"
@@ -538,16 +539,10 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
     ASSERT_TRUE(CreerDisponibilite(GA_Classe, classe1, GD_Voeu, S::Toutes(), 21, 21));
     // The fortnight balance counts the second class's courses over every day: only coursA (Thursday) placed,
     // the fortnight course keeps out of the weeks A wherever it goes.
-    InfosBase().OptionsQuinzaine |= 1;
+    TInstallationCrochet optionQuinzaine(InfosBase().OptionsQuinzaine, uint8_t(InfosBase().OptionsQuinzaine | 1));
     Modifier(coursB, [](TCours& t) { t.Etat = EtatCours::NonPlace; });
     auto entiere = std::make_unique<TValeursPlaces>(dimensions);
-    struct Remettre {
-        ~Remettre()
-        {
-            TJeuDeContraintesCours::RaccourcisPlaceUnique = true;
-            InfosBase().OptionsQuinzaine &= ~1;
-        }
-    } remettre;
+    TInstallationCrochet raccourcis(TJeuDeContraintesCours::RaccourcisPlaceUnique, true);
     struct Cas {
         uint32_t cours;
         uint32_t place;
@@ -579,11 +574,7 @@ TEST_F(Disponibilites, AtOnePlaceTheShortcutsLeaveTheTableAsTheWholeWalksMakeIt)
     // The bench's check makes the evaluation again and compares.
     TVerificationPlaceUnique& verification = VerificationPlaceUnique();
     const TVerificationPlaceUnique avant = verification;
-    struct Arreter {
-        TVerificationPlaceUnique& v;
-        ~Arreter() { v.Active = false; }
-    } arreter{verification};
-    verification.Active = true;
+    TInstallationCrochet active(verification.Active, true);
     ASSERT_TRUE(ChercherCours(c9));
     normal->CalculerValeursALaPlace(S::Toutes(), 13, false, {}, *valeurs);
     EXPECT_EQ(verification.Verifiees, avant.Verifiees + 1);
