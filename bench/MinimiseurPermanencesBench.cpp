@@ -16,7 +16,9 @@
 // are counted; with VOK_BANC_VERIFIER, each such evaluation is made again without its shortcuts and the two
 // tables compared (`place_unique_differentes`), and each one-place evaluation that cleared only its rows
 // with the same evaluation on a table cleared in full (`lignes_differentes`); so are the tables each
-// evaluation held with the frame's lookups (`tables_differentes`).
+// evaluation held with the frame's lookups (`tables_differentes`). The days whose weeks the cumulative kinds
+// grouped in one walk are counted; with VOK_BANC_VERIFIER, each such day is grouped again week by week with
+// the course's offsets read again (`cumuls_differents`, `occupes_differents`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -145,6 +147,7 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationPermanences& permanences = armer(VerificationPermanences());
         TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
         TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
+        TContrainteCumulDemiJournee::TVerificationCumuls& cumuls = armer(TContrainteCumulDemiJournee::VerificationCumuls());
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -254,6 +257,14 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["plages_verifiees"] = double(permanences.PlagesVerifiees);
             state.counters["plages_differentes"] = double(permanences.PlagesDifferentes);
         }
+        state.counters["cumuls_groupes"] = double(cumuls.JoursGroupes);
+        if (cumuls.Active) {
+            state.counters["cumuls_verifies"] = double(cumuls.Verifies);
+            state.counters["cumuls_differents"] = double(cumuls.Differents);
+            state.counters["occupes_verifies"] = double(cumuls.OccupesVerifies);
+            state.counters["occupes_differents"] = double(cumuls.OccupesDifferents);
+        }
+        cumuls = {};
         tables = {};
         verification = {};
         permanences = {};

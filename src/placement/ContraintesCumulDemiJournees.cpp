@@ -211,11 +211,18 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     FTablesUniformes = 0;
     FBornes = {};
     FOccupesRetenus = false;
+    FOccupesUniformes = false;
     if (c == nullptr)
         return;
-    // The course's mask stays the same until the tables go back: its offsets are read once a week.
+    // The course's mask stays the same until the tables go back: its offsets are read once a week, and once
+    // for all weeks when it has none (CalculerOffsetsOccupes answers its length every week then).
     FOccupesLus = 0;
     FOccupesRetenus = true;
+    FOccupesUniformes = c->ParenteEvaluee == ParenteCours::Simple || !c->MasqueCours;
+    if (FOccupesUniformes) {
+        std::fill(std::begin(FOccupes), std::end(FOccupes), Bits(c->Duree));
+        FOccupesLus = MasqueSemainesAnnee;
+    }
     const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
     // Days added are 0, like every day kept.
     for (auto& acc : FAcc)
@@ -581,7 +588,16 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
         TValeursIntermediaires* cap[4] = {ValeursIntermediaire(0), ValeursIntermediaire(1), ValeursIntermediaire(2),
                                           ValeursIntermediaire(3)};
         const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0;
+        const bool jourVerifie = b.Journee != 0 && cap[3] != nullptr && c->TypeEffectif(types[3]) != DiagAucun;
         const uint64_t semainesDonnees = MotSemaines(semaines);
+        // The offsets kept for every week, read again for the check.
+        TVerificationCumuls& verification = VerificationCumuls();
+        if (verification.Active && FOccupesUniformes)
+            for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+                ++verification.OccupesVerifies;
+                if (FOccupes[size_t(semaine - 1)] != CalculerOffsetsOccupes(semaine))
+                    ++verification.OccupesDifferents;
+            }
         // The weeks of a day that hold the same counts, bounds, windows and capacities are checked at once.
         struct TGroupe {
             uint64_t Semaines;
@@ -631,7 +647,8 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                         for (uint32_t p = d0 + s0; p < d0 + s1 && tablesUniformes; ++p)
                             tablesUniformes = LigneUniforme(vi->Ligne(p), masque, vi->Ligne(p)[premiere]);
             }
-            auto memes = [&](int32_t t1, int32_t t2) {
+            // `relire`: the offsets read again from the course (the check of those kept).
+            auto memes = [&](int32_t t1, int32_t t2, bool relire) {
                 const size_t i1 = size_t(j) * 52 + size_t(t1 - 1), i2 = size_t(j) * 52 + size_t(t2 - 1);
                 for (const auto& acc : FAcc)
                     if (acc[i1] != acc[i2])
@@ -648,18 +665,65 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                             for (uint32_t p = d0 + s0; p < d0 + s1; ++p)
                                 if (vi->Valeur(t1, p) != vi->Valeur(t2, p))
                                     return false;
+                if (relire)
+                    return CalculerOffsetsOccupes(t1) == CalculerOffsetsOccupes(t2);
                 return OffsetsOccupes(t1) == OffsetsOccupes(t2);
             };
+            auto grouper = [&](TGroupe* sortie, bool relire) {
+                uint32_t n = 0;
+                PourChaqueSemaine(w, [&](int32_t semaine) {
+                    const uint64_t l = laissees(semaine);
+                    for (uint32_t g = 0; g < n; ++g)
+                        if (sortie[g].Laissees == l && memes(sortie[g].Representant, semaine, relire)) {
+                            sortie[g].Semaines |= MotSemaine(semaine);
+                            return;
+                        }
+                    sortie[n++] = {MotSemaine(semaine), semaine, l};
+                });
+                return n;
+            };
+            // Most days hold one group, every week like the first: the walk above then matches each week with
+            // the first, which one tight walk does here, the first week's values read once. Left when a start
+            // is left alone in some week, the capacities are compared week by week or the course's offsets
+            // may differ from week to week.
             uint32_t n = 0;
-            PourChaqueSemaine(w, [&](int32_t semaine) {
-                const uint64_t l = laissees(semaine);
-                for (uint32_t g = 0; g < n; ++g)
-                    if (groupes[g].Laissees == l && memes(groupes[g].Representant, semaine)) {
-                        groupes[g].Semaines |= MotSemaine(semaine);
-                        return;
+            const uint64_t ww = w & MasqueSemainesAnnee;
+            if (Raccourcis && aucuneLaissee && tablesUniformes && FOccupesUniformes && ww != 0) {
+                const int32_t premiere = std::countr_zero(ww);
+                const size_t base = size_t(j) * 52;
+                int32_t accPremiere[NombreAcc];
+                for (size_t k = 0; k < NombreAcc; ++k)
+                    accPremiere[k] = FAcc[k][base + size_t(premiere - 1)];
+                const TypeInfoDJ& x = c->InfosDemiJournee(j, premiere);
+                const uint32_t affectes = c->Services(j, premiere).Affectes;
+                bool une = true;
+                for (uint64_t m = ww & (ww - 1); m != 0 && une; m &= m - 1) {
+                    const int32_t semaine = std::countr_zero(m);
+                    const size_t i = base + size_t(semaine - 1);
+                    int32_t ecart = 0;
+                    for (size_t k = 0; k < NombreAcc; ++k)
+                        ecart |= FAcc[k][i] ^ accPremiere[k];
+                    const TypeInfoDJ& y = c->InfosDemiJournee(j, semaine);
+                    une = ecart == 0 && x.A == y.A && x.B == y.B && x.Fenetres.size() == y.Fenetres.size() &&
+                          x.Decompositions.size() == y.Decompositions.size() &&
+                          affectes == c->Services(j, semaine).Affectes;
+                }
+                if (une) {
+                    groupes[0] = {ww, premiere, 0};
+                    n = 1;
+                    TVerificationCumuls& v = VerificationCumuls();
+                    ++v.JoursGroupes;
+                    if (v.Active) {
+                        ++v.Verifies;
+                        TGroupe refaits[52];
+                        if (grouper(refaits, true) != 1 || refaits[0].Semaines != groupes[0].Semaines ||
+                            refaits[0].Representant != premiere || refaits[0].Laissees != 0)
+                            ++v.Differents;
                     }
-                groupes[n++] = {MotSemaine(semaine), semaine, l};
-            });
+                }
+            }
+            if (n == 0)
+                n = grouper(groupes, false);
             for (uint32_t g = 0; g < n; ++g) {
                 const int32_t semaine = groupes[g].Representant;
                 const uint64_t mot = groupes[g].Semaines;
@@ -714,16 +778,24 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                         }
                     }
                 }
-                if (b.Journee != 0)
+                // Verifier's own first tests, made here: most starts keep a capacity.
+                if (jourVerifie)
                     for (uint32_t s = s0; s < s1; ++s)
-                        if (!laissee(s))
+                        if (!laissee(s) && int64_t(cap[3]->Valeur(semaine, d0 + s)) - ad < 1)
                             Verifier(valeurs, cap[3], semaine, mot, d0 + s, ad, types[3], d0, derniere, 0xFFFFFFFFu,
                                      0xFFFFFFFFu, 4);
             }
         }
     }
     FOccupesRetenus = false;
+    FOccupesUniformes = false;
     TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+TContrainteCumulDemiJournee::TVerificationCumuls& TContrainteCumulDemiJournee::VerificationCumuls()
+{
+    static TVerificationCumuls v;
+    return v;
 }
 
 // ---- Hours of a teacher or a class ----

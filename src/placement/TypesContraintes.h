@@ -159,6 +159,17 @@ public:
     // to compare the short one with.
     static inline bool Raccourcis = true;
 
+    // The days whose weeks went back in one group found in one walk (the week-by-week grouping spared), and,
+    // while `Active`, each such day grouped again week by week, the course's offsets read again, and compared
+    // (a check of the shortcut, slow).
+    struct TVerificationCumuls {
+        bool Active = false;
+        uint64_t JoursGroupes = 0, Verifies = 0, Differents = 0;
+        // The offsets kept for every week of a course without its mask, read again when the tables go back.
+        uint64_t OccupesVerifies = 0, OccupesDifferents = 0;
+    };
+    static TVerificationCumuls& VerificationCumuls();
+
     // The bounds of the morning, the afternoon and the day in units of the shares (0: not checked).
     struct TBornesCumul {
         uint32_t Matin = 0, ApresMidi = 0, Journee = 0;
@@ -206,6 +217,8 @@ private:
     mutable uint64_t FOccupes[52]{};
     mutable uint64_t FOccupesLus = 0;
     bool FOccupesRetenus = false;
+    // Every week read takes the same offsets (a course without its mask): weeks need not be told apart by them.
+    bool FOccupesUniformes = false;
     // Per day, the weeks a related course added to.
     uint64_t FTouchees[7]{};
     // The weeks where a capacity fell below 1 before any related course.

@@ -289,11 +289,17 @@ struct TEvaluationNotee {
 };
 
 // The short way (each week's capacity of the day alone set once for every day and start, the tables
-// compared week by week only where they vary) against the long one, on the same evaluations. The pooled
+// compared week by week only where they vary, a day whose weeks are all alike grouped in one walk, the
+// offsets of a course without its mask read once) against the long one, on the same evaluations. The pooled
 // tables are first filled either by week or by place: the tables a kind leaves unfilled still split its
-// weeks in the first case.
+// weeks in the first case. The check of the one-walk groups and of the offsets kept finds no difference.
 TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
 {
+    using TVerification = TContrainteCumulDemiJournee::TVerificationCumuls;
+    TVerification active;
+    active.Active = true;
+    TInstallationCrochet<TVerification> verification(TContrainteCumulDemiJournee::VerificationCumuls(),
+                                                     std::move(active));
     // Weeks 1-2, 3-4... paired, but for 5 -> 7 -> 9 (a chain read in order) and 52 alone.
     for (int32_t w = 1; w <= 52; ++w)
         CorrespondanceSemaines()[size_t(w - 1)] = uint32_t(w % 2 ? w + 1 : w - 1);
@@ -406,6 +412,12 @@ TEST_F(CumulDemiJournees, TheShortWayRefusesAsTheLongOne)
         if (k.Cache)
             normal->ContexteCours().LibererCache();
     }
+    const TVerification& v = TContrainteCumulDemiJournee::VerificationCumuls();
+    EXPECT_GT(v.JoursGroupes, 0u);
+    EXPECT_EQ(v.Verifies, v.JoursGroupes);
+    EXPECT_EQ(v.Differents, 0u);
+    EXPECT_GT(v.OccupesVerifies, 0u);
+    EXPECT_EQ(v.OccupesDifferents, 0u);
 }
 
 } // namespace test_contraintes_cumul
