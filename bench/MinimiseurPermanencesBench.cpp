@@ -16,10 +16,12 @@
 // are counted; with VOK_BANC_VERIFIER, each such evaluation is made again without its shortcuts and the two
 // tables compared (`place_unique_differentes`), and each one-place evaluation that cleared only its rows
 // with the same evaluation on a table cleared in full (`lignes_differentes`); so are the tables each
-// evaluation held with the frame's lookups (`tables_differentes`).
+// evaluation held with the frame's lookups (`tables_differentes`), and the placing routine's overlap checks
+// answered from the cousins' walk kept for the course with a full analysis (`cousins_differents`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/MinimiseurPermanences.h"
 #include "placement/OptimiseurNiveaux.h"
@@ -145,6 +147,7 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationPermanences& permanences = armer(VerificationPermanences());
         TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
         TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
+        TVerificationCousinsGardes& cousins = armer(VerificationCousinsGardes());
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -227,6 +230,11 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["feeds_verifies"] = double(feeds.Verifies);
             state.counters["feeds_differents"] = double(feeds.Differents);
         }
+        state.counters["cousins_repris"] = double(cousins.Reprises);
+        if (cousins.Active) {
+            state.counters["cousins_verifies"] = double(cousins.Verifiees);
+            state.counters["cousins_differents"] = double(cousins.Differentes);
+        }
         state.counters["lignes_restreintes"] = double(lignes.Restreintes);
         if (lignes.Active) {
             state.counters["lignes_verifiees"] = double(lignes.Verifiees);
@@ -255,6 +263,7 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["plages_differentes"] = double(permanences.PlagesDifferentes);
         }
         tables = {};
+        cousins = {};
         verification = {};
         permanences = {};
         lignes = {};
