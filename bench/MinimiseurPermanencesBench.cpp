@@ -16,12 +16,14 @@
 // are counted; with VOK_BANC_VERIFIER, each such evaluation is made again without its shortcuts and the two
 // tables compared (`place_unique_differentes`), and each one-place evaluation that cleared only its rows
 // with the same evaluation on a table cleared in full (`lignes_differentes`); so are the tables each
-// evaluation held with the frame's lookups (`tables_differentes`). The days whose weeks the cumulative kinds
-// grouped in one walk are counted; with VOK_BANC_VERIFIER, each such day is grouped again week by week with
-// the course's offsets read again (`cumuls_differents`, `occupes_differents`).
+// evaluation held with the frame's lookups (`tables_differentes`), and the placing routine's overlap checks
+// answered from the cousins' walk kept for the course with a full analysis (`cousins_differents`). The days
+// whose weeks the cumulative kinds grouped in one walk are counted; with VOK_BANC_VERIFIER, each such day is
+// grouped again week by week with the course's offsets read again (`cumuls_differents`, `occupes_differents`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/MinimiseurPermanences.h"
 #include "placement/OptimiseurNiveaux.h"
@@ -148,6 +150,7 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
         TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
         TContrainteCumulDemiJournee::TVerificationCumuls& cumuls = armer(TContrainteCumulDemiJournee::VerificationCumuls());
+        TVerificationCousinsGardes& cousins = armer(VerificationCousinsGardes());
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -230,6 +233,11 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["feeds_verifies"] = double(feeds.Verifies);
             state.counters["feeds_differents"] = double(feeds.Differents);
         }
+        state.counters["cousins_repris"] = double(cousins.Reprises);
+        if (cousins.Active) {
+            state.counters["cousins_verifies"] = double(cousins.Verifiees);
+            state.counters["cousins_differents"] = double(cousins.Differentes);
+        }
         state.counters["lignes_restreintes"] = double(lignes.Restreintes);
         if (lignes.Active) {
             state.counters["lignes_verifiees"] = double(lignes.Verifiees);
@@ -266,6 +274,7 @@ void MinimisationStandard(benchmark::State& state)
         }
         cumuls = {};
         tables = {};
+        cousins = {};
         verification = {};
         permanences = {};
         lignes = {};

@@ -441,6 +441,12 @@ void TAnalyseurSuperposition::AjouterSalleACompter(uint32_t salle)
 
 // ---- TJeuCousinsGardes ----
 
+TVerificationCousinsGardes& VerificationCousinsGardes()
+{
+    static TVerificationCousinsGardes v;
+    return v;
+}
+
 uint32_t TJeuCousinsGardes::Reprises() const
 {
     uint32_t n = 0;
@@ -457,20 +463,11 @@ uint32_t TJeuCousinsGardes::Parcours() const
     return n;
 }
 
-TCousinsGardes& TJeuCousinsGardes::Pour(uint32_t cours, const S& semaines)
+TCousinsGardes& TJeuCousinsGardes::Pour(uint32_t cours)
 {
-    size_t choisi = 0;
-    for (size_t i = 0; i < Nombre; ++i) {
-        const TCousinsGardes& g = FGardes[i];
-        if (g.FValide && g.FCours == cours && g.FSemaines == semaines) {
-            choisi = i;
-            break;
-        }
-        if (FUsages[i] < FUsages[choisi])
-            choisi = i;
-    }
-    FUsages[choisi] = ++FTour;
-    return FGardes[choisi];
+    if (cours >= FGardes.size())
+        FGardes.resize(std::max<size_t>(size_t{cours} + 1, 2 * FGardes.size()));
+    return FGardes[cours];
 }
 
 // ---- TAnalyseurSuperposition ----
@@ -511,7 +508,7 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     CoursComplexe = 0;
     Decalage = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     Reinitialiser();
-    TCousinsGardes& gardes = gardesDonnees ? *gardesDonnees : jeu->Pour(cours, o.Semaines);
+    TCousinsGardes& gardes = gardesDonnees ? *gardesDonnees : jeu->Pour(cours);
     const TCousinsGardes::TEstampilles estampilles = EstampillesCousins();
     bool tient = gardes.FValide && gardes.FCours == cours && gardes.FSemaines == o.Semaines &&
                  gardes.FEstampilles == estampilles;
@@ -533,11 +530,16 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     }
     if (!tient) {
         gardes.FValide = false;
-        gardes.FVisites.clear();
+        // A set's walk is made in the room it keeps for one, then copied to the course's own: a course's
+        // first walk takes its room once.
+        TCousinsGardes& cible = jeu ? jeu->FTampon : gardes;
+        cible.FVisites.clear();
         {
-            TGardeParcours parcours(FGarde, &gardes);
+            TGardeParcours parcours(FGarde, &cible);
             AnalyserCoursSimple(cours, o, masque, false);
         }
+        if (jeu)
+            gardes.FVisites.assign(cible.FVisites.begin(), cible.FVisites.end());
         gardes.FSallesACompter.assign(FSallesACompter.begin(), FSallesACompter.end());
         gardes.FCours = cours;
         gardes.FSemaines = o.Semaines;
@@ -558,6 +560,18 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     for (const TCousinsGardes::TVisite& v : gardes.FVisites)
         TraiterVisite(v, false, masque != 0);
     FDrapeaux = AnalyserSalles(FDrapeaux, masque);
+    if (jeu) {
+        TVerificationCousinsGardes& verification = VerificationCousinsGardes();
+        ++verification.Reprises;
+        if (verification.Active) {
+            ++verification.Verifiees;
+            TAnalyseurSuperposition neuf(FType);
+            const uint16_t plein = neuf.Analyser(cours, occupation, masque);
+            if (((plein & masque) != 0) != ((FDrapeaux & masque) != 0) ||
+                ((plein & masque) == 0 && (plein != FDrapeaux || neuf.FConflits != FConflits)))
+                ++verification.Differentes;
+        }
+    }
     return FDrapeaux;
 }
 

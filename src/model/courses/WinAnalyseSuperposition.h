@@ -145,28 +145,36 @@ private:
     uint32_t FReprises = 0, FParcours = 0;
 };
 
-// The kept walks of the last courses a placing routine checked, one per course and weeks, the least recently
-// used giving its room to another: the routine checks a course at place after place, other courses moving
-// in between. Each walk holds as TCousinsGardes says.
+// The kept walks of the courses a placing routine checked, one per course (for the weeks it was last checked
+// over): the routine checks a course at place after place, other courses moving in between, and a search comes
+// back to the same courses move after move, pass after pass. Each walk holds as TCousinsGardes says.
 class TJeuCousinsGardes {
 public:
-    static constexpr size_t Nombre = 16;
-    void Reserver(size_t visites, size_t salles)
+    // Room for the walks of that many courses, and for one walk of that many visits and rooms to count.
+    void Reserver(size_t cours, size_t salles)
     {
-        for (TCousinsGardes& g : FGardes)
-            g.Reserver(visites, salles);
+        if (FGardes.size() < cours + 1)
+            FGardes.resize(cours + 1);
+        FTampon.Reserver(cours, salles);
     }
     uint32_t Reprises() const;
     uint32_t Parcours() const;
 
 private:
     friend class TAnalyseurSuperposition;
-    // The walk kept for the course and weeks, else the least recently used one.
-    TCousinsGardes& Pour(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
-    std::array<TCousinsGardes, Nombre> FGardes;
-    std::array<uint64_t, Nombre> FUsages{};
-    uint64_t FTour = 0;
+    // The walk kept for the course, to be walked again when made over other weeks.
+    TCousinsGardes& Pour(uint32_t cours);
+    std::vector<TCousinsGardes> FGardes; // by course number
+    TCousinsGardes FTampon;              // where a walk is made
 };
+
+// The analyses of a placing routine answered from a walk it kept (see AnalyserAvecCousinsGardes with a
+// TJeuCousinsGardes); while `Active`, each is compared with a full analysis as far as the mask goes (slow).
+struct TVerificationCousinsGardes {
+    bool Active = false;
+    uint64_t Reprises = 0, Verifiees = 0, Differentes = 0;
+};
+TVerificationCousinsGardes& VerificationCousinsGardes();
 
 class TAnalyseurSuperposition {
 public:

@@ -262,10 +262,14 @@ TEST_F(AnalyseSuperposition, ThePlacingRoutinesKeptWalksAnswerAsAFullAnalysisUnd
         CoursAvec({{Salle_, gymnase}}, 30, EtatCours::Impose);
     CoursAvec({{Salle_, gymnase}}, 34);
     CoursAvec({{Salle_, gymnase}}, 35);
+    // More courses than the 16 whose walks the routine once kept.
     std::vector<uint32_t> autres;
-    for (size_t i = 0; i < TJeuCousinsGardes::Nombre; ++i)
+    for (size_t i = 0; i < 20; ++i)
         autres.push_back(CoursAvec({{Prof, p}}, NONPLACE()));
 
+    TVerificationCousinsGardes active;
+    active.Active = true;
+    TInstallationCrochet<TVerificationCousinsGardes> verification(VerificationCousinsGardes(), std::move(active));
     TAnalyseurSuperposition analyseur(1);
     TJeuCousinsGardes jeu;
     auto verifier = [&](uint32_t cours, uint32_t place, const S& semaines = S::Toutes()) {
@@ -295,7 +299,8 @@ TEST_F(AnalyseSuperposition, ThePlacingRoutinesKeptWalksAnswerAsAFullAnalysisUnd
          S::Toutes(), ToujoursPose, false},
         {"cousin ailleurs sur d'autres semaines", [&] { Placer(c, 20, Semaines(11, 52)); }, a, 20,
          Semaines(1, 20), AutresSemaines, true},
-        {"salle pleine des imposés", [] {}, a, 30, S::Toutes(), SalleSaturee | Impose, false},
+        // Walked again: the course's kept walk is the one over the last weeks.
+        {"salle pleine des imposés", [] {}, a, 30, S::Toutes(), SalleSaturee | Impose, true},
         {"salle avec une place", [] {}, a, 34, S::Toutes(), 0, false},
     };
     verifier(a, 40);
@@ -308,16 +313,22 @@ TEST_F(AnalyseSuperposition, ThePlacingRoutinesKeptWalksAnswerAsAFullAnalysisUnd
         EXPECT_EQ(jeu.Parcours(), parcours + (k.parcours ? 1 : 0));
         EXPECT_EQ(jeu.Reprises(), reprises + (k.parcours ? 0 : 1));
     }
-    // Each course keeps its walk until as many others have walked theirs since.
+    // Each course keeps its walk whatever others walked since, and walks it again over other weeks.
     verifier(a, 40);
-    for (size_t n : {TJeuCousinsGardes::Nombre - 1, TJeuCousinsGardes::Nombre}) {
-        SCOPED_TRACE(testing::Message() << n << " autres");
-        for (size_t i = 0; i < n; ++i)
-            verifier(autres[i], 40);
-        const uint32_t parcours = jeu.Parcours();
-        EXPECT_EQ(verifier(a, 10) & masque, Impose);
-        EXPECT_EQ(jeu.Parcours(), parcours + (n == TJeuCousinsGardes::Nombre ? 1 : 0));
-    }
+    for (uint32_t autre : autres)
+        verifier(autre, 40);
+    uint32_t parcours = jeu.Parcours();
+    EXPECT_EQ(verifier(a, 10) & masque, Impose);
+    EXPECT_EQ(jeu.Parcours(), parcours);
+    for (uint32_t autre : autres)
+        verifier(autre, 40);
+    EXPECT_EQ(jeu.Parcours(), parcours);
+    verifier(a, 10, Semaines(1, 30));
+    EXPECT_EQ(jeu.Parcours(), parcours + 1);
+    // The check compared every answer taken from a kept walk with a full analysis.
+    EXPECT_EQ(VerificationCousinsGardes().Verifiees, VerificationCousinsGardes().Reprises);
+    EXPECT_GT(VerificationCousinsGardes().Reprises, autres.size());
+    EXPECT_EQ(VerificationCousinsGardes().Differentes, 0u);
 }
 
 TEST_F(AnalyseSuperposition, AReplacementCourseIgnoresTheWeeksInWhichTheNormalCourseIsNotHeld)
