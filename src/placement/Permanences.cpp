@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Cours.h"
@@ -134,6 +135,7 @@ void TPermanenceCommun::Vider()
     FCalcule = false;
     FStatistiquesCalculees = false;
     FStatistiques = {};
+    FValeursPlacesValides = false;
     for (auto& plage : FPlages)
         FReserve.push_back(std::move(plage));
     FPlages.clear();
@@ -218,8 +220,20 @@ void TPermanenceCommun::CoursChanges(std::vector<uint32_t>& cours)
     }
     // The same table with as many records: the records it has not changed since are still as imaged.
     const bool suivi = FNaissanceCours != 0 && XiNaissance(c) == FNaissanceCours && n == FNombreCoursImage;
-    if (suivi)
+    if (suivi) {
         XiArticlesChangesDepuis(c, FEstampilleCours, FCoursEcrits);
+        if (TVerificationPermanences& v = VerificationPermanences(); v.Active) {
+            // Every record's stamp read.
+            uint32_t nombre = 0;
+            const uint64_t* estampilles = XiEstampillesEnPlace(c, nombre);
+            std::vector<uint32_t> tous;
+            for (uint32_t i = 0; i < nombre; ++i)
+                if (estampilles[i] > FEstampilleCours)
+                    tous.push_back(i + 1);
+            ++v.CoursChangesVerifies;
+            v.CoursChangesDifferents += tous != FCoursEcrits;
+        }
+    }
     FNaissanceCours = XiNaissance(c);
     FEstampilleCours = XiEstampille(c);
     FNombreCoursImage = n;
@@ -461,7 +475,7 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
             aRefaire = aRefaire || FPlacesChangees[place];
         }
     if (!aRefaire || ActualiserPlages(FTouchees, FJoursTouchees, FPlacesChangees)) {
-        CalculerStatistiques();
+        CalculerStatistiques(&FPlacesChangees);
         return true;
     }
     for (uint32_t place = 0; place < PlacesSemaine(); ++place)
@@ -481,7 +495,7 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
             if (const uint32_t place = jour * FPlacesParJour + p; FPlacesChangees[place])
                 FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
     }
-    CalculerStatistiques();
+    CalculerStatistiques(&FPlacesChangees);
     return true;
 }
 
@@ -830,17 +844,36 @@ void TPermanenceCommun::FusionnerPlages()
     }
 }
 
-void TPermanenceCommun::CalculerStatistiques()
+void TPermanenceCommun::CalculerStatistiques(const std::vector<bool>* changees)
 {
+    // The ranges at the other places are those the last computation read, as are their values.
+    const size_t places = FPlagesParPlace.size();
+    const bool partielles = changees && changees->size() == places && FValeursPlacesValides &&
+                            FValeursPlaces.size() == places && FOptionsValeurs == FOptionsPlages;
+    TVerificationPermanences& v = VerificationPermanences();
+    v.StatistiquesPartielles += partielles;
+    FValeursPlaces.resize(places);
+    for (size_t place = 0; place < places; ++place) {
+        if (partielles && !(*changees)[place])
+            continue;
+        TPlagePermanence* plage = FPlagesParPlace[place];
+        int64_t retenue = -1;
+        if (plage && plage->EstPermanence()) {
+            const uint32_t valeur = plage->Valeur();
+            if (valeur != 0 || (FOptionsPlages & OptionPlagePermanence::DebutsEtFins) || plage->EstConcernee())
+                retenue = valeur;
+        }
+        FValeursPlaces[place] = retenue;
+    }
+    FValeursPlacesValides = true;
+    FOptionsValeurs = FOptionsPlages;
     TStatistiquesPermanence s;
     uint32_t n = 0;
     double somme = 0, carres = 0;
-    for (TPlagePermanence* plage : FPlagesParPlace) {
-        if (!plage || !plage->EstPermanence())
+    for (const int64_t retenue : FValeursPlaces) {
+        if (retenue < 0)
             continue;
-        const uint32_t valeur = plage->Valeur();
-        if (valeur == 0 && !(FOptionsPlages & OptionPlagePermanence::DebutsEtFins) && !plage->EstConcernee())
-            continue;
+        const uint32_t valeur = uint32_t(retenue);
         ++n;
         s.Minimum = std::min(s.Minimum, valeur);
         if (valeur == s.Maximum)
@@ -860,6 +893,15 @@ void TPermanenceCommun::CalculerStatistiques()
         s = {};
     FStatistiques = s;
     FStatistiquesCalculees = true;
+    if (partielles && v.Active) {
+        // The same from every place's range.
+        CalculerStatistiques();
+        ++v.StatistiquesVerifiees;
+        v.StatistiquesDifferentes += s.Maximum != FStatistiques.Maximum || s.Minimum != FStatistiques.Minimum ||
+                                     s.NombreAuMaximum != FStatistiques.NombreAuMaximum ||
+                                     s.Moyenne != FStatistiques.Moyenne || s.EcartType != FStatistiques.EcartType;
+        FStatistiques = s;
+    }
 }
 
 TPlagePermanence* TPermanenceCommun::PlageALaPlace(uint32_t place) const
