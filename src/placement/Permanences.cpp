@@ -175,6 +175,7 @@ bool TPermanenceCommun::Calculer()
         FOccupationsChangees.reserve(FTouchees.capacity());
         FJoursTouchees.reserve(FTouchees.capacity());
         AllouerOccupationAB(FAncienne, PlacesSemaine());
+        FListePlacesChangees.reserve(PlacesSemaine());
         FJoursChangesClasse.assign(size_t{XiNombreArticles(cadre::Handle(TableClasse))} + 1, 0);
     }
     return true;
@@ -467,15 +468,16 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
     // The ranges of those days and the statistics built anew from the resources as they now stand.
     FStatistiquesCalculees = false;
     FStatistiques = {};
-    bool aRefaire = false;
+    FListePlacesChangees.clear();
     for (uint32_t jour = 0; jour < FNombreJours; ++jour)
         for (uint32_t p = 0; p < FPlacesParJour; ++p) {
             const uint32_t place = jour * FPlacesParJour + p;
             FPlacesChangees[place] = jours[jour] || FPlacesChangees[place];
-            aRefaire = aRefaire || FPlacesChangees[place];
+            if (FPlacesChangees[place])
+                FListePlacesChangees.push_back(place);
         }
-    if (!aRefaire || ActualiserPlages(FTouchees, FJoursTouchees, FPlacesChangees)) {
-        CalculerStatistiques(&FPlacesChangees);
+    if (FListePlacesChangees.empty() || ActualiserPlages(FTouchees, FJoursTouchees, FPlacesChangees)) {
+        CalculerStatistiques(&FListePlacesChangees);
         return true;
     }
     for (uint32_t place = 0; place < PlacesSemaine(); ++place)
@@ -495,7 +497,7 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
             if (const uint32_t place = jour * FPlacesParJour + p; FPlacesChangees[place])
                 FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
     }
-    CalculerStatistiques(&FPlacesChangees);
+    CalculerStatistiques(&FListePlacesChangees);
     return true;
 }
 
@@ -844,18 +846,43 @@ void TPermanenceCommun::FusionnerPlages()
     }
 }
 
-void TPermanenceCommun::CalculerStatistiques(const std::vector<bool>* changees)
+void TPermanenceCommun::AjouterValeur(uint32_t valeur)
+{
+    if (valeur >= FNombresParValeur.size())
+        FNombresParValeur.resize(size_t{valeur} + 1, 0);
+    ++FNombresParValeur[valeur];
+    FValeurMaximum = std::max(FValeurMaximum, valeur);
+    ++FNombreValeurs;
+    FSommeValeurs += valeur;
+    FSommeCarres += uint64_t{valeur} * valeur;
+}
+
+void TPermanenceCommun::RetirerValeur(uint32_t valeur)
+{
+    --FNombresParValeur[valeur];
+    --FNombreValeurs;
+    FSommeValeurs -= valeur;
+    FSommeCarres -= uint64_t{valeur} * valeur;
+    // 0 when none is left.
+    while (FValeurMaximum > 0 && FNombresParValeur[FValeurMaximum] == 0)
+        --FValeurMaximum;
+}
+
+void TPermanenceCommun::CalculerStatistiques(const std::vector<uint32_t>* changees)
 {
     // The ranges at the other places are those the last computation read, as are their values.
     const size_t places = FPlagesParPlace.size();
-    const bool partielles = changees && changees->size() == places && FValeursPlacesValides &&
-                            FValeursPlaces.size() == places && FOptionsValeurs == FOptionsPlages;
+    const bool partielles =
+        changees && FValeursPlacesValides && FValeursPlaces.size() == places && FOptionsValeurs == FOptionsPlages;
     TVerificationPermanences& v = VerificationPermanences();
     v.StatistiquesPartielles += partielles;
-    FValeursPlaces.resize(places);
-    for (size_t place = 0; place < places; ++place) {
-        if (partielles && !(*changees)[place])
-            continue;
+    if (!partielles) {
+        FValeursPlaces.assign(places, -1);
+        std::fill(FNombresParValeur.begin(), FNombresParValeur.end(), 0u);
+        FNombreValeurs = FValeurMaximum = 0;
+        FSommeValeurs = FSommeCarres = 0;
+    }
+    const auto prendre = [this](size_t place) {
         TPlagePermanence* plage = FPlagesParPlace[place];
         int64_t retenue = -1;
         if (plage && plage->EstPermanence()) {
@@ -863,34 +890,37 @@ void TPermanenceCommun::CalculerStatistiques(const std::vector<bool>* changees)
             if (valeur != 0 || (FOptionsPlages & OptionPlagePermanence::DebutsEtFins) || plage->EstConcernee())
                 retenue = valeur;
         }
+        const int64_t avant = FValeursPlaces[place];
+        if (retenue == avant)
+            return;
+        if (avant >= 0)
+            RetirerValeur(uint32_t(avant));
+        if (retenue >= 0)
+            AjouterValeur(uint32_t(retenue));
         FValeursPlaces[place] = retenue;
-    }
+    };
+    if (partielles)
+        for (const uint32_t place : *changees)
+            prendre(place);
+    else
+        for (size_t place = 0; place < places; ++place)
+            prendre(place);
     FValeursPlacesValides = true;
     FOptionsValeurs = FOptionsPlages;
     TStatistiquesPermanence s;
-    uint32_t n = 0;
-    double somme = 0, carres = 0;
-    for (const int64_t retenue : FValeursPlaces) {
-        if (retenue < 0)
-            continue;
-        const uint32_t valeur = uint32_t(retenue);
-        ++n;
-        s.Minimum = std::min(s.Minimum, valeur);
-        if (valeur == s.Maximum)
-            ++s.NombreAuMaximum;
-        else if (valeur > s.Maximum) {
-            s.Maximum = valeur;
-            s.NombreAuMaximum = 1;
-        }
-        somme += valeur;
-        carres += double(valeur) * valeur;
-    }
-    if (n > 0) {
+    if (const uint32_t n = FNombreValeurs; n > 0) {
+        // Most often 0.
+        s.Minimum = 0;
+        while (FNombresParValeur[s.Minimum] == 0)
+            ++s.Minimum;
+        s.Maximum = FValeurMaximum;
+        s.NombreAuMaximum = FNombresParValeur[FValeurMaximum];
+        // Sums of whole numbers: a double holds them exactly, as it held them added place by place.
+        const double somme = double(FSommeValeurs), carres = double(FSommeCarres);
         s.Moyenne = somme / n;
         const double variance = carres / n - s.Moyenne * s.Moyenne;
         s.EcartType = variance > 0 ? std::sqrt(variance) : 0;
-    } else
-        s = {};
+    }
     FStatistiques = s;
     FStatistiquesCalculees = true;
     if (partielles && v.Active) {
