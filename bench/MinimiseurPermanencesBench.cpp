@@ -12,7 +12,9 @@
 // The subject constraints' answers kept for the run and those computed are counted; with VOK_BANC_VERIFIER
 // set, each kept answer is computed again and compared (`matieres_differentes`); so are the study-hall
 // judging's kept availability flags and the ranges its day condition spared examinations of
-// (`dispos_differentes`, `plages_differentes`). The related courses the evaluations at one place leave out
+// (`dispos_differentes`, `plages_differentes`), its statistics made from the changed places' ranges
+// (`statistiques_differentes`) and the changed courses found from the course table's last changes
+// (`cours_changes_differents`). The related courses the evaluations at one place leave out
 // are counted; with VOK_BANC_VERIFIER, each such evaluation is made again without its shortcuts and the two
 // tables compared (`place_unique_differentes`), and each one-place evaluation that cleared only its rows
 // with the same evaluation on a table cleared in full (`lignes_differentes`); so are the tables each
@@ -259,7 +261,12 @@ void MinimisationStandard(benchmark::State& state)
         state.counters["dispos_lues"] = double(permanences.DisponibilitesLues);
         state.counters["classes_epargnees"] = double(permanences.ClassesEpargnees);
         state.counters["classes_reexaminees"] = double(permanences.ClassesReexaminees);
+        state.counters["statistiques_partielles"] = double(permanences.StatistiquesPartielles);
         if (permanences.Active) {
+            state.counters["statistiques_verifiees"] = double(permanences.StatistiquesVerifiees);
+            state.counters["statistiques_differentes"] = double(permanences.StatistiquesDifferentes);
+            state.counters["cours_changes_verifies"] = double(permanences.CoursChangesVerifies);
+            state.counters["cours_changes_differents"] = double(permanences.CoursChangesDifferents);
             state.counters["dispos_verifiees"] = double(permanences.DisponibilitesVerifiees);
             state.counters["dispos_differentes"] = double(permanences.DisponibilitesDifferentes);
             state.counters["plages_verifiees"] = double(permanences.PlagesVerifiees);

@@ -1027,6 +1027,15 @@ struct Table {
     uint64_t Estampille = NouvelleEstampille(); // renewed whenever a record is added, written or deleted
     uint64_t Naissance = Estampille;             // this table's, never renewed
     std::vector<uint64_t> EstampillesArticles;   // by record number - 1: the stamp of its last change
+    // The changes in stamp order, every one after JournalDepuis: the records changed since a recent stamp
+    // are found walking back over the last changes instead of every record's stamp. Its older half goes
+    // when it outgrows the records (then a walk of every stamp costs less).
+    struct Changement {
+        uint64_t Estampille;
+        uint32_t Numero;
+    };
+    std::vector<Changement> Journal;
+    uint64_t JournalDepuis = Naissance;
 
     // A change of record numero: the table's new stamp, noted against the record.
     [[gnu::always_inline]] void Changer(uint32_t numero, uint64_t estampille)
@@ -1035,6 +1044,16 @@ struct Table {
         if (EstampillesArticles.size() < numero) [[unlikely]]
             AgrandirEstampilles(numero);
         EstampillesArticles[numero - 1] = Estampille;
+        if (Journal.size() >= std::max<size_t>(64, EstampillesArticles.size())) [[unlikely]]
+            ElaguerJournal();
+        Journal.push_back({estampille, numero});
+    }
+
+    [[gnu::noinline]] void ElaguerJournal()
+    {
+        const size_t retires = Journal.size() - Journal.size() / 2;
+        JournalDepuis = Journal[retires - 1].Estampille;
+        Journal.erase(Journal.begin(), Journal.begin() + static_cast<ptrdiff_t>(retires));
     }
 
     [[gnu::noinline]] void AgrandirEstampilles(uint32_t numero)
@@ -2548,7 +2567,16 @@ void XiArticlesChangesDepuis(void* handle, uint64_t estampille, std::vector<uint
     numeros.clear();
     if (handle == nullptr)
         return;
-    const std::vector<uint64_t>& e = TableDe(handle)->EstampillesArticles;
+    const Table& t = *TableDe(handle);
+    const std::vector<uint64_t>& e = t.EstampillesArticles;
+    if (estampille >= t.JournalDepuis) {
+        // Each record at its last change only.
+        for (size_t k = t.Journal.size(); k-- > 0 && t.Journal[k].Estampille > estampille;)
+            if (e[t.Journal[k].Numero - 1] == t.Journal[k].Estampille)
+                numeros.push_back(t.Journal[k].Numero);
+        std::sort(numeros.begin(), numeros.end());
+        return;
+    }
     for (size_t i = 0; i < e.size(); ++i)
         if (e[i] > estampille)
             numeros.push_back(static_cast<uint32_t>(i + 1));

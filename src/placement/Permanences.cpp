@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Cours.h"
@@ -134,6 +135,7 @@ void TPermanenceCommun::Vider()
     FCalcule = false;
     FStatistiquesCalculees = false;
     FStatistiques = {};
+    FValeursPlacesValides = false;
     for (auto& plage : FPlages)
         FReserve.push_back(std::move(plage));
     FPlages.clear();
@@ -173,6 +175,7 @@ bool TPermanenceCommun::Calculer()
         FOccupationsChangees.reserve(FTouchees.capacity());
         FJoursTouchees.reserve(FTouchees.capacity());
         AllouerOccupationAB(FAncienne, PlacesSemaine());
+        FListePlacesChangees.reserve(PlacesSemaine());
         FJoursChangesClasse.assign(size_t{XiNombreArticles(cadre::Handle(TableClasse))} + 1, 0);
     }
     return true;
@@ -218,8 +221,20 @@ void TPermanenceCommun::CoursChanges(std::vector<uint32_t>& cours)
     }
     // The same table with as many records: the records it has not changed since are still as imaged.
     const bool suivi = FNaissanceCours != 0 && XiNaissance(c) == FNaissanceCours && n == FNombreCoursImage;
-    if (suivi)
+    if (suivi) {
         XiArticlesChangesDepuis(c, FEstampilleCours, FCoursEcrits);
+        if (TVerificationPermanences& v = VerificationPermanences(); v.Active) {
+            // Every record's stamp read.
+            uint32_t nombre = 0;
+            const uint64_t* estampilles = XiEstampillesEnPlace(c, nombre);
+            std::vector<uint32_t> tous;
+            for (uint32_t i = 0; i < nombre; ++i)
+                if (estampilles[i] > FEstampilleCours)
+                    tous.push_back(i + 1);
+            ++v.CoursChangesVerifies;
+            v.CoursChangesDifferents += tous != FCoursEcrits;
+        }
+    }
     FNaissanceCours = XiNaissance(c);
     FEstampilleCours = XiEstampille(c);
     FNombreCoursImage = n;
@@ -453,15 +468,16 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
     // The ranges of those days and the statistics built anew from the resources as they now stand.
     FStatistiquesCalculees = false;
     FStatistiques = {};
-    bool aRefaire = false;
+    FListePlacesChangees.clear();
     for (uint32_t jour = 0; jour < FNombreJours; ++jour)
         for (uint32_t p = 0; p < FPlacesParJour; ++p) {
             const uint32_t place = jour * FPlacesParJour + p;
             FPlacesChangees[place] = jours[jour] || FPlacesChangees[place];
-            aRefaire = aRefaire || FPlacesChangees[place];
+            if (FPlacesChangees[place])
+                FListePlacesChangees.push_back(place);
         }
-    if (!aRefaire || ActualiserPlages(FTouchees, FJoursTouchees, FPlacesChangees)) {
-        CalculerStatistiques();
+    if (FListePlacesChangees.empty() || ActualiserPlages(FTouchees, FJoursTouchees, FPlacesChangees)) {
+        CalculerStatistiques(&FListePlacesChangees);
         return true;
     }
     for (uint32_t place = 0; place < PlacesSemaine(); ++place)
@@ -481,7 +497,7 @@ bool TPermanenceCommun::ActualiserApresDeplacements()
             if (const uint32_t place = jour * FPlacesParJour + p; FPlacesChangees[place])
                 FPlagesParPlace[place] = CreerPlage(place, nullptr, nullptr);
     }
-    CalculerStatistiques();
+    CalculerStatistiques(&FListePlacesChangees);
     return true;
 }
 
@@ -830,36 +846,92 @@ void TPermanenceCommun::FusionnerPlages()
     }
 }
 
-void TPermanenceCommun::CalculerStatistiques()
+void TPermanenceCommun::AjouterValeur(uint32_t valeur)
 {
-    TStatistiquesPermanence s;
-    uint32_t n = 0;
-    double somme = 0, carres = 0;
-    for (TPlagePermanence* plage : FPlagesParPlace) {
-        if (!plage || !plage->EstPermanence())
-            continue;
-        const uint32_t valeur = plage->Valeur();
-        if (valeur == 0 && !(FOptionsPlages & OptionPlagePermanence::DebutsEtFins) && !plage->EstConcernee())
-            continue;
-        ++n;
-        s.Minimum = std::min(s.Minimum, valeur);
-        if (valeur == s.Maximum)
-            ++s.NombreAuMaximum;
-        else if (valeur > s.Maximum) {
-            s.Maximum = valeur;
-            s.NombreAuMaximum = 1;
-        }
-        somme += valeur;
-        carres += double(valeur) * valeur;
+    if (valeur >= FNombresParValeur.size())
+        FNombresParValeur.resize(size_t{valeur} + 1, 0);
+    ++FNombresParValeur[valeur];
+    FValeurMaximum = std::max(FValeurMaximum, valeur);
+    ++FNombreValeurs;
+    FSommeValeurs += valeur;
+    FSommeCarres += uint64_t{valeur} * valeur;
+}
+
+void TPermanenceCommun::RetirerValeur(uint32_t valeur)
+{
+    --FNombresParValeur[valeur];
+    --FNombreValeurs;
+    FSommeValeurs -= valeur;
+    FSommeCarres -= uint64_t{valeur} * valeur;
+    // 0 when none is left.
+    while (FValeurMaximum > 0 && FNombresParValeur[FValeurMaximum] == 0)
+        --FValeurMaximum;
+}
+
+void TPermanenceCommun::CalculerStatistiques(const std::vector<uint32_t>* changees)
+{
+    // The ranges at the other places are those the last computation read, as are their values.
+    const size_t places = FPlagesParPlace.size();
+    const bool partielles =
+        changees && FValeursPlacesValides && FValeursPlaces.size() == places && FOptionsValeurs == FOptionsPlages;
+    TVerificationPermanences& v = VerificationPermanences();
+    v.StatistiquesPartielles += partielles;
+    if (!partielles) {
+        FValeursPlaces.assign(places, -1);
+        std::fill(FNombresParValeur.begin(), FNombresParValeur.end(), 0u);
+        FNombreValeurs = FValeurMaximum = 0;
+        FSommeValeurs = FSommeCarres = 0;
     }
-    if (n > 0) {
+    const auto prendre = [this](size_t place) {
+        TPlagePermanence* plage = FPlagesParPlace[place];
+        int64_t retenue = -1;
+        if (plage && plage->EstPermanence()) {
+            const uint32_t valeur = plage->Valeur();
+            if (valeur != 0 || (FOptionsPlages & OptionPlagePermanence::DebutsEtFins) || plage->EstConcernee())
+                retenue = valeur;
+        }
+        const int64_t avant = FValeursPlaces[place];
+        if (retenue == avant)
+            return;
+        if (avant >= 0)
+            RetirerValeur(uint32_t(avant));
+        if (retenue >= 0)
+            AjouterValeur(uint32_t(retenue));
+        FValeursPlaces[place] = retenue;
+    };
+    if (partielles)
+        for (const uint32_t place : *changees)
+            prendre(place);
+    else
+        for (size_t place = 0; place < places; ++place)
+            prendre(place);
+    FValeursPlacesValides = true;
+    FOptionsValeurs = FOptionsPlages;
+    TStatistiquesPermanence s;
+    if (const uint32_t n = FNombreValeurs; n > 0) {
+        // Most often 0.
+        s.Minimum = 0;
+        while (FNombresParValeur[s.Minimum] == 0)
+            ++s.Minimum;
+        s.Maximum = FValeurMaximum;
+        s.NombreAuMaximum = FNombresParValeur[FValeurMaximum];
+        // Sums of whole numbers: a double holds them exactly, as it held them added place by place.
+        const double somme = double(FSommeValeurs), carres = double(FSommeCarres);
         s.Moyenne = somme / n;
         const double variance = carres / n - s.Moyenne * s.Moyenne;
         s.EcartType = variance > 0 ? std::sqrt(variance) : 0;
-    } else
-        s = {};
+    }
     FStatistiques = s;
     FStatistiquesCalculees = true;
+    if (partielles && v.Active) {
+        // The same from every place's range.
+        CalculerStatistiques();
+        ++v.StatistiquesVerifiees;
+        v.StatistiquesDifferentes += s.Maximum != FStatistiques.Maximum || s.Minimum != FStatistiques.Minimum ||
+                                     s.NombreAuMaximum != FStatistiques.NombreAuMaximum ||
+                                     s.Moyenne != FStatistiques.Moyenne || s.EcartType != FStatistiques.EcartType;
+        FStatistiques = s;
+    }
 }
 
 TPlagePermanence* TPermanenceCommun::PlageALaPlace(uint32_t place) const

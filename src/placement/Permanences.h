@@ -67,6 +67,10 @@ struct TVerificationPermanences {
     bool Active = false;
     uint64_t DisponibilitesGardees = 0, DisponibilitesLues = 0, ClassesEpargnees = 0, ClassesReexaminees = 0;
     uint64_t DisponibilitesVerifiees = 0, DisponibilitesDifferentes = 0, PlagesVerifiees = 0, PlagesDifferentes = 0;
+    // The statistics made from the changed places' ranges only, and the changed courses found from the
+    // course table's last changes; while `Active`, compared with those made in full.
+    uint64_t StatistiquesPartielles = 0, StatistiquesVerifiees = 0, StatistiquesDifferentes = 0;
+    uint64_t CoursChangesVerifies = 0, CoursChangesDifferents = 0;
 };
 TVerificationPermanences& VerificationPermanences();
 
@@ -240,7 +244,9 @@ protected:
     }
     // On the days of the mask only; `propres` with a part's spans of its own courses.
     void CalculerAmplitudes(TInfosRessource& infos, uint8_t jours = 0x7F, bool propres = true);
-    void CalculerStatistiques();
+    // From every place's range, or, after an update, from those of the places `changees`, the others
+    // counting what they counted at the last computation.
+    void CalculerStatistiques(const std::vector<uint32_t>* changees = nullptr);
     void FusionnerPlages();
     // A range taken from the pool of ranges (or made) for the place.
     template <class T> T* NouvellePlage(uint32_t place);
@@ -265,6 +271,18 @@ protected:
     int32_t FArrivee = 0, FDepart = 0;
     TStatistiquesPermanence FStatistiques;
     bool FStatistiquesCalculees = false;
+    // Per place, what the statistics last took of its range (its value, -1 for none) and the options it
+    // was taken under (another entity takes every range again at once); none while FValeursPlacesValides
+    // is false. What they count of those values: how many of each, their number, sum and sum of squares,
+    // and the highest.
+    std::vector<int64_t> FValeursPlaces;
+    bool FValeursPlacesValides = false;
+    uint8_t FOptionsValeurs = 0;
+    std::vector<uint32_t> FNombresParValeur;
+    uint32_t FNombreValeurs = 0, FValeurMaximum = 0;
+    uint64_t FSommeValeurs = 0, FSommeCarres = 0;
+    void AjouterValeur(uint32_t valeur);
+    void RetirerValeur(uint32_t valeur);
     uint32_t FPlacesParJour = 0, FNombreJours = 0;
     uint32_t FDebutMidi = 0, FFinMidi = 0;
     std::array<bool, 7> FJoursFeries{};
@@ -312,6 +330,7 @@ private:
     uint32_t FMarque = 0;
     TOccupationAB FAncienne;
     std::vector<bool> FPlacesChangees;
+    std::vector<uint32_t> FListePlacesChangees;
 
     bool LireGrille();
     void LireParties();

@@ -823,6 +823,57 @@ TEST(Xi, RecordsChangedSinceAStampAreListedInOrder)
     EXPECT_EQ(XiEstampilleArticle(nullptr, a), 0u);
 }
 
+// The records changed since a stamp come from the table's last changes while they reach back that far,
+// else from every record's stamp: over hundreds of writes, deletions and additions (the last changes
+// cut back many times), each stamp answered gives the records whose own stamp is above it, each once.
+TEST(Xi, RecordsChangedSinceAnyStampMatchTheirOwnStamps)
+{
+    TableFiches t;
+    std::vector<uint32_t> vivants;
+    int32_t ident = 0;
+    for (uint32_t i = 0; i < 12; ++i)
+        vivants.push_back(t.Ajouter(i, ++ident));
+    std::vector<uint64_t> vues = {0, XiNaissance(t.h), XiEstampille(t.h)};
+    std::mt19937 hasard(2026);
+    std::vector<uint32_t> changes, attendus;
+    const auto verifier = [&] {
+        for (const uint64_t depuis : vues) {
+            attendus.clear();
+            for (uint32_t numero = 1; numero <= 40; ++numero)
+                if (XiEstampilleArticle(t.h, numero) > depuis)
+                    attendus.push_back(numero);
+            XiArticlesChangesDepuis(t.h, depuis, changes);
+            ASSERT_EQ(changes, attendus) << "depuis " << depuis;
+        }
+    };
+    for (int32_t pas = 0; pas < 600; ++pas) {
+        const uint32_t choix = hasard() % 10;
+        const size_t k = hasard() % vivants.size();
+        if (choix < 7 || vivants.size() < 4) {
+            // Written back, once in three unchanged.
+            ASSERT_TRUE(XiLireArticle(t.h, vivants[k]));
+            if (choix % 3 != 0)
+                t.h->Octet = uint8_t(hasard());
+            ASSERT_TRUE(XiModifier(t.h));
+        } else if (choix < 9 && vivants.size() < 20) {
+            vivants.push_back(t.Ajouter(uint32_t(hasard() % 50), ++ident));
+        } else {
+            ASSERT_TRUE(XiLireArticle(t.h, vivants[k]));
+            ASSERT_TRUE(XiSupprimer(t.h));
+            vivants.erase(vivants.begin() + ptrdiff_t(k));
+        }
+        vues.push_back(XiEstampille(t.h));
+        if (pas % 50 == 49)
+            ASSERT_NO_FATAL_FAILURE(verifier());
+    }
+    // A read or a move changes nothing.
+    ASSERT_TRUE(XiLireArticle(t.h, vivants.front()));
+    ASSERT_TRUE(XiPremier(t.h, 1));
+    XiArticlesChangesDepuis(t.h, vues.back(), changes);
+    EXPECT_TRUE(changes.empty());
+    ASSERT_NO_FATAL_FAILURE(verifier());
+}
+
 TEST(Xi, ReadsInPlaceSeeTheRecordsAndLeaveTheTableAlone)
 {
     TableFiches t;

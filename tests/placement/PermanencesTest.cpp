@@ -784,3 +784,47 @@ TEST_F(Permanences, TheKeptAvailabilityFlagsFollowTheirTables)
         }
     }
 }
+
+// A year's computation brought up to date takes again only the ranges of the changed places for its
+// statistics, the others counting what they counted: the figures are those of every range, for each
+// entity, and also after the options changed since (whether a range of value 0 counts reads them).
+TEST_F(Permanences, TheStatisticsOfAnUpdateAreThoseOfEveryRange)
+{
+    const auto memes = [](const TStatistiquesPermanence& a, const TStatistiquesPermanence& b) {
+        return a.Maximum == b.Maximum && a.NombreAuMaximum == b.NombreAuMaximum && a.Minimum == b.Minimum &&
+               a.Moyenne == b.Moyenne && a.EcartType == b.EcartType;
+    };
+    for (const bool eleves : {false, true})
+        for (const uint8_t entite : {EntitePermanence::Classes, EntitePermanence::ElevesDesClasses}) {
+            SCOPED_TRACE(std::string(eleves ? "élèves" : "classes") + " entité " + std::to_string(entite));
+            auto suivi = Calcul(false, 0, eleves, 4, 0);
+            suivi->FixerChoixClasses(0);
+            suivi->FixerEntite(entite);
+            ASSERT_TRUE(suivi->Calculer());
+            TVerificationPermanences& v = VerificationPermanences();
+            const uint64_t partielles = v.StatistiquesPartielles;
+            uint32_t place = Lundi + 5;
+            // Until the options change, a full computation gives the same ranges too.
+            bool memesOptions = true;
+            for (const uint8_t options : {uint8_t(0), uint8_t(0), OptionPlagePermanence::DebutsEtFins, uint8_t(0)}) {
+                SCOPED_TRACE("options " + std::to_string(options));
+                memesOptions = memesOptions && options == 0;
+                suivi->FixerOptionsPlages(options);
+                Placer(annule, ++place, S::Toutes());
+                ASSERT_TRUE(suivi->ActualiserApresDeplacements());
+                const TStatistiquesPermanence a = suivi->Statistiques();
+                // Every range taken again: another entity and back.
+                suivi->FixerEntite(uint8_t(entite ^ 1));
+                suivi->FixerEntite(entite);
+                EXPECT_TRUE(memes(a, suivi->Statistiques()));
+                auto complet = Calcul(false, 0, eleves, 4, options);
+                complet->FixerChoixClasses(0);
+                complet->FixerEntite(entite);
+                ASSERT_TRUE(complet->Calculer());
+                if (memesOptions)
+                    EXPECT_TRUE(memes(a, complet->Statistiques()));
+            }
+            // The updates under other options than the last statistics' took every range.
+            EXPECT_EQ(v.StatistiquesPartielles - partielles, 2u);
+        }
+}
