@@ -65,11 +65,25 @@ public:
     static constexpr size_t EnPlace = 32;
 
     FinsDeBlocs() { std::fill(FPetit, FPetit + EnPlace, Bourre); }
+    FinsDeBlocs(const FinsDeBlocs& autre) : FNombre(autre.FNombre), FGrand(autre.FGrand)
+    {
+        std::copy(autre.FPetit, autre.FPetit + EnPlace, FPetit);
+        Pointer();
+    }
+    FinsDeBlocs& operator=(const FinsDeBlocs& autre)
+    {
+        if (this != &autre) {
+            FNombre = autre.FNombre;
+            FGrand = autre.FGrand;
+            std::copy(autre.FPetit, autre.FPetit + EnPlace, FPetit);
+            Pointer();
+        }
+        return *this;
+    }
     size_t size() const { return FNombre; }
-    Entree& operator[](size_t i) { return data()[i]; }
-    const Entree& operator[](size_t i) const { return data()[i]; }
-    Entree* data() { return FGrand.empty() ? FPetit : FGrand.data(); }
-    const Entree* data() const { return FGrand.empty() ? FPetit : FGrand.data(); }
+    Entree& operator[](size_t i) { return FDonnees[i]; }
+    const Entree& operator[](size_t i) const { return FDonnees[i]; }
+    const Entree* data() const { return FDonnees; }
     // The entries while size() <= EnPlace.
     const Entree* EnPlaceSeulement() const { return FPetit; }
     size_t Groupes() const { return (FNombre + 3) / 4; }
@@ -89,6 +103,7 @@ public:
         FGrand.insert(FGrand.begin() + static_cast<ptrdiff_t>(i), e);
         ++FNombre;
         Ajuster();
+        Pointer();
     }
     void erase(size_t i)
     {
@@ -103,24 +118,30 @@ public:
             std::copy(FGrand.begin(), FGrand.begin() + static_cast<ptrdiff_t>(FNombre), FPetit);
             std::fill(FPetit + FNombre, FPetit + EnPlace, Bourre);
             FGrand.clear();
+            Pointer();
             return;
         }
         Ajuster();
+        Pointer();
     }
     void clear()
     {
         std::fill(FPetit, FPetit + EnPlace, Bourre);
         FGrand.clear();
         FNombre = 0;
+        Pointer();
     }
 
 private:
     static constexpr Entree Bourre = ~Entree{0};
     // Past the last chunk, padding only: what an insertion pushed past the groups goes.
     void Ajuster() { FGrand.resize((FNombre + 3) & ~size_t{3}, Bourre); }
-    Entree FPetit[EnPlace];
-    std::vector<Entree> FGrand; // past EnPlace chunks; empty otherwise
+    // After every change of FGrand.
+    void Pointer() { FDonnees = FGrand.empty() ? FPetit : FGrand.data(); }
     size_t FNombre = 0;
+    std::vector<Entree> FGrand; // past EnPlace chunks; empty otherwise
+    Entree* FDonnees = FPetit;  // FPetit or FGrand's
+    Entree FPetit[EnPlace];     // last: the index's other fields stay together
 };
 
 // Entries of one index in index order. They are kept in chunks with a table of chunk
@@ -130,7 +151,7 @@ private:
 class TableauNumeros {
 public:
     TableauNumeros() = default;
-    TableauNumeros(const TableauNumeros& autre) : FDebuts(autre.FDebuts), FFins(autre.FFins), FNombre(autre.FNombre)
+    TableauNumeros(const TableauNumeros& autre) : FDebuts(autre.FDebuts), FNombre(autre.FNombre), FFins(autre.FFins)
     {
         FBlocs.reserve(autre.FBlocs.size());
         for (const auto& b : autre.FBlocs)
@@ -404,8 +425,6 @@ private:
     [[gnu::always_inline]] static size_t CompterParGroupes(const Entree* a, size_t groupes, Entree cible)
     {
         static_assert(PeuDeBlocs == 32 && FinsDeBlocs::EnPlace == PeuDeBlocs);
-        if (groupes > PeuDeBlocs / 4)
-            __builtin_unreachable();
         size_t g = 0;
         const auto fin = [&](size_t k) __attribute__((always_inline)) { g += a[4 * k + 3] < cible; };
         switch (groupes) {
@@ -529,7 +548,6 @@ private:
     std::vector<std::unique_ptr<Bloc>> FBlocs;
     std::vector<std::unique_ptr<Bloc>> FLibres; // emptied, Sentinelle throughout
     std::vector<uint32_t> FDebuts; // number of entries before each chunk
-    FinsDeBlocs FFins;
     uint32_t FNombre = 0;
     mutable size_t FDernier = 0;
     // The chunk read last, for reads only: emptied by every change.
@@ -539,6 +557,7 @@ private:
         uint32_t Nombre = 0;
     };
     mutable Lu FLu;
+    FinsDeBlocs FFins; // last: see FinsDeBlocs
 };
 
 // Whether CopierArticle copies a record of `taille` bytes without calling the library.
@@ -574,7 +593,6 @@ constexpr uint32_t OctetsLus(SortePartie sorte)
 struct alignas(64) Index {
     std::vector<PartieCle> Parties;
     uint32_t PositionMemorisee = 0; // hint, always checked before use
-    TableauNumeros Numeros;
     bool Unique = false;
     GenreCle Genre = GenreCle::Aucune;
     uint32_t Decalage = 0; // of the single part of a cardinal or integer key
@@ -593,6 +611,7 @@ struct alignas(64) Index {
     // record number - 1, right for every live record), so that a search compares numbers, not records.
     bool Compacte = false;
     std::vector<CleNombre> Cles;
+    TableauNumeros Numeros; // last: its chunks' last entries held in place come at its end
 
     // The key of a record of a compact index.
     [[gnu::always_inline]] CleNombre CleDe(const uint8_t* article) const
