@@ -58,38 +58,90 @@ struct PartieCle {
 using Entree = uint64_t;
 
 // The last entry of each chunk, padded with entries above every other to a multiple of four: a search
-// counts the chunks below its key by whole groups of four.
+// counts the chunks below its key by whole groups of four. Up to EnPlace chunks they are held in the
+// object itself, padded throughout, so that a search reads them without following a pointer first.
 class FinsDeBlocs {
 public:
+    static constexpr size_t EnPlace = 32;
+
+    FinsDeBlocs() { std::fill(FPetit, FPetit + EnPlace, Bourre); }
+    FinsDeBlocs(const FinsDeBlocs& autre) : FNombre(autre.FNombre), FGrand(autre.FGrand)
+    {
+        std::copy(autre.FPetit, autre.FPetit + EnPlace, FPetit);
+        Pointer();
+    }
+    FinsDeBlocs& operator=(const FinsDeBlocs& autre)
+    {
+        if (this != &autre) {
+            FNombre = autre.FNombre;
+            FGrand = autre.FGrand;
+            std::copy(autre.FPetit, autre.FPetit + EnPlace, FPetit);
+            Pointer();
+        }
+        return *this;
+    }
     size_t size() const { return FNombre; }
-    Entree& operator[](size_t i) { return F[i]; }
-    const Entree& operator[](size_t i) const { return F[i]; }
-    const Entree* data() const { return F.data(); }
+    Entree& operator[](size_t i) { return FDonnees[i]; }
+    const Entree& operator[](size_t i) const { return FDonnees[i]; }
+    const Entree* data() const { return FDonnees; }
+    // The entries while size() <= EnPlace.
+    const Entree* EnPlaceSeulement() const { return FPetit; }
     size_t Groupes() const { return (FNombre + 3) / 4; }
     void push_back(Entree e) { insert(FNombre, e); }
     void insert(size_t i, Entree e)
     {
-        F.insert(F.begin() + static_cast<ptrdiff_t>(i), e);
+        if (FGrand.empty() && FNombre < EnPlace) {
+            // FPetit[FNombre] is padding: what moves up overwrites it.
+            std::memmove(FPetit + i + 1, FPetit + i, (FNombre - i) * sizeof(Entree));
+            FPetit[i] = e;
+            ++FNombre;
+            return;
+        }
+        if (FGrand.empty())
+            FGrand.assign(FPetit, FPetit + FNombre);
+        FGrand.resize(FNombre);
+        FGrand.insert(FGrand.begin() + static_cast<ptrdiff_t>(i), e);
         ++FNombre;
         Ajuster();
+        Pointer();
     }
     void erase(size_t i)
     {
-        F.erase(F.begin() + static_cast<ptrdiff_t>(i));
+        if (FGrand.empty()) {
+            std::memmove(FPetit + i, FPetit + i + 1, (FNombre - i - 1) * sizeof(Entree));
+            FPetit[--FNombre] = Bourre;
+            return;
+        }
+        FGrand.erase(FGrand.begin() + static_cast<ptrdiff_t>(i));
         --FNombre;
+        if (FNombre <= EnPlace) {
+            std::copy(FGrand.begin(), FGrand.begin() + static_cast<ptrdiff_t>(FNombre), FPetit);
+            std::fill(FPetit + FNombre, FPetit + EnPlace, Bourre);
+            FGrand.clear();
+            Pointer();
+            return;
+        }
         Ajuster();
+        Pointer();
     }
     void clear()
     {
-        F.clear();
+        std::fill(FPetit, FPetit + EnPlace, Bourre);
+        FGrand.clear();
         FNombre = 0;
+        Pointer();
     }
 
 private:
+    static constexpr Entree Bourre = ~Entree{0};
     // Past the last chunk, padding only: what an insertion pushed past the groups goes.
-    void Ajuster() { F.resize((FNombre + 3) & ~size_t{3}, ~Entree{0}); }
-    std::vector<Entree> F;
+    void Ajuster() { FGrand.resize((FNombre + 3) & ~size_t{3}, Bourre); }
+    // After every change of FGrand.
+    void Pointer() { FDonnees = FGrand.empty() ? FPetit : FGrand.data(); }
     size_t FNombre = 0;
+    std::vector<Entree> FGrand; // past EnPlace chunks; empty otherwise
+    Entree* FDonnees = FPetit;  // FPetit or FGrand's
+    Entree FPetit[EnPlace];     // last: the index's other fields stay together
 };
 
 // Entries of one index in index order. They are kept in chunks with a table of chunk
@@ -99,7 +151,7 @@ private:
 class TableauNumeros {
 public:
     TableauNumeros() = default;
-    TableauNumeros(const TableauNumeros& autre) : FDebuts(autre.FDebuts), FFins(autre.FFins), FNombre(autre.FNombre)
+    TableauNumeros(const TableauNumeros& autre) : FDebuts(autre.FDebuts), FNombre(autre.FNombre), FFins(autre.FFins)
     {
         FBlocs.reserve(autre.FBlocs.size());
         for (const auto& b : autre.FBlocs)
@@ -256,6 +308,15 @@ public:
         return nombre != 0 && !(FFins[nombre - 1] < cible);
     }
 
+    // The same, PeuDeBlocsNonVide() being known: the chunks' last entries read where they lie.
+    [[gnu::always_inline]] bool ContientNonInferieurPetit(Entree cible) const
+    {
+        return !(FFins.EnPlaceSeulement()[FFins.size() - 1] < cible);
+    }
+
+    // From 1 to PeuDeBlocs chunks, in one comparison.
+    bool PeuDeBlocsNonVide() const { return FFins.size() - 1 < PeuDeBlocs; }
+
     // The same, ContientNonInferieur(cible) being known. Without branches on the entries: the outcome
     // of a comparison cannot be guessed, and seven comparisons made side by side cost about what one costs.
     [[gnu::always_inline]] uint32_t PremierNonInferieurPresent(Entree cible, Entree& trouvee) const
@@ -271,7 +332,8 @@ public:
     // with no call on the way.
     [[gnu::always_inline]] uint32_t PremierNonInferieurPresentPetit(Entree cible, Entree& trouvee) const
     {
-        return PremierNonInferieurDuBloc(CompterParGroupes(FFins.data(), FFins.Groupes(), cible), cible, trouvee);
+        return PremierNonInferieurDuBloc(CompterParGroupes(FFins.EnPlaceSeulement(), FFins.Groupes(), cible), cible,
+                                         trouvee);
     }
 
     // The same inside chunk i, the first whose last entry is not below.
@@ -362,7 +424,7 @@ private:
     // entry in it: fewer comparisons than counting them all, which is what a search costs once cached.
     [[gnu::always_inline]] static size_t CompterParGroupes(const Entree* a, size_t groupes, Entree cible)
     {
-        static_assert(PeuDeBlocs == 32);
+        static_assert(PeuDeBlocs == 32 && FinsDeBlocs::EnPlace == PeuDeBlocs);
         size_t g = 0;
         const auto fin = [&](size_t k) __attribute__((always_inline)) { g += a[4 * k + 3] < cible; };
         switch (groupes) {
@@ -391,7 +453,8 @@ private:
             break;
         }
         const Entree* q = a + 4 * g;
-        return 4 * g + ((q[0] < cible) + (q[1] < cible) + (q[2] < cible));
+        // In size_t: no widening between this round and the chunk's.
+        return 4 * g + (size_t{q[0] < cible} + size_t{q[1] < cible} + size_t{q[2] < cible});
     }
 
     // The first index of a[0..nombre) whose entry is not below `cible`, a[nombre - 1] being known not
@@ -485,7 +548,6 @@ private:
     std::vector<std::unique_ptr<Bloc>> FBlocs;
     std::vector<std::unique_ptr<Bloc>> FLibres; // emptied, Sentinelle throughout
     std::vector<uint32_t> FDebuts; // number of entries before each chunk
-    FinsDeBlocs FFins;
     uint32_t FNombre = 0;
     mutable size_t FDernier = 0;
     // The chunk read last, for reads only: emptied by every change.
@@ -495,6 +557,7 @@ private:
         uint32_t Nombre = 0;
     };
     mutable Lu FLu;
+    FinsDeBlocs FFins; // last: see FinsDeBlocs
 };
 
 // Whether CopierArticle copies a record of `taille` bytes without calling the library.
@@ -525,10 +588,11 @@ constexpr uint32_t OctetsLus(SortePartie sorte)
     }
 }
 
-struct Index {
+// A whole multiple of a cache line: a power of two here, so that an index's place is a shift, not a
+// multiplication, on the way to every search.
+struct alignas(64) Index {
     std::vector<PartieCle> Parties;
     uint32_t PositionMemorisee = 0; // hint, always checked before use
-    TableauNumeros Numeros;
     bool Unique = false;
     GenreCle Genre = GenreCle::Aucune;
     uint32_t Decalage = 0; // of the single part of a cardinal or integer key
@@ -547,6 +611,7 @@ struct Index {
     // record number - 1, right for every live record), so that a search compares numbers, not records.
     bool Compacte = false;
     std::vector<CleNombre> Cles;
+    TableauNumeros Numeros; // last: its chunks' last entries held in place come at its end
 
     // The key of a record of a compact index.
     [[gnu::always_inline]] CleNombre CleDe(const uint8_t* article) const
@@ -1036,6 +1101,30 @@ struct Table {
     };
     std::vector<Changement> Journal;
     uint64_t JournalDepuis = Naissance;
+
+    // Where a find by a whole-number key reads its key and what makes it unsigned (Index::Rapide,
+    // Decalage, Bascule), for the first indexes: here, at a fixed distance from the handle, the key is
+    // read without waiting for the index's place. Decalage is Illisible for an index that is not Rapide.
+    struct LectureCle {
+        uint32_t Decalage;
+        uint32_t Bascule;
+    };
+    static constexpr uint32_t Illisible = ~0u;
+    static constexpr size_t IndexesLus = 32;
+    std::array<LectureCle, IndexesLus> Lectures = [] {
+        std::array<LectureCle, IndexesLus> a{};
+        a.fill({Illisible, 0});
+        return a;
+    }();
+
+    // After every change of index i's definition.
+    void NoterLecture(size_t i)
+    {
+        if (i >= IndexesLus)
+            return;
+        const Index& ix = Indexes[i];
+        Lectures[i] = ix.Rapide ? LectureCle{ix.Decalage, ix.Bascule} : LectureCle{Illisible, 0};
+    }
 
     // A change of record numero: the table's new stamp, noted against the record.
     [[gnu::always_inline]] void Changer(uint32_t numero, uint64_t estampille)
@@ -1925,6 +2014,7 @@ void XiDefinirIndex(void* handle, int32_t index, int32_t nombreParties, bool uni
     Index& ix = t->Indexes[static_cast<size_t>(index)];
     ix.Parties.assign(static_cast<size_t>(nombreParties), PartieCle{});
     ix.Classer(t->TailleArticle);
+    t->NoterLecture(static_cast<size_t>(index));
     ix.Unique = unique;
     ix.PositionMemorisee = 0;
     ix.Numeros.Vider();
@@ -1951,6 +2041,7 @@ void XiDefinirCle(void* handle, int32_t index, int32_t partie, const void* champ
     ix.Parties[static_cast<size_t>(partie) - 1] =
         PartieCle{comparer, static_cast<uint32_t>(adresse - debut), largeur};
     ix.Classer(t->TailleArticle);
+    t->NoterLecture(static_cast<size_t>(index));
     ix.Estampille = NouvelleEstampille();
 }
 
@@ -1972,6 +2063,7 @@ void XiDupliquerTable(void* handle, void*& copie)
     t->FixerArticlesParPage(s.ArticlesParPage);
     t->PositionsUniques = s.PositionsUniques;
     t->Indexes = s.Indexes;
+    t->Lectures = s.Lectures;
     for (Index& ix : t->Indexes)
         ix.Estampille = NouvelleEstampille();
     t->NombreIndexes = s.NombreIndexes;
@@ -2142,20 +2234,26 @@ uint32_t XiChercher(void* handle, int32_t index)
     // goes the general way. The common case calls nothing, so it saves no register.
     if (handle != nullptr) [[likely]] {
         Table& t = *TableDe(handle);
-        if (static_cast<uint32_t>(index) < t.NombreIndexes && !t.EnCours) [[likely]] {
-            Index& ix = t.Indexes[static_cast<size_t>(index)];
-            if (ix.Rapide) [[likely]] {
+        // A table loading holds no entries yet (it held nothing when it started): its find is never
+        // found before the end here and goes the general way, which builds the indexes first. An index
+        // read so is defined, so within the table's.
+        if (static_cast<uint32_t>(index) < Table::IndexesLus) [[likely]] {
+            const Table::LectureCle lecture = t.Lectures[static_cast<size_t>(index)];
+            if (lecture.Decalage != Table::Illisible) [[likely]] {
                 // EntreeDe(t.Travail, 0) for these keys, without asking their kind again; the work
                 // record is the handle.
                 uint32_t cle;
-                std::memcpy(&cle, static_cast<const uint8_t*>(handle) + ix.Decalage, 4);
-                const Entree cible = Entree{cle ^ ix.Bascule} << 32;
-                if (ix.Numeros.ContientNonInferieur(cible)) [[likely]] {
-                    if (!ix.Numeros.PeuDeBlocsSeulement()) [[unlikely]]
-                        return ChercherEntierGrandIndex(t, index, ix, cible);
-                    Entree e;
-                    const uint32_t p = ix.Numeros.PremierNonInferieurPresentPetit(cible, e);
-                    return PlacerSurEntier(t, index, ix, cible, p, e);
+                std::memcpy(&cle, static_cast<const uint8_t*>(handle) + lecture.Decalage, 4);
+                const Entree cible = Entree{cle ^ lecture.Bascule} << 32;
+                Index& ix = t.Indexes[static_cast<size_t>(index)];
+                if (ix.Numeros.PeuDeBlocsNonVide()) [[likely]] {
+                    if (ix.Numeros.ContientNonInferieurPetit(cible)) [[likely]] {
+                        Entree e;
+                        const uint32_t p = ix.Numeros.PremierNonInferieurPresentPetit(cible, e);
+                        return PlacerSurEntier(t, index, ix, cible, p, e);
+                    }
+                } else if (ix.Numeros.ContientNonInferieur(cible)) {
+                    return ChercherEntierGrandIndex(t, index, ix, cible);
                 }
             }
         }

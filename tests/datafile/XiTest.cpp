@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <random>
@@ -371,6 +372,147 @@ TEST(Xi, ChunksEmptiedAndTakenAgainKeepOrderAndSearches)
         verifier(tour);
         if (HasFatalFailure())
             return;
+    }
+}
+
+// An index grows far past the chunks whose last entries it holds in itself, then shrinks back below
+// them: at every size a find by a whole-number key lands on the first key not below it, chunk bounds
+// included, in the unsigned index and in the signed one, and copies that record.
+TEST(Xi, FindsFollowAnIndexGrowingPastItsChunksHeldInPlaceAndBack)
+{
+    TableFiches t;
+    constexpr int32_t nombre = 6000; // added at random, chunks split to about half full: far past 32
+    std::vector<int32_t> valeurs(nombre);
+    for (int32_t v = 0; v < nombre; ++v)
+        valeurs[static_cast<size_t>(v)] = v;
+    std::mt19937 alea(11);
+    std::shuffle(valeurs.begin(), valeurs.end(), alea);
+    // Keys 2v on index 1, 2v - nombre across the sign on index 2; sorted, as the indexes should be.
+    std::vector<int32_t> presentes;
+    auto trouver = [&](int32_t index, int32_t cle, const char* etape) {
+        const int32_t decalage = index == 1 ? 0 : nombre;
+        auto it = std::lower_bound(presentes.begin(), presentes.end(), cle + decalage, [](int32_t v, int32_t c) {
+            return 2 * v < c;
+        });
+        std::memset(t.h, 0, sizeof(FicheXi));
+        if (index == 1)
+            t.h->Cle = static_cast<uint32_t>(cle);
+        else
+            t.h->Ident = cle;
+        const uint32_t attendue = static_cast<uint32_t>(it - presentes.begin()) + 1;
+        ASSERT_EQ(XiChercher(t.h, index), attendue) << etape << ", index " << index << ", clé " << cle;
+        if (it == presentes.end()) {
+            ASSERT_EQ(XiResultat, 0) << etape << ", clé " << cle;
+            return;
+        }
+        ASSERT_EQ(XiResultat, 2 * *it == cle + decalage ? 1 : 2) << etape << ", clé " << cle;
+        ASSERT_EQ(t.h->Cle, static_cast<uint32_t>(2 * *it)) << etape << ", clé " << cle;
+        ASSERT_EQ(t.h->Ident, 2 * *it - nombre) << etape << ", clé " << cle;
+    };
+    // Every key and every value between two, so every chunk's bounds.
+    auto tout = [&](const char* etape) {
+        for (int32_t cle = -1; cle <= 2 * nombre + 1; ++cle) {
+            trouver(1, std::max(cle, 0), etape);
+            trouver(2, cle - nombre, etape);
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+    };
+    for (int32_t i = 0; i < nombre; ++i) {
+        const int32_t v = valeurs[static_cast<size_t>(i)];
+        t.Ajouter(static_cast<uint32_t>(2 * v), 2 * v - nombre);
+        presentes.insert(std::lower_bound(presentes.begin(), presentes.end(), v), v);
+        if (i % 500 == 499) {
+            tout("ajouts");
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    std::shuffle(valeurs.begin(), valeurs.end(), alea);
+    for (int32_t i = 0; i < nombre; ++i) {
+        const int32_t v = valeurs[static_cast<size_t>(i)];
+        std::memset(t.h, 0, sizeof(FicheXi));
+        t.h->Ident = 2 * v - nombre;
+        ASSERT_EQ(XiChercher(t.h, 2), static_cast<uint32_t>(std::lower_bound(presentes.begin(), presentes.end(), v) -
+                                                             presentes.begin()) + 1);
+        ASSERT_TRUE(XiSupprimer(t.h));
+        presentes.erase(std::lower_bound(presentes.begin(), presentes.end(), v));
+        // A few keys after each deletion, the moment the index comes back below the chunks held in
+        // place among them; every key now and then.
+        for (int k = 0; k < 4; ++k) {
+            const auto cle = static_cast<int32_t>(alea() % (2 * nombre + 2));
+            trouver(1, cle, "suppressions");
+            trouver(2, cle - nombre, "suppressions");
+        }
+        if (i % 250 == 249)
+            tout("suppressions");
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// A find reads its key where the index's definition says, as that definition changes, and an index
+// past the first ones, or whose records are too large to be copied in place, finds the same way.
+TEST(Xi, FindsReadTheKeyTheIndexIsDefinedOn)
+{
+    struct Grande {
+        uint32_t A;
+        int32_t B;
+        uint8_t Octet;
+        char Reste[291];
+    };
+    static_assert(sizeof(Grande) == 300);
+    constexpr int32_t indexes = 40;
+    for (const uint32_t taille : {uint32_t{sizeof(FicheXi)}, uint32_t{sizeof(Grande)}}) {
+        SCOPED_TRACE(testing::Message() << "taille " << taille);
+        Grande* h = nullptr;
+        XiCreerTable(h, -1, taille, indexes);
+        for (int32_t i = 1; i <= indexes; ++i) {
+            XiDefinirIndex(h, i, 1, false);
+            XiDefinirCle(h, i, 1, &h->A, 4, ComparerCardinaux);
+        }
+        // Index 1 now on B, signed, and index 4 too by its key part alone; index 2 on a byte; index 3 on
+        // no field at all; the last one on B.
+        XiDefinirIndex(h, 1, 1, false);
+        XiDefinirCle(h, 1, 1, &h->B, 4, ComparerEntiers);
+        XiDefinirCle(h, 4, 1, &h->B, 4, ComparerEntiers);
+        XiDefinirIndex(h, 2, 1, false);
+        XiDefinirCle(h, 2, 1, &h->Octet, 1, ComparerOctet);
+        XiDefinirIndex(h, 3, 1, false);
+        XiDefinirIndex(h, indexes, 1, false);
+        XiDefinirCle(h, indexes, 1, &h->B, 4, ComparerEntiers);
+        for (int32_t v = 0; v < 300; ++v) {
+            std::memset(h, 0, taille);
+            h->A = static_cast<uint32_t>(300 - v);
+            h->B = v - 150;
+            h->Octet = static_cast<uint8_t>(v % 256);
+            std::memset(h->Reste, 'a' + v % 26, taille - offsetof(Grande, Reste));
+            ASSERT_TRUE(XiAjouter(h));
+        }
+        for (const int32_t index : {1, 4, indexes}) {
+            std::memset(h, 0, taille);
+            h->B = -100;
+            h->A = 7; // what index 1 first read
+            EXPECT_EQ(XiChercher(h, index), 51u) << index;
+            EXPECT_EQ(XiResultat, 1) << index;
+            EXPECT_EQ(h->A, 250u) << index;
+            EXPECT_EQ(h->Reste[taille - offsetof(Grande, Reste) - 1], 'a' + 50 % 26) << index;
+        }
+        std::memset(h, 0, taille);
+        h->Octet = 200;
+        h->A = 7;
+        // Bytes 0 to 199 once, 0 to 43 twice.
+        EXPECT_EQ(XiChercher(h, 2), 245u);
+        EXPECT_EQ(h->Octet, 200u);
+        EXPECT_EQ(h->A, 100u);
+        h->A = 7;
+        EXPECT_EQ(XiChercher(h, 3), 1u);
+        EXPECT_EQ(XiResultat, 1);
+        EXPECT_EQ(h->A, 300u);
+        h->A = 7;
+        EXPECT_EQ(XiChercher(h, indexes - 1), 7u);
+        EXPECT_EQ(h->A, 7u);
+        XiDetruireTable(h);
     }
 }
 
