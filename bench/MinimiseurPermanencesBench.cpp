@@ -20,6 +20,7 @@
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/MinimiseurPermanences.h"
 #include "placement/OptimiseurNiveaux.h"
@@ -145,6 +146,7 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationPermanences& permanences = armer(VerificationPermanences());
         TVerificationLignesEffacees& lignes = armer(VerificationLignesEffacees());
         TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
+        TVerificationParcoursEnPlace& enPlace = armer(VerificationParcoursEnPlace());
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -254,6 +256,12 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["plages_verifiees"] = double(permanences.PlagesVerifiees);
             state.counters["plages_differentes"] = double(permanences.PlagesDifferentes);
         }
+        state.counters["parcours_en_place"] = double(enPlace.Parcours);
+        if (enPlace.Active) {
+            state.counters["parcours_verifies"] = double(enPlace.Verifies);
+            state.counters["parcours_differents"] = double(enPlace.Differents);
+        }
+        enPlace = {};
         tables = {};
         verification = {};
         permanences = {};
