@@ -807,6 +807,15 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
     if (semaines.EstVide())
         return 0;
     std::array<uint32_t, 56> parSemaine{};
+    const auto ajouter = [&](const TypeDomaineHebdomadaire& x) {
+        for (int32_t s = 0; s < 56; ++s)
+            if (x.Contient(s) && parSemaine[size_t(s)] < std::numeric_limits<uint32_t>::max())
+                ++parSemaine[size_t(s)];
+    };
+    // The relations met over some of the weeks; one alone counts 1 in each of its weeks, all within
+    // the set: the table is filled from the second on.
+    uint32_t rencontrees = 0;
+    TypeDomaineHebdomadaire premiere;
     const auto& impliquee = CrochetsDesRelationsCoursRessource().RessourceImpliquee;
     PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
         const bool compte = r.Ressource == ressource ||
@@ -814,10 +823,18 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
         if (!compte)
             return;
         const TypeDomaineHebdomadaire x = r.DomaineRelation & semaines;
-        for (int32_t s = 0; s < 56; ++s)
-            if (x.Contient(s) && parSemaine[size_t(s)] < std::numeric_limits<uint32_t>::max())
-                ++parSemaine[size_t(s)];
+        if (x.EstVide())
+            return;
+        if (++rencontrees == 1) {
+            premiere = x;
+            return;
+        }
+        if (rencontrees == 2)
+            ajouter(premiere);
+        ajouter(x);
     });
+    if (rencontrees <= 1)
+        return rencontrees;
     uint32_t maximum = 0;
     for (int32_t s = 0; s < 56; ++s)
         if (semaines.Contient(s))

@@ -321,6 +321,22 @@ TEST_F(RelationsCoursRessourceTest, CourseWalkersMergeOccurrencesFilterWeeksAndR
     EXPECT_EQ(NombreOccurrencesRelationCourante, 77u);
     EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, G::Salle, Semaines(5, 15)), 2u);
     EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, cours, false, Semaines(5, 15)), 1u);
+    // The most relations of the resource over one week of the set: none, one, or two that overlap.
+    const uint32_t troisieme = Relation(cours, G::Salle, salle, Semaines(8, 12));
+    struct Occurrences {
+        const char* nom;
+        S semaines;
+        uint32_t nombre;
+    };
+    for (const Occurrences& o : std::vector<Occurrences>{{"aucune", Semaines(30, 40), 0},
+                                                         {"la premiere", Semaines(1, 7), 1},
+                                                         {"la deuxieme", Semaines(13, 14), 1},
+                                                         {"les trois", Semaines(5, 15), 2},
+                                                         {"deux", Semaines(10, 11), 2}})
+        EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, cours, false, o.semaines), o.nombre) << o.nom;
+    EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, autre, false, S::Toutes()), 0u);
+    XiLireArticle(RelationCoursRessourceCourante(), troisieme);
+    EXPECT_TRUE(SupprimerRelationCoursRessourceCourante(false, false));
     EXPECT_TRUE(CoursDeRessourceAuRang(G::Salle, salle, cours, S::Toutes(), 2));
     EXPECT_FALSE(CoursDeRessourceAuRang(G::Salle, salle, cours, Semaines(1, 10), 2));
 }
