@@ -198,9 +198,8 @@ void ListerDeRessourceDansCours(TRelation* r, uint8_t genre, uint32_t ressource,
 
 bool StatutDans(uint8_t statut, uint8_t statuts) { return statut < 8 && (statuts >> statut) & 1; }
 
-// From entry i of the list, whose relation is current, the next ones of the same course and resource, which a
-// visit merges: looked at in place, each one's weeks given to `fusionner`, and the last made current. Answers
-// the last one's entry.
+// From entry i of the list, the next ones of the same course and resource, which a visit merges: looked at in
+// place, each one's weeks given to `fusionner`. Answers the last one's entry.
 template <class F>
 size_t FusionnerSuivantesEnPlace(TRelation* r, const std::vector<uint32_t>& liste, size_t i, uint32_t cours,
                                  uint8_t genre, uint32_t ressource, F fusionner)
@@ -215,6 +214,7 @@ size_t FusionnerSuivantesEnPlace(TRelation* r, const std::vector<uint32_t>& list
     return i;
 }
 
+// The same from an entry whose relation is current, the last made current.
 template <class F>
 size_t FusionnerSuivantes(TRelation* r, const std::vector<uint32_t>& liste, size_t i, uint32_t cours, uint8_t genre,
                           uint32_t ressource, F fusionner)
