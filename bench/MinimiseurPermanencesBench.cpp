@@ -21,11 +21,13 @@
 // evaluation held with the frame's lookups (`tables_differentes`), and the placing routine's overlap checks
 // answered from the cousins' walk kept for the course with a full analysis (`cousins_differents`). The days
 // whose weeks the cumulative kinds grouped in one walk are counted; with VOK_BANC_VERIFIER, each such day is
-// grouped again week by week with the course's offsets read again (`cumuls_differents`, `occupes_differents`).
+// grouped again week by week with the course's offsets read again (`cumuls_differents`, `occupes_differents`),
+// and each walk of a resource's courses in place follows the walk by the records (`parcours_differents`).
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinAnalyseSuperposition.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/MinimiseurPermanences.h"
 #include "placement/OptimiseurNiveaux.h"
@@ -153,6 +155,7 @@ void MinimisationStandard(benchmark::State& state)
         TVerificationTablesTenues& tables = armer(VerificationTablesTenues());
         TContrainteCumulDemiJournee::TVerificationCumuls& cumuls = armer(TContrainteCumulDemiJournee::VerificationCumuls());
         TVerificationCousinsGardes& cousins = armer(VerificationCousinsGardes());
+        TVerificationParcoursEnPlace& enPlace = armer(VerificationParcoursEnPlace());
         const uint64_t allocations = FAllocations.load();
         state.ResumeTiming();
         m->MinimiserAvance(0, &suivi, false, false);
@@ -280,6 +283,12 @@ void MinimisationStandard(benchmark::State& state)
             state.counters["occupes_differents"] = double(cumuls.OccupesDifferents);
         }
         cumuls = {};
+        state.counters["parcours_en_place"] = double(enPlace.Parcours);
+        if (enPlace.Active) {
+            state.counters["parcours_verifies"] = double(enPlace.Verifies);
+            state.counters["parcours_differents"] = double(enPlace.Differents);
+        }
+        enPlace = {};
         tables = {};
         cousins = {};
         verification = {};

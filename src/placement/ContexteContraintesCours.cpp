@@ -268,9 +268,10 @@ uint32_t TContexteContraintesCours::PlaceCours() const
     return FilsDePereNonPlace ? t->Place : PlaceCoursCourant();
 }
 
-bool TContexteContraintesCours::CoursHorsDuJour() const
+bool TContexteContraintesCours::CoursHorsDuJour() const { return CoursHorsDuJour(TableCoursCourante()); }
+
+bool TContexteContraintesCours::CoursHorsDuJour(const TCours* t) const
 {
-    const TCours* t = TableCoursCourante();
     if (!Option(OptionsContexte::PlaceUnique) || PlacesParJour() == 0 || t == nullptr)
         return false;
     if (t->Duree == 0)

@@ -154,6 +154,8 @@ public:
     // At one place only: whether the current course of the course table (a related course) starts and ends
     // outside the place's day, or lasts nothing. False in the other modes.
     bool CoursHorsDuJour() const;
+    // The same for course `t` (read in place).
+    bool CoursHorsDuJour(const TCours* t) const;
 
     static void AjouterDecomposition(TDecompositionPlage& cible, const TDecompositionPlage& source);
 

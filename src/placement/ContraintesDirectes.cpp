@@ -205,11 +205,11 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, const S& 
         uint64_t Semaines;
         uint32_t Cours;
     } etat{charge, w, c->Cours};
-    ParcourirCoursDeRessourceParStatuts(
-        c->Genre, c->Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [e = &etat] {
-            TCours* k = TableCoursCourante();
-            const TRelationCoursRessource* r = RelationCoursRessourceCourante();
-            if (k == nullptr || r == nullptr || !EtatEstPlace(k->Etat) || XiNumeroCourant(k) == e->Cours)
+    ParcourirCoursDeRessourceEnPlace(
+        c->Genre, c->Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [e = &etat](const TCoursEnPlace& v) {
+            const TCours* k = v.C;
+            const TRelationCoursRessource* r = v.R;
+            if (!EtatEstPlace(k->Etat) || v.Cours == e->Cours)
                 return 0;
             PourChaqueSemaine(e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation),
                               [&](int32_t semaine) { e->Charge[semaine] += int32_t(k->Duree); });

@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/Crochets.h"
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
@@ -293,9 +294,14 @@ bool TJeuDeContraintesCours::EstPereActif(uint32_t cours) const
         XiPositionGuard garde(t);
         if (!XiLireArticle(t, cours))
             return false;
-        return t->Parente == ParenteCours::Pere && !(CoursComplexesPrepares && (t->AnalyseCoursComplexe & 8));
+        return EstPereActif(*t);
     }
-    return t->Parente == ParenteCours::Pere && !(CoursComplexesPrepares && (t->AnalyseCoursComplexe & 8));
+    return EstPereActif(*t);
+}
+
+bool TJeuDeContraintesCours::EstPereActif(const TCours& k) const
+{
+    return k.Parente == ParenteCours::Pere && !(CoursComplexesPrepares && (k.AnalyseCoursComplexe & 8));
 }
 
 bool TJeuDeContraintesCours::EstFilsMasque(uint32_t cours) const
@@ -306,22 +312,32 @@ bool TJeuDeContraintesCours::EstFilsMasque(uint32_t cours) const
     if (t == nullptr)
         return false;
     XiPositionGuard garde(t);
-    if (!XiLireArticle(t, cours) || t->Parente != ParenteCours::Fils)
+    return XiLireArticle(t, cours) && EstFilsMasque(*t);
+}
+
+bool TJeuDeContraintesCours::EstFilsMasque(const TCours& k) const
+{
+    TCours* t = ContexteCours().TableCours();
+    if (!CoursComplexesPrepares || t == nullptr || k.Parente != ParenteCours::Fils)
         return false;
-    const uint32_t pere = t->CoursPere;
-    if (!XiLireArticle(t, pere))
+    const XiArticleEnPlace<TCours> pere(t, k.CoursPere);
+    if (!pere)
         return true;
-    return t->Parente != ParenteCours::Pere || (t->AnalyseCoursComplexe & 8) != 0;
+    return pere->Parente != ParenteCours::Pere || (pere->AnalyseCoursComplexe & 8) != 0;
 }
 
 bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
 {
-    const TContexteContraintesCours& ctx = ContexteCours();
-    const TCours* k = ctx.TableCours();
+    const TCours* k = ContexteCours().TableCours();
     if (k == nullptr)
         return true;
-    const uint32_t numero = XiNumeroCourant(const_cast<TCours*>(k));
-    const uint32_t pereK = PereDe(*k);
+    return CoursExclu(*k, XiNumeroCourant(const_cast<TCours*>(k)), semaines);
+}
+
+bool TJeuDeContraintesCours::CoursExclu(const TCours& k, uint32_t numero, const S& semaines) const
+{
+    const TContexteContraintesCours& ctx = ContexteCours();
+    const uint32_t pereK = PereDe(k);
     const uint32_t c = ctx.Cours;
     if (numero == c || (pereK != 0 && pereK == c))
         return true;
@@ -331,12 +347,12 @@ bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
     if (ctx.FilsDePereNonPlace) {
         if (pereK != ctx.PereCours)
             return true;
-    } else if (EstNonPlace(k->Etat)) {
+    } else if (EstNonPlace(k.Etat)) {
         return true;
     }
-    if (!EstPlaceJeuxContraintesCours(k->Etat))
+    if (!EstPlaceJeuxContraintesCours(k.Etat))
         return false;
-    return (semaines & k->DomaineCours).EstVide();
+    return (semaines & k.DomaineCours).EstVide();
 }
 
 bool TJeuDeContraintesCours::RelationRetenue(const S& semaines) const
@@ -344,18 +360,22 @@ bool TJeuDeContraintesCours::RelationRetenue(const S& semaines) const
     const TCours* k = ContexteCours().TableCours();
     if (k == nullptr)
         return false;
-    const uint32_t numero = XiNumeroCourant(const_cast<TCours*>(k));
+    return RelationRetenue(*k, XiNumeroCourant(const_cast<TCours*>(k)), semaines);
+}
+
+bool TJeuDeContraintesCours::RelationRetenue(const TCours& k, uint32_t numero, const S& semaines) const
+{
     if (!Remplacements) {
-        if (k->StatutCours != StatutCours::Enseignement)
+        if (k.StatutCours != StatutCours::Enseignement)
             return false;
-    } else if (k->StatutCours == StatutCours::Enseignement) {
+    } else if (k.StatutCours == StatutCours::Enseignement) {
         if (const auto& annule = CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines)
             if (annule(numero, semaines))
                 return false;
     }
-    if (EstPereActif(numero) || EstFilsMasque(numero))
+    if (EstPereActif(k) || EstFilsMasque(k))
         return false;
-    return !CoursExclu(semaines);
+    return !CoursExclu(k, numero, semaines);
 }
 
 bool TJeuDeContraintesCours::NoterPereRencontre(uint32_t pere)
@@ -577,13 +597,7 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
             [x = &visite](const TVisiteRessource& v) {
                 if (x->SansLuiMeme && v.Genre == x->Relation->Genre && v.Ressource == x->Relation->Ressource)
                     return false;
-                TJeuDeContraintesCours* jeu = x->Jeu;
-                ParcourirCoursDeRessourceParStatuts(v.Genre, v.Ressource, TousStatutsCours, jeu->FSemainesCible,
-                                                    DrapeauxRelations{}, [jeu] {
-                                                        if (jeu->RelationRetenue(jeu->FSemainesCible))
-                                                            jeu->RetenirRelation(jeu->FRelationsEleves);
-                                                        return 0;
-                                                    });
+                x->Jeu->RetenirRelationsDe(v.Genre, v.Ressource, x->Jeu->FRelationsEleves);
                 return false;
             },
             drapeaux, nullptr);
@@ -752,15 +766,30 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
         return;
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(t);
-    // The routine captures the set alone, so that it is held without an allocation.
-    FRelationsCible = &relations;
     FSemainesCible = semaines;
-    ParcourirCoursDeRessourceParStatuts(ctx.Genre, ctx.Ressource, TousStatutsCours, semaines, DrapeauxRelations{},
-                                        [this] {
-                                            if (RelationRetenue(FSemainesCible))
-                                                RetenirRelation(*FRelationsCible);
-                                            return 0;
-                                        });
+    RetenirRelationsDe(ctx.Genre, ctx.Ressource, relations);
+}
+
+void TJeuDeContraintesCours::RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations)
+{
+    // The routines capture the set alone, so that they are held without an allocation.
+    FRelationsCible = &relations;
+    // The hook of the cancelled courses may read the current course: with it, the walk by the records.
+    if (Remplacements) {
+        ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, FSemainesCible, DrapeauxRelations{},
+                                            [this] {
+                                                if (RelationRetenue(FSemainesCible))
+                                                    RetenirRelation(*FRelationsCible);
+                                                return 0;
+                                            });
+        return;
+    }
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, FSemainesCible, DrapeauxRelations{},
+                                     [this](const TCoursEnPlace& v) {
+                                         if (RelationRetenue(*v.C, v.Cours, FSemainesCible))
+                                             RetenirRelation(*FRelationsCible, v);
+                                         return 0;
+                                     });
 }
 
 void TJeuDeContraintesCours::PreparerListeDuJour(TRelationsCours& relations) const
@@ -769,6 +798,14 @@ void TJeuDeContraintesCours::PreparerListeDuJour(TRelationsCours& relations) con
     relations.NumerosDuJour.clear();
     relations.DuJour = RaccourcisPlaceUnique && ctx.Option(OptionsContexte::PlaceUnique) && ctx.PlacesParJour() != 0;
     relations.Jour = ctx.JourUnique;
+}
+
+void TJeuDeContraintesCours::RetenirRelation(TRelationsCours& relations, const TCoursEnPlace& visite) const
+{
+    relations.Numeros.push_back(visite.Relation);
+    // The relation's course is the visit's, as the walk by the records makes it current.
+    if (relations.DuJour && !ContexteCours().CoursHorsDuJour(visite.C))
+        relations.NumerosDuJour.push_back(visite.Relation);
 }
 
 void TJeuDeContraintesCours::RetenirRelation(TRelationsCours& relations) const

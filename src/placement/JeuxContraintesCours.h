@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+struct TCours;
+struct TCoursEnPlace;
 class TDiagnostics;
 class TJeuDeContraintesCours;
 class TValeursPlaces;
@@ -182,6 +184,10 @@ public:
     // For the current relation and its course (current in their tables).
     bool RelationRetenue(const TypeDomaineHebdomadaire& semaines) const;
     bool CoursExclu(const TypeDomaineHebdomadaire& semaines) const;
+    // The same for course `numero` as `k` holds it (read in place); with `Remplacements` the hook of the
+    // cancelled courses is asked.
+    bool RelationRetenue(const TCours& k, uint32_t numero, const TypeDomaineHebdomadaire& semaines) const;
+    bool CoursExclu(const TCours& k, uint32_t numero, const TypeDomaineHebdomadaire& semaines) const;
 
     // Exposed for the tests of the evaluation's options.
     void FixerMode(int32_t mode, bool complet, TypeDiagnostics typesIgnores);
@@ -202,6 +208,12 @@ private:
                              const TValeursPlaces& valeurs);
     // Adds the current relation (its course current in the course table) to the list, and to its day's list.
     void RetenirRelation(TRelationsCours& relations) const;
+    // The relations of the resource's courses that the constraints read over FSemainesCible, to the list.
+    void RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations);
+    // The same for the relation and course of a walk in place.
+    void RetenirRelation(TRelationsCours& relations, const TCoursEnPlace& visite) const;
+    bool EstPereActif(const TCours& k) const;
+    bool EstFilsMasque(const TCours& k) const;
     void PreparerListeDuJour(TRelationsCours& relations) const;
     struct TRelationCoursCourant {
         uint8_t Genre;

@@ -159,23 +159,22 @@ struct TRemplissage {
 void TVokAnnuelRessource::RemplirCoursDe(const void* donnees, uint8_t genre, uint32_t ressource)
 {
     const auto* r = static_cast<const TRemplissage*>(donnees);
-    ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, *r->Semaines, {}, [r]() -> int32_t {
-        const TCours* c = TableCoursCourante();
-        const uint32_t cours = CoursCourant();
-        if (cours == r->CoursExclu || c->Parente == ParenteCours::Pere || (r->SeulementExtraits && !c->EstExtrait))
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, *r->Semaines, {}, [r](const TCoursEnPlace& v) {
+        const TCours& c = *v.C;
+        const uint32_t cours = v.Cours;
+        if (cours == r->CoursExclu || c.Parente == ParenteCours::Pere || (r->SeulementExtraits && !c.EstExtrait))
             return 0;
-        uint32_t place = PlaceCoursCourant();
-        TypeDomaineHebdomadaire domaine = c->DomaineCours;
+        uint32_t place = PlaceDeCoursEnPlace(c);
+        TypeDomaineHebdomadaire domaine = c.DomaineCours;
         if (cours == r->Essai->Cours) {
             place = r->Essai->Place;
             domaine = r->Essai->Semaines;
-        } else if (!CoursEstPlace(*c))
+        } else if (!CoursEstPlace(c))
             return 0;
-        if (place + c->Duree > r->PlacesSemaine)
+        if (place + c.Duree > r->PlacesSemaine)
             return 0;
-        const TypeDomaineHebdomadaire ecrites =
-            RelationCoursRessourceCourante()->DomaineRelation & domaine & *r->Semaines;
-        r->Annuel->NoterCours(cours, place, c->Duree, ecrites);
+        const TypeDomaineHebdomadaire ecrites = v.R->DomaineRelation & domaine & *r->Semaines;
+        r->Annuel->NoterCours(cours, place, c.Duree, ecrites);
         return 0;
     });
 }
@@ -408,32 +407,45 @@ TypeDomaineHebdomadaire SemainesNonAnnulees(uint32_t cours, TypeDomaineHebdomada
     return semaines;
 }
 
+// A course's cells noted: `c` its record, `relation` the weeks of the walk's relation.
+void NoterCoursAB(TRemplissageAB& r, const TCours& c, uint32_t cours, uint32_t place,
+                  const TypeDomaineHebdomadaire& relation)
+{
+    if (place + c.Duree > r.Cases)
+        return;
+    TypeDomaineHebdomadaire ecrites = relation & c.DomaineCours & r.Semaines;
+    if (r.SansAnnules)
+        ecrites = SemainesNonAnnulees(cours, ecrites);
+    const uint32_t marque = c.StatutCours == StatutCours::Permanence ? CaseAnnuelle::CoursPermanence : 0;
+    for (size_t m = 0; m < 2; ++m) {
+        if ((ecrites & r.Moities[m]).EstVide())
+            continue;
+        for (uint32_t p = place; p < place + c.Duree; ++p) {
+            uint32_t& cellule = (*r.Paire)[m][p];
+            const uint32_t valeur = cellule & CaseAnnuelle::Valeur;
+            if (valeur == 0)
+                cellule |= cours | marque;
+            else if (valeur != cours)
+                cellule = (cellule & (CaseAnnuelle::Drapeaux | marque)) | CaseAnnuelle::Plusieurs;
+        }
+    }
+}
+
 void NoterCoursAB(TRemplissageAB& r, uint8_t genre, uint32_t ressource)
 {
-    ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, r.Semaines, {}, [&r]() -> int32_t {
-        TCours* c = r.TableCours;
-        if (c->Parente == ParenteCours::Pere || !CoursEstPlace(*c))
+    // The hook of the cancelled courses may read the current course: with it, the walk by the records.
+    if (r.SansAnnules) {
+        ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, r.Semaines, {}, [&r]() -> int32_t {
+            TCours* c = r.TableCours;
+            if (c->Parente != ParenteCours::Pere && CoursEstPlace(*c))
+                NoterCoursAB(r, *c, XiNumeroCourant(c), PlaceCoursCourant(), r.TableRelations->DomaineRelation);
             return 0;
-        const uint32_t cours = XiNumeroCourant(c);
-        const uint32_t place = PlaceCoursCourant();
-        if (place + c->Duree > r.Cases)
-            return 0;
-        TypeDomaineHebdomadaire ecrites = r.TableRelations->DomaineRelation & c->DomaineCours & r.Semaines;
-        if (r.SansAnnules)
-            ecrites = SemainesNonAnnulees(cours, ecrites);
-        const uint32_t marque = c->StatutCours == StatutCours::Permanence ? CaseAnnuelle::CoursPermanence : 0;
-        for (size_t m = 0; m < 2; ++m) {
-            if ((ecrites & r.Moities[m]).EstVide())
-                continue;
-            for (uint32_t p = place; p < place + c->Duree; ++p) {
-                uint32_t& cellule = (*r.Paire)[m][p];
-                const uint32_t valeur = cellule & CaseAnnuelle::Valeur;
-                if (valeur == 0)
-                    cellule |= cours | marque;
-                else if (valeur != cours)
-                    cellule = (cellule & (CaseAnnuelle::Drapeaux | marque)) | CaseAnnuelle::Plusieurs;
-            }
-        }
+        });
+        return;
+    }
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, r.Semaines, {}, [&r](const TCoursEnPlace& v) {
+        if (v.C->Parente != ParenteCours::Pere && CoursEstPlace(*v.C))
+            NoterCoursAB(r, *v.C, v.Cours, PlaceDeCoursEnPlace(*v.C), v.R->DomaineRelation);
         return 0;
     });
 }

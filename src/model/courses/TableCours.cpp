@@ -4,6 +4,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -473,6 +474,19 @@ bool CoursNonEnregistre(uint32_t cours)
     return SurArticle(TableCours, cours, false, [](void* a) { return NonEnregistre(*static_cast<const TCours*>(a)); });
 }
 
+namespace {
+
+// A son's place counts from its father's; a teaching course's stays within the week.
+uint32_t PlaceBornee(uint32_t place, uint8_t statut)
+{
+    const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    return statut == StatutCours::Enseignement && place > places ? places : place;
+}
+
+uint32_t PlaceDuPere(const TCours& pere) { return pere.Parente == ParenteCours::Fils ? 0u : pere.Place; }
+
+} // namespace
+
 uint32_t PlaceCoursCourant()
 {
     TCours* h = LeCoursCourant();
@@ -480,13 +494,18 @@ uint32_t PlaceCoursCourant()
         return NONPLACE();
     uint32_t place = h->Place;
     if (h->Parente == ParenteCours::Fils)
-        place += DuPere<uint32_t>(h, [](const TCours& pere) {
-            return pere.Parente == ParenteCours::Fils ? 0u : pere.Place;
-        });
-    const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
-    if (h->StatutCours == StatutCours::Enseignement && place > places)
-        return places;
-    return place;
+        place += DuPere<uint32_t>(h, PlaceDuPere);
+    return PlaceBornee(place, h->StatutCours);
+}
+
+uint32_t PlaceDeCoursEnPlace(const TCours& c)
+{
+    uint32_t place = c.Place;
+    TCours* h = LeCoursCourant();
+    if (h && c.Parente == ParenteCours::Fils && c.CoursPere != 0)
+        if (const XiArticleEnPlace<TCours> pere(h, c.CoursPere); pere)
+            place += PlaceDuPere(*pere.operator->());
+    return PlaceBornee(place, c.StatutCours);
 }
 
 uint8_t StatutCoursDe(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return c.StatutCours; }); }

@@ -87,6 +87,8 @@ bool EstCoursTemporaire();
 // links) is written to the file.
 bool CoursNonEnregistre(uint32_t cours);
 uint32_t PlaceCoursCourant();
+// The same for course `c` read in place (its father too): nothing is made current.
+uint32_t PlaceDeCoursEnPlace(const TCours& c);
 uint8_t StatutCoursDe(uint32_t cours);
 uint32_t DureeCours(uint32_t cours);
 uint32_t RangCalendrierCoursCourant();

@@ -198,14 +198,12 @@ void ListerDeRessourceDansCours(TRelation* r, uint8_t genre, uint32_t ressource,
 
 bool StatutDans(uint8_t statut, uint8_t statuts) { return statut < 8 && (statuts >> statut) & 1; }
 
-// From entry i of the list, whose relation is current, the next ones of the same course and resource, which a
-// visit merges: looked at in place, each one's weeks given to `fusionner`, and the last made current. Answers
-// the last one's entry.
+// From entry i of the list, the next ones of the same course and resource, which a visit merges: looked at in
+// place, each one's weeks given to `fusionner`. Answers the last one's entry.
 template <class F>
-size_t FusionnerSuivantes(TRelation* r, const std::vector<uint32_t>& liste, size_t i, uint32_t cours, uint8_t genre,
-                          uint32_t ressource, F fusionner)
+size_t FusionnerSuivantesEnPlace(TRelation* r, const std::vector<uint32_t>& liste, size_t i, uint32_t cours,
+                                 uint8_t genre, uint32_t ressource, F fusionner)
 {
-    const size_t premiere = i;
     for (; i + 1 < liste.size(); ++i) {
         const XiArticleEnPlace<TRelation> suivante(r, liste[i + 1]);
         if (!suivante || suivante->Cours != cours || suivante->GenreRessource != genre ||
@@ -213,9 +211,18 @@ size_t FusionnerSuivantes(TRelation* r, const std::vector<uint32_t>& liste, size
             break;
         fusionner(suivante->DomaineRelation);
     }
-    if (i != premiere)
-        XiLireArticle(r, liste[i]);
     return i;
+}
+
+// The same from an entry whose relation is current, the last made current.
+template <class F>
+size_t FusionnerSuivantes(TRelation* r, const std::vector<uint32_t>& liste, size_t i, uint32_t cours, uint8_t genre,
+                          uint32_t ressource, F fusionner)
+{
+    const size_t derniere = FusionnerSuivantesEnPlace(r, liste, i, cours, genre, ressource, fusionner);
+    if (derniere != i)
+        XiLireArticle(r, liste[derniere]);
+    return derniere;
 }
 
 // With `depuis`, only the relations of the courses whose record changed since that stamp of the course table.
@@ -259,6 +266,69 @@ int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t 
             resultat = routine();
     }
     return resultat;
+}
+
+// The walk above without its reads: what a visitor of the walk in place is handed.
+template <class F>
+int32_t CoursDeRessourceEnPlace(TRelation* r, TCours* c, uint8_t genre, uint32_t ressource, uint8_t statuts,
+                                TypeDomaineHebdomadaire semaines, const DrapeauxRelations& d, F visiter)
+{
+    GardeGlobales globales;
+    const bool multiple = NombreOccurrencesRessourceDeGenre(genre, ressource) > 1;
+    RessourceParcourueMultiple = multiple;
+    // Read again on leaving, as the walk by the records leaves them (a work record changed and not written
+    // back is lost the same way).
+    XiPositionGuard gardeRelations(r);
+    XiPositionGuard gardeCours(c);
+    InstantaneParcoursRelationsCoursRessource liste;
+    ListerDeRessource(r, genre, ressource, *liste);
+    int32_t resultat = 0;
+    for (size_t i = 0; i < liste->size() && resultat == 0; ++i) {
+        const XiArticleEnPlace<TRelation> relation(r, (*liste)[i]);
+        if (!relation || relation->GenreRessource != genre || relation->Ressource != ressource)
+            continue;
+        const uint32_t cours = relation->Cours;
+        TypeDomaineHebdomadaire w = relation->DomaineRelation;
+        const size_t premiere = i;
+        if (multiple && !d.sansFusion)
+            i = FusionnerSuivantesEnPlace(r, *liste, i, cours, genre, ressource,
+                                          [&](const TypeDomaineHebdomadaire& x) { w = w | x; });
+        if (!(d.toutes || RencontreParcoursRelationsCoursRessource(w, semaines) || (d.vides && w.EstVide())))
+            continue;
+        const XiArticleEnPlace<TCours> k(c, cours);
+        if (!k || !StatutDans(k->StatutCours, statuts))
+            continue;
+        // A merged visit stands on the last of its relations.
+        const XiArticleEnPlace<TRelation> visitee = i == premiere ? relation : XiArticleEnPlace<TRelation>(r, (*liste)[i]);
+        resultat = visiter(TCoursEnPlace{(*liste)[i], visitee.operator->(), cours, k.operator->()});
+    }
+    return resultat;
+}
+
+// The relations and courses of the walk in place and of the walk by the records, with their bytes, compared.
+bool MemesVisitesEnPlace(TRelation* r, TCours* c, uint8_t genre, uint32_t ressource, uint8_t statuts,
+                         TypeDomaineHebdomadaire semaines, const DrapeauxRelations& d)
+{
+    struct Visite {
+        uint32_t Relation, Cours;
+        TRelation R;
+        TCours C;
+        bool operator==(const Visite& v) const
+        {
+            return Relation == v.Relation && Cours == v.Cours && std::memcmp(&R, &v.R, sizeof R) == 0 &&
+                   std::memcmp(&C, &v.C, sizeof C) == 0;
+        }
+    };
+    std::vector<Visite> enPlace, parArticles;
+    CoursDeRessourceEnPlace(r, c, genre, ressource, statuts, semaines, d, [&](const TCoursEnPlace& v) {
+        enPlace.push_back({v.Relation, v.Cours, *v.R, *v.C});
+        return 0;
+    });
+    CoursDeRessourceParcoursRelationsCoursRessource(genre, ressource, statuts, semaines, d, [&] {
+        parArticles.push_back({XiNumeroCourant(r), XiNumeroCourant(c), *r, *c});
+        return 0;
+    });
+    return enPlace == parArticles;
 }
 
 int32_t RessourcesDuCours(uint32_t cours, int32_t genre, const TRoutineRessource& routine, void* donnees,
@@ -517,6 +587,33 @@ int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, u
     return CoursDeRessourceParcoursRelationsCoursRessource(genre, ressource, statuts, semaines, drapeaux, routine);
 }
 
+TVerificationParcoursEnPlace& VerificationParcoursEnPlace()
+{
+    static TVerificationParcoursEnPlace verification;
+    return verification;
+}
+
+int32_t ParcourirCoursDeRessourceEnPlace(uint8_t genre, uint32_t ressource, uint8_t statuts,
+                                         TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
+                                         TVisiteurCoursEnPlace visiteur, const void* donnees)
+{
+    if (semaines.EstVide() && !drapeaux.vides && !drapeaux.toutes)
+        return 0;
+    TRelation* r = HParcoursRelationsCoursRessource();
+    TCours* c = CoursHParcoursRelationsCoursRessource();
+    if (!r || !c || !visiteur)
+        return 0;
+    TVerificationParcoursEnPlace& verification = VerificationParcoursEnPlace();
+    ++verification.Parcours;
+    if (verification.Active) {
+        ++verification.Verifies;
+        if (!MemesVisitesEnPlace(r, c, genre, ressource, statuts, semaines, drapeaux))
+            ++verification.Differents;
+    }
+    return CoursDeRessourceEnPlace(r, c, genre, ressource, statuts, semaines, drapeaux,
+                                   [&](const TCoursEnPlace& v) { return visiteur(donnees, v); });
+}
+
 int32_t ParcourirCoursDeRessourceCourante(uint8_t genre, uint8_t statut, TypeDomaineHebdomadaire semaines,
                                           const DrapeauxRelations& drapeaux, const TRoutineCours& routine)
 {
@@ -710,6 +807,15 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
     if (semaines.EstVide())
         return 0;
     std::array<uint32_t, 56> parSemaine{};
+    const auto ajouter = [&](const TypeDomaineHebdomadaire& x) {
+        for (int32_t s = 0; s < 56; ++s)
+            if (x.Contient(s) && parSemaine[size_t(s)] < std::numeric_limits<uint32_t>::max())
+                ++parSemaine[size_t(s)];
+    };
+    // The relations met over some of the weeks; one alone counts 1 in each of its weeks, all within
+    // the set: the table is filled from the second on.
+    uint32_t rencontrees = 0;
+    TypeDomaineHebdomadaire premiere;
     const auto& impliquee = CrochetsDesRelationsCoursRessource().RessourceImpliquee;
     PourChaqueRelationDuCours(cours, genre, [&](const TRelation& r) {
         const bool compte = r.Ressource == ressource ||
@@ -717,10 +823,18 @@ uint32_t NombreOccurrencesRessourceDansCours(uint8_t genre, uint32_t ressource, 
         if (!compte)
             return;
         const TypeDomaineHebdomadaire x = r.DomaineRelation & semaines;
-        for (int32_t s = 0; s < 56; ++s)
-            if (x.Contient(s) && parSemaine[size_t(s)] < std::numeric_limits<uint32_t>::max())
-                ++parSemaine[size_t(s)];
+        if (x.EstVide())
+            return;
+        if (++rencontrees == 1) {
+            premiere = x;
+            return;
+        }
+        if (rencontrees == 2)
+            ajouter(premiere);
+        ajouter(x);
     });
+    if (rencontrees <= 1)
+        return rencontrees;
     uint32_t maximum = 0;
     for (int32_t s = 0; s < 56; ++s)
         if (semaines.Contient(s))

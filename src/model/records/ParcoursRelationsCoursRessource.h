@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+struct TCours;
+struct TRelationCoursRessource;
+
 // During a visit: the visited resource has several occurrences, and how many relations of it the
 // visit stands for. Each walker saves them on entry and puts them back on exit.
 extern bool RessourceParcourueMultiple;
@@ -67,6 +70,35 @@ int32_t ParcourirCoursChangesDeRessource(uint8_t genre, uint32_t ressource, uint
 int32_t ParcourirCoursDeRessourceParStatuts(uint8_t genre, uint32_t ressource, uint8_t statuts,
                                             TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
                                             const TRoutineCours& routine);
+// The same walk with the relation and the course read where they lie and handed to the visitor: nothing is
+// made current during it (the work records are read again on leaving, as the walk above leaves them), so a
+// visitor reads its records through the visit only, and changes no relation nor course.
+struct TCoursEnPlace {
+    uint32_t Relation = 0; // the last of the relations merged, the one the walk above makes current
+    const TRelationCoursRessource* R = nullptr;
+    uint32_t Cours = 0;
+    const TCours* C = nullptr;
+};
+using TVisiteurCoursEnPlace = int32_t (*)(const void* donnees, const TCoursEnPlace& visite);
+int32_t ParcourirCoursDeRessourceEnPlace(uint8_t genre, uint32_t ressource, uint8_t statuts,
+                                         TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
+                                         TVisiteurCoursEnPlace visiteur, const void* donnees);
+template <class F>
+int32_t ParcourirCoursDeRessourceEnPlace(uint8_t genre, uint32_t ressource, uint8_t statuts,
+                                         TypeDomaineHebdomadaire semaines, const DrapeauxRelations& drapeaux,
+                                         const F& visiteur)
+{
+    return ParcourirCoursDeRessourceEnPlace(
+        genre, ressource, statuts, semaines, drapeaux,
+        [](const void* f, const TCoursEnPlace& v) -> int32_t { return (*static_cast<const F*>(f))(v); }, &visiteur);
+}
+// With `Active`, each walk in place first walks by the records too, and compares the relations and courses
+// visited, in order, and their bytes.
+struct TVerificationParcoursEnPlace {
+    bool Active = false;
+    uint64_t Parcours = 0, Verifies = 0, Differents = 0;
+};
+TVerificationParcoursEnPlace& VerificationParcoursEnPlace();
 // The same for the current record of the genre's table.
 int32_t ParcourirCoursDeRessourceCourante(uint8_t genre, uint8_t statut, TypeDomaineHebdomadaire semaines,
                                           const DrapeauxRelations& drapeaux, const TRoutineCours& routine);

@@ -5,6 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
@@ -251,6 +252,59 @@ TEST_F(TableCoursTest, PlacesAndWeekKindsOfCourses)
     }
     EXPECT_EQ(PlaceCours(normal), places);
     EXPECT_EQ(PlaceCours(remplacement), places + 40);
+}
+
+// A course read in place, its father too, gives the place the course gives when current; the current
+// record, changed and not written back, is left alone.
+TEST_F(TableCoursTest, ThePlaceOfACourseReadInPlaceIsItsPlaceWhenCurrent)
+{
+    const uint32_t places = uint32_t(InfosBase().NombrePlacesParSemaine);
+    ASSERT_GT(places, 0u);
+    struct Cas {
+        const char* nom;
+        uint8_t statut, parente;
+        uint32_t place;
+        int32_t pere; // -1: none, 0: number 0, 1: a placed father, 2: a son as father, 3: a number of no course
+        uint32_t attendue;
+    };
+    const std::vector<Cas> cas = {
+        {"simple", StatutCours::Enseignement, ParenteCours::Simple, 7, -1, 7},
+        {"fils", StatutCours::Enseignement, ParenteCours::Fils, 2, 1, 12},
+        {"fils sans pere", StatutCours::Enseignement, ParenteCours::Fils, 2, 0, 2},
+        {"fils d'un fils", StatutCours::Enseignement, ParenteCours::Fils, 2, 2, 2},
+        {"pere absent", StatutCours::Enseignement, ParenteCours::Fils, 2, 3, 2},
+        {"au-dela de la semaine", StatutCours::Enseignement, ParenteCours::Simple, places + 40, -1, places},
+        {"fils au-dela", StatutCours::Enseignement, ParenteCours::Fils, places, 1, places},
+        {"remplacement au-dela", StatutCours::Remplacement, ParenteCours::Simple, places + 40, -1, places + 40},
+    };
+    const uint32_t pere = Nouveau();
+    const uint32_t fils = Nouveau();
+    ASSERT_TRUE(cadre::Chercher(TableCours, pere));
+    Courant()->Parente = ParenteCours::Pere;
+    Courant()->Place = 10;
+    ASSERT_TRUE(XiModifier(Courant()));
+    ASSERT_TRUE(cadre::Chercher(TableCours, fils));
+    Courant()->Parente = ParenteCours::Fils;
+    Courant()->CoursPere = pere;
+    Courant()->Place = 3;
+    ASSERT_TRUE(XiModifier(Courant()));
+    const uint32_t autre = Nouveau();
+    for (const Cas& k : cas) {
+        const uint32_t n = Nouveau(k.statut);
+        ASSERT_TRUE(cadre::Chercher(TableCours, n));
+        Courant()->Parente = k.parente;
+        Courant()->Place = k.place;
+        Courant()->CoursPere = k.pere < 0 ? 0 : std::vector<uint32_t>{0, pere, fils, 999999}[size_t(k.pere)];
+        ASSERT_TRUE(XiModifier(Courant()));
+        EXPECT_EQ(PlaceCoursCourant(), k.attendue) << k.nom;
+        ASSERT_TRUE(cadre::Chercher(TableCours, autre));
+        Courant()->Place = 33; // not written back
+        const XiArticleEnPlace<TCours> lu(Courant(), n);
+        ASSERT_TRUE(lu) << k.nom;
+        EXPECT_EQ(PlaceDeCoursEnPlace(*lu.operator->()), k.attendue) << k.nom;
+        EXPECT_EQ(CoursCourant(), autre) << k.nom;
+        EXPECT_EQ(V(Courant()->Place), 33u) << k.nom;
+    }
 }
 
 TEST_F(TableCoursTest, SettersCheckTheirReferencesUnderTheirTreatment)

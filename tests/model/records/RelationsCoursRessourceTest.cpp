@@ -95,6 +95,32 @@ protected:
         return RelationCourante();
     }
     static TRelationCoursRessource& R() { return *RelationCoursRessourceCourante(); }
+    // A room of two occurrences in course a (weeks 1 to 10 and 11 to 20), a study hall (1 to 20) and course b
+    // (30 to 40); a written back last before the stamp `depuis`, b after it with ValeurTri1 7.
+    struct CoursDUneSalle {
+        uint32_t a, permanence, b, salle, a1, a2, p1, b1;
+        uint64_t depuis;
+    };
+    static CoursDUneSalle SalleEnTroisCours()
+    {
+        CoursDUneSalle f{};
+        f.a = Cours();
+        f.permanence = Cours(StatutCours::Permanence);
+        f.b = Cours();
+        f.salle = Salle("Atelier", 2);
+        f.a1 = Relation(f.a, G::Salle, f.salle, Semaines(1, 10));
+        f.a2 = Relation(f.a, G::Salle, f.salle, Semaines(11, 20));
+        f.p1 = Relation(f.permanence, G::Salle, f.salle, Semaines(1, 20));
+        f.b1 = Relation(f.b, G::Salle, f.salle, Semaines(30, 40));
+        auto* c = cadre::Article<TCours>(TableCours);
+        EXPECT_TRUE(XiLireArticle(c, f.a));
+        EXPECT_TRUE(XiModifier(c));
+        f.depuis = XiEstampille(c);
+        EXPECT_TRUE(XiLireArticle(c, f.b));
+        c->ValeurTri1 = 7;
+        EXPECT_TRUE(XiModifier(c));
+        return f;
+    }
     // A father and its son, with their kinds.
     static void Famille(uint32_t pere, uint32_t fils)
     {
@@ -295,6 +321,22 @@ TEST_F(RelationsCoursRessourceTest, CourseWalkersMergeOccurrencesFilterWeeksAndR
     EXPECT_EQ(NombreOccurrencesRelationCourante, 77u);
     EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, G::Salle, Semaines(5, 15)), 2u);
     EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, cours, false, Semaines(5, 15)), 1u);
+    // The most relations of the resource over one week of the set: none, one, or two that overlap.
+    const uint32_t troisieme = Relation(cours, G::Salle, salle, Semaines(8, 12));
+    struct Occurrences {
+        const char* nom;
+        S semaines;
+        uint32_t nombre;
+    };
+    for (const Occurrences& o : std::vector<Occurrences>{{"aucune", Semaines(30, 40), 0},
+                                                         {"la premiere", Semaines(1, 7), 1},
+                                                         {"la deuxieme", Semaines(13, 14), 1},
+                                                         {"les trois", Semaines(5, 15), 2},
+                                                         {"deux", Semaines(10, 11), 2}})
+        EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, cours, false, o.semaines), o.nombre) << o.nom;
+    EXPECT_EQ(NombreOccurrencesRessourceDansCours(G::Salle, salle, autre, false, S::Toutes()), 0u);
+    XiLireArticle(RelationCoursRessourceCourante(), troisieme);
+    EXPECT_TRUE(SupprimerRelationCoursRessourceCourante(false, false));
     EXPECT_TRUE(CoursDeRessourceAuRang(G::Salle, salle, cours, S::Toutes(), 2));
     EXPECT_FALSE(CoursDeRessourceAuRang(G::Salle, salle, cours, Semaines(1, 10), 2));
 }
@@ -303,22 +345,11 @@ TEST_F(RelationsCoursRessourceTest, CourseWalkersMergeOccurrencesFilterWeeksAndR
 // on: the routine sees the same records as when every one was read in turn, and the tables are left as found.
 TEST_F(RelationsCoursRessourceTest, CourseWalkersMakeCurrentOnlyWhatTheRoutineSees)
 {
-    const uint32_t a = Cours();
-    const uint32_t permanence = Cours(StatutCours::Permanence);
-    const uint32_t b = Cours();
-    const uint32_t salle = Salle("Atelier", 2);
-    const uint32_t a1 = Relation(a, G::Salle, salle, Semaines(1, 10));
-    const uint32_t a2 = Relation(a, G::Salle, salle, Semaines(11, 20));
-    const uint32_t p1 = Relation(permanence, G::Salle, salle, Semaines(1, 20));
-    const uint32_t b1 = Relation(b, G::Salle, salle, Semaines(30, 40));
+    const CoursDUneSalle f = SalleEnTroisCours();
+    const uint32_t a = f.a, permanence = f.permanence, b = f.b, salle = f.salle, a1 = f.a1, a2 = f.a2, p1 = f.p1,
+                   b1 = f.b1;
+    const uint64_t depuis = f.depuis;
     auto* c = cadre::Article<TCours>(TableCours);
-    // Course a written last before the stamp, course b after it.
-    ASSERT_TRUE(XiLireArticle(c, a));
-    ASSERT_TRUE(XiModifier(c));
-    const uint64_t depuis = XiEstampille(c);
-    ASSERT_TRUE(XiLireArticle(c, b));
-    c->ValeurTri1 = 7;
-    ASSERT_TRUE(XiModifier(c));
 
     struct Vu {
         uint32_t cours, relation;
@@ -365,6 +396,89 @@ TEST_F(RelationsCoursRessourceTest, CourseWalkersMakeCurrentOnlyWhatTheRoutineSe
         EXPECT_EQ(c->ValeurTri2, tri) << k.nom << ": the course read again, as its guard does";
         EXPECT_EQ(RelationCourante(), a1) << k.nom;
     }
+}
+
+// The walk in place hands the relation and course the walk by the records makes current, merged or not,
+// filtered by weeks and statuses, stops where the visitor says, and leaves the work records read again.
+TEST_F(RelationsCoursRessourceTest, TheWalkInPlaceHandsWhatTheWalkByTheRecordsMakesCurrent)
+{
+    const CoursDUneSalle f = SalleEnTroisCours();
+    const uint32_t permanence = f.permanence, salle = f.salle, a1 = f.a1;
+    Relation(Cours(), G::Salle, salle, S::Vide());
+    auto* c = cadre::Article<TCours>(TableCours);
+
+    struct Vu {
+        uint32_t cours, relation;
+        uint8_t statut;
+        int32_t tri;
+        S semaines;
+        bool multiple;
+        bool operator==(const Vu&) const = default;
+    };
+    struct Cas {
+        const char* nom;
+        uint8_t statuts;
+        S semaines;
+        DrapeauxRelations drapeaux;
+        size_t arret; // the visit whose answer stops the walk (0: none)
+    };
+    const uint8_t enseignement = 1u << StatutCours::Enseignement;
+    const std::vector<Cas> cas = {
+        {"enseignement", enseignement, S::Toutes(), {}, 0},
+        {"tous statuts", TousStatutsCours, S::Toutes(), {}, 0},
+        {"permanences", 1u << StatutCours::Permanence, S::Toutes(), {}, 0},
+        {"semaines de a", enseignement, Semaines(5, 6), {}, 0},
+        {"fin de a", enseignement, Semaines(15, 16), {}, 0},
+        {"sans fusion", TousStatutsCours, Semaines(1, 40), {false, false, true}, 0},
+        {"vides", enseignement, S::Vide(), {true, false, false}, 0},
+        {"toutes", TousStatutsCours, S::Vide(), {false, true, false}, 0},
+        {"hors semaines", TousStatutsCours, Semaines(45, 50), {}, 0},
+        {"arret", TousStatutsCours, S::Toutes(), {}, 2},
+    };
+    const auto essayer = [&](const Cas& k) {
+        ASSERT_TRUE(XiLireArticle(c, permanence));
+        const int32_t tri = c->ValeurTri2;
+        c->ValeurTri2 = tri + 99; // not written back
+        ASSERT_TRUE(XiLireArticle(RelationCoursRessourceCourante(), a1));
+        std::vector<Vu> parArticles, enPlace;
+        const int32_t resultat = ParcourirCoursDeRessourceParStatuts(G::Salle, salle, k.statuts, k.semaines, k.drapeaux, [&] {
+            parArticles.push_back({CoursCourant(), RelationCourante(), c->StatutCours, c->ValeurTri1,
+                                   R().DomaineRelation, RessourceParcourueMultiple});
+            return parArticles.size() == k.arret ? 5 : 0;
+        });
+        ASSERT_TRUE(XiLireArticle(c, permanence));
+        c->ValeurTri2 = tri + 99;
+        ASSERT_TRUE(XiLireArticle(RelationCoursRessourceCourante(), a1));
+        const int32_t resultatEnPlace = ParcourirCoursDeRessourceEnPlace(
+            G::Salle, salle, k.statuts, k.semaines, k.drapeaux, [&](const TCoursEnPlace& v) {
+                enPlace.push_back({v.Cours, v.Relation, v.C->StatutCours, v.C->ValeurTri1, v.R->DomaineRelation,
+                                   RessourceParcourueMultiple});
+                EXPECT_EQ(uint32_t{v.R->Cours}, v.Cours) << k.nom;
+                // Nothing made current during the walk.
+                EXPECT_EQ(CoursCourant(), permanence) << k.nom;
+                EXPECT_EQ(RelationCourante(), a1) << k.nom;
+                return enPlace.size() == k.arret ? 5 : 0;
+            });
+        EXPECT_EQ(enPlace, parArticles) << k.nom;
+        EXPECT_EQ(resultatEnPlace, resultat) << k.nom;
+        EXPECT_EQ(CoursCourant(), permanence) << k.nom;
+        EXPECT_EQ(c->ValeurTri2, tri) << k.nom << ": the course read again, as the walk by the records does";
+        EXPECT_EQ(RelationCourante(), a1) << k.nom;
+        EXPECT_FALSE(RessourceParcourueMultiple) << k.nom;
+    };
+    // Each case alone, then under the check, which walks by the records first.
+    for (const Cas& k : cas)
+        essayer(k);
+    TVerificationParcoursEnPlace active;
+    active.Active = true;
+    TInstallationCrochet<TVerificationParcoursEnPlace> installation(VerificationParcoursEnPlace(), active);
+    const TVerificationParcoursEnPlace& verification = VerificationParcoursEnPlace();
+    for (const Cas& k : cas)
+        essayer(k);
+    // The check walked both ways at each walk in place and found them alike.
+    EXPECT_EQ(verification.Parcours, cas.size());
+    EXPECT_EQ(verification.Verifies, cas.size());
+    EXPECT_EQ(verification.Differents, 0u);
 }
 
 // The occurrence counts are read in place: the current records and their work records stay as they are.
