@@ -577,10 +577,10 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     if (tient && XiEstampille(h) != gardes.FEstampilleCours) {
         const uint64_t depuis = gardes.FEstampilleCours;
         const XiEstampillesArticles estampilles(h); // the walk reads the courses, writes none
-        TCousinsGardes::TVisite* visites = jeu ? jeu->Visites(gardes) : gardes.FVisites.data();
-        const size_t nombre = jeu ? gardes.FZoneVisites.Nombre : gardes.FVisites.size();
-        for (size_t i = 0; i < nombre; ++i) {
-            TCousinsGardes::TVisite& v = visites[i];
+        TCousinsGardes::TVisite* const visites = jeu ? jeu->Visites(gardes) : gardes.FVisites.data();
+        TCousinsGardes::TVisite* const fin = visites + (jeu ? gardes.FZoneVisites.Nombre : gardes.FVisites.size());
+        for (TCousinsGardes::TVisite* i = visites; i != fin; ++i) {
+            TCousinsGardes::TVisite& v = *i;
             if (estampilles[v.Cours] <= depuis &&
                 !(v.Parente == ParenteCours::Fils && estampilles[v.CoursPere] > depuis))
                 continue;
@@ -623,14 +623,13 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     if (jeu) {
         const uint32_t* salles = jeu->Salles(gardes);
         FSallesACompter.assign(salles, salles + gardes.FZoneSalles.Nombre);
-        const TCousinsGardes::TVisite* visites = jeu->Visites(gardes);
-        for (size_t i = 0; i < gardes.FZoneVisites.Nombre; ++i)
-            TraiterVisite(visites[i], false, masque != 0);
     } else {
         FSallesACompter.assign(gardes.FSallesACompter.begin(), gardes.FSallesACompter.end());
-        for (const TCousinsGardes::TVisite& v : gardes.FVisites)
-            TraiterVisite(v, false, masque != 0);
     }
+    const TCousinsGardes::TVisite* visite = jeu ? jeu->Visites(gardes) : gardes.FVisites.data();
+    const TCousinsGardes::TVisite* const fin = visite + (jeu ? gardes.FZoneVisites.Nombre : gardes.FVisites.size());
+    for (; visite != fin; ++visite)
+        TraiterVisite(*visite, false, masque != 0);
     FDrapeaux = AnalyserSalles(FDrapeaux, masque);
     if (jeu) {
         TVerificationCousinsGardes& verification = VerificationCousinsGardes();
