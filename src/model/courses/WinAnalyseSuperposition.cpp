@@ -470,6 +470,67 @@ TCousinsGardes& TJeuCousinsGardes::Pour(uint32_t cours)
     return FGardes[cours];
 }
 
+void TJeuCousinsGardes::Reserver(size_t cours, size_t salles)
+{
+    if (FGardes.size() < cours + 1)
+        FGardes.resize(cours + 1);
+    FTampon.Reserver(cours, salles);
+    FOrdre.reserve(FGardes.size());
+    // A few walks' worth: the store grows by doubling, and takes back the rooms walks left behind before it does.
+    FVisites.Elements.reserve(4 * cours);
+    FSalles.Elements.reserve(std::max(cours, salles));
+}
+
+void TJeuCousinsGardes::Garder(TCousinsGardes& g, const std::vector<uint32_t>& salles)
+{
+    Ranger(FVisites, &TCousinsGardes::FZoneVisites, g, FTampon.FVisites.data(), FTampon.FVisites.size());
+    Ranger(FSalles, &TCousinsGardes::FZoneSalles, g, salles.data(), salles.size());
+}
+
+template <class T>
+void TJeuCousinsGardes::Ranger(TMagasin<T>& magasin, TCousinsGardes::TZone TCousinsGardes::* zone,
+                               TCousinsGardes& g, const T* debut, size_t nombre)
+{
+    TCousinsGardes::TZone& z = g.*zone;
+    std::vector<T>& e = magasin.Elements;
+    if (nombre > z.Place) {
+        // Moved to the store's end; the rooms left behind are taken back rather than the store grown.
+        magasin.Perdus += z.Place;
+        z = {};
+        if (e.size() + nombre > e.capacity() && 4 * magasin.Perdus >= e.size())
+            Compacter(magasin, zone);
+        z.Debut = uint32_t(e.size());
+        z.Place = uint32_t(nombre);
+        e.insert(e.end(), debut, debut + nombre);
+    } else {
+        std::copy(debut, debut + nombre, e.begin() + std::ptrdiff_t(z.Debut));
+    }
+    z.Nombre = uint32_t(nombre);
+}
+
+template <class T>
+void TJeuCousinsGardes::Compacter(TMagasin<T>& magasin, TCousinsGardes::TZone TCousinsGardes::* zone)
+{
+    FOrdre.clear();
+    for (size_t i = 0; i < FGardes.size(); ++i)
+        if ((FGardes[i].*zone).Place > 0)
+            FOrdre.push_back(uint32_t(i));
+    std::sort(FOrdre.begin(), FOrdre.end(),
+              [&](uint32_t a, uint32_t b) { return (FGardes[a].*zone).Debut < (FGardes[b].*zone).Debut; });
+    std::vector<T>& e = magasin.Elements;
+    uint32_t fin = 0;
+    for (uint32_t i : FOrdre) {
+        TCousinsGardes::TZone& z = FGardes[i].*zone;
+        // Each zone moves down (or stays): never onto one not moved yet.
+        std::copy(e.begin() + std::ptrdiff_t(z.Debut), e.begin() + std::ptrdiff_t(z.Debut + z.Nombre),
+                  e.begin() + std::ptrdiff_t(fin));
+        z.Debut = fin;
+        fin += z.Place;
+    }
+    e.resize(fin);
+    magasin.Perdus = 0;
+}
+
 // ---- TAnalyseurSuperposition ----
 
 void TAnalyseurSuperposition::AnalyserAvecCousinsGardes(uint32_t cours, const TOccupationCours& occupation,
@@ -516,7 +577,10 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     if (tient && XiEstampille(h) != gardes.FEstampilleCours) {
         const uint64_t depuis = gardes.FEstampilleCours;
         const XiEstampillesArticles estampilles(h); // the walk reads the courses, writes none
-        for (TCousinsGardes::TVisite& v : gardes.FVisites) {
+        TCousinsGardes::TVisite* const visites = jeu ? jeu->Visites(gardes) : gardes.FVisites.data();
+        TCousinsGardes::TVisite* const fin = visites + (jeu ? gardes.FZoneVisites.Nombre : gardes.FVisites.size());
+        for (TCousinsGardes::TVisite* i = visites; i != fin; ++i) {
+            TCousinsGardes::TVisite& v = *i;
             if (estampilles[v.Cours] <= depuis &&
                 !(v.Parente == ParenteCours::Fils && estampilles[v.CoursPere] > depuis))
                 continue;
@@ -530,8 +594,7 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     }
     if (!tient) {
         gardes.FValide = false;
-        // A set's walk is made in the room it keeps for one, then copied to the course's own: a course's
-        // first walk takes its room once.
+        // A set's walk is made in the room it keeps for one, then kept in the set's stores.
         TCousinsGardes& cible = jeu ? jeu->FTampon : gardes;
         cible.FVisites.clear();
         {
@@ -539,8 +602,9 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
             AnalyserCoursSimple(cours, o, masque, false);
         }
         if (jeu)
-            gardes.FVisites.assign(cible.FVisites.begin(), cible.FVisites.end());
-        gardes.FSallesACompter.assign(FSallesACompter.begin(), FSallesACompter.end());
+            jeu->Garder(gardes, FSallesACompter);
+        else
+            gardes.FSallesACompter.assign(FSallesACompter.begin(), FSallesACompter.end());
         gardes.FCours = cours;
         gardes.FSemaines = o.Semaines;
         gardes.FEstampilles = estampilles;
@@ -556,9 +620,16 @@ uint16_t TAnalyseurSuperposition::AnalyserGardes(uint32_t cours, const TOccupati
     Masque = 0;
     FDrapeaux = 0;
     ViderInfosSalles();
-    FSallesACompter.assign(gardes.FSallesACompter.begin(), gardes.FSallesACompter.end());
-    for (const TCousinsGardes::TVisite& v : gardes.FVisites)
-        TraiterVisite(v, false, masque != 0);
+    if (jeu) {
+        const uint32_t* salles = jeu->Salles(gardes);
+        FSallesACompter.assign(salles, salles + gardes.FZoneSalles.Nombre);
+    } else {
+        FSallesACompter.assign(gardes.FSallesACompter.begin(), gardes.FSallesACompter.end());
+    }
+    const TCousinsGardes::TVisite* visite = jeu ? jeu->Visites(gardes) : gardes.FVisites.data();
+    const TCousinsGardes::TVisite* const fin = visite + (jeu ? gardes.FZoneVisites.Nombre : gardes.FVisites.size());
+    for (; visite != fin; ++visite)
+        TraiterVisite(*visite, false, masque != 0);
     FDrapeaux = AnalyserSalles(FDrapeaux, masque);
     if (jeu) {
         TVerificationCousinsGardes& verification = VerificationCousinsGardes();

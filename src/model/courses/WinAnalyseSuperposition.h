@@ -143,29 +143,53 @@ private:
     std::vector<TVisite> FVisites;
     std::vector<uint32_t> FSallesACompter;
     uint32_t FReprises = 0, FParcours = 0;
+    // Kept by a TJeuCousinsGardes: where the visits and the rooms lie in its stores (the vectors above unused),
+    // and the room each has there.
+    struct TZone {
+        uint32_t Debut = 0, Nombre = 0, Place = 0;
+    };
+    TZone FZoneVisites, FZoneSalles;
 };
 
 // The kept walks of the courses a placing routine checked, one per course (for the weeks it was last checked
 // over): the routine checks a course at place after place, other courses moving in between, and a search comes
 // back to the same courses move after move, pass after pass. Each walk holds as TCousinsGardes says.
+// The walks lie in two stores (visits, rooms to count), so that a course's first walk takes no room of its own:
+// a walk made again is put back in its room when it fits, else at the store's end, the rooms left behind taken
+// back when the store would grow.
 class TJeuCousinsGardes {
 public:
     // Room for the walks of that many courses, and for one walk of that many visits and rooms to count.
-    void Reserver(size_t cours, size_t salles)
-    {
-        if (FGardes.size() < cours + 1)
-            FGardes.resize(cours + 1);
-        FTampon.Reserver(cours, salles);
-    }
+    void Reserver(size_t cours, size_t salles);
     uint32_t Reprises() const;
     uint32_t Parcours() const;
+    // The stores' sizes, rooms left behind included (for tests).
+    size_t TailleVisites() const { return FVisites.Elements.size(); }
+    size_t TailleSalles() const { return FSalles.Elements.size(); }
 
 private:
     friend class TAnalyseurSuperposition;
+    template <class T>
+    struct TMagasin {
+        std::vector<T> Elements;
+        size_t Perdus = 0; // left behind by walks that moved
+    };
     // The walk kept for the course, to be walked again when made over other weeks.
     TCousinsGardes& Pour(uint32_t cours);
+    TCousinsGardes::TVisite* Visites(const TCousinsGardes& g) { return FVisites.Elements.data() + g.FZoneVisites.Debut; }
+    const uint32_t* Salles(const TCousinsGardes& g) const { return FSalles.Elements.data() + g.FZoneSalles.Debut; }
+    // The walk made in FTampon, and these rooms to count, kept as the course's.
+    void Garder(TCousinsGardes& g, const std::vector<uint32_t>& salles);
+    template <class T>
+    void Ranger(TMagasin<T>& magasin, TCousinsGardes::TZone TCousinsGardes::* zone, TCousinsGardes& g,
+                const T* debut, size_t nombre);
+    template <class T>
+    void Compacter(TMagasin<T>& magasin, TCousinsGardes::TZone TCousinsGardes::* zone);
     std::vector<TCousinsGardes> FGardes; // by course number
     TCousinsGardes FTampon;              // where a walk is made
+    TMagasin<TCousinsGardes::TVisite> FVisites;
+    TMagasin<uint32_t> FSalles;
+    std::vector<uint32_t> FOrdre; // the courses by their zone in a store, when compacting
 };
 
 // The analyses of a placing routine answered from a walk it kept (see AnalyserAvecCousinsGardes with a

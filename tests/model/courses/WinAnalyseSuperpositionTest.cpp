@@ -331,6 +331,53 @@ TEST_F(AnalyseSuperposition, ThePlacingRoutinesKeptWalksAnswerAsAFullAnalysisUnd
     EXPECT_EQ(VerificationCousinsGardes().Differentes, 0u);
 }
 
+// The set keeps its walks in shared stores: a walk growing past its room moves to the store's end, the rooms
+// left behind are taken back before the store grows, and the walks moved then answer as before.
+TEST_F(AnalyseSuperposition, ThePlacingRoutinesKeptWalksMoveAndAreTakenBackInTheirStore)
+{
+    const uint32_t p = Professeur("Martin"), q = Professeur("Durand");
+    const uint32_t a = CoursAvec({{Prof, p}}, NONPLACE());
+    // The walk of a over weeks 1 to n meets n of them.
+    for (uint32_t semaine = 1; semaine <= 40; ++semaine) {
+        const uint32_t c = CoursAvec({}, 10);
+        Relation(c, Prof, p, Semaines(semaine, semaine));
+    }
+    const uint32_t b = CoursAvec({{Prof, q}}, NONPLACE());
+    CoursAvec({{Prof, q}}, 10);
+    CoursAvec({{Prof, q}}, 20);
+
+    TAnalyseurSuperposition analyseur(1);
+    TJeuCousinsGardes jeu;
+    auto verifier = [&](uint32_t cours, const S& semaines) {
+        analyseur.AnalyserAvecCousinsGardes(cours, A(10, 2, semaines), 0, jeu);
+        TAnalyseurSuperposition neuf(1);
+        neuf.Analyser(cours, A(10, 2, semaines), 0);
+        EXPECT_EQ(analyseur.ListeCoursEnConflit(), neuf.ListeCoursEnConflit());
+        return analyseur.ListeCoursEnConflit().size();
+    };
+    // b's walk lies after a's first, and moves when the rooms a's walks left behind are taken back.
+    EXPECT_EQ(verifier(a, Semaines(1, 1)), 1u);
+    EXPECT_EQ(verifier(b, S::Toutes()), 1u);
+    for (uint32_t n = 2; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(verifier(a, Semaines(1, n)), n);
+    }
+    // Without taking the rooms back the store would hold every room left behind: 40 × 41 / 2 visits.
+    EXPECT_LE(jeu.TailleVisites(), 4 * 42u);
+    // b's walk is taken back as it was.
+    const uint32_t parcours = jeu.Parcours();
+    EXPECT_EQ(verifier(b, S::Toutes()), 1u);
+    EXPECT_EQ(verifier(a, Semaines(1, 40)), 40u);
+    EXPECT_EQ(jeu.Parcours(), parcours);
+    // A shorter walk is made again in its room.
+    const size_t taille = jeu.TailleVisites();
+    EXPECT_EQ(verifier(a, Semaines(1, 3)), 3u);
+    EXPECT_EQ(jeu.TailleVisites(), taille);
+    EXPECT_EQ(verifier(a, Semaines(1, 40)), 40u);
+    EXPECT_EQ(jeu.TailleVisites(), taille);
+    EXPECT_EQ(jeu.Parcours(), parcours + 2);
+}
+
 TEST_F(AnalyseSuperposition, AReplacementCourseIgnoresTheWeeksInWhichTheNormalCourseIsNotHeld)
 {
     const uint32_t p = Professeur("Martin");
