@@ -345,8 +345,10 @@ public:
         // group took 22 (the work, more than the waits, is what a search costs once its data is cached).
         const Bloc& b = *FBlocs[i];
         const Entree* v = b.Valeurs;
-        // Read once, before the stores below: kept, not read again after them.
         const uint32_t debut = FDebuts[i];
+        // The chunk read kept before the comparisons: i and debut then hold no register during them.
+        FDernier = i;
+        FLu = {v, debut, b.Nombre};
         static_assert(Capacite == 128);
         // Counts in size_t: no widening between the rounds; the rank in the chunk, not a pointer.
         const auto sous = [cible](Entree e) { return static_cast<size_t>(e < cible); };
@@ -356,8 +358,6 @@ public:
         k += 4 * (sous(v[k + 3]) + sous(v[k + 7]) + sous(v[k + 11]));
         k += sous(v[k]) + sous(v[k + 1]) + sous(v[k + 2]);
         trouvee = v[k];
-        FDernier = i;
-        FLu = {v, debut, b.Nombre};
         return debut + static_cast<uint32_t>(k) + 1;
     }
 
@@ -1423,23 +1423,37 @@ bool ConflitUnique(Table& t, uint32_t numero, Change&& change)
     return false;
 }
 
-// Makes record n (at `position` of the index, in `slot`) current; XiResultat tells whether its key is
-// the one looked for. EnPlace: the record is known to be copied in place (Index::Rapide).
-template <bool EnPlace = false>
-[[gnu::always_inline]] inline void Placer(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n,
-                                          uint8_t* slot, bool egal)
+// What makes record n (at `position` of the index) current, but its place; XiResultat tells whether its
+// key is the one looked for.
+[[gnu::always_inline]] inline void Memoriser(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n,
+                                             bool egal)
 {
     XiResultat = egal ? 1 : 2;
     t.NumeroCourant = n;
-    t.SlotCourant = slot;
     t.IndexMemorise = index;
     t.PositionMemorisee = position;
     ix.PositionMemorisee = position;
+}
+
+// Makes record n, in `slot`, current.
+[[gnu::always_inline]] inline void Placer(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n,
+                                          uint8_t* slot, bool egal)
+{
+    Memoriser(t, index, ix, position, n, egal);
+    t.SlotCourant = slot;
     // Last: nothing is left to keep across the call.
-    if constexpr (EnPlace)
-        CopierArticleEnPlace(TravailDe(t), slot, t.TailleArticle);
-    else
-        CopierArticle(TravailDe(t), slot, t.TailleArticle);
+    CopierArticle(TravailDe(t), slot, t.TailleArticle);
+}
+
+// The same for a record known to be copied in place (Index::Rapide), its place found after the stores:
+// nothing they keep is held in registers across the place's lookup and the copy, so none is saved.
+[[gnu::always_inline]] inline void PlacerEnPlace(Table& t, int32_t index, Index& ix, uint32_t position, uint32_t n,
+                                                 bool egal)
+{
+    Memoriser(t, index, ix, position, n, egal);
+    uint8_t* slot = t.Slot(n);
+    t.SlotCourant = slot;
+    CopierArticleEnPlace(TravailDe(t), slot, t.TailleArticle);
 }
 
 // Whether the key of record e, in `slot`, is the work record's. A key held in the entry is compared
@@ -2213,8 +2227,7 @@ namespace {
 [[gnu::always_inline]] inline uint32_t PlacerSurEntier(Table& t, int32_t index, Index& ix, Entree cible, uint32_t p,
                                                        Entree e)
 {
-    const auto n = static_cast<uint32_t>(e);
-    Placer<true>(t, index, ix, p, n, t.Slot(n), (e ^ cible) >> 32 == 0);
+    PlacerEnPlace(t, index, ix, p, static_cast<uint32_t>(e), (e ^ cible) >> 32 == 0);
     return p;
 }
 
