@@ -57,9 +57,8 @@ struct PartieCle {
 // record.
 using Entree = uint64_t;
 
-// The last entry of each chunk, padded with entries above every other to a multiple of four: a search
-// counts the chunks below its key by whole groups of four. Up to EnPlace chunks they are held in the
-// object itself, padded throughout, so that a search reads them without following a pointer first.
+// The last entry of each chunk, padded with entries above every other. Up to EnPlace chunks they are
+// held in the object itself, so that a search reads them without following a pointer first.
 class FinsDeBlocs {
 public:
     static constexpr size_t EnPlace = 32;
@@ -86,7 +85,6 @@ public:
     const Entree* data() const { return FDonnees; }
     // The entries while size() <= EnPlace.
     const Entree* EnPlaceSeulement() const { return FPetit; }
-    size_t Groupes() const { return (FNombre + 3) / 4; }
     void push_back(Entree e) { insert(FNombre, e); }
     void insert(size_t i, Entree e)
     {
@@ -134,7 +132,7 @@ public:
 
 private:
     static constexpr Entree Bourre = ~Entree{0};
-    // Past the last chunk, padding only: what an insertion pushed past the groups goes.
+    // Past the last chunk, padding only, to a multiple of four: what an insertion pushed past it goes.
     void Ajuster() { FGrand.resize((FNombre + 3) & ~size_t{3}, Bourre); }
     // After every change of FGrand.
     void Pointer() { FDonnees = FGrand.empty() ? FPetit : FGrand.data(); }
@@ -246,7 +244,10 @@ public:
             return;
         }
         FFins[i] = b.Valeurs[b.Nombre - 1];
-        // Neighbours that fit together in half a chunk are joined, so deletions leave no dust.
+        // Neighbours that fit together in half a chunk are joined, so deletions leave no dust. A chunk
+        // of half a chunk or more fits with none (none is empty): its neighbours are not read.
+        if (b.Nombre >= Capacite / 2)
+            return;
         if (i + 1 < FBlocs.size() && b.Nombre + FBlocs[i + 1]->Nombre <= Capacite / 2)
             Fusionner(i);
         else if (i > 0 && FBlocs[i - 1]->Nombre + b.Nombre <= Capacite / 2)
@@ -317,8 +318,8 @@ public:
     // From 1 to PeuDeBlocs chunks, in one comparison.
     bool PeuDeBlocsNonVide() const { return FFins.size() - 1 < PeuDeBlocs; }
 
-    // The same, ContientNonInferieur(cible) being known. Without branches on the entries: the outcome
-    // of a comparison cannot be guessed, and seven comparisons made side by side cost about what one costs.
+    // The same, ContientNonInferieur(cible) being known. Inside the chunk without branches on the entries:
+    // seven comparisons made side by side cost about what one costs.
     [[gnu::always_inline]] uint32_t PremierNonInferieurPresent(Entree cible, Entree& trouvee) const
     {
         if (PeuDeBlocsSeulement())
@@ -328,12 +329,26 @@ public:
 
     bool PeuDeBlocsSeulement() const { return FFins.size() <= PeuDeBlocs; }
 
-    // PremierNonInferieurPresent for an index of PeuDeBlocs chunks at most: its chunks counted by groups,
-    // with no call on the way.
+    // PremierNonInferieurPresent for an index of PeuDeBlocs chunks at most, with no call on the way. The
+    // chunk is chosen by branches: where searches come back in the same order the processor learns them
+    // and reads the chunk before the comparisons end (a third less time); at random they cost a miss or
+    // two a search, about 10 ns.
     [[gnu::always_inline]] uint32_t PremierNonInferieurPresentPetit(Entree cible, Entree& trouvee) const
     {
-        return PremierNonInferieurDuBloc(CompterParGroupes(FFins.EnPlaceSeulement(), FFins.Groupes(), cible), cible,
-                                         trouvee);
+        static_assert(FinsDeBlocs::EnPlace >= PeuDeBlocs);
+        const Entree* fins = FFins.EnPlaceSeulement();
+        size_t bas = 0;
+        size_t n = FFins.size();
+        while (n > 1) {
+            const size_t moitie = n / 2;
+            if (__builtin_expect_with_probability(fins[bas + moitie - 1] < cible, 1, 0.5)) {
+                bas += moitie;
+                n -= moitie;
+            } else {
+                n = moitie;
+            }
+        }
+        return PremierNonInferieurDuBloc(bas, cible, trouvee);
     }
 
     // The same inside chunk i, the first whose last entry is not below.
@@ -417,44 +432,6 @@ private:
                 FLibres.reserve(BlocsGardes);
             FLibres.push_back(std::move(b));
         }
-    }
-
-    // How many of a[0..4 * groupes) are below `cible`, groupes <= PeuDeBlocs / 4, a[4 * groupes - 1] being
-    // known not to be: the first not below when they are in order. The group by its last entries, then the
-    // entry in it: fewer comparisons than counting them all, which is what a search costs once cached.
-    [[gnu::always_inline]] static size_t CompterParGroupes(const Entree* a, size_t groupes, Entree cible)
-    {
-        static_assert(PeuDeBlocs == 32 && FinsDeBlocs::EnPlace == PeuDeBlocs);
-        size_t g = 0;
-        const auto fin = [&](size_t k) __attribute__((always_inline)) { g += a[4 * k + 3] < cible; };
-        switch (groupes) {
-        case 8:
-            fin(6);
-            [[fallthrough]];
-        case 7:
-            fin(5);
-            [[fallthrough]];
-        case 6:
-            fin(4);
-            [[fallthrough]];
-        case 5:
-            fin(3);
-            [[fallthrough]];
-        case 4:
-            fin(2);
-            [[fallthrough]];
-        case 3:
-            fin(1);
-            [[fallthrough]];
-        case 2:
-            fin(0);
-            break;
-        default:
-            break;
-        }
-        const Entree* q = a + 4 * g;
-        // In size_t: no widening between this round and the chunk's.
-        return 4 * g + (size_t{q[0] < cible} + size_t{q[1] < cible} + size_t{q[2] < cible});
     }
 
     // The first index of a[0..nombre) whose entry is not below `cible`, a[nombre - 1] being known not
@@ -1202,7 +1179,7 @@ struct Table {
         PositionMemorisee = 0;
     }
 
-    void SansCourant()
+    [[gnu::always_inline]] void SansCourant()
     {
         NumeroCourant = 0;
         SlotCourant = nullptr;
