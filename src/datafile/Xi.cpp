@@ -57,13 +57,13 @@ struct PartieCle {
 // record.
 using Entree = uint64_t;
 
-// The last entry of each chunk, padded with entries above every other. Up to EnPlace chunks they are
-// held in the object itself, so that a search reads them without following a pointer first.
+// The last entry of each chunk. Up to EnPlace chunks they are held in the object itself, so that a
+// search reads them without following a pointer first.
 class FinsDeBlocs {
 public:
     static constexpr size_t EnPlace = 32;
 
-    FinsDeBlocs() { std::fill(FPetit, FPetit + EnPlace, Bourre); }
+    FinsDeBlocs() = default;
     FinsDeBlocs(const FinsDeBlocs& autre) : FNombre(autre.FNombre), FGrand(autre.FGrand)
     {
         std::copy(autre.FPetit, autre.FPetit + EnPlace, FPetit);
@@ -89,7 +89,6 @@ public:
     void insert(size_t i, Entree e)
     {
         if (FGrand.empty() && FNombre < EnPlace) {
-            // FPetit[FNombre] is padding: what moves up overwrites it.
             std::memmove(FPetit + i + 1, FPetit + i, (FNombre - i) * sizeof(Entree));
             FPetit[i] = e;
             ++FNombre;
@@ -97,49 +96,39 @@ public:
         }
         if (FGrand.empty())
             FGrand.assign(FPetit, FPetit + FNombre);
-        FGrand.resize(FNombre);
         FGrand.insert(FGrand.begin() + static_cast<ptrdiff_t>(i), e);
         ++FNombre;
-        Ajuster();
         Pointer();
     }
     void erase(size_t i)
     {
         if (FGrand.empty()) {
             std::memmove(FPetit + i, FPetit + i + 1, (FNombre - i - 1) * sizeof(Entree));
-            FPetit[--FNombre] = Bourre;
+            --FNombre;
             return;
         }
         FGrand.erase(FGrand.begin() + static_cast<ptrdiff_t>(i));
         --FNombre;
         if (FNombre <= EnPlace) {
             std::copy(FGrand.begin(), FGrand.begin() + static_cast<ptrdiff_t>(FNombre), FPetit);
-            std::fill(FPetit + FNombre, FPetit + EnPlace, Bourre);
             FGrand.clear();
-            Pointer();
-            return;
         }
-        Ajuster();
         Pointer();
     }
     void clear()
     {
-        std::fill(FPetit, FPetit + EnPlace, Bourre);
         FGrand.clear();
         FNombre = 0;
         Pointer();
     }
 
 private:
-    static constexpr Entree Bourre = ~Entree{0};
-    // Past the last chunk, padding only, to a multiple of four: what an insertion pushed past it goes.
-    void Ajuster() { FGrand.resize((FNombre + 3) & ~size_t{3}, Bourre); }
     // After every change of FGrand.
     void Pointer() { FDonnees = FGrand.empty() ? FPetit : FGrand.data(); }
     size_t FNombre = 0;
     std::vector<Entree> FGrand; // past EnPlace chunks; empty otherwise
     Entree* FDonnees = FPetit;  // FPetit or FGrand's
-    Entree FPetit[EnPlace];     // last: the index's other fields stay together
+    Entree FPetit[EnPlace]{};   // last: the index's other fields stay together
 };
 
 // Entries of one index in index order. They are kept in chunks with a table of chunk

@@ -225,6 +225,13 @@ size_t FusionnerSuivantes(TRelation* r, const std::vector<uint32_t>& liste, size
     return derniere;
 }
 
+// Whether a relation of weeks w (merged or not) is visited: both walks keep the same ones.
+bool SemainesRetenues(const TypeDomaineHebdomadaire& w, const TypeDomaineHebdomadaire& semaines,
+                      const DrapeauxRelations& d)
+{
+    return d.toutes || RencontreParcoursRelationsCoursRessource(w, semaines) || (d.vides && w.EstVide());
+}
+
 // With `depuis`, only the relations of the courses whose record changed since that stamp of the course table.
 int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t ressource, uint8_t statuts, TypeDomaineHebdomadaire semaines,
                          const DrapeauxRelations& d, const TRoutineCours& routine, uint64_t depuis = 0)
@@ -260,7 +267,7 @@ int32_t CoursDeRessourceParcoursRelationsCoursRessource(uint8_t genre, uint32_t 
                                    [&](const TypeDomaineHebdomadaire& x) { w = w | x; });
         // The course is read only for the relations whose weeks are wanted: its status skips the same
         // relations, merged or not.
-        if (!(d.toutes || RencontreParcoursRelationsCoursRessource(w, semaines) || (d.vides && w.EstVide())))
+        if (!SemainesRetenues(w, semaines, d))
             continue;
         if (XiLireArticle(c, cours) && StatutDans(c->StatutCours, statuts))
             resultat = routine();
@@ -293,7 +300,7 @@ int32_t CoursDeRessourceEnPlace(TRelation* r, TCours* c, uint8_t genre, uint32_t
         if (multiple && !d.sansFusion)
             i = FusionnerSuivantesEnPlace(r, *liste, i, cours, genre, ressource,
                                           [&](const TypeDomaineHebdomadaire& x) { w = w | x; });
-        if (!(d.toutes || RencontreParcoursRelationsCoursRessource(w, semaines) || (d.vides && w.EstVide())))
+        if (!SemainesRetenues(w, semaines, d))
             continue;
         const XiArticleEnPlace<TCours> k(c, cours);
         if (!k || !StatutDans(k->StatutCours, statuts))
