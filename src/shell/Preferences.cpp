@@ -15,6 +15,7 @@
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Cours.h"
 #include "model/records/Eleves.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
@@ -197,9 +198,29 @@ void ToutExtraire(const cadre::Table& d)
     });
 }
 
+// The fixed records (the placeholder, the "non désigné" teacher) are never extracted: the check of the
+// tables refuses them.
+bool RessourceFixeCourante(uint8_t genre)
+{
+    return EstRessourceSansNomCourante(genre, true);
+}
+
 void FixerRessource(uint8_t genre, uint32_t valeur)
 {
-    ExtraireRessourceCourante(genre, (valeur & 0xFF) != 0);
+    if (!RessourceFixeCourante(genre))
+        ExtraireRessourceCourante(genre, (valeur & 0xFF) != 0);
+}
+
+void ToutesRessourcesExtraites(uint8_t genre)
+{
+    const cadre::Table* d = DescriptionDeGenreRessource(genre);
+    if (d == nullptr || cadre::Handle(*d) == nullptr)
+        return;
+    cadre::Parcourir(*d, 0, [genre] {
+        if (!(genre == GenreRessource::Salle && GroupeDeSallesDeSalleCourante() != 0))
+            FixerRessource(genre, 1);
+        return false;
+    });
 }
 
 const std::array<MarquesTable, 10>& Marques()
@@ -212,13 +233,13 @@ const std::array<MarquesTable, 10>& Marques()
          nullptr, [] { FixerExtractionToutesMatieres(true); }},
         {&TableProfesseur, [] { return uint32_t(Courant<TProfesseur>(TableProfesseur)->EstExtrait); },
          [](uint32_t v) { FixerRessource(GenreRessource::Professeur, v); }, nullptr,
-         [] { ExtraireToutesLesRessources(GenreRessource::Professeur, true); }},
+         [] { ToutesRessourcesExtraites(GenreRessource::Professeur); }},
         {&groupes::TableGroupe, [] { return uint32_t(Courant<groupes::TGroupe>(groupes::TableGroupe)->EstExtrait); },
          [](uint32_t v) { FixerRessource(GenreRessource::Groupe, v); }, nullptr,
-         [] { ExtraireToutesLesRessources(GenreRessource::Groupe, true); }},
+         [] { ToutesRessourcesExtraites(GenreRessource::Groupe); }},
         {&TableClasse, [] { return uint32_t(Courant<TClasse>(TableClasse)->EstExtraite); },
          [](uint32_t v) { FixerRessource(GenreRessource::Classe, v); }, nullptr,
-         [] { ExtraireToutesLesRessources(GenreRessource::Classe, true); }},
+         [] { ToutesRessourcesExtraites(GenreRessource::Classe); }},
         {&TableEleve, [] { return uint32_t(Courant<TEleve>(TableEleve)->EstExtrait); },
          [](uint32_t v) { FixerChamp<TEleve, &TEleve::EstExtrait>(TableEleve, v); }, nullptr,
          [] { ToutExtraire<TEleve, &TEleve::EstExtrait>(TableEleve); }},
@@ -226,7 +247,7 @@ const std::array<MarquesTable, 10>& Marques()
         {&TableSalle, [] { return uint32_t(Courant<TSalle>(TableSalle)->EstExtraite); },
          [](uint32_t v) { FixerRessource(GenreRessource::Salle, v); },
          [] { return GroupeDeSallesDeSalleCourante() != 0; },
-         [] { ExtraireToutesLesRessources(GenreRessource::Salle, true); }},
+         [] { ToutesRessourcesExtraites(GenreRessource::Salle); }},
         // The second byte is the course's families, kept beside its mark.
         {&TableDesCours(),
          [] {
