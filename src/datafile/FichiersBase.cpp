@@ -282,7 +282,8 @@ bool LireConfigurationBase()
 {
     const RoutinesConfigurationBase& routines = CrochetsDesFichiersBase().Configuration;
     const std::string nom = NomConfigurationBase();
-    if (IgnorerConfigurationBase || !Existe(nom)) {
+    // A converted base starts from the defaults: the file beside it was written for its older form.
+    if (IgnorerConfigurationBase || EtatBaseCourante().ModeConversion || !Existe(nom)) {
         if (routines.Defauts)
             routines.Defauts(nullptr);
         return true;
@@ -311,8 +312,9 @@ void EcrireConfigurationBase()
         return;
     const std::string nom = NomConfigurationBase();
     TMemoryStream flux;
-    if (const TRoutineConfiguration& ecrire = CrochetsDesFichiersBase().Configuration.Ecrire)
-        ecrire(&flux);
+    if (const auto& ecrire = CrochetsDesFichiersBase().Configuration.Ecrire)
+        if (!ecrire(&flux))
+            return;
     OptionsEcriture options;
     options.Sauvegarder = false;
     EcrireFichierSur(nom, std::string_view(reinterpret_cast<const char*>(flux.Memory()), flux.Octets().size()),

@@ -74,11 +74,12 @@ bool CopierFichier(const std::string& source, const std::string& destination, in
 extern bool IgnorerConfigurationBase;
 
 // Routines of the base settings file, registered by the preferences; each takes the open stream, or
-// nil for the defaults routine. Unset routines do nothing.
+// nil for the defaults routine. Unset routines do nothing. Ecrire answers false when a part of the file
+// could not be written: the previous file is then kept.
 using TRoutineConfiguration = std::function<void(TStream* flux)>;
 struct RoutinesConfigurationBase {
     TRoutineConfiguration Lire;
-    TRoutineConfiguration Ecrire;
+    std::function<bool(TStream* flux)> Ecrire;
     TRoutineConfiguration Defauts;
 };
 VOK_CROCHETS(RoutinesConfigurationBase, Lire, Ecrire, Defauts);
@@ -90,7 +91,6 @@ using TAvertissementNoyau = std::function<void(const std::string& texte)>;
 // warning (the interface) and the loading of the current base (the base object).
 struct CrochetsFichiersBase {
     RoutinesConfigurationBase Configuration;
-    VOK_ATTEND(Configuration, "shell/Preferences", "les préférences de l'utilisateur");
     TAvertissementNoyau Avertir;
     std::function<bool()> ChargerBaseCourante;
 };
@@ -99,12 +99,13 @@ CrochetsFichiersBase& CrochetsDesFichiersBase();
 
 // The settings file of the current base: "<base>.CFG" beside the base file.
 std::string NomConfigurationBase();
-// Reads the settings of the current base, or applies the defaults when the file is absent or discarded.
+// Reads the settings of the current base, or applies the defaults when the file is absent or discarded,
+// or when the base is being converted from an older format.
 // When another station holds the file past the waiting delay, applies the defaults, tells the user
 // and answers false.
 bool LireConfigurationBase();
 // Writes the settings into a temporary file renamed over the settings file, so that a failure keeps
-// the previous settings whole. Nothing is written when the base's folder is unavailable or the file
+// the previous settings whole; settings that could not all be written leave the previous file as it is. Nothing is written when the base's folder is unavailable or the file
 // cannot be created. With the discard flag set, the settings file is deleted afterwards.
 void EcrireConfigurationBase();
 

@@ -255,6 +255,24 @@ CrochetsOuvertureBase& CrochetsOuverture()
     return crochets;
 }
 
+std::vector<std::function<void()>>& RoutinesDefautsNouvelleBase()
+{
+    static std::vector<std::function<void()>> routines;
+    return routines;
+}
+
+void InscrireDefautNouvelleBase(std::function<void()> routine)
+{
+    if (routine)
+        RoutinesDefautsNouvelleBase().push_back(std::move(routine));
+}
+
+void ExecuterDefautsNouvelleBase()
+{
+    for (const std::function<void()>& routine : RoutinesDefautsNouvelleBase())
+        routine();
+}
+
 CrochetsOuvertureNoyau& CrochetsDeLOuvertureNoyau()
 {
     static CrochetsOuvertureNoyau crochets;

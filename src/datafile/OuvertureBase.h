@@ -116,8 +116,6 @@ struct CrochetsOuvertureBase {
     // The student management's adjustment after an opening.
     std::function<void()> AjusterGestionEleves;
     VOK_ATTEND(AjusterGestionEleves, "shell/Modules", "les modules et les élèves");
-    // The modules' settings of a new base (display, grid, lists, prints, preferences).
-    std::function<void()> DefautsNouvelleBase;
     // Tells removable drives (the system's answer when unset).
     std::function<bool(const std::string&)> LecteurAmovible;
     VOK_ATTEND(LecteurAmovible, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
@@ -132,10 +130,17 @@ struct CrochetsOuvertureBase {
 VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseConsultation, ToucheMajEnfoncee,
              AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
              ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous, SelectionnerUtilisateurCourant,
-             EnseignantConnecte, ConsultationAutorisee, FusionEnCours, AjusterGestionEleves, DefautsNouvelleBase,
+             EnseignantConnecte, ConsultationAutorisee, FusionEnCours, AjusterGestionEleves,
              LecteurAmovible, BasePrincipaleLiberee, ExporterALOuverture,
              ExporterALaFermeture);
 CrochetsOuvertureBase& CrochetsOuverture();
+
+// The units' settings of a new base (calendar, preferences, and later the display, grid, lists and
+// prints), each entered from its unit's start-up line and run in the order entered.
+void InscrireDefautNouvelleBase(std::function<void()> routine);
+void ExecuterDefautsNouvelleBase();
+// The routines themselves, for a test that runs its own for a while (TInstallationCrochet).
+std::vector<std::function<void()>>& RoutinesDefautsNouvelleBase();
 
 // What the saving and opening of a base ask of the automatic backups and archives, which are kept
 // with the base's settings above the kernel. Unset, nothing is paused and every folder is accepted.

@@ -326,7 +326,7 @@ bool NouvelleBase(const std::function<void()>& routine)
         InitialiserToutesLesTables();
         if (const auto& parametres = CrochetsDesParametresBase().NouvelleBase)
             parametres(EnteteBaseCourante(), TraduireCle("WinFichiCommentaireFichier"));
-        Actualiser(CrochetsOuverture().DefautsNouvelleBase);
+        ExecuterDefautsNouvelleBase();
         PrendreNom(nom);
         EntreeFichierBase(NumeroBaseCourante).SetCharge(true);
         MarquerBaseModifiee();

@@ -79,7 +79,6 @@ struct CrochetsFenetreGrilleZoom {
     VOK_ATTEND(ActualiserListeCourante, "lists/ui/", "les listes de ressources");
     // The per-genre display option of a list genre (whether a part of class keeps the other panes).
     std::function<bool(uint8_t genreListe)> OptionAffichageGenre;
-    VOK_ATTEND(OptionAffichageGenre, "settings/OptionsAffichage", "les options d'affichage par genre");
     // The main window shows a display by its path ("VOK.CLA.VOK").
     std::function<void(const std::string& chemin)> AfficherAffichage;
     // The width of the screen, in pixels.

@@ -34,6 +34,7 @@
 #include "placement/WinCoursVolatils.h"
 #include "placement/WinCousi.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
 #include <array>
@@ -379,8 +380,7 @@ TEtatPlacementCours& EtatPlacementCours()
 
 bool& NePasDepositionnerCoursVerrouilles()
 {
-    static bool valeur = false;
-    return valeur;
+    return PreferencesUtilisateur().NePasDepositionnerCoursVerrouilles;
 }
 
 void EffacerMarquesDeplacement()

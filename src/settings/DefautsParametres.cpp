@@ -1,8 +1,8 @@
 #include "settings/DefautsParametres.h"
 
 #include "datafile/BaseCourante.h"
-#include "framework/time/OutilDuree.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 
 #include <array>
@@ -65,7 +65,7 @@ void DefautsPausesSites(int32_t n)
 void InscrireDefautsParametresDesReglages()
 {
     InscrireDefautParametres(EtapeDefautsParametres::SaisieDureesEnMinutes,
-                             [] { TOutilDuree::FixerSaisieDureesEnMinutes(true); });
+                             [] { ModifierSaisieDureesEnMinutes(true); });
     InscrireDefautParametres(EtapeDefautsParametres::ParametresEtablissement,
                              [] { InitialiserInfosBase(NumeroBaseCourante); });
     InscrireDefautParametres(EtapeDefautsParametres::PausesSites,

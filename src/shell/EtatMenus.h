@@ -124,7 +124,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> LiensFacultatifs;
     VOK_A_CABLER(LiensFacultatifs, "les paramètres de la base");
     std::function<bool()> AfficherOngletRepartition;
-    VOK_A_CABLER(AfficherOngletRepartition, "les préférences de l'utilisateur");
 
     // ---- more display forms showing, for the Edit menu
     std::function<bool()> RepartitionEquipeAffichee;

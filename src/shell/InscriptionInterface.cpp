@@ -49,6 +49,7 @@
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
+#include "shell/Preferences.h"
 #include "shell/WinParametre.h"
 #include "shell/WinMajFtp.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -98,6 +99,8 @@ void InscrireUnitesDeLInterface()
     // The archive folders of the global form; the letter flag among the parameters' defaults.
     InscrireFicheGlobale();
     InscrireWinParametre();
+    // The base's preferences file and the preferences that other units read through their hooks.
+    InscrirePreferences();
     InscrireConsultation();
     // The main menu form's hooks, and the recent-bases menus that reach it.
     InscrireFicheMenus();

@@ -129,6 +129,7 @@
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 #include "settings/Trajets.h"
 #include "settings/WinArchivageEtSauvegarde.h"
@@ -168,6 +169,7 @@ void InscrireParametres()
     InscrireTableSites();
     InscrireTableTrajetsSites();
     InscrireDefautsParametresDesReglages();
+    InscrirePreferencesUtilisateur();
 }
 
 void InscrireModele()

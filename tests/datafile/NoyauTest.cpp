@@ -115,6 +115,7 @@ protected:
     std::string lu;
     std::string aEcrire = "REGLAGES";
     bool ecritureEchoue = false;
+    bool ecritureIncomplete = false;
     // The settings file's routines and the kernel's warnings are the test's while it lives.
     TInstallationCrochet<RoutinesConfigurationBase> configuration{CrochetsDesFichiersBase().Configuration, {
         [this](TStream* f) {
@@ -128,6 +129,7 @@ protected:
             if (ecritureEchoue)
                 throw std::runtime_error("disque plein");
             f->WriteBuffer(aEcrire.data(), static_cast<int32_t>(aEcrire.size()));
+            return !ecritureIncomplete;
         },
         [this](TStream* f) { journal.push_back(f == nullptr ? "defauts" : "defauts avec flux"); },
     }};
@@ -210,6 +212,13 @@ TEST_F(FichiersDeBase, SettingsAreWrittenWholeOrNotAtAll)
     EXPECT_THROW(EcrireConfigurationBase(), std::runtime_error);
     EXPECT_EQ(Contenu("College.CFG"), "REGLAGES");
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier.Chemin()), fs::directory_iterator()), 1);
+    // Settings written only in part do not replace the whole file.
+    ecritureEchoue = false;
+    ecritureIncomplete = true;
+    EcrireConfigurationBase();
+    EXPECT_EQ(Contenu("College.CFG"), "REGLAGES");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier.Chemin()), fs::directory_iterator()), 1);
+    ecritureIncomplete = false;
 
     // Discarded settings are not kept, but the base's lock stays.
     ecritureEchoue = false;

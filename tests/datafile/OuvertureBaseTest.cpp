@@ -137,7 +137,7 @@ protected:
     // Read from the settings file, or its defaults when the base has none yet.
     TInstallationCrochet<RoutinesConfigurationBase> configuration{
         CrochetsDesFichiersBase().Configuration,
-        {[this](TStream*) { ++lecturesConfiguration; }, [](TStream* f) { f->Write("CFG", 3); },
+        {[this](TStream*) { ++lecturesConfiguration; }, [](TStream* f) { return f->Write("CFG", 3) == 3; },
          [this](TStream*) { ++lecturesConfiguration; }}};
 
     void SetUp() override

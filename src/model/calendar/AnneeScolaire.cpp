@@ -499,7 +499,7 @@ void DefautsNouvelleBase()
 
 void InscrireAnneeScolaire()
 {
-    CrochetsOuverture().DefautsNouvelleBase = DefautsNouvelleBase;
+    InscrireDefautNouvelleBase(DefautsNouvelleBase);
     // The year's dates read from a base are aligned on its weeks.
     CrochetsFluxInfosBase().NormaliserDatesAnnee = [](TypeInfosBase&) { AlignerDatesAnnee(); };
     InscrireEtapeApresChargement(EtapeApresChargement::SemainesFeriees, [] {

@@ -28,6 +28,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 
 #include <algorithm>
@@ -527,7 +528,7 @@ bool ConfirmerAffRessource(size_t nombre, std::string_view cle)
 {
     if (nombre < 2)
         return true;
-    return Oui(AfficherMessage(EtatAffRessource().AvecConfirmations, TraduireCle(cle), std::string(), true, 0,
+    return Oui(AfficherMessage(PreferencesUtilisateur().AfficherConfirmations, TraduireCle(cle), std::string(), true, 0,
                                BoutonsMessage::Oui | BoutonsMessage::Non, GenreMessageConfirmation));
 }
 

@@ -34,7 +34,6 @@ struct EtatAffichageRessources {
     int32_t GroupeDeTravail = 0;             // the current workgroup
     bool ClassesAvecParties = false;         // the class list shows class parts
     bool SallesAvecOccurrencesMultiples = false; // the room list shows the rooms of several occurrences
-    bool AvecConfirmations = true;           // the confirmation boxes show (else they answer yes)
     bool DerniereSelectionDansGrille = false; // the last selection was made in a timetable grid
     uint8_t DernierGenreSelectionne = 0;     // the last resource selected in a list
     uint32_t DerniereRessourceSelectionnee = 0;

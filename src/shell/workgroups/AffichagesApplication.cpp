@@ -4,13 +4,13 @@
 #include "controls/QxControleOngletsEtAffichages.h"
 #include "controls/QxSkinPanelArrondi.h"
 #include "datafile/OuvertureBase.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 namespace {
 
-std::string GCheminDernierAffichage;
 // While the fallback display is being shown: a fallback that fails does not fall back again.
 bool GRepliEnCours = false;
 
@@ -102,7 +102,7 @@ TFormAffichageVOK* TApplicationVok::FicheAffichageCourante() const
 std::string TApplicationVok::CheminAffichageCourant() const
 {
     const TAffichageVOK* courant = AffichageCourant();
-    return courant != nullptr ? courant->Chemin() : GCheminDernierAffichage;
+    return courant != nullptr ? courant->Chemin() : PreferencesUtilisateur().AffichageCourant;
 }
 
 std::string TApplicationVok::LibelleOngletDuGenre(const std::string& groupe, uint8_t genre) const
@@ -143,10 +143,10 @@ void ReafficherAffichageCourant()
 
 std::string CheminDernierAffichage()
 {
-    return GCheminDernierAffichage;
+    return PreferencesUtilisateur().AffichageCourant;
 }
 
 void FixerCheminDernierAffichage(const std::string& chemin)
 {
-    GCheminDernierAffichage = chemin.substr(0, 50);
+    PreferencesUtilisateur().AffichageCourant = chemin.substr(0, 50);
 }

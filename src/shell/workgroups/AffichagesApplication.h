@@ -11,6 +11,7 @@ void ActualiserAffichageCourant(int32_t argument);
 void RedimensionnerAffichageCourant();
 // The current display shown again through its own path, forced.
 void ReafficherAffichageCourant();
-// The path of the last display, kept while no base is shown (at most 50 characters).
+// The path of the last display, kept while no base is shown and in the base's preferences (at most 50
+// characters).
 std::string CheminDernierAffichage();
 void FixerCheminDernierAffichage(const std::string& chemin);

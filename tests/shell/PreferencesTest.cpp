@@ -1,0 +1,381 @@
+#include "shell/Preferences.h"
+
+#include "datafile/EtatBase.h"
+#include "datafile/FichiersBase.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Octets.h"
+#include "framework/files/QxStream.h"
+#include "framework/files/Streams.h"
+#include "framework/time/OutilDuree.h"
+#include "model/courses/ExtractionCours.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "shell/workgroups/AffichagesApplication.h"
+#include "support/DossierTemporaire.h"
+#include "support/EcolePlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace test_preferences {
+
+using I = ItemPreferences;
+using namespace octets;
+
+// Non-default values in every preference that the file keeps.
+void PreferencesChangees()
+{
+    TPreferencesUtilisateur& p = PreferencesUtilisateur();
+    p.NePasDepositionnerCoursVerrouilles = true;
+    p.EtatCoursPosesALaMain = 1;
+    p.ArretAuPremierEchec = true;
+    p.DeplacerCoursVerrouilles = false;
+    FixerCheminDernierAffichage("VOK.CLA.VOK");
+    p.AfficherConfirmations = false;
+    ModifierSaisieDureesEnMinutes(false);
+    p.AfficherAProposEnregistrerSous = true;
+    p.PreferenceReservee = true;
+    p.AfficherOngletRepartition = true;
+    p.NePlusSignalerCalendriersAnciennesBases = true;
+    p.NePlusDemanderModeRepartition = true;
+    p.OptionsGrilleParGenre = {true, false, true, false, true};
+    p.ListesStatistiquesParGenre = {false, true, false, true, false};
+    p.ModesCoursParRessource = {7, -3, 0x01020304};
+    p.OptionsAbsences = {1, 2, 3, 4, 5, 6, 7, 8};
+    p.AffichageNomParties = 0;
+    p.NePlusDemanderValidationRepartition = true;
+    p.NommerGroupesCommeGEP = true;
+    p.NePasDepositionnerRencontresVerrouillees = true;
+    p.DeplacerRencontresVerrouillees = false;
+    p.EtatRencontresPoseesALaMain = 1;
+    p.ImprimerNomBase = true;
+    p.AfficherUniquementContraintesClasse = true;
+    p.HauteurFenetreCoherence = 600;
+    p.LargeurFenetreCoherence = 800;
+    p.OptionsFenetreCoherence = 15;
+    p.OptionsDialogueCalcul = 0x55;
+    p.AfficherPonderationsNulles = false;
+    p.FiltreCoursServices = false;
+    p.NePasAnnulerCoursGenants = true;
+}
+
+void VerifierChangees()
+{
+    const TPreferencesUtilisateur& p = PreferencesUtilisateur();
+    EXPECT_TRUE(p.NePasDepositionnerCoursVerrouilles);
+    EXPECT_EQ(p.EtatCoursPosesALaMain, 1);
+    EXPECT_TRUE(p.ArretAuPremierEchec);
+    EXPECT_FALSE(p.DeplacerCoursVerrouilles);
+    EXPECT_EQ(CheminDernierAffichage(), "VOK.CLA.VOK");
+    EXPECT_FALSE(p.AfficherConfirmations);
+    EXPECT_FALSE(SaisieDureesEnMinutes());
+    EXPECT_EQ(TOutilDuree::ModeAffichage, 1);
+    EXPECT_TRUE(p.AfficherAProposEnregistrerSous);
+    EXPECT_TRUE(p.PreferenceReservee);
+    EXPECT_TRUE(p.AfficherOngletRepartition);
+    EXPECT_TRUE(p.NePlusSignalerCalendriersAnciennesBases);
+    EXPECT_TRUE(p.NePlusDemanderModeRepartition);
+    EXPECT_EQ(p.OptionsGrilleParGenre, (std::array<bool, 5>{true, false, true, false, true}));
+    EXPECT_EQ(p.ListesStatistiquesParGenre, (std::array<bool, 5>{false, true, false, true, false}));
+    EXPECT_EQ(p.ModesCoursParRessource, (std::array<int32_t, 3>{7, -3, 0x01020304}));
+    EXPECT_EQ(p.OptionsAbsences, (std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(p.AffichageNomParties, 0);
+    EXPECT_TRUE(p.NePlusDemanderValidationRepartition);
+    EXPECT_TRUE(p.NommerGroupesCommeGEP);
+    EXPECT_TRUE(p.NePasDepositionnerRencontresVerrouillees);
+    EXPECT_FALSE(p.DeplacerRencontresVerrouillees);
+    EXPECT_EQ(p.EtatRencontresPoseesALaMain, 1);
+    EXPECT_TRUE(p.ImprimerNomBase);
+    EXPECT_TRUE(p.AfficherUniquementContraintesClasse);
+    EXPECT_EQ(p.HauteurFenetreCoherence, 600);
+    EXPECT_EQ(p.LargeurFenetreCoherence, 800);
+    EXPECT_EQ(p.OptionsFenetreCoherence, 15);
+    EXPECT_EQ(p.OptionsDialogueCalcul, 0x55);
+    EXPECT_FALSE(p.AfficherPonderationsNulles);
+    EXPECT_FALSE(p.FiltreCoursServices);
+    EXPECT_TRUE(p.NePasAnnulerCoursGenants);
+}
+
+std::string Ecrire()
+{
+    TMemoryStream flux;
+    EXPECT_TRUE(EcrirePreferences(&flux));
+    return std::string(reinterpret_cast<const char*>(flux.Memory()), flux.Octets().size());
+}
+
+void Lire(const std::string& octets)
+{
+    TMemoryStream flux;
+    flux.Write(octets.data(), static_cast<int32_t>(octets.size()));
+    flux.SetPosition(0);
+    LirePreferences(&flux);
+}
+
+std::string Bloc(std::initializer_list<uint8_t> octets)
+{
+    std::string s(4, '\0');
+    PutU32(reinterpret_cast<uint8_t*>(s.data()), static_cast<uint32_t>(octets.size()));
+    for (uint8_t o : octets)
+        s.push_back(static_cast<char>(o));
+    return s;
+}
+
+// Where the items of fixed size lie: the magic, then each item's 4-byte size and bytes.
+constexpr size_t DebutVersion = 2, DebutResume = DebutVersion + 4 + 272, DebutItem4 = DebutResume + 4 + 64;
+constexpr size_t DebutItem5 = DebutItem4 + 5;
+
+class Preferences : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        PreferencesUtilisateurParDefaut();
+    }
+    void TearDown() override
+    {
+        PreferencesUtilisateurParDefaut();
+        EcolePlacement::TearDown();
+    }
+
+    static bool ExtraitProf(uint32_t n) { return RessourceExtraite(GenreRessource::Professeur, n); }
+};
+
+TEST_F(Preferences, EveryPreferenceComesBack)
+{
+    PreferencesChangees();
+    const std::string fichier = Ecrire();
+    PreferencesUtilisateurParDefaut();
+    Lire(fichier);
+    VerifierChangees();
+}
+
+TEST_F(Preferences, TheFileOpensOnItsMagicVersionAndGridSummary)
+{
+    const std::string f = Ecrire();
+    const auto* o = reinterpret_cast<const uint8_t*>(f.data());
+    ASSERT_GT(f.size(), DebutItem5 + 5);
+    EXPECT_EQ(GetU16(o), 0xDAED);
+    EXPECT_EQ(GetU32(o + DebutVersion), 272u);
+    EXPECT_EQ(o[DebutVersion + 4], 3);
+    EXPECT_EQ(f.substr(DebutVersion + 5, 3), "VOK");
+    EXPECT_EQ(GetU32(o + DebutVersion + 4 + 256), 13u);
+    EXPECT_EQ(GetU32(o + DebutResume), 64u);
+    // Places a day, days, hours a day; the rest zero.
+    EXPECT_EQ(GetU16(o + DebutResume + 4), 8);
+    EXPECT_EQ(GetU16(o + DebutResume + 6), 5);
+    EXPECT_EQ(GetU16(o + DebutResume + 8), 4);
+    EXPECT_EQ(f.substr(DebutResume + 10, 58), std::string(58, '\0'));
+    // Items 4 and 5: one byte each, with their size.
+    EXPECT_EQ(f.substr(DebutItem4, 10), Bloc({0}) + Bloc({3}));
+    // The last item written while no other unit owns one: item 60, after items 58 and 59.
+    EXPECT_EQ(f.substr(f.size() - 15), Bloc({1}) + Bloc({1}) + Bloc({0}));
+}
+
+// A file that cannot be read gives every preference, and every mark, its default.
+TEST_F(Preferences, DamagedFilesGiveTheDefaultsFromTheFailingItemOn)
+{
+    PreferencesChangees();
+    const std::string bon = Ecrire();
+    struct Cas {
+        const char* nom;
+        std::string fichier;
+        bool item4Lu; // the item before the fault
+    };
+    std::string majeure12 = bon;
+    majeure12[DebutVersion + 4 + 256] = 12;
+    std::string item5Court = bon.substr(0, DebutItem5) + Bloc({1, 1}) + bon.substr(DebutItem5 + 5);
+    std::string magique = bon;
+    magique[0] = '\xEE';
+    const Cas cas[] = {
+        {"vide", "", false},
+        {"magique 0xDAEE", magique, false},
+        {"version 12", majeure12, false},
+        {"item 5 de longueur 2", item5Court, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PreferencesChangees();
+        ASSERT_TRUE(ExtraireRessource(GenreRessource::Professeur, prof1, false));
+        Lire(c.fichier);
+        const TPreferencesUtilisateur& p = PreferencesUtilisateur();
+        EXPECT_EQ(p.NePasDepositionnerCoursVerrouilles, c.item4Lu);
+        EXPECT_EQ(p.EtatCoursPosesALaMain, 3);
+        EXPECT_TRUE(p.DeplacerCoursVerrouilles);
+        EXPECT_TRUE(SaisieDureesEnMinutes());
+        EXPECT_EQ(p.ModesCoursParRessource, (std::array<int32_t, 3>{2, 2, 1}));
+        EXPECT_TRUE(p.FiltreCoursServices);
+        EXPECT_FALSE(p.NePasAnnulerCoursGenants);
+        EXPECT_EQ(CheminDernierAffichage(), CheminAffichageParDefaut());
+        EXPECT_TRUE(ExtraitProf(prof1));
+    }
+}
+
+// A file of 13.0.2 has no item 60: item 61 is read right after item 59.
+TEST_F(Preferences, AnOlderFileReadsItem61AfterItem59)
+{
+    PreferencesChangees();
+    std::string fichier = Ecrire();
+    fichier.resize(fichier.size() - 5);
+    fichier[DebutVersion + 4 + 264] = 2; // release 2
+    fichier += Bloc({0x2A});
+    // The print definitions are not built yet: an owner of the test's reads its one byte.
+    uint8_t lu = 0;
+    TInstallationCrochet proprietaire{ProprietaireDePreferences(I::DefinitionsImpressionApplication),
+                                      ProprietairePreferences{[&](TBinaryFormatterWithSize& f) {
+                                                                  return f.LireBloc(&lu, 1) == 1;
+                                                              },
+                                                              nullptr, [](bool) {}}};
+    Lire(fichier);
+    EXPECT_FALSE(PreferencesUtilisateur().NePasAnnulerCoursGenants);
+    EXPECT_FALSE(PreferencesUtilisateur().FiltreCoursServices);
+    EXPECT_EQ(lu, 0x2A);
+}
+
+TEST_F(Preferences, AFileCutInsideAnOwnersBlockKeepsWhatCameBefore)
+{
+    // The list columns are not built yet: an owner of the test's writes ten bytes and notes where.
+    int64_t debut = 0;
+    int defauts = 0;
+    TInstallationCrochet proprietaire{
+        ProprietaireDePreferences(I::ColonnesListes),
+        ProprietairePreferences{[](TBinaryFormatterWithSize& f) {
+                                    uint8_t octets[10];
+                                    return f.LireBloc(octets, 10) == 10;
+                                },
+                                [&](TBinaryFormatterWithSize& f) {
+                                    debut = f.Flux().Position();
+                                    const uint8_t octets[10] = {};
+                                    return f.EcrireBloc(octets, 10) == 10;
+                                },
+                                [&](bool) { ++defauts; }}};
+    PreferencesChangees();
+    std::string fichier = Ecrire();
+    ASSERT_GT(debut, 0);
+    fichier.resize(static_cast<size_t>(debut) + 6);
+    Lire(fichier);
+    const TPreferencesUtilisateur& p = PreferencesUtilisateur();
+    EXPECT_EQ(p.AffichageNomParties, 0); // item 21, read
+    EXPECT_FALSE(p.DeplacerCoursVerrouilles);
+    EXPECT_EQ(defauts, 1);
+    EXPECT_FALSE(p.NommerGroupesCommeGEP); // item 30, default
+    EXPECT_TRUE(p.AfficherPonderationsNulles);
+}
+
+TEST_F(Preferences, ACoherenceWindowLargerThanTheScreenIsForgotten)
+{
+    PreferencesChangees();
+    PreferencesUtilisateur().HauteurFenetreCoherence = 5000;
+    PreferencesUtilisateur().LargeurFenetreCoherence = 5000;
+    const std::string fichier = Ecrire();
+    PreferencesUtilisateurParDefaut();
+    Lire(fichier);
+    const TPreferencesUtilisateur& p = PreferencesUtilisateur();
+    EXPECT_EQ(p.HauteurFenetreCoherence, 0);
+    EXPECT_EQ(p.LargeurFenetreCoherence, 0);
+    EXPECT_EQ(p.OptionsFenetreCoherence, 0);
+    EXPECT_TRUE(p.AfficherUniquementContraintesClasse); // item 55, read before
+    EXPECT_TRUE(p.AfficherPonderationsNulles);          // item 58, default
+}
+
+TEST_F(Preferences, ExtractionMarksComeBackThroughTheListsRules)
+{
+    Lire(""); // no file: every record extracted
+    ASSERT_TRUE(ExtraireRessource(GenreRessource::Professeur, prof2, false));
+    ASSERT_TRUE(ExtraireRessource(GenreRessource::Classe, classe1, false));
+    // A teacher whose pair is written, then deleted before the file is read again.
+    const uint32_t parti = Professeur("PETIT");
+    ASSERT_TRUE(ExtraireRessource(GenreRessource::Professeur, parti, false));
+    // The course marks: the father unextracted with its families byte.
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, pere));
+    ASSERT_TRUE(ExtraireCoursCourant(false));
+    ASSERT_TRUE(XiLireArticle(c, pere));
+    c->Familles = 0x04;
+    ASSERT_TRUE(XiModifier(c));
+    const std::string fichier = Ecrire();
+
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), parti));
+    ASSERT_TRUE(cadre::SupprimerCourant(TableProfesseur, true));
+    FixerExtractionTousCours(true);
+    ExtraireToutesLesRessources(GenreRessource::Classe, true);
+    for (uint32_t cours : {pere, fils1}) {
+        ASSERT_TRUE(XiLireArticle(c, cours));
+        c->EstExtrait = 1;
+        c->Familles = 0;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    Lire(fichier);
+    EXPECT_TRUE(ExtraitProf(prof1));
+    EXPECT_FALSE(ExtraitProf(prof2));
+    EXPECT_FALSE(RessourceExtraite(GenreRessource::Classe, classe1)); // read after the skipped pair
+    EXPECT_TRUE(RessourceExtraite(GenreRessource::Classe, classe2));
+    EXPECT_FALSE(CoursExtrait(pere));
+    EXPECT_FALSE(CoursExtrait(fils1)); // the sons follow their father
+    EXPECT_TRUE(CoursExtrait(c1));
+    ASSERT_TRUE(XiLireArticle(c, pere));
+    EXPECT_EQ(c->Familles, 0x04);
+}
+
+TEST_F(Preferences, ARoomInsideAGroupAndACourseOfAnotherStatusAreSkipped)
+{
+    // Marks written unextracted for a room inside a group and a course of another status, then changed:
+    // reading leaves both as they are.
+    TSalle* s = cadre::Article<TSalle>(TableSalle);
+    TCours* c = TableCoursCourante();
+    auto marquer = [&](uint8_t valeur) {
+        ASSERT_TRUE(XiLireArticle(s, salle1));
+        s->EstExtraite = valeur;
+        ASSERT_TRUE(XiModifier(s));
+        ASSERT_TRUE(XiLireArticle(c, c11));
+        c->EstExtrait = valeur;
+        ASSERT_TRUE(XiModifier(c));
+    };
+    ASSERT_TRUE(XiLireArticle(c, c11));
+    c->StatutCours = StatutCours::Permanence;
+    ASSERT_TRUE(XiModifier(c));
+    marquer(0);
+    const std::string fichier = Ecrire();
+    marquer(1);
+    Lire(fichier);
+    ASSERT_TRUE(XiLireArticle(s, salle1));
+    EXPECT_EQ(s->EstExtraite, 1);
+    EXPECT_TRUE(CoursExtrait(c11));
+}
+
+TEST_F(Preferences, AConvertedBaseStartsFromTheDefaults)
+{
+    vok::test::DossierTemporaire dossier{"vok-preferences"};
+    const std::string base = (dossier / "College.vok").string();
+    ASSERT_TRUE(FixerNomBaseCourante(base));
+    PreferencesChangees();
+    EcrireConfigurationBase();
+    ASSERT_TRUE(std::filesystem::exists(NomConfigurationBase()));
+
+    PreferencesUtilisateurParDefaut();
+    ASSERT_TRUE(LireConfigurationBase());
+    VerifierChangees();
+
+    EtatBaseCourante().ModeConversion = true;
+    ASSERT_TRUE(LireConfigurationBase());
+    EtatBaseCourante().ModeConversion = false;
+    EXPECT_FALSE(PreferencesUtilisateur().ArretAuPremierEchec);
+    EXPECT_TRUE(SaisieDureesEnMinutes());
+}
+
+TEST_F(Preferences, ANewBaseResetsItsPreferences)
+{
+    PreferencesChangees();
+    ExecuterDefautsNouvelleBase();
+    const TPreferencesUtilisateur& p = PreferencesUtilisateur();
+    EXPECT_TRUE(p.AfficherConfirmations);
+    EXPECT_FALSE(p.ArretAuPremierEchec);
+    EXPECT_EQ(p.AffichageNomParties, 2);
+    EXPECT_TRUE(SaisieDureesEnMinutes());
+    EXPECT_FALSE(p.AfficherOngletRepartition);
+    // Not among what a new base resets.
+    EXPECT_TRUE(p.ImprimerNomBase);
+}
+
+} // namespace test_preferences
