@@ -120,6 +120,7 @@ protected:
 
 private:
     void Construire();
+    void Disposer();
     void ActiverOptions(bool actif);
     void ReactiverFenetres();
     void CouleurReclassement(bool rouge);
