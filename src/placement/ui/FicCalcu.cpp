@@ -183,7 +183,7 @@ void TFicheCalcul::Construire()
     FFermer = new TQxbsSkinButton(zone);
     FFermer->SetCaption(TexteTraduit("FicCalcuBtnFermer"));
     FFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
-    Disposer();
+    DisposerControles();
 
     // The solver pass's time gauge follows the clock while messages are pumped.
     FMinuterie = new QTimer(this);
@@ -191,7 +191,7 @@ void TFicheCalcul::Construire()
     connect(FMinuterie, &QTimer::timeout, this, [this] { ResolutionEcoulee(); });
 }
 
-void TFicheCalcul::Disposer()
+void TFicheCalcul::DisposerControles()
 {
     // Heights and widths follow the font, so that nothing is cut at a larger one.
     const QFontMetrics mesure(FLabelTitre->font());
@@ -217,8 +217,11 @@ void TFicheCalcul::Disposer()
     yo += h + 8;
     FRappel->setGeometry(12, yo, lp - 24, h);
     yo += h + 4;
+    // The reminders side by side, the hidden one leaving no hole.
     int32_t x = 24;
     for (QLabel* l : {FDemiPension, FMaximaDemiPension, FRecreations, FSites}) {
+        if (l->isHidden())
+            continue;
         l->setGeometry(x, yo, largeur(l), h);
         x += largeur(l) + (l == FDemiPension ? 4 : 16);
     }
@@ -306,7 +309,7 @@ void TFicheCalcul::showEvent(QShowEvent* e)
     FRecreations->setEnabled(infos.RecreationMatin || infos.RecreationApresMidi);
     FSites->setEnabled(infos.ParametresSites.ModeSites != 0);
     FPreferences->Actualiser();
-    Disposer();
+    DisposerControles();
     FPages->setTabVisible(FPages->indexOf(FOngletCriteres), !CriteresParDefaut());
     FPages->setCurrentIndex(0);
     PreparerExtractionComplexes();

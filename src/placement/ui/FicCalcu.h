@@ -120,7 +120,8 @@ protected:
 
 private:
     void Construire();
-    void Disposer();
+    // Every control placed for the font and for the panels of the preferences.
+    void DisposerControles();
     void ActiverOptions(bool actif);
     void ReactiverFenetres();
     void CouleurReclassement(bool rouge);
