@@ -41,7 +41,7 @@ TGraphicTab::TGraphicTab(TQxControleCollectionAffichage* controle, TObjetAfficha
 {
     // Tabs never show their description as a hint.
     setAttribute(Qt::WA_Hover);
-    setEnabled(objet->Actif && controle->isEnabled());
+    setEnabled(objet->Actif && controle->ActifPropre());
     setFont(controle->font());
     setGeometry(0, 3, 40, static_cast<int>(controle->HauteurOnglet()));
     FCaption = TexteObjet(objet->Libelle);
@@ -489,7 +489,7 @@ void TQxControleCollectionAffichage::AffecterCollection(TCollectionAffichage* co
     if (collection == nullptr)
         return;
     TObjetAffichage* courant = collection->Courant();
-    const bool choisir = isEnabled() && (courant == nullptr || !courant->Visible || !courant->Actif);
+    const bool choisir = ActifPropre() && (courant == nullptr || !courant->Visible || !courant->Actif);
     bool premier = true;
     for (int32_t i = collection->Nombre() - 1; i >= 0; --i) {
         TObjetAffichage* objet = collection->Element(i);
@@ -522,7 +522,7 @@ void TQxControleCollectionAffichage::Actualiser(bool garderOnglets)
                 it != anciens.end()) {
                 onglet = *it;
                 anciens.erase(it);
-                onglet->setEnabled(objet->Actif && isEnabled());
+                onglet->setEnabled(objet->Actif && ActifPropre());
             } else {
                 onglet = NouvelOnglet(objet);
             }
@@ -603,9 +603,12 @@ void TQxControleCollectionAffichage::PageActivee(TGraphicTab* onglet, bool)
 void TQxControleCollectionAffichage::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::EnabledChange)
+    // Only the strip's own state counts: the enabled state its window passes down (a dialog disabling
+    // the main window) keeps the current object, its tab and its display buttons.
+    if (e->type() != QEvent::EnabledChange || ActifPropre() == FActifPropre)
         return;
-    const bool actif = isEnabled();
+    const bool actif = ActifPropre();
+    FActifPropre = actif;
     for (TGraphicTab* onglet : FOnglets)
         onglet->setEnabled(actif && onglet->Objet()->Actif);
     if (!actif && FCollection != nullptr)

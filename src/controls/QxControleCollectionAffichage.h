@@ -167,6 +167,8 @@ public:
     virtual void ModeLibelleChange() {}
     // 0 long captions, 1 short ones.
     int32_t ModeLibelle() const { return FModeLibelle; }
+    // The strip's own enabled state: a window disabled under a dialog leaves it as it is.
+    bool ActifPropre() const { return !testAttribute(Qt::WA_ForceDisabled); }
 
 protected:
     // What the strip adds to the tab height.
@@ -182,6 +184,7 @@ private:
     int32_t FModeLibelle = 0;
     uint32_t FHauteurOnglet = 20;
     TColor FColor = clBtnFace;
+    bool FActifPropre = true;
 
     friend class TGraphicTab;
 };

@@ -287,9 +287,11 @@ bool& CritereCoursImpairManuel()
     return manuel;
 }
 
-void MettreAJourCompteursCalcul(bool initialiser)
+namespace {
+
+// The counts by state and the extracted totals, the thresholds untouched.
+void CompterCoursCalcul(TCompteursCalcul& k)
 {
-    TCompteursCalcul& k = CompteursCalcul();
     TCours* c = TableCoursCourante();
     k.Tous.fill(0);
     k.Extraits.fill(0);
@@ -306,6 +308,14 @@ void MettreAJourCompteursCalcul(bool initialiser)
     for (uint32_t n : k.Extraits)
         k.TotalExtraits += n;
     k.ResteExtraits = k.Extraits[EtatCours::NonPlace];
+}
+
+} // namespace
+
+void MettreAJourCompteursCalcul(bool initialiser)
+{
+    TCompteursCalcul& k = CompteursCalcul();
+    CompterCoursCalcul(k);
     if (initialiser) {
         k.Seuil1 = std::max<uint32_t>(k.ResteExtraits / 2, 50);
         k.Seuil2 = std::max<uint32_t>(k.ResteExtraits / 4, 50);
@@ -319,6 +329,13 @@ void MettreAJourCompteursCalcul(bool initialiser)
         k.OptimisationDemandee = true;
         k.Seuil2 = 0;
     }
+}
+
+bool CoursExtraitsAPlacer()
+{
+    TCompteursCalcul& k = CompteursCalcul();
+    CompterCoursCalcul(k);
+    return k.Extraits[EtatCours::NonPlace] + k.Extraits[EtatCours::EnEchec] > 0;
 }
 
 void AfficherAvancementCalcul()

@@ -111,6 +111,9 @@ uint32_t CoursSuivantAPlacer();
 // Recounts the counters; with `initialiser` sets the thresholds of the re-placing passes, otherwise
 // asks for a pass when the remaining courses fall under a threshold.
 void MettreAJourCompteursCalcul(bool initialiser);
+// Whether a run has an extracted course to place (unplaced, or failed and tried again), the counters
+// recounted; the thresholds of the re-placing passes stay.
+bool CoursExtraitsAPlacer();
 void AfficherAvancementCalcul();
 // Every failed course of the period becomes unplaced, its failure reason cleared.
 void ReinitialiserEchecs();

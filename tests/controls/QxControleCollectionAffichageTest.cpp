@@ -382,6 +382,23 @@ TEST(BandeAffichages, SquaresAndSeparators)
     EXPECT_EQ(image.pixelColor(300, b.Bande.height() - 3), QCouleur(JeuEssai().Couleurs[0]));
 }
 
+TEST(BandeAffichages, ADisabledWindowKeepsTheCurrentTabAndItsButtonsWhereTheyWere)
+{
+    // A dialog disables the window that holds the strip, then gives it back.
+    vok::test::FenetreBandeOnglets fenetre;
+    const auto avant = fenetre.Relever();
+    ASSERT_NE(avant.Courant, nullptr);
+    ASSERT_EQ(avant.Boutons.size(), 3u);
+    fenetre.Fenetre().setEnabled(false);
+    EXPECT_FALSE(fenetre.Bande().isEnabled());
+    EXPECT_EQ(fenetre.Relever().Courant, avant.Courant);
+    fenetre.Fenetre().setEnabled(true);
+    EXPECT_EQ(fenetre.Relever(), avant);
+    // The strip's own state still clears the current object.
+    fenetre.Bande().setEnabled(false);
+    EXPECT_EQ(fenetre.Relever().Courant, nullptr);
+}
+
 TEST(BandeAffichages, VetoedDisplayClickLeavesThePreviousButtonDown)
 {
     BandeAffichages b;

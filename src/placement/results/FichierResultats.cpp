@@ -234,6 +234,17 @@ LectureResultats LireFichierResultats(const fs::path& fichier)
     return lecture;
 }
 
+bool OuvrirFichierResultats(const fs::path& fichier)
+{
+    FichierResultatsCourant() = {fichier, true, false};
+    if (LireFichierResultats(fichier) != LectureResultats::Lue) {
+        FichierResultatsCourant() = {};
+        return false;
+    }
+    TableResultats().Retrier(2 | 4, EtatResultatsCalcul().PremiereCle, EtatResultatsCalcul().SecondeCle);
+    return true;
+}
+
 // ---- writing ----
 
 fs::path CheminAncienResultats(const fs::path& fichier)

@@ -134,6 +134,9 @@ TFichierResultatsCourant& FichierResultatsCourant();
 // cannot be read, or is shorter than its header announces, is named; a table left empty after it
 // is followed by the refusal of its version. A failed open keeps the table of the previous reading.
 LectureResultats LireFichierResultats(const std::filesystem::path& fichier);
+// The file read as the current one, sorted by the two keys of the results window; one that cannot be
+// read (told as above) leaves no current file. True when read.
+bool OuvrirFichierResultats(const std::filesystem::path& fichier);
 // The former file kept under the same name with ".OLD".
 std::filesystem::path CheminAncienResultats(const std::filesystem::path& fichier);
 // Writes the rows given (every row of the table in the order of its sort, or a selection in its order)

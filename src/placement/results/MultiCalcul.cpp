@@ -29,9 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An information: nothing is asked.
 void InformerMultiCalcul(const std::string& texte)
 {
-    AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 1);
+    AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 3);
 }
 
 int32_t Demander(const std::string& texte, int32_t boutons)
@@ -255,6 +256,11 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
     TEtatCalcul& calcul = EtatCalcul();
     if (calcul.MultiCalcul || calcul.EnCours || !TableCoursCourante() || !BaseCourante())
         return bilan;
+    // Every run would find the base as it is: nothing to compare.
+    if (!CoursExtraitsAPlacer()) {
+        InformerMultiCalcul(TraduireCle("WinCalcuAucunCoursAPlacer"));
+        return bilan;
+    }
     if (const std::string refus = RefusNomResultats(nom); !refus.empty() || nom.empty()) {
         InformerMultiCalcul(refus.empty() ? TraduireCle("FicMCalcPasCeCaractere") : refus);
         return bilan;
@@ -321,6 +327,10 @@ TBilanMultiCalcul LancerMultiCalcul(const fs::path& dossier, std::string_view no
         ecrivain.FixerNombre(ecrivain.Nombre());
     bilan.Ecrits = ecrivain.Nombre();
     terminer();
+    // The results window shows the series just written (a file edited there was saved or given up
+    // when the window closed).
+    if (!FichierResultatsCourant().Modifie)
+        OuvrirFichierResultats(chemin);
     if (!bilan.Interrompue)
         InformerMultiCalcul(TraduireCle("WinBouclCalcultermine"));
     if (const auto& rafraichir = CrochetsDuMultiCalcul().RafraichirAffichages)

@@ -30,6 +30,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -101,16 +102,12 @@ void TFicheCalcul::Construire()
 {
     SetCaption(TexteTraduit("FicCalcuTitre"));
     QWidget* zone = ZoneClient();
-    int32_t y = MargeCalcu;
     FLabelTitre = new QLabel(zone);
     QFont gras = FLabelTitre->font();
     gras.setBold(true);
     FLabelTitre->setFont(gras);
-    FLabelTitre->setGeometry(MargeCalcu, y, LargeurCalcu - 2 * MargeCalcu, 18);
-    y += 22;
 
     FPages = new TQxbsSkinPageControl(zone);
-    FPages->setGeometry(MargeCalcu, y, LargeurCalcu - 2 * MargeCalcu, 250);
     auto* infos = new TQxbsSkinTabSheet;
     auto* preferences = new TQxbsSkinTabSheet;
     auto* criteres = new TQxbsSkinTabSheet;
@@ -125,29 +122,21 @@ void TFicheCalcul::Construire()
     FMemo->setPlainText(TexteTraduit("FicCalcuMemoInfo") + QStringLiteral("\n") + TexteTraduit("FicCalcuMemoInfoSuite"));
     FMemo->setReadOnly(true);
     FMemo->setEnabled(false);
-    FMemo->setGeometry(8, 8, 510, 80);
     FGroupeOptions = new TQxSkinGroupBox(infos);
     FGroupeOptions->SetCaption(CadreCalcu("FicCalcuOptions"));
-    FGroupeOptions->setGeometry(8, 94, 510, 110);
     FArretPremierEchec = new TQxSkinCheckBox(FGroupeOptions);
     FArretPremierEchec->SetCaption(TexteTraduit("FicCalcuArretPremierEchec"));
-    FArretPremierEchec->move(12, 20);
     FArretPremierEchec->OnClick = [this](QObject*) { CheckArretPremierEchecClick(); };
     FResoudreEchec = new TQxSkinCheckBox(FGroupeOptions);
     FResoudreEchec->SetCaption(TexteTraduit("FicCalcuResoudreEchec"));
-    FResoudreEchec->move(12, 40);
     FResoudreEchec->OnClick = [this](QObject*) { CheckResoudreEchecClick(); };
     FRappel = new QLabel(TexteTraduit("FicCalcuRappelParametre"), FGroupeOptions);
-    FRappel->setGeometry(12, 64, 480, 16);
     FDemiPension = new QLabel(TexteTraduit("FicCalcuDemiPension"), FGroupeOptions);
-    FDemiPension->setGeometry(24, 84, 90, 16);
     FMaximaDemiPension = new QLabel(TexteTraduit("FicCalcuMaximaDemiPension"), FGroupeOptions);
-    FMaximaDemiPension->setGeometry(114, 84, 130, 16);
     FRecreations = new QLabel(TexteTraduit("FicCalcuRecreations"), FGroupeOptions);
-    FRecreations->setGeometry(260, 84, 110, 16);
     FSites = new QLabel(TexteTraduit("FicCalcuSites"), FGroupeOptions);
-    FSites->setGeometry(380, 84, 100, 16);
 
+    // The two panels live in their tabs, inside the rounded outline of the pages.
     FPreferences = new TFichePreferencesPlacement(this);
     FPreferences->hide();
     FPreferences->PanelPreferences()->setParent(preferences);
@@ -156,79 +145,142 @@ void TFicheCalcul::Construire()
     FPreferences->PanelCriteres()->setParent(criteres);
     FPreferences->PanelCriteres()->move(4, 4);
     FPreferences->PanelCriteres()->show();
-    const int32_t hauteurPages =
-        std::max({250, FPreferences->PanelPreferences()->height() + FPages->HauteurOnglets() + 20,
-                  FPreferences->PanelCriteres()->height() + FPages->HauteurOnglets() + 20});
-    const int32_t largeurPages = std::max({LargeurCalcu - 2 * MargeCalcu, FPreferences->PanelPreferences()->width() + 20,
-                                           FPreferences->PanelCriteres()->width() + 20});
-    FPages->resize(largeurPages, hauteurPages);
-    const int32_t largeur = largeurPages + 2 * MargeCalcu;
-    y += hauteurPages + 8;
 
     FGroupeAvancement = new TQxSkinGroupBox(zone);
     FGroupeAvancement->SetCaption(CadreCalcu("FicCalcuEtatAvancement"));
-    FGroupeAvancement->setGeometry(MargeCalcu, y, largeurPages, 190);
     FPanelCours = new QLabel(TexteTraduit("FicCalcuPanelCours"), FGroupeAvancement);
     FPanelCours->setFont(gras);
-    FPanelCours->setGeometry(12, 20, 150, 16);
     FColonneExtraits = new QLabel(TexteTraduit("FicCalcuExtraits"), FGroupeAvancement);
     FColonneExtraits->setFont(gras);
     FColonneExtraits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FColonneExtraits->setGeometry(170, 20, 90, 16);
     FColonnePeriode = new QLabel(FGroupeAvancement);
     FColonnePeriode->setFont(gras);
     FColonnePeriode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FColonnePeriode->setGeometry(270, 20, largeurPages - 290, 16);
     const char* libelles[4] = {"FicCalcuEnEchec", "FicCalcuVerrouilles", "FicCalcuPlaces", "FicCalcuNonPlaces"};
     for (size_t i = 0; i < 4; ++i) {
-        const int32_t yy = 38 + int32_t(i) * 17;
         FLibelles[i] = new QLabel(TexteTraduit(libelles[i]), FGroupeAvancement);
-        FLibelles[i]->setGeometry(12, yy, 150, 16);
         for (size_t j = 0; j < 2; ++j) {
             FCompteurs[i][j] = new QLabel(QStringLiteral("0"), FGroupeAvancement);
             FCompteurs[i][j]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            FCompteurs[i][j]->setGeometry(j == 0 ? 170 : largeurPages - 110, yy, 90, 16);
         }
     }
     FLabelPhase = new QLabel(TexteTraduit("FicCalcuPlacementCours"), FGroupeAvancement);
-    FLabelPhase->setGeometry(12, 110, 300, 16);
     FJauge = new TQxbsSkinGauge(FGroupeAvancement);
-    FJauge->setGeometry(12, 128, largeurPages - 24, 16);
     FJauge->SetQxCouleur(CouleurPlacement);
     FLabelReclassement = new QLabel(TexteTraduit("FicCalcuReclassementCours"), FGroupeAvancement);
-    FLabelReclassement->setGeometry(12, 150, 260, 16);
     FCompteurReclassement = new QLabel(FGroupeAvancement);
-    FCompteurReclassement->setGeometry(280, 150, 80, 16);
     FLabelResolution = new QLabel(TexteTraduit("FicCalcuResolution"), FGroupeAvancement);
-    FLabelResolution->setGeometry(12, 168, 120, 16);
     FJaugeResolution = new TQxbsSkinGauge(FGroupeAvancement);
-    FJaugeResolution->setGeometry(140, 168, largeurPages - 152, 14);
-    y += 196;
 
     FReinitFamille = new TQxSkinCheckBox(zone);
     FReinitFamille->SetCaption(QStringLiteral("  ") + TexteTraduit("FicCalcuReinitFamilleCoursDeplaces"));
-    FReinitFamille->move(MargeCalcu, y);
-    y += 24;
-
     FPersonnaliser = new TQxbsSkinButton(zone);
     FPersonnaliser->SetCaption(TexteTraduit("FicCalcuPersonnaliserCriteres"));
-    FPersonnaliser->setGeometry(MargeCalcu, y, 220, 24);
     FPersonnaliser->OnClick = [this](QObject*) { PersonnaliserCriteresClick(); };
     FLancer = new TQxbsSkinButton(zone);
     FLancer->SetCaption(TexteTraduit("FicCalcuLancerCalcul"));
-    FLancer->setGeometry(largeur - MargeCalcu - 250, y, 130, 24);
     FLancer->OnClick = [this](QObject*) { LancerCalculClick(); };
     FFermer = new TQxbsSkinButton(zone);
     FFermer->SetCaption(TexteTraduit("FicCalcuBtnFermer"));
-    FFermer->setGeometry(largeur - MargeCalcu - 110, y, 110, 24);
     FFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
-    SetClientWidth(largeur);
-    SetClientHeight(y + 24 + MargeCalcu);
+    DisposerControles();
 
     // The solver pass's time gauge follows the clock while messages are pumped.
     FMinuterie = new QTimer(this);
     FMinuterie->setInterval(500);
     connect(FMinuterie, &QTimer::timeout, this, [this] { ResolutionEcoulee(); });
+}
+
+void TFicheCalcul::DisposerControles()
+{
+    // Heights and widths follow the font, so that nothing is cut at a larger one.
+    const QFontMetrics mesure(FLabelTitre->font());
+    const int32_t h = std::max(16, mesure.height() + 2);
+    const int32_t pas = h + 1;
+    const auto largeur = [](QWidget* w) { return w->sizeHint().width() + 2; };
+    int32_t y = MargeCalcu;
+    const int32_t largeurMin = LargeurCalcu - 2 * MargeCalcu;
+
+    // The pages as large as the larger panel, inside the outline and under the tabs.
+    QWidget* panneaux[2] = {FPreferences->PanelPreferences(), FPreferences->PanelCriteres()};
+    int32_t largeurPages = largeurMin, hauteurPages = 250;
+    for (QWidget* p : panneaux) {
+        largeurPages = std::max(largeurPages, p->width() + 20);
+        hauteurPages = std::max(hauteurPages, p->height() + FPages->HauteurOnglets() + 20);
+    }
+    const int32_t lp = largeurPages - 30;
+    FMemo->setGeometry(8, 8, lp, 5 * mesure.lineSpacing());
+    int32_t yo = 20 + (h - 16);
+    FArretPremierEchec->move(12, yo);
+    yo += h + 4;
+    FResoudreEchec->move(12, yo);
+    yo += h + 8;
+    FRappel->setGeometry(12, yo, lp - 24, h);
+    yo += h + 4;
+    // The reminders side by side, the hidden one leaving no hole.
+    int32_t x = 24;
+    for (QLabel* l : {FDemiPension, FMaximaDemiPension, FRecreations, FSites}) {
+        if (l->isHidden())
+            continue;
+        l->setGeometry(x, yo, largeur(l), h);
+        x += largeur(l) + (l == FDemiPension ? 4 : 16);
+    }
+    yo += h + 8;
+    FGroupeOptions->setGeometry(8, FMemo->geometry().bottom() + 7, lp, yo);
+    hauteurPages = std::max(hauteurPages, FGroupeOptions->geometry().bottom() + FPages->HauteurOnglets() + 16);
+
+    FLabelTitre->setGeometry(MargeCalcu, y, largeurPages, h + 2);
+    y += h + 6;
+    FPages->setGeometry(MargeCalcu, y, largeurPages, hauteurPages);
+    const int32_t largeurTotale = largeurPages + 2 * MargeCalcu;
+    y += hauteurPages + 8;
+
+    int32_t ya = 20 + (h - 16);
+    int32_t colonne = 150;
+    for (QLabel* l : FLibelles)
+        colonne = std::max(colonne, largeur(l));
+    for (QLabel* l : {FLabelPhase, FLabelReclassement})
+        colonne = std::max(colonne, largeur(l));
+    FPanelCours->setGeometry(12, ya, colonne, h);
+    FColonneExtraits->setGeometry(colonne + 20, ya, 90, h);
+    FColonnePeriode->setGeometry(colonne + 120, ya, largeurPages - colonne - 140, h);
+    ya += h + 2;
+    for (size_t i = 0; i < 4; ++i) {
+        FLibelles[i]->setGeometry(12, ya, colonne, h);
+        FCompteurs[i][0]->setGeometry(colonne + 20, ya, 90, h);
+        FCompteurs[i][1]->setGeometry(largeurPages - 110, ya, 90, h);
+        ya += pas;
+    }
+    ya += 4;
+    FLabelPhase->setGeometry(12, ya, largeurPages - 24, h);
+    ya += h + 2;
+    FJauge->setGeometry(12, ya, largeurPages - 24, 16);
+    ya += 22;
+    FLabelReclassement->setGeometry(12, ya, colonne + 8, h);
+    FCompteurReclassement->setGeometry(colonne + 28, ya, 80, h);
+    ya += h + 2;
+    FLabelResolution->setGeometry(12, ya, std::max(120, largeur(FLabelResolution)), h);
+    FJaugeResolution->setGeometry(FLabelResolution->geometry().right() + 8, ya + (h - 14) / 2,
+                                  largeurPages - FLabelResolution->geometry().right() - 20, 14);
+    ya += h + 6;
+    FGroupeAvancement->setGeometry(MargeCalcu, y, largeurPages, ya);
+    y += ya + 6;
+
+    FReinitFamille->move(MargeCalcu, y);
+    y += std::max(24, FReinitFamille->height() + 4);
+
+    const int32_t bouton = std::max(24, mesure.height() + 10);
+    const auto largeurBouton = [](TQxbsSkinButton* b, int32_t minimum) {
+        return std::max(minimum, b->fontMetrics().horizontalAdvance(b->Caption()) + 24);
+    };
+    const int32_t fermer = std::max(largeurBouton(FFermer, 110),
+                                    FFermer->fontMetrics().horizontalAdvance(TexteTraduit("FicCalcuInterrompre")) + 24);
+    const int32_t lancer = largeurBouton(FLancer, 130);
+    FPersonnaliser->setGeometry(MargeCalcu, y, largeurBouton(FPersonnaliser, 220), bouton);
+    FFermer->setGeometry(largeurTotale - MargeCalcu - fermer, y, fermer, bouton);
+    FLancer->setGeometry(FFermer->x() - 10 - lancer, y, lancer, bouton);
+    SetClientWidth(largeurTotale);
+    SetClientHeight(y + bouton + MargeCalcu);
 }
 
 void TFicheCalcul::showEvent(QShowEvent* e)
@@ -257,6 +309,7 @@ void TFicheCalcul::showEvent(QShowEvent* e)
     FRecreations->setEnabled(infos.RecreationMatin || infos.RecreationApresMidi);
     FSites->setEnabled(infos.ParametresSites.ModeSites != 0);
     FPreferences->Actualiser();
+    DisposerControles();
     FPages->setTabVisible(FPages->indexOf(FOngletCriteres), !CriteresParDefaut());
     FPages->setCurrentIndex(0);
     PreparerExtractionComplexes();
@@ -431,6 +484,12 @@ void TFicheCalcul::LancerCalculClick()
 {
     if (EnCours())
         return;
+    // A run without a course to place would end at once as if it had placed them.
+    if (!CoursExtraitsAPlacer()) {
+        AfficherCompteurs();
+        AfficherMessage(true, TraduireCle("WinCalcuAucunCoursAPlacer"), "", true, 0, BoutonsMessage::OK, 3);
+        return;
+    }
     const CrochetsFicheCalcul& k = CrochetsDeLaFicheCalcul();
     const TypeDomaineHebdomadaire semaines = SemainesCourantes();
     if (k.AmenagementsPresents && k.AmenagementsPresents(semaines)) {

@@ -120,6 +120,8 @@ protected:
 
 private:
     void Construire();
+    // Every control placed for the font and for the panels of the preferences.
+    void DisposerControles();
     void ActiverOptions(bool actif);
     void ReactiverFenetres();
     void CouleurReclassement(bool rouge);

@@ -451,13 +451,13 @@ void TFicheMultiCalcul::BoutonLancerCalculClick()
         throw;
     }
     EntrerEnCours(false);
-    FJauge->SetValue(0);
     FTempsEstime->clear();
     for (TCritereMultiCalcul& c : CriteresMultiCalcul())
         c.Valeur = 0;
     ActualiserTotalCalculs();
+    // The runs written stay on the gauge until the next series.
+    FJauge->SetValue(int32_t(std::min<uint32_t>(bilan.Ecrits, 500)));
     FGrille->Liste()->viewport()->update();
-    (void)bilan;
 }
 
 void TFicheMultiCalcul::BoutonAnnulerClick()

@@ -16,6 +16,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace fic_preferences {
@@ -30,6 +31,16 @@ void CocherSansEvenement(TQxCustomCBRB* boite, bool coche)
     boite->OnClick = nullptr;
     boite->SetChecked(coche);
     boite->OnClick = std::move(gestionnaire);
+}
+
+// The width a control needs to show its caption whole.
+int32_t LargeurNecessaire(QWidget* w)
+{
+    if (auto* c = qobject_cast<TQxCustomCBRB*>(w))
+        return c->fontMetrics().horizontalAdvance(c->Caption()) + 30;
+    if (auto* p = qobject_cast<TQxCustomPuceTitre*>(w))
+        return p->Disposition(p->width(), p->height(), false).Texte.right() + 12;
+    return w->sizeHint().width() + 2;
 }
 
 } // namespace fic_preferences
@@ -159,49 +170,90 @@ int32_t TFichePreferencesPlacement::CritereDeLigne(int32_t ligne) const
 
 void TFichePreferencesPlacement::Disposer()
 {
+    // Every caption whole, at any font size: the width of the widest, the heights of the font.
+    int32_t l = fpp::LargeurPreferences - 2 * fpp::Marge;
+    const auto besoin = [&l](QWidget* w, int32_t retrait) { l = std::max(l, retrait + fpp::LargeurNecessaire(w)); };
+    for (QWidget* w : {static_cast<QWidget*>(FLabelRegrouper), static_cast<QWidget*>(FLabelQuinzaine),
+                       static_cast<QWidget*>(FLabelTrous)})
+        besoin(w, 0);
+    for (QWidget* w : {static_cast<QWidget*>(FRegrouperMiJournee), static_cast<QWidget*>(FRegrouperDebutJournee),
+                       static_cast<QWidget*>(FRegrouperQuinzaine), static_cast<QWidget*>(FRepartirMemeMatiere),
+                       static_cast<QWidget*>(FLabelMaxHMat), static_cast<QWidget*>(FLabelMaxHRess),
+                       static_cast<QWidget*>(FTrousDemiHeure), static_cast<QWidget*>(FLabelPlagesCommeTrous)})
+        besoin(w, 10);
+    for (QWidget* w : {static_cast<QWidget*>(FMaxHMatQ), static_cast<QWidget*>(FMaxHMatAB),
+                       static_cast<QWidget*>(FMaxHRessQ), static_cast<QWidget*>(FMaxHRessAB),
+                       static_cast<QWidget*>(FPourLesClasses), static_cast<QWidget*>(FPourLesProfs)})
+        besoin(w, 20);
+    const int32_t largeurPreferences = l + 2 * fpp::Marge;
+    const int32_t ligne = std::max(18, FPanelPreferences->fontMetrics().height() + 4);
+    const int32_t titre = std::max(16, FPanelPreferences->fontMetrics().height() + 2);
+
     int32_t y = fpp::Marge;
-    constexpr int32_t l = fpp::LargeurPreferences - 2 * fpp::Marge;
-    auto placer = [&y](QWidget* w, int32_t hauteur, int32_t retrait = 0) {
+    auto placer = [&y, l](QWidget* w, int32_t hauteur, int32_t retrait = 0) {
         w->setGeometry(fpp::Marge + retrait, y, l - retrait, hauteur);
         y += hauteur + 2;
     };
-    auto paire = [](QWidget* panneau, QWidget* a, QWidget* b) {
-        a->setGeometry(0, 0, panneau->width(), 18);
-        b->setGeometry(0, 18, panneau->width(), 18);
+    auto paire = [ligne](QWidget* panneau, QWidget* a, QWidget* b) {
+        a->setGeometry(0, 0, panneau->width(), ligne);
+        b->setGeometry(0, ligne, panneau->width(), ligne);
     };
-    placer(FLabelRegrouper, 18);
-    placer(FPanelRegrouper, 36, 10);
+    placer(FLabelRegrouper, std::max(18, FLabelRegrouper->sizeHint().height()));
+    placer(FPanelRegrouper, 2 * ligne, 10);
     paire(FPanelRegrouper, FRegrouperMiJournee, FRegrouperDebutJournee);
     y += 4;
-    placer(FLabelQuinzaine, 18);
-    placer(FRegrouperQuinzaine, 18, 10);
-    placer(FRepartirMemeMatiere, 18, 10);
-    placer(FLabelMaxHMat, 16, 10);
-    placer(FPanelMaxHMat, 36, 20);
+    placer(FLabelQuinzaine, std::max(18, FLabelQuinzaine->sizeHint().height()));
+    placer(FRegrouperQuinzaine, ligne, 10);
+    placer(FRepartirMemeMatiere, ligne, 10);
+    placer(FLabelMaxHMat, titre, 10);
+    placer(FPanelMaxHMat, 2 * ligne, 20);
     paire(FPanelMaxHMat, FMaxHMatQ, FMaxHMatAB);
-    placer(FLabelMaxHRess, 16, 10);
-    placer(FPanelMaxHRess, 36, 20);
+    placer(FLabelMaxHRess, titre, 10);
+    placer(FPanelMaxHRess, 2 * ligne, 20);
     paire(FPanelMaxHRess, FMaxHRessQ, FMaxHRessAB);
     y += 4;
-    placer(FLabelTrous, 18);
-    placer(FTrousDemiHeure, 18, 10);
-    placer(FLabelPlagesCommeTrous, 16, 10);
+    placer(FLabelTrous, std::max(18, FLabelTrous->sizeHint().height()));
+    placer(FTrousDemiHeure, ligne, 10);
+    placer(FLabelPlagesCommeTrous, titre, 10);
     // The classes box 2 pixels under the gap label, the teachers box right under it.
-    placer(FPourLesClasses, 18, 20);
+    placer(FPourLesClasses, ligne, 20);
     y -= 2;
-    placer(FPourLesProfs, 18, 20);
+    placer(FPourLesProfs, ligne, 20);
     y += 6;
-    FReinitPreferences->setGeometry(fpp::LargeurPreferences - fpp::Marge - 130, y, 130, 24);
-    y += 24 + fpp::Marge;
-    FPanelPreferences->setGeometry(0, 0, fpp::LargeurPreferences, y);
+    const int32_t bouton = std::max(24, FReinitPreferences->fontMetrics().height() + 10);
+    const int32_t largeurBouton =
+        std::max(130, FReinitPreferences->fontMetrics().horizontalAdvance(FReinitPreferences->Caption()) + 24);
+    FReinitPreferences->setGeometry(largeurPreferences - fpp::Marge - largeurBouton, y, largeurBouton, bouton);
+    y += bouton + fpp::Marge;
+    FPanelPreferences->resize(largeurPreferences, y);
 
-    // The grid as high as its rows, its reset button at its foot.
+    // The grid as high as its rows and as wide as its longest label with its range, its reset button at
+    // its foot.
+    int32_t libelles = fpp::LargeurCriteres - 2 * fpp::Marge - fpp::LargeurPoids - 4;
+    {
+        QFont gras(QStringLiteral("Arial"), 8);
+        gras.setBold(true);
+        const QFontMetrics mesureLibelle(gras), mesureBornes(QFont(QStringLiteral("Courier New"), 8));
+        for (int32_t index : FCriteresVisibles) {
+            const DescripteurCritere& d = DescripteursCriteres()[size_t(index)];
+            libelles = std::max(libelles, 3 + mesureLibelle.horizontalAdvance(TexteTraduit(d.CleLibelle.c_str())) + 8 +
+                                              mesureBornes.horizontalAdvance(QString::fromStdString(TexteBornesCritere(index))) + 6);
+        }
+    }
+    FGrille->AffecterLargeurColonneNommee("1", libelles);
+    const int32_t largeurGrille = libelles + fpp::LargeurPoids + 4;
     const int32_t hauteurGrille = FGrille->Liste()->RowCount() * (fpp::HauteurLigne + 1) + 6;
-    FGrille->setGeometry(fpp::Marge, fpp::Marge, fpp::LargeurCriteres - 2 * fpp::Marge, hauteurGrille);
-    FReinitCriteres->setGeometry(fpp::LargeurCriteres - fpp::Marge - 130, fpp::Marge + hauteurGrille + 6, 130, 24);
-    FPanelCriteres->setGeometry(fpp::LargeurPreferences, 0, fpp::LargeurCriteres,
-                                std::max(y, fpp::Marge + hauteurGrille + 6 + 24 + fpp::Marge));
-    const QSize taille(fpp::LargeurPreferences + fpp::LargeurCriteres, std::max(y, FPanelCriteres->height()));
+    FGrille->setGeometry(fpp::Marge, fpp::Marge, largeurGrille, hauteurGrille);
+    const int32_t boutonCriteres =
+        std::max(130, FReinitCriteres->fontMetrics().horizontalAdvance(FReinitCriteres->Caption()) + 24);
+    const int32_t largeurCriteres = largeurGrille + 2 * fpp::Marge;
+    FReinitCriteres->setGeometry(largeurCriteres - fpp::Marge - boutonCriteres, fpp::Marge + hauteurGrille + 6,
+                                 boutonCriteres, bouton);
+    FPanelCriteres->resize(largeurCriteres, std::max(y, fpp::Marge + hauteurGrille + 6 + bouton + fpp::Marge));
+    // A panel another window holds keeps its place there.
+    if (FPanelCriteres->parentWidget() == this)
+        FPanelCriteres->move(largeurPreferences, 0);
+    const QSize taille(largeurPreferences + largeurCriteres, std::max(y, FPanelCriteres->height()));
     setMinimumSize(taille);
     resize(taille.expandedTo(size()));
 }

@@ -439,17 +439,14 @@ void TFicheResultatCalcul::ChargerFichier(const fs::path& fichier)
     if (fichier.empty())
         return;
     FGrille->ViderSelection();
-    FichierResultatsCourant() = {fichier, true, false};
-    const bool lu = LireFichierResultats(fichier) == LectureResultats::Lue;
+    const bool lu = OuvrirFichierResultats(fichier);
     const QString prefixe = QString::fromStdString(EtatFicheResultats().PrefixeBaseOrigine);
     if (lu) {
         FNomFicRes->setText(QString::fromStdString(fichier.filename().string()));
         FLabelBase->setText(prefixe + QString::fromStdString(TableResultats().CheminBase));
-        TableResultats().Retrier(2 | 4, EtatResultatsCalcul().PremiereCle, EtatResultatsCalcul().SecondeCle);
     } else {
         FNomFicRes->clear();
         FLabelBase->setText(prefixe);
-        FichierResultatsCourant() = {};
     }
     ActiverMenus(lu);
     FLancerCalcul->setEnabled(false);

@@ -188,9 +188,11 @@ void TFicheSolutioneur::Construire()
     };
     FLabelCoursTraites = label(TexteTraduit(FConseil ? "FicSolutLabelConseilTraites" : "FicSolutLabelCoursTraites"), 0,
                                yVisu, 200);
-    FLabelCoursTraites->adjustSize();
-    const int32_t xPasse = FLabelCoursTraites->width() + 4;
-    FLabelPasse = label(QStringLiteral(" :"), xPasse, yVisu, largeurVisu - xPasse);
+    // The pass and its colon follow the caption's last letter as in one text, with the non-breaking
+    // space of the other captions.
+    const int32_t xPasse = FLabelCoursTraites->fontMetrics().horizontalAdvance(FLabelCoursTraites->text());
+    FLabelCoursTraites->resize(xPasse, FLabelCoursTraites->height());
+    FLabelPasse = label(QStringLiteral("\u00A0:"), xPasse, yVisu, largeurVisu - xPasse);
     FJauge = new TQxbsSkinGaugeLabels(FPanelVisu);
     FJauge->setGeometry(0, yVisu + 20, largeurVisu, 20);
     const int32_t yCompteurs = yVisu + 48;
@@ -440,10 +442,10 @@ void TFicheSolutioneur::AfficherCompteurs(uint32_t initiaux, uint32_t courants, 
 void TFicheSolutioneur::AfficherPasse(uint32_t passe)
 {
     if (passe == 1)
-        FLabelPasse->setText(QStringLiteral("(") + TexteTraduit("FicSolut1erPasse") + QStringLiteral(") :"));
+        FLabelPasse->setText(QStringLiteral(" (") + TexteTraduit("FicSolut1erPasse") + QStringLiteral(")\u00A0:"));
     else
-        FLabelPasse->setText(QStringLiteral("(") + QString::number(passe) + TexteTraduit("FicSolutEmePasse") +
-                             QStringLiteral(") :"));
+        FLabelPasse->setText(QStringLiteral(" (") + QString::number(passe) + TexteTraduit("FicSolutEmePasse") +
+                             QStringLiteral(")\u00A0:"));
 }
 
 void TFicheSolutioneur::BtnLancerClick(bool reprendre)

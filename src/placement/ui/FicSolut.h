@@ -87,6 +87,8 @@ public:
     TQxSkinRadioButton* RadioBtnMethodeAvancee() const { return FMethodeAvancee; }
     TQxbsSkinComboBox* ComboBoxNiveauMethodeAvancee() const { return FNiveau; }
     QLabel* LabelTemps() const { return FLabelTemps; }
+    QLabel* LabelCoursTraites() const { return FLabelCoursTraites; }
+    QLabel* LabelSolution() const { return FLabelSolution; }
     QLabel* LabelPasse() const { return FLabelPasse; }
     QLabel* Label1() const { return FLabel1; }
     QLabel* Label2() const { return FLabel2; }

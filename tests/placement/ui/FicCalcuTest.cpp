@@ -2,7 +2,10 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinPanel.h"
+#include "controls/QxControleOngletsEtAffichages.h"
 #include "controls/QxbsSkinTabs.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Disponibilites.h"
@@ -17,9 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QProcess>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 #include <limits>
 #include <string>
@@ -288,6 +294,139 @@ TEST_F(FicCalcuTest, TheStopButtonFollowsTheStateAndClosingIsRefusedWhileRunning
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(garde.isNull());
     EXPECT_EQ(FicheCalcul(), nullptr);
+}
+
+TEST_F(FicCalcuTest, ClosingTheDialogLeavesTheWorkgroupsTabStripAsItWas)
+{
+    FenetreBandeOnglets fenetre;
+    const auto avant = fenetre.Relever();
+    ASSERT_NE(avant.Courant, nullptr);
+    ASSERT_EQ(avant.Boutons.size(), 3u);
+    TFicheCalcul& f = Ouvrir();
+    // The window waits behind the dialog, its strip unchanged.
+    EXPECT_FALSE(fenetre.Fenetre().isEnabled());
+    EXPECT_EQ(fenetre.Relever().Courant, avant.Courant);
+    EXPECT_EQ(fenetre.Relever().Boutons, avant.Boutons);
+    f.BtnFermerClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenetre.Fenetre().isEnabled());
+    EXPECT_EQ(fenetre.Relever(), avant);
+}
+
+// The dialog's captions and the criteria's weights whole inside their tabs; at 125 % too, in a run of this
+// test with a font resolution of 120 dots per inch, where the whole window scales.
+TEST_F(FicCalcuTest, EveryCaptionAndWeightShowsWholeInsideItsTab)
+{
+    const bool echelle = qEnvironmentVariableIsSet("VOK_TEST_ECHELLE");
+    InfosBase().CriteresPlacement[1] = 45; // the criteria tab shows
+    TFicheCalcul& f = Ouvrir();
+    const qreal dpr = f.devicePixelRatioF();
+    EXPECT_EQ(dpr, echelle ? 1.25 : 1.0);
+    const QString nom = QStringLiteral("dialogue-calcul-%1").arg(qRound(dpr * 100));
+    // A rectangle of the widget `w` in the pixels of a grab of `depuis`.
+    const auto pixels = [dpr](QWidget* w, QWidget* depuis) {
+        const QRect r(w->mapTo(depuis, QPoint(0, 0)), w->size());
+        return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toRect();
+    };
+
+    f.Pages()->setCurrentIndex(1);
+    QWidget* onglet = f.Pages()->currentWidget();
+    TFichePreferencesPlacement* p = f.Preferences();
+    EXPECT_TRUE(onglet->rect().contains(p->PanelPreferences()->geometry()));
+    const QImage preferences = Capturer(f, nom + QStringLiteral("-preferences"));
+    QWidget* legendes[] = {p->RadioButtonRegrouperMiJournee(), p->RadioButtonRegrouperDebutJournee(),
+                           p->CheckBoxRegrouperCoursQuinzaine(),  p->CheckBoxRepartirCoursQuinzaineMemeMatiere(),
+                           p->RadioButtonMaxHMat_Q(),             p->RadioButtonMaxHMat_AB(),
+                           p->RadioButtonMaxHRess_Q(),            p->RadioButtonMaxHRess_AB(),
+                           p->CheckBoxLaisserTrousDemiHeure(),    p->CheckBoxPourLesClasses(),
+                           p->CheckBoxPourLesProfs()};
+    for (QWidget* w : legendes) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QRect zone = pixels(w, &f);
+        EXPECT_TRUE(pixels(onglet, &f).contains(zone));
+        // Ink that stops short of the control's right edge: the caption is not cut.
+        const QRect encre = EtendueEncre(preferences, preferences.pixelColor(zone.topRight()), zone);
+        ASSERT_FALSE(encre.isEmpty());
+        EXPECT_LT(encre.right(), zone.right() - 2);
+    }
+    for (QLabel* l : p->PanelPreferences()->findChildren<QLabel*>()) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_GE(l->width(), l->sizeHint().width());
+        EXPECT_GE(l->height(), l->fontMetrics().height());
+    }
+
+    f.PersonnaliserCriteresClick();
+    ASSERT_TRUE(f.OngletCriteres()->isVisible());
+    TQxSkinListe* grille = p->GrilleCriteres();
+    EXPECT_TRUE(f.OngletCriteres()->rect().contains(p->PanelCriteres()->geometry()));
+    EXPECT_TRUE(pixels(f.OngletCriteres(), &f).contains(pixels(grille, &f)));
+    TVokStringList* liste = grille->Liste();
+    const QImage criteres = Capturer(*liste->viewport(), nom + QStringLiteral("-criteres"));
+    const auto cellule = [&](int32_t colonne, int32_t ligne) {
+        // Inside the cell's lines.
+        const QRect r = liste->RectangleCellule(colonne, ligne).adjusted(1, 1, -2, -2);
+        return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toRect();
+    };
+    int32_t lignes = 0;
+    for (int32_t l = 1; p->CritereDeLigne(l) >= 0; ++l, ++lignes) {
+        SCOPED_TRACE(l);
+        const int32_t ligne = l + liste->FixedRows() - 1;
+        ASSERT_TRUE(liste->viewport()->rect().contains(liste->RectangleCellule(1, ligne)));
+        // The label and its range end before the weight's column; the weight is drawn.
+        const QRect libelle = cellule(0, ligne), poids = cellule(1, ligne);
+        const QRect encre = EtendueEncre(criteres, criteres.pixelColor(libelle.topLeft()), libelle);
+        ASSERT_FALSE(encre.isEmpty());
+        EXPECT_LT(encre.right(), libelle.right() - 1);
+        EXPECT_FALSE(EtendueEncre(criteres, criteres.pixelColor(poids.topLeft()), poids).isEmpty());
+    }
+    EXPECT_GE(lignes, 6);
+    // The last weight takes an entry.
+    const int32_t index = p->CritereDeLigne(lignes);
+    const QRect r = liste->RectangleCellule(1, lignes + liste->FixedRows() - 1);
+    bool ouvert = false;
+    QTimer::singleShot(0, [&ouvert] {
+        QLineEdit* champ = ChampTexteOuvert();
+        ouvert = champ != nullptr;
+        if (champ == nullptr)
+            return;
+        champ->selectAll();
+        QTest::keyClicks(champ, QStringLiteral("12"));
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(PoidsAffiche(index), 12);
+
+    if (!echelle) {
+        QProcess enfant;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("120"));
+        environnement.insert(QStringLiteral("VOK_TEST_ECHELLE"), QStringLiteral("1"));
+        environnement.remove(QStringLiteral("GTEST_REPEAT"));
+        environnement.remove(QStringLiteral("GTEST_SHUFFLE"));
+        enfant.setProcessEnvironment(environnement);
+        enfant.setProcessChannelMode(QProcess::MergedChannels);
+        enfant.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=FicCalcuTest.EveryCaptionAndWeightShowsWholeInsideItsTab")});
+        ASSERT_TRUE(enfant.waitForFinished(300000));
+        EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAll().toStdString();
+    }
+}
+
+TEST_F(FicCalcuTest, WithoutAnExtractedCourseToPlaceTheRunIsRefusedWithItsReason)
+{
+    for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+        Modifier(cours, [](TCours& c) { c.EstExtrait = 0; });
+    TFicheCalcul& f = Ouvrir();
+    f.LancerCalculClick();
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinCalcuAucunCoursAPlacer"));
+    EXPECT_NE(messages.Recus[0].Texte.find("Extraire"), std::string::npos);
+    EXPECT_EQ(messages.Recus[0].Genre, 3);
+    EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::OK);
+    EXPECT_EQ(f.Etat(), TFicheCalcul::Repos);
+    EXPECT_TRUE(f.BtnLancer()->isEnabled());
+    EXPECT_EQ(Texte(f.Compteur(3, 0)), "0");
 }
 
 TEST_F(FicCalcuTest, TheComplexCoursesMarkedToBeSplitLeaveTheExtractionForTheRun)

@@ -12,8 +12,10 @@
 #include "placement/PlacementAutomatique.h"
 #include "placement/WinBoucl.h"
 #include "placement/WinOptio.h"
+#include "placement/WinResul.h"
 #include "placement/results/MultiCalcul.h"
 #include "placement/ui/FicMCalc.h"
+#include "placement/ui/FicResCa.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/FichesFlottantes.h"
@@ -69,6 +71,7 @@ protected:
         entree.SetRepertoire(repertoireAvant);
         entree.SetNomFichier(nomAvant);
         InitialiserMultiCalcul();
+        InitialiserResultatsCalcul();
         CritereCoursImpairManuel() = false;
         EcoleCalcul::TearDown();
     }
@@ -249,7 +252,9 @@ TEST_F(FicMCalcTest, ASeriesRunsFromTheWindowAndAStopKeepsTheFinishedRuns)
     EXPECT_TRUE(f.BoutonLancerCalcul()->isEnabled());
     EXPECT_TRUE(f.GrilleCriteres()->isEnabled());
     EXPECT_EQ(f.BoutonAnnuler()->Caption(), QString::fromStdString(TraduireCle("FicmcalcFermer")));
-    EXPECT_EQ(f.Jauge()->Value(), 0);
+    // The two finished runs stay on the gauge; a stopped series is not told as ended.
+    EXPECT_EQ(f.Jauge()->Value(), 2);
+    EXPECT_FALSE(messages.Contient(TraduireCle("WinBouclCalcultermine")));
     EXPECT_EQ(CritereMultiCalcul(1).Valeur, 0);
     const std::string octets = LireFichier(dossier / "serie.RES");
     EXPECT_EQ(MotDuFichier(octets, 16), 2u);
@@ -286,6 +291,57 @@ TEST_F(FicMCalcTest, ASeriesShowsTheTimeLeftAfterEachRun)
     // Emptied once the series is over.
     EXPECT_TRUE(f.TempsEstime()->text().isEmpty());
     EXPECT_EQ(MotDuFichier(LireFichier(dossier / "temps.RES"), 16), 3u);
+    // The end is told as an information, and the gauge keeps the three runs.
+    ASSERT_FALSE(messages.Recus.empty());
+    EXPECT_EQ(messages.Recus.back().Texte, TraduireCle("WinBouclCalcultermine"));
+    EXPECT_EQ(messages.Recus.back().Genre, 3);
+    EXPECT_EQ(messages.Recus.back().Boutons, BoutonsMessage::OK);
+    EXPECT_EQ(f.Jauge()->Value(), 3);
+    // The results window shows the three runs, their base and their file.
+    f.BoutonAnnulerClick();
+    TFicheResultatCalcul resultats;
+    resultats.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resultats.GrilleResultats()->RowCount() - 1, 3);
+    EXPECT_EQ(resultats.EditNomFicRes()->text(), "temps.RES");
+    EXPECT_TRUE(resultats.LabelNomFicBaseVok()->text().endsWith(
+        QString::fromStdString((dossier / "College.vok").string())));
+    resultats.hide();
+}
+
+TEST_F(FicMCalcTest, WithoutAnExtractedCourseToPlaceNoSeriesStarts)
+{
+    for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
+        Modifier(cours, [](TCours& c) { c.EstExtrait = 0; });
+    Plage(1, 30, 30, 50);
+    Plage(2, 10, 10, 50);
+    TFicheMultiCalcul& f = Ouvrir();
+    f.GBFichierResultat()->setText("rien");
+    f.BoutonLancerCalculClick();
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinCalcuAucunCoursAPlacer"));
+    EXPECT_EQ(messages.Recus[0].Genre, 3);
+    EXPECT_FALSE(fs::exists(dossier / "rien.RES"));
+    EXPECT_FALSE(f.EnCours());
+    EXPECT_TRUE(f.BoutonLancerCalcul()->isEnabled());
+    EXPECT_EQ(f.Jauge()->Value(), 0);
+}
+
+TEST_F(FicMCalcTest, ClosingTheWindowLeavesTheWorkgroupsTabStripAsItWas)
+{
+    FenetreBandeOnglets fenetre;
+    const auto avant = fenetre.Relever();
+    ASSERT_NE(avant.Courant, nullptr);
+    TFicheMultiCalcul& f = Ouvrir();
+    EXPECT_FALSE(fenetre.Fenetre().isEnabled());
+    EXPECT_EQ(fenetre.Relever().Courant, avant.Courant);
+    f.BoutonAnnulerClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenetre.Fenetre().isEnabled());
+    EXPECT_EQ(fenetre.Relever(), avant);
+    // Freed as the idle pass does, before the window that was active when it opened, its owner.
+    LibererFichesFlottantes();
+    EXPECT_EQ(FicheMultiCalcul(), nullptr);
 }
 
 TEST_F(FicMCalcTest, AForbiddenNameRunsNothingAndTheWindowStaysIdle)

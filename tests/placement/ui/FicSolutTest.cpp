@@ -540,5 +540,48 @@ TEST_F(FicAssouplissementParMatiereTest, TheSubjectsSortByLabelCodeOrState)
               TraduireCle("FicAssouplissementParMatiereIncompatibilitesAssouplies"));
 }
 
+// The blank columns between a caption's last letter and its colon, on one row of the image.
+int EcartAvantDeuxPoints(const QImage& image, const QRect& ligne)
+{
+    const QRgb fond = image.pixel(ligne.topLeft()) & 0xFFFFFF;
+    std::vector<bool> encre;
+    for (int x = ligne.left(); x <= ligne.right(); ++x) {
+        bool vu = false;
+        for (int y = ligne.top(); y <= ligne.bottom() && !vu; ++y)
+            vu = (image.pixel(x, y) & 0xFFFFFF) != fond;
+        encre.push_back(vu);
+    }
+    int x = int(encre.size()) - 1;
+    while (x >= 0 && !encre[size_t(x)])
+        --x; // after the colon
+    while (x >= 0 && encre[size_t(x)])
+        --x; // the colon
+    int ecart = 0;
+    for (; x >= 0 && !encre[size_t(x)]; --x)
+        ++ecart;
+    return x >= 0 ? ecart : -1;
+}
+
+TEST_F(FicSolutTest, TheCoursesDoneCaptionSpacesItsColonAsTheOtherCaptions)
+{
+    TFicheSolutioneur& f = Ouvrir();
+    QWidget* panneau = f.LabelSolution()->parentWidget();
+    ASSERT_EQ(f.LabelCoursTraites()->parentWidget(), panneau);
+    const auto rangee = [](QLabel* debut, QLabel* fin) {
+        return QRect(debut->x(), debut->y(), fin->x() + fin->width() - debut->x(), debut->height());
+    };
+    const QImage avant = Capturer(*panneau, QStringLiteral("solveur-cours-traites"));
+    const int attendu = EcartAvantDeuxPoints(avant, rangee(f.LabelSolution(), f.LabelSolution()));
+    ASSERT_GT(attendu, 0);
+    // The caption and the pass are two labels: the second starts on a whole pixel.
+    EXPECT_NEAR(EcartAvantDeuxPoints(avant, rangee(f.LabelCoursTraites(), f.LabelPasse())), attendu, 1);
+    // And with the pass shown.
+    f.AfficherPasse(2);
+    const QImage passe = panneau->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NEAR(EcartAvantDeuxPoints(passe, rangee(f.LabelCoursTraites(), f.LabelPasse())), attendu, 1);
+    EXPECT_EQ(f.LabelPasse()->text(), QStringLiteral(" (2") + QString::fromStdString(TraduireCle("FicSolutEmePasse")) +
+                                          QStringLiteral(")\u00A0:"));
+}
+
 } // namespace
 } // namespace vok::test

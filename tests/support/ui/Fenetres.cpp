@@ -1,5 +1,8 @@
 #include "support/ui/Fenetres.h"
 
+#include "controls/QxControleOngletsEtAffichages.h"
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/gfx/ObjetsAffichage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
@@ -94,6 +97,87 @@ int RepondreAuxModales(const std::function<void()>& action, const std::function<
     action();
     veille.stop();
     return nombre;
+}
+
+struct FenetreBandeOnglets::Donnees {
+    TGroupesDeTravail Groupes;
+    TGroupeDeTravail* Groupe = new TGroupeDeTravail(&Groupes, "CHARGE");
+    std::vector<std::unique_ptr<QImage>> Images;
+    QWidget Fenetre;
+    TQxControleOngletsEtAffichages* Bande = new TQxControleOngletsEtAffichages(&Fenetre);
+};
+
+FenetreBandeOnglets::FenetreBandeOnglets() : F(std::make_unique<Donnees>())
+{
+    Donnees& d = *F;
+    d.Groupe->Libelle = "Charge";
+    const char* onglets[3][2] = {{"PROF", "Professeurs"}, {"CLASSE", "Classes"}, {"SALLE", "Salles"}};
+    TAffichage* premier = nullptr;
+    for (const auto& [id, libelle] : onglets) {
+        auto* onglet = new TOnglet(d.Groupe->Onglets(), id);
+        onglet->Libelle = libelle;
+        for (const char* affichage : {"LISTE", "GRILLE", "FICHE"}) {
+            auto* a = new TAffichage(onglet->Affichages(), affichage);
+            a->Libelle = affichage;
+            // A strip of five 18 × 18 squares.
+            auto image = std::make_unique<QImage>(90, 18, QImage::Format_RGB32);
+            image->fill(QColor(20, 120, 20));
+            a->AffecterImage(image.get());
+            d.Images.push_back(std::move(image));
+            if (premier == nullptr)
+                premier = a;
+        }
+    }
+    premier->Activer(true, true);
+    d.Fenetre.resize(700, 60);
+    d.Bande->setGeometry(0, 0, 700, 39);
+    d.Bande->AffecterOnglets(d.Groupe->Onglets());
+    d.Fenetre.show();
+    QCoreApplication::processEvents();
+}
+
+FenetreBandeOnglets::~FenetreBandeOnglets()
+{
+    delete F->Bande;
+}
+
+QWidget& FenetreBandeOnglets::Fenetre()
+{
+    return F->Fenetre;
+}
+
+TQxControleOngletsEtAffichages& FenetreBandeOnglets::Bande()
+{
+    return *F->Bande;
+}
+
+FenetreBandeOnglets::Releve FenetreBandeOnglets::Relever() const
+{
+    Releve r;
+    r.Courant = F->Groupe->Onglets()->Courant();
+    for (const TGraphicTab* onglet : F->Bande->ListeOnglets()) {
+        r.Onglets.push_back(onglet->geometry());
+        r.OngletsActifs.push_back(onglet->isEnabled());
+    }
+    for (const TQxFlatBoutonImage* bouton : F->Bande->BoutonsAffichage())
+        if (bouton->isVisible())
+            r.Boutons.push_back(bouton->geometry());
+    return r;
+}
+
+void PrintTo(const FenetreBandeOnglets::Releve& releve, std::ostream* flux)
+{
+    const auto rect = [flux](const QRect& r) {
+        *flux << " (" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+    };
+    *flux << "courant " << releve.Courant << ", onglets";
+    for (size_t i = 0; i < releve.Onglets.size(); ++i) {
+        rect(releve.Onglets[i]);
+        *flux << (releve.OngletsActifs[i] ? "" : " inactif");
+    }
+    *flux << ", boutons";
+    for (const QRect& r : releve.Boutons)
+        rect(r);
 }
 
 void FermerFenetrePrincipale(std::unique_ptr<TFicheMenus>& menus, std::unique_ptr<TEcranPrincipal>& ecran)

@@ -7,12 +7,39 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 class QWidget;
 class TEcranPrincipal;
 class TFicheMenus;
+class TQxControleOngletsEtAffichages;
 
 namespace vok::test {
+
+// A window holding, as the main window does, the tab-and-display strip of a workgroup: three tabs, the
+// first current with the buttons of its three displays after its caption.
+class FenetreBandeOnglets {
+public:
+    FenetreBandeOnglets();
+    ~FenetreBandeOnglets();
+    QWidget& Fenetre();
+    TQxControleOngletsEtAffichages& Bande();
+
+    // The strip as it stands: its current object, its tabs and its visible buttons (geometry, enabled).
+    struct Releve {
+        const void* Courant = nullptr;
+        std::vector<QRect> Onglets, Boutons;
+        std::vector<bool> OngletsActifs;
+        bool operator==(const Releve&) const = default;
+    };
+    Releve Relever() const;
+
+private:
+    struct Donnees;
+    std::unique_ptr<Donnees> F;
+};
+void PrintTo(const FenetreBandeOnglets::Releve& releve, std::ostream* flux);
 
 // The widget drawn into an image, saved as PNG in captures/ beside the test program for a look by eye.
 QImage Capturer(QWidget& widget, const QString& nom);
