@@ -673,7 +673,9 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         MemoriserBase(nom);
         if (CrochetsOuverture().ActualiserMenu)
             CrochetsOuverture().ActualiserMenu();
-        EnregistrerChangementsDeLOuverture(nom, etat.ModeConversion);
+        // Only the main base: a merge's source or another slot is never written by its opening.
+        if (slot == 0 && !FusionEnCoursOuverture())
+            EnregistrerChangementsDeLOuverture(nom, etat.ModeConversion);
         return true;
     }
     // 12.
