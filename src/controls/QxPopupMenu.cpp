@@ -12,6 +12,7 @@
 #include <QtWidgets/QStyleOptionMenuItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,6 +52,45 @@ public:
         return QProxyStyle::sizeFromContents(type, option, taille, widget);
     }
 };
+
+// The relative luminance of a colour and the contrast of two, as the usual readability rule weighs them.
+double Luminance(const QColor& c)
+{
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double Contraste(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text's colour, taken towards black or white just as far as needed to be read on every colour of its
+// background (4.5 to 1 at least): a greyed item stays grey, but readable on a skin's tinted ground.
+QColor CouleurLisible(const QColor& texte, std::initializer_list<QColor> fonds)
+{
+    constexpr double Minimum = 4.5;
+    const auto pire = [&](const QColor& c) {
+        double m = 100;
+        for (const QColor& f : fonds)
+            m = std::min(m, Contraste(c, f));
+        return m;
+    };
+    if (pire(texte) >= Minimum)
+        return texte;
+    const QColor noir(Qt::black), blanc(Qt::white);
+    const QColor& vers = pire(noir) >= pire(blanc) ? noir : blanc;
+    for (int pas = 1; pas <= 20; ++pas) {
+        const double t = pas / 20.0;
+        const QColor c = QColor::fromRgbF(float(texte.redF() + (vers.redF() - texte.redF()) * t),
+                                          float(texte.greenF() + (vers.greenF() - texte.greenF()) * t),
+                                          float(texte.blueF() + (vers.blueF() - texte.blueF()) * t));
+        if (pire(c) >= Minimum)
+            return c;
+    }
+    return vers;
+}
 
 } // namespace
 
@@ -373,9 +413,13 @@ void DessinerElementMenu(const TReglagesMenu& r, const TOptionsDessinMenu& optio
     const QString texte = options.TexteSpecifique != nullptr ? (*options.TexteSpecifique)(element) : element->text();
     QFont police = titre ? r.FontMenuTitre : PoliceElementsMenu(r);
     const int format = Qt::AlignVCenter | Qt::TextSingleLine;
+    // The colours the caption lies on: the item's gradient, its flat ground, or the selection.
+    const bool surSelection = selectionne && actif && !titre;
+    const QColor fondDebut = QCouleur(surSelection ? r.SelectedColor : r.Color);
+    const QColor fondFin = surSelection || !degrade ? fondDebut : QCouleur(r.EndGradientColor);
     if (titre) {
         peintre.setFont(police);
-        peintre.setPen(QCouleur(r.FontColor));
+        peintre.setPen(CouleurLisible(QCouleur(r.FontColor), {fondDebut, fondFin}));
         peintre.drawText(contenu, format | Qt::AlignHCenter, SansEsperluettes(texte));
     } else {
         TColor couleur = r.FontColor;
@@ -395,7 +439,7 @@ void DessinerElementMenu(const TReglagesMenu& r, const TOptionsDessinMenu& optio
             police.setBold(true);
         }
         peintre.setFont(police);
-        peintre.setPen(QCouleur(couleur));
+        peintre.setPen(CouleurLisible(QCouleur(couleur), {fondDebut, fondFin}));
         QRect zoneTexte = contenu;
         if (gaucheADroite) {
             zoneTexte.setLeft(contenu.left() + largeurBarre + MargeElementBarre);

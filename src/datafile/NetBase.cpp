@@ -736,7 +736,9 @@ int32_t TypeDeFichierBase(const std::string& nomFichier, TypeVersion* version)
         return GenreFichierBase::Absent;
     std::ifstream f(nomFichier, std::ios::binary);
     if (!f) {
-        AfficherMessage(true, TraduireCle("Winfichier/AccesImpossible"), "", true, 0, BoutonsMessage::OK, 0);
+        AfficherMessage(true, TraduireCle("Winfichier/AccesImpossible"),
+                        TraduireCleFormat("WinFichierOuvertureImpossible", {nomFichier}), true, 0,
+                        BoutonsMessage::OK, GenreMessage::Alerte);
         return GenreFichierBase::Inaccessible;
     }
     uint8_t mot[2];

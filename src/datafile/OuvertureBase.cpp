@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -53,6 +54,29 @@ EtatBase* SlotCourant()
 int32_t Message(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
 {
     return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
+}
+
+// What the opening itself changed in a base of this version (recomputations, defaults, repairs the user was
+// asked about) is saved with it, so that a base just opened is not shown modified and nothing of it is lost:
+// the file before is kept as the backup. A base converted from an older version stays marked, as its
+// conversion was told, until the user saves it in this version's format; so does a base whose save fails.
+void EnregistrerChangementsDeLOuverture(const std::string& nom, bool conversion)
+{
+    if (conversion || ModeConsultation() || !EntreeFichierBase(NumeroBaseCourante).Modifie())
+        return;
+    std::string extension = fs::path(nom).extension().string();
+    for (char& c : extension)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".vok" || FichierEnLectureSeule(nom))
+        return;
+    if (const auto& enregistrer = CrochetsDeLOuvertureNoyau().EnregistrerBase)
+        enregistrer(true);
+}
+
+// The title of a failed opening: the file it was.
+std::string TitreOuvertureImpossible(const std::string& nom)
+{
+    return TraduireCleFormat("WinFichierOuvertureImpossible", {nom});
 }
 
 void PanneauDemarrage()
@@ -488,7 +512,7 @@ int32_t ConfirmerModeOuverture(const std::string& nomFichier, const std::string&
 
 // ---- messages ----
 
-void AfficherErreurOuverture(int32_t genre, const TypeVersion* lue)
+void AfficherErreurOuverture(int32_t genre, const TypeVersion* lue, const std::string& nom)
 {
     std::string titre;
     std::string texte;
@@ -520,7 +544,10 @@ void AfficherErreurOuverture(int32_t genre, const TypeVersion* lue)
         texte = TraduireCle("WinFichiChargementImpossible");
         break;
     }
-    Message(texte, titre, BoutonsMessage::OK);
+    // A failure, and of which file.
+    if (titre.empty() && !nom.empty())
+        titre = TitreOuvertureImpossible(nom);
+    Message(texte, titre, BoutonsMessage::OK, GenreMessage::Alerte);
 }
 
 // ---- opening ----
@@ -542,12 +569,14 @@ bool OuvrirBase(const std::string& nomFichier, bool silencieux)
     case GenreFichierBase::Courant:
         return LireLaBase(nomFichier, &version);
     case GenreFichierBase::Absent:
-        Message(TraduireCle("WinConst/CheminInvalide"), "", BoutonsMessage::OK);
+        Message(TraduireCle("WinConst/CheminInvalide"), TitreOuvertureImpossible(nomFichier), BoutonsMessage::OK,
+                GenreMessage::Alerte);
         return false;
     case GenreFichierBase::Inaccessible:
         return false; // already told
     default:
-        Message(TraduireCle("WinConst/FichierInvalide"), "", BoutonsMessage::OK);
+        Message(TraduireCle("WinConst/FichierInvalide"), TitreOuvertureImpossible(nomFichier), BoutonsMessage::OK,
+                GenreMessage::Alerte);
         return false;
     }
 }
@@ -560,7 +589,8 @@ bool DemanderAccesBase(const std::string& nom, const ClesAccesBase& cles)
     fs::current_path(fs::path(nom).parent_path(), e);
     // 2. Missing file (or a name whose companions would not lie beside it).
     if (nom.empty() || NomVerrou(nom).empty() || !fs::is_regular_file(nom, e)) {
-        Message(TraduireCle(cles.LaBase) + " " + nom + " " + TraduireCle(cles.NExistePas), "", BoutonsMessage::OK);
+        Message(TraduireCle(cles.LaBase) + " " + nom + " " + TraduireCle(cles.NExistePas), "", BoutonsMessage::OK,
+                GenreMessage::Alerte);
         return false;
     }
     // 3. The base open in this slot is closed first.
@@ -587,11 +617,11 @@ bool DemanderAccesBase(const std::string& nom, const ClesAccesBase& cles)
     // 6. Read-only file.
     if (ModeProgramme == ModesProgramme::Normal && FichierEnLectureSeule(nom)) {
         LibererVerrou(nom);
-        std::string texte = TraduireCle("WinFichiEccesQuEnModeConsultation") + "\n";
-        if (cles.AncienFormat)
-            texte += TraduireCle("WinFichiBaseLectureSeule") + "\n" + TraduireCle("WinFichiBaseLectureSeuleDesactiver");
-        else
-            texte += TraduireCle("WinFichierBaseEnLectureSeule");
+        // The reason first, the question last, as a person reads them.
+        std::string texte = cles.AncienFormat ? TraduireCle("WinFichiBaseLectureSeule") + "\n" +
+                                                    TraduireCle("WinFichiBaseLectureSeuleDesactiver")
+                                              : TraduireCle("WinFichierBaseEnLectureSeule");
+        texte += "\n" + TraduireCle("WinFichiEccesQuEnModeConsultation");
         if (Message(texte, "", BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui) {
             PanneauDemarrage();
             return false;
@@ -661,6 +691,9 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         MemoriserBase(nom);
         if (CrochetsOuverture().ActualiserMenu)
             CrochetsOuverture().ActualiserMenu();
+        // Only the main base: a merge's source or another slot is never written by its opening.
+        if (slot == 0 && !FusionEnCoursOuverture())
+            EnregistrerChangementsDeLOuverture(nom, etat.ModeConversion);
         return true;
     }
     // 12.
@@ -674,9 +707,9 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
     BaseCouranteGuard principale(0);
     // A reading check that gave its own message says why; otherwise the kind of the failure does.
     if (erreur == ErreursOuverture::ChargementImpossible && !lecture.empty())
-        Message(lecture, "", BoutonsMessage::OK);
+        Message(lecture, "", BoutonsMessage::OK, GenreMessage::Alerte);
     else
-        AfficherErreurOuverture(erreur, &lue);
+        AfficherErreurOuverture(erreur, &lue, nom);
     return false;
 }
 

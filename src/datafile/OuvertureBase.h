@@ -195,8 +195,9 @@ constexpr int32_t ConsultationImpossible = 5;
 constexpr int32_t ChargementImpossible = 6;
 } // namespace ErreursOuverture
 // The kind of the failure of the last opening of the current slot is kept in its state (EtatBase).
-// A later version is named from `lue`, else from the current slot's header.
-void AfficherErreurOuverture(int32_t genre, const TypeVersion* lue = nullptr);
+// A later version is named from `lue`, else from the current slot's header. The box names the file `nom` in its title
+// when its text does not.
+void AfficherErreurOuverture(int32_t genre, const TypeVersion* lue = nullptr, const std::string& nom = "");
 // The maker's address given in the message of a later version.
 extern std::string AdresseWebEditeur;
 // Whether the menu offers downloading an update (set by the interface).

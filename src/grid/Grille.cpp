@@ -183,16 +183,21 @@ void TCadreLibelles::MettreEnPage()
                               std::max(height() - 2, 0));
         FShape->setGeometry(gauche, y() - b + 1, TailleBornee(int64_t(droite) - gauche), std::max(height() - 4, 0));
     } else {
-        const int32_t debut = FGrille->CadrePrioritaire() == cs_Lignes ? FGrille->EpaisseurTitreColonnes() + 1 : 1;
+        const int32_t debut =
+            (FGrille->CadrePrioritaire() == cs_Lignes ? FGrille->EpaisseurTitreColonnes() + 1 : 1) + FEtendueAvant;
+        // The clip panel starts as far above the first line as there is room for, up to half a cell, so that
+        // the first title drawn on that line is whole.
+        int32_t avant = 0;
         if (FAjustement == TCadreAdjust::caBarre) {
             enPlus = 1;
             bas += hauteur;
             haut -= hauteur / 2;
             FDecalage = hauteur / 2;
+            avant = std::clamp(debut - 1, 0, FDecalage);
         }
-        FDecoupe->setGeometry(1, debut, std::max(width() - 2, 0),
-                              TailleBornee(int64_t(FGrille->VisibleRow() + enPlus) * hauteur));
-        FShape->setGeometry(x() - b + 1, haut, std::max(width() - 4, 0), TailleBornee(int64_t(bas) - haut));
+        FDecoupe->setGeometry(1, debut - avant, std::max(width() - 2, 0),
+                              TailleBornee(int64_t(FGrille->VisibleRow() + enPlus) * hauteur + avant));
+        FShape->setGeometry(x() - b + 1, haut + avant, std::max(width() - 4, 0), TailleBornee(int64_t(bas) - haut));
     }
 }
 
@@ -777,10 +782,18 @@ void TCustomGrille::MettreEnPage()
                             TailleBornee(int64_t(FRowCount) * FRowHeight + 2));
             const int32_t bandeLignes = FCadreLignes->Epaisseur(), bandeColonnes = FCadreColonnes->Epaisseur();
             if (FCadrePrioritaire == cs_Colonnes) {
+                // Titles on the lines between rows reach half a row into the empty corner of the column band.
+                const int32_t etendue = FCadreLignes->Ajustement() == TCadreAdjust::caBarre
+                                            ? std::clamp(FRowHeight / 2, 0, std::max(bandeColonnes, 0))
+                                            : 0;
                 FCadreColonnes->setGeometry(b, b, std::max(width() - 2 * b, 0), bandeColonnes);
-                FCadreLignes->setGeometry(b, b + bandeColonnes, bandeLignes,
-                                          std::max(height() - bandeColonnes - 2 * b, 0));
+                FCadreLignes->SetEtendueAvant(etendue);
+                FCadreLignes->setGeometry(b, b + bandeColonnes - etendue, bandeLignes,
+                                          std::max(height() - bandeColonnes - 2 * b + etendue, 0));
+                if (etendue > 0)
+                    FCadreLignes->raise();
             } else {
+                FCadreLignes->SetEtendueAvant(0);
                 FCadreLignes->setGeometry(b, b, bandeLignes, std::max(height() - 2 * b, 0));
                 FCadreColonnes->setGeometry(b + bandeLignes, b, std::max(width() - bandeLignes - 2 * b, 0),
                                             bandeColonnes);

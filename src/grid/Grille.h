@@ -162,6 +162,9 @@ public:
     // The band's height (columns) or width (rows), which the grid's layout gives it.
     int32_t Epaisseur() const { return FEpaisseur; }
     void SetEpaisseur(int32_t e) { FEpaisseur = e; }
+    // How far the grid's layout lets the frame reach above its band (rows: into the corner of the column band),
+    // room for the upper half of the first title drawn on the first line.
+    void SetEtendueAvant(int32_t e) { FEtendueAvant = e; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -177,6 +180,7 @@ private:
     int32_t FOrientation = 0;
     int32_t FDecalage = 0;
     int32_t FEpaisseur = 30;
+    int32_t FEtendueAvant = 0;
 };
 
 // Draws the titles of one band; as long as the whole drawing area, clipped by its frame's clip panel.

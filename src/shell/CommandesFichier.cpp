@@ -80,6 +80,17 @@ void InscrireCommandeEnAttente(const char* nom)
 
 } // namespace
 
+bool OuvrirBaseDepuisLesMenus(const std::string& fichier)
+{
+    CacherFicheLogo();
+    BaseCouranteGuard principale(0);
+    if (OuvrirBase(fichier, false))
+        return true;
+    if (!BaseChargee(0))
+        AfficherFicheLogo();
+    return false;
+}
+
 void CmdChargerBaseClick(TQxMenuItem* element)
 {
     if (DiffererCommandeFichier(CodeChargerBase, element, CmdChargerBaseClick))
@@ -94,9 +105,7 @@ void CmdChargerBaseClick(TQxMenuItem* element)
     ViderSelectionCoursMenus();
     if (!choisi)
         return;
-    CacherFicheLogo();
-    BaseCouranteGuard principale(0);
-    OuvrirBase(fichier, false);
+    OuvrirBaseDepuisLesMenus(fichier);
 }
 
 void CmdNouvelleBaseClick(TQxMenuItem*)
@@ -105,11 +114,9 @@ void CmdNouvelleBaseClick(TQxMenuItem*)
     if (!FermerBaseApresEnregistrement())
         return;
     CacherFicheLogo();
-    if (!NouvelleBase(RecreerToutesLesTables)) {
+    // The new base is written as it is made: it is not shown modified.
+    if (!NouvelleBase(RecreerToutesLesTables))
         AfficherFicheLogo();
-        return;
-    }
-    EntreeFichierBase(0).SetModifie(true);
 }
 
 void CmdFermerBaseClick()
@@ -153,8 +160,7 @@ void CmdConvertirUneBaseClick(TQxMenuItem*)
     ViderSelectionCoursMenus();
     if (!choisi)
         return;
-    CacherFicheLogo();
-    OuvrirBase(fichier, false);
+    OuvrirBaseDepuisLesMenus(fichier);
 }
 
 void CmdFusionnerAvecClick(TQxMenuItem*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TQxMenuItem;
 
 // The File menus' commands on whole bases (open, reopen, new, close, save, save as, convert, merge,
@@ -8,6 +10,9 @@ class TQxMenuItem;
 // before a base closes). The file work is the kernel's; the automatic saves are paused around every long
 // command and resumed whatever happens.
 
+// Hides the welcome screen and opens the base in the main slot; an opening that fails and leaves no base open
+// brings the welcome screen back once its message is closed, as a cancelled one leaves it.
+bool OuvrirBaseDepuisLesMenus(const std::string& fichier);
 // Open (deferred while an entry is open): the dialog preset on the last base, then the kernel's opening.
 void CmdChargerBaseClick(TQxMenuItem* element);
 // Closes the current base first; a refused close stops there.

@@ -884,12 +884,54 @@ void SuivreGroupesDeTravail(bool baseOuverte)
 
 } // namespace
 
+namespace {
+
+// A separator hidden below only because nothing is shown between it and the line above.
+constexpr const char* TraitReplie = "vok_trait_replie";
+
+// The rules name only some separators: one that nothing shown parts from the line above it, or that would open
+// or close its menu, is hidden while so, so that no menu shows two lines in a row. It is shown again once items
+// part it from the others (or once its rule shows it). The sub-menus are walked too.
+void ReplierTraits(const QList<QAction*>& actions)
+{
+    TQxMenuItem* trait = nullptr; // the last line kept, while nothing shown follows it
+    bool debut = true;
+    for (QAction* a : actions) {
+        auto* e = qobject_cast<TQxMenuItem*>(a);
+        if (e == nullptr || !e->EstSeparateur()) {
+            if (a->isVisible()) {
+                debut = false;
+                trait = nullptr;
+            }
+            if (e != nullptr && e->SousMenu() != nullptr)
+                ReplierTraits(e->SousMenu()->actions());
+            continue;
+        }
+        const bool voulu = e->isVisible() || e->property(TraitReplie).toBool();
+        const bool montre = voulu && !debut && trait == nullptr;
+        if (e->isVisible() != montre)
+            e->setVisible(montre);
+        e->setProperty(TraitReplie, voulu && !montre);
+        if (montre)
+            trait = e;
+    }
+    if (trait != nullptr) {
+        trait->setVisible(false);
+        trait->setProperty(TraitReplie, true);
+    }
+}
+
+} // namespace
+
 void AppliquerEtatsAuxMenus(TFicheMenus& fiche, const TEtatsDesMenus& etats)
 {
     for (const auto& [nom, etat] : etats.Elements()) {
         TQxMenuItem* element = fiche.Element(nom);
         if (element == nullptr)
             continue;
+        // A separator's rule decides again what the last pass hid for want of items.
+        if (etat.Visible && element->EstSeparateur())
+            element->setProperty(TraitReplie, false);
         if (etat.Visible && element->isVisible() != *etat.Visible)
             element->setVisible(*etat.Visible);
         if (etat.Actif && element->isEnabled() != *etat.Actif)
@@ -919,6 +961,9 @@ void AppliquerEtatsAuxMenus(TFicheMenus& fiche, const TEtatsDesMenus& etats)
         if (etat.SousMenu)
             AppliquerSousMenu(*element, nom, *etat.SousMenu);
     }
+    for (TQxMainMenu* barre : {fiche.MenuCharge, fiche.MenuDebut})
+        if (barre != nullptr)
+            ReplierTraits(barre->actions());
 }
 
 void RafraichirCommandes()

@@ -24,6 +24,7 @@
 #include "shell/ApplicationVok.h"
 #include "shell/ArbreMenus.h"
 #include "shell/ChoixPeriodes.h"
+#include "shell/CommandesFichier.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
@@ -413,9 +414,7 @@ void TFicheMenus::RechargerBaseNumeroClick(TQxMenuItem* element)
     const std::string chemin = LireBaseMemorisee(element->Tag);
     std::error_code erreur;
     if (!chemin.empty() && std::filesystem::is_regular_file(chemin, erreur)) {
-        if (FicheLogo != nullptr)
-            FicheLogo->hide();
-        OuvrirBase(chemin, false);
+        OuvrirBaseDepuisLesMenus(chemin);
     } else {
         AfficherMessage(true, TraduireCle("FicMenusBasePasAccessible"), "", true, 0, BoutonsMessage::OK, 0);
     }

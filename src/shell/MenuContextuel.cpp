@@ -137,11 +137,19 @@ void ColorerMenuContextuel(TQxPopupMenu& popup)
 {
     TQxbsSkinData* skin = nullptr;
     QWidget* controle = popup.parentWidget();
-    if (controle == nullptr || !TOutilSkinnable::ChercherSkinData(controle, skin) || skin == nullptr)
+    TReglagesMenu& r = popup.Reglages;
+    if (controle == nullptr || !TOutilSkinnable::ChercherSkinData(controle, skin) || skin == nullptr) {
+        // Over a control without skin (the grid's), the light ground of the main menus, on which dark captions
+        // and greyed ones read and differ, rather than the component's green.
+        r.Degrade = true;
+        r.Color = clWhite;
+        r.EndGradientColor = CouleurHexa(0xECECEC);
+        r.SeparatorColor = CouleurHexa(0x808080);
+        r.FontColor = clBlack;
         return;
+    }
     const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
     using U = TUtilitairesCouleur;
-    TReglagesMenu& r = popup.Reglages;
     double t = 0, l = 0, s = 0;
     r.Degrade = true;
     U::CouleurVersTSL(jeu.Couleurs[0], t, l, s);

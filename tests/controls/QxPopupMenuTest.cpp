@@ -58,17 +58,17 @@ TEST(MenuSurgissant, DisabledItemIsGreyNeverSelectedColoured)
     // The caption's ink is grey only.
     const QRect encre = EtendueEncre(image, QCouleur(clGreen), QRect(24, 0, 170, 21));
     ASSERT_FALSE(encre.isEmpty());
-    // Every pixel is the grey 0x808080 over the green 0x008000, in some measure (the glyphs' edges blend).
+    // Every pixel is a neutral grey over the green 0x008000, in some measure (the glyphs' edges blend): the grey
+    // 0x808080 taken towards white until it reads 4.5 to 1 on the green (luminance 0.154), so at least 0.868 (about
+    // 0xF0; the thin strokes of 8 points blend a little).
     int rougeMax = 0;
     for (int y = encre.top(); y <= encre.bottom(); ++y)
         for (int x = encre.left(); x <= encre.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
             EXPECT_EQ(c.red(), c.blue());
-            EXPECT_NEAR(c.green(), 0x80, 2);
-            EXPECT_LE(c.red(), 0x80);
             rougeMax = std::max(rougeMax, c.red());
         }
-    EXPECT_GE(rougeMax, 0x60);
+    EXPECT_GE(rougeMax, 0xE0);
 
     // Enabled and selected: the selection's fill and frame.
     element->setEnabled(true);

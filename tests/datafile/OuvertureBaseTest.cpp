@@ -375,6 +375,48 @@ TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLoc
     EXPECT_EQ(contrats.h, nullptr);
 }
 
+// What the opening itself changes (here a step after loading that repairs the base: a fake standing for the
+// program's repairs, which need records of units this test does not build) is saved with it: the base is not
+// shown modified, closing asks nothing, and the repair is in the file; the file before is the backup. Opened
+// in consultation, nothing is written.
+TEST_F(OuvertureBaseTest, WhatTheOpeningChangesIsSavedWithItAndTheBaseIsNotShownModified)
+{
+    const std::string base = CreerBase("ecole.vok", {1, 2});
+    const auto avant = Octets(base);
+    InscrireEtapeApresChargement(EtapeApresChargement::DureesCours, [this] {
+        if (contrats.Idents().size() == 2)
+            contrats.Ajouter(3);
+        MarquerBaseModifiee();
+        return false;
+    });
+    ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    EXPECT_FALSE(ToutesBasesModifiees);
+    EXPECT_TRUE(FermerBaseApresEnregistrement());
+    EXPECT_TRUE(messages.empty()) << messages.size();
+    EXPECT_EQ(Octets(Chemin("ecole.BAK")), avant);
+
+    DesinscrireEtapeApresChargement(EtapeApresChargement::DureesCours);
+    ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2, 3}));
+    FermerBase();
+
+    // Read-only: consultation, which marks nothing and writes nothing.
+    InscrireEtapeApresChargement(EtapeApresChargement::DureesCours, [] {
+        MarquerBaseModifiee();
+        return false;
+    });
+    fs::permissions(base, fs::perms::owner_read | fs::perms::group_read);
+    const auto lue = Octets(base);
+    reponses = {ResultatMessage::Oui};
+    ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_TRUE(::ModeConsultation());
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    FermerBase();
+    EXPECT_EQ(Octets(base), lue);
+    DesinscrireEtapeApresChargement(EtapeApresChargement::DureesCours);
+}
+
 // A base converted from an older version, once closed, leaves its slot with the program's version.
 TEST_F(OuvertureBaseTest, ClosingForgetsTheVersionABaseWasConvertedFrom)
 {
@@ -547,7 +589,10 @@ TEST_F(OuvertureBaseTest, ConsultationAlwaysFollowsThePermissionAndPasswordOfThe
     EXPECT_FALSE(OuvrirBase(base, false));
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
-    EXPECT_NE(messages[0].Texte.find(TraduireCle("WinFichierBaseEnLectureSeule")), std::string::npos);
+    // The reason first, then the question, whose "?" cannot be carried alone to a line of its own.
+    EXPECT_EQ(messages[0].Texte.rfind(TraduireCle("WinFichierBaseEnLectureSeule") + "\n", 0), 0u) << messages[0].Texte;
+    EXPECT_TRUE(messages[0].Texte.ends_with(TraduireCle("WinFichiEccesQuEnModeConsultation")));
+    EXPECT_TRUE(messages[0].Texte.ends_with("\u00a0?")) << messages[0].Texte;
     EXPECT_TRUE(VuMessage("FicMotDePassePourConsultationIncorrect"));
     EXPECT_FALSE(EntreeFichierBase(0).Charge());
     EXPECT_FALSE(::ModeConsultation());

@@ -279,6 +279,34 @@ TEST_F(PeintureTitres, RowTitlesTurnedOrFlat)
     EXPECT_NEAR(encre.top() + encre.height() / 2.0, 41, 3);
 }
 
+// Hours stand on the lines between rows: the first, on the grid's top line, is drawn whole (its upper half in the
+// corner of the column band), as high as the next one, whichever band has the priority.
+TEST_F(PeintureTitres, TheFirstHourOnTheTopLineIsDrawnWhole)
+{
+    G.SetTitreLignes(QStringList{"08h00", "09h00", "10h00", "11h00", "12h00"});
+    G.SetVertCadreAdjust(TCadreAdjust::caBarre);
+    for (const TCadreStyle priorite : {cs_Colonnes, cs_Lignes}) {
+        SCOPED_TRACE(priorite == cs_Colonnes ? "colonnes" : "lignes");
+        G.SetCadrePrioritaire(priorite);
+        QCoreApplication::processEvents();
+        const QImage image =
+            Capturer(G, QString::fromLatin1(priorite == cs_Colonnes ? "heures-colonnes" : "heures-lignes"));
+        const QRect bande = G.CadreLignes()->geometry();
+        const int ligne = G.ZoneDessin()->mapTo(&G, QPoint(0, 0)).y();
+        const int hauteur = G.RowHeight();
+        const auto libelle = [&](int i) {
+            const int y = ligne + i * hauteur;
+            return EtendueEncre(image, Fond(), QRect(bande.left() + 3, y - 15, bande.width() - 6, 30));
+        };
+        const QRect premier = libelle(0), second = libelle(1);
+        ASSERT_FALSE(second.isEmpty());
+        ASSERT_FALSE(premier.isEmpty());
+        EXPECT_LT(premier.top(), ligne) << "la moitié haute de « 08h00 »";
+        EXPECT_EQ(premier.height(), second.height());
+        EXPECT_EQ(premier.top() - ligne, second.top() - (ligne + hauteur));
+    }
+}
+
 TEST_F(PeintureTitres, ATransparentTitleOverflowsCentredOverItsNeighbours)
 {
     QString long_;

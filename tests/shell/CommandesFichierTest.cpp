@@ -18,6 +18,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/Fusion.h"
 #include "platform/RegistryStore.h"
+#include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/ApplicationTarvesk.h"
@@ -44,6 +45,8 @@
 #include <QtWidgets/QLineEdit>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -196,8 +199,64 @@ TEST_F(CommandesFichierTest, ARecentBaseWhoseFileIsGoneIsToldAndNothingChanges)
     EXPECT_TRUE(Logo()->PanelLogo->isVisible());
 }
 
-// A new base closes the open one first: a refused close keeps it and makes nothing.
-TEST_F(CommandesFichierTest, NewBaseStopsWhenTheCloseIsRefusedAndOtherwiseIsMadeAndMarkedModified)
+// A file that cannot be opened is told as a failure (the red box) that names it; once the box is closed the main
+// window shows the welcome screen again, as after a cancelled opening, even where a base was open before.
+TEST_F(CommandesFichierTest, AFailedOpeningNamesTheFileAsAnErrorAndBringsBackTheWelcomeScreen)
+{
+    const std::string bonne = Chemin("College.vok");
+    EcrireBase(bonne);
+    const std::string tronquee = Chemin("Tronquee.vok");
+    {
+        std::ifstream f(bonne, std::ios::binary);
+        std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::ofstream(tronquee, std::ios::binary) << octets.substr(0, octets.size() / 2);
+    }
+    const std::string texte = Chemin("Notes.vok");
+    std::ofstream(texte) << "Emploi du temps de 6e A\n";
+    Creer();
+    const struct {
+        const char* Cas;
+        std::string Fichier;
+        bool BaseOuverteAvant;
+        bool Recente;
+    } cas[] = {
+        {"base tronquée", tronquee, false, false},
+        {"fichier qui n'est pas une base", texte, false, false},
+        {"base tronquée, une autre ouverte", tronquee, true, false},
+        {"base récente tronquée", tronquee, false, true},
+    };
+    for (const auto& k : cas) {
+        if (k.BaseOuverteAvant) {
+            ASSERT_TRUE(OuvrirBase(bonne, false)) << ::testing::PrintToString(messages.Textes());
+            menus->PasseInactivite();
+            ASSERT_EQ(menus->FicheLogo, nullptr);
+        }
+        messages.Effacer();
+        if (k.Recente) {
+            MemoriserBase(k.Fichier);
+            TQxMenuItem element(QStringLiteral("Tronquee.vok"));
+            element.Tag = 1;
+            menus->RechargerBaseNumeroClick(&element);
+        } else {
+            fichiersChoisis = {k.Fichier};
+            AvecDialogues([&] { menus->Element(k.BaseOuverteAvant ? "CmdChargerBase" : "Chargerunebase1")->OnClick(); });
+            menus->PasseInactivite(); // the deferred command of the loaded menu
+        }
+        EXPECT_FALSE(BaseChargee(0)) << k.Cas;
+        ASSERT_EQ(messages.Nombre(), 1u) << k.Cas << " " << ::testing::PrintToString(messages.Textes());
+        const vok::test::MessageRecu& m = messages.Recus[0];
+        EXPECT_EQ(m.Genre, GenreMessage::Alerte) << k.Cas;
+        EXPECT_NE((m.Titre + m.Texte).find(k.Fichier), std::string::npos) << k.Cas << " " << m.Titre << "|" << m.Texte;
+        menus->PasseInactivite();
+        EXPECT_EQ(ecran->Menu(), menus->MenuDebut) << k.Cas;
+        ASSERT_NE(Logo(), nullptr) << k.Cas;
+        EXPECT_TRUE(Logo()->PanelLogo->isVisible()) << k.Cas;
+    }
+}
+
+// A new base closes the open one first: a refused close keeps it and makes nothing. Otherwise the new base is
+// written as it is made, so it is not shown modified, and its grid has its hours from 8 o'clock.
+TEST_F(CommandesFichierTest, NewBaseStopsWhenTheCloseIsRefusedAndOtherwiseIsWrittenWithItsHours)
 {
     const std::string chemin = Chemin("Ancienne.vok");
     EcrireBase(chemin);
@@ -216,8 +275,19 @@ TEST_F(CommandesFichierTest, NewBaseStopsWhenTheCloseIsRefusedAndOtherwiseIsMade
     ASSERT_TRUE(BaseChargee(0)) << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(NomFichierBase(0), "Neuve.vok");
     EXPECT_TRUE(fs::exists(Chemin("Neuve.vok")));
-    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    menus->PasseInactivite();
+    EXPECT_FALSE(ecran->windowTitle().contains(QString::fromStdString(TraduireCle("EcranPriModifie"))))
+        << ecran->windowTitle().toStdString();
     EXPECT_EQ(ecran->Menu(), menus->MenuCharge);
+    BaseCouranteGuard base(0);
+    EXPECT_EQ(TexteHoraire(GenreHoraireDebut, 0), "08h00");
+    EXPECT_TRUE(IndicateurHoraire(GenreHoraireDebut, 0, IndicateurVisibleGrille));
+    const int32_t p = InfosBase(0).NombrePlacesParHeure;
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(TexteHoraire(GenreHoraireDebut, p), "09h00");
+    EXPECT_TRUE(IndicateurHoraire(GenreHoraireDebut, p, IndicateurVisibleGrille));
+    EXPECT_EQ(IndicateurHoraire(GenreHoraireDebut, 1, IndicateurVisibleGrille), p == 1);
 }
 
 // Save on a base whose file has become read-only asks for a new name, and the base goes on under it.

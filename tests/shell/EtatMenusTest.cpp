@@ -22,6 +22,7 @@
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/ApplicationTarvesk.h"
+#include "shell/ArbreMenus.h"
 #include "shell/CommandesFichier.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
@@ -1121,6 +1122,68 @@ TEST_F(EtatMenusTest, TheEditSeparatorsFollowTheirItems)
     QCoreApplication::processEvents();
     vok::test::Capturer(*edition, "menu-edition-professeurs");
     edition->hide();
+}
+
+// The visible items of a menu and of its sub-menus where a separator follows another, each named by the path of
+// its menu and the last item above it.
+void TraitsDoubles(const QList<QAction*>& elements, const std::string& chemin, std::vector<std::string>& doubles)
+{
+    bool trait = false;
+    std::string avant = "(début)";
+    for (QAction* a : elements) {
+        if (!a->isVisible())
+            continue;
+        auto* element = qobject_cast<TQxMenuItem*>(a);
+        const bool separateur = element != nullptr ? element->EstSeparateur() : a->isSeparator();
+        if (separateur && trait)
+            doubles.push_back(chemin + " sous « " + avant + " »");
+        trait = separateur;
+        if (separateur)
+            continue;
+        avant = a->text().toStdString();
+        if (element != nullptr && element->SousMenu() != nullptr)
+            TraitsDoubles(element->SousMenu()->actions(), chemin + " > " + avant, doubles);
+    }
+}
+
+// The separators that stand between groups of items hide with them, by their rules where the rules name them,
+// else as soon as nothing parts them from the line above: whatever the mode and the workgroup, no menu shows two
+// lines in a row (in consultation the File menu under « Récupérer une base compactée… », the Options menu
+// without its mode item, the start menu without the base's creation and archive).
+TEST_F(EtatMenusTest, NoMenuShowsTwoSeparatorsInARow)
+{
+    Creer();
+    TContexteMiseAJourMenus consultation = Ouverte();
+    consultation.ModeNormal = false;
+    TContexteMiseAJourMenus conseils = Sur("CONS.CONS.PLANNING", GroupeTravail::CONS, 10);
+    TContexteMiseAJourMenus debutConsultation;
+    debutConsultation.ModeNormal = false;
+    const struct {
+        const char* Nom;
+        TContexteMiseAJourMenus Contexte;
+    } cas[] = {
+        {"base ouverte", Ouverte()},
+        {"consultation", consultation},
+        {"conseils", conseils},
+        {"liste des professeurs", Sur("VOK.PROF.LISTE", GroupeTravail::VOK, 2)},
+        {"démarrage", TContexteMiseAJourMenus{}},
+        {"démarrage en consultation", debutConsultation},
+    };
+    for (const auto& k : cas) {
+        TEtatsDesMenus etats;
+        etats.VisibleAvant = [](const std::string&) { return true; };
+        etats.ActifAvant = [](const std::string&) { return true; };
+        TEtatBoutons boutons;
+        CalculerEtatMenus(k.Contexte, etats, boutons);
+        AppliquerEtatsAuxMenus(*menus, etats);
+        // Every item the rules set is an item of the menus: a separator they name hides with its items.
+        for (const auto& [nom, etat] : etats.Elements())
+            EXPECT_NE(DefinitionElementMenu(nom.c_str()), nullptr) << nom << " (" << k.Nom << ")";
+        TQxMainMenu* barre = k.Contexte.BaseOuverte ? menus->MenuCharge : menus->MenuDebut;
+        std::vector<std::string> doubles;
+        TraitsDoubles(barre->actions(), k.Nom, doubles);
+        EXPECT_TRUE(doubles.empty()) << ::testing::PrintToString(doubles);
+    }
 }
 
 // The course and room items of remote sites follow the base's site mode.

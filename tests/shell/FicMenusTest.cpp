@@ -57,11 +57,12 @@ std::vector<std::string> EnfantsDe(const char* parent)
 TEST(ArbreMenus, TheTableReadsBackAsDesigned)
 {
     EXPECT_EQ(EnfantsDe("FileMenu"),
-              (std::vector<std::string>{"CmdChargerBase", "RouvrirUneBase", "LireuneArchive1", "CmdNouvelleBase", "-",
-                                        "CmdEnregistrer", "CmdEnregistrerSous", "Enregistrerunearchive1", "-", "GEP",
-                                        "STSWEBTitre", "Utilitaires1", "ImportExport1", "-", "CmdImprimer1",
-                                        "CmdImprimerCommandeSMS", "Imprimerleformatspcial1", "CmdPublicationHTML1", "-",
-                                        "CmdQuitter", "-", "CmdChargerNomenclature"}));
+              (std::vector<std::string>{"CmdChargerBase", "RouvrirUneBase", "LireuneArchive1", "CmdNouvelleBase",
+                                        "Trait1Fichier", "CmdEnregistrer", "CmdEnregistrerSous", "Enregistrerunearchive1",
+                                        "Trait2Fichier", "GEP", "STSWEBTitre", "Utilitaires1", "ImportExport1", "-",
+                                        "CmdImprimer1", "CmdImprimerCommandeSMS", "Imprimerleformatspcial1",
+                                        "CmdPublicationHTML1", "Trait4Fichier", "CmdQuitter", "-",
+                                        "CmdChargerNomenclature"}));
     EXPECT_EQ(EnfantsDe(""), (std::vector<std::string>{"FileMenu", "Editer1", "Extraire1", "Verrous", "Placement",
                                                        "Resoluteur", "Optimiser", "Options1", "Assistance2", "Aide1",
                                                        "PopUpDebug", "PopUpTestEvaluation", "PopupDebugCalcul",

@@ -22,6 +22,7 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -232,6 +233,69 @@ TEST_F(MenuContextuelTest, ThePopUpFillsItselfWhenItOpens)
     EXPECT_EQ(preparations, 2);
     EXPECT_EQ(Items(*contextuel->Popup()), (std::vector<std::string>{"Nouveau"}));
     contextuel->Popup()->close();
+}
+
+double Luminance(const QColor& c)
+{
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double Contraste(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The grid's pop-up is read on every skin's colours: each caption, greyed or not, stands out of the ground it lies
+// on (taken in the same column, on the item's top row, which no caption reaches) by 4.5 to 1 at least.
+TEST_F(MenuContextuelTest, EveryCaptionIsReadableOnTheSkinsGroundGreyedOnesToo)
+{
+    ecran->show();
+    E("CmdDeverrouillerSelectionMemePlace")->setEnabled(false);
+    // Every skin's colours, then a control without skin (the grid's).
+    for (size_t j = 0; j <= JeuxCouleursPredefinis().size(); ++j) {
+        const bool habille = j < JeuxCouleursPredefinis().size();
+        SCOPED_TRACE(habille ? JeuxCouleursPredefinis()[j].Nom : std::string("sans habillage"));
+        TQxbsSkinData skin;
+        if (habille)
+            skin.SetSkinJeuxCouleurs(JeuxCouleursPredefinis()[j]);
+        TQxSkinPanel panneau(ecran.get());
+        if (habille)
+            panneau.SetQxSkinData(&skin);
+        TMenuContextuel menu(new TQxPopupMenu(&panneau));
+        menu.AjouterGroupes(Bit(3) | Bit(13));
+        TQxPopupMenu& popup = *menu.Popup();
+        popup.popup(QPoint(10, 10));
+        QCoreApplication::processEvents();
+        const QImage image = vok::test::Capturer(popup, QStringLiteral("menu-contextuel-%1").arg(j));
+        int grises = 0;
+        std::set<QRgb> encresActives, encresGrisees;
+        for (QAction* action : popup.actions()) {
+            if (action->isSeparator() || action->text() == QStringLiteral("-"))
+                continue;
+            grises += action->isEnabled() ? 0 : 1;
+            const QRect r = popup.actionGeometry(action);
+            double meilleur = 0;
+            QRgb encre = 0;
+            // Right of the picture column, left of the sub-menu arrows.
+            for (int x = r.left() + popup.Reglages.BarWidth + 22; x < r.left() + r.width() / 2; ++x) {
+                const QColor fond = image.pixelColor(x, r.top() + 1);
+                for (int y = r.top() + 4; y < r.bottom() - 2; ++y)
+                    if (const double c = Contraste(image.pixelColor(x, y), fond); c > meilleur) {
+                        meilleur = c;
+                        encre = image.pixel(x, y);
+                    }
+            }
+            EXPECT_GE(meilleur, 4.5) << action->text().toStdString() << (action->isEnabled() ? "" : " (grisé)");
+            (action->isEnabled() ? encresActives : encresGrisees).insert(encre);
+        }
+        EXPECT_EQ(grises, 1);
+        // A greyed caption still looks greyed: not written as the others.
+        for (QRgb encre : encresGrisees)
+            EXPECT_EQ(encresActives.count(encre), 0u);
+        popup.close();
+    }
 }
 
 // Over a skinned control the pop-up takes the skin's colours; elsewhere it keeps its own.

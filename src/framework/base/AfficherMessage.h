@@ -18,6 +18,10 @@ constexpr int32_t OK = 8;
 constexpr int32_t OuiPourTous = 64;
 constexpr int32_t NonPourTous = 128;
 } // namespace BoutonsMessage
+// The kind of box that tells a failure (red, "Alerte").
+namespace GenreMessage {
+constexpr int32_t Alerte = 5;
+} // namespace GenreMessage
 namespace ResultatMessage {
 constexpr int32_t Aucun = 0;
 constexpr int32_t OK = 1;
