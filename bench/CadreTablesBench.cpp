@@ -1,5 +1,6 @@
 // The record table frame: loading and saving 100,000 records of a 60-byte table with three indexes
-// through the base file image, and seeking them by Ident and by label.
+// through the base file image (the save at 300,000 records too, where a step that is not linear shows),
+// and seeking them by Ident and by label.
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -59,12 +60,12 @@ void Preparer()
     slot->CreerTables();
 }
 
-std::vector<uint8_t> ImagePleine()
+std::vector<uint8_t> ImagePleine(uint32_t nombre = Nombre)
 {
     Preparer();
     char texte[32];
-    for (uint32_t i = 0; i < Nombre; ++i) {
-        std::snprintf(texte, sizeof texte, "Fiche %07u", (i * 7919u) % Nombre);
+    for (uint32_t i = 0; i < nombre; ++i) {
+        std::snprintf(texte, sizeof texte, "Fiche %07u", uint32_t((uint64_t(i) * 7919u) % nombre));
         cadre::InitialiserCourant(Table);
         cadre::PoserTexte(cadre::Handle(Table), Libelle, 51, texte);
         cadre::AjouterCourant(Table);
@@ -92,13 +93,14 @@ void BM_Enregistrer(benchmark::State& state)
 {
     BaseCouranteGuard garde(21);
     InitialiserVersionDuProgramme(EnteteBaseCourante());
-    ImagePleine();
+    const auto nombre = uint32_t(state.range(0));
+    ImagePleine(nombre);
     for (auto _ : state)
         benchmark::DoNotOptimize(BaseCourante()->ConstruireImage(true));
-    state.SetItemsProcessed(state.iterations() * Nombre);
+    state.SetItemsProcessed(state.iterations() * nombre);
     BaseCourante()->DetruireTables();
 }
-BENCHMARK(BM_Enregistrer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Enregistrer)->Arg(Nombre)->Arg(3 * Nombre)->Unit(benchmark::kMillisecond);
 
 void BM_Chercher(benchmark::State& state)
 {

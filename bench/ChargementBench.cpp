@@ -52,14 +52,9 @@ void PreparerLesTables()
 }
 
 // A base of `nombre` distinct labels ("Période n" in the 8-bit code page, in a shuffled order) over a
-// few week sets, written once per size.
-const std::string& Preparer(int64_t nombre)
+// few week sets, never saved: every record's place in the file is still to be given.
+void RemplirLaBase(int64_t nombre)
 {
-    static std::map<int64_t, std::string> fichiers;
-    auto it = fichiers.find(nombre);
-    if (it != fichiers.end())
-        return it->second;
-    fs::create_directories(Dossier());
     PreparerLesTables();
     TPeriode* h = HandlePeriodes();
     std::mt19937 alea(42);
@@ -78,6 +73,17 @@ const std::string& Preparer(int64_t nombre)
             h->DomainePeriode.Inclure(semaine);
         XiAjouter(h);
     }
+}
+
+// That base written once per size.
+const std::string& Preparer(int64_t nombre)
+{
+    static std::map<int64_t, std::string> fichiers;
+    auto it = fichiers.find(nombre);
+    if (it != fichiers.end())
+        return it->second;
+    fs::create_directories(Dossier());
+    RemplirLaBase(nombre);
     const std::string nom = (Dossier() / ("periodes-" + std::to_string(nombre) + ".vok")).string();
     if (!BaseCourante()->Enregistrer(nom, false))
         std::fprintf(stderr, "la base de mesure n'a pas pu être écrite\n");
@@ -178,6 +184,18 @@ void EnregistrerLaBase(benchmark::State& state)
             state.SkipWithError("enregistrement refusé");
 }
 
+// The image of a base never saved (a new base, or one whose records all move in the file): every
+// record takes its place in the file as it is written.
+void ConstruireLImageNeuve(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        RemplirLaBase(state.range(0));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BaseCourante()->ConstruireImage(true));
+    }
+}
+
 // The same bytes, already in memory, written to a file and flushed to disk.
 void EcrireLesOctets(benchmark::State& state)
 {
@@ -214,6 +232,7 @@ void Inscrire()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("CopierLeFichier", CopierLeFichier)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("EnregistrerLaBase", EnregistrerLaBase)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ConstruireLImageNeuve", ConstruireLImageNeuve)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("EcrireLesOctets", EcrireLesOctets)->Arg(n)->Unit(benchmark::kMillisecond);
     }
 }

@@ -120,6 +120,7 @@ bool TVUniteDeCalculPlacementZonal::InitialiserUnite(TypeDiagnostics types, IDom
     sortie = types;
     const TypeDiagnostics indispos = TypeDiagnostics{DiagIndisponibiliteCours, DiagIndisponibiliteDureRessource};
     // Prunes each kind whose slot is not active; the family's kind goes when none of its slots is left.
+    // A slot whose kind was not asked is left out: the failure would name a limit it did not test.
     // `zeroInactif` has bit i set for a slot whose "none" is 0 rather than -1.
     auto lire = [&](uint8_t famille, TLimitesZone& limites, std::array<int32_t, 3> sousTypes, int32_t typeFamille,
                     uint8_t zeroInactif) {
@@ -140,7 +141,7 @@ bool TVUniteDeCalculPlacementZonal::InitialiserUnite(TypeDiagnostics types, IDom
                 limites[i] = SansLimite;
                 if (sousTypes[i] >= 0)
                     sortie.Exclure(sousTypes[i]);
-            } else if (sousTypes[i] < 0 || sortie.Contient(sousTypes[i]) || typeFamille < 0) {
+            } else if (sousTypes[i] < 0 || sortie.Contient(sousTypes[i])) {
                 reste = true;
             } else {
                 limites[i] = SansLimite;

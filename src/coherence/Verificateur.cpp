@@ -83,8 +83,9 @@ void TVEchec::NoterCours(std::span<const TVCoursNote> cours)
     Listes[1].Vider();
     for (const TVCoursNote& c : cours) {
         Listes[0].Ajouter(c.Cours);
+        // A part attends many of the courses: it is named once.
         if (c.PartieDeClasse != 0)
-            Listes[1].Ajouter(c.PartieDeClasse);
+            Listes[1].AjouterTrie(c.PartieDeClasse);
     }
 }
 

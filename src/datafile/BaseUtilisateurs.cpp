@@ -9,6 +9,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Installation.h"
+#include "platform/LectureBornee.h"
 #include "platform/PasswordHash.h"
 #include "framework/files/Streams.h"
 
@@ -179,16 +180,20 @@ void EcrireChaineCourte(uint8_t* champ, size_t largeur, std::string_view utf8)
     std::memcpy(champ + 1, s.data(), s.size());
 }
 
+std::string MotDePasseDuTexte(std::string_view texte)
+{
+    std::string_view ligne = texte.substr(0, texte.find('\n'));
+    while (!ligne.empty() && ligne.back() == '\r')
+        ligne.remove_suffix(1);
+    return std::string(ligne);
+}
+
 const std::string& MotDePasseParDefautTexte()
 {
     if (!GMotDePasseParDefaut) {
         auto lire = [](const std::filesystem::path& chemin) {
-            std::ifstream f(chemin);
-            std::string ligne;
-            std::getline(f, ligne);
-            while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n'))
-                ligne.pop_back();
-            return ligne;
+            const std::optional<std::string> texte = LireFichierBorne(chemin, TailleMaxReglageSecurite);
+            return texte ? MotDePasseDuTexte(*texte) : std::string();
         };
         std::string texte = lire(DossierConfigurationUtilisateur() / "mot-de-passe-initial.txt");
         if (texte.empty())

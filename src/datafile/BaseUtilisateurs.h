@@ -115,6 +115,8 @@ void EcrireChaineCourte(uint8_t* champ, size_t largeur, std::string_view utf8);
 // securite/mot-de-passe-initial.txt of the data folder, overridden by the same file in the user's
 // configuration folder. Raises Exception when neither holds a password.
 const std::string& MotDePasseParDefautTexte();
+// The password a text of that setting holds: its first line without its end.
+std::string MotDePasseDuTexte(std::string_view texte);
 // For tests and the shell: replaces the setting for this run (empty to read it again).
 void FixerMotDePasseParDefautTexte(std::string_view clair);
 // The initial password handed to the module by the shell (used in place of the default when not empty).

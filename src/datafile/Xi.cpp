@@ -138,7 +138,9 @@ private:
 class TableauNumeros {
 public:
     TableauNumeros() = default;
-    TableauNumeros(const TableauNumeros& autre) : FDebuts(autre.FDebuts), FNombre(autre.FNombre), FFins(autre.FFins)
+    TableauNumeros(const TableauNumeros& autre)
+        : FDebuts(autre.FDebuts), FDepuis(autre.FDepuis), FEnAttente(autre.FEnAttente), FNombre(autre.FNombre),
+          FFins(autre.FFins)
     {
         FBlocs.reserve(autre.FBlocs.size());
         for (const auto& b : autre.FBlocs)
@@ -150,6 +152,8 @@ public:
             TableauNumeros copie(autre);
             std::swap(FBlocs, copie.FBlocs);
             std::swap(FDebuts, copie.FDebuts);
+            FDepuis = copie.FDepuis;
+            FEnAttente = copie.FEnAttente;
             std::swap(FFins, copie.FFins);
             FNombre = copie.FNombre;
             FDernier = 0;
@@ -180,7 +184,7 @@ public:
         if (LireSiLu(position, e)) [[likely]]
             return e;
         size_t i = Localiser(position);
-        return FBlocs[i]->Valeurs[position - FDebuts[i] - 1];
+        return FBlocs[i]->Valeurs[position - Debut(i) - 1];
     }
 
     // 1 <= position <= Nombre() + 1. Inline in its callers; opening a chunk is not.
@@ -192,9 +196,13 @@ public:
         if (FBlocs.empty() || (position == FNombre + 1 && FBlocs.back()->Nombre == Capacite)) [[unlikely]] {
             i = Ouvrir();
             decalage = 0;
+        } else if (position == FNombre + 1) {
+            // At the end of the last chunk: its start is not read.
+            i = FBlocs.size() - 1;
+            decalage = FBlocs[i]->Nombre;
         } else {
-            i = position == FNombre + 1 ? FBlocs.size() - 1 : Localiser(position);
-            decalage = position - FDebuts[i] - 1;
+            i = Localiser(position);
+            decalage = position - Debut(i) - 1;
             if (FBlocs[i]->Nombre == Capacite) [[unlikely]]
                 Scinder(i, decalage);
         }
@@ -204,8 +212,7 @@ public:
         b.Valeurs[decalage] = valeur;
         ++b.Nombre;
         FFins[i] = b.Valeurs[b.Nombre - 1];
-        for (size_t j = i + 1; j < FDebuts.size(); ++j)
-            ++FDebuts[j];
+        Decaler(i + 1, 1);
         ++FNombre;
         FDernier = i;
     }
@@ -217,15 +224,15 @@ public:
         size_t i = Localiser(position);
         FLu = {};
         Bloc& b = *FBlocs[i];
-        uint32_t decalage = position - FDebuts[i] - 1;
+        uint32_t decalage = position - Debut(i) - 1;
         std::memmove(b.Valeurs + decalage, b.Valeurs + decalage + 1, (b.Nombre - decalage - 1) * sizeof(Entree));
         --b.Nombre;
         b.Valeurs[b.Nombre] = Sentinelle;
-        for (size_t j = i + 1; j < FDebuts.size(); ++j)
-            --FDebuts[j];
+        Decaler(i + 1, -1);
         --FNombre;
         FDernier = 0;
         if (b.Nombre == 0) {
+            Appliquer();
             Garder(std::move(FBlocs[i]));
             FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(i));
             FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(i));
@@ -279,7 +286,7 @@ public:
         }
         Retenir(bas);
         trouvee = *premier;
-        return FDebuts[bas] + static_cast<uint32_t>(premier - b.Valeurs) + 1;
+        return Debut(bas) + static_cast<uint32_t>(premier - b.Valeurs) + 1;
     }
 
     // The first position (from 1) whose entry is not below `cible`, and that entry; Nombre() + 1 when
@@ -349,7 +356,7 @@ public:
         // group took 22 (the work, more than the waits, is what a search costs once its data is cached).
         const Bloc& b = *FBlocs[i];
         const Entree* v = b.Valeurs;
-        const uint32_t debut = FDebuts[i];
+        const uint32_t debut = Debut(i);
         // The chunk read kept before the comparisons: i and debut then hold no register during them.
         FDernier = i;
         FLu = {v, debut, b.Nombre};
@@ -384,6 +391,8 @@ public:
     {
         FBlocs.clear();
         FDebuts.clear();
+        FDepuis = SansDecalage;
+        FEnAttente = 0;
         FFins.clear();
         FNombre = 0;
         FDernier = 0;
@@ -446,6 +455,7 @@ private:
     // Appending to a full last chunk opens a new one: sequential fills keep chunks full.
     [[gnu::noinline]] size_t Ouvrir()
     {
+        Appliquer();
         FBlocs.push_back(NouveauBloc());
         FDebuts.push_back(FNombre);
         FFins.push_back(Sentinelle);
@@ -455,6 +465,7 @@ private:
     // A full chunk gives its upper half to a new one after it; (i, decalage) follow the place.
     [[gnu::noinline]] void Scinder(size_t& i, uint32_t& decalage)
     {
+        Appliquer();
         auto nouveau = NouveauBloc();
         constexpr uint32_t moitie = Capacite / 2;
         Bloc& plein = *FBlocs[i];
@@ -475,27 +486,70 @@ private:
     // The chunk read last, checked inline; a search in the starts otherwise.
     [[gnu::always_inline]] size_t Localiser(uint32_t position) const
     {
-        if (FDernier < FBlocs.size() && position > FDebuts[FDernier] &&
-            position <= FDebuts[FDernier] + FBlocs[FDernier]->Nombre) [[likely]]
+        if (FDernier < FBlocs.size() && position > Debut(FDernier) &&
+            position <= Debut(FDernier) + FBlocs[FDernier]->Nombre) [[likely]]
             return FDernier;
         return LocaliserDansLesDebuts(position);
     }
 
+    // The last chunk whose start is below the position (starts read with what is pending).
     [[gnu::noinline]] size_t LocaliserDansLesDebuts(uint32_t position) const
     {
-        auto it = std::upper_bound(FDebuts.begin(), FDebuts.end(), position - 1);
-        Retenir(static_cast<size_t>(it - FDebuts.begin()) - 1);
+        size_t bas = 0, n = FDebuts.size();
+        while (n > 0) {
+            const size_t moitie = n / 2;
+            if (Debut(bas + moitie) <= position - 1) {
+                bas += moitie + 1;
+                n -= moitie + 1;
+            } else {
+                n = moitie;
+            }
+        }
+        Retenir(bas - 1);
         return FDernier;
     }
 
     void Retenir(size_t i) const
     {
         FDernier = i;
-        FLu = {FBlocs[i]->Valeurs, FDebuts[i], FBlocs[i]->Nombre};
+        FLu = {FBlocs[i]->Valeurs, Debut(i), FBlocs[i]->Nombre};
+    }
+
+    // The start of chunk i: what FDebuts holds, and what is pending from FDepuis on.
+    [[gnu::always_inline]] uint32_t Debut(size_t i) const
+    {
+        return FDebuts[i] + (i >= FDepuis ? static_cast<uint32_t>(FEnAttente) : 0u);
+    }
+
+    // The chunks from `depuis` on start `d` entries later. Kept pending while the changes shift the
+    // same chunks (records taken from the front of an index and put at its end, or moved inside one
+    // chunk, as a save renumbering the places of a table's records does): an addition or a deletion
+    // then costs no walk over the chunks after it.
+    [[gnu::always_inline]] void Decaler(size_t depuis, int32_t d)
+    {
+        if (depuis >= FDebuts.size())
+            return;
+        if (FEnAttente != 0 && FDepuis != depuis)
+            Appliquer();
+        FDepuis = depuis;
+        FEnAttente += d;
+        if (FEnAttente == 0)
+            FDepuis = SansDecalage;
+    }
+
+    // What is pending written into the starts: before chunks are opened, split, joined or removed.
+    void Appliquer()
+    {
+        if (FEnAttente != 0)
+            for (size_t j = FDepuis; j < FDebuts.size(); ++j)
+                FDebuts[j] += static_cast<uint32_t>(FEnAttente);
+        FDepuis = SansDecalage;
+        FEnAttente = 0;
     }
 
     void Fusionner(size_t i)
     {
+        Appliquer();
         Bloc& a = *FBlocs[i];
         Bloc& b = *FBlocs[i + 1];
         std::memcpy(a.Valeurs + a.Nombre, b.Valeurs, b.Nombre * sizeof(Entree));
@@ -513,7 +567,10 @@ private:
 
     std::vector<std::unique_ptr<Bloc>> FBlocs;
     std::vector<std::unique_ptr<Bloc>> FLibres; // emptied, Sentinelle throughout
-    std::vector<uint32_t> FDebuts; // number of entries before each chunk
+    static constexpr size_t SansDecalage = ~size_t{0};
+    std::vector<uint32_t> FDebuts; // number of entries before each chunk, but what is pending
+    size_t FDepuis = SansDecalage;  // the first chunk whose start is FEnAttente entries off
+    int32_t FEnAttente = 0;
     uint32_t FNombre = 0;
     mutable size_t FDernier = 0;
     // The chunk read last, for reads only: emptied by every change.
@@ -573,6 +630,8 @@ struct alignas(64) Index {
     bool ParOctets = false;
     uint32_t DebutOctets = 0;
     uint32_t FinOctets = 0;
+    // The first byte any part reads: a routine reads its field and what follows, never what lies before.
+    uint32_t DebutParties = 0;
     // A general key of those parts, 16 bytes at most: each record's key is kept as a number (Cles, by
     // record number - 1, right for every live record), so that a search compares numbers, not records.
     bool Compacte = false;
@@ -666,6 +725,7 @@ struct alignas(64) Index {
             FinOctets = std::max(FinOctets, p.Decalage + lus);
             largeur += lus;
         }
+        DebutParties = DebutOctets;
         if (DebutOctets >= FinOctets)
             DebutOctets = FinOctets = 0;
         Compacte = ParOctets && Genre == GenreCle::Generale && largeur <= LargeurCleNombre;
@@ -1492,8 +1552,10 @@ struct Ecart {
     // Whether the index's key may differ: one whose bytes are known and untouched does not.
     bool Touche(const Index& ix) const
     {
+        // Parts read through routines: a change before all of them leaves the key as it was (the place
+        // in the file that a save writes first in each record).
         if (!ix.ParOctets)
-            return true;
+            return Fin > ix.DebutParties;
         if (!(ix.DebutOctets < Fin && Premier < ix.FinOctets))
             return false;
         // The key's span holds other fields: its parts one by one.

@@ -16,6 +16,10 @@ enum class EtatLecture : uint8_t {
     Illisible, // it exists but is no regular file or could not be read whole
 };
 
+// The bound of the small settings files shipped in the data folder or kept by the user (a key, a password,
+// lines "name=value").
+constexpr uintmax_t TailleMaxReglageSecurite = 64 * 1024;
+
 // The whole content of the file; none when it is absent, larger than `borne` or unreadable (`etat` says which).
 std::optional<std::string> LireFichierBorne(const std::filesystem::path& fichier, uintmax_t borne,
                                             EtatLecture* etat = nullptr);

@@ -418,7 +418,7 @@ std::string AdresseCommandeSMS()
     std::string adresse;
     for (const std::filesystem::path& fichier : {DossierDonneesInstallation() / "securite" / "commande-sms.txt",
                                                  DossierConfigurationUtilisateur() / "commande-sms.txt"}) {
-        const std::optional<std::string> texte = LireFichierBorne(fichier, 64 * 1024);
+        const std::optional<std::string> texte = LireFichierBorne(fichier, TailleMaxReglageSecurite);
         if (!texte)
             continue;
         std::istringstream lignes(*texte);

@@ -226,7 +226,7 @@ TReglagesMiseAJour LireReglagesMiseAJour()
     for (const std::filesystem::path& fichier :
          {DossierDonneesInstallation() / "securite" / "mise-a-jour.txt",
           DossierConfigurationUtilisateur() / "mise-a-jour.txt"})
-        if (const std::optional<std::string> texte = LireFichierBorne(fichier, 64 * 1024))
+        if (const std::optional<std::string> texte = LireFichierBorne(fichier, TailleMaxReglageSecurite))
             LireReglagesMiseAJour(*texte, reglages);
     return reglages;
 }

@@ -259,4 +259,28 @@ TEST_F(AnalyseurCoherenceTest, AnInterruptionEndsTheRound)
               "<b><Font Color=\"red\">Vérification incomplète</Font></b><p>Interruption par l'utilisateur.<br></p>");
 }
 
+// The real check, no script: half-class 6A1 holds more hours than the week. Its part is named once
+// however many of its courses fail, and one course more leaves the problem standing.
+TEST_F(AnalyseurCoherenceTest, AnOverloadedHalfClassGrownByOneCourseRemains)
+{
+    for (int32_t i = 0; i < 6; ++i)
+        Cours(8, {{GPartie, partie1}});
+    TAnalyseurCoherence reel(Slot);
+    reel.FixerEtapesDecochees(SansCours | SansCroisee | SansMatieres);
+    reel.Poursuivre();
+    ASSERT_NE(reel.EchecCourant(), nullptr);
+    const TVerificateurEchecAcces& echec = reel.EchecCourant()->Echec();
+    ASSERT_EQ(echec.GenreEchec, GenreVerif::Classe);
+    EXPECT_EQ(echec.Numero, classe1);
+    ASSERT_NE(echec.Listes[1], nullptr);
+    ASSERT_EQ(echec.Listes[1]->NombreElements, 1);
+    EXPECT_EQ(echec.Listes[1]->Element(1), partie1);
+    const std::string enonce = reel.EchecCourant()->TexteEnonce();
+    EXPECT_NE(enonce.find(" : 6A1<p>"), std::string::npos) << enonce;
+    EXPECT_EQ(enonce.find("6A1,"), std::string::npos) << enonce;
+
+    Cours(8, {{GPartie, partie1}});
+    EXPECT_EQ(reel.Reverifier(), TAnalyseurCoherence::TReverification::Subsiste);
+}
+
 } // namespace test_analyseur_coherence

@@ -151,6 +151,48 @@ TEST_F(PlacementZonalTest, InitialisationPrunesTheKindsWithoutActiveLimits)
         EXPECT_EQ(TVUniteDeCalculPlacementZonal::CleDeTri(c.types), c.cle) << c.types.Mot();
 }
 
+// A family's limits count only for the kinds asked: a harmless limit beside the one at fault must
+// not be tested, nor named, in its place.
+TEST_F(PlacementZonalTest, OnlyTheAskedKindsOfAFamilyKeepTheirLimits)
+{
+    struct Cas {
+        std::string nom;
+        TypeDiagnostics types;
+        TLimitesZone poids, maxima; // morning, afternoon, day
+        TypeDiagnostics attendus;
+        TLimitesZone poidsGardes, maximaGardes;
+    };
+    const Cas cas[] = {
+        {"maximum du jour seul", K({4}), {X, X, X}, {3, 4, 5}, K({4}), {X, X, X}, {X, X, 5}},
+        {"maximum du matin seul", K({5}), {X, X, X}, {3, 4, 5}, K({5}), {X, X, X}, {3, X, X}},
+        {"maximum de l'après-midi seul", K({6}), {X, X, X}, {3, 4, 5}, K({6}), {X, X, X}, {X, 4, X}},
+        {"jour et matin", K({4, 5}), {X, X, X}, {3, 4, 5}, K({4, 5}), {X, X, X}, {3, X, 5}},
+        {"les trois maxima", K({4, 5, 6}), {X, X, X}, {3, 4, 5}, K({4, 5, 6}), {X, X, X}, {3, 4, 5}},
+        {"jour demandé, seul le matin limité", K({4}), {X, X, X}, {3, X, X}, K({}), {X, X, X}, {X, X, X}},
+        {"poids du jour seul", K({33}), {6, 7, 9}, {X, X, X}, K({33}), {X, X, 9}, {X, X, X}},
+        {"poids du matin seul", K({34}), {6, 7, 9}, {X, X, X}, K({34}), {6, X, X}, {X, X, X}},
+        {"poids de l'après-midi seul", K({35}), {6, 7, 9}, {X, X, X}, K({35}), {X, 7, X}, {X, X, X}},
+        {"poids du jour et de l'après-midi", K({33, 35}), {6, 7, 9}, {X, X, X}, K({33, 35}), {X, 7, 9}, {X, X, X}},
+        {"poids et maxima du jour ensemble", K({4, 33}), {6, 7, 9}, {3, 4, 5}, K({4, 33}), {X, X, 9}, {X, X, 5}},
+    };
+    Ecole(8, 4, 4, 5);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        d = Domaine{};
+        d.Limites[0] = c.poids;
+        d.Limites[1] = c.maxima;
+        d.Ajouter(2);
+        Zones().Preparer(d);
+        TypeDiagnostics sortie;
+        A().Initialiser(c.types, d, sortie);
+        EXPECT_EQ(sortie.Mot(), c.attendus.Mot());
+        if (!c.attendus.EstVide()) {
+            EXPECT_EQ(A().LimitesPoids, c.poidsGardes);
+            EXPECT_EQ(A().MaximaHoraires, c.maximaGardes);
+        }
+    }
+}
+
 TEST_F(PlacementZonalTest, FillingZonesAndDays)
 {
     // Mornings and afternoons of 4 places, cut in the middle: both day tables hold every day.

@@ -7,6 +7,7 @@
 #include "coherence/DomainesSemaines.h"
 #include "coherence/Ressources.h"
 #include "coherence/Verificateur.h"
+#include "coherence/WinCoherenceInterpretation.h"
 #include "coherence/VerificateurAcces.h"
 #include "coherence/Zones.h"
 #include "framework/base/Exception.h"
@@ -594,6 +595,48 @@ TEST_F(ControleCompletTest, ADayMaximumTooSmallFailsOnItsOwnKind)
     EXPECT_EQ(e->GenreEchec, GenreVerif::Professeur);
     ASSERT_NE(e->Listes[0], nullptr);
     EXPECT_EQ(e->Listes[0]->NombreElements, 15);
+}
+
+// The maximum at fault is the one named, whatever harmless maxima stand beside it.
+TEST_F(ControleCompletTest, TheMaximumAtFaultIsNamedBesideHarmlessOnes)
+{
+    // Mornings and afternoons of 4 places; 15 courses of 2 places need 6 places on some day.
+    InfosBase().MiJournee.DebutMiJournee = 4;
+    InfosBase().MiJournee.DebutApresMidi = 4;
+    struct Cas {
+        std::string nom;
+        uint32_t jour, matin, apresMidi;
+        TypeDiagnostics attendus;
+        std::string texte;
+    };
+    const std::string journee = "Les maxima horaires journée ne permettent pas le placement de tous les cours.";
+    const Cas cas[] = {
+        {"jour seul", 5, 0, 0, K({4}), "Les maxima horaires ne permettent pas le placement de tous les cours."},
+        {"jour et matin sans effet", 5, 4, 0, K({4}), journee},
+        {"jour et après-midi sans effet", 5, 0, 4, K({4}), journee},
+        {"jour, matin et après-midi sans effet", 5, 4, 4, K({4}), journee},
+        {"matin en faute, jour sans effet", 8, 1, 0, K({5}),
+         "Les maxima horaires matin ne permettent pas le placement de tous les cours."},
+        {"après-midi en faute, matin sans effet", 0, 4, 1, K({6}),
+         "Les maxima horaires après-midi ne permettent pas le placement de tous les cours."},
+    };
+    const uint32_t prof = Professeur("LEGRAND");
+    Hebdomadaires(15, GProf, prof);
+    TVerificateurAcces acces(Slot);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+        ASSERT_TRUE(XiLireArticle(p, prof));
+        p->MaxHeuresParJour = c.jour;
+        p->MaxHeuresMatin = c.matin;
+        p->MaxHeuresApresMidi = c.apresMidi;
+        ASSERT_TRUE(XiModifier(p));
+        ASSERT_TRUE(acces.VerifierRessource(GProf, prof) == TResultatVerification::Echecs);
+        auto e = acces.DetacherEchec();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Types.Mot(), c.attendus.Mot());
+        EXPECT_EQ(CreerInterpretation(std::move(e))->TexteProbleme(), c.texte);
+    }
 }
 
 TEST_F(ControleCompletTest, ATeacherAllowedNoMorningAndNoAfternoonCannotWork)

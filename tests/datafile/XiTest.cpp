@@ -375,6 +375,69 @@ TEST(Xi, ChunksEmptiedAndTakenAgainKeepOrderAndSearches)
     }
 }
 
+// A save gives every record its place in the file in record order: each leaves the front of the
+// index for its end (a new table, all at 0), or moves a little inside its chunk (records shifted by a
+// deletion before them), now and then beside an addition or a deletion. Order, positions and finds
+// stay right at every step checked.
+TEST(Xi, RecordsRenumberedInRecordOrderKeepTheIndexRight)
+{
+    TableFiches t;
+    constexpr uint32_t nombre = 5000;
+    std::map<uint32_t, uint32_t> cles; // record -> key
+    for (uint32_t i = 1; i <= nombre; ++i)
+        cles[t.Ajouter(0, static_cast<int32_t>(i))] = 0;
+    auto verifier = [&](const char* etape) {
+        std::vector<std::pair<uint32_t, uint32_t>> attendu;
+        for (const auto& [n, cle] : cles)
+            attendu.emplace_back(cle, n);
+        std::sort(attendu.begin(), attendu.end());
+        std::vector<uint32_t> ordre;
+        for (const auto& e : attendu)
+            ordre.push_back(e.second);
+        ASSERT_EQ(t.Ordre(1), ordre) << etape;
+        for (size_t k = 0; k < attendu.size(); k += 97) {
+            ASSERT_TRUE(XiLireArticle(t.h, attendu[k].second));
+            ASSERT_EQ(XiPositionCourante(t.h, 1), k + 1) << etape;
+            std::memset(t.h, 0, sizeof(FicheXi));
+            t.h->Cle = attendu[k].first;
+            const auto premier = std::lower_bound(attendu.begin(), attendu.end(), std::make_pair(attendu[k].first, 0u));
+            ASSERT_EQ(XiChercher(t.h, 1), static_cast<uint32_t>(premier - attendu.begin()) + 1) << etape;
+        }
+    };
+    auto ecrire = [&](uint32_t n, uint32_t cle) {
+        ASSERT_TRUE(XiLireArticle(t.h, n));
+        t.h->Cle = cle;
+        ASSERT_TRUE(XiModifier(t.h));
+        cles[n] = cle;
+    };
+    int32_t ident = static_cast<int32_t>(nombre);
+    const char* const etapes[] = {"nouvelle table", "décalée", "décalée avec ajouts et suppressions"};
+    for (int e = 0; e < 3; ++e) {
+        const char* etape = etapes[e];
+        uint32_t rang = 0;
+        const std::vector<std::pair<uint32_t, uint32_t>> avant(cles.begin(), cles.end());
+        for (const auto& [n, cle] : avant) {
+            if (!cles.contains(n))
+                continue;
+            ecrire(n, cle == 0 ? 1000 + 10 * n : cle - 3);
+            if (HasFatalFailure())
+                return;
+            if (e == 2 && ++rang % 701 == 0) {
+                cles[t.Ajouter(cle + 1, ++ident)] = cle + 1;
+                const uint32_t partant = std::next(cles.begin(), static_cast<ptrdiff_t>(cles.size() / 2))->first;
+                ASSERT_TRUE(XiLireArticle(t.h, partant));
+                ASSERT_TRUE(XiSupprimer(t.h));
+                cles.erase(partant);
+            }
+            if (n % 1250 == 0)
+                verifier(etape);
+        }
+        verifier(etape);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 // An index grows far past the chunks whose last entries it holds in itself, then shrinks back below
 // them: at every size a find by a whole-number key lands on the first key not below it, chunk bounds
 // included, in the unsigned index and in the signed one, and copies that record.

@@ -8,6 +8,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/NomsDeClasse.h"
 #include "platform/Installation.h"
+#include "platform/LectureBornee.h"
 #include "framework/files/Streams.h"
 #include "framework/files/TextesFlux.h"
 
@@ -136,18 +137,22 @@ std::string TEncryption::CrypterChaine(std::string_view texte, size_t n)
 
 // ---------------------------------------------------------------------------------------------------------------
 
+std::string CleCodageDuTexte(std::string_view texte)
+{
+    std::string_view ligne = texte.substr(0, texte.find('\n'));
+    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' '))
+        ligne.remove_suffix(1);
+    const bool valide =
+        ligne.size() == 4 && std::all_of(ligne.begin(), ligne.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return valide ? std::string(ligne) : std::string();
+}
+
 const std::string& CleCodageParDefaut()
 {
     static const std::string cle = [] {
-        std::ifstream f(DossierDonneesInstallation() / "securite" / "cle-codage.txt");
-        std::string ligne;
-        std::getline(f, ligne);
-        while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' '))
-            ligne.pop_back();
-        bool valide = ligne.size() == 4 && std::all_of(ligne.begin(), ligne.end(), [](char c) {
-                          return c >= '0' && c <= '9';
-                      });
-        return valide ? ligne : std::string();
+        const std::optional<std::string> texte =
+            LireFichierBorne(DossierDonneesInstallation() / "securite" / "cle-codage.txt", TailleMaxReglageSecurite);
+        return texte ? CleCodageDuTexte(*texte) : std::string();
     }();
     if (cle.empty())
         throw Exception(Format(TraduireCle("CodageCleParDefautIntrouvable"), {"securite/cle-codage.txt"}));

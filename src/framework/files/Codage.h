@@ -99,3 +99,6 @@ public:
 // The four-digit default key of the scrambler, read once from the shipped setting securite/cle-codage.txt
 // of the program's data folder. Raises Exception when the setting is missing or not four digits.
 const std::string& CleCodageParDefaut();
+// The key a text of that setting holds: its first line, trailing spaces and carriage return left out,
+// when it is four digits; else empty.
+std::string CleCodageDuTexte(std::string_view texte);

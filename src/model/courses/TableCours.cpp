@@ -6,6 +6,7 @@
 #include "datafile/Xi.h"
 #include "datafile/XiEnPlace.h"
 #include "framework/base/Octets.h"
+#include "framework/base/Traces.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/OutilDuree.h"
@@ -142,6 +143,18 @@ bool ApresLecture(void* article, const Disposition& lue)
     return true;
 }
 
+// The Ident of the temporary father of a son, 0 for any other course; the father is read in place (the
+// walk of the save keeps its record).
+uint32_t PereTemporaire(const TCours& c)
+{
+    TCours* h = LeCoursCourant();
+    if (!h || c.Parente != ParenteCours::Fils || c.CoursPere == 0)
+        return 0;
+    const XiArticleEnPlace<TCours> pere(h, c.CoursPere);
+    const uint32_t ident = pere ? uint32_t(pere->Ident) : 0;
+    return ident >= PremierIdentCoursTemporaire ? ident : 0;
+}
+
 void ApresEcriture(const void* article, uint8_t* f)
 {
     const auto& c = *static_cast<const TCours*>(article);
@@ -155,6 +168,14 @@ void ApresEcriture(const void* article, uint8_t* f)
     octets::PutU32(f + 76, IdentDAlternance(c.Alternance));
     octets::PutU32(f + 84, c.Calendrier != 0 ? IdentDeCalendrier(c.Calendrier) : 0);
     octets::PutU32(f + 92, ParCrochet(x.IdentPresidentConseil, c.PresidentConseil));
+    if (const uint32_t pere = PereTemporaire(c)) {
+        // Detached as a simple course would be, at its place in the week: nothing of it is lost.
+        octets::PutU32(f + 20, PlaceDeCoursEnPlace(c));
+        f[39] = ParenteCours::Simple;
+        TTraceurParDefaut::Traceur().EcrireLigne("Enregistrement : le cours " + std::to_string(c.Ident) +
+                                                 ", fils du cours temporaire " + std::to_string(pere) +
+                                                 ", est enregistré comme cours simple");
+    }
 }
 
 template <class F>
@@ -168,12 +189,8 @@ bool ModaliteExiste(uint32_t m) { return ParCrochet(CrochetsExternesDeLaTableCou
 
 bool EstTemporaire(const TCours& c) { return c.Ident >= PremierIdentCoursTemporaire; }
 
-// A son goes with its temporary father.
-bool NonEnregistre(const TCours& c)
-{
-    return EstTemporaire(c) || (c.Parente == ParenteCours::Fils && c.CoursPere != 0 &&
-                                IdentDe(TableCours, c.CoursPere) >= PremierIdentCoursTemporaire);
-}
+// Only a temporary course stays out of the file; its sons are written as simple courses.
+bool NonEnregistre(const TCours& c) { return EstTemporaire(c); }
 
 // The father of the current son made current, the son put back after.
 template <class R, class F>

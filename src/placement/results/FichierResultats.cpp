@@ -55,12 +55,12 @@ size_t IndexCritereResultat(int32_t critere)
     return critere >= 0 && critere < NombreCriteresResultat ? index[critere] : 0;
 }
 
-int32_t ValeurCritereResultat(const TValeursResultat& v, int32_t critere)
+int64_t ValeurCritereResultat(const TValeursResultat& v, int32_t critere)
 {
     if (critere < 0)
         return 0;
     if (critere == CritereResultat::DemiJournee)
-        return INT32_MAX - DemiJourneesAffichees(v);
+        return int64_t(INT32_MAX) - DemiJourneesAffichees(v);
     return v[IndexCritereResultat(critere)];
 }
 
@@ -203,6 +203,10 @@ LectureResultats LireOctetsResultats(std::string_view octets, TTableResultats& t
         TValeursResultat v{};
         for (int32_t& x : v)
             r.I32(x);
+        if (std::any_of(v.begin(), v.begin() + NombreComptesResultat, [](int32_t x) { return x < 0; })) {
+            table.Vider();
+            return LectureResultats::HorsBornes;
+        }
         table.Ajouter(v);
     }
     EtatResultatsCalcul().FichierLu = true;
@@ -224,9 +228,14 @@ LectureResultats LireFichierResultats(const fs::path& fichier)
     const std::optional<std::string> octets = LireFichierBorne(fichier, borne);
     const LectureResultats lecture =
         octets ? LireOctetsResultats(*octets, table) : LectureResultats::Illisible;
+    const std::string ouverture = TraduireCle("WinResulOuvertureDuFichier") + " " + fichier.filename().string() +
+                                  " " + TraduireCle("WinResulImpossible");
     if (lecture == LectureResultats::Illisible || lecture == LectureResultats::Tronquee)
-        InformerFichierResultats(TraduireCle("WinResulOuvertureDuFichier") + " " + fichier.filename().string() + " " +
-                 TraduireCle("WinResulImpossible"));
+        InformerFichierResultats(ouverture);
+    if (lecture == LectureResultats::HorsBornes) {
+        InformerFichierResultats(ouverture + "\r\n" + TraduireCle("WinResulCompteNegatif"));
+        return lecture;
+    }
     if (!EtatResultatsCalcul().FichierLu) {
         table.Vider();
         InformerFichierResultats(TraduireCle("WinResultMauvaiseVersionLectureImpossible"));

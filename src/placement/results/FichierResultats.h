@@ -61,13 +61,15 @@ inline int32_t DemiJourneesAffichees(const TValeursResultat& v)
     return v[IndexDemiJournees] / 2;
 }
 // The value of a criterion for a result; the free half-days count down (the most first in an ascending
-// sort); -1 gives 0.
-int32_t ValeurCritereResultat(const TValeursResultat& v, int32_t critere);
+// sort); -1 gives 0. In 64 bits: no stored value can take the key out of range.
+int64_t ValeurCritereResultat(const TValeursResultat& v, int32_t critere);
+// The counts of a result (failures, gaps, isolated courses, half-days: indexes 0 to 12) are never negative.
+constexpr size_t NombreComptesResultat = IndexPremierCritere;
 
 struct TResultatCalcul {
     TValeursResultat Valeurs{};
-    int32_t Cle1 = 0;
-    int32_t Cle2 = 0;
+    int64_t Cle1 = 0;
+    int64_t Cle2 = 0;
     uint32_t Numero = 0; // record number, in the order of reading (the order of equal keys)
 };
 
@@ -118,6 +120,7 @@ enum class LectureResultats : uint8_t {
     Illisible,      // missing or unreadable file
     MauvaiseVersion, // not a result file, or older than version 6
     Tronquee,       // shorter than its header announces
+    HorsBornes,     // a result holds a negative count
 };
 // Fills the table from the bytes; anything but Lue leaves it empty.
 LectureResultats LireOctetsResultats(std::string_view octets, TTableResultats& table);
@@ -131,8 +134,8 @@ struct TFichierResultatsCourant {
 TFichierResultatsCourant& FichierResultatsCourant();
 
 // Reads the file into the table and says what went wrong (French messages, OK button): a file that
-// cannot be read, or is shorter than its header announces, is named; a table left empty after it
-// is followed by the refusal of its version. A failed open keeps the table of the previous reading.
+// cannot be read, or is shorter than its header announces, is named; one holding a negative count is
+// named with that reason; any other table left empty after it is followed by the refusal of its version. A failed open keeps the table of the previous reading.
 LectureResultats LireFichierResultats(const std::filesystem::path& fichier);
 // The file read as the current one, sorted by the two keys of the results window; one that cannot be
 // read (told as above) leaves no current file. True when read.

@@ -3,6 +3,7 @@
 
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
+#include "framework/base/Traces.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
@@ -18,6 +19,7 @@
 #include "model/records/Calendriers.h"
 
 #include "model/courses/FixtureOperationsCours.h"
+#include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -378,30 +380,82 @@ TEST_F(EtatsCoursDemarrageTest, APeriodOutsideTheCoursesWeeksIsOutsideTheCourse)
     EXPECT_FALSE(Sur(cours, [&] { return CoursCourantHorsPeriode(premier); }));
 }
 
-// A temporary course is never written, nor its relations, precisions and sons: the base opens again
-// without a word.
-TEST_F(EtatsCoursDemarrageTest, ATemporaryCourseLeavesAllThatHangsOnItOutOfTheFile)
+// A temporary course is never written, nor its relations and precisions; nothing else is lost: its
+// son is written as a simple course at its place in the week, with its relations, and the base opens
+// again without a word. Every kind of course goes through a save to a file and its opening.
+TEST_F(EtatsCoursDemarrageTest, ASavedBaseOpensAgainWithEveryCourseButTheTemporaryOnes)
 {
     const uint32_t prof = Professeur("MARTIN"), salle = Salle("B12");
-    const uint32_t garde = Cours(S::Toutes());
-    Relation(garde, G::Professeur, prof);
-    const uint32_t temporaire = Cours(S::Toutes()), fils = Cours(S::Toutes());
+    struct Attendu {
+        uint32_t cours;
+        uint8_t parente;
+        uint32_t pere; // 0: itself
+        uint32_t place;
+    };
+    std::vector<Attendu> attendus;
+    const uint32_t simple = Cours(S::Toutes());
+    Placer(simple, 3, S::Toutes());
+    attendus.push_back({simple, ParenteCours::Simple, 0, 3});
+    for (uint8_t statut : {StatutCours::ConseilDeClasse, StatutCours::Remplacement, StatutCours::Annule,
+                           StatutCours::Permanence}) {
+        const uint32_t c = Cours(S::Toutes(), PeriodeCours::SemaineAB, ParenteCours::Simple, statut);
+        attendus.push_back({c, ParenteCours::Simple, 0, uint32_t(Lu(c).Place)});
+    }
+    const uint32_t pere = Cours(S::Toutes()), fils = Cours(S::Toutes());
+    Famille(pere, fils);
+    Placer(pere, 8, S::Toutes());
+    Placer(fils, 1, S::Toutes());
+    attendus.push_back({pere, ParenteCours::Pere, 0, 8});
+    attendus.push_back({fils, ParenteCours::Fils, pere, 1});
+    // A temporary father placed at 6, its son one place after it; a temporary son of a normal father.
+    const uint32_t temporaire = Cours(S::Toutes()), detache = Cours(S::Toutes());
     const uint32_t relation = Relation(temporaire, G::Professeur, prof);
     Relation(temporaire, G::Salle, salle);
     ASSERT_TRUE(AjouterPrecision(relation, temporaire, prof, G::Salle, salle));
-    Famille(temporaire, fils);
-    Relation(fils, G::Professeur, prof);
+    Famille(temporaire, detache);
+    Placer(temporaire, 6, S::Toutes());
+    Placer(detache, 1, S::Toutes());
     Modifier(temporaire, [](TCours& c) { c.Ident = 0xFFFFFFF0u; });
+    attendus.push_back({detache, ParenteCours::Simple, 0, 7});
+    const uint32_t filsTemporaire = Cours(S::Toutes());
+    Famille(pere, filsTemporaire);
+    Modifier(filsTemporaire, [](TCours& c) { c.Ident = 0xFFFFFFF1u; });
+    std::vector<std::pair<uint32_t, Attendu>> parIdent;
+    for (const Attendu& a : attendus) {
+        Relation(a.cours, G::Professeur, prof);
+        parIdent.emplace_back(IdentCours(a.cours), a);
+    }
+    const uint32_t identPere = IdentCours(pere), identDetache = IdentCours(detache);
 
-    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+    vok::test::DossierTemporaire dossier("vok-temporaires");
+    const std::string fichier = (dossier / "base.vok").string();
+    ASSERT_TRUE(BaseCourante()->Enregistrer(fichier, false));
+    EXPECT_NE(TTraceurParDefaut::Traceur().Contenu().find(
+                  "Enregistrement : le cours " + std::to_string(identDetache) +
+                  ", fils du cours temporaire 4294967280, est enregistré comme cours simple"),
+              std::string::npos);
     RecreerToutesLesTables();
     rapports.clear();
-    ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+    ASSERT_TRUE(BaseCourante()->Charger(fichier));
     EXPECT_EQ(rapports, std::vector<std::string>{});
-    EXPECT_EQ(NombreCours(), 1u);
-    EXPECT_EQ(NombreRelationsCoursRessource(), 1u);
+    EXPECT_EQ(NombreCours(), attendus.size());
+    EXPECT_EQ(NombreRelationsCoursRessource(), attendus.size());
     EXPECT_EQ(NombrePrecisions(), 0u);
-    EXPECT_EQ(cadre::Nombre(TableRelationCours), 0u);
+    EXPECT_EQ(cadre::Nombre(TableRelationCours), 1u);
+    ASSERT_TRUE(ChercherCoursDIdent(identPere));
+    const uint32_t pereRelu = CoursCourant();
+    for (const auto& [ident, a] : parIdent) {
+        SCOPED_TRACE(ident);
+        ASSERT_TRUE(ChercherCoursDIdent(ident));
+        const uint32_t cours = CoursCourant();
+        const TCours lu = Lu(cours);
+        EXPECT_EQ(+lu.Parente, a.parente);
+        EXPECT_EQ(uint32_t(lu.CoursPere), a.pere == 0 ? cours : pereRelu);
+        EXPECT_EQ(uint32_t(lu.Place), a.place);
+        const std::vector<uint32_t> relations = RelationsDuCours(cours);
+        ASSERT_EQ(relations.size(), 1u);
+        EXPECT_EQ(GenreRessourceDeRelation(relations[0]), G::Professeur);
+    }
 }
 
 // A subject reaches the courses whose relations carry it; a course belongs to the establishments of

@@ -184,6 +184,45 @@ TEST_F(FichierResultats, TheSortPutsTheMostFreeHalfDaysFirstAndKeepsTheOrderOfEq
     EXPECT_EQ(ValeurCritereResultat(v[0], 99), v[0][0]);
 }
 
+// The input of the result files' fuzz target that overflowed the half-days' sort key: one record whose
+// stored half-days read -2, its last byte choosing the half-days as first criterion. A negative count
+// refuses the file with its reason; a criterion may be negative.
+TEST_F(FichierResultats, ANegativeCountRefusesTheFileAndNoKeyOverflows)
+{
+    TValeursResultat v = Valeurs(0);
+    v[7] = -2;
+    v[21] = 9; // (9 % 13) - 1: the half-days
+    const std::string trouve = Fichier(13, 1, 1, "b", {v});
+    for (size_t index : {size_t(0), size_t(7), size_t(12)}) {
+        SCOPED_TRACE(index);
+        TValeursResultat negatif = Valeurs(0);
+        negatif[index] = index == 7 ? INT32_MIN : -1;
+        EcrireFichier(dossier / "bon.RES", Fichier(13, 1, 1, "b", {Valeurs(0)}));
+        ASSERT_EQ(Lire(dossier / "bon.RES"), LectureResultats::Lue);
+        messages.Effacer();
+        EcrireFichier(dossier / "x.RES", index == 7 ? trouve : Fichier(13, 2, 1, "b", {Valeurs(0), negatif}));
+        EXPECT_EQ(Lire(dossier / "x.RES"), LectureResultats::HorsBornes);
+        EXPECT_EQ(TableResultats().Nombre(), 0u);
+        EXPECT_FALSE(EtatResultatsCalcul().FichierLu);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_TRUE(messages.Contient("Ouverture du fichier x.RES impossible.\r\nUn résultat du fichier porte un "
+                                      "nombre négatif : le fichier est endommagé."));
+    }
+    v = Valeurs(0);
+    v[13] = -7;
+    EcrireFichier(dossier / "critere.RES", Fichier(13, 1, 1, "b", {v}));
+    EXPECT_EQ(Lire(dossier / "critere.RES"), LectureResultats::Lue);
+
+    // Rows the multi-calculation adds are not read from a file: their keys hold whatever they count.
+    v[7] = INT32_MIN;
+    EXPECT_EQ(ValeurCritereResultat(v, CritereResultat::DemiJournee), int64_t(INT32_MAX) + 1073741824);
+    TableResultats().Ajouter(v);
+    TableResultats().Retrier(2 | 4, CritereResultat::DemiJournee, CritereResultat::Echecs);
+    ASSERT_EQ(TableResultats().Nombre(), 2u);
+    EXPECT_EQ(TableResultats().Ligne(0).Valeurs[7], 7) << "the most half-days first";
+    EXPECT_EQ(TableResultats().Ligne(1).Valeurs[7], INT32_MIN);
+}
+
 TEST_F(FichierResultats, ASelectionIsWrittenInItsOrderAndTheFormerFilesMoveToOld)
 {
     std::vector<TValeursResultat> lignes;
