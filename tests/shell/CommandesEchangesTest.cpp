@@ -9,6 +9,7 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Version.h"
+#include "framework/time/VCLTimer.h"
 #include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/ModuleDeLangue.h"
