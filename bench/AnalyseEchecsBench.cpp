@@ -46,7 +46,9 @@ std::vector<uint32_t> PlacementPartiel(const ecoles::TEcoleGeneree& ecole)
         if (!k.Fils)
             continue;
         XiLireArticle(t, k.Cours);
-        if (!std::binary_search(nonPlaces.begin(), nonPlaces.end(), t->CoursPere))
+        // A packed field: copied out before a search takes it by reference.
+        const uint32_t pere = t->CoursPere;
+        if (!std::binary_search(nonPlaces.begin(), nonPlaces.end(), pere))
             continue;
         t->Etat = EtatCours::NonPlace;
         t->DomaineCours = TypeDomaineHebdomadaire::Vide();

@@ -57,5 +57,15 @@ void* operator new(std::size_t taille)
         return p;
     throw std::bad_alloc();
 }
+// The library's temporary buffers (stable sorts) take the form that does not throw: it must come from the
+// same allocator as the delete below.
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept
+{
+    FAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (FPiles.load(std::memory_order_relaxed) >= 0)
+        NoterPile();
+    return std::malloc(taille ? taille : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -112,6 +112,13 @@ void* operator new(std::size_t taille)
         return p;
     throw std::bad_alloc();
 }
+// The library's temporary buffers (stable sorts) take the form that does not throw: same allocator as delete.
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept
+{
+    ++Allocations;
+    return std::malloc(taille ? taille : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 

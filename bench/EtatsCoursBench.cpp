@@ -1,8 +1,13 @@
 // Counts of the course table read from index positions against the walk that would count the same
 // courses, on 20,000 courses of every status, kinship and state.
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Version.h"
 #include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
+#include "settings/InfosBase.h"
+#include "startup/UnitesDuNoyau.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +20,14 @@ constexpr uint32_t Nombre = 20000;
 void* TableDeCours()
 {
     static void* table = [] {
-        void* h = nullptr;
-        CreerTableCours(h);
+        // The course table of a base under the core's start-up, as the program has it.
+        InscrireUnitesDuNoyau();
+        NumeroBaseCourante = 3;
+        InitialiserVersionDuProgramme(EnteteBaseCourante());
+        InitialiserInfosBase(3);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        void* h = TableCoursCourante();
         std::mt19937 hasard(7);
         auto* c = static_cast<TCours*>(h);
         for (uint32_t i = 1; i <= Nombre; ++i) {
@@ -32,7 +43,6 @@ void* TableDeCours()
             c->ValeurTri1 = int32_t(hasard());
             XiAjouter(h);
         }
-        CrochetsDeLaTableCours().Handle = [h] { return h; };
         return h;
     }();
     return table;

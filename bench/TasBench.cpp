@@ -28,18 +28,20 @@ const std::vector<TCoupleTas>& Couples()
 void TasEmpilerDepiler(benchmark::State& etat)
 {
     const auto& couples = Couples();
+    const auto fin = couples.begin() + etat.range(0);
     for (auto _ : etat) {
         TTas tas(true);
-        for (const auto& c : couples)
-            tas.Empiler(c.Cle, c.Element);
+        for (auto c = couples.begin(); c != fin; ++c)
+            tas.Empiler(c->Cle, c->Element);
         uint64_t somme = 0;
         while (tas.EstNonVide())
             somme += tas.Depiler();
         benchmark::DoNotOptimize(somme);
     }
-    etat.SetItemsProcessed(etat.iterations() * Taille);
+    etat.SetItemsProcessed(etat.iterations() * etat.range(0));
 }
-BENCHMARK(TasEmpilerDepiler)->Unit(benchmark::kMillisecond);
+// The small size is the checked build's run, where the heap's growth by blocks copies far slower.
+BENCHMARK(TasEmpilerDepiler)->Arg(10000)->Arg(Taille)->Unit(benchmark::kMillisecond);
 
 struct ApresDansLeTas {
     // The priority queue puts its largest first: a pair is "less" when it would come out later.
@@ -54,10 +56,11 @@ struct ApresDansLeTas {
 void PriorityQueueEmpilerDepiler(benchmark::State& etat)
 {
     const auto& couples = Couples();
+    const auto fin = couples.begin() + etat.range(0);
     for (auto _ : etat) {
         std::priority_queue<TCoupleTas, std::vector<TCoupleTas>, ApresDansLeTas> file;
-        for (const auto& c : couples)
-            file.push(c);
+        for (auto c = couples.begin(); c != fin; ++c)
+            file.push(*c);
         uint64_t somme = 0;
         while (!file.empty()) {
             somme += file.top().Element;
@@ -65,8 +68,8 @@ void PriorityQueueEmpilerDepiler(benchmark::State& etat)
         }
         benchmark::DoNotOptimize(somme);
     }
-    etat.SetItemsProcessed(etat.iterations() * Taille);
+    etat.SetItemsProcessed(etat.iterations() * etat.range(0));
 }
-BENCHMARK(PriorityQueueEmpilerDepiler)->Unit(benchmark::kMillisecond);
+BENCHMARK(PriorityQueueEmpilerDepiler)->Arg(10000)->Arg(Taille)->Unit(benchmark::kMillisecond);
 
 } // namespace

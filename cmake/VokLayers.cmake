@@ -63,26 +63,124 @@ set(VOK_UI_DIRS controls grid shell)
 # vok_layer_of(<path relative to src/ or tests/> <out>): vok_core, vok_gfx or vok_ui.
 function(vok_layer_of rel out)
   string(REGEX MATCH "^[^/]+" top "${rel}")
-  if(rel MATCHES "(^|/)gfx/" OR top IN_LIST VOK_GFX_DIRS)
-    set(${out} vok_gfx PARENT_SCOPE)
-  elseif(rel MATCHES "(^|/)ui/" OR top IN_LIST VOK_UI_DIRS)
+  if(rel MATCHES "(^|/)ui/" OR top IN_LIST VOK_UI_DIRS AND NOT rel MATCHES "(^|/)gfx/")
     set(${out} vok_ui PARENT_SCOPE)
+  elseif(rel MATCHES "(^|/)gfx/" OR top IN_LIST VOK_GFX_DIRS)
+    set(${out} vok_gfx PARENT_SCOPE)
   else()
     set(${out} vok_core PARENT_SCOPE)
   endif()
 endfunction()
 
-# The include root of one folder: a directory holding only a link to that folder, so that a layer's
-# include path names its own folder and no other. For a subfolder (model/records) the root holds
-# model/records alone; the first subfolder's root also links the files directly in the split folder.
+# The window side is ordered like the core, one library per entry, each linking the one before it and
+# seeing the headers of its own folder and of the entries before it only: the entries below the ui/
+# folders, then every ui/ folder of a core folder in the order of VOK_CORE_LAYERS (placement/ui ->
+# vok_placement_ui, found by itself: a new one needs no line here), then the entries above them; `shell`
+# stays last, since it alone knows every window. A lower entry reaches a higher one through hooks.
+set(VOK_UI_LAYERS_BAS controls printing/ui grid)
+set(VOK_UI_LAYERS_HAUT shell/workgroups shell)
+# Entries whose includes still run up into `shell` and back (the display forms' base and the workgroups,
+# the pictures, the menus' state): they build into vok_shell until their loop goes through hooks. An entry
+# leaves this list once nothing of it includes an entry above it; none joins it.
+set(VOK_UI_BOUCLE placement/ui coherence/ui shell/workgroups)
+
+# vok_ui_layers(<src folder> <out>): the entries of the window side in build order, those of
+# VOK_UI_LAYERS_BAS that exist, the ui/ folders, VOK_UI_LAYERS_HAUT. A ui/ folder whose core folder has no
+# place in VOK_CORE_LAYERS stops the configuration.
+function(vok_ui_layers src out)
+  set(entries "")
+  foreach(entry IN LISTS VOK_UI_LAYERS_BAS)
+    if(IS_DIRECTORY ${src}/${entry})
+      list(APPEND entries ${entry})
+    endif()
+  endforeach()
+  file(GLOB_RECURSE dirs LIST_DIRECTORIES true RELATIVE ${src} CONFIGURE_DEPENDS ${src}/*)
+  set(ranked "")
+  foreach(d IN LISTS dirs)
+    if(NOT IS_DIRECTORY ${src}/${d} OR NOT d MATCHES "/ui$" OR d IN_LIST VOK_UI_LAYERS_BAS
+       OR d IN_LIST VOK_UI_LAYERS_HAUT)
+      continue()
+    endif()
+    string(REGEX REPLACE "/ui$" "" parent "${d}")
+    vok_core_layer_of(${parent}/x.cpp core)
+    list(FIND VOK_CORE_LAYERS "${core}" rank)
+    if(rank LESS 0)
+      message(FATAL_ERROR "src/${d}/ has no place in the window side: src/${parent}/ has none in VOK_CORE_LAYERS")
+    endif()
+    # Zero-padded, so that the text order is the rank's.
+    string(LENGTH "${rank}" n)
+    math(EXPR pad "4 - ${n}")
+    string(REPEAT "0" ${pad} zeros)
+    list(APPEND ranked "${zeros}${rank}|${d}")
+  endforeach()
+  list(SORT ranked)
+  foreach(r IN LISTS ranked)
+    string(REGEX REPLACE "^[0-9]+[|]" "" d "${r}")
+    list(APPEND entries ${d})
+  endforeach()
+  foreach(entry IN LISTS VOK_UI_LAYERS_HAUT)
+    list(APPEND entries ${entry})
+  endforeach()
+  set(${out} ${entries} PARENT_SCOPE)
+endfunction()
+
+# vok_ui_layer_of(<path relative to src/> <entries> <out>): the entry a window file belongs to (the
+# longest one its path starts with), or "".
+function(vok_ui_layer_of rel entries out)
+  set(found "")
+  set(found_length 0)
+  foreach(entry IN LISTS entries)
+    string(LENGTH "${entry}" n)
+    if(rel MATCHES "^${entry}/" AND n GREATER found_length)
+      set(found ${entry})
+      set(found_length ${n})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# vok_ui_target_name(<entry> <out>): the library of an entry of the window side (vok_placement_ui), vok_shell
+# for an entry of VOK_UI_BOUCLE.
+function(vok_ui_target_name entry out)
+  if(entry IN_LIST VOK_UI_BOUCLE)
+    set(entry shell)
+  endif()
+  vok_core_target_name(${entry} name)
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# vok_racine_dossier(<folder> <root>): links under <root>/<folder> the files of src/<folder> and those of
+# its subfolders that are no library of their own (a ui/ or gfx/ folder, an entry of a layer list), so
+# that a layer's include path names its own files and no other layer's.
+function(vok_racine_dossier folder root)
+  set(dest ${root}/${folder})
+  if(IS_SYMLINK ${dest})
+    file(REMOVE ${dest})
+  endif()
+  file(MAKE_DIRECTORY ${dest})
+  set(src ${CMAKE_SOURCE_DIR}/src/${folder})
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${src} CONFIGURE_DEPENDS ${src}/*)
+  foreach(c IN LISTS children)
+    if(IS_DIRECTORY ${src}/${c})
+      if(c STREQUAL "ui" OR c STREQUAL "gfx" OR "${folder}/${c}" IN_LIST VOK_CORE_LAYERS
+         OR "${folder}/${c}" IN_LIST VOK_UI_LAYERS_BAS OR "${folder}/${c}" IN_LIST VOK_UI_LAYERS_HAUT)
+        continue()
+      endif()
+    endif()
+    if(NOT EXISTS ${dest}/${c} AND NOT IS_SYMLINK ${dest}/${c})
+      file(CREATE_LINK ${src}/${c} ${dest}/${c} SYMBOLIC)
+    endif()
+  endforeach()
+endfunction()
+
+# The include root of one folder: a directory holding links to that folder's files only (see
+# vok_racine_dossier), so that a layer's include path names its own folder and no other. For a subfolder
+# (model/records) the root holds model/records alone; the first subfolder's root also links the files
+# directly in the split folder.
 function(vok_layer_include_root folder out)
   string(REPLACE "/" "_" name "${folder}")
   set(root ${CMAKE_BINARY_DIR}/layers/${name})
-  if(NOT EXISTS ${root}/${folder})
-    get_filename_component(parent ${root}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
-  endif()
+  vok_racine_dossier(${folder} ${root})
   get_filename_component(dir "${folder}" DIRECTORY)
   if(dir)
     set(first "")

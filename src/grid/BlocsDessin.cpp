@@ -16,8 +16,8 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
-#include "shell/ApplicationTarvesk.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ApplicationTarvesk.h"
+#include "controls/ImagesApplication.h"
 
 #include <QtGui/QPainter>
 

@@ -27,14 +27,10 @@
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinInfoPoids.h"
 #include "settings/Horaires.h"
-#include "placement/ui/FicMinOp.h"
 #include "settings/InfosBase.h"
-#include "shell/CommandesPlacement.h"
-#include "shell/EtatMenus.h"
-#include "shell/MenuContextuel.h"
-#include "shell/workgroups/ArborescencesGroupes.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/MenuContextuel.h"
+#include "controls/gfx/ObjetsAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -414,8 +410,9 @@ void TFicheAffGrilleZoom::GetTailleNecessaire(const TypeTailleAffichage& tailles
         largeur = UnVolet[classe];
         return;
     }
-    const bool vok = Affichage != nullptr && (Affichage->CorrespondA("VOK", "COURS", "VOK") ||
-                                              Affichage->CorrespondA("VOK", "ELEVE", "VOK"));
+    const TAffichage* objet = ObjetAffichage();
+    const bool vok =
+        objet != nullptr && (objet->CorrespondA("VOK", "COURS", "VOK") || objet->CorrespondA("VOK", "ELEVE", "VOK"));
     largeur = vok ? PlusieursVOK[classe] : Plusieurs[classe];
 }
 
@@ -665,8 +662,8 @@ void TFicheAffGrilleZoom::ChoixZoomChange()
         }
     PanelGrilleZoomPreResize();
     TerminerSaisieEnCours(true);
-    if (GroupesDeTravailVOK() != nullptr)
-        GroupesDeTravailVOK()->ReplacerAffichage();
+    if (const auto& replacer = CrochetsDesAffichages().ReplacerAffichageCourant)
+        replacer();
 }
 
 void TFicheAffGrilleZoom::SelectionnerGrilleCourante(TGrilleZoomAvecLabel* volet)
@@ -706,8 +703,8 @@ void TFicheAffGrilleZoom::SetChoixDomaineDansGrille(bool valeur)
         }
     AppliquerDomaines();
     ActualiserBoutonDomaine();
-    if (GroupesDeTravailVOK() != nullptr)
-        GroupesDeTravailVOK()->ReplacerAffichage();
+    if (const auto& replacer = CrochetsDesAffichages().ReplacerAffichageCourant)
+        replacer();
     for (int32_t i = 1; i <= NombreVolets(); ++i)
         if (TGrilleZoomAvecLabel* v = Grille(i))
             v->AfficherPeriodes();
@@ -1215,18 +1212,11 @@ void InscrireFicheAffGrilleZoom()
     VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
     c.GenreAffichage = [] { return GenreCourant(); };
-    c.FicheAffichageCourante = []() -> TFormAffichageVOK* {
-        return GroupesDeTravailVOK() != nullptr ? GroupesDeTravailVOK()->FicheAffichageCourante() : nullptr;
-    };
     c.LargeurEcran = [] {
         const QScreen* ecran = QGuiApplication::primaryScreen();
         return ecran != nullptr ? ecran->geometry().width() : 1024;
     };
     c.ActualiserAffichages = [] { ActualiserAffichages(true, true, true, 0); };
-    c.AfficherAffichage = [](const std::string& chemin) {
-        if (const auto& afficher = CrochetsDeLEtatDesMenus().AfficherAffichageParChemin)
-            afficher(chemin);
-    };
     InscrireClasseAffichage("TFicheAffGrilleZoom", [] { return std::make_unique<TFicheAffGrilleZoom>(); });
 
     // The grid window's panes took a course change: its optimisation button follows.
@@ -1234,19 +1224,17 @@ void InscrireFicheAffGrilleZoom()
         if (TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom(); fiche != nullptr && GrilleZoomAffichee())
             fiche->ActualiserBoutonOptimiser();
     };
-    CrochetsDeLEtatDesMenus().ZoomAffiche = [] { return GrilleZoomAffichee(); };
-    CrochetsDeLEtatDesMenus().BlocZoomDeplace = [] { return BlocSelectionZoomDeplace(); };
-    c.Optimiser = OptimiserRessourceAffichee;
-    // A new main base shows its first timetable with one pane and no resource.
-    CrochetsDesGroupesDeTravail().OublierVoletsGrille = [] {
-        IndiceZoom = 0;
-        TypesGrillesZoom = {};
-        RessourcesGrillesZoom = {};
-    };
-    CrochetsDesCommandesPlacement().PlacementManuelBloc = PlacementManuelBloc;
-    CrochetsDeLEtatDesMenus().LibelleBoutonCoursGenants = [] {
-        TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom();
-        return fiche != nullptr ? fiche->BtnCoursGenants()->Caption().toStdString()
-                                : TraduireCle("FicGZoomBtnCoursgenants");
-    };
+}
+
+void OublierVoletsGrilleZoom()
+{
+    IndiceZoom = 0;
+    TypesGrillesZoom = {};
+    RessourcesGrillesZoom = {};
+}
+
+std::string LibelleDuBoutonCoursGenants()
+{
+    TFicheAffGrilleZoom* fiche = FicheAffGrilleZoom();
+    return fiche != nullptr ? fiche->BtnCoursGenants()->Caption().toStdString() : TraduireCle("FicGZoomBtnCoursgenants");
 }

@@ -5,11 +5,12 @@
 // optimisation, hindering courses, per-pane periods, number of panes). One instance at most.
 
 #include "grid/GrilleZoomAvecLabel.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QPainter;
 class TMenuContextuel;
@@ -148,6 +149,10 @@ bool BlocSelectionZoomDeplace();
 // The Placement menu's manual placement of the current course placed at the place: its block in that day's
 // column of the current pane is taken as by a click.
 void PlacementManuelBloc(uint32_t place);
+// A new main base shows its first timetable with one pane and no resource.
+void OublierVoletsGrilleZoom();
+// The caption of the hindering-courses button (its default while the window is not made).
+std::string LibelleDuBoutonCoursGenants();
 
 // The window's line of the interface's start-up: its display class, the shell's state it reads and the
 // hooks that wait for it.

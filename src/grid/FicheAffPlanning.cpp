@@ -28,7 +28,6 @@
 #include "model/records/WinAffRessource.h"
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
-#include "shell/EtatMenus.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
@@ -714,6 +713,8 @@ TFicheAffPlanning* FicheAffPlanning() { return qobject_cast<TFicheAffPlanning*>(
 bool PlanningAffiche() { return GPlanningAffiche && FicheAffPlanning() != nullptr; }
 bool PlanningModeChoisi() { return GPlanningModeChoisi && PlanningAffiche(); }
 
+bool PlanningCoursMatieresChoisies() { return GPlanningModeChoisi; }
+
 bool PlanningCompatibleAvecMasque()
 {
     TFicheAffPlanning* fiche = FicheAffPlanning();
@@ -755,11 +756,6 @@ void InscrireFicheAffPlanning()
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanning);
     GTexteAttente = TraduireCle("FicOccupPreparationEnCours");
     InscrireClasseAffichage("TFicheAffPlanning", [] { return std::make_unique<TFicheAffPlanning>(); });
-    CrochetsDeLEtatDesMenus().PlanningAffiche = [] { return PlanningAffiche(); };
-    CrochetsDeLEtatDesMenus().PlanningCoursMatieres = [] { return GPlanningModeChoisi; };
-    // In the courses display, the planning lists no course until a resource is put in it.
-    CrochetsDeLEtatDesMenus().PlanningCoursVide = [] { return NombreRessourcesPlanning() == 0; };
-    CrochetsDeLEtatDesMenus().BlocPlanningDeplace = [] { return BlocSelectionPlanningDeplace(); };
     // After a change of the displayed period the planning of chosen resources is refreshed once more.
     CrochetsDuDomaineAffichage().RafraichirAffichagesEnAttente = [] {
         if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche() && PlanningModeChoisi())
@@ -769,10 +765,6 @@ void InscrireFicheAffPlanning()
     CrochetsDeGrilleZoom().ApresMiseAJourPlanning = [] {
         if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche())
             fiche->ActualiserBoutonCoursNonPlacesPlanning();
-    };
-    CrochetsDeLEtatDesMenus().TypeRessourcePlanning = [] {
-        TFicheAffPlanning* fiche = FicheAffPlanning();
-        return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);
     };
     // The planning's day range goes back to the base's open days with the base's parameters.
     InscrireDefautParametres(EtapeDefautsParametres::ConversionsEtAffichages, InitialiserJoursPlanning);

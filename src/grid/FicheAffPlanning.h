@@ -6,7 +6,7 @@
 // resource the user put in the planning, over the range of days of its configuration.
 
 #include "framework/base/Crochets.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 
 #include <QtCore/QSize>
 
@@ -125,6 +125,8 @@ TFicheAffPlanning* FicheAffPlanning();
 // The planning is shown, and shown in chosen-resources mode.
 bool PlanningAffiche();
 bool PlanningModeChoisi();
+// The planning shows the courses of the chosen subjects (set while it is shown or not).
+bool PlanningCoursMatieresChoisies();
 bool PlanningCompatibleAvecMasque();
 bool PlanningMontreContexte();
 // The planning's selection block is shown away from where it was drawn (dragged, or carried to another day).

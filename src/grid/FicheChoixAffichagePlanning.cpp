@@ -24,9 +24,8 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RessourcesPlanning.h"
 #include "settings/InfosBase.h"
-#include "shell/ApplicationTarvesk.h"
-#include "shell/ApplicationVok.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ApplicationTarvesk.h"
+#include "controls/ImagesApplication.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -462,9 +461,7 @@ bool ConfigurerAffichagePlanning(uint8_t permission)
 {
     QWidget* owner = QApplication::activeWindow();
     std::unique_ptr<TFicheChoixAffichagePlanning> fiche =
-        TInstanceApplicationTarvesk::Existe()
-            ? ApplicationVok().CreerFiche<TFicheChoixAffichagePlanning>(owner, permission)
-            : std::make_unique<TFicheChoixAffichagePlanning>(owner, permission);
+        CreerFicheHabillee<TFicheChoixAffichagePlanning>(owner, permission);
     fiche->AfficherModal();
     return fiche->VoletsARedisposer();
 }
@@ -475,8 +472,7 @@ void InscrireFicheChoixAffichagePlanning()
     CrochetsConfigurerPlanning& c = CrochetsDeConfigurerPlanning();
     c.EmprunterChoixAffichage = [](QWidget* hote) {
         auto& f = fcap::FichePretee();
-        f = TInstanceApplicationTarvesk::Existe() ? ApplicationVok().CreerFiche<TFicheChoixAffichagePlanning>(nullptr, 1)
-                                                 : std::make_unique<TFicheChoixAffichagePlanning>(nullptr, 1);
+        f = CreerFicheHabillee<TFicheChoixAffichagePlanning>(nullptr, 1);
         f->PanelGenres->setParent(hote);
         f->PanelGenres->move(0, 0);
         f->PanelGenres->show();

@@ -20,8 +20,8 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "datafile/CadreTables.h"
 #include "settings/InfosBase.h"
-#include "shell/FichesFlottantes.h"
-#include "shell/ImagesApplication.h"
+#include "controls/FichesFlottantes.h"
+#include "controls/ImagesApplication.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>

@@ -22,8 +22,8 @@
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinInfoPoids.h"
 #include "settings/InfosBase.h"
-#include "shell/ChoixPeriodes.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
+#include "controls/PeriodesDuChoix.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

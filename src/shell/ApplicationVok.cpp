@@ -12,7 +12,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "shell/FicheGlobale.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 #include "shell/WinParametre.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 
 #include <cstdint>
 #include <functional>

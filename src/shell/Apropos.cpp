@@ -14,7 +14,7 @@
 #include "framework/files/VclXFile.h"
 #include "framework/translation/Dictionnaire.h"
 #include "settings/InfosBase.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 

@@ -4,6 +4,7 @@
 // over the weeks of the school year. Picking a period there sets the displayed weeks of the whole program
 // (model/courses/DomaineAffichage does the choosing); this unit fills the chooser and answers its events.
 
+#include "controls/PeriodesDuChoix.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Semaines.h"
@@ -43,10 +44,6 @@ void MettreAJourChoixPeriodes(TFicheMenus& fiche, TQxChoixPeriodes& choix, bool 
 // The chooser's events.
 void ChoixPeriodesSurSelectionPeriode(TFicheMenus& fiche, TQxChoixPeriodes& choix, uint32_t calendrier,
                                       TypeDomaineHebdomadaire& semaines);
-std::string ChoixPeriodesSurAccederNomPeriode(const TQxChoixPeriodes& choix, uint32_t calendrier,
-                                              const TypeDomaineHebdomadaire& semaines);
-std::string ChoixPeriodesSurAccederInfoFantome(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines);
-TColor ChoixPeriodesSurAccederCouleurPeriode(uint32_t calendrier, const TypeDomaineHebdomadaire& semaines);
 
 // The chooser shows the displayed period in the calendars it belongs to, or no selection for the whole year.
 void AfficherSelectionChoixPeriodes(TQxChoixPeriodes& choix);

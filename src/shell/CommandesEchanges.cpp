@@ -15,12 +15,12 @@
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
 #include "settings/InfosBase.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/FicMenus.h"
 #include "shell/DisponibiliteEchanges.h"
 #include "shell/TableDesCommandes.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>

@@ -14,7 +14,7 @@
 #include "shell/EtatMenus.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <memory>
 #include <string>

@@ -13,7 +13,7 @@
 #include "placement/WinOptim.h"
 #include "placement/ui/FicResCa.h"
 #include "settings/InfosBase.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesEdition.h"
@@ -22,7 +22,7 @@
 #include "shell/DisponibiliteEchanges.h"
 #include "shell/EtatMenus.h"
 #include "shell/TableDesCommandes.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 
 #include <filesystem>
 #include <string>
@@ -348,6 +348,7 @@ void CmdPlacementManuelClick(TQxMenuItem*)
 
 void InscrireCommandesPlacement()
 {
+    CrochetsDesCommandesPlacement().PlacementManuelBloc = PlacementManuelBloc;
     for (const char* nom :
          {"CmdDepositionnerSelection", "CmdDepositionnerExtraits", "CmdDepositionnerResPlanning",
           "CmdVerrouillerSelection", "CmdVerrouillerExtraits", "CmdVerrouillerMemePlaceSelection",

@@ -100,7 +100,6 @@ struct CrochetsCommandesPlacement {
     std::function<void()> PlacerAmenager;
     VOK_ATTEND(PlacerAmenager, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
     std::function<void(uint32_t place)> PlacementManuelBloc;
-    VOK_ATTEND(PlacementManuelBloc, "grid/FicheAffGrilleZoom", "la grille (placement manuel d'un bloc)");
     std::function<void()> MontrerPlacesCours;
     VOK_ATTEND(MontrerPlacesCours, "courses/ui/", "les listes et fiches de cours");
 };

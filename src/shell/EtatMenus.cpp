@@ -15,6 +15,8 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/FicheAffPlanning.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"
@@ -27,6 +29,7 @@
 #include "model/records/OperationsEleves.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RessourcesPlanning.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinEtablissement.h"
@@ -1032,4 +1035,23 @@ void InscrireEtatMenus()
     CrochetsDeLaFicheMenus().AppliquerEtatMenus = AppliquerEtatMenus;
     // The base uses remote sites: their mode is not off.
     CrochetsDeLEtatDesMenus().RessourceSite = [] { return InfosBase(0).ParametresSites.ModeSites != 0; };
+    // The timetable grid's and the planning's state, which the menus follow.
+    CrochetsEtatDesMenus& c = CrochetsDeLEtatDesMenus();
+    c.ZoomAffiche = GrilleZoomAffichee;
+    c.BlocZoomDeplace = BlocSelectionZoomDeplace;
+    c.LibelleBoutonCoursGenants = LibelleDuBoutonCoursGenants;
+    c.PlanningAffiche = PlanningAffiche;
+    c.PlanningCoursMatieres = PlanningCoursMatieresChoisies;
+    // In the courses display, the planning lists no course until a resource is put in it.
+    c.PlanningCoursVide = [] { return NombreRessourcesPlanning() == 0; };
+    c.BlocPlanningDeplace = BlocSelectionPlanningDeplace;
+    c.TypeRessourcePlanning = [] {
+        TFicheAffPlanning* fiche = FicheAffPlanning();
+        return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);
+    };
+    // The grid window shows a display named by its path as the menus do.
+    CrochetsDeFenetreGrilleZoom().AfficherAffichage = [](const std::string& chemin) {
+        if (const auto& afficher = CrochetsDeLEtatDesMenus().AfficherAffichageParChemin)
+            afficher(chemin);
+    };
 }

@@ -9,7 +9,7 @@
 #include "model/records/WinEtablissement.h"
 #include "placement/CrochetsPlacement.h"
 #include "settings/InfosBase.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 
 #include <filesystem>

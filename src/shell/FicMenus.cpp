@@ -1,5 +1,7 @@
 #include "shell/FicMenus.h"
 
+#include "controls/FichesFlottantes.h"
+#include "controls/MenuContextuel.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
@@ -26,7 +28,6 @@
 #include "shell/ChoixPeriodes.h"
 #include "shell/CommandesFichier.h"
 #include "shell/EcranPrincipal.h"
-#include "shell/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
 
 #include <QtCore/QTimer>
@@ -551,6 +552,22 @@ void TFicheMenus::SuivreBasePrincipale()
 void InscrireFicheMenus()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheMenus);
+    // The right-click menus offer the main menu form's commands.
+    VOK_INSCRIRE_CROCHETS(CrochetsDuMenuContextuel);
+    CrochetsDuMenuContextuel().ElementMenuPrincipal = [](const std::string& commande) -> TQxMenuItem* {
+        TFicheMenus* fiche = FicheMenus();
+        return fiche != nullptr ? fiche->Element(commande) : nullptr;
+    };
+    CrochetsDuMenuContextuel().ParentsAccessibles = [](const std::string& commande) {
+        TFicheMenus* fiche = FicheMenus();
+        for (const TDefinitionElementMenu* d = DefinitionElementMenu(commande.c_str());
+             d != nullptr && d->Parent[0] != '\0'; d = DefinitionElementMenu(d->Parent)) {
+            const TQxMenuItem* parent = fiche != nullptr ? fiche->Element(d->Parent) : nullptr;
+            if (parent == nullptr || !parent->isVisible() || !parent->isEnabled())
+                return false;
+        }
+        return true;
+    };
     // The recent-bases menus reach the main menu form while it exists.
     auto& recentes = CrochetsDesBasesRecentes();
     recentes.SurNombreBasesChange = [] {

@@ -7,11 +7,11 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
 
 #include <QtCore/QEvent>

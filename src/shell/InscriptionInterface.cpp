@@ -32,7 +32,8 @@
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
+#include "controls/ImagesApplication.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Apropos.h"
 #include "shell/Consultation.h"
@@ -88,6 +89,15 @@ void InscrireUnitesDeLInterface()
     InscrirePatienc3();
     // The application object the holder makes is the program's.
     TInstanceApplicationTarvesk::EnregistrerClasse([] { return std::make_unique<TApplicationVok>(); });
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLApplicationTarvesk);
+    CrochetsDeLApplicationTarvesk().AppliquerSkin = [](QWidget* fiche, uint32_t skin) {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AppliquerSkin(fiche, skin);
+    };
+    // The pictures' cache and colour option are the application's.
+    VOK_INSCRIRE_CROCHETS(CrochetsDesImagesApplication);
+    CrochetsDesImagesApplication().Images = []() -> TImagesApplication& { return ApplicationVok().Images(); };
+    CrochetsDesImagesApplication().AccessibiliteCouleur = [] { return ApplicationVok().AccessibiliteCouleur; };
     // The main block's message box, skinned wait windows, users base hooks, pump and activation.
     InscrireBlocPrincipal();
     // The rounded forms' banners, and the stored help texts their help buttons show (in skin 1).

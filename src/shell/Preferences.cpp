@@ -25,7 +25,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/AffichagesApplication.h"

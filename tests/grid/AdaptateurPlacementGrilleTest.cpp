@@ -4,7 +4,7 @@
 #include "model/courses/WinRubri.h"
 #include "placement/OccupationAnnuelle.h"
 #include "settings/InfosBase.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

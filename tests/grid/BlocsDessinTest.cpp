@@ -13,7 +13,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "shell/ApplicationVok.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 #include "support/ui/Fenetres.h"
 
 #include <QtGui/QPainter>

@@ -16,7 +16,7 @@
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

@@ -8,7 +8,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>

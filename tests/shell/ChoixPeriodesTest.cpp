@@ -23,7 +23,7 @@
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "support/BaseDeTest.h"
 #include "support/ui/Fenetres.h"
 

@@ -21,7 +21,7 @@
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

@@ -6,7 +6,7 @@
 #include "framework/files/Registre.h"
 #include "framework/services/QxConstantes.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
 #include "support/MessagesEnregistres.h"

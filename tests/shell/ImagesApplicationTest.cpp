@@ -1,4 +1,4 @@
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/base/Crochets.h"

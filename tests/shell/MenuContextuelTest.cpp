@@ -10,7 +10,7 @@
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
-#include "shell/MenuContextuel.h"
+#include "controls/MenuContextuel.h"
 #include "shell/TableDesCommandes.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

@@ -17,7 +17,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/FicMenus.h"
 

@@ -15,7 +15,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/WinEvaluation.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 #include "controls/QxLabel.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"

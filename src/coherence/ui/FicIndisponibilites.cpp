@@ -32,8 +32,8 @@
 #include "placement/ui/FicStand.h"
 #include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
-#include "shell/ImagesApplication.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/ImagesApplication.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>

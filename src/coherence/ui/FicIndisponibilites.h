@@ -7,7 +7,7 @@
 // never shown: its host moves the group box into its own panel.
 
 #include "placement/OccupationAnnuelle.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRect>

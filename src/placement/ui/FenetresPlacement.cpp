@@ -11,6 +11,7 @@
 #include "placement/ui/FicCntMa.h"
 #include "placement/ui/FicCrsNP.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "placement/ui/FicMinOp.h"
 #include "placement/ui/FicOptim.h"
 #include "placement/ui/FicLegendeDiagnostic.h"
@@ -53,6 +54,7 @@ void InscrireFenetresPlacement()
     LibererLegendeDiagnostic();
     InscrireFicheMultiCalcul();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheResultats);
+    CrochetsDeFenetreGrilleZoom().Optimiser = OptimiserRessourceAffichee;
     CrochetsDeLaFenetrePoids().Afficher = [](int32_t quoi) {
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);

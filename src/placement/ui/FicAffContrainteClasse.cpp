@@ -27,7 +27,7 @@
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/ui/FicSaisieRapideContrainteClasse.h"
 #include "settings/InfosBase.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>

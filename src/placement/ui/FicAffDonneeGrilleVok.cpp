@@ -22,15 +22,15 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/VuesDisponibilites.h"
-#include "model/records/ui/FicJoursGarantis.h"
+#include "placement/ui/FicJoursGarantis.h"
 #include "placement/ReglesPinceaux.h"
 #include "placement/StatistiquesPlacement.h"
 #include "placement/ui/FicStand.h"
 #include "placement/ui/PanelContraintesGrille.h"
 #include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
-#include "shell/ImagesApplication.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/ImagesApplication.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>

@@ -24,8 +24,8 @@
 #include "model/records/Salles.h"
 #include "placement/RepartitionGroupeSalles.h"
 #include "placement/WinAffSalleGestionGroupe.h"
-#include "shell/ImagesApplication.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/ImagesApplication.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>

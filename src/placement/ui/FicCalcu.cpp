@@ -26,7 +26,7 @@
 #include "settings/InfosBase.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesPlacement.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>

@@ -20,7 +20,7 @@
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/ui/FicSaisieRapideContrainte.h"
 #include "settings/InfosBase.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>

@@ -38,7 +38,7 @@
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>

@@ -5,7 +5,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>

@@ -24,9 +24,9 @@
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesPlacement.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>

@@ -19,7 +19,7 @@
 #include "placement/WinEvaluation.h"
 #include "placement/WinOptim.h"
 #include "settings/InfosBase.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>

@@ -26,8 +26,8 @@
 #include "placement/WinOptim.h"
 #include "model/calendar/Periodes.h"
 #include "settings/InfosBase.h"
-#include "shell/FichesFlottantes.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/FichesFlottantes.h"
+#include "controls/WinAffichage.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>

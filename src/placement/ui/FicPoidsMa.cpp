@@ -23,7 +23,7 @@
 #include "placement/WinPoidsMa.h"
 #include "placement/ui/FicPoidsMaChoix.h"
 #include "settings/InfosBase.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>

@@ -28,8 +28,8 @@
 #include "shell/CommandesEdition.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
-#include "shell/FichesFlottantes.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/FichesFlottantes.h"
+#include "controls/WinAffichage.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>

@@ -18,7 +18,7 @@
 #include "model/records/Professeurs.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtGui/QMouseEvent>

@@ -34,9 +34,9 @@
 #include "placement/ui/FicStand.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 #include "shell/workgroups/DureesCours.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>

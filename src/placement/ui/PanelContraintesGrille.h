@@ -7,7 +7,7 @@
 // nothing.
 
 #include "controls/QxSkinPanel.h"
-#include "model/records/ui/FicJoursGarantis.h"
+#include "placement/ui/FicJoursGarantis.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "shell/EcranPrincipal.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtWidgets/QWidget>

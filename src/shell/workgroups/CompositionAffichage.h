@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSize>

@@ -24,8 +24,9 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "placement/CrochetsPlacement.h"
 #include "grid/Blocs.h"
+#include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "shell/ApplicationVok.h"
@@ -33,7 +34,7 @@
 #include "shell/WinParametre.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/CompositionAffichage.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 
 #include <QtGui/QImage>
 
@@ -45,70 +46,11 @@
 uint8_t NumeroGroupeDeTravailCourant = 0;
 uint8_t GenreOngletCourant = 255;
 
-// ---- display classes by name ------------------------------------------------------------------------------
-
 namespace {
-
-std::map<std::string, TFabriqueAffichage>& Fabriques()
-{
-    static std::map<std::string, TFabriqueAffichage> fabriques;
-    return fabriques;
-}
-
-std::vector<TClasseAffichageAttendue>& Attendues()
-{
-    static std::vector<TClasseAffichageAttendue> attendues;
-    return attendues;
-}
 
 TGroupesDeTravailVOK* GGroupes = nullptr;
 
 } // namespace
-
-void InscrireClasseAffichage(const std::string& nom, TFabriqueAffichage fabrique)
-{
-    Fabriques()[nom] = std::move(fabrique);
-}
-
-bool ClasseAffichageInscrite(const std::string& nom)
-{
-    const auto it = Fabriques().find(nom);
-    return it != Fabriques().end() && it->second;
-}
-
-std::unique_ptr<QWidget> CreerClasseAffichage(const std::string& nom)
-{
-    if (nom.empty() || !ClasseAffichageInscrite(nom))
-        return nullptr;
-    return Fabriques()[nom]();
-}
-
-void DeclarerClasseAffichageAttendue(const std::string& nom, const std::string& unite, const std::string& qui)
-{
-    for (const TClasseAffichageAttendue& a : Attendues())
-        if (a.Nom == nom)
-            return;
-    Attendues().push_back({nom, unite, qui});
-}
-
-std::vector<TClasseAffichageAttendue> ClassesAffichageEnAttente()
-{
-    std::vector<TClasseAffichageAttendue> restantes;
-    for (const TClasseAffichageAttendue& a : Attendues())
-        if (!ClasseAffichageInscrite(a.Nom))
-            restantes.push_back(a);
-    return restantes;
-}
-
-void RetirerClasseAffichage(const std::string& nom)
-{
-    Fabriques().erase(nom);
-}
-
-void OublierClasseAffichageAttendue(const std::string& nom)
-{
-    std::erase_if(Attendues(), [&](const TClasseAffichageAttendue& a) { return a.Nom == nom; });
-}
 
 TGroupesDeTravailVOK* GroupesDeTravailVOK()
 {
@@ -704,6 +646,27 @@ void InscrireGroupesDeTravail()
 {
     VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesDeTravail);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusFamilles);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesAffichages);
+    // The grid window's current display, and its panes forgotten with a new main base.
+    CrochetsDeFenetreGrilleZoom().FicheAffichageCourante = []() -> TFormAffichageVOK* {
+        return GroupesDeTravailVOK() != nullptr ? GroupesDeTravailVOK()->FicheAffichageCourante() : nullptr;
+    };
+    CrochetsDesGroupesDeTravail().OublierVoletsGrille = OublierVoletsGrilleZoom;
+    CrochetsAffichages& affichages = CrochetsDesAffichages();
+    affichages.GenreAffichageCourant = [] {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        const TAffichageVOK* affichage = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
+        return affichage != nullptr ? affichage->Genre : uint8_t(0);
+    };
+    affichages.ActualiserAffichageCourant = [](int32_t argument) {
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
+            groupes->ActualiserAffichage(argument);
+    };
+    affichages.ReplacerAffichageCourant = [] {
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
+            groupes->ReplacerAffichage();
+    };
+    affichages.ObjetAffichage = [](TAffichageVOK& affichage) -> TAffichage* { return &affichage; };
     DeclarerClassesDesArborescences();
     // The courses' changes mark the main window's duration totals out of date.
     CrochetsDesOperationsCours().InvaliderDureesCours = InvaliderDureesCoursEcranPrincipal;

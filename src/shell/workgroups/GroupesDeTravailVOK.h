@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/FormAffichageVOK.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "framework/services/QxConstantes.h"
 
@@ -20,27 +21,6 @@ class TNoeudXML;
 // The program's workgroups, tabs and displays over the workspace model: the nine workgroups of the strip,
 // their colour sets and settings element, how a display names the classes of its form and list, and the
 // handlers every object of the tree shares.
-
-// ---- display classes by name ----
-// A display's form and list window are made by class name. Each subsystem enters its classes from its line
-// of the interface's start-up; a display whose form class has none stays disabled.
-using TFabriqueAffichage = std::function<std::unique_ptr<QWidget>()>;
-void InscrireClasseAffichage(const std::string& nom, TFabriqueAffichage fabrique);
-bool ClasseAffichageInscrite(const std::string& nom);
-// Null for an empty name or a class without factory.
-std::unique_ptr<QWidget> CreerClasseAffichage(const std::string& nom);
-// A class that a tree names before its subsystem is built: where its factory will live under src/ and who.
-void DeclarerClasseAffichageAttendue(const std::string& nom, const std::string& unite, const std::string& qui);
-struct TClasseAffichageAttendue {
-    std::string Nom;
-    std::string Unite;
-    std::string Qui;
-};
-// The declared classes still without factory, in declaration order (the wiring test lists them).
-std::vector<TClasseAffichageAttendue> ClassesAffichageEnAttente();
-// Tests only: forgets one factory (a display of that class then stays disabled), one declaration.
-void RetirerClasseAffichage(const std::string& nom);
-void OublierClasseAffichageAttendue(const std::string& nom);
 
 // ---- shared state ----
 // The number of the workgroup last selected by the user; 0 before the first.

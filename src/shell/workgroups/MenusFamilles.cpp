@@ -3,7 +3,7 @@
 #include "model/records/Familles.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <array>
 

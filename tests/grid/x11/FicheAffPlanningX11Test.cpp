@@ -6,7 +6,7 @@
 #include "model/records/RessourcesPlanning.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

@@ -14,7 +14,7 @@
 #include "placement/ui/FicSaisieRapideContrainteClasse.h"
 #include "controls/QxSkinBouton.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

@@ -9,7 +9,7 @@
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/PanelContraintesGrille.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

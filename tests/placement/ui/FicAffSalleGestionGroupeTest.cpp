@@ -14,7 +14,7 @@
 #include "placement/WinAffSalleGestionGroupe.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

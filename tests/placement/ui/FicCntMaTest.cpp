@@ -13,7 +13,7 @@
 #include "placement/ui/FicCntMa.h"
 #include "placement/ui/FicSaisieRapideContrainte.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

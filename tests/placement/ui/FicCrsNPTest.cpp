@@ -10,7 +10,7 @@
 #include "grid/GrilleZoomAvecLabel.h"
 #include "model/courses/WinRubri.h"
 #include "placement/ui/FicCrsNP.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

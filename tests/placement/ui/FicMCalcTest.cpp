@@ -18,7 +18,7 @@
 #include "placement/ui/FicResCa.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/CommandesPlacement.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"

@@ -14,7 +14,7 @@
 #include "placement/ui/FicMinOp.h"
 #include "placement/ui/FicOptim.h"
 #include "shell/CommandesPlacement.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

@@ -11,7 +11,7 @@
 #include "placement/WinOptim.h"
 #include "placement/ui/FicPlacerEtAmenager.h"
 #include "shell/CommandesPlacement.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

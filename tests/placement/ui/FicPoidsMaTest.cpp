@@ -14,7 +14,7 @@
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicPoidsMaChoix.h"
 #include "shell/EtatMenus.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"

@@ -24,7 +24,7 @@
 #include "placement/ui/FicAssouplissements.h"
 #include "placement/ui/FicSolut.h"
 #include "shell/CommandesPlacement.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

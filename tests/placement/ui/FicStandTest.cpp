@@ -10,7 +10,7 @@
 #include "model/records/Professeurs.h"
 #include "placement/ui/FicStand.h"
 #include "shell/ApplicationVok.h"
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

@@ -5,7 +5,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
-#include "model/records/ui/FicJoursGarantis.h"
+#include "placement/ui/FicJoursGarantis.h"
 #include "placement/CrochetsPlacement.h"
 #include "placement/ui/PanelContraintesGrille.h"
 #include "settings/Horaires.h"

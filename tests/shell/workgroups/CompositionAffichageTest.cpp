@@ -1,5 +1,5 @@
 #include "shell/workgroups/CompositionAffichage.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -6,7 +6,7 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "shell/workgroups/CompositionAffichage.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"

@@ -5,7 +5,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/MessagesEnregistres.h"
 

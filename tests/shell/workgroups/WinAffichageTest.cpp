@@ -3,9 +3,9 @@
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
 #include "shell/workgroups/CompositionAffichage.h"
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 #include "framework/files/VclFichi.h"
 #include "platform/RegistryStore.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 
 #include <gtest/gtest.h>
 

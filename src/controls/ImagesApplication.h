@@ -1,11 +1,13 @@
 #pragma once
 
 #include "controls/gfx/ImagesRessources.h"
+#include "framework/base/Crochets.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <QtGui/QImage>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,3 +63,13 @@ TColor CouleurVerteVive();
 TColor CouleurJaune();
 TColor CouleurCoursNormal();
 TColor CouleurCoursPermanence();
+
+// What the pictures reach of the application object, built after them.
+struct CrochetsImagesApplication {
+    // The application's cache of pictures.
+    std::function<TImagesApplication&()> Images;
+    // The colour-accessibility option in force.
+    std::function<bool()> AccessibiliteCouleur;
+};
+VOK_CROCHETS(CrochetsImagesApplication, Images, AccessibiliteCouleur);
+CrochetsImagesApplication& CrochetsDesImagesApplication();

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QWidget;
+class TAffichage;
+class TAffichageVOK;
 class TCompositionAffichage;
 class TQxSkinListe;
 
@@ -137,3 +141,17 @@ struct TRessourceCourante {
     uint8_t Genre = 255;
 };
 TRessourceCourante& RessourceCourante();
+
+// What the display tables and forms reach of the workgroups, built after them.
+struct CrochetsAffichages {
+    // The current display's genre; 0 without one.
+    std::function<uint8_t()> GenreAffichageCourant;
+    // The current display refreshes with this argument, or is placed again in the main window.
+    std::function<void(int32_t argument)> ActualiserAffichageCourant;
+    std::function<void()> ReplacerAffichageCourant;
+    // The workspace object of a display (its label, its path).
+    std::function<TAffichage*(TAffichageVOK& affichage)> ObjetAffichage;
+};
+VOK_CROCHETS(CrochetsAffichages, GenreAffichageCourant, ActualiserAffichageCourant, ReplacerAffichageCourant,
+             ObjetAffichage);
+CrochetsAffichages& CrochetsDesAffichages();

@@ -1,4 +1,4 @@
-#include "model/records/ui/FicJoursGarantis.h"
+#include "placement/ui/FicJoursGarantis.h"
 
 #include "controls/QxGroupBox.h"
 #include "controls/QxSkinBouton.h"
@@ -22,7 +22,7 @@
 #include "placement/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>

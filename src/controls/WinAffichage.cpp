@@ -1,13 +1,17 @@
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
 #include "controls/VclListe.h"
 #include "datafile/BaseCourante.h"
-#include "shell/workgroups/CompositionAffichage.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 bool ModeActualisation = true;
+
+CrochetsAffichages& CrochetsDesAffichages()
+{
+    static CrochetsAffichages crochets;
+    return crochets;
+}
 
 bool TAffichageListeParDefaut::LocaliserElement(uint32_t, uint32_t& premiereRessource, uint8_t& premierGenre,
                                                 uint32_t& derniereRessource, uint8_t& dernierGenre)
@@ -82,9 +86,8 @@ TypeInfosListe& InfosGenre(uint8_t genre)
 
 uint8_t GenreCourant()
 {
-    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-    const TAffichageVOK* affichage = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
-    return affichage != nullptr ? affichage->Genre : 0;
+    const auto& genre = CrochetsDesAffichages().GenreAffichageCourant;
+    return genre ? genre() : 0;
 }
 
 void ViderSelectionGenre(uint8_t genre)
@@ -149,16 +152,16 @@ void ActualiserAffichages(bool liste, bool mode, bool argumentListe, int32_t arg
         ModeActualisation = mode;
         InfosGenre(genre).Affichage->Actualiser(argumentListe);
         ModeActualisation = ancien;
-    } else if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK()) {
-        groupes->ActualiserAffichage(argumentAffichage);
+    } else if (const auto& actualiser = CrochetsDesAffichages().ActualiserAffichageCourant) {
+        actualiser(argumentAffichage);
     }
 }
 
 void RafraichirAffichageCourant()
 {
     TerminerSaisieEnCours(true);
-    if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
-        groupes->ReplacerAffichage();
+    if (const auto& replacer = CrochetsDesAffichages().ReplacerAffichageCourant)
+        replacer();
 }
 
 uint8_t GenreAffichageDeRessource(uint8_t genreRessource)

@@ -1,7 +1,6 @@
-#include "shell/ImagesApplication.h"
+#include "controls/ImagesApplication.h"
 
 #include "framework/translation/Dictionnaire.h"
-#include "shell/ApplicationVok.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,7 +52,8 @@ constexpr ImageLettre ImagesLettres[] = {
 
 TColor SelonOption(TColor sans, TColor avec)
 {
-    return ApplicationVok().AccessibiliteCouleur ? avec : sans;
+    const auto& option = CrochetsDesImagesApplication().AccessibiliteCouleur;
+    return option && option() ? avec : sans;
 }
 
 } // namespace
@@ -115,9 +115,16 @@ bool TImagesApplication::EnCache(const std::string& cle) const
     return FCache.count(cle) != 0;
 }
 
+CrochetsImagesApplication& CrochetsDesImagesApplication()
+{
+    static CrochetsImagesApplication crochets;
+    return crochets;
+}
+
 QImage ImageRessource(const std::string& nom, TClasseGraphique classe, bool copie)
 {
-    return ApplicationVok().Images().Image(classe, nom, copie);
+    const auto& images = CrochetsDesImagesApplication().Images;
+    return images ? images().Image(classe, nom, copie) : ChargerImageRessource(classe, nom);
 }
 
 TColor CouleurRouge() { return SelonOption(0x0000FF, 0x000099); }

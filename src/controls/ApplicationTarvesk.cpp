@@ -1,4 +1,4 @@
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 
 #include "controls/Application.h"
 #include "controls/Saisies.h"
@@ -237,4 +237,10 @@ bool TInstanceApplicationTarvesk::Existe()
 void TInstanceApplicationTarvesk::Finaliser()
 {
     LeDetenteurApplication().Objet.reset();
+}
+
+CrochetsApplicationTarvesk& CrochetsDeLApplicationTarvesk()
+{
+    static CrochetsApplicationTarvesk crochets;
+    return crochets;
 }

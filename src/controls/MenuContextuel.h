@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
+
 #include <QtCore/QPointer>
 
 #include <cstdint>
@@ -59,3 +61,13 @@ private:
     std::vector<QPointer<QAction>> FCopies;
     bool FPrepare = false;
 };
+
+// What the right-click menus reach of the main menu form, built after them.
+struct CrochetsMenuContextuel {
+    // The main menu form's item of that name; null without the form or the item.
+    std::function<TQxMenuItem*(const std::string& commande)> ElementMenuPrincipal;
+    // Every item above the command in the main menu is visible and enabled.
+    std::function<bool(const std::string& commande)> ParentsAccessibles;
+};
+VOK_CROCHETS(CrochetsMenuContextuel, ElementMenuPrincipal, ParentsAccessibles);
+CrochetsMenuContextuel& CrochetsDuMenuContextuel();

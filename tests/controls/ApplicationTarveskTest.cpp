@@ -1,7 +1,7 @@
 #include "controls/Application.h"
 #include "framework/services/ServiceTarvesk.h"
 #include "framework/time/VCLTimer.h"
-#include "shell/ApplicationTarvesk.h"
+#include "controls/ApplicationTarvesk.h"
 
 #include <gtest/gtest.h>
 

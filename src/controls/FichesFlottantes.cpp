@@ -1,4 +1,4 @@
-#include "shell/FichesFlottantes.h"
+#include "controls/FichesFlottantes.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,11 +1,13 @@
-#include "shell/workgroups/FormAffichageVOK.h"
+#include "controls/FormAffichageVOK.h"
 
+#include "controls/ApplicationTarvesk.h"
+#include "controls/gfx/ObjetsAffichage.h"
 #include "framework/translation/Dictionnaire.h"
-#include "shell/ApplicationVok.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+
+#include <map>
 
 TFormAffichageVOK::TFormAffichageVOK(QWidget* parent) : QWidget(parent) {}
 
@@ -31,8 +33,8 @@ void TFormAffichageVOK::MontrerDans(QWidget* parent)
     QWidget* controle = ControleHeberge();
     if (controle == nullptr)
         return;
-    if (TInstanceApplicationTarvesk::Existe())
-        ApplicationVok().AppliquerSkin(controle, 0);
+    if (const auto& skin = CrochetsDeLApplicationTarvesk().AppliquerSkin)
+        skin(controle, 0);
     controle->hide();
     controle->setParent(parent);
     Entrer();
@@ -55,7 +57,14 @@ void TFormAffichageVOK::GetTailleNecessaire(const TypeTailleAffichage&, int32_t&
 
 std::string TFormAffichageVOK::Titre() const
 {
-    return Affichage != nullptr ? Affichage->Libelle : std::string();
+    const TAffichage* objet = ObjetAffichage();
+    return objet != nullptr ? objet->Libelle : std::string();
+}
+
+TAffichage* TFormAffichageVOK::ObjetAffichage() const
+{
+    const auto& objet = CrochetsDesAffichages().ObjetAffichage;
+    return Affichage != nullptr && objet ? objet(*Affichage) : nullptr;
 }
 
 void TFormAffichageVOK::RemplacerInstance(QPointer<TFormAffichageVOK>& reference)
@@ -103,4 +112,67 @@ std::string TFormAffichageVOK::TitreAvecDecompte(int32_t genre, uint8_t genreRes
                 TraduireCle(parties == 1 ? "WinConstPartieMin" : "WinConstPartiesMin");
     }
     return TitreAffichage(texte, 1, {});
+}
+
+// ---- display classes by name ------------------------------------------------------------------------------
+
+namespace {
+
+std::map<std::string, TFabriqueAffichage>& Fabriques()
+{
+    static std::map<std::string, TFabriqueAffichage> fabriques;
+    return fabriques;
+}
+
+std::vector<TClasseAffichageAttendue>& Attendues()
+{
+    static std::vector<TClasseAffichageAttendue> attendues;
+    return attendues;
+}
+
+} // namespace
+
+void InscrireClasseAffichage(const std::string& nom, TFabriqueAffichage fabrique)
+{
+    Fabriques()[nom] = std::move(fabrique);
+}
+
+bool ClasseAffichageInscrite(const std::string& nom)
+{
+    const auto it = Fabriques().find(nom);
+    return it != Fabriques().end() && it->second;
+}
+
+std::unique_ptr<QWidget> CreerClasseAffichage(const std::string& nom)
+{
+    if (nom.empty() || !ClasseAffichageInscrite(nom))
+        return nullptr;
+    return Fabriques()[nom]();
+}
+
+void DeclarerClasseAffichageAttendue(const std::string& nom, const std::string& unite, const std::string& qui)
+{
+    for (const TClasseAffichageAttendue& a : Attendues())
+        if (a.Nom == nom)
+            return;
+    Attendues().push_back({nom, unite, qui});
+}
+
+std::vector<TClasseAffichageAttendue> ClassesAffichageEnAttente()
+{
+    std::vector<TClasseAffichageAttendue> restantes;
+    for (const TClasseAffichageAttendue& a : Attendues())
+        if (!ClasseAffichageInscrite(a.Nom))
+            restantes.push_back(a);
+    return restantes;
+}
+
+void RetirerClasseAffichage(const std::string& nom)
+{
+    Fabriques().erase(nom);
+}
+
+void OublierClasseAffichageAttendue(const std::string& nom)
+{
+    std::erase_if(Attendues(), [&](const TClasseAffichageAttendue& a) { return a.Nom == nom; });
 }

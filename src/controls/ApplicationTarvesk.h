@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/services/ObjetEvent.h"
 
 #include <cstdint>
@@ -84,3 +85,21 @@ void FermerApplicationALaSortie();
 // timers, paints); when nothing waited, the idle event fires and the turn waits for the next message.
 // An exception escaping a handler is shown and the loop goes on.
 void TourDeBoucle(TApplicationTarvesk& application);
+
+// What the application object's users below the shell reach of the program's application, built after them.
+struct CrochetsApplicationTarvesk {
+    // Puts a form or control in one of the program's skins (0 the displays', 1 the forms').
+    std::function<void(QWidget* fiche, uint32_t skin)> AppliquerSkin;
+};
+VOK_CROCHETS(CrochetsApplicationTarvesk, AppliquerSkin);
+CrochetsApplicationTarvesk& CrochetsDeLApplicationTarvesk();
+
+// A form made and put in the forms' skin, as the program's application object makes its forms.
+template <class F, class... A>
+std::unique_ptr<F> CreerFicheHabillee(A&&... arguments)
+{
+    auto fiche = std::make_unique<F>(std::forward<A>(arguments)...);
+    if (const auto& habiller = CrochetsDeLApplicationTarvesk().AppliquerSkin)
+        habiller(fiche.get(), 1);
+    return fiche;
+}

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "shell/workgroups/WinAffichage.h"
+#include "controls/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+class TAffichage;
 class TAffichageVOK;
 
 // The base of every display shown in the main window's working area: the composition places it, enters
@@ -38,6 +42,8 @@ public:
     virtual bool AccepteChoixPeriodes() { return true; }
     // The display object's title; empty without one.
     virtual std::string Titre() const;
+    // The workspace object of the display; null without one.
+    TAffichage* ObjetAffichage() const;
 
     const TypeTailleAffichage& Tailles() const { return FTailles; }
 
@@ -53,3 +59,24 @@ protected:
     QPointer<QWidget> FControleHeberge;
     TypeTailleAffichage FTailles;
 };
+
+// ---- display classes by name ----
+// A display's form and list window are made by class name. Each subsystem enters its classes from its line
+// of the interface's start-up; a display whose form class has none stays disabled.
+using TFabriqueAffichage = std::function<std::unique_ptr<QWidget>()>;
+void InscrireClasseAffichage(const std::string& nom, TFabriqueAffichage fabrique);
+bool ClasseAffichageInscrite(const std::string& nom);
+// Null for an empty name or a class without factory.
+std::unique_ptr<QWidget> CreerClasseAffichage(const std::string& nom);
+// A class that a tree names before its subsystem is built: where its factory will live under src/ and who.
+void DeclarerClasseAffichageAttendue(const std::string& nom, const std::string& unite, const std::string& qui);
+struct TClasseAffichageAttendue {
+    std::string Nom;
+    std::string Unite;
+    std::string Qui;
+};
+// The declared classes still without factory, in declaration order (the wiring test lists them).
+std::vector<TClasseAffichageAttendue> ClassesAffichageEnAttente();
+// Tests only: forgets one factory (a display of that class then stays disabled), one declaration.
+void RetirerClasseAffichage(const std::string& nom);
+void OublierClasseAffichageAttendue(const std::string& nom);

@@ -1,12 +1,10 @@
-#include "shell/MenuContextuel.h"
+#include "controls/MenuContextuel.h"
 
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinnable.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
-#include "shell/ArbreMenus.h"
-#include "shell/FicMenus.h"
 
 #include <QtCore/QCollator>
 #include <QtWidgets/QMenu>
@@ -92,8 +90,8 @@ TQxMenuItem* CommandeDeLEntree(const TMenuContextuelItem& entree)
 {
     if (entree.ItemPropre)
         return entree.ItemPropre;
-    TFicheMenus* fiche = FicheMenus();
-    return fiche != nullptr ? fiche->Element(entree.Commande) : nullptr;
+    const auto& element = CrochetsDuMenuContextuel().ElementMenuPrincipal;
+    return element ? element(entree.Commande) : nullptr;
 }
 
 // Shown in the main menu: the command is visible, and every item above it visible and enabled.
@@ -103,14 +101,8 @@ bool AccessibleDansLeMenu(const TMenuContextuelItem& entree, const TQxMenuItem& 
         return false;
     if (entree.ItemPropre)
         return true;
-    TFicheMenus* fiche = FicheMenus();
-    for (const TDefinitionElementMenu* d = DefinitionElementMenu(entree.Commande.c_str());
-         d != nullptr && d->Parent[0] != '\0'; d = DefinitionElementMenu(d->Parent)) {
-        const TQxMenuItem* parent = fiche != nullptr ? fiche->Element(d->Parent) : nullptr;
-        if (parent == nullptr || !parent->isVisible() || !parent->isEnabled())
-            return false;
-    }
-    return true;
+    const auto& parents = CrochetsDuMenuContextuel().ParentsAccessibles;
+    return !parents || parents(entree.Commande);
 }
 
 // A copy of an item: caption, click, enabled state, tag, picture and, recursively, its visible sub-items.
@@ -275,4 +267,10 @@ void TMenuContextuel::Preparer()
         FCopies.emplace_back(copie);
     }
     ColorerMenuContextuel(*FPopup);
+}
+
+CrochetsMenuContextuel& CrochetsDuMenuContextuel()
+{
+    static CrochetsMenuContextuel crochets;
+    return crochets;
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "V.h"
+#include "a/b/B.h"

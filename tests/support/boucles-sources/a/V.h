@@ -1,0 +1,4 @@
+#pragma once
+
+#include "a/U.h"
+#include "W.h"

@@ -1,0 +1,2 @@
+#include "a/W.h"
+#include "c/C.h"
