@@ -10,6 +10,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/files/VclXFile.h"
 #include "model/Fusion.h"
+#include "settings/ui/FicParametresGrille.h"
 #include "shell/Apropos.h"
 #include "shell/EcranPrincipal.h"
 #include "controls/QxSkinPanel.h"
@@ -105,7 +106,8 @@ void CmdNouvelleBaseClick(TQxMenuItem*)
     if (!FermerBaseApresEnregistrement())
         return;
     CacherFicheLogo();
-    if (!NouvelleBase(RecreerToutesLesTables)) {
+    // The grid window makes the base on its validation, then opens the establishment's identity page.
+    if (!ParametrerGrille(false, nullptr)) {
         AfficherFicheLogo();
         return;
     }
