@@ -105,6 +105,7 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
     ControleCategoriePreference->CouleurNonSelectionne = clSilver;
     ControleCategoriePreference->FontOngletActif = ParametresPoliceOnglet();
     ControleCategoriePreference->CouleurOngletActif = Qt::white;
+    ControleCategoriePreference->setFixedHeight(ControleCategoriePreference->height());
     colonne->addWidget(ControleCategoriePreference);
 
     ControleOnglets = new TQxControleOngletsEtAffichages(zone);
@@ -114,6 +115,7 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
     ControleOnglets->RayonCourbure = 7;
     ControleOnglets->MargeTexte = 6;
     ControleOnglets->FontOngletActif = ParametresPoliceOnglet();
+    ControleOnglets->setFixedHeight(ControleOnglets->height());
     colonne->addWidget(ControleOnglets);
 
     PanelContainer = new TQxSkinPanel(zone);
