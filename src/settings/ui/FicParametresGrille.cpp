@@ -64,7 +64,7 @@ QLabel* TexteGrille(QWidget* parent, const char* cle, int32_t x, int32_t y, int3
 {
     auto* label = new QLabel(TexteTraduit(cle), parent);
     label->setWordWrap(true);
-    label->setGeometry(x, y, largeur, 16);
+    label->setGeometry(x, y, largeur, std::max(16, label->heightForWidth(largeur)));
     return label;
 }
 
@@ -167,7 +167,7 @@ TFicheParametresGrille::TFicheParametresGrille(QWidget* owner, bool conversion)
     TexteGrille(jours, "FicParametresGrilleJoursOuvresInfo1", 8, 48);
 
     // Sequences.
-    TQxSkinPanel* sequences = GrillePanneau(zone, 0, 120);
+    TQxSkinPanel* sequences = GrillePanneau(zone, 0, 128);
     sequences->setObjectName(QStringLiteral("PanelSequences"));
     TexteGrille(sequences, "FicParametresGrilleModifierSequences", 8, 4);
     TexteGrille(sequences, "FicParametresGrilleDureeSequence", 8, 26, 170);

@@ -18,6 +18,7 @@
 #include "settings/ui/GroupesParametres.h"
 
 #include <QtGui/QCloseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
@@ -355,6 +356,9 @@ void TFicheParametresPrincipale::closeEvent(QCloseEvent* e)
 void TFicheParametresPrincipale::showEvent(QShowEvent* e)
 {
     TQxSkinFormArrondie::showEvent(e);
+    // Centred on the screen, not on the window it was opened from.
+    if (QScreen* ecran = screen())
+        move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     FFermeture = false;
     FormShow();
     Disposer();

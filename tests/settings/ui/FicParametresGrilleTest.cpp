@@ -130,7 +130,7 @@ TEST_F(FicParametresGrilleTest, TheFirstDayOfTheWeekCannotBeSwitchedByAClick)
     infos.PremierJour = 2;
     f->CBPremierJourChange(2);
     EXPECT_EQ(infos.PremierJour, 4);
-    EXPECT_EQ(f->CBPremierJour->itemText(0).toStdString(), NomJourCalendrier(4, true));
+    EXPECT_EQ(f->CBPremierJour->itemText(0).toStdString(), "Mercredi");
 }
 
 TEST_F(FicParametresGrilleTest, WithoutAWorkingDayTheWindowSaysSoAndStaysOpen)
