@@ -397,9 +397,11 @@ TEST_F(CommandesEchangesTest, TheOptionsItemsOpenTheParametersWindowOnTheirPage)
         {"CmdPreferences", "PREF/PAGEGEN"},           {"CmdPreferenceCouleurs", "PREF/COULEURS"},
         {"CmdPreferences", "PREF/COULEURS"},          {"CmdPlacementCoursAuto", "PLAC/PLACCOURSAUTO"},
         {"Eleve1", "FAM/FAMELEVE"},                   {"CmdParamEtablissement", "ETAB/HORAIRES"}};
-    for (const auto& [element, attendu] : cas) {
+    for (const auto& c : cas) {
+        const std::string element = c.first;
+        const std::string attendu = c.second;
         std::string vu;
-        const int fenetres = RepondreAuxModales([&] { Executer(element); }, [&](QWidget& modale) {
+        const int fenetres = vok::test::RepondreAuxModales([&] { Executer(element); }, [&](QWidget& modale) {
             auto* fiche = dynamic_cast<TFicheParametresPrincipale*>(&modale);
             ASSERT_NE(fiche, nullptr);
             vu = fiche->Groupes->GroupeCourant()->Identifiant() + "/" + fiche->OngletCourant->Identifiant() +
