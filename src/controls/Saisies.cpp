@@ -16,6 +16,8 @@
 
 #include <vector>
 
+uint8_t EtatsSaisieEnPlace = 0;
+
 namespace {
 
 uint8_t Fins = 0;

@@ -154,3 +154,9 @@ using TFinEntreeEnCours = std::function<bool(bool annuler)>;
 void InscrireFinEntreeEnCours(TFinEntreeEnCours fin);
 // Ends the open entry from outside, cancelled or validated; whether one was open.
 bool TerminerSaisieEnCours(bool annuler);
+// The entry state flags: 1 the open entry was ended from outside, 2 ended so with validation (raised too
+// when a change of page is refused because an entry is open), 8 and 16 ended so by cancelling.
+namespace EtatSaisie {
+constexpr uint8_t FinieDehors = 1, ValideeDehors = 2, AnnuleeDehors = 8, AnnuleeDehorsBis = 16;
+}
+extern uint8_t EtatsSaisieEnPlace;

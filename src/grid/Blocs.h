@@ -151,9 +151,9 @@ struct CrochetsBlocsGrille {
     // The display options: a weighting of value 1 is written too; parts of classes are written by their
     // name alone instead of "<name>".
     std::function<bool()> AfficherPonderationsUnitaires;
-    VOK_ATTEND(AfficherPonderationsUnitaires, "settings/ui/", "les fenêtres de paramètres");
+    VOK_ATTEND(AfficherPonderationsUnitaires, "grid/OptionsAffichageGrille", "les options d'affichage de la grille");
     std::function<bool()> AfficherPartiesSansChevrons;
-    VOK_ATTEND(AfficherPartiesSansChevrons, "settings/ui/", "les fenêtres de paramètres");
+    VOK_ATTEND(AfficherPartiesSansChevrons, "grid/OptionsAffichageGrille", "les options d'affichage de la grille");
     // The current workgroup is the councils': blocks follow the grid's rubric orders, not the display choices.
     std::function<bool()> GroupeDeTravailConseils;
     VOK_ATTEND(GroupeDeTravailConseils, "councils/", "les conseils de classe");

@@ -11,6 +11,8 @@
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/GroupesParametres.h"
 #include "shell/FicheGlobale.h"
 #include "controls/ImagesApplication.h"
 #include "shell/WinParametre.h"
@@ -82,6 +84,7 @@ void TApplicationVok::Demarrer()
     // Names of days and months, rights in force and the defaults of the parameters, as the dictionary
     // now stands.
     InitialiserWinParametre();
+    InitialiserModuleParametre();
     TImagesApplication::DeclarerImagesDaltoniennes();
     FImages->CreerImagesLettres();
     CreerGroupesDeTravail();
@@ -102,6 +105,9 @@ void TApplicationVok::CreerGroupesDeTravail()
     LecteurGroupesDeTravail = [this](TNoeudXML element, const std::string&) { return FGroupes->LireXML(element); };
     EcrivainGroupesDeTravail = [this](TNoeudXML element) { return FGroupes->EcrireXML(element); };
     JeuxCouleursGroupesDeTravail = [this] { return FGroupes->JeuxCouleursFenetre(); };
+    FGroupesParametres = std::make_unique<TGroupesParametres>();
+    FGroupesParametres->Construire();
+    FixerGroupesParametres(FGroupesParametres.get());
 }
 
 void TApplicationVok::Terminer()
@@ -109,6 +115,8 @@ void TApplicationVok::Terminer()
     LecteurGroupesDeTravail = nullptr;
     EcrivainGroupesDeTravail = nullptr;
     JeuxCouleursGroupesDeTravail = nullptr;
+    FixerGroupesParametres(nullptr);
+    FGroupesParametres.reset();
     FixerGroupesDeTravailVOK(nullptr);
     FGroupes.reset();
     FMarques.reset();

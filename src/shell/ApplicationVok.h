@@ -17,6 +17,7 @@ class QWidget;
 class TImagesApplication;
 class TQxbsSkinData;
 class TGroupesDeTravailVOK;
+class TGroupesParametres;
 class TAffichageVOK;
 class TFormAffichageVOK;
 struct TJeuxCouleurs;
@@ -93,6 +94,8 @@ public:
     // ---- workgroups ----
     // Made by Demarrer before the settings file is read; null before and after the run.
     TGroupesDeTravailVOK* GroupesDeTravail() const { return FGroupes.get(); }
+    // The groups and tabs of the parameters window, made right after the workgroups.
+    TGroupesParametres* GroupesParametres() const { return FGroupesParametres.get(); }
 
     // ---- displays of the main window (workgroups/AffichagesApplication.cpp) ----
     // Selects the display and refreshes the strips; a display not accessible gives the subject list and
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<TImagesApplication> FImages;
     std::unique_ptr<std::vector<bool>> FMarques;
     std::unique_ptr<TGroupesDeTravailVOK> FGroupes;
+    std::unique_ptr<TGroupesParametres> FGroupesParametres;
 };
 
 // The application object (TApplicationVok is the class the holder makes).

@@ -121,11 +121,8 @@ struct CrochetsCommandesEchanges {
     // ---- Parameters: whether a parameter group exists, the hours-for-printing flag, the window opened on a
     // group and tab (returns once closed; may throw).
     std::function<bool(const std::string& groupe)> GroupeParametresExiste;
-    VOK_ATTEND(GroupeParametresExiste, "settings/ui/", "les fenêtres de paramètres");
     std::function<void(bool impression)> FixerHorairesPourImpression;
-    VOK_ATTEND(FixerHorairesPourImpression, "settings/ui/", "les fenêtres de paramètres");
     std::function<void(const std::string& groupe, const std::string& onglet)> OuvrirParametres;
-    VOK_ATTEND(OuvrirParametres, "settings/ui/", "les fenêtres de paramètres");
     // The overlaps of every course checked (true when none), for the debug menu.
     std::function<bool()> VerifierSuperpositionsCours;
     VOK_A_CABLER(VerifierSuperpositionsCours, "aucune unité : la commande de débogage ne fait rien");
@@ -179,6 +176,8 @@ struct TParametreOptions {
 };
 // The page of a tag written by LierMenusOptions; none for a design tag.
 std::optional<TParametreOptions> ParametreDuTag(int32_t tag);
+// The page an Options item opens, by the item's name; none for another item.
+std::optional<TParametreOptions> ParametreDeLElement(const std::string& element);
 // Once the main menu form exists: writes in the tag of each Options item the group or tab it opens when its
 // group exists, hides the course and council windows when the Options menu opens, and makes the item of the
 // changeable default letters a check item.

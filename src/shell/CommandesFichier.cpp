@@ -10,6 +10,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/files/VclXFile.h"
 #include "model/Fusion.h"
+#include "settings/ui/FicParametresGrille.h"
 #include "shell/Apropos.h"
 #include "shell/EcranPrincipal.h"
 #include "controls/QxSkinPanel.h"
@@ -114,8 +115,9 @@ void CmdNouvelleBaseClick(TQxMenuItem*)
     if (!FermerBaseApresEnregistrement())
         return;
     CacherFicheLogo();
-    // The new base is written as it is made: it is not shown modified.
-    if (!NouvelleBase(RecreerToutesLesTables))
+    // The grid window makes the base on its validation, then opens the establishment's identity page. The
+    // new base is written as it is made: it is not shown modified.
+    if (!ParametrerGrille(false, nullptr))
         AfficherFicheLogo();
 }
 

@@ -172,6 +172,14 @@ std::optional<TParametreOptions> ParametreDuTag(int32_t tag)
     return TParametreOptions{page.Groupe, page.Onglet};
 }
 
+std::optional<TParametreOptions> ParametreDeLElement(const std::string& element)
+{
+    for (const TPageOptions& page : PagesOptions)
+        if (element == page.Element)
+            return TParametreOptions{page.Groupe, page.Onglet};
+    return std::nullopt;
+}
+
 void LierMenusOptions()
 {
     TFicheMenus* menus = FicheMenus();

@@ -168,15 +168,11 @@ struct CrochetsEtatDesMenus {
     // ---- parameter groups of the Options menu (tags of its items)
     // Recomputes their flags; true when one changed.
     std::function<bool()> MettreAJourGroupesParametres;
-    VOK_ATTEND(MettreAJourGroupesParametres, "settings/ui/", "les fenêtres de paramètres");
     // The object of that Options item is the current member of its collection; and whether it is visible.
     std::function<bool(const std::string& element)> ParametreCourant;
-    VOK_ATTEND(ParametreCourant, "settings/ui/", "les fenêtres de paramètres");
     std::function<bool(const std::string& element)> ParametreVisible;
-    VOK_ATTEND(ParametreVisible, "settings/ui/", "les fenêtres de paramètres");
     // The global flag of the hours for printing.
     std::function<bool()> HorairesPourImpression;
-    VOK_ATTEND(HorairesPourImpression, "settings/ui/", "les fenêtres de paramètres");
 
     // ---- the Extract and Locks menus
     // The planning was entered from the subjects or the courses (its chosen mode).

@@ -77,6 +77,7 @@
 #include "placement/StatistiquesPlacement.h"
 #include "placement/RepartitionGroupeSalles.h"
 #include "placement/WinPoidsMa.h"
+#include "settings/CrochetsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Sites.h"
@@ -169,6 +170,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsCoursRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaDemiPension);
     VOK_INSCRIRE_CROCHETS(CrochetsFluxInfosBase);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesParametres);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSites);
     VOK_INSCRIRE_CROCHETS(CrochetsDArchivage);
 }

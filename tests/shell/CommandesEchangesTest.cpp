@@ -19,6 +19,9 @@
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/ApplicationTarvesk.h"
+#include "controls/QxSkinBouton.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/GroupesParametres.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
@@ -342,7 +345,8 @@ TEST_F(CommandesEchangesTest, TheSMSOrderPageOpensOnlyAWebAddressFromTheSettings
 // page, in its printing mode for one.
 TEST_F(CommandesEchangesTest, ParameterItemsOpenTheirPageAndAnErrorIsToldInFrench)
 {
-    // Stand for the parameter windows (settings/ui/, not built yet); only "ETAB" and "PREF" exist.
+    // The openings are recorded in place of the window (tests/settings/ui/ shows it), so that a group can be
+    // missing and an opening can fail; only "ETAB" and "PREF" exist here.
     auto& c = CrochetsDesCommandesEchanges();
     TInstallationCrochet existe(c.GroupeParametresExiste,
                                 [](const std::string& g) { return g == "ETAB" || g == "PREF"; });
@@ -373,6 +377,43 @@ TEST_F(CommandesEchangesTest, ParameterItemsOpenTheirPageAndAnErrorIsToldInFrenc
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicMenusEchecOuvertureParametres"));
     EXPECT_EQ(messages.Recus[0].Texte.find("bad_alloc"), std::string::npos);
+}
+
+// Through the real window: each item opens its group and tab (a group item its current tab), the hours in
+// the mode of the item; the choice of the printed hours stays for the menu's check.
+TEST_F(CommandesEchangesTest, TheOptionsItemsOpenTheParametersWindowOnTheirPage)
+{
+    // The application object's groups, which the program makes at its start.
+    TGroupesParametres groupes;
+    groupes.Construire();
+    struct Groupes {
+        explicit Groupes(TGroupesParametres* g) { FixerGroupesParametres(g); }
+        ~Groupes() { FixerGroupesParametres(nullptr); }
+    } installes(&groupes);
+    InfosBase(0).GestionEleves = true;
+    LierMenusOptions();
+    const std::pair<const char*, const char*> cas[] = {
+        {"CmdIdentiteEtablissement", "ETAB/IDENT"},   {"CmdHorairesImpression", "ETAB/HORAIRES impression"},
+        {"CmdHoraires", "ETAB/HORAIRES"},             {"CmdAbsence", "GEN/MOTABS"},
+        {"CmdPreferences", "PREF/PAGEGEN"},           {"CmdPreferenceCouleurs", "PREF/COULEURS"},
+        {"CmdPreferences", "PREF/COULEURS"},          {"CmdPlacementCoursAuto", "PLAC/PLACCOURSAUTO"},
+        {"Eleve1", "FAM/FAMELEVE"},                   {"CmdParamEtablissement", "ETAB/HORAIRES"}};
+    for (const auto& c : cas) {
+        const std::string element = c.first;
+        const std::string attendu = c.second;
+        std::string vu;
+        const int fenetres = vok::test::RepondreAuxModales([&] { Executer(element); }, [&](QWidget& modale) {
+            auto* fiche = dynamic_cast<TFicheParametresPrincipale*>(&modale);
+            ASSERT_NE(fiche, nullptr);
+            vu = fiche->Groupes->GroupeCourant()->Identifiant() + "/" + fiche->OngletCourant->Identifiant() +
+                 (fiche->OngletCourant->Identifiant() == "HORAIRES" && HorairesPourImpression ? " impression" : "");
+            fiche->BtnFermer->Cliquer();
+        });
+        EXPECT_EQ(fenetres, 1) << element;
+        EXPECT_EQ(vu, attendu) << element;
+    }
+    EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
+    HorairesPourImpression = false;
 }
 
 TEST_F(CommandesEchangesTest, OpeningTheOptionsMenuHidesTheCourseAndCouncilWindows)

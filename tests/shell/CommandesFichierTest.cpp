@@ -5,6 +5,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinMemo.h"
 #include "controls/QxSkinPanelArrondi.h"
+#include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/SkinData.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
@@ -20,6 +21,9 @@
 #include "platform/RegistryStore.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/FicParametresGrille.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/GroupesParametres.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
@@ -43,6 +47,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtCore/QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -133,6 +138,52 @@ protected:
         });
     }
     TFicheLogo* Logo() const { return qobject_cast<TFicheLogo*>(menus->FicheLogo); }
+    // A new base from the File menu: the grid window gets `regler`, then its OK is clicked (from its own loop,
+    // so that the save dialog it opens is answered too) and, when it is still open after, its cancel; the
+    // parameters window that follows is closed. Answers the windows met, by kind.
+    std::vector<std::string> NouvelleBaseAvecGrille(const std::function<void(TFicheParametresGrille&)>& regler)
+    {
+        std::vector<std::string> vues;
+        QWidget* grilleVue = nullptr;
+        RepondreAuxModales([&] { CmdNouvelleBaseClick(nullptr); }, [&](QWidget& modale) {
+            if (auto* grille = dynamic_cast<TFicheParametresGrille*>(&modale)) {
+                // Active again once the save dialog is gone: its OK is still running.
+                if (grille == grilleVue)
+                    return;
+                grilleVue = grille;
+                vues.push_back("grille");
+                regler(*grille);
+                QTimer::singleShot(0, grille, [grille, &vues] {
+                    grille->OKBtn->Cliquer();
+                    if (grille->isVisible()) {
+                        vues.push_back("grille restée ouverte");
+                        grille->CancelBtn->Cliquer();
+                    }
+                });
+            } else if (auto* parametres = dynamic_cast<TFicheParametresPrincipale*>(&modale)) {
+                vues.push_back("paramètres " + parametres->OngletCourant->Identifiant() +
+                               (parametres->SeulementEtablissement ? " seuls" : ""));
+                parametres->BtnFermer->Cliquer();
+            } else if (auto* dialogue = qobject_cast<QFileDialog*>(&modale)) {
+                vues.push_back("fichier");
+                const std::string nom = fichiersChoisis.empty() ? std::string() : fichiersChoisis.front();
+                if (!fichiersChoisis.empty())
+                    fichiersChoisis.erase(fichiersChoisis.begin());
+                if (nom.empty()) {
+                    dialogue->reject();
+                    return;
+                }
+                auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(saisie, nullptr);
+                QTest::qWait(100);
+                saisie->setText(QString::fromStdString(nom));
+                QTest::keyClick(saisie, Qt::Key_Return);
+            } else {
+                modale.close();
+            }
+        });
+        return vues;
+    }
 };
 
 // The road of a user: the File menu's open command with the dialog answered, the base shows in the caption
@@ -271,7 +322,9 @@ TEST_F(CommandesFichierTest, NewBaseStopsWhenTheCloseIsRefusedAndOtherwiseIsWrit
     EntreeFichierBase(0).SetModifie(false);
     ToutesBasesModifiees = false;
     fichiersChoisis = {Chemin("Neuve.vok")};
-    EXPECT_EQ(AvecDialogues([&] { CmdNouvelleBaseClick(nullptr); }), 1);
+    const std::vector<std::string> vues = NouvelleBaseAvecGrille([](TFicheParametresGrille&) {});
+    EXPECT_EQ(vues.front(), "grille");
+    EXPECT_EQ(vues.at(1), "fichier");
     ASSERT_TRUE(BaseChargee(0)) << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(NomFichierBase(0), "Neuve.vok");
     EXPECT_TRUE(fs::exists(Chemin("Neuve.vok")));
@@ -288,6 +341,55 @@ TEST_F(CommandesFichierTest, NewBaseStopsWhenTheCloseIsRefusedAndOtherwiseIsWrit
     EXPECT_EQ(TexteHoraire(GenreHoraireDebut, p), "09h00");
     EXPECT_TRUE(IndicateurHoraire(GenreHoraireDebut, p, IndicateurVisibleGrille));
     EXPECT_EQ(IndicateurHoraire(GenreHoraireDebut, 1, IndicateurVisibleGrille), p == 1);
+}
+
+// The grid chosen for a new base is the base's: it reads back so once saved and opened again. A cancelled
+// save dialog leaves the grid window open and makes no base.
+TEST_F(CommandesFichierTest, ANewBaseStartsFromTheGridWindowAndKeepsTheGridChosen)
+{
+    // The application object's groups, which the program makes at its start.
+    TGroupesParametres groupes;
+    groupes.Construire();
+    struct Groupes {
+        explicit Groupes(TGroupesParametres* g) { FixerGroupesParametres(g); }
+        ~Groupes() { FixerGroupesParametres(nullptr); }
+    } installes(&groupes);
+    groupes.Selectionner("PREF", "HTML");
+    Creer();
+    fichiersChoisis = {""};
+    EXPECT_EQ(NouvelleBaseAvecGrille([](TFicheParametresGrille&) {}),
+              (std::vector<std::string>{"grille", "fichier", "grille restée ouverte"}));
+    EXPECT_FALSE(BaseChargee(0));
+    EXPECT_FALSE(EntreeFichierBase(0).Charge());
+
+    const std::string chemin = Chemin("Grille.vok");
+    fichiersChoisis = {chemin};
+    const std::vector<std::string> vues = NouvelleBaseAvecGrille([](TFicheParametresGrille& grille) {
+        TypeInfosBase& infos = InfosBase();
+        ASSERT_EQ(infos.PremierJour, 2);
+        // Tuesday first; the first four days of the week worked.
+        grille.CBPremierJourChange(1);
+        infos.JoursOuvres = {true, true, true, true, false, false, false};
+        grille.EditDureeSequence->setText(QStringLiteral("55"));
+        grille.CBSequences->setCurrentIndex(7);
+        grille.RBUnePlace->SetChecked(true);
+    });
+    EXPECT_EQ(vues, (std::vector<std::string>{"grille", "fichier", "paramètres IDENT seuls"}));
+    ASSERT_TRUE(BaseChargee(0)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
+    EntreeFichierBase(0).SetModifie(false);
+    CmdFermerBaseClick();
+    ASSERT_FALSE(BaseChargee(0));
+    InitialiserInfosBase(0);
+
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+    const TypeInfosBase& infos = InfosBase(0);
+    EXPECT_EQ(infos.PremierJour, 3);
+    EXPECT_EQ(infos.NombreJours, 4);
+    EXPECT_EQ(infos.JoursOuvres, (std::array<bool, 7>{true, true, true, true, false, false, false}));
+    EXPECT_NEAR(infos.DureeHeure * 1440, 55, 1e-6);
+    EXPECT_EQ(infos.NombreHeuresParJour, 9);
+    EXPECT_EQ(infos.NombrePlacesParHeure, 1);
 }
 
 // Save on a base whose file has become read-only asks for a new name, and the base goes on under it.

@@ -26,7 +26,6 @@ void ChoisirPremieresFamilles();
 struct CrochetsMenusFamilles {
     // The parameters window opened at that group and page.
     std::function<void(const std::string& groupe, const std::string& page)> OuvrirParametres;
-    VOK_ATTEND(OuvrirParametres, "settings/ui/", "les fenêtres de paramètres");
     // The list of the genre sorted again when it is sorted on its family column.
     std::function<void(uint8_t genre)> TrierSurFamille;
     VOK_ATTEND(TrierSurFamille, "lists/ui/", "les listes de ressources");

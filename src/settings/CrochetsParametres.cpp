@@ -1,0 +1,7 @@
+#include "settings/CrochetsParametres.h"
+
+CrochetsParametres& CrochetsDesParametres()
+{
+    static CrochetsParametres crochets;
+    return crochets;
+}

@@ -1,0 +1,56 @@
+#include "settings/ui/FenetresParametres.h"
+
+#include "settings/CrochetsParametres.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+#include "settings/ui/FicParametresGrille.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/GroupesParametres.h"
+
+namespace {
+
+// The object of an item: the group, or its tab; null when unknown or without the model.
+TObjetAffichage* ObjetParametre(const std::string& groupe, const std::string& onglet)
+{
+    TGroupesParametres* groupes = GroupesParametres();
+    if (groupes == nullptr)
+        return nullptr;
+    TGroupeDeTravail* g = groupes->GroupeParNom(groupe);
+    if (g == nullptr || onglet.empty())
+        return g;
+    return g->Onglets()->OngletParNom(onglet);
+}
+
+} // namespace
+
+bool GroupeParametresExiste(const std::string& groupe)
+{
+    return GroupesParametres() != nullptr && GroupesParametres()->GroupeParNom(groupe) != nullptr;
+}
+
+bool ParametreEstCourant(const std::string& groupe, const std::string& onglet)
+{
+    TObjetAffichage* objet = ObjetParametre(groupe, onglet);
+    return objet != nullptr && objet->EstCourant();
+}
+
+bool ParametreEstVisible(const std::string& groupe, const std::string& onglet)
+{
+    TObjetAffichage* objet = ObjetParametre(groupe, onglet);
+    return objet != nullptr && objet->Visible;
+}
+
+bool MettreAJourGroupesParametres()
+{
+    bool change = false;
+    if (TGroupesParametres* groupes = GroupesParametres())
+        groupes->MettreAJour(nullptr, change);
+    return change;
+}
+
+void InscrireFenetresParametres()
+{
+    VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresParametres);
+    CrochetsParametres& coeur = CrochetsDesParametres();
+    coeur.OuvrirParametres = OuvrirParametres;
+    coeur.ParametrerGrille = ParametrerGrille;
+}
