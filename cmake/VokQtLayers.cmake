@@ -54,6 +54,10 @@ vok_layer_batches(vok_ui)
 # Network: the local socket through which a second instance brings the first one to the front.
 # PrintSupport: the list of the printers installed, which the print commands need.
 target_link_libraries(vok_ui PUBLIC vok_gfx_link Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+# xcb (which Qt's own X platform loads anyway): the start-up tries the display before Qt does, since Qt aborts
+# in English on a display that does not answer.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(vok_ui PRIVATE PkgConfig::XCB)
 target_include_directories(vok_ui PUBLIC ${CMAKE_BINARY_DIR}/layers/vok_ui)
 target_precompile_headers(vok_ui PRIVATE
   <cstdint> <string> <vector> <functional> <memory> <QtCore/QPointer> <QtCore/QString> <QtGui/QPainter>
