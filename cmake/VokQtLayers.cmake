@@ -90,6 +90,11 @@ foreach(entry IN LISTS vok_ui_entries)
   set(previous ${layer})
 endforeach()
 
+# xcb (which Qt's own X platform loads anyway): the start-up tries the display before Qt does, since Qt aborts
+# in English on a display that does not answer.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${previous} PRIVATE PkgConfig::XCB)
+
 # vok_ui: the whole window side, as the tests and the program take it.
 add_library(vok_ui INTERFACE)
 add_library(vok_ui_link INTERFACE)

@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "model/records/Cours.h"
@@ -600,10 +601,24 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
         Exiger(CreerMatiere(m.Code, m.Libelle), "la création d'une matière");
         matieres.push_back(Courant(TableMatiere));
     }
-    static const char* const noms[] = {"MARTIN", "BERNARD", "THOMAS", "PETIT",  "ROBERT", "RICHARD", "DURAND",
-                                       "DUBOIS", "MOREAU",  "LAURENT", "SIMON", "MICHEL", "LEFEBVRE", "LEROY"};
+    // Surname and first name drawn by two counts of coprime periods: 41 x 43 teachers with no pair twice.
+    static const char* const noms[] = {
+        "MARTIN",   "BERNARD", "THOMAS",   "PETIT",   "ROBERT",   "RICHARD", "DURAND",  "DUBOIS",  "MOREAU",
+        "LAURENT",  "SIMON",   "MICHEL",   "LEFEBVRE", "LEROY",   "ROUX",    "DAVID",   "BERTRAND", "MOREL",
+        "FOURNIER", "GIRARD",  "BONNET",   "DUPONT",  "LAMBERT",  "FONTAINE", "ROUSSEAU", "VINCENT", "MULLER",
+        "LEFÈVRE",  "FAURE",   "ANDRÉ",    "MERCIER", "BLANC",    "GUÉRIN",  "BOYER",   "GARNIER", "CHEVALIER",
+        "FRANÇOIS", "LEGRAND", "GAUTHIER", "GARCIA",  "PERRIN"};
+    static const char* const prenoms[] = {
+        "Anne",    "Bruno",    "Camille", "Claire",   "Damien",  "Élise",   "Émilie",  "François", "Hélène",
+        "Hugo",    "Isabelle", "Jérôme",  "Julie",    "Karim",   "Laure",   "Léa",     "Louis",    "Lucie",
+        "Marc",    "Marie",    "Mathieu", "Nadia",    "Nathalie", "Nicolas", "Olivier", "Pascale", "Patrick",
+        "Paul",    "Pierre",   "Sabine",  "Samuel",   "Sandrine", "Sophie", "Stéphane", "Sylvie",  "Thierry",
+        "Thomas",  "Valérie",  "Vincent", "Virginie", "Yann",    "Yasmine", "Zoé"};
+    static_assert(std::size(noms) == 41 && std::size(prenoms) == 43);
     for (size_t p = 0; p < plan.Professeurs.size(); ++p) {
-        Exiger(CreerProfesseur(std::string(noms[p % std::size(noms)]) + " " + std::to_string(p + 1), ""),
+        if (p >= std::size(noms) * std::size(prenoms))
+            throw std::runtime_error("école générée : trop de professeurs pour leurs noms");
+        Exiger(CreerProfesseur(noms[p % std::size(noms)], prenoms[p % std::size(prenoms)]),
                "la création d'un professeur");
         ecole.Professeurs.push_back(Courant(TableProfesseur));
     }
@@ -774,6 +789,18 @@ TDispositionRelations ConstruireDispositionRelations()
         AjouterRessourceAuCours(k, salle, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(21, 52));
     }
     return d;
+}
+
+bool EcrireEcoleExemple(const std::string& chemin)
+{
+    InitialiserInfosBase(NumeroBaseCourante);
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
+    GenererEcole(College(), 2026);
+    FixerNomBaseCourante(chemin);
+    const bool ecrite = EnregistrerBaseCourante();
+    FixerNomBaseCourante("");
+    return ecrite;
 }
 
 const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)())

@@ -53,6 +53,12 @@ void PreparerBaseDeBanc();
 // afternoon closed, weeks A the odd weeks.
 TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine);
 
+// The example school of the checkout (data/exemples/College.vok, written by scripts/ecole-exemple): the
+// collège of seed 2026 drawn into the current slot, started as a new base, its courses unplaced (the
+// extraction, a mark of the open base, is not saved), then saved to `chemin` as the program saves a base. The same bytes on every run. False when the
+// file could not be written.
+bool EcrireEcoleExemple(const std::string& chemin);
+
 // The benches' school of a rank (as EcoleDeRang), drawn with seed 2026 into a fresh bench base with the
 // normal course constraint set and the per-place values; kept while the same rank is asked again, drawn
 // anew for another. `preparer`, when given, runs on the fresh base before the school is drawn.

@@ -48,9 +48,10 @@ std::string Nom(uint8_t genre, uint32_t numero, int32_t formePartie = 2)
     return texte;
 }
 
-std::string Minuscule(std::string texte)
+std::string Minuscule(std::string_view forme)
 {
     // The forms start with an ASCII capital.
+    std::string texte(forme);
     if (!texte.empty() && texte[0] >= 'A' && texte[0] <= 'Z')
         texte[0] = char(texte[0] - 'A' + 'a');
     return texte;

@@ -319,9 +319,11 @@ void TFicheAffPlanning::ConstruireModeListe(uint8_t genreListe)
             FGrille->FixerRessourceJournee(i, l.Ressource);
             FGrille->ChangerValeurJournee(i, static_cast<uint32_t>(JourPlanning * d));
             std::string nom;
-            if (l.Genre == 3)
-                nom = "<" + NomPartie(l.Ressource, 0) + ">";
-            else
+            if (l.Genre == 3) {
+                nom = '<';
+                nom += NomPartie(l.Ressource, 0);
+                nom += '>';
+            } else
                 NomRessource(l.Genre, l.Ressource, 3, nom, 0);
             titres << QString::fromStdString(nom);
         }
@@ -457,11 +459,15 @@ void TFicheAffPlanning::DessinerTitreLigne(QPainter& peintre, QRect& rect, int32
 
 std::string TFicheAffPlanning::TexteTitre() const
 {
+    std::string titre = " ";
+    titre += TraduireCle("FicOccupPlanning");
     if (FModeChoisi)
-        return " " + TraduireCle("FicOccupPlanning");
+        return titre;
     static constexpr const char* Cles[] = {"FicOccupprofesseurMinus", "FicOccupgroupesMinus", "FicOccupclassesMinus",
                                            "FicOccuppartiesDeDivisionMinus", "FicOccupsallesMinus"};
-    return " " + TraduireCle("FicOccupPlanning") + " " + TraduireCle(Cles[std::min<uint8_t>(FGenreListe, 4)]);
+    titre += ' ';
+    titre += TraduireCle(Cles[std::min<uint8_t>(FGenreListe, 4)]);
+    return titre;
 }
 
 void TFicheAffPlanning::ConfigurerPlanning(uint8_t genreListe, bool modeChoisi)

@@ -27,6 +27,8 @@
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -103,7 +105,23 @@ void MettreAuPremierPlan()
 
 bool AffichageGraphiqueDisponible()
 {
-    return VariableDefinie("DISPLAY") || VariableDefinie("WAYLAND_DISPLAY") || VariableDefinie("QT_QPA_PLATFORM");
+    // A platform named other than X is taken at its word.
+    const char* plateforme = std::getenv("QT_QPA_PLATFORM");
+    const bool nommee = plateforme != nullptr && *plateforme != '\0';
+    if (nommee && std::strncmp(plateforme, "xcb", 3) != 0)
+        return true;
+    // An X display that does not answer (no server there, an ssh forwarding that failed, access refused)
+    // would make the toolkit abort in English: it counts as none.
+    if (VariableDefinie("DISPLAY")) {
+        int ecran = 0;
+        xcb_connection_t* connexion = xcb_connect(std::getenv("DISPLAY"), &ecran);
+        const bool joignable = xcb_connection_has_error(connexion) == 0;
+        xcb_disconnect(connexion);
+        if (joignable)
+            return true;
+    }
+    // The toolkit goes to Wayland by itself only when no platform is named.
+    return !nommee && VariableDefinie("WAYLAND_DISPLAY");
 }
 
 bool EcranSuffisant(const QSize& taille)

@@ -14,8 +14,8 @@ class QSize;
 // come first.
 int32_t ExecuterProgramme(const std::vector<std::string>& arguments);
 
-// Whether a graphical display can be reached: DISPLAY, WAYLAND_DISPLAY or a platform chosen through
-// QT_QPA_PLATFORM. Read before any object of the toolkit exists.
+// Whether a graphical display can be reached: an X display of DISPLAY that answers, WAYLAND_DISPLAY, or a
+// platform other than X chosen through QT_QPA_PLATFORM. Read before any object of the toolkit exists.
 bool AffichageGraphiqueDisponible();
 // The sentence told on standard error without display.
 extern const char* const TexteSansAffichage;

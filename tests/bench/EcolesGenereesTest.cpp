@@ -8,6 +8,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
+#include "model/courses/ExtractionCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
@@ -26,6 +27,8 @@
 #include "placement/PlacementAutomatique.h"
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
+#include "platform/Installation.h"
+#include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
@@ -81,6 +84,7 @@ protected:
         return images;
     }
 
+public:
     // The timetable in the records walked on its own, without the constraint set: every resource at
     // every place of every week holds no more courses than its occurrences, no class meets a course of
     // one of its parts, and no course stands on a hard unavailability of one of its resources or on a
@@ -421,6 +425,47 @@ TEST_F(EcoleGenereeRouverte, AGeneratedSchoolOpensUnmodified)
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     EXPECT_FALSE(ToutesBasesModifiees);
     EXPECT_FALSE(EntreeFichierBase(NumeroBaseCourante).Modifie());
+}
+
+// The example school of the checkout is what the generator writes today (scripts/ecole-exemple writes it
+// again), and, opened as the program opens a base, the automatic run places every course of it with no hard
+// constraint broken.
+TEST_F(EcoleGenereeRouverte, TheExampleSchoolIsWhatTheGeneratorWritesAndPlacesWhole)
+{
+    const std::string engagee = vok::test::LireFichier(DossierDonneesInstallation() / "exemples" / "College.vok");
+    ASSERT_FALSE(engagee.empty()) << "data/exemples/College.vok manque : scripts/ecole-exemple l'écrit";
+    const std::string ecrite = dossier.Fichier("College.vok");
+    {
+        vok::test::GardeEmplacementBase autre(5);
+        ASSERT_TRUE(ecoles::EcrireEcoleExemple(ecrite));
+    }
+    EXPECT_TRUE(vok::test::LireFichier(ecrite) == engagee)
+        << "data/exemples/College.vok n'est plus ce qu'écrit le générateur : scripts/ecole-exemple l'écrit de nouveau";
+
+    // A copy of the committed file: opening a base takes a lock beside it.
+    std::filesystem::create_directories(dossier / "exemple");
+    const std::string copie = (dossier / "exemple" / "College.vok").string();
+    vok::test::EcrireFichier(copie, engagee);
+    ASSERT_TRUE(OuvrirBase(copie, false)) << ::testing::PrintToString(messages.Textes());
+    uint32_t cours = 0;
+    TCours* t = TableCoursCourante();
+    for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0)) {
+        ++cours;
+        EXPECT_FALSE(CoursEstPlace(*t)) << "cours " << XiNumeroCourant(t);
+    }
+    EXPECT_GT(cours, 400u);
+
+    // The extraction is a mark of the open base, never saved: every course, as Extraire > « Tout extraire ».
+    FixerExtractionTousCours(true);
+    const TBilanPlacement bilan = LancerPlacementAutomatique();
+    EXPECT_GT(bilan.Extraits, 400u);
+    EXPECT_EQ(bilan.Places, bilan.Extraits);
+    EXPECT_EQ(bilan.NonPlaces, 0u);
+    for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
+        EXPECT_TRUE(CoursEstPlace(*t)) << "cours " << XiNumeroCourant(t);
+    TDimensionsGrille dimensions;
+    DimensionsGrille(InfosBase(), dimensions);
+    EcolesGenerees::VerifierEmploiDuTemps(dimensions);
 }
 
 } // namespace

@@ -101,14 +101,32 @@ TEST(BlocPrincipal, ScreenSizeAndFontFlag)
     EXPECT_FALSE(PolicesPetitesPourResolution(144));
 }
 
+// An X display no server of this machine holds: neither its socket nor its lock file exists.
+std::string AffichageInexistant()
+{
+    for (int n = 99;; ++n)
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            return ":" + std::to_string(n);
+}
+
 TEST(BlocPrincipal, WithoutDisplayTheProgramSaysHowToGetOne)
 {
+    const std::string inexistant = AffichageInexistant();
     const struct {
         const char *Display, *Wayland, *Plateforme;
         bool Disponible;
-    } cas[] = {{nullptr, nullptr, nullptr, false}, {":0", nullptr, nullptr, true}, {nullptr, "wayland-0", nullptr, true},
-               {nullptr, nullptr, "offscreen", true}, {"", "", "", false}};
+    } cas[] = {{nullptr, nullptr, nullptr, false},
+               {inexistant.c_str(), nullptr, nullptr, false},
+               {inexistant.c_str(), nullptr, "xcb", false},
+               {inexistant.c_str(), "wayland-0", nullptr, true},
+               {inexistant.c_str(), "wayland-0", "xcb", false},
+               {nullptr, "wayland-0", nullptr, true},
+               {nullptr, nullptr, "offscreen", true},
+               {"", "", "", false}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<std::string>{c.Display ? c.Display : "-",
+                                                                       c.Wayland ? c.Wayland : "-",
+                                                                       c.Plateforme ? c.Plateforme : "-"}));
         const auto valeur = [](const char* v) { return v ? std::optional<std::string>(v) : std::nullopt; };
         vok::test::GardeVariable d("DISPLAY", valeur(c.Display)), w("WAYLAND_DISPLAY", valeur(c.Wayland)),
             p("QT_QPA_PLATFORM", valeur(c.Plateforme));
@@ -415,6 +433,32 @@ TEST(ProgrammeVok, ASecondProcessEndsAtOnce)
     EXPECT_EQ(premier.state(), QProcess::Running);
     premier.kill();
     premier.waitForFinished();
+}
+
+// The program itself without a display, or with one that does not answer (no server, an ssh forwarding that
+// failed): the French sentence alone on standard error and exit code 1, no abort, none of the toolkit's English.
+TEST(ProgrammeVok, WithoutADisplayThatAnswersItSaysHowToGetOneAndEndsWithOne)
+{
+    const char* programme = std::getenv("VOK_PROGRAMME");
+    if (programme == nullptr)
+        GTEST_SKIP() << "VOK_PROGRAMME n'est pas donné (ctest le donne)";
+    const std::string inexistant = AffichageInexistant();
+    for (const std::string& affichage : {std::string(), inexistant, "127.0.0.1" + inexistant}) {
+        SCOPED_TRACE(affichage);
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        for (const char* nom : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+            environnement.remove(nom);
+        if (!affichage.empty())
+            environnement.insert("DISPLAY", QString::fromStdString(affichage));
+        QProcess processus;
+        processus.setProcessEnvironment(environnement);
+        processus.start(programme, {});
+        ASSERT_TRUE(processus.waitForFinished(60000));
+        EXPECT_EQ(processus.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(processus.exitCode(), 1);
+        EXPECT_EQ(processus.readAllStandardError().toStdString(), TexteSansAffichage);
+        EXPECT_EQ(processus.readAllStandardOutput().toStdString(), "");
+    }
 }
 
 // The real program on a real X server of its own (the only test that loads the X11 platform and the installed

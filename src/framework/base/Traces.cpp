@@ -2,9 +2,11 @@
 
 
 #include <cstdio>
+#include <fstream>
 
 #include "framework/base/DateUtils.h"
 #include "framework/files/Streams.h"
+#include "platform/DossiersUtilisateur.h"
 
 namespace {
 
@@ -105,6 +107,24 @@ void TTraceurParDefaut::Finaliser()
     TCustomTraceur* traceur = TraceurDefaut;
     TraceurDefaut = nullptr;
     delete traceur;
+}
+
+std::filesystem::path FichierTraceProgramme()
+{
+    const std::filesystem::path dossier = DossierDonneesUtilisateur();
+    return dossier.empty() ? dossier : dossier / "traces.txt";
+}
+
+void TracerDansLeFichierDuProgramme(const std::string& ligne)
+{
+    const std::filesystem::path fichier = FichierTraceProgramme();
+    if (fichier.empty())
+        return;
+    std::error_code erreur;
+    const uintmax_t taille = std::filesystem::file_size(fichier, erreur);
+    const bool plein = !erreur && taille >= TailleMaxFichierTrace;
+    std::ofstream flux(fichier, std::ios::binary | (plein ? std::ios::trunc : std::ios::app));
+    flux << TexteHorodatage(Now()) << " | " << ligne << '\n';
 }
 
 std::string TexteEnsemble(uint32_t ensemble, int32_t nombre, const std::function<std::string(int32_t)>& nom)

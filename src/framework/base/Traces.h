@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +76,13 @@ public:
     static TCustomTraceur& Traceur();
     static void Finaliser();
 };
+
+// The program's trace file, in the user's data folder (traces.txt): lines for the developer that no window
+// shows, as the language module's loading. Each line is added at the end with its date and time; a file
+// grown past TailleMaxFichierTrace starts over. Nothing is written when the folder cannot be had.
+constexpr uintmax_t TailleMaxFichierTrace = 1 << 20;
+std::filesystem::path FichierTraceProgramme();
+void TracerDansLeFichierDuProgramme(const std::string& ligne);
 
 // "True" or "False", as booleans are traced.
 inline std::string TexteBooleen(bool valeur)

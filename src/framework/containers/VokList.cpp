@@ -3,7 +3,6 @@
 #include "framework/translation/Dictionnaire.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -51,7 +50,7 @@ void TVokList::Supprimer(int32_t index)
 {
     if (index < 1 || index > FNombre)
         Erreur("ListeIndiceHorsLimites", index);
-    std::memmove(FElements + index - 1, FElements + index, sizeof(TObject*) * static_cast<size_t>(FNombre - index));
+    std::copy(FElements + index, FElements + FNombre, FElements + index - 1);
     --FNombre;
 }
 
@@ -76,9 +75,13 @@ void TVokList::FixerCapacite(int32_t capacite)
         Erreur("ListeCapaciteHorsLimites", capacite);
     if (capacite == FCapacite)
         return;
-    TObject** bloc = capacite > 0 ? new TObject*[static_cast<size_t>(capacite)]() : nullptr;
-    if (FNombre > 0)
-        std::memcpy(bloc, FElements, sizeof(TObject*) * static_cast<size_t>(FNombre));
+    // No block for a capacity of 0, and then nothing to copy: a copy into a null block is undefined even for
+    // no element.
+    TObject** bloc = nullptr;
+    if (capacite > 0) {
+        bloc = new TObject*[static_cast<size_t>(capacite)]();
+        std::copy(FElements, FElements + FNombre, bloc);
+    }
     delete[] FElements;
     FElements = bloc;
     FCapacite = capacite;

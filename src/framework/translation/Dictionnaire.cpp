@@ -1,7 +1,6 @@
 #include "framework/translation/Dictionnaire.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include <unicode/ustring.h>
 
@@ -276,11 +275,6 @@ std::recursive_mutex& VerrouTraduction()
 {
     static std::recursive_mutex verrou;
     return verrou;
-}
-
-void CrochetsTraduction::JournalErreurStandard(const std::string& ligne)
-{
-    std::cerr << ligne << '\n';
 }
 
 CrochetsTraduction& CrochetsDeLaTraduction()

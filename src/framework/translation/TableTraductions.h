@@ -15,6 +15,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/ObjetInterfacable.h"
+#include "framework/base/Traces.h"
 #include "framework/translation/ModuleDeLangue.h"
 
 class TEntitesHtml;
@@ -77,8 +78,8 @@ std::recursive_mutex& VerrouTraduction();
 // Where the loaders report (malformed module input, blank keys): standard error until the interface
 // or a test installs another journal; an empty one silences them.
 struct CrochetsTraduction {
-    TJournal Journal = JournalErreurStandard;
-    static void JournalErreurStandard(const std::string& ligne);
+    // The program's trace file (framework/base/Traces.h), never the terminal.
+    TJournal Journal = TracerDansLeFichierDuProgramme;
 };
 VOK_CROCHETS(CrochetsTraduction, Journal);
 CrochetsTraduction& CrochetsDeLaTraduction();

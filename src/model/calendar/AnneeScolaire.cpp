@@ -282,7 +282,7 @@ CrochetsAnneeScolaire& CrochetsDeLAnneeScolaire()
 void InitialiserChangementDate(TypeChangementDate& c)
 {
     c = TypeChangementDate();
-    c.Titre = " ";
+    c.Titre = ' ';
     c.DateInitiale = c.DateChoisie = Now();
     c.MoisAvant = 12;
     c.MoisApres = 12;

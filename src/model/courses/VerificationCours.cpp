@@ -306,8 +306,10 @@ std::string TracerCoursCourant(uint64_t champs, const std::string& texte, int32_
     const uint32_t n = XiNumeroCourant(h);
     resultat += " :";
     for (int pos = 0; pos <= 53; ++pos)
-        if (champs >> pos & 1)
-            resultat += " " + Item(c, n, pos, idents);
+        if (champs >> pos & 1) {
+            resultat += ' ';
+            resultat += Item(c, n, pos, idents);
+        }
     if (!texte.empty())
         resultat += " " + texte;
     if (recursif)

@@ -578,8 +578,14 @@ std::string NomPartieCourante(int32_t forme)
         return std::string();
     const std::string nom = LireTexte(p, PNomPartie, LNomPartie);
     const auto& c = CrochetsDesClassesDesPartitions();
-    auto classe = [&] { return "<" + (c.Nom ? c.Nom(p->Classe) : std::string()) + "> "; };
-    auto partition = [&] { return "<" + NomPartition(p->Partition) + "> "; };
+    auto chevrons = [](const std::string& texte) {
+        std::string r = "<";
+        r += texte;
+        r += "> ";
+        return r;
+    };
+    auto classe = [&] { return chevrons(c.Nom ? c.Nom(p->Classe) : std::string()); };
+    auto partition = [&] { return chevrons(NomPartition(p->Partition)); };
     switch (forme) {
     case 0:
         return nom;
@@ -676,24 +682,14 @@ bool CreerPartieDeClasse(std::string_view nom, uint32_t classe, uint32_t partiti
 uint32_t CreerPartieNommee(std::string_view nom, uint32_t partition)
 {
     const uint32_t classe = ClasseDePartition(partition);
-    std::string base;
-    std::string candidat;
-    bool numerique = true;
-    uint32_t n = 1;
-    if (!nom.empty() && nom.back() == '#') {
-        base = std::string(nom.substr(0, nom.size() - 1));
-        candidat = base + "1";
-    } else if (!nom.empty() && nom.back() == '&') {
-        base = std::string(nom.substr(0, nom.size() - 1));
-        candidat = base + "A";
-        numerique = false;
-    } else if (nom.empty()) {
-        base = "_";
-        candidat = "_1";
-    } else {
-        base = candidat = std::string(nom);
-        n = 0;
-    }
+    // "X#" numbers X from 1, "X&" letters it from A, an empty name numbers "_"; any other name is tried as it
+    // stands first.
+    const bool motif = !nom.empty() && (nom.back() == '#' || nom.back() == '&');
+    const bool numerique = !motif || nom.back() == '#';
+    std::string base(motif ? nom.substr(0, nom.size() - 1) : nom.empty() ? std::string_view("_") : nom);
+    const bool numerote = motif || nom.empty();
+    std::string candidat = numerote ? base + (numerique ? "1" : "A") : base;
+    uint32_t n = numerote ? 1 : 0;
     constexpr size_t Maximum = LNomPartie - 1;
     for (;;) {
         if (CreerPartieDeClasse(candidat, classe, partition, false))

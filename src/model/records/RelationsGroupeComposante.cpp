@@ -628,11 +628,24 @@ std::string NomsComposantesDuGroupeCourant(bool avecEffectifs, int32_t formePart
     RessourcesParGenreLocales composantes;
     ParcourirComposantesDuGroupeCourant(AjouterRessourceParGenre, &composantes.r);
     std::string texte;
-    auto ajouter = [&](const std::string& item) { texte = texte.empty() ? item : texte + separateur + " " + item; };
+    // Each name with its head count between brackets when asked, after the separator and a space.
+    auto ajouter = [&](const std::string& nom, const std::string* effectif) {
+        if (!texte.empty()) {
+            texte += separateur;
+            texte += ' ';
+        }
+        texte += nom;
+        if (effectif) {
+            texte += '(';
+            texte += *effectif;
+            texte += ')';
+        }
+    };
     const TListeCardinaux& classes = composantes.r.Listes[GenreClasse];
     for (uint32_t i = 0; i < classes.Nombre; ++i) {
         const uint32_t classe = classes.Elements[i];
-        ajouter(NomClasse(classe) + (avecEffectifs ? "(" + TexteEffectifClasse(classe) + ")" : std::string()));
+        const std::string effectif = avecEffectifs ? TexteEffectifClasse(classe) : std::string();
+        ajouter(NomClasse(classe), avecEffectifs ? &effectif : nullptr);
     }
     const TListeCardinaux& parties = composantes.r.Listes[GenrePartie];
     void* p = Handle(TablePartieDeClasse);
@@ -640,10 +653,14 @@ std::string NomsComposantesDuGroupeCourant(bool avecEffectifs, int32_t formePart
         XiPositionGuard garde(p);
         if (!XiLireArticle(p, parties.Elements[i]))
             continue;
-        std::string nom = NomPartieCourante(formePartie);
+        std::string nom;
         if (formePartie == 0)
-            nom = "<" + nom + ">";
-        ajouter(nom + (avecEffectifs ? "(" + TexteEffectifPartieCourante() + ")" : std::string()));
+            nom = '<';
+        nom += NomPartieCourante(formePartie);
+        if (formePartie == 0)
+            nom += '>';
+        const std::string effectif = avecEffectifs ? TexteEffectifPartieCourante() : std::string();
+        ajouter(nom, avecEffectifs ? &effectif : nullptr);
     }
     return texte;
 }

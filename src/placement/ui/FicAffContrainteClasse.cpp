@@ -270,8 +270,9 @@ void TFicheAffContrainteClasse::Actualiser(int32_t)
                                 fcc::HauteurLigne + (FPaires[i].UneMatiere() ? 0 : fcc::SupplementDeuxMatieres));
     Reselectionner(selection);
     if (!FClasses.empty()) {
-        FTitre->SetCaption(QString::fromStdString(
-            " " + TitreAffichage(NomClasse(FClasses.front()), int32_t(FClasses.size()), TraduireCle("WinConstClassesMin"))));
+        std::string titre = " ";
+        titre += TitreAffichage(NomClasse(FClasses.front()), int32_t(FClasses.size()), TraduireCle("WinConstClassesMin"));
+        FTitre->SetCaption(QString::fromStdString(titre));
         FPanelMessage->hide();
         FPanelFenetre->show();
     } else {

@@ -409,9 +409,10 @@ void TFicheAffSalleGestionGroupe::TitreSallesDuGroupe()
 {
     if (!FInfos)
         return;
-    FLabelSallesDuGroupe->SetCaption(QString::fromStdString(
-        " " + TraduireCleFormat("FicAffSalleGestionGroupeSallesDuGroupe",
-                                {int32_t(FInfos->OccurrencesMembres()), int32_t(FInfos->OccurrencesGroupe())})));
+    std::string titre = " ";
+    titre += TraduireCleFormat("FicAffSalleGestionGroupeSallesDuGroupe",
+                               {int32_t(FInfos->OccurrencesMembres()), int32_t(FInfos->OccurrencesGroupe())});
+    FLabelSallesDuGroupe->SetCaption(QString::fromStdString(titre));
 }
 
 // ---- Drawing

@@ -79,8 +79,11 @@ CrochetsFicheCalcul& CrochetsDeLaFicheCalcul()
 std::string TitreSuppressionAmenagements()
 {
     std::string titre = TraduireCle("WinConstSuppressionAmenagements");
-    const std::string suite =
-        SemainesCourantes() == TypeDomaineHebdomadaire::Toutes() ? "" : " " + TraduireCle("FicCalcuPeriodeActive");
+    std::string suite;
+    if (SemainesCourantes() != TypeDomaineHebdomadaire::Toutes()) {
+        suite = ' ';
+        suite += TraduireCle("FicCalcuPeriodeActive");
+    }
     if (const size_t at = titre.find("%s"); at != std::string::npos)
         titre.replace(at, 2, suite);
     return titre;

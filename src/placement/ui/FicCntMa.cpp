@@ -115,8 +115,10 @@ TFicheContrainteMatiereClasse::TFicheContrainteMatiereClasse(QWidget* parent) : 
         {"FicContrainteMatiereClasseMaxHoraireJournee1", "FicContrainteMatiereClasseMaxHoraireJournee2"}};
     for (int32_t c = 0; c < 8; ++c) {
         std::string conseil = TraduireCle(conseils[c][0]);
-        if (conseils[c][1] != nullptr)
-            conseil += " " + TraduireCle(conseils[c][1]);
+        if (conseils[c][1] != nullptr) {
+            conseil += ' ';
+            conseil += TraduireCle(conseils[c][1]);
+        }
         FListe->AjouterColonne(fcm::ColonnesClasses[c], c == 0 ? 60 : fcm::LargeurColonneClasse + 12, titre, titre,
                                cellule, nullptr, conseil);
     }

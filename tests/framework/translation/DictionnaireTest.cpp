@@ -5,6 +5,8 @@
 
 #include "framework/translation/DossierLangues.h"
 #include "framework/translation/HooksTraduction.h"
+#include "support/DossierTemporaire.h"
+#include "support/GardeVariable.h"
 
 namespace {
 
@@ -52,6 +54,30 @@ TEST_F(Dictionnaire, TextesDuModule)
     EXPECT_EQ(TraduireCleEnHtml("Commun", CodePageUsAscii), "&Eacute;l&egrave;ve");
     EXPECT_EQ(TraduireCleEnHtml("Absente", CodePageUsAscii), "");
     EXPECT_THROW(TraduireCleDansPageDeCode("Commun", 12345), EConversionPageDeCode);
+}
+
+// The program's own journal (the hook as the start-up leaves it) writes the reports of the loading to the
+// trace file of the user's data folder, never to the terminal; a trace file grown past its limit starts over.
+TEST_F(Dictionnaire, TheLoadingIsToldToTheTraceFileNotToTheTerminal)
+{
+    vok::test::GardeVariable donnees("XDG_DATA_HOME", (Racine / "donnees").string());
+    TInstallationCrochet<TJournal> programme(CrochetsDeLaTraduction().Journal, TJournal(TracerDansLeFichierDuProgramme));
+    ReinitialiserDictionnaire();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(TraduireCle("Commun"), "Élève");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::filesystem::path trace = FichierTraceProgramme();
+    EXPECT_EQ(trace, Racine / "donnees" / "vok" / "traces.txt");
+    const std::string lignes = vok::test::LireFichier(trace);
+    const std::string module = (TImplChangementDeLangue::RepertoireExecutable() / "fr").string();
+    EXPECT_NE(lignes.find(" | Chargement de " + module + "\n"), std::string::npos) << lignes;
+    EXPECT_NE(lignes.find(" |     Il y a des espaces en début ou en fin de la clé ' Blanc'\n"), std::string::npos)
+        << lignes;
+
+    vok::test::EcrireFichier(trace, std::string(TailleMaxFichierTrace, 'x'));
+    TracerDansLeFichierDuProgramme("après");
+    EXPECT_LT(std::filesystem::file_size(trace), 100u);
+    EXPECT_NE(vok::test::LireFichier(trace).find(" | après\n"), std::string::npos);
 }
 
 TEST_F(Dictionnaire, FormatVerifie)
