@@ -243,6 +243,16 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
     EXPECT_EQ(bilan.Places, bilan.Extraits);
     EXPECT_EQ(bilan.NonPlaces, 0u);
     VerifierEmploiDuTemps(ecole.Dimensions);
+    // Where the run leaves the courses hangs on no build (compiler, optimisation): the print of every
+    // course's state, place and weeks, and the places of the first six, as the optimised build of GCC and
+    // the checked build of clang both leave them.
+    EXPECT_EQ(ecoles::EmpreintePlacement(ecole), 44914946u);
+    const std::pair<size_t, uint32_t> places[] = {{0, 4}, {1, 0}, {2, 26}, {3, 64}, {4, 86}, {5, 24}};
+    TCours* c = TableCoursCourante();
+    for (const auto& [rang, place] : places) {
+        ASSERT_TRUE(XiLireArticle(c, ecole.Cours[rang].Cours));
+        EXPECT_EQ(uint32_t(c->Place), place) << "cours " << ecole.Cours[rang].Cours;
+    }
 }
 
 } // namespace
