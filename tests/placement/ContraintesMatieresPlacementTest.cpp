@@ -588,6 +588,8 @@ TEST_F(ContraintesMatieresPlacement, SonsSideBySideCountOnceTowardsADayMaximum)
         uint32_t Max;
         bool Admis;
     };
+    // Strict maxima: no half-hour tolerated.
+    InfosBase().OptionsQuinzaine = 2;
     for (const Cas c : {Cas{6, true}, Cas{5, false}}) {
         SCOPED_TRACE(c.Max);
         ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
