@@ -23,6 +23,7 @@
 
 #include "CompteurAllocations.h"
 #include "ecoles/EcolesGenerees.h"
+#include "support/ControleEmploiDuTemps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,15 +67,20 @@ BENCHMARK(EvaluationDeChaqueCours)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMil
 void PlacementAutomatiqueDeLEcole(benchmark::State& state)
 {
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
-    uint64_t aPlacer = 0, places_ = 0, nonPlaces = 0;
+    uint64_t aPlacer = 0, places_ = 0, nonPlaces = 0, horsRegles = 0;
+    uint32_t empreinte = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
         const TBilanPlacement bilan = LancerPlacementAutomatique();
+        state.PauseTiming();
         aPlacer += bilan.Extraits;
         places_ += bilan.Places;
         nonPlaces += bilan.NonPlaces;
+        horsRegles += vok::test::ParcourirEmploiDuTemps(ecole.Dimensions).Total();
+        empreinte = ecoles::EmpreintePlacement(ecole);
+        state.ResumeTiming();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -82,6 +88,11 @@ void PlacementAutomatiqueDeLEcole(benchmark::State& state)
     state.counters["a_placer"] = double(aPlacer) / n;
     state.counters["places"] = double(places_) / n;
     state.counters["non_places"] = double(nonPlaces) / n;
+    // The timetable walked in the records: resources held beyond their occurrences, class and part
+    // together, closed half-days, hard unavailabilities.
+    state.counters["hors_regles"] = double(horsRegles) / n;
+    // Where the last run left the courses (the same print from one build to another).
+    state.counters["empreinte"] = double(empreinte);
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }
@@ -120,7 +131,7 @@ uint32_t CoursNonPlaces(const ecoles::TEcoleGeneree& ecole)
 void PlacementEtResolutionDeLEcole(benchmark::State& state)
 {
     const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
-    uint64_t places_ = 0, nonPlaces = 0, infractions = 0, echecsApresCalcul = 0;
+    uint64_t places_ = 0, nonPlaces = 0, infractions = 0, echecsApresCalcul = 0, horsRegles = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ecoles::RetirerTousLesCours(ecole);
@@ -134,6 +145,7 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
         nonPlaces += restants;
         places_ += bilan.Extraits - restants;
         infractions += CoursEnInfraction(ecole);
+        horsRegles += vok::test::ParcourirEmploiDuTemps(ecole.Dimensions).Total();
         state.ResumeTiming();
     }
     rusage usage{};
@@ -145,6 +157,7 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
     // The run keeps the relaxation switch off: no relaxation is used.
     state.counters["assouplissements"] = 0;
     state.counters["cours_en_infraction"] = double(infractions) / n;
+    state.counters["hors_regles"] = double(horsRegles) / n;
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }

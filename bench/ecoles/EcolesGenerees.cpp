@@ -803,6 +803,29 @@ bool EcrireEcoleExemple(const std::string& chemin)
     return ecrite;
 }
 
+uint32_t EmpreintePlacement(const TEcoleGeneree& ecole)
+{
+    uint32_t h = 2166136261u;
+    auto ajouter = [&h](uint64_t v, int octets) {
+        for (int i = 0; i < octets; ++i) {
+            h ^= uint32_t(v >> (8 * i)) & 0xFF;
+            h *= 16777619u;
+        }
+    };
+    TCours* t = TableCoursCourante();
+    XiPositionGuard garde(t);
+    for (const TCoursCache& k : ecole.Cours) {
+        ajouter(k.Cours, 4);
+        if (!XiLireArticle(t, k.Cours))
+            continue;
+        ajouter(t->Etat, 1);
+        ajouter(t->Place, 4);
+        ajouter(t->Periode, 1);
+        ajouter(MotSemaines(t->DomaineCours), 8);
+    }
+    return h;
+}
+
 const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)())
 {
     static int64_t tiree = -1;

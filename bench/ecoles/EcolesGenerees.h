@@ -69,6 +69,11 @@ const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)() = nullptr);
 void PoserEmploiDuTempsCache(const TEcoleGeneree& ecole);
 void RetirerTousLesCours(const TEcoleGeneree& ecole);
 
+// A print of where a placement left the school: each course in record order (sons too) with its state,
+// place, week kind and weeks, folded by FNV-1a into 32 bits. Two runs that place every course alike give
+// the same print.
+uint32_t EmpreintePlacement(const TEcoleGeneree& ecole);
+
 // The shared layout of the relations benches, in the current bench base (default grid of a new base):
 // 200 teachers, 100 rooms of one to three occurrences, 60 classes and 2,000 unplaced courses, each
 // holding two teachers, a class and a room twice (weeks 1-20 and 21-52). Each bench then gives the

@@ -31,6 +31,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
+#include "support/ControleEmploiDuTemps.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
@@ -85,145 +86,9 @@ protected:
     }
 
 public:
-    // The timetable in the records walked on its own, without the constraint set: every resource at
-    // every place of every week holds no more courses than its occurrences, no class meets a course of
-    // one of its parts, and no course stands on a hard unavailability of one of its resources or on a
-    // closed half-day.
-    struct TInfractions {
-        uint32_t Placees = 0, Doubles = 0, ClassesEtParties = 0, Fermees = 0, Indisponibles = 0;
-        uint32_t LignesIndisponibles = 0;
-        std::string Details; // the first few, for the failure message
-        void Noter(uint32_t& compte, const std::string& texte)
-        {
-            if (++compte <= 3)
-                Details += texte + "\n";
-        }
-    };
-    static TInfractions ParcourirEmploiDuTemps(const TDimensionsGrille& dimensions)
-    {
-        TInfractions n;
-        const uint32_t parSemaine = uint32_t(dimensions.NombrePlacesParSemaine);
-        using TCle = std::pair<uint8_t, uint32_t>; // placement genre, resource
-        struct TOccupe {
-            uint32_t Debut, Fin; // places of the week, Fin the last
-            TypeDomaineHebdomadaire Semaines;
-            uint32_t Cours;
-            uint32_t Pere; // the course itself when it is no son
-        };
-        std::map<TCle, std::vector<TOccupe>> occupations;
-        TCours* t = TableCoursCourante();
-        auto lireCours = [t](uint32_t numero) { return XiLireArticle(t, numero) ? *t : TCours{}; };
-        auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
-        std::vector<TRelationCoursRessource> relations;
-        for (bool ok = XiPremier(r, 0); ok; ok = XiSuivant(r, 0))
-            relations.push_back(*r);
-        std::map<uint32_t, std::set<TCle>> ressourcesDuCours;
-        std::set<uint32_t> placees;
-        // Packed records: their fields are copied out before use.
-        auto cleDe = [](const TRelationCoursRessource& rel) {
-            return TCle{uint8_t(rel.GenreRessource), uint32_t(rel.Ressource)};
-        };
-        for (const TRelationCoursRessource& rel : relations)
-            ressourcesDuCours[uint32_t(rel.Cours)].insert(cleDe(rel));
-        for (const TRelationCoursRessource& rel : relations) {
-            const uint32_t cours = rel.Cours;
-            const TCours k = lireCours(cours);
-            if (!CoursEstPlace(k) || k.Duree == 0)
-                continue;
-            uint32_t debut = k.Place, pereDuCours = cours;
-            if (k.Parente == ParenteCours::Fils) {
-                // The father holds its sons' teachers and rooms: a son counts only for what is its own.
-                if (ressourcesDuCours[uint32_t(k.CoursPere)].contains(cleDe(rel)))
-                    continue;
-                const TCours pere = lireCours(k.CoursPere);
-                debut = pere.Place + k.Place;
-                pereDuCours = k.CoursPere;
-            }
-            if (debut + k.Duree > parSemaine) {
-                n.Noter(n.Doubles, "cours " + std::to_string(cours) + " hors de la semaine");
-                continue;
-            }
-            const TypeDomaineHebdomadaire semaines = k.DomaineCours & rel.DomaineRelation;
-            occupations[cleDe(rel)].push_back({debut, debut + k.Duree - 1, semaines, cours, pereDuCours});
-            if (k.Parente != ParenteCours::Fils)
-                placees.insert(cours);
-            for (uint32_t p = debut; p < debut + k.Duree; ++p)
-                if (PlaceDansDemiJourneeFermee(p))
-                    n.Noter(n.Fermees, "cours " + std::to_string(cours) + " sur la demi-journée fermée de la place " +
-                                           std::to_string(p));
-        }
-        n.Placees = uint32_t(placees.size());
-
-        // A part's courses also count for its class, against the class's own courses (a son on a part
-        // stands with its father on the class).
-        std::map<uint32_t, uint32_t> classeDeLaPartie;
-        auto* partie = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
-        for (bool ok = XiPremier(partie, 0); ok; ok = XiSuivant(partie, 0))
-            classeDeLaPartie[XiNumeroCourant(partie)] = uint32_t(partie->Classe);
-
-        auto capacite = [](const TCle& cle) -> uint32_t {
-            if (cle.first == GenreRessource::Salle)
-                return std::max<uint32_t>(NombreDOccurencesSalle(cle.second), 1);
-            if (cle.first == GenreRessource::Professeur) {
-                auto* p = cadre::Article<TProfesseur>(TableProfesseur);
-                return XiLireArticle(p, cle.second) ? std::max(uint32_t(p->NombreDOccurences), 1u) : 1;
-            }
-            return 1;
-        };
-        std::vector<uint8_t> compte(size_t(parSemaine) * 53);
-        for (const auto& [cle, liste] : occupations) {
-            std::fill(compte.begin(), compte.end(), 0);
-            const uint32_t occurrences = capacite(cle);
-            for (const TOccupe& o : liste)
-                for (int32_t s = 1; s <= 52; ++s)
-                    if (o.Semaines.Contient(s))
-                        for (uint32_t p = o.Debut; p <= o.Fin; ++p)
-                            if (++compte[size_t(s) * parSemaine + p] == occurrences + 1)
-                                n.Noter(n.Doubles, "ressource " + std::to_string(cle.first) + "/" +
-                                                       std::to_string(cle.second) + " : plus de " +
-                                                       std::to_string(occurrences) + " cours à la place " +
-                                                       std::to_string(p) + " en semaine " + std::to_string(s));
-            if (cle.first != GenreRessource::Partie)
-                continue;
-            const auto classe = occupations.find({GenreRessource::Classe, classeDeLaPartie[cle.second]});
-            if (classe == occupations.end())
-                continue;
-            for (const TOccupe& o : liste)
-                for (const TOccupe& c : classe->second)
-                    if (o.Debut <= c.Fin && c.Debut <= o.Fin && !(o.Semaines & c.Semaines).EstVide() &&
-                        o.Pere != c.Cours)
-                        n.Noter(n.ClassesEtParties, "cours " + std::to_string(o.Cours) +
-                                                        " d'une partie en même temps que le cours " +
-                                                        std::to_string(c.Cours) + " de sa classe");
-        }
-
-        // Hard unavailabilities of every resource (a room of a group read through its group is not
-        // made by the generator).
-        auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
-        for (bool ok = XiPremier(d, 0); ok; ok = XiSuivant(d, 0)) {
-            if (d->GenreDisponibilite != GD_IndisponibiliteDure)
-                continue;
-            ++n.LignesIndisponibles;
-            const uint8_t genre = d->GenreArticle == GA_Professeur ? GenreRessource::Professeur
-                                  : d->GenreArticle == GA_Classe   ? GenreRessource::Classe
-                                  : d->GenreArticle == GA_Salle    ? GenreRessource::Salle
-                                                                   : uint8_t(0xFF);
-            const uint32_t ressource = d->NumeroArticle, debut = d->PlaceDebut, fin = d->PlaceFin;
-            const TypeDomaineHebdomadaire semaines = d->DomaineDisponibilite;
-            const auto o = occupations.find(TCle{genre, ressource});
-            if (o == occupations.end())
-                continue;
-            for (const TOccupe& x : o->second)
-                if (x.Debut <= fin && debut <= x.Fin && !(x.Semaines & semaines).EstVide())
-                    n.Noter(n.Indisponibles, "cours " + std::to_string(x.Cours) +
-                                                 " sur une indisponibilité de sa ressource " + std::to_string(genre) +
-                                                 "/" + std::to_string(ressource));
-        }
-        return n;
-    }
     static void VerifierEmploiDuTemps(const TDimensionsGrille& dimensions)
     {
-        const TInfractions n = ParcourirEmploiDuTemps(dimensions);
+        const vok::test::TInfractionsEmploiDuTemps n = vok::test::ParcourirEmploiDuTemps(dimensions);
         EXPECT_GT(n.Placees, 400u);
         EXPECT_GT(n.LignesIndisponibles, 0u);
         EXPECT_EQ(n.Doubles + n.ClassesEtParties + n.Fermees + n.Indisponibles, 0u) << n.Details;
@@ -297,7 +162,7 @@ TEST_F(EcolesGenerees, TheTimetableWalkFindsDoubleBookingsClosedHalfDaysAndUnava
 {
     const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::College(), 2026);
     ecoles::PoserEmploiDuTempsCache(ecole);
-    const TInfractions sain = ParcourirEmploiDuTemps(ecole.Dimensions);
+    const vok::test::TInfractionsEmploiDuTemps sain = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
     EXPECT_GT(sain.Placees, 400u);
     EXPECT_EQ(sain.Doubles + sain.ClassesEtParties + sain.Fermees + sain.Indisponibles, 0u) << sain.Details;
 
@@ -329,7 +194,7 @@ TEST_F(EcolesGenerees, TheTimetableWalkFindsDoubleBookingsClosedHalfDaysAndUnava
     ASSERT_NE(deux, coursDuProfesseur.end());
     const uint32_t a = deux->second[0], b = deux->second[1];
     uint32_t avant = deplacer(b, lirePlace(a));
-    EXPECT_GT(ParcourirEmploiDuTemps(ecole.Dimensions).Doubles, 0u);
+    EXPECT_GT(vok::test::ParcourirEmploiDuTemps(ecole.Dimensions).Doubles, 0u);
     deplacer(b, avant);
 
     // Onto the closed Wednesday afternoon.
@@ -338,7 +203,7 @@ TEST_F(EcolesGenerees, TheTimetableWalkFindsDoubleBookingsClosedHalfDaysAndUnava
         ++fermee;
     ASSERT_LT(fermee, uint32_t(ecole.Dimensions.NombrePlacesParSemaine));
     avant = deplacer(a, fermee);
-    EXPECT_GT(ParcourirEmploiDuTemps(ecole.Dimensions).Fermees, 0u);
+    EXPECT_GT(vok::test::ParcourirEmploiDuTemps(ecole.Dimensions).Fermees, 0u);
     deplacer(a, avant);
 
     // Onto its teacher's hard unavailability.
@@ -352,11 +217,11 @@ TEST_F(EcolesGenerees, TheTimetableWalkFindsDoubleBookingsClosedHalfDaysAndUnava
             continue;
         trouve = true;
         avant = deplacer(k->second[0], debut);
-        EXPECT_GT(ParcourirEmploiDuTemps(ecole.Dimensions).Indisponibles, 0u);
+        EXPECT_GT(vok::test::ParcourirEmploiDuTemps(ecole.Dimensions).Indisponibles, 0u);
         deplacer(k->second[0], avant);
     }
     EXPECT_TRUE(trouve);
-    const TInfractions remis = ParcourirEmploiDuTemps(ecole.Dimensions);
+    const vok::test::TInfractionsEmploiDuTemps remis = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
     EXPECT_EQ(remis.Doubles + remis.ClassesEtParties + remis.Fermees + remis.Indisponibles, 0u) << remis.Details;
 }
 
@@ -382,6 +247,16 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
     EXPECT_EQ(bilan.Places, bilan.Extraits);
     EXPECT_EQ(bilan.NonPlaces, 0u);
     VerifierEmploiDuTemps(ecole.Dimensions);
+    // Where the run leaves the courses hangs on no build (compiler, optimisation): the print of every
+    // course's state, place and weeks, and the places of the first six, as the optimised build of GCC and
+    // the checked build of clang both leave them.
+    EXPECT_EQ(ecoles::EmpreintePlacement(ecole), 44914946u);
+    const std::pair<size_t, uint32_t> places[] = {{0, 4}, {1, 0}, {2, 26}, {3, 64}, {4, 86}, {5, 24}};
+    TCours* c = TableCoursCourante();
+    for (const auto& [rang, place] : places) {
+        ASSERT_TRUE(XiLireArticle(c, ecole.Cours[rang].Cours));
+        EXPECT_EQ(uint32_t(c->Place), place) << "cours " << ecole.Cours[rang].Cours;
+    }
 }
 
 } // namespace

@@ -543,3 +543,70 @@ TEST_F(ContraintesMatieresPlacement, KeptSubjectsFollowEveryTableTheyRead)
 }
 
 } // namespace test_contraintes_matieres_placement
+
+namespace test_contraintes_matieres_placement {
+
+// A complex course of the first class whose two sons, one on each part, teach the first subject at the
+// same places: the class spends those places once on the subject, as the father counts them when it is
+// evaluated (part by part) and as a run counts them (the father standing for its sons). A course of the
+// whole class on the same day, placed before it, is then judged by the same count: what the run let the
+// father take, the course of the class keeps. A day maximum one place lower refuses both.
+TEST_F(ContraintesMatieresPlacement, SonsSideBySideCountOnceTowardsADayMaximum)
+{
+    auto matiere = [](uint32_t cours, uint32_t m) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->Matiere = m;
+        ASSERT_TRUE(XiModifier(t));
+    };
+    const uint32_t complexe = Cours(2, {{GClasse, classe1}, {GProf, prof1}, {GProf, prof2}});
+    const uint32_t f1 = Cours(2, {{GProf, prof1}, {GPartie, partie1}});
+    const uint32_t f2 = Cours(2, {{GProf, prof2}, {GPartie, partie2}});
+    Famille(complexe, f1, 0);
+    Famille(complexe, f2, 0);
+    const uint32_t classeEntiere = Cours(4, {{GProf, prof}, {GClasse, classe1}});
+    for (uint32_t k : {complexe, f1, f2, classeEntiere}) {
+        matiere(k, ma);
+        // Extracted and displayed, as a run has them.
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, k));
+        t->EstExtrait = 1;
+        t->DansDomaine = 1;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    // Tuesday: the course of the class at 8-11, the complex course at 12-13.
+    Placer(classeEntiere, 8, S::Toutes());
+    Placer(complexe, 12, S::Toutes());
+    Placer(f1, 0, S::Toutes());
+    Placer(f2, 0, S::Toutes());
+    // As the placement evaluates a course, its resources weighed.
+    auto EvaluerCommeUnPlacement = [&](uint32_t cours) {
+        ASSERT_TRUE(XiLireArticle(TableCoursCourante(), cours));
+        normal->CalculerValeurs(S::Toutes(), ModeEvaluation::PlacementAvecRessources, nullptr, *valeurs, {}, false);
+    };
+    struct Cas {
+        uint32_t Max;
+        bool Admis;
+    };
+    // Strict maxima: no half-hour tolerated.
+    InfosBase().OptionsQuinzaine = 2;
+    for (const Cas c : {Cas{6, true}, Cas{5, false}}) {
+        SCOPED_TRACE(c.Max);
+        ASSERT_TRUE(SupprimerToutesLesContraintesMatieres());
+        ASSERT_TRUE(DefinirContrainteMatieresClasse(classe1, ma, mb, false, true, c.Max, MaxHeuresJour));
+        EvaluerCommeUnPlacement(classeEntiere);
+        EXPECT_EQ(valeurs->EstPossible(A, 8), c.Admis);
+        EvaluerCommeUnPlacement(complexe);
+        EXPECT_EQ(valeurs->EstPossible(A, 12), c.Admis);
+        // In a run, the father counts for its sons.
+        normal->ModeCalcul(true);
+        normal->PreparerCoursComplexes(S::Toutes());
+        EvaluerCommeUnPlacement(classeEntiere);
+        EXPECT_EQ(valeurs->EstPossible(A, 8), c.Admis);
+        EvaluerCommeUnPlacement(complexe);
+        EXPECT_EQ(valeurs->EstPossible(A, 12), c.Admis);
+        normal->ModeCalcul(false);
+    }
+}
+
+} // namespace test_contraintes_matieres_placement

@@ -8,6 +8,7 @@
 #include "placement/Assouplissements.h"
 #include "placement/WinEvaluation.h"
 #include "support/EcoleCalcul.h"
+#include "support/ControleEmploiDuTemps.h"
 #include "support/MessagesEnregistres.h"
 
 #include <algorithm>
@@ -364,6 +365,80 @@ TEST_F(PlacementAuto, TheFinalPassMovesAtMostFiftyPlacedCourses)
     EXPECT_EQ(deplaces, 50);
     EXPECT_GE(desSoixante, 40);
     EXPECT_TRUE(CoursEstPlace(Lire(echoue)));
+}
+
+} // namespace test_placement_automatique
+
+namespace test_placement_automatique {
+
+// The school's complex course holds its class over its three places every week, where its sons (on the
+// parts) leave offset 2 free in weeks A and offset 0 in weeks B. A course of the class alone stands at
+// Friday's third place, where no teacher of the father teaches.
+class PlacementAutoPere : public PlacementAuto {
+protected:
+    void SetUp() override
+    {
+        PlacementAuto::SetUp();
+        seul = Cours(1, {{GClasse, classe1}});
+        Placer(seul, 34, S::Toutes());
+    }
+    void SansDoublon(const std::string& quand) const
+    {
+        const TInfractionsEmploiDuTemps n = ParcourirEmploiDuTemps(dimensions);
+        EXPECT_EQ(n.Doubles + n.ClassesEtParties, 0u) << quand << "\n" << n.Details;
+    }
+    uint32_t seul = 0;
+};
+
+// Placed in a run, the father takes off the course of its class that only its own class meets, as a course
+// of the class would.
+TEST_F(PlacementAutoPere, AFatherPlacedInARunTakesOffTheCoursesOfItsOwnClass)
+{
+    JeuDeContraintesNormal()->ModeCalcul(true);
+    JeuDeContraintesNormal()->PreparerCoursComplexes(S::Toutes());
+    ASSERT_TRUE(ChercherCours(pere));
+    PlacerCoursCourant(EtatCours::Pose, true, 32, PeriodeCours::SemaineAB, S::Toutes(), true);
+    JeuDeContraintesNormal()->ModeCalcul(false);
+    EXPECT_TRUE(CoursEstPlace(Lire(pere)));
+    EXPECT_EQ(Lire(pere).Place, 32u);
+    EXPECT_FALSE(CoursEstPlace(Lire(seul)));
+    SansDoublon("après le placement du père");
+}
+
+// A run stopped at any of its pumps (each turn, the re-placing, every tenth course of the final pass)
+// leaves no resource held twice.
+TEST_F(PlacementAutoPere, ARunStoppedAtAnyStepHoldsNoResourceTwice)
+{
+    // The courses the run places, with the course of the class taken off to be placed again.
+    const std::vector<uint32_t> aPlacer = {c3, quinzaine, c10, pere, seul};
+    auto depart = [&] {
+        for (uint32_t cours : aPlacer) {
+            ASSERT_TRUE(ChercherCours(cours));
+            PlacerCoursCourant(EtatCours::NonPlace, true, NONPLACE(),
+                               cours == quinzaine ? PeriodeCours::SemaineQ : PeriodeCours::SemaineAB, S::Toutes(), true);
+        }
+        // The course of the class first, where the father would go.
+        Placer(seul, 34, S::Toutes());
+    };
+    depart();
+    int pompes = 0;
+    {
+        TInstallationCrochet compte(CrochetsDeLaPompeMessages().Pompe, std::function<void()>([&] { ++pompes; }));
+        LancerPlacementAutomatique();
+    }
+    SansDoublon("au bout du calcul");
+    ASSERT_GT(pompes, 2);
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    for (int arret = 1; arret <= pompes; ++arret) {
+        depart();
+        int n = 0;
+        TInstallationCrochet pompe(CrochetsDeLaPompeMessages().Pompe, std::function<void()>([&] {
+                                       if (++n == arret)
+                                           EtatCalcul().DemandeArretCalcul = true;
+                                   }));
+        LancerPlacementAutomatique();
+        SansDoublon("arrêt à la pompe " + std::to_string(arret));
+    }
 }
 
 } // namespace test_placement_automatique

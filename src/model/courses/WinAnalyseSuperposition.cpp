@@ -421,6 +421,13 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursComplexe(uint32_t pere, const TOc
         if (drapeaux & masque)
             break;
     }
+    // The father's own classes over its whole length, as any course's: its sons, on parts, meet neither the
+    // class's own courses nor the offsets and weeks they leave free.
+    if (!(drapeaux & masque) && XiLireArticle(h, pere)) {
+        FClassesSeules = true;
+        drapeaux |= AnalyserCoursSimple(pere, occupation, masque);
+        FClassesSeules = false;
+    }
     return drapeaux;
 }
 
@@ -702,6 +709,8 @@ bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
     TCours* c = FTableCours;
     const TRelationCoursRessource* relation = FTableRelations;
     if (!c || !relation)
+        return false;
+    if (FClassesSeules && genre != GenreRessource::Classe && genre != GenreRessource::Partie)
         return false;
     TCousinsGardes::TVisite v;
     v.Cours = XiNumeroCourant(c);

@@ -275,6 +275,8 @@ private:
     uint32_t Decalage = 0;
     uint8_t StatutAnalyse = 0;
     uint16_t FDrapeaux = 0;
+    // While a father's own relations are walked after its sons: only its classes and parts count.
+    bool FClassesSeules = false;
     // Cached per analysis: the teacher "not designated" (0 unknown yet, UINT32_MAX none).
     uint32_t FNonDesigne = 0;
 
