@@ -90,8 +90,9 @@ using TAvertissementNoyau = std::function<void(const std::string& texte)>;
 // warning (the interface) and the loading of the current base (the base object).
 struct CrochetsFichiersBase {
     RoutinesConfigurationBase Configuration;
-    VOK_ATTEND(Configuration, "shell/Preferences", "les préférences de l'utilisateur");
+    VOK_ATTEND(Configuration, "settings/WinParametreUtilisateur", "les préférences de l'utilisateur");
     TAvertissementNoyau Avertir;
+    VOK_PAR_INTERFACE(Avertir, "shell/BlocPrincipal", "l'interface (BlocPrincipal)");
     std::function<bool()> ChargerBaseCourante;
 };
 VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir, ChargerBaseCourante);

@@ -1,4 +1,5 @@
 #include "shell/ChoixPeriodes.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxChoixPeriode.h"
 #include "controls/QxSkinPanel.h"
@@ -211,6 +212,7 @@ TColor ChoixPeriodesSurAccederCouleurPeriode(uint32_t calendrier, const TypeDoma
 
 void InscrireChoixPeriodes()
 {
+    VOK_UNITE_INSCRITE();
     // Filled again after the periods or the calendars changed, and after a period was chosen.
     CrochetsDesDomaines().MettreAJourChoixPeriodes = [] {
         TFicheMenus* fiche = FicheMenus();

@@ -141,7 +141,7 @@ struct CrochetsGroupesDeTravail {
     VOK_ATTEND(ConstruireGroupeGEP, "exchange/gep/ui/", "l'échange GEP (son groupe de travail)");
     // The user's preference that shows the repartition tab.
     std::function<bool()> AfficherOngletRepartition;
-    VOK_ATTEND(AfficherOngletRepartition, "shell/Preferences", "les préférences de l'utilisateur");
+    VOK_ATTEND(AfficherOngletRepartition, "settings/WinParametreUtilisateur", "les préférences de l'utilisateur");
     // The service-repartition work tables rebuilt on the base's current structure.
     std::function<void()> ReconstruireTablesRepartition;
     VOK_ATTEND(ReconstruireTablesRepartition, "repartition/", "la répartition des services");
