@@ -126,7 +126,6 @@ struct CrochetsPlacementGrille {
     std::function<bool(const TypeDomaineHebdomadaire& semaines, uint32_t place)> SemainesEnregistrees;
     // The unplaced-courses window follows the marks of the courses.
     std::function<void()> ActualiserFenetreCoursNonPlaces;
-    VOK_ATTEND(ActualiserFenetreCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
     // The class absences grid marks the courses related to a course too (its replacements).
     std::function<void(std::vector<uint32_t>& cours)> ElargirCoursAbsences;
     VOK_ATTEND(ElargirCoursAbsences, "absences/", "les absences et remplacements");

@@ -119,11 +119,11 @@ bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const TypeDom
 // gauge reset to a maximum, then advanced. Each call is also when the window takes its stop button.
 struct CrochetsSuiviAmenagement {
     std::function<void(uint32_t niveau)> Niveau;
-    VOK_PAR_INTERFACE(Niveau, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
+    VOK_PAR_INTERFACE(Niveau, "placement/ui/FenetresPlacement", "la fenêtre du placement avec aménagement");
     std::function<void(int32_t maximum)> RemettreJauge;
-    VOK_PAR_INTERFACE(RemettreJauge, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
+    VOK_PAR_INTERFACE(RemettreJauge, "placement/ui/FenetresPlacement", "la fenêtre du placement avec aménagement");
     std::function<void(int32_t pas)> AvancerJauge;
-    VOK_PAR_INTERFACE(AvancerJauge, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
+    VOK_PAR_INTERFACE(AvancerJauge, "placement/ui/FenetresPlacement", "la fenêtre du placement avec aménagement");
 };
 VOK_CROCHETS(CrochetsSuiviAmenagement, Niveau, RemettreJauge, AvancerJauge);
 CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement();

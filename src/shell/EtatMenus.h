@@ -152,7 +152,6 @@ struct CrochetsEtatDesMenus {
     // The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
     std::function<bool()> BlocPlanningDeplace;
     std::function<bool()> BlocZoomDeplace;
-    VOK_ATTEND(BlocZoomDeplace, "grid/FicheAffGrilleZoom", "la fenêtre de grille");
     std::function<std::string()> LibelleBoutonCoursGenants;
 
     // ---- prints and publication

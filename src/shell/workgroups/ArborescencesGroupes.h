@@ -150,7 +150,6 @@ struct CrochetsGroupesDeTravail {
     std::function<void()> OublierDepartementPlanning;
     VOK_ATTEND(OublierDepartementPlanning, "lists/", "les listes de ressources");
     std::function<void()> OublierVoletsGrille;
-    VOK_ATTEND(OublierVoletsGrille, "grid/FicheAffGrilleZoom", "la fenêtre de grille");
     // When the base closes: the course and council sheets hidden, the course-resources context freed, the
     // councils planning reset.
     std::function<void()> CacherFicheCours;
