@@ -1,4 +1,5 @@
 #include "controls/Patienc3.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/Application.h"
 #include "controls/gfx/Couleurs.h"
@@ -149,5 +150,6 @@ void AttendreAvecCompteurParDefaut(const std::string& texte, const std::function
 
 void InscrirePatienc3()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeLaPatience().AttendreAvecCompteur = AttendreAvecCompteurParDefaut;
 }

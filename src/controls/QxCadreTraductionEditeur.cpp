@@ -1,4 +1,5 @@
 #include "controls/QxCadreTraductionEditeur.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxFormArrondie.h"
 #include "controls/QxMessages.h"
@@ -366,6 +367,7 @@ int32_t AfficherTexteAide(const std::string& cle, TQxbsSkinData* skin)
 
 void InscrireQxCadreTraductionEditeur(std::function<TQxbsSkinData*()> skin)
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeFicheArrondie().EditerTraduction = [skin = std::move(skin)](const std::string& cle) -> int32_t {
         return AfficherTexteAide(cle, skin ? skin() : nullptr);
     };

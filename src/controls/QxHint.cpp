@@ -1,4 +1,5 @@
 #include "controls/QxHint.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
 #include "controls/gfx/Couleurs.h"
@@ -393,6 +394,7 @@ void THintManager::ChoisirFenetreBulle(QString&, bool&, TInfoBulle& info) const
 
 void THintManager::Installer()
 {
+    VOK_UNITE_INSCRITE();
     if (FInstalle)
         return;
     qApp->installEventFilter(this);

@@ -1,4 +1,5 @@
 #include "controls/QxPanelTitre.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -581,6 +582,7 @@ void TQxCustomPanelTitre::Peindre()
 
 void InscrirePanelTitre()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeFicheArrondie().CreerTitre = [](QWidget* fiche, bool skinne) -> IBandeauTitre* {
         TQxCustomPanelTitre* titre = skinne ? static_cast<TQxCustomPanelTitre*>(new TQxSkinPanelTitre(fiche))
                                              : new TQxPanelTitre(fiche);

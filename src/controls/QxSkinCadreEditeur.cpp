@@ -1,4 +1,5 @@
 #include "controls/QxSkinCadreEditeur.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxSkinControles.h"
@@ -24,6 +25,7 @@ CrochetsCadreEditeur& CrochetsDuCadreEditeur()
 
 void InscrireQxSkinCadreEditeur()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDuCadreEditeur);
     CrochetsDuCadreEditeur().OuvrirUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }

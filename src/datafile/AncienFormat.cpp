@@ -1,4 +1,5 @@
 #include "datafile/AncienFormat.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 
 #include "framework/base/AfficherMessage.h"
@@ -97,11 +98,9 @@ void LireEnteteAncienFormat(TFluxAncienFormat& flux)
         RefuserLecture(TraduireCle("WinFichiErreurFichierLu") + TraduireCle("WinFichiErreurVersionLueSupVersion") + " " +
                 LibelleVersion(programme, "", "", 3));
     }
-    // 7. Record counts, comments and the rest of the settings.
+    // 7. Record counts.
     if (etapes.LireComptesAncienFormat)
         etapes.LireComptesAncienFormat(flux, v);
-    if (etapes.LireSuiteEnteteAncien)
-        etapes.LireSuiteEnteteAncien(flux, v);
 }
 
 bool LireEnteteAncienneBase(const std::string& nomFichier)
@@ -241,6 +240,7 @@ CrochetsAncienFormat& CrochetsDeLAncienFormat()
 
 void InscrireAncienFormat()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsOuvertureNoyau& noyau = CrochetsDeLOuvertureNoyau();
     noyau.LireAncienneBase = LireAncienneBase;
     noyau.LireEnteteAncienneBase = LireEnteteAncienneBase;

@@ -43,7 +43,7 @@ bool LireNomenclatures(const std::string& nomFichier);
 // completes and converts the main base read (in the version read) and tells what became of its calendars.
 struct CrochetsAncienFormat {
     TAjoutNomenclature AjoutNomenclature;
-    VOK_A_CABLER(AjoutNomenclature, "les tables des données (ressources, matières, élèves, établissement)");
+    VOK_ATTEND(AjoutNomenclature, "forecast/WinNomenclature", "les nomenclatures (prévisionnel)");
     std::function<void(const TypeVersion& version)> CompleterEtConvertir;
     std::function<void()> InformerConversionCalendriers;
 };

@@ -1,4 +1,5 @@
 #include "datafile/ApresChargement.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
@@ -65,6 +66,7 @@ CrochetsApresChargement& CrochetsDApresChargement()
 
 void InscrireApresChargement()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeLOuvertureNoyau().TraitementsApresChargement = TraitementsApresChargement;
 }
 

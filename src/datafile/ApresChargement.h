@@ -87,13 +87,13 @@ struct CrochetsApresChargement {
 
     // Module settings of the program.
     std::function<bool()> ModeVieScolaire;
-    VOK_ATTEND(ModeVieScolaire, "shell/Modules", "les modules et les élèves");
+    VOK_PAR_INTERFACE(ModeVieScolaire, "shell/ApplicationVok", "les réglages de modules du programme");
     std::function<bool()> NiveauxProposes;
-    VOK_ATTEND(NiveauxProposes, "shell/Modules", "les modules et les élèves");
+    VOK_PAR_INTERFACE(NiveauxProposes, "shell/ApplicationVok", "les réglages de modules du programme");
     std::function<bool()> ExportSolvanePropose;
-    VOK_ATTEND(ExportSolvanePropose, "shell/Modules", "les modules et les élèves");
+    VOK_PAR_INTERFACE(ExportSolvanePropose, "shell/ApplicationVok", "les réglages de modules du programme");
     std::function<bool()> EchangeSTSWebPropose;
-    VOK_ATTEND(EchangeSTSWebPropose, "shell/Modules", "les modules et les élèves");
+    VOK_PAR_INTERFACE(EchangeSTSWebPropose, "shell/ApplicationVok", "les réglages de modules du programme");
     std::function<int32_t()> OptionPremierEtablissement;
     // The Backspace key is held down now.
     std::function<bool()> ToucheRetourArriere;
@@ -102,7 +102,9 @@ struct CrochetsApresChargement {
     // shows the base.
     std::function<std::string(std::string_view groupe, std::string_view onglet, std::string_view affichage)>
         CheminAffichage;
+        VOK_PAR_INTERFACE(CheminAffichage, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     std::function<void(const std::string& chemin)> FixerAffichageDOuverture;
+    VOK_PAR_INTERFACE(FixerAffichageDOuverture, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     std::function<void()> MarquerBaseModifiee;
     AccesColonnesCours Colonnes;
     VOK_ATTEND(Colonnes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");

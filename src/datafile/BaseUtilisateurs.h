@@ -126,7 +126,9 @@ void FixerMotDePasseInitial(std::string_view clair);
 // AssurerGroupeAdministration (its answer is the result). Unset, nothing follows.
 struct CrochetsUtilisateurs {
     std::function<void(bool drapeau)> ApresUtilisateursPredefinis;
+    VOK_PAR_INTERFACE(ApresUtilisateursPredefinis, "shell/BlocPrincipal", "l'interface (BlocPrincipal)");
     std::function<bool(bool drapeau)> ApresGroupeAdministration;
+    VOK_PAR_INTERFACE(ApresGroupeAdministration, "shell/BlocPrincipal", "l'interface (BlocPrincipal)");
 };
 VOK_CROCHETS(CrochetsUtilisateurs, ApresUtilisateursPredefinis, ApresGroupeAdministration);
 CrochetsUtilisateurs& CrochetsDesUtilisateurs();

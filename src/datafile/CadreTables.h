@@ -452,12 +452,13 @@ struct CrochetsCadreTables {
     VOK_ATTEND(SemainesExtraction, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // 2 while the open base is consulted only.
     std::function<uint8_t()> ModeConsultation;
-    VOK_ATTEND(ModeConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
+    VOK_PAR_INTERFACE(ModeConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
     // The displays to refresh after a change of data (flags of the shell).
     std::function<void(uint32_t drapeaux)> ActualiserAffichages;
+    VOK_PAR_INTERFACE(ActualiserAffichages, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     // A record left out while a base loads: table, Ident and reason.
     std::function<void(std::string_view table, uint32_t ident, std::string_view raison)> TracerAbandon;
-    VOK_ATTEND(TracerAbandon, "shell/RapportChargement", "l'interface (rapport de chargement)");
+    VOK_PAR_MOMENTS(TracerAbandon, "tests/", "les tests qui relèvent les enregistrements écartés");
 };
 VOK_CROCHETS(CrochetsCadreTables, SemainesSelectionnees, SemainesExtraction, ModeConsultation, ActualiserAffichages,
              TracerAbandon);

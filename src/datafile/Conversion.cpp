@@ -1,4 +1,5 @@
 #include "datafile/Conversion.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -330,6 +331,7 @@ bool EstCompleterEtConvertir(const std::function<bool()>& f)
 
 void InscrireConversionApresChargement()
 {
+    VOK_UNITE_INSCRITE();
     auto& apres = CrochetsDeLaBase().ApresChargement;
     if (std::none_of(apres.begin(), apres.end(), EstCompleterEtConvertir))
         apres.push_back(CompleterEtConvertir);

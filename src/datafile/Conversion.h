@@ -165,7 +165,7 @@ struct CrochetsConversion {
     TMessageAvecCaseACocher MessageAvecCaseACocher;
     VOK_ATTEND(MessageAvecCaseACocher, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     TParcoursNaturesSupport ParcoursNaturesSupport;
-    VOK_A_CABLER(ParcoursNaturesSupport, "les tables des données (ressources, matières, élèves, établissement)");
+    VOK_ATTEND(ParcoursNaturesSupport, "forecast/WinNatureSupport", "les natures de support des services (prévisionnel)");
 };
 VOK_CROCHETS(CrochetsConversion, MessageAvecCaseACocher, ParcoursNaturesSupport);
 CrochetsConversion& CrochetsDeLaConversion();

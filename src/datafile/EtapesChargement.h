@@ -25,14 +25,12 @@ struct EtapesChargement {
     std::function<void(const uint8_t* enregistrement, const TypeVersion& version)> LireEnteteAncien;
     // False when the old header does not allow the base to be consulted.
     std::function<bool()> AncienneBaseAutoriseConsultation;
-    VOK_A_CABLER(AncienneBaseAutoriseConsultation, "la lecture des anciennes bases");
-    // The block of record counts, whose size depends on the version, then the rest of the header.
+    VOK_PAR_INTERFACE(AncienneBaseAutoriseConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
+    // The block of record counts, whose size depends on the version: the last part of the old header.
     std::function<void(TFluxAncienFormat& flux, const TypeVersion& version)> LireComptesAncienFormat;
-    std::function<void(TFluxAncienFormat& flux, const TypeVersion& version)> LireSuiteEnteteAncien;
-    VOK_A_CABLER(LireSuiteEnteteAncien, "la lecture des anciennes bases");
 };
 VOK_CROCHETS(EtapesChargement, ReevaluerApresChangementQuinzaines, LireEnteteAncien, AncienneBaseAutoriseConsultation,
-             LireComptesAncienFormat, LireSuiteEnteteAncien);
+             LireComptesAncienFormat);
 EtapesChargement& EtapesDuChargement();
 
 // A table unit's reader of its block in an old-format file, and the readers of the setting blocks

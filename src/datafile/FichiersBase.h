@@ -92,6 +92,7 @@ using TAvertissementNoyau = std::function<void(const std::string& texte)>;
 struct CrochetsFichiersBase {
     RoutinesConfigurationBase Configuration;
     TAvertissementNoyau Avertir;
+    VOK_PAR_INTERFACE(Avertir, "shell/BlocPrincipal", "l'interface (BlocPrincipal)");
     std::function<bool()> ChargerBaseCourante;
 };
 VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir, ChargerBaseCourante);

@@ -1,4 +1,5 @@
 #include "datafile/NetBase.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "platform/TexteAscii.h"
 
@@ -1072,6 +1073,7 @@ bool EnregistrerCopieBaseCourante()
 
 void InscrireChargementBaseCourante()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDesFichiersBase().ChargerBaseCourante = [] {
         TNetBase* base = BaseCourante();
         return base != nullptr && base->Charger(NomBaseCourante());

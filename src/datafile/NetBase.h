@@ -335,10 +335,9 @@ struct CrochetsBase {
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> FinPhase;
     // The users base tells whether the current user is the supervisor (false without it).
     std::function<bool()> UtilisateurSuperviseur;
-    VOK_ATTEND(UtilisateurSuperviseur, "shell/Session", "le shell (session de l'utilisateur)");
     // Told when a table's records read and added differ.
     std::function<void(TNetBase&, TNetXi&, uint32_t lus, uint32_t ajoutes)> RapportChargement;
-    VOK_ATTEND(RapportChargement, "shell/RapportChargement", "l'interface (rapport de chargement)");
+    VOK_PAR_MOMENTS(RapportChargement, "shell/FicTestsAffichage", "le banc d'essai des affichages (erreurs de lecture)");
 };
 VOK_CROCHETS(CrochetsBase, ApresCreation, AvantDestruction, ApresChargement, AvantDupliquer, ApresDupliquer,
              AvantLiberer, ApresLiberer, AvantRestaurer, ApresRestaurer, DebutPhase, FinPhase, UtilisateurSuperviseur,

@@ -20,14 +20,13 @@ using TActivationInstance = std::function<void(const std::string& classeFenetre,
 // first instance when a second one starts. Unset ones are skipped.
 struct CrochetsPompeMessages {
     std::function<void()> Avant;
-    VOK_ATTEND(Avant, "shell/BlocPrincipal", "la pompe des messages du bloc principal");
+    VOK_PAR_INTERFACE(Avant, "shell/BlocPrincipal", "la pompe des messages du bloc principal");
     std::function<void()> Pompe;
-    VOK_ATTEND(Pompe, "shell/BlocPrincipal", "la pompe des messages du bloc principal");
+    VOK_PAR_INTERFACE(Pompe, "shell/BlocPrincipal", "la pompe des messages du bloc principal");
     std::function<void()> Apres;
-    VOK_ATTEND(Apres, "shell/BlocPrincipal", "la pompe des messages du bloc principal");
+    VOK_PAR_INTERFACE(Apres, "shell/BlocPrincipal", "la pompe des messages du bloc principal");
     TActivationInstance ActivationPremiereInstance;
-    VOK_ATTEND(ActivationPremiereInstance, "shell/BlocPrincipal",
-               "la pompe des messages du bloc principal");
+    VOK_PAR_INTERFACE(ActivationPremiereInstance, "shell/BlocPrincipal", "la pompe des messages du bloc principal");
 };
 VOK_CROCHETS(CrochetsPompeMessages, Avant, Pompe, Apres, ActivationPremiereInstance);
 CrochetsPompeMessages& CrochetsDeLaPompeMessages();

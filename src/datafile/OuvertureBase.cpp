@@ -1,4 +1,6 @@
 #include "datafile/OuvertureBase.h"
+#include "framework/base/Crochets.h"
+#include "datafile/Noyau.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
@@ -868,4 +870,13 @@ bool FermerBaseApresEnregistrement()
     FermerBase();
     ToutesBasesModifiees = false;
     return true;
+}
+
+void InscrireModificationsDeBase()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsModifications& changements = CrochetsDesModifications();
+    changements.DebutSectionReseau = DebutSectionReseau;
+    changements.FinSectionReseau = FinSectionReseau;
+    changements.MarquerModifiee = MarquerBaseModifiee;
 }

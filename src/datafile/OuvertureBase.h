@@ -40,6 +40,8 @@ extern bool ToutesBasesModifiees;
 // Marks the current base (and the global flag) modified; nothing in consultation mode or while a copy
 // of the base is being saved. Installed as the data-change machinery's mark at start.
 void MarquerBaseModifiee();
+// Installs the data-change hooks: the section routines around a change, and the modified mark.
+void InscrireModificationsDeBase();
 extern bool CopieEnCours;
 
 // The lock file of a base: the base's name with ".sem", in the base's own folder. Empty when the name
@@ -84,53 +86,53 @@ struct CrochetsOuvertureBase {
     VOK_ATTEND(ConfirmerModeOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The login window asking for a consultation password: the text typed, none when cancelled.
     std::function<std::optional<std::string>()> SaisirMotDePasseConsultation;
-    VOK_ATTEND(SaisirMotDePasseConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
+    VOK_PAR_INTERFACE(SaisirMotDePasseConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
     std::function<bool()> ToucheMajEnfoncee;
     VOK_ATTEND(ToucheMajEnfoncee, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AfficherPanneauDemarrage;
-    VOK_ATTEND(AfficherPanneauDemarrage, "shell/CommandesFichier", "les commandes de fichier");
+    VOK_PAR_INTERFACE(AfficherPanneauDemarrage, "shell/CommandesFichier", "les commandes de fichier");
     // After an opening: list columns and displays reset, title and main menu refreshed.
     std::function<void()> ActualiserApresOuverture;
+    VOK_PAR_INTERFACE(ActualiserApresOuverture, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     std::function<void()> EffacerEcranPrincipal;
-    VOK_ATTEND(EffacerEcranPrincipal, "shell/CommandesFichier", "les commandes de fichier");
+    VOK_PAR_INTERFACE(EffacerEcranPrincipal, "shell/CommandesFichier", "les commandes de fichier");
     std::function<void()> ActualiserTitre;
-    VOK_ATTEND(ActualiserTitre, "shell/BlocPrincipal", "le titre de la fenêtre principale");
+    VOK_PAR_INTERFACE(ActualiserTitre, "shell/BlocPrincipal", "le titre de la fenêtre principale");
     std::function<void()> ActualiserMenu;
-    VOK_ATTEND(ActualiserMenu, "shell/CommandesFichier", "les commandes de fichier");
+    VOK_PAR_INTERFACE(ActualiserMenu, "shell/CommandesFichier", "les commandes de fichier");
     // The shell's save dialog: the chosen name, none when cancelled.
     std::function<std::optional<std::string>(const TDemandeFichier&)> ChoisirFichierEnregistrement;
-    VOK_ATTEND(ChoisirFichierEnregistrement, "shell/CommandesFichier", "les commandes de fichier");
+    VOK_PAR_INTERFACE(ChoisirFichierEnregistrement, "shell/CommandesFichier", "les commandes de fichier");
     // Run before the save under a new name asks for the name (the about-the-base window, when wanted).
     std::function<void()> AvantEnregistrementSous;
-    VOK_ATTEND(AvantEnregistrementSous, "shell/Apropos", "la fenêtre « À propos »");
-    // The users base: the current user selected again, and whether a teacher is logged in.
+    VOK_PAR_INTERFACE(AvantEnregistrementSous, "shell/Apropos", "la fenêtre « À propos »");
+    // The users base: the current user selected again.
     std::function<void()> SelectionnerUtilisateurCourant;
-    VOK_ATTEND(SelectionnerUtilisateurCourant, "shell/Session", "le shell (session et droits)");
-    std::function<bool()> EnseignantConnecte;
-    VOK_ATTEND(EnseignantConnecte, "shell/Session", "le shell (session et droits)");
     // The base's consultation permission (allowed when unset).
     std::function<bool()> ConsultationAutorisee;
-    VOK_ATTEND(ConsultationAutorisee, "shell/Consultation", "la consultation (mot de passe et droits)");
+    VOK_PAR_INTERFACE(ConsultationAutorisee, "shell/Consultation", "la consultation (mot de passe et droits)");
     // A merge is loading its source base (FusionEnCours tells it as well).
     std::function<bool()> FusionEnCours;
     // The student management's adjustment after an opening.
     std::function<void()> AjusterGestionEleves;
-    VOK_ATTEND(AjusterGestionEleves, "shell/Modules", "les modules et les élèves");
+    VOK_ATTEND(AjusterGestionEleves, "lists/", "la gestion des élèves des listes de ressources");
     // Tells removable drives (the system's answer when unset).
     std::function<bool(const std::string&)> LecteurAmovible;
     VOK_ATTEND(LecteurAmovible, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The main base was released (consultation, if any, is over): the rights a password granted end with it.
     std::function<void()> BasePrincipaleLiberee;
-    VOK_ATTEND(BasePrincipaleLiberee, "shell/Consultation", "la consultation (mot de passe et droits)");
+    VOK_PAR_INTERFACE(BasePrincipaleLiberee, "shell/Consultation", "la consultation (mot de passe et droits)");
     // The automatic export to the sibling product after the main base was loaded, and before a base is
     // closed (after the question about its changes).
     std::function<void()> ExporterALOuverture;
+    VOK_PAR_INTERFACE(ExporterALOuverture, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
     std::function<void()> ExporterALaFermeture;
+    VOK_PAR_INTERFACE(ExporterALaFermeture, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
 };
 VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseConsultation, ToucheMajEnfoncee,
              AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
              ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous, SelectionnerUtilisateurCourant,
-             EnseignantConnecte, ConsultationAutorisee, FusionEnCours, AjusterGestionEleves,
+             ConsultationAutorisee, FusionEnCours, AjusterGestionEleves,
              LecteurAmovible, BasePrincipaleLiberee, ExporterALOuverture,
              ExporterALaFermeture);
 CrochetsOuvertureBase& CrochetsOuverture();

@@ -1,4 +1,5 @@
 #include "datafile/SauvegardeBase.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
@@ -124,8 +125,6 @@ std::optional<std::string> DemanderNom(const TDemandeFichier& demande)
 bool EnregistrerBase(bool silencieux)
 {
     if (ModeConsultation())
-        return false;
-    if (CrochetsOuverture().EnseignantConnecte && CrochetsOuverture().EnseignantConnecte())
         return false;
     if (BaseCourante() == nullptr || NomBaseCourante().empty())
         return false;
@@ -347,6 +346,7 @@ bool NouvelleBase(const std::function<void()>& routine)
 
 void InscrireSauvegardeBase()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsOuvertureNoyau& noyau = CrochetsDeLOuvertureNoyau();
     noyau.EnregistrerBase = EnregistrerBase;
     noyau.EnregistrerBaseSous = EnregistrerBaseSous;

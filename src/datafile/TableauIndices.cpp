@@ -1,4 +1,5 @@
 #include "datafile/TableauIndices.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include "framework/base/NomsDeClasse.h"
@@ -408,5 +409,6 @@ std::string TTableauIndices::TracerElements(uint8_t detail, TCustomTraceur* trac
 
 void InscrireClassesTableauIndices()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TTableauIndices>();
 }

@@ -1,6 +1,9 @@
 #include "datafile/Utilisateur.h"
 
 #include "datafile/BaseUtilisateurs.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/base/Crochets.h"
 #include "datafile/Xi.h"
 
 namespace {
@@ -36,4 +39,11 @@ uint8_t NiveauUtilisateurCourant(uint32_t profil)
 bool UtilisateurCourantAdministrateur(uint32_t profil)
 {
     return ChercherCourant() && AdministrateurDe(profil);
+}
+
+void InscrireUtilisateur()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsOuverture().SelectionnerUtilisateurCourant = [] { ChercherCourant(); };
+    CrochetsDeLaBase().UtilisateurSuperviseur = EstSuperviseurCourant;
 }

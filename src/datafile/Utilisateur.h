@@ -18,3 +18,6 @@ bool EstSuperviseurCourant();
 uint8_t NiveauUtilisateurCourant(uint32_t profil);
 // The current user administers the profile.
 bool UtilisateurCourantAdministrateur(uint32_t profil);
+
+// The opening and the saving select the current user again; the loader asks whether it is the supervisor.
+void InscrireUtilisateur();

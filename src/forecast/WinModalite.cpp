@@ -1,4 +1,5 @@
 #include "forecast/WinModalite.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -194,6 +195,7 @@ CrochetsModalitesGEP& CrochetsDesModalitesGEP()
 
 void InscrireTableModalites()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableModalite);
     InscrireLecteurAncien(RangAncienModalites, TableModalite, LireModalitesAncienneVersion);
     // The course table stores modalities by Ident and names them in its texts.

@@ -1,4 +1,5 @@
 #include "forecast/WinPonderation.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/EtapesChargement.h"
@@ -168,6 +169,7 @@ namespace {
 // in use, and one deleted leaves them the default one, in this order.
 void InscrireDetenteursPonderations()
 {
+    VOK_UNITE_INSCRITE();
     InscrireSondeUtilisation(TablePonderation, BitPonderationCours, [](uint32_t ponderation) {
         return ParcourirCoursDePonderation(ponderation, [] { return 1; }) != 0;
     });
@@ -202,6 +204,7 @@ void InscrireDetenteursPonderations()
 
 void InscrireTablePonderations()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TablePonderation);
     InscrireLecteurAncien(RangAncienPonderations, TablePonderation, LirePonderationsAncienneVersion);
     InscrireDetenteursPonderations();

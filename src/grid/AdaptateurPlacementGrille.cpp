@@ -1,9 +1,11 @@
 #include "grid/AdaptateurPlacementGrille.h"
+#include "framework/base/Crochets.h"
 
 #include "grid/GrilleZoom.h"
 #include "model/courses/WinRubri.h"
 #include "placement/Diagnostics.h"
 #include "placement/OccupationAnnuelle.h"
+#include "placement/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
 #include <QtCore/QTimer>
@@ -72,6 +74,7 @@ uint32_t CaseDePaire(const void* paire, size_t moitie, uint32_t place)
 
 void InscrireAdaptateurPlacementGrille()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsPlacementGrille& c = CrochetsDePlacementGrille();
     c.OccupationAnnuelle = [](uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                               std::vector<uint32_t>& a, std::vector<uint32_t>& b) {
@@ -101,6 +104,12 @@ void InscrireAdaptateurPlacementGrille()
     c.DiagnosticsALaPlace = [](uint32_t place, const TypeDomaineHebdomadaire& semaines) {
         const TDiagnostics* d = DiagnosticsPlacement();
         return d != nullptr && place < d->NbPlaces() ? d->DiagnosticsCouvrantLaPlace(semaines, place) : TypeDiagnostics{};
+    };
+    // The values kept of the last evaluation: their weeks, over every place or the one place computed.
+    c.SemainesEnregistrees = [](const TypeDomaineHebdomadaire& semaines, uint32_t place) {
+        const std::unique_ptr<TValeursPlaces>& v = ValeursPlacesCourantes();
+        return v != nullptr && v->CoursCalcule != 0 && !(semaines & v->SemainesCalculees).EstVide() &&
+               (v->PlaceCalculee == v->NombrePlaces() || v->PlaceCalculee == place);
     };
     c.ContexteAvecCompteurs = ContexteAvecCompteurs;
     c.CompteursPlace = [](uint32_t place) {

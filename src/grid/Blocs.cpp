@@ -1,4 +1,5 @@
 #include "grid/Blocs.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/TableauIndices.h"
@@ -8,6 +9,7 @@
 #include "grid/WinChoixAffichagePlanning.h"
 #include "grid/WinMulti.h"
 #include "model/records/Cours.h"
+#include "model/records/Domaines.h"
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
 
@@ -27,8 +29,9 @@ uint8_t AffichageGrilleCourant()
 
 TypeDomaineHebdomadaire SemainesParDefautGrilles()
 {
-    const auto& semaines = CrochetsDesBlocsGrille().SemainesParDefaut;
-    return semaines ? semaines() : InfosBase().SemainesAnnee;
+    // The weeks of the period chosen in the main window; the year's before one is chosen.
+    const TypeDomaineHebdomadaire& courantes = SemainesCourantes();
+    return courantes.EstVide() ? InfosBase().SemainesAnnee : courantes;
 }
 
 TColor CouleurCadreBlocSelectionne()
@@ -486,6 +489,7 @@ int32_t TVokContexteGrille::TypeContexte() const
 
 void InscrireBlocsDeGrille()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDesBlocsGrille);
     // In the order of the units: the grid's state, the block lists.
     InscrireEtatGrilles();

@@ -132,9 +132,6 @@ struct CrochetsBlocsGrille {
     // The grid is the councils planning.
     std::function<bool(const TQxCustomGrille* grille)> EstPlanningConseils;
     VOK_ATTEND(EstPlanningConseils, "councils/", "les conseils de classe");
-    // The week set the grids show by default (the period chosen in the main window).
-    std::function<TypeDomaineHebdomadaire()> SemainesParDefaut;
-    VOK_ATTEND(SemainesParDefaut, "shell/menus/", "le choix de période de la fenêtre principale");
     // The class lists show the parts of classes apart (their expand toggle).
     std::function<bool()> PartiesDeClassesDepliees;
     VOK_ATTEND(PartiesDeClassesDepliees, "lists/", "les listes de ressources");
@@ -166,7 +163,7 @@ struct CrochetsBlocsGrille {
     std::function<bool()> FenetrePrecisionsCoursOuverte;
     VOK_ATTEND(FenetrePrecisionsCoursOuverte, "courses/ui/", "les listes et fiches de cours");
 };
-VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, SemainesParDefaut, PartiesDeClassesDepliees,
+VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, PartiesDeClassesDepliees,
              CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, AfficherPonderationsUnitaires,
              AfficherPartiesSansChevrons, GroupeDeTravailConseils, DessinerCreneauxAbsencesProfesseurs,
              FenetrePrecisionsCoursOuverte);

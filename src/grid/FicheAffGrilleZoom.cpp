@@ -1,4 +1,5 @@
 #include "grid/FicheAffGrilleZoom.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/Application.h"
 #include "controls/QxPopupMenu.h"
@@ -1209,6 +1210,7 @@ void PlacementManuelBloc(uint32_t place)
 
 void InscrireFicheAffGrilleZoom()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
     c.GenreAffichage = [] { return GenreCourant(); };

@@ -1,4 +1,5 @@
 #include "grid/FicheAffPlanning.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/gfx/Couleurs.h"
@@ -759,6 +760,7 @@ void ConfigurerPlanning(uint8_t genreListe, bool modeChoisi)
 
 void InscrireFicheAffPlanning()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanning);
     GTexteAttente = TraduireCle("FicOccupPreparationEnCours");
     InscrireClasseAffichage("TFicheAffPlanning", [] { return std::make_unique<TFicheAffPlanning>(); });

@@ -1,4 +1,5 @@
 #include "grid/FicheChoixAffichagePlanning.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinBouton.h"
@@ -468,6 +469,7 @@ bool ConfigurerAffichagePlanning(uint8_t permission)
 
 void InscrireFicheChoixAffichagePlanning()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeFenetreGrilleZoom().ChoisirAffichagePlanning = [] { return ConfigurerAffichagePlanning(1); };
     CrochetsConfigurerPlanning& c = CrochetsDeConfigurerPlanning();
     c.EmprunterChoixAffichage = [](QWidget* hote) {

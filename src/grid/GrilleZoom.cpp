@@ -1,4 +1,5 @@
 #include "grid/GrilleZoom.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/SaisieDuree.h"
@@ -1210,6 +1211,7 @@ static std::vector<std::pair<uint32_t, uint64_t>> ComplicesParNiveau(uint32_t co
 
 void InscrireGrilleZoom()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDePlacementGrille);
     InscrireAdaptateurPlacementGrille();

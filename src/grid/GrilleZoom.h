@@ -124,10 +124,8 @@ struct CrochetsPlacementGrille {
     VOK_ATTEND(DiagnosticsRemplacementALaPlace, "absences/", "les absences et remplacements");
     // The evaluation recorded weeks of the set at the place.
     std::function<bool(const TypeDomaineHebdomadaire& semaines, uint32_t place)> SemainesEnregistrees;
-    VOK_A_CABLER(SemainesEnregistrees, "l'adaptateur de la grille vers l'évaluation du placement");
     // The unplaced-courses window follows the marks of the courses.
     std::function<void()> ActualiserFenetreCoursNonPlaces;
-    VOK_ATTEND(ActualiserFenetreCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
     // The class absences grid marks the courses related to a course too (its replacements).
     std::function<void(std::vector<uint32_t>& cours)> ElargirCoursAbsences;
     VOK_ATTEND(ElargirCoursAbsences, "absences/", "les absences et remplacements");

@@ -58,7 +58,6 @@ struct CrochetsFenetreGrilleZoom {
     VOK_ATTEND(RessourceAvecCoursNonPlaces, "courses/ui/", "les listes et fiches de cours");
     // The unplaced-courses window, modal, for a resource.
     std::function<void(uint8_t genre, uint32_t ressource)> OuvrirCoursNonPlaces;
-    VOK_ATTEND(OuvrirCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
     // The optimisation dialog of the shown resource, modal.
     std::function<void(uint8_t genre, uint32_t ressource)> Optimiser;
     // The display choices of the timetables; true when the shown elements changed.

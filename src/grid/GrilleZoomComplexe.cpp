@@ -2,6 +2,7 @@
 // course, and its lighter cell drawing.
 
 #include "grid/GrilleZoomComplexe.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
@@ -449,5 +450,6 @@ void TGrilleZoomComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t col
 
 void InscrireGrilleZoomComplexe()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDEditeurComplexe);
 }

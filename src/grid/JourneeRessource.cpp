@@ -1,4 +1,5 @@
 #include "grid/JourneeRessource.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
@@ -61,6 +62,7 @@ TEtatGrilles* EtatGrilles()
 
 void InscrireEtatGrilles()
 {
+    VOK_UNITE_INSCRITE();
     if (GEtatGrilles == nullptr)
         GEtatGrilles = new TEtatGrilles;
 }

@@ -1,4 +1,5 @@
 #include "grid/WinMulti.h"
+#include "framework/base/Crochets.h"
 
 #include "grid/Blocs.h"
 #include "model/courses/RelationsCours.h"
@@ -239,6 +240,7 @@ void ListerBlocsDuCours(uint32_t cours, TVokList& liste, TListeCardinaux& positi
 
 void InscrireListesBlocs()
 {
+    VOK_UNITE_INSCRITE();
     if (GEditionCours == nullptr)
         GEditionCours = new TVokList;
     if (GEnAttente == nullptr)

@@ -1,4 +1,5 @@
 #include "grid/WinPermutationCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -665,6 +666,7 @@ bool PermuterCours(uint32_t source, uint32_t cible)
 
 void InscrireWinPermutationCours()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDuPlacement().CoursDansPermutation = [](uint32_t cours, S& semaines1, S& semaines2) {
         TCoursPermutable* t = EtatDesPermutations().Table;
         if (t == nullptr)

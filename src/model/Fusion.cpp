@@ -1,4 +1,5 @@
 #include "model/Fusion.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/SauvegardeBase.h"
 
@@ -17,6 +18,7 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/TextesPeriodes.h"
 #include "settings/InfosBase.h"
+#include "settings/Trajets.h"
 #include "framework/files/Registre.h"
 
 #include <algorithm>
@@ -186,6 +188,7 @@ TOptionsFusion* OptionsFusion(const TypeTransfertBases& transfert)
 
 void InscrireFusion()
 {
+    VOK_UNITE_INSCRITE();
     if (FInscrit)
         return;
     CrochetsDeLaBase().DebutPhase.emplace_back(HookDebutPhase);
@@ -636,7 +639,8 @@ void RecalculerApresFusion(const TListeCardinaux& coursComplexes, const TListeCa
     Appeler(c.RecalculerStatistiques);
     Appeler(c.ReconstruireEffectifsCalcules);
     Appeler(c.RecalculerCoursGenantConseils);
-    Appeler(c.RecalculerTrajetsSites);
+    // The sites the source brought get their journeys to and from every other site.
+    CreerTousLesTrajets();
     Appeler(c.RafraichirAbsencesProfesseurs);
     Appeler(c.ReconstruireOccupationAnnuelle);
     for (uint32_t i = 0; i < coursComplexes.Nombre; ++i)

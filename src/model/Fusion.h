@@ -128,16 +128,16 @@ struct TCoursFusionne {
 struct CrochetsFusion {
     // Shell and files.
     std::function<bool(const std::string& filtre, const std::string& dossier, std::string& nom)> ChoisirFichier;
-    VOK_ATTEND(ChoisirFichier, "shell/CommandesFichier", "les commandes de fichier");
+    VOK_PAR_INTERFACE(ChoisirFichier, "shell/CommandesFichier", "les commandes de fichier");
     // The opening and closing of the base of the current slot; unset, those of the opening unit.
     std::function<bool(const std::string& nom, bool silencieux)> OuvrirBase;
-    VOK_ATTEND(OuvrirBase, "shell/CommandesFichier", "le shell (sans lui, l'ouverture du noyau)");
+    VOK_PAR_INTERFACE(OuvrirBase, "shell/CommandesFichier", "le shell (sans lui, l'ouverture du noyau)");
     std::function<void()> FermerBase;
-    VOK_ATTEND(FermerBase, "shell/CommandesFichier", "le shell (sans lui, la fermeture du noyau)");
+    VOK_PAR_INTERFACE(FermerBase, "shell/CommandesFichier", "le shell (sans lui, la fermeture du noyau)");
     std::function<bool()> LireVerificateurActif;
-    VOK_A_CABLER(LireVerificateurActif, "le shell (interrupteur « Vérificateur de base actif »)");
+    VOK_PAR_INTERFACE(LireVerificateurActif, "shell/FicMenus", "l'interrupteur « Vérificateur de base actif »");
     std::function<void(bool)> FixerVerificateurActif;
-    VOK_A_CABLER(FixerVerificateurActif, "le shell (interrupteur « Vérificateur de base actif »)");
+    VOK_PAR_INTERFACE(FixerVerificateurActif, "shell/FicMenus", "l'interrupteur « Vérificateur de base actif »");
     std::function<TypeDomaineHebdomadaire()> LireSemainesAffichees;
     std::function<void(const TypeDomaineHebdomadaire&)> FixerSemainesAffichees;
     std::function<void()> RecalculerPairesSemaines;
@@ -147,8 +147,8 @@ struct CrochetsFusion {
     VOK_ATTEND(AfficherListeCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> RecalculerCalendriers; // calendar case 4, after the merge
     std::function<bool()> ModeVieScolaire;
-    VOK_ATTEND(ModeVieScolaire, "shell/Modules", "les modules et les élèves");
-    VOK_A_CABLER(RecalculerCalendriers, "le calendrier et la période affichée du shell");
+    VOK_PAR_INTERFACE(ModeVieScolaire, "shell/ApplicationVok", "les réglages de modules du programme");
+
     // Windows of the merge.
     std::function<bool(TChoixOptionsFusion&)> ChoisirOptions; // true when closed with OK
     std::function<void(TypeTransfertBases&)> CreerRapportFusion;
@@ -159,7 +159,7 @@ struct CrochetsFusion {
     std::function<void()> LibererRapportFusion;
     VOK_ATTEND(LibererRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<bool(TypeTransfertBases&)> ConvertirParametresBase;
-    VOK_A_CABLER(ConvertirParametresBase, "les paramètres de l'établissement (conversion de grille)");
+    VOK_ATTEND(ConvertirParametresBase, "datafile/ConversionGrille", "la conversion d'une base vers une nouvelle grille");
     // Data of the source (current) that the options depend on.
     std::function<bool()> AbsencesPresentes;
     VOK_ATTEND(AbsencesPresentes, "absences/", "les absences");
@@ -202,8 +202,6 @@ struct CrochetsFusion {
     std::function<void()> ReconstruireEffectifsCalcules;
     std::function<void()> RecalculerCoursGenantConseils;
     VOK_ATTEND(RecalculerCoursGenantConseils, "councils/", "les conseils de classe");
-    std::function<void()> RecalculerTrajetsSites;
-    VOK_A_CABLER(RecalculerTrajetsSites, "les trajets entre les sites (settings/Trajets)");
     std::function<void()> RafraichirAbsencesProfesseurs;
     VOK_ATTEND(RafraichirAbsencesProfesseurs, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;
@@ -222,7 +220,7 @@ VOK_CROCHETS(CrochetsFusion, ChoisirFichier, OuvrirBase, FermerBase, LireVerific
              SeparerFilsFusionnes, ReconstruireOccupationAnnuelle, RafraichirRelationsClassesMatieres,
              AppliquerToutesLesAbsences, ActualiserCours, CalculerCoursDansDomaine, PartitionnerPartiesClasses,
              RecalculerStatistiques, ReconstruireEffectifsCalcules, RecalculerCoursGenantConseils,
-             RecalculerTrajetsSites, RafraichirAbsencesProfesseurs, ReevaluerCoursComplexe,
+             RafraichirAbsencesProfesseurs, ReevaluerCoursComplexe,
              PlacesRelacheesARecalculer, RecalculerPlacesRelachees, TrierListes);
 CrochetsFusion& CrochetsDeLaFusion();
 

@@ -1,4 +1,5 @@
 #include "placement/Assouplissements.h"
+#include "framework/base/Crochets.h"
 
 #include "placement/ValeursPlacesAssouplies.h"
 #include "datafile/BaseCourante.h"
@@ -224,6 +225,7 @@ std::unique_ptr<TJeuDAssouplissements>& JeuDAssouplissements()
 
 void InscrireAssouplissements()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsInfosBase& c = CrochetsFluxInfosBase();
     c.RelaxationAEcrire = []() -> std::vector<uint8_t> {
         // Without a kind the set could not say what the block holds: the settings keep the bytes read.

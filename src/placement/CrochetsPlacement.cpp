@@ -1,4 +1,5 @@
 #include "placement/CrochetsPlacement.h"
+#include "framework/base/Crochets.h"
 
 #include "placement/Assouplissements.h"
 #include "placement/Contraintes.h"
@@ -27,6 +28,7 @@ CrochetsPlacement& CrochetsDuPlacement()
 
 void InscrirePlacement()
 {
+    VOK_UNITE_INSCRITE();
     (void)ReserveVI();
     (void)ReserveCumuls();
     NiveauTracePlacement() = 0;

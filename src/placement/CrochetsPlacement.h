@@ -17,11 +17,12 @@ struct CrochetsPlacement {
     // The weeks that stand for the others in the placement's computation. Empty: every week asked
     // counts when values are reused.
     std::function<TypeDomaineHebdomadaire()> SemainesRepresentatives;
-    VOK_A_CABLER(SemainesRepresentatives, "le calendrier (semaines de calcul)");
+    VOK_ATTEND(SemainesRepresentatives, "model/calendar/SemainesCalcul", "le calendrier (semaines de calcul et semaines représentatives)");
     // Whether a swap of courses is under way and the course is one of the swapped, with the two week
     // sets of its entry. Empty: no swap.
     std::function<bool(uint32_t cours, TypeDomaineHebdomadaire& semaines1, TypeDomaineHebdomadaire& semaines2)>
         CoursDansPermutation;
+        VOK_PAR_INTERFACE(CoursDansPermutation, "grid/WinPermutationCours", "l'interface (WinPermutationCours)");
     // The absences of a resource (placement genre) that meet the weeks, each as its first week and
     // place and its last week and place. Empty: nobody is absent.
     std::function<void(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
@@ -56,7 +57,7 @@ struct CrochetsPlacement {
     VOK_ATTEND(RetirerCoursSemaines, "absences/", "les absences (emploi du temps par semaine)");
     // The base was changed by a placement (the main window's change mark).
     std::function<void()> ChangementBase;
-    VOK_ATTEND(ChangementBase, "shell/Affichages", "le shell (fenêtre principale)");
+    VOK_PAR_INTERFACE(ChangementBase, "shell/ApplicationVok", "l'objet application (drapeau de changement)");
     // The weekly timetable places the substitutes of the course just placed again, at its occupation.
     std::function<void(uint32_t cours, uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines)>
         ReplacerSubstitutsDuCours;
@@ -67,9 +68,10 @@ struct CrochetsPlacement {
     // The open grids take the course's blocks out before it is taken off (the grids at the interface's
     // start-up).
     std::function<void(uint32_t cours)> MettreAJourCoursDansLesGrilles;
-    VOK_ATTEND(MettreAJourCoursDansLesGrilles, "grid/GrilleZoom", "les fenêtres de grille");
+    VOK_PAR_INTERFACE(MettreAJourCoursDansLesGrilles, "grid/GrilleZoom", "les fenêtres de grille");
     // The timetable changed since the last automatic export to the sibling product (mark 0).
     std::function<void(int32_t marque)> MarquerExportationAutomatique;
+    VOK_PAR_INTERFACE(MarquerExportationAutomatique, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
     // The violation manager re-evaluates the violations of the placed courses of the resources (placement
     // genre) over the weeks, after their constraints changed. Empty: no violation is kept.
     std::function<void(uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines)>
@@ -81,9 +83,11 @@ struct CrochetsPlacement {
     // The selection of a display genre emptied (the optimiser empties the courses' before it moves them).
     // Empty: no display keeps a selection.
     std::function<void(uint8_t genre)> ViderSelectionGenre;
+    VOK_PAR_INTERFACE(ViderSelectionGenre, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     // The grid of the current display redrawn when that display is the timetable grid window. Empty: no
     // grid is shown.
     std::function<void()> RedessinerGrilleCourante;
+    VOK_PAR_INTERFACE(RedessinerGrilleCourante, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              SemainesPlacesDeDates, CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines,

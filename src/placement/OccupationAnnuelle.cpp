@@ -1,4 +1,5 @@
 #include "placement/OccupationAnnuelle.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -701,6 +702,7 @@ void PreparerContexte(ContexteCours& x)
 
 void InscrireOccupationAnnuelle()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsContexteCours& contexte = CrochetsDuContexteCours();
     contexte.CreerOccupations = [](ContexteCours& x) {
         x.OccupationPlaces = NouvellePaire();

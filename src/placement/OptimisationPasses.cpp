@@ -1,4 +1,5 @@
 #include "placement/CadresRecherche.h"
+#include "framework/base/Crochets.h"
 #include "placement/OptimisationPasses.h"
 
 #include "datafile/BaseCourante.h"
@@ -439,6 +440,7 @@ void OptimiserParPasses(const S& semainesDonnees)
 
 void InscrireOptimisationPasses()
 {
+    VOK_UNITE_INSCRITE();
     EtatOptimisation() = TEtatOptimisation{};
     CoursModifiesDepuisMesure().clear();
 }

@@ -93,13 +93,13 @@ TListeCardinaux& CoursSansSolution();
 struct CrochetsOptimisation {
     // The pass's text ("1re passe", "3e passe"). Empty: nothing shown.
     std::function<void(const std::string& texte)> AfficherPasse;
-    VOK_ATTEND(AfficherPasse, "placement/ui/FicOptim", "les fenêtres d'optimisation");
+    VOK_PAR_INTERFACE(AfficherPasse, "placement/ui/FenetresPlacement", "les fenêtres d'optimisation");
     // The courses treated of the pass, out of the optimisable ones. Empty: nothing shown.
     std::function<void(uint32_t traites, uint32_t optimisables)> AfficherProgression;
-    VOK_ATTEND(AfficherProgression, "placement/ui/FicOptim", "les fenêtres d'optimisation");
+    VOK_PAR_INTERFACE(AfficherProgression, "placement/ui/FenetresPlacement", "les fenêtres d'optimisation");
     // The optimisation-criteria window is open: the run optimises its resource only. Empty: closed.
     std::function<bool()> FenetreCriteresOuverte;
-    VOK_ATTEND(FenetreCriteresOuverte, "placement/ui/FicMinOp", "la fenêtre des critères d'optimisation");
+    VOK_PAR_INTERFACE(FenetreCriteresOuverte, "placement/ui/FenetresPlacement", "la fenêtre des critères d'optimisation");
 };
 VOK_CROCHETS(CrochetsOptimisation, AfficherPasse, AfficherProgression, FenetreCriteresOuverte);
 CrochetsOptimisation& CrochetsDeLOptimisation();

@@ -1,4 +1,5 @@
 #include "placement/OuverturePlacement.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -147,6 +148,7 @@ void RecalculerDonneesContraintes()
 
 void InscrireOuverturePlacement()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsFluxInfosBase().MiseEnPlaceApresLecture = InitialiserPlacementALOuverture;
     CrochetsDeLaBase().AvantDestruction.push_back(LibererPlacement);
     CrochetsDeLaBase().ApresChargement.push_back(ApresChargementBase);

@@ -1,4 +1,5 @@
 #include "placement/PlacementAutomatique.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/EtapesChargement.h"
@@ -665,6 +666,7 @@ bool CoursPeutEtrePlace(uint32_t cours, int32_t place)
 
 void InscrirePlacementAutomatique()
 {
+    VOK_UNITE_INSCRITE();
     EtatCalcul() = TEtatCalcul{};
     ChoixResoluteur() = TChoixResoluteur{};
     CompteursCalcul() = TCompteursCalcul{};

@@ -64,17 +64,17 @@ struct CrochetsCalcul {
     std::function<bool(int32_t profondeur)> ResoudreEchecs;
     // The calculation dialog shows and runs the calculation. Empty: no dialog.
     std::function<bool()> FicheCalculEnCours;
-    VOK_ATTEND(FicheCalculEnCours, "placement/ui/FicCalcu", "le dialogue du calcul");
+    VOK_PAR_INTERFACE(FicheCalculEnCours, "placement/ui/FicCalcu", "le dialogue du calcul");
     // The dialog's solver pass and final phase shown on and off, and its counters. Empty: nothing shown.
     std::function<void(bool)> PasseResoluteur;
-    VOK_ATTEND(PasseResoluteur, "placement/ui/FicCalcu", "le dialogue du calcul");
+    VOK_PAR_INTERFACE(PasseResoluteur, "placement/ui/FicCalcu", "le dialogue du calcul");
     std::function<void(bool)> PhaseOptimisation;
-    VOK_ATTEND(PhaseOptimisation, "placement/ui/FicCalcu", "le dialogue du calcul");
+    VOK_PAR_INTERFACE(PhaseOptimisation, "placement/ui/FicCalcu", "le dialogue du calcul");
     std::function<void()> AfficherCompteurs;
-    VOK_ATTEND(AfficherCompteurs, "placement/ui/FicCalcu", "le dialogue du calcul");
+    VOK_PAR_INTERFACE(AfficherCompteurs, "placement/ui/FicCalcu", "le dialogue du calcul");
     // The gauge of the unplaced-courses window, in per cent. Empty: no window.
     std::function<void(int32_t pourcentage)> JaugeCoursNonPlaces;
-    VOK_ATTEND(JaugeCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
+    VOK_PAR_INTERFACE(JaugeCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
     // Every absence applied again to the weekly timetable. Empty: no absences.
     std::function<void()> AppliquerToutesLesAbsences;
     VOK_ATTEND(AppliquerToutesLesAbsences, "absences/", "les absences (emploi du temps par semaine)");
@@ -82,6 +82,7 @@ struct CrochetsCalcul {
     std::function<void(int32_t valeur)> CritereCoursImpairMultiCalcul;
     // A stop confirmed during a multi-calculation empties its remaining time. Empty: nothing shown.
     std::function<void()> EffacerTempsRestant;
+    VOK_PAR_INTERFACE(EffacerTempsRestant, "placement/ui/FicMCalc", "l'interface (FicMCalc)");
     // Milliseconds of a monotonic clock; tests put their own.
     std::function<uint64_t()> CompteurTicks;
 };

@@ -1,4 +1,5 @@
 #include "placement/PlacementCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -755,6 +756,7 @@ void DeplacerCoursFusionne(uint32_t numero)
 
 void InscrirePlacementCours()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsFusion& fusion = CrochetsDeLaFusion();
     // A merged base's lunch counts come from its courses as they now stand.
     fusion.ReconstruireOccupationAnnuelle = [] { RecalculerDemiPension(false); };

@@ -1,4 +1,5 @@
 #include "placement/ResolutionEchecs.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
@@ -1732,6 +1733,7 @@ bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const S& sema
 
 void InscrireResolutionEchecs()
 {
+    VOK_UNITE_INSCRITE();
     EtatRecherche() = TEtatRecherche{};
     CrochetsDuCalcul().ResoudreEchecs = [](int32_t passes) {
         const uint32_t cours = CoursCourant();

@@ -119,11 +119,11 @@ bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const TypeDom
 // gauge reset to a maximum, then advanced. Each call is also when the window takes its stop button.
 struct CrochetsSuiviAmenagement {
     std::function<void(uint32_t niveau)> Niveau;
-    VOK_ATTEND(Niveau, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
+    VOK_PAR_INTERFACE(Niveau, "placement/ui/FenetresPlacement", "la fenêtre du placement avec aménagement");
     std::function<void(int32_t maximum)> RemettreJauge;
-    VOK_ATTEND(RemettreJauge, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
+    VOK_PAR_INTERFACE(RemettreJauge, "placement/ui/FenetresPlacement", "la fenêtre du placement avec aménagement");
     std::function<void(int32_t pas)> AvancerJauge;
-    VOK_ATTEND(AvancerJauge, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
+    VOK_PAR_INTERFACE(AvancerJauge, "placement/ui/FenetresPlacement", "la fenêtre du placement avec aménagement");
 };
 VOK_CROCHETS(CrochetsSuiviAmenagement, Niveau, RemettreJauge, AvancerJauge);
 CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement();
@@ -154,11 +154,15 @@ struct CrochetsResolution {
     std::function<void(uint32_t initiaux, uint32_t courants, uint32_t aTraiter, uint32_t traites,
                        uint32_t sansSolution)>
         AfficherCompteurs;
+        VOK_PAR_INTERFACE(AfficherCompteurs, "placement/ui/FicSolut", "l'interface (FicSolut)");
     std::function<void(uint32_t passe)> AfficherPasse;
+    VOK_PAR_INTERFACE(AfficherPasse, "placement/ui/FicSolut", "l'interface (FicSolut)");
     // The calculation dialog, for one course: the pass over the maximum, then its time gauge filled.
     // Empty: nothing shown.
     std::function<void(uint32_t passe, uint32_t maximum)> AfficherPasseCalcul;
+    VOK_PAR_INTERFACE(AfficherPasseCalcul, "placement/ui/FicCalcu", "l'interface (FicCalcu)");
     std::function<void()> RemplirJaugeCalcul;
+    VOK_PAR_INTERFACE(RemplirJaugeCalcul, "placement/ui/FicCalcu", "l'interface (FicCalcu)");
     // The family heads of the courses a run placed or took off, handed to the course model, which brings
     // each father and its sons back in line after the moves. Empty: nothing to bring in line.
     std::function<bool(const std::vector<uint32_t>& tetes)> RemettreFamilles;

@@ -1,4 +1,5 @@
 #include "placement/StatistiquesPlacement.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
@@ -594,6 +595,7 @@ void LibererTableStatistiques()
 
 void InscrireStatistiquesPlacement()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeApresChargement(EtapeApresChargement::StatistiquesRessources, [] {
         CreerTableStatistiques();
         RecalculerStatistiquesSansAffichage();

@@ -1,4 +1,5 @@
 #include "placement/TypesContraintes.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -495,6 +496,7 @@ std::unique_ptr<TContrainte> CreerContrainte(const std::string& nomClasse, const
 
 void InscrireTypesContraintes()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CONTRAINTE(TContrainteInitialisationInfosDJ);
     VOK_INSCRIRE_CONTRAINTE(TContrainteInitialisationInfosDP);
     VOK_INSCRIRE_CONTRAINTE(TContraintePeriodesClotureesCours);

@@ -1,4 +1,5 @@
 #include "placement/WinBoucl.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/translation/Dictionnaire.h"
 #include "placement/PlacementAutomatique.h"
@@ -121,6 +122,7 @@ void InitialiserMultiCalcul()
 
 void InscrireMultiCalcul()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDuCalcul().CritereCoursImpairMultiCalcul = [](int32_t valeur) {
         TCritereMultiCalcul& c = CritereMultiCalcul(9);
         c.Minimum = valeur;

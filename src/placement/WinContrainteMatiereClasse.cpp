@@ -1,4 +1,5 @@
 #include "placement/WinContrainteMatiereClasse.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -656,6 +657,7 @@ std::string TracerContrainteMatiere(uint32_t contrainte, uint64_t champs, const 
 
 void InscrireTableContrainteMatiereClasse()
 {
+    VOK_UNITE_INSCRITE();
     const Table& d = TableContrainteMatiereClasse;
     InscrireDeclaration(d);
     CrochetsDesClasses().CreerContraintesMatiere = AppliquerContraintesEtablissementAClasse;

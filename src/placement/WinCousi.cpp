@@ -1,4 +1,5 @@
 #include "placement/WinCousi.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/Noyau.h"
 #include "datafile/Xi.h"
@@ -517,6 +518,7 @@ void ReevaluerCoursCourant()
 
 void InscrireListeReevaluation()
 {
+    VOK_UNITE_INSCRITE();
     TListeReevaluation& liste = ListeReevaluation();
     liste.Nom = TraduireCle("WinCousinsReclasser").substr(0, 20);
     liste.Evaluer = ReevaluerCoursCourant;

@@ -1,4 +1,5 @@
 #include "placement/WinDefViolations.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
@@ -745,6 +746,7 @@ uint64_t Types(uint32_t premier, uint32_t dernier)
 
 void InscrireDefViolations()
 {
+    VOK_UNITE_INSCRITE();
     ViderClassesViolation();
     EnregistrerClasseViolation(Types(21, 28), Fabriquer<TViolationCumulMatiere>);
     EnregistrerClasseViolation(Types(33, 36), Fabriquer<TViolationPoidsPedagogiques>);

@@ -1,4 +1,5 @@
 #include "placement/WinGestionViolation.h"
+#include "framework/base/Crochets.h"
 
 #include "placement/CrochetsPlacement.h"
 
@@ -1505,6 +1506,7 @@ void RemplacerCoursDansViolations(uint32_t cours, const S& semaines)
 
 void InscrireGestionViolations()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeApresChargement(EtapeApresChargement::ViolationsEtAssouplissements, [] {
         if (auto& g = GestionViolations()) {
             g->ReactiverSiNecessaire();

@@ -1,4 +1,5 @@
 #include "placement/WinOptio.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/OuvertureBase.h"
 #include "placement/PlacementAutomatique.h"
@@ -228,6 +229,7 @@ bool SaisirPoidsCritere(int32_t index, std::string_view texte)
 
 void InscrireOptionsPlacement()
 {
+    VOK_UNITE_INSCRITE();
     FacteurCritereMatiere() = 50;
     InitialiserDescripteurs();
     CrochetsFluxInfosBase().NormaliserCriteresPlacement = CorrigerCriteres;

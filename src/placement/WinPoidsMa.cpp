@@ -1,4 +1,5 @@
 #include "placement/WinPoidsMa.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -435,6 +436,7 @@ int32_t PoidsMaximumDeLEnsemble(uint16_t poids)
 
 void InscrirePoidsPedagogiques()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsInfoPoids& c = CrochetsDesPoids();
     c.RafraichirFenetrePoids = ActualiserPoidsPedagogiques;
     c.DemandeDeClasse = [](uint32_t classe, uint32_t& demande) {

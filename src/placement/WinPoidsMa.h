@@ -58,6 +58,7 @@ constexpr int32_t RepeindreMatieres = 3;
 } // namespace AffichagePoids
 struct CrochetsFenetrePoids {
     std::function<void(int32_t quoi)> Afficher;
+    VOK_PAR_INTERFACE(Afficher, "placement/ui/FenetresPlacement", "l'interface (FenetresPlacement)");
 };
 VOK_CROCHETS(CrochetsFenetrePoids, Afficher);
 CrochetsFenetrePoids& CrochetsDeLaFenetrePoids();

@@ -1,4 +1,5 @@
 #include "placement/WinRelationAssouplissementMatiereRessource.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
@@ -393,6 +394,7 @@ std::string TracerRelationAssouplissementMatiere(uint32_t relation, uint64_t cha
 
 void InscrireTableRelationAssouplissementMatiereRessource()
 {
+    VOK_UNITE_INSCRITE();
     const Table& d = TableRelationAssouplissementMatiereRessource;
     InscrireDeclaration(d);
     CrochetsDuPlacement().ExisteRelationAssouplissementMatiere = ExisteRelationAssouplissementMatiere;

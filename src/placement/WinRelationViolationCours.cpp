@@ -1,4 +1,5 @@
 #include "placement/WinRelationViolationCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -299,6 +300,7 @@ std::string TracerRelationViolationCoursCourante(uint64_t champs, const std::str
 
 void InscrireTablesViolations()
 {
+    VOK_UNITE_INSCRITE();
     for (const Table* d : {&TableViolation, &TableRelationViolationCours}) {
         InscrireDeclarationTable(d->nom, [d](TNetBase& base) {
             Declarer(*d, base);

@@ -1,4 +1,5 @@
 #include "settings/DefautsParametres.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "settings/InfosBase.h"
@@ -64,6 +65,7 @@ void DefautsPausesSites(int32_t n)
 
 void InscrireDefautsParametresDesReglages()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDefautParametres(EtapeDefautsParametres::SaisieDureesEnMinutes,
                              [] { ModifierSaisieDureesEnMinutes(true); });
     InscrireDefautParametres(EtapeDefautsParametres::ParametresEtablissement,

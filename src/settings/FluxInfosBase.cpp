@@ -1,4 +1,5 @@
 #include "settings/FluxInfosBase.h"
+#include "framework/base/Crochets.h"
 
 #include <cmath>
 
@@ -711,6 +712,7 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
 
 void InscrireParametresBase()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsParametresBase& parametres = CrochetsDesParametresBase();
     parametres.EcrireBloc = [](std::vector<uint8_t>& bloc, int64_t limite) { return EcrireInfosBase(bloc, limite); };
     parametres.LireBloc = [](std::span<const uint8_t> bloc, const TypeVersion& version, std::string& detail) {

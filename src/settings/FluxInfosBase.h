@@ -51,9 +51,9 @@ struct CrochetsInfosBase {
     void (*ReinitialiserRelaxation)() = nullptr;
     // Establishment data of bases before version 11.
     void (*ChargerEtablissementAncien)(std::span<const uint8_t>) = nullptr;
-    VOK_A_CABLER(ChargerEtablissementAncien, "l'établissement");
+    VOK_ATTEND(ChargerEtablissementAncien, "model/records/EtablissementAncien", "l'établissement des bases antérieures à la version 11");
     void (*ChargerValeurEtablissementAncienne)(double) = nullptr;
-    VOK_A_CABLER(ChargerValeurEtablissementAncienne, "l'établissement");
+    VOK_ATTEND(ChargerValeurEtablissementAncienne, "model/records/EtablissementAncien", "l'établissement des bases antérieures à la version 11");
     // The post-read set-up of the placement (the hour tables are allocated before it runs).
     void (*MiseEnPlaceApresLecture)() = nullptr;
     // The establishment logo: its picture stream, emptied at each read and loaded from the stored bytes.

@@ -1,4 +1,5 @@
 #include "settings/Sites.h"
+#include "framework/base/Crochets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -207,6 +208,7 @@ constexpr int32_t RangAncienSites = 300;
 
 void InscrireTableSites()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableSite);
     InscrireLecteurAncien(RangAncienSites, TableSite, LireSitesAncienFormat);
 }

@@ -1,4 +1,5 @@
 #include "settings/Trajets.h"
+#include "framework/base/Crochets.h"
 
 #include <algorithm>
 #include <array>
@@ -176,6 +177,7 @@ constexpr int32_t RangAncienTrajets = 310;
 
 void InscrireTableTrajetsSites()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableTrajetSite.nom, DeclarerTrajets);
     InscrireLecteurAncien(RangAncienTrajets, TableTrajetSite, LireTrajetsAncienFormat);
 }

@@ -1,4 +1,5 @@
 #include "settings/WinArchivageEtSauvegarde.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/AncienFormat.h"
@@ -514,6 +515,7 @@ int32_t ProfondeurPauseSauvegarde()
 
 void InscrireArchivage()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsSauvegardeAutomatique& sauvegarde = CrochetsDeLaSauvegardeAutomatique();
     sauvegarde.Defauts = DefautsSauvegardeEtArchivage;
     sauvegarde.Suspendre = SuspendreSauvegardeAuto;

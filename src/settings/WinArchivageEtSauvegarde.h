@@ -52,7 +52,7 @@ struct CrochetsArchivage {
     std::function<void(const std::string& texte, const std::function<void()>& travail)> ExecuterSousPatience;
     // Remembers a folder among the archive folders of the program (the shell's).
     std::function<void(const std::string& dossier)> AjouterUnDossierDArchivage;
-    VOK_ATTEND(AjouterUnDossierDArchivage, "shell/FicheGlobale", "la fiche globale (dossiers d'archivage)");
+    VOK_PAR_INTERFACE(AjouterUnDossierDArchivage, "shell/FicheGlobale", "la fiche globale (dossiers d'archivage)");
 
     CrochetsArchivage();
 };

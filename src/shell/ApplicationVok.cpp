@@ -1,4 +1,13 @@
 #include "shell/ApplicationVok.h"
+#include "framework/base/Crochets.h"
+#include "grid/GrilleZoom.h"
+#include "controls/QxSelecStd.h"
+#include "controls/QxMessagesNCheckBox.h"
+#include "controls/FrameChoixDateDebutFin.h"
+#include "datafile/ApresChargement.h"
+#include "model/Fusion.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/CrochetsPlacement.h"
 
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxHint.h"
@@ -52,6 +61,43 @@ std::string VersionProgramme()
 TApplicationVok& ApplicationVok()
 {
     return static_cast<TApplicationVok&>(TInstanceApplicationTarvesk::Instance());
+}
+
+void SignalerChangementApplication(int32_t drapeau)
+{
+    if (TInstanceApplicationTarvesk::Existe() && drapeau >= 0 && drapeau < 2)
+        ApplicationVok().Changements[size_t(drapeau)] = true;
+}
+
+void InscrireApplicationVok()
+{
+    VOK_UNITE_INSCRITE();
+    // The ready-made questions and the choosers take the application's skin 1, none before the
+    // application object exists.
+    const auto skin1 = []() -> TQxbsSkinData* {
+        return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
+    };
+    CrochetsDesMessagesNCheckBox().SkinDataApplication = skin1;
+    CrochetsDeLaSaisie().DonneesSkin = skin1;
+    // The date frame names its months from the program's tables, not from the system's locale.
+    CrochetsDuChoixDates().NomLongMois = [](int32_t mois) {
+        return mois >= 1 && mois <= 12 ? NomsLongsMois[static_cast<size_t>(mois - 1)] : std::string();
+    };
+    // The grid's state colours follow the application's colour-accessibility option.
+    CrochetsDeGrilleZoom().AccessibiliteCouleur = [] {
+        return TInstanceApplicationTarvesk::Existe() && ApplicationVok().AccessibiliteCouleur;
+    };
+    CrochetsDesRelationsCoursRessource().SignalerChangementMatiere = [] { SignalerChangementApplication(0); };
+    CrochetsDuPlacement().ChangementBase = [] { SignalerChangementApplication(0); };
+    const auto module = [](bool TApplicationVok::*reglage) {
+        return [reglage] { return TInstanceApplicationTarvesk::Existe() && ApplicationVok().*reglage; };
+    };
+    CrochetsDeLaFusion().ModeVieScolaire = module(&TApplicationVok::ModeVieScolaire);
+    CrochetsApresChargement& apres = CrochetsDApresChargement();
+    apres.ModeVieScolaire = module(&TApplicationVok::ModeVieScolaire);
+    apres.NiveauxProposes = module(&TApplicationVok::NiveauxProposes);
+    apres.ExportSolvanePropose = module(&TApplicationVok::ExportSolvanePropose);
+    apres.EchangeSTSWebPropose = module(&TApplicationVok::EchangeSTSWebPropose);
 }
 
 void MarquerExportationAutomatique(int32_t index)

@@ -2,6 +2,7 @@
 
 #include "controls/ApplicationTarvesk.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,6 +91,14 @@ public:
     std::function<TErreurStatut*(TNoeudXML element, const std::string& version)> LecteurGroupesDeTravail;
     std::function<TErreurStatut*(TNoeudXML element)> EcrivainGroupesDeTravail;
     bool AccessibiliteCouleur = false;
+    // The change flags (0: a change of the timetable), raised by SignalerChangementApplication.
+    std::array<bool, 2> Changements{};
+    // The module settings of the program: the school-life mode (on by default), the levels offered, the
+    // export to the sibling product and the STS-Web exchange offered.
+    bool ModeVieScolaire = true;
+    bool NiveauxProposes = true;
+    bool ExportSolvanePropose = true;
+    bool EchangeSTSWebPropose = true;
 
     // ---- workgroups ----
     // Made by Demarrer before the settings file is read; null before and after the run.
@@ -143,6 +152,10 @@ private:
 // The application object (TApplicationVok is the class the holder makes).
 TApplicationVok& ApplicationVok();
 void MarquerExportationAutomatique(int32_t index);
+// Raises that change flag (0 or 1) of the application object while the application runs.
+void SignalerChangementApplication(int32_t drapeau);
+// What the core asks of the application object: its change flags, its module settings.
+void InscrireApplicationVok();
 
 // The picture of that name held by the skin of that index; null when that skin or picture does not exist.
 QImage* ImageDuSkin(const std::string& nom, uint32_t index);

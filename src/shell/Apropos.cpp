@@ -1,4 +1,5 @@
 #include "shell/Apropos.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -267,6 +268,7 @@ void ExecuterAPropos(uint8_t mode)
 
 void InscrireAPropos()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsOuverture().AvantEnregistrementSous = [] {
         if (AfficherAProposAvantEnregistrementSous())
             ExecuterAPropos(TAboutBox::ModeBase);

@@ -1,4 +1,5 @@
 #include "shell/BlocPrincipal.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/Application.h"
 #include "controls/QxPatience.h"
@@ -218,7 +219,10 @@ void ActiverPremiereInstance(const std::string&, const std::string&)
 
 void InscrireBlocPrincipal()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDuMessage().AfficherMessage = AfficherMessageSkin;
+    CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
+    CrochetsDeLaPatience().CreerPatience = CreerFenetrePatience;
     // The kernel's warnings (a base's settings file held by another workstation) go to the same box.
     CrochetsDesFichiersBase().Avertir = [](const std::string& texte) {
         AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0);

@@ -1,4 +1,5 @@
 #include "shell/ChoixPeriodes.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxChoixPeriode.h"
 #include "controls/QxSkinPanel.h"
@@ -162,6 +163,7 @@ void ChoixPeriodesSurSelectionPeriode(TFicheMenus& fiche, TQxChoixPeriodes& choi
 
 void InscrireChoixPeriodes()
 {
+    VOK_UNITE_INSCRITE();
     // Filled again after the periods or the calendars changed, and after a period was chosen.
     CrochetsDesDomaines().MettreAJourChoixPeriodes = [] {
         TFicheMenus* fiche = FicheMenus();

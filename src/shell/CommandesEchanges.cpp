@@ -1,4 +1,5 @@
 #include "shell/CommandesEchanges.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
 #include "controls/Saisies.h"
@@ -439,6 +440,7 @@ std::string AdresseCommandeSMS()
 
 void InscrireCommandesEchanges()
 {
+    VOK_UNITE_INSCRITE();
     auto& c = CrochetsEch();
     for (const char* nom :
          {"CmdCreerDepuisGEP", "CmdCreerDepuisPROSEC", "ConstruireBaseDepuisGEP1", "ConstruireUneBaseDepuisPROSEC1"})

@@ -123,9 +123,6 @@ struct CrochetsCommandesEchanges {
     std::function<bool(const std::string& groupe)> GroupeParametresExiste;
     std::function<void(bool impression)> FixerHorairesPourImpression;
     std::function<void(const std::string& groupe, const std::string& onglet)> OuvrirParametres;
-    // The overlaps of every course checked (true when none), for the debug menu.
-    std::function<bool()> VerifierSuperpositionsCours;
-    VOK_A_CABLER(VerifierSuperpositionsCours, "aucune unité : la commande de débogage ne fait rien");
 
     // ---- The kernel and the workgroups, filled here: the establishments of a multi-establishment base chosen
     // (the kept one, none when cancelled); the subject display shown; the current list refreshed; the path of
@@ -148,7 +145,7 @@ VOK_CROCHETS(CrochetsCommandesEchanges, ExecuterAssistantGEP, ConstruireBaseDepu
              MettreAJourStatutsSMS, ActualiserSMSEnvoyes, CreerLettresTypesManquantes, FixerLettresTypesModifiables,
              AppliquerModeImpressionCours, ImprimerSeancesProfesseurs, CacherFicheCours, PreciserParProfesseur,
              CacherFicheConseils, GenererSeancesAvecGroupes, ActualiserListeCours, GroupeParametresExiste,
-             FixerHorairesPourImpression, OuvrirParametres, VerifierSuperpositionsCours, ChoisirEtablissement,
+             FixerHorairesPourImpression, OuvrirParametres, ChoisirEtablissement,
              AfficherMatieres, ActualiserListeCourante, CheminAffichageCourant, LancerTestsAffichage,
              StopperTestsAffichage);
 CrochetsCommandesEchanges& CrochetsDesCommandesEchanges();

@@ -1,4 +1,6 @@
 #include "shell/CommandesEdition.h"
+#include "placement/ui/FicStand.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinListe.h"
@@ -611,8 +613,11 @@ void CmdTransformerCoursClick(TQxMenuItem*)
 
 void InscrireCommandesEdition()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEdition);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesExtraction);
+    // The standard-grid window takes the classes or the teachers from the current tab itself.
+    CrochetsDesCommandesEdition().GrilleStandard = [](bool) { AfficherGrilleStandard(); };
     const CrochetsCommandesEdition& k = KEdition();
     const TCrochetsEditionRessources& r = k.Ressources;
     const TCrochetsEditionCours& c = k.Cours;

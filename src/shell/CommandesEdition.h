@@ -251,7 +251,6 @@ struct CrochetsCommandesEdition {
     VOK_ATTEND(Absences, "absences/", "les absences");
     // The standard-grid window, modal, for the classes or for the teachers.
     std::function<void(bool classes)> GrilleStandard;
-    VOK_ATTEND(GrilleStandard, "placement/ui/FicheStandard", "la fenêtre de grille standard");
 };
 VOK_CROCHETS(CrochetsCommandesEdition, Ressources, Cours, Rencontres, Conseils, Repartition, Previsionnel, Absences,
              GrilleStandard);

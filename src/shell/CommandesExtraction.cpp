@@ -1,4 +1,5 @@
 #include "shell/CommandesExtraction.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
 #include "framework/base/AfficherMessage.h"
@@ -156,6 +157,7 @@ void CmdExtraireCoursNonPlacablesClick(TQxMenuItem* element)
 
 void InscrireCommandesExtraction()
 {
+    VOK_UNITE_INSCRITE();
     const CrochetsCommandesExtraction& k = KExtraction();
     const TCrochetsExtractionListes& e = k.Listes;
 

@@ -1,4 +1,5 @@
 #include "shell/CommandesFichier.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/AncienFormat.h"
@@ -197,6 +198,7 @@ void CmdQuitterClick(TQxMenuItem*)
 
 void InscrireCommandesFichier()
 {
+    VOK_UNITE_INSCRITE();
     for (const char* nom : {"CmdChargerBase", "Chargerunebase1"})
         InscrireCommande(nom, CmdChargerBaseClick);
     for (const char* nom : {"CmdNouvelleBase", "Nouvellebase1"})

@@ -1,6 +1,7 @@
 // The Options menu (parameter pages, consultation modes, language), the debug menus and the maker's menu.
 
 #include "shell/CommandesEchanges.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
 #include "datafile/BaseCourante.h"
@@ -198,11 +199,12 @@ void LierMenusOptions()
 
 void InscrireCommandesOptions()
 {
+    VOK_UNITE_INSCRITE();
     const TDisponibiliteEchange parametres =
         VOK_SI(GroupeParametresExiste, FixerHorairesPourImpression, OuvrirParametres);
     for (const TPageOptions& page : PagesOptions)
         InscrireCommandeEchange(page.Element, CmdParametreClick, parametres);
-    // The base checker's switch is the placement's.
+    // The base checker's switch is the main menu's.
     const CrochetsFusion& fusion = CrochetsDeLaFusion();
     InscrireCommandeEchange(
         "CmdVerificateurDeBaseActif",
@@ -226,13 +228,9 @@ void InscrireCommandesOptions()
     });
     InscrireVerification("CmdVerifierRelationsCours", VerifierRelations);
     InscrireVerification("CmdVerifierVokCours", VerifierCours);
-    InscrireCommandeEchange(
-        "CmdVerifSuperpositionCours",
-        [](TQxMenuItem*) { VerdictVerification(CrochetsOpt().VerifierSuperpositionsCours()); },
-        VOK_SI(VerifierSuperpositionsCours));
     // The debug commands without work keep their items as designed.
     for (const char* nom :
-         {"CmdTracerCoursSelection", "CmdComparerEvaluation", "CmdActiverDesactiverTraceCoursCourant",
+         {"CmdVerifSuperpositionCours", "CmdTracerCoursSelection", "CmdComparerEvaluation", "CmdActiverDesactiverTraceCoursCourant",
           "CmdActiverDesactiverTracePlaceCourante", "CmdRappelTracesEnCours", "CmdDesactiverToutesLesTraces",
           "CmdTracerMarqueur", "CmdDbgCalculTraces", "CmdDbgCalculOptions", "CmdDbgCalculViolations",
           "CmdDbgCalculExtraireCousins", "CmdDbgCalculVerifierBase", "CmdDbgCalculExtraireMauvaisesRencontres",

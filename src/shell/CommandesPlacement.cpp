@@ -1,4 +1,6 @@
 #include "shell/CommandesPlacement.h"
+#include "grid/GrilleZoom.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxPopupMenu.h"
@@ -348,6 +350,10 @@ void CmdPlacementManuelClick(TQxMenuItem*)
 
 void InscrireCommandesPlacement()
 {
+    VOK_UNITE_INSCRITE();
+    // The grid's refusals go before the place-and-arrange window that the placement windows open.
+    CrochetsCommandesPlacement& commandes = CrochetsDesCommandesPlacement();
+    commandes.PlacerAmenager = [ouvrir = crochets::Envelopper(commandes.PlacerAmenager)] { PlacerEtAmenager(ouvrir); };
     CrochetsDesCommandesPlacement().PlacementManuelBloc = PlacementManuelBloc;
     for (const char* nom :
          {"CmdDepositionnerSelection", "CmdDepositionnerExtraits", "CmdDepositionnerResPlanning",

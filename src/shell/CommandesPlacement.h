@@ -65,32 +65,24 @@ struct CrochetsCommandesPlacement {
     VOK_ATTEND(RemettreDansLExtraction, "courses/", "les cours complexes");
     // The resident calculation dialog re-created, then run modally or shown without waiting.
     std::function<void(bool modal)> LancerFicheCalcul;
-    VOK_ATTEND(LancerFicheCalcul, "placement/ui/FicCalcu", "le dialogue du calcul");
     // The calculation dialog's state (0 placing, 1 solver pass, 2 final pass, 3 idle).
     std::function<uint8_t()> EtatFicheCalcul;
-    VOK_ATTEND(EtatFicheCalcul, "placement/ui/FicCalcu", "le dialogue du calcul");
     std::function<void(uint8_t etat)> FixerEtatFicheCalcul;
-    VOK_ATTEND(FixerEtatFicheCalcul, "placement/ui/FicCalcu", "le dialogue du calcul");
     // The resident multi-calculation window re-created and shown without waiting.
     std::function<void()> AfficherMultiCalcul;
 
     // ---- Solver and optimisation. The resident window freed when it waits for its release; then shown
     // without waiting.
     std::function<void()> LibererFenetreSolveur;
-    VOK_ATTEND(LibererFenetreSolveur, "placement/ui/FicSolut", "la fenêtre du résolveur d'échecs");
     std::function<void()> AfficherSolveur;
-    VOK_ATTEND(AfficherSolveur, "placement/ui/FicSolut", "la fenêtre du résolveur d'échecs");
     // The meeting solver window, modal.
     std::function<void()> ResoudreRencontres;
     VOK_ATTEND(ResoudreRencontres, "meetings/", "les rencontres parents-professeurs");
     std::function<void()> LibererFenetreOptimisation;
-    VOK_ATTEND(LibererFenetreOptimisation, "placement/ui/FicOptim", "la fenêtre d'optimisation");
     std::function<void()> AfficherOptimisation;
-    VOK_ATTEND(AfficherOptimisation, "placement/ui/FicOptim", "la fenêtre d'optimisation");
     // The search of a place for the current course moving at most n courses, with its window: true when
     // a solution was shown.
     std::function<bool(int32_t n)> ChercherSolutionEnNCoups;
-    VOK_ATTEND(ChercherSolutionEnNCoups, "placement/ui/FicTrouv", "la recherche d'une place en N coups");
     // The study-hall minimiser window, modal.
     std::function<void()> MinimiserPermanences;
 
@@ -98,7 +90,6 @@ struct CrochetsCommandesPlacement {
     // block (at the given place of the current pane) taken by the grid in its manual mode; the course's
     // possible places shown when it has none.
     std::function<void()> PlacerAmenager;
-    VOK_ATTEND(PlacerAmenager, "placement/ui/FicPlacerEtAmenager", "la fenêtre du placement avec aménagement");
     std::function<void(uint32_t place)> PlacementManuelBloc;
     std::function<void()> MontrerPlacesCours;
     VOK_ATTEND(MontrerPlacesCours, "courses/ui/", "les listes et fiches de cours");

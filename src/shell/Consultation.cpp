@@ -1,4 +1,5 @@
 #include "shell/Consultation.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -6,6 +7,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "datafile/EtapesChargement.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -96,10 +98,12 @@ std::optional<std::string> SaisirMotDePasseConsultation()
 
 void InscrireConsultation()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsOuvertureBase& ouverture = CrochetsOuverture();
     ouverture.SaisirMotDePasseConsultation = SaisirMotDePasseConsultation;
     // A base keeps no setting that forbids its consultation: its passwords guard it.
     ouverture.ConsultationAutorisee = [] { return true; };
+    EtapesDuChargement().AncienneBaseAutoriseConsultation = [] { return true; };
     // Rights granted by one base's password must not reach the next base opened.
     ouverture.BasePrincipaleLiberee = [] { DroitsConsultationCourants() = DroitsConsultationDeDepart(); };
     cadre::CrochetsDuCadreTables().ModeConsultation = [] { return ModeProgramme; };

@@ -1,4 +1,5 @@
 #include "shell/EtatMenus.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMainMenu.h"
@@ -1031,6 +1032,7 @@ void AppliquerEtatMenus(bool baseOuverte)
 
 void InscrireEtatMenus()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEtatDesMenus);
     CrochetsDeLaFicheMenus().AppliquerEtatMenus = AppliquerEtatMenus;
     // The base uses remote sites: their mode is not off.

@@ -122,7 +122,7 @@ struct CrochetsEtatDesMenus {
     // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
     std::function<bool()> RessourceSite;
     std::function<bool()> LiensFacultatifs;
-    VOK_A_CABLER(LiensFacultatifs, "les paramètres de la base");
+    VOK_ATTEND(LiensFacultatifs, "settings/ui/", "les paramètres de la base (liens facultatifs des parties)");
     std::function<bool()> AfficherOngletRepartition;
 
     // ---- more display forms showing, for the Edit menu
@@ -192,7 +192,7 @@ struct CrochetsEtatDesMenus {
     // Courses were selected in a timetable grid (a block clicked, or the grid's select-all), not since in a
     // list of sessions or absences.
     std::function<bool()> SelectionDepuisGrille;
-    VOK_A_CABLER(SelectionDepuisGrille, "les blocs de cours de la grille");
+    VOK_ATTEND(SelectionDepuisGrille, "courses/ui/", "la sélection de cours (que la grille marque)");
     // The base holds MEF records of its own.
     std::function<bool()> ExisteMEF;
     VOK_ATTEND(ExisteMEF, "forecast/WinMEF", "les MEF du prévisionnel");

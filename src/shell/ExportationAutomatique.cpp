@@ -1,4 +1,5 @@
 #include "shell/ExportationAutomatique.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
@@ -106,6 +107,7 @@ void ExporterVersSolvane(int32_t etablissement, const std::string& dossier)
 
 void InscrireExportationAutomatique()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLExportationAutomatique);
     CrochetsOuverture().ExporterALOuverture = ExporterALOuverture;
     CrochetsOuverture().ExporterALaFermeture = ExporterALaFermeture;

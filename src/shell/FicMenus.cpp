@@ -1,4 +1,5 @@
 #include "shell/FicMenus.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/FichesFlottantes.h"
 #include "controls/MenuContextuel.h"
@@ -22,7 +23,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/ModuleDeLangue.h"
 #include "model/records/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/Fusion.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ArbreMenus.h"
 #include "shell/ChoixPeriodes.h"
@@ -39,8 +42,12 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace {
+
+// The live base checker's switch of the main menu, a process-wide boolean, on at start.
+bool VerificateurDeBaseActif = true;
 
 QPointer<TFicheMenus> GFicheMenus;
 
@@ -551,6 +558,7 @@ void TFicheMenus::SuivreBasePrincipale()
 
 void InscrireFicheMenus()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheMenus);
     // The right-click menus offer the main menu form's commands.
     VOK_INSCRIRE_CROCHETS(CrochetsDuMenuContextuel);
@@ -579,4 +587,11 @@ void InscrireFicheMenus()
             fiche->RechargerBaseNumeroClick(element);
     };
     recentes.SkinDataParametrage = [] { return ApplicationVok().SkinData(0); };
+    // The switch "Vérificateur de base actif", which compound changes turn off and give back.
+    CrochetsFusion& fusion = CrochetsDeLaFusion();
+    fusion.LireVerificateurActif = [] { return VerificateurDeBaseActif; };
+    fusion.FixerVerificateurActif = [](bool actif) { VerificateurDeBaseActif = actif; };
+    CrochetsDesOperationsCours().FixerVerificateur = [](bool actif) {
+        return std::exchange(VerificateurDeBaseActif, actif);
+    };
 }

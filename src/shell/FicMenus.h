@@ -37,7 +37,6 @@ struct CrochetsFicheMenus {
     VOK_ATTEND(CacherSelection, "lists/selection/", "la fenêtre de sélection des ressources");
     // The welcome screen shown while no base is open.
     std::function<QWidget*()> CreerFicheLogo;
-    VOK_ATTEND(CreerFicheLogo, "shell/FicheLogo", "l'écran d'accueil");
     // Step 4 of the idle pass when a re-sort was asked: the teacher or class list re-sorted and refreshed.
     std::function<void()> TrierListes;
     VOK_ATTEND(TrierListes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");

@@ -1,4 +1,5 @@
 #include "shell/FicRech.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
 #include "datafile/OuvertureBase.h"
@@ -326,6 +327,7 @@ void TRechercheFichiers::LecteurChange()
 
 void InscrireRechercheBases()
 {
+    VOK_UNITE_INSCRITE();
     TCommande commande;
     commande.Executer = [](TQxMenuItem*) {
         TRechercheFichiers fiche(FicheMenus(), TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinDesFiches() : nullptr);

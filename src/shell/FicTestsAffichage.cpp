@@ -1038,6 +1038,7 @@ void StopperTestsAffichage()
 
 void InscrireFicTestsAffichage()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsCommandesEchanges& c = CrochetsDesCommandesEchanges();
     c.LancerTestsAffichage = LancerTestsAffichage;
     c.StopperTestsAffichage = StopperTestsAffichage;

@@ -1,4 +1,5 @@
 #include "shell/FicheGlobale.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
 #include "controls/gfx/Couleurs.h"
@@ -232,6 +233,7 @@ void LibererFicheGlobale()
 
 void InscrireFicheGlobale()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDArchivage().AjouterUnDossierDArchivage = [](const std::string& dossier) {
         FicheGlobale().AjouterUnDossierDArchivage(dossier);
     };

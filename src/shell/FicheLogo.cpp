@@ -1,4 +1,5 @@
 #include "shell/FicheLogo.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinPanelArrondi.h"
@@ -250,5 +251,6 @@ void EnregistrerFicheLogo()
 
 void InscrireFicheLogo()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeLaFicheMenus().CreerFicheLogo = []() -> QWidget* { return new TFicheLogo(EcranPrincipal()); };
 }

@@ -127,6 +127,7 @@ void LierFenetresParametres()
 
 void InscrireUnitesDeLInterface()
 {
+    VOK_DEMARRAGE_INSCRIT();
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
@@ -135,26 +136,14 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffClasseLibre);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMinimiseurPermanence);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
-    // The ready-made questions take the application's skin 1, none before the application object exists.
-    CrochetsDesMessagesNCheckBox().SkinDataApplication = []() -> TQxbsSkinData* {
-        return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
-    };
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSaisie);
-    // The choosers pop up in the application's skin 1 as well.
-    CrochetsDeLaSaisie().DonneesSkin = []() -> TQxbsSkinData* {
-        return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
-    };
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixDates);
-    // The date frame names its months from the program's tables, not from the system's locale.
-    CrochetsDuChoixDates().NomLongMois = [](int32_t mois) {
-        return mois >= 1 && mois <= 12 ? NomsLongsMois[static_cast<size_t>(mois - 1)] : std::string();
-    };
-    CrochetsDuMessage().AfficherMessageParDefaut = AfficherMessageParDefaut;
+    // The application object's skins, options, change flags and module settings.
+    InscrireApplicationVok();
     // The in-place entries that run their own loop.
     InscrireTestEntreeEnCours(EstSaisieDureeEnCours);
     InscrireTestEntreeEnCours(EstSaisieDateEnCours);
     InscrireFinEntreeEnCours(TerminerSaisieDate);
-    CrochetsDeLaPatience().CreerPatience = CreerFenetrePatience;
     // The counting wait of the placement and the repartition.
     InscrirePatienc3();
     // The application object the holder makes is the program's.
@@ -203,10 +192,6 @@ void InscrireUnitesDeLInterface()
     InscrireAPropos();
     InscrireGrilleZoom();
     InscrireGrilleZoomComplexe();
-    // The grid's state colours follow the application's colour-accessibility option.
-    CrochetsDeGrilleZoom().AccessibiliteCouleur = [] {
-        return TInstanceApplicationTarvesk::Existe() && ApplicationVok().AccessibiliteCouleur;
-    };
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.
@@ -221,17 +206,13 @@ void InscrireUnitesDeLInterface()
     // the solver window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSolutioneur);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesPlacement);
     InscrireFenetresPlacement();
-    // The grid's refusals go before the place-and-arrange window.
-    CrochetsDesCommandesPlacement().PlacerAmenager = [ouvrir = CrochetsDesCommandesPlacement().PlacerAmenager] {
-        PlacerEtAmenager(ouvrir);
-    };
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
     InscrireCommandesEdition();
     // The Locks, Placement, Solver and Optimise menus' commands, forwarding to the placement engines.
-    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesPlacement);
     InscrireCommandesPlacement();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();

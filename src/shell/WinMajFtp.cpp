@@ -1,4 +1,5 @@
 #include "shell/WinMajFtp.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
@@ -220,6 +221,7 @@ void VerifierMiseAJourDuProgramme(bool automatique)
 
 void InscrireMiseAJour()
 {
+    VOK_UNITE_INSCRITE();
     GServeurConfigure = LireReglagesMiseAJour().Configure();
     // The message of a base written by a later version points at the command only when it works.
     TelechargementMiseAJourPropose = GServeurConfigure;

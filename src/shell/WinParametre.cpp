@@ -1,4 +1,5 @@
 #include "shell/WinParametre.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
@@ -91,5 +92,6 @@ void AucuneAction()
 
 void InscrireWinParametre()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDefautParametres(EtapeDefautsParametres::Courrier, [] { DrapeauCourrier = false; });
 }

@@ -2,6 +2,8 @@
 
 #include "startup/CrochetsDuNoyau.h"
 
+#include "framework/base/Crochets.h"
+
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
@@ -18,6 +20,7 @@
 #include "datafile/SauvegardeBase.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "datafile/TransfertEtablissements.h"
+#include "datafile/Utilisateur.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/tables/WinConstanteGEP.h"
@@ -147,12 +150,10 @@ void InscrireNoyauDeFichier()
     InscrireReferentiel();
     InscrireChampsPublies();
 
-    CrochetsModifications& changements = CrochetsDesModifications();
-    changements.DebutSectionReseau = DebutSectionReseau;
-    changements.FinSectionReseau = FinSectionReseau;
-    changements.MarquerModifiee = MarquerBaseModifiee;
+    InscrireModificationsDeBase();
 
     InscrireSauvegardeBase();
+    InscrireUtilisateur();
     InscrireAncienFormat();
     InscrireConversionApresChargement();
     InscrireApresChargement();
@@ -225,8 +226,7 @@ void InscrireEnregistrements()
     InscrireTableRelationsClasseMatiere();
     InscrireTableRelationsGroupeMatiere();
     InscrireTableRelationsGroupeComposante();
-    // The walks of resources reach the tables of groups, classes and parts.
-    CrochetsDuParcoursRessources().Table = TableDeGenreRessource;
+    InscrireGenresRessources();
     InscrireDomaines();
 }
 
@@ -311,6 +311,7 @@ void InscrireUnitesDuNoyau()
     if (inscrites)
         return;
     inscrites = true;
+    VOK_DEMARRAGE_INSCRIT();
     GarderLaMemoireLiberee();
     InscrireCrochetsDuNoyau();
     InscrireClassesDuFramework();

@@ -15,8 +15,9 @@
 namespace {
 
 // After the core's start-up and the interface's, as the program runs them: every member of every hook
-// struct, the interface's and the core's, is filled or waits for a unit not built yet; the members that
-// wait for a window unit are judged here (the core's test leaves them).
+// struct, the interface's and the core's, is filled or waits for a unit not built yet; a member the core
+// leaves to the interface is filled by the window unit it names, and no unit replaces another's member
+// unless it says it wraps it.
 TEST(CablageInterface, EveryHookMemberIsInstalledAtStartOrWaitsForAUnitNotBuilt)
 {
     const vok::test::BilanCablage bilan = vok::test::VerifierCablage(true);
@@ -57,7 +58,7 @@ TEST(CablageInterface, EveryMenuCommandHasItsEntryOrWaitsForTheUnitThatEntersIt)
                 enAttente[qui + " (crochets à remplir)"].push_back(d.Nom);
             for (const AttenteCrochet* attente : attentes) {
                 std::vector<std::string>& noms =
-                    enAttente[std::string(attente->Unite != nullptr ? attente->Unite : "(à câbler)") + ", " +
+                    enAttente[std::string(attente->Unite != nullptr ? attente->Unite : "") + ", " +
                               attente->Qui + " (crochets)"];
                 if (noms.empty() || noms.back() != d.Nom)
                     noms.push_back(d.Nom);

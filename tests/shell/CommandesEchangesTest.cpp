@@ -465,8 +465,12 @@ TEST_F(CommandesEchangesTest, DebugChecksRunTheModelsChecksAndTheEmptyOnesKeepTh
     Executer("CmdVerifierRelationsCours");
     Executer("CmdToutVerifier");
     EXPECT_EQ(messages.Textes(), std::vector<std::string>(2, TraduireCle("FicMenusVerificationSansErreur")));
-    EXPECT_FALSE(TableDesCommandes().Disponible("CmdVerifSuperpositionCours"));
-    EXPECT_TRUE(TableDesCommandes().Disponible("CmdDbgCalculTraces"));
+    // The overlap check does nothing, like the other debug commands without work.
+    for (const char* vide : {"CmdVerifSuperpositionCours", "CmdDbgCalculTraces"}) {
+        EXPECT_TRUE(TableDesCommandes().Disponible(vide)) << vide;
+        Executer(vide);
+    }
+    EXPECT_EQ(messages.Nombre(), 2u);
     EXPECT_TRUE(TableDesCommandes().Disponible("CmdExporterVersCLOEE"));
     // The display test harness and its stop command.
     EXPECT_TRUE(TableDesCommandes().Disponible("cmdTestAffichageLancer"));

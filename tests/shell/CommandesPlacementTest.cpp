@@ -612,15 +612,17 @@ TEST_F(CommandesPlacementTest, CommandsWaitForTheirEngines)
 {
     CrochetsDesCommandesPlacement() = CrochetsCommandesPlacement{};
     for (const char* nom : {"CmdVerrouillerExtraits", "CmdVerrouillerRencontreLaSelection", "Lanceruncalcul1",
-                            "CmdResoudreCoursEnEchec", "CmdOptimiserVok1",
-                            "CmdChercherDepositionner1", "CmdPlacerAmenager",
-                            "CmdLesCoursGenantsSessionPrioritaires"}) {
+                            "CmdResoudreCoursEnEchec", "CmdLesCoursGenantsSessionPrioritaires"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
         EXPECT_FALSE(TableDesCommandes().Attentes(nom).empty()) << nom;
     }
-    // The study-hall minimiser's window is built: its command waits for no unit, only for its hook.
-    EXPECT_FALSE(TableDesCommandes().Disponible("CmdOptimiserPermanences"));
-    EXPECT_TRUE(TableDesCommandes().Attentes("CmdOptimiserPermanences").empty());
+    // The windows of the study-hall minimiser, the optimisation, the search by moves and the place-and-arrange
+    // are built: their commands wait for no unit, only for their hooks.
+    for (const char* nom :
+         {"CmdOptimiserPermanences", "CmdOptimiserVok1", "CmdChercherDepositionner1", "CmdPlacerAmenager"}) {
+        EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
+        EXPECT_TRUE(TableDesCommandes().Attentes(nom).empty()) << nom;
+    }
     // The multi-calculation's window is there: emptied here, it waits for nothing.
     EXPECT_TRUE(TableDesCommandes().Attentes("CmdLancermultcalcul").empty());
     // The results window and the hindering courses of the grid are there.

@@ -74,38 +74,80 @@ bool UnitePossible(const std::string& unite)
     return !((haut == "controls" || haut == "grid" || haut == "shell") && ("/" + unite).find("/ui/") != std::string::npos);
 }
 
+namespace {
+
+// Whether `unite` is the place a mark names: that unit, or a unit of that folder.
+bool EstLeLieu(const std::string& unite, const std::string& lieu)
+{
+    return unite == lieu || (!lieu.empty() && lieu.back() == '/' && unite.starts_with(lieu));
+}
+
+std::string Remplisseur(const MembreCrochet& membre)
+{
+    return membre.RempliPar.empty() ? std::string("sa déclaration") : "src/" + membre.RempliPar;
+}
+
+} // namespace
+
 void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
                   const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan)
 {
     for (const MembreCrochet& membre : membres) {
+        for (const std::string& unite : membre.EcrasePar)
+            bilan.Fautes.push_back(membre.Nom + ", rempli par " + Remplisseur(membre) + ", est remplacé par src/" +
+                                   unite + " : qu'elle déclare l'envelopper (crochets::Envelopper) ou ne le "
+                                   "remplisse pas");
+        if (membre.Rempli && (membre.RempliPar.starts_with("startup/") ||
+                              membre.RempliPar == "shell/InscriptionInterface"))
+            bilan.Fautes.push_back(membre.Nom + " est rempli par le démarrage lui-même (src/" + membre.RempliPar +
+                                   ") : le remplir dans l'Inscrire<Unité> de son propriétaire, ouvert par "
+                                   "VOK_UNITE_INSCRITE()");
         const AttenteCrochet* attente = membre.Attente;
         if (attente == nullptr) {
             if (!membre.Rempli)
-                bilan.Fautes.push_back(membre.Nom + " est vide après le démarrage et n'attend aucune unité");
+                bilan.Fautes.push_back(membre.Nom + " est vide après le démarrage " +
+                                       (interface ? "" : "du noyau ") + "et n'attend aucune unité" +
+                                       (interface ? "" : " : le remplir dans le noyau, ou nommer la fenêtre qui "
+                                                         "le remplit (VOK_PAR_INTERFACE)"));
             continue;
         }
-        if (attente->Unite == nullptr) {
-            if (membre.Rempli)
-                bilan.Fautes.push_back(membre.Nom + " est installé au démarrage : retirer son VOK_A_CABLER");
-            else
-                bilan.ACabler.push_back(membre.Nom + " (" + attente->Qui + ")");
+        const std::string unite = attente->Unite != nullptr ? attente->Unite : "";
+        if (attente->ParMoments) {
+            if (unite != "tests/" && !existe(unite))
+                bilan.Fautes.push_back(membre.Nom + " se dit posé par moments par src/" + unite + ", qui n'existe pas");
+            else if (membre.Rempli)
+                bilan.Fautes.push_back(membre.Nom + " est rempli par " + Remplisseur(membre) +
+                                       " au démarrage : retirer son VOK_PAR_MOMENTS");
             continue;
         }
-        const std::string unite = attente->Unite;
+        if (attente->ParInterface) {
+            if (!existe(unite) || !DansLInterface(unite)) {
+                bilan.Fautes.push_back(membre.Nom + " se dit rempli par src/" + unite +
+                                       ", qui n'est pas une unité des fenêtres");
+            } else if (!interface) {
+                if (membre.Rempli)
+                    bilan.Fautes.push_back(membre.Nom + " est rempli par " + Remplisseur(membre) +
+                                           " sans les fenêtres : retirer son VOK_PAR_INTERFACE");
+            } else if (!membre.Rempli) {
+                bilan.Fautes.push_back(membre.Nom + " est vide alors que src/" + unite + " doit le remplir");
+            } else if (!EstLeLieu(membre.RempliPar, unite)) {
+                bilan.Fautes.push_back(membre.Nom + " est rempli par " + Remplisseur(membre) +
+                                       ", pas par src/" + unite + " que nomme son VOK_PAR_INTERFACE");
+            }
+            continue;
+        }
         if (!UnitePossible(unite)) {
             bilan.Fautes.push_back(membre.Nom + " attend src/" + unite +
                                    ", où aucune unité ne viendra : le faire remplir par son vrai propriétaire");
-            continue;
-        }
-        const bool parLInterface = DansLInterface(unite);
-        if (parLInterface && !interface)
-            continue;
-        const bool present = existe(unite);
-        if (present && !membre.Rempli)
+        } else if (membre.Rempli) {
+            bilan.Fautes.push_back(membre.Nom + " attend src/" + unite + " mais est rempli par " +
+                                   Remplisseur(membre) + " : retirer son VOK_ATTEND" +
+                                   (DansLInterface(membre.RempliPar) ? " ou nommer cette unité (VOK_PAR_INTERFACE)"
+                                                                     : ""));
+        } else if (existe(unite)) {
             bilan.Fautes.push_back(membre.Nom + " attend " + attente->Qui + " (src/" + unite +
                                    "), qui existe : l'installer au démarrage");
-        else if (membre.Rempli && (!present || !parLInterface))
-            bilan.Fautes.push_back(membre.Nom + " est installé au démarrage : retirer son VOK_ATTEND");
+        }
     }
 }
 

@@ -12,12 +12,12 @@
 namespace vok::test {
 
 struct BilanCablage {
-    std::vector<std::string> Fautes;  // one sentence per fault
-    std::vector<std::string> ACabler; // members whose filler has landed, still to wire, with who
+    std::vector<std::string> Fautes; // one sentence per fault
 };
 
-// Judges members as a start-up left them; `existe` says whether a folder ("absences/") or a unit
-// ("placement/WinCalcu") of src/ exists.
+// Judges members as a start-up left them, with the unit that filled each; `existe` says whether a folder
+// ("absences/") or a unit ("placement/WinCalcu") of src/ exists. `interface`: the interface's start-up ran
+// after the core's; without it, the members the interface fills (VOK_PAR_INTERFACE) must still be empty.
 void JugerMembres(const std::vector<MembreCrochet>& membres, bool interface,
                   const std::function<bool(const std::string& unite)>& existe, BilanCablage& bilan);
 
@@ -28,8 +28,8 @@ bool UnitePossible(const std::string& unite);
 // Whether a folder ("absences/") or a unit ("placement/WinCalcu") of src/ exists.
 bool UniteExiste(const std::string& unite);
 
-// `interface`: the interface's start-up ran too; without it, members waiting for a window unit are left
-// to the interface's test. Reads the source tree beside the data folder.
+// `interface`: the interface's start-up ran too, not only the core's. Reads the source tree beside the
+// data folder.
 BilanCablage VerifierCablage(bool interface);
 
 } // namespace vok::test

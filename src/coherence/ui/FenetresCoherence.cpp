@@ -1,4 +1,5 @@
 #include "coherence/ui/FenetresCoherence.h"
+#include "framework/base/Crochets.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
 #include "coherence/ui/FicCoherenceVariable.h"
@@ -6,6 +7,7 @@
 
 void InscrireFenetresCoherence()
 {
+    VOK_UNITE_INSCRITE();
     TFormCoherenceBase::OublierMemoire();
     VOK_INSCRIRE_CROCHETS(CrochetsDesVariablesCoherence);
     TableDesCommandes().Inscrire("CmdNouveauDiagnosticBase", {[](TQxMenuItem*) { OuvrirAnalyseur(); }, {}});

@@ -1,4 +1,5 @@
 #include "datafile/articles/ArrayOfBooleen.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include "framework/base/NomsDeClasse.h"
@@ -12,6 +13,7 @@ template class _FIXED_ARRAY_CLASS_<bool, TMethodesBooleen>;
 
 void InscrireClassesArrayOfBooleen()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TArrayOfBooleen>();
     InscrireClasse<TPagedArrayOfBooleen>();
     InscrireClasse<TFixedArrayOfBooleen>();

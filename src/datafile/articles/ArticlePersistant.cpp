@@ -1,4 +1,5 @@
 #include "datafile/articles/ArticlePersistant.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 void TArticlePersistant::DeclarerIndex(TTable& table)
@@ -9,6 +10,7 @@ void TArticlePersistant::DeclarerIndex(TTable& table)
 
 void InscrireClassesArticlePersistant()
 {
+    VOK_UNITE_INSCRITE();
     PublierProprietes<TArticlePersistant, TArticleReseau>({
         ProprieteDe<TArticlePersistant, uint32_t>("PositionFichier", "Cardinal", tkInteger,
                                                   &TArticlePersistant::PositionFichier,

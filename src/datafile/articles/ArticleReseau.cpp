@@ -1,4 +1,5 @@
 #include "datafile/articles/ArticleReseau.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include <memory>
@@ -199,6 +200,7 @@ void TArticleReseau::LireReference(IFormatter& formatter)
 
 void InscrireClassesArticleReseau()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TTableReseau>();
     InscrireClasseTable<TTableReseau>();
     InscrireClasse<TArticleReseau>();

@@ -1,4 +1,5 @@
 #include "datafile/articles/ChampPublie.h"
+#include "framework/base/Crochets.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ namespace {
 // published field; derived fields keep the access information the referential gives them.
 void InstallerChampsPublies()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasseAuDemarrage(ClassOf<TChampPublie>());
     TListeChampsPublies::FixerClasseElementParDefaut(ClassOf<TChampPublie>());
     CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,
@@ -59,6 +61,7 @@ const char* NomRegle(uint8_t regle)
 
 void InscrireChampsPublies()
 {
+    VOK_UNITE_INSCRITE();
     InstallerChampsPublies();
 }
 

@@ -1,4 +1,5 @@
 #include "datafile/articles/ChampReference.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/Article.h"
@@ -328,6 +329,7 @@ bool TFiltreDestructionReferencant::Filtrer(TChampReference& champ)
 // (InscrireChampsPublies).
 void InscrireClassesChampReference()
 {
+    VOK_UNITE_INSCRITE();
     // Known by class name, so that a copied table remakes its reference fields.
     (void)ClasseChamp<TChampReference>();
     CreateursChamps().Reference = [](const std::string& nom, TCustomTable* table, TClassRef classeDesignee,

@@ -1,4 +1,5 @@
 #include "datafile/articles/ChampsObjets.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 TChampObject::TChampObject(const std::string& nom, TCustomTable* table, int32_t taillePage, int32_t reserve,
@@ -59,6 +60,7 @@ template class _CHAMP_CLASS_<TObject*, TTypeChampObject>;
 
 void InscrireClassesChampsObjets()
 {
+    VOK_UNITE_INSCRITE();
     TCustomChamp::EnregistrerTypes(ClasseChamp<TChampInterface>());
     TCustomChamp::EnregistrerTypes(ClasseChamp<TChampObject>());
     // Tables make these two from the kind of the property, not from its type name.

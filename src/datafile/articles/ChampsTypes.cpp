@@ -1,4 +1,5 @@
 #include "datafile/articles/ChampsTypes.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 namespace {
@@ -15,6 +16,7 @@ CrochetsValeursDerivees& CrochetsDesValeursDerivees()
 // Each field class stands for its type names.
 void InscrireClassesChampsTypes()
 {
+    VOK_UNITE_INSCRITE();
     TCustomChamp::EnregistrerTypes(ClasseChamp<TChampBooleen>());
     TCustomChamp::EnregistrerTypes(ClasseChamp<TChampCardinal>());
     TCustomChamp::EnregistrerTypes(ClasseChamp<TChampInteger>());

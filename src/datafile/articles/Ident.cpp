@@ -1,4 +1,5 @@
 #include "datafile/articles/Ident.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include "framework/base/NomsDeClasse.h"
@@ -11,6 +12,7 @@ template class _CHAMP_CLASS_<TypeIdent, TTypeChampIdent>;
 
 void InscrireClassesIdent()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TParametreIdent>();
     InscrireTypesParametre<TParametreIdent>({"TypeIdent"});
     TCustomChamp::EnregistrerTypes(ClasseChamp<TChampIdent>());

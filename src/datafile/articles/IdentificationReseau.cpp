@@ -1,4 +1,5 @@
 #include "datafile/articles/IdentificationReseau.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include <cstring>
@@ -384,6 +385,7 @@ void TDeclarationObjetsReseau::Lire(IFormatter& formatter, TClassRef format)
 
 void InscrireClassesIdentificationReseau()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TFSDeclarationObjet>();
     InscrireClasse<TFSObjetParReference>();
     InscrireClasse<TFSContenuObjet>();

@@ -1,7 +1,9 @@
 #include "datafile/articles/InscriptionsArticles.h"
+#include "framework/base/Crochets.h"
 
 void InscrireClassesArticles()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClassesTableauIndices();
     InscrireClassesArrayOfBooleen();
     InscrireClassesParametresTypes();

@@ -1,4 +1,5 @@
 #include "datafile/articles/ParametreReferenceArticle.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/CustomTable.h"
@@ -25,5 +26,6 @@ template class _PARAMETRE_CLASS_<TypeReferenceArticle, TMethodesParametreReferen
 
 void InscrireClassesParametreReferenceArticle()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TParametreReferenceArticle>();
 }

@@ -1,4 +1,5 @@
 #include "datafile/articles/ParametresPublies.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/ParametresTypes.h"
@@ -136,6 +137,7 @@ void TListeParametresPubliesReseau::Lire(IFormatter& formatter, TClassRef format
 
 void InscrireClassesParametresPublies()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TParametrePublie>();
     InscrireClasse<TListeParametresPublies>();
     InscrireClasse<TParametrePublieReseau>();

@@ -1,4 +1,5 @@
 #include "datafile/articles/ParametresTypes.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include <memory>
@@ -144,6 +145,7 @@ template class _PARAMETRE_CLASS_<TObject*, TMethodesParametreObject>;
 // type names.
 void InscrireClassesParametresTypes()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TParametreBooleen>();
     InscrireTypesParametre<TParametreBooleen>({"BOOLEAN"});
     InscrireClasse<TParametreCardinal>();

@@ -1,4 +1,5 @@
 #include "datafile/articles/Referentiel.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ void PourChaqueChampReference(TCustomTable* table, const std::function<void(TCha
 // The referential answers the tables, fields and articles from the start.
 void InstallerReferentiel()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsReferentiel hooks = CrochetsDuReferentiel();
     hooks.EnregistrerClasse = [](TClassRef classe) { TReferentiel::EnregistrerClasse(classe); };
     hooks.ChampsPublies = [](TClassRef classe) -> TListeProprietesPubliees* {
@@ -104,6 +106,7 @@ void InstallerReferentiel()
 
 void InscrireReferentiel()
 {
+    VOK_UNITE_INSCRITE();
     InstallerReferentiel();
 }
 
@@ -986,6 +989,7 @@ std::string TBase::Tracer(uint8_t detail, TCustomTraceur* traceur)
 
 void InscrireClassesBase()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TBase>();
     InscrireClasseTable<TTable>();
 }

@@ -39,13 +39,8 @@ struct CrochetsReferentiel {
     // The articles designating the given one that the filter takes, in a new list the caller frees
     // (the filter is set to each designating article before it is asked about its field).
     std::function<TListeArticles*(const TypeReferenceArticle& reference, TCustomFiltreArticle& filtre)> ArticlesReferencant;
-    // When installed, says in place of the walk over the designating articles why the article may not
-    // be deleted (null when it may).
-    std::function<TErreur*(TArticle& article)> TesterSuppression;
-    VOK_A_CABLER(TesterSuppression, "les règles de suppression des articles");
 };
 VOK_CROCHETS(CrochetsReferentiel, EnregistrerClasse, ChampsPublies, CreerInfosAccesPourChamp, InfosAccesModifiees,
-             EnregistrerTable, RetirerTable, EnregistrerReference, RetirerReference, ArticlesReferencant,
-             TesterSuppression);
+             EnregistrerTable, RetirerTable, EnregistrerReference, RetirerReference, ArticlesReferencant);
 
 CrochetsReferentiel& CrochetsDuReferentiel();

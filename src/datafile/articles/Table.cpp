@@ -1,4 +1,5 @@
 #include "datafile/articles/Table.h"
+#include "framework/base/Crochets.h"
 #include "datafile/articles/InscriptionsArticles.h"
 
 #include "datafile/articles/ArrayOfChamp.h"
@@ -735,6 +736,7 @@ int32_t CompteurArticles = 0;
 // What the framework's arrays of references and access steps ask of the article model.
 void InstallerModeleArticles()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsModeleArticles crochets = CrochetsDuModeleArticles();
     crochets.ClasseArticle = ClassOf<TArticle>();
     crochets.TracerTable = [](TCustomTable* table, uint8_t detail, TCustomTraceur* traceur) {
@@ -776,6 +778,7 @@ void InstallerModeleArticles()
 
 void InscrireModeleArticles()
 {
+    VOK_UNITE_INSCRITE();
     InstallerModeleArticles();
 }
 
@@ -1024,10 +1027,7 @@ TErreur* TArticle::TesterSuppression()
     const CrochetsReferentiel& referentiel = CrochetsDuReferentiel();
     TErreur* cause = nullptr;
     bool refus = false;
-    if (referentiel.TesterSuppression != nullptr) {
-        cause = referentiel.TesterSuppression(*this);
-        refus = cause != nullptr;
-    } else if (referentiel.ArticlesReferencant != nullptr) {
+    if (referentiel.ArticlesReferencant != nullptr) {
         TypeReferenceArticle reference;
         Reference(reference);
         TFiltreSuppressionReferencant filtre;
@@ -1261,6 +1261,7 @@ void* TArticle::ObtenirInterface(const TGUID& iid)
 
 void InscrireClassesArticle()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasseArticle<TArticle>();
     InscrireClasseArticle<TArticleImportExport>();
 }
@@ -1742,5 +1743,6 @@ TArticle* TTable::ArticleALaPosition(int32_t k, int32_t position, bool nouveau)
 
 void InscrireClassesTable()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TTable>();
 }

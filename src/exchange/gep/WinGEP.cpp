@@ -1,4 +1,5 @@
 #include "exchange/gep/WinGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -175,6 +176,7 @@ std::vector<uint32_t> MatieresDuCoursCourant()
 
 void InscrireLiensGEP()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsLiensGEP& c = CrochetsDesLiensGEP();
     c.RecalerCorrespondancesGEPDuCours = RecalerCorrespondancesGEPDuCours;
     c.SupprimerCorrespondanceRessource = SupprimerCorrespondanceRessource;

@@ -46,11 +46,10 @@ using TCrochetAfficherMessage =
 struct CrochetsMessage {
     // The routine that shows boxes (the shell's, a test's); when empty, the default.
     TCrochetAfficherMessage AfficherMessage;
-    VOK_ATTEND(AfficherMessage, "shell/BlocPrincipal", "la boîte de message du bloc principal");
+    VOK_PAR_INTERFACE(AfficherMessage, "shell/BlocPrincipal", "la boîte de message du bloc principal");
     // The default box, set by the start-up of the interface.
     TCrochetAfficherMessage AfficherMessageParDefaut;
-    VOK_ATTEND(AfficherMessageParDefaut, "shell/InscriptionInterface",
-               "le démarrage de l'interface (boîte de message par défaut)");
+    VOK_PAR_INTERFACE(AfficherMessageParDefaut, "shell/BlocPrincipal", "le démarrage de l'interface (boîte de message par défaut)");
 };
 VOK_CROCHETS(CrochetsMessage, AfficherMessage, AfficherMessageParDefaut);
 CrochetsMessage& CrochetsDuMessage();

@@ -1,4 +1,5 @@
 #include "framework/base/Arbre.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
@@ -161,6 +162,7 @@ bool TArbreTemporaire::DansRamasseMiettes()
 
 void InscrireClassesArbre()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TArbre>();
     InscrireClasse<TArbreTemporaire>();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -44,16 +46,27 @@ TInstallationCrochet(T&, V) -> TInstallationCrochet<T>;
 // or a unit ("placement/WinCalcu"), and who that is:
 //     std::function<void()> A;
 //     VOK_ATTEND(A, "absences/", "les absences");
-// The wiring test fails as soon as that folder or unit exists and the member is still empty. A member
-// whose filler has landed but is not wired yet says VOK_A_CABLER(A, "who"): the test lists it. A member
+// The wiring test fails as soon as that folder or unit exists, or the member is filled. A member of the
+// core that a window unit fills names that unit with VOK_PAR_INTERFACE(A, "shell/BlocPrincipal", "who"):
+// a program without windows leaves it empty, the interface's start-up fills it from that unit. A member
+// that stays empty at start because a unit only installs it for a while (a test bench's report) says
+// VOK_PAR_MOMENTS(A, "shell/FicTestsAffichage", "who"), "tests/" naming the tests themselves. A member
 // that is itself a struct of hooks is named the same way and walked member by member. The start-up
 // enters each struct with VOK_INSCRIRE_CROCHETS(accessor) (CrochetsDuNoyau.cpp for the core,
 // InscriptionInterface.cpp for the interface).
+//
+// The registry also records who filled each member: every Inscrire<Unité>() that fills a member opens
+// with VOK_UNITE_INSCRITE(), and what changes while it runs is its own. A unit that replaces a member
+// another unit filled says that it wraps it, by taking the old value through crochets::Envelopper; any
+// other second filling is a fault the wiring test reports.
 
-// Where the unit that will fill a member lives (null: it has landed, the wiring is to do), and who it is.
+// Where the unit that will fill a member lives, and who it is; ParInterface: that window unit exists and
+// fills it when the interface starts; ParMoments: that unit (or "tests/") installs it only for a while.
 struct AttenteCrochet {
     const char* Unite;
     const char* Qui;
+    bool ParInterface = false;
+    bool ParMoments = false;
 };
 
 // One member of a registered struct as it stands now; Nom is "Accessor().Member[.Member]".
@@ -61,18 +74,67 @@ struct MembreCrochet {
     std::string Nom;
     bool Rempli = false;
     const AttenteCrochet* Attente = nullptr;
+    const void* Adresse = nullptr;
+    // The unit (its file under src/, without extension) whose registration filled it at start, if known.
+    std::string RempliPar;
+    // The units that declared wrapping it, then those that replaced it without saying so.
+    std::vector<std::string> EnveloppePar;
+    std::vector<std::string> EcrasePar;
 };
 
 namespace crochets {
 
-// What a struct's description writes to: its type's name and each member as it stands.
+// A member's value as the registry compares it between two looks: whether it is set, and what it holds
+// (the callable's type and, for a plain function, its address), so that a replacement shows.
+struct EtatMembre {
+    const void* Adresse = nullptr;
+    bool Rempli = false;
+    const std::type_info* Type = nullptr;
+    std::uintptr_t Valeur = 0;
+    bool Liste = false; // a list of entries: several units add to it
+};
+
+// The address of the plain function a std::function holds, 0 for any other callable.
+template <class R, class... A>
+std::uintptr_t MembreFonction(const std::function<R(A...)>& membre)
+{
+    if (auto* f = membre.template target<R (*)(A...)>())
+        return reinterpret_cast<std::uintptr_t>(*f);
+    return 0;
+}
+
+template <class M>
+EtatMembre EtatDe(const M& membre)
+{
+    EtatMembre etat;
+    etat.Adresse = &membre;
+    if constexpr (requires { membre.target_type(); }) {
+        etat.Rempli = static_cast<bool>(membre);
+        etat.Type = &membre.target_type();
+        if constexpr (requires { MembreFonction(membre); })
+            etat.Valeur = MembreFonction(membre);
+    } else if constexpr (requires { membre.empty(); membre.size(); }) {
+        etat.Rempli = !membre.empty();
+        etat.Liste = true;
+        etat.Valeur = membre.size();
+    } else {
+        etat.Rempli = static_cast<bool>(membre);
+        if constexpr (std::is_pointer_v<M>)
+            etat.Valeur = reinterpret_cast<std::uintptr_t>(membre);
+    }
+    return etat;
+}
+
+// What a struct's description writes to: its type's name and each member as it stands, by name, or only
+// its state when the registry looks for changes.
 class Description {
 public:
     explicit Description(std::vector<MembreCrochet>& membres, std::string prefixe = {},
                          const AttenteCrochet* attente = nullptr)
-        : FMembres(membres), FPrefixe(std::move(prefixe)), FAttente(attente)
+        : FMembres(&membres), FPrefixe(std::move(prefixe)), FAttente(attente)
     {
     }
+    explicit Description(std::vector<EtatMembre>& etats) : FEtats(&etats) {}
     void Type(const char* nom) { FType = nom; }
     const std::string& Type() const { return FType; }
 
@@ -81,34 +143,77 @@ public:
     {
         const AttenteCrochet* effective = attente != nullptr ? attente : FAttente;
         if constexpr (requires(Description& d) { DecrireCrochets(membre, d); }) {
-            Description sous(FMembres, FPrefixe + "." + nom, effective);
-            DecrireCrochets(membre, sous);
-        } else if constexpr (requires { membre.empty(); }) {
-            FMembres.push_back({FPrefixe + "." + nom, !membre.empty(), effective});
+            if (FEtats != nullptr) {
+                Description sous(*FEtats);
+                DecrireCrochets(membre, sous);
+            } else {
+                Description sous(*FMembres, FPrefixe + "." + nom, effective);
+                DecrireCrochets(membre, sous);
+            }
         } else {
-            static_assert(std::is_constructible_v<bool, const M&>, "a hook member tests as a bool");
-            FMembres.push_back({FPrefixe + "." + nom, static_cast<bool>(membre), effective});
+            static_assert(requires { membre.empty(); } || std::is_constructible_v<bool, const M&>,
+                          "a hook member tests as a bool");
+            const EtatMembre etat = EtatDe(membre);
+            if (FEtats != nullptr)
+                FEtats->push_back(etat);
+            else {
+                MembreCrochet decrit;
+                decrit.Nom = FPrefixe + "." + nom;
+                decrit.Rempli = etat.Rempli;
+                decrit.Attente = effective;
+                decrit.Adresse = &membre;
+                FMembres->push_back(std::move(decrit));
+            }
         }
     }
 
 private:
-    std::vector<MembreCrochet>& FMembres;
+    std::vector<MembreCrochet>* FMembres = nullptr;
+    std::vector<EtatMembre>* FEtats = nullptr;
     std::string FPrefixe;
-    const AttenteCrochet* FAttente;
+    const AttenteCrochet* FAttente = nullptr;
     std::string FType;
 };
 
-using Descripteur = std::function<std::string(std::vector<MembreCrochet>& membres)>;
+using Descripteur = std::function<std::string(Description& description)>;
 void Inscrire(std::string nom, Descripteur descripteur);
+// Takes a struct out of the registry, with what it knew of its members (a test's own struct).
+void Retirer(const std::string& nom);
+
+// While it lives, the unit of `fichier` (its source file, or the unit's own path under src/) is the one
+// filling members; what changed when it ends is recorded as its own. The start-up routines say
+// `demarrage`: only what they run is recorded, not a test that runs a registration again later.
+class [[nodiscard]] TUniteEnCours {
+public:
+    explicit TUniteEnCours(const char* fichier, bool demarrage = false);
+    ~TUniteEnCours();
+    TUniteEnCours(const TUniteEnCours&) = delete;
+    TUniteEnCours& operator=(const TUniteEnCours&) = delete;
+};
+
+// The unit of a source file: its path under src/ without the extension ("shell/BlocPrincipal").
+std::string UniteDuFichier(const char* fichier);
+
+void DeclarerEnveloppe(const void* membre);
+
+// The unit running replaces `membre` with a hook that calls the value returned here.
+template <class T>
+T Envelopper(const T& membre)
+{
+    DeclarerEnveloppe(&membre);
+    return membre;
+}
 
 } // namespace crochets
+
+#define VOK_UNITE_INSCRITE() const ::crochets::TUniteEnCours vokUniteInscrite(__FILE__)
+#define VOK_DEMARRAGE_INSCRIT() const ::crochets::TUniteEnCours vokDemarrageInscrit(__FILE__, true)
 
 // Enters one struct, under its accessor's name; entering the same name again replaces it.
 template <class T>
 void InscrireCrochets(const char* nom, T& crochets)
 {
-    crochets::Inscrire(nom, [&crochets, nom](std::vector<MembreCrochet>& membres) {
-        crochets::Description description(membres, nom);
+    crochets::Inscrire(nom, [&crochets](crochets::Description& description) {
         DecrireCrochets(crochets, description);
         return description.Type();
     });
@@ -122,8 +227,13 @@ std::vector<std::string> TypesDesCrochetsInscrits();
 
 #define VOK_ATTEND(membre, unite, qui)                                                                              \
     static_assert(sizeof(decltype(membre)) != 0);                                                                   \
-    static constexpr AttenteCrochet VokAttente_##membre { unite, qui }
-#define VOK_A_CABLER(membre, qui) VOK_ATTEND(membre, nullptr, qui)
+    static constexpr AttenteCrochet VokAttente_##membre { unite, qui, false, false }
+#define VOK_PAR_INTERFACE(membre, unite, qui)                                                                       \
+    static_assert(sizeof(decltype(membre)) != 0);                                                                   \
+    static constexpr AttenteCrochet VokAttente_##membre { unite, qui, true, false }
+#define VOK_PAR_MOMENTS(membre, unite, qui)                                                                         \
+    static_assert(sizeof(decltype(membre)) != 0);                                                                   \
+    static constexpr AttenteCrochet VokAttente_##membre { unite, qui, false, true }
 
 #define VOK_CROCHETS_PARENS ()
 #define VOK_CROCHETS_EXPAND(...) VOK_CROCHETS_EXPAND3(VOK_CROCHETS_EXPAND3(VOK_CROCHETS_EXPAND3(__VA_ARGS__)))

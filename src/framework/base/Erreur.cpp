@@ -1,4 +1,5 @@
 #include "framework/base/Erreur.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
@@ -40,5 +41,6 @@ void AjouterErreur(TErreur*& erreur, TErreur* fils, const std::string& operation
 
 void InscrireClassesErreur()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TErreur>();
 }

@@ -1,4 +1,5 @@
 #include "framework/base/ErreurStatut.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
@@ -14,5 +15,6 @@ TErreurStatut* TErreurStatut::DepuisErreurBaseDeDonnees(TErreur* erreur, TypeSta
 
 void InscrireClassesErreurStatut()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TErreurStatut>();
 }

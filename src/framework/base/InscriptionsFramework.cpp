@@ -1,7 +1,9 @@
 #include "framework/base/InscriptionsFramework.h"
+#include "framework/base/Crochets.h"
 
 void InscrireClassesDuFramework()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClassesArbre();
     InscrireClassesErreur();
     InscrireClassesErreurStatut();

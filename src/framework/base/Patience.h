@@ -52,26 +52,23 @@ using TCreationPatience =
 
 struct CrochetsPatience {
     TCrochetPatience Executer;
-    VOK_ATTEND(Executer, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    VOK_PAR_INTERFACE(Executer, "shell/BlocPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatience ExecuterAvecDonnee;
-    VOK_ATTEND(ExecuterAvecDonnee, "controls/Patience",
-               "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    VOK_PAR_INTERFACE(ExecuterAvecDonnee, "shell/BlocPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatience Executer2;
-    VOK_ATTEND(Executer2, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    VOK_PAR_INTERFACE(Executer2, "shell/BlocPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatienceAvecDonnee Executer2AvecDonnee;
-    VOK_ATTEND(Executer2AvecDonnee, "controls/Patience",
-               "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    VOK_PAR_INTERFACE(Executer2AvecDonnee, "shell/BlocPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatience Executer2Methode;
-    VOK_ATTEND(Executer2Methode, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    VOK_PAR_INTERFACE(Executer2Methode, "shell/BlocPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     TCrochetPatienceAvecDonnee Executer2MethodeAvecDonnee;
-    VOK_ATTEND(Executer2MethodeAvecDonnee, "controls/Patience",
-               "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    VOK_PAR_INTERFACE(Executer2MethodeAvecDonnee, "shell/BlocPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     // The progress window; without it, one that shows nothing and is never interrupted.
     TCreationPatience CreerPatience;
-    VOK_ATTEND(CreerPatience, "controls/Patience", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
+    VOK_PAR_INTERFACE(CreerPatience, "shell/BlocPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     // The counting window of the placement and the repartition.
     TCrochetAttenteCompteur AttendreAvecCompteur;
-    VOK_ATTEND(AttendreAvecCompteur, "controls/Patienc3", "la fenêtre d'attente à compteur");
+    VOK_PAR_INTERFACE(AttendreAvecCompteur, "controls/Patienc3", "la fenêtre d'attente à compteur");
 };
 VOK_CROCHETS(CrochetsPatience, Executer, ExecuterAvecDonnee, Executer2, Executer2AvecDonnee, Executer2Methode,
              Executer2MethodeAvecDonnee, CreerPatience, AttendreAvecCompteur);

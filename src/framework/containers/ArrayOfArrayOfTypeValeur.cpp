@@ -1,4 +1,5 @@
 #include "framework/containers/ArrayOfArrayOfTypeValeur.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include <memory>
@@ -112,5 +113,6 @@ template class _FIXED_ARRAY_CLASS_<TFixedArrayOfTypeValeur*, TMethodesArrayOfTyp
 
 void InscrireClassesArrayOfArrayOfTypeValeur()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TFixedArrayOfArrayOfTypeValeur>();
 }

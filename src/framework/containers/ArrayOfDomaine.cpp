@@ -1,4 +1,5 @@
 #include "framework/containers/ArrayOfDomaine.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include <cstring>
@@ -82,6 +83,7 @@ template class _FIXED_ARRAY_CLASS_<TypeDomaineHebdomadaire, TMethodesDomaineHebd
 
 void InscrireClassesArrayOfDomaine()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TArrayOfDomaine>();
     InscrireClasse<TPagedArrayOfTypeDomaine>();
     InscrireClasse<TFixedArrayOfTypeDomaine>();

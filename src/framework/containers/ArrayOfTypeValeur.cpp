@@ -1,4 +1,5 @@
 #include "framework/containers/ArrayOfTypeValeur.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
@@ -175,5 +176,6 @@ template class _FIXED_ARRAY_CLASS_<TypeValeur, TMethodesTypeValeur>;
 
 void InscrireClassesArrayOfTypeValeur()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TFixedArrayOfTypeValeur>();
 }

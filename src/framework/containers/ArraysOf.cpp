@@ -1,4 +1,5 @@
 #include "framework/base/NomsDeClasse.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/containers/ArrayOfClasses.h"
@@ -21,6 +22,7 @@ template class _ARRAY_CLASS_<TClassRef, TMethodesClasses>;
 
 void InscrireClassesArraysOf()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TArrayOfCardinal>();
     InscrireClasse<TPagedArrayOfCardinal>();
     InscrireClasse<TFixedArrayOfCardinal>();

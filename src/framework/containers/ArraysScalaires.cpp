@@ -1,4 +1,5 @@
 #include "framework/base/NomsDeClasse.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/containers/ArrayOfDouble.h"
 #include "framework/containers/ArrayOfInt64.h"
@@ -12,6 +13,7 @@
 
 void InscrireClassesArraysScalaires()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TArrayOfDouble>();
     InscrireClasse<TPagedArrayOfDouble>();
     InscrireClasse<TFixedArrayOfDouble>();

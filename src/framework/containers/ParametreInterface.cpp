@@ -1,4 +1,5 @@
 #include "framework/containers/ParametreInterface.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
@@ -36,5 +37,6 @@ std::string TParametreInterface::TracerProprietes(TCustomTraceur* traceur)
 
 void InscrireClassesParametreInterface()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TParametreInterface>();
 }

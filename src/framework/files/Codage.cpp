@@ -1,4 +1,5 @@
 #include "framework/files/Codage.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/ChaineUnicode.h"
@@ -283,5 +284,6 @@ void TCustomCodage::Lire(IFormatter& formatter, TClassRef)
 
 void InscrireClassesCodage()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TCustomCodage>();
 }

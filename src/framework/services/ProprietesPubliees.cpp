@@ -1,4 +1,5 @@
 #include "framework/services/ProprietesPubliees.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 
 #include <map>
@@ -377,6 +378,7 @@ void TListeProprietesPubliees::Deserialiser(IFormatter& formatter, TClassRef con
 
 void InscrireClassesProprietesPubliees()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TProprietePubliee>();
     InscrireClasse<TListeProprietesPubliees>();
 }

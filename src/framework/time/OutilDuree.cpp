@@ -1,4 +1,5 @@
 #include "framework/time/OutilDuree.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "platform/TexteAscii.h"
 
@@ -567,5 +568,6 @@ void InitialiserAbreviationsDuree()
 
 void InscrireClassesOutilDuree()
 {
+    VOK_UNITE_INSCRITE();
     InscrireClasse<TErreurChaineEnDuree>();
 }

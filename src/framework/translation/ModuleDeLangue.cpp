@@ -1,4 +1,5 @@
 #include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/translation/TableTraductions.h"
 #include "platform/Installation.h"
@@ -219,6 +220,7 @@ THandleModule TModuleDeRessources::Charger(bool cede)
 
 void TModuleDeRessources::Installer()
 {
+    VOK_UNITE_INSCRITE();
     Journaliser(FJournal, "Chargement de " + FFichier.string());
     const THandleModule h = Charger(true);
     THandleModule ancien = 0;

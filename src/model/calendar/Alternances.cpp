@@ -1,4 +1,5 @@
 #include "model/calendar/Alternances.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
@@ -136,6 +137,7 @@ void DeclarerAlternances(TNetBase& base)
 
 void InscrireTableAlternances()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(NomTable, DeclarerAlternances);
 }
 

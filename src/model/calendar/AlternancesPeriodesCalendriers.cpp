@@ -1,4 +1,5 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -152,6 +153,7 @@ int32_t Parcourir(const std::vector<uint32_t>& numeros, const TRoutineRelation& 
 
 void InscrireTableRelations()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(NomTableAlternancesPeriodesCalendriers, DeclarerRelations);
 }
 
@@ -184,6 +186,7 @@ constexpr int32_t RangAncienRelations = 530;
 
 void InscrireTablesCalendrier()
 {
+    VOK_UNITE_INSCRITE();
     InscrireTableAlternances();
     InscrireTablePeriodes();
     InscrireTableRelations();

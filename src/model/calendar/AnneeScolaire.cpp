@@ -1,4 +1,5 @@
 #include "model/calendar/AnneeScolaire.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/base/DateUtils.h"
 #include "settings/DemiPension.h"
@@ -504,6 +505,7 @@ void DefautsNouvelleBase()
 
 void InscrireAnneeScolaire()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDefautNouvelleBase(DefautsNouvelleBase);
     // The year's dates read from a base are aligned on its weeks.
     CrochetsFluxInfosBase().NormaliserDatesAnnee = [](TypeInfosBase&) { AlignerDatesAnnee(); };

@@ -1,4 +1,5 @@
 #include "model/calendar/HorairesCreneaux.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/Conversion.h"
 #include "framework/base/DateUtils.h"
@@ -233,6 +234,7 @@ void CompleterTextesHoraires()
 // Bases up to 10.0.3.1 wrote " 8h00": their texts are completed when they are converted.
 void InscrireConversionTextesHoraires()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeConversion(EtapeConversion::TextesHorairesCreneaux,
                             [](const TContexteConversion&) { CompleterTextesHoraires(); });
 }

@@ -1,4 +1,5 @@
 #include "model/calendar/JoursFeries.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
@@ -196,6 +197,7 @@ CrochetsJoursFeries& CrochetsDesJoursFeries()
 
 void InscrireTableJoursFeries()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable("JOURFERIE", DeclarerJoursFeries);
     CrochetsDeLAnneeScolaire().JoursFeries = PlagesFeriees;
     InscrireDecalageSemaines(EtapeChangementDates::ClipperJoursFeries, [](ContexteChangementDates& contexte) {

@@ -1,4 +1,5 @@
 #include "model/calendar/Periodes.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
@@ -161,6 +162,7 @@ void DeclarerPeriodes(TNetBase& base)
 
 void InscrireTablePeriodes()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(NomTablePeriodes, DeclarerPeriodes);
 }
 

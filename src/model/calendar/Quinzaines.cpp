@@ -1,4 +1,5 @@
 #include "model/calendar/Quinzaines.h"
+#include "framework/base/Crochets.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -202,6 +203,7 @@ void AppliquerNumerotation(const TNumerotationQuinzaines& n, bool mettreAJour)
 
 void InscrireQuinzaines()
 {
+    VOK_UNITE_INSCRITE();
     // The shifted year keeps its worked weeks less the new holiday weeks, and its Q1 and Q2 weeks
     // carried to their new numbers.
     InscrireDecalageSemaines(EtapeChangementDates::ContexteQuinzaines, [](ContexteChangementDates& contexte) {

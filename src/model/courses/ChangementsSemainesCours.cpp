@@ -1,4 +1,5 @@
 #include "model/courses/ChangementsSemainesCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -629,6 +630,7 @@ void AttribuerAlternanceStandard(uint32_t alternance)
 
 void InscrireChangementsSemainesCours()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDecalageSemaines(EtapeChangementDates::SemainesCours, [](ContexteChangementDates& x) {
         DecalerSemainesDesCours(x.SemainePremiere, x.SemaineDerniere, x.SemaineAncienneDerniere,
                                 {x.SemainesAnnee, x.SemainesQ1, x.SemainesQ2});

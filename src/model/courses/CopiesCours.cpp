@@ -1,4 +1,5 @@
 #include "model/courses/CopiesCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -339,6 +340,7 @@ bool DomainePotentielRencontreSemaines(const TypeDomaineHebdomadaire& semaines)
 
 void InscrireCopiesCours()
 {
+    VOK_UNITE_INSCRITE();
     // The permutation of groups duplicates a complex course over its own weeks, its sons and relations with it.
     CrochetsDeLaPermutationGroupes().DupliquerCours = [](uint32_t cours) -> uint32_t {
         TCours* c = CCopiesCours();

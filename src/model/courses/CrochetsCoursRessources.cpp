@@ -1,4 +1,5 @@
 #include "model/courses/CrochetsCoursRessources.h"
+#include "framework/base/Crochets.h"
 
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
@@ -10,6 +11,7 @@
 
 void InscrireCrochetsCoursRessources()
 {
+    VOK_UNITE_INSCRITE();
     auto& c = CrochetsDesCoursRessources();
     c.Table = [] { return &TableCours; };
     c.CoursCourant = CoursCourant;

@@ -66,11 +66,12 @@ struct CrochetsOperationsCours {
         OccupationABProfesseur;
     // ---- Main window ----
     std::function<void()> InvaliderDureesCours;
+    VOK_PAR_INTERFACE(InvaliderDureesCours, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     // Every course's DansDomaine for the displayed period (DomaineAffichage).
     std::function<void()> CalculerCoursDansDomaine;
     // The live base checker switched on or off, answering its previous state.
     std::function<bool(bool actif)> FixerVerificateur;
-    VOK_ATTEND(FixerVerificateur, "shell/Affichages", "le shell (fenêtre principale)");
+    VOK_PAR_INTERFACE(FixerVerificateur, "shell/FicMenus", "l'interrupteur « Vérificateur de base actif »");
     // ---- Lists ----
     std::function<void(int32_t quoi)> MettreAJourClesDeTriCours;
     VOK_ATTEND(MettreAJourClesDeTriCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");

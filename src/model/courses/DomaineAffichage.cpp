@@ -1,4 +1,5 @@
 #include "model/courses/DomaineAffichage.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -211,6 +212,7 @@ TChoixPeriode ChoisirPeriodeAffichee(uint32_t calendrier, const TypeDomaineHebdo
 
 void InscrireDomaineAffichage()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDesOperationsCours().CalculerCoursDansDomaine = CalculerCoursDansDomaine;
     CrochetsDesDomaines().ChangerDomaineAffichage = ChangerDomaineAffichage;
     // A course whose calendar changed: its family follows.

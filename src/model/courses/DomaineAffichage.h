@@ -35,14 +35,14 @@ void CalculerCoursDansDomainePourPeriode(uint32_t periode);
 struct CrochetsDomaineAffichage {
     // Step 3: the placement's course caches (per teacher and per class) cleared, their lists refreshed.
     std::function<void()> MettreAJourCachesCours;
-    VOK_A_CABLER(MettreAJourCachesCours, "le placement (caches de cours du domaine affiché)");
+    VOK_ATTEND(MettreAJourCachesCours, "lists/ui/", "les listes des professeurs et des classes (leurs caches de cours)");
     // Step 4: every display refreshed (the lists, the current display, the grids outside the councils).
     std::function<void()> RafraichirAffichages;
-    VOK_ATTEND(RafraichirAffichages, "shell/Affichages", "le shell (fenêtre principale)");
+    VOK_PAR_INTERFACE(RafraichirAffichages, "shell/workgroups/GroupesDeTravailVOK", "les affichages de la fenêtre principale");
     // Step 5: the current display refreshed again for the planning and the displays that hold a pending
     // refresh.
     std::function<void()> RafraichirAffichagesEnAttente;
-    VOK_ATTEND(RafraichirAffichagesEnAttente, "grid/FicheAffPlanning", "le planning d'occupation");
+    VOK_PAR_INTERFACE(RafraichirAffichagesEnAttente, "grid/FicheAffPlanning", "le planning d'occupation");
     // Step 6: outside the course genre and the forecast, preparation and GEP workgroups, the course
     // selection copied, put back into the lists and its course mask shown again.
     std::function<void()> RestaurerSelectionCours;

@@ -1,4 +1,5 @@
 #include "model/courses/EtatsCours.h"
+#include "framework/base/Crochets.h"
 #include "model/courses/TableCours.h"
 
 #include "datafile/CadreTables.h"
@@ -1199,6 +1200,7 @@ bool GroupeUniqueContientClasses(const TypeDomaineHebdomadaire& semaines)
 // The state questions that read the course's relations and periods.
 void InstallerCrochetsEtatsCours()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
     etats.NombreRessourcesDeGenre = [](uint8_t genre, const TypeDomaineHebdomadaire& semaines) {
         return NombreRessourcesDeGenreDuCoursCourant(genre, semaines);
@@ -1248,6 +1250,7 @@ void InstallerCrochetsEtatsCours()
 
 void InscrireEtatsCours()
 {
+    VOK_UNITE_INSCRITE();
     InstallerCrochetsEtatsCours();
     cadre::InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::Cours, [](uint32_t matiere) {
         return ParcourirCoursDeMatiere(matiere, [] { return 1; }, true, false) != 0;
@@ -1271,6 +1274,7 @@ void InscrireEtatsCours()
 
 void InscrireEtapesDesCours()
 {
+    VOK_UNITE_INSCRITE();
     cadre::InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::Cours,
                                     [](uint32_t matiere) { RemplacerMatiereDesCours(matiere, MatiereSansNom()); });
     cadre::InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::Cours, [](uint32_t discipline) {

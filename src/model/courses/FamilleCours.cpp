@@ -1,4 +1,5 @@
 #include "model/courses/FamilleCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -507,10 +508,12 @@ void SuivrePonderationCoursCourant(const TypeDomaineHebdomadaire& semaines)
 
 void InscrireFamilleCours()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsExternesDeLaTableCours().ApresPonderation = SuivrePonderationCoursCourant;
 }
 
 void InscrireNettoyageCoursApresChargement()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeLaBase().ApresChargement.push_back(NettoyerCoursApresChargement);
 }

@@ -1,4 +1,5 @@
 #include "datafile/CadreTablesOutils.h"
+#include "framework/base/Crochets.h"
 #include "model/courses/FusionCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 
@@ -873,6 +874,7 @@ constexpr int32_t RangAncienCours = 700, RangAncienRelationsCoursRessource = 710
 
 void InscrireFusionCours()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsFusion& fusion = CrochetsDeLaFusion();
     fusion.CoursSource = [] {
         std::vector<TCoursSourceFusion> cours;

@@ -1,4 +1,5 @@
 #include "model/courses/LibellesCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
@@ -73,6 +74,7 @@ const Table TableLibelleCours{
 void DeclarerTableLibelleCours(TNetBase& base) { Declarer(TableLibelleCours, base); }
 void InscrireTableLibellesCours()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableLibelleCours.nom, DeclarerTableLibelleCours);
     InscrireLecteurAncien(RangAncienLibellesCours, TableLibelleCours, LireLibellesCours);
 }

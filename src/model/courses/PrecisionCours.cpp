@@ -1,4 +1,5 @@
 #include "model/courses/PrecisionCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/TableauIndices.h"
@@ -1072,6 +1073,7 @@ void EffacerNomGroupeNonGEP()
 
 void InstallerCrochetsPrecisionCours()
 {
+    VOK_UNITE_INSCRITE();
     // The alternation of the first relation of the current course whose share lists the resource.
     CrochetsDesCours().AlternanceDePrecision = [](int32_t genre, uint32_t ressource, const S& semaines) -> uint32_t {
         const uint32_t cours = CoursCourant();

@@ -1,4 +1,5 @@
 #include "model/courses/RelationsCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
@@ -285,12 +286,14 @@ std::string TracerRelationCours(uint32_t relation, uint64_t champs, const std::s
 
 void InscrireTableRelationsCours()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationCours.nom, DeclarerTableRelationCours);
     InscrireEtapesRelationsCours();
 }
 
 void InscrireEtapesRelationsCours()
 {
+    VOK_UNITE_INSCRITE();
     // A son loses its bond first; then each son of the course goes: a teaching son is deleted with
     // it, any other is withdrawn from the timetable.
     InscrireEtapeSuppression(TableCours, RangSuppressionCours::Pere,

@@ -1,4 +1,5 @@
 #include "model/courses/RemplacementRessource.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -430,6 +431,7 @@ void TRemplacementRessource::Evaluer(bool& refuse, uint64_t& diagnostics) const
 
 void InscrireRemplacementRessource()
 {
+    VOK_UNITE_INSCRITE();
     cadre::InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsCoursRessource,
                                     [](uint32_t classe) { RetirerDeSesCours(GenreRessource::Classe, classe); });
     // A room leaves its courses through the same edit before the relations that remain are deleted.

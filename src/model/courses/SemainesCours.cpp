@@ -1,4 +1,5 @@
 #include "model/courses/SemainesCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -457,6 +458,7 @@ uint32_t DureeExtensibleCoursCourant(int32_t direction, bool etendre, bool dispo
 
 void InscrireSemainesCours()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsCoursCalendrier& cours = CrochetsDesCours();
     cours.SemainesCoursCourant = [] { return SemainesCoursCourant(); };
     cours.NombreSemainesCoursCourant = [](const TypeDomaineHebdomadaire& semaines, int32_t regle) {

@@ -1,4 +1,5 @@
 #include "model/courses/TableCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -383,6 +384,7 @@ void DeclarerTableCours(TNetBase& base)
 
 void InscrireTableCours()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableCours.nom, DeclarerTableCours);
     CrochetsDeLaTableCours().Table = &TableCours;
     // The half-board frees the services that the current teacher's or class's placed courses take.

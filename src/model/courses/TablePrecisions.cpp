@@ -1,4 +1,5 @@
 #include "model/courses/TablePrecisions.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -358,6 +359,7 @@ void ChangerRessourceDesPrecisions(uint8_t genre, uint32_t ressource, uint8_t no
 
 void InstallerCrochetsPrecisions()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsRelationsCoursRessource& relations = CrochetsDesRelationsCoursRessource();
     relations.SupprimerPrecisionsDeRelation = SupprimerPrecisionsDeRessourceDuCours;
     relations.PrecisionsDe = PrecisionsDe;
@@ -502,6 +504,7 @@ void DeclarerTablePrecision(TNetBase& base)
 
 void InscrireTablePrecisions()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TablePrecision.nom, DeclarerTablePrecision);
     InstallerCrochetsPrecisions();
     // A teacher's share of a course: a precision withdraws a group, class or part from it and gives it a room.

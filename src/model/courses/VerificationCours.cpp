@@ -1,4 +1,5 @@
 #include "model/courses/VerificationCours.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
@@ -1013,6 +1014,7 @@ void RenumeroterCours()
 
 void InscrireVerificationCours()
 {
+    VOK_UNITE_INSCRITE();
     AccesPrecisionsCours& precisions = CrochetsDApresChargement().Precisions;
     precisions.PourChaqueCoursOrdinaire = [](const std::function<void(uint32_t)>& traiter) {
         for (uint32_t cours : cadre::NumerosDansIndex(TableCours, 0))

@@ -1,4 +1,5 @@
 #include "model/courses/WinRepartitionCoursComplexe.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
@@ -1415,6 +1416,7 @@ void AnalyserSuperpositionsDesCours()
 
 void InscrireRoutinesCours()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeConversion(EtapeConversion::SuperpositionCours,
                             [](const TContexteConversion&) { AnalyserSuperpositionsDesCours(); });
     InscrireEtapeApresChargement(EtapeApresChargement::CoursComplexes, [] {

@@ -14,6 +14,9 @@
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
 
 #include <map>
 
@@ -37,11 +40,8 @@ ContexteCours& ContexteCoursCourant()
 
 namespace {
 
-uint32_t DureeDUnContexteVide()
-{
-    const auto& d = CrochetsDuContexteCours().DureeParDefaut;
-    return d ? d() : 0;
-}
+// The base's default course duration: one hour of its grid.
+uint32_t DureeDUnContexteVide() { return uint32_t(std::max(InfosBase().NombrePlacesParHeure, 0)); }
 
 bool CoursEstFils(const TCours& c) { return c.Parente == ParenteCours::Fils; }
 

@@ -66,9 +66,6 @@ struct CrochetsContexteCours {
     std::function<void(ContexteCours&)> LibererOccupations;
     std::function<void(TNoeudContexte&)> LibererOccupationNoeud;
     std::function<void(ContexteCours&)> Preparer;
-    // The grid parameters: the duration of an empty set (0 without them).
-    std::function<uint32_t()> DureeParDefaut;
-    VOK_A_CABLER(DureeParDefaut, "les paramètres de la grille");
     // The course sheet's mode (0 to 4; 0 without it).
     std::function<uint8_t()> ModeFicheCours;
     VOK_ATTEND(ModeFicheCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
@@ -78,8 +75,7 @@ struct CrochetsContexteCours {
     std::function<uint8_t()> GenreVue;
     VOK_ATTEND(GenreVue, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
-VOK_CROCHETS(CrochetsContexteCours, CreerOccupations, LibererOccupations, LibererOccupationNoeud, Preparer,
-             DureeParDefaut, ModeFicheCours, DerniereRessourceVue, GenreVue);
+VOK_CROCHETS(CrochetsContexteCours, CreerOccupations, LibererOccupations, LibererOccupationNoeud, Preparer, ModeFicheCours, DerniereRessourceVue, GenreVue);
 CrochetsContexteCours& CrochetsDuContexteCours();
 
 // The shared current context of the course window.

@@ -1,4 +1,5 @@
 #include "model/courses/WinSaisiePrecision.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -415,6 +416,7 @@ std::string TracerSaisiePrecision(uint32_t saisie, uint64_t champs, const std::s
 
 void InscrireTableSaisiePrecision()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableSaisiePrecision.nom, DeclarerTableSaisiePrecision);
     // The entries of a deleted relation go with it.
     CrochetsDesRelationsCoursRessource().SupprimerSaisiesPrecisionDeRelation = [](uint32_t relation) {

@@ -1,4 +1,5 @@
 #include "model/records/Calendriers.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -173,6 +174,7 @@ void DeclarerTableCalendrier(TNetBase& base)
 
 void InscrireTableCalendriers()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableCalendrier.nom, DeclarerTableCalendrier);
     InscrireLecteurAncien(RangAncienCalendriers, TableCalendrier, LireCalendriersBaseAncienne);
 

@@ -1,4 +1,5 @@
 #include "model/records/Civilites.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -52,6 +53,7 @@ const Table TableCivilite{
 
 void InscrireTableCivilites()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableCivilite);
     InscrireLecteurAncien(RangAncienCivilites, TableCivilite, LireCivilitesAncienneVersion);
 }

@@ -1,4 +1,5 @@
 #include "model/records/Cours.h"
+#include "framework/base/Crochets.h"
 #include "model/records/Classes.h"
 
 #include "datafile/BaseCourante.h"
@@ -366,6 +367,7 @@ CrochetsClasses& CrochetsDesClasses()
 
 void InscrireClassesDansNiveaux()
 {
+    VOK_UNITE_INSCRITE();
     // A level deleted leaves its classes without level.
     InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::Classes, [](uint32_t niveau) {
         TClasse* c = ClassesCourante();
@@ -387,6 +389,7 @@ namespace {
 // transfer between establishments moves them.
 void InscrireClassesDansEtablissements()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Classes, [](uint32_t division) {
         std::vector<uint32_t> classes;
         ParcourirClassesDeDivisionGEP(division, [&] {
@@ -439,6 +442,7 @@ void InscrireClassesDansEtablissements()
 
 void InscrireTableClasses()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableClasse.nom, DeclarerTableClasse);
     InscrireEtapeApresAncienFormat(RetraduireReferencesClasses);
     // A class's partitions go with it (their parts with them), then its parts without partition.
@@ -1234,6 +1238,7 @@ void SupprimerToutesLesClasses(bool drapeau)
 
 void InscrireClassesDansProfesseurs()
 {
+    VOK_UNITE_INSCRITE();
     // A teacher deleted leaves the classes it was the main teacher of: the second moves up to first.
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ClassesProfPrincipal, [](uint32_t professeur) {
         const uint32_t sansNom = ProfesseurSansNom();

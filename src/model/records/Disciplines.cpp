@@ -1,4 +1,5 @@
 #include "model/records/Disciplines.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -228,6 +229,7 @@ void DeclarerTableDiscipline(TNetBase& base) { Declarer(TableDiscipline, base); 
 
 void InscrireTableDisciplines()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableDiscipline.nom, DeclarerTableDiscipline);
     InscrireLecteurAncien(RangAncienDisciplines, TableDiscipline, LireDisciplinesFlux);
 }

@@ -1,4 +1,5 @@
 #include "model/records/Disponibilites.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/NetBase.h"
@@ -1167,6 +1168,7 @@ int32_t LireDisponibilitesAncienFormat(TFluxAncienFormat& flux, uint32_t premier
 
 void InscrireTableDisponibilites()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableDisponibilite.nom, [](TNetBase& b) {
         Declarer(TableDisponibilite, b);
         if (TNetXi* t = b.ChercherTable(TableDisponibilite.nom)) {

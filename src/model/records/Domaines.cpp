@@ -1,4 +1,6 @@
 #include "model/records/Domaines.h"
+#include "model/Fusion.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/ApresChargement.h"
 #include "datafile/NetBase.h"
@@ -266,6 +268,7 @@ void ActualiserDomaines(bool relire)
 
 void InscrireDomaines()
 {
+    VOK_UNITE_INSCRITE();
     auto& cours = CrochetsDesCours();
     // Computed at each call: the dates may change without telling.
     cours.SemainesAnneeScolaire = [] {
@@ -284,6 +287,8 @@ void InscrireDomaines()
             e.calendriers = e.misDeCote;
     };
     cours.RafraichirPeriodeCourante = ActualiserDomaines;
+    // A merge that took the source's calendar: their weeks again, and the displayed period read anew.
+    CrochetsDeLaFusion().RecalculerCalendriers = [] { ActualiserDomaines(true); };
     CrochetsDeLAnneeScolaire().CalculerSemainesAnnee = CalculerSemainesAnneeScolaire;
     CrochetsDeLaBase().ApresCreation.push_back(InitialiserDomaines);
     // Only once the main base is read, a base of the older format too: a base read into another slot

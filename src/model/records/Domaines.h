@@ -60,7 +60,7 @@ struct CrochetsDomaines {
     std::function<void()> ChangerDomaineAffichage;
     // The period chooser of the main menu is filled again.
     std::function<void()> MettreAJourChoixPeriodes;
-    VOK_ATTEND(MettreAJourChoixPeriodes, "shell/ChoixPeriodes", "la bande des périodes");
+    VOK_PAR_INTERFACE(MettreAJourChoixPeriodes, "shell/ChoixPeriodes", "la bande des périodes");
 };
 VOK_CROCHETS(CrochetsDomaines, SemainesImposeesParAffichage, ChangerDomaineAffichage, MettreAJourChoixPeriodes);
 CrochetsDomaines& CrochetsDesDomaines();

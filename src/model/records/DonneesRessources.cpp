@@ -1,4 +1,5 @@
 #include "model/records/DonneesRessources.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTables.h"
@@ -375,6 +376,7 @@ void RecalculerToutesLesDonneesRessources()
 
 void InscrireDonneesRessources()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsBase& base = CrochetsDeLaBase();
     base.ApresCreation.push_back(CreerTableDonneesRessources);
     base.ApresChargement.push_back([] {

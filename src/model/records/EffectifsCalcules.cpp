@@ -1,4 +1,5 @@
 #include "model/records/EffectifsCalcules.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
@@ -93,6 +94,7 @@ int32_t PourChaquePeriodeDuCours(const TypeDomaineHebdomadaire& semaines, const 
 
 void InscrireEffectifsCalcules()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeLaBase().AvantDestruction.push_back(LibererEffectifsCalcules);
     InscrireEtapeApresChargement(EtapeApresChargement::EffectifsCalcules, [] {
         ReconstruireEffectifsCalcules();

@@ -1,4 +1,5 @@
 #include "model/records/Eleves.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -313,6 +314,7 @@ const Table TableEleve{
 
 void InscrireTableEleve()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableEleve);
     // The places and countries of students read from an old single stream are old numbers until
     // every block is read.

@@ -1,4 +1,5 @@
 #include "model/records/Familles.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -229,6 +230,7 @@ bool SupprimerRelationsFamilles(const std::vector<uint32_t>& relations)
 
 void InscrireCascades()
 {
+    VOK_UNITE_INSCRITE();
     auto retirer = [](uint8_t genre) {
         return [genre](uint32_t ressource) {
             RelFam* r = Relation();
@@ -329,6 +331,7 @@ const Table TableRelationFamille{
 
 void InscrireTablesFamilles()
 {
+    VOK_UNITE_INSCRITE();
     for (const Table* d : {&TableFamille, &TableSousFamille, &TableRelationFamille})
         InscrireDeclaration(*d);
     InscrireLecteurAncien(RangAncienFamilles, TableFamille, LireFamillesAncienFormat);

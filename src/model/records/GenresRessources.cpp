@@ -7,6 +7,7 @@
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
@@ -397,3 +398,10 @@ TTableauxRessourcesEx::TTableauxRessourcesEx()
 TTableauxRessourcesEx::~TTableauxRessourcesEx() = default;
 
 TArrayOfCardinal& TTableauxRessourcesEx::TableauRessourcesEx(uint8_t genre) { return *FTableaux[Masque(genre)]; }
+
+void InscrireGenresRessources()
+{
+    VOK_UNITE_INSCRITE();
+    // The walks of resources reach the tables of groups, classes and parts.
+    CrochetsDuParcoursRessources().Table = TableDeGenreRessource;
+}

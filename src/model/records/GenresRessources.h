@@ -45,6 +45,8 @@ CrochetsGenresRessources& CrochetsDesGenresRessources();
 // ---- Dispatch (bit 7 ignored) ----
 const cadre::Table* DescriptionDeGenreRessource(uint8_t genre);
 void* TableDeGenreRessource(uint8_t genre);
+// Gives the walks of resources their tables.
+void InscrireGenresRessources();
 uint32_t IdentRessource(uint8_t genre, uint32_t ressource);
 uint32_t RessourceDIdent(uint8_t genre, uint32_t ident);
 bool RessourceExiste(uint8_t genre, uint32_t ressource);

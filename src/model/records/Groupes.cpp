@@ -1,4 +1,5 @@
 #include "model/records/Groupes.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
@@ -202,6 +203,7 @@ void DeclarerTableGroupe(TNetBase& base)
 
 void InscrireGroupesDansNiveaux()
 {
+    VOK_UNITE_INSCRITE();
     // A level deleted leaves its groups without level.
     InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::Groupes, [](uint32_t niveau) {
         ParcourirGroupesDeNiveau(niveau, [] {
@@ -216,6 +218,7 @@ void InscrireGroupesDansNiveaux()
 
 void InscrireTableGroupes()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableGroupe.nom, DeclarerTableGroupe);
     InscrireGroupesDansNiveaux();
     // A GEP group deleted leaves the groups made from it without one.

@@ -1,4 +1,5 @@
 #include "model/records/InfosProfesseurs.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -337,6 +338,7 @@ void DeclarerTableInfosProfesseur(TNetBase& base)
 
 void InscrireTableInfosProfesseur()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableInfosProfesseur.nom, DeclarerTableInfosProfesseur);
     const auto utilise = [](uint16_t membre) {
         return [membre](uint32_t n) { return PourChaqueDeValeur(membre, n, [](void*) { return true; }, nullptr); };

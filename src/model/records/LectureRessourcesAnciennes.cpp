@@ -1,4 +1,5 @@
 #include "model/records/LectureRessourcesAnciennes.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTables.h"
@@ -505,6 +506,7 @@ void VerifierDispositionsRessourcesAnciennes() { (void)DispositionsLectureRessou
 
 void InscrireLectureRessourcesAnciennes()
 {
+    VOK_UNITE_INSCRITE();
     VerifierDispositionsRessourcesAnciennes();
     InscrireLecteurTableAncienFormat(RangAncienRessources, "RESSOURCE", [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireRessourcesAncienneVersion(flux, cadre::CompteAncienFormat("RESSOURCE"), true);

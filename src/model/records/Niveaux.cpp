@@ -1,4 +1,5 @@
 #include "model/records/Niveaux.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -98,6 +99,7 @@ void DeclarerTableNiveau(TNetBase& base) { Declarer(TableNiveau, base); }
 
 void InscrireTableNiveaux()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableNiveau.nom, DeclarerTableNiveau);
     InscrireLecteurAncien(RangAncienNiveaux, TableNiveau, LireNiveauxAnciens);
 }

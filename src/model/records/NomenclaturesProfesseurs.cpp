@@ -1,4 +1,5 @@
 #include "model/records/NomenclaturesProfesseurs.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -90,6 +91,7 @@ bool CourantParDefaut(const Table& d)
 
 void InscrireTablesNomenclaturesProfesseurs()
 {
+    VOK_UNITE_INSCRITE();
     for (const Table* d : {&TableGrade, &TableNatureSupport, &TableModaliteService, &TableModaliteAffectation})
         InscrireDeclaration(*d);
 }

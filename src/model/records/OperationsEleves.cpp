@@ -1,4 +1,5 @@
 #include "model/records/OperationsEleves.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
@@ -104,6 +105,7 @@ bool DrapeauSuppressionEleve() { return Conseil(); }
 
 void InscrireCascadesEleves()
 {
+    VOK_UNITE_INSCRITE();
     // A GEP division that goes leaves the students that name it.
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Eleves, [](uint32_t division) {
         ParcourirElevesDeDivisionGEP(division, [] {

@@ -1,4 +1,5 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -1712,6 +1713,7 @@ uint8_t CalculerEtatCoursPartieDeClasseCourante(TypeDomaineHebdomadaire semaines
 
 void InscrireCrochetsParcoursRelations()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsSites& sites = CrochetsDesSites();
     sites.ParcourirSallesDuCoursCourant = [](TypeDomaineHebdomadaire semaines,
                                              const std::function<uint32_t(uint32_t)>& routine) -> uint32_t {

@@ -1,4 +1,5 @@
 #include "model/records/PartiesDeClasse.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
@@ -281,6 +282,7 @@ void DeclarerTablePartieDeClasse(TNetBase& base) { Declarer(TablePartieDeClasse,
 
 void InscrireCascadesPartiesDeClasse()
 {
+    VOK_UNITE_INSCRITE();
     InscrireSondeUtilisation(TablePartieDeClasse, BitUtilisationPartieDeClasse::PartitionAutomatique, [](uint32_t n) {
         const uint8_t g = GenerationPartition(PartitionDePartie(n));
         return g >= 2 && g <= 4;
@@ -307,6 +309,7 @@ void InscrireCascadesPartiesDeClasse()
 
 void InscrireTablePartiesDeClasse()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TablePartieDeClasse.nom, DeclarerTablePartieDeClasse);
     InscrireCascadesPartiesDeClasse();
     // Before the links of the parts are brought up to date.

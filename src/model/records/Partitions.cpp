@@ -1,4 +1,5 @@
 #include "model/records/Partitions.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
@@ -211,6 +212,7 @@ void DeclarerTablePartition(TNetBase& base) { Declarer(TablePartition, base); }
 
 void InscrireTablePartitions()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TablePartition.nom, DeclarerTablePartition);
     InscrireLecteurAncien(RangAncienPartitions, TablePartition, LirePartitionsAncienFormat);
     InscrireEtapeApresChargement(EtapeApresChargement::PartitionsParDefaut, [] {

@@ -1,4 +1,5 @@
 #include "model/records/PolesDisciplinaires.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -120,6 +121,7 @@ bool ParcourirRelations(int32_t index, uint32_t valeur, const Table& autre, uint
 
 void InscrireCascadesPolesDisciplinaires()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsPoles, [](uint32_t professeur) {
         ParcourirPolesDuProfesseur(professeur, RetirerRelationProfPoleCourante);
     });
@@ -174,6 +176,7 @@ const Table TableRelationProfPole{
 
 void InscrireTablesPolesDisciplinaires()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TablePoleDisciplinaire);
     InscrireDeclaration(TableRelationProfPole);
     InscrireCascadesPolesDisciplinaires();

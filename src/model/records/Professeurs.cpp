@@ -1,4 +1,5 @@
 #include "model/records/Professeurs.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/EtapesChargement.h"
 #include "datafile/CadreTablesOutils.h"
@@ -427,6 +428,7 @@ void DeclarerTableProfesseur(TNetBase& base)
 
 void InscrireTableProfesseurs()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableProfesseur.nom, DeclarerTableProfesseur);
     InscrireProfesseursDansReferences();
 }
@@ -1273,6 +1275,7 @@ void TraduireDisciplinesDesProfesseurs()
 
 void InscrireProfesseursDansReferences()
 {
+    VOK_UNITE_INSCRITE();
     // A status deleted: its teachers take the default definitive one (the placeholder keeps its own).
     InscrireEtapeSuppression(TableStatut, RangSuppression::StatutProfesseurs, [](uint32_t statut) {
         ParcourirProfesseursDeStatut(statut, [] {

@@ -1,4 +1,5 @@
 #include "model/records/RelationsClasseMatiere.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -222,6 +223,7 @@ void DeclarerTableRelationClasseMatiere(TNetBase& base)
 
 void InscrireTableRelationsClasseMatiere()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationClasseMatiere.nom, DeclarerTableRelationClasseMatiere);
     // Bases older than 10.0.2.6: the subjects of the classes follow their courses.
     InscrireEtapeConversion(EtapeConversion::MatieresClassesDesCours,

@@ -1,4 +1,5 @@
 #include "model/records/RelationsGroupeComposante.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -278,6 +279,7 @@ std::vector<uint32_t> RelationsDeComposante(uint8_t genre, uint32_t composante)
 
 void InscrireCascadesRelationsGroupeComposante()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableGroupe, RangSuppressionGroupe::Composantes,
                              [](uint32_t groupe) { SupprimerRelationsRelationsGroupeComposante(RelationsDuGroupe(groupe)); });
     InscrireSondeUtilisation(TableGroupe, BitUtilisationGroupe::Composantes,
@@ -287,6 +289,7 @@ void InscrireCascadesRelationsGroupeComposante()
 // A class or a part deleted leaves the groups it was in.
 void InscrireComposantesDansClasses()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::ComposantesDeGroupe, [](uint32_t classe) {
         SupprimerRelationsRelationsGroupeComposante(RelationsDeComposante(GenreClasse, classe));
     });
@@ -296,6 +299,7 @@ void InscrireComposantesDansClasses()
 
 void InscrireComposantesDansParties()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Composantes, [](uint32_t partie) {
         SupprimerRelationsRelationsGroupeComposante(RelationsDeComposante(GenrePartie, partie));
     });
@@ -305,6 +309,7 @@ void InscrireComposantesDansParties()
 
 void InscrireTableRelationsGroupeComposante()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationGroupeComposante.nom, DeclarerTableRelationGroupeComposante);
     InscrireCascadesRelationsGroupeComposante();
     InscrireComposantesDansClasses();

@@ -1,4 +1,5 @@
 #include "model/records/RelationsGroupeMatiere.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -108,6 +109,7 @@ void DeclarerTableRelationGroupeMatiere(TNetBase& base)
 
 void InscrireTableRelationsGroupeMatiere()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationGroupeMatiere.nom, DeclarerTableRelationGroupeMatiere);
     InscrireEtapeSuppression(
         groupes::TableGroupe, groupes::RangSuppressionGroupe::RelationMatiere, [](uint32_t groupe) {

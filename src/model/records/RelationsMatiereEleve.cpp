@@ -1,4 +1,5 @@
 #include "model/records/RelationsMatiereEleve.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -120,6 +121,7 @@ void DeclarerTableRelationMatiereEleve(TNetBase& base)
 
 void InscrireTableRelationsMatiereEleve()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationMatiereEleve.nom, DeclarerTableRelationMatiereEleve);
     InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::RelationsMatiere, [](uint32_t eleve) {
         ParcourirMatieresDeEleve(eleve, [] { return RetirerRelationMatiereEleveCourante() != 0; });

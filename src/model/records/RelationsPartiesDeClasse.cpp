@@ -1,4 +1,5 @@
 #include "model/records/RelationsPartiesDeClasse.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/Conversion.h"
 #include "framework/codes/WinTranslation.h"
@@ -170,6 +171,7 @@ void DeclarerTableRelationPartiesDeClasse(TNetBase& base) { Declarer(TableRelati
 
 void InscrireTableRelationsPartiesDeClasse()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationPartiesDeClasse.nom, DeclarerTableRelationPartiesDeClasse);
     InscrireCascadesRelationsPartiesDeClasse();
     InscrireEtapeApresAncienFormat(MettreAJourTousLesLiensPartiesDeClasse);
@@ -202,6 +204,7 @@ void InscrireTableRelationsPartiesDeClasse()
 
 void InscrireCascadesRelationsPartiesDeClasse()
 {
+    VOK_UNITE_INSCRITE();
     // A part goes with its links, first those where it comes first.
     InscrireEtapeSuppression(TablePartieDeClasse, RangSuppressionPartieDeClasse::Liens, [](uint32_t partie) {
         TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();

@@ -1,4 +1,5 @@
 #include "model/records/RelationsRessourceEleve.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -239,6 +240,7 @@ const Table TableRelationRessourceEleve{
 
 void InscrireTableRelationsRessourceEleve()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationRessourceEleve);
     CrochetsDesRelationsPartiesDeClasse().NombreDElevesCommuns = NombreDElevesCommunsAuxParties;
     // A class or a part that goes takes its memberships with it.

@@ -1,4 +1,5 @@
 #include "model/records/RelationsSalles.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -135,6 +136,7 @@ const Table TableRelationSalles{
 
 void InscrireTableRelationsSalles()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationSalles.nom, [](TNetBase& b) {
         Declarer(TableRelationSalles, b);
         if (TNetXi* t = b.ChercherTable(TableRelationSalles.nom)) {

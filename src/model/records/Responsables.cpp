@@ -1,4 +1,5 @@
 #include "model/records/Responsables.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -207,6 +208,7 @@ const Table TableResponsable{
 
 void InscrireTableResponsable()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableResponsable);
     // The guardians are the extended genre 6 of the resources.
     CrochetsGenresRessources& genres = CrochetsDesGenresRessources();
@@ -216,6 +218,7 @@ void InscrireTableResponsable()
 
 void InscrireCascadesResponsables()
 {
+    VOK_UNITE_INSCRITE();
     InscrireSondeUtilisation(TableVille, 1, [](uint32_t ville) {
         return ParcourirResponsablesDeVille(ville, [] { return true; });
     });

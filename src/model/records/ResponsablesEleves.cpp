@@ -1,4 +1,5 @@
 #include "model/records/ResponsablesEleves.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
@@ -196,6 +197,7 @@ constexpr uint32_t BitUtilisationLiens = BitUtilisationResponsable::LiensEleves;
 
 void InscrireTableResponsablesEleve()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableResponsablesEleve);
     InscrireEtapeSuppression(TableResponsable, RangSuppressionLiensDuResponsable, RetirerDesLiens);
     InscrireSondeUtilisation(TableResponsable, BitUtilisationLiens, [](uint32_t responsable) {

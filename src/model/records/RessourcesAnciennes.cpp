@@ -1,4 +1,5 @@
 #include "model/records/RessourcesAnciennes.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -124,6 +125,7 @@ void LibererTablesRessourcesAnciennes()
 
 void InscrireTablesRessourcesAnciennes()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDeLaBase().ApresCreation.push_back(CreerTablesRessourcesAnciennes);
     CrochetsDeLaBase().AvantDestruction.push_back(LibererTablesRessourcesAnciennes);
 }

@@ -1,4 +1,5 @@
 #include "model/records/Salles.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -234,6 +235,7 @@ void TOccupationSalle::FixerCaseSemaine(int32_t semaine, uint32_t place, uint32_
 
 void InscrireTableSalles()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableSalle);
     InscrireEtapeApresAncienFormat(RetablirReferencesSalles);
     CrochetsSites& sites = CrochetsDesSites();

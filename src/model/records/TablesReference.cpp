@@ -1,4 +1,5 @@
 #include "model/records/TablesReference.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -274,12 +275,14 @@ void InscrireTableRegimeSortie() { InscrireDeclaration(TableRegimeSortie); }
 
 void InscrireTableGenreEtablissement()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableGenreEtablissement);
     InscrireLecteurAncien(RangAncienGenresEtablissement, TableGenreEtablissement, LireGenresEtablissementBaseAncienne);
 }
 
 void InscrireTableFonctionProf()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableFonctionProf);
     InscrireLecteurAncien(RangAncienFonctionsProf, TableFonctionProf, LireFonctionsProfBaseAncienne);
 }
@@ -288,6 +291,7 @@ void InscrireTableEtablissementVS() { InscrireDeclaration(TableEtablissementVS);
 
 void InscrireTablesDeReference()
 {
+    VOK_UNITE_INSCRITE();
     InscrireTableRegime();
     InscrireTableVille();
     InscrireTableRegimeSortie();

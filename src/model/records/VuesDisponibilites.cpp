@@ -1,4 +1,5 @@
 #include "model/records/VuesDisponibilites.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -789,6 +790,7 @@ int32_t SupprimerDisponibiliteHorsSemainesCalendrier(uint32_t calendrier)
 
 void InscrireVuesDisponibilites()
 {
+    VOK_UNITE_INSCRITE();
     // A class's new calendar drops the availabilities outside its weeks and reaches the courses of the
     // class and of its parts.
     CrochetsDesClasses().CalendrierModifie = [](uint32_t classe, uint32_t calendrier) {
@@ -857,6 +859,7 @@ void InscrireVuesDisponibilites()
 
 void InscrireCascadesDisponibilites()
 {
+    VOK_UNITE_INSCRITE();
     // A teacher, class, room or course deleted takes its availabilities with it.
     InscrireEtapeSuppression(TableProfesseur, 30, [](uint32_t n) { SupprimerDisponibilitesArticle(GA_Professeur, n); });
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::Disponibilites,

@@ -1,4 +1,5 @@
 #include "model/records/WinDivisionGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -251,6 +252,7 @@ void RetirerEtablissement(uint32_t etablissement)
 
 void InstallerTransfert()
 {
+    VOK_UNITE_INSCRITE();
     TTableRattachee& t = CrochetsDuTransfert().DivisionsGEP;
     t.Enregistrements = [] { return NumerosDansIndex(TableDivisionGEP, 1); };
     t.Etablissement = EtablissementDivisionGEP;
@@ -312,6 +314,7 @@ void DeclarerTableDivisionGEP(TNetBase& base)
 
 void InscrireTableDivisionGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableDivisionGEP.nom, DeclarerTableDivisionGEP);
     InscrireLecteurAncien(RangAncienDivisionsGEP, TableDivisionGEP, LireDivisionsGEPBaseAncienne);
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Parente, SupprimerParties);

@@ -1,4 +1,5 @@
 #include "model/records/WinEtablissement.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -335,6 +336,7 @@ void MontrerEchec(const std::string& texte, const std::string& titre)
 
 void InstallerTransfertEtablissement()
 {
+    VOK_UNITE_INSCRITE();
     TEtablissementsTransfert& t = CrochetsDuTransfert().Etablissements;
     t.DeRang = [](int32_t rang) -> uint32_t {
         void* h = Handle(TableEtablissement);
@@ -414,6 +416,7 @@ void DeclarerTableEtablissement(TNetBase& base)
 
 void InscrireTableEtablissement()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableEtablissement.nom, DeclarerTableEtablissement);
     // The establishments of a kind deleted take the kind placeholder.
     InscrireEtapeSuppression(TableGenreEtablissement, RangSuppression::GenreEtablissementEtablissements,

@@ -1,4 +1,5 @@
 #include "model/records/WinGroupeGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -194,6 +195,7 @@ void RetirerEtablissementGroupeGEP(uint32_t etablissement)
 
 void InstallerTransfertGroupeGEP()
 {
+    VOK_UNITE_INSCRITE();
     TTableRattachee& t = CrochetsDuTransfert().GroupesGEP;
     t.Enregistrements = [] { return NumerosDansIndex(TableGroupeGEP, 1); };
     t.Etablissement = EtablissementGroupeGEP;
@@ -231,6 +233,7 @@ void DeclarerTableGroupeGEP(TNetBase& base)
 
 void InscrireTableGroupeGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableGroupeGEP.nom, DeclarerTableGroupeGEP);
     InscrireLecteurAncien(RangAncienGroupesGEP, TableGroupeGEP, LireGroupesGEPBaseAncienne);
     InscrireEtapeSuppression(TableEtablissement, RangSuppressionEtablissement::GroupesGEP, RetirerEtablissementGroupeGEP);

@@ -1,4 +1,5 @@
 #include "model/records/WinLieu.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -80,6 +81,7 @@ void DeclarerTableLieu(TNetBase& base) { Declarer(TableLieu, base); }
 
 void InscrireTableLieu()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableLieu.nom, DeclarerTableLieu);
     InscrireSondeUtilisation(TablePays, BitUtilisationPays::Lieu,
                              [](uint32_t pays) { return ParcourirLieuxDePays(pays, [] { return 1; }) != 0; });

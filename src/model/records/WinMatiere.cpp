@@ -1,4 +1,5 @@
 #include "model/records/WinMatiere.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -317,6 +318,7 @@ void DeclarerTableMatiere(TNetBase& base)
 
 void InscrireTableMatieres()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableMatiere.nom, DeclarerTableMatiere);
     InscrireLecteurAncien(RangAncienMatieres, TableMatiere, LireMatieresAnciennes);
     InscrireLecteurTableAncienFormat(RangAncienDisciplinesGEP, "traduction des disciplines GEP", [](TFluxAncienFormat&, const TypeVersion&) {
@@ -330,6 +332,7 @@ void InscrireTableMatieres()
 
 void InscrireMatieresDansDisciplines()
 {
+    VOK_UNITE_INSCRITE();
     InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::Matieres, [](uint32_t discipline) {
         return ParcourirMatieresDeDiscipline(discipline, [] { return 1; }) != 0;
     });

@@ -1,4 +1,5 @@
 #include "model/records/WinPays.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -65,6 +66,7 @@ const Table TablePays{
 void DeclarerTablePays(TNetBase& base) { Declarer(TablePays, base); }
 void InscrireTablePays()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TablePays.nom, DeclarerTablePays);
     // The GEP students and guardians reach the countries through their hook.
     CrochetsPaysLieuxGEP& gep = CrochetsDesPaysLieuxGEP();

@@ -1,4 +1,5 @@
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -443,6 +444,7 @@ CrochetsPrioritesGroupesDeSalles& CrochetsDesPrioritesGroupesDeSalles()
 
 void InscrirePrioritesGroupesDeSalles()
 {
+    VOK_UNITE_INSCRITE();
     const Table& d = TablePrioriteRessourceGroupeDeSalles;
     InscrireDeclarationTable(d.nom, [](TNetBase& base) {
         const Table& d = TablePrioriteRessourceGroupeDeSalles;

@@ -1,4 +1,5 @@
 #include "model/records/WinRelationCoursRessource.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -1446,6 +1447,7 @@ bool RelationAvecMatiere(uint32_t matiere)
 
 void InscrireTableRelationsCoursRessource()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableRelationCoursRessource.nom, DeclarerRelationCoursRessource);
     InscrireCascadesRelationsCoursRessource();
     InscrireCrochetsParcoursRelations();
@@ -1458,6 +1460,7 @@ void InscrireTableRelationsCoursRessource()
 
 void InscrireCascadesRelationsCoursRessource()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsCoursRessource,
                              [](uint32_t n) { SupprimerRelationsDeRessource(GenreRessource::Professeur, n); });
     // After the class has left its courses through their edit: what those edits leave (the courses

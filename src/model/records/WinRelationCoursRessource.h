@@ -56,7 +56,7 @@ struct CrochetsRelationsCoursRessource {
     std::function<void(uint32_t relation)> SupprimerSaisiesPrecisionDeRelation;
     // The change of a relation's subject told to the application object.
     std::function<void()> SignalerChangementMatiere;
-    VOK_ATTEND(SignalerChangementMatiere, "shell/Affichages", "le shell (fenêtre principale)");
+    VOK_PAR_INTERFACE(SignalerChangementMatiere, "shell/ApplicationVok", "l'objet application (drapeau de changement)");
     // The course precisions (table "PRECISION") of a resource in a course, as (precision, teacher
     // relation) pairs; their deletion and creation. The components test of the check runs through them.
     std::function<std::vector<std::pair<uint32_t, uint32_t>>(uint32_t cours, uint8_t genre, uint32_t ressource)>

@@ -19,14 +19,17 @@ struct CrochetsMultiCalcul {
     // Before each run, and after a stopped one: the complex courses' extraction prepared for the run and
     // put back. Empty: the extraction stays as the user left it.
     std::function<void()> PreparerExtractionComplexes;
-    VOK_ATTEND(PreparerExtractionComplexes, "placement/ui/FicCalcu", "le dialogue du calcul");
+    VOK_PAR_INTERFACE(PreparerExtractionComplexes, "placement/ui/FicCalcu", "le dialogue du calcul");
     std::function<void()> RestaurerExtractionComplexes;
-    VOK_ATTEND(RestaurerExtractionComplexes, "placement/ui/FicCalcu", "le dialogue du calcul");
+    VOK_PAR_INTERFACE(RestaurerExtractionComplexes, "placement/ui/FicCalcu", "le dialogue du calcul");
     // The run given has started (gauge, current values); the estimated remaining time has changed.
     std::function<void(uint32_t calcul)> AfficherAvancement;
+    VOK_PAR_INTERFACE(AfficherAvancement, "placement/ui/FicMCalc", "l'interface (FicMCalc)");
     std::function<void(const std::string& texte)> AfficherTempsRestant;
+    VOK_PAR_INTERFACE(AfficherTempsRestant, "placement/ui/FicMCalc", "l'interface (FicMCalc)");
     // The displays redrawn once the base is back.
     std::function<void()> RafraichirAffichages;
+    VOK_PAR_INTERFACE(RafraichirAffichages, "placement/ui/FicMCalc", "l'interface (FicMCalc)");
 };
 VOK_CROCHETS(CrochetsMultiCalcul, PreparerExtractionComplexes, RestaurerExtractionComplexes, AfficherAvancement,
              AfficherTempsRestant, RafraichirAffichages);

@@ -1,4 +1,5 @@
 #include "placement/ui/FenetresPlacement.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinListe.h"
 #include "placement/OptimisationPasses.h"
@@ -34,6 +35,7 @@
 
 void InscrireFenetresPlacement()
 {
+    VOK_UNITE_INSCRITE();
     TableDesCommandes().Inscrire("CmdGrilleStandard", {[](TQxMenuItem*) { AfficherGrilleStandard(); }, {}});
     InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
     InscrireClasseAffichage("TFormAffGrilleVok", [] { return std::make_unique<TFormAffGrilleVok>(); });

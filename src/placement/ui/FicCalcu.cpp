@@ -1,4 +1,5 @@
 #include "placement/ui/FicCalcu.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -611,6 +612,7 @@ void RestaurerExtractionComplexes()
 
 void InscrireFicheCalcul()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsCalcul& calcul = CrochetsDuCalcul();
     calcul.FicheCalculEnCours = [] { return FicheCalcul() != nullptr && FicheCalcul()->EnCours(); };
     calcul.PasseResoluteur = [](bool active) {

@@ -1,4 +1,5 @@
 #include "placement/ui/FicCrsNP.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
@@ -867,6 +868,7 @@ void ActualiserCoursNonPlaces()
 
 void InscrireFicheCoursNonPlaces()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDesCoursNonPlaces().PositionCurseur = [] { return QCursor::pos(); };
     // Without the calculation dialog the run's progress goes to the window's gauge.
     CrochetsDuCalcul().JaugeCoursNonPlaces = [](int32_t pourcentage) {

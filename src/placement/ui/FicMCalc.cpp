@@ -1,4 +1,5 @@
 #include "placement/ui/FicMCalc.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -605,6 +606,7 @@ void LibererFicheMultiCalcul()
 
 void InscrireFicheMultiCalcul()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesCommandesPlacement().AfficherMultiCalcul = [] { AfficherFicheMultiCalcul(); };
     CrochetsMultiCalcul& serie = CrochetsDuMultiCalcul();

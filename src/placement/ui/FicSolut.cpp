@@ -1,4 +1,5 @@
 #include "placement/ui/FicSolut.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxCheckBox.h"
 #include "controls/QxRadioButton.h"
@@ -631,6 +632,7 @@ void AfficherSolveur()
 
 void InscrireFicheSolutioneur()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsResolution& resolution = CrochetsDeLaResolution();
     resolution.AfficherCompteurs = [](uint32_t initiaux, uint32_t courants, uint32_t aTraiter, uint32_t traites,
                                       uint32_t sansSolution) {

@@ -1,4 +1,5 @@
 #include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "framework/base/Crochets.h"
 
 #include "controls/QxSkinForm.h"
 #include "controls/QxSkinListe.h"
@@ -29,6 +30,7 @@
 #include "controls/WinAffichage.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
+#include "model/courses/DomaineAffichage.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ChoixPeriodes.h"
 #include "shell/WinParametre.h"
@@ -644,6 +646,7 @@ uint8_t AffichageGrilleDeLAffichageCourant()
 
 void InscrireGroupesDeTravail()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesDeTravail);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusFamilles);
     VOK_INSCRIRE_CROCHETS(CrochetsDesAffichages);
@@ -680,6 +683,8 @@ void InscrireGroupesDeTravail()
             if (TFormAffichageVOK* fiche = groupes->FicheAffichageCourante())
                 fiche->update();
     };
+    // After a change of the displayed period: the lists, the current display and its grids.
+    CrochetsDuDomaineAffichage().RafraichirAffichages = [] { ActualiserAffichages(true, true, true, 0); };
     // Bit 0 asks the current list, bit 1 keeps its selection, bit 2 is the list's own extra step.
     cadre::CrochetsDuCadreTables().ActualiserAffichages = [](uint32_t drapeaux) {
         ActualiserAffichages((drapeaux & 1) != 0, (drapeaux & 2) != 0, (drapeaux & 4) != 0, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArticlesFixture.h"
+#include "datafile/articles/ArticleEtReference.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
@@ -29,14 +30,19 @@ int32_t Code(TArticle* article)
     return dynamic_cast<TArticleTest&>(*article).Code();
 }
 
-// Refuses the deletion of the article of code 2 for the life of the guard.
+// Refuses the deletion of the article of code 2 for the life of the guard: a reference to it forbids it.
 class RefusDuCode2 {
 public:
     RefusDuCode2() : Avant(CrochetsDuReferentiel())
     {
         CrochetsReferentiel crochets = Avant;
-        crochets.TesterSuppression = [](TArticle& article) -> TErreur* {
-            return Code(&article) == 2 ? new TErreur("utilisé") : nullptr;
+        crochets.ArticlesReferencant = [](const TypeReferenceArticle& reference,
+                                          TCustomFiltreArticle& filtre) -> TListeArticles* {
+            TArticleEtReference designe;
+            designe.FixerReference(reference);
+            if (Code(designe.Article()) == 2)
+                static_cast<TFiltreSuppressionReferencant&>(filtre).SuppressionInterdite = true;
+            return nullptr;
         };
         CrochetsDuReferentiel() = crochets;
     }

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -49,6 +50,7 @@ bool SurDiscipline(uint32_t discipline, F f)
 
 void InstallerCrochets()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
     c.DisciplineGEPDIdent = DisciplineGEPDeIdent;
     c.IdentDisciplineGEP = IdentDisciplineGEP;
@@ -79,6 +81,7 @@ const Table TableDisciplineGEP{
 
 void InscrireTableDisciplineGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableDisciplineGEP);
     InstallerCrochets();
     // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.

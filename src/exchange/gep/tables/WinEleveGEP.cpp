@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinEleveGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -299,6 +300,7 @@ std::string Simplifie(std::string_view texte)
 // What other tables' deletions do to the students that point to the record going.
 void InscrireCascades()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeElevesGEP, [](uint32_t regime) {
         PourChaqueEleveGEPDeRegime(regime, [] {
             const uint32_t sansLibelle = RegimeSansLibelle();
@@ -348,6 +350,7 @@ void InscrireCascades()
 // a student that goes takes its GEP student.
 void InscrireElevesDesElevesGEP()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsEleves& eleves = CrochetsDesEleves();
     eleves.EleveGEPDIdent = EleveGEPDIdent;
     eleves.IdentEleveGEP = IdentEleveGEP;
@@ -377,6 +380,7 @@ void InscrireElevesDesElevesGEP()
 // The GEP students' uses of countries and places count, and go to none when their country or place goes.
 void InscrirePaysLieuxDesElevesGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireSondeUtilisation(TablePays, BitUtilisationPays::EleveGEPNationalite, [](uint32_t pays) {
         return PourChaqueEleveGEPDeNationalite(pays, [] { return true; });
     });
@@ -440,6 +444,7 @@ const Table TableEleveGEP{
 
 void InscrireTableEleveGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableEleveGEP);
     InscrireCascades();
     // The places, countries, pairs and MEF of students read from an old single stream are ranks until

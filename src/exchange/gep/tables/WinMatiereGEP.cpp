@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -138,6 +139,7 @@ uint32_t EtablissementDe(uint32_t matiere)
 
 void InstallerCrochetsMatiere()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDesMatieres().MatiereGEPDIdent = MatiereGEPDeIdent;
     TMatieresGEPTransfert& t = CrochetsDuTransfert().MatieresGEP;
     t.Enregistrements = [] { return NumerosDansIndex(TableMatiereGEP, 1); };
@@ -183,6 +185,7 @@ bool AvecRelationsMatieresEnSuppression() { return RelationsMatieresEnSuppressio
 
 void InscrireTableMatiereGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableMatiereGEP.nom, [](TNetBase& base) {
         Declarer(TableMatiereGEP, base);
         if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 0, 0, 1))

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinModaliteGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -41,6 +42,7 @@ constexpr ChampTrace TraceModaliteGEP[] = {
 
 void InstallerCrochetsModalite()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
     c.ModaliteGEPDIdent = ModaliteGEPDeIdent;
     c.IdentModaliteGEP = IdentModaliteGEP;
@@ -70,6 +72,7 @@ const Table TableModaliteGEP{
 
 void InscrireTableModaliteGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableModaliteGEP);
     InstallerCrochetsModalite();
 }

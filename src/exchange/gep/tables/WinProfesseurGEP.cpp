@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -169,6 +170,7 @@ bool AvantChargementProfesseur(TNetXi&, int32_t)
 
 void InstallerCrochetsProfesseur()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
     c.ProfesseurGEPDIdent = ProfesseurGEPDIdent;
     // Teachers of bases older than 11 name their GEP teacher by its Ident.
@@ -241,6 +243,7 @@ bool AvecRelationsEnSuppression() { return RelationsEnSuppression(); }
 
 void InscrireTableProfesseurGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableProfesseurGEP.nom, [](TNetBase& base) {
         Declarer(TableProfesseurGEP, base);
         TNetXi* t = base.ChercherTable(TableProfesseurGEP.nom);

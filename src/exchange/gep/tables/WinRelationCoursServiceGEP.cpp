@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -134,6 +135,7 @@ const Table TableRelationCoursServiceGEP{
 
 void InscrireTableRelationCoursServiceGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationCoursServiceGEP);
     InscrireEtapeSuppression(TableCours, RangSuppressionCours::RelationsGEP,
                              [](uint32_t cours) { SupprimerLiens(LiensCoursServiceGEP(IndexLienCours, MCours, cours)); });

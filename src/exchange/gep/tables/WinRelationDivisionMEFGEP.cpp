@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -126,6 +127,7 @@ CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
 
 void InscrireTableRelationDivisionMEFGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationDivisionMEFGEP);
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::LiensMEF,
                              [](uint32_t division) { SupprimerRelationsOu(MDivision, division); });

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -147,6 +148,7 @@ void SupprimerRelations(const std::vector<uint32_t>& relations)
 
 void InscrireCascadesRelationGroupeDivision()
 {
+    VOK_UNITE_INSCRITE();
     // A division leaves its groups, its parts and its whole; a group its divisions.
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::LiensGroupesGEP, [](uint32_t n) {
         SupprimerRelations(Relations(4, true, n));
@@ -159,6 +161,7 @@ void InscrireCascadesRelationGroupeDivision()
 
 void InstallerCrochetsRelationGroupeDivision()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
     c.RattacheeADivisionParente = [](uint32_t division) { return DivisionGEPEntiereDe(division) != 0; };
     c.DivisionParente = DivisionGEPEntiereDe;
@@ -199,6 +202,7 @@ const Table TableRelationGroupeDivisionGEP{
 
 void InscrireTableRelationGroupeDivisionGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationGroupeDivisionGEP);
     InscrireCascadesRelationGroupeDivision();
     InstallerCrochetsRelationGroupeDivision();

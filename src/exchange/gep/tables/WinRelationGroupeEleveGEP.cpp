@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
@@ -79,6 +80,7 @@ const Table TableRelationGroupeEleveGEP{
 
 void InscrireTableRelationGroupeEleveGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationGroupeEleveGEP);
     InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::GroupesGEP,
                              [](uint32_t n) { SupprimerLiensRelationGroupeEleve(3, MEleve, n); });

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -126,6 +127,7 @@ const Table TableRelationMatiereEleveGEP{
 
 void InscrireTableRelationMatiereEleveGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationMatiereEleveGEP);
     InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::MatieresGEP,
                              [](uint32_t eleve) { SupprimerRelationsRelationMatiereEleve(RelationsDEleve(eleve, 0)); });

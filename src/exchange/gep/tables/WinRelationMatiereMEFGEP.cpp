@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -153,6 +154,7 @@ const Table TableRelationMatiereMEFGEP{
 
 void InscrireTableRelationMatiereMEFGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationMatiereMEFGEP);
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMEF,
                              [](uint32_t matiere) { SupprimerRelationsRelationMatiereMEF(RelationsRelationMatiereMEF(3, matiere)); });

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
@@ -96,6 +97,7 @@ const Table TableRelationMatiereMatiereGEP{
 
 void InscrireTableRelationMatiereMatiereGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationMatiereMatiereGEP);
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationMatiereMatiereGEP,
                              [](uint32_t n) { SupprimerLiensRelationMatiereMatiere(3, MMatiereRelationMatiereMatiere, n); });

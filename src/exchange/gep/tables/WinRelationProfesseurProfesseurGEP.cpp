@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -112,6 +113,7 @@ const Table TableRelationProfesseurProfesseurGEP{
 
 void InscrireTableRelationProfesseurProfesseurGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationProfesseurProfesseurGEP);
     InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ServicesGEP, [](uint32_t professeur) {
         PourChaqueRelationDuProfesseur(professeur, [] {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinResponsableGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -150,6 +151,7 @@ const Table TableResponsableGEP{
 
 void InscrireTableResponsableGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableResponsableGEP);
     // A GEP guardian's country would be left pointing to nothing.
     InscrireEtapeSuppression(TablePays, RangSuppressionPays::ResponsablesGEP, [](uint32_t pays) {

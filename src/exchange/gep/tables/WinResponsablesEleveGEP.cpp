@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -105,6 +106,7 @@ const Table TableResponsablesEleveGEP{
 
 void InscrireTableResponsablesEleveGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableResponsablesEleveGEP);
     InscrireEtapeSuppression(TableResponsableGEP, RangSuppressionResponsableGEP::ResponsablesEleves,
                              RetirerResponsable);

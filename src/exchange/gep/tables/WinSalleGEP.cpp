@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinSalleGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -56,6 +57,7 @@ const Table TableSalleGEP{
 
 void InscrireTableSalleGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableSalleGEP);
     CrochetsSalles& salles = CrochetsDesSalles();
     salles.SalleGEPDIdent = SalleGEPDIdent;

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -212,6 +213,7 @@ void SupprimerServices(const std::function<bool(const TActionServiceGEP&)>& parc
 
 void InscrireCascadesService()
 {
+    VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::ServicesGEP, [](uint32_t n) {
         SupprimerServices([n](const TActionServiceGEP& a) { return PourChaqueServiceGEPDeMatiere(n, a); });
     });
@@ -228,6 +230,7 @@ void InscrireCascadesService()
 
 void InstallerTransfert()
 {
+    VOK_UNITE_INSCRITE();
     TTableRattachee& t = CrochetsDuTransfert().ServicesGEP;
     t.Enregistrements = [] { return NumerosDansIndex(TableServiceGEP, 1); };
     t.Etablissement = [](uint32_t n) {
@@ -275,6 +278,7 @@ const Table TableServiceGEP{
 
 void InscrireTableServiceGEP()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableServiceGEP.nom, [](TNetBase& base) {
         Declarer(TableServiceGEP, base);
         TNetXi* t = base.ChercherTable(TableServiceGEP.nom);

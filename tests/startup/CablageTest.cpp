@@ -399,7 +399,7 @@ struct CrochetsDEssai {
     std::function<int()> Simple;
     CrochetsDEssaiImbriques Premiers;
     CrochetsDEssaiImbriques Seconds;
-    VOK_A_CABLER(Seconds, "les cours");
+    VOK_ATTEND(Seconds, "courses/", "les cours");
     std::vector<std::function<void()>> Liste;
     void (*Pointeur)() = nullptr;
 };
@@ -437,43 +437,68 @@ TEST(Cablage, AStructNamesEachMemberNestedOnesIncludedWithTheWaitBesideIt)
                   std::string(attendus[i].Qui == nullptr ? "" : attendus[i].Qui))
             << attendus[i].Nom;
     }
-    EXPECT_EQ(membres[3].Attente->Unite, nullptr);
+    EXPECT_STREQ(membres[3].Attente->Unite, "courses/");
 }
 
 // Each way a member can stand after a start-up, judged by the core's test (no interface) and by the
-// interface's, "absences/" and "shell/Present" existing.
-TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAndALandedUnitLeftUnwired)
+// interface's, "absences/", "shell/Present" and "model/Present" existing.
+TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAWrongFillerAndAnOverwrite)
 {
-    static constexpr AttenteCrochet absences{"absences/", "les absences"};
-    static constexpr AttenteCrochet conseils{"councils/", "les conseils"};
-    static constexpr AttenteCrochet fenetre{"shell/Present", "une fenêtre"};
-    static constexpr AttenteCrochet fenetreAVenir{"lists/ui/", "une liste"};
-    static constexpr AttenteCrochet aCabler{nullptr, "les cours"};
+    static constexpr AttenteCrochet absences{"absences/", "les absences", false, false};
+    static constexpr AttenteCrochet conseils{"councils/", "les conseils", false, false};
+    static constexpr AttenteCrochet fenetreAVenir{"lists/ui/", "une liste", false, false};
+    static constexpr AttenteCrochet parFenetre{"shell/Present", "une fenêtre", true, false};
+    static constexpr AttenteCrochet parFenetreAbsente{"shell/Absent", "une fenêtre", true, false};
+    static constexpr AttenteCrochet parNoyau{"model/Present", "le modèle", true, false};
+    static constexpr AttenteCrochet parMoments{"shell/Present", "un banc d'essai", false, true};
+    static constexpr AttenteCrochet parMomentsAbsent{"shell/Absent", "un banc d'essai", false, true};
+    static constexpr AttenteCrochet parLesTests{"tests/", "les tests", false, true};
     // Places no unit will ever have: a folder the architecture does not give, a ui/ folder inside the
     // grid's own folder.
-    static constexpr AttenteCrochet hors{"solver/ui/", "l'optimisation"};
-    static constexpr AttenteCrochet grilleUi{"grid/ui/", "la grille"};
-    const auto existe = [](const std::string& unite) { return unite == "absences/" || unite == "shell/Present"; };
+    static constexpr AttenteCrochet hors{"solver/ui/", "l'optimisation", false, false};
+    static constexpr AttenteCrochet grilleUi{"grid/ui/", "la grille", false, false};
+    const auto existe = [](const std::string& unite) {
+        return unite == "absences/" || unite == "shell/Present" || unite == "model/Present";
+    };
+    const auto membre = [](const char* nom, bool rempli, const AttenteCrochet* attente, const char* par = "",
+                           std::vector<std::string> ecrase = {}) {
+        MembreCrochet m;
+        m.Nom = nom;
+        m.Rempli = rempli;
+        m.Attente = attente;
+        m.RempliPar = par;
+        m.EcrasePar = std::move(ecrase);
+        return m;
+    };
     struct Cas {
         MembreCrochet Membre;
         bool FauteNoyau;
         bool FauteInterface;
     };
     const Cas cas[] = {
-        {{"rempli", true, nullptr}, false, false},
-        {{"vide sans attente", false, nullptr}, true, true},
-        {{"attend un dossier absent", false, &conseils}, false, false},
-        {{"rempli malgré son attente", true, &conseils}, true, true},
-        {{"attend un dossier présent", false, &absences}, true, true},
-        {{"rempli par son unité présente, attente restée", true, &absences}, true, true},
-        {{"rempli par l'interface", true, &fenetre}, false, false},
-        {{"vide, la fenêtre présente", false, &fenetre}, false, true},
-        {{"vide, la fenêtre à venir", false, &fenetreAVenir}, false, false},
-        {{"à câbler", false, &aCabler}, false, false},
-        {{"à câbler mais rempli", true, &aCabler}, true, true},
-        {{"attend un dossier qui ne viendra pas", false, &hors}, true, true},
-        {{"attend un ui/ dans la grille", false, &grilleUi}, true, true},
-        {{"rempli, attente dans la grille", true, &grilleUi}, true, true},
+        {membre("rempli", true, nullptr, "model/Present"), false, false},
+        {membre("rempli par sa déclaration", true, nullptr), false, false},
+        {membre("vide sans attente", false, nullptr), true, true},
+        {membre("rempli par le démarrage", true, nullptr, "startup/UnitesDuNoyau"), true, true},
+        {membre("rempli par le démarrage des fenêtres", true, nullptr, "shell/InscriptionInterface"), true, true},
+        {membre("remplacé sans le dire", true, nullptr, "model/Present", {"shell/Present"}), true, true},
+        {membre("attend un dossier absent", false, &conseils), false, false},
+        {membre("rempli malgré son attente", true, &conseils, "model/Present"), true, true},
+        {membre("attend un dossier présent", false, &absences), true, true},
+        {membre("rempli par son unité présente, attente restée", true, &absences, "absences/A"), true, true},
+        {membre("vide, la fenêtre à venir", false, &fenetreAVenir), false, false},
+        {membre("rempli par une autre fenêtre que celle attendue", true, &fenetreAVenir, "shell/Present"), true, true},
+        {membre("rempli par la fenêtre qu'il nomme", true, &parFenetre, "shell/Present"), true, false},
+        {membre("vide, la fenêtre qu'il nomme présente", false, &parFenetre), false, true},
+        {membre("rempli par une autre fenêtre que celle qu'il nomme", true, &parFenetre, "shell/Autre"), true, true},
+        {membre("nomme une fenêtre absente", false, &parFenetreAbsente), true, true},
+        {membre("nomme une unité du noyau comme fenêtre", false, &parNoyau), true, true},
+        {membre("posé par moments, vide au démarrage", false, &parMoments), false, false},
+        {membre("posé par les tests, vide au démarrage", false, &parLesTests), false, false},
+        {membre("posé par moments mais rempli au démarrage", true, &parMoments, "shell/Present"), true, true},
+        {membre("posé par moments par une unité absente", false, &parMomentsAbsent), true, true},
+        {membre("attend un dossier qui ne viendra pas", false, &hors), true, true},
+        {membre("attend un ui/ dans la grille", false, &grilleUi), true, true},
     };
     for (const Cas& c : cas) {
         for (const bool interface : {false, true}) {
@@ -481,9 +506,105 @@ TEST(Cablage, TheCheckFaultsAnEmptyMemberAStaleWaitAndALandedUnitLeftUnwired)
             vok::test::JugerMembres({c.Membre}, interface, existe, bilan);
             EXPECT_EQ(bilan.Fautes.size(), (interface ? c.FauteInterface : c.FauteNoyau) ? 1u : 0u)
                 << c.Membre.Nom << (interface ? " (interface)" : " (noyau)");
-            EXPECT_EQ(bilan.ACabler.size(), c.Membre.Attente == &aCabler && !c.Membre.Rempli ? 1u : 0u);
         }
     }
+}
+
+// A struct of the test's own, taken out of the registry when the test ends.
+struct CrochetsDAttribution {
+    std::function<int()> Premier;
+    std::function<int()> Second;
+    std::function<int()> Enveloppe;
+    int (*Pointeur)() = nullptr;
+    std::vector<std::function<void()>> Liste;
+};
+VOK_CROCHETS(CrochetsDAttribution, Premier, Second, Enveloppe, Pointeur, Liste);
+
+int Un() { return 1; }
+int Deux() { return 2; }
+
+class StructDEssaiInscrite {
+public:
+    StructDEssaiInscrite() { InscrireCrochets("Attribution()", Crochets); }
+    ~StructDEssaiInscrite() { crochets::Retirer("Attribution()"); }
+    CrochetsDAttribution Crochets;
+
+    MembreCrochet Membre(const std::string& nom) const
+    {
+        for (const MembreCrochet& m : MembresDesCrochetsInscrits())
+            if (m.Nom == "Attribution()." + nom)
+                return m;
+        ADD_FAILURE() << nom << " n'est pas inscrit";
+        return {};
+    }
+};
+
+// The registry records the unit that filled each member during a start-up, units nested included; a
+// second unit that replaces a member is recorded apart, unless it said it wraps it. Outside a start-up
+// nothing is recorded.
+TEST(Cablage, TheRegistryRecordsWhichUnitFilledEachMemberAndWhoReplacedIt)
+{
+    StructDEssaiInscrite essai;
+    CrochetsDAttribution& c = essai.Crochets;
+    {
+        crochets::TUniteEnCours demarrage("startup/Essai", true);
+        {
+            crochets::TUniteEnCours a("model/A", false);
+            c.Premier = [] { return 1; };
+            c.Pointeur = Un;
+            c.Liste.push_back([] {});
+            {
+                crochets::TUniteEnCours b("model/B", false);
+                c.Second = Un;
+                c.Liste.push_back([] {});
+            }
+            c.Enveloppe = [] { return 3; };
+            // The same unit setting its own member again is no replacement.
+            c.Premier = [] { return 4; };
+        }
+        {
+            crochets::TUniteEnCours b("shell/C", false);
+            c.Second = Deux;
+            c.Pointeur = Deux;
+            c.Enveloppe = [ancien = crochets::Envelopper(c.Enveloppe)] { return ancien() + 1; };
+            c.Liste.push_back([] {});
+        }
+    }
+    struct Attendu {
+        const char* Nom;
+        const char* Par;
+        std::vector<std::string> Enveloppe;
+        std::vector<std::string> Ecrase;
+    };
+    const Attendu attendus[] = {
+        {"Premier", "model/A", {}, {}},
+        {"Second", "model/B", {}, {"shell/C"}},
+        {"Enveloppe", "model/A", {"shell/C"}, {}},
+        {"Pointeur", "model/A", {}, {"shell/C"}},
+        {"Liste", "model/A", {}, {}},
+    };
+    for (const Attendu& a : attendus) {
+        const MembreCrochet m = essai.Membre(a.Nom);
+        EXPECT_EQ(m.RempliPar, a.Par) << a.Nom;
+        EXPECT_EQ(m.EnveloppePar, a.Enveloppe) << a.Nom;
+        EXPECT_EQ(m.EcrasePar, a.Ecrase) << a.Nom;
+    }
+    EXPECT_EQ(c.Enveloppe(), 4);
+
+    // A unit run again by a test after the start-up records nothing.
+    {
+        crochets::TUniteEnCours d("model/D", false);
+        c.Premier = Deux;
+        c.Pointeur = nullptr;
+    }
+    EXPECT_EQ(essai.Membre("Premier").RempliPar, "model/A");
+    EXPECT_TRUE(essai.Membre("Premier").EcrasePar.empty());
+}
+
+TEST(Cablage, AUnitIsItsFileUnderSrcWithoutExtension)
+{
+    EXPECT_EQ(crochets::UniteDuFichier("/work/vok/src/shell/BlocPrincipal.cpp"), "shell/BlocPrincipal");
+    EXPECT_EQ(crochets::UniteDuFichier("src/placement/ui/FenetresPlacement.cpp"), "placement/ui/FenetresPlacement");
 }
 
 // Every member of every hook struct registered at start (framework/base/Crochets.h) is filled, or waits,
@@ -493,9 +614,6 @@ TEST(Cablage, EveryHookMemberIsInstalledAtStartOrWaitsForAUnitNotBuilt)
     const vok::test::BilanCablage bilan = vok::test::VerifierCablage(false);
     for (const std::string& faute : bilan.Fautes)
         ADD_FAILURE() << faute;
-    // Their units have landed: the wiring is still to do.
-    for (const std::string& membre : bilan.ACabler)
-        std::cout << "à câbler : " << membre << "\n";
     EXPECT_GT(MembresDesCrochetsInscrits().size(), 500u);
 }
 
