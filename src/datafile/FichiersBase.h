@@ -91,6 +91,7 @@ using TAvertissementNoyau = std::function<void(const std::string& texte)>;
 // warning (the interface) and the loading of the current base (the base object).
 struct CrochetsFichiersBase {
     RoutinesConfigurationBase Configuration;
+    VOK_PAR_INTERFACE(Configuration, "shell/Preferences", "les préférences de l'utilisateur");
     TAvertissementNoyau Avertir;
     VOK_PAR_INTERFACE(Avertir, "shell/BlocPrincipal", "l'interface (BlocPrincipal)");
     std::function<bool()> ChargerBaseCourante;

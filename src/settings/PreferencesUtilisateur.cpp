@@ -1,4 +1,5 @@
 #include "settings/PreferencesUtilisateur.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/OuvertureBase.h"
 #include "framework/files/Proprietes.h"
@@ -117,5 +118,6 @@ ProprietairePreferences& ProprietaireDePreferences(ItemPreferences item)
 
 void InscrirePreferencesUtilisateur()
 {
+    VOK_UNITE_INSCRITE();
     InscrireDefautNouvelleBase(ReinitialiserPreferencesNouvelleBase);
 }

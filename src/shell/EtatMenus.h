@@ -122,7 +122,7 @@ struct CrochetsEtatDesMenus {
     // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
     std::function<bool()> RessourceSite;
     std::function<bool()> LiensFacultatifs;
-    VOK_ATTEND(LiensFacultatifs, "settings/ui/", "les paramètres de la base (liens facultatifs des parties)");
+    VOK_ATTEND(LiensFacultatifs, "lists/", "les paramètres de la base (liens facultatifs des parties)");
     std::function<bool()> AfficherOngletRepartition;
 
     // ---- more display forms showing, for the Edit menu

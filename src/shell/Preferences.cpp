@@ -1,4 +1,5 @@
 #include "shell/Preferences.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
@@ -652,6 +653,7 @@ void InitialiserPreferences(TStream* flux)
 
 void InscrirePreferences()
 {
+    VOK_UNITE_INSCRITE();
     CrochetsDesFichiersBase().Configuration = {LirePreferences, EcrirePreferences, InitialiserPreferences};
     CrochetsDesGroupesDeTravail().AfficherOngletRepartition = [] {
         return PreferencesUtilisateur().AfficherOngletRepartition;

@@ -31,6 +31,7 @@ struct CrochetsTextesCours {
     VOK_ATTEND(NomPresidentConseil, "councils/", "les conseils de classe");
     // The preferences: subject codes shown before their labels.
     std::function<bool()> AvecCodesMatieres;
+    VOK_PAR_INTERFACE(AvecCodesMatieres, "shell/Preferences", "les préférences de l'utilisateur");
 };
 VOK_CROCHETS(CrochetsTextesCours, CalculVisible, ReevaluerCoursMarque, CodeModalite, LibellePonderation,
              NomGroupeGEPCours, NomPresidentConseil, AvecCodesMatieres);

@@ -26,6 +26,7 @@
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicTrouv.h"
 #include "placement/ui/FicStand.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/TableDesCommandes.h"
 #include "shell/EtatMenus.h"
@@ -36,6 +37,21 @@
 void InscrireFenetresPlacement()
 {
     VOK_UNITE_INSCRITE();
+    // What the parameters window refreshes when it closes.
+    CrochetsFenetresParametres& parametres = CrochetsDesFenetresParametres();
+    parametres.RafraichirPermanences = [] {
+        if (TFicheAffPermanenceEleve* eleves = FicheAffPermanenceEleve())
+            eleves->RecalculerAffichage(true);
+        if (TFicheAffClasseLibre* classes = FicheAffClasseLibre())
+            classes->Actualiser(0);
+    };
+    parametres.RafraichirPoidsMatieres = [] {
+        TFichePoidsMatieres* poids = FichePoidsMatieres();
+        if (poids == nullptr || !PoidsMatieresAffiches())
+            return false;
+        poids->Actualiser(0);
+        return true;
+    };
     TableDesCommandes().Inscrire("CmdGrilleStandard", {[](TQxMenuItem*) { AfficherGrilleStandard(); }, {}});
     InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
     InscrireClasseAffichage("TFormAffGrilleVok", [] { return std::make_unique<TFormAffGrilleVok>(); });

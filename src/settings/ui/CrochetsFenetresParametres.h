@@ -61,13 +61,8 @@ struct CrochetsFenetresParametres {
     // ---- the placement's windows and the absences
     // The study-hall display current: its ranges rebuilt and refreshed.
     std::function<void()> RafraichirPermanences;
-    VOK_A_CABLER(RafraichirPermanences, "l'affichage des permanences (placement/ui/)");
     // The subject-weights window refreshed; false when it is not open.
     std::function<bool()> RafraichirPoidsMatieres;
-    VOK_A_CABLER(RafraichirPoidsMatieres, "la fenêtre des poids des matières (placement/ui/)");
-    // The pairing of the alternation weeks and what the evaluation periods derive from it.
-    std::function<void()> ApparierSemainesAlternances;
-    VOK_A_CABLER(ApparierSemainesAlternances, "le calendrier : l'appariement des semaines des alternances");
     // The absences calendar tables, when the calendar changed.
     std::function<void()> RecalculerCalendrierAbsences;
     VOK_ATTEND(RecalculerCalendrierAbsences, "absences/", "les absences et remplacements");
@@ -83,6 +78,6 @@ VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, DroitsConsultationEnVigueur
              ReinitialiserNouvelleBase, FicheCoursVisible, CacherFicheCours,
              CacherFicheCoursActualisee, RafraichirFicheCours, RafraichirCoursEtGrilles, SelectionVisible,
              ReinitialiserEditionListes, OublierObjetFamille, TrierListeCourante, RafraichirPermanences,
-             RafraichirPoidsMatieres, ApparierSemainesAlternances, RecalculerCalendrierAbsences,
+             RafraichirPoidsMatieres, RecalculerCalendrierAbsences,
              ReinitialiserSemainesImpressions, AnnulerConstructionGEP);
 CrochetsFenetresParametres& CrochetsDesFenetresParametres();

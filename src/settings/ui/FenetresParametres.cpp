@@ -1,4 +1,5 @@
 #include "settings/ui/FenetresParametres.h"
+#include "framework/base/Crochets.h"
 
 #include "settings/CrochetsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -49,6 +50,7 @@ bool MettreAJourGroupesParametres()
 
 void InscrireFenetresParametres()
 {
+    VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresParametres);
     CrochetsParametres& coeur = CrochetsDesParametres();
     coeur.OuvrirParametres = OuvrirParametres;

@@ -1,5 +1,6 @@
 #include "settings/ui/FicParametresPrincipale.h"
 
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"
 #include "controls/QxSkinBouton.h"
@@ -317,7 +318,8 @@ bool TFicheParametresPrincipale::FormCloseQuery() const
 
 void TFicheParametresPrincipale::FormClose()
 {
-    ParametresSiPresent(CrochetsParametresUI().ApparierSemainesAlternances);
+    // The pairing of the alternation weeks and what the evaluation periods derive from it.
+    CalculerCorrespondanceSemaines();
     if (DemiPensionComptee())
         RecalculerDemiPension(false);
     ParametresSiPresent(CrochetsParametresUI().RafraichirPermanences);
