@@ -1,0 +1,2 @@
+// fixture of the folder map check
+#pragma once
