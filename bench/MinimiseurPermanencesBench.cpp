@@ -113,7 +113,7 @@ struct Suivi : ISuiviMinimisation {
 struct PasseDeReference {
     uint32_t Niveau, Essayes, Ameliorations;
 };
-constexpr PasseDeReference PassesDeReference[] = {{1, 310, 142}, {1, 192, 38}, {1, 219, 14}, {2, 141, 22}, {3, 391, 26}};
+constexpr PasseDeReference PassesDeReference[] = {{1, 310, 142}, {1, 192, 38}, {1, 219, 14}, {2, 141, 22}, {3, 363, 36}};
 
 // The budget of a run: the argument, or VOK_BANC_BUDGET seconds (to compare the first passes of two builds).
 int64_t Budget(int64_t argument)
