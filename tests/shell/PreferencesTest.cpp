@@ -8,6 +8,8 @@
 #include "framework/files/Streams.h"
 #include "framework/time/OutilDuree.h"
 #include "model/courses/ExtractionCours.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinAffRessource.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "support/DossierTemporaire.h"

@@ -267,16 +267,14 @@ TEST_F(FicParametresPrincipaleTest, ClosingRefreshesInOrderAndTheColourChangesAp
     auto& c = CrochetsDesFenetresParametres();
     std::vector<std::string> appels;
     const auto noter = [&](const char* nom) { return [&appels, nom] { appels.push_back(nom); }; };
-    // The shell's refreshes are replaced by recorders; the others stand for units not built yet.
+    // The shell's refreshes are replaced by recorders; the others stand for units not built yet. The study
+    // halls and the subject weights are the placement windows' own, none of them shown here.
     TInstallationCrochet a(c.RafraichirAffichagesALaFermeture, noter("colonnes"));
-    TInstallationCrochet b(c.ApparierSemainesAlternances, noter("alternances"));
     TInstallationCrochet d(c.RafraichirCoursEtGrilles, noter("cours"));
-    TInstallationCrochet e(c.RafraichirPoidsMatieres, std::function<bool()>{});
     TInstallationCrochet f(c.RafraichirTousAffichages, noter("affichages"));
     TInstallationCrochet g(c.RecalculerCalendrierAbsences, noter("calendrier"));
     TInstallationCrochet h(c.TrierListeCourante, noter("tri"));
     TInstallationCrochet i(c.RafraichirFicheCours, noter("fiche"));
-    TInstallationCrochet j(c.RafraichirPermanences, std::function<void()>{});
     std::vector<TJeuxCouleurs> jeux;
     TInstallationCrochet k(c.AppliquerJeuCouleursGroupes, [&](const TJeuxCouleurs& jeu) {
         appels.push_back("jeu");
@@ -288,10 +286,10 @@ TEST_F(FicParametresPrincipaleTest, ClosingRefreshesInOrderAndTheColourChangesAp
         bool Calendrier;
         std::vector<std::string> Attendu;
     } cas[] = {
-        {0, false, {"colonnes", "alternances", "cours", "affichages", "tri", "fiche"}},
-        {2, true, {"colonnes", "alternances", "cours", "affichages", "calendrier", "tri", "fiche", "jeu"}},
-        {1, false, {"colonnes", "alternances", "cours", "affichages", "tri", "fiche", "bandeau"}},
-        {6, false, {"colonnes", "alternances", "cours", "affichages", "tri", "fiche", "jeu", "bandeau"}},
+        {0, false, {"colonnes", "cours", "affichages", "tri", "fiche"}},
+        {2, true, {"colonnes", "cours", "affichages", "calendrier", "tri", "fiche", "jeu"}},
+        {1, false, {"colonnes", "cours", "affichages", "tri", "fiche", "bandeau"}},
+        {6, false, {"colonnes", "cours", "affichages", "tri", "fiche", "jeu", "bandeau"}},
     };
     const TJeuxCouleurs attente = JeuxCouleursPredefinis()[3];
     for (const auto& cas1 : cas) {
