@@ -4,7 +4,6 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
-#include "settings/DefautsParametres.h"
 
 #include <array>
 #include <utility>

@@ -59,6 +59,7 @@
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
+#include "shell/LiensParametres.h"
 #include "shell/Preferences.h"
 #include "shell/WinParametre.h"
 #include "shell/WinMajFtp.h"

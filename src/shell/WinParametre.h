@@ -40,6 +40,3 @@ void AucuneAction();
 
 // The letter flag's step of the parameters' defaults.
 void InscrireWinParametre();
-
-// What the parameter windows ask of the shell, and the shell's ways to them.
-void InscrireLiensFenetresParametres();

@@ -12,7 +12,6 @@
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
-#include "model/calendar/HorairesCreneaux.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
@@ -496,10 +495,6 @@ void DefautsNouvelleBase()
     InitialiserDemiPension(infos.MiJournee);
     InitialiserJoursDemiPension(infos.JoursDemiPension);
     ReinitialiserRecreations();
-    // The grid's hours from 8 o'clock, place after place, the whole hours shown: a new base's grids read
-    // their hours at once (the hours page changes them).
-    if (HorairesDefinis())
-        ModifierHeureCreneau(0, GenreHoraireDebut, false, 8.0 / 24, false);
 }
 } // namespace
 

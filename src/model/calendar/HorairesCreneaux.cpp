@@ -1,4 +1,5 @@
 #include "model/calendar/HorairesCreneaux.h"
+#include "datafile/OuvertureBase.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/Conversion.h"
@@ -235,6 +236,12 @@ void CompleterTextesHoraires()
 void InscrireConversionTextesHoraires()
 {
     VOK_UNITE_INSCRITE();
+    // A new base's grid hours from 8 o'clock, place after place, the whole hours shown: its grids read their
+    // hours at once (the hours page changes them).
+    InscrireDefautNouvelleBase([] {
+        if (HorairesDefinis())
+            ModifierHeureCreneau(0, GenreHoraireDebut, false, 8.0 / 24, false);
+    });
     InscrireEtapeConversion(EtapeConversion::TextesHorairesCreneaux,
                             [](const TContexteConversion&) { CompleterTextesHoraires(); });
 }

@@ -1,0 +1,80 @@
+#include "shell/LiensParametres.h"
+
+#include "controls/ApplicationTarvesk.h"
+#include "controls/QxControleCollectionAffichage.h"
+#include "controls/WinAffichage.h"
+#include "framework/base/Crochets.h"
+#include "settings/DefautsParametres.h"
+#include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+#include "settings/ui/FenetresParametres.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/GroupesParametres.h"
+#include "shell/ApplicationVok.h"
+#include "shell/CommandesEchanges.h"
+#include "shell/EcranPrincipal.h"
+#include "shell/EtatMenus.h"
+#include "shell/WinParametre.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/workgroups/MenusFamilles.h"
+
+#include <optional>
+#include <string>
+
+// What the parameter windows ask of the shell, and the shell's ways to them.
+void InscrireLiensFenetresParametres()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsFenetresParametres& p = CrochetsDesFenetresParametres();
+    p.SkinFiches = []() -> TQxbsSkinData* {
+        return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
+    };
+    p.DroitsConsultationEnVigueur = [] { return DroitsConsultationCourants(); };
+    p.RafraichirAffichagesALaFermeture = [] {
+        const uint8_t genre = GenreCourant();
+        const bool liste = genre > 0 && genre < NombreGenresAffichage;
+        // A page may have changed what the columns of a teacher or student list show.
+        if (liste && NumeroGroupeDeTravailCourant != 5 && (genre == 2 || genre == 7))
+            InfosGenre(genre).Affichage->AppliquerColonnes();
+        if (liste && InfosGenre(genre).Affichage->Liste() != nullptr)
+            InfosGenre(genre).Affichage->Actualiser(true);
+        else
+            ActualiserAffichages(false, false, false, 1);
+    };
+    p.RafraichirTousAffichages = [] { ActualiserAffichages(true, true, true, 1); };
+    p.AppliquerJeuCouleursGroupes = [](const TJeuxCouleurs& jeu) {
+        if (TInstanceApplicationTarvesk::Existe())
+            if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail())
+                groupes->FixerJeuxCouleursFenetre(jeu);
+    };
+    p.ReconstruireBandeauGroupes = [] {
+        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
+            ecran->QxControleGroupesDeTravail->Actualiser(false);
+    };
+    p.ReinitialiserNouvelleBase = [] {
+        InitialiserParametresParDefaut();
+        TypeInfosBase& infos = InfosBase();
+        FixerValeursNouvelleBase(infos);
+        infos.TotalDGH = 0;
+        infos.TotalHSA = 0;
+    };
+
+    CrochetsCommandesEchanges& echanges = CrochetsDesCommandesEchanges();
+    echanges.GroupeParametresExiste = GroupeParametresExiste;
+    echanges.FixerHorairesPourImpression = [](bool impression) { HorairesPourImpression = impression; };
+    echanges.OuvrirParametres = [](const std::string& groupe, const std::string& onglet) {
+        OuvrirParametres(false, groupe, onglet);
+    };
+    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
+    menus.MettreAJourGroupesParametres = MettreAJourGroupesParametres;
+    const auto page = [](const std::string& element, bool (*test)(const std::string&, const std::string&)) {
+        const std::optional<TParametreOptions> p = ParametreDeLElement(element);
+        return p.has_value() && test(p->Groupe, p->Onglet);
+    };
+    menus.ParametreCourant = [page](const std::string& element) { return page(element, ParametreEstCourant); };
+    menus.ParametreVisible = [page](const std::string& element) { return page(element, ParametreEstVisible); };
+    menus.HorairesPourImpression = [] { return HorairesPourImpression; };
+    CrochetsDesMenusFamilles().OuvrirParametres = [](const std::string& groupe, const std::string& onglet) {
+        OuvrirParametres(false, groupe, onglet);
+    };
+}
