@@ -376,8 +376,8 @@ TEST_F(CommandesFichierTest, ANewBaseStartsFromTheGridWindowAndKeepsTheGridChose
     });
     EXPECT_EQ(vues, (std::vector<std::string>{"grille", "fichier", "paramètres IDENT seuls"}));
     ASSERT_TRUE(BaseChargee(0)) << ::testing::PrintToString(messages.Textes());
-    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
-    EntreeFichierBase(0).SetModifie(false);
+    // Written as it was made: a new base is not shown modified.
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
     CmdFermerBaseClick();
     ASSERT_FALSE(BaseChargee(0));
     InitialiserInfosBase(0);
