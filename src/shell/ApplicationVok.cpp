@@ -72,6 +72,13 @@ void SignalerChangementApplication(int32_t drapeau)
 void InscrireApplicationVok()
 {
     VOK_UNITE_INSCRITE();
+    // The skins, the pictures' cache and the colour option of the class library's forms are the application's.
+    CrochetsDeLApplicationTarvesk().AppliquerSkin = [](QWidget* fiche, uint32_t skin) {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AppliquerSkin(fiche, skin);
+    };
+    CrochetsDesImagesApplication().Images = []() -> TImagesApplication& { return ApplicationVok().Images(); };
+    CrochetsDesImagesApplication().AccessibiliteCouleur = [] { return ApplicationVok().AccessibiliteCouleur; };
     // The ready-made questions and the choosers take the application's skin 1, none before the
     // application object exists.
     const auto skin1 = []() -> TQxbsSkinData* {

@@ -199,6 +199,7 @@ void CmdQuitterClick(TQxMenuItem*)
 void InscrireCommandesFichier()
 {
     VOK_UNITE_INSCRITE();
+    CrochetsDeLaFicheMenus().OuvrirBaseMemorisee = OuvrirBaseDepuisLesMenus;
     for (const char* nom : {"CmdChargerBase", "Chargerunebase1"})
         InscrireCommande(nom, CmdChargerBaseClick);
     for (const char* nom : {"CmdNouvelleBase", "Nouvellebase1"})

@@ -29,7 +29,6 @@
 #include "shell/ApplicationVok.h"
 #include "shell/ArbreMenus.h"
 #include "shell/ChoixPeriodes.h"
-#include "shell/CommandesFichier.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/TableDesCommandes.h"
 
@@ -422,7 +421,8 @@ void TFicheMenus::RechargerBaseNumeroClick(TQxMenuItem* element)
     const std::string chemin = LireBaseMemorisee(element->Tag);
     std::error_code erreur;
     if (!chemin.empty() && std::filesystem::is_regular_file(chemin, erreur)) {
-        OuvrirBaseDepuisLesMenus(chemin);
+        if (const auto& ouvrir = CrochetsDeLaFicheMenus().OuvrirBaseMemorisee)
+            ouvrir(chemin);
     } else {
         AfficherMessage(true, TraduireCle("FicMenusBasePasAccessible"), "", true, 0, BoutonsMessage::OK, 0);
     }

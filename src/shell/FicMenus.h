@@ -37,6 +37,8 @@ struct CrochetsFicheMenus {
     VOK_ATTEND(CacherSelection, "lists/selection/", "la fenêtre de sélection des ressources");
     // The welcome screen shown while no base is open.
     std::function<QWidget*()> CreerFicheLogo;
+    // A remembered base opened from the File menu: the welcome screen hidden, and shown again after a failure.
+    std::function<bool(const std::string& fichier)> OuvrirBaseMemorisee;
     // Step 4 of the idle pass when a re-sort was asked: the teacher or class list re-sorted and refreshed.
     std::function<void()> TrierListes;
     VOK_ATTEND(TrierListes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
@@ -52,7 +54,8 @@ struct CrochetsFicheMenus {
     std::function<void(const std::vector<uint32_t>& cours)> RemplirContexteCours;
     VOK_ATTEND(RemplirContexteCours, "courses/ui/", "les listes et fiches de cours");
 };
-VOK_CROCHETS(CrochetsFicheMenus, AppliquerEtatMenus, SelectionVisible, CacherSelection, CreerFicheLogo, TrierListes,
+VOK_CROCHETS(CrochetsFicheMenus, AppliquerEtatMenus, SelectionVisible, CacherSelection, CreerFicheLogo,
+             OuvrirBaseMemorisee, TrierListes,
              NomLogicielGestion, MEFDuLogicielDeGestion, SelectionCours, RemplirContexteCours);
 CrochetsFicheMenus& CrochetsDeLaFicheMenus();
 

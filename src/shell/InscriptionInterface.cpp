@@ -79,7 +79,9 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSaisie);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixDates);
-    // The application object's skins, options, change flags and module settings.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLApplicationTarvesk);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesImagesApplication);
+    // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.
     InscrireTestEntreeEnCours(EstSaisieDureeEnCours);
@@ -89,15 +91,6 @@ void InscrireUnitesDeLInterface()
     InscrirePatienc3();
     // The application object the holder makes is the program's.
     TInstanceApplicationTarvesk::EnregistrerClasse([] { return std::make_unique<TApplicationVok>(); });
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLApplicationTarvesk);
-    CrochetsDeLApplicationTarvesk().AppliquerSkin = [](QWidget* fiche, uint32_t skin) {
-        if (TInstanceApplicationTarvesk::Existe())
-            ApplicationVok().AppliquerSkin(fiche, skin);
-    };
-    // The pictures' cache and colour option are the application's.
-    VOK_INSCRIRE_CROCHETS(CrochetsDesImagesApplication);
-    CrochetsDesImagesApplication().Images = []() -> TImagesApplication& { return ApplicationVok().Images(); };
-    CrochetsDesImagesApplication().AccessibiliteCouleur = [] { return ApplicationVok().AccessibiliteCouleur; };
     // The main block's message box, skinned wait windows, users base hooks, pump and activation.
     InscrireBlocPrincipal();
     // The rounded forms' banners, and the stored help texts their help buttons show (in skin 1).
