@@ -144,6 +144,8 @@ TEST_F(FicPreferencesPlacementTest, AClickWritesThePreferences)
 // Weight 2 is shown negated (the grid shows 10 for -10), weight 1 as it stands.
 TEST_F(FicPreferencesPlacementTest, AWeightTypedInTheGridIsReadAsTheDescriptorSays)
 {
+    // The odd-courses choice is the program's, which this test changes: put back at its end.
+    TInstallationCrochet impairManuel(CritereCoursImpairManuel(), false);
     Ouvrir();
     const auto& c = InfosBase().CriteresPlacement;
     Saisir(2, "25");
