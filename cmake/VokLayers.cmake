@@ -26,6 +26,21 @@ endfunction()
 set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model/records model/courses placement
   coherence forecast exchange startup)
 
+# vok_longest_entry(<path relative to src/> <entries> <out>): the longest of the entries the path starts with
+# (as a folder), or "".
+function(vok_longest_entry rel entries out)
+  set(found "")
+  set(found_length 0)
+  foreach(entry IN LISTS entries)
+    string(LENGTH "${entry}" n)
+    if(rel MATCHES "^${entry}/" AND n GREATER found_length)
+      set(found ${entry})
+      set(found_length ${n})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 # vok_core_layer_of(<path relative to src/> <out>): the entry of VOK_CORE_LAYERS a core file belongs to
 # (the longest one its path starts with), or "" when none.
 function(vok_core_layer_of rel out)
@@ -38,14 +53,7 @@ function(vok_core_layer_of rel out)
       return()
     endif()
   endforeach()
-  set(found_length 0)
-  foreach(entry IN LISTS VOK_CORE_LAYERS)
-    string(LENGTH "${entry}" n)
-    if(rel MATCHES "^${entry}/" AND n GREATER found_length)
-      set(found ${entry})
-      set(found_length ${n})
-    endif()
-  endforeach()
+  vok_longest_entry("${rel}" "${VOK_CORE_LAYERS}" found)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
@@ -127,15 +135,7 @@ endfunction()
 # vok_ui_layer_of(<path relative to src/> <entries> <out>): the entry a window file belongs to (the
 # longest one its path starts with), or "".
 function(vok_ui_layer_of rel entries out)
-  set(found "")
-  set(found_length 0)
-  foreach(entry IN LISTS entries)
-    string(LENGTH "${entry}" n)
-    if(rel MATCHES "^${entry}/" AND n GREATER found_length)
-      set(found ${entry})
-      set(found_length ${n})
-    endif()
-  endforeach()
+  vok_longest_entry("${rel}" "${entries}" found)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
