@@ -5,6 +5,7 @@
 // sub-family of a family ("RELATIONFAMILLE"). None of the three tables has a placeholder.
 
 #include "datafile/CadreTables.h"
+#include "settings/GenresFamilles.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,9 +36,6 @@ struct TRelationFamille {
 };
 #pragma pack(pop)
 
-namespace GenreFamille {
-constexpr uint8_t Aucun = 0, Matiere = 1, Professeur = 2, Groupe = 3, Classe = 4, Salle = 5, Cours = 6, Eleve = 7;
-}
 // Only these kinds have members.
 bool GenreFamilleValide(uint8_t genre);
 

@@ -35,12 +35,6 @@ double DeplacerJoursOuvres(int32_t nombre, const TypeTableJours& table, double d
     return date;
 }
 
-constexpr const char* NomsLongs[7] = {"WinParamLongDimanche", "WinParamLongLundi",    "WinParamLongMardi",
-                                      "WinParamLongMercredi", "WinParamLongJeudi",    "WinParamLongVendredi",
-                                      "WinParamLongSamedi"};
-constexpr const char* NomsCourts[7] = {"WinParamShortDimanche", "WinParamShortLundi",    "WinParamShortMardi",
-                                       "WinParamShortMercredi", "WinParamShortJeudi",    "WinParamShortVendredi",
-                                       "WinParamShortSamedi"};
 } // namespace
 
 TypeTableJours JoursOuvresDeBase(int32_t base)
@@ -140,13 +134,6 @@ uint8_t EnsembleJoursOuvres()
         if (infos.JoursOuvres[j])
             ensemble = uint8_t(ensemble | (1u << j));
     return ensemble;
-}
-
-std::string NomJourCalendrier(int32_t jourCalendrier, bool long_)
-{
-    if (jourCalendrier < 1 || jourCalendrier > 7)
-        return {};
-    return TraduireCle((long_ ? NomsLongs : NomsCourts)[jourCalendrier - 1]);
 }
 
 std::string NomJourDeRang(int32_t jour, bool long_)

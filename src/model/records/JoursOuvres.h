@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/NomsJours.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,8 +44,6 @@ std::string NomJourDeRang(int32_t jour, bool long_);
 std::string NomJourOuvreDeRang(int32_t rang);
 // The long name of the open day holding the place; the first day of the week when there is none.
 std::string NomJourDePlace(uint32_t place);
-// Long (or short) name of a calendar day 1 to 7; empty outside.
-std::string NomJourCalendrier(int32_t jourCalendrier, bool long_);
 
 // The byte of the table for the date's weekday, counted from the current base's first day of the week.
 uint8_t ValeurJourDeDate(const TypeTableJours& table, double date);

@@ -13,7 +13,7 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/records/JoursOuvres.h"
+#include "settings/NomsJours.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"

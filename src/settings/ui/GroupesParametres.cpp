@@ -2,7 +2,7 @@
 
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/records/Familles.h"
+#include "settings/GenresFamilles.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 
