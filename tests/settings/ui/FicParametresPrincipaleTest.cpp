@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <cmath>
@@ -237,6 +238,24 @@ TEST_F(FicParametresPrincipaleTest, AnOpenEntryRefusesAChangeOfPageAndTheCloseUn
     });
     EXPECT_EQ(tours, 1);
     EXPECT_EQ(FicheParametresPrincipale(), nullptr);
+}
+
+// Escape is the Close button: the window ends with the cancel result, as its button does.
+TEST_F(FicParametresPrincipaleTest, EscapeClosesTheWindowAsItsButtonDoes)
+{
+    for (bool parLeBouton : {false, true}) {
+        int resultat = -1;
+        RepondreAuxModales([] { OuvrirParametres(false, "ETAB", "IDENT"); }, [&](QWidget& modale) {
+            auto& f = dynamic_cast<TFicheParametresPrincipale&>(modale);
+            QObject::connect(&f, &QDialog::finished, [&resultat](int r) { resultat = r; });
+            if (parLeBouton)
+                f.BtnFermer->Cliquer();
+            else
+                QTest::keyClick(&f, Qt::Key_Escape);
+        });
+        EXPECT_EQ(resultat, 2) << parLeBouton;
+        EXPECT_EQ(FicheParametresPrincipale(), nullptr);
+    }
 }
 
 TEST_F(FicParametresPrincipaleTest, TheTimerHidesTheCourseSheetWhileTheWindowLives)
