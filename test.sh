@@ -15,6 +15,10 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOK_SANITIZE=ON \
   -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)" >/dev/null
 cmake --build "$build"
+# The fuzz targets have their own configuration (fuzz/README.md), built by hand: configuring it here
+# catches a fuzz/CMakeLists.txt that no longer configures.
+cmake -S . -B "$build-fuzz" -G Ninja -DVOK_FUZZ=ON -DVOK_TESTS=OFF \
+  -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)" >/dev/null
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Every test program runs its tests in a random order, twice: a test that leans on another's leftovers,
