@@ -1,11 +1,12 @@
 #include "printing/VclCanva.h"
 
+#include "framework/time/Temps.h"
 #include "printing/DessinImp.h"
 #include "printing/VCLPrint.h"
 
 #include <QtGui/QPainter>
 
-#include <cstdlib>
+#include <algorithm>
 
 // ---- the preview picture ----
 
@@ -56,18 +57,6 @@ const QImage& TImageApercu::Graphique()
 TCanvas& TImageApercu::Canevas()
 {
     return *FCanevas;
-}
-
-int32_t MulDiv(int32_t a, int32_t b, int32_t c)
-{
-    if (c == 0)
-        return -1;
-    const int64_t n = static_cast<int64_t>(a) * b;
-    int64_t q = n / c;
-    const int64_t r = n % c;
-    if (2 * std::llabs(r) >= std::llabs(static_cast<int64_t>(c)))
-        q += ((n < 0) != (c < 0)) ? -1 : 1;
-    return static_cast<int32_t>(q);
 }
 
 // ---- the destination ----

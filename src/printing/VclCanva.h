@@ -46,9 +46,6 @@ public:
     virtual int32_t HauteurClient() const = 0;
 };
 
-// a × b / c with a 64-bit product, rounded to the nearest (halves away from zero); -1 when c is 0.
-int32_t MulDiv(int32_t a, int32_t b, int32_t c);
-
 // One drawing routine for the printer and the preview: the drawing code works in printer pixels and sets its
 // font, brush and pen on the canvas of VokPrinter(); the destination copies them onto the canvas it draws on
 // (the printer's, or the preview picture's) and maps printer pixels onto it at Zoom / Echelle (100 / Echelle

@@ -1,5 +1,6 @@
 #include "printing/VclCanva.h"
 
+#include "framework/time/Temps.h"
 #include "printing/VCLPrint.h"
 #include "support/ui/Fenetres.h"
 #include "support/ui/ImprimanteFactice.h"
@@ -183,16 +184,6 @@ TEST_F(Destination, NothingChangesWhileADocumentIsOpen)
     VokPrinter().EndDoc();
     destination.SetAvecZoom(true);
     EXPECT_TRUE(destination.AvecZoom());
-}
-
-TEST(MulDivTest, RoundsToTheNearest)
-{
-    EXPECT_EQ(MulDiv(600, 110, 96), 688);
-    EXPECT_EQ(MulDiv(4960, 100, 688), 721);
-    EXPECT_EQ(MulDiv(-5, 1, 2), -3);
-    EXPECT_EQ(MulDiv(5, 1, 2), 3);
-    EXPECT_EQ(MulDiv(1, 1, 0), -1);
-    EXPECT_EQ(MulDiv(2000000000, 2, 4), 1000000000);
 }
 
 TEST(VokCanvasDestinationTest, TheProgramsDestinationStartsAsTheGlobalFormHoldsIt)

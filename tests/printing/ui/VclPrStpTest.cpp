@@ -59,6 +59,8 @@ TEST_F(ChoixImprimante, UntouchedItListsThePrintersAndTheCloseButtonCancels)
     EXPECT_EQ(fiche.ListeImprimantes->currentRow(), 0);
     EXPECT_EQ(fiche.LabelImprimanteSelection->text(), QStringLiteral("Salle des professeurs"));
     EXPECT_EQ(fiche.BoutonFermer->text(), Texte("vclPrStpAnnuler"));
+    const QImage capture = vok::test::Capturer(fiche, QStringLiteral("ChoixImprimante"));
+    EXPECT_EQ(capture.size(), QSize(500, 316));
     QTest::mouseClick(fiche.BoutonFermer, Qt::LeftButton);
     EXPECT_EQ(fiche.result(), 2);
     EXPECT_FALSE(fiche.isVisible());
