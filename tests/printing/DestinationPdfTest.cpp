@@ -104,7 +104,7 @@ TEST_F(SansImprimante, AFileThatCannotBeWrittenIsToldInFrenchAndEndsTheDocument)
         imprimante.EndDoc();
         ADD_FAILURE() << "l'échec n'est pas signalé";
     } catch (const EVokPrinter& e) {
-        EXPECT_NE(e.Message.find("« " + (dossier / "absent" / "sortie.pdf").string() + " »"), std::string::npos)
+        EXPECT_NE(e.Message.find("«\u00a0" + (dossier / "absent" / "sortie.pdf").string() + "\u00a0»"), std::string::npos)
             << e.Message;
     }
     EXPECT_FALSE(imprimante.Printing());
