@@ -33,7 +33,9 @@
 #include "placement/ui/FicSolut.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
 #include "printing/DestinationPdf.h"
+#include "printing/ProgressionImpression.h"
 #include "printing/ui/ImprimantesCups.h"
+#include "printing/ui/PatieImp.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxControleCollectionAffichage.h"
@@ -88,6 +90,9 @@ void InscrireUnitesDeLInterface()
     // before it.
     InscrireImprimante();
     InscrireImprimantesCups();
+    // The wait window of the prints, next to those of the framework.
+    VOK_INSCRIRE_CROCHETS(CrochetsDePatienceImp);
+    InscrireAttentesImpression();
     // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.

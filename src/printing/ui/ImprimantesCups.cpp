@@ -1,5 +1,6 @@
 #include "printing/ui/ImprimantesCups.h"
 
+#include "printing/ConvertisseurImp.h"
 #include "printing/VclCanva.h"
 
 #include <QtGui/QPageLayout>
@@ -148,8 +149,10 @@ void InscrireImprimantesCups()
 {
     InscrirePiloteImprimantes(std::make_shared<TImprimantesCups>());
     TVokCanvasDestination& destination = VokCanvasDestination();
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         destination.PixelsParPouceEcran = std::max(1, static_cast<int32_t>(std::lround(ecran->logicalDotsPerInchX())));
+        ResolutionEcranImp() = destination.PixelsParPouceEcran;
+    }
     if (const QStyle* style = QApplication::style())
         destination.HauteurBarreHorizontale = destination.LargeurBarreVerticale =
             style->pixelMetric(QStyle::PM_ScrollBarExtent);

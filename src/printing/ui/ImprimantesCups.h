@@ -18,6 +18,6 @@ public:
                                                    const std::string& titre) override;
 };
 
-// The machine's printers entered before the PDF destination; the destination canvas takes the screen's
-// resolution and scroll-bar thickness.
+// The machine's printers entered before the PDF destination; the destination canvas and the print measures take
+// the screen's resolution, the canvas its scroll bars' thickness.
 void InscrireImprimantesCups();
