@@ -15,6 +15,7 @@
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
+#include "printing/VCLPrint.h"
 #include "settings/InfosBase.h"
 #include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
@@ -25,7 +26,6 @@
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
-#include <QtPrintSupport/QPrinterInfo>
 
 #include <cctype>
 #include <cmath>
@@ -504,14 +504,9 @@ void InscrireCommandesEchanges()
     InscrireCommandeEchange("CmdImprimerCommandeSMS", CmdImprimerCommandeSMSClick,
                             {[] { return !AdresseCommandeSMS().empty(); }, {}});
 
-    // What this unit owns of the hooks: the system's printers, the kernel's establishment chooser, the
+    // What this unit owns of the hooks: the printer object's list, the kernel's establishment chooser, the
     // workgroups' displays.
-    c.ImprimantesInstallees = [] {
-        std::vector<std::string> noms;
-        for (const QString& nom : QPrinterInfo::availablePrinterNames())
-            noms.push_back(nom.toStdString());
-        return noms;
-    };
+    c.ImprimantesInstallees = [] { return Printer().Printers(); };
     c.ChoisirEtablissement = []() -> std::optional<uint32_t> {
         uint32_t garde = 0;
         TArrayOfCardinal liste;

@@ -59,7 +59,7 @@ struct CrochetsCommandesEchanges {
     std::function<void(bool miseAJour)> ImporterElevesSconet;
     VOK_ATTEND(ImporterElevesSconet, "exchange/sts/", "les échanges STS-Web et SCONET");
 
-    // ---- Printing: the printers installed (the system's list, filled here), the print of the current
+    // ---- Printing: the printers installed (the printer object's list, the PDF destination among them; filled here), the print of the current
     // display, the HTML publication of the print definitions (the HTML flag set when true), a named
     // definition, the planning print window with the item's tag (true when its plannings are to be printed)
     // and the plannings' print.
@@ -74,9 +74,9 @@ struct CrochetsCommandesEchanges {
         ImprimerDefinition;
     VOK_ATTEND(ImprimerDefinition, "printing/DefinitionsImpression", "les définitions d'impression");
     std::function<bool(int32_t tag)> ExecuterImpressionPlannings;
-    VOK_ATTEND(ExecuterImpressionPlannings, "printing/ui/", "les impressions des emplois du temps et plannings");
+    VOK_ATTEND(ExecuterImpressionPlannings, "printing/ui/LanceursPlannings", "les lanceurs des impressions de plannings");
     std::function<void()> ImprimerPlannings;
-    VOK_ATTEND(ImprimerPlannings, "printing/ui/", "les impressions des emplois du temps et plannings");
+    VOK_ATTEND(ImprimerPlannings, "printing/ui/LanceursPlannings", "les lanceurs des impressions de plannings");
 
     // ---- Publication: the HTML folder ready, the HTML pages window (modal), the SMS update window (the two
     // dates when confirmed), the gateway's statuses between them, the sent-SMS list refreshed when it is the

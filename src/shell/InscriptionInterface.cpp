@@ -32,6 +32,10 @@
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
+#include "printing/DestinationPdf.h"
+#include "printing/ProgressionImpression.h"
+#include "printing/ui/ImprimantesCups.h"
+#include "printing/ui/PatieImp.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxControleCollectionAffichage.h"
@@ -81,6 +85,14 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixDates);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLApplicationTarvesk);
     VOK_INSCRIRE_CROCHETS(CrochetsDesImagesApplication);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLImprimante);
+    // The printers: both instances on the PDF destination and its default file, then the machine's printers
+    // before it.
+    InscrireImprimante();
+    InscrireImprimantesCups();
+    // The wait window of the prints, next to those of the framework.
+    VOK_INSCRIRE_CROCHETS(CrochetsDePatienceImp);
+    InscrireAttentesImpression();
     // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.

@@ -16,6 +16,7 @@
 #include "model/records/WinEtablissement.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/RegistryStore.h"
+#include "printing/DestinationPdf.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/ApplicationTarvesk.h"
@@ -306,6 +307,22 @@ TEST_F(CommandesEchangesTest, PrintEndsAnOpenEntryOnlyNeedsAPrinterAndGreysItsIt
     EXPECT_EQ(appels, (std::vector<Appel>{{"html", {0}, 0}, {"imprimer", {0}, 1}, {"html", {1}, 0},
                                           {"publier", {}, 1}}));
     EXPECT_TRUE(imprimer->isEnabled());
+}
+
+TEST_F(CommandesEchangesTest, WithoutAnyPrinterThePrintCommandReachesThePrintPathOnThePdfDestination)
+{
+    // A machine whose CUPS lists no printer: the PDF destination alone, as the printer object lists it.
+    TInstallationPilotesImprimantes sansImprimante({std::make_shared<TDestinationPdf>()});
+    // Stand for the print definitions (printing/DefinitionsImpression, not built yet).
+    TInstallationCrochet html(CrochetsDesCommandesEchanges().FixerDrapeauHTML,
+                              [this](bool drapeau) { Noter("html", {drapeau}); });
+    TInstallationCrochet courant(CrochetsDesCommandesEchanges().ImprimerAffichageCourant,
+                                 [this] { Noter("imprimer"); });
+    EXPECT_EQ(CrochetsDesCommandesEchanges().ImprimantesInstallees(),
+              std::vector<std::string>{TDestinationPdf::NomPeripherique});
+    Executer("CmdImprimer1");
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(appels, (std::vector<Appel>{{"html", {0}, 0}, {"imprimer", {}, 1}}));
 }
 
 TEST_F(CommandesEchangesTest, TheCoursePrintModeFollowsTheItemsTag)
