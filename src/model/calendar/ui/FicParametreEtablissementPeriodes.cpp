@@ -31,6 +31,7 @@
 #include "settings/ui/GroupesParametres.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -39,7 +40,7 @@
 namespace ficperiodes {
 
 constexpr const char* RacineVOK = "VOK ";
-constexpr int32_t LargeurPage = 760, HauteurCalendrier = 250, Marge = 6;
+constexpr int32_t LargeurPage = 740, HauteurCalendrier = 190, Marge = 6, HauteurBouton = 24;
 
 struct ListeGardee {
     TListeCardinaux L{};
@@ -344,7 +345,39 @@ TFichePeriodes::TFichePeriodes(QWidget* owner) : TQxSkinFrame(owner)
     if (PeriodeExiste(PeriodeChoisie()) && PeriodeChoisie() != IdentPeriodeAnneeComplete())
         FPeriodesSelectionnees.push_back(PeriodeChoisie());
     Construire();
+    Disposer();
     ActualiserPage();
+}
+
+void TFichePeriodes::resizeEvent(QResizeEvent* e)
+{
+    TQxSkinFrame::resizeEvent(e);
+    if (PanelTitrePeriodes != nullptr)
+        Disposer();
+}
+
+// The two calendars share the height that the title and the row of buttons leave.
+void TFichePeriodes::Disposer()
+{
+    using namespace ficperiodes;
+    const int32_t l = std::max(width(), 400) - 2 * Marge;
+    const int32_t yBoutons = std::max(height(), 300) - Marge - HauteurBouton;
+    // A calendar shown alone takes the whole height.
+    const bool deux = Calendrier(2) != 0 || FSansModele[2];
+    const int32_t h = std::max(120, deux ? (yBoutons - 34 - 2 * Marge) / 2 : yBoutons - 34 - Marge);
+    PanelTitrePeriodes->setGeometry(Marge, Marge, l, 22);
+    for (int32_t rang : {1, 2}) {
+        const size_t i = size_t(rang);
+        PanelCalendrier[i]->setGeometry(Marge, 34 + (rang - 1) * (h + Marge), l, h);
+        BtnSupprimerCalendrier[i]->setGeometry(l - 200, 0, 200, 20);
+        DomaineDesPeriodesCalendrier[i]->setGeometry(0, 24, l, 62);
+        PanelTypeCalendrierPasChoisi[i]->setGeometry(0, 90, l, h - 90);
+        ListePeriodesCalendrier[i]->setGeometry(0, 90, l, h - 90);
+    }
+    BtnPremierCalendrier->setGeometry(Marge, 34, 200, HauteurBouton);
+    BtnDeuxiemeCalendrier->setGeometry(Marge, yBoutons, 220, HauteurBouton);
+    BtnReunionPeriodes->setGeometry(Marge + 230, yBoutons, 180, HauteurBouton);
+    ButtonAideQuand->setGeometry(Marge + l - 200, yBoutons, 200, HauteurBouton);
 }
 
 TFichePeriodes::~TFichePeriodes()
@@ -355,7 +388,7 @@ TFichePeriodes::~TFichePeriodes()
 
 void TFichePeriodes::Construire()
 {
-    setMinimumSize(ficperiodes::LargeurPage, 2 * ficperiodes::HauteurCalendrier + 90);
+    resize(ficperiodes::LargeurPage, 2 * ficperiodes::HauteurCalendrier + 80);
     PanelTitrePeriodes = new TQxSkinPanelTitre(this);
     PanelTitrePeriodes->SetCaption(TexteTraduit("FicEtatPériodes"));
     PanelTitrePeriodes->setGeometry(ficperiodes::Marge, ficperiodes::Marge, ficperiodes::LargeurPage - 2 * ficperiodes::Marge, 22);
@@ -603,6 +636,7 @@ void TFichePeriodes::ActualiserCalendrier(int32_t rang)
 
 void TFichePeriodes::ActualiserPage()
 {
+    Disposer();
     for (int32_t rang : {1, 2})
         ActualiserCalendrier(rang);
     const int32_t nombre = int32_t(NombreCalendriers());

@@ -118,7 +118,11 @@ public:
 
     void ActualiserPage();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void Disposer();
     void Construire();
     void ConstruireCalendrier(int32_t rang);
     void PreparerListePeriodes(int32_t rang);
