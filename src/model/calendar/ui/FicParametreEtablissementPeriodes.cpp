@@ -798,10 +798,12 @@ void TFichePeriodes::BtnSupprimerCalendrierClick(int32_t rang)
             if (const auto& extraire = CrochetsDeLaFichePeriodes().ExtraireCoursNonAnnuels)
                 extraire(autre);
         }
+        ficperiodes::AnneeCompleteSiSeulePeriode();
         return;
     }
     if (clotures) {
         ficperiodes::Message(TraduireCle("FicParametreEtablissementLesCalendriersAvecClotures"), titre);
+        ficperiodes::AnneeCompleteSiSeulePeriode();
         return;
     }
     const std::string question = TraduireCle("FicParametreEtablissementPeriodesConfirmationSuppressionCalendrier") +

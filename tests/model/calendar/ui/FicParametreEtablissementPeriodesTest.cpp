@@ -11,6 +11,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/codes/DataChange.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/Periodes.h"
@@ -20,6 +21,9 @@
 #include "model/records/Calendriers.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/GroupesParametres.h"
@@ -126,6 +130,22 @@ protected:
         TableCoursCourante()->DomainePotentiel = semaines;
         EXPECT_TRUE(XiModifier(TableCoursCourante()));
         return CoursCourant();
+    }
+
+    // A teacher in the course over the weeks; the relation's record number.
+    uint32_t Professeur(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
+    {
+        EXPECT_TRUE(CreerProfesseur("Martin" + std::to_string(++professeurs), ""));
+        const uint32_t p = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        EXPECT_TRUE(AjouterRessourceAuCours(cours, p, GenreRessource::Professeur, semaines));
+        return RelationCourante();
+    }
+    int32_t professeurs = 0;
+
+    static std::string SemainesRelation(uint32_t relation)
+    {
+        TRelationCoursRessource* r = RelationCoursRessourceCourante();
+        return r != nullptr && XiLireArticle(r, relation) ? Runs(r->DomaineRelation) : "?";
     }
 
     // The periods of a calendar in the order of their first week: "label abbreviation runs".
@@ -249,12 +269,14 @@ TEST_F(FichePeriodesTest, MovingABoundaryCarriesTheCoursesOfThePeriods)
     const uint32_t surUn = Cours(c, TypeDomaineHebdomadaire::DeA(1, 9));
     const uint32_t partiel = Cours(c, TypeDomaineHebdomadaire::DeA(5, 12));
     const uint32_t annuel = Cours(c, TypeDomaineHebdomadaire::Toutes());
+    const uint32_t professeurDeux = Professeur(surDeux, TypeDomaineHebdomadaire::DeA(10, 52));
     page->ModificationPeriode(1, 10, 13);
     EXPECT_EQ(Periodes(c), (std::vector<std::string>{"VOK 1 V1 1-12", "VOK 2 V2 13-52"}));
     EXPECT_EQ(Runs(DomainePotentielCours(surUn)), "1-12");
     EXPECT_EQ(Runs(DomainePotentielCours(surDeux)), "13-52");
     EXPECT_EQ(Runs(DomainePotentielCours(partiel)), "5-12");
     EXPECT_EQ(Runs(DomainePotentielCours(annuel)), "1-52");
+    EXPECT_EQ(SemainesRelation(professeurDeux), "13-52") << "its teacher follows the course";
     page->ModificationPeriode(1, 13, 8);
     EXPECT_EQ(Periodes(c), (std::vector<std::string>{"VOK 1 V1 1-7", "VOK 2 V2 8-52"}));
     EXPECT_EQ(Runs(DomainePotentielCours(surUn)), "1-7");
@@ -278,6 +300,31 @@ TEST_F(FichePeriodesTest, CuttingATrimesterNamesBothHalves)
     // The new periods have the trimester's alternation in the calendar, as the trimester had.
     EXPECT_EQ(AlternanceDePeriode(PeriodeDeLibelle("Trimestre 1B"), c),
               AlternanceDePeriode(PeriodeDeLibelle("Trimestre 1A1"), c));
+    ReferencesSaines();
+}
+
+// Two trimester calendars share their trimesters: a change made in one calendar leaves the other its period.
+TEST_F(FichePeriodesTest, ASharedPeriodChangesInOneCalendarOnly)
+{
+    const uint32_t un = Calendrier(T("WinCalendrierTrimestriel"), ModeleDeCalendrier::Trimestriel, 1);
+    ASSERT_TRUE(CreerTrimestresParDefaut(un));
+    const uint32_t deux = Calendrier("Trimestres des lycéens", ModeleDeCalendrier::Trimestriel, 2);
+    ASSERT_TRUE(CreerTrimestresParDefaut(deux));
+    const uint32_t t1 = PeriodeDeLibelle("Trimestre 1");
+    ASSERT_TRUE(PeriodeDansCalendrier(t1, un) && PeriodeDansCalendrier(t1, deux));
+    const std::vector<std::string> trimestres{"Trimestre 1 T1 1-12", "Trimestre 2 T2 13-24", "Trimestre 3 T3 25-52"};
+    Ouvrir();
+    DoubleCliquerSemaine(1, 5);
+    EXPECT_EQ(Periodes(un), (std::vector<std::string>{"Trimestre 1A 1A 1-4", "Trimestre 1B 1B 5-12",
+                                                      "Trimestre 2 T2 13-24", "Trimestre 3 T3 25-52"}));
+    EXPECT_EQ(Periodes(deux), trimestres);
+    const uint32_t copie = PeriodeDeLibelle("Trimestre 1");
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(CodeAlternance(AlternanceDePeriode(copie, deux)), T("WinAlternanceT1"))
+        << "the copy keeps the trimester's relations in the other calendar";
+    page->ModifierLibelle(2, Ligne(2, "Trimestre 2"), "Hiver");
+    EXPECT_EQ(Periodes(deux), (std::vector<std::string>{"Trimestre 1 T1 1-12", "Hiver T2 13-24", "Trimestre 3 T3 25-52"}));
+    EXPECT_EQ(Periodes(un)[2], "Trimestre 2 T2 13-24");
     ReferencesSaines();
 }
 
@@ -321,6 +368,13 @@ TEST_F(FichePeriodesTest, MergeFollowsTheSelection)
             EXPECT_TRUE(PeriodeExiste(t3));
         }
     }
+    // A course on every merged week whose teacher is there on part of them refuses the merge.
+    const uint32_t relation = Professeur(annuel, TypeDomaineHebdomadaire::DeA(1, 30));
+    boite.Effacer();
+    page->BtnReunionPeriodes->Cliquer();
+    EXPECT_TRUE(boite.Contient(T("FicParametreEtablissementCoursPasSurLesperiodesAReunir")));
+    EXPECT_TRUE(PeriodeExiste(t3));
+    ASSERT_TRUE(SupprimerRelationCoursRessource(relation));
     page->BtnReunionPeriodes->Cliquer();
     EXPECT_EQ(Periodes(c), (std::vector<std::string>{"Trimestre 1 T1 1-12,25-52", "Trimestre 2 T2 13-24"}));
     EXPECT_FALSE(PeriodeExiste(t3));
