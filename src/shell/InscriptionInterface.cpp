@@ -18,6 +18,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/FicheChoixAffichagePlanning.h"
@@ -134,6 +135,9 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesEchanges();
     // The parameters window and the grid window, reached from the Options and File menus and the core.
     InscrireFenetresParametres();
+    // The periods page of the parameters window.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
+    InscrireFichePeriodes();
     InscrireLiensFenetresParametres();
     InscrireAPropos();
     InscrireGrilleZoom();
