@@ -269,7 +269,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
     {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table MOTIFABSENCE", "les absences"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ABSENCE", "les absences"},
@@ -381,7 +380,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeCompletion::Professeurs", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Relations", "les tables des ressources et des élèves"},
     {"EtapeChangementDates::TablesJoursAbsences", "les absences"},
-    {"EtapeChangementDates::SemainesAbsences", "les absences"},
     {"EtapeChangementDates::SessionsConseils", "les conseils de classe"},
     {"EtapeChangementDates::SessionsRencontres", "les rencontres"},
 };
