@@ -10,6 +10,7 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -353,7 +354,67 @@ std::string TexteDatePlace(uint32_t placeSemaine, int32_t semaine, uint32_t opti
     return texte;
 }
 
+// ---- An absence's range of calendar places ------------------------------------------------------------
+
+bool AbsenceDansSemaine(uint32_t debut, uint32_t fin, int32_t semaine)
+{
+    const uint64_t parSemaine = 7ull * GrilleCourante().d;
+    if (parSemaine == 0 || semaine < 1)
+        return false;
+    return debut < parSemaine * uint64_t(semaine) && fin >= parSemaine * uint64_t(semaine - 1);
+}
+
+uint32_t PlaceDebutAbsenceDansSemaine(uint32_t debut, int32_t semaine)
+{
+    int32_t s = 0;
+    bool ok = false;
+    const uint32_t place = PlaceEtSemaineDePlaceCalendaire(debut, s, ok);
+    return ok && s == semaine ? place : 0;
+}
+
+uint32_t PlaceFinAbsenceDansSemaine(uint32_t fin, int32_t semaine)
+{
+    int32_t s = 0;
+    bool ok = false;
+    const uint32_t place = PlaceEtSemaineDePlaceCalendaire(fin, s, ok);
+    return ok && s == semaine ? place : NombrePlacesSemaineCalendaire() - 1;
+}
+
+TypeDomaineHebdomadaire DomaineDePlaces(uint32_t debut, uint32_t fin)
+{
+    return TMethodesDomaine::DomaineEntreDeuxDates(DateDePlaceCalendaire(debut), DateDePlaceCalendaire(fin),
+                                                   GrilleCourante().origine);
+}
+
+void PlacesDeLaNouvelleAnnee(int32_t a, int32_t c, uint32_t& premiere, uint32_t& derniere)
+{
+    const Grille g = GrilleCourante();
+    const int64_t parSemaine = 7 * int64_t(g.d);
+    premiere = uint32_t(std::max<int64_t>(parSemaine * (a - 1), 0));
+    int64_t fin = parSemaine * c - 1;
+    // Back a day at a time while the day is not worked or a holiday, as long as the place stays positive.
+    while (g.d != 0 && fin - int64_t(g.d) > 0 && !JourOuvreNonFerie(g, fin / g.d))
+        fin -= g.d;
+    derniere = uint32_t(std::max<int64_t>(fin, 0));
+}
+
+bool RamenerAbsenceDansAnnee(uint32_t premiere, uint32_t derniere, uint32_t& debut, uint32_t& fin)
+{
+    if (fin < premiere || debut > derniere)
+        return false;
+    debut = debut < premiere ? 0 : debut - premiere;
+    fin = (fin > derniere ? derniere : fin) - premiere;
+    return true;
+}
+
 // ---- Teachers ---------------------------------------------------------------------------------------
+
+void ActualiserApresModificationAbsences()
+{
+    MarquerRessourcesDeGenreAMettreAJour(GenreRessource::Professeur);
+    if (const auto& rafraichir = CrochetsDuCalendrierAbsences().RafraichirListesApresAbsences)
+        rafraichir();
+}
 
 uint32_t DemiJourneesDAbsences(const std::function<void(const std::function<void(uint32_t, uint32_t)>&)>& absences)
 {

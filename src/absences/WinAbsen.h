@@ -26,8 +26,12 @@ struct CrochetsCalendrierAbsences {
     std::function<void(uint32_t professeur, const std::function<void(uint32_t debut, uint32_t fin)>& absence)>
         ParcourirAbsencesProfesseur;
     VOK_ATTEND(ParcourirAbsencesProfesseur, "absences/WinAbsence", "la table des absences");
+    // After absences changed: the teachers list re-sorted when its absence column sorts it (unless re-sorting
+    // is suspended), the list of the current display refreshed when it shows teachers.
+    std::function<void()> RafraichirListesApresAbsences;
+    VOK_ATTEND(RafraichirListesApresAbsences, "lists/ui/", "la liste des professeurs");
 };
-VOK_CROCHETS(CrochetsCalendrierAbsences, Aujourdhui, ParcourirAbsencesProfesseur);
+VOK_CROCHETS(CrochetsCalendrierAbsences, Aujourdhui, ParcourirAbsencesProfesseur, RafraichirListesApresAbsences);
 CrochetsCalendrierAbsences& CrochetsDuCalendrierAbsences();
 
 void InscrireCalendrierAbsences();
@@ -80,7 +84,29 @@ constexpr uint32_t TexteDateAvecHoraire = 4;
 // "dd/mm", with the day's name before it or " à 08h00" after it as the options ask.
 std::string TexteDatePlace(uint32_t placeSemaine, int32_t semaine, uint32_t options);
 
+// ---- An absence's range of calendar places ------------------------------------------------------------
+
+// The range meets week `semaine`.
+bool AbsenceDansSemaine(uint32_t debut, uint32_t fin, int32_t semaine);
+// The week place of the range's first place when it falls on a worked day of the week, else 0.
+uint32_t PlaceDebutAbsenceDansSemaine(uint32_t debut, int32_t semaine);
+// The week place of the range's last place when it falls on a worked day of the week, else the last place of
+// the full week (7 x `placesParJour` - 1).
+uint32_t PlaceFinAbsenceDansSemaine(uint32_t fin, int32_t semaine);
+// Every week from the week of the first place's date to the one of the last's; empty outside weeks 1 to 52.
+TypeDomaineHebdomadaire DomaineDePlaces(uint32_t debut, uint32_t fin);
+
+// A change of the year keeping weeks a..c: the new year's first calendar place, and its last, the last place
+// of the last day of week c that is worked and not a holiday (both counted in the old year).
+void PlacesDeLaNouvelleAnnee(int32_t a, int32_t c, uint32_t& premiere, uint32_t& derniere);
+// An absence clipped to [premiere, derniere] and counted from `premiere`; false when it lies wholly outside
+// (it is then deleted).
+bool RamenerAbsenceDansAnnee(uint32_t premiere, uint32_t derniere, uint32_t& debut, uint32_t& fin);
+
 // ---- Teachers ---------------------------------------------------------------------------------------
+
+// After absences changed: every teacher is to be updated, and the lists follow.
+void ActualiserApresModificationAbsences();
 
 // The half-days of absence of the teacher from his absences' calendar places (mornings and afternoons of
 // worked days that are not holidays; a place of the midday interval counts for the afternoon unless the

@@ -360,6 +360,53 @@ TEST_F(CalendrierAbsencesTest, TheLowerUnitsConvertThroughTheCalendar)
     }
 }
 
+TEST_F(CalendrierAbsencesTest, AnAbsencesRangeInItsWeeksAndInANewYear)
+{
+    EXPECT_TRUE(AbsenceDansSemaine(65, 75, 1));
+    EXPECT_TRUE(AbsenceDansSemaine(65, 75, 2));
+    EXPECT_FALSE(AbsenceDansSemaine(70, 75, 1));
+    EXPECT_FALSE(AbsenceDansSemaine(65, 69, 2));
+    // A bound on a worked day of the week gives its week place, else the week's first or last place.
+    EXPECT_EQ(PlaceDebutAbsenceDansSemaine(93, 2), 23u);
+    EXPECT_EQ(PlaceDebutAbsenceDansSemaine(93, 1), 0u);
+    EXPECT_EQ(PlaceDebutAbsenceDansSemaine(125, 2), 0u);
+    EXPECT_EQ(PlaceFinAbsenceDansSemaine(93, 2), 23u);
+    EXPECT_EQ(PlaceFinAbsenceDansSemaine(125, 2), 69u);
+    EXPECT_EQ(PlaceFinAbsenceDansSemaine(93, 3), 69u);
+    EXPECT_EQ(DomaineDePlaces(93, 200), S::DeA(2, 3));
+    EXPECT_EQ(DomaineDePlaces(0, 3639), S::Toutes());
+
+    // Weeks 5 to 40 kept: from Monday of week 5 to the last place of Friday of week 40, or of Thursday when
+    // that Friday is a holiday.
+    uint32_t premiere = 0, derniere = 0;
+    PlacesDeLaNouvelleAnnee(5, 40, premiere, derniere);
+    EXPECT_EQ(std::pair(premiere, derniere), std::pair(280u, 2779u));
+    ASSERT_TRUE(CreerJourFerie(Origine + 277, Origine + 277));
+    PlacesDeLaNouvelleAnnee(5, 40, premiere, derniere);
+    EXPECT_EQ(derniere, 2769u);
+    struct Cas {
+        uint32_t debut, fin;
+        bool gardee;
+        uint32_t nouveauDebut, nouveauFin;
+    };
+    const Cas cas[] = {
+        {100, 200, false, 0, 0}, {2800, 2900, false, 0, 0}, {270, 300, true, 0, 20},
+        {300, 2790, true, 20, 2489}, {300, 310, true, 20, 30}, {280, 2769, true, 0, 2489},
+    };
+    for (const Cas& c : cas) {
+        uint32_t debut = c.debut, fin = c.fin;
+        EXPECT_EQ(RamenerAbsenceDansAnnee(premiere, derniere, debut, fin), c.gardee) << c.debut;
+        if (c.gardee)
+            EXPECT_EQ(std::pair(debut, fin), std::pair(c.nouveauDebut, c.nouveauFin)) << c.debut;
+    }
+
+    // After a change of absences the lists follow (stands for the teachers list, not built yet).
+    int rafraichies = 0;
+    Installer(CrochetsDuCalendrierAbsences().RafraichirListesApresAbsences, [&] { ++rafraichies; });
+    ActualiserApresModificationAbsences();
+    EXPECT_EQ(rafraichies, 1);
+}
+
 // The placement school: 5 days of 8 places from Monday 3 September 2029, a holiday on Wednesday of week 10.
 class HeuresPrevuesTest : public vok::test::EcolePlacement {};
 
