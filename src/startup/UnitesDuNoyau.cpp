@@ -6,6 +6,8 @@
 
 #include "absences/WinAbsen.h"
 #include "absences/WinMotifAbsence.h"
+#include "absences/WinRelationCoursSubstitut.h"
+#include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
@@ -275,6 +277,8 @@ void InscrireAbsences()
 {
     InscrireCalendrierAbsences();
     InscrireTableMotifAbsence();
+    InscrireTableRelationCoursSubstitut();
+    InscrireTableRelationRemplacantMatiere();
 }
 
 } // namespace

@@ -16,7 +16,6 @@ struct CrochetsRoutinesCours {
     // ---- Absences (the weekly timetable) ----
     // The course `remplacant` is a substitute of the course `cours` (a substitution links them).
     std::function<bool(uint32_t cours, uint32_t remplacant)> EstRemplacantDe;
-    VOK_ATTEND(EstRemplacantDe, "absences/WinRelationCoursSubstitut", "les absences");
     // The cancellations and substitution links of the source course in the weeks go to the copy.
     std::function<void(uint32_t source, uint32_t copie, const TypeDomaineHebdomadaire& semaines)>
         TransfererSemainesCours;
