@@ -199,6 +199,19 @@ TEST_F(RelationsSubstitutsTest, AddsAndTheLowerUnitsQuestions)
     EXPECT_EQ(NombreRelationsCoursSubstitut(), 0u);
 }
 
+TEST_F(RelationsSubstitutsTest, ASubstituteLeavesTheWeeksItsNormalCourseNoLongerHas)
+{
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(c1, remplacement1, S::DeA(3, 6)));
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(c1, permanence, S::DeA(8, 9)));
+    // Stands for the weekly timetable, not built yet: the withdrawals it is asked for.
+    std::vector<std::pair<uint32_t, S>> retraits;
+    TInstallationCrochet fausse(CrochetsDesRelationsSubstituts().RetirerSubstitutSurSemaines,
+                                [&](uint32_t substitut, const S& semaines) { retraits.emplace_back(substitut, semaines); });
+    Placer(c1, 2, S::DeA(5, 9));
+    ParcourirSubstitutsDuCours(c1, RetirerSubstitutHorsDomaine, S::Toutes());
+    EXPECT_EQ(retraits, (std::vector<std::pair<uint32_t, S>>{{remplacement1, S::DeA(3, 4)}}));
+}
+
 TEST_F(RelationsSubstitutsTest, TheCheckDeletesALinkThatNoLongerFits)
 {
     ASSERT_TRUE(AjouterRelationCoursSubstitut(c1, remplacement1, S::DeA(3, 4)));
