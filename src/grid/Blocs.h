@@ -137,14 +137,14 @@ struct CrochetsBlocsGrille {
     VOK_ATTEND(PartiesDeClassesDepliees, "lists/", "les listes de ressources");
     // The course is cancelled or replaced in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAnnuleOuRemplace;
-    VOK_ATTEND(CoursAnnuleOuRemplace, "absences/", "les absences et remplacements");
+    VOK_ATTEND(CoursAnnuleOuRemplace, "absences/ui/EmploiDuTempsParSemaineFenetres", "les absences et remplacements");
     // The substitution tool finds the resource absent or replaced at the place in the week.
     std::function<bool(uint8_t typeGrille, uint32_t ressource, uint32_t cours, uint32_t place, int32_t semaine)>
         RessourceAbsenteOuRemplacee;
-    VOK_ATTEND(RessourceAbsenteOuRemplacee, "absences/", "les absences et remplacements");
+    VOK_ATTEND(RessourceAbsenteOuRemplacee, "absences/ui/AmenagementsFenetres", "les absences et remplacements");
     // The weekly timetable finds the replacement of a replacement course in state 1 in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RemplacementEnEtat1;
-    VOK_ATTEND(RemplacementEnEtat1, "absences/", "les absences et remplacements");
+    VOK_ATTEND(RemplacementEnEtat1, "absences/ui/EmploiDuTempsParSemaineFenetres", "les absences et remplacements");
     // The display options: a weighting of value 1 is written too; parts of classes are written by their
     // name alone instead of "<name>".
     std::function<bool()> AfficherPonderationsUnitaires;
@@ -158,7 +158,7 @@ struct CrochetsBlocsGrille {
     // of each place, substitutes and decisions. Until then the course is drawn as in any block.
     std::function<void(QPainter& peintre, const QRect& rect, const TBloc& bloc, uint32_t cours)>
         DessinerCreneauxAbsencesProfesseurs;
-    VOK_ATTEND(DessinerCreneauxAbsencesProfesseurs, "absences/", "les absences et remplacements");
+    VOK_ATTEND(DessinerCreneauxAbsencesProfesseurs, "absences/ui/FicheGrilleAbsences", "les absences et remplacements");
     // The course precisions window is open: blocks draw no raised frame.
     std::function<bool()> FenetrePrecisionsCoursOuverte;
     VOK_ATTEND(FenetrePrecisionsCoursOuverte, "courses/ui/", "les listes et fiches de cours");

@@ -162,9 +162,9 @@ struct CrochetsFusion {
     VOK_ATTEND(ConvertirParametresBase, "datafile/ConversionGrille", "la conversion d'une base vers une nouvelle grille");
     // Data of the source (current) that the options depend on.
     std::function<bool()> AbsencesPresentes;
-    VOK_ATTEND(AbsencesPresentes, "absences/", "les absences");
+    VOK_ATTEND(AbsencesPresentes, "absences/WinAbsence", "les absences");
     std::function<bool()> AmenagementsPresents;
-    VOK_ATTEND(AmenagementsPresents, "absences/", "les aménagements des absences");
+    VOK_ATTEND(AmenagementsPresents, "absences/OutilSubstitut", "les aménagements des absences");
     std::function<std::vector<TSessionFusion>()> SessionsConseils;
     VOK_ATTEND(SessionsConseils, "councils/", "les conseils de classe");
     std::function<std::vector<TSessionFusion>()> SessionsRencontres;
@@ -181,9 +181,9 @@ struct CrochetsFusion {
     std::function<void(uint32_t numero)> Deplacer;
     std::function<bool(uint32_t numero)> TropDeCombinaisons;
     std::function<void(uint32_t numero)> PlacerHebdomadaire;
-    VOK_ATTEND(PlacerHebdomadaire, "absences/", "les absences (emploi du temps par semaine)");
+    VOK_ATTEND(PlacerHebdomadaire, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     std::function<void(uint32_t numero)> RetirerHebdomadaire;
-    VOK_ATTEND(RetirerHebdomadaire, "absences/", "les absences (emploi du temps par semaine)");
+    VOK_ATTEND(RetirerHebdomadaire, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // After the data phase, the merged fathers (destination records) whose sons sharing a teacher are
     // made disjoint before the courses are placed again.
     std::function<void(const TListeCardinaux& peres)> SeparerFilsFusionnes;
@@ -192,7 +192,7 @@ struct CrochetsFusion {
     std::function<void()> RafraichirRelationsClassesMatieres;
     VOK_ATTEND(RafraichirRelationsClassesMatieres, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AppliquerToutesLesAbsences;
-    VOK_ATTEND(AppliquerToutesLesAbsences, "absences/", "les absences");
+    VOK_ATTEND(AppliquerToutesLesAbsences, "absences/EmploiDuTempsParSemaine", "les absences");
     std::function<void(uint32_t numero)> ActualiserCours;
     VOK_ATTEND(ActualiserCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // Every course's DansDomaine for the displayed period.
@@ -203,7 +203,7 @@ struct CrochetsFusion {
     std::function<void()> RecalculerCoursGenantConseils;
     VOK_ATTEND(RecalculerCoursGenantConseils, "councils/", "les conseils de classe");
     std::function<void()> RafraichirAbsencesProfesseurs;
-    VOK_ATTEND(RafraichirAbsencesProfesseurs, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(RafraichirAbsencesProfesseurs, "absences/ui/FicheGrilleAbsences", "la grille des absences");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;
     std::function<bool()> PlacesRelacheesARecalculer;
     std::function<void()> RecalculerPlacesRelachees;

@@ -16,7 +16,6 @@
 struct CrochetsRepartitionSalles {
     // Whether the course has a substitute-course record in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAvecCoursDeRemplacement;
-    VOK_ATTEND(CoursAvecCoursDeRemplacement, "absences/", "les absences");
 };
 VOK_CROCHETS(CrochetsRepartitionSalles, CoursAvecCoursDeRemplacement);
 CrochetsRepartitionSalles& CrochetsDeLaRepartitionSalles();

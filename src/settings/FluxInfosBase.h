@@ -38,9 +38,7 @@ struct CrochetsInfosBase {
     void (*DeclarerTables)() = nullptr;
     void (*NormaliserDatesAnnee)(TypeInfosBase&) = nullptr;
     void (*PreparerCalendrierAbsences)() = nullptr;
-    VOK_ATTEND(PreparerCalendrierAbsences, "absences/", "les absences");
     void (*PreparerSemainesRemplacements)() = nullptr;
-    VOK_ATTEND(PreparerSemainesRemplacements, "absences/", "les absences");
     void (*NormaliserCriteresPlacement)(TypeInfosBase&) = nullptr;
     // The relaxation settings of base 0: what to write (empty while the placement knows no relaxation
     // kind; while it answers as it did right after reading, the bytes read are written back unchanged),

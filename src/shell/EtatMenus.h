@@ -58,7 +58,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> AutresParticipantsAffiches;
     VOK_ATTEND(AutresParticipantsAffiches, "councils/", "les conseils de classe");
     std::function<bool()> GrilleAbsenceClasseAffichee;
-    VOK_ATTEND(GrilleAbsenceClasseAffichee, "absences/", "les absences");
+    VOK_ATTEND(GrilleAbsenceClasseAffichee, "absences/ui/FicheGrilleAbsenceClasse", "les absences");
 
     // ---- selections and contexts
     std::function<bool()> ConseilsSelectionnes;
@@ -139,9 +139,9 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> PlanningConseilAffiche;
     VOK_ATTEND(PlanningConseilAffiche, "councils/", "les conseils de classe");
     std::function<bool()> GrilleAbsencesAffichee;
-    VOK_ATTEND(GrilleAbsencesAffichee, "absences/", "les absences");
+    VOK_ATTEND(GrilleAbsencesAffichee, "absences/ui/FicheGrilleAbsences", "les absences");
     std::function<bool()> AssureAffiche;
-    VOK_ATTEND(AssureAffiche, "absences/", "les absences");
+    VOK_ATTEND(AssureAffiche, "absences/ui/FicheAssure", "les absences");
 
     // ---- grids
     // The planning's course list is empty.

@@ -1,5 +1,7 @@
 #include "startup/CrochetsDuNoyau.h"
 
+#include "absences/WinAbsen.h"
+#include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
@@ -173,4 +175,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesParametres);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSites);
     VOK_INSCRIRE_CROCHETS(CrochetsDArchivage);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuCalendrierAbsences);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsSubstituts);
 }

@@ -4,6 +4,10 @@
 
 #include "framework/base/Crochets.h"
 
+#include "absences/WinAbsen.h"
+#include "absences/WinMotifAbsence.h"
+#include "absences/WinRelationCoursSubstitut.h"
+#include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
@@ -267,6 +271,16 @@ void InscrirePrevisions()
     InscrireTableModalites();
 }
 
+// The absences subsystem: its calendar first (its tables and windows convert places through it), then its
+// tables.
+void InscrireAbsences()
+{
+    InscrireCalendrierAbsences();
+    InscrireTableMotifAbsence();
+    InscrireTableRelationCoursSubstitut();
+    InscrireTableRelationRemplacantMatiere();
+}
+
 } // namespace
 
 // One routine per layer, in the layers' build order; within a layer, a unit comes after the units whose
@@ -329,4 +343,5 @@ void InscrireUnitesDuNoyau()
     InscrireTableContrainteMatiereClasse();
     InscrireTablesViolations();
     InscrireTableRelationAssouplissementMatiereRessource();
+    InscrireAbsences();
 }

@@ -269,7 +269,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
     {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table MOTIFABSENCE", "les absences"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table ABSENCE", "les absences"},
@@ -291,7 +290,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table AUTREPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table ANNULATIONCOURS", "les cours"},
-    {"table RELATIONCOURSSUBSTITUT", "les cours"},
     {"table CONSEILDECLASSE", "les conseils de classe"},
     {"table INDISPONIBILITECONSEIL", "les conseils de classe"},
     {"table CONVOCATIONCONSEIL", "les conseils de classe"},
@@ -304,7 +302,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table DISPONIBILITERENCONTRE", "les rencontres"},
     {"table RELATIONPROFSINCOMPATIBLES", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFNIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table RELATIONREMPLACANTMATIERE", "les absences"},
     {"table ALIGNEMENTPREVISIONNEL", "les prévisions et la répartition"},
     {"table ALIGNEMENTMATIEREPREVISIONNEL", "les prévisions et la répartition"},
     {"table RELATIONALIGNEMENTMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
@@ -381,7 +378,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeCompletion::Professeurs", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Relations", "les tables des ressources et des élèves"},
     {"EtapeChangementDates::TablesJoursAbsences", "les absences"},
-    {"EtapeChangementDates::SemainesAbsences", "les absences"},
     {"EtapeChangementDates::SessionsConseils", "les conseils de classe"},
     {"EtapeChangementDates::SessionsRencontres", "les rencontres"},
 };

@@ -51,6 +51,7 @@ template <>
 struct cadre::Unite<TJourFerie> : cadre::EtatTable {
     TJourFerie* Jour() const { return static_cast<TJourFerie*>(h); }
     bool cacheValide = false;
+    uint64_t generation = 0;                       // of the last rebuild, unique in the process
     std::vector<JoursEnCache> jours;               // index 3 order
     std::vector<std::pair<double, double>> plages; // the same, joined where they overlap
 };
@@ -111,6 +112,8 @@ UniteJoursFeries* UniteAJour()
         else
             u->plages.emplace_back(j.DateDebut, j.DateFin);
     }
+    static uint64_t generations = 0;
+    u->generation = ++generations;
     u->cacheValide = true;
     return u;
 }
@@ -242,6 +245,12 @@ std::vector<PlageFeriee> PlagesFeriees()
 }
 
 // ---- Queries -----------------------------------------------------------------------------------
+
+uint64_t GenerationJoursFeries()
+{
+    const UniteJoursFeries* u = UniteAJour();
+    return u ? u->generation : 0;
+}
 
 bool EstJourFerie(double date)
 {

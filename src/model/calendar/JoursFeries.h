@@ -48,12 +48,11 @@ TJourFerie LireEnregistrementJourFerie(std::span<const uint8_t, TailleEnregistre
 struct CrochetsJoursFeries {
     // Week arrangements of courses (substitutions, cancellations for a week) between two dates.
     std::function<uint32_t(double debut, double fin)> NombreArrangementsSousDates;
-    VOK_ATTEND(NombreArrangementsSousDates, "absences/", "les aménagements des absences");
+    VOK_ATTEND(NombreArrangementsSousDates, "absences/OutilSubstitut", "les aménagements des absences");
     std::function<void(double debut, double fin)> SupprimerArrangementsSousDates;
-    VOK_ATTEND(SupprimerArrangementsSousDates, "absences/", "les aménagements des absences");
+    VOK_ATTEND(SupprimerArrangementsSousDates, "absences/OutilSubstitut", "les aménagements des absences");
     // The calendar place of a place of the week in a week (places of seven days from week 1).
     std::function<int64_t(int32_t place, int32_t semaine)> PlaceCalendaire;
-    VOK_ATTEND(PlaceCalendaire, "absences/", "les absences (places du calendrier)");
 };
 VOK_CROCHETS(CrochetsJoursFeries, NombreArrangementsSousDates, SupprimerArrangementsSousDates, PlaceCalendaire);
 CrochetsJoursFeries& CrochetsDesJoursFeries();
@@ -70,6 +69,9 @@ uint32_t NombreJoursFeries();
 uint32_t CompteurIdentJoursFeries();
 
 bool EstJourFerie(double date);
+// Changes whenever the holidays of the current base, or the current base, may have changed (0: no table):
+// what is computed from the holidays holds while it stays the same.
+uint64_t GenerationJoursFeries();
 uint32_t JourFerieContenant(double date);
 bool PositionnerSurJourFerie(double date);
 bool ChercherJourFerieParDateDebut(double date);

@@ -21,7 +21,6 @@ struct CrochetsVerificationCours {
     // The substitution of the current substitute names a normal course that does not fit it (not a
     // placed normal course, a father, or placed outside the substitution's weeks).
     std::function<bool()> SubstitutNonConforme;
-    VOK_ATTEND(SubstitutNonConforme, "absences/", "les absences (remplacements)");
     // The group name the GEP services give the course.
     std::function<std::string(uint32_t cours)> NomGroupeGEPCours;
     // The sessions of the current father course generated again; false when that fails.

@@ -65,7 +65,7 @@ struct CrochetsFenetresParametres {
     std::function<bool()> RafraichirPoidsMatieres;
     // The absences calendar tables, when the calendar changed.
     std::function<void()> RecalculerCalendrierAbsences;
-    VOK_ATTEND(RecalculerCalendrierAbsences, "absences/", "les absences et remplacements");
+    VOK_ATTEND(RecalculerCalendrierAbsences, "absences/ui/FicheGrilleAbsences", "les absences et remplacements");
     // The week selections of the timetable prints back to their start (a new base).
     std::function<void()> ReinitialiserSemainesImpressions;
     VOK_ATTEND(ReinitialiserSemainesImpressions, "printing/timetables/", "les impressions des emplois du temps");
