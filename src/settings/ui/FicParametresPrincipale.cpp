@@ -16,6 +16,7 @@
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
+#include "settings/ui/FicParametreEtablissementDemiPension.h"
 #include "settings/ui/GroupesParametres.h"
 
 #include <QtGui/QCloseEvent>
@@ -159,6 +160,8 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
     // FormCreate.
     {
         ParametresDrapeauTemporaire preparation(InitialisationParametresEnCours, true);
+        // The half-board page marks the base modified only once it has been shown in this opening.
+        PageDPAffichee = false;
         BtnFermer->SetCaption(TexteTraduit("WinEtatStrFermer"));
         SetCaption(TexteTraduit("WinEtatTitreFiche"));
     }
@@ -185,6 +188,8 @@ TFicheParametresPrincipale::~TFicheParametresPrincipale()
     delete PageCourante;
     PageCourante = nullptr;
     OngletCourant = nullptr;
+    // Once for every page that changed the break or the half-board.
+    RecalculerViolationsEnAttente();
     if (Modifications & ModificationParametres::CouleurGenerale)
         ParametresSiPresent(CrochetsParametresUI().AppliquerJeuCouleursGroupes, JeuCouleursEnAttente);
     if (Modifications & (ModificationParametres::CouleursGroupes | ModificationParametres::AdaptationCouleurs))
