@@ -2,6 +2,7 @@
 
 #include "framework/services/UtilitairesCouleur.h"
 
+#include <QtGui/QPolygon>
 #include <QtWidgets/QWidget>
 
 #include <cstdint>

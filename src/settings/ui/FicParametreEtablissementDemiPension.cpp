@@ -191,6 +191,7 @@ TFicheParametreEtablissementDemiPension::TFicheParametreEtablissementDemiPension
 
         auto* barre = new TBarreGlissante(PanelDemiPension);
         barre->setObjectName(QStringLiteral("Service%1").arg(k + 1));
+        barre->SetBevelOuter(TBevelCut::bvRaised);
         barre->setMouseTracking(true);
         // The press holds the pointer for the bar until its release.
         barre->OnMouseDown = [this, k](QMouseEvent* e) {
@@ -314,6 +315,8 @@ int32_t TFicheParametreEtablissementDemiPension::Bord() const
 
 int32_t TFicheParametreEtablissementDemiPension::XPlace(int32_t place) const
 {
+    // A place outside the strip (or anywhere, read from a file) is drawn at its nearest end.
+    place = std::clamp(place, PremierePlaceFinMatin, PremierePlaceFinMatin + FPlacesVues);
     return Bord() + (place - PremierePlaceFinMatin) * LargeurPlace();
 }
 
@@ -333,6 +336,7 @@ void TFicheParametreEtablissementDemiPension::ConstruireBande()
     }
     w = std::max(w, 1);
     const int32_t places = heures * parHeure;
+    FPlacesVues = places;
     for (int32_t k = 0; k < 4; ++k) {
         TPeigne*& peigne = PeignesServices[size_t(k)];
         if (peigne == nullptr)
@@ -419,8 +423,10 @@ void TFicheParametreEtablissementDemiPension::PlacerService(int32_t k)
 {
     const ServiceDP& s = Bloc().ServicesDP[size_t(k)];
     const int32_t w = LargeurPlace();
-    const int32_t debut = int32_t(s.Debut);
-    const int32_t fin = std::max(int32_t(s.Fin), debut + 1);
+    const int32_t d = PremierePlaceFinMatin;
+    const int32_t vues = std::max(FPlacesVues, 1);
+    const int32_t debut = int32_t(std::clamp<int64_t>(s.Debut, d, d + vues - 1));
+    const int32_t fin = int32_t(std::clamp<int64_t>(s.Fin, debut + 1, d + vues));
     Service[size_t(k)]->setGeometry(XPlace(debut) + 1, HautRangee(k), (fin - debut) * w - 1, HauteurBarre);
     Service[size_t(k)]->raise();
     LegendeService(k);

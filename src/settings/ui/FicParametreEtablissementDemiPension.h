@@ -128,6 +128,8 @@ private:
     void ApresModification();
 
     std::vector<QWidget*> FMarquesHeures;
+    // The places the strip shows from PremierePlaceFinMatin.
+    int32_t FPlacesVues = 0;
     // The bar being resized and its edge: 1 the start, 2 the end.
     int32_t FServiceTire = -1;
     int32_t FBordTire = 0;

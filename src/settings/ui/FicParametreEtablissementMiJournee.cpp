@@ -80,18 +80,18 @@ TFicheParametreEtablissementMiJournee::TFicheParametreEtablissementMiJournee(QWi
     PanelTitreGrilleFermeture = EtiquetteMiJournee(this, 10, 4, true);
     PanelFondGrilleFermeture = new TVokPanel(this);
     PanelFondGrilleFermeture->SetBevelOuter(TBevelCut::bvNone);
-    PanelFondGrilleFermeture->setGeometry(10, 24, 480, 440);
+    PanelFondGrilleFermeture->setGeometry(10, 24, 470, 440);
     GrilleFermeture = new TQxCustomGrille(PanelFondGrilleFermeture);
     GrilleFermeture->setObjectName(QStringLiteral("GrilleFermeture"));
-    GrilleFermeture->setGeometry(0, 0, 480, 370);
+    GrilleFermeture->setGeometry(0, 0, 460, 370);
     LabelCasesACocher = EtiquetteMiJournee(PanelFondGrilleFermeture, 70, 376);
     PanelCBFermeture = new TVokPanel(PanelFondGrilleFermeture);
     PanelCBFermeture->SetBevelOuter(TBevelCut::bvNone);
-    PanelCBFermeture->setGeometry(0, 394, 480, 24);
+    PanelCBFermeture->setGeometry(0, 394, 470, 24);
 
     PanelDemiJournee = new TVokPanel(this);
     PanelDemiJournee->SetBevelOuter(TBevelCut::bvNone);
-    PanelDemiJournee->setGeometry(500, 24, 236, 300);
+    PanelDemiJournee->setGeometry(480, 24, 236, 300);
     Label10 = EtiquetteMiJournee(PanelDemiJournee, 8, 8, true);
     LabelDemiJournee = EtiquetteMiJournee(PanelDemiJournee, 8, 40);
     ComboBoxDemiJournee = new TQxbsSkinComboBox(PanelDemiJournee);
@@ -274,7 +274,7 @@ void TFicheParametreEtablissementMiJournee::RemplirCombos()
     const int32_t a = int32_t(infos.MiJournee.DebutApresMidi);
     FRemplissage = true;
     ComboBoxDemiJournee->Vider();
-    for (int32_t p = d; p <= a; ++p)
+    for (int32_t p = d; p <= std::min(a, infos.NombrePlacesParJour); ++p)
         ComboBoxDemiJournee->addItem(QString::fromStdString(TexteHoraire(GenreHoraireDebut, p)));
     ComboBoxDemiJournee->setCurrentIndex(m - d < ComboBoxDemiJournee->count() ? m - d : -1);
     ComboBoxDemiJourneeApresMidi->Vider();

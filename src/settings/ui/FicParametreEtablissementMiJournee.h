@@ -4,6 +4,7 @@
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <QtCore/QRect>
+#include <QtWidgets/QWidget>
 
 #include <cstdint>
 #include <memory>

@@ -88,10 +88,10 @@ TFicheParametreEtablissementRecreations::TFicheParametreEtablissementRecreations
     VokPanel5->move(10, 4);
     VokPanel4 = new TVokPanel(this);
     VokPanel4->SetBevelOuter(TBevelCut::bvNone);
-    VokPanel4->setGeometry(10, 24, 480, 420);
+    VokPanel4->setGeometry(10, 24, 460, 420);
     GrilleInterclasse = new TQxCustomGrille(VokPanel4);
     GrilleInterclasse->setObjectName(QStringLiteral("GrilleInterclasse"));
-    GrilleInterclasse->setGeometry(0, 0, 480, 400);
+    GrilleInterclasse->setGeometry(0, 0, 460, 400);
     GrilleInterclasse->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle direction,
                                                            TCoordonneeGrille cellule) {
         return direction == ds_Horizontale ? StyleLigneGrilleHoraire(*GrilleInterclasse, cellule)
@@ -100,7 +100,7 @@ TFicheParametreEtablissementRecreations::TFicheParametreEtablissementRecreations
 
     PanelActiverMatin = new TVokPanel(this);
     PanelActiverMatin->SetBevelOuter(TBevelCut::bvNone);
-    PanelActiverMatin->setGeometry(500, 40, 236, 30);
+    PanelActiverMatin->setGeometry(480, 40, 236, 30);
     BtnInterclasseMatin = new TQxSkinCheckBox(PanelActiverMatin);
     BtnInterclasseMatin->setObjectName(QStringLiteral("BtnInterclasseMatin"));
     BtnInterclasseMatin->move(4, 6);
@@ -109,7 +109,7 @@ TFicheParametreEtablissementRecreations::TFicheParametreEtablissementRecreations
     ComboBoxInterclasseMatin->hide();
     PanelActiverApresMidi = new TVokPanel(this);
     PanelActiverApresMidi->SetBevelOuter(TBevelCut::bvNone);
-    PanelActiverApresMidi->setGeometry(500, 80, 236, 30);
+    PanelActiverApresMidi->setGeometry(480, 80, 236, 30);
     BtnInterclasseApresMidi = new TQxSkinCheckBox(PanelActiverApresMidi);
     BtnInterclasseApresMidi->setObjectName(QStringLiteral("BtnInterclasseApresMidi"));
     BtnInterclasseApresMidi->move(4, 6);
@@ -183,8 +183,8 @@ TFicheParametreEtablissementRecreations::TFicheParametreEtablissementRecreations
             controle->setEnabled(false);
     const int32_t gauche = std::max(BtnInterclasseMatin->x() + BtnInterclasseMatin->width(),
                                     BtnInterclasseApresMidi->x() + BtnInterclasseApresMidi->width()) + 10;
-    ComboBoxInterclasseMatin->setGeometry(gauche, 4, 80, 20);
-    ComboBoxInterclasseApresMidi->setGeometry(gauche, 4, 80, 20);
+    ComboBoxInterclasseMatin->setGeometry(gauche, 4, 70, 20);
+    ComboBoxInterclasseApresMidi->setGeometry(gauche, 4, 70, 20);
     RafraichirApresModificationDP(false);
 }
 

@@ -2,6 +2,9 @@
 
 #include "controls/QxSkinFrame.h"
 
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+
 #include <array>
 #include <cstdint>
 #include <memory>
