@@ -24,6 +24,7 @@
 #include "settings/ui/FicParametreEtablissementDemiPension.h"
 #include "settings/ui/FicParametreEtablissementMiJournee.h"
 #include "settings/ui/FicParametreEtablissementRecreations.h"
+#include "settings/ui/BarreGlissante.h"
 #include "settings/ui/GroupesParametres.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/DossiersDeTest.h"

@@ -10,7 +10,6 @@
 #include "model/records/JoursOuvres.h"
 #include "placement/DemiPensionPlacement.h"
 #include "placement/StatistiquesPlacement.h"
-#include "placement/WinGestionViolation.h"
 #include "settings/DemiPension.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -19,6 +18,7 @@
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/Peigne.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
@@ -28,11 +28,8 @@
 #include <charconv>
 
 bool RafraichissementDPEnAttente = false;
-bool PageDPAffichee = false;
 
 namespace pagedemipension {
-
-bool ViolationsEnAttente = false;
 
 // The layout of the form.
 constexpr int32_t BordRangees = 44;
@@ -76,6 +73,23 @@ bool LireMaximum(const QString& texte, uint32_t& valeur)
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), valeur);
     return erreur == std::errc() && fin == t.data() + t.size();
 }
+
+// A click on the page's title works as one on the half-board box beside it.
+class TClicTitreDP : public QObject {
+public:
+    TClicTitreDP(QObject* parent, TQxSkinCheckBox* cible) : QObject(parent), FCible(cible) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && FCible->isEnabled())
+            FCible->Cliquer();
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    TQxSkinCheckBox* FCible;
+};
 
 } // namespace pagedemipension
 
@@ -122,21 +136,6 @@ void RafraichirApresModificationDP(bool final)
         RecalculerStatistiques();
         RafraichissementDPEnAttente = false;
     }
-}
-
-void DemanderRecalculViolations()
-{
-    ViolationsEnAttente = true;
-    if (FicheParametresPrincipale() == nullptr)
-        RecalculerViolationsEnAttente();
-}
-
-void RecalculerViolationsEnAttente()
-{
-    if (!ViolationsEnAttente)
-        return;
-    ViolationsEnAttente = false;
-    ReconstruireViolationsSiNecessaire();
 }
 
 // ---- The page
@@ -284,6 +283,7 @@ TFicheParametreEtablissementDemiPension::TFicheParametreEtablissementDemiPension
     AfficherNombreServices();
     DemiPension->move(LabelDemiPension->x() + LabelDemiPension->width() + 5, LabelDemiPension->y());
     DemiPension->OnClick = [this](QObject*) { DemiPensionClick(); };
+    LabelDemiPension->installEventFilter(new TClicTitreDP(LabelDemiPension, DemiPension));
     Repartition->OnClick = [this](QObject*) { RepartitionClick(); };
     CBEquilibrerServices->OnClick = [this](QObject*) { CBEquilibrerServicesClick(); };
     CreerJoursConcernesParDemiPension();

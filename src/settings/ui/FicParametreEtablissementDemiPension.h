@@ -41,19 +41,12 @@ private:
 
 // A change waits for the final refresh that the page's closing does.
 extern bool RafraichissementDPEnAttente;
-// Cleared when the parameters window opens; set once the page is filled, after which the refreshes also
-// mark the base modified.
-extern bool PageDPAffichee;
 
 // The common refresh after a change of the half-board or the breaks: the classes' half-board counts, the
-// calendar-changed flag, the open timetable grids, the base marked modified once the page was filled; with
+// calendar-changed flag, the open timetable grids, the base marked modified once the page was filled
+// (PageDPAffichee, settings/ui/FicParametresPrincipale.h); with
 // `final` the statistics of teachers and classes and the pending flag cleared.
 void RafraichirApresModificationDP(bool final);
-
-// The pages that changed the break or the half-board ask for the relaxed place values' violations to be
-// recomputed: once, as the parameters window goes (at once when no window is open).
-void DemanderRecalculViolations();
-void RecalculerViolationsEnAttente();
 
 class TFicheParametreEtablissementDemiPension : public TQxSkinFrame {
     Q_OBJECT

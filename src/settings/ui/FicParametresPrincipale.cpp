@@ -13,10 +13,10 @@
 #include "framework/time/VCLTimer.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "placement/DemiPensionPlacement.h"
+#include "placement/WinGestionViolation.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
-#include "settings/ui/FicParametreEtablissementDemiPension.h"
 #include "settings/ui/GroupesParametres.h"
 
 #include <QtGui/QCloseEvent>
@@ -27,6 +27,7 @@
 bool InitialisationParametresEnCours = false;
 bool HorairesPourImpression = false;
 bool CalendrierModifie = false;
+bool PageDPAffichee = false;
 
 namespace {
 
@@ -87,6 +88,25 @@ TFicheParametresPrincipale* FicheParametresPrincipale()
 TListeCardinaux* ListeComplementaireParametres()
 {
     return ParametresListeComplementaire;
+}
+
+namespace {
+bool ParametresViolationsEnAttente = false;
+}
+
+void DemanderRecalculViolations()
+{
+    ParametresViolationsEnAttente = true;
+    if (ParametresFicheOuverte == nullptr)
+        RecalculerViolationsEnAttente();
+}
+
+void RecalculerViolationsEnAttente()
+{
+    if (!ParametresViolationsEnAttente)
+        return;
+    ParametresViolationsEnAttente = false;
+    ReconstruireViolationsSiNecessaire();
 }
 
 TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)

@@ -10,24 +10,24 @@
 
 namespace {
 
-constexpr QRgb FondDessin = 0xFFFF00FF; // a colour neither control draws with
+constexpr QRgb FondDessinDP = 0xFFFF00FF; // a colour neither control draws with
 
-QImage Dessiner(QWidget& controle, const std::function<void(QPainter&)>& peindre)
+QImage DessinerControleDP(QWidget& controle, const std::function<void(QPainter&)>& peindre)
 {
     QImage image(controle.size(), QImage::Format_ARGB32);
-    image.fill(FondDessin);
+    image.fill(FondDessinDP);
     QPainter peintre(&image);
     peindre(peintre);
     return image;
 }
 
 // The runs of drawn pixels along a row of the picture.
-int Traits(const QImage& image, int y)
+int TraitsDeLaLigne(const QImage& image, int y)
 {
     int n = 0;
     bool dedans = false;
     for (int x = 0; x < image.width(); ++x) {
-        const bool encre = image.pixel(x, y) != FondDessin;
+        const bool encre = image.pixel(x, y) != FondDessinDP;
         n += encre && !dedans ? 1 : 0;
         dedans = encre;
     }
@@ -46,10 +46,10 @@ TEST(CurseurDP, TheFlagPointsTheWayOfItsDirection)
     };
     for (const Cas& c : {Cas{TSens::trDroit, {22, 12}, {2, 12}, {4, 30}}, Cas{TSens::trGauche, {8, 12}, {28, 12}, {26, 30}}}) {
         curseur.SetSens(c.Sens);
-        const QImage image = Dessiner(curseur, [&](QPainter& p) { curseur.Peindre(p); });
-        EXPECT_NE(image.pixel(c.Drapeau), FondDessin) << int(c.Sens);
-        EXPECT_EQ(image.pixel(c.Vide), FondDessin) << int(c.Sens);
-        EXPECT_NE(image.pixel(c.Poteau), FondDessin) << int(c.Sens);
+        const QImage image = DessinerControleDP(curseur, [&](QPainter& p) { curseur.Peindre(p); });
+        EXPECT_NE(image.pixel(c.Drapeau), FondDessinDP) << int(c.Sens);
+        EXPECT_EQ(image.pixel(c.Vide), FondDessinDP) << int(c.Sens);
+        EXPECT_NE(image.pixel(c.Poteau), FondDessinDP) << int(c.Sens);
     }
     // The outline's seven points, mirrored on the control's width.
     const QPolygon droit = TCurseurDP::Contour(TSens::trDroit, 5, 31, 40);
@@ -69,7 +69,7 @@ TEST(CurseurDP, TheReliefSwapsTheLightAndDarkEdges)
     curseur.SetColor(clBlack);
     const auto haut = [&](TRelief relief) {
         curseur.SetRelief(relief);
-        const QImage image = Dessiner(curseur, [&](QPainter& p) { curseur.Peindre(p); });
+        const QImage image = DessinerControleDP(curseur, [&](QPainter& p) { curseur.Peindre(p); });
         // The top edge of the post's shoulder, from (0, 15) to (15, 15).
         return QColor(image.pixel(7, 15));
     };
@@ -93,14 +93,14 @@ TEST(Peigne, TheRulerShowsOneLongToothAnHour)
     for (const Cas& c : {Cas{5, 2, 40, 10}, Cas{6, 2, 33, 12}, Cas{5, 4, 20, 20}, Cas{4, 6, 16, 24}, Cas{5, 1, 80, 10}}) {
         peigne.SetNbHeures(c.Heures);
         peigne.SetNbPlacesParheure(c.Places);
-        const QImage image = Dessiner(peigne, [&](QPainter& p) { peigne.Peindre(p); });
-        EXPECT_EQ(Traits(image, 1), c.Heures) << c.Heures << "x" << c.Places;
-        EXPECT_EQ(Traits(image, 13), c.TraitsBas) << c.Heures << "x" << c.Places;
+        const QImage image = DessinerControleDP(peigne, [&](QPainter& p) { peigne.Peindre(p); });
+        EXPECT_EQ(TraitsDeLaLigne(image, 1), c.Heures) << c.Heures << "x" << c.Places;
+        EXPECT_EQ(TraitsDeLaLigne(image, 13), c.TraitsBas) << c.Heures << "x" << c.Places;
         EXPECT_EQ(peigne.LargeurPlace(), c.Largeur);
     }
     peigne.SetNbHeures(0);
-    const QImage vide = Dessiner(peigne, [&](QPainter& p) { peigne.Peindre(p); });
-    EXPECT_EQ(Traits(vide, 17), 0);
+    const QImage vide = DessinerControleDP(peigne, [&](QPainter& p) { peigne.Peindre(p); });
+    EXPECT_EQ(TraitsDeLaLigne(vide, 17), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "settings/ui/BarreGlissante.h"
 #include "settings/ui/Curseur.h"
 #include "settings/ui/Peigne.h"
+#include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/GrilleDeJournee.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,10 @@ TEST_F(DemiPensionPageTest, TheSummaryCountsTheActiveServices)
     EXPECT_EQ(page->VokPanel7->text(), QStringLiteral("1 service de demi-pension actif"));
     page->DemiPension->Cliquer();
     EXPECT_EQ(page->VokPanel7->text(), QStringLiteral("Demi-pension non activée"));
+    // The title works as the box.
+    QTest::mouseClick(page->LabelDemiPension, Qt::LeftButton);
+    EXPECT_TRUE(page->DemiPension->Checked());
+    EXPECT_EQ(page->VokPanel7->text(), QStringLiteral("1 service de demi-pension actif"));
 }
 
 // The strip: six hours from 10:00 on a ten-hour day; the whole day, five long teeth, on a five-hour day.

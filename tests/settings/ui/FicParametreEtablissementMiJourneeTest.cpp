@@ -22,7 +22,7 @@ namespace {
 using namespace vok::test::journee;
 using vok::test::GardeValeur;
 
-QString Debut(int32_t place)
+QString DebutMiJ(int32_t place)
 {
     return QString::fromStdString(TexteHoraire(GenreHoraireDebut, place));
 }
@@ -87,16 +87,16 @@ TEST_F(MiJourneePageTest, TheCombosFollowTheBreak)
 {
     Ouvrir();
     EXPECT_EQ(PremierePlaceFinMatin, 4);
-    EXPECT_EQ(page->ComboBoxDemiJournee->itemText(0), Debut(4));
+    EXPECT_EQ(page->ComboBoxDemiJournee->itemText(0), DebutMiJ(4));
     EXPECT_EQ(page->ComboBoxDemiJournee->count(), 10 - 4 + 1);
-    EXPECT_EQ(page->ComboBoxDemiJournee->currentText(), Debut(8));
-    EXPECT_EQ(page->ComboBoxDemiJourneeApresMidi->itemText(0), Debut(8));
-    EXPECT_EQ(page->ComboBoxDemiJourneeApresMidi->currentText(), Debut(10));
+    EXPECT_EQ(page->ComboBoxDemiJournee->currentText(), DebutMiJ(8));
+    EXPECT_EQ(page->ComboBoxDemiJourneeApresMidi->itemText(0), DebutMiJ(8));
+    EXPECT_EQ(page->ComboBoxDemiJourneeApresMidi->currentText(), DebutMiJ(10));
 
     page->ComboBoxDemiJournee->setCurrentIndex(2);
     EXPECT_EQ(InfosBase().MiJournee.DebutMiJournee, 6u);
-    EXPECT_EQ(page->ComboBoxDemiJourneeApresMidi->itemText(0), Debut(6));
-    EXPECT_EQ(page->ComboBoxDemiJourneeApresMidi->currentText(), Debut(10));
+    EXPECT_EQ(page->ComboBoxDemiJourneeApresMidi->itemText(0), DebutMiJ(6));
+    EXPECT_EQ(page->ComboBoxDemiJourneeApresMidi->currentText(), DebutMiJ(10));
     EXPECT_EQ(page->PanelBarreDemiJournee->y(), page->HautLigne(6) - 2);
     EXPECT_TRUE(BaseModifiee());
     EXPECT_TRUE(CalendrierModifie);
@@ -109,7 +109,7 @@ TEST_F(MiJourneePageTest, TheCombosFollowTheBreak)
     FixerGrille(5, 2);
     FixerMiJournee(6, 7);
     Ouvrir();
-    EXPECT_EQ(page->ComboBoxDemiJournee->itemText(0), Debut(0));
+    EXPECT_EQ(page->ComboBoxDemiJournee->itemText(0), DebutMiJ(0));
 }
 
 // A drag outside the limits leaves the ghost where it was and changes nothing; inside, the place is stored.
@@ -131,7 +131,7 @@ TEST_F(MiJourneePageTest, DraggedBarsStayWithinTheirLimits)
     EXPECT_EQ(hautFantome, page->HautLigne(5) - 2);
     EXPECT_EQ(InfosBase().MiJournee.DebutMiJournee, 5u);
     EXPECT_EQ(page->PanelBarreDemiJournee->y(), page->HautLigne(5) - 2);
-    EXPECT_EQ(page->ComboBoxDemiJournee->currentText(), Debut(5));
+    EXPECT_EQ(page->ComboBoxDemiJournee->currentText(), DebutMiJ(5));
     EXPECT_TRUE(BaseModifiee());
     EXPECT_TRUE(CalendrierModifie);
 }
