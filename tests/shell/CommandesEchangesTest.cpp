@@ -430,8 +430,13 @@ TEST_F(CommandesEchangesTest, TheHalfBoardMidDayAndBreaksItemsOpenTheirPages)
         explicit Groupes(TGroupesParametres* g) { FixerGroupesParametres(g); }
         ~Groupes() { FixerGroupesParametres(nullptr); }
     } installes(&groupes);
-    InfosBase(0).RecreationMatin = true;
-    InfosBase(0).PlaceRecreationMatin = 255;
+    // A morning of four places, room for its break.
+    TypeInfosBase& infos = InfosBase(0);
+    ASSERT_GE(infos.NombrePlacesParJour, 8);
+    infos.MiJournee.DebutMiJournee = 4;
+    infos.MiJournee.DebutApresMidi = 5;
+    infos.RecreationMatin = true;
+    infos.PlaceRecreationMatin = 255;
     LierMenusOptions();
     std::vector<std::string> vus;
     for (const char* element : {"CmdDemipension", "CmdMiJournee", "CmdInterclasses"}) {
