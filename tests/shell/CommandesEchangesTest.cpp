@@ -22,6 +22,10 @@
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinBouton.h"
 #include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/FicParametreEtablissementDemiPension.h"
+#include "settings/ui/FicParametreEtablissementMiJournee.h"
+#include "settings/ui/FicParametreEtablissementRecreations.h"
+#include "settings/ui/BarreGlissante.h"
 #include "settings/ui/GroupesParametres.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/DossiersDeTest.h"
@@ -431,6 +435,49 @@ TEST_F(CommandesEchangesTest, TheOptionsItemsOpenTheParametersWindowOnTheirPage)
     }
     EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
     HorairesPourImpression = false;
+}
+
+// The half-board, mid-day and breaks items open their pages: four service rows on the six-hour strip, the week
+// grid with its two bars of the break, then the week grid with one yellow bar for the one break that is on.
+TEST_F(CommandesEchangesTest, TheHalfBoardMidDayAndBreaksItemsOpenTheirPages)
+{
+    TGroupesParametres groupes;
+    groupes.Construire();
+    struct Groupes {
+        explicit Groupes(TGroupesParametres* g) { FixerGroupesParametres(g); }
+        ~Groupes() { FixerGroupesParametres(nullptr); }
+    } installes(&groupes);
+    // A morning of four places, room for its break.
+    TypeInfosBase& infos = InfosBase(0);
+    ASSERT_GE(infos.NombrePlacesParJour, 8);
+    infos.MiJournee.DebutMiJournee = 4;
+    infos.MiJournee.DebutApresMidi = 5;
+    infos.RecreationMatin = true;
+    infos.PlaceRecreationMatin = 255;
+    LierMenusOptions();
+    std::vector<std::string> vus;
+    for (const char* element : {"CmdDemipension", "CmdMiJournee", "CmdInterclasses"}) {
+        vok::test::RepondreAuxModales([&] { Executer(element); }, [&](QWidget& modale) {
+            auto* fiche = dynamic_cast<TFicheParametresPrincipale*>(&modale);
+            ASSERT_NE(fiche, nullptr);
+            QWidget* page = fiche->PageCourante;
+            if (auto* dp = dynamic_cast<TFicheParametreEtablissementDemiPension*>(page)) {
+                int rangees = 0;
+                for (QWidget* rangee : dp->Demipension)
+                    rangees += rangee->isVisible() ? 1 : 0;
+                vus.push_back("demi-pension " + std::to_string(rangees));
+            } else if (auto* mi = dynamic_cast<TFicheParametreEtablissementMiJournee*>(page)) {
+                vus.push_back("mi-journée " + std::to_string(int(mi->PanelBarreDemiJournee->isVisible()) +
+                                                             int(mi->PanelFinDP->isVisible())));
+            } else if (auto* re = dynamic_cast<TFicheParametreEtablissementRecreations*>(page)) {
+                vus.push_back("récréations " + std::to_string(int(re->BarreICMatin->isVisible()) +
+                                                              int(re->BarreICApresMidi->isVisible())));
+            }
+            fiche->BtnFermer->Cliquer();
+        });
+    }
+    EXPECT_EQ(vus, (std::vector<std::string>{"demi-pension 4", "mi-journée 2", "récréations 1"}));
+    EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
 }
 
 TEST_F(CommandesEchangesTest, OpeningTheOptionsMenuHidesTheCourseAndCouncilWindows)

@@ -6,6 +6,8 @@
 #include "settings/ui/FicParametresGrille.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/GroupesParametres.h"
+// The half-board, mid-day and breaks pages.
+#include "settings/ui/FicParametreEtablissementRecreations.h"
 
 namespace {
 
@@ -55,4 +57,6 @@ void InscrireFenetresParametres()
     CrochetsParametres& coeur = CrochetsDesParametres();
     coeur.OuvrirParametres = OuvrirParametres;
     coeur.ParametrerGrille = ParametrerGrille;
+    // The half-board, mid-day and breaks pages.
+    InscrirePagesDemiPensionEtPauses();
 }

@@ -13,6 +13,7 @@
 #include "framework/time/VCLTimer.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "placement/DemiPensionPlacement.h"
+#include "placement/WinGestionViolation.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -26,6 +27,7 @@
 bool InitialisationParametresEnCours = false;
 bool HorairesPourImpression = false;
 bool CalendrierModifie = false;
+bool PageDPAffichee = false;
 
 namespace {
 
@@ -86,6 +88,25 @@ TFicheParametresPrincipale* FicheParametresPrincipale()
 TListeCardinaux* ListeComplementaireParametres()
 {
     return ParametresListeComplementaire;
+}
+
+namespace {
+bool ParametresViolationsEnAttente = false;
+}
+
+void DemanderRecalculViolations()
+{
+    ParametresViolationsEnAttente = true;
+    if (ParametresFicheOuverte == nullptr)
+        RecalculerViolationsEnAttente();
+}
+
+void RecalculerViolationsEnAttente()
+{
+    if (!ParametresViolationsEnAttente)
+        return;
+    ParametresViolationsEnAttente = false;
+    ReconstruireViolationsSiNecessaire();
 }
 
 TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
@@ -159,6 +180,8 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
     // FormCreate.
     {
         ParametresDrapeauTemporaire preparation(InitialisationParametresEnCours, true);
+        // The half-board page marks the base modified only once it has been shown in this opening.
+        PageDPAffichee = false;
         BtnFermer->SetCaption(TexteTraduit("WinEtatStrFermer"));
         SetCaption(TexteTraduit("WinEtatTitreFiche"));
     }
@@ -185,6 +208,8 @@ TFicheParametresPrincipale::~TFicheParametresPrincipale()
     delete PageCourante;
     PageCourante = nullptr;
     OngletCourant = nullptr;
+    // Once for every page that changed the break or the half-board.
+    RecalculerViolationsEnAttente();
     if (Modifications & ModificationParametres::CouleurGenerale)
         ParametresSiPresent(CrochetsParametresUI().AppliquerJeuCouleursGroupes, JeuCouleursEnAttente);
     if (Modifications & (ModificationParametres::CouleursGroupes | ModificationParametres::AdaptationCouleurs))

@@ -92,6 +92,13 @@ extern bool HorairesPourImpression;
 // Set by the pages that change the calendar (school year, mid-day break, half-board): the absences calendar
 // is recomputed as the window hides. Not cleared there.
 extern bool CalendrierModifie;
+// Set once the half-board page was filled in this opening (cleared as the window opens): from then on the
+// half-board refreshes mark the base modified.
+extern bool PageDPAffichee;
+// The pages that changed the break or the half-board ask for the violations of the relaxed place values to be
+// recomputed: once, as the window goes (at once when no window is open).
+void DemanderRecalculViolations();
+void RecalculerViolationsEnAttente();
 // The window open now, null otherwise.
 TFicheParametresPrincipale* FicheParametresPrincipale();
 // The shared list that the list page shows as its complementary list, while the window lives.
