@@ -5,6 +5,8 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/articles/Article.h"
@@ -267,6 +269,13 @@ void InscrirePrevisions()
     InscrireTableModalites();
 }
 
+// The lists: the column definitions, then the sort state, whose keys read the columns' names.
+void InscrireListes()
+{
+    InscrireColonnes();
+    InscrireTris();
+}
+
 } // namespace
 
 // One routine per layer, in the layers' build order; within a layer, a unit comes after the units whose
@@ -329,4 +338,5 @@ void InscrireUnitesDuNoyau()
     InscrireTableContrainteMatiereClasse();
     InscrireTablesViolations();
     InscrireTableRelationAssouplissementMatiereRessource();
+    InscrireListes();
 }
