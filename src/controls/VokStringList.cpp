@@ -51,9 +51,9 @@ std::string CleFusion(int32_t ligne, const TypeNomColonne& nom)
     return std::to_string(ligne) + "##" + nom;
 }
 
-TDefinitionColonne* DefinitionDe(const Maillon* m)
+TDefinitionColonneVok* DefinitionDe(const Maillon* m)
 {
-    return m != nullptr ? static_cast<TDefinitionColonne*>(m->Pointeur) : nullptr;
+    return m != nullptr ? static_cast<TDefinitionColonneVok*>(m->Pointeur) : nullptr;
 }
 
 } // namespace
@@ -74,19 +74,19 @@ TVokStringList::~TVokStringList()
     LibererChaine(FAffichees);
 }
 
-TDefinitionColonne* TVokStringList::Definition(int32_t numero) const
+TDefinitionColonneVok* TVokStringList::Definition(int32_t numero) const
 {
     if (numero < 1 || numero > NombreColonnes())
         return nullptr;
     return FDefinitions[static_cast<size_t>(numero - 1)].get();
 }
 
-TDefinitionColonne* TVokStringList::DefinitionAfficheeEn(int32_t position) const
+TDefinitionColonneVok* TVokStringList::DefinitionAfficheeEn(int32_t position) const
 {
     return DefinitionDe(MaillonEn(position, FAffichees));
 }
 
-const TDefinitionColonne* TVokStringList::DefinitionAffichee(int32_t colonneGrille) const
+const TDefinitionColonneVok* TVokStringList::DefinitionAffichee(int32_t colonneGrille) const
 {
     return DefinitionAfficheeEn(colonneGrille + 1);
 }
@@ -104,7 +104,7 @@ int32_t TVokStringList::AjouterColonne(const TypeNomColonne& nom, int32_t largeu
     else if (IndiceColonne(nomCoupe) != -1)
         MessageSimple("ATTENTION : la colonne nommée '" + nomCoupe + "' existe déjà ");
 
-    auto d = std::make_unique<TDefinitionColonne>();
+    auto d = std::make_unique<TDefinitionColonneVok>();
     d->Numero = NombreColonnes() + 1;
     d->Largeur = largeur;
     d->Nom = nomCoupe;
@@ -129,7 +129,7 @@ int32_t TVokStringList::AjouterColonne(const TypeNomColonne& nom, int32_t largeu
 
 bool TVokStringList::SupprimerColonne(int32_t numero)
 {
-    TDefinitionColonne* d = Definition(numero);
+    TDefinitionColonneVok* d = Definition(numero);
     if (d == nullptr)
         return false;
     const bool actif = updatesEnabled();
@@ -184,7 +184,7 @@ void TVokStringList::LargeursColonnesChangees()
     if (!FReconstruction) {
         int32_t i = 0;
         for (Maillon* m = FAffichees->Premier; m != nullptr && i < ColCount(); m = m->Suivant, ++i) {
-            TDefinitionColonne* d = DefinitionDe(m);
+            TDefinitionColonneVok* d = DefinitionDe(m);
             const int32_t largeur = LargeurColonneGrille(i);
             if (d->Largeur != largeur) {
                 d->Largeur = largeur;
@@ -208,31 +208,31 @@ int32_t TVokStringList::IndiceColonne(const TypeNomColonne& nom) const
 
 TypeNomColonne TVokStringList::NomColonne(int32_t numero) const
 {
-    const TDefinitionColonne* d = Definition(numero);
+    const TDefinitionColonneVok* d = Definition(numero);
     return d != nullptr ? d->Nom : TypeNomColonne();
 }
 
 int32_t TVokStringList::ColonneVisible(int32_t position) const
 {
-    const TDefinitionColonne* d = DefinitionAfficheeEn(position);
+    const TDefinitionColonneVok* d = DefinitionAfficheeEn(position);
     return d != nullptr ? d->Numero : -1;
 }
 
 TypeNomColonne TVokStringList::NomColonneVisible(int32_t position) const
 {
-    const TDefinitionColonne* d = DefinitionAfficheeEn(position);
+    const TDefinitionColonneVok* d = DefinitionAfficheeEn(position);
     return d != nullptr ? d->Nom : TypeNomColonne();
 }
 
 int32_t TVokStringList::ColonneArrangee(int32_t position) const
 {
-    const TDefinitionColonne* d = DefinitionDe(MaillonEn(position, FArrangement));
+    const TDefinitionColonneVok* d = DefinitionDe(MaillonEn(position, FArrangement));
     return d != nullptr ? d->Numero : -1;
 }
 
 int32_t TVokStringList::PositionColonne(int32_t numero) const
 {
-    const TDefinitionColonne* d = Definition(numero);
+    const TDefinitionColonneVok* d = Definition(numero);
     return d != nullptr ? PositionMaillon(d->NoeudArrangement, FArrangement) : 0;
 }
 
@@ -244,7 +244,7 @@ int32_t TVokStringList::PositionArrangementNom(const TypeNomColonne& nom) const
 
 int32_t TVokStringList::PositionVisible(int32_t numero) const
 {
-    const TDefinitionColonne* d = Definition(numero);
+    const TDefinitionColonneVok* d = Definition(numero);
     return d != nullptr ? PositionMaillon(d->NoeudAffiche, FAffichees) : 0;
 }
 
@@ -252,7 +252,7 @@ int32_t TVokStringList::PositionVisible(int32_t numero) const
 
 void TVokStringList::DeplacerColonne(int32_t numero, int32_t position)
 {
-    TDefinitionColonne* d = Definition(numero);
+    TDefinitionColonneVok* d = Definition(numero);
     if (d == nullptr || position <= 0)
         return;
     const int32_t ancienne = PositionMaillon(d->NoeudArrangement, FArrangement);
@@ -265,9 +265,9 @@ void TVokStringList::DeplacerColonne(int32_t numero, int32_t position)
         // The nearest shown column it passed over decides its new shown place.
         const bool versLaFin = nouvelle > ancienne;
         const int32_t pas = versLaFin ? -1 : 1;
-        TDefinitionColonne* repere = nullptr;
+        TDefinitionColonneVok* repere = nullptr;
         for (int32_t p = nouvelle + pas; versLaFin ? p >= ancienne : p <= ancienne; p += pas) {
-            TDefinitionColonne* autre = DefinitionDe(MaillonEn(p, FArrangement));
+            TDefinitionColonneVok* autre = DefinitionDe(MaillonEn(p, FArrangement));
             if (autre != nullptr && ChaineContient(autre->NoeudAffiche, FAffichees)) {
                 repere = autre;
                 break;
@@ -295,9 +295,9 @@ void TVokStringList::ColonneDeplacee(int32_t depuis, int32_t vers)
     if (noeud != nullptr) {
         RetirerMaillon(noeud, FAffichees);
         InsererMaillon(noeud, vers + 1, FAffichees);
-        TDefinitionColonne* d = DefinitionDe(noeud);
+        TDefinitionColonneVok* d = DefinitionDe(noeud);
         RetirerMaillon(d->NoeudArrangement, FArrangement);
-        const TDefinitionColonne* precedente = vers > 0 ? DefinitionAfficheeEn(vers) : nullptr;
+        const TDefinitionColonneVok* precedente = vers > 0 ? DefinitionAfficheeEn(vers) : nullptr;
         const int32_t place = precedente != nullptr ? PositionMaillon(precedente->NoeudArrangement, FArrangement) + 1 : 1;
         InsererMaillon(d->NoeudArrangement, place, FArrangement);
     }
@@ -306,7 +306,7 @@ void TVokStringList::ColonneDeplacee(int32_t depuis, int32_t vers)
 
 bool TVokStringList::ColonneEstAffichee(int32_t numero) const
 {
-    const TDefinitionColonne* d = Definition(numero);
+    const TDefinitionColonneVok* d = Definition(numero);
     return d != nullptr && ChaineContient(d->NoeudAffiche, FAffichees);
 }
 
@@ -317,7 +317,7 @@ bool TVokStringList::ColonneNommeeEstAffichee(const TypeNomColonne& nom) const
 
 void TVokStringList::AfficherColonne(int32_t numero, bool afficher)
 {
-    TDefinitionColonne* d = Definition(numero);
+    TDefinitionColonneVok* d = Definition(numero);
     if (d == nullptr)
         return;
     const bool affichee = ChaineContient(d->NoeudAffiche, FAffichees);
@@ -327,7 +327,7 @@ void TVokStringList::AfficherColonne(int32_t numero, bool afficher)
         // After the nearest shown column before it in the arrangement; first when there is none.
         int32_t place = 1;
         for (int32_t p = PositionMaillon(d->NoeudArrangement, FArrangement) - 1; p >= 1; --p) {
-            const TDefinitionColonne* avant = DefinitionDe(MaillonEn(p, FArrangement));
+            const TDefinitionColonneVok* avant = DefinitionDe(MaillonEn(p, FArrangement));
             if (avant != nullptr && ChaineContient(avant->NoeudAffiche, FAffichees)) {
                 place = PositionMaillon(avant->NoeudAffiche, FAffichees) + 1;
                 break;
@@ -349,7 +349,7 @@ void TVokStringList::AfficherColonneNommee(const TypeNomColonne& nom, bool affic
 
 bool TVokStringList::ColonneAutorisee(int32_t numero) const
 {
-    const TDefinitionColonne* d = Definition(numero);
+    const TDefinitionColonneVok* d = Definition(numero);
     return d != nullptr && d->Autorisee;
 }
 
@@ -360,7 +360,7 @@ bool TVokStringList::ColonneNommeeAutorisee(const TypeNomColonne& nom) const
 
 void TVokStringList::AutoriserColonne(int32_t numero, bool autoriser)
 {
-    TDefinitionColonne* d = Definition(numero);
+    TDefinitionColonneVok* d = Definition(numero);
     if (d == nullptr)
         return;
     d->Autorisee = autoriser;
@@ -375,13 +375,13 @@ void TVokStringList::AutoriserColonneNommee(const TypeNomColonne& nom, bool auto
 
 bool TVokStringList::ColonneModifiable(int32_t numero) const
 {
-    const TDefinitionColonne* d = Definition(numero);
+    const TDefinitionColonneVok* d = Definition(numero);
     return d != nullptr && d->Modifiable;
 }
 
 void TVokStringList::AutoriserModificationColonne(int32_t numero, bool autoriser)
 {
-    TDefinitionColonne* d = Definition(numero);
+    TDefinitionColonneVok* d = Definition(numero);
     if (d != nullptr)
         d->Modifiable = autoriser && static_cast<bool>(d->RoutineSaisie);
 }
@@ -403,14 +403,14 @@ void TVokStringList::AffecterOrdreSaisie(int32_t numero, int32_t position)
 
 int32_t TVokStringList::LargeurColonne(int32_t numero) const
 {
-    if (const TDefinitionColonne* d = Definition(numero))
+    if (const TDefinitionColonneVok* d = Definition(numero))
         return d->Largeur;
     return numero > NombreColonnes() ? LargeurColonneGrille(numero - 1) : 0;
 }
 
 void TVokStringList::AffecterLargeurColonne(int32_t numero, int32_t largeur)
 {
-    if (TDefinitionColonne* d = Definition(numero)) {
+    if (TDefinitionColonneVok* d = Definition(numero)) {
         if (d->Largeur != largeur) {
             d->Largeur = largeur;
             ReconstruireColonnes();
@@ -437,13 +437,13 @@ void TVokStringList::AffecterLargeurColonneNommee(const TypeNomColonne& nom, int
 
 bool TVokStringList::ColonneAConseil(int32_t position) const
 {
-    const TDefinitionColonne* d = DefinitionAfficheeEn(position);
+    const TDefinitionColonneVok* d = DefinitionAfficheeEn(position);
     return d != nullptr && !SansBlancs(d->Conseil).empty();
 }
 
 std::string TVokStringList::ConseilColonne(int32_t position) const
 {
-    const TDefinitionColonne* d = DefinitionAfficheeEn(position);
+    const TDefinitionColonneVok* d = DefinitionAfficheeEn(position);
     return d != nullptr ? d->Conseil : std::string();
 }
 
@@ -454,7 +454,7 @@ std::string TVokStringList::ConseilColonneGrille(int32_t colonne) const
 
 void TVokStringList::AffecterConseilColonne(int32_t position, const std::string& texte)
 {
-    if (TDefinitionColonne* d = DefinitionAfficheeEn(position))
+    if (TDefinitionColonneVok* d = DefinitionAfficheeEn(position))
         d->Conseil = Couper(SansBlancs(texte), LongueurConseil);
 }
 
@@ -493,7 +493,7 @@ int32_t TVokStringList::PositionXColonne(const TypeNomColonne& nom) const
 
 void TVokStringList::DrawCell(int32_t colonne, int32_t ligne, QRect rect, TListVokDrawState etat)
 {
-    TDefinitionColonne* d = colonne < NombreColonnes() ? DefinitionAfficheeEn(colonne + 1) : nullptr;
+    TDefinitionColonneVok* d = colonne < NombreColonnes() ? DefinitionAfficheeEn(colonne + 1) : nullptr;
     if (d != nullptr) {
         if (EstLigneCreation(ligne)) {
             const QImage& gauche = MarqueurGauche();
@@ -582,14 +582,14 @@ int32_t TVokStringList::ColonneGrilleDe(int32_t numero) const
 
 bool TVokStringList::CelluleEditable(int32_t colonneGrille) const
 {
-    const TDefinitionColonne* d = DefinitionAffichee(colonneGrille);
+    const TDefinitionColonneVok* d = DefinitionAffichee(colonneGrille);
     return d != nullptr && d->RoutineSaisie && d->Modifiable;
 }
 
 void TVokStringList::AppelerRoutineSaisie(int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
                                           bool& continuer)
 {
-    const TDefinitionColonne* d = DefinitionAffichee(colonneGrille);
+    const TDefinitionColonneVok* d = DefinitionAffichee(colonneGrille);
     if (d == nullptr || !d->RoutineSaisie)
         return;
     // A copy: the routine may change the columns.

@@ -23,7 +23,7 @@ using TRoutineSaisieColonne = std::function<void(TVokStringList* liste, int32_t 
                                                  TypeToucheDeValidation& toucheFinale, bool& continuer)>;
 
 // One named column, owned by its list.
-struct TDefinitionColonne {
+struct TDefinitionColonneVok {
     int32_t Numero = 0;
     int32_t Largeur = 0;
     TypeNomColonne Nom;
@@ -94,7 +94,7 @@ public:
     // title row when no title row of the column is merged; the merge value.
     uint32_t RectangleFusionne(const TypeNomColonne& nom, int32_t position, int32_t ligne, QRect& rect) const;
     // The definition shown in a grid column, or null.
-    const TDefinitionColonne* DefinitionAffichee(int32_t colonneGrille) const;
+    const TDefinitionColonneVok* DefinitionAffichee(int32_t colonneGrille) const;
 
     // Cursor over a title cell that has a hint (one of the program's shared cursors).
     int32_t HintCursor = 2;
@@ -115,10 +115,10 @@ protected:
 
 private:
     void ReconstruireColonnes();
-    TDefinitionColonne* Definition(int32_t numero) const;
-    TDefinitionColonne* DefinitionAfficheeEn(int32_t position) const;
+    TDefinitionColonneVok* Definition(int32_t numero) const;
+    TDefinitionColonneVok* DefinitionAfficheeEn(int32_t position) const;
 
-    std::vector<std::unique_ptr<TDefinitionColonne>> FDefinitions;
+    std::vector<std::unique_ptr<TDefinitionColonneVok>> FDefinitions;
     ListeChainee* FArrangement = nullptr;
     ListeChainee* FAffichees = nullptr;
     std::vector<int32_t> FOrdreSaisie;

@@ -107,7 +107,6 @@ struct CrochetsApresChargement {
     VOK_PAR_INTERFACE(FixerAffichageDOuverture, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     std::function<void()> MarquerBaseModifiee;
     AccesColonnesCours Colonnes;
-    VOK_ATTEND(Colonnes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     AccesPrecisionsCours Precisions;
 };
 VOK_CROCHETS(CrochetsApresChargement, ModeVieScolaire, NiveauxProposes, ExportSolvanePropose, EchangeSTSWebPropose,

@@ -115,7 +115,7 @@ struct CrochetsOuvertureBase {
     std::function<bool()> FusionEnCours;
     // The student management's adjustment after an opening.
     std::function<void()> AjusterGestionEleves;
-    VOK_ATTEND(AjusterGestionEleves, "lists/", "la gestion des élèves des listes de ressources");
+    VOK_ATTEND(AjusterGestionEleves, "lists/WinAffEleve", "la gestion des élèves (son activation)");
     // Tells removable drives (the system's answer when unset).
     std::function<bool(const std::string&)> LecteurAmovible;
     VOK_ATTEND(LecteurAmovible, "lists/ui/", "l'interface (fenêtres, listes et commandes)");

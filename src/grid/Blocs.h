@@ -134,7 +134,7 @@ struct CrochetsBlocsGrille {
     VOK_ATTEND(EstPlanningConseils, "councils/", "les conseils de classe");
     // The class lists show the parts of classes apart (their expand toggle).
     std::function<bool()> PartiesDeClassesDepliees;
-    VOK_ATTEND(PartiesDeClassesDepliees, "lists/", "les listes de ressources");
+    VOK_ATTEND(PartiesDeClassesDepliees, "lists/ui/FicListeClasse", "la liste des classes");
     // The course is cancelled or replaced in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAnnuleOuRemplace;
     VOK_ATTEND(CoursAnnuleOuRemplace, "absences/ui/EmploiDuTempsParSemaineFenetres", "les absences et remplacements");

@@ -208,7 +208,6 @@ struct CrochetsFusion {
     std::function<bool()> PlacesRelacheesARecalculer;
     std::function<void()> RecalculerPlacesRelachees;
     std::function<void()> TrierListes;
-    VOK_ATTEND(TrierListes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
 };
 VOK_CROCHETS(CrochetsFusion, ChoisirFichier, OuvrirBase, FermerBase, LireVerificateurActif, FixerVerificateurActif,
              LireSemainesAffichees, FixerSemainesAffichees, RecalculerPairesSemaines, AjouterCompteurCours,

@@ -4,6 +4,7 @@
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
+#include "controls/WinAffichage.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -18,6 +19,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
+#include "lists/WinTri.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"
@@ -1035,6 +1037,13 @@ void InscrireEtatMenus()
     VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEtatDesMenus);
     CrochetsDeLaFicheMenus().AppliquerEtatMenus = AppliquerEtatMenus;
+    // A data change asked for a re-sort: the teacher or class list the planning shows, then the current list.
+    CrochetsDeLaFicheMenus().TrierListes = [] {
+        const uint8_t genre = Lire(CrochetsDeLEtatDesMenus().TypeRessourcePlanning);
+        TrierListesApresMiseAJour(genre);
+        if (genre == 0 || genre == 2)
+            InfosGenre(GenreCourant()).Affichage->Actualiser(false);
+    };
     // The base uses remote sites: their mode is not off.
     CrochetsDeLEtatDesMenus().RessourceSite = [] { return InfosBase(0).ParametresSites.ModeSites != 0; };
     // The timetable grid's and the planning's state, which the menus follow.

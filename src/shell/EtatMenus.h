@@ -105,11 +105,11 @@ struct CrochetsEtatDesMenus {
     // kind 2, a group of kind 1); some selected class has the kind 3 or parts; some selected room counts several
     // (its value 1 or bit 2).
     std::function<bool(uint8_t genre, uint8_t sorte)> ElementSelectionneDeSorte;
-    VOK_ATTEND(ElementSelectionneDeSorte, "lists/", "les listes de ressources");
+    VOK_ATTEND(ElementSelectionneDeSorte, "lists/ui/FicListeClasse", "la liste des classes");
     std::function<bool()> ClasseSelectionneeAvecParties;
-    VOK_ATTEND(ClasseSelectionneeAvecParties, "lists/", "les listes de ressources");
+    VOK_ATTEND(ClasseSelectionneeAvecParties, "lists/ui/FicListeClasse", "la liste des classes");
     std::function<bool()> SalleSelectionneeMultiple;
-    VOK_ATTEND(SalleSelectionneeMultiple, "lists/", "les listes de ressources");
+    VOK_ATTEND(SalleSelectionneeMultiple, "lists/ui/FicListeSalle", "la liste des salles");
     std::function<bool()> LigneSelectionneeRepartitionProfesseurs;
     VOK_ATTEND(LigneSelectionneeRepartitionProfesseurs, "repartition/", "la répartition des services");
     // The repartition by teacher: its grouping list has a selected row; a button of it is enabled (by name:
@@ -122,7 +122,7 @@ struct CrochetsEtatDesMenus {
     // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
     std::function<bool()> RessourceSite;
     std::function<bool()> LiensFacultatifs;
-    VOK_ATTEND(LiensFacultatifs, "lists/", "les paramètres de la base (liens facultatifs des parties)");
+    VOK_ATTEND(LiensFacultatifs, "lists/WinAffEleve", "les réglages d'élèves de la base (liens facultatifs des parties)");
     std::function<bool()> AfficherOngletRepartition;
 
     // ---- more display forms showing, for the Edit menu
@@ -223,10 +223,10 @@ struct CrochetsEtatDesMenus {
     // Two selected classes have parts linked to each other, or a selected group's component is rejected
     // against another selected group: no course can be made for them together.
     std::function<bool()> RessourcesSelectionneesIncompatibles;
-    VOK_ATTEND(RessourcesSelectionneesIncompatibles, "lists/", "les listes de ressources");
+    VOK_ATTEND(RessourcesSelectionneesIncompatibles, "lists/ui/FicListeClasse", "la liste des classes");
     // Some selected room stands for one room and belongs to a room group.
     std::function<bool()> SalleSelectionneeDansGroupe;
-    VOK_ATTEND(SalleSelectionneeDansGroupe, "lists/", "les listes de ressources");
+    VOK_ATTEND(SalleSelectionneeDansGroupe, "lists/ui/FicListeSalle", "la liste des salles");
     // The class-alignment display's tests, by name: "Services" (it shows services), "ServicesAlignables",
     // "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau".
     std::function<bool(const std::string& test)> TestAlignement;

@@ -41,7 +41,6 @@ struct CrochetsFicheMenus {
     std::function<bool(const std::string& fichier)> OuvrirBaseMemorisee;
     // Step 4 of the idle pass when a re-sort was asked: the teacher or class list re-sorted and refreshed.
     std::function<void()> TrierListes;
-    VOK_ATTEND(TrierListes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The name of the management software of the base ("GEP", "STS" or "SCONET").
     std::function<std::string()> NomLogicielGestion;
     VOK_ATTEND(NomLogicielGestion, "exchange/gep/import/", "l'import des données GEP");

@@ -30,6 +30,8 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Cours.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/CrochetsRoutinesCours.h"
@@ -177,4 +179,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDArchivage);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalendrierAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsSubstituts);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
 }

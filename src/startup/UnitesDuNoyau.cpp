@@ -9,6 +9,8 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/articles/Article.h"
@@ -271,6 +273,13 @@ void InscrirePrevisions()
     InscrireTableModalites();
 }
 
+// The lists: the column definitions, then the sort state, whose keys read the columns' names.
+void InscrireListes()
+{
+    InscrireColonnes();
+    InscrireTris();
+}
+
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its
 // tables.
 void InscrireAbsences()
@@ -343,5 +352,6 @@ void InscrireUnitesDuNoyau()
     InscrireTableContrainteMatiereClasse();
     InscrireTablesViolations();
     InscrireTableRelationAssouplissementMatiereRessource();
+    InscrireListes();
     InscrireAbsences();
 }

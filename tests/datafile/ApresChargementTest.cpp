@@ -3,6 +3,8 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/Conversion.h"
+#include "datafile/Xi.h"
+#include "lists/WinColon.h"
 
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
@@ -137,62 +139,56 @@ TEST_F(ApresChargement, RoomsFoundInRoomGroupsOpenTheBaseOnTheRoomList)
 }
 
 // Column definitions of the two course list genres, by name.
-struct Listes {
-    std::map<std::string, TDefinitionColonneCours> Genre[2];
-    std::vector<std::string> Ecrites;
-};
-
-void InstallerColonnes(Listes& l)
+// The course lists of context 3 in the program's column table: every column hidden at its index, then the
+// ones given shown at their positions.
+void ListesDeCours(std::initializer_list<std::pair<const char*, uint32_t>> affichees)
 {
-    CrochetsDApresChargement().Colonnes.Chercher = [&l](int32_t genre, std::string_view nom) {
-        auto it = l.Genre[genre].find(std::string(nom));
-        return it == l.Genre[genre].end() ? nullptr : &it->second;
-    };
-    CrochetsDApresChargement().Colonnes.Ecrire = [&l](int32_t genre, std::string_view nom,
-                                                      const TDefinitionColonneCours&) {
-        l.Ecrites.push_back(std::to_string(genre) + std::string(nom));
-    };
+    CreerTableColonnes(true);
+    for (uint8_t genre : {0, 1})
+        for (size_t i = 0; i < NomsColonnesCours().size(); ++i) {
+            ASSERT_TRUE(ChercherDefinitionColonne(3, genre, NomsColonnesCours()[i]));
+            TableColonnes()->Options = OptionsColonne::Toutes & ~OptionsColonne::Affichee;
+            ASSERT_TRUE(XiModifier(TableColonnes()));
+        }
+    for (const auto& [nom, position] : affichees) {
+        ASSERT_TRUE(ChercherDefinitionColonne(3, 0, nom));
+        TableColonnes()->Options = OptionsColonne::Toutes;
+        TableColonnes()->Position = position;
+        ASSERT_TRUE(XiModifier(TableColonnes()));
+    }
+}
+
+uint32_t PositionColonne(uint8_t genre, const char* nom)
+{
+    EXPECT_TRUE(ChercherDefinitionColonne(3, genre, nom));
+    return TableColonnes()->Position;
 }
 
 TEST_F(ApresChargement, PrintColumnsFollowTheLastShownColumn)
 {
-    Listes l;
-    // Genre 0: the last shown column up to index 22 is at position 5; a later one (index 24) is shown
-    // but beyond the last index considered.
-    l.Genre[0] = {{"ColCoursDuree", {1, 2}},
-                  {"ColCoursPond", {5, 2}},                // index 22
-                  {"ColCoursStatusExportSTSWEB", {6, 2}},  // index 24
-                  {"ColLibelleCours", {7, 0}},
-                  {"ColCoursMod", {3, 0}},
-                  {"ColCoursImpressionMonoBloc", {0, 0}},
-                  {"ColCoursImpressionSeancesprofs", {0, 0}}};
-    // Genre 1: nothing shown.
-    l.Genre[1] = {{"ColCoursDuree", {4, 0}}, {"ColCoursImpressionMonoBloc", {9, 0}}};
-    InstallerColonnes(l);
+    // Genre 0: the last shown column up to index 22 is at position 5; a later one (index 24) is shown but
+    // beyond the last index considered. Genre 1: nothing shown.
+    ListesDeCours({{"ColCoursDuree", 1}, {"ColCoursPond", 5}, {"ColCoursStatusExportSTSWEB", 6}});
     InsererColonnesImpressionCours();
-    EXPECT_EQ(l.Genre[0]["ColCoursStatusExportSTSWEB"].Position, 8);
-    EXPECT_EQ(l.Genre[0]["ColLibelleCours"].Position, 9);
-    EXPECT_EQ(l.Genre[0]["ColCoursMod"].Position, 3);
-    EXPECT_EQ(l.Genre[0]["ColCoursPond"].Position, 5);
-    EXPECT_EQ(l.Genre[0]["ColCoursImpressionMonoBloc"].Position, 6);
-    EXPECT_EQ(l.Genre[0]["ColCoursImpressionSeancesprofs"].Position, 7);
-    EXPECT_EQ(l.Genre[1]["ColCoursDuree"].Position, 4);
-    EXPECT_EQ(l.Genre[1]["ColCoursImpressionMonoBloc"].Position, 9);
-    EXPECT_EQ(l.Ecrites, (std::vector<std::string>{"0ColCoursStatusExportSTSWEB", "0ColLibelleCours",
-                                                    "0ColCoursImpressionMonoBloc",
-                                                    "0ColCoursImpressionSeancesprofs"}));
+    EXPECT_EQ(PositionColonne(0, "ColCoursStatusExportSTSWEB"), 8u);
+    EXPECT_EQ(PositionColonne(0, "ColLibelleCours"), 29u);
+    EXPECT_EQ(PositionColonne(0, "ColCoursMod"), 23u);
+    EXPECT_EQ(PositionColonne(0, "ColCoursPond"), 5u);
+    EXPECT_EQ(PositionColonne(0, "ColCoursDuree"), 1u);
+    EXPECT_EQ(PositionColonne(0, "ColCoursImpressionMonoBloc"), 6u);
+    EXPECT_EQ(PositionColonne(0, "ColCoursImpressionSeancesprofs"), 7u);
+    EXPECT_EQ(PositionColonne(1, "ColCoursDuree"), 1u);
+    EXPECT_EQ(PositionColonne(1, "ColCoursImpressionMonoBloc"), 0u);
 
     // With the STS-Web exchange offered to a first establishment of option 2, index 24 is the anchor.
-    Listes m;
-    m.Genre[0] = {{"ColCoursPond", {5, 2}}, {"ColCoursStatusExportSTSWEB", {6, 2}}, {"ColLibelleCours", {7, 0}},
-                  {"ColCoursImpressionMonoBloc", {0, 0}}};
-    InstallerColonnes(m);
+    ListesDeCours({{"ColCoursPond", 5}, {"ColCoursStatusExportSTSWEB", 6}});
     CrochetsDApresChargement().EchangeSTSWebPropose = [] { return true; };
     CrochetsDApresChargement().OptionPremierEtablissement = [] { return 2; };
     InsererColonnesImpressionCours();
-    EXPECT_EQ(m.Genre[0]["ColLibelleCours"].Position, 9);
-    EXPECT_EQ(m.Genre[0]["ColCoursStatusExportSTSWEB"].Position, 6);
-    EXPECT_EQ(m.Genre[0]["ColCoursImpressionMonoBloc"].Position, 7);
+    EXPECT_EQ(PositionColonne(0, "ColLibelleCours"), 29u);
+    EXPECT_EQ(PositionColonne(0, "ColCoursStatusExportSTSWEB"), 6u);
+    EXPECT_EQ(PositionColonne(0, "ColCoursImpressionMonoBloc"), 7u);
+    CreerTableColonnes(true);
 }
 
 TEST_F(ApresChargement, RepeatedGroupNamesOfPrecisionsAreCorrectedThenExtractedOnYes)

@@ -329,7 +329,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table MODIFICATIONRESSOURCE", "la publication"},
     {"InitialisationsInfosBase", "l'établissement"},
     {"EtapeApresChargement::NiveauxAvecMEF", "les prévisions et la répartition"},
-    {"EtapeApresChargement::ColonneInterclasse", "l'interface (fenêtres, listes et commandes)"},
     {"EtapeApresChargement::AppliquerAbsences", "les absences"},
     {"EtapeApresChargement::AnnulationsCours", "les absences"},
     {"EtapeApresChargement::DureesCours", "le shell (fenêtre principale)"},

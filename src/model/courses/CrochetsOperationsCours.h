@@ -74,10 +74,8 @@ struct CrochetsOperationsCours {
     VOK_PAR_INTERFACE(FixerVerificateur, "shell/FicMenus", "l'interrupteur « Vérificateur de base actif »");
     // ---- Lists ----
     std::function<void(int32_t quoi)> MettreAJourClesDeTriCours;
-    VOK_ATTEND(MettreAJourClesDeTriCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The sort keys (2 primary, 4 secondary) of the course lists whose sort column is that column.
     std::function<int32_t(int32_t colonne)> ClesDeTriSurColonne;
-    VOK_ATTEND(ClesDeTriSurColonne, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The course list display holds its updates, then resumes and refreshes.
     std::function<void()> SuspendreListeCours;
     VOK_ATTEND(SuspendreListeCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
