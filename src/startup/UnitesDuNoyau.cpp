@@ -132,6 +132,7 @@
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
+#include "settings/ParametresLogo.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 #include "settings/Trajets.h"
@@ -163,6 +164,7 @@ void InscrireNoyauDeFichier()
 void InscrireParametres()
 {
     // Every slot holds the default settings until a base is made or read in it.
+    InscrireParametresLogo();
     InitialiserToutesInfosBases();
     InscrireParametresBase();
     InscrireArchivage();
