@@ -100,6 +100,19 @@ TEST_F(LogoEtablissementTest, BytesThatDoNotDecodeAreKeptAndShowTheBuiltInLogo)
     EXPECT_EQ(SauverLogo(), abime);
     EXPECT_TRUE(ImageLogoEtablissement().isNull());
     EXPECT_EQ(ImageLogoAffichee().size(), QSize(84, 84));
+
+    // A header claiming 60000 x 60000 pixels: the reader's allocation limit refuses it, nothing is allocated.
+    std::vector<uint8_t> geant(54, 0);
+    const auto u32 = [&geant](size_t position, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            geant[position + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    geant[0] = 'B', geant[1] = 'M';
+    u32(2, 54), u32(10, 54), u32(14, 40), u32(18, 60000), u32(22, 60000);
+    geant[26] = 1, geant[28] = 24;
+    ChargerLogo(geant);
+    EXPECT_TRUE(ImageLogoEtablissement().isNull());
+    EXPECT_EQ(SauverLogo(), geant);
 }
 
 TEST_F(LogoEtablissementTest, APictureFileIsDecodedThenKeptAsABitmap)
