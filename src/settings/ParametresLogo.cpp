@@ -8,12 +8,7 @@
 
 namespace parametres_logo {
 
-constexpr size_t PositionLignes = 16;
-constexpr size_t PositionVisibles = 271;
-constexpr size_t PositionPolice1 = 276;
-constexpr size_t PositionPolice2 = 327;
-constexpr size_t PositionTailles = 378;
-constexpr size_t PositionStyles = 388;
+// The alignment follows 22 free bytes after the styles.
 constexpr size_t PositionAlignement = 420;
 
 void Defauts(TypeInfosBase& infos)
