@@ -112,8 +112,8 @@ TEST(ParametresLogo, SizeBoundsFollowThePicture)
         // Trunc(4 x 84) = 336 reaches 253: the width limits the size.
         {400, 100, true, {112, 252, 28, 63}},
         {100, 100, true, {28, 84, 28, 84}},
-        // 3 x 84 = 252: still the height.
-        {300, 100, true, {28, 252, 28, 84}},
+        // 3 x 84 = 252: still the height, whose minimum follows the width of 28.
+        {300, 100, true, {28, 252, 9, 84}},
         {100, 200, true, {28, 42, 56, 84}},
         {400, 100, false, {28, 252, 28, 84}},
         {1, 1, false, {28, 252, 28, 84}},
