@@ -45,6 +45,7 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
 #include "settings/ui/FicParametresPrincipale.h"
+#include "settings/gfx/LogoEtablissement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/MenusFamilles.h"
@@ -134,6 +135,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEchanges);
     InscrireCommandesEchanges();
     // The parameters window and the grid window, reached from the Options and File menus and the core.
+    InscrireLogoEtablissement();
     InscrireFenetresParametres();
     // The periods page of the parameters window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);

@@ -58,6 +58,10 @@ void InscrireLiensFenetresParametres()
         infos.TotalDGH = 0;
         infos.TotalHSA = 0;
     };
+    p.AfficherAffichage = [](const std::string& groupe, const std::string& onglet) {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichage(groupe, onglet, false, "");
+    };
 
     CrochetsCommandesEchanges& echanges = CrochetsDesCommandesEchanges();
     echanges.GroupeParametresExiste = GroupeParametresExiste;

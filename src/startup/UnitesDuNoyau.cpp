@@ -138,6 +138,7 @@
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
+#include "settings/ParametresLogo.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 #include "settings/Trajets.h"
@@ -169,6 +170,7 @@ void InscrireNoyauDeFichier()
 void InscrireParametres()
 {
     // Every slot holds the default settings until a base is made or read in it.
+    InscrireParametresLogo();
     InitialiserToutesInfosBases();
     InscrireParametresBase();
     InscrireArchivage();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TQxbsSkinData;
 struct TJeuxCouleurs;
@@ -72,6 +73,16 @@ struct CrochetsFenetresParametres {
     // The cancel flag of the base construction from GEP.
     std::function<void()> AnnulerConstructionGEP;
     VOK_ATTEND(AnnulerConstructionGEP, "exchange/gep/ui/", "la construction d'une base depuis GEP");
+
+    // ---- the establishment identity page
+    // The selection dialog on one column of texts (its title, the caption of its cancel button, the rows):
+    // 1 when validated, with the row chosen (-1 none), else 2.
+    std::function<int32_t(const std::string& titre, const std::string& annuler, const std::vector<std::string>& lignes,
+                          int32_t& choisie)>
+        ChoisirDansLaSelection;
+    VOK_ATTEND(ChoisirDansLaSelection, "lists/ui/FicSelec", "la fenêtre de sélection des ressources");
+    // A display of the main window shown, by its workgroup and tab.
+    std::function<void(const std::string& groupe, const std::string& onglet)> AfficherAffichage;
 };
 VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, DroitsConsultationEnVigueur, RafraichirAffichagesALaFermeture,
              RafraichirTousAffichages, AppliquerJeuCouleursGroupes, ReconstruireBandeauGroupes,
@@ -79,5 +90,5 @@ VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, DroitsConsultationEnVigueur
              CacherFicheCoursActualisee, RafraichirFicheCours, RafraichirCoursEtGrilles, SelectionVisible,
              ReinitialiserEditionListes, OublierObjetFamille, TrierListeCourante, RafraichirPermanences,
              RafraichirPoidsMatieres, RecalculerCalendrierAbsences,
-             ReinitialiserSemainesImpressions, AnnulerConstructionGEP);
+             ReinitialiserSemainesImpressions, AnnulerConstructionGEP, ChoisirDansLaSelection, AfficherAffichage);
 CrochetsFenetresParametres& CrochetsDesFenetresParametres();

@@ -5,6 +5,8 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FicParametresGrille.h"
 #include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/FicParametreEtablissementIdentite.h"
+#include "settings/ui/FrameEtablissementLogo.h"
 #include "settings/ui/GroupesParametres.h"
 // The half-board, mid-day and breaks pages.
 #include "settings/ui/FicParametreEtablissementRecreations.h"
@@ -57,6 +59,9 @@ void InscrireFenetresParametres()
     CrochetsParametres& coeur = CrochetsDesParametres();
     coeur.OuvrirParametres = OuvrirParametres;
     coeur.ParametrerGrille = ParametrerGrille;
+    // The pages of the establishment's identity and heading.
+    InscrirePagesIdentiteEtablissement();
+    InscrirePageEnteteEtablissement();
     // The half-board, mid-day and breaks pages.
     InscrirePagesDemiPensionEtPauses();
 }
