@@ -206,7 +206,8 @@ EtatArchive RestaurerBaseArchivee(const fs::path& archive, const fs::path& base,
         const bool existait = fs::exists(cible, erreur);
         if (const EtatArchive e = lecteur.Extraire(index, cible, borne); e != EtatArchive::Lue) {
             defaire();
-            return echec(e, lecteur.Membres()[index].Nom);
+            // A target not written is named by its path, for the user to see where.
+            return echec(e, e == EtatArchive::EcritureImpossible ? cible.string() : lecteur.Membres()[index].Nom);
         }
         if (!existait)
             crees.push_back(cible);

@@ -76,7 +76,7 @@ std::optional<std::filesystem::path> CheminMembreDansDossier(const std::filesyst
 // member under its stored name inside the folder of `base` (names checked). Each member is bounded by
 // `borne`. Every member is read and checked before a file is written, and a failure while writing removes
 // the files this restoration made: Lue when every member was written, a base member among them. The
-// member that failed (a refused name, a damaged or too large member, a target not written) is named in
-// `enCause`.
+// member that failed (a refused name, a damaged or too large member) is named in `enCause`, or the path of a
+// target that could not be written.
 EtatArchive RestaurerBaseArchivee(const std::filesystem::path& archive, const std::filesystem::path& base,
                                   uint64_t borne, std::string* enCause = nullptr);

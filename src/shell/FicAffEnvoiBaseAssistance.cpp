@@ -27,6 +27,8 @@
 #include <QtWidgets/QLabel>
 
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,7 @@
 #include <zip.h>
 
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -260,17 +259,16 @@ TEST(ArchiveZip, AFailedRestorationLeavesNothingHalfWritten)
         PanneFichierGuard panne({OperationFichier::Renommer, 2, 28});
         EXPECT_EQ(RestaurerBaseArchivee(source / "trois.zip", cible / "Copie.VOK", 1 << 20, &enCause),
                   EtatArchive::EcritureImpossible);
-        EXPECT_EQ(enCause, "College.VOK");
+        EXPECT_EQ(enCause, (cible / "Copie.VOK").string());
     }
     EXPECT_TRUE(fs::is_empty(cible.Chemin()));
 
-    // A folder that cannot be written.
-    if (::geteuid() != 0) {
-        ::chmod(cible.Chemin().c_str(), 0500);
+    // A folder that refuses new files (permission denied), injected so that it holds under any user.
+    {
+        PanneFichierGuard refus({OperationFichier::Ouvrir, 1, EACCES});
         EXPECT_EQ(RestaurerBaseArchivee(source / "entiere.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::EcritureImpossible);
-        ::chmod(cible.Chemin().c_str(), 0700);
-        EXPECT_TRUE(fs::is_empty(cible.Chemin()));
     }
+    EXPECT_TRUE(fs::is_empty(cible.Chemin()));
 }
 
 } // namespace
