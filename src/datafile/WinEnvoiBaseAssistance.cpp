@@ -97,14 +97,15 @@ std::string NomZipAssistance(const std::string& fichierBase)
 }
 
 EtatArchive EcrireZipAssistance(const TypeInfosEnvoiBase& infos, const fs::path& dossier, std::string& fichierJoint,
-                                std::string* enCause)
+                                std::string* enCause, const std::function<void(int32_t)>& progression)
 {
     std::error_code erreur;
     fs::create_directories(dossier, erreur);
     const fs::path zip = dossier / NomZipAssistance(infos.Fichier);
     // The durable writer replaces the previous zip of the same name only once the new one is whole.
     const EtatArchive etat = EcrireArchiveZip(
-        zip, {{fs::path(infos.Fichier).filename().string(), fs::path(infos.Fichier)}}, TailleMaxBaseAssistance, enCause);
+        zip, {{fs::path(infos.Fichier).filename().string(), fs::path(infos.Fichier)}}, TailleMaxBaseAssistance, enCause,
+        progression);
     if (etat == EtatArchive::Lue)
         fichierJoint = zip.string();
     return etat;

@@ -51,7 +51,8 @@ std::string NomZipAssistance(const std::string& fichierBase);
 // The zip holding the base alone, written in `dossier` (made when missing) over any zip of the same name;
 // `fichierJoint` becomes its path when written.
 EtatArchive EcrireZipAssistance(const TypeInfosEnvoiBase& infos, const std::filesystem::path& dossier,
-                                std::string& fichierJoint, std::string* enCause = nullptr);
+                                std::string& fichierJoint, std::string* enCause = nullptr,
+                                const std::function<void(int32_t pourcentage)>& progression = {});
 
 // The HTML page of the mail, US-ASCII, lines ended by CR LF.
 std::string PageMailAssistance(const TypeInfosEnvoiBase& infos);

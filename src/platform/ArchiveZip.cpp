@@ -246,7 +246,7 @@ std::optional<std::string> OctetsDeSource(zip_source_t* source)
 } // namespace
 
 EtatArchive EcrireArchiveZip(const fs::path& archive, const std::vector<TFichierAArchiver>& fichiers, uint64_t borne,
-                             std::string* enCause)
+                             std::string* enCause, const std::function<void(int32_t)>& progression)
 {
     const auto echec = [enCause](EtatArchive e, const std::string& nom) {
         if (enCause)
@@ -287,6 +287,13 @@ EtatArchive EcrireArchiveZip(const fs::path& archive, const std::vector<TFichier
             return echec(EtatArchive::EcritureImpossible, fichiers[i].Nom);
         }
     }
+    if (progression)
+        zip_register_progress_callback_with_state(
+            z, 0.01,
+            [](zip_t*, double fait, void* etat) {
+                (*static_cast<const std::function<void(int32_t)>*>(etat))(int32_t(fait * 100 + 0.5));
+            },
+            nullptr, const_cast<std::function<void(int32_t)>*>(&progression));
     if (zip_close(z) != 0) {
         zip_discard(z);
         return echec(EtatArchive::EcritureImpossible, archive.string());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,9 +63,10 @@ struct TFichierAArchiver {
 
 // The files deflated into one archive written through the durable writer: the archive is either whole
 // or left as it was. Each source is read whole within `borne`; the first that fails is named in
-// `enCause`, and nothing is written.
+// `enCause`, and nothing is written. `progression` is told the percentage done while the files are deflated.
 EtatArchive EcrireArchiveZip(const std::filesystem::path& archive, const std::vector<TFichierAArchiver>& fichiers,
-                             uint64_t borne, std::string* enCause = nullptr);
+                             uint64_t borne, std::string* enCause = nullptr,
+                             const std::function<void(int32_t pourcentage)>& progression = {});
 
 // Where a stored member name lands inside `dossier`: none for an empty name, an absolute one, a drive
 // ("C:"), a backslash, a NUL, or a "." or ".." part.

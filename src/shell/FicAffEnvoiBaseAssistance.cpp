@@ -325,7 +325,8 @@ bool CompacterPourAssistance(const TypeInfosEnvoiBase& infos, std::string& fichi
     EtatArchive etat = EtatArchive::Lue;
     {
         TFicheZipAffichee fiche(TexteTraduit("FicAffEnvoiBaseAssistanceCompactageBaseCours"));
-        etat = EcrireZipAssistance(infos, DossierAssistance(), fichierJoint, &enCause);
+        etat = EcrireZipAssistance(infos, DossierAssistance(), fichierJoint, &enCause,
+                                   [&fiche](int32_t p) { fiche.Fiche().StatusBar(p); });
         fiche.Fiche().StatusBar(100);
     }
     if (etat == EtatArchive::Lue)

@@ -267,7 +267,8 @@ bool ExecuterCompactage(bool compacter)
             // A missing settings file is simply left out.
             if (fs::is_regular_file(f.ConfigurationACompacter, erreur))
                 fichiers.push_back({fs::path(f.ConfigurationACompacter).filename().string(), f.ConfigurationACompacter});
-            etat = EcrireArchiveZip(f.Zip, fichiers, TailleMaxMembre, &enCause);
+            etat = EcrireArchiveZip(f.Zip, fichiers, TailleMaxMembre, &enCause,
+                                    [&fiche](int32_t p) { fiche.Fiche().StatusBar(p); });
         } else {
             etat = RestaurerBaseArchivee(f.Zip, f.CibleBase, TailleMaxMembre, &enCause);
             if (etat == EtatArchive::Lue)

@@ -184,9 +184,14 @@ TEST(ArchiveZip, ABaseAndItsSettingsAreWrittenIntoOneArchive)
     EcrireFichier(d / "College.VOK", base);
     EcrireFichier(d / "College.cfg", "reglages");
     std::string enCause = "rien";
+    std::vector<int32_t> progression;
     ASSERT_EQ(EcrireArchiveZip(d / "College.ZIP",
-                               {{"College.VOK", d / "College.VOK"}, {"College.cfg", d / "College.cfg"}}, 1 << 20, &enCause),
+                               {{"College.VOK", d / "College.VOK"}, {"College.cfg", d / "College.cfg"}}, 1 << 20, &enCause,
+                               [&progression](int32_t p) { progression.push_back(p); }),
               EtatArchive::Lue);
+    ASSERT_FALSE(progression.empty());
+    EXPECT_TRUE(std::is_sorted(progression.begin(), progression.end()));
+    EXPECT_EQ(progression.back(), 100);
     // A zip file: local header signature first, end of central directory last.
     const std::string octets = LireFichier(d / "College.ZIP");
     ASSERT_GE(octets.size(), 22u);
