@@ -35,7 +35,7 @@ struct TypeInfosEnvoiBase {
 // The largest base the support zip takes.
 constexpr uint64_t TailleMaxBaseAssistance = uint64_t(1) << 30;
 
-// 0 when complete; else the first missing piece: 1 the base file, 2 the description, 3 the school's name,
+// 0 when complete; else what is missing first: 1 the base file, 2 the description, 3 the school's name,
 // 4 the sender's name, 5 the telephone, 6 the address.
 int32_t ControlerInfosEnvoiBase(const TypeInfosEnvoiBase& infos);
 

@@ -13,8 +13,8 @@ class TQxbsSkinButton;
 class TQxbsSkinEdit;
 
 // The dialog that collects the base to send to the support service and the sender's details, and the
-// command that saves, compacts and mails the base. "Envoyer" with a piece missing keeps the dialog open with
-// the focus on that piece.
+// command that saves, compacts and mails the base. "Envoyer" with a detail missing keeps the dialog open with
+// the focus on it.
 class TFicheEnvoieBaseAsssitance : public TQxSkinFormArrondie {
     Q_OBJECT
 

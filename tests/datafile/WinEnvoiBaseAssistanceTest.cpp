@@ -25,7 +25,7 @@ TypeInfosEnvoiBase InfosCompletes(const DossierTemporaire& d)
     return i;
 }
 
-TEST(WinEnvoiBaseAssistance, TheFirstMissingPieceGivesTheCode)
+TEST(WinEnvoiBaseAssistance, TheFirstMissingDetailGivesTheCode)
 {
     DossierTemporaire d{"vok-assistance"};
     struct Cas {

@@ -343,7 +343,7 @@ protected:
     }
 };
 
-TEST_F(EnvoiAssistanceTest, EachMissingPieceKeepsTheDialogOpenWithTheFocusOnIt)
+TEST_F(EnvoiAssistanceTest, EachMissingDetailKeepsTheDialogOpenWithTheFocusOnIt)
 {
     const std::string college = Chemin("College.vok");
     EcrireBase(college);
