@@ -14,6 +14,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
 #include "datafile/TransfertEtablissements.h"
+#include "datafile/WinEnvoiBaseAssistance.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
@@ -102,6 +103,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPompeMessages);
     VOK_INSCRIRE_CROCHETS(CrochetsOuverture);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLOuvertureNoyau);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLEnvoiBaseAssistance);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSauvegardeAutomatique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTransfert);
     VOK_INSCRIRE_CROCHETS(CrochetsDesValeursDerivees);
