@@ -5,6 +5,8 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FicParametresGrille.h"
 #include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/FicheParametreEtablissementHoraires.h"
+#include "settings/ui/FrameParametrePreferencesCouleurs.h"
 #include "settings/ui/GroupesParametres.h"
 
 namespace {
@@ -55,4 +57,7 @@ void InscrireFenetresParametres()
     CrochetsParametres& coeur = CrochetsDesParametres();
     coeur.OuvrirParametres = OuvrirParametres;
     coeur.ParametrerGrille = ParametrerGrille;
+    // The pages of the hours and of the colours.
+    InscrireFicheParametreEtablissementHoraires();
+    InscrireFrameParametrePreferencesCouleurs();
 }

@@ -25,6 +25,7 @@
 
 bool InitialisationParametresEnCours = false;
 bool HorairesPourImpression = false;
+bool RepercuterSaisie = false;
 bool CalendrierModifie = false;
 
 namespace {
@@ -407,5 +408,6 @@ void InitialiserModuleParametre()
     for (int i = 0; i < NombreInfosBases; ++i)
         InfosBase(i).NombreSemaines = 0;
     ReinitialiserModesConsultation(infos);
+    RepercuterSaisie = false;
     ParametresSiPresent(CrochetsParametresUI().ReinitialiserEditionListes);
 }
