@@ -345,6 +345,7 @@ void TFicheParametreEtablissementHoraires::ConstruireControles()
             Etiquette(panneau, "FicEtatSequence", 548, 20, 190);
             for (TApercuHoraires** liste : {&ListeImpression, &ListeSequences}) {
                 auto* defilement = new QScrollArea(panneau);
+                DefilementApercus[liste == &ListeImpression ? 0 : 1] = defilement;
                 defilement->setGeometry(liste == &ListeImpression ? 350 : 548, 40, 192, hauteurPanneau - 48);
                 defilement->setWidgetResizable(true);
                 *liste = new TApercuHoraires(nullptr);
@@ -388,6 +389,32 @@ void TFicheParametreEtablissementHoraires::ConstruireControles()
     MettreAJourPanelAffichageHoraire();
     PlacerBarreApresMidi(ModeHoraires::Ecran);
     PlacerBarreApresMidi(ModeHoraires::Impression);
+    Disposer();
+}
+
+void TFicheParametreEtablissementHoraires::resizeEvent(QResizeEvent* e)
+{
+    TQxSkinFrame::resizeEvent(e);
+    Disposer();
+}
+
+void TFicheParametreEtablissementHoraires::Disposer()
+{
+    if (PanelTitre == nullptr || PanelHoraires == nullptr || PanelHorairesImprimees == nullptr)
+        return;
+    const int32_t largeur = width();
+    const int32_t hauteur = std::max(height() - HautPanneaux, 160);
+    PanelTitre->setGeometry(0, 0, largeur, 28);
+    PanelHoraires->setGeometry(0, HautPanneaux, largeur, hauteur);
+    PanelHorairesImprimees->setGeometry(0, HautPanneaux, largeur, hauteur);
+    for (QScrollArea* defilement : Defilement)
+        if (defilement != nullptr)
+            defilement->setGeometry(8, 100, LargeurGauche, hauteur - 104);
+    if (GrilleExemple != nullptr)
+        GrilleExemple->setGeometry(350, 20, std::max(200, std::min(380, largeur - 358)), hauteur - 24);
+    for (QScrollArea* defilement : DefilementApercus)
+        if (defilement != nullptr)
+            defilement->setGeometry(defilement->x(), 40, 192, hauteur - 44);
 }
 
 void TFicheParametreEtablissementHoraires::LibererLignes(int32_t mode)

@@ -138,6 +138,7 @@ public:
     std::array<QWidget*, 2> BarreApresMidi{};
     TApercuHoraires* ListeImpression = nullptr;
     TApercuHoraires* ListeSequences = nullptr;
+    std::array<QScrollArea*, 2> DefilementApercus{};
     std::string IdentifiantAide;
 
     // Handlers of the page's own controls.
@@ -166,8 +167,11 @@ public:
 
 protected:
     void ConstruireControles() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The panels follow the page's height (the window gives the page its panel's size).
+    void Disposer();
     void ConstruireLignes(int32_t mode);
     void LibererLignes(int32_t mode);
     void SaisirHoraire(TCaseHoraire* caseHoraire, int32_t genre, int32_t place);

@@ -230,6 +230,24 @@ TEST_F(FicheHoraires, EnterAfterATimeOpensTheNextPlacesTimeAndStopsAfterTheLast)
     EXPECT_FALSE(SaisieHoraireContinue);
 }
 
+// A click on a sequence label opens its entry; Enter stores it and moves on to the next label.
+TEST_F(FicheHoraires, ASequenceLabelIsTypedInPlaceAndEnterMovesToTheNextLabel)
+{
+    Journee(1, 3);
+    InfosBase().AvecSequences = true;
+    Ouvrir();
+    RepondeurSaisies repondeur({{"M1", Qt::Key_Return}, {"XX", Qt::Key_Escape}});
+    QTest::mouseClick(Ligne(ModeHoraires::Ecran, 0).Sequence, Qt::LeftButton);
+    repondeur.Attendre();
+    ASSERT_EQ(repondeur.Ouvertes.size(), 2u);
+    EXPECT_TRUE(Ligne(ModeHoraires::Ecran, 1).Sequence->geometry().contains(repondeur.Ouvertes[1].center()));
+    const auto& sequences = *InfosBase().Sequences;
+    EXPECT_EQ(sequences[0].Libelle, "M1");
+    EXPECT_EQ(sequences[1].Libelle, "2");
+    EXPECT_EQ(Ligne(ModeHoraires::Impression, 0).Sequence->Texte, "M1");
+    EXPECT_TRUE(Modifiee());
+}
+
 // 24:00 is past the entry's bound of 1439 minutes: the user is told and the time stays.
 TEST_F(FicheHoraires, ATimeOfTwentyFourHoursIsRefusedByTheEntrysBound)
 {
