@@ -165,8 +165,9 @@ void TListeDemoCouleurs::paintEvent(QPaintEvent*)
             peintre.setBrush(QCouleur(cellule.Fond));
             peintre.setPen(QCouleur(cellule.Police));
             DessinerTexteCellule(peintre, r, 2, 2, cellule.Texte, cellule.Alignement);
+            // The text that runs across takes the columns up to the last one.
             if (cellule.Traversante)
-                break;
+                c = 2;
         }
     }
     peintre.setPen(QColor(200, 200, 200));

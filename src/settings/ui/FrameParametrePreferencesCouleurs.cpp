@@ -175,7 +175,7 @@ void TFrameParametrePreferencesCouleurs::AjouterLigne(int32_t haut, const std::s
 {
     auto* radio = new TQxSkinRadioButton(PanelLignes);
     radio->SetCaption(SansRaccourci(libelle));
-    radio->setGeometry(5, haut + 2, 160, 18);
+    radio->setGeometry(5, haut + 2, PanelLignes->width() - 5 - 150 - 10, 18);
     radio->SetTabStop(false);
     auto* delegue = new DelegueJeuCouleurs(Jeux, PanelLignes);
     auto* combo = new ComboJeuCouleurs(PanelLignes, delegue);

@@ -254,6 +254,12 @@ TEST_F(PageCouleurs, TheDemonstrationListShowsTheSampleRowsInTheSetsColours)
     }
     EXPECT_TRUE(liste.Cellule(0, 11).Traversante);
     EXPECT_EQ(liste.LargeurColonne(3), 400 - 270 - 16 - 3);
+    // Painted: the total row's text runs over the first three columns and its duration cell is painted too.
+    const QImage image = vok::test::Capturer(liste, "couleurs-demo-liste");
+    const int32_t total = 11 * TListeDemoCouleurs::HauteurLigne + 2;
+    EXPECT_EQ(image.pixelColor(3 * 91 + 2, total), QCouleur(jeu.Couleurs[6]));
+    EXPECT_EQ(image.pixelColor(2 * 91 + 45, total), QCouleur(jeu.Couleurs[6]));
+    EXPECT_EQ(image.pixelColor(2 * 91 + 45, 3 * TListeDemoCouleurs::HauteurLigne + 2), QCouleur(jeu.Couleurs[4]));
 
     // The frame: the workgroup model with the course tab current on its timetable display.
     auto* demo = TQxCustomFrame::Creer<TFrameDemoCouleurs>(nullptr, jeu);
