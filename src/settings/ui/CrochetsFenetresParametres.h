@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/Crochets.h"
+#include "framework/services/QxConstantes.h"
 #include "settings/InfosBase.h"
 
 #include <cstdint>
@@ -9,7 +10,15 @@
 #include <vector>
 
 class TQxbsSkinData;
-struct TJeuxCouleurs;
+
+// A workgroup of the main screen as the colours page shows it, with its own colour set.
+struct TGroupeCouleurs {
+    std::string Identifiant;
+    std::string Libelle;
+    bool Visible = true;
+    bool Courant = false;
+    TJeuxCouleurs Jeu;
+};
 
 // What the parameter windows ask of the units above them: the shell's skins, displays and workgroups, the
 // resident windows, the lists. A step whose owner is absent is skipped.
@@ -30,6 +39,16 @@ struct CrochetsFenetresParametres {
     std::function<void()> ReconstruireBandeauGroupes;
     // The reset of the shell's base-dependent state for a new base, before the grid window opens.
     std::function<void()> ReinitialiserNouvelleBase;
+    // ---- the workgroups' colours, for the colours page
+    // The workgroups in their order; none outside the program's run.
+    std::function<std::vector<TGroupeCouleurs>()> GroupesCouleurs;
+    std::function<void(const std::string& groupe, const TJeuxCouleurs& jeu)> FixerJeuCouleursGroupe;
+    // The workgroup's default set given back; answers the set it has now.
+    std::function<TJeuxCouleurs(const std::string& groupe)> RetablirJeuCouleursGroupe;
+    std::function<bool()> AffichageEnGris;
+    std::function<void(bool enGris)> FixerAffichageEnGris;
+    // The path of the application's skin file; false when it has none.
+    std::function<bool(std::string& chemin)> FichierSkin;
 
     // ---- the resident windows
     std::function<bool()> FicheCoursVisible;
@@ -86,7 +105,8 @@ struct CrochetsFenetresParametres {
 };
 VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, DroitsConsultationEnVigueur, RafraichirAffichagesALaFermeture,
              RafraichirTousAffichages, AppliquerJeuCouleursGroupes, ReconstruireBandeauGroupes,
-             ReinitialiserNouvelleBase, FicheCoursVisible, CacherFicheCours,
+             ReinitialiserNouvelleBase, GroupesCouleurs, FixerJeuCouleursGroupe, RetablirJeuCouleursGroupe,
+             AffichageEnGris, FixerAffichageEnGris, FichierSkin, FicheCoursVisible, CacherFicheCours,
              CacherFicheCoursActualisee, RafraichirFicheCours, RafraichirCoursEtGrilles, SelectionVisible,
              ReinitialiserEditionListes, OublierObjetFamille, TrierListeCourante, RafraichirPermanences,
              RafraichirPoidsMatieres, RecalculerCalendrierAbsences,

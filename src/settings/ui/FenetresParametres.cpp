@@ -7,6 +7,8 @@
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/FicParametreEtablissementIdentite.h"
 #include "settings/ui/FrameEtablissementLogo.h"
+#include "settings/ui/FicheParametreEtablissementHoraires.h"
+#include "settings/ui/FrameParametrePreferencesCouleurs.h"
 #include "settings/ui/GroupesParametres.h"
 // The half-board, mid-day and breaks pages.
 #include "settings/ui/FicParametreEtablissementRecreations.h"
@@ -64,4 +66,7 @@ void InscrireFenetresParametres()
     InscrirePageEnteteEtablissement();
     // The half-board, mid-day and breaks pages.
     InscrirePagesDemiPensionEtPauses();
+    // The pages of the hours and of the colours.
+    InscrireFicheParametreEtablissementHoraires();
+    InscrireFrameParametrePreferencesCouleurs();
 }

@@ -112,7 +112,8 @@ TErreurStatut* TGroupeDeTravailVOK::LireXML(TNoeudXML element)
         delete erreur;  // an unknown set is ignored
         return nullptr;
     }
-    FixerJeuxCouleurs(jeu);
+    // Its own set, even under the grey display: read back as it was written.
+    ForcerJeuxCouleurs(jeu);
     return nullptr;
 }
 
