@@ -235,6 +235,8 @@ void TRapport::Imprimer()
     FConvertisseur.reset();
     FBlocPrete = false;
     const auto nettoyer = [this] {
+        // Nothing is being composed any more: no page to count.
+        FMode = 2;
         LibererPages(false);
         FConvertisseur.reset();
         FEnComposition = false;

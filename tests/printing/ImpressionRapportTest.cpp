@@ -489,6 +489,7 @@ TEST_F(RapportTest, PrintingSendsEachPageToThePrinter)
     EXPECT_EQ(factices.Pilote->Appels("Abandonner"), 0u);
     EXPECT_FALSE(Printer().Printing());
     EXPECT_FALSE(ConvertisseurImpExiste());
+    EXPECT_EQ(rapport.NombrePages(), 0) << "plus rien en cours après l'impression";
 }
 
 // Only the PDF destination, as on a machine without a printer.
