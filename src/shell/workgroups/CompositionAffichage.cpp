@@ -4,7 +4,6 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
-#include "shell/EcranPrincipal.h"
 #include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
