@@ -4,6 +4,7 @@
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"
 #include "controls/QxSkinPanelArrondi.h"
+#include "datafile/OuvertureBase.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"

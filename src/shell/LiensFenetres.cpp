@@ -91,6 +91,7 @@ void InscrireLiensFenetres()
         if (TEcranPrincipal* ecran = EcranPrincipal())
             ecran->RafraichirTitre();
     };
+    application.PetitesPolices = [] { return ::PetitesPolices; };
     // What the menu state reads of the workgroups and the main window's strips.
     menus.AffichageCourant = []() -> TObjetAffichage* {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();

@@ -214,9 +214,11 @@ struct CrochetsApplicationGroupes {
     std::function<DroitsConsultation()> DroitsConsultationCourants;
     // The main window's caption made again (after an opening: the base's name).
     std::function<void()> RafraichirTitre;
+    // The screen takes the small fonts (chosen at start from its resolution); true while unset.
+    std::function<bool()> PetitesPolices;
 };
 VOK_CROCHETS(CrochetsApplicationGroupes, GroupesDeTravail, AfficherAffichageParChemin, SkinFiches,
-             DroitsConsultationCourants, RafraichirTitre);
+             DroitsConsultationCourants, RafraichirTitre, PetitesPolices);
 CrochetsApplicationGroupes& CrochetsDeLApplicationGroupes();
 
 // The unit's line of the interface's start-up: the hooks of the grids and of the kernel that read the
