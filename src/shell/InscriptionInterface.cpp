@@ -65,6 +65,7 @@
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
+#include "shell/LiensFenetres.h"
 #include "shell/LiensParametres.h"
 #include "shell/Preferences.h"
 #include "shell/WinParametre.h"
@@ -162,6 +163,8 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();
+    // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
+    InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
     InscrireCommandesEdition();
     // The Locks, Placement, Solver and Optimise menus' commands, forwarding to the placement engines.
