@@ -15,6 +15,8 @@
 #include "model/calendar/VacancesAcademies.h"
 #include "model/records/WinEtablissement.h"
 
+#include <QtCore/QSignalBlocker>
+
 #include <cmath>
 
 namespace fic_choix_dates_academie {
@@ -153,7 +155,7 @@ bool TFicheChoixDatesAcademie::Valider()
     if (academie >= 1) {
         annee = AnneeDeReference(zone);
         const std::string nom = TableAcademies[size_t(academie - 1)].Nom;
-        ParcourirEtablissements(1, [&] {
+        ParcourirEtablissements(0, [&] {
             ModifierAcademieEtablissementCourant(nom);
             return false;
         });

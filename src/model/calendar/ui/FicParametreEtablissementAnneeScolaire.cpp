@@ -247,7 +247,7 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
             ListeJoursFeriesSurSelection(ListeJoursFeries->indexOfTopLevelItem(element));
     });
 
-    if (ModeConsultation()) {
+    if (::ModeConsultation()) {
         for (QWidget* w : std::initializer_list<QWidget*>{BtnCalculVacances, BtnChangerAnnee, BtnModifPremiereDate,
                                                           BtnModifDerniereDate, ButtonReinitialiserQuinzaine,
                                                           GrilleSaisieQuinzaine})
@@ -367,7 +367,7 @@ bool TFicheAnneeScolaire::Drapeau(int32_t index) const
 
 void TFicheAnneeScolaire::GrilleMouseDown(int32_t colonne, int32_t rangee)
 {
-    if (ModeConsultation())
+    if (::ModeConsultation())
         return;
     ListeJoursFeries->clearSelection();
     const double premier = Rechercher1erJourAAfficher();

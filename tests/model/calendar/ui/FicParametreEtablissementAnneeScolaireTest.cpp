@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
 
@@ -274,3 +275,28 @@ TEST_F(FicheAnneeScolaireTest, PaintingOutsideTheYearOrInConsultationDoesNothing
     EXPECT_EQ(Feries(), "26/8-30/8");
     EXPECT_FALSE(page->Drapeau(7));
 }
+
+// Dates typed outside what the year accepts are brought back into its bounds by the year unit: the page
+// stores nothing of its own, and a first date typed past the last one never turns the year around.
+TEST_F(FicheAnneeScolaireTest, DateButtonsGoThroughTheYearsBounds)
+{
+    Ouvrir();
+    double tapee = 0;
+    // Stands for the date dialog (lists/ui/), not built yet: the user types `tapee` and says OK.
+    TInstallationCrochet<decltype(CrochetsAnneeScolaire::Dialogue)> dialogue(
+        CrochetsDeLAnneeScolaire().Dialogue, [&tapee](const RectangleDialogueDate&, TypeChangementDate& c) {
+            c.DateChoisie = tapee;
+            return int32_t(ResultatMessage::OK);
+        });
+    tapee = D(2010, 1, 1);
+    page->BtnModifPremiereDateClick();
+    EXPECT_EQ(DateToStr(PremiereDate()), DateToStr(D(2009, 8, 10))); // 30 August - 20 days, a Monday
+    EXPECT_EQ(DerniereDate(), D(2009, 8, 30));
+    EXPECT_EQ(page->LabelDateDebut->text().toStdString(), DateToStr(D(2009, 8, 10)));
+    tapee = D(2000, 1, 1);
+    page->BtnModifDerniereDateClick();
+    EXPECT_EQ(DateToStr(DerniereDate()), DateToStr(D(2009, 8, 30))); // first + 20, to the week's end
+    EXPECT_EQ(PremiereDate(), D(2009, 8, 10));
+}
+
+} // namespace
