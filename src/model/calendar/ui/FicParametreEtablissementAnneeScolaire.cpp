@@ -1,6 +1,8 @@
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 
 #include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/VclEdDom.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -8,6 +10,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/codes/DataChange.h"
+#include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
@@ -169,7 +172,7 @@ CrochetsFicheAnneeScolaire& CrochetsDeLaFicheAnneeScolaire()
 
 TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
 {
-    resize(620, 470);
+    resize(620, 520);
     PanelTitreAnneeScolaire = new TQxSkinPanelTitre(this);
     PanelTitreAnneeScolaire->SetCaption(TexteTraduit("FicParametreEtablissementAnneeScolaireDefinition"));
     PanelTitreAnneeScolaire->setGeometry(8, 4, 604, 22);
@@ -224,6 +227,28 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
     LabelQz2 = new QLabel(this);
     LabelQz2->setGeometry(8, 406, 200, 18);
     ButtonReinitialiserQuinzaine = bouton(this, "FicAffFrequenceReinitialiser", QRect(220, 386, 120, 22));
+    CheckBoxRepercuterQuinzaine = new TQxSkinCheckBox(this);
+    CheckBoxRepercuterQuinzaine->SetCaption(TexteTraduit("FicAffFrequenceRepercuterModification"));
+    CheckBoxRepercuterQuinzaine->setGeometry(350, 388, 262, 20);
+    CheckBoxRepercuterQuinzaine->CocherSansNotification(true);
+    CustomDomaineQuinzaine = new TCustomDomaine(this);
+    CustomDomaineQuinzaine->SetModeEdition(TypeModeEditionCustomDomaine::meFrequence);
+    CustomDomaineQuinzaine->SetInfosMois(true);
+    CustomDomaineQuinzaine->SetCellHint(true);
+    CustomDomaineQuinzaine->setGeometry(8, 430, 604, 62);
+    CustomDomaineQuinzaine->SurAccederValeurCellule = [this](TCustomDomaine*, int32_t w) {
+        const int32_t n = NumeroQuinzaine(w);
+        return n == 0 ? std::string() : std::to_string(n);
+    };
+    CustomDomaineQuinzaine->SurAccederInfoFantome = [](TCustomDomaine*, int32_t w) {
+        return DateToStr(PremiereDate() + 7.0 * (w - 1));
+    };
+    CustomDomaineQuinzaine->SurCouleurCelluleActive = [this](QObject*, int32_t w) -> TColor {
+        const int32_t n = NumeroQuinzaine(w);
+        const TypeInfosBase& infos = InfosBase();
+        return n == 1 || n == 2 ? TColor(infos.CouleursQuinzaines[size_t(n - 1)]) : clNone;
+    };
+    CustomDomaineQuinzaine->OnDblClick = [this](TCustomDomaine*, int32_t w) { CustomDomaineDblClick(w); };
 
     BtnModifPremiereDate->OnClick = [this](QObject*) { BtnModifPremiereDateClick(); };
     BtnModifDerniereDate->OnClick = [this](QObject*) { BtnModifDerniereDateClick(); };
@@ -250,7 +275,8 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
     if (::ModeConsultation()) {
         for (QWidget* w : std::initializer_list<QWidget*>{BtnCalculVacances, BtnChangerAnnee, BtnModifPremiereDate,
                                                           BtnModifDerniereDate, ButtonReinitialiserQuinzaine,
-                                                          GrilleSaisieQuinzaine})
+                                                          GrilleSaisieQuinzaine, CustomDomaineQuinzaine,
+                                                          CheckBoxRepercuterQuinzaine})
             w->setEnabled(false);
     }
     Actualiser();
@@ -284,7 +310,12 @@ void TFicheAnneeScolaire::Actualiser()
     LabelDateFin->adjustSize();
     ConstruireOnglets();
     ConstruireListe();
+    ChargerNumerotation(FNumerotation);
     CompterQuinzaines();
+    CustomDomaineQuinzaine->SetPremierJour(DateToStr(PremiereDate()));
+    CustomDomaineQuinzaine->SetNombreSemaines(NombreSemainesAnnee());
+    CustomDomaineQuinzaine->AffecterSemainesFeriees(SemainesFeriees());
+    CustomDomaineQuinzaine->ToutRedessiner();
     FActualisation = false;
     GrilleSaisieQuinzaine->update();
 }
@@ -319,10 +350,27 @@ void TFicheAnneeScolaire::ConstruireListe()
     }
 }
 
+int32_t TFicheAnneeScolaire::NumeroQuinzaine(int32_t semaine) const
+{
+    return semaine < 1 || semaine > SemainesMaxAnnee ? 0 : FNumerotation[size_t(semaine)];
+}
+
+void TFicheAnneeScolaire::CustomDomaineDblClick(int32_t semaine)
+{
+    if (::ModeConsultation() || semaine < 1 || semaine > SemainesMaxAnnee || SemainesFeriees().Contient(semaine))
+        return;
+    FNumerotation[size_t(semaine)] = FNumerotation[size_t(semaine)] == 1 ? 2 : 1;
+    if (CheckBoxRepercuterQuinzaine->Checked())
+        DecalerNumerotation(FNumerotation, semaine, SemainesMaxAnnee);
+    AppliquerNumerotation(FNumerotation, true);
+    CustomDomaineQuinzaine->ToutRedessiner();
+    CompterQuinzaines();
+    MarkCurrentBaseModified();
+}
+
 void TFicheAnneeScolaire::CompterQuinzaines()
 {
-    TNumerotationQuinzaines numerotation{};
-    ChargerNumerotation(numerotation);
+    const TNumerotationQuinzaines& numerotation = FNumerotation;
     const TypeDomaineHebdomadaire& feriees = SemainesFeriees();
     int32_t q1 = 0, q2 = 0;
     for (int32_t w = 1; w <= SemainesMaxAnnee; ++w) {
@@ -494,6 +542,8 @@ void TFicheAnneeScolaire::BtnCalculJourFeriesClick()
 void TFicheAnneeScolaire::BtnReinitialiserClick()
 {
     NumeroterQuinzainesParDefaut(true, true);
+    ChargerNumerotation(FNumerotation);
+    CustomDomaineQuinzaine->ToutRedessiner();
     CompterQuinzaines();
     MarkCurrentBaseModified();
 }

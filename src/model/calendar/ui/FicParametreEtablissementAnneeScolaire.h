@@ -11,6 +11,8 @@
 class QLabel;
 class QTabBar;
 class QTreeWidget;
+class TCustomDomaine;
+class TQxSkinCheckBox;
 class TQxbsSkinButton;
 class TQxSkinGroupBox;
 class TQxSkinPanelTitre;
@@ -57,6 +59,8 @@ public:
     TQxbsSkinButton* BtnCalculVacances = nullptr;
     TQxbsSkinButton* BtnImprimerCalendrier = nullptr;
     TQxbsSkinButton* ButtonReinitialiserQuinzaine = nullptr;
+    TCustomDomaine* CustomDomaineQuinzaine = nullptr;
+    TQxSkinCheckBox* CheckBoxRepercuterQuinzaine = nullptr;
     QLabel* LabelQz1 = nullptr;
     QLabel* LabelQz2 = nullptr;
 
@@ -82,6 +86,9 @@ public:
     void BtnCalculJourFeriesClick();
     void BtnReinitialiserClick();
     void TabSetAnneeScolaireChange(int32_t onglet);
+    // Week w switches between Q1 and Q2 (and the weeks after it with the box checked); a holiday week stays.
+    void CustomDomaineDblClick(int32_t semaine);
+    int32_t NumeroQuinzaine(int32_t semaine) const;
     // The month of the holiday of that row (in date order) is shown.
     void ListeJoursFeriesSurSelection(int32_t ligne);
 
@@ -95,6 +102,7 @@ private:
     void AppliquerDrapeaux();
     int32_t NombreOnglets() const;
 
+    std::array<int32_t, 53> FNumerotation{};
     std::array<bool, Cases> FDrapeaux{};
     std::array<bool, Cases> FSauves{};
     int32_t FAncreColonne = 0;

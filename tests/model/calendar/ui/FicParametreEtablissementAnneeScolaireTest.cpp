@@ -11,6 +11,7 @@
 #include "framework/codes/DataChange.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
+#include "model/calendar/Quinzaines.h"
 #include "model/calendar/ui/FicChoixDatesAcademie.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinEtablissement.h"
@@ -297,6 +298,35 @@ TEST_F(FicheAnneeScolaireTest, DateButtonsGoThroughTheYearsBounds)
     page->BtnModifDerniereDateClick();
     EXPECT_EQ(DateToStr(DerniereDate()), DateToStr(D(2009, 8, 30))); // first + 20, to the week's end
     EXPECT_EQ(PremiereDate(), D(2009, 8, 10));
+}
+
+TEST_F(FicheAnneeScolaireTest, DoubleClickSwitchesFortnightWeeksButNotHolidayWeeks)
+{
+    ASSERT_TRUE(CreerJourFerie(D(2008, 10, 27), D(2008, 11, 2))); // week 9, the whole of it
+    RecalculerSemainesFeriees(false, false);
+    ASSERT_TRUE(SemainesFeriees().Contient(9));
+    QuinzainesParDefaut(false);
+    Ouvrir();
+    const auto numeros = [this] {
+        std::vector<int32_t> n;
+        for (int32_t w = 1; w <= 52; ++w)
+            n.push_back(page->NumeroQuinzaine(w));
+        return n;
+    };
+    const std::vector<int32_t> avant = numeros();
+    ASSERT_EQ(avant[0], 1);
+    ASSERT_EQ(avant[1], 2);
+    page->CustomDomaineDblClick(9);
+    EXPECT_EQ(numeros(), avant);
+    // Week 2 and, with the box checked, every week after it.
+    page->CustomDomaineDblClick(2);
+    const std::vector<int32_t> apres = numeros();
+    EXPECT_EQ(apres[0], 1);
+    EXPECT_EQ(apres[1], 1);
+    EXPECT_EQ(apres[2], avant[2] == 1 ? 2 : 1);
+    // The reset brings the default numbering back.
+    page->BtnReinitialiserClick();
+    EXPECT_EQ(numeros(), avant);
 }
 
 } // namespace
