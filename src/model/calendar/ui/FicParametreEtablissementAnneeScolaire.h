@@ -26,9 +26,9 @@ struct CrochetsFicheAnneeScolaire {
     // "Changement d'année scolaire".
     std::function<void()> ChangerAnneeScolaire;
     VOK_ATTEND(ChangerAnneeScolaire, "model/calendar/ui/FicChangementAnneeScolaire", "le changement d'année scolaire");
-    // The school calendar's print.
+    // The school calendar's print: the definition "CALENDRIER" of the group "MENU".
     std::function<void()> ImprimerCalendrier;
-    VOK_ATTEND(ImprimerCalendrier, "printing/", "l'impression du calendrier scolaire");
+    VOK_ATTEND(ImprimerCalendrier, "printing/DefinitionsImpression", "les définitions d'impression");
 };
 VOK_CROCHETS(CrochetsFicheAnneeScolaire, ChangerAnneeScolaire, ImprimerCalendrier);
 CrochetsFicheAnneeScolaire& CrochetsDeLaFicheAnneeScolaire();
