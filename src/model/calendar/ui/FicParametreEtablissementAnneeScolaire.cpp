@@ -105,11 +105,11 @@ protected:
         QPainter p(this);
         const TypeInfosBase& infos = InfosBase();
         const double premier = FFiche->Rechercher1erJourAAfficher();
+        // Columns are week indexes: 0 is the base's first weekday.
         for (int32_t c = 0; c < TFicheAnneeScolaire::Colonnes; ++c) {
-            const int32_t jour = (infos.PremierJour - 1 + c) % 7 + 1;
             const QRect r = Case(c, 0);
             p.drawText(QRect(r.left(), 0, r.width(), Titre), Qt::AlignCenter,
-                       QString::fromStdString(NomJourDeRang(jour, false)));
+                       QString::fromStdString(NomJourDeRang(c, false)));
         }
         QFont police = p.font();
         police.setPointSize(6);
@@ -118,7 +118,6 @@ protected:
             for (int32_t c = 0; c < TFicheAnneeScolaire::Colonnes; ++c) {
                 const double jour = premier + c + 7 * r;
                 const QRect rect = Case(c, r).adjusted(0, 0, -1, -1);
-                const int32_t rangJour = (infos.PremierJour - 1 + c) % 7; // 0 Sunday
                 if (!FFiche->DansAnnee(jour)) {
                     p.fillRect(rect, QColor(128, 128, 128));
                     p.setPen(QColor(192, 192, 192));
@@ -126,7 +125,7 @@ protected:
                     QColor fond = palette().color(QPalette::Base);
                     if (FFiche->Drapeau(c + 7 * r))
                         fond = Qt::red;
-                    else if (!infos.JoursOuvres[size_t((rangJour + 6) % 7)])
+                    else if (!infos.JoursOuvres[size_t(c)])
                         fond = QColor(128, 128, 128);
                     p.fillRect(rect, fond);
                     p.setPen(Qt::black);
@@ -172,7 +171,7 @@ CrochetsFicheAnneeScolaire& CrochetsDeLaFicheAnneeScolaire()
 
 TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
 {
-    resize(620, 520);
+    resize(620, 450);
     PanelTitreAnneeScolaire = new TQxSkinPanelTitre(this);
     PanelTitreAnneeScolaire->SetCaption(TexteTraduit("FicParametreEtablissementAnneeScolaireDefinition"));
     PanelTitreAnneeScolaire->setGeometry(8, 4, 604, 22);
@@ -208,10 +207,10 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
     TabSetAnneeScolaire->setGeometry(8, 106, 400, 24);
     TabSetAnneeScolaire->setExpanding(false);
     GrilleSaisieQuinzaine = new TGrilleMoisAnneeScolaire(this, this);
-    GrilleSaisieQuinzaine->setGeometry(8, 130, 400, 246);
+    GrilleSaisieQuinzaine->setGeometry(8, 130, 400, 210);
 
     ListeJoursFeries = new QTreeWidget(this);
-    ListeJoursFeries->setGeometry(416, 106, 196, 240);
+    ListeJoursFeries->setGeometry(416, 106, 196, 206);
     ListeJoursFeries->setColumnCount(2);
     ListeJoursFeries->setRootIsDecorated(false);
     ListeJoursFeries->setHeaderLabels({TexteTraduit("WinEtatFerieDu"), TexteTraduit("WinEtatAu1")});
@@ -220,22 +219,22 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
     ListeJoursFeries->header()->setFont(gras);
     ListeJoursFeries->setColumnWidth(0, 85);
     ListeJoursFeries->setColumnWidth(1, 85);
-    BtnImprimerCalendrier = bouton(this, "FicEtatBtnImprimer", QRect(416, 352, 196, 22));
+    BtnImprimerCalendrier = bouton(this, "FicEtatBtnImprimer", QRect(416, 318, 196, 22));
 
     LabelQz1 = new QLabel(this);
-    LabelQz1->setGeometry(8, 386, 200, 18);
+    LabelQz1->setGeometry(8, 346, 200, 18);
     LabelQz2 = new QLabel(this);
-    LabelQz2->setGeometry(8, 406, 200, 18);
-    ButtonReinitialiserQuinzaine = bouton(this, "FicAffFrequenceReinitialiser", QRect(220, 386, 120, 22));
+    LabelQz2->setGeometry(8, 364, 200, 18);
+    ButtonReinitialiserQuinzaine = bouton(this, "FicAffFrequenceReinitialiser", QRect(220, 346, 120, 22));
     CheckBoxRepercuterQuinzaine = new TQxSkinCheckBox(this);
     CheckBoxRepercuterQuinzaine->SetCaption(TexteTraduit("FicAffFrequenceRepercuterModification"));
-    CheckBoxRepercuterQuinzaine->setGeometry(350, 388, 262, 20);
+    CheckBoxRepercuterQuinzaine->setGeometry(350, 348, 262, 20);
     CheckBoxRepercuterQuinzaine->CocherSansNotification(true);
     CustomDomaineQuinzaine = new TCustomDomaine(this);
     CustomDomaineQuinzaine->SetModeEdition(TypeModeEditionCustomDomaine::meFrequence);
     CustomDomaineQuinzaine->SetInfosMois(true);
     CustomDomaineQuinzaine->SetCellHint(true);
-    CustomDomaineQuinzaine->setGeometry(8, 430, 604, 62);
+    CustomDomaineQuinzaine->setGeometry(8, 384, 604, 62);
     CustomDomaineQuinzaine->SurAccederValeurCellule = [this](TCustomDomaine*, int32_t w) {
         const int32_t n = NumeroQuinzaine(w);
         return n == 0 ? std::string() : std::to_string(n);

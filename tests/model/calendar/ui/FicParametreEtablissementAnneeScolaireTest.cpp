@@ -254,7 +254,7 @@ TEST_F(FicheAnneeScolaireTest, DraggingPaintsAndCutsHolidays)
     EXPECT_EQ(Feries(), "1/12-10/12,20/12-23/12,27/12-4/1,14/1-14/1");
 }
 
-TEST_F(FicheAnneeScolaireTest, PaintingOutsideTheYearOrInConsultationDoesNothing)
+TEST_F(FicheAnneeScolaireTest, PaintingOutsideTheYearDoesNothingAndNoToArrangementsRestores)
 {
     Ouvrir();
     Montrer(D(2008, 9, 1));
