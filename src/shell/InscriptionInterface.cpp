@@ -18,6 +18,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
@@ -141,6 +142,9 @@ void InscrireUnitesDeLInterface()
     // The periods page of the parameters window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     InscrireFichePeriodes();
+    // The school-year page.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
+    InscrireFicheAnneeScolaire();
     InscrireLiensFenetresParametres();
     InscrireAPropos();
     InscrireGrilleZoom();
