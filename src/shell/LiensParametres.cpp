@@ -58,6 +58,15 @@ void InscrireLiensFenetresParametres()
         infos.TotalDGH = 0;
         infos.TotalHSA = 0;
     };
+    // The preference pages.
+    p.AdaptationCouleur = [] { return TInstanceApplicationTarvesk::Existe() && ApplicationVok().AccessibiliteCouleur; };
+    p.FixerAdaptationCouleur = [](bool adapter) {
+        if (!TInstanceApplicationTarvesk::Existe())
+            return;
+        ApplicationVok().AccessibiliteCouleur = adapter;
+        ApplicationVok().AppliquerAccessibiliteCouleur();
+    };
+    p.RafraichirApresGestionEleves = [] { ActualiserAffichages(true, true, true, 1); };
 
     CrochetsCommandesEchanges& echanges = CrochetsDesCommandesEchanges();
     echanges.GroupeParametresExiste = GroupeParametresExiste;

@@ -8,6 +8,8 @@
 #include "settings/ui/GroupesParametres.h"
 // The half-board, mid-day and breaks pages.
 #include "settings/ui/FicParametreEtablissementRecreations.h"
+// The general, backup, HTML, resources and placement pages.
+#include "settings/ui/PagesPreferences.h"
 
 namespace {
 
@@ -59,4 +61,6 @@ void InscrireFenetresParametres()
     coeur.ParametrerGrille = ParametrerGrille;
     // The half-board, mid-day and breaks pages.
     InscrirePagesDemiPensionEtPauses();
+    // The general, backup, HTML, resources and placement pages.
+    InscrirePagesPreferences();
 }

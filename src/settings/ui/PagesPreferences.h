@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <string_view>
+
+class QLabel;
+class QWidget;
+
+// What the six pages of the preferences and placement groups share, and their entry in the parameters
+// window's factory.
+
+// The page's title in bold at the top left.
+QLabel* CreerTitrePage(QWidget* page, std::string_view cle);
+// A group box's caption framed by blanks.
+QString TexteEncadre(std::string_view cle);
+
+// The general, backup, HTML, resources, course placement and meeting placement pages entered by class name.
+void InscrirePagesPreferences();
