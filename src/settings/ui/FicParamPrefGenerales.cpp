@@ -107,13 +107,13 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* owner) : TQxSkinFram
 
     // Right column.
     GroupBoxGestionEleve =
-        groupe("GroupBoxGestionEleve", TexteTraduit("FicParamPrefGeneralesGestionEleve"), 380, 30, 354, 50);
+        groupe("GroupBoxGestionEleve", TexteTraduit("FicParamPrefGeneralesGestionEleve"), 380, 114, 354, 50);
     CheckBoxGererEleve = boite(GroupBoxGestionEleve, "CheckBoxGererEleve", "FicParamPrefGeneralesGererEleve", 10, 22);
     GroupBoxRepartitionService = groupe("GroupBoxRepartitionService",
-                                        TexteTraduit("FicParamPrefGeneralesRepartitionService"), 380, 88, 354, 50);
+                                        TexteTraduit("FicParamPrefGeneralesRepartitionService"), 10, 310, 360, 50);
     CheckBoxAfficherRepartition = boite(GroupBoxRepartitionService, "CheckBoxAfficherRepartition",
                                         "FicParamPrefGeneralesAfficherRepartition", 10, 22);
-    GroupBoxMEF = groupe("GroupBoxMEF", QString(), 380, 146, 354, 76);
+    GroupBoxMEF = groupe("GroupBoxMEF", QString(), 380, 30, 354, 76);
     RBGEP = radio(GroupBoxMEF, "RBGEP",
                   TexteTraduit("FicParamPrefsGeneralesEnFonctionDesMEFDe") + QLatin1Char(' ') +
                       QString::fromStdString(NomSourceMEF(OptionPremierEtablissement())),
@@ -127,12 +127,6 @@ TFicheParamPrefGenerales::TFicheParamPrefGenerales(QWidget* owner) : TQxSkinFram
     GroupBoxGestionEleve->setVisible(VieScolaireActive());
     const QWidget* dessus = GroupBoxGestionEleve->isVisibleTo(this) ? GroupBoxGestionEleve : GroupBoxMEF;
     GroupBoxAccessibilite->move(380, dessus->y() + dessus->height() + 5);
-    if (!GroupBoxGestionEleve->isVisibleTo(this)) {
-        // The groups below the student group move up into its place.
-        for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxRepartitionService, GroupBoxMEF})
-            g->move(380, g->y() - 58);
-        GroupBoxAccessibilite->move(380, GroupBoxMEF->y() + GroupBoxMEF->height() + 5);
-    }
 
     Relire();
     CheckOptionConfirmer->OnClick = [this](QObject*) { CheckOptionConfirmerClick(); };

@@ -23,7 +23,7 @@ void ImageVerrou(QWidget* parent, const char* objet, const char* nom, int32_t x,
 {
     auto* image = new QLabel(parent);
     image->setObjectName(QString::fromLatin1(objet));
-    image->setPixmap(QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, nom)));
+    image->setPixmap(ImageTransparente(nom));
     image->setGeometry(x, y, 20, 20);
 }
 

@@ -21,7 +21,7 @@ namespace pagerencontre {
 QLabel* ImageVerrou(QWidget* parent, int32_t x, int32_t y)
 {
     auto* image = new QLabel(parent);
-    image->setPixmap(QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, "VerrouRouge")));
+    image->setPixmap(ImageTransparente("VerrouRouge"));
     image->setGeometry(x, y, 20, 20);
     return image;
 }

@@ -9,7 +9,11 @@
 #include "settings/ui/FrameParametrePreferencesHTML.h"
 #include "settings/ui/GroupesParametres.h"
 
+#include "controls/gfx/ImagesRessources.h"
+
+#include <QtGui/QBitmap>
 #include <QtGui/QFont>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 
 QLabel* CreerTitrePage(QWidget* page, std::string_view cle)
@@ -29,6 +33,13 @@ QLabel* CreerTitrePage(QWidget* page, std::string_view cle)
 QString TexteEncadre(std::string_view cle)
 {
     return QLatin1Char(' ') + TexteTraduit(cle) + QLatin1Char(' ');
+}
+
+QPixmap ImageTransparente(const char* nom)
+{
+    QPixmap image = QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, nom));
+    image.setMask(image.createMaskFromColor(QColor(0xFF, 0x00, 0xFF), Qt::MaskInColor));
+    return image;
 }
 
 void InscrirePagesPreferences()

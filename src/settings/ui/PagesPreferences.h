@@ -5,6 +5,7 @@
 #include <string_view>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
 // What the six pages of the preferences and placement groups share, and their entry in the parameters
@@ -14,6 +15,9 @@ class QWidget;
 QLabel* CreerTitrePage(QWidget* page, std::string_view cle);
 // A group box's caption framed by blanks.
 QString TexteEncadre(std::string_view cle);
+
+// A picture of the program's set, its fuchsia shown transparent.
+QPixmap ImageTransparente(const char* nom);
 
 // The general, backup, HTML, resources, course placement and meeting placement pages entered by class name.
 void InscrirePagesPreferences();
