@@ -13,7 +13,7 @@
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FicParametresPrincipale.h"
-#include "settings/ui/PagesPreferences.h"
+#include "settings/ui/ElementsPagesPreferences.h"
 
 #include <QtWidgets/QLabel>
 

@@ -9,8 +9,8 @@
 #include "datafile/OuvertureBase.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
-#include "settings/ui/FenetresParametres.h"
-#include "settings/ui/PagesPreferences.h"
+#include "settings/ui/GroupesParametres.h"
+#include "settings/ui/ElementsPagesPreferences.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
@@ -33,7 +33,9 @@ TFicheParametrePreferencesPlacement::TFicheParametrePreferencesPlacement(QWidget
 {
     setObjectName(QStringLiteral("FicheParametrePreferencesPlacement"));
     resize(744, 470);
-    Automatique = ParametreEstCourant("PLAC", "PLACCOURSAUTO");
+    const TGroupesParametres* groupes = GroupesParametres();
+    const TOngletParametre* automatique = groupes != nullptr ? groupes->OngletParametre("PLAC", "PLACCOURSAUTO") : nullptr;
+    Automatique = automatique != nullptr && automatique->EstCourant();
     LabelTitre = CreerTitrePage(this, Automatique ? "FicParametrePreferencesPlacementAutoTitre"
                                                   : "FicParametrePreferencesPlacementManuelTitre");
     PanelSeparation = new TVokPanel(this);

@@ -14,7 +14,7 @@
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/ui/FicParametresPrincipale.h"
-#include "settings/ui/PagesPreferences.h"
+#include "settings/ui/ElementsPagesPreferences.h"
 
 #include <QtWidgets/QLabel>
 

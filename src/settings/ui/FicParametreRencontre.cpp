@@ -9,7 +9,7 @@
 #include "datafile/OuvertureBase.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "settings/ui/PagesPreferences.h"
+#include "settings/ui/ElementsPagesPreferences.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>

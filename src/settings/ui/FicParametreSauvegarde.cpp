@@ -14,7 +14,7 @@
 #include "framework/time/OutilDuree.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "settings/ui/PagesPreferences.h"
+#include "settings/ui/ElementsPagesPreferences.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>

@@ -2,7 +2,7 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "settings/ui/PagesPreferences.h"
+#include "settings/ui/ElementsPagesPreferences.h"
 
 #include <QtWidgets/QLabel>
 
