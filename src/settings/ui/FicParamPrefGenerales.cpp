@@ -7,6 +7,8 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/OuvertureBase.h"
+#include "framework/base/Crochets.h"
+#include "model/courses/LiensGEP.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"
@@ -257,4 +259,10 @@ void TFicheParamPrefGenerales::CheckBoxAdaptationCouleurClick()
             fenetre->Modifications |= ModificationParametres::AdaptationCouleurs;
             break;
         }
+}
+
+void InscrireFicParamPrefGenerales()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDesLiensGEP().UtiliserProgrammeGEP = [] { return InfosBase().ConformiteMEF; };
 }

@@ -59,3 +59,6 @@ public:
 private:
     void Relire();
 };
+
+// The course checks take the MEF source of the base's parameters from this page's setting.
+void InscrireFicParamPrefGenerales();

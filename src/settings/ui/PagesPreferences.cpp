@@ -10,6 +10,7 @@
 
 void InscrirePagesPreferences()
 {
+    InscrireFicParamPrefGenerales();
     InscrireClassePageParametre("TFicheParamPrefGenerales",
                                 [](QWidget* p) -> QWidget* { return new TFicheParamPrefGenerales(p); });
     InscrireClassePageParametre("TFicheParametreSauvegarde",
