@@ -95,6 +95,15 @@ void InscrireLiensFenetresParametres()
         if (TInstanceApplicationTarvesk::Existe())
             ApplicationVok().AfficherAffichage(groupe, onglet, false, "");
     };
+    // The preference pages.
+    p.AdaptationCouleur = [] { return TInstanceApplicationTarvesk::Existe() && ApplicationVok().AccessibiliteCouleur; };
+    p.FixerAdaptationCouleur = [](bool adapter) {
+        if (!TInstanceApplicationTarvesk::Existe())
+            return;
+        ApplicationVok().AccessibiliteCouleur = adapter;
+        ApplicationVok().AppliquerAccessibiliteCouleur();
+    };
+    p.RafraichirApresGestionEleves = [] { ActualiserAffichages(true, true, true, 1); };
 
     CrochetsCommandesEchanges& echanges = CrochetsDesCommandesEchanges();
     echanges.GroupeParametresExiste = GroupeParametresExiste;

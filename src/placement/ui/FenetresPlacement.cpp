@@ -24,6 +24,9 @@
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicPoidsMa.h"
+#include "placement/ui/FicPreferencesPlacement.h"
+#include "controls/QxSkinPanel.h"
+#include "datafile/OuvertureBase.h"
 #include "placement/ui/FicTrouv.h"
 #include "placement/ui/FicStand.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -47,6 +50,18 @@ void InscrireFenetresPlacement()
             return false;
         poids->Actualiser(0);
         return true;
+    };
+    parametres.IncorporerPreferencesPlacement = [](QWidget* groupe) -> QWidget* {
+        auto* fiche = new TFichePreferencesPlacement(groupe);
+        fiche->hide();
+        TQxSkinPanel* panel = fiche->PanelPreferences();
+        panel->setParent(groupe);
+        panel->move(0, 0);
+        fiche->FixerTailleFonte(9);
+        fiche->Actualiser();
+        panel->setEnabled(!::ModeConsultation());
+        panel->show();
+        return panel;
     };
     InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
     InscrireClasseAffichage("TFormAffGrilleVok", [] { return std::make_unique<TFormAffGrilleVok>(); });

@@ -12,6 +12,8 @@
 #include "settings/ui/GroupesParametres.h"
 // The half-board, mid-day and breaks pages.
 #include "settings/ui/FicParametreEtablissementRecreations.h"
+// The general, backup, HTML, resources and placement pages.
+#include "settings/ui/PagesPreferences.h"
 
 namespace {
 
@@ -69,4 +71,6 @@ void InscrireFenetresParametres()
     // The pages of the hours and of the colours.
     InscrireFicheParametreEtablissementHoraires();
     InscrireFrameParametrePreferencesCouleurs();
+    // The general, backup, HTML, resources and placement pages.
+    InscrirePagesPreferences();
 }
