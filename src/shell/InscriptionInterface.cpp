@@ -1,5 +1,6 @@
 #include "shell/InscriptionInterface.h"
 
+#include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
@@ -149,6 +150,8 @@ void InscrireUnitesDeLInterface()
     InscrireAPropos();
     InscrireGrilleZoom();
     InscrireGrilleZoomComplexe();
+    // What the grids ask of the substitutions.
+    InscrireInterfaceAbsences();
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.
