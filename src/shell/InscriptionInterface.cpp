@@ -19,6 +19,7 @@
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "model/calendar/ui/FicheChangementAnneeScolaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/FicheChoixAffichagePlanning.h"
@@ -140,6 +141,8 @@ void InscrireUnitesDeLInterface()
     // The periods page of the parameters window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     InscrireFichePeriodes();
+    // The dialog of the change of school year.
+    InscrireFicheChangementAnneeScolaire();
     InscrireLiensFenetresParametres();
     InscrireAPropos();
     InscrireGrilleZoom();
