@@ -114,7 +114,6 @@ void ChangerSansAttente(const TypeChangementAnnee& choix, double o1, double o2)
 } // namespace
 } // namespace changement_annee
 
-using namespace changement_annee;
 
 void InitialiserChangementAnnee(TypeChangementAnnee& changement)
 {
@@ -172,20 +171,20 @@ TypeDomaineHebdomadaire SemainesPeriodeConservee(uint32_t calendrier, int32_t in
 
 void InscrireEtapeChangementAnnee(EtapeChangementAnnee etape, EtapeAnnee routine)
 {
-    if (size_t(etape) < Etapes().size())
-        Etapes()[size_t(etape)] = std::move(routine);
+    if (size_t(etape) < changement_annee::Etapes().size())
+        changement_annee::Etapes()[size_t(etape)] = std::move(routine);
 }
 
 bool EtapeChangementAnneeInscrite(EtapeChangementAnnee etape)
 {
-    return size_t(etape) < Etapes().size() && Etapes()[size_t(etape)];
+    return size_t(etape) < changement_annee::Etapes().size() && changement_annee::Etapes()[size_t(etape)];
 }
 
 TInstallationEtapeChangementAnnee::TInstallationEtapeChangementAnnee(EtapeChangementAnnee etape, EtapeAnnee routine)
     : FEtape(etape)
 {
-    if (size_t(etape) < Etapes().size())
-        FAncienne = std::exchange(Etapes()[size_t(etape)], std::move(routine));
+    if (size_t(etape) < changement_annee::Etapes().size())
+        FAncienne = std::exchange(changement_annee::Etapes()[size_t(etape)], std::move(routine));
 }
 
 TInstallationEtapeChangementAnnee::~TInstallationEtapeChangementAnnee()
@@ -243,8 +242,8 @@ void ChangerAnneeScolaire(const TypeChangementAnnee& changement, double ancienne
 {
     if (const auto& attente = CrochetsDeLAnneeScolaire().SousFenetreAttente) {
         attente(TraduireCle("WinParametreEtablissementAnneeScolairePatientez"),
-                [&] { ChangerSansAttente(changement, anciennePremiere, ancienneDerniere); });
+                [&] { changement_annee::ChangerSansAttente(changement, anciennePremiere, ancienneDerniere); });
         return;
     }
-    ChangerSansAttente(changement, anciennePremiere, ancienneDerniere);
+    changement_annee::ChangerSansAttente(changement, anciennePremiere, ancienneDerniere);
 }

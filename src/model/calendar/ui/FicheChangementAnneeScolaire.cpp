@@ -58,90 +58,90 @@ uint32_t Compte(const cadre::Table& table)
 } // namespace
 } // namespace fiche_changement_annee
 
-using namespace fiche_changement_annee;
+namespace fca = fiche_changement_annee;
 
 TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(QWidget* owner)
     : TQxSkinFormArrondie(owner, nullptr, nullptr, TexteTraduit("ficChangementAnneeScolaireTitre"))
 {
-    SetClientWidth(Largeur);
+    SetClientWidth(fca::Largeur);
     QWidget* zone = ZoneClient();
 
     GBDates = new TQxSkinGroupBox(zone);
     GBDates->SetCaption(TexteTraduit("ficChangementAnneeScolaireNouvelleAnnee"));
-    GBDates->setGeometry(8, 4, Largeur - 16, 56);
-    LabelDebut = Libelle(GBDates, "ficChangementAnneeScolaireDateDeDebut", 10, 22, 100);
+    GBDates->setGeometry(8, 4, fca::Largeur - 16, 56);
+    LabelDebut = fca::Libelle(GBDates, "ficChangementAnneeScolaireDateDeDebut", 10, 22, 100);
     DateDebutPicker = new TQxbsSkinDateEdit(GBDates);
-    DateDebutPicker->setGeometry(112, 22, 110, Ligne);
-    LabelFin = Libelle(GBDates, "ficChangementAnneeScolaireDateDeFin", 270, 22, 100);
+    DateDebutPicker->setGeometry(112, 22, 110, fca::Ligne);
+    LabelFin = fca::Libelle(GBDates, "ficChangementAnneeScolaireDateDeFin", 270, 22, 100);
     DateFinPicker = new TQxbsSkinDateEdit(GBDates);
-    DateFinPicker->setGeometry(372, 22, 110, Ligne);
+    DateFinPicker->setGeometry(372, 22, 110, fca::Ligne);
 
     GBDonneesConservees = new TQxSkinGroupBox(zone);
     GBDonneesConservees->SetCaption(TexteTraduit("ficChangementAnneeScolaireDonneesConservees"));
     QWidget* g = GBDonneesConservees;
     int32_t y = 22;
-    LabelCours = Libelle(g, "ficChangementAnneeScolaireCours", 10, y);
-    RBConserverCours = Case<TQxRadioButton>(g, "ficChangementAnneeScolaireConserverCours", 1, 160, y);
-    RBSupprimerCours = Case<TQxRadioButton>(g, "ficChangementAnneeScolaireSupprimerCours", 1, 360, y, 170);
-    CBDepositionnerCours = Case<TQxCheckBox>(g, "ficChangementAnneeScolaireDepositionnerCours", 0, 176, y += Ligne);
-    CBEnleverSallesCours = Case<TQxCheckBox>(g, "ficChangementAnneeScolaireEnleverSallesCours", 0, 176, y += Ligne);
+    LabelCours = fca::Libelle(g, "ficChangementAnneeScolaireCours", 10, y);
+    RBConserverCours = fca::Case<TQxRadioButton>(g, "ficChangementAnneeScolaireConserverCours", 1, 160, y);
+    RBSupprimerCours = fca::Case<TQxRadioButton>(g, "ficChangementAnneeScolaireSupprimerCours", 1, 360, y, 170);
+    CBDepositionnerCours = fca::Case<TQxCheckBox>(g, "ficChangementAnneeScolaireDepositionnerCours", 0, 176, y += fca::Ligne);
+    CBEnleverSallesCours = fca::Case<TQxCheckBox>(g, "ficChangementAnneeScolaireEnleverSallesCours", 0, 176, y += fca::Ligne);
 
     PanelConseils = new QWidget(g);
-    PanelConseils->setGeometry(0, y += Ligne + 6, Largeur - 16, 2 * Ligne);
-    LabelConseils = Libelle(PanelConseils, "ficChangementAnneeScolaireConseils", 10, 0);
-    RBConserverConseils = Case<TQxRadioButton>(PanelConseils, "ficChangementAnneeScolaireConserverConseils", 2, 160, 0);
+    PanelConseils->setGeometry(0, y += fca::Ligne + 6, fca::Largeur - 16, 2 * fca::Ligne);
+    LabelConseils = fca::Libelle(PanelConseils, "ficChangementAnneeScolaireConseils", 10, 0);
+    RBConserverConseils = fca::Case<TQxRadioButton>(PanelConseils, "ficChangementAnneeScolaireConserverConseils", 2, 160, 0);
     RBSupprimerConseils =
-        Case<TQxRadioButton>(PanelConseils, "ficChangementAnneeScolaireSupprimerConseils", 2, 360, 0, 170);
+        fca::Case<TQxRadioButton>(PanelConseils, "ficChangementAnneeScolaireSupprimerConseils", 2, 360, 0, 170);
     CBDepositionnerConseils =
-        Case<TQxCheckBox>(PanelConseils, "ficChangementAnneeScolaireDepositionnerConseils", 0, 176, Ligne);
+        fca::Case<TQxCheckBox>(PanelConseils, "ficChangementAnneeScolaireDepositionnerConseils", 0, 176, fca::Ligne);
 
     PanelPeriodes = new QWidget(g);
-    PanelPeriodes->setGeometry(0, y += 2 * Ligne + 6, Largeur - 16, 4 * Ligne);
-    LabelPeriodes = Libelle(PanelPeriodes, "ficChangementAnneeScolairePeriodes", 10, 0);
-    RBConserverPeriodes = Case<TQxRadioButton>(PanelPeriodes, "ficChangementAnneeScolaireConserverPeriodes", 3, 160, 0, 370);
-    RBSupprimerPeriodes = Case<TQxRadioButton>(PanelPeriodes, "FicChangementAnneeScolaireSupprimerPeriodes", 3, 160, Ligne, 370);
-    LabelPeriodeConservee = Libelle(PanelPeriodes, "FicChangementAnneeScolaireDeLaPeriode", 176, 2 * Ligne, 90);
+    PanelPeriodes->setGeometry(0, y += 2 * fca::Ligne + 6, fca::Largeur - 16, 4 * fca::Ligne);
+    LabelPeriodes = fca::Libelle(PanelPeriodes, "ficChangementAnneeScolairePeriodes", 10, 0);
+    RBConserverPeriodes = fca::Case<TQxRadioButton>(PanelPeriodes, "ficChangementAnneeScolaireConserverPeriodes", 3, 160, 0, 370);
+    RBSupprimerPeriodes = fca::Case<TQxRadioButton>(PanelPeriodes, "FicChangementAnneeScolaireSupprimerPeriodes", 3, 160, fca::Ligne, 370);
+    LabelPeriodeConservee = fca::Libelle(PanelPeriodes, "FicChangementAnneeScolaireDeLaPeriode", 176, 2 * fca::Ligne, 90);
     ComboPeriodeCalendrier1 = new TQxbsSkinComboBox(PanelPeriodes);
-    ComboPeriodeCalendrier1->setGeometry(270, 2 * Ligne, 120, Ligne);
-    labelcalendrier1 = Libelle(PanelPeriodes, "", 396, 2 * Ligne, 140);
-    LabelPeriodeConservee2 = Libelle(PanelPeriodes, "FicChangementAnneeScolaireDeLaPeriode", 176, 3 * Ligne, 90);
+    ComboPeriodeCalendrier1->setGeometry(270, 2 * fca::Ligne, 120, fca::Ligne);
+    labelcalendrier1 = fca::Libelle(PanelPeriodes, "", 396, 2 * fca::Ligne, 140);
+    LabelPeriodeConservee2 = fca::Libelle(PanelPeriodes, "FicChangementAnneeScolaireDeLaPeriode", 176, 3 * fca::Ligne, 90);
     ComboPeriodeCalendrier2 = new TQxbsSkinComboBox(PanelPeriodes);
-    ComboPeriodeCalendrier2->setGeometry(270, 3 * Ligne, 120, Ligne);
-    LabelCalendrier2 = Libelle(PanelPeriodes, "", 396, 3 * Ligne, 140);
+    ComboPeriodeCalendrier2->setGeometry(270, 3 * fca::Ligne, 120, fca::Ligne);
+    LabelCalendrier2 = fca::Libelle(PanelPeriodes, "", 396, 3 * fca::Ligne, 140);
 
-    LabelContraintesMatieres = Libelle(g, "FicChangementAnneeScolaireContraintesMatieres", 10, y += 4 * Ligne + 6);
+    LabelContraintesMatieres = fca::Libelle(g, "FicChangementAnneeScolaireContraintesMatieres", 10, y += 4 * fca::Ligne + 6);
     RBConserverContraintesMatieres =
-        Case<TQxRadioButton>(g, "FicChangementAnneeScolaireConserverContraintesMatieres", 4, 160, y);
+        fca::Case<TQxRadioButton>(g, "FicChangementAnneeScolaireConserverContraintesMatieres", 4, 160, y);
     RBReinitialiserContraintesMatieres =
-        Case<TQxRadioButton>(g, "FicChangementAnneeScolaireReinitialiserContraintesMatieres", 4, 360, y, 180);
+        fca::Case<TQxRadioButton>(g, "FicChangementAnneeScolaireReinitialiserContraintesMatieres", 4, 360, y, 180);
 
     LabelIndisponibilitesRessources =
-        Libelle(g, "FicChangementAnneeScolaireIndisponibiilites", 10, y += Ligne + 6, 300);
+        fca::Libelle(g, "FicChangementAnneeScolaireIndisponibiilites", 10, y += fca::Ligne + 6, 300);
     auto trois = [&](QLabel*& label, const char* cle, int32_t groupe, TQxRadioButton*& garder,
                      TQxRadioButton*& reinit, TQxRadioButton*& supprimer) {
-        label = Libelle(g, cle, 20, y += Ligne, 130);
-        garder = Case<TQxRadioButton>(g, "FicChangementAnneeScolaireConserverIndispos", groupe, 160, y, 90);
-        reinit = Case<TQxRadioButton>(g, "FicChangementAnneeScolaireReinitialiserSelonGrilleStd", groupe, 250, y, 200);
-        supprimer = Case<TQxRadioButton>(g, "FicChangementAnneeScolaireSupprimerIndispos", groupe, 455, y, 80);
+        label = fca::Libelle(g, cle, 20, y += fca::Ligne, 130);
+        garder = fca::Case<TQxRadioButton>(g, "FicChangementAnneeScolaireConserverIndispos", groupe, 160, y, 90);
+        reinit = fca::Case<TQxRadioButton>(g, "FicChangementAnneeScolaireReinitialiserSelonGrilleStd", groupe, 250, y, 200);
+        supprimer = fca::Case<TQxRadioButton>(g, "FicChangementAnneeScolaireSupprimerIndispos", groupe, 455, y, 80);
     };
     trois(LabelIndisposProfesseurs, "FicChangementAnneeScolaireIndispoProfs", 5, RBConserverIndisposProfs,
           RBReinitialiserSelonGrilleStdProfs, RBSupprimerIndisposProfs);
     trois(LabelIndisposClasses, "FicChangementAnneeScolaireIndisposClasses", 6, RBConserverIndisposClasses,
           RBReinitialiserSelonGrilleStdClasses, RBSupprimerIndisposClasses);
-    LabelIndisposSalles = Libelle(g, "FicChangementAnneeScolaireIndisposSalles", 20, y += Ligne, 130);
-    RBConserverIndisposSalles = Case<TQxRadioButton>(g, "FicChangementAnneeScolaireConserverIndispos", 7, 160, y, 90);
-    RBSupprimerIndisposSalles = Case<TQxRadioButton>(g, "FicChangementAnneeScolaireSupprimerIndispos", 7, 455, y, 80);
-    GBDonneesConservees->setGeometry(8, 66, Largeur - 16, y + Ligne + 10);
+    LabelIndisposSalles = fca::Libelle(g, "FicChangementAnneeScolaireIndisposSalles", 20, y += fca::Ligne, 130);
+    RBConserverIndisposSalles = fca::Case<TQxRadioButton>(g, "FicChangementAnneeScolaireConserverIndispos", 7, 160, y, 90);
+    RBSupprimerIndisposSalles = fca::Case<TQxRadioButton>(g, "FicChangementAnneeScolaireSupprimerIndispos", 7, 455, y, 80);
+    GBDonneesConservees->setGeometry(8, 66, fca::Largeur - 16, y + fca::Ligne + 10);
 
-    const int32_t bas = 66 + y + Ligne + 18;
+    const int32_t bas = 66 + y + fca::Ligne + 18;
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->SetCaption(TexteTraduit("ficChangementAnneeScolaireAnnuler"));
-    BtnAnnuler->setGeometry(Largeur - 170, bas, 75, 25);
+    BtnAnnuler->setGeometry(fca::Largeur - 170, bas, 75, 25);
     BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
     BtnAnnuler->SetCancel(true);
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->SetCaption(TexteTraduit("ficChangementAnneeScolaireValider"));
-    BtnValider->setGeometry(Largeur - 90, bas, 75, 25);
+    BtnValider->setGeometry(fca::Largeur - 90, bas, 75, 25);
     BtnValider->SetModalResult(ResultatMessage::OK);
     BtnValider->SetDefault(true);
     SetClientHeight(bas + 33);
@@ -247,11 +247,11 @@ void TFicheChangementAnneeScolaire::Activer()
         w->setVisible(deux);
     ComboPeriodeCalendrier1->setEnabled(!c.ConserverPeriodes && !FPeriodes1.empty());
     ComboPeriodeCalendrier2->setEnabled(!c.ConserverPeriodes && deux && !FPeriodes2.empty());
-    const bool contraintes = Compte(TableContrainteMatiereClasse) > 0;
+    const bool contraintes = fca::Compte(TableContrainteMatiereClasse) > 0;
     for (QWidget* w : std::initializer_list<QWidget*>{LabelContraintesMatieres, RBConserverContraintesMatieres,
                                                       RBReinitialiserContraintesMatieres})
         w->setVisible(contraintes);
-    const bool profs = Compte(TableProfesseur) > 2, classes = Compte(TableClasse) > 1, salles = Compte(TableSalle) > 1;
+    const bool profs = fca::Compte(TableProfesseur) > 2, classes = fca::Compte(TableClasse) > 1, salles = fca::Compte(TableSalle) > 1;
     for (QWidget* w : std::initializer_list<QWidget*>{LabelIndisposProfesseurs, RBConserverIndisposProfs,
                                                       RBReinitialiserSelonGrilleStdProfs, RBSupprimerIndisposProfs})
         w->setVisible(profs);
