@@ -584,7 +584,7 @@ TEST_F(ReferencesTest, ChangingTheSchoolYearKeepsEveryReferenceAfterEachChoice)
          },
          true, false},
         {"courses deleted", [](TypeChangementAnnee& c) { c.ConserverCours = false; }, false, false},
-        {"periods dropped", [](TypeChangementAnnee& c) { c.ConserverPeriodes = false; }, true, true},
+        {"periods dropped, no calendar to keep one of", [](TypeChangementAnnee& c) { c.ConserverPeriodes = false; }, true, true},
         {"councils, constraints and unavailabilities cleared",
          [](TypeChangementAnnee& c) {
              c.ConserverConseils = false;

@@ -63,6 +63,15 @@ void ChangerSansAttente(const TypeChangementAnnee& choix, double o1, double o2)
 {
     ContexteChangementAnnee c;
     c.Choix = choix;
+    if (!choix.ConserverPeriodes) {
+        // A calendar without two periods to choose from (or none at all) keeps the whole year: an
+        // empty set would strip every course of its resources.
+        for (int32_t rang : {1, 2}) {
+            TypeDomaineHebdomadaire& semaines = rang == 1 ? c.Choix.SemainesPeriode1 : c.Choix.SemainesPeriode2;
+            if (PeriodesProposees(CalendrierDeRang(rang)).size() < 2)
+                semaines = TypeDomaineHebdomadaire::DeA(1, SemainesMaxAnnee);
+        }
+    }
     c.AnciennePremiere = o1;
     c.AncienneDerniere = o2;
     c.NombreSemaines = NombreSemainesAnnee();
