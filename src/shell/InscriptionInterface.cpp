@@ -21,6 +21,7 @@
 #include "grid/Blocs.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "model/calendar/ui/FicheChangementAnneeScolaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/FicheChoixAffichagePlanning.h"
@@ -146,6 +147,8 @@ void InscrireUnitesDeLInterface()
     // The school-year page.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     InscrireFicheAnneeScolaire();
+    // The dialog of the change of school year.
+    InscrireFicheChangementAnneeScolaire();
     InscrireLiensFenetresParametres();
     InscrireAPropos();
     InscrireGrilleZoom();

@@ -13,6 +13,7 @@
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/ChangementAnnee.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/calendar/ui/FicChoixDatesAcademie.h"
@@ -253,10 +254,7 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
     BtnModifDerniereDate->OnClick = [this](QObject*) { BtnModifDerniereDateClick(); };
     BtnCalculVacances->OnClick = [this](QObject*) { BtnCalculJourFeriesClick(); };
     ButtonReinitialiserQuinzaine->OnClick = [this](QObject*) { BtnReinitialiserClick(); };
-    BtnChangerAnnee->OnClick = [](QObject*) {
-        if (const auto& changer = CrochetsDeLaFicheAnneeScolaire().ChangerAnneeScolaire)
-            changer();
-    };
+    BtnChangerAnnee->OnClick = [this](QObject*) { BtnChangerAnneeClick(); };
     BtnImprimerCalendrier->OnClick = [](QObject*) {
         if (const auto& imprimer = CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier)
             imprimer();
@@ -521,6 +519,14 @@ void TFicheAnneeScolaire::BtnModifPremiereDateClick()
     const QRect fenetre = window()->frameGeometry();
     ModifierPremiereDate({coin.x(), coin.y(), fenetre.right(), fenetre.bottom()});
     Actualiser();
+}
+
+void TFicheAnneeScolaire::BtnChangerAnneeClick()
+{
+    const QPoint coin = BtnChangerAnnee->mapToGlobal(QPoint(0, BtnChangerAnnee->height()));
+    const QRect fenetre = window()->frameGeometry();
+    if (ChoisirChangementAnnee({coin.x(), coin.y(), fenetre.right(), fenetre.bottom()}) == ResultatMessage::OK)
+        Actualiser();
 }
 
 void TFicheAnneeScolaire::BtnModifDerniereDateClick()

@@ -23,14 +23,11 @@ class TQxSkinPanelTitre;
 
 // What the page asks of the units built after it.
 struct CrochetsFicheAnneeScolaire {
-    // "Changement d'année scolaire".
-    std::function<void()> ChangerAnneeScolaire;
-    VOK_ATTEND(ChangerAnneeScolaire, "model/calendar/ui/FicChangementAnneeScolaire", "le changement d'année scolaire");
     // The school calendar's print: the definition "CALENDRIER" of the group "MENU".
     std::function<void()> ImprimerCalendrier;
     VOK_ATTEND(ImprimerCalendrier, "printing/DefinitionsImpression", "les définitions d'impression");
 };
-VOK_CROCHETS(CrochetsFicheAnneeScolaire, ChangerAnneeScolaire, ImprimerCalendrier);
+VOK_CROCHETS(CrochetsFicheAnneeScolaire, ImprimerCalendrier);
 CrochetsFicheAnneeScolaire& CrochetsDeLaFicheAnneeScolaire();
 
 class TGrilleMoisAnneeScolaire;
@@ -83,6 +80,7 @@ public:
 
     void BtnModifPremiereDateClick();
     void BtnModifDerniereDateClick();
+    void BtnChangerAnneeClick();
     void BtnCalculJourFeriesClick();
     void BtnReinitialiserClick();
     void TabSetAnneeScolaireChange(int32_t onglet);
