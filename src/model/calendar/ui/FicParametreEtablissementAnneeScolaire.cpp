@@ -3,17 +3,23 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/VclEdDom.h"
+#include "controls/QxbsColorCtrls.h"
+#include "controls/gfx/Couleurs.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/codes/DataChange.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/ChangementAnnee.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/Periodes.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/calendar/ui/FicChoixDatesAcademie.h"
@@ -21,6 +27,7 @@
 #include "settings/InfosBase.h"
 #include "settings/ui/GroupesParametres.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
@@ -71,6 +78,28 @@ std::vector<TJourFerie> Feries()
         return false;
     });
     return feries;
+}
+
+// The periods of the base's only calendar, the full year left out.
+std::vector<uint32_t> PeriodesDuCalendrier()
+{
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    if (NombreDeCalendriers() == 1)
+        ListerPeriodesCalendrier(CalendrierDeRang(1), false, liste);
+    std::vector<uint32_t> periodes(liste.Elements, liste.Elements + liste.Nombre);
+    LibererListeCardinaux(liste);
+    std::erase(periodes, IdentPeriodeAnneeComplete());
+    return periodes;
+}
+
+// The period of the calendar that holds the week; 0 when none does.
+uint32_t PeriodeDeSemaine(int32_t semaine)
+{
+    for (uint32_t p : PeriodesDuCalendrier())
+        if (DomaineSemainesPeriode(p).Contient(semaine))
+            return p;
+    return 0;
 }
 
 } // namespace fic_annee_scolaire
@@ -222,10 +251,21 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
     ListeJoursFeries->setColumnWidth(1, 85);
     BtnImprimerCalendrier = bouton(this, "FicEtatBtnImprimer", QRect(416, 318, 196, 22));
 
+    const auto carre = [this](int32_t y, int32_t etiquette) {
+        auto* c = new QLabel(this);
+        c->setGeometry(8, y + 3, 12, 12);
+        c->setFrameShape(QFrame::Box);
+        c->setAutoFillBackground(true);
+        c->setProperty("Tag", etiquette);
+        c->installEventFilter(this);
+        return c;
+    };
+    PanelCouleurQz1 = carre(346, 21);
+    PanelCouleurQz2 = carre(364, 22);
     LabelQz1 = new QLabel(this);
-    LabelQz1->setGeometry(8, 346, 200, 18);
+    LabelQz1->setGeometry(26, 346, 190, 18);
     LabelQz2 = new QLabel(this);
-    LabelQz2->setGeometry(8, 364, 200, 18);
+    LabelQz2->setGeometry(26, 364, 190, 18);
     ButtonReinitialiserQuinzaine = bouton(this, "FicAffFrequenceReinitialiser", QRect(220, 346, 120, 22));
     CheckBoxRepercuterQuinzaine = new TQxSkinCheckBox(this);
     CheckBoxRepercuterQuinzaine->SetCaption(TexteTraduit("FicAffFrequenceRepercuterModification"));
@@ -249,6 +289,20 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
         return n == 1 || n == 2 ? TColor(infos.CouleursQuinzaines[size_t(n - 1)]) : clNone;
     };
     CustomDomaineQuinzaine->OnDblClick = [this](TCustomDomaine*, int32_t w) { CustomDomaineDblClick(w); };
+    CustomDomaineQuinzaine->SurAccederNomPeriode = [](TCustomDomaine*, int32_t w) -> std::string {
+        if (NombrePeriodes() < 2)
+            return " ";
+        const uint32_t p = fic_annee_scolaire::PeriodeDeSemaine(w);
+        return p != 0 ? LibellePeriode(p) : std::string(" ");
+    };
+    CustomDomaineQuinzaine->SurAccederCouleurPeriode = [](TCustomDomaine*, int32_t w) -> TColor {
+        const uint32_t p = fic_annee_scolaire::PeriodeDeSemaine(w);
+        TPeriode* h = HandlePeriodes();
+        if (p == 0 || h == nullptr)
+            return clBtnFace;
+        XiPositionGuard garde(h);
+        return XiLireArticle(h, p) ? TColor(h->Couleur) : clBtnFace;
+    };
 
     BtnModifPremiereDate->OnClick = [this](QObject*) { BtnModifPremiereDateClick(); };
     BtnModifDerniereDate->OnClick = [this](QObject*) { BtnModifDerniereDateClick(); };
@@ -264,6 +318,7 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
         if (!FActualisation)
             TabSetAnneeScolaireChange(onglet);
     });
+    ListeJoursFeries->installEventFilter(this);
     connect(ListeJoursFeries, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* element) {
         if (!FActualisation && element)
             ListeJoursFeriesSurSelection(ListeJoursFeries->indexOfTopLevelItem(element));
@@ -312,6 +367,7 @@ void TFicheAnneeScolaire::Actualiser()
     CustomDomaineQuinzaine->SetPremierJour(DateToStr(PremiereDate()));
     CustomDomaineQuinzaine->SetNombreSemaines(NombreSemainesAnnee());
     CustomDomaineQuinzaine->AffecterSemainesFeriees(SemainesFeriees());
+    AfficherPeriodes();
     CustomDomaineQuinzaine->ToutRedessiner();
     FActualisation = false;
     GrilleSaisieQuinzaine->update();
@@ -378,6 +434,77 @@ void TFicheAnneeScolaire::CompterQuinzaines()
     }
     LabelQz1->setText(QString::number(q1) + QStringLiteral(" ") + TexteTraduit("FicAffFrequenceSemainesQz1"));
     LabelQz2->setText(QString::number(q2) + QStringLiteral(" ") + TexteTraduit("FicAffFrequenceSemainesQz2"));
+    const TypeInfosBase& infos = InfosBase();
+    for (int32_t n : {1, 2}) {
+        QLabel* carre = n == 1 ? PanelCouleurQz1 : PanelCouleurQz2;
+        QPalette palette = carre->palette();
+        palette.setColor(QPalette::Window, QCouleur(TColor(infos.CouleursQuinzaines[size_t(n - 1)])));
+        carre->setPalette(palette);
+    }
+}
+
+bool TFicheAnneeScolaire::AvecPeriodes()
+{
+    return NombrePeriodes() >= 2 && NombreDeCalendriers() == 1;
+}
+
+void TFicheAnneeScolaire::AfficherPeriodes()
+{
+    const bool avec = AvecPeriodes();
+    TypeDomaineHebdomadaire debuts = TypeDomaineHebdomadaire::Vide();
+    if (avec)
+        for (uint32_t p : fic_annee_scolaire::PeriodesDuCalendrier()) {
+            const int32_t premiere = TMethodesDomaine::PremiereSemaine(DomaineSemainesPeriode(p));
+            if (premiere > 1)
+                debuts.Inclure(premiere);
+        }
+    CustomDomaineQuinzaine->SetInfosPeriodes(avec);
+    CustomDomaineQuinzaine->AffecterDebutsPeriodes(debuts);
+}
+
+bool TFicheAnneeScolaire::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonDblClick && (objet == PanelCouleurQz1 || objet == PanelCouleurQz2)) {
+        PanelCouleurDblClick(objet->property("Tag").toInt() % 10);
+        return true;
+    }
+    if (objet == ListeJoursFeries && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        if (QTreeWidgetItem* element = ListeJoursFeries->currentItem())
+            ListeJoursFeriesSurSuppression(ListeJoursFeries->indexOfTopLevelItem(element));
+        return true;
+    }
+    return TQxSkinFrame::eventFilter(objet, e);
+}
+
+void TFicheAnneeScolaire::PanelCouleurDblClick(int32_t numero)
+{
+    if (::ModeConsultation() || (numero != 1 && numero != 2))
+        return;
+    TypeInfosBase& infos = InfosBase();
+    TQxbsSkinColorDialog dialogue;
+    dialogue.Color = TColor(infos.CouleursQuinzaines[size_t(numero - 1)]);
+    if (!dialogue.Executer(nullptr))
+        return;
+    infos.CouleursQuinzaines[size_t(numero - 1)] = int32_t(dialogue.Color);
+    CustomDomaineQuinzaine->ToutRedessiner();
+    CompterQuinzaines();
+    MarkCurrentBaseModified();
+}
+
+void TFicheAnneeScolaire::ListeJoursFeriesSurSuppression(int32_t ligne)
+{
+    if (::ModeConsultation())
+        return;
+    const std::vector<TJourFerie> feries = fic_annee_scolaire::Feries();
+    if (ligne < 0 || size_t(ligne) >= feries.size() || !ChercherJourFerieParDateDebut(feries[size_t(ligne)].DateDebut))
+        return;
+    if (!SupprimerJourFerie())
+        return;
+    AnneeModifiee = true;
+    ListeJoursFeries->clearSelection();
+    RecalculerSemainesFeriees(true, true);
+    Actualiser();
 }
 
 double TFicheAnneeScolaire::Rechercher1erJourAAfficher() const

@@ -60,6 +60,9 @@ public:
     TQxSkinCheckBox* CheckBoxRepercuterQuinzaine = nullptr;
     QLabel* LabelQz1 = nullptr;
     QLabel* LabelQz2 = nullptr;
+    // The colour squares of the fortnights: tag 21 for Q1, 22 for Q2.
+    QLabel* PanelCouleurQz1 = nullptr;
+    QLabel* PanelCouleurQz2 = nullptr;
 
     // The tab shown, kept for the whole run (-1 until the page first chooses one).
     static int32_t MoisAffiche;
@@ -89,14 +92,22 @@ public:
     int32_t NumeroQuinzaine(int32_t semaine) const;
     // The month of the holiday of that row (in date order) is shown.
     void ListeJoursFeriesSurSelection(int32_t ligne);
+    // The holiday of that row is deleted (refused in consultation mode).
+    void ListeJoursFeriesSurSuppression(int32_t ligne);
+    // The colour of fortnight 1 or 2 chosen in the colour dialog.
+    void PanelCouleurDblClick(int32_t numero);
+    // Two periods or more in a single calendar: the week selector shows their band.
+    static bool AvecPeriodes();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void ConstruireOnglets();
     void ConstruireListe();
     void CompterQuinzaines();
+    void AfficherPeriodes();
     void AppliquerDrapeaux();
     int32_t NombreOnglets() const;
 

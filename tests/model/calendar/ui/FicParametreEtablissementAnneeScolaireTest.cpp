@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/VclEdDom.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -9,7 +10,10 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/codes/DataChange.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/PeriodesDecoupages.h"
+#include "model/records/Calendriers.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/calendar/ui/FicChoixDatesAcademie.h"
@@ -22,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabBar>
@@ -330,3 +336,63 @@ TEST_F(FicheAnneeScolaireTest, DoubleClickSwitchesFortnightWeeksButNotHolidayWee
 }
 
 } // namespace
+
+TEST_F(FicheAnneeScolaireTest, DeleteKeyRemovesTheHolidayOfTheRowExceptInConsultation)
+{
+    ASSERT_TRUE(CreerJourFerie(D(2008, 10, 27), D(2008, 11, 2)));
+    ASSERT_TRUE(CreerJourFerie(D(2008, 12, 20), D(2009, 1, 4)));
+    RecalculerSemainesFeriees(false, false);
+    ASSERT_TRUE(SemainesFeriees().Contient(9));
+    Ouvrir();
+    const auto supprimer = [this](int ligne) {
+        page->ListeJoursFeries->setCurrentItem(page->ListeJoursFeries->topLevelItem(ligne));
+        QKeyEvent touche(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(page->ListeJoursFeries, &touche);
+    };
+    {
+        EntrerModeConsultation();
+        struct Sortie {
+            ~Sortie() { QuitterModeConsultation(); }
+        } sortie;
+        supprimer(0);
+        EXPECT_EQ(Feries(), "27/10-2/11,20/12-4/1");
+    }
+    supprimer(0);
+    EXPECT_EQ(Feries(), "20/12-4/1");
+    EXPECT_TRUE(AnneeModifiee);
+    EXPECT_FALSE(SemainesFeriees().Contient(9)) << "the holiday weeks follow the holidays";
+    ASSERT_EQ(page->ListeJoursFeries->topLevelItemCount(), 1);
+    EXPECT_EQ(page->ListeJoursFeries->topLevelItem(0)->text(0).toStdString(), DateToStr(D(2008, 12, 20)));
+}
+
+TEST_F(FicheAnneeScolaireTest, TheWeekSelectorShowsThePeriodsOfASingleCalendar)
+{
+    Ouvrir();
+    EXPECT_FALSE(page->CustomDomaineQuinzaine->InfosPeriodes()) << "no calendar, no band";
+    page.reset();
+    ASSERT_TRUE(CreerCalendrier(TraduireCle("WinCalendrierSemestriel"), ModeleDeCalendrier::Semestriel, 1));
+    const uint32_t un = CalendrierDuRang(1);
+    ASSERT_TRUE(CreerRelationsParDefautDuCalendrier(un));
+    ASSERT_TRUE(CreerSemestresParDefaut(un));
+    Ouvrir();
+    TCustomDomaine* semaines = page->CustomDomaineQuinzaine;
+    ASSERT_TRUE(semaines->InfosPeriodes());
+    // One start: the second semester's first week (the first semester starts at week 1).
+    std::vector<int32_t> debuts;
+    for (int32_t w = 1; w <= 52; ++w)
+        if (semaines->DebutsPeriodes().Contient(w))
+            debuts.push_back(w);
+    ASSERT_EQ(debuts.size(), 1u);
+    const std::string premier = semaines->SurAccederNomPeriode(semaines, 1);
+    const std::string second = semaines->SurAccederNomPeriode(semaines, debuts[0]);
+    EXPECT_FALSE(premier.empty());
+    EXPECT_NE(premier, " ");
+    EXPECT_NE(premier, second);
+    EXPECT_EQ(semaines->SurAccederNomPeriode(semaines, debuts[0] - 1), premier);
+    // A second calendar: the band goes.
+    page.reset();
+    ASSERT_TRUE(CreerCalendrier(TraduireCle("WinCalendrierTrimestriel"), ModeleDeCalendrier::Trimestriel, 2));
+    ASSERT_TRUE(CreerRelationsParDefautDuCalendrier(CalendrierDuRang(2)));
+    Ouvrir();
+    EXPECT_FALSE(page->CustomDomaineQuinzaine->InfosPeriodes());
+}
