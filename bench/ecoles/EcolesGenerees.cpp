@@ -25,6 +25,7 @@
 #include "placement/JeuxContraintesCours.h"
 #include "placement/TypesContraintes.h"
 #include "placement/WinContrainteMatiereClasse.h"
+#include "model/calendar/HorairesCreneaux.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
@@ -797,6 +798,9 @@ bool EcrireEcoleExemple(const std::string& chemin)
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     GenererEcole(College(), 2026);
+    // The grid shows its slots' hours: one-hour slots from 8 h, as a new base gets them.
+    AllouerHoraires(-1);
+    ModifierHeureCreneau(0, GenreHoraireDebut, false, 8.0 / 24, false);
     FixerNomBaseCourante(chemin);
     const bool ecrite = EnregistrerBaseCourante();
     FixerNomBaseCourante("");
