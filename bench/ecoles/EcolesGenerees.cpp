@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -797,6 +798,8 @@ bool EcrireEcoleExemple(const std::string& chemin)
     InitialiserInfosBase(NumeroBaseCourante);
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
+    // What the program gives a base it creates (colours, preferences, list columns ...), then the school.
+    ExecuterDefautsNouvelleBase();
     GenererEcole(College(), 2026);
     // The grid shows its slots' hours: one-hour slots from 8 h, as a new base gets them.
     AllouerHoraires(-1);

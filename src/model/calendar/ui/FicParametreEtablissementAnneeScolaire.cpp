@@ -9,7 +9,6 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/codes/DataChange.h"
@@ -266,10 +265,10 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
     LabelQz1->setGeometry(26, 346, 190, 18);
     LabelQz2 = new QLabel(this);
     LabelQz2->setGeometry(26, 364, 190, 18);
-    ButtonReinitialiserQuinzaine = bouton(this, "FicAffFrequenceReinitialiser", QRect(220, 346, 120, 22));
+    ButtonReinitialiserQuinzaine = bouton(this, "FicAffFrequenceReinitialiser", QRect(220, 344, 120, 20));
     CheckBoxRepercuterQuinzaine = new TQxSkinCheckBox(this);
     CheckBoxRepercuterQuinzaine->SetCaption(TexteTraduit("FicAffFrequenceRepercuterModification"));
-    CheckBoxRepercuterQuinzaine->setGeometry(350, 348, 262, 20);
+    CheckBoxRepercuterQuinzaine->setGeometry(220, 365, 392, 18);
     CheckBoxRepercuterQuinzaine->CocherSansNotification(true);
     CustomDomaineQuinzaine = new TCustomDomaine(this);
     CustomDomaineQuinzaine->SetModeEdition(TypeModeEditionCustomDomaine::meFrequence);
@@ -283,10 +282,12 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
     CustomDomaineQuinzaine->SurAccederInfoFantome = [](TCustomDomaine*, int32_t w) {
         return DateToStr(PremiereDate() + 7.0 * (w - 1));
     };
-    CustomDomaineQuinzaine->SurCouleurCelluleActive = [this](QObject*, int32_t w) -> TColor {
+    // In frequency mode the selector paints each week with its "period" colour: here the fortnight's.
+    CustomDomaineQuinzaine->SetOptions(Ocd_Nombres | Ocd_Rect3d);
+    CustomDomaineQuinzaine->SurAccederCouleurPeriode = [this](TCustomDomaine* d, int32_t w) -> TColor {
         const int32_t n = NumeroQuinzaine(w);
         const TypeInfosBase& infos = InfosBase();
-        return n == 1 || n == 2 ? TColor(infos.CouleursQuinzaines[size_t(n - 1)]) : clNone;
+        return n == 1 || n == 2 ? TColor(infos.CouleursQuinzaines[size_t(n - 1)]) : d->CouleurFond();
     };
     CustomDomaineQuinzaine->OnDblClick = [this](TCustomDomaine*, int32_t w) { CustomDomaineDblClick(w); };
     CustomDomaineQuinzaine->SurAccederNomPeriode = [](TCustomDomaine*, int32_t w) -> std::string {
@@ -294,14 +295,6 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
             return " ";
         const uint32_t p = fic_annee_scolaire::PeriodeDeSemaine(w);
         return p != 0 ? LibellePeriode(p) : std::string(" ");
-    };
-    CustomDomaineQuinzaine->SurAccederCouleurPeriode = [](TCustomDomaine*, int32_t w) -> TColor {
-        const uint32_t p = fic_annee_scolaire::PeriodeDeSemaine(w);
-        TPeriode* h = HandlePeriodes();
-        if (p == 0 || h == nullptr)
-            return clBtnFace;
-        XiPositionGuard garde(h);
-        return XiLireArticle(h, p) ? TColor(h->Couleur) : clBtnFace;
     };
 
     BtnModifPremiereDate->OnClick = [this](QObject*) { BtnModifPremiereDateClick(); };
@@ -366,6 +359,7 @@ void TFicheAnneeScolaire::Actualiser()
     CompterQuinzaines();
     CustomDomaineQuinzaine->SetPremierJour(DateToStr(PremiereDate()));
     CustomDomaineQuinzaine->SetNombreSemaines(NombreSemainesAnnee());
+    CustomDomaineQuinzaine->AffecterSemainesActives(TypeDomaineHebdomadaire::DeA(1, NombreSemainesAnnee()));
     CustomDomaineQuinzaine->AffecterSemainesFeriees(SemainesFeriees());
     AfficherPeriodes();
     CustomDomaineQuinzaine->ToutRedessiner();

@@ -322,6 +322,10 @@ TEST_F(FicheAnneeScolaireTest, DoubleClickSwitchesFortnightWeeksButNotHolidayWee
     const std::vector<int32_t> avant = numeros();
     ASSERT_EQ(avant[0], 1);
     ASSERT_EQ(avant[1], 2);
+    // Each week is painted with its fortnight's colour.
+    TCustomDomaine* semaines = page->CustomDomaineQuinzaine;
+    EXPECT_EQ(semaines->SurAccederCouleurPeriode(semaines, 1), TColor(InfosBase().CouleursQuinzaines[0]));
+    EXPECT_EQ(semaines->SurAccederCouleurPeriode(semaines, 2), TColor(InfosBase().CouleursQuinzaines[1]));
     page->CustomDomaineDblClick(9);
     EXPECT_EQ(numeros(), avant);
     // Week 2 and, with the box checked, every week after it.
