@@ -2,8 +2,13 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "model/records/Classes.h"
+#include "model/records/Eleves.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "support/TablesDeTest.h"
 
 #include <QtGui/QImage>
@@ -91,6 +96,32 @@ TEST_F(EquipePedagogique, WhichTeamsAClassOrAPartGrid)
         if (c.Appels == 1)
             EXPECT_EQ(std::get<2>(commentaire.Appels[0]), c.SansSous) << c.Nom;
     }
+}
+
+TEST_F(EquipePedagogique, AStudentsCommentGathersTheTeamsOfItsClassesAndParts)
+{
+    const uint32_t durand = Professeur("Durand", "Anne"), martin = Professeur("Martin", "Paul");
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(CreerPartition("Langues", classe, 0));
+    ASSERT_TRUE(CreerPartieDeClasse("Anglais", classe, XiNumeroCourant(cadre::Handle(TablePartition)), true));
+    const uint32_t partie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    InitialiserArticleEleve();
+    cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, "DUPONT");
+    ASSERT_TRUE(AjouterEleveCourant());
+    const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+    ASSERT_TRUE(CreerRelationRessourceEleve(classe, eleve, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationRessourceEleve(partie, eleve, GenreRessource::Partie));
+
+    CommentaireDeTest c(eleve, 5, BitsInfosEquipe::Commentaire, 0, 0);
+    c.Equipes[{GenreRessource::Classe, classe}] = {{durand, "", 0.1, false}};
+    c.Equipes[{GenreRessource::Partie, partie}] = {{martin, "", 0.05, false}};
+    c.Construire();
+    EXPECT_EQ(c.Appels, (std::vector<std::tuple<uint8_t, uint32_t, bool>>{{GenreRessource::Classe, classe, true},
+                                                                         {GenreRessource::Partie, partie, true}}));
+    ASSERT_EQ(c.NombreLignes(), 2);
+    EXPECT_EQ(c.Lignes[1].Professeur, "Durand ");
+    EXPECT_EQ(c.Lignes[2].Professeur, "Martin ");
 }
 
 TEST(EquipePedagogiqueGrille, PlacesWithinTheGridsHours)
