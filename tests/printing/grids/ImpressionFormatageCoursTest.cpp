@@ -101,6 +101,17 @@ TEST_F(Formatage, PiecesThatFitAreCentredBetweenTheCornerLabels)
     }
 }
 
+// Labels 144 wide on the left, 60 high at the top and 30 at the bottom, leave 50 pixels beside them: the line
+// (130 wide) cannot shrink to fit there above the smallest size, so it goes down past the top label, shrinks
+// to the 8 pixels left before the bottom label, and is centred on the whole width.
+TEST_F(Formatage, ALineTooWideBesideTheLabelsGoesBetweenThem)
+{
+    const TypeSolutionFormatImp s =
+        Chercher({P("Mathématiques", 1)}, {0, 0, 200, 100}, {{{144, 60}, {0, 0}, {144, 30}, {0, 0}}});
+    EXPECT_EQ(s.Hauteur, 8);
+    EXPECT_EQ(s.Positions, (std::vector<QPoint>{{74, 62}}));
+}
+
 TEST_F(Formatage, ALongPieceShrinksToTheLargestFlooredHeightElseTheFootnoteMark)
 {
     // 24 characters in a zone 196 wide: 20 × 196 / 240 floors to 16, where 24 × 8 = 192 fits.
