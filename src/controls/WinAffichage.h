@@ -101,7 +101,7 @@ constexpr int32_t NombreGenresAffichage = 18;
 // Maps one selected element to an element number (with three further values); false when it cannot.
 using TConvertisseurElement =
     std::function<bool(uint32_t element, uint32_t& converti, uint32_t& a, uint32_t& b, uint32_t& c)>;
-using TConvertisseurGenre =
+using TConvertisseurGenreListe =
     std::function<void(uint32_t element, uint8_t genre, std::vector<uint32_t>& elements)>;
 
 struct TypeInfosListe {
@@ -111,7 +111,7 @@ struct TypeInfosListe {
     std::shared_ptr<IAffichageListe> Affichage;
     std::shared_ptr<IAffichageListe> SecondAffichage;
     TConvertisseurElement ConvertisseurElement;
-    TConvertisseurGenre ConvertisseurGenre;
+    TConvertisseurGenreListe ConvertisseurGenre;
 };
 
 // The table of the 18 genres; the first call fills both display slots with the do-nothing display.

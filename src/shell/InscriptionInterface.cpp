@@ -38,6 +38,7 @@
 #include "placement/ui/FicMinimiseurPermanence.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"
+#include "printing/grids/WinImpressionCommunVOK.h"
 #include "printing/ui/ImprimantesCups.h"
 #include "printing/ui/PatieImp.h"
 #include "controls/ApplicationTarvesk.h"
@@ -99,6 +100,8 @@ void InscrireUnitesDeLInterface()
     // The wait window of the prints, next to those of the framework.
     VOK_INSCRIRE_CROCHETS(CrochetsDePatienceImp);
     InscrireAttentesImpression();
+    // What the list windows and the print definitions give the print resource routines.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeImpressionCommun);
     // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.

@@ -1,5 +1,8 @@
 #include "framework/base/MesureTexte.h"
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 bool SuiteUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -42,4 +45,29 @@ int32_t TMesureTexteFixe::LargeurTexte(std::string_view texte) const
         if (!SuiteUtf8(c))
             ++caracteres;
     return caracteres * LargeurCaractere;
+}
+
+TEtendueTexte TMesureTexteProportionnelle::EtendueTexte(std::string_view texte, int32_t hauteur, uint8_t style) const
+{
+    int32_t caracteres = 0;
+    for (char c : texte)
+        if (!SuiteUtf8(c))
+            ++caracteres;
+    const auto largeur = static_cast<int32_t>(std::floor(K * hauteur)) + ((style & 1) != 0 ? 1 : 0);
+    return {caracteres * largeur, hauteur};
+}
+
+size_t TCacheMesureTexte::Hachage::operator()(const CleVue& c) const noexcept
+{
+    return std::hash<std::string_view>{}(c.Texte) ^ (std::hash<uint64_t>{}(c.HauteurEtStyle) * 0x9E3779B97F4A7C15ULL);
+}
+
+TEtendueTexte TCacheMesureTexte::EtendueTexte(std::string_view texte, int32_t hauteur, uint8_t style) const
+{
+    const uint64_t hs = (static_cast<uint64_t>(static_cast<uint32_t>(hauteur)) << 8) | style;
+    if (auto it = FEtendues.find(CleVue{texte, hs}); it != FEtendues.end())
+        return it->second;
+    const TEtendueTexte e = FMesure.EtendueTexte(texte, hauteur, style);
+    FEtendues.emplace(Cle{std::string(texte), hs}, e);
+    return e;
 }
