@@ -1,6 +1,7 @@
 #include "printing/grids/CoursDansGrilleEmploi.h"
 
 #include "framework/time/MethodesChaine.h"
+#include "model/records/Cours.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
@@ -116,4 +117,37 @@ std::string TextePartieEmploi(uint32_t partie, bool nomComplet)
         }
     }
     return "<" + NomPartie(partie, 0) + ">";
+}
+
+bool PieceDeCoursEmploi(uint32_t place, uint32_t longueur, uint32_t placesParJour, const TRenduGrille& rendu,
+                        TypeTrancheImp& jour, uint32_t& debut, uint32_t& duree)
+{
+    if (placesParJour == 0 || longueur == 0)
+        return false;
+    const uint64_t creneau = place % placesParJour;
+    const uint64_t j = place / placesParJour;
+    if (creneau + longueur <= rendu.HeureDebut || creneau > rendu.HeureFin || j < rendu.JourDebut || j > rendu.JourFin)
+        return false;
+    uint64_t d = std::min<uint64_t>(longueur, uint64_t(rendu.HeureFin) + 1 - creneau);
+    uint64_t premier = creneau;
+    if (creneau < rendu.HeureDebut) {
+        d -= rendu.HeureDebut - creneau;
+        premier = rendu.HeureDebut;
+    }
+    jour = static_cast<TypeTrancheImp>(j);
+    debut = static_cast<uint32_t>(premier);
+    duree = static_cast<uint32_t>(d);
+    return true;
+}
+
+int32_t MoitieDeCoursEmploi(uint8_t periode, const TypeDomaineHebdomadaire& semainesGrille)
+{
+    if (TMethodesDomaine::NombreDeSemaines(semainesGrille) == 1)
+        return 0;
+    return periode == PeriodeCours::SemaineA ? 1 : periode == PeriodeCours::SemaineB ? 2 : 0;
+}
+
+std::string TexteAlternanceEmploi(const std::string& code, int32_t numerateur, int32_t semainesAnnee)
+{
+    return code + " (" + std::to_string(numerateur) + "/" + std::to_string(semainesAnnee) + ")";
 }

@@ -33,3 +33,14 @@ std::string TexteMatiereEmploi(const std::string& code, const std::string& libel
 std::string TexteProfesseurEmploi(uint32_t professeur, TRenduCoursVOK::TypeRenduProf rendu);
 // A part in angle brackets, or with `nomComplet` as the parts-naming preference says.
 std::string TextePartieEmploi(uint32_t partie, bool nomComplet);
+
+// The piece of a course placed at `place` (a place of the week, `placesParJour` a day) for `longueur` places:
+// its day, its first place and its length inside the printed hours and days of `rendu`; false when it
+// falls outside them.
+bool PieceDeCoursEmploi(uint32_t place, uint32_t longueur, uint32_t placesParJour, const TRenduGrille& rendu,
+                        TypeTrancheImp& jour, uint32_t& debut, uint32_t& duree);
+// The half of the cell of a course of that week kind (PeriodeCours): 1 week A, 2 week B, else 0; always 0 in
+// a grid of one week.
+int32_t MoitieDeCoursEmploi(uint8_t periode, const TypeDomaineHebdomadaire& semainesGrille);
+// An alternation as a course block writes it: its code, then its numerator over the weeks of the year.
+std::string TexteAlternanceEmploi(const std::string& code, int32_t numerateur, int32_t semainesAnnee);

@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
+#include "model/records/Cours.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
@@ -149,6 +150,45 @@ TEST_F(CoursEmploi, NamesOfSubjectsTeachersAndParts)
         vok::test::GardeValeur preference(PreferencesUtilisateur().AffichageNomParties, c.preference);
         EXPECT_EQ(TextePartieEmploi(partie, c.complet), c.texte) << int(c.preference);
     }
+}
+
+TEST(CoursEmploiPieces, ACourseInsideThePrintedHoursAndDays)
+{
+    TRenduGrille rendu;
+    rendu.HeureDebut = 4;
+    rendu.HeureFin = 5;
+    rendu.JourDebut = 1;
+    rendu.JourFin = 3;
+    struct Cas {
+        uint32_t place, longueur;
+        bool garde;
+        TypeTrancheImp jour;
+        uint32_t debut, duree;
+    };
+    // Ten places a day.
+    for (const Cas& c : {Cas{13, 4, true, 1, 4, 2}, Cas{14, 1, true, 1, 4, 1}, Cas{15, 3, true, 1, 5, 1},
+                         Cas{10, 4, false, 0, 0, 0}, Cas{10, 5, true, 1, 4, 1}, Cas{16, 2, false, 0, 0, 0},
+                         Cas{4, 2, false, 0, 0, 0}, Cas{44, 2, false, 0, 0, 0}, Cas{34, 2, true, 3, 4, 2}}) {
+        SCOPED_TRACE(std::to_string(c.place) + "+" + std::to_string(c.longueur));
+        TypeTrancheImp jour = -1;
+        uint32_t debut = 0, duree = 0;
+        ASSERT_EQ(PieceDeCoursEmploi(c.place, c.longueur, 10, rendu, jour, debut, duree), c.garde);
+        if (c.garde) {
+            EXPECT_EQ(jour, c.jour);
+            EXPECT_EQ(debut, c.debut);
+            EXPECT_EQ(duree, c.duree);
+        }
+    }
+
+    TypeDomaineHebdomadaire une = TypeDomaineHebdomadaire::Vide();
+    une.Inclure(7);
+    EXPECT_EQ(MoitieDeCoursEmploi(PeriodeCours::SemaineA, TypeDomaineHebdomadaire::Toutes()), 1);
+    EXPECT_EQ(MoitieDeCoursEmploi(PeriodeCours::SemaineB, TypeDomaineHebdomadaire::Toutes()), 2);
+    EXPECT_EQ(MoitieDeCoursEmploi(PeriodeCours::SemaineAB, TypeDomaineHebdomadaire::Toutes()), 0);
+    EXPECT_EQ(MoitieDeCoursEmploi(PeriodeCours::SemaineQ, TypeDomaineHebdomadaire::Toutes()), 0);
+    EXPECT_EQ(MoitieDeCoursEmploi(PeriodeCours::SemaineB, une), 0) << "une seule semaine : pas de moitiés";
+
+    EXPECT_EQ(TexteAlternanceEmploi("Q3", 18, 36), "Q3 (18/36)");
 }
 
 } // namespace cours_emploi_test
