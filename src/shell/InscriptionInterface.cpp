@@ -38,6 +38,8 @@
 #include "placement/ui/FicMinimiseurPermanence.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/ApercuRapport.h"
 #include "printing/ui/ImprimantesCups.h"
 #include "printing/ui/PatieImp.h"
 #include "controls/ApplicationTarvesk.h"
@@ -99,6 +101,9 @@ void InscrireUnitesDeLInterface()
     // The wait window of the prints, next to those of the framework.
     VOK_INSCRIRE_CROCHETS(CrochetsDePatienceImp);
     InscrireAttentesImpression();
+    // The preview of the list reports.
+    VOK_INSCRIRE_CROCHETS(CrochetsDuRapportListe);
+    InscrireApercuRapport();
     // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.
