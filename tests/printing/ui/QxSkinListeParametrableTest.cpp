@@ -1,11 +1,14 @@
 #include "printing/ui/QxSkinListeParametrable.h"
 
+#include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "framework/translation/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
@@ -204,6 +207,33 @@ TEST_F(PanneauColonnes, TypedWidthsInMillimetres)
             EXPECT_EQ(messages.Nombre(), 0u);
         }
     }
+}
+
+TEST_F(PanneauColonnes, AnEntryLeftWithoutValidatingSetsTheWidthItShowed)
+{
+    Zone(400);
+    panneau.FixerLargeurImprimable(200);
+    // 101 pixels show 50 mm (50.5 to the even neighbour), which are 100 pixels.
+    Colonnes({{"Nom", 100}});
+    panneau.GestionnaireColonnes = &gestionnaire;
+    QTimer::singleShot(0, [] {
+        QLineEdit* champ = ChampNombreOuvert();
+        if (champ == nullptr)
+            champ = ChampTexteOuvert();
+        ASSERT_NE(champ, nullptr);
+        EXPECT_EQ(champ->text(), QStringLiteral("50"));
+        QTest::keyClicks(champ, QStringLiteral("7"));
+        QTest::keyClick(champ, Qt::Key_Escape);
+    });
+    TypeToucheDeValidation finale{};
+    bool continuer = false;
+    panneau.SaisirLargeur(panneau.Liste->Liste(), 0, panneau.NombreLignesTitre(), finale, continuer);
+    EXPECT_TRUE(continuer);
+    EXPECT_EQ(panneau.Liste->LargeurColonneGrille(0), 99);
+    // The list tells its width change too.
+    ASSERT_FALSE(gestionnaire.Appels.empty());
+    EXPECT_EQ(std::count(gestionnaire.Appels.begin(), gestionnaire.Appels.end(), "Actualiser"),
+              static_cast<std::ptrdiff_t>(gestionnaire.Appels.size()));
 }
 
 TEST_F(PanneauColonnes, ScrollingBackPutsTheZoneAtTheListsLeft)
