@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinTransfert.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/QxbsSkinTabs.h"
 #include "datafile/OuvertureBase.h"
@@ -295,6 +296,54 @@ TEST_F(PanneauImpression, TheCaptureShowsTheFourTabsAndTheButtonStrip)
     EXPECT_LT(panneau->BoutonApercu->x(), panneau->BoutonImprimer->x());
     EXPECT_EQ(panneau->BoutonImprimer->x() + panneau->BoutonImprimer->width(), panneau->BandeBoutons->width());
     EXPECT_GT(panneau->PageControl->height(), 100);
+}
+
+// The column manager of the form, recording what the column chooser tells it.
+class GestionnaireDeTest : public IGestionnaireColonnes {
+public:
+    std::vector<std::string> Appels;
+    bool Passage = false;
+    void ActualiserPointeurInfosColonne() override { Appels.push_back("Actualiser"); }
+    void ColonneDeplacee() override { Appels.push_back("Deplacee"); }
+    void TrierColonnes(TypeTrisChanges) override { Appels.push_back("Trier"); }
+    void ClickBoutonBas(uint32_t inf, uint32_t sup) override
+    {
+        Appels.push_back("Bas" + std::to_string(inf) + std::to_string(sup));
+    }
+    void ClickBoutonHaut(uint32_t inf, uint32_t sup) override
+    {
+        Appels.push_back("Haut" + std::to_string(inf) + std::to_string(sup));
+    }
+    void ListeChange() override { Appels.push_back("ListeChange"); }
+    bool SurRequetePassage(uint32_t element) override
+    {
+        Appels.push_back("Passage" + std::to_string(element));
+        return Passage;
+    }
+};
+
+TEST_F(PanneauImpression, TheColumnChooserTellsTheColumnManagerWhenTheFormDoesNot)
+{
+    TQxSkinTransfert* choix = panneau->VokSelection;
+    // Neither handler nor manager: an element may move.
+    EXPECT_TRUE(choix->SurRequetePassage(choix, 4));
+    GestionnaireDeTest gestionnaire;
+    colonnes.GestionnaireColonnes = &gestionnaire;
+    choix->OnListeChange(choix);
+    EXPECT_FALSE(choix->SurRequetePassage(choix, 4));
+    choix->OnClicDown(choix, 1, 2);
+    choix->OnClicUp(choix, 3, 4);
+    EXPECT_EQ(gestionnaire.Appels, (std::vector<std::string>{"ListeChange", "Passage4", "Bas12", "Haut34"}));
+    // The form's own handlers come first.
+    gestionnaire.Appels.clear();
+    int32_t changements = 0;
+    panneau->OnVokSelectionListeChange = [&](QObject*) { ++changements; };
+    panneau->OnVokSelectionSurRequetePassage = [](QObject*, uint32_t) { return true; };
+    choix->OnListeChange(choix);
+    EXPECT_TRUE(choix->SurRequetePassage(choix, 4));
+    EXPECT_EQ(changements, 1);
+    EXPECT_TRUE(gestionnaire.Appels.empty());
+    colonnes.GestionnaireColonnes = nullptr;
 }
 
 // Only the PDF destination, as on a machine without a printer.
