@@ -486,6 +486,8 @@ void TQxSkinListeParametrable::DessinerLigneLargeurs(TVokStringList* liste, int3
     const QRect hors(QPoint(m, 0),
                      QPoint(PanneauHaut->x() + DroiteDe(LibelleHorsZone) - decalage, rect.height() * (ligne + 1)));
     if (hors.width() > 0) {
+        // Over the title rows too, drawn before this row.
+        canevas->setClipping(false);
         canevas->setPen(Qt::black);
         HachurerRectangle(*canevas, hors, 6, clBlack, clBlack);
     }

@@ -2,6 +2,7 @@
 
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/SkinData.h"
 #include "framework/translation/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -291,8 +292,14 @@ TEST_F(PanneauColonnes, TheCaptureShowsTheHeaderTheMarkAndTheHatching)
     Zone(400);
     panneau.FixerLargeurImprimable(200);
     Colonnes({{"Nom", 199}, {"Prénom", 149}, {"Classe", 149}});
+    // The "Olive" set: colour 1 under the widths beyond the page, 5 for the header, 6 for the mark.
+    TQxbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuxCouleursPredefinis()[3]);
+    panneau.AppliquerSkinData(&skin);
     QCoreApplication::processEvents();
     const QImage image = vok::test::Capturer(panneau, QStringLiteral("liste-parametrable"));
+    const TJeuxCouleurs& olive = JeuxCouleursPredefinis()[3];
+    EXPECT_EQ(panneau.Repere->Color(), olive.Couleurs[6]);
     // The translated design texts.
     EXPECT_EQ(panneau.EnteteZone->Caption(), panneau.TexteZone());
     EXPECT_FALSE(panneau.TexteZoneImprimee().contains(QStringLiteral("00 mm")));
