@@ -1,5 +1,6 @@
 #include "printing/ui/QxSkinListeParametrable.h"
 
+#include "controls/QxSkinGroupBox.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/SkinData.h"
@@ -303,6 +304,8 @@ TEST_F(PanneauColonnes, TheCaptureShowsTheHeaderTheMarkAndTheHatching)
     // The translated design texts.
     EXPECT_EQ(panneau.EnteteZone->Caption(), panneau.TexteZone());
     EXPECT_FALSE(panneau.TexteZoneImprimee().contains(QStringLiteral("00 mm")));
+    EXPECT_EQ(panneau.GroupeColonnes->Caption(),
+              " " + QString::fromStdString(TraduireCle("QxSkinListeParametrableTitre")) + " ");
     // The header spans the zone; the mark stands at its end.
     const QPoint entete = panneau.EnteteZone->mapTo(&panneau, QPoint(0, 0));
     EXPECT_EQ(panneau.EnteteZone->width(), 401);
