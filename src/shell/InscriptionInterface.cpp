@@ -39,6 +39,8 @@
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/ApercuRapport.h"
 #include "printing/ui/ImprimantesCups.h"
 #include "printing/ui/PatieImp.h"
 #include "controls/ApplicationTarvesk.h"
@@ -102,6 +104,9 @@ void InscrireUnitesDeLInterface()
     InscrireAttentesImpression();
     // What the list windows and the print definitions give the print resource routines.
     VOK_INSCRIRE_CROCHETS(CrochetsDeImpressionCommun);
+    // The preview of the list reports.
+    VOK_INSCRIRE_CROCHETS(CrochetsDuRapportListe);
+    InscrireApercuRapport();
     // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.

@@ -7,6 +7,7 @@
 #include "printing/MetafichierImp.h"
 #include "printing/ProgressionImpression.h"
 #include "printing/VCLPrint.h"
+#include "printing/lists/VclQrReport.h"
 
 #include <QtGui/QPageLayout>
 #include <QtGui/QPainter>
@@ -34,8 +35,46 @@ void SousImpressionAnnoncee(Action action)
 
 } // namespace apercu_rapport
 
+namespace apercu_rapport {
+
+TPagesApercu PagesDuRapport(TRapport& rapport)
+{
+    TPagesApercu pages;
+    pages.NombrePages = [&rapport] { return rapport.NombrePages(); };
+    pages.Page = [&rapport](int32_t n) -> const TMetafichierImp* { return rapport.Page(n); };
+    pages.Imprimer = [&rapport](ProgressionImpression& progression) {
+        rapport.Progression = &progression;
+        try {
+            rapport.Imprimer();
+        } catch (...) {
+            rapport.Progression = nullptr;
+            throw;
+        }
+        rapport.Progression = nullptr;
+    };
+    pages.Liberer = [&rapport] { rapport.LibererApercu(); };
+    return pages;
+}
+
+TPagesApercu PagesDuRapportListe(TQRVCLReport& rapport)
+{
+    TPagesApercu pages;
+    pages.NombrePages = [&rapport] { return rapport.NombrePagesApercu(); };
+    pages.Page = [&rapport](int32_t n) { return rapport.PageApercu(n); };
+    pages.Imprimer = [&rapport](ProgressionImpression&) { rapport.Imprimer(); };
+    pages.Liberer = [&rapport] { rapport.LibererApercu(); };
+    return pages;
+}
+
+} // namespace apercu_rapport
+
 TApercuRapport::TApercuRapport(TRapport& rapport, QWidget* parent)
-    : QDialog(parent), FRapport(rapport), FImprimante(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : TApercuRapport(apercu_rapport::PagesDuRapport(rapport), parent)
+{
+}
+
+TApercuRapport::TApercuRapport(TPagesApercu pages, QWidget* parent)
+    : QDialog(parent), FPages(std::move(pages)), FImprimante(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setWindowTitle(TexteTraduit("ApercuRapportTitre"));
     // The sheet of the report's printer, in its orientation.
@@ -77,7 +116,8 @@ TApercuRapport::~TApercuRapport()
     delete FApercu;
     FApercu = nullptr;
     try {
-        FRapport.LibererApercu();
+        if (FPages.Liberer)
+            FPages.Liberer();
     } catch (const std::exception&) {
         // The printer's settings stay as the preview left them; nothing more can be told here.
     }
@@ -86,8 +126,8 @@ TApercuRapport::~TApercuRapport()
 void TApercuRapport::Dessiner(QPrinter* imprimante)
 {
     QPainter peintre(imprimante);
-    for (int32_t n = 1; n <= FRapport.NombrePages(); ++n) {
-        const TMetafichierImp* page = FRapport.Page(n);
+    for (int32_t n = 1; n <= FPages.NombrePages(); ++n) {
+        const TMetafichierImp* page = FPages.Page(n);
         if (page == nullptr)
             break;
         if (n > 1)
@@ -105,16 +145,7 @@ void TApercuRapport::LancerImpression()
     apercu_rapport::SousImpressionAnnoncee([this] {
         ExecuterSousPatienceImp(
             TraduireCle("ApercuRapportImpressionEnCours"),
-            [this](ProgressionImpression& progression) {
-                FRapport.Progression = &progression;
-                try {
-                    FRapport.Imprimer();
-                } catch (...) {
-                    FRapport.Progression = nullptr;
-                    throw;
-                }
-                FRapport.Progression = nullptr;
-            },
+            [this](ProgressionImpression& progression) { FPages.Imprimer(progression); },
             true, true);
     });
     accept();
@@ -143,4 +174,16 @@ void TApercuRapport::Afficher(TRapport& rapport, QWidget* parent)
         return;
     TApercuRapport fenetre(rapport, parent);
     fenetre.exec();
+}
+
+void TApercuRapport::AfficherListe(TQRVCLReport& rapport, QWidget* parent)
+{
+    TApercuRapport fenetre(apercu_rapport::PagesDuRapportListe(rapport), parent);
+    fenetre.exec();
+}
+
+void InscrireApercuRapport()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDuRapportListe().Apercu = [](TQRVCLReport& rapport) { TApercuRapport::AfficherListe(rapport); };
 }

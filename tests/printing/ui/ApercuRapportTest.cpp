@@ -2,9 +2,11 @@
 
 #include "printing/ConvertisseurImp.h"
 #include "printing/ImprimableDeTest.h"
+#include "printing/lists/VclQrReport.h"
 #include "support/ui/ImprimanteFactice.h"
 
 #include <QtPrintSupport/QPrintPreviewWidget>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -70,6 +72,34 @@ TEST_F(ApercuRapportTest, PrintingFromThePreviewSendsThePagesToThePrinter)
     EXPECT_EQ(factices.Pilote->Appels("Terminer"), 1u);
     EXPECT_EQ(rapport.NombrePages(), 0);
     EXPECT_EQ(*Printer().Reglages(), Avant);
+}
+
+TEST_F(ApercuRapportTest, AListReportIsPreviewedAndPrintedFromThePreview)
+{
+    TQRVCLReport liste;
+    liste.FixerPaysage(true);
+    liste.OnLire = [](TQRVCLBande&, uint32_t) { return true; };
+    liste.OnDefinirColonne = [](TQRVCLReport&, TQRVCLBande& bande) {
+        bande.AjouterColonne(0, 255, 500, [](TQRVCLBande& b, uint32_t, TEtatLigne&, QPainter& c, QRect& r) {
+            b.DessinerCellule(c, r, QStringLiteral("Dupont"), 0, 15, clWhite, false, false, clBlack, true);
+        });
+    };
+    ASSERT_TRUE(liste.PreparerPages(80, true));
+    int32_t pagesVues = 0;
+    // The program's preview, as the start-up of the interface installed it.
+    QTimer::singleShot(0, [&] {
+        auto* fenetre = dynamic_cast<TApercuRapport*>(QApplication::activeModalWidget());
+        ASSERT_NE(fenetre, nullptr);
+        QApplication::processEvents();
+        pagesVues = fenetre->Apercu()->pageCount();
+        QTest::mouseClick(fenetre->Imprimer, Qt::LeftButton);
+    });
+    EXPECT_FALSE(liste.Lancer(true));
+    EXPECT_EQ(pagesVues, liste.NombrePages);
+    EXPECT_EQ(liste.NombrePagesApercu(), 0);
+    EXPECT_EQ(factices.Pilote->Appels("Terminer"), 1u);
+    EXPECT_EQ(static_cast<int32_t>(factices.Pilote->Appels("DebutPage")), liste.NombrePages - 1);
+    EXPECT_EQ(*Printer().Reglages(), Avant) << "l'imprimante retrouve son orientation";
 }
 
 TEST_F(ApercuRapportTest, AWindowGoneByAnExceptionStillFreesThePages)
