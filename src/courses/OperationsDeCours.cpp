@@ -1,5 +1,7 @@
 #include "courses/OperationsDeCours.h"
 
+#include "courses/PeriodesCours.h"
+
 #include "framework/base/Crochets.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
@@ -54,4 +56,5 @@ void InscrireOperationsDeCours()
     };
     CrochetsDeLaVerificationCours().RegenererSeances = RegenererSeancesCoursCourant;
     CrochetsDeLaResolution().RemettreFamilles = RemettreFamillesCours;
+    InscrirePeriodesCours();
 }

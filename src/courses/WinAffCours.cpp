@@ -69,7 +69,7 @@ void Informer(const std::string& texte)
 }
 
 // The sort keys of the current course recomputed when the course list sorts on one of the columns.
-void MettreAJourClesSurColonnes(const std::vector<std::string_view>& colonnes)
+void MettreAJourCles(const std::vector<std::string_view>& colonnes)
 {
     int32_t cles = 0;
     for (std::string_view nom : colonnes)
@@ -108,7 +108,7 @@ bool ChangerSurSemaines(const ChampCours& champ, uint32_t ancienne, uint32_t nou
         return false;
     SignalerModificationCoursCourant();
     if (champ.ClesPourFils || avant.Parente != ParenteCours::Fils)
-        MettreAJourClesSurColonnes(champ.Colonnes);
+        MettreAJourCles(champ.Colonnes);
     MarquerRessourcesDuCoursCourantAMettreAJour();
     if (champ.Apres)
         champ.Apres(avant);
@@ -395,7 +395,7 @@ bool ImposerAlternanceCoursCourant(uint32_t alternance)
         const uint32_t voulue = fils->Periode == frequence ? alternance : (effective ? effective() : fils->Alternance);
         if (fils->Alternance != voulue && FixerAlternanceCoursCourant(voulue)) {
             SignalerModificationCoursCourant();
-            MettreAJourClesSurColonnes({"ColCoursPeriodes", "ColCoursAlt"});
+            MettreAJourCles({"ColCoursPeriodes", "ColCoursAlt"});
             MarquerRessourcesDuCoursCourantAMettreAJour();
         }
         return 0;
@@ -432,19 +432,7 @@ bool AffecterCoEnseignementCoursCourant(bool coEnseignement)
 namespace aff_cours {
 namespace {
 
-// One command of the family: what it asks, how it chooses, what it tests and runs.
-struct CommandeCours {
-    TTextesConfirmationCours Textes;
-    // Step 4: false when the chooser was cancelled or nothing picked.
-    std::function<bool(const std::vector<uint32_t>& selection)> Choisir;
-    // Step 5: every course already has the chosen value.
-    std::function<bool(const std::vector<uint32_t>& selection)> DejaFait;
-    TTraitementCours Routine;
-    bool Redessiner = false; // the grids and the course mask follow the selection after the run
-    bool Filtrer = true;
-    bool EnPlace = false;
-    bool Rapport = true;
-};
+using CommandeCours = TCommandeSurPeriodes;
 
 void Rafraichir(bool redessiner)
 {
@@ -490,6 +478,13 @@ void Executer(const CommandeCours& commande)
     if (!ConfirmerModificationCours(question)) {
         Rafraichir(commande.Redessiner);
         return;
+    }
+    if (commande.AvantTraitement) {
+        std::vector<uint32_t> avant = Selection();
+        if (!commande.AvantTraitement(avant)) {
+            Rafraichir(commande.Redessiner);
+            return;
+        }
     }
     TOptionsTraitementCours options;
     options.AvecJauge = true;
@@ -621,6 +616,10 @@ bool ChoisirSite(const std::vector<uint32_t>&)
 } // namespace aff_cours
 
 bool ChoixCoursValide() { return ChoixValide(); }
+
+void ExecuterCommandeSurPeriodes(const TCommandeSurPeriodes& commande) { Executer(commande); }
+
+void MettreAJourClesSurColonnes(const std::vector<std::string_view>& colonnes) { MettreAJourCles(colonnes); }
 
 std::vector<uint32_t> SitesIncompatiblesDeLaSelection()
 {

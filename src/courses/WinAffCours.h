@@ -11,6 +11,7 @@
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,29 @@ TConfirmationCours ComposerConfirmationCours(const TSituationConfirmationCours& 
 bool ConfirmerModificationCours(const TConfirmationCours& confirmation);
 // The report after a run over N0 courses: none changed, or how many were left.
 void SignalerCoursNonModifies(uint32_t demandes);
+
+// ---- The frame of a command over periods ----
+
+// What a command asks, how it chooses, what it tests and runs: the selection filtered, the confirmation
+// composed, the value chosen, nothing done when every course has it already, the confirmation asked, the
+// step before the run, the run and its report, the refresh.
+struct TCommandeSurPeriodes {
+    TTextesConfirmationCours Textes = TextesModificationCours();
+    // False when the chooser was cancelled or nothing picked.
+    std::function<bool(const std::vector<uint32_t>& selection)> Choisir;
+    // Every course already has the chosen value.
+    std::function<bool(const std::vector<uint32_t>& selection)> DejaFait;
+    // After the confirmation, before the run: false stops the command.
+    std::function<bool(std::vector<uint32_t>& selection)> AvantTraitement;
+    TTraitementCours Routine;
+    bool Redessiner = false; // the grids and the course mask follow the selection after the run
+    bool Filtrer = true;
+    bool EnPlace = false;
+    bool Rapport = true;
+};
+void ExecuterCommandeSurPeriodes(const TCommandeSurPeriodes& commande);
+// The sort keys of the current course recomputed when the course list sorts on one of the columns.
+void MettreAJourClesSurColonnes(const std::vector<std::string_view>& colonnes);
 
 // ---- Per-course routines (on the current course; true when it counts as treated) ----
 bool AffecterLibelleCoursCourant(uint32_t libelle);

@@ -35,13 +35,11 @@ struct CrochetsOperationsCours {
     // The current course may be placed at the place with that length, week kind and weeks.
     std::function<bool(uint32_t place, uint32_t duree, uint8_t periode, const TypeDomaineHebdomadaire& semaines)>
         CoursPlacable;
-    VOK_ATTEND(CoursPlacable, "courses/PeriodesCours", "les listes et les éditeurs de cours");
     // The strict option of the free-resource test: set, answering the previous value.
     std::function<bool(bool strict)> FixerOptionStricte;
     VOK_ATTEND(FixerOptionStricte, "courses/WinLibre", "les listes et les éditeurs de cours");
     // The occupation of the current course recomputed over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines)> RecalculerOccupationCours;
-    VOK_ATTEND(RecalculerOccupationCours, "courses/PeriodesCours", "les listes et les éditeurs de cours");
     // The session generator turns the current father back into one course; it may throw.
     std::function<void()> SupprimerSeances;
     // Fills the copy position for the current session; its Place is NONPLACE when there is none.
