@@ -1,5 +1,6 @@
 #include "courses/OperationsDeCours.h"
 
+#include "courses/EtatsSuppressionCours.h"
 #include "courses/PeriodesCours.h"
 
 #include "framework/base/Crochets.h"
@@ -57,4 +58,5 @@ void InscrireOperationsDeCours()
     CrochetsDeLaVerificationCours().RegenererSeances = RegenererSeancesCoursCourant;
     CrochetsDeLaResolution().RemettreFamilles = RemettreFamillesCours;
     InscrirePeriodesCours();
+    InscrireEtatsSuppressionCours();
 }

@@ -146,8 +146,10 @@ bool TraiterCoursSelection(const TTraitementCours& traitement, const std::functi
     for (uint32_t cours : liste) {
         TraiterMessagesAttente();
         if (CoursLisible(cours)) {
+            // A routine may leave another part of the course current (the part a deletion keeps): that
+            // part is the one treated.
             if (traitement && traitement())
-                traites.push_back(cours);
+                traites.push_back(CoursCourant() != 0 ? CoursCourant() : cours);
         }
         --restants;
         if (portee.FPatience && options.AvecJauge)

@@ -31,7 +31,6 @@ struct CrochetsOperationsCours {
     // ---- Course list and session editor ----
     // The current course deleted through the course list (its sessions and displays with it).
     std::function<bool()> SupprimerSeanceCourante;
-    VOK_ATTEND(SupprimerSeanceCourante, "courses/EtatsSuppressionCours", "les listes et les éditeurs de cours");
     // The current course may be placed at the place with that length, week kind and weeks.
     std::function<bool(uint32_t place, uint32_t duree, uint8_t periode, const TypeDomaineHebdomadaire& semaines)>
         CoursPlacable;
