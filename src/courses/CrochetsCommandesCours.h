@@ -81,6 +81,13 @@ struct CrochetsCommandesCours {
     // A yes/no box with a check box (the box's state in and out); its modal result.
     std::function<int32_t(const std::string& texte, const std::string& caseACocher, bool& coche)> ConfirmerAvecCase;
     VOK_ATTEND(ConfirmerAvecCase, "courses/ui/FicheListeCours", "la liste des cours");
+    // A yes/no box with two options under a caption and a question (the first option chosen in and out); its
+    // modal result.
+    std::function<int32_t(const std::string& titre, const std::string& texte, const std::string& legende,
+                          const std::string& question, const std::string& option1, const std::string& option2,
+                          bool& premiere)>
+        ConfirmerAvecOptions;
+    VOK_ATTEND(ConfirmerAvecOptions, "courses/ui/FicheListeCours", "la liste des cours");
     // ---- Where the user stands ----
     std::function<TSituationAffichagesCours()> Situation;
     VOK_ATTEND(Situation, "courses/ui/FicheListeCours", "la liste des cours");
@@ -132,7 +139,7 @@ struct CrochetsCommandesCours {
     std::function<void()> ReinitialiserGrilles;
     VOK_ATTEND(ReinitialiserGrilles, "courses/ui/FicheListeCours", "la grille des cours");
 };
-VOK_CROCHETS(CrochetsCommandesCours, Choisir, ChoisirPonderation, ChoisirPeriodes, ConfirmerAvecCase, Situation, CoursConcerneSessionConseil,
+VOK_CROCHETS(CrochetsCommandesCours, Choisir, ChoisirPonderation, ChoisirPeriodes, ConfirmerAvecCase, ConfirmerAvecOptions, Situation, CoursConcerneSessionConseil,
              ViderSelectionCours, SelectionnerCours, CacherFicheCours, AfficherMasqueCours, RedessinerBlocCourant,
              RedessinerCoursDansGrilles, ActualiserAffichages, RedessinerLabelZoom, MontrerCoursDansPlanning,
              ActualiserAffichageServices, ActualiserListe, ActualiserGrille, ReinitialiserGrilles);
