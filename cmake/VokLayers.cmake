@@ -24,7 +24,7 @@ endfunction()
 # between bases, on which every model library declares its step) go with its first subfolder. A new
 # folder takes its place here; `startup` stays last, since it wires every unit of the core.
 set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model/records model/courses placement
-  coherence lists forecast exchange absences startup)
+  coherence lists courses forecast exchange absences startup)
 
 # vok_longest_entry(<path relative to src/> <entries> <out>): the longest of the entries the path starts with
 # (as a folder), or "".

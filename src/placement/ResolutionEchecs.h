@@ -166,7 +166,6 @@ struct CrochetsResolution {
     // The family heads of the courses a run placed or took off, handed to the course model, which brings
     // each father and its sons back in line after the moves. Empty: nothing to bring in line.
     std::function<bool(const std::vector<uint32_t>& tetes)> RemettreFamilles;
-    VOK_ATTEND(RemettreFamilles, "courses/", "les cours complexes (familles après déplacements)");
 };
 VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul,
              RemettreFamilles);

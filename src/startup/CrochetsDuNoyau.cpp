@@ -34,6 +34,7 @@
 #include "model/records/Cours.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "courses/CrochetsCommandesCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/CrochetsRoutinesCours.h"
@@ -186,4 +187,5 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
 }

@@ -12,6 +12,7 @@
 #include "datafile/AncienFormat.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "courses/OperationsDeCours.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/articles/Article.h"
@@ -357,5 +358,7 @@ void InscrireUnitesDuNoyau()
     InscrireTablesViolations();
     InscrireTableRelationAssouplissementMatiereRessource();
     InscrireListes();
+    // The course commands: the sessions and families they answer for the course model and the solver.
+    InscrireOperationsDeCours();
     InscrireAbsences();
 }

@@ -63,7 +63,6 @@ struct CrochetsCoursCalendrier {
     std::function<void(bool remplacee)> RafraichirPeriodeCourante;
     // The weeks of the courses of the calendar are computed again (after its periods changed).
     std::function<void(uint32_t calendrier)> RecalculerSemainesCoursDuCalendrier;
-    VOK_ATTEND(RecalculerSemainesCoursDuCalendrier, "courses/", "les cours (semaines des cours d'un calendrier)");
     // The current course and course-resource relation, read by the prorated durations. Kinds of
     // the governing alternation: 0 the relation's, 2 the current class's, 3 the current part of
     // class's, other kinds the course's.

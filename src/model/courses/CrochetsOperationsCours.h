@@ -31,23 +31,19 @@ struct CrochetsOperationsCours {
     // ---- Course list and session editor ----
     // The current course deleted through the course list (its sessions and displays with it).
     std::function<bool()> SupprimerSeanceCourante;
-    VOK_ATTEND(SupprimerSeanceCourante, "courses/", "les listes et les éditeurs de cours");
     // The current course may be placed at the place with that length, week kind and weeks.
     std::function<bool(uint32_t place, uint32_t duree, uint8_t periode, const TypeDomaineHebdomadaire& semaines)>
         CoursPlacable;
-    VOK_ATTEND(CoursPlacable, "courses/", "les listes et les éditeurs de cours");
     // The strict option of the free-resource test: set, answering the previous value.
     std::function<bool(bool strict)> FixerOptionStricte;
-    VOK_ATTEND(FixerOptionStricte, "courses/", "les listes et les éditeurs de cours");
+    VOK_ATTEND(FixerOptionStricte, "courses/WinLibre", "les listes et les éditeurs de cours");
     // The occupation of the current course recomputed over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines)> RecalculerOccupationCours;
-    VOK_ATTEND(RecalculerOccupationCours, "courses/", "les listes et les éditeurs de cours");
     // The session generator turns the current father back into one course; it may throw.
     std::function<void()> SupprimerSeances;
-    VOK_ATTEND(SupprimerSeances, "courses/", "les listes et les éditeurs de cours");
     // Fills the copy position for the current session; its Place is NONPLACE when there is none.
     std::function<void(TPositionCopie& position)> EtatSeanceCourante;
-    VOK_ATTEND(EtatSeanceCourante, "courses/", "les listes et les éditeurs de cours");
+    VOK_ATTEND(EtatSeanceCourante, "courses/SeancesCoursComplexe", "les listes et les éditeurs de cours");
     // The check of the current course before a calculation (resources present, distribution possible).
     std::function<bool(bool avecSalles, bool complet)> ControleCoursCourantAvantCalcul;
     // It asks whether the course can be distributed (the repartition's rule).

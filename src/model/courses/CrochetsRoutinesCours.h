@@ -32,7 +32,6 @@ struct CrochetsRoutinesCours {
     // A simple copy of the placed father, without its sons, fits at the father's place (marked cells
     // counted free).
     std::function<bool(uint32_t pere)> DepersonnalisationSansSuperposition;
-    VOK_ATTEND(DepersonnalisationSansSuperposition, "courses/", "les listes de cours (placement possible d'une copie du père)");
     // The annual occupancy of a resource without the ignored course, at a place of the week and a week:
     // the number of courses there and the cell's flags (bits 29 and 30 mark cells held otherwise).
     std::function<std::pair<uint32_t, uint32_t>(uint8_t genre, uint32_t ressource, uint32_t place, int32_t semaine,

@@ -25,7 +25,6 @@ struct CrochetsVerificationCours {
     std::function<std::string(uint32_t cours)> NomGroupeGEPCours;
     // The sessions of the current father course generated again; false when that fails.
     std::function<bool()> RegenererSeances;
-    VOK_ATTEND(RegenererSeances, "courses/", "les cours complexes");
     // The current course handed to the placement in a state, with its extracted flag, weeks and week kind.
     std::function<void(uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines, uint8_t periode)>
         PlacerCoursCourant;

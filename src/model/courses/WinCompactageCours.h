@@ -78,7 +78,6 @@ struct CrochetsCompactageCours {
     // The current course deleted as the course list deletes a session (its sons with it); without it the
     // course table's own deletion.
     std::function<bool()> SupprimerSeanceCourante;
-    VOK_ATTEND(SupprimerSeanceCourante, "courses/", "les listes et les éditeurs de cours");
     // The violations recorded for the absorbed course moved onto the current course.
     std::function<void(uint32_t absorbe)> ReporterViolationsSurCoursCourant;
 };
