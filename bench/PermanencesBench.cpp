@@ -10,7 +10,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
-#include "placement/Permanences.h"
+#include "placement/studyhalls/Permanences.h"
 #include "settings/InfosBase.h"
 
 #include "CompteurAllocations.h"

@@ -10,7 +10,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/JeuxContraintesCours.h"
-#include "placement/OptimisationPasses.h"
+#include "placement/optimiser/OptimisationPasses.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/ResolutionEchecs.h"

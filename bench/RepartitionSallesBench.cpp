@@ -12,8 +12,8 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/RepartitionGroupeSalles.h"
-#include "placement/WinRepartiteurSalles.h"
+#include "placement/rooms/RepartitionGroupeSalles.h"
+#include "placement/rooms/WinRepartiteurSalles.h"
 
 #include "CompteurAllocations.h"
 #include "ecoles/EcolesGenerees.h"

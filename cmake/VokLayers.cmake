@@ -21,9 +21,11 @@ endfunction()
 # one before it and sees the headers of its own folder and of the folders before it only, so that an
 # include that runs back up does not build. A folder may be split into ordered subfolders the same way
 # (model/calendar -> vok_model_calendar); the files directly in a split folder (model/Fusion, the merge
-# between bases, on which every model library declares its step) go with its first subfolder. A new
+# between bases, on which every model library declares its step) go with its first subfolder, unless the
+# folder is an entry itself and holds the first library (placement, below placement/studyhalls ...). A new
 # folder takes its place here; `startup` stays last, since it wires every unit of the core.
 set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model/records model/courses placement
+  placement/studyhalls placement/optimiser placement/rooms placement/results
   coherence lists courses forecast exchange absences startup)
 
 # vok_longest_entry(<path relative to src/> <entries> <out>): the longest of the entries the path starts with
@@ -46,9 +48,9 @@ endfunction()
 function(vok_core_layer_of rel out)
   set(found "")
   get_filename_component(dir "${rel}" DIRECTORY)
-  # A file directly in a split folder: the folder's first subfolder.
+  # A file directly in a split folder that is no entry itself: the folder's first subfolder.
   foreach(entry IN LISTS VOK_CORE_LAYERS)
-    if(dir AND entry MATCHES "^${dir}/")
+    if(dir AND NOT dir IN_LIST VOK_CORE_LAYERS AND entry MATCHES "^${dir}/")
       set(${out} ${entry} PARENT_SCOPE)
       return()
     endif()
@@ -174,7 +176,7 @@ function(vok_layer_include_root folder out)
   set(root ${CMAKE_BINARY_DIR}/layers/${name})
   vok_racine_dossier(${folder} ${root})
   get_filename_component(dir "${folder}" DIRECTORY)
-  if(dir)
+  if(dir AND NOT dir IN_LIST VOK_CORE_LAYERS)
     set(first "")
     foreach(entry IN LISTS VOK_CORE_LAYERS)
       if(entry MATCHES "^${dir}/")

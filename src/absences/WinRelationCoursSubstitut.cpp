@@ -10,7 +10,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/records/Cours.h"
-#include "placement/RepartitionGroupeSalles.h"
+#include "placement/rooms/RepartitionGroupeSalles.h"
 
 #include <cstddef>
 #include <cstring>

@@ -4,7 +4,6 @@
 #include "placement/Assouplissements.h"
 #include "placement/Contraintes.h"
 #include "placement/OccupationAnnuelle.h"
-#include "placement/OptimisationPasses.h"
 #include "placement/OuverturePlacement.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
@@ -13,7 +12,6 @@
 #include "placement/TypesContraintes.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/EtatFenetresSolveur.h"
-#include "placement/WinBoucl.h"
 #include "placement/WinCousi.h"
 #include "placement/WinDefViolations.h"
 #include "placement/WinOptio.h"
@@ -39,11 +37,9 @@ void InscrirePlacement()
     InscrireListeReevaluation();
     InscrirePlacementAutomatique();
     InscrireResolutionEchecs();
-    InscrireOptimisationPasses();
     InscrireStatistiquesPlacement();
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();
-    InscrireMultiCalcul();
     InitialiserEtatSolveur();
     InscrireAssouplissements();
     InscrireDefViolations();

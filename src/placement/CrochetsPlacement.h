@@ -87,13 +87,15 @@ struct CrochetsPlacement {
     // grid is shown.
     std::function<void()> RedessinerGrilleCourante;
     VOK_PAR_INTERFACE(RedessinerGrilleCourante, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
+    // A base opened: the multi-calculation's criteria put back (results/WinBoucl). Empty: none kept.
+    std::function<void()> RemettreMultiCalculALOuverture;
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              SemainesPlacesDeDates, CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines,
              DecalerCoursSemaines, RetirerCoursSemaines, ChangementBase,
              ReplacerSubstitutsDuCours, NoterCoursModifie, MettreAJourCoursDansLesGrilles,
              MarquerExportationAutomatique, MajAssouplissementRessources, ExisteRelationAssouplissementMatiere,
-             ViderSelectionGenre, RedessinerGrilleCourante);
+             ViderSelectionGenre, RedessinerGrilleCourante, RemettreMultiCalculALOuverture);
 CrochetsPlacement& CrochetsDuPlacement();
 
 // The placement's start-up: the process-wide pools are made, the trace level set to 0, the constraint

@@ -1,10 +1,8 @@
 #include "placement/EtatFenetresSolveur.h"
 
 #include "framework/translation/Dictionnaire.h"
-#include "placement/WinBoucl.h"
 #include "placement/WinOptim.h"
 #include "placement/WinPoidsMa.h"
-#include "placement/WinResul.h"
 
 TEtatFichePoidsMatieres& EtatFichePoidsMatieres()
 {
@@ -46,8 +44,7 @@ void InitialiserEtatSolveur()
     EtatFicheOptimisation() = {};
     // The violation classes by diagnostic kind come with the violation kinds.
     InitialiserResolution();
-    InitialiserMultiCalcul();
+    // The multi-calculation's criteria and results are put back by its own registration (results/WinBoucl).
     EtatFicheResultats() = {PrefixeDeCle("FicrescaFichierOrigineVok"), false};
-    InitialiserResultatsCalcul();
     ReglagesAffClasseLibre() = {};
 }

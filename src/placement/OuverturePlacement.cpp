@@ -7,10 +7,10 @@
 #include "model/courses/RemplacementRessource.h"
 #include "model/records/DonneesRessources.h"
 #include "placement/DemiPensionPlacement.h"
+#include "placement/CrochetsPlacement.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementAutomatique.h"
-#include "placement/WinBoucl.h"
 #include "placement/WinDefViolations.h"
 #include "placement/WinCousi.h"
 #include "placement/TypesContraintes.h"
@@ -116,7 +116,8 @@ void InitialiserPlacementALOuverture()
     }
     AllouerTablesGrille();
     CritereCoursImpairManuel() = false;
-    RemettreMultiCalculALOuverture();
+    if (CrochetsDuPlacement().RemettreMultiCalculALOuverture)
+        CrochetsDuPlacement().RemettreMultiCalculALOuverture();
     Initialisee() = true;
 }
 

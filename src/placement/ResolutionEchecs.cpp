@@ -27,7 +27,6 @@
 #include "placement/CoursComplices.h"
 #include "placement/Diagnostics.h"
 #include "placement/JeuxContraintesCours.h"
-#include "placement/OptimisationPasses.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/RecherchePlace.h"
@@ -803,7 +802,13 @@ bool CoursVerrouilleHorsPeriode(const S& semaines)
 namespace {
 
 // In the optimisation, a placement stays only when the timetables get better.
-bool QualiteSuffisante(uint8_t mode) { return mode != ModeRecherche::Optimisation || QualiteAcceptable(); }
+bool QualiteSuffisante(uint8_t mode)
+{
+    if (mode != ModeRecherche::Optimisation)
+        return true;
+    const CrochetsResolution& crochets = CrochetsDeLaResolution();
+    return crochets.QualiteAcceptable && crochets.QualiteAcceptable();
+}
 
 uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode)
 {
@@ -1166,7 +1171,8 @@ void PreparerResolution(bool optimisation)
 {
     TEtatRecherche& etat = EtatRecherche();
     if (optimisation) {
-        PreparerOptimisation();
+        if (CrochetsDeLaResolution().PreparerOptimisation)
+            CrochetsDeLaResolution().PreparerOptimisation();
         return;
     }
     // A failure run follows, whatever an optimisation window prepared.
@@ -1428,7 +1434,8 @@ bool ResoudreEchecs(const S& semaines, uint32_t cours, uint32_t maximumPasses)
     TEtatResolution& resolution = EtatResolution();
     if (resolution.MesureOptimisation) {
         resolution.DeplacerCoursFixes = EtatRecherche().DeplacerFixesOptimisation;
-        OptimiserParPasses(semaines);
+        if (CrochetsDeLaResolution().OptimiserParPasses)
+            CrochetsDeLaResolution().OptimiserParPasses(semaines);
         resolution.MesureOptimisation = false;
     } else {
         // 3.

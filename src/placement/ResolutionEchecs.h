@@ -166,9 +166,15 @@ struct CrochetsResolution {
     // The family heads of the courses a run placed or took off, handed to the course model, which brings
     // each father and its sons back in line after the moves. Empty: nothing to bring in line.
     std::function<bool(const std::vector<uint32_t>& tetes)> RemettreFamilles;
+    // The optimisation passes, a library above the solver (optimiser/OptimisationPasses): the reference
+    // figures measured before a run, whether a trial's timetable is good enough to keep, and the passes over
+    // the placed courses. Empty: no optimisation, and no trial kept in its mode.
+    std::function<void()> PreparerOptimisation;
+    std::function<bool()> QualiteAcceptable;
+    std::function<void(const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
 };
 VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul,
-             RemettreFamilles);
+             RemettreFamilles, PreparerOptimisation, QualiteAcceptable, OptimiserParPasses);
 CrochetsResolution& CrochetsDeLaResolution();
 // The run's changed families handed over (RemettreFamilles) and forgotten; never throws, since runs call it
 // on their way out.

@@ -8,7 +8,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Crochets.h"
-#include "placement/WinBoucl.h"
+#include "placement/results/WinBoucl.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicMCalc.h"
 #include "placement/ui/FicMinimiseurPermanence.h"

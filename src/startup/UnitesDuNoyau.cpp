@@ -132,6 +132,8 @@
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
 #include "placement/CrochetsPlacement.h"
+#include "placement/optimiser/OptimisationPasses.h"
+#include "placement/results/WinBoucl.h"
 #include "placement/WinContrainteMatiereClasse.h"
 #include "placement/WinRelationAssouplissementMatiereRessource.h"
 #include "placement/WinViolation.h"
@@ -352,6 +354,9 @@ void InscrireUnitesDuNoyau()
     InscrireTablesGEP();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
+    // The placement's libraries above it: the optimiser, then the multi-calculation.
+    InscrireOptimisationPasses();
+    InscrireMultiCalcul();
     // Its record tables: the subject-pair constraints, then the violations that name them, and the
     // relaxations by subject.
     InscrireTableContrainteMatiereClasse();

@@ -16,7 +16,7 @@
 #include "model/courses/VerificationCours.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinMatiere.h"
-#include "placement/RepartitionGroupeSalles.h"
+#include "placement/rooms/RepartitionGroupeSalles.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/EcolePlacement.h"

@@ -7,7 +7,7 @@
 #include "placement/JeuxContraintesCours.h"
 #include "placement/OuverturePlacement.h"
 #include "placement/StatistiquesPlacement.h"
-#include "placement/WinBoucl.h"
+#include "placement/results/WinBoucl.h"
 #include "placement/ValeursPlaces.h"
 #include "settings/DefautsParametres.h"
 #include "settings/Horaires.h"

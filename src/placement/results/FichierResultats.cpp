@@ -5,7 +5,7 @@
 #include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
-#include "placement/WinResul.h"
+#include "placement/results/WinResul.h"
 #include "platform/LectureBornee.h"
 #include "settings/InfosBase.h"
 

@@ -17,7 +17,7 @@
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/StatistiquesPlacement.h"
-#include "placement/WinBoucl.h"
+#include "placement/results/WinBoucl.h"
 #include "placement/WinOptio.h"
 #include "platform/EcritureSure.h"
 #include "settings/InfosBase.h"

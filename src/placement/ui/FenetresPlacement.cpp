@@ -2,8 +2,8 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/QxSkinListe.h"
-#include "placement/OptimisationPasses.h"
-#include "placement/WinBoucl.h"
+#include "placement/optimiser/OptimisationPasses.h"
+#include "placement/results/WinBoucl.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinPoidsMa.h"
 #include "placement/ui/FicAffClasseLibre.h"

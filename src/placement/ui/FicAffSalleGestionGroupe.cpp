@@ -22,8 +22,8 @@
 #include "model/records/DonneesRessources.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Salles.h"
-#include "placement/RepartitionGroupeSalles.h"
-#include "placement/WinAffSalleGestionGroupe.h"
+#include "placement/rooms/RepartitionGroupeSalles.h"
+#include "placement/rooms/WinAffSalleGestionGroupe.h"
 #include "controls/ImagesApplication.h"
 #include "controls/WinAffichage.h"
 

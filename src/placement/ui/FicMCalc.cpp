@@ -19,7 +19,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/PlacementAutomatique.h"
-#include "placement/WinBoucl.h"
+#include "placement/results/WinBoucl.h"
 #include "placement/WinOptio.h"
 #include "placement/results/MultiCalcul.h"
 #include "settings/InfosBase.h"

@@ -14,7 +14,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinAffRessource.h"
 #include "placement/EtatFenetresSolveur.h"
-#include "placement/OptimisationPasses.h"
+#include "placement/optimiser/OptimisationPasses.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/ResolutionEchecs.h"

@@ -21,7 +21,7 @@
 #include "datafile/Xi.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
-#include "placement/Permanences.h"
+#include "placement/studyhalls/Permanences.h"
 #include "placement/WinEvaluation.h"
 #include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffPermanenceEleve.h"

@@ -8,7 +8,7 @@
 #include "controls/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
-#include "placement/MinimiseurPermanences.h"
+#include "placement/optimiser/MinimiseurPermanences.h"
 
 #include <cstdint>
 #include <functional>

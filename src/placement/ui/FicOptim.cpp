@@ -12,7 +12,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "placement/EtatFenetresSolveur.h"
-#include "placement/OptimisationPasses.h"
+#include "placement/optimiser/OptimisationPasses.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/ResolutionEchecs.h"

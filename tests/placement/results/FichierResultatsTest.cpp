@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/translation/Dictionnaire.h"
-#include "placement/WinResul.h"
+#include "placement/results/WinResul.h"
 #include "placement/results/FichierResultats.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"

@@ -11,7 +11,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/ParcoursRessources.h"
-#include "placement/WinAffSalleGestionGroupe.h"
+#include "placement/rooms/WinAffSalleGestionGroupe.h"
 #include "placement/ui/FicAffSalleGestionGroupe.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"

@@ -8,7 +8,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "placement/CrochetsPlacement.h"
-#include "placement/OptimiseurNiveaux.h"
+#include "placement/optimiser/OptimiseurNiveaux.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinOptim.h"
 #include "framework/base/Patience.h"

@@ -7,7 +7,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/ParcoursRessources.h"
 #include "placement/EtatFenetresSolveur.h"
-#include "placement/OptimisationPasses.h"
+#include "placement/optimiser/OptimisationPasses.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/StatistiquesPlacement.h"
 #include "placement/WinOptim.h"

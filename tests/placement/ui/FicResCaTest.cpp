@@ -8,7 +8,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "placement/EtatFenetresSolveur.h"
 #include "placement/WinOptio.h"
-#include "placement/WinResul.h"
+#include "placement/results/WinResul.h"
 #include "placement/results/FichierResultats.h"
 #include "placement/ui/FicResCa.h"
 #include "support/DossierTemporaire.h"

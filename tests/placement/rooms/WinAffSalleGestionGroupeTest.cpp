@@ -3,7 +3,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "settings/Sites.h"
-#include "placement/WinAffSalleGestionGroupe.h"
+#include "placement/rooms/WinAffSalleGestionGroupe.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 

@@ -1,4 +1,4 @@
-#include "placement/MinimiseurPermanences.h"
+#include "placement/optimiser/MinimiseurPermanences.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -6,7 +6,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
-#include "placement/OptimiseurNiveaux.h"
+#include "placement/optimiser/OptimiseurNiveaux.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/WinOptim.h"

@@ -57,5 +57,7 @@ void RemettreMultiCalculALOuverture();
 
 // The start-up step: labels and standard table, the run (EtatCalcul().MultiCalcul) and the change off.
 void InitialiserMultiCalcul();
-// The odd-courses weight of the automatic placement reaches criterion 9.
+// The start-up of the multi-calculation, after the placement's (InscrirePlacement): its criteria and results
+// put back, the odd-courses weight of the automatic placement reaching criterion 9, and its criteria put back
+// when a base opens.
 void InscrireMultiCalcul();

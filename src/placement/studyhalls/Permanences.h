@@ -8,7 +8,7 @@
 
 #include "framework/time/Semaines.h"
 #include "placement/OccupationAnnuelle.h"
-#include "placement/PlagesPermanence.h"
+#include "placement/studyhalls/PlagesPermanence.h"
 
 #include <array>
 #include <cstdint>

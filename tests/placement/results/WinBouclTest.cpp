@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "placement/PlacementAutomatique.h"
-#include "placement/WinBoucl.h"
+#include "placement/results/WinBoucl.h"
 #include "support/EcolePlacement.h"
 
 #include <string>

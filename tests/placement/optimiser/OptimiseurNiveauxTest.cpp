@@ -5,7 +5,7 @@
 #include "model/records/Classes.h"
 #include "placement/Assouplissements.h"
 #include "placement/CrochetsPlacement.h"
-#include "placement/OptimiseurNiveaux.h"
+#include "placement/optimiser/OptimiseurNiveaux.h"
 #include "placement/PlacementCours.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinCoursVolatils.h"

@@ -1,4 +1,4 @@
-#include "placement/WinRepartiteurSalles.h"
+#include "placement/rooms/WinRepartiteurSalles.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Noyau.h"

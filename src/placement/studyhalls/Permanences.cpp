@@ -1,4 +1,4 @@
-#include "placement/Permanences.h"
+#include "placement/studyhalls/Permanences.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -104,4 +104,6 @@ struct CrochetsOptimisation {
 VOK_CROCHETS(CrochetsOptimisation, AfficherPasse, AfficherProgression, FenetreCriteresOuverte);
 CrochetsOptimisation& CrochetsDeLOptimisation();
 
+// The start-up of the optimiser, after the placement's (InscrirePlacement): its state emptied and the passes
+// handed to the failure solver (CrochetsResolution).
 void InscrireOptimisationPasses();

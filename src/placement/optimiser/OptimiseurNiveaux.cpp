@@ -1,4 +1,4 @@
-#include "placement/OptimiseurNiveaux.h"
+#include "placement/optimiser/OptimiseurNiveaux.h"
 
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"

@@ -1,9 +1,11 @@
-#include "placement/WinBoucl.h"
+#include "placement/results/WinBoucl.h"
 #include "framework/base/Crochets.h"
 
 #include "framework/translation/Dictionnaire.h"
+#include "placement/CrochetsPlacement.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/WinOptio.h"
+#include "placement/results/WinResul.h"
 #include "settings/InfosBase.h"
 
 uint32_t TCritereMultiCalcul::NombreValeurs() const
@@ -123,6 +125,9 @@ void InitialiserMultiCalcul()
 void InscrireMultiCalcul()
 {
     VOK_UNITE_INSCRITE();
+    InitialiserMultiCalcul();
+    InitialiserResultatsCalcul();
+    CrochetsDuPlacement().RemettreMultiCalculALOuverture = RemettreMultiCalculALOuverture;
     CrochetsDuCalcul().CritereCoursImpairMultiCalcul = [](int32_t valeur) {
         TCritereMultiCalcul& c = CritereMultiCalcul(9);
         c.Minimum = valeur;

@@ -6,7 +6,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
-#include "placement/WinRepartiteurSalles.h"
+#include "placement/rooms/WinRepartiteurSalles.h"
 
 #include <cstdint>
 #include <functional>

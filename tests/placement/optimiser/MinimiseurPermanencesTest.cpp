@@ -2,8 +2,8 @@
 
 #include "model/records/Classes.h"
 #include "placement/CrochetsPlacement.h"
-#include "placement/MinimiseurPermanences.h"
-#include "placement/OptimiseurNiveaux.h"
+#include "placement/optimiser/MinimiseurPermanences.h"
+#include "placement/optimiser/OptimiseurNiveaux.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/WinOptim.h"
 #include "support/EcoleCalcul.h"

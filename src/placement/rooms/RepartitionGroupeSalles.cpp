@@ -1,4 +1,4 @@
-#include "placement/RepartitionGroupeSalles.h"
+#include "placement/rooms/RepartitionGroupeSalles.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -1,4 +1,4 @@
-#include "placement/WinAffSalleGestionGroupe.h"
+#include "placement/rooms/WinAffSalleGestionGroupe.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

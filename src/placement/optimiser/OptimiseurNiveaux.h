@@ -7,7 +7,7 @@
 // search and the level keeper (search kind 11, whose raised level holds for a week).
 
 #include "framework/time/Semaines.h"
-#include "placement/MinimiseurPermanences.h"
+#include "placement/optimiser/MinimiseurPermanences.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/ParcoursRessources.h"
 #include "placement/Assouplissements.h"
 #include "placement/EtatFenetresSolveur.h"
-#include "placement/OptimisationPasses.h"
+#include "placement/optimiser/OptimisationPasses.h"
 #include "placement/ResolutionEchecs.h"
 #include "placement/StatistiquesPlacement.h"
 #include "placement/WinOptim.h"

@@ -1,4 +1,4 @@
-#include "placement/PlagesPermanence.h"
+#include "placement/studyhalls/PlagesPermanence.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -14,7 +14,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
-#include "placement/Permanences.h"
+#include "placement/studyhalls/Permanences.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 

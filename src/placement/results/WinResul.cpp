@@ -1,4 +1,4 @@
-#include "placement/WinResul.h"
+#include "placement/results/WinResul.h"
 
 #include "placement/results/FichierResultats.h"
 

@@ -1,6 +1,6 @@
 #include "placement/CadresRecherche.h"
 #include "framework/base/Crochets.h"
-#include "placement/OptimisationPasses.h"
+#include "placement/optimiser/OptimisationPasses.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -443,4 +443,8 @@ void InscrireOptimisationPasses()
     VOK_UNITE_INSCRITE();
     EtatOptimisation() = TEtatOptimisation{};
     CoursModifiesDepuisMesure().clear();
+    CrochetsResolution& resolution = CrochetsDeLaResolution();
+    resolution.PreparerOptimisation = PreparerOptimisation;
+    resolution.QualiteAcceptable = QualiteAcceptable;
+    resolution.OptimiserParPasses = OptimiserParPasses;
 }

@@ -7,7 +7,7 @@
 
 #include "datafile/TableauIndices.h"
 #include "framework/time/Semaines.h"
-#include "placement/Permanences.h"
+#include "placement/studyhalls/Permanences.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinAffRessource.h"
-#include "placement/Permanences.h"
+#include "placement/studyhalls/Permanences.h"
 #include "support/EcolePlacement.h"
 
 #include <cmath>

@@ -1,0 +1,253 @@
+// The generated schools of the benches placed three ways (the automatic run, the failure solver on twenty
+// failures made on the hidden timetable, one optimisation pass of the teachers' timetables after the run),
+// every course's state, place, week kind and weeks compared with the result recorded in resultats/. A change
+// of the placement's code that is not meant to move a course keeps these files as they are; one that is
+// writes them again with VOK_ENREGISTRER_RESULTATS=1 and says why in its commit.
+
+#include "ecoles/EcolesGenerees.h"
+
+#include "datafile/Xi.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/Disponibilites.h"
+#include "placement/JeuxContraintesCours.h"
+#include "placement/optimiser/OptimisationPasses.h"
+#include "placement/PlacementAutomatique.h"
+#include "placement/PlacementCours.h"
+#include "placement/ResolutionEchecs.h"
+#include "placement/StatistiquesPlacement.h"
+#include "placement/TypesContraintes.h"
+#include "placement/ValeursPlaces.h"
+#include "placement/WinCoursAReplacer.h"
+#include "placement/WinCousi.h"
+#include "placement/WinEvaluation.h"
+#include "placement/WinOptim.h"
+#include "settings/InfosBase.h"
+#include "datafile/CadreTables.h"
+#include "support/TablesDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace resultats_ecoles {
+
+// One line a course in record order (sons too): its record, state, place, week kind and weeks.
+std::vector<std::string> PlacesDesCours(const ecoles::TEcoleGeneree& ecole)
+{
+    std::vector<std::string> lignes;
+    lignes.reserve(ecole.Cours.size());
+    TCours* t = TableCoursCourante();
+    for (const ecoles::TCoursCache& k : ecole.Cours) {
+        char ligne[80];
+        if (!XiLireArticle(t, k.Cours)) {
+            std::snprintf(ligne, sizeof ligne, "%u illisible", k.Cours);
+        } else {
+            std::snprintf(ligne, sizeof ligne, "%u %u %u %u %013llx", k.Cours, unsigned(t->Etat), unsigned(t->Place),
+                          unsigned(t->Periode), static_cast<unsigned long long>(MotSemaines(t->DomaineCours)));
+        }
+        lignes.emplace_back(ligne);
+    }
+    return lignes;
+}
+
+std::filesystem::path FichierResultat(const std::string& ecole, const std::string& etape)
+{
+    const char* sources = std::getenv("VOK_TEST_SOURCE_DIR");
+    const std::filesystem::path dossier = sources ? std::filesystem::path(sources) / "placement" : "placement";
+    return dossier / "resultats" / (ecole + "-" + etape + ".txt");
+}
+
+// Compares with the recorded file, or writes it when VOK_ENREGISTRER_RESULTATS is set; the first differences
+// are named course by course.
+void Comparer(const std::string& ecole, const std::string& etape, const std::vector<std::string>& lignes)
+{
+    const std::filesystem::path fichier = FichierResultat(ecole, etape);
+    if (std::getenv("VOK_ENREGISTRER_RESULTATS")) {
+        std::filesystem::create_directories(fichier.parent_path());
+        std::ofstream sortie(fichier, std::ios::binary | std::ios::trunc);
+        for (const std::string& l : lignes)
+            sortie << l << '\n';
+        ASSERT_TRUE(sortie.good()) << fichier;
+        return;
+    }
+    std::ifstream entree(fichier, std::ios::binary);
+    ASSERT_TRUE(entree.is_open()) << fichier << " manque : VOK_ENREGISTRER_RESULTATS=1 l'écrit";
+    std::vector<std::string> attendues;
+    for (std::string l; std::getline(entree, l);)
+        attendues.push_back(l);
+    ASSERT_EQ(lignes.size(), attendues.size()) << fichier;
+    int differences = 0;
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i] != attendues[i] && ++differences <= 5)
+            ADD_FAILURE() << fichier.filename() << " : « " << lignes[i] << " » au lieu de « " << attendues[i] << " »";
+    EXPECT_EQ(differences, 0) << fichier;
+}
+
+class ResultatsEcolesGenerees : public vok::test::TablesDeTest {
+protected:
+    static constexpr int32_t Slot = 37;
+    ResultatsEcolesGenerees() : TablesDeTest(Slot, {}) {}
+
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        Installer(SemainesCourantes(), TypeDomaineHebdomadaire::Toutes());
+        Installer(NePasDepositionnerCoursVerrouilles(), false);
+        Installer(EtatCalcul(), TEtatCalcul{});
+        Installer(ChoixResoluteur(), TChoixResoluteur{});
+        Installer(CompteursCalcul(), TCompteursCalcul{});
+        Installer(EtatPlacementCours(), TEtatPlacementCours{});
+        Installer(EtatRecherche(), TEtatRecherche{});
+        Installer(EtatOptimisation(), TEtatOptimisation{});
+        Installer(EtatResolution(), EtatResolution());
+        FResolutionInitiale = EtatResolution();
+        ViderListeReevaluation();
+        ListeCoursAReplacer().Vider();
+    }
+    void TearDown() override
+    {
+        ViderListeReevaluation();
+        ListeCoursAReplacer().Vider();
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
+        NiveauDeResolution()->ToutReinitialiser();
+        NiveauDeResolution()->Terminer();
+        TablesDeTest::TearDown();
+    }
+
+    TEtatResolution FResolutionInitiale;
+
+    ecoles::TEcoleGeneree Ecole(const ecoles::TParametresEcole& parametres)
+    {
+        ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(parametres, 2026);
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), ecole.Dimensions, false);
+        ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(ecole.Dimensions);
+        return ecole;
+    }
+
+    // The school drawn, then placed three ways, each result compared with its file.
+    void PlacerCommeEnregistre(const ecoles::TParametresEcole& parametres, const std::string& nom)
+    {
+        SCOPED_TRACE(nom);
+        // Each school from the same state of the run, whichever ran before it.
+        EtatCalcul() = TEtatCalcul{};
+        ChoixResoluteur() = TChoixResoluteur{};
+        CompteursCalcul() = TCompteursCalcul{};
+        EtatPlacementCours() = TEtatPlacementCours{};
+        EtatRecherche() = TEtatRecherche{};
+        EtatOptimisation() = TEtatOptimisation{};
+        EtatResolution() = FResolutionInitiale;
+        NiveauDeResolution()->ToutReinitialiser();
+        const ecoles::TEcoleGeneree ecole = Ecole(parametres);
+
+        ecoles::RetirerTousLesCours(ecole);
+        const TBilanPlacement bilan = LancerPlacementAutomatique();
+        EXPECT_EQ(bilan.Places, bilan.Extraits);
+        Comparer(nom, "calcul", PlacesDesCours(ecole));
+
+        ecoles::RetirerTousLesCours(ecole);
+        Comparer(nom, "resolution", ResoudreVingtEchecs(ecole));
+
+        OptimiserUnePasse(ecole);
+        Comparer(nom, "optimisation", PlacesDesCours(ecole));
+
+        ValeursPlacesCourantes().reset();
+        JeuDeContraintesNormal().reset();
+        InitialiserInfosBase(Slot);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+    }
+
+    // As the benches do: twenty every-week simple courses spread over the school, at their hidden timetable,
+    // taken off and made failures by closing every start they could take; then the solver, two passes.
+    std::vector<std::string> ResoudreVingtEchecs(const ecoles::TEcoleGeneree& ecole)
+    {
+        const uint32_t np = uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
+        std::vector<uint32_t> candidats, echecs;
+        TCours* c = TableCoursCourante();
+        for (const ecoles::TCoursCache& k : ecole.Cours)
+            if (!k.Fils && k.Semaine == 2 && XiLireArticle(c, k.Cours) && c->Parente == ParenteCours::Simple)
+                candidats.push_back(k.Cours);
+        for (size_t i = 0; i < 20 && !candidats.empty(); ++i)
+            echecs.push_back(candidats[i * candidats.size() / 20]);
+        JeuDeContraintesNormal()->ModeCalcul(true);
+        ecoles::PoserEmploiDuTempsCache(ecole);
+        for (uint32_t cours : echecs) {
+            EXPECT_TRUE(XiLireArticle(c, cours));
+            c->Etat = EtatCours::EnEchec;
+            c->Place = np;
+            c->RaisonEchec = 0;
+            c->EstExtrait = 1;
+            c->DansDomaine = 1;
+            EXPECT_TRUE(XiModifier(c));
+        }
+        for (uint32_t cours : echecs) {
+            ChercherCours(cours);
+            EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, TypeDomaineHebdomadaire::Toutes(), {});
+            std::vector<uint32_t> libres;
+            for (uint32_t p = 0; p < np; ++p)
+                if (ValeursPlacesCourantes()->SemainesPossibles(MotSemaines(InfosBase().SemainesAnnee), p))
+                    libres.push_back(p);
+            for (uint32_t p : libres)
+                CreerDisponibilite(GA_Cours, cours, 2, TypeDomaineHebdomadaire::Toutes(), p, p);
+        }
+        PreparerResolution(false);
+        ResoudreEchecs(SemainesPeriodeActive(), 0, 2);
+        JeuDeContraintesNormal()->ModeCalcul(false);
+        uint32_t resolus = 0;
+        for (uint32_t cours : echecs)
+            resolus += XiLireArticle(c, cours) && CoursEstPlace(*c);
+        EXPECT_EQ(resolus, echecs.size());
+        const std::vector<std::string> places = PlacesDesCours(ecole);
+        for (uint32_t cours : echecs)
+            SupprimerDisponibilitesDeGenre(GA_Cours, cours, 2);
+        return places;
+    }
+
+    // The automatic run, then one optimisation pass of the teachers' timetables at depth 1, stopped when a
+    // second pass begins.
+    void OptimiserUnePasse(const ecoles::TEcoleGeneree& ecole)
+    {
+        Installer(CrochetsDeLOptimisation().AfficherPasse, [](const std::string&) {
+            if (EtatOptimisation().Passes > 1)
+                EtatCalcul().CalculInterrompu = true;
+        });
+        EtatResolution().OptimiserProfesseurs = true;
+        EtatResolution().OptimisationEnCours = true;
+        EtatResolution().PerteQualiteToleree = 0;
+        CreerTableStatistiques();
+        ecoles::RetirerTousLesCours(ecole);
+        LancerPlacementAutomatique();
+        EtatCalcul().CalculInterrompu = false;
+        NiveauDeResolution()->Reinitialiser(1);
+        PreparerResolution(true);
+        ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+        EXPECT_GT(EtatOptimisation().Deplacements, 0u);
+    }
+};
+
+// The collège: the places each road leaves are those recorded.
+TEST_F(ResultatsEcolesGenerees, TheCollegeIsPlacedAsRecordedByTheRunTheSolverAndOneOptimisationPass)
+{
+    PlacerCommeEnregistre(ecoles::College(), "college");
+}
+
+// The two lycées likewise. Under the checked build they take minutes, so they run when asked
+// (VOK_RESULTATS_LYCEES=1, or when the results are written again).
+TEST_F(ResultatsEcolesGenerees, TheLyceesArePlacedAsRecordedByTheRunTheSolverAndOneOptimisationPass)
+{
+    if (!std::getenv("VOK_RESULTATS_LYCEES") && !std::getenv("VOK_ENREGISTRER_RESULTATS"))
+        GTEST_SKIP() << "VOK_RESULTATS_LYCEES=1 les place";
+    PlacerCommeEnregistre(ecoles::LyceeMoyen(), "lycee-moyen");
+    PlacerCommeEnregistre(ecoles::LyceeGrand(), "lycee-grand");
+}
+
+} // namespace resultats_ecoles
