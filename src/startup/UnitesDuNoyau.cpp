@@ -6,6 +6,7 @@
 
 #include "absences/LectureRelationsAnciennes.h"
 #include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
@@ -289,6 +290,7 @@ void InscrireAbsences()
 {
     InscrireCalendrierAbsences();
     InscrireTableMotifAbsence();
+    InscrireTableAbsence();
     InscrireTableRelationCoursSubstitut();
     InscrireTableRelationRemplacantMatiere();
     InscrireLectureRelationsAnciennes();

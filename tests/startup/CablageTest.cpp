@@ -271,7 +271,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table AHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table NOMENCLATURE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONNOMENCLATURENIVEAU", "les tables des données (ressources, matières, élèves, établissement)"},
-    {"table ABSENCE", "les absences"},
     {"table RELATIONPROFMATIERE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table RELATIONPROFAHE", "les tables des données (ressources, matières, élèves, établissement)"},
     {"table STRUCTUREPRV", "les prévisions et la répartition"},
@@ -334,7 +333,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeApresChargement::GroupesDeSalles", "l'interface (fenêtres, listes et commandes)"},
     {"EtapeApresChargement::LegendeRencontres", "les rencontres"},
     {"EtapeApresChargement::RencontresVerrouillees", "les rencontres"},
-    {"EtapeApresChargement::AnciennesAbsences", "les absences"},
     {"EtapeApresChargement::ImagesHTML", "la publication"},
     {"EtapeConversion::ReparationCours90022", "les cours"},
     {"EtapeConversion::MarcheTablesCours1000", "les cours"},
@@ -375,7 +373,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeCompletion::Eleves", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Professeurs", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Relations", "les tables des ressources et des élèves"},
-    {"EtapeChangementDates::TablesJoursAbsences", "les absences"},
     {"EtapeChangementDates::SessionsConseils", "les conseils de classe"},
     {"EtapeChangementDates::SessionsRencontres", "les rencontres"},
 };
