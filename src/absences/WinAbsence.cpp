@@ -210,7 +210,7 @@ std::vector<uint32_t> AbsencesDeRessource(uint8_t genre, uint32_t ressource, int
 }
 
 // Each absence of the list current in turn; the current record kept.
-uint8_t Visiter(const std::vector<uint32_t>& absences, const TRoutineAbsence& routine)
+uint8_t VisiterAbsences(const std::vector<uint32_t>& absences, const TRoutineAbsence& routine)
 {
     return uint8_t(VisiterNumeros(TableAbsence, absences, [&](uint32_t) { return int32_t(routine()); }));
 }
@@ -709,7 +709,7 @@ void AppliquerToutesLesAbsences()
 
 uint8_t ParcourirAbsences(int32_t index, const TRoutineAbsence& routine)
 {
-    return AbsenceCourante() ? Visiter(NumerosDansIndex(TableAbsence, index), routine) : 0;
+    return AbsenceCourante() ? VisiterAbsences(NumerosDansIndex(TableAbsence, index), routine) : 0;
 }
 
 uint8_t ParcourirAbsencesDeMotif(uint32_t motif, const TRoutineAbsence& routine)
@@ -724,7 +724,7 @@ uint8_t ParcourirAbsencesDeMotif(uint32_t motif, const TRoutineAbsence& routine)
             if (XiLireArticle(a, n) && a->Motif == motif)
                 absences.push_back(n);
     }
-    return Visiter(absences, routine);
+    return VisiterAbsences(absences, routine);
 }
 
 uint8_t ParcourirAbsencesDeRessource(uint8_t genre, uint32_t ressource, const TRoutineAbsence& routine,
@@ -732,7 +732,7 @@ uint8_t ParcourirAbsencesDeRessource(uint8_t genre, uint32_t ressource, const TR
 {
     if (!AbsenceCourante())
         return 0;
-    return Visiter(
+    return VisiterAbsences(
         AbsencesDeRessource(genre, ressource, chronologique ? IndexAbsenceRessourceDebut : IndexAbsenceRessourceMotif),
         routine);
 }
@@ -938,7 +938,7 @@ void PlageDatesParDefaut(double& debut, double& fin)
     const double premiere = std::trunc(PremiereDate()), derniere = std::trunc(DerniereDate());
     debut = premiere;
     fin = derniere;
-    if (!ModeConsultation())
+    if (!cadre::ModeConsultation())
         return;
     int32_t avant = 0, apres = 1;
     if (const auto& semaines = CrochetsDesAbsences().SemainesConsultation)
