@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the readers of the absences: the records of the base file in the layout of a version
 // the first byte chooses (24 bytes with the genre and resource checked, or the older 24-, 28- and 32-byte teacher
 // absences kept for the conversion), then the blocks of the older stream (20 bytes, ranks translated); then the
-// week-by-week walk, the merge of adjacent absences, the dump and the check with repair over what was kept.
+// week-by-week walk, the merge of adjacent absences, the dump and the check with repair over what was kept; the
+// same bytes read as course cancellations (20 bytes, course and absence Idents resolved, temporary ones kept
+// out of the file), checked with repair.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "absences/WinAbsence.h"
+#include "absences/WinAnnulationCours.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
@@ -80,6 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
     ParcourirAbsences(0, [] { return uint8_t(DecrireAbsence(0x7F, "", 0, true, true).empty()); });
     FusionnerAbsencesDesProfesseurs();
+    TNetXi* annulations = BaseCourante()->ChercherTable(TableAnnulationCours.nom);
+    void* ha = annulations->Handle();
+    for (size_t p = 0; p + TailleEnregistrementAnnulationCours <= octets.size(); p += TailleEnregistrementAnnulationCours) {
+        std::memcpy(annulations->TamponES(), octets.data() + p, TailleEnregistrementAnnulationCours);
+        if (annulations->SurLireArticle(annulations->TamponES(), ha, uint32_t(p + 16), 1))
+            XiAjouter(ha);
+    }
+    VerifierTableAnnulationCours(true, false);
     VerifierAbsences(true, false);
     ConvertirAnciennesAbsences();
     DetruireTranslations();
