@@ -25,7 +25,6 @@ struct CrochetsCalendrierAbsences {
     // calendar places; the absence table's current record kept.
     std::function<void(uint32_t professeur, const std::function<void(uint32_t debut, uint32_t fin)>& absence)>
         ParcourirAbsencesProfesseur;
-    VOK_ATTEND(ParcourirAbsencesProfesseur, "absences/WinAbsence", "la table des absences");
     // After absences changed: the teachers list re-sorted when its absence column sorts it (unless re-sorting
     // is suspended), the list of the current display refreshed when it shows teachers.
     std::function<void()> RafraichirListesApresAbsences;

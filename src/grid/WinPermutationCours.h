@@ -103,9 +103,7 @@ struct CrochetsPermutationCours {
     // The weekly timetable moves the current course for a while (saving its own place, state and week
     // kind the first time) and gives them back. Empty: the course record is written and put back.
     std::function<void(uint32_t place, uint8_t etat, uint8_t periode)> DeplacerCoursTemporairement;
-    VOK_ATTEND(DeplacerCoursTemporairement, "absences/ui/CoursTemporairesGrille", "les absences (emploi du temps par semaine)");
     std::function<void()> RestaurerCours;
-    VOK_ATTEND(RestaurerCours, "absences/ui/CoursTemporairesGrille", "les absences (emploi du temps par semaine)");
 };
 VOK_CROCHETS(CrochetsPermutationCours, DeplacerCoursTemporairement, RestaurerCours);
 CrochetsPermutationCours& CrochetsDeLaPermutationCours();

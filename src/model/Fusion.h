@@ -162,7 +162,6 @@ struct CrochetsFusion {
     VOK_ATTEND(ConvertirParametresBase, "datafile/ConversionGrille", "la conversion d'une base vers une nouvelle grille");
     // Data of the source (current) that the options depend on.
     std::function<bool()> AbsencesPresentes;
-    VOK_ATTEND(AbsencesPresentes, "absences/WinAbsence", "les absences");
     std::function<bool()> AmenagementsPresents;
     VOK_ATTEND(AmenagementsPresents, "absences/OutilSubstitut", "les aménagements des absences");
     std::function<std::vector<TSessionFusion>()> SessionsConseils;

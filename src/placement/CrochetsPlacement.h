@@ -29,7 +29,6 @@ struct CrochetsPlacement {
                        const std::function<void(int32_t semaine1, uint32_t place1, int32_t semaine2, uint32_t place2)>&
                            absence)>
         AbsencesDeRessource;
-    VOK_ATTEND(AbsencesDeRessource, "absences/WinAbsence", "les absences");
     // The first and last dates of a period placed on the grid by the absences' calendar: the week and place
     // of the week of each (the first moved forward, the last back, to a place of the grid); false when none
     // is found. Empty: a public holiday is read by whole days.

@@ -6,6 +6,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
+#include "model/records/IdentsTemporaires.h"
 #include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/RelationsCours.h"
@@ -975,8 +976,8 @@ bool TJeuDeContraintesCours::EssayerCours(uint8_t genre, uint32_t ressource, Typ
     XiPositionGuard gardeRelations(r);
 
     // The trial course and its relations are records of the tables, added and removed by the engine
-    // itself: no treatment, no modified mark, no refresh, and gone on every exit.
-    constexpr uint32_t IdentEssai = 0xFFFFFFF0u;
+    // itself: no treatment, no modified mark, no refresh, and gone on every exit. Their Idents are the
+    // temporary records' own, taken and given back like every other trial's.
     struct Essai {
         TCours* t;
         TRelationCoursRessource* r;
@@ -985,17 +986,26 @@ bool TJeuDeContraintesCours::EssayerCours(uint8_t genre, uint32_t ressource, Typ
         ~Essai()
         {
             for (uint32_t n : relations)
-                if (XiLireArticle(r, n))
-                    XiSupprimer(r);
-            if (cours != 0 && XiLireArticle(t, cours))
-                XiSupprimer(t);
+                if (XiLireArticle(r, n)) {
+                    const uint32_t ident = r->Ident;
+                    if (XiSupprimer(r))
+                        RendreIdentTemporaire(TableRelationCoursRessource, ident);
+                }
+            if (cours != 0 && XiLireArticle(t, cours)) {
+                const uint32_t ident = t->Ident;
+                if (XiSupprimer(t))
+                    RendreIdentTemporaire(TableCours, ident);
+            }
         }
     } essai{t, r, 0, {}};
 
+    const uint32_t identEssai = PrendreIdentTemporaire(TableCours, PremierIdentCoursTemporaire);
+    if (identEssai == 0)
+        return false;
     InitialiserCours(*t);
-    t->Ident = IdentEssai;
-    t->Position = IdentEssai;
-    t->IdentifiantCours = IdentEssai;
+    t->Ident = identEssai;
+    t->Position = int32_t(identEssai);
+    t->IdentifiantCours = identEssai;
     t->StatutCours = Remplacements ? StatutCours::Remplacement : StatutCours::Enseignement;
     t->Matiere = matiere;
     t->Place = place;
@@ -1017,11 +1027,13 @@ bool TJeuDeContraintesCours::EssayerCours(uint8_t genre, uint32_t ressource, Typ
     if (genre == GPartieJeuxContraintesCours)
         if (const uint32_t classe = ClasseDePartie(ressource))
             ressources.emplace_back(GClasseJeuxContraintesCours, classe);
-    uint32_t ident = IdentEssai;
     for (const auto& [g, res] : ressources) {
+        const uint32_t ident = PrendreIdentTemporaire(TableRelationCoursRessource, PremierIdentRelationTemporaire);
+        if (ident == 0)
+            break;
         InitialiserRelationCoursRessource(*r);
         r->Position = int32_t(ident);
-        r->Ident = ident--;
+        r->Ident = ident;
         r->Cours = essai.cours;
         r->Ressource = res;
         r->GenreRessource = g;

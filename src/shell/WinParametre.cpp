@@ -1,6 +1,7 @@
 #include "shell/WinParametre.h"
 #include "framework/base/Crochets.h"
 
+#include "absences/WinAbsence.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
 #include "settings/DefautsParametres.h"
@@ -94,4 +95,8 @@ void InscrireWinParametre()
 {
     VOK_UNITE_INSCRITE();
     InscrireDefautParametres(EtapeDefautsParametres::Courrier, [] { DrapeauCourrier = false; });
+    CrochetsDesAbsences().SemainesConsultation = [](int32_t& avant, int32_t& apres) {
+        avant = DroitsConsultationCourants().SemainesAvant;
+        apres = DroitsConsultationCourants().SemainesApres;
+    };
 }

@@ -1,6 +1,7 @@
 #include "startup/CrochetsDuNoyau.h"
 
 #include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
@@ -184,6 +185,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDArchivage);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalendrierAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsSubstituts);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);

@@ -6,6 +6,9 @@
 
 #include "absences/LectureRelationsAnciennes.h"
 #include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinAnnulationCours.h"
+#include "absences/CoursTemporaires.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
@@ -292,6 +295,9 @@ void InscrireAbsences()
 {
     InscrireCalendrierAbsences();
     InscrireTableMotifAbsence();
+    InscrireTableAbsence();
+    InscrireTableAnnulationCours();
+    InscrireCoursTemporaires();
     InscrireTableRelationCoursSubstitut();
     InscrireTableRelationRemplacantMatiere();
     InscrireLectureRelationsAnciennes();

@@ -1,5 +1,7 @@
 #include "absences/WinMotifAbsence.h"
 
+#include "absences/WinAbsence.h"
+
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/ControlesLecture.h"
@@ -11,6 +13,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
@@ -112,18 +115,18 @@ TEST_F(MotifsAbsenceTest, LabelsAreUniqueWithoutRegardToCaseAndCutTo25)
 
 TEST_F(MotifsAbsenceTest, DefaultReasonsAreProtectedAndTheirForcedDeletionTakesTheirAbsences)
 {
-    // Stands for the absences table, not built yet: the deletion step it registers and its use probe.
-    std::vector<uint32_t> absencesSupprimees;
-    cadre::InscrireEtapeSuppression(TableMotifAbsence, RangSuppressionMotif::Absences,
-                                    [&](uint32_t motif) { absencesSupprimees.push_back(motif); });
-    const uint32_t utilise = MotifAbsenceDIdent(2);
-    cadre::InscrireSondeUtilisation(TableMotifAbsence, 1, [&](uint32_t motif) { return motif == utilise; });
-
+    // An absence of reason 1 and one of reason 2.
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    const uint32_t martin = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(AjouterAbsence(0, 3, MotifAbsenceDIdent(1), martin, 0));
+    const uint32_t absenceMaladie = XiNumeroCourant(AbsenceCourante());
+    ASSERT_TRUE(AjouterAbsence(4, 7, MotifAbsenceDIdent(2), martin, 0));
+    const uint32_t absenceConge = XiNumeroCourant(AbsenceCourante());
     ASSERT_TRUE(ChercherMotifAbsenceDIdent(1));
     const uint32_t maladie = XiNumeroCourant(&Courant());
     EXPECT_TRUE(EstMotifParDefaut());
-    EXPECT_EQ(UsageMotifAbsence(UtilisationMotif::ParDefaut | UtilisationMotif::Absences), 1u);
-    EXPECT_EQ(DerniereUsageMotifAbsence(), 1u);
+    EXPECT_EQ(UsageMotifAbsence(UtilisationMotif::ParDefaut | UtilisationMotif::Absences), 3u);
+    EXPECT_EQ(DerniereUsageMotifAbsence(), 3u);
     EXPECT_FALSE(ModifierLibelleMotifAbsenceCourant("Autre"));
     EXPECT_FALSE(SupprimerMotifAbsenceCourant(false));
     EXPECT_TRUE(ModifierCouleurMotifAbsenceCourant(0)); // only the label is the default's
@@ -133,7 +136,8 @@ TEST_F(MotifsAbsenceTest, DefaultReasonsAreProtectedAndTheirForcedDeletionTakesT
 
     ASSERT_TRUE(ChercherMotifAbsenceDIdent(1));
     EXPECT_TRUE(SupprimerMotifAbsenceCourant(true));
-    EXPECT_EQ(absencesSupprimees, std::vector<uint32_t>{maladie});
+    EXPECT_FALSE(ExisteAbsence(absenceMaladie));
+    EXPECT_TRUE(ExisteAbsence(absenceConge));
     EXPECT_FALSE(ExisteMotifAbsence(maladie));
 
     // A reason of the user's own: renamed and deleted freely.

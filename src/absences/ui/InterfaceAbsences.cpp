@@ -1,5 +1,7 @@
 #include "absences/ui/InterfaceAbsences.h"
 
+#include "absences/ui/CoursTemporairesGrille.h"
+
 #include "absences/WinRelationCoursSubstitut.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
@@ -24,4 +26,5 @@ void InscrireInterfaceAbsences()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDeGrilleZoom().CoursLieParSubstitution = CoursLieParSubstitution;
+    InscrireCoursTemporairesGrille();
 }

@@ -166,7 +166,6 @@ struct CrochetsAnneeScolaire {
     SourceJoursFeries JoursFeries;
     // Absences outside the weeks wF..wL (weeks counted from the old first date).
     std::function<bool(int32_t semainePremiere, int32_t semaineDerniere)> AbsencesHorsSemaines;
-    VOK_ATTEND(AbsencesHorsSemaines, "absences/WinAbsence", "les absences");
     // Class councils outside the new dates; council sessions cut by them.
     std::function<bool(double premiere, double derniere)> ConseilsHorsDates;
     VOK_ATTEND(ConseilsHorsDates, "councils/", "les conseils de classe");

@@ -105,9 +105,7 @@ struct CrochetsChangementAnnee {
     VOK_PAR_INTERFACE(Dialogue, "model/calendar/ui/FicheChangementAnneeScolaire", "le dialogue du changement d'année");
     // Every absence deleted; the absences' current week taken from today's date.
     std::function<void()> SupprimerToutesLesAbsences;
-    VOK_ATTEND(SupprimerToutesLesAbsences, "absences/WinAbsence", "les absences");
     std::function<void()> SemaineAbsencesDuJour;
-    VOK_ATTEND(SemaineAbsencesDuJour, "absences/WinAbsence", "les absences");
     // Class councils kept (unplaced or not) or deleted.
     std::function<void(bool conserver, bool depositionner, double anciennePremiere)> ChangerAnneeConseils;
     VOK_ATTEND(ChangerAnneeConseils, "councils/", "les conseils de classe");

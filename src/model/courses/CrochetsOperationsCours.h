@@ -91,9 +91,7 @@ struct CrochetsOperationsCours {
     VOK_ATTEND(MettreAJourRemplacementsCours, "absences/EmploiDuTempsParSemaine", "les absences");
     // Substitution links and cancellations shifted (weeks w become w - decalage up to derniere).
     std::function<void(int32_t decalage, int32_t derniere, int32_t ancienneDerniere)> DecalerLiensEtAnnulations;
-    VOK_ATTEND(DecalerLiensEtAnnulations, "absences/WinAnnulationCours", "les absences");
     std::function<void()> SupprimerToutesLesAnnulations;
-    VOK_ATTEND(SupprimerToutesLesAnnulations, "absences/WinAnnulationCours", "les absences");
     // A change of the resources of the current course of that kind, dated, over the weeks.
     std::function<void(uint8_t type, double date, const TypeDomaineHebdomadaire& semaines)>
         NoterModificationRessourcesDuCours;

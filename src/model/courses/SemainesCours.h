@@ -19,7 +19,6 @@ struct CrochetsSemainesCours {
     VOK_ATTEND(CoursAnnuleOuRemplaceDansSemaines, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // The teacher is absent at the place in the week.
     std::function<bool(uint32_t professeur, uint32_t place, int32_t semaine)> ProfesseurAbsentALaPlace;
-    VOK_ATTEND(ProfesseurAbsentALaPlace, "absences/WinAbsence", "les absences");
     // The cancellations and substitutions of the course in the weeks removed (before a search moves it).
     std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> SupprimerAmenagementsCours;
     VOK_ATTEND(SupprimerAmenagementsCours, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");

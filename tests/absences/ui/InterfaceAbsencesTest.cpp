@@ -1,8 +1,10 @@
 #include "absences/ui/InterfaceAbsences.h"
 
+#include "absences/CoursTemporaires.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/Xi.h"
 #include "grid/GrilleZoom.h"
+#include "grid/WinPermutationCours.h"
 #include "model/courses/TableCours.h"
 #include "support/EcolePlacement.h"
 
@@ -36,6 +38,22 @@ TEST_F(InterfaceAbsencesTest, TheGridFollowsTheCourseASubstitutionLinks)
     EXPECT_EQ(lie(c4), substituts[0]);
     EXPECT_EQ(lie(c2), 0u);
     EXPECT_EQ(lie(0), 0u);
+}
+
+// The grid's swap moves a course through the temporary places, which give it back exactly.
+TEST_F(InterfaceAbsencesTest, TheSwapMovesCoursesThroughTheTemporaryPlaces)
+{
+    const auto& permutation = CrochetsDeLaPermutationCours();
+    ASSERT_TRUE(permutation.DeplacerCoursTemporairement && permutation.RestaurerCours);
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, c1));
+    const uint32_t place = t->Place;
+    permutation.DeplacerCoursTemporairement(20, EtatCours::Pose, PeriodeCours::SemaineAB);
+    EXPECT_EQ(NombrePlacesSauvegardees(), 1u);
+    EXPECT_EQ(uint32_t{t->Place}, 20u);
+    permutation.RestaurerCours();
+    EXPECT_EQ(uint32_t{t->Place}, place);
+    EXPECT_EQ(NombrePlacesSauvegardees(), 0u);
 }
 
 } // namespace test_interface_absences

@@ -2,6 +2,9 @@
 #include "model/calendar/ChangementAnnee.h"
 #include "model/calendar/JoursFeries.h"
 #include "support/GardeValeur.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
+#include "model/records/Professeurs.h"
 
 namespace test_changement_annee {
 
@@ -106,9 +109,8 @@ TEST_F(ChangementAnneeTest, ACancelledDialogChangesNothing)
 TEST_F(ChangementAnneeTest, ValidatedDialogStoresTheDatesAndClearsHolidaysAndAbsences)
 {
     ASSERT_TRUE(AjouterJourFerie(Lundi + 7, Lundi + 11));
-    int absences = 0;
-    // Stands for the absences, not built yet.
-    CrochetsDuChangementAnnee().SupprimerToutesLesAbsences = [&] { ++absences; };
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    ASSERT_TRUE(AjouterAbsence(0, 3, MotifAbsenceDIdent(1), XiNumeroCourant(cadre::Handle(TableProfesseur)), 0));
     CrochetsDuChangementAnnee().Dialogue = [&](const RectangleDialogueDate&, TypeChangementAnnee& c) {
         FixerDateDebutChangementAnnee(c, Lundi + 364);
         return ResultatMessage::OK;
@@ -118,7 +120,7 @@ TEST_F(ChangementAnneeTest, ValidatedDialogStoresTheDatesAndClearsHolidaysAndAbs
     EXPECT_EQ(PremiereDate(), Lundi + 364);
     EXPECT_EQ(DerniereDate(), Lundi + 364 + 363);
     EXPECT_EQ(NombreJoursFeries(), 0u);
-    EXPECT_EQ(absences, 1);
+    EXPECT_EQ(NombreAbsences(), 0u);
     EXPECT_TRUE(AnneeModifiee);
 }
 

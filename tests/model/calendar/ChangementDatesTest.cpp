@@ -1,5 +1,9 @@
 #include "BaseCalendrier.h"
 #include "model/calendar/JoursFeries.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
+#include "model/records/Professeurs.h"
+#include "settings/Horaires.h"
 
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
@@ -39,20 +43,23 @@ TEST_F(ChangementDatesTest, WhatIsLostIsToldBeforeTheChange)
     EXPECT_TRUE(ConfirmerChangementDates(Lundi, Lundi + 363, Lundi, Lundi + 363));
     EXPECT_TRUE(boite.Recus.empty());
 
-    std::pair<int32_t, int32_t> semaines{};
-    CrochetsDeLAnneeScolaire().AbsencesHorsSemaines = [&](int32_t wF, int32_t wL) {
-        semaines = {wF, wL};
-        return true;
-    };
+    // An absence in week 1, which the new first date leaves out.
+    InfosBase().NombreJours = 5;
+    InfosBase().NombreHeuresParJour = 8;
+    InfosBase().NombrePlacesParHeure = 1;
+    CalculerDimensionsGrille(InfosBase());
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    ASSERT_TRUE(AjouterAbsence(0, 3, MotifAbsenceDIdent(1), XiNumeroCourant(cadre::Handle(TableProfesseur)), 0));
+    EXPECT_FALSE(AbsenceHorsSemaines(1, 52));
     EXPECT_TRUE(ConfirmerChangementDates(Lundi + 7, Lundi + 363, Lundi, Lundi + 363));
-    EXPECT_EQ(semaines, std::make_pair(2, 52));
     ASSERT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(boite.Textes()[0], Cle("Absences") + " " + Cle("Du") + " 02/09/2024 " + TraduireCle("FicEtatAu") +
                                " 09/09/2024.\r\n" + Cle("VoulezVousContinuer"));
     EXPECT_EQ(boite.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
 
     // Periods and councils lost at both ends, sessions cut; the user says no.
-    CrochetsDeLAnneeScolaire().AbsencesHorsSemaines = nullptr;
+    SupprimerToutesLesAbsences();
     CrochetsDeLAnneeScolaire().ConseilsHorsDates = [](double, double) { return true; };
     CrochetsDeLAnneeScolaire().SessionsPartielles = [](double, double) { return true; };
     const uint32_t c = AjouterCalendrier("Trimestres", 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/calendar/Alternances.h"
@@ -298,10 +300,9 @@ TEST_F(DureeExtensibleTest, ACourseStretchesUpToTheFirstBusyPlaceOfItsDay)
     const uint32_t libre = Cours(PeriodeCours::SemaineAB, S::Toutes());
     EXPECT_EQ(Duree(libre, 1), 9u);
 
-    // An absent teacher stops a substitute's stretch. Stand-in: the absences are not built yet.
-    CrochetsSemainesCours crochets;
-    crochets.ProfesseurAbsentALaPlace = [&](uint32_t p, uint32_t place, int32_t) { return p == prof && place == 14; };
-    TInstallationCrochet<CrochetsSemainesCours> installe(CrochetsDesSemainesCours(), crochets);
+    // An absent teacher stops a substitute's stretch: absent at place 14 of week 1.
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    ASSERT_TRUE(AjouterAbsence(14, 14, MotifAbsenceDIdent(1), prof, GenreRessource::Professeur));
     EXPECT_EQ(Duree(cours, 1), 4u);
     EXPECT_EQ(Duree(cours, 1, true, true), 2u);
 }
