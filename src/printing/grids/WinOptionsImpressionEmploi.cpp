@@ -1,7 +1,7 @@
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 
 #include "framework/files/Proprietes.h"
-#include "placement/Permanences.h"
+#include "placement/studyhalls/Permanences.h"
 
 namespace options_emploi {
 

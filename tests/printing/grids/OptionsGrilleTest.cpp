@@ -2,7 +2,7 @@
 
 #include "datafile/Conversion.h"
 #include "framework/files/Proprietes.h"
-#include "placement/Permanences.h"
+#include "placement/studyhalls/Permanences.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
