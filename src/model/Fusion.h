@@ -152,12 +152,8 @@ struct CrochetsFusion {
     // Windows of the merge.
     std::function<bool(TChoixOptionsFusion&)> ChoisirOptions; // true when closed with OK
     std::function<void(TypeTransfertBases&)> CreerRapportFusion;
-    VOK_ATTEND(ChoisirOptions, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
-    VOK_ATTEND(CreerRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AfficherRapportFusion;
-    VOK_ATTEND(AfficherRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> LibererRapportFusion;
-    VOK_ATTEND(LibererRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     std::function<bool(TypeTransfertBases&)> ConvertirParametresBase;
     VOK_ATTEND(ConvertirParametresBase, "datafile/ConversionGrille", "la conversion d'une base vers une nouvelle grille");
     // Data of the source (current) that the options depend on.

@@ -18,6 +18,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
@@ -140,6 +141,8 @@ void InscrireUnitesDeLInterface()
     // The periods page of the parameters window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     InscrireFichePeriodes();
+    // The merge's options and report windows.
+    InscrireFenetresFusion();
     InscrireLiensFenetresParametres();
     InscrireAPropos();
     InscrireGrilleZoom();
