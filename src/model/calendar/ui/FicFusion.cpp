@@ -216,7 +216,7 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(TChoixOptionsFusion& choix, Q
     PanelEtablissement->setVisible((options.Etat & EtatFusion::ChoisirEtablissement) != 0);
     if (!PanelEtablissement->isHidden()) {
         BaseCouranteGuard courante(choix.Destination);
-        if (ChercherEtablissementDeRang(1))
+        if (ChercherEtablissementPrincipal())
             AfficherEtablissement(EtablissementCourant());
     }
     CBAbsences->SetChecked(false);
@@ -248,7 +248,7 @@ void TFicheChoixOptionsFusion::ChoisirAutreEtablissement()
     std::vector<uint32_t> etablissements;
     {
         BaseCouranteGuard courante(FChoix.Destination);
-        for (int32_t rang = 1; ChercherEtablissementDeRang(rang); ++rang) {
+        for (int32_t rang = 0; ChercherEtablissementDeRang(rang); ++rang) {
             const uint32_t e = EtablissementCourant();
             etablissements.push_back(e);
             QAction* action = menu.addAction(QString::fromStdString(NomEtablissement(e)));

@@ -177,7 +177,8 @@ TEST_F(FenetresFusionTest, TheEstablishmentKeepsTheFirstEightCharactersOfItsNumb
 {
     {
         BaseCouranteGuard courante(0);
-        ASSERT_TRUE(ChercherEtablissementDeRang(1));
+        if (!ChercherEtablissementPrincipal())
+            ASSERT_TRUE(CreerEtablissement(0));
         ASSERT_TRUE(ModifierNumeroRNEEtablissementCourant("0751234A"));
         ASSERT_TRUE(ModifierNomEtablissementCourant("Collège Jean Moulin"));
     }
