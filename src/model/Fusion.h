@@ -151,9 +151,13 @@ struct CrochetsFusion {
 
     // Windows of the merge.
     std::function<bool(TChoixOptionsFusion&)> ChoisirOptions; // true when closed with OK
+    VOK_PAR_INTERFACE(ChoisirOptions, "model/calendar/ui/FicFusion", "les fenêtres de la fusion");
     std::function<void(TypeTransfertBases&)> CreerRapportFusion;
+    VOK_PAR_INTERFACE(CreerRapportFusion, "model/calendar/ui/FicFusion", "les fenêtres de la fusion");
     std::function<void()> AfficherRapportFusion;
+    VOK_PAR_INTERFACE(AfficherRapportFusion, "model/calendar/ui/FicFusion", "les fenêtres de la fusion");
     std::function<void()> LibererRapportFusion;
+    VOK_PAR_INTERFACE(LibererRapportFusion, "model/calendar/ui/FicFusion", "les fenêtres de la fusion");
     std::function<bool(TypeTransfertBases&)> ConvertirParametresBase;
     VOK_ATTEND(ConvertirParametresBase, "datafile/ConversionGrille", "la conversion d'une base vers une nouvelle grille");
     // Data of the source (current) that the options depend on.
