@@ -1,5 +1,6 @@
 #include "shell/InscriptionInterface.h"
 
+#include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
@@ -19,7 +20,9 @@
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
 #include "model/calendar/ui/FicFusion.h"
+#include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "model/calendar/ui/FicheChangementAnneeScolaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/FicheChoixAffichagePlanning.h"
@@ -66,6 +69,7 @@
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
+#include "shell/LiensFenetres.h"
 #include "shell/LiensParametres.h"
 #include "shell/Preferences.h"
 #include "shell/WinParametre.h"
@@ -143,10 +147,17 @@ void InscrireUnitesDeLInterface()
     InscrireFichePeriodes();
     // The merge's options and report windows.
     InscrireFenetresFusion();
+    // The school-year page.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
+    InscrireFicheAnneeScolaire();
+    // The dialog of the change of school year.
+    InscrireFicheChangementAnneeScolaire();
     InscrireLiensFenetresParametres();
     InscrireAPropos();
     InscrireGrilleZoom();
     InscrireGrilleZoomComplexe();
+    // What the grids ask of the substitutions.
+    InscrireInterfaceAbsences();
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.
@@ -165,6 +176,8 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();
+    // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
+    InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
     InscrireCommandesEdition();
     // The Locks, Placement, Solver and Optimise menus' commands, forwarding to the placement engines.

@@ -27,6 +27,7 @@
 #include "framework/translation/TableTraductions.h"
 #include "model/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/ChangementAnnee.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
@@ -118,6 +119,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaTraduction);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFusion);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLAnneeScolaire);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuChangementAnnee);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCalendriers);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesJoursFeries);

@@ -4,6 +4,7 @@
 
 #include "framework/base/Crochets.h"
 
+#include "absences/LectureRelationsAnciennes.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
@@ -283,13 +284,14 @@ void InscrireListes()
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its
-// tables.
+// tables and the reading of the resource relations of old-format bases.
 void InscrireAbsences()
 {
     InscrireCalendrierAbsences();
     InscrireTableMotifAbsence();
     InscrireTableRelationCoursSubstitut();
     InscrireTableRelationRemplacantMatiere();
+    InscrireLectureRelationsAnciennes();
 }
 
 } // namespace

@@ -1,6 +1,17 @@
 #include "model/calendar/VacancesAcademies.h"
 
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/DateUtils.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "platform/Installation.h"
+#include "platform/LectureBornee.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <utility>
 
 #include <cctype>
 
@@ -88,4 +99,105 @@ int32_t AcademieDeNom(std::string_view nom)
         if (vacances_academies::FormeComparee(TableAcademies[i].Nom) == cherche)
             return int32_t(i + 1);
     return 0;
+}
+
+namespace vacances_academies {
+
+using CleVacances = std::pair<int32_t, int32_t>; // zone, year
+
+bool LireDate(std::string_view mot, double& date)
+{
+    // AAAA-MM-JJ
+    if (mot.size() != 10 || mot[4] != '-' || mot[7] != '-')
+        return false;
+    int a = 0, m = 0, j = 0;
+    const auto lire = [](std::string_view t, int& v) {
+        auto [fin, err] = std::from_chars(t.data(), t.data() + t.size(), v);
+        return err == std::errc() && fin == t.data() + t.size();
+    };
+    return lire(mot.substr(0, 4), a) && lire(mot.substr(5, 2), m) && lire(mot.substr(8, 2), j) &&
+           TryEncodeDate(a, m, j, date);
+}
+
+// The shipped file, read once; a line that does not parse is left out whole.
+std::map<CleVacances, TypeTableauVacancesScolaires> LireDonnees()
+{
+    std::map<CleVacances, TypeTableauVacancesScolaires> donnees;
+    const auto texte = LireFichierBorne(DossierDonneesInstallation() / "calendrier" / "vacances-scolaires.txt",
+                                        TailleMaxReglageSecurite);
+    if (!texte)
+        return donnees;
+    std::istringstream flux(*texte);
+    std::string ligne;
+    while (std::getline(flux, ligne)) {
+        if (ligne.empty() || ligne[0] == '#')
+            continue;
+        std::istringstream mots(ligne);
+        int32_t zone = 0, annee = 0;
+        if (!(mots >> zone >> annee) || zone < 1 || zone > NombreZonesVacances)
+            continue;
+        TypeTableauVacancesScolaires periodes;
+        std::string debut, reprise;
+        bool correcte = true;
+        while (correcte && mots >> debut) {
+            TPeriodeVacances p;
+            correcte = (mots >> reprise) && LireDate(debut, p.Debut) && LireDate(reprise, p.Reprise) &&
+                       p.Debut < p.Reprise;
+            periodes.push_back(p);
+        }
+        if (correcte && !periodes.empty())
+            donnees[{zone, annee}] = std::move(periodes);
+    }
+    return donnees;
+}
+
+const std::map<CleVacances, TypeTableauVacancesScolaires>& Donnees()
+{
+    static const std::map<CleVacances, TypeTableauVacancesScolaires> donnees = LireDonnees();
+    return donnees;
+}
+
+bool ZoneCalendaire(int32_t zone)
+{
+    return zone == 10 || zone == 13;
+}
+
+} // namespace vacances_academies
+
+int32_t AnneeDeReference(int32_t zone)
+{
+    uint16_t a = 0, m = 0, j = 0;
+    const double premiere = std::floor(PremiereDate());
+    DecodeDate(premiere, a, m, j);
+    const int32_t annee = a;
+    if (vacances_academies::ZoneCalendaire(zone)) {
+        const double cetteAnnee = EncodeDate(annee, 1, 1);
+        const double suivante = EncodeDate(annee + 1, 1, 1);
+        return suivante - premiere < premiere - cetteAnnee ? annee + 1 : annee;
+    }
+    return EncodeDate(annee, 8, 1) >= std::floor(DerniereDate()) ? annee - 1 : annee;
+}
+
+TypeTableauVacancesScolaires VacancesScolaires(int32_t annee, int32_t zone)
+{
+    const auto& donnees = vacances_academies::Donnees();
+    const auto it = donnees.find({zone, annee});
+    return it == donnees.end() ? TypeTableauVacancesScolaires{} : it->second;
+}
+
+bool DonneesVacancesDisponibles(int32_t zone)
+{
+    if (zone != 0)
+        return !VacancesScolaires(AnneeDeReference(zone), zone).empty();
+    const int32_t annee = AnneeDeReference(0);
+    for (int32_t z = 0; z <= NombreZonesVacances; ++z)
+        if (!VacancesScolaires(annee, z).empty())
+            return true;
+    return false;
+}
+
+bool DonneesVacancesAcademie(std::string_view nomAcademie)
+{
+    const int32_t academie = AcademieDeNom(nomAcademie);
+    return DonneesVacancesDisponibles(academie == 0 ? 0 : TableAcademies[size_t(academie - 1)].Zone);
 }

@@ -7,9 +7,13 @@
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/FicParametreEtablissementIdentite.h"
 #include "settings/ui/FrameEtablissementLogo.h"
+#include "settings/ui/FicheParametreEtablissementHoraires.h"
+#include "settings/ui/FrameParametrePreferencesCouleurs.h"
 #include "settings/ui/GroupesParametres.h"
 // The half-board, mid-day and breaks pages.
 #include "settings/ui/FicParametreEtablissementRecreations.h"
+// The general, backup, HTML, resources and placement pages.
+#include "settings/ui/PagesPreferences.h"
 
 namespace {
 
@@ -64,4 +68,9 @@ void InscrireFenetresParametres()
     InscrirePageEnteteEtablissement();
     // The half-board, mid-day and breaks pages.
     InscrirePagesDemiPensionEtPauses();
+    // The pages of the hours and of the colours.
+    InscrireFicheParametreEtablissementHoraires();
+    InscrireFrameParametrePreferencesCouleurs();
+    // The general, backup, HTML, resources and placement pages.
+    InscrirePagesPreferences();
 }

@@ -1,5 +1,9 @@
 #include "model/calendar/VacancesAcademies.h"
 
+#include "framework/base/DateUtils.h"
+#include "settings/InfosBase.h"
+#include "support/GardeValeur.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -56,6 +60,76 @@ TEST(VacancesAcademies, DepartmentsNamesAndZones)
     EXPECT_EQ(AcademieDeNom("Orleans-Tours"), 23);
     EXPECT_EQ(AcademieDeNom("Orleans"), 0);
     EXPECT_EQ(AcademieDeNom(""), 0);
+}
+
+// The year of the main base set for a test, put back after it.
+class VacancesScolairesTest : public ::testing::Test {
+protected:
+    vok::test::GardeValeur<double> debut{InfosBase(0).DateDebutAnnee};
+    vok::test::GardeValeur<double> fin{InfosBase(0).DateFinAnnee};
+
+    void Annee(double premiere, double derniere)
+    {
+        InfosBase(0).DateDebutAnnee = premiere;
+        InfosBase(0).DateFinAnnee = derniere;
+    }
+};
+
+TEST_F(VacancesScolairesTest, ReferenceYearOfTheZones)
+{
+    struct Cas {
+        double Premiere, Derniere;
+        int32_t Zone, Annee;
+    };
+    const Cas cas[] = {
+        {EncodeDate(2008, 9, 1), EncodeDate(2009, 8, 30), 3, 2008},
+        // 1 August of the first date's year on or after the last date: the year before.
+        {EncodeDate(2009, 1, 5), EncodeDate(2009, 7, 31), 1, 2008},
+        {EncodeDate(2009, 1, 5), EncodeDate(2009, 8, 1), 1, 2008},
+        {EncodeDate(2009, 1, 5), EncodeDate(2009, 8, 2), 1, 2009},
+        // Zones 10 and 13: the nearer 1 January, the earlier one on a tie.
+        {EncodeDate(2008, 9, 1), EncodeDate(2009, 8, 30), 10, 2009},
+        {EncodeDate(2008, 2, 18), EncodeDate(2008, 12, 14), 13, 2008},
+        {EncodeDate(2008, 7, 2), EncodeDate(2009, 6, 30), 10, 2008}, // 183 days after, 183 before
+    };
+    for (const Cas& c : cas) {
+        Annee(c.Premiere, c.Derniere);
+        EXPECT_EQ(AnneeDeReference(c.Zone), c.Annee) << c.Zone << " " << DateToStr(c.Premiere);
+    }
+}
+
+TEST_F(VacancesScolairesTest, ShippedRowsAndAbsentYears)
+{
+    const auto zoneA = VacancesScolaires(2008, 1);
+    ASSERT_EQ(zoneA.size(), 6u);
+    EXPECT_EQ(zoneA[0].Debut, EncodeDate(2008, 7, 31));
+    EXPECT_EQ(zoneA[1].Debut, EncodeDate(2008, 10, 25));
+    EXPECT_EQ(zoneA[1].Reprise, EncodeDate(2008, 11, 6));
+    EXPECT_EQ(zoneA[5].Reprise, EncodeDate(2009, 8, 31));
+    EXPECT_EQ(VacancesScolaires(2008, 3)[3].Debut, EncodeDate(2009, 2, 14));
+    // Mayotte 2004 has two overlapping periods; Wallis et Futuna 2004 ten.
+    EXPECT_EQ(VacancesScolaires(2004, 9).size(), 7u);
+    EXPECT_EQ(VacancesScolaires(2004, 13).size(), 10u);
+    EXPECT_EQ(VacancesScolaires(2004, 13).front().Debut, EncodeDate(2003, 12, 1));
+    EXPECT_TRUE(VacancesScolaires(2010, 1).empty());
+    EXPECT_TRUE(VacancesScolaires(2008, 0).empty());
+    EXPECT_TRUE(VacancesScolaires(2008, 14).empty());
+    EXPECT_TRUE(VacancesScolaires(2008, -1).empty());
+}
+
+TEST_F(VacancesScolairesTest, DataAvailableForAZoneAnAcademyOrAnyZone)
+{
+    Annee(EncodeDate(2008, 9, 1), EncodeDate(2009, 8, 30));
+    EXPECT_TRUE(DonneesVacancesDisponibles(3));
+    EXPECT_TRUE(DonneesVacancesDisponibles(0)); // some zone has 2008
+    EXPECT_FALSE(DonneesVacancesDisponibles(8));
+    EXPECT_TRUE(DonneesVacancesAcademie("creteil"));
+    EXPECT_TRUE(DonneesVacancesAcademie("PARIS"));
+    EXPECT_FALSE(DonneesVacancesAcademie("Reunion"));
+    EXPECT_TRUE(DonneesVacancesAcademie("")); // no academy: zone 0
+    Annee(EncodeDate(2010, 9, 1), EncodeDate(2011, 8, 30));
+    EXPECT_FALSE(DonneesVacancesDisponibles(0));
+    EXPECT_FALSE(DonneesVacancesAcademie("Créteil"));
 }
 
 } // namespace
