@@ -262,7 +262,7 @@ bool EnregistrerCopieSous(const std::string& nomFichier, bool confirmer)
     return EnregistrerCopieBaseCourante();
 }
 
-bool NouvelleBase(const std::function<void()>& routine)
+bool NouvelleBase(const std::function<void()>& routine, const TDemandeNouvelleBase& creation)
 {
     TDemandeFichier demande;
     demande.Titre = TraduireCle("WinFichier/EnregistrerNouveauSous");
@@ -276,6 +276,11 @@ bool NouvelleBase(const std::function<void()>& routine)
         return false;
     }
     const std::string nom = *choix;
+    if (!creation.NomExclu.empty() && MemeBase(nom, creation.NomExclu)) {
+        MessageSauvegarde(TraduireCleFormat("WinFichierNouvelleBaseSource_S", {nom}),
+                          TraduireCle("WinFichier/EcritureImpossible"), BoutonsMessage::OK);
+        return false;
+    }
     // The base open in this slot is closed first, so that nothing of it goes into the new one.
     if (!FermerBaseApresEnregistrement())
         return false;
@@ -299,8 +304,10 @@ bool NouvelleBase(const std::function<void()>& routine)
             return false;
         }
         // The old base's settings and temporary copy go; the old file itself is replaced only by the
-        // complete new base, and stays as its backup.
+        // complete new base, and stays as its backup. A base written later keeps them until then.
         for (const char* extension : {".CFG", ".Tmp"}) {
+            if (!creation.Enregistrer)
+                break;
             fs::path compagnon(nom);
             compagnon.replace_extension(extension);
             std::error_code e;
@@ -329,10 +336,11 @@ bool NouvelleBase(const std::function<void()>& routine)
         PrendreNom(nom);
         EntreeFichierBase(NumeroBaseCourante).SetCharge(true);
         MarquerBaseModifiee();
-        cree = EnregistrerBase(true);
+        cree = !creation.Enregistrer || EnregistrerBase(true);
     }
     if (cree) {
-        MemoriserBase(nom);
+        if (creation.Enregistrer)
+            MemoriserBase(nom);
         Actualiser(CrochetsOuverture().ActualiserMenu);
         AppliquerDefautsSauvegardeAutomatique();
         return true;

@@ -15,7 +15,13 @@ bool EnregistrerBaseSous();
 // The base stays under its own name whatever happens; an existing target is replaced only by a
 // complete new file (its previous content kept as its backup).
 bool EnregistrerCopieSous(const std::string& nomFichier, bool confirmer);
-bool NouvelleBase(const std::function<void()>& routine);
+// How a new base is made. A conversion builds it in memory under a name that cannot be the converted
+// base's (nor share its lock and settings), and writes it only once filled.
+struct TDemandeNouvelleBase {
+    bool Enregistrer = true;
+    std::string NomExclu;
+};
+bool NouvelleBase(const std::function<void()>& routine, const TDemandeNouvelleBase& demande = {});
 
 // Run at start: the opening gets the saves it asks for when a base is closed.
 void InscrireSauvegardeBase();

@@ -73,25 +73,6 @@ private:
     bool FActif = false;
 };
 
-class ListesCours {
-public:
-    explicit ListesCours(TDonneesFusion& d) : FDonnees(d)
-    {
-        InitialiserListeCardinaux(d.CoursARafraichir);
-        InitialiserListeCardinaux(d.CoursComplexes);
-    }
-    ~ListesCours()
-    {
-        LibererListeCardinaux(FDonnees.CoursARafraichir);
-        LibererListeCardinaux(FDonnees.CoursComplexes);
-    }
-    ListesCours(const ListesCours&) = delete;
-    ListesCours& operator=(const ListesCours&) = delete;
-
-private:
-    TDonneesFusion& FDonnees;
-};
-
 TypeInfosBase& Infos(int32_t base)
 {
     return InfosBases[size_t(base)];
@@ -227,6 +208,77 @@ bool FusionnerAvecUneBase()
     return true;
 }
 
+TListesCoursFusion::TListesCoursFusion(TDonneesFusion& donnees) : FDonnees(donnees)
+{
+    InitialiserListeCardinaux(donnees.CoursARafraichir);
+    InitialiserListeCardinaux(donnees.CoursComplexes);
+}
+
+TListesCoursFusion::~TListesCoursFusion()
+{
+    LibererListeCardinaux(FDonnees.CoursARafraichir);
+    LibererListeCardinaux(FDonnees.CoursComplexes);
+}
+
+TSourceFusion::TSourceFusion() : FGardee(NumeroBaseCourante)
+{
+    // The slot after the open files: its file entry is the last one and leaves without renumbering the
+    // others.
+    for (int32_t i = std::max(1, FichiersOuverts().Nombre()); i < NombreBasesOuvertes && FSlot < 0; ++i)
+        if (!BasesOuvertes()[size_t(i)])
+            FSlot = i;
+}
+
+TSourceFusion::~TSourceFusion()
+{
+    Liberer();
+}
+
+bool TSourceFusion::Charger(const std::string& nomFichier)
+{
+    if (FSlot < 0 || FChargee)
+        return false;
+    NumeroBaseCourante = FSlot;
+    FusionEnCours = true;
+    FChargee = ChargerBaseAFusionner(nomFichier) && BasesOuvertes()[size_t(FSlot)];
+    if (FChargee)
+        FichiersOuverts().EcrireActive(uint32_t(FSlot), true);
+    else
+        Liberer();
+    return FChargee;
+}
+
+void TSourceFusion::Liberer()
+{
+    if (FLiberee || FSlot < 0)
+        return;
+    FLiberee = true;
+    const auto& c = CrochetsDeLaFusion();
+    // The kept base keeps its own name, whatever its base object last read or wrote: a conversion names its
+    // new base in the kept slot, whose object may still hold the file it had before.
+    std::string nomGarde;
+    {
+        BaseCouranteGuard gardee(FGardee);
+        nomGarde = NomBaseCourante();
+    }
+    NumeroBaseCourante = FSlot;
+    if (FChargee) {
+        if (c.FermerBase)
+            c.FermerBase();
+        else
+            ::FermerBase();
+    }
+    if (FSlot < FichiersOuverts().Nombre())
+        FichiersOuverts().Enlever(uint32_t(FSlot));
+    if (auto& b = BasesOuvertes()[size_t(FSlot)]) {
+        b->DetruireTables();
+        b.reset();
+    }
+    FusionEnCours = false;
+    NumeroBaseCourante = FGardee;
+    FixerNomBaseCourante(nomGarde);
+}
+
 bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
 {
     const auto& c = CrochetsDeLaFusion();
@@ -234,58 +286,22 @@ bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees)
     InitialiserOptionsFusion(donnees.Options);
     donnees.DonneesDeplacees = false;
     SauverSemainesAffichees(donnees);
-    ListesCours listes(donnees);
+    TListesCoursFusion listes(donnees);
     bool reussi = false;
     {
-        const int32_t gardee = NumeroBaseCourante;
-        // The slot after the open files: its file entry is the last one and leaves without renumbering
-        // the others.
-        int32_t slot = -1;
-        for (int32_t i = std::max(1, FichiersOuverts().Nombre()); i < NombreBasesOuvertes && slot < 0; ++i)
-            if (!BasesOuvertes()[size_t(i)])
-                slot = i;
-        if (slot < 0) {
+        TSourceFusion source;
+        if (source.Slot() < 0) {
             LibererOptionsFusion(donnees.Options);
             return false;
         }
-        // Whatever happens, the source leaves its slot and the kept base is current again.
-        struct Liberation {
-            int32_t Slot, Gardee;
-            bool Chargee = false;
-            ~Liberation()
-            {
-                const auto& c = CrochetsDeLaFusion();
-                NumeroBaseCourante = Slot;
-                if (Chargee) {
-                    if (c.FermerBase)
-                        c.FermerBase();
-                    else
-                        ::FermerBase();
-                }
-                if (Slot < FichiersOuverts().Nombre())
-                    FichiersOuverts().Enlever(uint32_t(Slot));
-                if (auto& b = BasesOuvertes()[size_t(Slot)]) {
-                    b->DetruireTables();
-                    b.reset();
-                }
-                FusionEnCours = false;
-                NumeroBaseCourante = Gardee;
-                if (TNetBase* g = BaseCourante())
-                    FixerNomBaseCourante(g->NomFichier);
-            }
-        } liberation{slot, gardee};
-        NumeroBaseCourante = slot;
-        FusionEnCours = true;
-        if (ChargerBaseAFusionner(nomFichier) && BasesOuvertes()[size_t(slot)]) {
-            liberation.Chargee = true;
-            FichiersOuverts().EcrireActive(uint32_t(slot), true);
+        if (source.Charger(nomFichier)) {
             InitialiserTranslations();
             {
                 VerificateurEteint verificateur;
-                reussi = FusionnerBases(slot, 0, GenreFusion, donnees);
+                reussi = FusionnerBases(source.Slot(), 0, GenreFusion, donnees);
             }
             if (reussi)
-                Appeler(c.AjouterCompteurCours, slot, 0);
+                Appeler(c.AjouterCompteurCours, source.Slot(), 0);
         }
     }
     RestaurerSemainesAffichees(donnees);

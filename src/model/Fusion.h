@@ -151,15 +151,14 @@ struct CrochetsFusion {
 
     // Windows of the merge.
     std::function<bool(TChoixOptionsFusion&)> ChoisirOptions; // true when closed with OK
+    VOK_PAR_INTERFACE(ChoisirOptions, "model/calendar/ui/FicFusion", "les fenêtres de la fusion");
     std::function<void(TypeTransfertBases&)> CreerRapportFusion;
-    VOK_ATTEND(ChoisirOptions, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
-    VOK_ATTEND(CreerRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(CreerRapportFusion, "model/calendar/ui/FicFusion", "les fenêtres de la fusion");
     std::function<void()> AfficherRapportFusion;
-    VOK_ATTEND(AfficherRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(AfficherRapportFusion, "model/calendar/ui/FicFusion", "les fenêtres de la fusion");
     std::function<void()> LibererRapportFusion;
-    VOK_ATTEND(LibererRapportFusion, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(LibererRapportFusion, "model/calendar/ui/FicFusion", "les fenêtres de la fusion");
     std::function<bool(TypeTransfertBases&)> ConvertirParametresBase;
-    VOK_ATTEND(ConvertirParametresBase, "datafile/ConversionGrille", "la conversion d'une base vers une nouvelle grille");
     // Data of the source (current) that the options depend on.
     std::function<bool()> AbsencesPresentes;
     std::function<bool()> AmenagementsPresents;
@@ -237,6 +236,43 @@ bool FusionnerAvecUneBase();
 bool ExecuterFusion(const std::string& nomFichier, TDonneesFusion& donnees);
 // Opens the file into the current slot. False (nothing changed) when it is missing or cannot open.
 bool ChargerBaseAFusionner(const std::string& nomFichier);
+
+// The source of a merge or a conversion, loaded into the free slot after the open files. Whatever way
+// the work ends, the source leaves its slot (closed, its file entry removed, its tables destroyed and
+// freed), the merging flag is lowered and the kept base is current again.
+class TSourceFusion {
+public:
+    TSourceFusion();
+    ~TSourceFusion();
+    TSourceFusion(const TSourceFusion&) = delete;
+    TSourceFusion& operator=(const TSourceFusion&) = delete;
+
+    // Loads the file into the free slot with the merging flag raised; on failure the kept base is current
+    // again. False as well when no slot is free.
+    bool Charger(const std::string& nomFichier);
+    // Frees the slot now (done on leaving otherwise).
+    void Liberer();
+    int32_t Slot() const { return FSlot; }
+    int32_t Gardee() const { return FGardee; }
+
+private:
+    int32_t FSlot = -1;
+    int32_t FGardee = 0;
+    bool FChargee = false;
+    bool FLiberee = false;
+};
+
+// The two course lists of the merge data, made empty and freed on leaving.
+class TListesCoursFusion {
+public:
+    explicit TListesCoursFusion(TDonneesFusion& donnees);
+    ~TListesCoursFusion();
+    TListesCoursFusion(const TListesCoursFusion&) = delete;
+    TListesCoursFusion& operator=(const TListesCoursFusion&) = delete;
+
+private:
+    TDonneesFusion& FDonnees;
+};
 
 // The driver from the source slot into the destination slot. The destination's tables, settings and
 // closed weeks are snapshotted first and restored when the driver fails or a step throws; once data

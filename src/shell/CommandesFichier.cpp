@@ -10,7 +10,16 @@
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
 #include "framework/files/VclXFile.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Patience.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
 #include "model/Fusion.h"
+#include "model/records/ConversionGrille.h"
+#include "model/records/Domaines.h"
+#include "settings/InfosBase.h"
+#include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/FicParametresGrille.h"
 #include "shell/Apropos.h"
 #include "shell/EcranPrincipal.h"
@@ -28,6 +37,12 @@
 #include <string>
 
 namespace fs = std::filesystem;
+
+// Raised by the conversion command: the new base is saved once converted; lowered when the grid window
+// is cancelled or the conversion fails.
+bool EnregistrerApresConversion = false;
+// Raised when the base to convert could not be loaded.
+bool ConversionChargementEchoue = false;
 
 namespace {
 
@@ -149,23 +164,121 @@ void CmdEnregistrerSousClick(TQxMenuItem*)
     EnregistrerBaseSous();
 }
 
+bool ExecuterConversion(const std::string& nomFichier)
+{
+    const CrochetsFusion& c = CrochetsDeLaFusion();
+    TDonneesFusion donnees;
+    InitialiserOptionsFusion(donnees.Options);
+    struct OptionsLiberees {
+        TOptionsFusion& Options;
+        ~OptionsLiberees() { LibererOptionsFusion(Options); }
+    } optionsLiberees{donnees.Options};
+    CacherFicheLogo();
+    bool reussi = false;
+    {
+        TSourceFusion source;
+        const int32_t gardee = source.Gardee();
+        if (!source.Charger(nomFichier)) {
+            ConversionChargementEchoue = true;
+            return false;
+        }
+        NumeroBaseCourante = gardee;
+        // The slot's object may still hold the base closed before, the very file converted: the new base
+        // starts with no file of its own.
+        CreerBaseCourante()->NomFichier.clear();
+        FixerNomBaseCourante("");
+        // The grid window starts from the source's grid; the new base takes its parameters in the merge.
+        CopierInfosBase(InfosBase(source.Slot()), InfosBase(gardee));
+        int32_t decalage = 0;
+        if (!ParametrerGrille(true, &decalage, nomFichier)) {
+            EnregistrerApresConversion = false;
+            return false;
+        }
+        donnees.Options.Decalage = decalage;
+        {
+            TypeInfosBase& nouvelle = InfosBase(gardee);
+            const TypeInfosBase& ancienne = InfosBase(source.Slot());
+            const TDatesAnneeConversion dates =
+                AlignerDatesConversion(ancienne.DateDebutAnnee, ancienne.DateFinAnnee, nouvelle.PremierJour);
+            nouvelle.DateDebutAnnee = dates.Debut;
+            nouvelle.DateFinAnnee = dates.Fin;
+        }
+        TListesCoursFusion listes(donnees);
+        InitialiserTranslations();
+        reussi = FusionnerBases(source.Slot(), gardee, GenreConversion, donnees);
+        source.Liberer();
+        NumeroBaseCourante = gardee;
+        if (reussi) {
+            RecalculerApresFusion(donnees.CoursComplexes, donnees.CoursARafraichir);
+        } else {
+            // The new base was never written: it goes without a file, and the user is told unless the
+            // merge already said why.
+            EnregistrerApresConversion = false;
+            FermerBase();
+            if (!donnees.DonneesDeplacees)
+                AfficherMessage(true, TraduireCle("WinFusionConversionEchec"), TraduireCle("WinFusionImpossible"),
+                                true, 0, BoutonsMessage::OK, 2);
+        }
+        if (c.InvaliderDureesCours)
+            c.InvaliderDureesCours();
+        if (reussi)
+            OuvrirParametres(true, "ETAB", "IDENT");
+        if (const auto& periodes = CrochetsDesDomaines().MettreAJourChoixPeriodes)
+            periodes();
+        NumeroBaseCourante = gardee;
+    }
+    FusionEnCours = false;
+    if (reussi && c.AfficherRapportFusion)
+        c.AfficherRapportFusion();
+    if (c.LibererRapportFusion)
+        c.LibererRapportFusion();
+    return reussi;
+}
+
+bool ConvertirUneBase()
+{
+    // The open dialog starts in the folder of the last base used.
+    std::string fichier = LireBaseMemorisee(1);
+    fichier = fichier.empty() ? std::string() : fs::path(fichier).parent_path().string();
+    if (!ChoisirFichierDialogue(FicheGlobale().OpenDialogVok, fichier))
+        return false;
+    EnregistrerApresConversion = true;
+    ConversionChargementEchoue = false;
+    bool reussi = false;
+    ExecuterSousPatience(TraduireCle("WinFusionConversionEnCours"), [&] { reussi = ExecuterConversion(fichier); });
+    if (ConversionChargementEchoue) {
+        // Nothing was converted and the kept base is as it was: the user is told rather than left guessing.
+        AfficherMessage(true, TraduireCleFormat("WinFusionConversionChargementImpossible_S", {fichier}),
+                        TraduireCle("WinFusionImpossible"), true, 0, BoutonsMessage::OK, 2);
+    } else {
+        if (GrilleZoomAffichee())
+            if (TFicheAffGrilleZoom* zoom = FicheAffGrilleZoom())
+                zoom->DisposerGrilles();
+        // Saved under the name chosen in the grid window, never the source's, through the kernel's save.
+        if (EnregistrerApresConversion && reussi && EnregistrerBase(false)) {
+            MemoriserBase(NomBaseCourante());
+            if (TFicheMenus* menus = FicheMenus())
+                menus->ReconstruireMenusBasesRecentes();
+        }
+    }
+    EnregistrerApresConversion = false;
+    ConversionChargementEchoue = false;
+    if (!BaseChargee(0))
+        AfficherFicheLogo();
+    return reussi;
+}
+
 void CmdConvertirUneBaseClick(TQxMenuItem*)
 {
     BaseCouranteGuard principale(0);
     if (!FermerBaseApresEnregistrement())
         return;
-    // An older base is converted as the kernel reads it; it then lives on as an open base, whose opening
-    // arms the automatic saves (outside the pause, whose end would put back the states of before).
-    std::string fichier;
-    bool choisi = false;
     {
         SauvegardeAutoSuspendue pause;
-        choisi = ChoisirFichierDialogue(FicheGlobale().OpenDialogVok, fichier);
+        ConvertirUneBase();
     }
+    ActualiserApresFusion();
     ViderSelectionCoursMenus();
-    if (!choisi)
-        return;
-    OuvrirBaseDepuisLesMenus(fichier);
 }
 
 void CmdFusionnerAvecClick(TQxMenuItem*)

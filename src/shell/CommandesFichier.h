@@ -21,7 +21,20 @@ void CmdFermerBaseClick();
 // Save (deferred); a base whose file has become read-only is saved under a new name.
 void CmdEnregistrerClick(TQxMenuItem* element);
 void CmdEnregistrerSousClick(TQxMenuItem* element);
+// Closes the current base first, then converts a chosen base file to a new grid (ConvertirUneBase).
 void CmdConvertirUneBaseClick(TQxMenuItem* element);
+// Asks for the base file, runs the conversion under the wait window and saves the new base under the name
+// its grid window chose. A source that cannot be loaded is told and leaves the kept base as it was. True
+// when converted.
+bool ConvertirUneBase();
+// The work of the conversion: the source loaded into a free slot, the grid window in conversion mode making
+// the new base in the kept slot, the merge of kind 3, the parameters window and the report. Whatever the
+// end, the source is freed, the kept slot is current and the merging flag is lowered. True when converted.
+bool ExecuterConversion(const std::string& nomFichier);
+// Raised by ConvertirUneBase: save the new base once converted.
+extern bool EnregistrerApresConversion;
+// Raised by ExecuterConversion when the base to convert could not be loaded.
+extern bool ConversionChargementEchoue;
 void CmdFusionnerAvecClick(TQxMenuItem* element);
 void CmdChargerNomenclatureClick(TQxMenuItem* element);
 // A base compacted into a zip, or restored from one and then opened; the automatic saves paused meanwhile.

@@ -19,6 +19,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "model/calendar/ui/FicheChangementAnneeScolaire.h"
@@ -152,6 +153,8 @@ void InscrireUnitesDeLInterface()
     // The periods page of the parameters window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     InscrireFichePeriodes();
+    // The merge's options and report windows.
+    InscrireFenetresFusion();
     // The school-year page.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     InscrireFicheAnneeScolaire();

@@ -92,6 +92,7 @@
 #include "model/records/OperationsEleves.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Classes.h"
+#include "model/records/ConversionGrille.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/DonneesRessources.h"
@@ -243,6 +244,8 @@ void InscrireEnregistrements()
     InscrireTableRelationsGroupeComposante();
     InscrireGenresRessources();
     InscrireDomaines();
+    // The establishment parameters of a base converted to a new grid.
+    InscrireConversionGrille();
 }
 
 // What the course table answers, as far as its units are built.

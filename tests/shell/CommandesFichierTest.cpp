@@ -15,9 +15,15 @@
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
+#include "framework/files/VclXFile.h"
 #include "framework/time/VCLTimer.h"
 #include "framework/translation/Dictionnaire.h"
+#include "datafile/CadreTables.h"
 #include "model/Fusion.h"
+#include "model/calendar/ui/FicRapportFusion.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "platform/Installation.h"
 #include "platform/RegistryStore.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
@@ -52,6 +58,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -143,9 +154,15 @@ protected:
     // parameters window that follows is closed. Answers the windows met, by kind.
     std::vector<std::string> NouvelleBaseAvecGrille(const std::function<void(TFicheParametresGrille&)>& regler)
     {
+        return CommandeAvecGrille([] { CmdNouvelleBaseClick(nullptr); }, regler);
+    }
+    // The same for any command that leads to the grid window; the report of a conversion is closed too.
+    std::vector<std::string> CommandeAvecGrille(const std::function<void()>& commande,
+                                                const std::function<void(TFicheParametresGrille&)>& regler)
+    {
         std::vector<std::string> vues;
         QWidget* grilleVue = nullptr;
-        RepondreAuxModales([&] { CmdNouvelleBaseClick(nullptr); }, [&](QWidget& modale) {
+        RepondreAuxModales(commande, [&](QWidget& modale) {
             if (auto* grille = dynamic_cast<TFicheParametresGrille*>(&modale)) {
                 // Active again once the save dialog is gone: its OK is still running.
                 if (grille == grilleVue)
@@ -164,6 +181,9 @@ protected:
                 vues.push_back("paramètres " + parametres->OngletCourant->Identifiant() +
                                (parametres->SeulementEtablissement ? " seuls" : ""));
                 parametres->BtnFermer->Cliquer();
+            } else if (dynamic_cast<TFicheRapportFusion*>(&modale) != nullptr) {
+                vues.push_back("rapport");
+                modale.close();
             } else if (auto* dialogue = qobject_cast<QFileDialog*>(&modale)) {
                 vues.push_back("fichier");
                 const std::string nom = fichiersChoisis.empty() ? std::string() : fichiersChoisis.front();
@@ -423,6 +443,190 @@ TEST_F(CommandesFichierTest, TheTimersAreResumedWhenACommandsWorkThrows)
     EXPECT_THROW(CmdFusionnerAvecClick(nullptr), std::runtime_error);
     EXPECT_EQ(ProfondeurPauseSauvegarde(), 0);
     EXPECT_TRUE(TimerSauvegarde().Enabled());
+}
+
+// The placed courses of the main base by open day, clock time and length in minutes: what a conversion to
+// another step keeps.
+std::multiset<std::tuple<uint32_t, int64_t, int64_t>> HeuresDesCoursConvertis()
+{
+    BaseCouranteGuard base(0);
+    const TypeInfosBase& infos = InfosBase(0);
+    const uint32_t parJour = uint32_t(std::max(infos.NombrePlacesParJour, 1));
+    const double minutes = infos.DureePlace * 1440;
+    std::multiset<std::tuple<uint32_t, int64_t, int64_t>> heures;
+    Parcourir(TableCours, 0, [&] {
+        const TCours* c = TableCoursCourante();
+        if (CoursEstPlace(*c) && c->Parente != ParenteCours::Fils &&
+            c->Place < uint32_t(std::max(infos.NombrePlacesParSemaine, 0)))
+            heures.insert({c->Place / parJour, std::llround(c->Place % parJour * minutes), std::llround(c->Duree * minutes)});
+        return false;
+    });
+    return heures;
+}
+
+// The first courses of the open school that fit somewhere placed there, as the placement places a course.
+void PlacerDesCoursAConvertir(size_t nombre)
+{
+    BaseCouranteGuard base(0);
+    const CrochetsFusion& f = CrochetsDeLaFusion();
+    ASSERT_TRUE(f.CoursSource && f.PeutEtrePlace && f.Placer);
+    const int32_t places = InfosBase(0).NombrePlacesParSemaine;
+    size_t poses = 0;
+    for (const TCoursSourceFusion& c : f.CoursSource()) {
+        if (c.Genre != 0 || c.Parente == ParenteCours::Fils)
+            continue;
+        for (int32_t p = 0; p < places; ++p)
+            if (f.PeutEtrePlace(c.Numero, p)) {
+                f.Placer(c.Numero, p);
+                ++poses;
+                break;
+            }
+        if (poses == nombre)
+            return;
+    }
+}
+
+std::string OctetsDuFichierConverti(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// File > convert: the example school to steps half as long. Every placed course keeps its day, clock time
+// and length; the new base is written under the name chosen in the grid window and reads back so, and the
+// converted file is not touched.
+TEST_F(CommandesFichierTest, ConvertingABaseToShorterStepsKeepsEveryCourseAtItsTimeAndWritesOnlyTheNewFile)
+{
+    // The application object's groups, in which the new base's identity page opens.
+    TGroupesParametres groupes;
+    groupes.Construire();
+    struct Groupes {
+        explicit Groupes(TGroupesParametres* g) { FixerGroupesParametres(g); }
+        ~Groupes() { FixerGroupesParametres(nullptr); }
+    } installes(&groupes);
+    const std::string source = Chemin("College.vok");
+    fs::copy_file(DossierDonneesInstallation() / "exemples" / "College.vok", source);
+    Creer();
+    // The school was open, as a user has it before converting it: the command closes it first.
+    ASSERT_TRUE(OuvrirBase(source, false)) << ::testing::PrintToString(messages.Textes());
+    PlacerDesCoursAConvertir(20);
+    ASSERT_TRUE(EnregistrerBase(true));
+    const auto avant = HeuresDesCoursConvertis();
+    ASSERT_EQ(avant.size(), 20u);
+    const int32_t pas = InfosBase(0).NombrePlacesParHeure;
+    ASSERT_TRUE(pas == 1 || pas == 2) << pas;
+    const std::string octets = OctetsDuFichierConverti(source);
+
+    const std::string nouvelle = Chemin("College-demi-pas.vok");
+    fichiersChoisis = {source, nouvelle};
+    int32_t sequences = 0;
+    const std::vector<std::string> vues =
+        CommandeAvecGrille([] { CmdConvertirUneBaseClick(nullptr); }, [&](TFicheParametresGrille& grille) {
+            // The window starts from the source's grid.
+            sequences = grille.NombreSequences();
+            TQxSkinRadioButton* double_ = pas == 1 ? grille.RB2Places : grille.RB4Places;
+            ASSERT_TRUE(double_->isEnabled());
+            double_->SetChecked(true);
+        });
+    EXPECT_EQ(vues, (std::vector<std::string>{"fichier", "grille", "fichier", "paramètres IDENT seuls", "rapport"}))
+        << ::testing::PrintToString(messages.Textes());
+    ASSERT_TRUE(BaseChargee(0)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(NumeroBaseCourante, 0);
+    EXPECT_FALSE(FusionEnCours);
+    EXPECT_EQ(NomFichierBase(0), "College-demi-pas.vok");
+    EXPECT_FALSE(EntreeFichierBase(0).Modifie());
+    EXPECT_EQ(InfosBase(0).NombrePlacesParHeure, 2 * pas);
+    EXPECT_EQ(InfosBase(0).NombreHeuresParJour, sequences);
+    EXPECT_EQ(HeuresDesCoursConvertis(), avant);
+    EXPECT_EQ(OctetsDuFichierConverti(source), octets);
+    EXPECT_EQ(LireBaseMemorisee(1), nouvelle);
+
+    CmdFermerBaseClick();
+    ASSERT_TRUE(OuvrirBase(nouvelle, false)) << ::testing::PrintToString(messages.Textes());
+    EXPECT_EQ(InfosBase(0).NombrePlacesParHeure, 2 * pas);
+    EXPECT_EQ(HeuresDesCoursConvertis(), avant);
+}
+
+// Whatever stops a conversion, nothing is written, the source leaves its slot and the main slot stays
+// current and empty: the grid window cancelled, the converted file's own name refused for the new base,
+// a file that cannot be loaded (told, not left silent).
+TEST_F(CommandesFichierTest, AConversionThatStopsWritesNothingAndFreesTheSource)
+{
+    const std::string source = Chemin("College.vok");
+    fs::copy_file(DossierDonneesInstallation() / "exemples" / "College.vok", source);
+    const std::string abimee = Chemin("Abimee.vok");
+    std::ofstream(abimee, std::ios::binary) << "ceci n'est pas une base";
+    const std::string octets = OctetsDuFichierConverti(source);
+    Creer();
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> fichiers;
+        bool annuler;
+        std::vector<std::string> vues;
+        const char* cle; // of the message the user is shown, when one
+    };
+    const std::vector<Cas> cas = {
+        {"grille annulée", {source}, true, {"fichier", "grille"}, nullptr},
+        {"nom de la source", {source, source}, false, {"fichier", "grille", "fichier", "grille restée ouverte"},
+         "WinFichierNouvelleBaseSource_S"},
+        {"chargement impossible", {abimee}, false, {"fichier"}, "WinFusionConversionChargementImpossible_S"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.Recus.clear();
+        fichiersChoisis = c.fichiers;
+        std::vector<std::string> vues;
+        if (c.annuler) {
+            RepondreAuxModales([] { CmdConvertirUneBaseClick(nullptr); }, [&](QWidget& modale) {
+                if (auto* grille = dynamic_cast<TFicheParametresGrille*>(&modale)) {
+                    vues.push_back("grille");
+                    grille->CancelBtn->Cliquer();
+                } else if (qobject_cast<QFileDialog*>(&modale) != nullptr) {
+                    vues.push_back("fichier");
+                    auto* dialogue = qobject_cast<QFileDialog*>(&modale);
+                    auto* saisie = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    ASSERT_NE(saisie, nullptr);
+                    QTest::qWait(100);
+                    saisie->setText(QString::fromStdString(c.fichiers.front()));
+                    QTest::keyClick(saisie, Qt::Key_Return);
+                } else {
+                    vues.push_back("autre");
+                    modale.close();
+                }
+            });
+        } else {
+            vues = CommandeAvecGrille([] { CmdConvertirUneBaseClick(nullptr); }, [](TFicheParametresGrille&) {});
+        }
+        EXPECT_EQ(vues, c.vues) << ::testing::PrintToString(messages.Textes());
+        if (c.cle != nullptr) {
+            // The longer part of the text around the file's name.
+            const std::string modele = TraduireCle(c.cle);
+            const size_t p = modele.find("%s");
+            ASSERT_NE(p, std::string::npos);
+            const std::string partie = p > modele.size() - p - 2 ? modele.substr(0, p) : modele.substr(p + 2);
+            const std::vector<std::string> textes = messages.Textes();
+            EXPECT_NE(std::find_if(textes.begin(), textes.end(),
+                                   [&](const std::string& t) { return t.find(partie) != std::string::npos; }),
+                      textes.end())
+                << ::testing::PrintToString(textes);
+        }
+        EXPECT_FALSE(BaseChargee(0));
+        EXPECT_EQ(NumeroBaseCourante, 0);
+        EXPECT_FALSE(FusionEnCours);
+        EXPECT_FALSE(EnregistrerApresConversion);
+        for (int32_t slot = 1; slot < NombreBasesOuvertes; ++slot)
+            EXPECT_FALSE(BasesOuvertes()[size_t(slot)] != nullptr) << slot;
+        EXPECT_EQ(OctetsDuFichierConverti(source), octets);
+        std::vector<std::string> presents;
+        for (const auto& f : fs::directory_iterator(dossiers.Dossier.Chemin()))
+            if (f.path().extension() == ".vok" || f.path().extension() == ".Vok")
+                presents.push_back(f.path().filename().string());
+        std::sort(presents.begin(), presents.end());
+        EXPECT_EQ(presents, (std::vector<std::string>{"Abimee.vok", "College.vok"}));
+        menus->PasseInactivite();
+        ASSERT_NE(Logo(), nullptr);
+        EXPECT_TRUE(Logo()->PanelLogo->isVisible());
+    }
 }
 
 TEST_F(CommandesFichierTest, EveryFileItemHasItsEntryAndTheOnesLeftForLaterAreGreyed)

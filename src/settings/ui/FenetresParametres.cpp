@@ -62,7 +62,9 @@ void InscrireFenetresParametres()
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresParametres);
     CrochetsParametres& coeur = CrochetsDesParametres();
     coeur.OuvrirParametres = OuvrirParametres;
-    coeur.ParametrerGrille = ParametrerGrille;
+    coeur.ParametrerGrille = [](bool conversion, int32_t* decalageDebut) {
+        return ParametrerGrille(conversion, decalageDebut);
+    };
     // The pages of the establishment's identity and heading.
     InscrirePagesIdentiteEtablissement();
     InscrirePageEnteteEtablissement();

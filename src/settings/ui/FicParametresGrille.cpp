@@ -550,7 +550,12 @@ void TFicheParametresGrille::OKBtnClick()
         return;
     }
     CalculerDimensionsGrille(infos);
-    if (!NouvelleBase(RecreerToutesLesTables)) {
+    TDemandeNouvelleBase creation;
+    if (ModeConversion) {
+        creation.Enregistrer = false;
+        creation.NomExclu = NomSource;
+    }
+    if (!NouvelleBase(RecreerToutesLesTables, creation)) {
         setEnabled(true);
         return;
     }
@@ -566,7 +571,7 @@ void TFicheParametresGrille::reject()
         annuler();
 }
 
-bool ParametrerGrille(bool conversion, int32_t* decalageDebut)
+bool ParametrerGrille(bool conversion, int32_t* decalageDebut, const std::string& nomSource)
 {
     CrochetsFenetresParametres& crochets = CrochetsDesFenetresParametres();
     if (!conversion) {
@@ -581,6 +586,7 @@ bool ParametrerGrille(bool conversion, int32_t* decalageDebut)
     bool valide = false;
     {
         auto fiche = std::make_unique<TFicheParametresGrille>(QApplication::activeWindow(), conversion);
+        fiche->NomSource = nomSource;
         if (crochets.SkinFiches)
             if (TQxbsSkinData* skin = crochets.SkinFiches())
                 fiche->SetQxSkinData(skin);

@@ -5,6 +5,7 @@
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
+#include <string>
 
 class QLabel;
 class TQxSkinPanel;
@@ -42,6 +43,8 @@ public:
     ~TFicheParametresGrille() override;
 
     bool ModeConversion = false;
+    // Conversion: the file of the base converted, whose name the new base cannot take.
+    std::string NomSource;
     int32_t NombreSequencesInitial = 0;
     int32_t SequencesDebut = 0;
     int32_t SequencesFin = 0;
@@ -105,9 +108,11 @@ private:
 };
 
 // The grid window shown modally: true when a new base file was made (or the conversion validated). In
-// conversion mode, `decalageDebut` receives the sequences added at the start of the day, negative when
-// removed.
-bool ParametrerGrille(bool conversion, int32_t* decalageDebut);
+// conversion mode the window starts from the grid of the current base's record (the source's, copied by
+// the caller), the new base is made in memory under a name other than `nomSource` and is written by the
+// conversion once filled, and `decalageDebut` receives the sequences added at the start of the day,
+// negative when removed.
+bool ParametrerGrille(bool conversion, int32_t* decalageDebut, const std::string& nomSource = {});
 
 // "n séquence(s)", with a leading blank below 10.
 std::string TexteNombreSequences(int32_t n);
