@@ -2,6 +2,7 @@
 
 #include "controls/FichesFlottantes.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "printing/VCLPrint.h"
 #include "printing/plannings/EtatPlanning.h"
 
 #include <QtGui/QPainter>
