@@ -16,6 +16,7 @@
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
 #include "printing/VCLPrint.h"
+#include "printing/plannings/ImpressionPlanning.h"
 #include "settings/InfosBase.h"
 #include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
@@ -313,6 +314,7 @@ void CmdImpressionContexteClick(TQxMenuItem*)
     } reactiver{imprimer};
     if (!ImprimanteInstalleeEchange())
         return;
+    DrapeauxHTMLMenu().ModePublication = false;
     CrochetsEch().FixerDrapeauHTML(false);
     SauvegardeAutoSuspendue pause;
     CrochetsEch().ImprimerAffichageCourant();
@@ -322,6 +324,7 @@ void CmdGenerationPagesHTMLClick(TQxMenuItem*)
 {
     if (!ImprimanteInstalleeEchange())
         return;
+    DrapeauxHTMLMenu().ModePublication = true;
     CrochetsEch().FixerDrapeauHTML(true);
     SauvegardeAutoSuspendue pause;
     CrochetsEch().PublierPagesHTML();
@@ -331,6 +334,7 @@ void CmdGererPagesHTMLClick(TQxMenuItem*)
 {
     if (!CrochetsEch().RepertoireHTMLPret())
         return;
+    DrapeauxHTMLMenu().ModePublication = true;
     CrochetsEch().FixerDrapeauHTML(true);
     CrochetsEch().GererPagesHTML();
 }
@@ -436,6 +440,12 @@ std::string AdresseCommandeSMS()
     if (!adresse.starts_with("https://") && !adresse.starts_with("http://"))
         return {};
     return adresse;
+}
+
+TDrapeauxHTML& DrapeauxHTMLMenu()
+{
+    static TDrapeauxHTML drapeaux;
+    return drapeaux;
 }
 
 void InscrireCommandesEchanges()

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct TDrapeauxHTML;
+
 class TQxMenuItem;
 
 // The File menu's exchanges (GEP, STS-Web and SCONET, column and clipboard imports and exports, exports to other
@@ -181,6 +183,10 @@ std::optional<TParametreOptions> ParametreDeLElement(const std::string& element)
 void LierMenusOptions();
 
 // Enters the commands in the command table and fills the hooks this unit owns (part of the interface's start-up).
+// The main menu's HTML flags: the publication mode that the HTML commands set and the print command clears, and
+// the generation request that the planning preview's start button copies from it.
+TDrapeauxHTML& DrapeauxHTMLMenu();
+
 void InscrireCommandesEchanges();
 // The Options, language, help, debug and maker's commands (CommandesOptions.cpp).
 void InscrireCommandesOptions();

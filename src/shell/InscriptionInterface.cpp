@@ -42,6 +42,8 @@
 #include "printing/grids/WinImpressionCommunVOK.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/ApercuRapport.h"
+#include "printing/plannings/ImpressionPlanning.h"
+#include "printing/ui/FicPrPre.h"
 #include "printing/ui/ImprimantesCups.h"
 #include "printing/ui/PatieImp.h"
 #include "controls/ApplicationTarvesk.h"
@@ -103,6 +105,9 @@ void InscrireUnitesDeLInterface()
     // The wait window of the prints, next to those of the framework.
     VOK_INSCRIRE_CROCHETS(CrochetsDePatienceImp);
     InscrireAttentesImpression();
+    // The planning preview window, and the main menu's HTML flags it reads.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLApercuPlanning);
+    InscrireApercus([]() -> TDrapeauxHTML& { return DrapeauxHTMLMenu(); });
     // What the list windows and the print definitions give the print resource routines.
     VOK_INSCRIRE_CROCHETS(CrochetsDeImpressionCommun);
     // The preview of the list reports.

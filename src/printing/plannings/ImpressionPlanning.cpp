@@ -28,9 +28,87 @@ int32_t YPage(int32_t y)
     return y + EtatPlanning().MargeHaut;
 }
 
+// The destination drawing in the preview window's picture at the preview zoom.
+void PointerSurApercu(const TSurfaceApercuPlanning& surface)
+{
+    TVokCanvasDestination& d = VokCanvasDestination();
+    d.SetSurImprimante(false);
+    d.SetImage(surface.Image);
+    d.SetDefilement(surface.Defilement);
+    d.SetAvecZoom(true);
+    d.SetZoom(static_cast<uint32_t>(std::clamp(EtatPlanning().ApercuZoom, 10, 200)));
+}
+
+void DetacherApercu()
+{
+    TVokCanvasDestination& d = VokCanvasDestination();
+    d.SetImage(nullptr);
+    d.SetDefilement(nullptr);
+    d.SetAvecZoom(false);
+}
+
 } // namespace impression_planning
 
 using namespace impression_planning;
+
+CrochetsApercuPlanning& CrochetsDeLApercuPlanning()
+{
+    static CrochetsApercuPlanning crochets;
+    return crochets;
+}
+
+void OuvrirDocumentPlanning()
+{
+    if (VokCanvasDestination().SurImprimante()) {
+        VokPrinter().BeginDoc();
+        return;
+    }
+    PointerSurApercu(CrochetsDeLApercuPlanning().Creer());
+}
+
+void NouvellePagePlanning(bool derniere)
+{
+    ApposerMarqueEditeur(EtatPlanning().HauteurPolice);
+    TVokCanvasDestination& d = VokCanvasDestination();
+    if (d.SurImprimante()) {
+        if (!derniere)
+            VokPrinter().NewPage();
+        return;
+    }
+    CrochetsApercuPlanning& crochets = CrochetsDeLApercuPlanning();
+    TSurfaceApercuPlanning surface{d.Image(), d.Defilement()};
+    if (crochets.DrapeauxHTML().GenerationDemandee || d.SurEmail()) {
+        if (surface.Image != nullptr) {
+            TCanvas& c = surface.Image->Canevas();
+            const QBrush brosse = c.Brush;
+            c.Brush = QBrush(Qt::white);
+            c.FillRect(QRect(0, 0, 2000, 2000));
+            c.Brush = brosse;
+        }
+    } else if (EtatPlanning().ApercuPageParPage) {
+        crochets.Montrer(derniere);
+        // The window let go of the destination as it closed.
+        surface = crochets.Creer();
+    }
+    PointerSurApercu(surface);
+}
+
+void FermerDocumentPlanning(bool complet, bool marqueSurImprimante)
+{
+    TVokCanvasDestination& d = VokCanvasDestination();
+    if (!d.SurImprimante()) {
+        if (complet)
+            ApposerMarqueEditeur(EtatPlanning().HauteurPolice);
+        CrochetsDeLApercuPlanning().Garder();
+    } else if (complet) {
+        if (marqueSurImprimante)
+            ApposerMarqueEditeur(EtatPlanning().HauteurPolice);
+        VokPrinter().EndDoc();
+    } else {
+        VokPrinter().FinishDoc();
+    }
+    DetacherApercu();
+}
 
 void DefinirHauteurPolice(int32_t hauteur)
 {

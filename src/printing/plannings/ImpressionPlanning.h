@@ -1,15 +1,55 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
+
+class TBoiteDefilement;
+class TImageApercu;
 
 // The output of the planning prints, in page coordinates inside the margins of EtatPlanning() (x moved by
 // MargeGauche + DecalageGauche, y by MargeHaut): texts, lines and rectangles drawn through the destination
 // canvas (printing/VclCanva.h), and the fitting of texts measured on the canvas of VokPrinter().
+
+// ---- document and pages, on the printer or in the page preview window ----
+
+// What the preview window gives the destination to draw in.
+struct TSurfaceApercuPlanning {
+    TImageApercu* Image = nullptr;
+    TBoiteDefilement* Defilement = nullptr;
+};
+
+// The main menu's HTML flags: the publication mode, and the generation request the preview's start button
+// copies from it.
+struct TDrapeauxHTML {
+    bool ModePublication = false;
+    bool GenerationDemandee = false;
+};
+
+struct CrochetsApercuPlanning {
+    // Frees the preview window left registered by the last print, then creates a new one.
+    std::function<TSurfaceApercuPlanning()> Creer;
+    // Shows the window modally (Next disabled on the last page), then frees it if its buttons registered it.
+    std::function<void(bool derniere)> Montrer;
+    // Registers the window as free-standing: it stays until the next print or the base closes.
+    std::function<void()> Garder;
+    std::function<TDrapeauxHTML&()> DrapeauxHTML;
+};
+VOK_CROCHETS(CrochetsApercuPlanning, Creer, Montrer, Garder, DrapeauxHTML);
+CrochetsApercuPlanning& CrochetsDeLApercuPlanning();
+
+// On the printer (the destination's SurImprimante), the printer's document; otherwise a new preview window.
+void OuvrirDocumentPlanning();
+// The maker's mark, then the next page: a new printer page unless `derniere`; in a preview shown page by page,
+// the page shown and a new window for the next one.
+void NouvellePagePlanning(bool derniere);
+// Ends the document (a printer page ended only when `complet`); a preview window stays registered.
+void FermerDocumentPlanning(bool complet, bool marqueSurImprimante);
 
 void DefinirHauteurPolice(int32_t hauteur);
 // Written at the moved point, each moved coordinate at least 0.

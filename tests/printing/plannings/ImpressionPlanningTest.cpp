@@ -1,10 +1,18 @@
 #include "printing/plannings/ImpressionPlanning.h"
 
+#include "framework/base/DateUtils.h"
+#include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
+#include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"
+#include "support/DossierTemporaire.h"
 #include "support/ui/ImprimanteFactice.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 namespace impression_planning_test {
 
@@ -96,6 +104,82 @@ TEST_F(SortiePlanning, PageCoordinatesAreInsideTheMargins)
     EtatPlanning().MargeHaut = 30;
     EXPECT_EQ(RectangleDePage(0, 0, 10, 20), QRect(150, 30, 10, 20));
     EXPECT_EQ(RectangleDePageVertical(0, 0, 10, 20), QRect(0, 30, 10, 20));
+}
+
+// The destination on the printer for the test's life.
+struct SurImprimante {
+    SurImprimante() { VokCanvasDestination().SetSurImprimante(true); }
+    ~SurImprimante() { VokCanvasDestination().SetSurImprimante(false); }
+};
+
+std::string Sortie(const std::string& commande)
+{
+    std::string texte;
+    if (FILE* tube = popen(commande.c_str(), "r")) {
+        char tampon[4096];
+        size_t n;
+        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
+            texte.append(tampon, n);
+        pclose(tube);
+    }
+    return texte;
+}
+
+TEST(DocumentPlanningPdf, EveryPageBearsTheMakersMarkAndTheYear)
+{
+    vok::test::DossierTemporaire dossier{"vok-planning-pdf"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("planning.pdf"); }};
+    TEtatPlanning sauve = EtatPlanning();
+    SurImprimante destination;
+    VokPrinter().SetOrientation(1);
+    VokPrinter().Canvas().Font = QFont(QStringLiteral("Arial"));
+    EtatPlanning().HauteurPolice = 80;
+    EtatPlanning().MargeGauche = 200;
+    EtatPlanning().MargeHaut = 200;
+
+    OuvrirDocumentPlanning();
+    for (int page = 1; page <= 3; ++page) {
+        DefinirHauteurPolice(80);
+        EcrireTexte(0, 0, QStringLiteral("Planning page %1").arg(page));
+        NouvellePagePlanning(page == 3);
+    }
+    FermerDocumentPlanning(true, true);
+    EtatPlanning() = sauve;
+    EXPECT_FALSE(VokPrinter().Printing());
+
+    const std::string pdf = (dossier / "planning.pdf").string();
+    const std::string info = Sortie("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    const std::string marque = TexteMarqueEditeur().toStdString() + " " + std::to_string(YearOf(Now()));
+    for (int page = 1; page <= 3; ++page) {
+        const std::string texte =
+            Sortie("pdftotext -raw -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
+        EXPECT_NE(texte.find("Planning page " + std::to_string(page)), std::string::npos) << texte;
+        EXPECT_NE(texte.find(marque), std::string::npos) << page << " : " << texte;
+    }
+}
+
+TEST_F(SortiePlanning, OnThePrinterTheLastPageStartsNoOtherAndAnUnfinishedDocumentEndsNoPage)
+{
+    SurImprimante destination;
+    std::vector<std::string>& journal = factices.Pilote->Journal;
+    const auto nombre = [&](const std::string& ligne) { return std::count(journal.begin(), journal.end(), ligne); };
+
+    OuvrirDocumentPlanning();
+    EXPECT_TRUE(VokPrinter().Printing());
+    NouvellePagePlanning(false);
+    EXPECT_EQ(nombre("FinPage"), 1);
+    EXPECT_EQ(VokPrinter().PageNumber(), 2);
+    NouvellePagePlanning(true);
+    EXPECT_EQ(nombre("FinPage"), 1) << "la dernière page ne se termine pas ici";
+    EXPECT_EQ(VokPrinter().PageNumber(), 2) << "aucune page de plus";
+    FermerDocumentPlanning(false, true);
+    EXPECT_EQ(nombre("FinPage"), 1) << "un document incomplet finit sans fin de page";
+    EXPECT_EQ(nombre("Terminer"), 1);
+    EXPECT_FALSE(VokPrinter().Printing());
+    EXPECT_EQ(VokCanvasDestination().Image(), nullptr);
 }
 
 } // namespace impression_planning_test
