@@ -41,6 +41,7 @@
 #include "controls/ImagesApplication.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
+#include "lists/ui/ListesInterface.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
@@ -160,6 +161,9 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();
+    // The list windows of the displays.
+    InscrireListesInterface(CrochetsDuChoixPeriodes().AfficherColonnesPeriodes,
+                            CrochetsDeLEtatDesMenus().ListeAvecFocus);
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
     InscrireCommandesEdition();
     // The Locks, Placement, Solver and Optimise menus' commands, forwarding to the placement engines.

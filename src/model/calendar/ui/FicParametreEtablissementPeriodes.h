@@ -39,7 +39,6 @@ struct CrochetsFichePeriodes {
     VOK_ATTEND(ExtraireCoursNonAnnuels, "lists/WinExtra", "l'extraction des cours");
     // The calendar columns of the resource lists are offered.
     std::function<void()> AfficherColonnesCalendrier;
-    VOK_ATTEND(AfficherColonnesCalendrier, "lists/WinColon", "les colonnes des listes");
     // The publication records of the calendar follow a moved or removed boundary (E's old and new weeks,
     // L's new and old weeks).
     std::function<void(uint32_t calendrier, const TypeDomaineHebdomadaire& ancienE,

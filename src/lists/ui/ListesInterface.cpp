@@ -1,0 +1,9 @@
+#include "lists/ui/ListesInterface.h"
+
+#include "lists/ui/WinCustomFicheListe.h"
+
+void InscrireListesInterface(std::function<void(bool, bool)>& afficherColonnesPeriodes,
+                             std::function<QWidget*()>& listeAvecFocus)
+{
+    InscrireWinCustomFicheListe(afficherColonnesPeriodes, listeAvecFocus);
+}
