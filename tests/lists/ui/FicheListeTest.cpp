@@ -269,6 +269,7 @@ TEST_F(FicheListeColonnes, TheWidenedColumnsFillThePanel)
         panneau.resize(largeur, 300);
         FicheMinimale fiche;
         fiche.Liste()->setParent(&panneau);
+        fiche.Liste()->show();
         TypeTailleAffichage tailles;
         TRectangleAffichage rectangle{5, 5, largeur - 5, 295};
         fiche.DimensionnerColonnes(tailles, rectangle);
