@@ -87,10 +87,6 @@ endfunction()
 # stays last, since it alone knows every window. A lower entry reaches a higher one through hooks.
 set(VOK_UI_LAYERS_BAS controls printing/ui grid)
 set(VOK_UI_LAYERS_HAUT shell/workgroups shell)
-# Entries whose includes still run up into `shell` and back (the display forms' base and the workgroups,
-# the pictures, the menus' state): they build into vok_shell until their loop goes through hooks. An entry
-# leaves this list once nothing of it includes an entry above it; none joins it.
-set(VOK_UI_BOUCLE placement/ui coherence/ui shell/workgroups)
 
 # vok_ui_layers(<src folder> <out>): the entries of the window side in build order, those of
 # VOK_UI_LAYERS_BAS that exist, the ui/ folders, VOK_UI_LAYERS_HAUT. A ui/ folder whose core folder has no
@@ -139,12 +135,8 @@ function(vok_ui_layer_of rel entries out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# vok_ui_target_name(<entry> <out>): the library of an entry of the window side (vok_placement_ui), vok_shell
-# for an entry of VOK_UI_BOUCLE.
+# vok_ui_target_name(<entry> <out>): the library of an entry of the window side (vok_placement_ui).
 function(vok_ui_target_name entry out)
-  if(entry IN_LIST VOK_UI_BOUCLE)
-    set(entry shell)
-  endif()
   vok_core_target_name(${entry} name)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()

@@ -340,7 +340,7 @@ bool ParcourirRelationsDuCoursCourant(const std::function<bool()>& routine)
     return ParcourirRelationsDuSubstitut(CoursCourant(), routine);
 }
 
-bool AjouterRelationCouranteALaListe(TListeCardinaux& liste)
+bool AjouterRelationCoursSubstitutCouranteALaListe(TListeCardinaux& liste)
 {
     if (TRelationCoursSubstitut* r = RelationCoursSubstitutCourante())
         AjouterDansListeTrieeSansDoublon(XiNumeroCourant(r), liste);

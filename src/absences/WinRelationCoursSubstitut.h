@@ -82,7 +82,7 @@ bool ParcourirRelationsDuSubstitut(uint32_t substitut, const std::function<bool(
 bool ParcourirRelationsDuCoursCourant(const std::function<bool()>& routine);
 
 // Walk routines on the current relation; each answers false.
-bool AjouterRelationCouranteALaListe(TListeCardinaux& liste);
+bool AjouterRelationCoursSubstitutCouranteALaListe(TListeCardinaux& liste);
 bool SupprimerRelationCouranteDuSubstitut();
 // The weeks of the relation no longer the normal course's are withdrawn from the substitute.
 bool RetirerSubstitutHorsDomaine();

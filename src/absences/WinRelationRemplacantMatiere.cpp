@@ -27,6 +27,9 @@ using namespace cadre;
 namespace remplacants_matieres {
 namespace {
 
+// After the courses, as the other tables of the absences.
+constexpr int32_t RangAncienRemplacantsMatieres = 750;
+
 constexpr uint16_t RRemplacant = offsetof(TRelationRemplacantMatiere, NumeroRemplacant),
                    RMatiere = offsetof(TRelationRemplacantMatiere, NumeroMatiere);
 
@@ -145,6 +148,8 @@ void InscrireTableRelationRemplacantMatiere()
                              [](uint32_t professeur) { SupprimerPairesDe(professeur, IndexRemplacantMatiere); });
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationRemplacantMatiere,
                              [](uint32_t matiere) { SupprimerPairesDe(matiere, IndexMatiereRemplacant); });
+    InscrireLecteurAncien(RangAncienRemplacantsMatieres, TableRelationRemplacantMatiere,
+                          LireRelationsRemplacantMatiereAnciennes);
 }
 
 TRelationRemplacantMatiere* RelationRemplacantMatiereCourante()

@@ -75,7 +75,6 @@ struct CrochetsGrilleZoom {
     VOK_ATTEND(ActualiserFicheCoursActualisee, "absences/ui/FicheCoursActualisee", "les absences et remplacements");
     // The course the substitution relation links to a course (0 for none).
     std::function<uint32_t(uint32_t cours)> CoursLieParSubstitution;
-    VOK_ATTEND(CoursLieParSubstitution, "absences/ui/InterfaceAbsences", "les absences et remplacements");
 };
 VOK_CROCHETS(CrochetsGrilleZoom, GenreCourant, RessourceCourante, ApresMiseAJourVolets, ApresMiseAJourPlanning,
              AccessibiliteCouleur, CreationBlocManuelleCours, ActualiserFicheCoursActualisee, CoursLieParSubstitution);

@@ -1,6 +1,7 @@
 #include "platform/ArchiveZip.h"
 
 #include "platform/EcritureSure.h"
+#include "platform/LectureBornee.h"
 
 #include <zip.h>
 
@@ -141,11 +142,16 @@ std::string ExtensionMajuscule(std::string_view nom)
 
 } // namespace
 
-EtatArchive RestaurerBaseArchivee(const fs::path& archive, const fs::path& base, uint64_t borne)
+EtatArchive RestaurerBaseArchivee(const fs::path& archive, const fs::path& base, uint64_t borne, std::string* enCause)
 {
+    const auto echec = [enCause](EtatArchive e, const std::string& membre) {
+        if (enCause)
+            *enCause = membre;
+        return e;
+    };
     TLecteurZip lecteur;
     if (const EtatArchive e = lecteur.Ouvrir(archive); e != EtatArchive::Lue)
-        return e;
+        return echec(e, std::string());
     // Every target worked out before anything is written: one refused name writes nothing.
     std::vector<std::pair<size_t, fs::path>> cibles;
     bool avecBase = false;
@@ -154,7 +160,7 @@ EtatArchive RestaurerBaseArchivee(const fs::path& archive, const fs::path& base,
         const TMembreArchive& m = lecteur.Membres()[i];
         const std::optional<fs::path> propre = CheminMembreDansDossier(dossier, m.Nom);
         if (!propre)
-            return EtatArchive::NomRefuse;
+            return echec(EtatArchive::NomRefuse, m.Nom);
         if (m.Dossier)
             continue;
         const std::string e = ExtensionMajuscule(m.Nom);
@@ -170,12 +176,134 @@ EtatArchive RestaurerBaseArchivee(const fs::path& archive, const fs::path& base,
         }
     }
     if (!avecBase)
-        return EtatArchive::Illisible;
+        return echec(EtatArchive::Illisible, std::string());
+    // A damaged or truncated member is found before a file is written.
+    for (const auto& [index, cible] : cibles) {
+        EtatArchive etat = EtatArchive::Lue;
+        if (!lecteur.Lire(index, borne, &etat))
+            return echec(etat, lecteur.Membres()[index].Nom);
+    }
+    std::vector<fs::path> crees;
+    std::vector<fs::path> dossiersCrees;
+    const auto defaire = [&] {
+        std::error_code erreur;
+        for (const fs::path& f : crees)
+            fs::remove(f, erreur);
+        for (auto d = dossiersCrees.rbegin(); d != dossiersCrees.rend(); ++d)
+            fs::remove(*d, erreur); // only when left empty
+    };
     for (const auto& [index, cible] : cibles) {
         std::error_code erreur;
+        // The folders a stored name asks for, the deepest last, so that a failure takes them back.
+        std::vector<fs::path> manquants;
+        for (fs::path d = cible.parent_path(); !d.empty() && !fs::exists(d, erreur); d = d.parent_path()) {
+            manquants.push_back(d);
+            if (d == d.parent_path())
+                break;
+        }
         fs::create_directories(cible.parent_path(), erreur);
-        if (const EtatArchive e = lecteur.Extraire(index, cible, borne); e != EtatArchive::Lue)
-            return e;
+        dossiersCrees.insert(dossiersCrees.end(), manquants.rbegin(), manquants.rend());
+        const bool existait = fs::exists(cible, erreur);
+        if (const EtatArchive e = lecteur.Extraire(index, cible, borne); e != EtatArchive::Lue) {
+            defaire();
+            // A target not written is named by its path, for the user to see where.
+            return echec(e, e == EtatArchive::EcritureImpossible ? cible.string() : lecteur.Membres()[index].Nom);
+        }
+        if (!existait)
+            crees.push_back(cible);
     }
+    return EtatArchive::Lue;
+}
+
+namespace {
+
+// libzip's own objects, given back on every path.
+struct TSourceZip {
+    zip_source_t* Source = nullptr;
+    ~TSourceZip()
+    {
+        if (Source != nullptr)
+            zip_source_free(Source);
+    }
+};
+
+// The bytes of an archive kept in memory once libzip closed it.
+std::optional<std::string> OctetsDeSource(zip_source_t* source)
+{
+    if (zip_source_open(source) != 0)
+        return std::nullopt;
+    std::string octets;
+    char tampon[65536];
+    zip_int64_t n = 0;
+    while ((n = zip_source_read(source, tampon, sizeof tampon)) > 0)
+        octets.append(tampon, size_t(n));
+    zip_source_close(source);
+    if (n < 0)
+        return std::nullopt;
+    return octets;
+}
+
+} // namespace
+
+EtatArchive EcrireArchiveZip(const fs::path& archive, const std::vector<TFichierAArchiver>& fichiers, uint64_t borne,
+                             std::string* enCause, const std::function<void(int32_t)>& progression)
+{
+    const auto echec = [enCause](EtatArchive e, const std::string& nom) {
+        if (enCause)
+            *enCause = nom;
+        return e;
+    };
+    // Every source read whole first: the archive is made from what was read, or not at all.
+    std::vector<std::string> contenus;
+    contenus.reserve(fichiers.size());
+    for (const TFichierAArchiver& f : fichiers) {
+        EtatLecture etat = EtatLecture::Lu;
+        std::optional<std::string> octets = LireFichierBorne(f.Source, borne, &etat);
+        if (!octets)
+            return echec(etat == EtatLecture::TropGrand ? EtatArchive::TropGrande : EtatArchive::SourceIllisible,
+                         f.Source.string());
+        contenus.push_back(std::move(*octets));
+    }
+    zip_error_t erreur;
+    zip_error_init(&erreur);
+    TSourceZip memoire;
+    memoire.Source = zip_source_buffer_create(nullptr, 0, 0, &erreur);
+    if (memoire.Source == nullptr) {
+        zip_error_fini(&erreur);
+        return echec(EtatArchive::EcritureImpossible, archive.string());
+    }
+    zip_t* z = zip_open_from_source(memoire.Source, ZIP_TRUNCATE, &erreur);
+    zip_error_fini(&erreur);
+    if (z == nullptr)
+        return echec(EtatArchive::EcritureImpossible, archive.string());
+    // The archive's close frees its source: kept for the bytes read after it.
+    zip_source_keep(memoire.Source);
+    for (size_t i = 0; i < fichiers.size(); ++i) {
+        zip_source_t* s = zip_source_buffer(z, contenus[i].data(), contenus[i].size(), 0);
+        if (s == nullptr || zip_file_add(z, fichiers[i].Nom.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            if (s != nullptr)
+                zip_source_free(s);
+            zip_discard(z);
+            return echec(EtatArchive::EcritureImpossible, fichiers[i].Nom);
+        }
+    }
+    if (progression)
+        zip_register_progress_callback_with_state(
+            z, 0.01,
+            [](zip_t*, double fait, void* etat) {
+                (*static_cast<const std::function<void(int32_t)>*>(etat))(int32_t(fait * 100 + 0.5));
+            },
+            nullptr, const_cast<std::function<void(int32_t)>*>(&progression));
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        return echec(EtatArchive::EcritureImpossible, archive.string());
+    }
+    const std::optional<std::string> octets = OctetsDeSource(memoire.Source);
+    if (!octets)
+        return echec(EtatArchive::EcritureImpossible, archive.string());
+    OptionsEcriture options;
+    options.Sauvegarder = false;
+    if (!EcrireFichierSur(archive, *octets, options))
+        return echec(EtatArchive::EcritureImpossible, archive.string());
     return EtatArchive::Lue;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ enum class EtatArchive : uint8_t {
     TropGrande,         // too many members, or a member larger than the bound
     NomRefuse,          // a member's name that would leave the target folder
     EcritureImpossible, // the target could not be written
+    SourceIllisible,    // a file to put into an archive could not be read
 };
 
 struct TMembreArchive {
@@ -53,6 +55,19 @@ private:
     std::vector<TMembreArchive> FMembres;
 };
 
+// A file to put into an archive, stored under `Nom` ("/" between folders).
+struct TFichierAArchiver {
+    std::string Nom;
+    std::filesystem::path Source;
+};
+
+// The files deflated into one archive written through the durable writer: the archive is either whole
+// or left as it was. Each source is read whole within `borne`; the first that fails is named in
+// `enCause`, and nothing is written. `progression` is told the percentage done while the files are deflated.
+EtatArchive EcrireArchiveZip(const std::filesystem::path& archive, const std::vector<TFichierAArchiver>& fichiers,
+                             uint64_t borne, std::string* enCause = nullptr,
+                             const std::function<void(int32_t pourcentage)>& progression = {});
+
 // Where a stored member name lands inside `dossier`: none for an empty name, an absolute one, a drive
 // ("C:"), a backslash, a NUL, or a "." or ".." part.
 std::optional<std::filesystem::path> CheminMembreDansDossier(const std::filesystem::path& dossier,
@@ -61,6 +76,9 @@ std::optional<std::filesystem::path> CheminMembreDansDossier(const std::filesyst
 // A compacted base restored: the archive's base member (".VOK", any case) written as `base`, its settings
 // (".CFG") and import (".IMP") members beside it with those extensions in lower case, every other file
 // member under its stored name inside the folder of `base` (names checked). Each member is bounded by
-// `borne`. Lue when a base member was written.
+// `borne`. Every member is read and checked before a file is written, and a failure while writing removes
+// the files this restoration made: Lue when every member was written, a base member among them. The
+// member that failed (a refused name, a damaged or too large member) is named in `enCause`, or the path of a
+// target that could not be written.
 EtatArchive RestaurerBaseArchivee(const std::filesystem::path& archive, const std::filesystem::path& base,
-                                  uint64_t borne);
+                                  uint64_t borne, std::string* enCause = nullptr);

@@ -198,6 +198,9 @@ public:
     int32_t PageNumber() const { return FPageNumber; }
     bool Printing() const { return FPrinting; }
     bool Aborted() const { return FAborted; }
+    // The painter of the open document (its current page), none without one; pages recorded elsewhere are
+    // replayed on it.
+    QPainter* PeintreDocument() const { return FPeintre.get(); }
     std::string Title;
 
     // ---- printer choice ----
@@ -240,7 +243,6 @@ private:
     void ExigerReglages();
     void FixerCapacites();
     void CreerContexte();
-    QPainter* PeintreDocument() const { return FPeintre.get(); }
     QPainter* PeintreMesure();
     void LibererDocument();
 

@@ -56,11 +56,11 @@ struct CrochetsInfosBase {
     void (*MiseEnPlaceApresLecture)() = nullptr;
     // The establishment logo: its picture stream, emptied at each read and loaded from the stored bytes.
     std::vector<uint8_t> (*SauverLogo)() = nullptr;
-    VOK_ATTEND(SauverLogo, "settings/gfx/", "la page d'identité et le logo de l'établissement");
+    VOK_PAR_INTERFACE(SauverLogo, "settings/gfx/LogoEtablissement", "le logo de l'établissement");
     void (*ChargerLogo)(std::span<const uint8_t>) = nullptr;
-    VOK_ATTEND(ChargerLogo, "settings/gfx/", "la page d'identité et le logo de l'établissement");
+    VOK_PAR_INTERFACE(ChargerLogo, "settings/gfx/LogoEtablissement", "le logo de l'établissement");
     void (*ViderLogo)() = nullptr;
-    VOK_ATTEND(ViderLogo, "settings/gfx/", "la page d'identité et le logo de l'établissement");
+    VOK_PAR_INTERFACE(ViderLogo, "settings/gfx/LogoEtablissement", "le logo de l'établissement");
     // The archive folder of the previous program version, replaced by the default in bases before 13.
     std::string (*DossierArchivesVersionPrecedente)() = nullptr;
     // Clear text of a password in the older 16-character coded form.

@@ -17,6 +17,7 @@
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
 #include "controls/WinAffichage.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <memory>
 #include <string>
@@ -617,7 +618,10 @@ void InscrireCommandesEdition()
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEdition);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesExtraction);
     // The standard-grid window takes the classes or the teachers from the current tab itself.
-    CrochetsDesCommandesEdition().GrilleStandard = [](bool) { AfficherGrilleStandard(); };
+    CrochetsDesCommandesEdition().GrilleStandard = [](bool) {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        AfficherGrilleStandard(groupes != nullptr && groupes->EstOngletCourant("VOK", "CLA"));
+    };
     const CrochetsCommandesEdition& k = KEdition();
     const TCrochetsEditionRessources& r = k.Ressources;
     const TCrochetsEditionCours& c = k.Cours;

@@ -15,9 +15,11 @@
 #include "shell/Apropos.h"
 #include "shell/EcranPrincipal.h"
 #include "controls/QxSkinPanel.h"
+#include "shell/FicAffEnvoiBaseAssistance.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
+#include "shell/Ficzip.h"
 #include "shell/TableDesCommandes.h"
 
 #include <QtWidgets/QWidget>
@@ -190,6 +192,32 @@ void CmdChargerNomenclatureClick(TQxMenuItem*)
     LireNomenclatures(fichier);
 }
 
+void CmdArchiverCompacterClick(TQxMenuItem*)
+{
+    SauvegardeAutoSuspendue pause;
+    BaseCouranteGuard principale(0);
+    CompacterDecompacter(true, false);
+}
+
+void CmdRecupererBaseCompacteeClick(TQxMenuItem*)
+{
+    {
+        SauvegardeAutoSuspendue pause;
+        BaseCouranteGuard principale(0);
+        CompacterDecompacter(false, false);
+    }
+    ViderSelectionCoursMenus();
+    // The restored base opens outside the pause, whose end would put back the timers of before.
+    if (!BaseRestauree().empty())
+        OuvrirBaseDepuisLesMenus(BaseRestauree());
+}
+
+void CmdEnvoiBaseAssistanceClick(TQxMenuItem*)
+{
+    SauvegardeAutoSuspendue pause;
+    EnvoyerBaseAuServiceAssistance();
+}
+
 void CmdQuitterClick(TQxMenuItem*)
 {
     if (TEcranPrincipal* ecran = EcranPrincipal())
@@ -217,11 +245,14 @@ void InscrireCommandesFichier()
     // The merge asks for its file through the dialog entered below.
     TableDesCommandes().Inscrire("CmdFusionnerAvec",
                                  {CmdFusionnerAvecClick, DisponibleSi(CrochetsDeLaFusion().ChoisirFichier)});
-    // Archives and compaction, the support mail and its connection settings come with their units.
-    for (const char* nom : {"LireuneArchive1", "Recuprerunebasecompacte1", "Enregistrerunearchive1",
-                            "Archiveretcompacterunebase1", "EnvoiBaseAssistance1",
-                            "EnvoiBaseAssistance2", "CmdParametresConnexion", "ParametresConnexion1",
-                            "ConstruireUnPrevisionnelDeStructures1"})
+    for (const char* nom : {"Enregistrerunearchive1", "Archiveretcompacterunebase1"})
+        InscrireCommande(nom, CmdArchiverCompacterClick);
+    for (const char* nom : {"LireuneArchive1", "Recuprerunebasecompacte1"})
+        InscrireCommande(nom, CmdRecupererBaseCompacteeClick);
+    for (const char* nom : {"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"})
+        InscrireCommande(nom, CmdEnvoiBaseAssistanceClick);
+    // The connection settings come with the mail's unit.
+    for (const char* nom : {"CmdParametresConnexion", "ParametresConnexion1", "ConstruireUnPrevisionnelDeStructures1"})
         InscrireCommandeEnAttente(nom);
 
     CrochetsOuvertureBase& ouverture = CrochetsOuverture();

@@ -4,10 +4,10 @@
 
 class TQxMenuItem;
 
-// The File menus' commands on whole bases (open, reopen, new, close, save, save as, convert, merge,
-// nomenclatures, quit), the About items, and what the kernel asks of the interface around them (the save
-// dialog, the menus after an opening, the welcome screen after a failed one, the main window emptied
-// before a base closes). The file work is the kernel's; the automatic saves are paused around every long
+// The File menus' commands on whole bases (open, reopen, new, close, save, save as, convert, merge, nomenclatures,
+// compaction and restoration, sending to support, quit), the About items, and what the kernel asks of the interface
+// around them (the save dialog, the menus after an opening, the welcome screen after a failed one, the main window
+// emptied before a base closes). The file work is the kernel's; the automatic saves are paused around every long
 // command and resumed whatever happens.
 
 // Hides the welcome screen and opens the base in the main slot; an opening that fails and leaves no base open
@@ -24,6 +24,11 @@ void CmdEnregistrerSousClick(TQxMenuItem* element);
 void CmdConvertirUneBaseClick(TQxMenuItem* element);
 void CmdFusionnerAvecClick(TQxMenuItem* element);
 void CmdChargerNomenclatureClick(TQxMenuItem* element);
+// A base compacted into a zip, or restored from one and then opened; the automatic saves paused meanwhile.
+void CmdArchiverCompacterClick(TQxMenuItem* element);
+void CmdRecupererBaseCompacteeClick(TQxMenuItem* element);
+// A base sent to the support service.
+void CmdEnvoiBaseAssistanceClick(TQxMenuItem* element);
 // Closes the main window, which asks about saving.
 void CmdQuitterClick(TQxMenuItem* element);
 

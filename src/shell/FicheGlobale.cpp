@@ -1,4 +1,6 @@
 #include "shell/FicheGlobale.h"
+
+#include <filesystem>
 #include "framework/base/Crochets.h"
 
 #include "controls/QxPopupMenu.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -91,7 +94,11 @@ bool TDialogueFichier::Executer(QWidget* parent, std::string& fichier) const
     dialogue.setFileMode(FichierDoitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (Enregistrer && !ConfirmerEcrasement)
         dialogue.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!fichier.empty())
+    // A folder given alone is where the dialog starts, with no name proposed.
+    std::error_code erreur;
+    if (!fichier.empty() && std::filesystem::is_directory(fichier, erreur))
+        dialogue.setDirectory(QString::fromStdString(fichier));
+    else if (!fichier.empty())
         dialogue.selectFile(QString::fromStdString(fichier));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return false;

@@ -29,7 +29,8 @@ struct TDialogueFichier {
 
     // The Qt filters; each extension matches in any case (".Vok", ".VOK" and ".vok" alike).
     QStringList FiltresQt() const;
-    // Runs the dialog; true with the chosen file.
+    // Runs the dialog, started on `fichier` (a folder alone: started there, no name proposed); true with the
+    // chosen file.
     bool Executer(QWidget* parent, std::string& fichier) const;
 };
 

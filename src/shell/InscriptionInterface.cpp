@@ -1,5 +1,6 @@
 #include "shell/InscriptionInterface.h"
 
+#include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
@@ -18,7 +19,9 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "model/calendar/ui/FicheChangementAnneeScolaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/FicheChoixAffichagePlanning.h"
@@ -46,6 +49,7 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
 #include "settings/ui/FicParametresPrincipale.h"
+#include "settings/gfx/LogoEtablissement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/MenusFamilles.h"
@@ -65,6 +69,7 @@
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/FicheLogo.h"
+#include "shell/LiensFenetres.h"
 #include "shell/LiensParametres.h"
 #include "shell/Preferences.h"
 #include "shell/WinParametre.h"
@@ -135,14 +140,22 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEchanges);
     InscrireCommandesEchanges();
     // The parameters window and the grid window, reached from the Options and File menus and the core.
+    InscrireLogoEtablissement();
     InscrireFenetresParametres();
     // The periods page of the parameters window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     InscrireFichePeriodes();
+    // The school-year page.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
+    InscrireFicheAnneeScolaire();
+    // The dialog of the change of school year.
+    InscrireFicheChangementAnneeScolaire();
     InscrireLiensFenetresParametres();
     InscrireAPropos();
     InscrireGrilleZoom();
     InscrireGrilleZoomComplexe();
+    // What the grids ask of the substitutions.
+    InscrireInterfaceAbsences();
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.
@@ -164,6 +177,8 @@ void InscrireUnitesDeLInterface()
     // The list windows of the displays.
     InscrireListesInterface(CrochetsDuChoixPeriodes().AfficherColonnesPeriodes,
                             CrochetsDeLEtatDesMenus().ListeAvecFocus);
+    // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
+    InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
     InscrireCommandesEdition();
     // The Locks, Placement, Solver and Optimise menus' commands, forwarding to the placement engines.

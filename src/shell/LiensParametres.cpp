@@ -1,6 +1,7 @@
 #include "shell/LiensParametres.h"
 
 #include "controls/ApplicationTarvesk.h"
+#include "controls/QxSkinForm.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
 #include "framework/base/Crochets.h"
@@ -43,14 +44,46 @@ void InscrireLiensFenetresParametres()
     };
     p.RafraichirTousAffichages = [] { ActualiserAffichages(true, true, true, 1); };
     p.AppliquerJeuCouleursGroupes = [](const TJeuxCouleurs& jeu) {
-        if (TInstanceApplicationTarvesk::Existe())
-            if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail())
-                groupes->FixerJeuxCouleursFenetre(jeu);
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
+            groupes->FixerJeuxCouleursFenetre(jeu);
     };
     p.ReconstruireBandeauGroupes = [] {
         if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
             ecran->QxControleGroupesDeTravail->Actualiser(false);
     };
+    // The workgroups' colours of the colours page.
+    p.GroupesCouleurs = [] {
+        std::vector<TGroupeCouleurs> liste;
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
+            for (int32_t i = 0; i < groupes->Nombre(); ++i)
+                if (const auto* g = dynamic_cast<const TGroupeDeTravailVOK*>(groupes->Element(i)))
+                    liste.push_back({g->Identifiant(), g->Libelle, g->Visible, g->EstCourant(), g->JeuxCouleursPropres()});
+        return liste;
+    };
+    p.FixerJeuCouleursGroupe = [](const std::string& groupe, const TJeuxCouleurs& jeu) {
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
+            if (TGroupeDeTravailVOK* g = groupes->GroupeVOK(groupe))
+                g->FixerJeuxCouleurs(jeu);
+    };
+    p.RetablirJeuCouleursGroupe = [](const std::string& groupe) {
+        TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        TGroupeDeTravailVOK* g = groupes != nullptr ? groupes->GroupeVOK(groupe) : nullptr;
+        if (g == nullptr)
+            return TJeuxCouleurs{};
+        g->FixerJeuxCouleurs(g->JeuxCouleursParDefaut);
+        return g->JeuxCouleursPropres();
+    };
+    p.AffichageEnGris = [] {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr && groupes->AffichageEnGris;
+    };
+    p.FixerAffichageEnGris = [](bool enGris) {
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK()) {
+            groupes->AffichageEnGris = enGris;
+            FixerAffichageEnGris(enGris);
+        }
+    };
+    p.FichierSkin = [](std::string& chemin) { return TApplicationVok::FichierSkin(chemin); };
     p.ReinitialiserNouvelleBase = [] {
         InitialiserParametresParDefaut();
         TypeInfosBase& infos = InfosBase();
@@ -58,6 +91,19 @@ void InscrireLiensFenetresParametres()
         infos.TotalDGH = 0;
         infos.TotalHSA = 0;
     };
+    p.AfficherAffichage = [](const std::string& groupe, const std::string& onglet) {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichage(groupe, onglet, false, "");
+    };
+    // The preference pages.
+    p.AdaptationCouleur = [] { return TInstanceApplicationTarvesk::Existe() && ApplicationVok().AccessibiliteCouleur; };
+    p.FixerAdaptationCouleur = [](bool adapter) {
+        if (!TInstanceApplicationTarvesk::Existe())
+            return;
+        ApplicationVok().AccessibiliteCouleur = adapter;
+        ApplicationVok().AppliquerAccessibiliteCouleur();
+    };
+    p.RafraichirApresGestionEleves = [] { ActualiserAffichages(true, true, true, 1); };
 
     CrochetsCommandesEchanges& echanges = CrochetsDesCommandesEchanges();
     echanges.GroupeParametresExiste = GroupeParametresExiste;

@@ -14,6 +14,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
 #include "datafile/TransfertEtablissements.h"
+#include "datafile/WinEnvoiBaseAssistance.h"
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
@@ -26,6 +27,7 @@
 #include "framework/translation/TableTraductions.h"
 #include "model/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/ChangementAnnee.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
@@ -102,6 +104,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPompeMessages);
     VOK_INSCRIRE_CROCHETS(CrochetsOuverture);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLOuvertureNoyau);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLEnvoiBaseAssistance);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSauvegardeAutomatique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTransfert);
     VOK_INSCRIRE_CROCHETS(CrochetsDesValeursDerivees);
@@ -116,6 +119,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaTraduction);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFusion);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLAnneeScolaire);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuChangementAnnee);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCalendriers);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesJoursFeries);

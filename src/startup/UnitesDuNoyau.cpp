@@ -4,6 +4,7 @@
 
 #include "framework/base/Crochets.h"
 
+#include "absences/LectureRelationsAnciennes.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
@@ -138,6 +139,7 @@
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
+#include "settings/ParametresLogo.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 #include "settings/Trajets.h"
@@ -169,6 +171,7 @@ void InscrireNoyauDeFichier()
 void InscrireParametres()
 {
     // Every slot holds the default settings until a base is made or read in it.
+    InscrireParametresLogo();
     InitialiserToutesInfosBases();
     InscrireParametresBase();
     InscrireArchivage();
@@ -281,13 +284,14 @@ void InscrireListes()
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its
-// tables.
+// tables and the reading of the resource relations of old-format bases.
 void InscrireAbsences()
 {
     InscrireCalendrierAbsences();
     InscrireTableMotifAbsence();
     InscrireTableRelationCoursSubstitut();
     InscrireTableRelationRemplacantMatiere();
+    InscrireLectureRelationsAnciennes();
 }
 
 } // namespace

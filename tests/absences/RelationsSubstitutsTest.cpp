@@ -10,12 +10,15 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/Fusion.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinMatiere.h"
 #include "placement/RepartitionGroupeSalles.h"
+#include "settings/InfosBase.h"
+#include "support/BaseDeTest.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 
@@ -397,6 +400,64 @@ TEST_F(RemplacantsMatieresTest, TheCheckDeletesAPairWhoseSubjectWent)
     ASSERT_TRUE(cadre::Chercher(TableMatiere, maths));
     ASSERT_TRUE(cadre::SupprimerCourant(TableMatiere, true));
     EXPECT_EQ(NombreRelationsRemplacantMatiere(), 0u);
+}
+
+// ---- Merge of two bases ---------------------------------------------------------------------------
+
+// The source is a copy of our base whose year starts a week later; both tables merge through the
+// translations of courses, teachers and subjects that the merge of those tables would have made.
+TEST_F(RelationsSubstitutsTest, AMergeTranslatesTheLinksAndPairsAndCarriesTheWeeks)
+{
+    ASSERT_TRUE(CreerMatiere("MATHS", "MATHS"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("ANGLAIS", "ANGLAIS"));
+    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(c1, remplacement1, S::DeA(3, 4)));
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(c2, remplacement2, S::DeA(52, 52)));
+    ASSERT_TRUE(AjouterRelationCoursSubstitut(c4, permanence, S::DeA(10, 10)));
+    ASSERT_TRUE(AjouterRelationRemplacantMatiere(prof1, maths));
+    ASSERT_TRUE(AjouterRelationRemplacantMatiere(prof2, anglais));
+    const std::vector<uint8_t> image = BaseCourante()->ConstruireImage(true);
+
+    constexpr int32_t Source = Slot + 1;
+    {
+        BaseCouranteGuard base(Source);
+        RecreerToutesLesTables();
+        ASSERT_TRUE(BaseCourante()->ChargerOctets(image));
+        InfosBase().DateDebutAnnee = InfosBase(Slot).DateDebutAnnee + 7;
+    }
+    // Ours keeps one pair only, and no link.
+    for (auto [normal, substitut] : {std::pair{c1, remplacement1}, {c2, remplacement2}, {c4, permanence}})
+        ASSERT_TRUE(ChercherRelationCoursSubstitut(normal, substitut) && SupprimerRelationCoursSubstitut());
+    ASSERT_TRUE(ChercherRelationRemplacantMatiere(prof2, anglais) && SupprimerRelationRemplacantMatiere());
+
+    // The source's c1 became our c9; c4 was left out; its other courses, teachers and subjects are ours.
+    const uint32_t cours = ContexteTable("COURS");
+    AjouterTranslation(cours, c1, c9);
+    for (uint32_t c : {remplacement1, c2, remplacement2, permanence})
+        AjouterTranslation(cours, c, c);
+    for (uint32_t p : {prof1, prof2})
+        AjouterTranslation(ContexteTable("PROFESSEUR"), p, p);
+    for (uint32_t m : {maths, anglais})
+        AjouterTranslation(ContexteTable("MATIERE"), m, m);
+    TDonneesFusion donnees;
+    InitialiserOptionsFusion(donnees.Options);
+    donnees.Options.FixerCasCalendrier(EtatFusion::CalendriersDifferents);
+    TypeTransfertBases transfert{Source, Slot, GenreFusion, GenreFusion, &donnees, 1};
+    for (const cadre::Table* table : {&TableRelationCoursSubstitut, &TableRelationRemplacantMatiere})
+        EXPECT_TRUE(cadre::Fusionner(*table, *BasesOuvertes()[Source]->ChercherTable(table->nom),
+                                     *BaseCourante()->ChercherTable(table->nom), transfert));
+    LibererOptionsFusion(donnees.Options);
+    vok::test::LibererEmplacementBase(Source);
+
+    // Weeks 3-4 of the source are our 4-5; its week 52 has no week here, and that link is left out.
+    EXPECT_EQ(NombreRelationsCoursSubstitut(), 1u);
+    ASSERT_TRUE(ChercherRelationCoursSubstitut(c9, remplacement1));
+    EXPECT_EQ(RelationCoursSubstitutCourante()->Domaine, S::DeA(4, 5));
+    // The pair we had is matched, not added a second time.
+    EXPECT_EQ(NombreRelationsRemplacantMatiere(), 2u);
+    EXPECT_TRUE(ChercherRelationRemplacantMatiere(prof1, maths));
+    EXPECT_TRUE(ChercherRelationRemplacantMatiere(prof2, anglais));
 }
 
 } // namespace test_relations_substituts

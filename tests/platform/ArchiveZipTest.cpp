@@ -1,4 +1,5 @@
 #include "platform/ArchiveZip.h"
+#include "platform/EcritureSure.h"
 #include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <zip.h>
 
 #include <string>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -170,6 +172,108 @@ TEST(ArchiveZip, SizesAndDamageAreCheckedBeforeAnythingIsKept)
         EXPECT_NE(RestaurerBaseArchivee(d / nom, d / "sortie" / "x.VOK", 1 << 20), EtatArchive::Lue);
         EXPECT_FALSE(fs::exists(d / "sortie" / "x.VOK"));
     }
+}
+
+TEST(ArchiveZip, ABaseAndItsSettingsAreWrittenIntoOneArchive)
+{
+    DossierTemporaire d{"vok-zip-ecr"};
+    // Every byte value, so that a text-mode or a truncating write shows.
+    std::string base;
+    for (int i = 0; i < 70000; ++i)
+        base += char((i * 7 + i / 256) & 0xFF);
+    EcrireFichier(d / "College.VOK", base);
+    EcrireFichier(d / "College.cfg", "reglages");
+    std::string enCause = "rien";
+    std::vector<int32_t> progression;
+    ASSERT_EQ(EcrireArchiveZip(d / "College.ZIP",
+                               {{"College.VOK", d / "College.VOK"}, {"College.cfg", d / "College.cfg"}}, 1 << 20, &enCause,
+                               [&progression](int32_t p) { progression.push_back(p); }),
+              EtatArchive::Lue);
+    ASSERT_FALSE(progression.empty());
+    EXPECT_TRUE(std::is_sorted(progression.begin(), progression.end()));
+    EXPECT_EQ(progression.back(), 100);
+    // A zip file: local header signature first, end of central directory last.
+    const std::string octets = LireFichier(d / "College.ZIP");
+    ASSERT_GE(octets.size(), 22u);
+    EXPECT_EQ(octets.substr(0, 4), std::string("PK\x03\x04", 4));
+    EXPECT_EQ(octets.substr(octets.size() - 22, 4), std::string("PK\x05\x06", 4));
+    TLecteurZip lecteur;
+    ASSERT_EQ(lecteur.Ouvrir(d / "College.ZIP"), EtatArchive::Lue);
+    ASSERT_EQ(lecteur.Membres().size(), 2u);
+    EXPECT_EQ(lecteur.Membres()[0].Nom, "College.VOK");
+    EXPECT_EQ(lecteur.Membres()[1].Nom, "College.cfg");
+    EXPECT_EQ(lecteur.Lire(0, 1 << 20).value_or(""), base);
+    EXPECT_EQ(lecteur.Lire(1, 1 << 20).value_or(""), "reglages");
+    // Deflated: far smaller than what it holds.
+    EXPECT_LT(octets.size(), base.size() / 2);
+    EXPECT_EQ(Fichiers(d.Chemin()), (std::vector<std::string>{"College.VOK", "College.ZIP", "College.cfg"}));
+}
+
+TEST(ArchiveZip, AFailedWritingKeepsTheOldArchive)
+{
+    DossierTemporaire d{"vok-zip-ecr"};
+    EcrireFichier(d / "College.VOK", "base");
+    EcrireFichier(d / "College.ZIP", "ancienne archive");
+    std::string enCause;
+    // A source that is missing, or larger than the bound: nothing written, the source named.
+    EXPECT_EQ(EcrireArchiveZip(d / "College.ZIP", {{"x.VOK", d / "absent.VOK"}}, 1 << 20, &enCause),
+              EtatArchive::SourceIllisible);
+    EXPECT_EQ(enCause, (d / "absent.VOK").string());
+    EXPECT_EQ(EcrireArchiveZip(d / "College.ZIP", {{"College.VOK", d / "College.VOK"}}, 3, &enCause),
+              EtatArchive::TropGrande);
+    // The disk failing at any step of the write.
+    for (const OperationFichier op : {OperationFichier::Ouvrir, OperationFichier::Ecrire, OperationFichier::Synchroniser,
+                                      OperationFichier::Renommer}) {
+        SCOPED_TRACE(int(op));
+        PanneFichierGuard panne({op, 1, 28});
+        EXPECT_EQ(EcrireArchiveZip(d / "College.ZIP", {{"College.VOK", d / "College.VOK"}}, 1 << 20, &enCause),
+                  EtatArchive::EcritureImpossible);
+        EXPECT_TRUE(panne.Declenchee());
+    }
+    EXPECT_EQ(LireFichier(d / "College.ZIP"), "ancienne archive");
+    EXPECT_EQ(Fichiers(d.Chemin()), (std::vector<std::string>{"College.VOK", "College.ZIP"}));
+}
+
+TEST(ArchiveZip, AFailedRestorationLeavesNothingHalfWritten)
+{
+    DossierTemporaire source{"vok-zip-src"}, cible{"vok-zip-dst"};
+    const std::string mille(1000, 'z');
+    std::string enCause;
+    // A member "..\x" (a backslash) is refused and named.
+    EcrireArchive(source / "oblique.zip", {{"College.VOK", "base"}, {"..\\x", "dehors"}});
+    EXPECT_EQ(RestaurerBaseArchivee(source / "oblique.zip", cible / "Copie.VOK", 1 << 20, &enCause),
+              EtatArchive::NomRefuse);
+    EXPECT_EQ(enCause, "..\\x");
+    EXPECT_TRUE(fs::is_empty(cible.Chemin()));
+
+    // A truncated archive, and one whose second member is damaged: the first member is not written either.
+    EcrireArchive(source / "entiere.zip", {{"College.VOK", mille}, {"College.CFG", "reglages"}});
+    const std::string entiere = LireFichier(source / "entiere.zip");
+    EcrireFichier(source / "tronquee.zip", entiere.substr(0, entiere.size() / 2));
+    EXPECT_NE(RestaurerBaseArchivee(source / "tronquee.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::Lue);
+    EXPECT_TRUE(fs::is_empty(cible.Chemin()));
+    EcrireArchive(source / "deux.zip", {{"docs/a.txt", "a"}, {"College.VOK", mille}});
+    ModifierPremierMembre(source / "deux.zip", 14, 0x12345678);
+    EXPECT_EQ(RestaurerBaseArchivee(source / "deux.zip", cible / "Copie.VOK", 1 << 20, &enCause), EtatArchive::Illisible);
+    EXPECT_EQ(enCause, "docs/a.txt");
+    EXPECT_TRUE(fs::is_empty(cible.Chemin()));
+
+    // The disk failing on the second file: the first one, and the folder made for it, are taken back.
+    EcrireArchive(source / "trois.zip", {{"docs/a.txt", "a"}, {"College.VOK", mille}});
+    {
+        PanneFichierGuard panne({OperationFichier::Renommer, 2, 28});
+        EXPECT_EQ(RestaurerBaseArchivee(source / "trois.zip", cible / "Copie.VOK", 1 << 20, &enCause),
+                  EtatArchive::EcritureImpossible);
+        EXPECT_EQ(enCause, (cible / "Copie.VOK").string());
+    }
+    EXPECT_TRUE(fs::is_empty(cible.Chemin()));
+
+    // A folder that refuses new files (permission denied), injected so that it holds under any user.
+    {
+        PanneFichierGuard refus({OperationFichier::Ouvrir, 1, EACCES});
+        EXPECT_EQ(RestaurerBaseArchivee(source / "entiere.zip", cible / "Copie.VOK", 1 << 20), EtatArchive::EcritureImpossible);
+    }
+    EXPECT_TRUE(fs::is_empty(cible.Chemin()));
 }
 
 } // namespace

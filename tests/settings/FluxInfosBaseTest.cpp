@@ -125,6 +125,7 @@ protected:
         FixerIndicateurHoraire(GenreHoraireDebut, 1, IndicateurVisibleGrille, -1, true);
         r.DossierArchives = "/tmp/arch";
         r.Commentaire = "Base de test";
+        r.ParametresLogo.fill(0);
         r.ParametresLogo[0] = 1;
         r.ParametresLogo[4] = 84;
         r.ConfigurationStructure = {1, 2, 300, -4};

@@ -26,6 +26,8 @@
 #include "settings/ui/FicParametreEtablissementMiJournee.h"
 #include "settings/ui/FicParametreEtablissementRecreations.h"
 #include "settings/ui/BarreGlissante.h"
+#include "settings/ui/FicheParametreEtablissementHoraires.h"
+#include "settings/ui/FrameParametrePreferencesCouleurs.h"
 #include "settings/ui/GroupesParametres.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/DossiersDeTest.h"
@@ -428,6 +430,14 @@ TEST_F(CommandesEchangesTest, TheOptionsItemsOpenTheParametersWindowOnTheirPage)
             ASSERT_NE(fiche, nullptr);
             vu = fiche->Groupes->GroupeCourant()->Identifiant() + "/" + fiche->OngletCourant->Identifiant() +
                  (fiche->OngletCourant->Identifiant() == "HORAIRES" && HorairesPourImpression ? " impression" : "");
+            // The hours page on the panel of its item, the colours page.
+            if (auto* horaires = dynamic_cast<TFicheParametreEtablissementHoraires*>(fiche->PageCourante))
+                vu += horaires->PanelHorairesImprimees->isVisible() == HorairesPourImpression ? "" : " autre panneau";
+            else if (fiche->OngletCourant->Identifiant() == "HORAIRES")
+                vu += " sans page";
+            if (fiche->OngletCourant->Identifiant() == "COULEURS" &&
+                dynamic_cast<TFrameParametrePreferencesCouleurs*>(fiche->PageCourante) == nullptr)
+                vu += " sans page";
             fiche->BtnFermer->Cliquer();
         });
         EXPECT_EQ(fenetres, 1) << element;

@@ -431,16 +431,18 @@ TEST_F(CommandesFichierTest, EveryFileItemHasItsEntryAndTheOnesLeftForLaterAreGr
     for (const char* nom : {"CmdChargerBase", "Chargerunebase1", "CmdNouvelleBase", "Nouvellebase1", "CmdEnregistrer",
                             "CmdEnregistrerSous", "CmdConvertirunebase", "Convertirunebase2", "CmdFusionnerAvec",
                             "CmdChargerNomenclature", "CmdQuitter", "Quitter1", "Apropos1", "Apropos2",
-                            "CmdAProposDeLaBase", "Rechercherunebase", "CmdRechercherBase"})
+                            "CmdAProposDeLaBase", "Rechercherunebase", "CmdRechercherBase", "LireuneArchive1",
+                            "Enregistrerunearchive1", "Recuprerunebasecompacte1", "Archiveretcompacterunebase1",
+                            "EnvoiBaseAssistance1", "EnvoiBaseAssistance2"})
         EXPECT_TRUE(TableDesCommandes().Disponible(nom)) << nom;
-    for (const char* nom : {"LireuneArchive1", "Enregistrerunearchive1", "Recuprerunebasecompacte1",
-                            "EnvoiBaseAssistance1", "CmdParametresConnexion",
+    for (const char* nom : {"CmdParametresConnexion", "ParametresConnexion1",
                             // no update server is shipped
                             "TelechargerUneMiseAJour1", "CmdTelechargerUneMiseAjour"}) {
         EXPECT_NE(TableDesCommandes().Commande(nom), nullptr) << nom;
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
     }
-    EXPECT_FALSE(menus->Element("Recuprerunebasecompacte1")->isEnabled());
+    EXPECT_FALSE(menus->Element("ParametresConnexion1")->isEnabled());
+    EXPECT_TRUE(menus->Element("Recuprerunebasecompacte1")->isEnabled());
     EXPECT_TRUE(menus->Element("Chargerunebase1")->isEnabled());
 }
 

@@ -13,6 +13,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
@@ -87,6 +88,9 @@ protected:
                                                            [this] { Appels.push_back("ActualiserListeCours()"); }};
     TInstallationCrochet<std::function<void()>> cacherFiche{CrochetsDesCommandesEchanges().CacherFicheCours,
                                                             [this] { Appels.push_back("CacherFicheCours()"); }};
+    // The placement windows hide it through the grid window's hook as they show.
+    TInstallationCrochet<std::function<void()>> masquerFiche{CrochetsDeFenetreGrilleZoom().MasquerFicheCours,
+                                                             [this] { Appels.push_back("MasquerFicheCours()"); }};
     CrochetsEtatDesMenus& m = CrochetsDeLEtatDesMenus();
     TInstallationCrochet<std::function<TObjetAffichage*()>> courant{m.AffichageCourant, [this] { return FCourant; }};
     TInstallationCrochet<std::function<int32_t()>> groupe{m.NumeroGroupeDeTravailCourant, [this] { return FNumero; }};
@@ -335,7 +339,7 @@ TEST_F(CommandesPlacementBaseTest, AutomaticPlacementTakesTheUnprecisedCoursesOu
     const uint32_t premier = XiNumeroCourant(TableCours());
     PendantCalcul = [&] { ASSERT_TRUE(XiDernier(TableCours(), 1)); };
     // The dialog hides the course sheet as it opens.
-    const V tout = {"RetirerNonPrecisesDeLExtraction()", "CacherFicheCours()", "FicheCalcul(modale)",
+    const V tout = {"RetirerNonPrecisesDeLExtraction()", "MasquerFicheCours()", "FicheCalcul(modale)",
                     "RemettreDansLExtraction(2 cours)", "ActualiserListeCours()"};
     EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), tout);
     EXPECT_EQ(FicheCalcul(), nullptr) << "le dialogue fermé est libéré";
@@ -401,7 +405,7 @@ TEST_F(CommandesPlacementBaseTest, MultiCalculationWantsASavedBaseThenTheSameQue
     EXPECT_EQ(messages.Nombre(), 1u);
     messages.Repondre({ResultatMessage::Non});
     // The window shows without waiting: the courses are back in the extraction at once.
-    EXPECT_EQ(Executer("CmdLancermultcalcul"), (V{"RetirerNonPrecisesDeLExtraction()", "CacherFicheCours()",
+    EXPECT_EQ(Executer("CmdLancermultcalcul"), (V{"RetirerNonPrecisesDeLExtraction()", "MasquerFicheCours()",
                                                   "RemettreDansLExtraction(2 cours)", "ActualiserListeCours()"}));
     ASSERT_NE(FicheMultiCalcul(), nullptr);
     EXPECT_TRUE(FicheMultiCalcul()->isVisible());
@@ -419,7 +423,7 @@ TEST_F(CommandesPlacementBaseTest, SolverAndOptimiserWantASavedWritableBase)
     };
     const Cas cas[] = {
         {"CmdResoudreCoursEnEchec", "FicMenusEnregistrezAvantResoudreEchecs", "FicMenusResolutionImpossible",
-         [] { return static_cast<QWidget*>(FicheSolutioneur()); }, {"CacherFicheCours()"}}, // the solver hides it
+         [] { return static_cast<QWidget*>(FicheSolutioneur()); }, {"MasquerFicheCours()"}}, // the solver hides it
         {"CmdOptimiserVok1", "FicMenusEnregistrezAvantOptimiseur", "FicMenusOptimisationImpossible",
          [] { return static_cast<QWidget*>(FicheOptimisation()); }, {}},
     };

@@ -327,7 +327,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table SMS", "le courrier et les SMS"},
     {"table PUBLICATION", "la publication"},
     {"table MODIFICATIONRESSOURCE", "la publication"},
-    {"InitialisationsInfosBase", "l'établissement"},
     {"EtapeApresChargement::NiveauxAvecMEF", "les prévisions et la répartition"},
     {"EtapeApresChargement::AppliquerAbsences", "les absences"},
     {"EtapeApresChargement::AnnulationsCours", "les absences"},

@@ -32,6 +32,9 @@
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "model/Fusion.h"
+#include "model/calendar/ChangementAnnee.h"
+#include "model/calendar/JoursFeries.h"
+#include "model/courses/EtatsCours.h"
 #include "model/records/Cours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/RelationsCours.h"
@@ -84,6 +87,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -560,6 +564,91 @@ TEST_F(ReferencesTest, ConversionStepsKeepEveryReference)
     ancienne.Majeure = 10;
     ConvertirBaseVersion(ancienne);
     Verifier("conversion steps");
+}
+
+struct CasChangementAnnee {
+    const char* nom;
+    std::function<void(TypeChangementAnnee&)> choisir;
+    bool coursGarde;
+    bool sallesGardees;
+};
+
+TEST_F(ReferencesTest, ChangingTheSchoolYearKeepsEveryReferenceAfterEachChoice)
+{
+    const std::vector<CasChangementAnnee> cas = {
+        {"everything kept", [](TypeChangementAnnee&) {}, true, true},
+        {"courses unplaced, rooms removed",
+         [](TypeChangementAnnee& c) {
+             c.DepositionnerCours = true;
+             c.EnleverSallesCours = true;
+         },
+         true, false},
+        {"courses deleted", [](TypeChangementAnnee& c) { c.ConserverCours = false; }, false, false},
+        {"periods dropped, no calendar to keep one of", [](TypeChangementAnnee& c) { c.ConserverPeriodes = false; }, true, true},
+        {"councils, constraints and unavailabilities cleared",
+         [](TypeChangementAnnee& c) {
+             c.ConserverConseils = false;
+             c.ConserverContraintesMatieres = false;
+             c.ConserverIndisposSalles = false;
+             c.IndisposProfs = ChoixIndispos::Reinitialiser;
+             c.IndisposClasses = ChoixIndispos::Supprimer;
+         },
+         true, true},
+    };
+    for (const CasChangementAnnee& un : cas) {
+        SCOPED_TRACE(un.nom);
+        TearDown();
+        SetUp();
+        TypeInfosBase& infos = InfosBase();
+        ASSERT_TRUE(AjouterJourFerie(infos.DateDebutAnnee + 50, infos.DateDebutAnnee + 60));
+        // A fortnight numbering that is not the default one, to see it rebuilt.
+        std::swap(infos.SemainesQ1, infos.SemainesQ2);
+        TypeChangementAnnee choix;
+        InitialiserChangementAnnee(choix);
+        un.choisir(choix);
+        const double o1 = infos.DateDebutAnnee, o2 = infos.DateFinAnnee;
+        infos.DateDebutAnnee = o1 + 364;
+        infos.DateFinAnnee = o2 + 364;
+        ChangerAnneeScolaire(choix, o1, o2);
+
+        EXPECT_EQ(NombreJoursFeries(), 0u);
+        EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+        S q1{}, q2{};
+        for (int32_t w = 1; w <= 52; ++w)
+            (w % 2 ? q1 : q2).Inclure(w);
+        EXPECT_EQ(infos.SemainesQ1, q1);
+        EXPECT_EQ(infos.SemainesQ2, q2);
+        EXPECT_EQ(CoursExiste(ecole.cours), un.coursGarde);
+        EXPECT_EQ(ChercherRelationRessourceDuCours(ecole.cours, GenreRessource::Salle, ecole.salle1),
+                  un.sallesGardees);
+        if (un.coursGarde)
+            EXPECT_TRUE(ChercherRelationRessourceDuCours(ecole.cours, GenreRessource::Professeur, ecole.prof1));
+        Verifier("change of school year");
+
+        vok::test::DossierTemporaire dossier;
+        const std::string fichier = dossier.Fichier("ecole.vok");
+        std::vector<std::pair<std::string, uint32_t>> comptes;
+        BaseCourante()->CompterArticles(comptes);
+        ASSERT_TRUE(EnregistrerCopieSous(fichier, false)) << ::testing::PrintToString(boite.Textes());
+        RecreerToutesLesTables();
+        ASSERT_TRUE(BaseCourante()->Charger(fichier)) << TexteRefusBase(BaseCourante()->Refus, fichier);
+        std::vector<std::pair<std::string, uint32_t>> relus;
+        BaseCourante()->CompterArticles(relus);
+        EXPECT_EQ(relus, comptes);
+        EXPECT_EQ(InfosBase().DateDebutAnnee, o1 + 364);
+        Verifier("change of school year, saved and reopened");
+    }
+}
+
+TEST_F(ReferencesTest, AFailingStepOfTheChangeOfYearStillReleasesTheWeeklyTimetable)
+{
+    TInstallationEtapeChangementAnnee panne(EtapeChangementAnnee::ContraintesMatieres,
+                                            [](ContexteChangementAnnee&) { throw std::runtime_error("panne"); });
+    TypeChangementAnnee choix;
+    InitialiserChangementAnnee(choix);
+    EXPECT_THROW(ChangerAnneeScolaire(choix, InfosBase().DateDebutAnnee, InfosBase().DateFinAnnee),
+                 std::runtime_error);
+    EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
 TEST_F(ReferencesTest, SaveAndReopenKeepsEveryRecordAndReference)

@@ -18,8 +18,6 @@
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
 #include "controls/ApplicationTarvesk.h"
-#include "shell/ApplicationVok.h"
-#include "shell/FicMenus.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
@@ -484,11 +482,9 @@ void TFormCoherenceBase::done(int resultat)
     TQxSkinFormArrondie::done(resultat);
 }
 
-void OuvrirAnalyseur()
+void OuvrirAnalyseur(QWidget* owner)
 {
-    QWidget* owner = FicheMenus();
-    std::unique_ptr<TFormCoherenceBase> fiche = TInstanceApplicationTarvesk::Existe()
-                                                    ? ApplicationVok().CreerFiche<TFormCoherenceBase>(owner)
-                                                    : std::make_unique<TFormCoherenceBase>(owner);
+    // In the application's forms skin once the application object exists.
+    std::unique_ptr<TFormCoherenceBase> fiche = CreerFicheHabillee<TFormCoherenceBase>(owner);
     fiche->AfficherModal();
 }

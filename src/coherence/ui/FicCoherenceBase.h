@@ -101,5 +101,6 @@ private:
     uint8_t FSousEtapeAffichee = 0xFF;
 };
 
-// The main menu's "Lancer l'analyseur de contraintes": the wizard over the main base, shown modally.
-void OuvrirAnalyseur();
+// The main menu's "Lancer l'analyseur de contraintes": the wizard over the main base, shown modally over
+// `owner` (the main menu form).
+void OuvrirAnalyseur(QWidget* owner);

@@ -9,7 +9,6 @@
 #include "framework/base/Crochets.h"
 #include "lists/WinColon.h"
 #include "lists/ui/WinElargissementColonne.h"
-#include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 
 #include <QtWidgets/QApplication>
 
@@ -212,5 +211,4 @@ void InscrireWinCustomFicheListe(std::function<void(bool, bool)>& afficherColonn
     VOK_UNITE_INSCRITE();
     afficherColonnesPeriodes = AfficherColonnesPeriodes;
     listeAvecFocus = ListeAvecFocus;
-    CrochetsDeLaFichePeriodes().AfficherColonnesCalendrier = [] { AfficherColonnesPeriodes(false, false); };
 }

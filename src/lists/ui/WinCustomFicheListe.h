@@ -90,6 +90,5 @@ QWidget* ListeAvecFocus();
 void AfficherColonnesPeriodes(bool plusieursPeriodes, bool plusieursCalendriers);
 
 // Fills the shell's members that the list windows own.
-// Also the calendar columns the periods page asks for.
 void InscrireWinCustomFicheListe(std::function<void(bool, bool)>& afficherColonnesPeriodes,
                                  std::function<QWidget*()>& listeAvecFocus);

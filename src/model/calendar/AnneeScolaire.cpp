@@ -417,8 +417,6 @@ int32_t ChoisirDate(const RectangleDialogueDate& rectangle, TypeChangementDate& 
     return resultat;
 }
 
-namespace {
-
 void AppliquerNouvellesDates(double n1, double n2)
 {
     TypeInfosBase& infos = InfosBase();
@@ -434,8 +432,6 @@ void AppliquerNouvellesDates(double n1, double n2)
         crochets.ApresChangementDates(n1, n2);
     MarkCurrentBaseModified();
 }
-
-} // namespace
 
 void ModifierPremiereDate(const RectangleDialogueDate& rectangle)
 {

@@ -203,6 +203,10 @@ bool ConfirmerChangementDates(double n1, double n2, double o1, double o2);
 // The dialog through the installed routine; without one nothing is chosen (result 0).
 int32_t ChoisirDate(const RectangleDialogueDate& rectangle, TypeChangementDate& changement);
 
+// Shifts every week-indexed table to the new dates (no question asked), stores them, and refreshes what
+// follows them: the year's weeks, the current period, the windows; the base is marked modified.
+void AppliquerNouvellesDates(double n1, double n2);
+
 // The two commands of the school-year settings: choose the date, confirm, shift, store.
 void ModifierPremiereDate(const RectangleDialogueDate& rectangle);
 void ModifierDerniereDate(const RectangleDialogueDate& rectangle);

@@ -6,6 +6,8 @@
 #include "framework/codes/DataChange.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/ChangementAnnee.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
@@ -16,6 +18,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinCompactageCours.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -628,6 +632,51 @@ void AttribuerAlternanceStandard(uint32_t alternance)
     });
 }
 
+namespace changements_semaines_cours {
+namespace {
+
+// The hold of the weekly timetable over a change of school year.
+std::optional<TSuspensionRecalcul>& SuspensionNouvelleAnnee()
+{
+    static std::optional<TSuspensionRecalcul> suspension;
+    return suspension;
+}
+
+void RecalculerCoursDuCalendrier(int32_t rang, int32_t avant)
+{
+    const uint32_t calendrier = CalendrierDeRang(rang);
+    const auto& recalculer = CrochetsDesCours().RecalculerSemainesCoursDuCalendrier;
+    if (recalculer && CalendrierExiste(calendrier) && NombrePeriodesCalendrier(calendrier) - 1 != avant)
+        recalculer(calendrier);
+}
+
+void InscrireEtapesNouvelleAnnee()
+{
+    InscrireEtapeChangementAnnee(EtapeChangementAnnee::SuspendreEmploiDuTemps, [](ContexteChangementAnnee&) {
+        SuspensionNouvelleAnnee().emplace(SuspendreRecalculEmploiDuTemps());
+    });
+    InscrireEtapeChangementAnnee(EtapeChangementAnnee::ReprendreEmploiDuTemps, [](ContexteChangementAnnee&) {
+        SuspensionNouvelleAnnee().reset();
+    });
+    InscrireEtapeChangementAnnee(EtapeChangementAnnee::Cours, [](ContexteChangementAnnee& x) {
+        OptionsNouvelleAnnee options;
+        options.garderCours = x.Choix.ConserverCours;
+        options.deplacer = x.Choix.ConserverCours && x.Choix.DepositionnerCours;
+        options.retirerSalles = x.Choix.ConserverCours && x.Choix.EnleverSallesCours;
+        options.parCalendriers = !x.Choix.ConserverPeriodes;
+        AdapterCoursANouvelleAnnee(options, {x.SemainesAnnee, x.SemainesQ1, x.SemainesQ2}, x.NombreSemaines,
+                                   x.AncienNombreSemaines, x.Choix.SemainesPeriode2, x.Choix.SemainesPeriode1);
+    });
+    InscrireEtapeChangementAnnee(EtapeChangementAnnee::CoursDesCalendriers, [](ContexteChangementAnnee& x) {
+        // Without the periods every calendar lost its own: the courses of both are recomputed.
+        RecalculerCoursDuCalendrier(1, x.Choix.ConserverPeriodes ? x.PeriodesCalendrier1 : -2);
+        RecalculerCoursDuCalendrier(2, x.Choix.ConserverPeriodes ? x.PeriodesCalendrier2 : -2);
+    });
+}
+
+} // namespace
+} // namespace changements_semaines_cours
+
 void InscrireChangementsSemainesCours()
 {
     VOK_UNITE_INSCRITE();
@@ -638,6 +687,7 @@ void InscrireChangementsSemainesCours()
     InscrireDecalageSemaines(EtapeChangementDates::AutresTablesCours, [](ContexteChangementDates& x) {
         DecalerSemainesDesSubstitutions(x.SemainePremiere, x.SemaineDerniere, x.SemaineAncienneDerniere);
     });
+    changements_semaines_cours::InscrireEtapesNouvelleAnnee();
     CrochetsDesCours().RecalculerCoursAlternance = AttribuerAlternanceStandard;
     CrochetsQuinzaines& quinzaines = CrochetsDesQuinzaines();
     quinzaines.RecalculerSemainesCoursFrequence = RecalculerDomaineCoursDeSemaine;

@@ -23,7 +23,7 @@ struct CrochetsLiensGEP {
     std::function<uint8_t(uint8_t modalite)> MatiereAuProgrammeMEFDeLaClasse;
     VOK_ATTEND(MatiereAuProgrammeMEFDeLaClasse, "repartition/", "les prévisions et la répartition");
     std::function<bool()> UtiliserProgrammeGEP;
-    VOK_ATTEND(UtiliserProgrammeGEP, "settings/ui/FicParamPrefGenerales", "les paramètres de la base (programme GEP ou relations de la base)");
+    VOK_PAR_INTERFACE(UtiliserProgrammeGEP, "settings/ui/FicParamPrefGenerales", "les préférences générales (source des MEF)");
 };
 VOK_CROCHETS(CrochetsLiensGEP, RecalerCorrespondancesGEPDuCours, SupprimerCorrespondanceRessource,
              CoursHorsProgrammeMEF, MatiereAuProgrammeMEFDeLaClasse, UtiliserProgrammeGEP);

@@ -24,13 +24,12 @@
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicPoidsMa.h"
+#include "placement/ui/FicPreferencesPlacement.h"
+#include "controls/QxSkinPanel.h"
+#include "datafile/OuvertureBase.h"
 #include "placement/ui/FicTrouv.h"
 #include "placement/ui/FicStand.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
-#include "shell/CommandesPlacement.h"
-#include "shell/TableDesCommandes.h"
-#include "shell/EtatMenus.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <memory>
 
@@ -52,7 +51,18 @@ void InscrireFenetresPlacement()
         poids->Actualiser(0);
         return true;
     };
-    TableDesCommandes().Inscrire("CmdGrilleStandard", {[](TQxMenuItem*) { AfficherGrilleStandard(); }, {}});
+    parametres.IncorporerPreferencesPlacement = [](QWidget* groupe) -> QWidget* {
+        auto* fiche = new TFichePreferencesPlacement(groupe);
+        fiche->hide();
+        TQxSkinPanel* panel = fiche->PanelPreferences();
+        panel->setParent(groupe);
+        panel->move(0, 0);
+        fiche->FixerTailleFonte(9);
+        fiche->Actualiser();
+        panel->setEnabled(!::ModeConsultation());
+        panel->show();
+        return panel;
+    };
     InscrireClasseAffichage("TFicheAffContrainteClasse", [] { return std::make_unique<TFicheAffContrainteClasse>(); });
     InscrireClasseAffichage("TFormAffGrilleVok", [] { return std::make_unique<TFormAffGrilleVok>(); });
     InscrireClasseAffichage("TFicheContraintesMatiere", [] { return std::make_unique<TFicheContraintesMatiere>(); });
@@ -61,7 +71,6 @@ void InscrireFenetresPlacement()
     ReglagesPermanenceEleve().reset();
     InscrireClasseAffichage("TFicheAffClasseLibre", [] { return std::make_unique<TFicheAffClasseLibre>(); });
     ReglagesMinimiseurPermanence().reset();
-    CrochetsDesCommandesPlacement().MinimiserPermanences = AfficherMinimiseurPermanence;
     InscrireClasseAffichage("TFichePoidsMatieres", [] { return std::make_unique<TFichePoidsMatieres>(); });
     InscrireClasseAffichage("TFicheAffSalleGestionGroupe", [] { return std::make_unique<TFicheAffSalleGestionGroupe>(); });
     AfficherSallesIndisponibles = false;
@@ -77,9 +86,6 @@ void InscrireFenetresPlacement()
         if (TFichePoidsMatieres* fiche = FichePoidsMatieres())
             fiche->AfficherModele(quoi);
     };
-    CrochetsCommandesPlacement& placement = CrochetsDesCommandesPlacement();
-    placement.PlacerAmenager = [] { OuvrirPlacerEtAmenager(); };
-    placement.ChercherSolutionEnNCoups = [](int32_t n) { return ChercherSolutionEnNCoups(n); };
     CrochetsSuiviAmenagement& suivi = CrochetsDuSuiviAmenagement();
     suivi.Niveau = [](uint32_t niveau) {
         if (TFichePlacerEtAmenager* f = FenetreAmenagementEnCours())
@@ -93,16 +99,6 @@ void InscrireFenetresPlacement()
         if (TFichePlacerEtAmenager* f = FenetreAmenagementEnCours())
             f->SuiviAvancerJauge(pas);
     };
-    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
-    menus.LigneSelectionneePoidsMatieres = [] {
-        TFichePoidsMatieres* fiche = FichePoidsMatieres();
-        return fiche != nullptr && fiche->ListePoidsMatieres()->isVisible() &&
-               fiche->ListePoidsMatieres()->NombreLignesSelectionnees() > 0;
-    };
-    CrochetsCommandesPlacement& commandes = CrochetsDesCommandesPlacement();
-    commandes.AfficherOptimisation = [] { AfficherFicheOptimisation(); };
-    commandes.LibererFenetreOptimisation = [] { LibererFicheOptimisation(); };
     // A run shows itself in the criteria window when it is open, else in the optimisation window.
     CrochetsOptimisation& optimisation = CrochetsDeLOptimisation();
     optimisation.AfficherPasse = [](const std::string& texte) {
@@ -118,10 +114,4 @@ void InscrireFenetresPlacement()
             fiche->AfficherProgression(traites);
     };
     optimisation.FenetreCriteresOuverte = [] { return FicheMinOptimisation() != nullptr; };
-    menus.ModificationMultiCalculEnAttente = [] { return ParametresModifiesParMultiCalcul(); };
-    menus.LignesNonSelectionneesPoidsMatieres = [] {
-        TFichePoidsMatieres* fiche = FichePoidsMatieres();
-        return fiche != nullptr &&
-               size_t(fiche->ListePoMaClasses()->NombreLignesSelectionnees()) != fiche->LignesClasses().size();
-    };
 }

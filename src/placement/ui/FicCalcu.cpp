@@ -1,4 +1,5 @@
 #include "placement/ui/FicCalcu.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
@@ -25,8 +26,6 @@
 #include "placement/results/MultiCalcul.h"
 #include "placement/ui/FicPreferencesPlacement.h"
 #include "settings/InfosBase.h"
-#include "shell/CommandesEchanges.h"
-#include "shell/CommandesPlacement.h"
 #include "controls/WinAffichage.h"
 
 #include <QtCore/QTimer>
@@ -290,7 +289,7 @@ void TFicheCalcul::DisposerControles()
 void TFicheCalcul::showEvent(QShowEvent* e)
 {
     TQxSkinFormArrondie::showEvent(e);
-    if (const auto& cacher = CrochetsDesCommandesEchanges().CacherFicheCours)
+    if (const auto& cacher = CrochetsDeFenetreGrilleZoom().MasquerFicheCours)
         cacher();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || !w->isVisible() || !w->isEnabled() || w->isAncestorOf(this))
@@ -639,11 +638,4 @@ void InscrireFicheCalcul()
     CrochetsMultiCalcul& multi = CrochetsDuMultiCalcul();
     multi.PreparerExtractionComplexes = PreparerExtractionComplexes;
     multi.RestaurerExtractionComplexes = RestaurerExtractionComplexes;
-    CrochetsCommandesPlacement& commandes = CrochetsDesCommandesPlacement();
-    commandes.LancerFicheCalcul = LancerFicheCalcul;
-    commandes.EtatFicheCalcul = [] { return FicheCalcul() ? FicheCalcul()->Etat() : TFicheCalcul::Repos; };
-    commandes.FixerEtatFicheCalcul = [](uint8_t etat) {
-        if (TFicheCalcul* f = FicheCalcul())
-            f->FixerEtat(etat);
-    };
 }

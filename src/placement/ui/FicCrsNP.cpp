@@ -38,7 +38,6 @@
 #include "placement/WinEvaluation.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
 
 #include <QtCore/QPointer>
@@ -308,11 +307,11 @@ void TFicheCrsNonPlaces::RemplirListe()
             drapeaux, nullptr);
     }
     // The timetable window already shows the resource of its tab: its column is left out.
-    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-    const bool grille = GrilleZoomAffichee() && groupes != nullptr;
-    FListe->AfficherColonne("5", !(grille && groupes->EstOngletCourant("VOK", "PROF")));
-    FListe->AfficherColonne("7", !(grille && groupes->EstOngletCourant("VOK", "CLA")));
-    FListe->AfficherColonne("8", !(grille && groupes->EstOngletCourant("VOK", "SALLE")));
+    const auto& onglet = CrochetsDesCoursNonPlaces().EstOngletCourant;
+    const bool grille = GrilleZoomAffichee() && onglet;
+    FListe->AfficherColonne("5", !(grille && onglet("VOK", "PROF")));
+    FListe->AfficherColonne("7", !(grille && onglet("VOK", "CLA")));
+    FListe->AfficherColonne("8", !(grille && onglet("VOK", "SALLE")));
     if (Modale)
         FPanelTitreMultiSelection->hide();
     else if (fcnp::Attache && ApresRemplissage)

@@ -46,10 +46,12 @@ struct CrochetsCoursNonPlaces {
     VOK_ATTEND(TextePeriodesCours, "courses/ui/", "les listes et fiches de cours");
     // The mouse cursor, in screen coordinates.
     std::function<QPoint()> PositionCurseur;
+    // The current display is in that tab of that workgroup ("VOK", "PROF"); false without workgroups.
+    std::function<bool(const std::string& groupe, const std::string& onglet)> EstOngletCourant;
 };
 VOK_CROCHETS(CrochetsCoursNonPlaces, AmenagementsDansSemaines, SupprimerAmenagements, PartiesEnLignesDansListeClasses,
              TrierListeCours, SelectionAffichageCours, FixerSelectionAffichageCours, TextePeriodesCours,
-             PositionCurseur);
+             PositionCurseur, EstOngletCourant);
 CrochetsCoursNonPlaces& CrochetsDesCoursNonPlaces();
 
 class TFicheCrsNonPlaces : public TQxSkinFormArrondie {

@@ -1,4 +1,5 @@
 #include "placement/ui/FicMCalc.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/QxSkinBouton.h"
@@ -23,10 +24,7 @@
 #include "placement/results/MultiCalcul.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "shell/CommandesEchanges.h"
-#include "shell/CommandesPlacement.h"
 #include "controls/FichesFlottantes.h"
-#include "shell/workgroups/ArborescencesGroupes.h"
 #include "controls/WinAffichage.h"
 
 #include <QtGui/QCloseEvent>
@@ -495,7 +493,7 @@ void TFicheMultiCalcul::showEvent(QShowEvent* e)
         SuspendreSauvegardeAuto();
         FPauseSauvegarde = true;
     }
-    if (const auto& cacher = CrochetsDesCommandesEchanges().CacherFicheCours)
+    if (const auto& cacher = CrochetsDeFenetreGrilleZoom().MasquerFicheCours)
         cacher();
     // The changes of an earlier showing are kept in the base before the window counts its own.
     if (ParametresModifiesParMultiCalcul())
@@ -607,8 +605,6 @@ void LibererFicheMultiCalcul()
 void InscrireFicheMultiCalcul()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
-    CrochetsDesCommandesPlacement().AfficherMultiCalcul = [] { AfficherFicheMultiCalcul(); };
     CrochetsMultiCalcul& serie = CrochetsDuMultiCalcul();
     serie.AfficherAvancement = [](uint32_t calcul) {
         if (TFicheMultiCalcul* fiche = FicheMultiCalcul())

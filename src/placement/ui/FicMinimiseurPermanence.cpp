@@ -14,6 +14,7 @@
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "grid/QxGrille.h"
 #include "model/courses/DomaineAffichage.h"
 #include "datafile/CadreTables.h"
@@ -27,7 +28,6 @@
 #include "placement/ui/FicStand.h"
 #include "placement/ui/WinAffPermanence.h"
 #include "settings/InfosBase.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -81,8 +81,8 @@ namespace fic_minimiseur_permanence {
 
 TFormAffichageVOK* AffichageCourant()
 {
-    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-    return groupes != nullptr ? groupes->FicheAffichageCourante() : nullptr;
+    const auto& courante = CrochetsDeFenetreGrilleZoom().FicheAffichageCourante;
+    return courante ? courante() : nullptr;
 }
 
 } // namespace fic_minimiseur_permanence

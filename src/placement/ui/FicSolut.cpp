@@ -1,4 +1,5 @@
 #include "placement/ui/FicSolut.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/QxCheckBox.h"
@@ -25,10 +26,6 @@
 #include "placement/ui/FicCalcu.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "shell/CommandesEchanges.h"
-#include "shell/CommandesEdition.h"
-#include "shell/CommandesPlacement.h"
-#include "shell/EtatMenus.h"
 #include "controls/FichesFlottantes.h"
 #include "controls/WinAffichage.h"
 
@@ -286,7 +283,7 @@ void TFicheSolutioneur::showEvent(QShowEvent* e)
     TEtatResolution& resolution = EtatResolution();
     FPerteQualiteAvant = resolution.PerteQualiteToleree;
     resolution.PerteQualiteToleree = 200;
-    if (const auto& cacher = CrochetsDesCommandesEchanges().CacherFicheCours)
+    if (const auto& cacher = CrochetsDeFenetreGrilleZoom().MasquerFicheCours)
         cacher();
     FLabel1->clear();
     FLabel1->hide();
@@ -622,11 +619,11 @@ void LibererFenetreSolveur()
     }
 }
 
-void AfficherSolveur()
+void AfficherSolveur(bool conseils)
 {
     TFicheSolutioneur*& fiche = FicheSolut_();
     if (fiche == nullptr)
-        fiche = new TFicheSolutioneur(nullptr, LieuCommande().NumeroGroupe == GroupeTravail::CONS);
+        fiche = new TFicheSolutioneur(nullptr, conseils);
     fiche->show();
 }
 
@@ -643,7 +640,4 @@ void InscrireFicheSolutioneur()
         if (TFicheSolutioneur* f = FicheSolutioneur(); f && f->isVisible())
             f->AfficherPasse(passe);
     };
-    CrochetsCommandesPlacement& commandes = CrochetsDesCommandesPlacement();
-    commandes.LibererFenetreSolveur = LibererFenetreSolveur;
-    commandes.AfficherSolveur = AfficherSolveur;
 }

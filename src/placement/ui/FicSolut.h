@@ -152,10 +152,10 @@ private:
 
 // The window while it exists.
 TFicheSolutioneur* FicheSolutioneur();
-// The window freed when it waits for its release; then made when missing (for the workgroup of the command)
-// and shown without waiting.
+// The window freed when it waits for its release; then made when missing (for the councils when the command
+// came from their workgroup) and shown without waiting.
 void LibererFenetreSolveur();
-void AfficherSolveur();
+void AfficherSolveur(bool conseils);
 
 // The solver's display and the commands of the window.
 void InscrireFicheSolutioneur();

@@ -19,7 +19,6 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "controls/ImagesApplication.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -359,10 +358,8 @@ void ConfigurerGrilleSemaine(TCustomGrille& grille)
     grille.SetTitreColonnes(titres);
 }
 
-void AfficherGrilleStandard()
+void AfficherGrilleStandard(bool classes)
 {
-    TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-    const bool classes = groupes != nullptr && groupes->EstOngletCourant("VOK", "CLA");
     TFicheStandard fiche(classes);
     fiche.AfficherModal();
 }

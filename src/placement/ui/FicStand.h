@@ -104,5 +104,6 @@ private:
 // A timetable grid of the days and places of the week, titled by the base's hours when it has them.
 void ConfigurerGrilleSemaine(TCustomGrille& grille);
 
-// The menu's command: the window over the standard grid of the current tab's genre, shown modally.
-void AfficherGrilleStandard();
+// The menu's command: the window over the standard grid of the classes (the current tab is theirs) or of the
+// teachers, shown modally.
+void AfficherGrilleStandard(bool classes);

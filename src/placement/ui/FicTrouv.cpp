@@ -21,6 +21,7 @@
 #include "grid/JourneeRessource.h"
 #include "grid/QxGrille.h"
 #include "model/records/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
@@ -35,7 +36,6 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "controls/ImagesApplication.h"
-#include "shell/workgroups/DureesCours.h"
 #include "controls/WinAffichage.h"
 
 #include <QtGui/QFontMetrics>
@@ -794,7 +794,7 @@ void TFicheTrouverSolution::BtnValiderClick()
                 MettreAJourCoursDansLesGrilles(v, false);
     });
     if (FModele.NonExtraitDeplace())
-        InvaliderDureesCoursEcranPrincipal();
+        InvaliderDureesCours();
     if (fermer) {
         FModele.EvaluerCoursMontre();
         hide();

@@ -1,14 +1,25 @@
 #pragma once
 
 #include "framework/base/Crochets.h"
+#include "framework/services/QxConstantes.h"
 #include "settings/InfosBase.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+class QWidget;
 class TQxbsSkinData;
-struct TJeuxCouleurs;
+
+// A workgroup of the main screen as the colours page shows it, with its own colour set.
+struct TGroupeCouleurs {
+    std::string Identifiant;
+    std::string Libelle;
+    bool Visible = true;
+    bool Courant = false;
+    TJeuxCouleurs Jeu;
+};
 
 // What the parameter windows ask of the units above them: the shell's skins, displays and workgroups, the
 // resident windows, the lists. A step whose owner is absent is skipped.
@@ -29,6 +40,31 @@ struct CrochetsFenetresParametres {
     std::function<void()> ReconstruireBandeauGroupes;
     // The reset of the shell's base-dependent state for a new base, before the grid window opens.
     std::function<void()> ReinitialiserNouvelleBase;
+    // ---- the workgroups' colours, for the colours page
+    // The workgroups in their order; none outside the program's run.
+    std::function<std::vector<TGroupeCouleurs>()> GroupesCouleurs;
+    std::function<void(const std::string& groupe, const TJeuxCouleurs& jeu)> FixerJeuCouleursGroupe;
+    // The workgroup's default set given back; answers the set it has now.
+    std::function<TJeuxCouleurs(const std::string& groupe)> RetablirJeuCouleursGroupe;
+    std::function<bool()> AffichageEnGris;
+    std::function<void(bool enGris)> FixerAffichageEnGris;
+    // The path of the application's skin file; false when it has none.
+    std::function<bool(std::string& chemin)> FichierSkin;
+
+    // ---- the preference pages
+    // The application's colour adaptation for the colour-blind, and its change (kept in the program's
+    // settings, the colours applied again).
+    std::function<bool()> AdaptationCouleur;
+    std::function<void(bool adapter)> FixerAdaptationCouleur;
+    // After student management was switched: the links window, the columns that depend on it, the
+    // selections' lists, the current display and the workgroups refreshed.
+    std::function<void()> RafraichirApresGestionEleves;
+    // Student management switched on, and the confirmation of its abandon (which may delete the students):
+    // false when the user refused, nothing changed.
+    std::function<bool()> ActiverGestionEleves;
+    VOK_ATTEND(ActiverGestionEleves, "lists/ui/FicPartieElevesEnCommun", "la gestion des élèves");
+    std::function<bool()> DesactiverGestionEleves;
+    VOK_ATTEND(DesactiverGestionEleves, "lists/ui/FicPartieElevesEnCommun", "la gestion des élèves");
 
     // ---- the resident windows
     std::function<bool()> FicheCoursVisible;
@@ -56,13 +92,16 @@ struct CrochetsFenetresParametres {
     VOK_ATTEND(OublierObjetFamille, "lists/WinAffFamille", "les colonnes de familles des listes");
     // The pending re-sort of the current list, then its display refreshed.
     std::function<void()> TrierListeCourante;
-    VOK_ATTEND(TrierListeCourante, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
+    VOK_ATTEND(TrierListeCourante, "lists/ui/", "les listes de ressources");
 
     // ---- the placement's windows and the absences
     // The study-hall display current: its ranges rebuilt and refreshed.
     std::function<void()> RafraichirPermanences;
     // The subject-weights window refreshed; false when it is not open.
     std::function<bool()> RafraichirPoidsMatieres;
+    // The placement preferences form made inside `groupe` (which owns it), its preferences panel at the
+    // group's top left in 9-point fonts, loaded from the base and disabled in consultation mode: the panel.
+    std::function<QWidget*(QWidget* groupe)> IncorporerPreferencesPlacement;
     // The absences calendar tables, when the calendar changed.
     std::function<void()> RecalculerCalendrierAbsences;
     VOK_ATTEND(RecalculerCalendrierAbsences, "absences/ui/FicheGrilleAbsences", "les absences et remplacements");
@@ -72,12 +111,24 @@ struct CrochetsFenetresParametres {
     // The cancel flag of the base construction from GEP.
     std::function<void()> AnnulerConstructionGEP;
     VOK_ATTEND(AnnulerConstructionGEP, "exchange/gep/ui/", "la construction d'une base depuis GEP");
+
+    // ---- the establishment identity page
+    // The selection dialog on one column of texts (its title, the caption of its cancel button, the rows):
+    // 1 when validated, with the row chosen (-1 none), else 2.
+    std::function<int32_t(const std::string& titre, const std::string& annuler, const std::vector<std::string>& lignes,
+                          int32_t& choisie)>
+        ChoisirDansLaSelection;
+    VOK_ATTEND(ChoisirDansLaSelection, "lists/ui/FicSelec", "la fenêtre de sélection des ressources");
+    // A display of the main window shown, by its workgroup and tab.
+    std::function<void(const std::string& groupe, const std::string& onglet)> AfficherAffichage;
 };
 VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, DroitsConsultationEnVigueur, RafraichirAffichagesALaFermeture,
              RafraichirTousAffichages, AppliquerJeuCouleursGroupes, ReconstruireBandeauGroupes,
-             ReinitialiserNouvelleBase, FicheCoursVisible, CacherFicheCours,
+             ReinitialiserNouvelleBase, AdaptationCouleur, FixerAdaptationCouleur, RafraichirApresGestionEleves,
+             ActiverGestionEleves, DesactiverGestionEleves, GroupesCouleurs, FixerJeuCouleursGroupe, RetablirJeuCouleursGroupe,
+             AffichageEnGris, FixerAffichageEnGris, FichierSkin, FicheCoursVisible, CacherFicheCours,
              CacherFicheCoursActualisee, RafraichirFicheCours, RafraichirCoursEtGrilles, SelectionVisible,
              ReinitialiserEditionListes, OublierObjetFamille, TrierListeCourante, RafraichirPermanences,
-             RafraichirPoidsMatieres, RecalculerCalendrierAbsences,
-             ReinitialiserSemainesImpressions, AnnulerConstructionGEP);
+             RafraichirPoidsMatieres, IncorporerPreferencesPlacement, RecalculerCalendrierAbsences,
+             ReinitialiserSemainesImpressions, AnnulerConstructionGEP, ChoisirDansLaSelection, AfficherAffichage);
 CrochetsFenetresParametres& CrochetsDesFenetresParametres();

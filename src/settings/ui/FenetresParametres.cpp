@@ -5,9 +5,15 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FicParametresGrille.h"
 #include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/FicParametreEtablissementIdentite.h"
+#include "settings/ui/FrameEtablissementLogo.h"
+#include "settings/ui/FicheParametreEtablissementHoraires.h"
+#include "settings/ui/FrameParametrePreferencesCouleurs.h"
 #include "settings/ui/GroupesParametres.h"
 // The half-board, mid-day and breaks pages.
 #include "settings/ui/FicParametreEtablissementRecreations.h"
+// The general, backup, HTML, resources and placement pages.
+#include "settings/ui/PagesPreferences.h"
 
 namespace {
 
@@ -57,6 +63,14 @@ void InscrireFenetresParametres()
     CrochetsParametres& coeur = CrochetsDesParametres();
     coeur.OuvrirParametres = OuvrirParametres;
     coeur.ParametrerGrille = ParametrerGrille;
+    // The pages of the establishment's identity and heading.
+    InscrirePagesIdentiteEtablissement();
+    InscrirePageEnteteEtablissement();
     // The half-board, mid-day and breaks pages.
     InscrirePagesDemiPensionEtPauses();
+    // The pages of the hours and of the colours.
+    InscrireFicheParametreEtablissementHoraires();
+    InscrireFrameParametrePreferencesCouleurs();
+    // The general, backup, HTML, resources and placement pages.
+    InscrirePagesPreferences();
 }

@@ -26,6 +26,7 @@
 
 bool InitialisationParametresEnCours = false;
 bool HorairesPourImpression = false;
+bool RepercuterSaisie = false;
 bool CalendrierModifie = false;
 bool PageDPAffichee = false;
 
@@ -432,5 +433,6 @@ void InitialiserModuleParametre()
     for (int i = 0; i < NombreInfosBases; ++i)
         InfosBase(i).NombreSemaines = 0;
     ReinitialiserModesConsultation(infos);
+    RepercuterSaisie = false;
     ParametresSiPresent(CrochetsParametresUI().ReinitialiserEditionListes);
 }

@@ -89,6 +89,8 @@ private:
 extern bool InitialisationParametresEnCours;
 // The hours page shows the printed hours (else the screen hours).
 extern bool HorairesPourImpression;
+// A time typed on the hours page moves every later time of the day by as much; cleared at start.
+extern bool RepercuterSaisie;
 // Set by the pages that change the calendar (school year, mid-day break, half-board): the absences calendar
 // is recomputed as the window hides. Not cleared there.
 extern bool CalendrierModifie;

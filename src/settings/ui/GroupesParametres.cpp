@@ -67,6 +67,12 @@ void DesinscrireClassePageParametre(const std::string& classe)
     FabriquesPages().erase(classe);
 }
 
+TFabriquePageParametre FabriquePageParametre(const std::string& classe)
+{
+    const auto it = FabriquesPages().find(classe);
+    return it != FabriquesPages().end() ? it->second : TFabriquePageParametre();
+}
+
 QWidget* CreerPageParametre(const std::string& classe, QWidget* proprietaire)
 {
     const auto it = FabriquesPages().find(classe);

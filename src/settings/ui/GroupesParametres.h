@@ -18,6 +18,8 @@ class QWidget;
 using TFabriquePageParametre = std::function<QWidget*(QWidget* proprietaire)>;
 void InscrireClassePageParametre(const std::string& classe, TFabriquePageParametre fabrique);
 void DesinscrireClassePageParametre(const std::string& classe);
+// The factory registered for the class; empty when none (a test's stand-in puts it back).
+TFabriquePageParametre FabriquePageParametre(const std::string& classe);
 // Null when the class is not registered.
 QWidget* CreerPageParametre(const std::string& classe, QWidget* proprietaire);
 

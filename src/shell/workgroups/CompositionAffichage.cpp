@@ -4,7 +4,6 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
-#include "shell/EcranPrincipal.h"
 #include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
@@ -279,7 +278,8 @@ void TCompositionAffichage::Placer()
     const int32_t h = hauteurP - (avecChoix ? choix->height() + 3 : 0);
     hote->setGeometry(0, 0, w, h);
 
-    const TypeTailleAffichage tailles = TailleAffichagePour(w, h, PetitesPolices);
+    const auto& petitesPolices = CrochetsDeLApplicationGroupes().PetitesPolices;
+    const TypeTailleAffichage tailles = TailleAffichagePour(w, h, !petitesPolices || petitesPolices());
     int32_t largeurN = w - 10;
     int32_t hauteurN = h - 10;
     fiche->GetTailleNecessaire(tailles, largeurN, hauteurN);

@@ -16,8 +16,6 @@
 #include "datafile/OuvertureBase.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"
-#include "shell/EcranPrincipal.h"
-#include "shell/EtatMenus.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/DureesCours.h"
@@ -28,12 +26,10 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "controls/WinAffichage.h"
+#include "placement/ui/FicCrsNP.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/courses/DomaineAffichage.h"
-#include "shell/ApplicationVok.h"
-#include "shell/ChoixPeriodes.h"
-#include "shell/WinParametre.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "controls/FormAffichageVOK.h"
@@ -62,6 +58,12 @@ TGroupesDeTravailVOK* GroupesDeTravailVOK()
 void FixerGroupesDeTravailVOK(TGroupesDeTravailVOK* groupes)
 {
     GGroupes = groupes;
+}
+
+CrochetsApplicationGroupes& CrochetsDeLApplicationGroupes()
+{
+    static CrochetsApplicationGroupes crochets;
+    return crochets;
 }
 
 // ---- workgroup ------------------------------------------------------------------------------------------
@@ -112,7 +114,8 @@ TErreurStatut* TGroupeDeTravailVOK::LireXML(TNoeudXML element)
         delete erreur;  // an unknown set is ignored
         return nullptr;
     }
-    FixerJeuxCouleurs(jeu);
+    // Its own set, even under the grey display: read back as it was written.
+    ForcerJeuxCouleurs(jeu);
     return nullptr;
 }
 
@@ -314,8 +317,8 @@ void TGroupesDeTravailVOK::CreerGroupesDeTravail(bool avecArborescences)
 void TGroupesDeTravailVOK::FixerJeuxCouleursFenetre(const TJeuxCouleurs& jeu)
 {
     FJeuxCouleursFenetre = jeu;
-    if (TInstanceApplicationTarvesk::Existe())
-        if (TQxbsSkinData* skin = ApplicationVok().SkinData(1))
+    if (const auto& skinFiches = CrochetsDeLApplicationGroupes().SkinFiches)
+        if (TQxbsSkinData* skin = skinFiches())
             skin->SetSkinJeuxCouleurs(jeu);
 }
 
@@ -354,7 +357,8 @@ TContexteMAJArborescence ContexteArborescenceCourant(bool baseChargee)
     const auto& preference = CrochetsDesGroupesDeTravail().AfficherOngletRepartition;
     c.OngletRepartition = preference && preference();
     c.Consultation = ModeConsultation();
-    const DroitsConsultation& droits = DroitsConsultationCourants();
+    const auto& droitsCourants = CrochetsDeLApplicationGroupes().DroitsConsultationCourants;
+    const DroitsConsultation droits = droitsCourants ? droitsCourants() : DroitsConsultation{};
     c.DonneesPersoProfesseurs = droits.DonneesPersoProfesseurs;
     c.DonneesPersoEleves = droits.DonneesPersoEleves;
     c.AbsencesSemaine = droits.AccesAbsences;
@@ -676,6 +680,11 @@ void InscrireGroupesDeTravail()
     CrochetsDeGrilleZoom().GenreCourant = [] { return RessourceCourante().Genre; };
     CrochetsDeGrilleZoom().RessourceCourante = [] { return RessourceCourante().Numero; };
     CrochetsDesBlocsGrille().AffichageCourant = AffichageGrilleDeLAffichageCourant;
+    // The unplaced-courses window leaves out the column of the resource the timetable's tab shows.
+    CrochetsDesCoursNonPlaces().EstOngletCourant = [](const std::string& groupe, const std::string& onglet) {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr && groupes->EstOngletCourant(groupe, onglet);
+    };
     CrochetsDuPlacement().ViderSelectionGenre = ViderSelectionGenre;
     CrochetsDuPlacement().RedessinerGrilleCourante = [] {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
@@ -695,73 +704,13 @@ void InscrireGroupesDeTravail()
         return TGroupesDeTravail::CheminAffichage(std::string(groupe), std::string(onglet), std::string(affichage));
     };
     CrochetsDApresChargement().FixerAffichageDOuverture = FixerCheminDernierAffichage;
-    // What the menu state reads of the workgroups and the main window's strips.
-    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    menus.AffichageCourant = []() -> TObjetAffichage* {
-        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-        return groupes != nullptr && groupes->FicheAffichageCourante() != nullptr ? groupes->AffichageCourant()
-                                                                                 : nullptr;
-    };
-    menus.NumeroGroupeDeTravailCourant = [] { return static_cast<int32_t>(NumeroGroupeDeTravailCourant); };
-    menus.GenreCourant = [] { return GenreCourant(); };
-    menus.NombreSelectionnes = [](uint8_t genre) {
-        int32_t total = 0, affiches = 0, selectionnes = 0;
-        InfosGenre(genre).Affichage->Compteurs(total, affiches, selectionnes);
-        return selectionnes;
-    };
-    menus.ToutEstSelectionne = [] { return ToutEstSelectionne(); };
-    menus.ListeExiste = [](uint8_t genre) { return InfosGenre(genre).Affichage->Liste() != nullptr; };
-    menus.LignesNonSelectionnees = [](uint8_t genre) {
-        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
-        return liste != nullptr &&
-               liste->Liste()->NombreLignesSelectionnees() != liste->RowCount() - liste->Liste()->FixedRows();
-    };
-    menus.ListeAvecLignes = [](uint8_t genre) {
-        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
-        return liste != nullptr && liste->RowCount() > liste->Liste()->FixedRows();
-    };
-    menus.ListeExtraite = [] {
-        int32_t total = 0, affiches = 0, selectionnes = 0;
-        InfosGenre(GenreCourant()).Affichage->Compteurs(total, affiches, selectionnes);
-        return affiches < total;
-    };
-    menus.LigneSelectionneeDansListe = [](uint8_t genre) {
-        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
-        return liste != nullptr && liste->Liste()->NombreLignesSelectionnees() > 0;
-    };
-    menus.MettreAJourArborescence = [] {
-        bool change = false;
-        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
-            groupes->MettreAJourArborescence(change, BaseChargee(0));
-        return change;
-    };
-    menus.AfficherAffichageParChemin = [](const std::string& chemin) {
-        if (TInstanceApplicationTarvesk::Existe())
-            ApplicationVok().AfficherAffichageParChemin(chemin, false);
-    };
-    menus.ReconstruireBandeGroupes = [] {
-        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
-            ecran->QxControleGroupesDeTravail->Actualiser(false);
-    };
-    menus.ActiverBandeGroupes = [](bool actif) {
-        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
-            ecran->QxControleGroupesDeTravail->setEnabled(actif);
-    };
-    // A period chosen: the tree's enabled states may change, and the tabs are rebuilt only when they did.
-    CrochetsDuChoixPeriodes().RafraichirOngletsGroupesDeTravail = [] {
-        bool change = false;
-        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
-            groupes->MettreAJourArborescence(change, BaseChargee(0));
-        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleOngletsEtAffichages != nullptr)
-            ecran->QxControleOngletsEtAffichages->Actualiser(!change);
-    };
     // After an opening: the tree follows the new base and the caption its name.
     CrochetsOuverture().ActualiserApresOuverture = [] {
         if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK()) {
             bool change = false;
             groupes->MettreAJourArborescence(change, BaseChargee(0));
         }
-        if (TEcranPrincipal* ecran = EcranPrincipal())
-            ecran->RafraichirTitre();
+        if (const auto& titre = CrochetsDeLApplicationGroupes().RafraichirTitre)
+            titre();
     };
 }

@@ -2,7 +2,9 @@
 
 #include "controls/FormAffichageVOK.h"
 #include "controls/gfx/ObjetsAffichage.h"
+#include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
+#include "settings/InfosBase.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +58,7 @@ TContexteMAJArborescence ContexteArborescenceCourant(bool baseChargee);
 
 class TOngletVOK;
 class TAffichageVOK;
+class TQxbsSkinData;
 
 class TGroupeDeTravailVOK : public TGroupeDeTravail {
 public:
@@ -197,6 +200,26 @@ TErreurStatut* LireJeuxCouleursXML(TNoeudXML element, TJeuxCouleurs& jeu);
 // The program's workgroups (owned by the application object); null outside the program's run.
 TGroupesDeTravailVOK* GroupesDeTravailVOK();
 void FixerGroupesDeTravailVOK(TGroupesDeTravailVOK* groupes);
+
+// What the workgroups reach of the application object and of the main window, both built above them (the
+// shell fills it).
+struct CrochetsApplicationGroupes {
+    // The application object's workgroups; null before it exists.
+    std::function<TGroupesDeTravailVOK*()> GroupesDeTravail;
+    // The application object shows a display by its path, forced or not; false when it fell back on another.
+    std::function<bool(const std::string& chemin, bool forcer)> AfficherAffichageParChemin;
+    // The application's forms skin (1); null before the application object exists.
+    std::function<TQxbsSkinData*()> SkinFiches;
+    // The consultation rights in force.
+    std::function<DroitsConsultation()> DroitsConsultationCourants;
+    // The main window's caption made again (after an opening: the base's name).
+    std::function<void()> RafraichirTitre;
+    // The screen takes the small fonts (chosen at start from its resolution); true while unset.
+    std::function<bool()> PetitesPolices;
+};
+VOK_CROCHETS(CrochetsApplicationGroupes, GroupesDeTravail, AfficherAffichageParChemin, SkinFiches,
+             DroitsConsultationCourants, RafraichirTitre, PetitesPolices);
+CrochetsApplicationGroupes& CrochetsDeLApplicationGroupes();
 
 // The unit's line of the interface's start-up: the hooks of the grids and of the kernel that read the
 // current display.

@@ -1,7 +1,6 @@
 #include "shell/workgroups/MenusFamilles.h"
 
 #include "model/records/Familles.h"
-#include "shell/EcranPrincipal.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
 
@@ -119,14 +118,4 @@ void ChoisirPeriodeSessionParMenu(int32_t tag)
     if (c.TrierProfesseursSurPeriode)
         c.TrierProfesseursSurPeriode();
     ActualiserListeDuGenreCourant();
-}
-
-void TEcranPrincipal::MenuFamilleClick(int32_t tag)
-{
-    ChoisirFamilleParMenu(tag);
-}
-
-void TEcranPrincipal::MenuPeriodeSessionClick(int32_t tag)
-{
-    ChoisirPeriodeSessionParMenu(tag);
 }

@@ -126,7 +126,8 @@ TEST_F(FicCoherenceBaseTest, UncheckedStepsComeBackAtTheNextOpeningOfTheSameRunO
     EXPECT_FALSE(fiche->SkinEtapes->EtapeCochee(3));
     fiche->close();
 
-    // The interface's start-up (a new run of the program) forgets them, and enters the menu command.
+    // The interface's start-up (a new run of the program) forgets them; the shell's start-up entered the menu
+    // command.
     InscrireFenetresCoherence();
     fiche = Ouvrir();
     for (int32_t i = 0; i < 4; ++i)

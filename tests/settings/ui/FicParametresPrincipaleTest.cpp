@@ -66,17 +66,24 @@ class ClassesDePages {
 public:
     explicit ClassesDePages(std::vector<std::string> classes) : FClasses(std::move(classes))
     {
-        for (const std::string& classe : FClasses)
+        for (const std::string& classe : FClasses) {
+            FAnciennes.push_back(FabriquePageParametre(classe));
             InscrireClassePageParametre(classe, [classe](QWidget* p) { return new PageDeTest(p, classe); });
+        }
     }
+    // A page built since keeps its class: its factory comes back.
     ~ClassesDePages()
     {
-        for (const std::string& classe : FClasses)
-            DesinscrireClassePageParametre(classe);
+        for (size_t i = 0; i < FClasses.size(); ++i)
+            if (FAnciennes[i])
+                InscrireClassePageParametre(FClasses[i], FAnciennes[i]);
+            else
+                DesinscrireClassePageParametre(FClasses[i]);
     }
 
 private:
     std::vector<std::string> FClasses;
+    std::vector<TFabriquePageParametre> FAnciennes;
 };
 
 class FicParametresPrincipaleTest : public ::testing::Test {

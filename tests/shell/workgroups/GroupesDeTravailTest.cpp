@@ -378,8 +378,9 @@ TEST_F(GroupesDeTravailTest, SettingsElementReading)
     EXPECT_TRUE(groupes.AffichageEnGris);
     EXPECT_TRUE(AffichageEnGris()) << "les fiches habillées lisent le même drapeau";
     EXPECT_EQ(groupes.GroupeVOK("PREV")->JeuxCouleursPropres().Nom, "Olive") << "jeu inconnu ignoré";
-    // Read while the grey display is on: the own set stays, as FixerJeuxCouleurs wants.
-    EXPECT_EQ(groupes.GroupeVOK("VOK")->JeuxCouleursPropres().Nom, "Caramel");
+    // Read while the grey display is on: the own set written is read back (it was lost at each restart in grey).
+    EXPECT_EQ(groupes.GroupeVOK("VOK")->JeuxCouleursPropres().Nom, "Iris");
+    EXPECT_EQ(groupes.GroupeVOK("VOK")->JeuxCouleurs().Nom, "Souris");
     EXPECT_EQ(groupes.JeuxCouleursFenetre().Nom, "Menthe");
     EXPECT_EQ(groupes.GroupeVOK("CONS")->JeuxCouleursPropres().Nom, "Menthe") << "la lecture s'est arrêtée avant";
 

@@ -18,6 +18,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinColon.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
@@ -698,8 +699,7 @@ void TFichePeriodes::BtnCreerCalendrierClick(int32_t rang)
         return;
     FSansModele[size_t(rang)] = true;
     CalculerCorrespondanceSemaines();
-    if (const auto& colonnes = CrochetsDeLaFichePeriodes().AfficherColonnesCalendrier)
-        colonnes();
+    AppliquerRegleCalendriers();
     ActualiserPage();
 }
 
@@ -754,6 +754,8 @@ void TFichePeriodes::ComboCalendrierChange(int32_t rang, int32_t modele)
             FSansModele[i] = true;
         } else {
             DonnerCalendrierAuxRessourcesSansCalendrier(nouveau);
+            // A second calendar offers the calendar columns of the lists.
+            AppliquerRegleCalendriers();
         }
     } else {
         FSansModele[i] = true;

@@ -37,8 +37,6 @@ struct CrochetsFichePeriodes {
     // The courses that do not run the whole year (or over the other calendar's periods) are extracted.
     std::function<void(uint32_t calendrier)> ExtraireCoursNonAnnuels;
     VOK_ATTEND(ExtraireCoursNonAnnuels, "lists/WinExtra", "l'extraction des cours");
-    // The calendar columns of the resource lists are offered.
-    std::function<void()> AfficherColonnesCalendrier;
     // The publication records of the calendar follow a moved or removed boundary (E's old and new weeks,
     // L's new and old weeks).
     std::function<void(uint32_t calendrier, const TypeDomaineHebdomadaire& ancienE,
@@ -50,7 +48,7 @@ struct CrochetsFichePeriodes {
     std::function<void(const std::string& page)> AfficherAide;
     VOK_ATTEND(AfficherAide, "publication/", "les pages d'aide");
 };
-VOK_CROCHETS(CrochetsFichePeriodes, ChoisirAlternance, ExtraireCoursNonAnnuels, AfficherColonnesCalendrier,
+VOK_CROCHETS(CrochetsFichePeriodes, ChoisirAlternance, ExtraireCoursNonAnnuels,
              MettreAJourPublicationsFrontiere, AfficherAide);
 CrochetsFichePeriodes& CrochetsDeLaFichePeriodes();
 

@@ -1,4 +1,5 @@
-// The main window's workgroup strip, tab-and-display strip and rounded panel, apart from its frame.
+// The main window's workgroup strip, tab-and-display strip and rounded panel, apart from its frame, and its
+// family and session-period menus.
 
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"
@@ -227,4 +228,14 @@ void TEcranPrincipal::SuivreChargementGroupes()
         QxControleGroupesDeTravail->Actualiser(false);
     }
     DisposerCommandes();
+}
+
+void TEcranPrincipal::MenuFamilleClick(int32_t tag)
+{
+    ChoisirFamilleParMenu(tag);
+}
+
+void TEcranPrincipal::MenuPeriodeSessionClick(int32_t tag)
+{
+    ChoisirPeriodeSessionParMenu(tag);
 }

@@ -1,0 +1,27 @@
+#include "absences/ui/InterfaceAbsences.h"
+
+#include "absences/WinRelationCoursSubstitut.h"
+#include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
+#include "grid/GrilleZoom.h"
+
+uint32_t CoursLieParSubstitution(uint32_t cours)
+{
+    if (const uint32_t normal = CoursNormalDuSubstitut(cours))
+        return normal;
+    uint32_t substitut = 0;
+    ParcourirSubstitutsDuCours(
+        cours,
+        [&] {
+            substitut = RelationCoursSubstitutCourante()->NumeroCoursSubstitut;
+            return true;
+        },
+        TypeDomaineHebdomadaire::Toutes());
+    return substitut;
+}
+
+void InscrireInterfaceAbsences()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDeGrilleZoom().CoursLieParSubstitution = CoursLieParSubstitution;
+}
