@@ -95,8 +95,9 @@ void TCustomFicheListe::MettreAJourBoutonComposantes() {}
 
 void TCustomFicheListe::CreerMenuContextuel(uint32_t groupes)
 {
+    // The context menu frees its pop-up menu with itself.
     FMenuContextuel.reset();
-    delete FMenuSurgissant;
+    delete FMenuSurgissant.data();
     FMenuSurgissant = new TQxPopupMenu(this);
     if (TQxSkinListe* liste = Liste())
         liste->PopupMenu = FMenuSurgissant;
@@ -187,6 +188,20 @@ void TCustomFicheListe::AppliquerTaillesColonnes(TQxSkinListe& liste, uint8_t va
     liste.Liste()->SetDefaultRowHeight(tailles.HauteurLigne);
     liste.setVisible(visible);
     rectangle.Droite = std::min(rectangle.Droite, droite);
+}
+
+void RetirerEditionEnConsultation(TQxSkinListe& liste, uint16_t optionsIntegration)
+{
+    TVokStringList* grille = liste.Liste();
+    TVokOptions options = grille->VokOptions();
+    if ((options & AvecCreation) != 0) {
+        grille->SetFixedRows(std::max(0, grille->FixedRows() - 1));
+        options &= static_cast<TVokOptions>(~AvecCreation);
+    }
+    options &= static_cast<TVokOptions>(~AvecModification);
+    if ((optionsIntegration & 256u) == 0)
+        options &= static_cast<TVokOptions>(~AvecSuppression);
+    grille->SetVokOptions(options);
 }
 
 QWidget* ListeAvecFocus()

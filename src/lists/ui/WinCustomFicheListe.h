@@ -2,6 +2,7 @@
 
 #include "controls/WinAffichage.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <array>
@@ -79,9 +80,14 @@ protected:
 private:
     TCompositionAffichage* FComposition = nullptr;
     std::unique_ptr<TMenuContextuel> FMenuContextuel;
-    TQxPopupMenu* FMenuSurgissant = nullptr;
+    // Freed with the context menu, which owns it.
+    QPointer<TQxPopupMenu> FMenuSurgissant;
     bool FActualisationBloquee = false;
 };
+
+// A list shown in consultation mode: the creation row goes (one fixed row less), and with it in-place
+// editing; deletion goes too unless the display's integration options hold 256.
+void RetirerEditionEnConsultation(TQxSkinListe& liste, uint16_t optionsIntegration);
 
 // The list control holding the focus, null when none (the Edit menu's state reads it).
 QWidget* ListeAvecFocus();

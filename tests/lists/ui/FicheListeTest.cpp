@@ -1,14 +1,22 @@
 #include "lists/ui/WinCustomFicheListe.h"
 #include "lists/ui/WinElargissementColonne.h"
 
+#include "controls/FormAffichageVOK.h"
+#include "controls/MenuContextuel.h"
+#include "controls/QxPopupMenu.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "lists/WinColon.h"
+#include "shell/workgroups/CompositionAffichage.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <cstring>
@@ -283,6 +291,116 @@ TEST_F(FicheListeColonnes, TheWidenedColumnsFillThePanel)
         EXPECT_EQ(fiche.Liste()->geometry().right(), largeur - 6);
         EXPECT_GT(fiche.Liste()->LargeurColonneNommee("ColProfNom"), 60);
         EXPECT_EQ(image.width(), largeur);
+    }
+}
+
+// A list window hosted by the composition of the workgroups, as the program shows it.
+class FicheListeHebergee : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InscrireClasseAffichage("TFicheMinimale", [] {
+            auto fiche = std::make_unique<FicheMinimale>();
+            // A list that creates and edits its rows in place, under two fixed rows.
+            TVokStringList* grille = fiche->Liste()->Liste();
+            grille->SetFixedRows(2);
+            grille->SetVokOptions(AvecCreation | AvecModification | AvecSuppression | AvecMultiSelec);
+            return fiche;
+        });
+        groupes.CreerGroupesDeTravail(false);
+        FixerGroupesDeTravailVOK(&groupes);
+        auto* onglet = new TOngletVOK(groupes.GroupeVOK("VOK"), "PROF");
+        for (const char* id : {"LISTE", "AUTRE", "VIDE"}) {
+            auto* a = new TAffichageVOK(onglet, id);
+            a->Genre = 2;
+            a->ClasseListe = std::string(id) != "VIDE" ? "TFicheMinimale" : "";
+        }
+        panneau.resize(800, 500);
+    }
+    void TearDown() override
+    {
+        groupes.ChangerAffichage(nullptr, &panneau);
+        FixerGroupesDeTravailVOK(nullptr);
+        RetirerClasseAffichage("TFicheMinimale");
+    }
+    TAffichageVOK* A(const char* id)
+    {
+        TOnglet* onglet = groupes.GroupeVOK("VOK")->Onglets()->OngletParNom("PROF");
+        return dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom(id));
+    }
+    // The window now in the teachers' slot, null for the do-nothing display.
+    FicheMinimale* Montrer(const char* id)
+    {
+        if (groupes.SelectionnerAffichage("VOK", "PROF", false, id) != 0)
+            groupes.ChangerAffichage(A(id), &panneau);
+        return dynamic_cast<FicheMinimale*>(InfosGenre(2).Affichage.get());
+    }
+
+    QWidget panneau;
+    TGroupesDeTravailVOK groupes;
+};
+
+TEST_F(FicheListeHebergee, TheDisplayOwnsItsWindowAndLeavingItFreesIt)
+{
+    A("LISTE")->GroupesMenuContextuel = MenusContextuels::M2;
+    QPointer<FicheMinimale> premiere = Montrer("LISTE");
+    ASSERT_FALSE(premiere.isNull());
+    EXPECT_EQ(premiere->Composition(), groupes.Composition());
+    ASSERT_NE(premiere->MenuContextuel(), nullptr);
+    EXPECT_EQ(premiere->Liste()->PopupMenu, premiere->MenuContextuel()->Popup());
+    EXPECT_EQ(premiere->Actualisations, std::vector<bool>{false});
+
+    // Another display of the same class: a window of its own, the first one gone with its display.
+    QPointer<FicheMinimale> seconde = Montrer("AUTRE");
+    EXPECT_TRUE(premiere.isNull());
+    ASSERT_FALSE(seconde.isNull());
+    EXPECT_EQ(seconde->Actualisations, std::vector<bool>{false});
+    EXPECT_FALSE(seconde->AReconstruire());
+
+    // A display without a list: the do-nothing display comes back in the genre's slot.
+    EXPECT_EQ(Montrer("VIDE"), nullptr);
+    EXPECT_TRUE(seconde.isNull());
+    EXPECT_EQ(InfosGenre(2).Affichage, TAffichageListeParDefaut::Instance());
+}
+
+TEST(FicheListe, TwoWindowsOfOneClassKeepTheirOwnState)
+{
+    FicheMinimale une, autre;
+    // Built again for a new display: the old pop-up goes with the old menu, once.
+    une.CreerMenuContextuel(MenusContextuels::M2);
+    une.CreerMenuContextuel(MenusContextuels::M2);
+    ASSERT_NE(une.MenuContextuel(), nullptr);
+    EXPECT_EQ(une.Liste()->PopupMenu, une.MenuContextuel()->Popup());
+    une.Invalider(true, true);
+    une.BloquerActualisation(true);
+    EXPECT_FALSE(autre.AReconstruire());
+    EXPECT_FALSE(autre.ActualisationBloquee());
+    EXPECT_TRUE(autre.Actualisations.empty());
+    EXPECT_EQ(autre.MenuContextuel(), nullptr);
+    EXPECT_NE(une.Liste(), autre.Liste());
+}
+
+// Consultation: no creation row (one fixed row less), no editing in place; deletion only where the display
+// keeps it (integration option 256).
+TEST_F(FicheListeHebergee, ConsultationTakesAwayCreationAndEditing)
+{
+    struct Cas {
+        uint8_t Mode;
+        uint16_t Integration;
+        int32_t Fixes;
+        TVokOptions Options;
+    };
+    const TVokOptions toutes = AvecCreation | AvecModification | AvecSuppression | AvecMultiSelec;
+    for (const Cas& c : {Cas{ModesProgramme::Normal, 0, 2, toutes},
+                         Cas{ModesProgramme::Consultation, 0, 1, AvecMultiSelec},
+                         Cas{ModesProgramme::Consultation, 256, 1, TVokOptions(AvecMultiSelec | AvecSuppression)}}) {
+        TInstallationCrochet mode(ModeProgramme, c.Mode);
+        A("LISTE")->OptionsIntegration = c.Integration;
+        Montrer("VIDE");
+        FicheMinimale* fiche = Montrer("LISTE");
+        ASSERT_NE(fiche, nullptr);
+        EXPECT_EQ(fiche->Liste()->Liste()->FixedRows(), c.Fixes) << int(c.Mode) << " " << c.Integration;
+        EXPECT_EQ(fiche->Liste()->Liste()->VokOptions(), c.Options) << int(c.Mode) << " " << c.Integration;
     }
 }
 
