@@ -176,7 +176,8 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresCoherence();
     // The list windows of the displays.
     InscrireListesInterface(CrochetsDuChoixPeriodes().AfficherColonnesPeriodes,
-                            CrochetsDeLEtatDesMenus().ListeAvecFocus);
+                            CrochetsDeLEtatDesMenus().ListeAvecFocus, CrochetsDeLaFicheMenus().SelectionVisible,
+                            CrochetsDeLaFicheMenus().CacherSelection);
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
