@@ -97,7 +97,7 @@ struct CrochetsApresChargement {
     std::function<int32_t()> OptionPremierEtablissement;
     // The Backspace key is held down now.
     std::function<bool()> ToucheRetourArriere;
-    VOK_ATTEND(ToucheRetourArriere, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(ToucheRetourArriere, "lists/ui/ServicesInterface", "les services de l'interface");
     // The display path of a workgroup's tab's display, and the display shown when the main screen next
     // shows the base.
     std::function<std::string(std::string_view groupe, std::string_view onglet, std::string_view affichage)>

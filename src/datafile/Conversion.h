@@ -163,7 +163,7 @@ void RecoderNaturesSupport();
 // service support natures (their table unit).
 struct CrochetsConversion {
     TMessageAvecCaseACocher MessageAvecCaseACocher;
-    VOK_ATTEND(MessageAvecCaseACocher, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(MessageAvecCaseACocher, "lists/ui/ServicesInterface", "les services de l'interface");
     TParcoursNaturesSupport ParcoursNaturesSupport;
     VOK_ATTEND(ParcoursNaturesSupport, "forecast/WinNatureSupport", "les natures de support des services (prévisionnel)");
 };

@@ -98,27 +98,6 @@ bool FusionEnCoursOuverture()
     return CrochetsOuverture().FusionEnCours && CrochetsOuverture().FusionEnCours();
 }
 
-// The system's answer: the drive of the file says it is removable.
-bool LecteurAmovibleSysteme(const std::string& nomFichier)
-{
-    struct stat etat {};
-    fs::path p(nomFichier);
-    if (::stat(p.c_str(), &etat) != 0 && ::stat(p.parent_path().c_str(), &etat) != 0)
-        return false;
-    char lien[64];
-    std::snprintf(lien, sizeof lien, "/sys/dev/block/%u:%u", major(etat.st_dev), minor(etat.st_dev));
-    std::error_code e;
-    fs::path dispositif = fs::canonical(lien, e);
-    // A partition's flag is its disk's.
-    for (int i = 0; !e && i < 2 && !dispositif.empty(); ++i, dispositif = dispositif.parent_path()) {
-        std::ifstream f(dispositif / "removable");
-        char c = 0;
-        if (f.get(c))
-            return c == '1';
-    }
-    return false;
-}
-
 bool ConsultationPermise()
 {
     return !CrochetsOuverture().ConsultationAutorisee || CrochetsOuverture().ConsultationAutorisee();
@@ -158,6 +137,26 @@ std::string MessageConversion(const TypeVersion& version)
 }
 
 } // namespace
+
+bool LecteurAmovibleSysteme(const std::string& nomFichier)
+{
+    struct stat etat {};
+    fs::path p(nomFichier);
+    if (::stat(p.c_str(), &etat) != 0 && ::stat(p.parent_path().c_str(), &etat) != 0)
+        return false;
+    char lien[64];
+    std::snprintf(lien, sizeof lien, "/sys/dev/block/%u:%u", major(etat.st_dev), minor(etat.st_dev));
+    std::error_code e;
+    fs::path dispositif = fs::canonical(lien, e);
+    // A partition's flag is its disk's.
+    for (int i = 0; !e && i < 2 && !dispositif.empty(); ++i, dispositif = dispositif.parent_path()) {
+        std::ifstream f(dispositif / "removable");
+        char c = 0;
+        if (f.get(c))
+            return c == '1';
+    }
+    return false;
+}
 
 bool FichierEnLectureSeule(const std::string& nom)
 {

@@ -61,6 +61,8 @@ std::string NomDuPoste();
 std::vector<uint8_t> ContenuVerrou(const std::string& poste);
 // True when the file lies on a removable drive (no lock is taken there).
 bool LecteurAmovible(const std::string& nomFichier);
+// The system's answer: the block device holding the file (or its folder) says it is removable.
+bool LecteurAmovibleSysteme(const std::string& nomFichier);
 
 // What the open-mode confirmation dialog shows.
 struct TDemandeModeOuverture {
@@ -83,12 +85,12 @@ struct TDemandeFichier {
 // An unset routine is skipped (a question then gets its negative answer).
 struct CrochetsOuvertureBase {
     std::function<int32_t(const TDemandeModeOuverture&)> ConfirmerModeOuverture;
-    VOK_ATTEND(ConfirmerModeOuverture, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(ConfirmerModeOuverture, "lists/ui/ServicesInterface", "les services de l'interface");
     // The login window asking for a consultation password: the text typed, none when cancelled.
     std::function<std::optional<std::string>()> SaisirMotDePasseConsultation;
     VOK_PAR_INTERFACE(SaisirMotDePasseConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
     std::function<bool()> ToucheMajEnfoncee;
-    VOK_ATTEND(ToucheMajEnfoncee, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(ToucheMajEnfoncee, "lists/ui/ServicesInterface", "les services de l'interface");
     std::function<void()> AfficherPanneauDemarrage;
     VOK_PAR_INTERFACE(AfficherPanneauDemarrage, "shell/CommandesFichier", "les commandes de fichier");
     // After an opening: list columns and displays reset, title and main menu refreshed.
@@ -118,7 +120,7 @@ struct CrochetsOuvertureBase {
     VOK_ATTEND(AjusterGestionEleves, "lists/WinAffEleve", "la gestion des élèves (son activation)");
     // Tells removable drives (the system's answer when unset).
     std::function<bool(const std::string&)> LecteurAmovible;
-    VOK_ATTEND(LecteurAmovible, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(LecteurAmovible, "lists/ui/ServicesInterface", "les services de l'interface");
     // The main base was released (consultation, if any, is over): the rights a password granted end with it.
     std::function<void()> BasePrincipaleLiberee;
     VOK_PAR_INTERFACE(BasePrincipaleLiberee, "shell/Consultation", "la consultation (mot de passe et droits)");

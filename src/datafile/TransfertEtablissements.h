@@ -81,7 +81,7 @@ struct CrochetsTransfert {
     // The message dialog with check boxes: 1 when confirmed, the ticks given back.
     std::function<int32_t(const std::string& titre, const std::string& message, std::vector<TChoixMessage>& choix)>
         AfficherMessageAvecChoix;
-    VOK_ATTEND(AfficherMessageAvecChoix, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(AfficherMessageAvecChoix, "lists/ui/ServicesInterface", "les services de l'interface");
 };
 VOK_CROCHETS(CrochetsTransfert, Etablissements, DivisionsGEP, GroupesGEP, MatieresGEP, ProfesseursGEP, ServicesGEP,
              Classes, AfficherMessageAvecChoix);

@@ -124,7 +124,7 @@ TFicheAffPlanning::TFicheAffPlanning(QWidget* parent) : TFormAffichageVOK(parent
     BtnCours->OnClick = [this](QObject*) { BtnAjouterRessourceDeCoursClick(); };
     // Each button adds resources of its genre.
     for (auto [b, genre] : {std::pair{BtnSalles, uint8_t(4)}, {BtnClasses, uint8_t(2)}, {BtnProfs, uint8_t(0)}})
-        b->OnClick = [this, genre = genre](QObject*) { BtnAjouterRessource(genre); };
+        b->OnClick = [this, genre = genre, b = b](QObject*) { BtnAjouterRessource(genre, b); };
     BtnEnleverSelection->OnClick = [this](QObject*) { BtnEnleverSelectionClick(); };
     BtnVider->OnClick = [this](QObject*) { BtnViderClick(); };
     BtnCoursNonPlaces = new TQxbsSkinButton(PanelPlanning);
@@ -622,10 +622,10 @@ void TFicheAffPlanning::BtnAjouterRessourceDeCoursClick()
         ConstruireModeChoisi(FModeChoisi);
 }
 
-void TFicheAffPlanning::BtnAjouterRessource(uint8_t genre)
+void TFicheAffPlanning::BtnAjouterRessource(uint8_t genre, const QWidget* bouton)
 {
     std::vector<uint32_t> choisis;
-    if (!CrochetsDuPlanning().PreparerSelection || !CrochetsDuPlanning().PreparerSelection(genre, choisis))
+    if (!CrochetsDuPlanning().PreparerSelection || !CrochetsDuPlanning().PreparerSelection(genre, choisis, bouton))
         return;
     bool ajoute = false;
     for (uint32_t r : choisis)

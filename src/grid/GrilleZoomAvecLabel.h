@@ -30,16 +30,16 @@ struct CrochetsFenetreGrilleZoom {
     std::function<TFormAffichageVOK*()> FicheAffichageCourante;
     // The shell's current student and the name of its class (empty without class).
     std::function<uint32_t()> EleveCourant;
-    VOK_ATTEND(EleveCourant, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(EleveCourant, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     std::function<std::string()> NomClasseEleveCourant;
-    VOK_ATTEND(NomClasseEleveCourant, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(NomClasseEleveCourant, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     // The students' selection list of the main window: shown, its selected rows, refreshed (with reset).
     std::function<bool()> ListeElevesAffichee;
-    VOK_ATTEND(ListeElevesAffichee, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(ListeElevesAffichee, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     std::function<int32_t()> ElevesSelectionnes;
-    VOK_ATTEND(ElevesSelectionnes, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(ElevesSelectionnes, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     std::function<void(bool reinitialiser)> ActualiserListeEleves;
-    VOK_ATTEND(ActualiserListeEleves, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(ActualiserListeEleves, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     // The course selection restricted to a resource's courses.
     std::function<void(uint8_t genre, uint32_t ressource)> RestreindreSelectionARessource;
     VOK_ATTEND(RestreindreSelectionARessource, "courses/ui/", "les listes et fiches de cours");
@@ -65,9 +65,9 @@ struct CrochetsFenetreGrilleZoom {
     // A dropped resource made visible in the list window of its genre (true: the list must be rebuilt), then
     // selected there as the shell's current resource (with a rebuild of the list when asked).
     std::function<bool(uint8_t genre, uint32_t ressource)> RendreRessourceVisibleDansListe;
-    VOK_ATTEND(RendreRessourceVisibleDansListe, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(RendreRessourceVisibleDansListe, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
     std::function<void(uint8_t genre, uint32_t ressource, bool reconstruire)> SelectionnerRessourceDansListe;
-    VOK_ATTEND(SelectionnerRessourceDansListe, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(SelectionnerRessourceDansListe, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
     // A drop that takes the timetable to another resource's display: the course lists save their selection
     // first and restore it after; the current list window is refreshed with reset when the display stays.
     std::function<void()> SauverSelectionCours;
@@ -75,7 +75,7 @@ struct CrochetsFenetreGrilleZoom {
     std::function<void()> RestaurerSelectionCours;
     VOK_ATTEND(RestaurerSelectionCours, "courses/ui/", "les listes et fiches de cours");
     std::function<void()> ActualiserListeCourante;
-    VOK_ATTEND(ActualiserListeCourante, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(ActualiserListeCourante, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
     // The per-genre display option of a list genre (whether a part of class keeps the other panes).
     std::function<bool(uint8_t genreListe)> OptionAffichageGenre;
     // The main window shows a display by its path ("VOK.CLA.VOK").

@@ -144,7 +144,7 @@ struct CrochetsFusion {
     std::function<void(int32_t source, int32_t destination)> AjouterCompteurCours;
     std::function<void()> InvaliderDureesCours;
     std::function<void()> AfficherListeCours;
-    VOK_ATTEND(AfficherListeCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(AfficherListeCours, "courses/ui/FicheListeCours", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> RecalculerCalendriers; // calendar case 4, after the merge
     std::function<bool()> ModeVieScolaire;
     VOK_PAR_INTERFACE(ModeVieScolaire, "shell/ApplicationVok", "les réglages de modules du programme");
@@ -188,11 +188,11 @@ struct CrochetsFusion {
     // After the data phase, and after the merge (destination current), in this order.
     std::function<void()> ReconstruireOccupationAnnuelle;
     std::function<void()> RafraichirRelationsClassesMatieres;
-    VOK_ATTEND(RafraichirRelationsClassesMatieres, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(RafraichirRelationsClassesMatieres, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AppliquerToutesLesAbsences;
     VOK_ATTEND(AppliquerToutesLesAbsences, "absences/EmploiDuTempsParSemaine", "les absences");
     std::function<void(uint32_t numero)> ActualiserCours;
-    VOK_ATTEND(ActualiserCours, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(ActualiserCours, "courses/ui/FicheListeCours", "l'interface (fenêtres, listes et commandes)");
     // Every course's DansDomaine for the displayed period.
     std::function<void()> CalculerCoursDansDomaine;
     std::function<void()> PartitionnerPartiesClasses;

@@ -42,7 +42,7 @@ struct CrochetsArchivage {
     std::function<double()> Horloge;        // local date and time now
     std::function<bool()> ModeConsultation; // the open base is in consultation mode
     std::function<void()> MarquerBaseModifiee;
-    VOK_ATTEND(Horloge, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(Horloge, "lists/ui/ServicesInterface", "les services de l'interface");
     // Saves the open base as a copy into the file (replacing it), the base keeping its own name.
     std::function<bool(const std::string& fichier)> EnregistrerCopieSous;
     // The automatic backup the save timer makes (a temporary copy of the base when it was modified): false

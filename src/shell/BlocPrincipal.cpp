@@ -15,6 +15,7 @@
 #include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
+#include "lists/ui/FicSelec.h"
 #include "platform/DossiersUtilisateur.h"
 #include "shell/ApplicationVok.h"
 #include "shell/CommandesEchanges.h"
@@ -288,6 +289,7 @@ void CreerFichesResidentes()
             fiche->PasseInactivite();
     };
     (void)menus;
+    CreerFicheSelection();
     LierMenusOptions();
     QScreen* moniteur = ecran->screen() != nullptr ? ecran->screen() : QGuiApplication::primaryScreen();
     PetitesPolices = moniteur == nullptr || PolicesPetitesPourResolution(moniteur->logicalDotsPerInch());

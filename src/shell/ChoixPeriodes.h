@@ -21,7 +21,6 @@ struct CrochetsChoixPeriodes {
     // The list columns that depend on the periods (shown with several calendars, or one calendar of several
     // periods) and on the calendars (shown with several calendars); the current list updates its columns.
     std::function<void(bool plusieursPeriodes, bool plusieursCalendriers)> AfficherColonnesPeriodes;
-    VOK_ATTEND(AfficherColonnesPeriodes, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // The workgroups refresh their tabs.
     std::function<void()> RafraichirOngletsGroupesDeTravail;
 };

@@ -70,7 +70,7 @@ VOK_CROCHETS(TCrochetsExtractionRencontres, ExtraireRencontres, ExtraireRencontr
 
 struct CrochetsCommandesExtraction {
     TCrochetsExtractionListes Listes;
-    VOK_ATTEND(Listes, "lists/ui/", "les listes de ressources et l'extraction");
+    VOK_ATTEND(Listes, "lists/WinExtra", "les listes de ressources et l'extraction");
     TCrochetsExtractionConseils Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsExtractionRencontres Rencontres;

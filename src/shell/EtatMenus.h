@@ -85,7 +85,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(SelectionRetenueDansPeriode, "courses/ui/", "les listes et fiches de cours");
     // The list control that has the focus, null when none.
     std::function<QWidget*()> ListeAvecFocus;
-    VOK_ATTEND(ListeAvecFocus, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
     // A change of the multi-calculation waits to be taken.
     std::function<bool()> ModificationMultiCalculEnAttente;
 

@@ -32,9 +32,7 @@ struct CrochetsFicheMenus {
     std::function<void(bool baseOuverte)> AppliquerEtatMenus;
     // The resource selection window: whether it shows, and hiding it.
     std::function<bool()> SelectionVisible;
-    VOK_ATTEND(SelectionVisible, "lists/selection/", "la fenêtre de sélection des ressources");
     std::function<void()> CacherSelection;
-    VOK_ATTEND(CacherSelection, "lists/selection/", "la fenêtre de sélection des ressources");
     // The welcome screen shown while no base is open.
     std::function<QWidget*()> CreerFicheLogo;
     // A remembered base opened from the File menu: the welcome screen hidden, and shown again after a failure.

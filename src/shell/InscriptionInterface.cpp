@@ -50,6 +50,7 @@
 #include "controls/ImagesApplication.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
+#include "lists/ui/ListesInterface.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
@@ -189,6 +190,10 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();
+    // The list windows of the displays.
+    InscrireListesInterface(CrochetsDuChoixPeriodes().AfficherColonnesPeriodes,
+                            CrochetsDeLEtatDesMenus().ListeAvecFocus, CrochetsDeLaFicheMenus().SelectionVisible,
+                            CrochetsDeLaFicheMenus().CacherSelection);
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.

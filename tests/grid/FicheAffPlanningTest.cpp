@@ -529,11 +529,14 @@ namespace {
 TEST_F(FicheAffPlanningTest, ResourcesComeFromTheSelectionDialogAndTheSelectedCourse)
 {
     Entrer(1);
-    // Stands for the resident selection dialog, not built yet: confirmed with both teachers, then cancelled.
+    // Answers for the user in place of the selection dialog (its own test drives it): confirmed with both
+    // teachers, then cancelled; the dialog is asked beside the button.
     bool confirme = true;
     std::vector<uint8_t> genres;
+    std::vector<const QWidget*> boutons;
     TInstallationCrochet<decltype(p.PreparerSelection)> dialogue{
-        p.PreparerSelection, [&](uint8_t genre, std::vector<uint32_t>& choisis) {
+        p.PreparerSelection, [&](uint8_t genre, std::vector<uint32_t>& choisis, const QWidget* bouton) {
+            boutons.push_back(bouton);
             genres.push_back(genre);
             choisis = {prof1, prof2};
             return confirme;
@@ -548,6 +551,7 @@ TEST_F(FicheAffPlanningTest, ResourcesComeFromTheSelectionDialogAndTheSelectedCo
     confirme = false;
     fiche->BtnSalles->OnClick(fiche->BtnSalles);
     EXPECT_EQ(genres, (std::vector<uint8_t>{GProf, GProf, GSalle}));
+    EXPECT_EQ(boutons, (std::vector<const QWidget*>{fiche->BtnProfs, fiche->BtnProfs, fiche->BtnSalles}));
     EXPECT_EQ(NombreRessourcesPlanning(), 2u);
 
     // "Fiche cours": the resources of the selected course (c4: the second teacher, a part and the room group).

@@ -173,19 +173,19 @@ struct CrochetsAnneeScolaire {
     VOK_ATTEND(SessionsPartielles, "councils/", "les conseils de classe");
     // The date dialog: shows it and answers the modal result (1 OK); DateChoisie holds the date.
     std::function<int32_t(const RectangleDialogueDate& rectangle, TypeChangementDate& changement)> Dialogue;
-    VOK_ATTEND(Dialogue, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(Dialogue, "lists/ui/ServicesInterface", "les services de l'interface");
     // Runs the work under the modal wait window showing the text.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> SousFenetreAttente;
-    VOK_ATTEND(SousFenetreAttente, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(SousFenetreAttente, "lists/ui/ServicesInterface", "les services de l'interface");
     // The week-domain displays are refreshed.
     std::function<void()> RafraichirDomainesSemaines;
-    VOK_ATTEND(RafraichirDomainesSemaines, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(RafraichirDomainesSemaines, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
     // The shared week set of the year is computed again (weeks 1 to the last week).
     std::function<void()> CalculerSemainesAnnee;
     // The windows show the new dates: labels, current display, absence week list, school-year
     // window, focus back to the parameters window.
     std::function<void(double premiere, double derniere)> ApresChangementDates;
-    VOK_ATTEND(ApresChangementDates, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_ATTEND(ApresChangementDates, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
 };
 VOK_CROCHETS(CrochetsAnneeScolaire, JoursFeries, AbsencesHorsSemaines, ConseilsHorsDates, SessionsPartielles,
              Dialogue, SousFenetreAttente, RafraichirDomainesSemaines, CalculerSemainesAnnee, ApresChangementDates);

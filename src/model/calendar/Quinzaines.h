@@ -52,7 +52,7 @@ struct CrochetsQuinzaines {
     VOK_ATTEND(AppliquerToutesLesAbsences, "absences/EmploiDuTempsParSemaine", "les absences");
     // Runs the work under the modal wait window showing the text; without it the work just runs.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> SousFenetreAttente;
-    VOK_ATTEND(SousFenetreAttente, "lists/ui/", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(SousFenetreAttente, "lists/ui/ServicesInterface", "les services de l'interface");
 };
 VOK_CROCHETS(CrochetsQuinzaines, ListerPeriodesSemainesAB, DomaineSemainesPeriode, SuivreDisponibilites,
              RecalculerSemainesCoursFrequence, CorrigerAlternancesCours, ReevaluerApresChangementQuinzaine,

@@ -33,7 +33,7 @@ struct CrochetsCoursNonPlaces {
     VOK_ATTEND(SupprimerAmenagements, "absences/ui/AmenagementsFenetres", "les absences et remplacements");
     // The class list shows the parts as rows of their own. Empty: it does not.
     std::function<bool()> PartiesEnLignesDansListeClasses;
-    VOK_ATTEND(PartiesEnLignesDansListeClasses, "lists/ui/", "les fenêtres de listes de ressources");
+    VOK_ATTEND(PartiesEnLignesDansListeClasses, "lists/ui/FicListeClasse", "les fenêtres de listes de ressources");
     // The course list sorted again after a run, and the course display's selection read, set and shown.
     std::function<void()> TrierListeCours;
     VOK_ATTEND(TrierListeCours, "courses/ui/", "les listes et fiches de cours");

@@ -62,9 +62,9 @@ struct CrochetsFenetresParametres {
     // Student management switched on, and the confirmation of its abandon (which may delete the students):
     // false when the user refused, nothing changed.
     std::function<bool()> ActiverGestionEleves;
-    VOK_ATTEND(ActiverGestionEleves, "lists/ui/", "la gestion des élèves");
+    VOK_ATTEND(ActiverGestionEleves, "lists/ui/FicPartieElevesEnCommun", "la gestion des élèves");
     std::function<bool()> DesactiverGestionEleves;
-    VOK_ATTEND(DesactiverGestionEleves, "lists/ui/", "la gestion des élèves");
+    VOK_ATTEND(DesactiverGestionEleves, "lists/ui/FicPartieElevesEnCommun", "la gestion des élèves");
 
     // ---- the resident windows
     std::function<bool()> FicheCoursVisible;
@@ -81,7 +81,6 @@ struct CrochetsFenetresParametres {
     VOK_ATTEND(RafraichirCoursEtGrilles, "courses/ui/", "les listes et fiches de cours");
     // The selection dialog is visible.
     std::function<bool()> SelectionVisible;
-    VOK_ATTEND(SelectionVisible, "lists/selection/", "la fenêtre de sélection des ressources");
 
     // ---- the lists
     // The editing state of the list services reset.
@@ -92,7 +91,7 @@ struct CrochetsFenetresParametres {
     VOK_ATTEND(OublierObjetFamille, "lists/WinAffFamille", "les colonnes de familles des listes");
     // The pending re-sort of the current list, then its display refreshed.
     std::function<void()> TrierListeCourante;
-    VOK_ATTEND(TrierListeCourante, "lists/ui/", "les listes de ressources");
+    VOK_ATTEND(TrierListeCourante, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
 
     // ---- the placement's windows and the absences
     // The study-hall display current: its ranges rebuilt and refreshed.
@@ -118,7 +117,6 @@ struct CrochetsFenetresParametres {
     std::function<int32_t(const std::string& titre, const std::string& annuler, const std::vector<std::string>& lignes,
                           int32_t& choisie)>
         ChoisirDansLaSelection;
-    VOK_ATTEND(ChoisirDansLaSelection, "lists/ui/FicSelec", "la fenêtre de sélection des ressources");
     // A display of the main window shown, by its workgroup and tab.
     std::function<void(const std::string& groupe, const std::string& onglet)> AfficherAffichage;
 };

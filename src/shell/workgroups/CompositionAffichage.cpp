@@ -1,6 +1,8 @@
 #include "shell/workgroups/CompositionAffichage.h"
 
+#include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
+#include "lists/ui/WinCustomFicheListe.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
@@ -218,6 +220,9 @@ void TCompositionAffichage::CreerAffichage()
             // The composition owns the window; the table only points at it while the display is current.
             InfosGenre(d->Genre).Affichage = std::shared_ptr<IAffichageListe>(std::shared_ptr<void>(), liste);
             liste->Integrer(FPanneauHote.data(), d->OptionsIntegration);
+            // A base shown read-only: no creation row, no editing in place.
+            if (TQxSkinListe* controle = liste->Liste(); controle != nullptr && ::ModeConsultation())
+                RetirerEditionEnConsultation(*controle, d->OptionsIntegration);
             liste->Actualiser(false);
         }
     }

@@ -345,8 +345,8 @@ TEST_F(IdentiteTest, TheTypeIsChosenInTheComboOrThroughTheSelectionDialog)
     const uint32_t pro = cadre::NumeroDeTexte(TableGenreEtablissement, 3, MembreLibelle25, 26, "Lycée professionnel");
     ASSERT_NE(pro, 0u);
     TFicheParametreEtablissementIdentite& fiche = Ouvrir();
-    // Without the selection dialog the chooser stays greyed.
-    EXPECT_FALSE(fiche.BtnTypeEtablissement->isEnabled());
+    // The selection dialog is there: the chooser is offered.
+    EXPECT_TRUE(fiche.BtnTypeEtablissement->isEnabled());
     const int32_t indice = fiche.CBTypeEtablissement->findText(QStringLiteral("Lycée professionnel"));
     ASSERT_GE(indice, 0);
     fiche.CBTypeEtablissement->setCurrentIndex(indice);
@@ -354,7 +354,7 @@ TEST_F(IdentiteTest, TheTypeIsChosenInTheComboOrThroughTheSelectionDialog)
     ASSERT_TRUE(ChercherEtablissement(Principal()));
     EXPECT_EQ(cadre::Article<TEtablissement>(TableEtablissement)->GenreEtablissement, pro);
 
-    // Stands for the selection dialog (lists/ui/FicSelec, not built yet): it answers the row of "Collège".
+    // Answers for the user in place of the selection dialog (its own test drives it): the row of "Collège".
     std::vector<std::string> lignes;
     std::string titre;
     Installer(CrochetsDesFenetresParametres().ChoisirDansLaSelection,

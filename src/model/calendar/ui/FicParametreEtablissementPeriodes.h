@@ -33,7 +33,6 @@ struct CrochetsFichePeriodes {
     // the user cancels.
     std::function<std::optional<uint32_t>(const std::vector<uint32_t>& alternances, uint32_t actuelle)>
         ChoisirAlternance;
-    VOK_ATTEND(ChoisirAlternance, "lists/ui/FicSelec", "la fenêtre de sélection partagée");
     // The courses that do not run the whole year (or over the other calendar's periods) are extracted.
     std::function<void(uint32_t calendrier)> ExtraireCoursNonAnnuels;
     VOK_ATTEND(ExtraireCoursNonAnnuels, "lists/WinExtra", "l'extraction des cours");

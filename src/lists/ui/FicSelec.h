@@ -1,0 +1,108 @@
+#pragma once
+
+#include "controls/QxFormArrondie.h"
+#include "lists/LignesSelection.h"
+
+#include <QtCore/QRect>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QEventLoop;
+class TQxbsSkinButton;
+class TQxSkinCheckBox;
+class TQxSkinListe;
+
+// The one window through which commands ask the user to choose items. It sits next to the control that
+// asked, stays above the program's windows and runs its own loop until a button, a deactivation or the end
+// of the application closes it. Kind 0: the caller owns the rows; kinds 1 to 16: the window builds them
+// in the selection row table, which the caller reads after a validated choice.
+class TFicheSelection : public TQxSkinFormArrondie {
+    Q_OBJECT
+
+public:
+    // True when the choice may be accepted; false keeps the window open.
+    using TValidation = std::function<bool()>;
+    // The list row of a typed text, -1 for none.
+    using TRecherche = std::function<int32_t(const std::string& texte)>;
+
+    TFicheSelection();
+    ~TFicheSelection() override;
+
+    TQxSkinListe* ListeSelection;
+    QWidget* PanelBoutons;
+    TQxbsSkinButton* BoutonNouveau;
+    TQxbsSkinButton* BoutonAnnuler;
+    TQxbsSkinButton* BoutonValider;
+    TQxSkinCheckBox* CheckBoxExtrait;
+
+    // Rows built for the kind (under the wait window), panels arranged; the window is not shown.
+    void Preparer(uint8_t type, uint8_t sousType, bool avecLigneAucun, bool pourCours, bool avecNouveau);
+    // Shows the window beside the rectangle (placed only when PlacerAuProchainAffichage is set) and waits:
+    // 1 validated, 2 cancelled, deactivated or the application ending.
+    int32_t Executer(const QRect& rectangle, int32_t nombreLignes, TValidation validation = {},
+                     TRecherche recherche = {}, bool forcerNouveau = false, bool permisEnConsultation = false);
+    // Validation as the button does it: the routine first, the result only when it accepts.
+    void Valider();
+    void Annuler();
+
+    // The caller's own values for its column routines; emptied by Preparer.
+    std::vector<uint32_t> DonneesAppelant;
+    // Called after every change of the list's selection; cleared by Preparer.
+    std::function<void(TFicheSelection&)> SurChangementSelection;
+    // Where the choice is asked from; the builders read it.
+    ContexteSelection Contexte;
+    int32_t ResultatModal() const { return FResultat; }
+    bool AvecLigneAucun() const { return Contexte.AvecLigneAucun; }
+    // What BoutonNouveau creates, and whether it shows.
+    uint8_t SousType() const { return FSousType; }
+    bool AvecNouveau() const { return FAvecNouveau; }
+    // The list row of a typed text through the current search routine; -1 for none.
+    int32_t Rechercher(const std::string& texte) const;
+
+    // The screen the window is placed on (its size); tests replace it.
+    static std::function<QRect()> GeometrieEcran;
+
+protected:
+    void done(int resultat) override;
+    void showEvent(QShowEvent* evenement) override;
+    void hideEvent(QHideEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+
+private:
+    void Fermer(int32_t resultat);
+    void ConstruireLignes();
+    void Placer(const QRect& rectangle);
+
+    QPoint FPosition;
+    int32_t FResultat = 0;
+    QEventLoop* FBoucle = nullptr;
+    TValidation FValidation;
+    TRecherche FRecherche;
+    uint8_t FSousType = 0;
+    bool FAvecNouveau = false;
+};
+
+// The resident window: created with the resident forms at start (or on first use), freed with the
+// application.
+TFicheSelection* FicheSelection();
+void CreerFicheSelection();
+void LibererFicheSelection();
+// The kind of the current choice; 0 at start.
+uint8_t& TypeSelection();
+// When set, the next Executer places the window beside its rectangle, then clears it.
+bool& PlacerAuProchainAffichage();
+// Set when a deactivation closed the window; cleared by Executer and by both buttons.
+bool& RetourApresDesactivation();
+
+// A choice among texts (kind 0): 1 and the row chosen (from 0; -1 for none), else 2.
+int32_t ChoisirTexteDansLaSelection(const std::string& titre, const std::string& annuler,
+                                    const std::vector<std::string>& lignes, int32_t& choisie, int32_t preselection = -1);
+// The resources of a genre chosen for the planning, the window beside the control that asked: true and the
+// records when validated.
+bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis, const QWidget* origine);
+
+// Creates the resident window and fills the members that wait for it, the shell's two among them.
+void InscrireFicSelec(std::function<bool()>& selectionVisible, std::function<void()>& cacherSelection);

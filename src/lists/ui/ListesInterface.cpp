@@ -1,0 +1,14 @@
+#include "lists/ui/ListesInterface.h"
+
+#include "lists/ui/FicSelec.h"
+#include "lists/ui/ServicesInterface.h"
+#include "lists/ui/WinCustomFicheListe.h"
+
+void InscrireListesInterface(std::function<void(bool, bool)>& afficherColonnesPeriodes,
+                             std::function<QWidget*()>& listeAvecFocus, std::function<bool()>& selectionVisible,
+                             std::function<void()>& cacherSelection)
+{
+    InscrireServicesInterface();
+    InscrireWinCustomFicheListe(afficherColonnesPeriodes, listeAvecFocus);
+    InscrireFicSelec(selectionVisible, cacherSelection);
+}

@@ -1,0 +1,186 @@
+#include "lists/ui/ServicesInterface.h"
+
+#include "controls/Patience.h"
+#include "controls/QxMessagesNCheckBox.h"
+#include "controls/QxSelecStd.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxbsCalendar.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/ApresChargement.h"
+#include "datafile/Conversion.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/TransfertEtablissements.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/DateUtils.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/Quinzaines.h"
+#include "settings/WinArchivageEtSauvegarde.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+
+namespace services_interface {
+
+// Qt tells the modifiers held down, not other keys: the application's key events are watched instead.
+class TEtatRetourArriere : public QObject {
+public:
+    using QObject::QObject;
+    bool Enfoncee = false;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type type = evenement->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            if (touche->key() == Qt::Key_Backspace && !touche->isAutoRepeat())
+                Enfoncee = type == QEvent::KeyPress;
+        } else if (type == QEvent::ApplicationDeactivate) {
+            // A release outside the program is not seen.
+            Enfoncee = false;
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
+QPointer<TEtatRetourArriere> EtatRetourArriere;
+
+TQxbsSkinData* SkinDesBoites()
+{
+    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
+    return skin ? skin() : nullptr;
+}
+
+} // namespace services_interface
+
+TFicheChangementDate::TFicheChangementDate()
+    : TQxSkinFormArrondie(nullptr, nullptr,
+                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
+                          TexteTraduit("FicChangementDateTitre"))
+{
+    SetClientWidth(234);
+    SetClientHeight(224);
+    QWidget* zone = ZoneClient();
+    Calendrier = new TQxbsSkinMonthCalendar(zone);
+    Calendrier->setObjectName(QStringLiteral("Calendrier"));
+    Calendrier->setGeometry(8, 8, 218, 183);
+    auto bouton = [zone](const char* cle, const char* nom, QRect place, int32_t resultat) {
+        auto* b = new TQxbsSkinButton(zone);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->SetCaption(TexteTraduit(cle));
+        b->setGeometry(place);
+        b->SetModalResult(resultat);
+        b->SetCanFocused(true);
+        return b;
+    };
+    BtnAnnuler = bouton("FicChangementDateAnnuler", "BtnAnnuler", QRect(72, 196, 75, 25), 2);
+    BtnAnnuler->SetCancel(true);
+    BtnValider = bouton("FicChangementDateValider", "BtnValider", QRect(151, 196, 75, 25), 1);
+    BtnValider->SetDefault(true);
+}
+
+void TFicheChangementDate::Preparer(const TypeChangementDate& changement)
+{
+    SetCaption(QString::fromStdString(changement.Titre));
+    // The bounds first, so that the date shown is not pulled into the previous ones.
+    const BornesCalendrier bornes = CalculerBornesCalendrier(changement.DateInitiale, changement);
+    Calendrier->SetDateMin(0);
+    Calendrier->SetDateMax(0);
+    Calendrier->SetDate(changement.DateInitiale);
+    Calendrier->SetDateMin(bornes.Min);
+    Calendrier->SetDateMax(bornes.Max);
+    Calendrier->FirstDayOfWeek = ((changement.PremierJourSemaine - 1) % 7 + 7) % 7;
+}
+
+void TFicheChangementDate::showEvent(QShowEvent* evenement)
+{
+    TQxSkinFormArrondie::showEvent(evenement);
+    move(Position);
+}
+
+int32_t DialogueDate(const RectangleDialogueDate& rectangle, TypeChangementDate& changement)
+{
+    TFicheChangementDate fiche;
+    fiche.Preparer(changement);
+    fiche.Position = QPoint(rectangle.Gauche, rectangle.Haut);
+    const int32_t resultat = fiche.exec();
+    changement.DateChoisie = fiche.Calendrier->Date();
+    return resultat;
+}
+
+bool MessageCaseACocher(const std::string& texte, const std::string& caseACocher)
+{
+    bool coche = false;
+    InformerAvecCase(QString::fromStdString(texte), QString::fromStdString(caseACocher), true, coche);
+    return coche;
+}
+
+int32_t MessageAvecChoix(const std::string& titre, const std::string& message,
+                         std::vector<std::pair<std::string, bool>>& choix)
+{
+    TQxConfirmationNCheckBox boite(nullptr, {QxBOK, QxBCancel}, services_interface::SkinDesBoites());
+    boite.SetTitreMessage(QString::fromStdString(titre));
+    boite.SetMessage(QString::fromStdString(message));
+    // One choice only: the first ticked one (the first when none is) starts ticked.
+    size_t coche = 0;
+    for (size_t i = 0; i < choix.size(); ++i)
+        if (choix[i].second) {
+            coche = i;
+            break;
+        }
+    for (size_t i = 0; i < choix.size(); ++i)
+        boite.AjouterBoutonRadio(QString::fromStdString(choix[i].first), 0, QStringLiteral("Choix%1").arg(i), -1,
+                                 i == coche, nullptr);
+    boite.Executer();
+    const int32_t resultat = ResultatModal(boite.BoutonPresse());
+    if (resultat != 1)
+        return resultat == 0 ? 2 : resultat;
+    for (size_t i = 0; i < choix.size(); ++i)
+        choix[i].second = boite.CaseCochee(QStringLiteral("Choix%1").arg(i));
+    return 1;
+}
+
+int32_t ConfirmationModeOuverture(const TDemandeModeOuverture& demande)
+{
+    TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, services_interface::SkinDesBoites());
+    boite.SetTitreMessage(QString::fromStdString(demande.Titre));
+    QStringList lignes;
+    for (const std::string& ligne : demande.Lignes)
+        lignes << QString::fromStdString(ligne);
+    boite.SetMessage(lignes.join(QLatin1Char('\n')));
+    boite.SetMessageQuestion(QString::fromStdString(demande.Confirmation));
+    boite.Executer();
+    return ResultatModal(boite.BoutonPresse());
+}
+
+bool ToucheMajTenue()
+{
+    return (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+}
+
+bool ToucheRetourArriereTenue()
+{
+    return services_interface::EtatRetourArriere != nullptr && services_interface::EtatRetourArriere->Enfoncee;
+}
+
+void InscrireServicesInterface()
+{
+    VOK_UNITE_INSCRITE();
+    using services_interface::EtatRetourArriere;
+    if (EtatRetourArriere == nullptr && QCoreApplication::instance() != nullptr) {
+        EtatRetourArriere = new services_interface::TEtatRetourArriere(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(EtatRetourArriere);
+    }
+    CrochetsDeLAnneeScolaire().Dialogue = DialogueDate;
+    CrochetsDeLAnneeScolaire().SousFenetreAttente = PatienterParDefaut;
+    CrochetsDesQuinzaines().SousFenetreAttente = PatienterParDefaut;
+    CrochetsDeLaConversion().MessageAvecCaseACocher = MessageCaseACocher;
+    CrochetsDuTransfert().AfficherMessageAvecChoix = MessageAvecChoix;
+    CrochetsOuverture().ConfirmerModeOuverture = ConfirmationModeOuverture;
+    CrochetsOuverture().ToucheMajEnfoncee = ToucheMajTenue;
+    CrochetsOuverture().LecteurAmovible = LecteurAmovibleSysteme;
+    CrochetsDApresChargement().ToucheRetourArriere = ToucheRetourArriereTenue;
+    CrochetsDArchivage().Horloge = Now;
+}

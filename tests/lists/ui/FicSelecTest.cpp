@@ -1,0 +1,207 @@
+#include "lists/ui/FicSelec.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/base/Crochets.h"
+#include "grid/FicheAffPlanning.h"
+#include "model/courses/FixtureOperationsCours.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+#include "shell/FicMenus.h"
+#include "support/GardeValeur.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+
+namespace fic_selec_test {
+
+using vok::test::GardeValeur;
+
+// While the window waits, `action` runs once it shows (the window's own loop keeps the timers going).
+int GAttente = 0;
+
+void PendantLAttente(const std::function<void(TFicheSelection&)>& action)
+{
+    const int attente = ++GAttente;
+    auto* veille = new QTimer;
+    veille->setInterval(5);
+    QObject::connect(veille, &QTimer::timeout, [veille, action, attente] {
+        TFicheSelection* f = FicheSelection();
+        if (f == nullptr || !f->isVisible())
+            return;
+        veille->stop();
+        veille->deleteLater();
+        action(*f);
+        // An answer that left the window open would hang the test.
+        QTimer::singleShot(3000, [attente] {
+            if (attente == GAttente && FicheSelection()->isVisible()) {
+                ADD_FAILURE() << "fenêtre de sélection restée ouverte";
+                FicheSelection()->Annuler();
+            }
+        });
+    });
+    veille->start();
+}
+
+void Cliquer(QWidget* bouton) { QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(10, 10)); }
+
+// The kind, the placing flag and the screen are the program's: each test leaves them as they were.
+class FicSelecTest : public ::testing::Test {
+protected:
+    GardeValeur<uint8_t> type{TypeSelection()};
+    GardeValeur<bool> placer{PlacerAuProchainAffichage(), true};
+    GardeValeur<std::function<QRect()>> ecran{TFicheSelection::GeometrieEcran, [] { return QRect(0, 0, 1280, 1024); }};
+
+    TFicheSelection& F() { return *FicheSelection(); }
+    // A kind-0 choice of three rows beside the rectangle, cancelled at once: where the window went.
+    QPoint PlacerPour(const QRect& rectangle)
+    {
+        F().Preparer(0, 0, false, false, false);
+        PendantLAttente([](TFicheSelection& f) { f.Annuler(); });
+        EXPECT_EQ(F().Executer(rectangle, 3), 2);
+        return F().pos();
+    }
+};
+
+TEST_F(FicSelecTest, PlacedBesideTheAskingControl)
+{
+    ASSERT_NE(FicheSelection(), nullptr) << "créée au démarrage";
+    const int32_t l = F().width(), h = F().height();
+    // Where the previous choice left it.
+    PlacerAuProchainAffichage() = true;
+    PlacerPour(QRect(300, 212, 0, 0));
+    struct Cas {
+        const char* Quoi;
+        QRect Rectangle;
+        QPoint Place;
+    };
+    for (const Cas& c : std::vector<Cas>{
+             {"gauche nulle : l'abscisse reste", QRect(0, 100, 40, 20), QPoint(300, 88)},
+             {"à droite du contrôle", QRect(100, 100, 40, 20), QPoint(140, 88)},
+             {"près du bord droit : à gauche", QRect(1200, 50, 60, 20), QPoint(1200 - l, 38)},
+             {"ni l'un ni l'autre : centrée", QRect(100, 50, 1150, 20), QPoint((1280 - l) / 2, (1024 - h) / 2)},
+             {"trop bas : centrée", QRect(0, 1000, 40, 20), QPoint((1280 - l) / 2, (1024 - h) / 2)},
+         }) {
+        PlacerAuProchainAffichage() = true;
+        EXPECT_EQ(PlacerPour(c.Rectangle), c.Place) << c.Quoi;
+        EXPECT_FALSE(PlacerAuProchainAffichage());
+    }
+    // Not asked again: the window stays where the previous choice left it.
+    const QPoint avant = F().pos();
+    EXPECT_EQ(PlacerPour(QRect(100, 100, 40, 20)), avant);
+}
+
+// A validation routine that refuses keeps the choice open; the result comes only once it accepts.
+TEST_F(FicSelecTest, RefusedValidationKeepsTheWindowOpen)
+{
+    F().Preparer(0, 0, false, false, false);
+    F().ListeSelection->SelectionnerLigne(2);
+    bool accepter = false;
+    int32_t demandes = 0;
+    bool ouverteApresRefus = false;
+    PendantLAttente([&](TFicheSelection& f) {
+        Cliquer(f.BoutonValider);
+        ouverteApresRefus = f.isVisible() && f.ResultatModal() == 0;
+        accepter = true;
+        Cliquer(f.BoutonValider);
+    });
+    const int32_t resultat = F().Executer(QRect(), 3, [&] {
+        ++demandes;
+        return accepter;
+    });
+    EXPECT_TRUE(ouverteApresRefus);
+    EXPECT_EQ(demandes, 2) << "une demande par clic";
+    EXPECT_EQ(resultat, 1);
+    EXPECT_FALSE(F().isVisible());
+}
+
+// A choice among texts: the typed text finds its row, Escape cancels, the button validates the row.
+TEST_F(FicSelecTest, ChoiceAmongTexts)
+{
+    const auto& choisir = CrochetsDesFenetresParametres().ChoisirDansLaSelection;
+    ASSERT_TRUE(choisir);
+    const std::vector<std::string> lignes{"Alpha", "Bravo", "Charlie"};
+    int32_t choisie = 7;
+    int32_t trouvee = 0;
+    bool visible = false;
+    PendantLAttente([&](TFicheSelection& f) {
+        visible = CrochetsDeLaFicheMenus().SelectionVisible();
+        trouvee = f.ListeSelection->SurParseur(f.ListeSelection, "ch");
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(choisir("Type d'établissement", "Fermer", lignes, choisie), 2);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(trouvee, 3);
+    EXPECT_EQ(choisie, -1);
+    EXPECT_EQ(F().Caption(), QStringLiteral("Type d'établissement"));
+    EXPECT_EQ(F().BoutonAnnuler->Caption(), QStringLiteral("Fermer"));
+    EXPECT_FALSE(CrochetsDeLaFicheMenus().SelectionVisible());
+
+    PendantLAttente([&](TFicheSelection& f) {
+        f.ListeSelection->CliquerLigne(2);
+        Cliquer(f.BoutonValider);
+    });
+    EXPECT_EQ(choisir("Type d'établissement", "", lignes, choisie), 1);
+    EXPECT_EQ(choisie, 1);
+
+    // The menus' hiding cancels a pending choice.
+    PendantLAttente([](TFicheSelection&) { CrochetsDeLaFicheMenus().CacherSelection(); });
+    EXPECT_EQ(choisir("Type d'établissement", "", lignes, choisie), 2);
+}
+
+// Read-only: one row, nothing changed in place, unless the planning asks and its caller allows it.
+TEST_F(FicSelecTest, ConsultationAllowsNeitherMultipleChoiceNorEditing)
+{
+    TInstallationCrochet mode(ModeProgramme, ModesProgramme::Consultation);
+    struct Cas {
+        bool Planning, Permis;
+        TVokOptions Options;
+    };
+    const TVokOptions toutes = AvecModification | AvecMultiSelec;
+    for (const Cas& c : {Cas{false, false, 0}, Cas{false, true, 0}, Cas{true, false, 0}, Cas{true, true, toutes}}) {
+        F().Preparer(0, 0, false, false, false);
+        F().Contexte.PlanningCourant = c.Planning;
+        F().ListeSelection->Liste()->SetVokOptions(toutes);
+        PendantLAttente([](TFicheSelection& f) { f.Annuler(); });
+        F().Executer(QRect(), 2, {}, {}, false, c.Permis);
+        EXPECT_EQ(F().ListeSelection->Liste()->VokOptions(), c.Options) << c.Planning << c.Permis;
+    }
+    F().Contexte = {};
+}
+
+// The planning's buttons: teachers of the base chosen beside the button, several at once.
+class FicSelecPlanningTest : public vok::test::FixtureOperationsCours {
+protected:
+    GardeValeur<bool> placer{PlacerAuProchainAffichage(), true};
+    GardeValeur<std::function<QRect()>> ecran{TFicheSelection::GeometrieEcran, [] { return QRect(0, 0, 1280, 1024); }};
+};
+
+TEST_F(FicSelecPlanningTest, TeachersChosenForThePlanning)
+{
+    const uint32_t dupont = Professeur("DUPONT");
+    const uint32_t adam = Professeur("ADAM");
+    QWidget bouton;
+    bouton.setGeometry(200, 150, 80, 22);
+    bouton.show();
+    std::vector<uint32_t> choisis;
+    QPoint place;
+    int32_t lignes = 0;
+    TableOptionsSelection()[2].UniquementExtraits = 0;
+    PendantLAttente([&](TFicheSelection& f) {
+        place = f.pos();
+        lignes = f.ListeSelection->RowCount();
+        // ADAM and DUPONT; the "non désigné" teacher, of many occurrences, cannot serve in the planning.
+        f.ListeSelection->CliquerLignes({1, 2});
+        Cliquer(f.BoutonValider);
+    });
+    EXPECT_TRUE(CrochetsDuPlanning().PreparerSelection(0, choisis, &bouton));
+    InitialiserOptionsSelection();
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{adam, dupont}));
+    EXPECT_EQ(lignes, 2);
+    EXPECT_EQ(place, QPoint(bouton.mapToGlobal(QPoint(80, 0)).x(), bouton.mapToGlobal(QPoint(0, 0)).y() - 12));
+}
+
+} // namespace fic_selec_test
