@@ -5,6 +5,7 @@
 #include "controls/VclEdDom.h"
 #include "controls/QxbsColorCtrls.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/SkinData.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -316,6 +317,19 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
         if (!FActualisation && element)
             ListeJoursFeriesSurSelection(ListeJoursFeries->indexOfTopLevelItem(element));
     });
+
+    // The skin's colour set: the tabs as the skinned page controls draw theirs, the week selector on the
+    // set's background.
+    OnPostInitSkinData = [this](TQxbsSkinData* skin) {
+        if (skin == nullptr)
+            return;
+        const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+        TabSetAnneeScolaire->setStyleSheet(QStringLiteral("QTabBar::tab { background: %1; } QTabBar::tab:selected { background: %2; }")
+                                               .arg(QCouleur(jeu.Couleurs[5]).name(), QCouleur(jeu.Couleurs[3]).name()));
+        CustomDomaineQuinzaine->SetCouleurFond(jeu.Couleurs[0]);
+        CustomDomaineQuinzaine->SetCouleurFondMois(jeu.Couleurs[0]);
+        CustomDomaineQuinzaine->SetCouleurInerte(jeu.Couleurs[0]);
+    };
 
     if (::ModeConsultation()) {
         for (QWidget* w : std::initializer_list<QWidget*>{BtnCalculVacances, BtnChangerAnnee, BtnModifPremiereDate,
