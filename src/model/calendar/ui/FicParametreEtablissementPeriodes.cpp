@@ -1014,7 +1014,9 @@ void TFichePeriodes::SuppressionPeriode(int32_t rang, int32_t a, bool cote)
     }
     ficperiodes::MettreAJourFrontiere(c, ancienDonneur, disparait ? TypeDomaineHebdomadaire{} : nouveauDonneur,
                          preneurParti ? TypeDomaineHebdomadaire{} : nouveauPreneur, ancienPreneur);
-    if (disparait)
+    // The boundary's course update has given the courses their weeks; only a calendar left without
+    // periods has its courses' weeks computed again.
+    if (preneurParti)
         ficperiodes::RecalculerCoursDuCalendrier(c);
     ficperiodes::AnneeCompleteSiSeulePeriode();
     ApresChangement();
