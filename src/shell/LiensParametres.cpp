@@ -8,6 +8,8 @@
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
+#include "model/calendar/HorairesCreneaux.h"
+#include "model/records/JoursOuvres.h"
 #include "settings/ui/FenetresParametres.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/GroupesParametres.h"
@@ -27,6 +29,11 @@ void InscrireLiensFenetresParametres()
 {
     VOK_UNITE_INSCRITE();
     CrochetsFenetresParametres& p = CrochetsDesFenetresParametres();
+    p.TexteHoraireAvecSeparateur = [](std::string_view texte) { return TexteAvecSeparateur(texte); };
+    p.ModifierHeureCreneau = [](int32_t place, int32_t genre, bool decaler, double heure, bool explicite) {
+        ModifierHeureCreneau(place, genre, decaler, heure, explicite);
+    };
+    p.NomJourOuvreDeRang = [](int32_t rang) { return NomJourOuvreDeRang(rang); };
     p.SkinFiches = []() -> TQxbsSkinData* {
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
     };

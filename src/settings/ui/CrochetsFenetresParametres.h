@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -82,6 +83,14 @@ struct CrochetsFenetresParametres {
     // The selection dialog is visible.
     std::function<bool()> SelectionVisible;
 
+    // ---- the calendar and the school week, above the settings
+    // A typed time given its hour separator.
+    std::function<std::string(std::string_view texte)> TexteHoraireAvecSeparateur;
+    // The hour of a slot changed (the calendar's rule: explicitly, or the later slots regenerated from it).
+    std::function<void(int32_t place, int32_t genre, bool decaler, double heure, bool explicite)> ModifierHeureCreneau;
+    // The long name of the rank-th open day of the week.
+    std::function<std::string(int32_t rang)> NomJourOuvreDeRang;
+
     // ---- the lists
     // The editing state of the list services reset.
     std::function<void()> ReinitialiserEditionListes;
@@ -120,7 +129,7 @@ struct CrochetsFenetresParametres {
     // A display of the main window shown, by its workgroup and tab.
     std::function<void(const std::string& groupe, const std::string& onglet)> AfficherAffichage;
 };
-VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, DroitsConsultationEnVigueur, RafraichirAffichagesALaFermeture,
+VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, TexteHoraireAvecSeparateur, ModifierHeureCreneau, NomJourOuvreDeRang, DroitsConsultationEnVigueur, RafraichirAffichagesALaFermeture,
              RafraichirTousAffichages, AppliquerJeuCouleursGroupes, ReconstruireBandeauGroupes,
              ReinitialiserNouvelleBase, AdaptationCouleur, FixerAdaptationCouleur, RafraichirApresGestionEleves,
              ActiverGestionEleves, DesactiverGestionEleves, GroupesCouleurs, FixerJeuCouleursGroupe, RetablirJeuCouleursGroupe,

@@ -7,12 +7,12 @@
 #include "datafile/OuvertureBase.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
-#include "model/records/JoursOuvres.h"
 #include "placement/DemiPensionPlacement.h"
 #include "placement/StatistiquesPlacement.h"
 #include "settings/DemiPension.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/BarreGlissante.h"
 #include "settings/ui/Curseur.h"
 #include "settings/ui/FicParametresPrincipale.h"
@@ -385,7 +385,7 @@ void TFicheParametreEtablissementDemiPension::CreerJoursConcernesParDemiPension(
         auto* cas = new TQxSkinCheckBox(PanelDemiPension);
         cas->setObjectName(QStringLiteral("CaseJourDP%1").arg(i));
         cas->move(16 + 70 * i, 425);
-        cas->SetCaption(QString::fromStdString(NomJourOuvreDeRang(i)));
+        cas->SetCaption(QString::fromStdString(CrochetsDesFenetresParametres().NomJourOuvreDeRang(i)));
         const bool coche = infos.JoursDemiPension[size_t(i)];
         cas->CocherSansNotification(coche);
         QFont police = cas->font();

@@ -10,11 +10,11 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
-#include "model/records/JoursOuvres.h"
 #include "placement/StatistiquesPlacement.h"
 #include "settings/DemiPension.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/BarreGlissante.h"
 #include "settings/ui/FicParametreEtablissementDemiPension.h"
 #include "settings/ui/FicParametresPrincipale.h"
@@ -530,7 +530,7 @@ void TFicheParametreEtablissementMiJournee::CreerJoursConcernesParDemiJourneeLib
         QFont police = cas->font();
         police.setPointSize(grandes ? 8 : 7);
         cas->setFont(police);
-        cas->SetCaption(QString::fromStdString(NomJourOuvreDeRang(i)));
+        cas->SetCaption(QString::fromStdString(CrochetsDesFenetresParametres().NomJourOuvreDeRang(i)));
         cas->move(i * (GrilleFermeture->width() - 40) / std::max(jours, 1) + 70, 2);
         cas->CocherSansNotification(i <= 7 && ((infos.JoursSansDemiJourneeLibre >> i) & 1) != 0);
         cas->setEnabled(!::ModeConsultation());

@@ -12,9 +12,9 @@
 #include "framework/base/FormatSettings.h"
 #include "grid/Grille.h"
 #include "grid/GrilleZoom.h"
-#include "model/calendar/HorairesCreneaux.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/GroupesParametres.h"
 
@@ -80,7 +80,7 @@ QString TexteCase(int32_t genre, int32_t place)
     std::string texte = TexteHoraire(genre, place);
     if (texte.empty())
         texte = "00:00";
-    return QString::fromStdString(TexteAvecSeparateur(texte));
+    return QString::fromStdString(CrochetsDesFenetresParametres().TexteHoraireAvecSeparateur(texte));
 }
 
 QLabel* Etiquette(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur)
@@ -656,7 +656,7 @@ void TFicheParametreEtablissementHoraires::ReinitialiserHorairesClick()
 {
     if (NombreLignes == 0)
         return;
-    ModifierHeureCreneau(0, GenreHoraireDebut, false, ValeurHoraire(GenreHoraireDebut, 0), false);
+    CrochetsDesFenetresParametres().ModifierHeureCreneau(0, GenreHoraireDebut, false, ValeurHoraire(GenreHoraireDebut, 0), false);
     AfficherTextesHoraires(ModeHoraires::Ecran);
     AfficherTextesHoraires(ModeHoraires::Impression);
     InitialiserSequences();
@@ -771,7 +771,7 @@ void TFicheParametreEtablissementHoraires::SaisirHoraire(TCaseHoraire* caseHorai
     if (page.isNull())
         return;
     if (valide) {
-        ModifierHeureCreneau(place, genre, RepercuterSaisie, std::clamp(minutes, 0, 1439) / 1440.0, true);
+        CrochetsDesFenetresParametres().ModifierHeureCreneau(place, genre, RepercuterSaisie, std::clamp(minutes, 0, 1439) / 1440.0, true);
         AfficherTextesHoraires(ModeHoraires::Ecran);
         AfficherTextesHoraires(ModeHoraires::Impression);
         MettreAJourCheckBoxHoraire();
