@@ -1,10 +1,13 @@
 // Opening the hours page of the parameters window: both panels' rows (seven controls a place) built once,
 // the example grid and the previews filled, for a day of 24 and of 144 places (6 places an hour, offscreen).
+#include "controls/Application.h"
 #include "model/calendar/HorairesCreneaux.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/FicheParametreEtablissementHoraires.h"
+#include "shell/InscriptionInterface.h"
+#include "startup/UnitesDuNoyau.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +54,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TApplication application(argc, argv);
+    // The program's start-up: the page reaches the calendar through the hooks it fills.
+    InscrireUnitesDuNoyau();
+    InscrireUnitesDeLInterface();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
