@@ -7,6 +7,7 @@
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"
+#include "printing/plannings/TextesBlocsPlanning.h"
 #include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,26 @@ TEST_F(CadrePagePlanningTest, TheTitleKeepsItsFirstFiveLines)
     EtatPlanning().FamillePlanning = 4;
     EXPECT_NE(Page().find("Classes sans cours"), std::string::npos);
     TitreLibrePlanningSpecial().clear();
+}
+
+TEST_F(CadrePagePlanningTest, BlockTextsAndReferenceMarksReachThePage)
+{
+    TTexteBloc cours;
+    cours.Matiere = QStringLiteral("Mathématiques");
+    cours.Noms = {{QStringLiteral("DUPONT")}, {QStringLiteral("4A")}};
+    TTexteBloc renvoye;
+    renvoye.Matiere = QStringLiteral("Histoire");
+    renvoye.Renvoi = 3;
+    EtatPlanning().FamillePlanning = 4;
+    OuvrirDocumentPlanning();
+    DessinerTextesBloc({cours}, 0, 3000, 500, 0, 1500);
+    DessinerTextesBloc({renvoye}, 0, 3000, 1600, 0, 2600);
+    FermerDocumentPlanning(true, false);
+    EXPECT_TRUE(EtatPlanning().MarqueDebordement);
+    const std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    for (const char* attendu : {"Mathématiques", "DUPONT", "4A", "(3)"})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
 }
 
 } // namespace cadre_page_planning_test
