@@ -80,3 +80,13 @@ int32_t RepetitionsParPeriode(int32_t entreesPeriodes, bool seulsCoursAnnuels, b
         return 1;
     return std::max(1, periodesHorsAnneeComplete);
 }
+
+uint8_t AlternanceSurPeriode(uint8_t frequence, const TypeDomaineHebdomadaire& w, const TypeDomaineHebdomadaire& a,
+                             const TypeDomaineHebdomadaire& b, int32_t nombrePeriodes)
+{
+    if (frequence == 2 || nombrePeriodes <= 1)
+        return frequence;
+    const bool dansB = (w & a).EstVide() && (w - b).EstVide();
+    const bool dansA = (w & b).EstVide() && (w - a).EstVide();
+    return dansA || dansB ? 2 : frequence;
+}

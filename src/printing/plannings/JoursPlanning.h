@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/time/Semaines.h"
+
 #include <cstdint>
 #include <string>
 
@@ -29,3 +31,11 @@ bool HorairesDiscontinus(const TEtatPlanning& etat);
 // whole year still prints).
 int32_t RepetitionsParPeriode(int32_t entreesPeriodes, bool seulsCoursAnnuels, bool unPlanningParPeriode,
                               bool anneeComplete, int32_t periodesHorsAnneeComplete);
+
+// The half of a block given to a course of frequency `frequence` (0 and 1 the two fortnights, 2 every week)
+// over the weeks `semaines` of a period: the whole block (2) when the period holds weeks of one fortnight
+// only (`semainesQ1` the weeks of frequency 1, `semainesQ2` those of frequency 0); the frequency itself for a
+// weekly course or a base of at most one period.
+uint8_t AlternanceSurPeriode(uint8_t frequence, const TypeDomaineHebdomadaire& semaines,
+                             const TypeDomaineHebdomadaire& semainesQ1, const TypeDomaineHebdomadaire& semainesQ2,
+                             int32_t nombrePeriodes);

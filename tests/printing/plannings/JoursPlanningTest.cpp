@@ -84,4 +84,22 @@ TEST_F(JoursPlanningTest, AResourceComesOncePerPeriodOfItsCalendarAndAtLeastOnce
             << c.Entrees << c.Annuels << c.ParPeriode << c.AnneeComplete << c.Periodes;
 }
 
+TEST_F(JoursPlanningTest, AFortnightlyCourseFillsItsBlockOverAPeriodOfOneFortnight)
+{
+    TypeDomaineHebdomadaire q1, q2;
+    for (int32_t s = 1; s <= 52; ++s)
+        (s % 2 ? q1 : q2).Inclure(s);
+    TypeDomaineHebdomadaire periodeQ1, melangee;
+    for (int32_t s : {3, 5, 7})
+        periodeQ1.Inclure(s);
+    for (int32_t s : {3, 4})
+        melangee.Inclure(s);
+    EXPECT_EQ(AlternanceSurPeriode(0, periodeQ1, q1, q2, 3), 2) << "une période d'une seule quinzaine";
+    EXPECT_EQ(AlternanceSurPeriode(1, periodeQ1, q1, q2, 3), 2);
+    EXPECT_EQ(AlternanceSurPeriode(0, melangee, q1, q2, 3), 0);
+    EXPECT_EQ(AlternanceSurPeriode(1, TypeDomaineHebdomadaire::Toutes(), q1, q2, 3), 1);
+    EXPECT_EQ(AlternanceSurPeriode(0, periodeQ1, q1, q2, 1), 0) << "une seule période";
+    EXPECT_EQ(AlternanceSurPeriode(2, periodeQ1, q1, q2, 3), 2);
+}
+
 } // namespace jours_planning_test
