@@ -26,7 +26,6 @@ const char* const TexteImpressionEnCours = "Impression en cours";
 const char* const TexteNImprimePas = "L'imprimante n'imprime pas pour l'instant";
 const char* const TexteNonSupportee = "Opération non supportée par l'imprimante sélectionnée";
 
-// The longest start of a UTF-8 text that holds in `n` bytes without cutting a character.
 std::string CouperUtf8(const std::string& texte, size_t n)
 {
     if (texte.size() <= n)

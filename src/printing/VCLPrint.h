@@ -17,6 +17,11 @@ class QPaintDevice;
 class QPainter;
 class TStream;
 
+namespace vcl_print {
+// The longest start of a UTF-8 text that holds in `n` bytes without cutting a character.
+std::string CouperUtf8(const std::string& texte, size_t n);
+} // namespace vcl_print
+
 // The printer every print goes through: the printers of the machine, the PDF destination and, in tests, a
 // recording one, each given by a source of printers (`TPiloteImprimantes`). Two instances live side by
 // side, each with its own choice: Printer() for the reports, their measures and the list reports,

@@ -1,0 +1,241 @@
+#include "printing/plannings/TextesBlocsPlanning.h"
+
+#include "framework/translation/Dictionnaire.h"
+#include "printing/VCLPrint.h"
+#include "printing/plannings/EtatPlanning.h"
+#include "printing/plannings/ImpressionPlanning.h"
+
+#include <algorithm>
+
+namespace textes_blocs_planning {
+
+bool HeuresEnTravers(const TEtatPlanning& e)
+{
+    return e.Disposition == 1 || e.Disposition == 3;
+}
+
+// Lowers the body font until the text holds in `largeur`, not under the minimum; whether it holds.
+bool Reduire(TEtatPlanning& e, const TMesureTexte& mesure, const QString& texte, int32_t largeur, bool gras)
+{
+    while (mesure(texte, e.HauteurPolice, gras) > largeur && e.HauteurPolice > e.HauteurPoliceMin)
+        e.HauteurPolice = HauteurPoliceReduite(e.HauteurPolice, e.HauteurPoliceMin, e.ReductionRapide);
+    return mesure(texte, e.HauteurPolice, gras) <= largeur;
+}
+
+// The extras of a record, one line each.
+QStringList Extras(const TTexteBloc& t)
+{
+    QStringList extras;
+    for (const QString* s : {&t.Site, &t.Libelle})
+        if (!s->isEmpty())
+            extras << *s;
+    if (PonderationDessinee(t))
+        extras << t.Ponderation;
+    if (!t.Alternance.isEmpty())
+        extras << t.Alternance;
+    return extras;
+}
+
+} // namespace textes_blocs_planning
+
+TMesureTexte MesureImprimante()
+{
+    return [](const QString& texte, int32_t hauteur, bool gras) {
+        TCanvas& c = VokPrinter().Canvas();
+        DefinirHauteurPolice(hauteur);
+        c.Font.setBold(gras);
+        const int32_t largeur = c.TextWidth(texte);
+        c.Font.setBold(false);
+        return largeur;
+    };
+}
+
+bool PonderationDessinee(const TTexteBloc& t)
+{
+    return !t.Ponderation.isEmpty() && t.CoefficientPonderation > 0 && t.CoefficientPonderation != 1;
+}
+
+QString LigneMatiere(const TTexteBloc& t)
+{
+    const QString occurrences =
+        t.Occurrences > 0 ? QLatin1Char('[') + QString::number(t.Occurrences) + QLatin1Char(']') : QString();
+    if (t.Matiere.isEmpty())
+        return occurrences;
+    return occurrences.isEmpty() ? t.Matiere : t.Matiere + QLatin1Char(' ') + occurrences;
+}
+
+QString AlternanceAffichee(const QString& code, bool sansAlternance, bool toutesSemaines, bool standard)
+{
+    return sansAlternance || (toutesSemaines && standard) ? QString() : code;
+}
+
+QStringList LignesSimples(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
+                          const TEtatPlanning& e, const TMesureTexte& mesure)
+{
+    QStringList lignes;
+    for (const TTexteBloc& t : textes) {
+        if (!t.Matiere.isEmpty() || t.Occurrences > 0)
+            lignes << LigneMatiere(t);
+        if (!e.MatiereSeule) {
+            for (const QStringList& genre : t.Noms) {
+                QString ligne;
+                for (const QString& nom : genre) {
+                    if (ligne.isEmpty())
+                        ligne = nom;
+                    else if (mesure(ligne + QLatin1Char(' ') + nom, hauteur, false) < largeur)
+                        ligne += QLatin1Char(' ') + nom;
+                    else
+                        lignes << ligne, ligne = nom;
+                }
+                if (!ligne.isEmpty())
+                    lignes << ligne;
+            }
+            lignes << textes_blocs_planning::Extras(t);
+        }
+        lignes << QString();
+    }
+    return lignes;
+}
+
+QStringList LignesReparties(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
+                            const TMesureTexte& mesure)
+{
+    QStringList elements;
+    for (const TTexteBloc& t : textes) {
+        if (!t.Matiere.isEmpty())
+            elements << t.Matiere + QLatin1Char(',');
+        else if (t.Occurrences > 0)
+            elements << LigneMatiere(t) + QLatin1Char(',');
+        for (const QStringList& genre : t.Noms)
+            elements << genre;
+        elements << textes_blocs_planning::Extras(t);
+    }
+    QStringList lignes;
+    QString ligne;
+    for (const QString& element : elements) {
+        if (ligne.isEmpty())
+            ligne = element;
+        else if (mesure(ligne + QLatin1Char(' ') + element, hauteur, false) <= largeur)
+            ligne += QLatin1Char(' ') + element;
+        else
+            lignes << ligne, ligne = element;
+    }
+    if (!ligne.isEmpty())
+        lignes << ligne;
+    return lignes;
+}
+
+void MarquerRenvoi(std::vector<TTexteBloc>& textes, size_t depuis, size_t tailleGroupe, TEtatPlanning& e)
+{
+    const bool debordement = tailleGroupe > size_t(std::max(e.MaxCoursParGroupe, 0));
+    if (!debordement)
+        ++e.NumeroRenvoi;
+    for (size_t i = depuis; i < textes.size(); ++i) {
+        textes[i].Renvoi = uint32_t(e.NumeroRenvoi);
+        textes[i].Debordement = textes[i].Debordement || debordement;
+    }
+}
+
+TMesureBloc MesurerTextesBloc(std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
+                              uint8_t alternance, bool avecHoraire, bool horairesDiscontinus, size_t tailleGroupe,
+                              TEtatPlanning& e, const TMesureTexte& mesure)
+{
+    using namespace textes_blocs_planning;
+    const int32_t largeur = x2 - x1, hauteur = y2 - y1;
+    const bool demi = alternance < 2;
+    auto utile = [&](int32_t h) {
+        int32_t g = hauteur;
+        if (demi)
+            g = hauteur > h ? hauteur - h : 1;
+        if (avecHoraire) {
+            const int32_t n = horairesDiscontinus && !HeuresEnTravers(e) ? 2 : 1;
+            g = hauteur > n * h ? hauteur - n * h : 1;
+        }
+        return g;
+    };
+    for (size_t i = 0; i < textes.size(); ++i) {
+        const TTexteBloc& t = textes[i];
+        const int32_t etendue = HeuresEnTravers(e) ? utile(e.HauteurPolice) : largeur;
+        bool tient = !(etendue < e.SeuilBloc && e.HauteurPolice <= e.HauteurPoliceMin);
+        if (tient && !e.SansMatiere)
+            tient = Reduire(e, mesure, LigneMatiere(t), largeur, true);
+        if (tient && !e.MatiereSeule)
+            for (const QStringList& genre : t.Noms)
+                for (const QString& nom : genre)
+                    tient = tient && Reduire(e, mesure, nom, largeur, false);
+        if (!tient) {
+            MarquerRenvoi(textes, i, tailleGroupe, e);
+            return {};
+        }
+    }
+    const int32_t h = e.HauteurPolice;
+    const int32_t g = utile(h);
+    TMesureBloc resultat;
+    int32_t lignes = int32_t(LignesSimples(textes, largeur, h, e, mesure).size());
+    if (g >= lignes * h) {
+        resultat.Repartir = true;
+    } else {
+        lignes = int32_t(LignesReparties(textes, largeur, h, mesure).size());
+        if (lignes * h > g) {
+            if (h > e.HauteurPoliceMin)
+                resultat.Ajuster = true;
+            else
+                MarquerRenvoi(textes, 0, tailleGroupe, e);
+            return resultat;
+        }
+    }
+    if (g < (lignes + 1) * h)
+        resultat.Decalage = !demi && !avecHoraire ? (g - lignes * h) / 2 : h;
+    else
+        resultat.Decalage = demi || avecHoraire ? (g - lignes * h) / 2 + h + h / 2 : (g - lignes * h) / 2 + h / 2;
+    return resultat;
+}
+
+QString TexteMarqueRenvoi(uint32_t renvoi, const TEtatPlanning& e)
+{
+    if (e.PlanningsEnLargeur > 1 || e.PlanningsEnHauteur > 1 || e.FamillePlanning == 3)
+        return QStringLiteral("...");
+    return QLatin1Char('(') + QString::number(renvoi) + QLatin1Char(')');
+}
+
+void DessinerTextesBloc(const std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t decalage,
+                        int32_t y2)
+{
+    TEtatPlanning& e = EtatPlanning();
+    TCanvas& c = VokPrinter().Canvas();
+    const int32_t largeur = x2 - x1, h = e.HauteurPolice;
+    const bool avecTextes = std::none_of(textes.begin(), textes.end(), [](const TTexteBloc& t) { return t.Renvoi; });
+    int32_t rang = 0;
+    if (avecTextes) {
+        for (const TTexteBloc& t : textes) {
+            const QString matiere = LigneMatiere(t);
+            for (QString ligne : LignesSimples({t}, largeur, h, e, MesureImprimante())) {
+                const bool gras = !matiere.isEmpty() && ligne == matiere;
+                DefinirHauteurPolice(h);
+                c.Font.setBold(gras);
+                LimiterPoliceAHauteur(ligne, std::max(1, y2 - y1));
+                TronquerTexte(ligne, largeur);
+                const int32_t l = c.TextWidth(ligne);
+                EcrireTexte(x1 + std::max(0, (largeur - l) / 2), y1 + decalage + h / 8 + rang * h, ligne);
+                c.Font.setBold(false);
+                ++rang;
+            }
+        }
+    }
+    for (const TTexteBloc& t : textes) {
+        if (!t.Renvoi || e.BlocsVides)
+            continue;
+        const QString marque = TexteMarqueRenvoi(t.Renvoi, e);
+        DefinirHauteurPolice(h);
+        c.Font.setBold(true);
+        const int32_t y = y1 + decalage + h / 8 + rang * h;
+        if (y + c.TextHeight(marque) <= y2)
+            EcrireTexte(x1 + std::max(0, (largeur - c.TextWidth(marque)) / 2), y, marque);
+        else
+            EcrireTexte(std::max(x1, x2 - c.TextWidth(marque)), std::max(y1, y2 - c.TextHeight(marque)), marque);
+        c.Font.setBold(false);
+        e.MarqueDebordement = true;
+        break;
+    }
+    DefinirHauteurPolice(h);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct TEtatPlanning;
+
+// The texts of a planning block: one record per text group (a lead resource and the resources listed with
+// it), measured in the block's rectangle at the body font, reduced step by step, laid out one item a line or
+// packed, or replaced by a reference number listed apart.
+
+struct TTexteBloc {
+    QString Matiere;               // empty with SansMatiere
+    uint32_t Occurrences = 0;      // room occurrences shown after the subject
+    std::vector<QStringList> Noms; // by genre, the lead's name first in its genre
+    QString Site, Libelle;
+    QString Ponderation; // its label
+    double CoefficientPonderation = 0;
+    QString Alternance; // the code shown, empty when none
+    uint32_t Renvoi = 0;
+    bool Debordement = false;
+};
+
+// Width of a text at a font height, bold or not.
+using TMesureTexte = std::function<int32_t(const QString& texte, int32_t hauteur, bool gras)>;
+// On the printer canvas.
+TMesureTexte MesureImprimante();
+
+// The weighting is drawn only when its coefficient is not 1.
+bool PonderationDessinee(const TTexteBloc& texte);
+// The subject line: the label, " [", occurrences, "]" (or "[", occurrences, "]" alone).
+QString LigneMatiere(const TTexteBloc& texte);
+// The alternation code shown: none with SansAlternance, nor for the standard alternation of the course's
+// periodicity over all weeks.
+QString AlternanceAffichee(const QString& code, bool sansAlternance, bool toutesSemaines, bool standard);
+
+// The lines of the simple layout (one item a line, names of a genre running on while narrower than `largeur`)
+// and of the packed one (items run together).
+QStringList LignesSimples(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
+                          const TEtatPlanning& etat, const TMesureTexte& mesure);
+QStringList LignesReparties(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
+                            const TMesureTexte& mesure);
+
+struct TMesureBloc {
+    bool Ajuster = false;  // reduce the font and measure again
+    bool Repartir = false; // the simple layout holds
+    int32_t Decalage = 0;  // of the first line
+};
+// The texts measured in (x1, y1)–(x2, y2) at HauteurPolice of `etat`, which the fitting may lower; a block
+// whose texts cannot hold gets its reference mark (`tailleGroupe` courses in its group). `alternance` is the
+// block's half; `avecHoraire` whether it writes its times.
+TMesureBloc MesurerTextesBloc(std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
+                              uint8_t alternance, bool avecHoraire, bool horairesDiscontinus, size_t tailleGroupe,
+                              TEtatPlanning& etat, const TMesureTexte& mesure);
+// The reference mark from record `depuis` on: the next number, or the overflow of a large group.
+void MarquerRenvoi(std::vector<TTexteBloc>& textes, size_t depuis, size_t tailleGroupe, TEtatPlanning& etat);
+
+// The mark of a block whose texts are listed apart: "..." when several grids share the page or for the
+// plannings of resources, else the number in brackets.
+QString TexteMarqueRenvoi(uint32_t renvoi, const TEtatPlanning& etat);
+// The simple layout drawn from `decalage`: each line centred (left-aligned when wider), the subject in bold,
+// capped to the block's height and cut to its width; then the reference mark of the first record that has one.
+void DessinerTextesBloc(const std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t decalage,
+                        int32_t y2);

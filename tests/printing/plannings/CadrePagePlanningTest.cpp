@@ -1,0 +1,155 @@
+#include "printing/plannings/CadrePagePlanning.h"
+
+#include "model/records/WinEtablissement.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/VclCanva.h"
+#include "printing/plannings/EtatPlanning.h"
+#include "printing/plannings/ImpressionPlanning.h"
+#include "printing/plannings/OptionsPlanning.h"
+#include "printing/plannings/TextesBlocsPlanning.h"
+#include "support/DossierTemporaire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace cadre_page_planning_test {
+
+std::string SortieCommande(const std::string& commande)
+{
+    std::string texte;
+    if (FILE* tube = popen(commande.c_str(), "r")) {
+        char tampon[4096];
+        size_t n;
+        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
+            texte.append(tampon, n);
+        pclose(tube);
+    }
+    return texte;
+}
+
+// A planning page drawn to the PDF destination; the drawing state and the options put back after.
+class CadrePagePlanningTest : public ::testing::Test {
+protected:
+    vok::test::DossierTemporaire dossier{"vok-cadre-planning"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("page.pdf"); }};
+    TEtatPlanning sauve = EtatPlanning();
+    TOptionsPlanning options = OptionsPlanning();
+    uint8_t genre = GenrePlanning();
+
+    void SetUp() override
+    {
+        VokCanvasDestination().SetSurImprimante(true);
+        VokPrinter().SetOrientation(1);
+        VokPrinter().Canvas().Font = QFont(QStringLiteral("Arial"));
+        TEtatPlanning& e = EtatPlanning();
+        e.HauteurPolice = 60;
+        e.MargeGauche = e.MargeDroite = e.MargeHaut = 100;
+        e.YBandeHeuresInitiale = 200;
+        e.YEnteteInitiale = 50;
+        e.HauteurUtile = 300;
+        e.PlanningsEnHauteur = 1;
+        e.OrigineXInitiale = 0;
+        e.BordDroit = 3000;
+        e.FamillePlanning = 3;
+    }
+    ~CadrePagePlanningTest() override
+    {
+        VokCanvasDestination().SetSurImprimante(false);
+        EtatPlanning() = sauve;
+        OptionsPlanning() = options;
+        GenrePlanning() = genre;
+    }
+    std::string Page()
+    {
+        int32_t compteur = 4;
+        OuvrirDocumentPlanning();
+        DessinerCadrePage(compteur);
+        EXPECT_EQ(compteur, 5);
+        EXPECT_EQ(EtatPlanning().DernierePageNumerotee, 5);
+        FermerDocumentPlanning(true, false);
+        return SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    }
+};
+
+TEST_F(CadrePagePlanningTest, HeaderPartsFollowTheOptions)
+{
+    TEtatPlanning& e = EtatPlanning();
+    const QString etablissement = QString::fromStdString(NomEtablissement(EtablissementParDefaut()));
+    EXPECT_EQ(PartiesEntetePlanning(3, "18/12/2026").Ligne(), etablissement + "    ")
+        << "sans date, page ni fichier : l'établissement et deux paires d'espaces";
+    e.EntetePage = true;
+    EXPECT_EQ(PartiesEntetePlanning(3, "18/12/2026").Droite, "Page 3");
+    e.EnteteDate = true;
+    EXPECT_EQ(PartiesEntetePlanning(3, "18/12/2026").Droite, "18/12/2026    Page 3");
+    e.EntetePage = false;
+    EXPECT_EQ(PartiesEntetePlanning(3, "18/12/2026").Droite, "18/12/2026");
+
+    e.EntetePage = true;
+    e.EnteteDate = false;
+    EXPECT_NE(Page().find("Page 5"), std::string::npos);
+}
+
+TEST_F(CadrePagePlanningTest, AHeaderWiderThanThePageIsOnePieceInASmallerFont)
+{
+    TEtatPlanning& e = EtatPlanning();
+    e.EntetePage = true;
+    e.HauteurPolice = 200;
+    e.YBandeHeuresInitiale = 2000;
+    e.MargeGauche = e.MargeDroite = 3300;
+    DefinirHauteurPolice(200);
+    const int32_t largeur = VokPrinter().PageWidth() - e.MargeGauche - e.MargeDroite;
+    ASSERT_GT(VokPrinter().Canvas().TextWidth(PartiesEntetePlanning(5, {}).Ligne()), largeur);
+    const std::string texte = Page();
+    EXPECT_NE(texte.find("Page 5"), std::string::npos) << texte;
+}
+
+TEST_F(CadrePagePlanningTest, TheTitleKeepsItsFirstFiveLines)
+{
+    GenrePlanning() = gplSalles;
+    OptionsPlanning().TitreDePage[gplSalles] = "Ligne un\r\nLigne deux\r\nLigne trois\r\nLigne quatre\r\n"
+                                               "Ligne cinq\r\nLigne six\r\nLigne sept";
+    const std::string texte = Page();
+    for (const char* l : {"Ligne un", "Ligne deux", "Ligne trois", "Ligne quatre", "Ligne cinq"})
+        EXPECT_NE(texte.find(l), std::string::npos) << l << "\n" << texte;
+    EXPECT_EQ(texte.find("Ligne six"), std::string::npos);
+    EXPECT_EQ(texte.find("Ligne sept"), std::string::npos);
+
+    // Words run on while the line stays narrower than the limit; a word wider than it alone is left out.
+    DefinirHauteurPolice(60);
+    TCanvas& c = VokPrinter().Canvas();
+    const int32_t limite = c.TextWidth(QStringLiteral("Planning des ")) + 1;
+    EXPECT_EQ(LignesTitrePlanning(QStringLiteral("Planning des salles"), limite),
+              (QStringList{QStringLiteral("Planning des "), QStringLiteral("salles")}));
+    EXPECT_EQ(LignesTitrePlanning(QStringLiteral("Anticonstitutionnellement"), c.TextWidth(QStringLiteral("Anti"))),
+              QStringList{QString()});
+    TitreLibrePlanningSpecial() = QStringLiteral("Classes sans cours");
+    EtatPlanning().FamillePlanning = 4;
+    EXPECT_NE(Page().find("Classes sans cours"), std::string::npos);
+    TitreLibrePlanningSpecial().clear();
+}
+
+TEST_F(CadrePagePlanningTest, BlockTextsAndReferenceMarksReachThePage)
+{
+    TTexteBloc cours;
+    cours.Matiere = QStringLiteral("Mathématiques");
+    cours.Noms = {{QStringLiteral("DUPONT")}, {QStringLiteral("4A")}};
+    TTexteBloc renvoye;
+    renvoye.Matiere = QStringLiteral("Histoire");
+    renvoye.Renvoi = 3;
+    EtatPlanning().FamillePlanning = 4;
+    OuvrirDocumentPlanning();
+    DessinerTextesBloc({cours}, 0, 3000, 500, 0, 1500);
+    DessinerTextesBloc({renvoye}, 0, 3000, 1600, 0, 2600);
+    FermerDocumentPlanning(true, false);
+    EXPECT_TRUE(EtatPlanning().MarqueDebordement);
+    const std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    for (const char* attendu : {"Mathématiques", "DUPONT", "4A", "(3)"})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
+}
+
+} // namespace cadre_page_planning_test
