@@ -115,10 +115,11 @@ struct TModele {
     std::vector<uint32_t> MatieresClasse; // drawn with their repeats as weights
     std::vector<std::pair<uint32_t, uint32_t>> PairesMoities;
     uint32_t Service; // places a week a teacher teaches at most
-    // 0: every place of every day (the class's week full); 1: each day from its start, 6 to 8 hours;
+    // 0: every place of every day (the class's week full); 1: each day from its start, of the length below;
     // 2: whole half-days, `DemiJourneesOuvertes` of them.
     uint8_t Semaine;
     uint32_t DemiJourneesOuvertes;
+    uint32_t JourMin = 6, JourEcart = 3; // 1: the length of a day, from JourMin to JourMin + JourEcart - 1
     bool UneFoisParJour;          // a subject at most once a day in each class
     uint32_t TauxOccupation;      // per cent: a teacher's taught places over its available ones (0: none)
     uint32_t DemiJourneesIndisponibles; // per teacher, among the half-days it does not teach
@@ -294,7 +295,7 @@ void TPlanSerre::Ouvrir(const std::vector<uint32_t>& bande)
             ouverte[q] = !Fermee(q);
     } else if (M.Semaine == 1) {
         for (uint32_t j = 0; j < M.Jours; ++j) {
-            const uint32_t debut = T.Chance(25) ? 1 : 0, longueur = 6 + T.Jusqua(3);
+            const uint32_t debut = T.Chance(25) ? 1 : 0, longueur = M.JourMin + T.Jusqua(M.JourEcart);
             for (uint32_t h = debut; h < std::min(M.Heures, debut + longueur); ++h)
                 ouverte[j * M.Heures + h] = !Fermee(j * M.Heures + h);
         }
@@ -424,8 +425,8 @@ void TPlanSerre::RemplirClasse(uint32_t classe)
     }
 }
 
-// Each teacher's week made tight: its free places closed by hard unavailabilities until it teaches the
-// share asked of its available places, or some of the half-days it does not teach closed.
+// Each teacher's week made tight: some of the half-days it does not teach closed by hard
+// unavailabilities, then its other free places until it teaches the share asked of its available places.
 void TPlanSerre::Indisponibilites()
 {
     auto fermer = [&](uint32_t prof, const std::vector<uint8_t>& fermees) {
@@ -446,18 +447,7 @@ void TPlanSerre::Indisponibilites()
     for (uint32_t p = 0; p < Profs.size(); ++p) {
         const TProfPlan& prof = Profs[p];
         std::vector<uint8_t> fermees(NP);
-        if (M.TauxOccupation > 0) {
-            std::vector<uint32_t> libres;
-            for (uint32_t q = 0; q < NP; ++q)
-                if (!prof.Occupe[q] && !Fermee(q))
-                    libres.push_back(q);
-            for (size_t i = libres.size(); i > 1; --i)
-                std::swap(libres[i - 1], libres[T.Jusqua(uint32_t(i))]);
-            const uint32_t disponibles = std::max(prof.Charge, prof.Charge * 100 / M.TauxOccupation);
-            const size_t gardees = std::min<size_t>(libres.size(), disponibles - prof.Charge);
-            for (size_t i = gardees; i < libres.size(); ++i)
-                fermees[libres[i]] = 1;
-        } else if (M.DemiJourneesIndisponibles > 0) {
+        if (M.DemiJourneesIndisponibles > 0) {
             std::vector<uint32_t> vides;
             for (uint32_t d = 0; d < M.Jours * 2; ++d) {
                 const uint32_t debut = (d / 2) * M.Heures + (d % 2 ? M.FinMatin : 0);
@@ -477,6 +467,18 @@ void TPlanSerre::Indisponibilites()
                 for (uint32_t q = debut; q < fin; ++q)
                     fermees[q] = 1;
             }
+        }
+        if (M.TauxOccupation > 0) {
+            std::vector<uint32_t> libres;
+            for (uint32_t q = 0; q < NP; ++q)
+                if (!prof.Occupe[q] && !Fermee(q) && !fermees[q])
+                    libres.push_back(q);
+            for (size_t i = libres.size(); i > 1; --i)
+                std::swap(libres[i - 1], libres[T.Jusqua(uint32_t(i))]);
+            const uint32_t disponibles = std::max(prof.Charge, prof.Charge * 100 / M.TauxOccupation);
+            const size_t gardees = std::min<size_t>(libres.size(), disponibles - prof.Charge);
+            for (size_t i = gardees; i < libres.size(); ++i)
+                fermees[libres[i]] = 1;
         }
         fermer(p, fermees);
     }
@@ -542,13 +544,14 @@ TModele ModeleGymnase()
                  {"Option", {HIGEO, ECON, SES, NSI}, 2, 1},
                  {"Arts", {ARPL, MUSIQ, THEAT}, 2, 1},
                  {"Sport", {SPORT, CHANT, EMC}, 1, 1}};
-    m.PourcentDeuxHeures = 10;
-    m.PourcentMoities = 50;
+    m.PourcentDeuxHeures = 40;
+    m.PourcentMoities = 20;
     m.PourcentSport = 10;
     m.MatieresClasse = {FRANC, FRANC, FRANC, MATHS, MATHS, MATHS, ANG, ANG, HIGEO, PHYS, BIOL, CHIM, PHILO, EMC};
     m.PairesMoities = {{ANG, ANG}, {MATHS, MATHS}, {FRANC, FRANC}, {PHYS, CHIM}, {BIOL, INFO}};
     m.Service = 20;
     m.Semaine = 1;
+    m.JourMin = 9;
     m.DemiJourneesOuvertes = 0;
     m.UneFoisParJour = false;
     m.TauxOccupation = 90;
@@ -577,8 +580,8 @@ TModele ModeleCollege()
     m.Semaine = 0;
     m.DemiJourneesOuvertes = 0;
     m.UneFoisParJour = false;
-    m.TauxOccupation = 0;
-    m.DemiJourneesIndisponibles = 1;
+    m.TauxOccupation = 90;
+    m.DemiJourneesIndisponibles = 0;
     return m;
 }
 
@@ -603,8 +606,8 @@ TModele ModeleLyceeDemiJournees()
     m.Semaine = 2;
     m.DemiJourneesOuvertes = 8;
     m.UneFoisParJour = true;
-    m.TauxOccupation = 0;
-    m.DemiJourneesIndisponibles = 3;
+    m.TauxOccupation = 90;
+    m.DemiJourneesIndisponibles = 2;
     return m;
 }
 
