@@ -363,7 +363,12 @@ void TPlanSerre::PlacerOptions(const std::vector<uint32_t>& bande, uint32_t prem
             jours.push_back(place / M.Heures);
             for (size_t k = 0; k < option.Matieres.size(); ++k) {
                 const uint32_t salle = k < bande.size() ? Classes[bande[k]].Salle : uint32_t(Salles.size());
-                Ajouter(option.Matieres[k], place, option.Duree, {{GenreRessource::Groupe, groupes[k]}},
+                // The group names the course's students for display; each part of it holds the course
+                // too, as a course on a group holds its components: the placement sees the students there.
+                std::vector<TRes> eleves{{GenreRessource::Groupe, groupes[k]}};
+                for (uint32_t partie : Groupes[groupes[k]].Parties)
+                    eleves.push_back({GenreRessource::Partie, partie});
+                Ajouter(option.Matieres[k], place, option.Duree, std::move(eleves),
                         Matieres[option.Matieres[k]].Salle == TypeSalle::Ordinaire ? salle : uint32_t(Salles.size()));
                 ++Options;
             }
