@@ -4,7 +4,9 @@
 // no course placed: courses to place, placed and left unplaced, time and peak memory; the same run
 // followed by the failure solver over every failure left, with a walk of the result that tells whether a
 // hard constraint is broken; the failure solver on 20 failures made on the lycée of about 1,000; and one
-// optimisation pass of the teachers' timetables on that lycée once placed.
+// optimisation pass of the teachers' timetables on that lycée once placed. On the three tight schools
+// (EcoleSerree), in one run each: the automatic run alone, the failure solver after it, and the run with
+// the integrated solving of the calculation dialog at 2 passes.
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
@@ -30,7 +32,12 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -138,8 +145,12 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
         state.ResumeTiming();
         const TBilanPlacement bilan = LancerPlacementAutomatique();
         echecsApresCalcul += bilan.NonPlaces;
-        if (bilan.NonPlaces > 0)
+        if (bilan.NonPlaces > 0) {
+            // As the solver window starts it: the failures counted, the levels from the start.
+            PreparerResolution(false);
+            NiveauDeResolution()->Reinitialiser(3);
             ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+        }
         state.PauseTiming();
         const uint32_t restants = CoursNonPlaces(ecole);
         nonPlaces += restants;
@@ -162,6 +173,130 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
     ecoles::RetirerTousLesCours(ecole);
 }
 BENCHMARK(PlacementEtResolutionDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+double TempsProcesseur()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The processor time a solving may take (VOK_BANC_BUDGET seconds, 60 by default); past it the bench
+// stops the solver as the window's stop button does.
+double BudgetResolution()
+{
+    const char* texte = std::getenv("VOK_BANC_BUDGET");
+    const double budget = texte ? std::atof(texte) : 0;
+    return budget > 0 ? budget : 60;
+}
+double FinBudget = std::numeric_limits<double>::infinity();
+bool BudgetDepasse()
+{
+    if (TempsProcesseur() <= FinBudget)
+        return false;
+    EtatCalcul().CalculInterrompu = true;
+    return true;
+}
+
+// What one measure of a tight school gives.
+struct TMesureSerree {
+    uint32_t Places = 0, Echecs = 0, HorsRegles = 0;
+    double Secondes = 0;
+};
+TMesureSerree Mesurer(const ecoles::TEcoleGeneree& ecole, uint32_t extraits, double debut)
+{
+    TMesureSerree m;
+    m.Secondes = TempsProcesseur() - debut;
+    m.Echecs = CoursNonPlaces(ecole);
+    m.Places = extraits - m.Echecs;
+    const vok::test::TInfractionsEmploiDuTemps parcours = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
+    const uint32_t evaluees = CoursEnInfraction(ecole);
+    m.HorsRegles = evaluees + parcours.Total();
+    // VOK_BANC_DETAILS: what breaks a hard constraint, as the walk words it.
+    if (m.HorsRegles > 0 && std::getenv("VOK_BANC_DETAILS"))
+        std::fprintf(stderr, "%u cours refusés à leur place, %u places au-delà des occurrences :\n%s\n", evaluees,
+                     parcours.Doubles, parcours.Details.c_str());
+    return m;
+}
+
+// A tight school (3 the gymnasium, 4 the collège of full weeks, 5 the half-day lycée), in one run: the
+// automatic run alone; the failure solver over what it left, started as its window starts it; the run
+// with the calculation dialog's integrated solving at 2 passes. Each solving stops at the budget. Peak
+// memory is the process's: run one school a process to read its own.
+void EcoleSerree(benchmark::State& state)
+{
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0));
+    CrochetsCalcul& calcul = CrochetsDuCalcul();
+    CrochetsResolution& resolution = CrochetsDeLaResolution();
+    const CrochetsCalcul calculAvant = calcul;
+    const CrochetsResolution resolutionAvant = resolution;
+    // Stands for the calculation dialog (placement/ui/FicCalcu, a window the bench does not open): the
+    // run's integrated solving is timed as under the dialog, and the budget stops it.
+    calcul.FicheCalculEnCours = [] {
+        BudgetDepasse();
+        return true;
+    };
+    // The solver window's counters, shown at each failure taken up: where the budget stops the solver.
+    resolution.AfficherCompteurs = [](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { BudgetDepasse(); };
+    TMesureSerree seul, solveur, integre;
+    uint32_t extraits = 0;
+    for (auto _ : state) {
+        ecoles::RetirerTousLesCours(ecole);
+        EtatCalcul().NiveauResolutionIntegree = 0;
+        double debut = TempsProcesseur();
+        extraits = LancerPlacementAutomatique().Extraits;
+        seul = Mesurer(ecole, extraits, debut);
+
+        // VOK_BANC_PHASES: the phases measured after the run alone, "si" by default (s the solver, i the
+        // run with integrated solving), so that a profile takes one phase.
+        const char* phases = std::getenv("VOK_BANC_PHASES");
+        const std::string_view choisies = phases ? phases : "si";
+        debut = TempsProcesseur();
+        FinBudget = debut + BudgetResolution();
+        if (choisies.find('s') != std::string_view::npos) {
+            PreparerResolution(false);
+            NiveauDeResolution()->Reinitialiser(3);
+            ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+            solveur = Mesurer(ecole, extraits, debut);
+        }
+        FinBudget = std::numeric_limits<double>::infinity();
+        if (choisies.find('i') == std::string_view::npos)
+            continue;
+
+        ecoles::RetirerTousLesCours(ecole);
+        EtatCalcul().NiveauResolutionIntegree = 2;
+        debut = TempsProcesseur();
+        FinBudget = debut + BudgetResolution();
+        LancerPlacementAutomatique();
+        integre = Mesurer(ecole, extraits, debut);
+        FinBudget = std::numeric_limits<double>::infinity();
+        EtatCalcul().NiveauResolutionIntegree = 0;
+        EtatCalcul().CalculInterrompu = false;
+    }
+    calcul = calculAvant;
+    resolution = resolutionAvant;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["a_placer"] = extraits;
+    state.counters["classes"] = double(ecole.Classes.size());
+    state.counters["parties"] = ecole.Parties;
+    state.counters["professeurs"] = double(ecole.Professeurs.size());
+    state.counters["seul_places"] = seul.Places;
+    state.counters["seul_echecs"] = seul.Echecs;
+    state.counters["seul_s"] = seul.Secondes;
+    state.counters["seul_hors_regles"] = seul.HorsRegles;
+    state.counters["solveur_places"] = solveur.Places;
+    state.counters["solveur_echecs"] = solveur.Echecs;
+    state.counters["solveur_s"] = solveur.Secondes;
+    state.counters["solveur_hors_regles"] = solveur.HorsRegles;
+    state.counters["integre_places"] = integre.Places;
+    state.counters["integre_echecs"] = integre.Echecs;
+    state.counters["integre_s"] = integre.Secondes;
+    state.counters["integre_hors_regles"] = integre.HorsRegles;
+    state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
+    ecoles::RetirerTousLesCours(ecole);
+}
+BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
 // On the complete hidden timetable of the lycée of about 1,000 courses, 20 courses spread over the school
 // are taken off and made failures: every start they could take is closed by an unavailability of the

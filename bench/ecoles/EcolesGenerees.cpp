@@ -551,7 +551,8 @@ TParametresEcole LyceeGrand() { return {"Lycée de 2 000 cours", 2000, true}; }
 
 const TParametresEcole& EcoleDeRang(int64_t rang)
 {
-    static const TParametresEcole ecoles[] = {College(), LyceeMoyen(), LyceeGrand()};
+    static const TParametresEcole ecoles[] = {College(),      LyceeMoyen(),   LyceeGrand(),
+                                              GymnaseSerre(), CollegeSerre(), LyceeDemiJournees()};
     return ecoles[rang];
 }
 
@@ -571,6 +572,8 @@ void PreparerBaseDeBanc()
 
 TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
 {
+    if (parametres.Sorte != SorteEcole::Ordinaire)
+        return GenererEcoleSerree(parametres, graine);
     TPlan plan(parametres, graine);
     plan.Dessiner();
 

@@ -16,15 +16,32 @@
 
 namespace ecoles {
 
+// The tight schools (EcolesSerrees.cpp) are drawn otherwise: no free room in their hidden timetable.
+enum class SorteEcole : uint8_t { Ordinaire, Gymnase, CollegePlein, LyceeDemiJournees };
+
 struct TParametresEcole {
     std::string Nom;
     uint32_t CoursVises = 500; // about how many courses
     bool Lycee = false;
+    SorteEcole Sorte = SorteEcole::Ordinaire;
 };
 TParametresEcole College();       // about 500 courses
 TParametresEcole LyceeMoyen();    // about 1,000
 TParametresEcole LyceeGrand();    // about 2,000
-// The three schools of the benches by rank (0 collège, 1 and 2 the lycées), as their argument gives it.
+// The tight schools, one place an hour, every course every week, each drawn around a complete timetable:
+// - a gymnasium of about 1,500 courses on 5 days of 12 hours: 30 classes in bands of 3 or 4 whose six
+//   option partitions (about 700 parts) are taught as groups across the band, 80-odd teachers at 90 %
+//   of their available hours (the rest closed by hard unavailabilities);
+// - a collège of about 580 courses on 5 days of 10 hours where every class is taught every hour, each
+//   class in its own room, no spare room;
+// - a lycée of about 1,400 courses over 11 half-days of 4 hours (Saturday afternoon closed), each class
+//   taught 8 whole half-days, teachers of up to 22 hours with three free half-days closed, every subject
+//   at most once a day in a class (the rule each class keeps for every subject).
+TParametresEcole GymnaseSerre();
+TParametresEcole CollegeSerre();
+TParametresEcole LyceeDemiJournees();
+// The schools of the benches by rank (0 collège, 1 and 2 the lycées; 3 the tight gymnasium, 4 the tight
+// collège, 5 the half-day lycée), as their argument gives it.
 const TParametresEcole& EcoleDeRang(int64_t rang);
 
 // One course of the hidden timetable.
@@ -41,6 +58,7 @@ struct TEcoleGeneree {
     std::vector<uint32_t> Professeurs, Classes, Salles;
     uint32_t CoursQuinzaine = 0, CoursDedoubles = 0, CoursOptions = 0, CoursComplexes = 0;
     uint32_t Indisponibilites = 0;
+    uint32_t Parties = 0; // parts of classes
     // The records of the subject-pair table the school's classes hold (symmetric records included).
     uint32_t CouplesMatieres = 0;
 };
@@ -52,6 +70,8 @@ void PreparerBaseDeBanc();
 // Draws the school into the current base: grid of 5 days of 10 hours of 2 places, Wednesday
 // afternoon closed, weeks A the odd weeks.
 TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine);
+// The same for a tight school (GenererEcole sends them there): the grid its kind gives.
+TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t graine);
 
 // The example school of the checkout (data/exemples/College.vok, written by scripts/ecole-exemple): the
 // collège of seed 2026 drawn into the current slot, started as a new base, its courses unplaced (the

@@ -26,6 +26,7 @@
 #include "placement/JeuxContraintesCours.h"
 #include "placement/PlacementAutomatique.h"
 #include "placement/TypesContraintes.h"
+#include "placement/WinContrainteMatiereClasse.h"
 #include "placement/ValeursPlaces.h"
 #include "platform/Installation.h"
 #include "settings/Horaires.h"
@@ -152,6 +153,127 @@ TEST_F(EcolesGenerees, EachSchoolHasItsSizeAndItsHiddenTimetableBreaksNoHardCons
                 ADD_FAILURE() << "cours " << k.Cours << " refusé à sa place " << k.Place;
         }
         EXPECT_EQ(refuses, 0u);
+    }
+}
+
+// The tight schools: each of its shape, its hidden timetable admitted by the constraint set and by the
+// timetable walk, and tight where it is meant to be: the gymnasium's teachers teach about 90 % of the
+// places left open to them, every class of the collège is taught at every place of the week, and the
+// half-day lycée keeps every subject at most once a day in every class.
+TEST_F(EcolesGenerees, EachTightSchoolHasItsShapeAndLeavesNoRoomInItsHiddenTimetable)
+{
+    struct Cas {
+        ecoles::TParametresEcole parametres;
+        uint32_t cours[2], classes, parties[2], professeurs[2];
+    };
+    const Cas cas[] = {{ecoles::GymnaseSerre(), {1350, 1650}, 30, {650, 750}, {70, 95}},
+                       {ecoles::CollegeSerre(), {520, 640}, 16, {60, 100}, {30, 60}},
+                       {ecoles::LyceeDemiJournees(), {1250, 1550}, 54, {250, 350}, {70, 110}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.parametres.Nom);
+        ViderLaBase();
+        const TEcoleGeneree ecole = ecoles::GenererEcole(c.parametres, 2026);
+        EXPECT_GE(ecole.Cours.size(), c.cours[0]);
+        EXPECT_LE(ecole.Cours.size(), c.cours[1]);
+        EXPECT_EQ(ecole.Classes.size(), c.classes);
+        EXPECT_GE(ecole.Parties, c.parties[0]);
+        EXPECT_LE(ecole.Parties, c.parties[1]);
+        EXPECT_GE(ecole.Professeurs.size(), c.professeurs[0]);
+        EXPECT_LE(ecole.Professeurs.size(), c.professeurs[1]);
+        EXPECT_GT(ecole.CoursOptions, 0u);
+        EXPECT_GT(ecole.CoursDedoubles, 0u);
+
+        ecoles::PoserEmploiDuTempsCache(ecole);
+        const vok::test::TInfractionsEmploiDuTemps n = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
+        EXPECT_EQ(n.Placees, ecole.Cours.size());
+        EXPECT_EQ(n.Total(), 0u) << n.Details;
+        std::unique_ptr<TJeuDeContraintesCours> jeu;
+        ConstruireJeuDeContraintesCours(jeu, ecole.Dimensions, false);
+        TValeursPlaces valeurs(ecole.Dimensions);
+        uint32_t refuses = 0;
+        for (const ecoles::TCoursCache& k : ecole.Cours) {
+            ASSERT_TRUE(ChercherCours(k.Cours));
+            jeu->CalculerValeurs(TableCoursCourante()->DomaineCours, ModeEvaluation::Simple, nullptr, valeurs, {},
+                                 false);
+            if (!valeurs.SemainesPossibles(MotSemaines(TableCoursCourante()->DomaineCours), k.Place) &&
+                ++refuses <= 5)
+                ADD_FAILURE() << "cours " << k.Cours << " refusé à sa place " << k.Place;
+        }
+        EXPECT_EQ(refuses, 0u);
+
+        // Places taught by each teacher and each class (through its parts and its groups), and each
+        // teacher's places closed.
+        const uint32_t np = uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
+        std::map<uint32_t, uint32_t> classeDeLaPartie;
+        std::map<uint32_t, std::set<uint32_t>> classesDuGroupe;
+        auto* partie = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
+        for (bool ok = XiPremier(partie, 0); ok; ok = XiSuivant(partie, 0))
+            classeDeLaPartie[XiNumeroCourant(partie)] = partie->Classe;
+        auto* composante = cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante);
+        for (bool ok = XiPremier(composante, 0); ok; ok = XiSuivant(composante, 0))
+            {
+            const uint32_t groupe = composante->Groupe, membre = composante->Composante;
+            classesDuGroupe[groupe].insert(classeDeLaPartie[membre]);
+        }
+        std::map<uint32_t, std::set<uint32_t>> placesDeClasse;
+        std::map<uint32_t, uint32_t> enseignees, fermees;
+        TCours* t = TableCoursCourante();
+        auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+        for (bool ok = XiPremier(r, 0); ok; ok = XiSuivant(r, 0)) {
+            const uint32_t ressource = r->Ressource;
+            const uint8_t genre = r->GenreRessource;
+            ASSERT_TRUE(XiLireArticle(t, r->Cours));
+            std::set<uint32_t> classes;
+            if (genre == GenreRessource::Professeur)
+                enseignees[ressource] += t->Duree;
+            else if (genre == GenreRessource::Classe)
+                classes.insert(ressource);
+            else if (genre == GenreRessource::Partie)
+                classes.insert(classeDeLaPartie[ressource]);
+            else if (genre == GenreRessource::Groupe)
+                classes = classesDuGroupe[ressource];
+            for (uint32_t classe : classes)
+                for (uint32_t q = t->Place; q < t->Place + t->Duree; ++q)
+                    placesDeClasse[classe].insert(q);
+        }
+        auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
+        for (bool ok = XiPremier(d, 0); ok; ok = XiSuivant(d, 0))
+            if (d->GenreArticle == GA_Professeur && d->GenreDisponibilite == GD_IndisponibiliteDure)
+            {
+                const uint32_t professeur = d->NumeroArticle;
+                fermees[professeur] += d->PlaceFin - d->PlaceDebut + 1;
+            }
+        if (c.parametres.Sorte == ecoles::SorteEcole::Gymnase) {
+            uint32_t total = 0, ouvertes = 0;
+            for (uint32_t p : ecole.Professeurs) {
+                total += enseignees[p];
+                ouvertes += np - fermees[p];
+            }
+            EXPECT_GE(total * 100, ouvertes * 88);
+            EXPECT_LE(total * 100, ouvertes * 93);
+        } else if (c.parametres.Sorte == ecoles::SorteEcole::CollegePlein) {
+            for (uint32_t classe : ecole.Classes)
+                EXPECT_EQ(placesDeClasse[classe].size(), np) << "classe " << classe;
+        } else {
+            uint32_t vingtHeures = 0;
+            for (uint32_t p : ecole.Professeurs) {
+                vingtHeures += enseignees[p] >= 20;
+                EXPECT_GE(fermees[p], 4u) << "professeur " << p;
+            }
+            EXPECT_GE(vingtHeures * 10, ecole.Professeurs.size() * 7);
+            // Every class keeps the once-a-day rule of each of the school's subjects.
+            std::map<uint32_t, uint32_t> uneFoisParJour;
+            auto* k = cadre::Article<TContrainteMatiereClasse>(TableContrainteMatiereClasse);
+            for (bool ok = XiPremier(k, 0); ok; ok = XiSuivant(k, 0))
+                if (k->Matiere1 == k->Matiere2 && k->Incompatibilite == TypeContrainteMatiere::MemeJournee)
+                {
+                    const uint32_t classe = k->Classe;
+                    ++uneFoisParJour[classe];
+                }
+            const uint32_t matieres = XiNombreArticles(cadre::Handle(TableMatiere)) - 1; // the subject without a name aside
+            for (uint32_t classe : ecole.Classes)
+                EXPECT_GE(uneFoisParJour[classe], matieres) << "classe " << classe;
+        }
     }
 }
 
