@@ -40,6 +40,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/ApercuRapport.h"
 #include "printing/plannings/ImpressionPlanning.h"
@@ -111,6 +112,9 @@ void InscrireUnitesDeLInterface()
     InscrireApercus([]() -> TDrapeauxHTML& { return DrapeauxHTMLMenu(); });
     // What the list windows and the print definitions give the print resource routines.
     VOK_INSCRIRE_CROCHETS(CrochetsDeImpressionCommun);
+    // What the course lists and the councils give the cells of the printed timetables.
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCellulesEmploi);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesConseilsImp);
     // The preview of the list reports.
     VOK_INSCRIRE_CROCHETS(CrochetsDuRapportListe);
     InscrireApercuRapport();
