@@ -72,9 +72,6 @@ std::string Rogne(std::string texte)
     return texte;
 }
 
-// The open day (0 Monday .. 6 Sunday) of a date.
-int32_t JourDeDate(double date) { return (DayOfWeek(date) + 5) % 7; }
-
 // The last week of the set, 0 when empty.
 int32_t DerniereSemaine(const TypeDomaineHebdomadaire& semaines)
 {
@@ -446,16 +443,7 @@ bool TCoursDansGrilleEmploiConseil::AjouterConseil(const TOptionsImprimableGrill
     if (uint64_t(creneau) + c.Duree <= rendu.HeureDebut || creneau > rendu.HeureFin)
         return false;
     // The session's first day moved on by `index` open days of the school week.
-    const TypeTableJours ouverts = JoursOuvresDeBase(-1);
-    double date = std::floor(session.DateDebut());
-    bool semaineOuverte = false;
-    for (int32_t j = 0; j < 7; ++j)
-        semaineOuverte = semaineOuverte || ouverts[static_cast<size_t>(j)] != 0;
-    for (uint32_t k = index; k > 0 && semaineOuverte;) {
-        date += 1;
-        if (ouverts[static_cast<size_t>(variantes_emploi::JourDeDate(date))] != 0)
-            --k;
-    }
+    const double date = AvancerJoursOuvres(static_cast<int32_t>(index), JoursOuvresDeBase(-1), std::floor(session.DateDebut()));
     const int32_t derniere = variantes_emploi::DerniereSemaine(Semaines);
     const double limite = InfosBase().DateDebutAnnee + 7.0 * (derniere - 1) + JourOuvreDeRang(-1, rendu.JourFin) + 1;
     if (Jours.empty() || date > limite || date < Jours.front() || date > Jours.back())
