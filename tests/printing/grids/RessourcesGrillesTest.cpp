@@ -2,6 +2,7 @@
 
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/GenresRessources.h"
 #include "printing/grids/CoursDansGrilleEmploi.h"
@@ -170,6 +171,47 @@ TEST_F(RessourcesGrilles, TheWalkOfTheGrids)
     EXPECT_EQ(source.RessourceCourante(), prof2);
     EXPECT_EQ(source.PeriodeCourante(), annee);
     EXPECT_EQ(demandes, (std::vector<uint32_t>{prof1, prof2}));
+}
+
+TEST_F(RessourcesGrilles, OneGridPerPeriod)
+{
+    // A calendar of two terms and a period of the whole year.
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    S t1 = S::Vide(), t2 = S::Vide();
+    for (int32_t s = 1; s <= 52; ++s)
+        (s <= 26 ? t1 : t2).Inclure(s);
+    ASSERT_TRUE(CreerPeriode("T1", t1, calendrier));
+    const uint32_t p1 = ::PeriodeCourante();
+    ASSERT_TRUE(CreerPeriode("Tout", S::Toutes(), calendrier));
+    ASSERT_TRUE(CreerPeriode("T2", t2, calendrier));
+    const uint32_t p2 = ::PeriodeCourante();
+    ASSERT_EQ(NombreCalendriers(), 1u);
+
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(prof1, ProfesseurImp);
+    ressources.Ajouter(prof2, ProfesseurImp);
+    TRessourcesGrilles source(ProfesseurImp);
+    source.DefinirRessources(ressources);
+    options->GrilleAImprimer = impUneGrilleParPeriode;
+    ASSERT_EQ(source.Preparer(*options), 4u) << "la période de toute l'année ne donne pas de grille";
+    std::vector<std::pair<uint32_t, uint32_t>> grilles;
+    for (; !source.Termine(); source.Suivante()) {
+        grilles.emplace_back(source.RessourceCourante(), source.PeriodeCourante());
+        EXPECT_EQ(source.DomaineCourant(), source.PeriodeCourante() == p1 ? t1 : t2);
+    }
+    std::vector<uint32_t> ordre;
+    ParcourirPeriodes(
+        3,
+        [&] {
+            if (::PeriodeCourante() == p1 || ::PeriodeCourante() == p2)
+                ordre.push_back(::PeriodeCourante());
+            return 0;
+        },
+        true);
+    ASSERT_EQ(ordre.size(), 2u);
+    EXPECT_EQ(grilles, (std::vector<std::pair<uint32_t, uint32_t>>{
+                           {prof1, ordre[0]}, {prof1, ordre[1]}, {prof2, ordre[0]}, {prof2, ordre[1]}}));
 }
 
 TEST_F(RessourcesGrilles, Titles)
