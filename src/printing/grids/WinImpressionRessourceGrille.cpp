@@ -18,6 +18,7 @@
 #include "model/records/JoursOuvres.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Salles.h"
@@ -349,6 +350,34 @@ std::vector<uint32_t> TRessourcesGrilles::GrillesDeRessource(uint32_t ressource)
     for (; i < Grilles.size() && Grilles[i].Ressource == ressource; ++i)
         grilles.push_back(static_cast<uint32_t>(i + 1));
     return grilles;
+}
+
+std::string TRessourcesGrilles::LibelleComposantes(int32_t forme) const
+{
+    const TGrille* g = GrilleCourante();
+    if (g == nullptr || g->GenreImp != GroupeImp)
+        return {};
+    const uint8_t preference = PreferencesUtilisateur().AffichageNomParties;
+    return NomsComposantesDuGroupe(g->Ressource, forme != 0, preference == 1 ? 3 : preference == 2 ? 2 : 0, ",");
+}
+
+std::string TRessourcesGrilles::InfosCourantes() const
+{
+    const TGrille* g = GrilleCourante();
+    if (g == nullptr)
+        return {};
+    switch (g->GenreImp) {
+    case ProfesseurImp:
+        return InfosProfesseur(g->Ressource);
+    case ClasseImp:
+        return InfosClasse(g->Ressource);
+    case EleveImp: {
+        const uint32_t classe = ClasseDeEleve(g->Ressource);
+        return classe != 0 ? InfosClasse(classe) : std::string();
+    }
+    default:
+        return {};
+    }
 }
 
 void TRessourcesGrilles::MarquerPublication(uint8_t sortes, double date) const

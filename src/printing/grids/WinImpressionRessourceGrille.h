@@ -98,6 +98,11 @@ public:
     std::vector<uint32_t> GrillesDePage(int32_t page) const;
     std::vector<uint32_t> RessourcesDePage(int32_t page) const;
     std::vector<uint32_t> GrillesDeRessource(uint32_t ressource) const;
+    // For a group grid, its classes and parts (with their head counts for a form other than 0), named as the
+    // parts-naming preference says; empty for another grid.
+    std::string LibelleComposantes(int32_t forme) const;
+    // The information text of the grid's teacher, class or student's class; empty for another grid.
+    std::string InfosCourantes() const;
     // Every grid's timetable noted published at the date for the kinds of publication.
     void MarquerPublication(uint8_t sortes, double date) const;
 

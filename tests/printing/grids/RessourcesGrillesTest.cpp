@@ -3,12 +3,15 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/GenresRessources.h"
 #include "printing/grids/CoursDansGrilleEmploi.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +229,31 @@ TEST_F(RessourcesGrilles, Titles)
     EXPECT_EQ(source.Titre(*options, 0), "S101 [-]");
     options->CommentaireTitre = "   ";
     EXPECT_EQ(source.Titre(*options, 0), "S101 [-] ");
+    EXPECT_EQ(source.LibelleComposantes(0), "") << "pas un groupe";
+
+    // A group of a class and of a part of another; the information text of a class.
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe2, GClasse));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, partie1, GPartie));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), classe1));
+    ASSERT_TRUE(ModifierInfosClasseCourante("Sortie le jeudi"));
+    TTableRessourcesImp autres;
+    autres.Ajouter(groupe, GroupeImp);
+    autres.Ajouter(classe1, ClasseImp);
+    TRessourcesGrilles grilles(GroupeImp);
+    grilles.DefinirRessources(autres);
+    ASSERT_EQ(grilles.Preparer(*options), 2u);
+    {
+        vok::test::GardeValeur preference(PreferencesUtilisateur().AffichageNomParties, uint8_t(0));
+        EXPECT_EQ(grilles.LibelleComposantes(0), "6B, <6A1>");
+    }
+    {
+        vok::test::GardeValeur preference(PreferencesUtilisateur().AffichageNomParties, uint8_t(2));
+        EXPECT_EQ(grilles.LibelleComposantes(0), "6B, <6A> 6A1") << "les parties nommées comme la préférence le dit";
+    }
+    EXPECT_EQ(grilles.InfosCourantes(), "");
+    grilles.Suivante();
+    EXPECT_EQ(grilles.LibelleComposantes(0), "");
+    EXPECT_EQ(grilles.InfosCourantes(), "Sortie le jeudi");
 }
 
 TEST_F(RessourcesGrilles, AvailabilitiesNoted)
