@@ -1,11 +1,20 @@
 #pragma once
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "printing/grids/ImpressionContenuGrille.h"
 #include "printing/grids/ImpressionOptionsGrilleVOK.h"
+#include "printing/grids/RenvoisCours.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+class TOptionsImprimableEmploi;
+class TTableRessources;
 
 // The timetable grids' side of the printed grids: their day columns and hour and day labels, and the names a
 // course block gives its subject, teachers and parts.
@@ -44,3 +53,83 @@ bool PieceDeCoursEmploi(uint32_t place, uint32_t longueur, uint32_t placesParJou
 int32_t MoitieDeCoursEmploi(uint8_t periode, const TypeDomaineHebdomadaire& semainesGrille);
 // An alternation as a course block writes it: its code, then its numerator over the weeks of the year.
 std::string TexteAlternanceEmploi(const std::string& code, int32_t numerateur, int32_t semainesAnnee);
+
+// What the course lists give the printed timetables.
+struct CrochetsCellulesEmploi {
+    // What happened to the course in the weeks (cancelled, replaced, moved, study hall), with the names of the
+    // replaced teachers when asked; empty when nothing did.
+    std::function<std::string(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool avecRemplaces)>
+        TexteEtatCoursDansSemaines;
+    VOK_ATTEND(TexteEtatCoursDansSemaines, "courses/ColonnesListeCours", "les listes de cours (état d'un cours)");
+};
+VOK_CROCHETS(CrochetsCellulesEmploi, TexteEtatCoursDansSemaines);
+CrochetsCellulesEmploi& CrochetsDesCellulesEmploi();
+
+// The resources a course block names, by kind: 0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms, 5 sites.
+using TListesRessourcesAffichees = std::array<std::vector<uint32_t>, 6>;
+
+// The courses of one resource's weekly timetable (or of the resources a grid merges) over a week set: their
+// pieces, colours, texts and corner notes.
+class TCoursDansGrilleEmploi : public TCoursDansGrille {
+public:
+    // `periode` 0: none. `ressources` is copied.
+    TCoursDansGrilleEmploi(uint32_t ressource, uint32_t periode, const TypeDomaineHebdomadaire& semaines, uint8_t genre,
+                           const TTableRessources& ressources);
+    ~TCoursDansGrilleEmploi() override;
+
+    void Couleurs(const TOptionsImprimableGrille& options, TColor& fond, TColor& texte) override;
+    void Remplir(const TOptionsImprimableGrille& options, bool premierSeulement) override;
+    // The texts of the current course's block.
+    virtual void Textes(const TOptionsImprimableGrille& options, TypeInfosCours& infos);
+    // The periods of the course (top right) and its week A or B (bottom right).
+    void DessinerComplements(QPainter& canevas, const QRect& rect, TTaillesCoinsGrille& coins,
+                             const TOptionsImprimableGrille& options) override;
+    virtual std::unique_ptr<TCoordsUtilesGrille> CreerCoordonnees();
+
+    void LireSemaines(TypeDomaineHebdomadaire& semaines) const { semaines = Semaines; }
+    // The groups the blocks name, piece by piece, repeats kept.
+    std::vector<uint32_t> GroupesAffiches(const TOptionsImprimableGrille& options);
+    // The resources a block of the course names in this grid, over the weeks.
+    TListesRessourcesAffichees ListesRessourcesAffichees(uint32_t cours, const TRenduCoursVOK& rendu,
+                                                         const TypeDomaineHebdomadaire& semaines) const;
+    // For a class or part grid: whether the course shows, a complex course printed as one block showing its
+    // father instead of its sons.
+    bool CoursComplexeAffichable(uint32_t cours, bool avecSubstitution) const;
+    const TTableRessources& Ressources() const { return *FRessources; }
+
+    const uint32_t Ressource;
+    const uint8_t Genre;
+    const TypeDomaineHebdomadaire Semaines;
+    const uint32_t Periode;
+    bool PremierSeulement = false;
+
+protected:
+    // The course and its relation to the walked resource are current; true stops that resource's walk.
+    virtual bool AjouterCoursCourant(const TOptionsImprimableGrille& options, uint32_t ressource, uint8_t genre);
+    // A piece clipped to the printed hours; answers PremierSeulement.
+    bool AjouterPieceClippee(const TOptionsImprimableGrille& options, uint32_t cours, TypeTrancheImp tranche,
+                             uint32_t debut, uint32_t duree, int32_t moitie, uint32_t premiereSemaine, uint32_t lien);
+    // The subject a block names: the course's, or in a teacher grid the one the teacher's relation names.
+    uint32_t MatiereAffichee(uint32_t cours) const;
+    // The site whose colour a block takes: the course's, else the first of its rooms that has one; 0 none.
+    uint32_t SiteDuCours(uint32_t cours) const;
+    // "Sans", subject, plain or site colours.
+    void CouleursSelonMode(const TOptionsImprimableGrille& options, TColor couleur, bool avecCouleur, TColor& fond,
+                           TColor& texte) const;
+    // The periods of the course that the resource's relation covers, labels or abbreviations.
+    std::string LibellesPeriodes(uint32_t cours, uint8_t genre, uint32_t ressource, bool court) const;
+
+    // Appends a text piece of a kind (0 teacher ... 5 site, 6 other) under the line rule of the blocks.
+    struct TAjoutInfos {
+        TypeInfosCours& Infos;
+        uint8_t PrecedentGenre = 6;
+        uint32_t PrecedentGroupe = 0;
+        void Ajouter(uint8_t genre, const std::string& texte, uint8_t style, uint32_t groupe);
+    };
+
+private:
+    std::unique_ptr<TTableRessources> FRessources;
+};
+
+// The options of a timetable grid, or null for the options of another grid.
+const TOptionsImprimableEmploi* OptionsEmploiDeGrille(const TOptionsImprimableGrille& options);

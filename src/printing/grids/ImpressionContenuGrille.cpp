@@ -486,3 +486,75 @@ void TCoursDansGrille::DessinerLibelleHoraire(QPainter& canevas, const QRect& re
     if (coin >= 0 && coin < 4)
         coins[static_cast<size_t>(coin)] = taille;
 }
+
+// ---- Availabilities ----
+
+TDisponibilitesImp::TDisponibilitesImp(uint32_t nombreElements) : NombreElements(nombreElements), Elements(nombreElements)
+{
+}
+
+TDisponibilitesImp::~TDisponibilitesImp() = default;
+
+bool TDisponibilitesImp::EstMarque(TypeDisponibiliteImp genre, uint32_t element) const
+{
+    return element < NombreElements && genre < NombreGenres && Elements[element][genre].Present;
+}
+
+bool TDisponibilitesImp::LireOccupation(int32_t& valeur, uint32_t element) const
+{
+    if (element >= NombreElements)
+        return false;
+    const TMarque& m = Elements[element][impOccupation];
+    valeur = m.Valeur;
+    return m.Present;
+}
+
+void TDisponibilitesImp::Marquer(TypeDisponibiliteImp genre, uint32_t element)
+{
+    if (element >= NombreElements || genre >= NombreGenres)
+        return;
+    Elements[element][genre] = {true, -1};
+}
+
+void TDisponibilitesImp::CumulerOccupation(int32_t valeur, uint32_t element)
+{
+    if (element >= NombreElements)
+        return;
+    TMarque& m = Elements[element][impOccupation];
+    if (m.Present)
+        m.Valeur += valeur;
+    else
+        m = {true, valeur};
+}
+
+TMatriceDisponibilites::TMatriceDisponibilites(uint32_t tranches, uint32_t lignes)
+    : NombreTranches(tranches), NombreLignes(lignes)
+{
+}
+
+TMatriceDisponibilites::~TMatriceDisponibilites() = default;
+
+void TMatriceDisponibilites::Allouer(uint32_t elements)
+{
+    Cellules.clear();
+    Cellules.resize(NombreTranches);
+    for (auto& colonne : Cellules) {
+        colonne.reserve(NombreLignes);
+        for (uint32_t l = 0; l < NombreLignes; ++l)
+            colonne.push_back(std::make_unique<TDisponibilitesImp>(elements));
+    }
+}
+
+TDisponibilitesImp& TMatriceDisponibilites::Cellule(uint32_t tranche, uint32_t ligne) const
+{
+    return *Cellules.at(tranche).at(ligne);
+}
+
+bool GrilleVide(TSourcesGrilles& source, const TOptionsImprimableGrille& options)
+{
+    std::unique_ptr<TCoursDansGrille> cours = source.CreerCoursDansGrille(options);
+    if (!cours)
+        return true;
+    cours->Remplir(options, true);
+    return cours->EstVide();
+}

@@ -197,3 +197,78 @@ private:
     std::unique_ptr<TCoordsUtilesGrille> FCoordonnees;
     int32_t FCourant = -1;
 };
+
+// ---- Availabilities ----
+
+// The availability marks of one cell of a printed grid: per element, per kind (TypeDisponibiliteImp), whether
+// the kind is present and its value (-1 when none; the occupation's value for impOccupation).
+class TDisponibilitesImp {
+public:
+    explicit TDisponibilitesImp(uint32_t nombreElements);
+    virtual ~TDisponibilitesImp();
+
+    // An element past the cell's is never marked.
+    bool EstMarque(TypeDisponibiliteImp genre, uint32_t element) const;
+    bool LireOccupation(int32_t& valeur, uint32_t element) const;
+    void Marquer(TypeDisponibiliteImp genre, uint32_t element);
+    // Added to the occupation present, else the occupation.
+    void CumulerOccupation(int32_t valeur, uint32_t element);
+
+    const uint32_t NombreElements;
+
+protected:
+    struct TMarque {
+        bool Present = false;
+        int32_t Valeur = -1;
+    };
+    static constexpr size_t NombreGenres = 7;
+    std::vector<std::array<TMarque, NombreGenres>> Elements;
+};
+
+// The cells of a grid, by printed tranche and row (the indexes of the grid's coordinates).
+class TMatriceDisponibilites {
+public:
+    // No cell until Allouer.
+    TMatriceDisponibilites(uint32_t tranches, uint32_t lignes);
+    virtual ~TMatriceDisponibilites();
+    TMatriceDisponibilites(const TMatriceDisponibilites&) = delete;
+    TMatriceDisponibilites& operator=(const TMatriceDisponibilites&) = delete;
+
+    virtual void Allouer(uint32_t elements);
+    TDisponibilitesImp& Cellule(uint32_t tranche, uint32_t ligne) const;
+
+    const uint32_t NombreTranches;
+    const uint32_t NombreLignes;
+
+protected:
+    std::vector<std::vector<std::unique_ptr<TDisponibilitesImp>>> Cellules;
+};
+
+// ---- Grid sources ----
+
+// The grids a printed timetable walks, one after the other: their course cells, availabilities and texts.
+class TSourcesGrilles {
+public:
+    virtual ~TSourcesGrilles() = default;
+
+    // The grids for the options, the first current; their number.
+    virtual uint32_t Preparer(const TOptionsImprimableGrille& options) = 0;
+    virtual void Liberer() = 0;
+    virtual std::unique_ptr<TCoursDansGrille> CreerCoursDansGrille(const TOptionsImprimableGrille& options) = 0;
+    // 0 when no grid is current.
+    virtual uint32_t NumeroGrille() const = 0;
+    virtual bool Termine() const = 0;
+    virtual void Suivante() = 0;
+    virtual void Atteindre(uint32_t grille) = 0;
+    virtual bool ChangementDeRessource() const = 0;
+    // Null when the grid shows none.
+    virtual std::unique_ptr<TMatriceDisponibilites> CreerDisponibilites(const TOptionsImprimableGrille& options,
+                                                                      const TCoordsUtilesGrille& coordonnees) = 0;
+    virtual std::string AnnotationTranche(TypeTrancheImp tranche, int32_t jour, const TOptionsImprimableGrille& options) = 0;
+    virtual std::string TitreTranche(TypeTrancheImp tranche, bool formeLongue, const TOptionsImprimableGrille& options) = 0;
+    virtual std::string Titre(const TOptionsImprimableGrille& options, int32_t formatDate) = 0;
+    virtual void NoterPage(int32_t page) = 0;
+};
+
+// Whether the source's current grid has no course.
+bool GrilleVide(TSourcesGrilles& source, const TOptionsImprimableGrille& options);

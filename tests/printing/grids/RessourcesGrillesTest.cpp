@@ -1,0 +1,390 @@
+#include "printing/grids/WinImpressionRessourceGrille.h"
+
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Calendriers.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/JoursOuvres.h"
+#include "model/records/GenresRessources.h"
+#include "printing/grids/CoursDansGrilleEmploi.h"
+#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/grids/WinOptionsImpressionEmploi.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace ressources_grilles_test {
+
+using S = TypeDomaineHebdomadaire;
+
+TEST(DisponibilitesImpVOK, OccupationsOfTheWholePlaceAndItsHalves)
+{
+    // (element, value) added in turn, then the occupation of the three elements (-2: none).
+    struct Cas {
+        std::vector<std::pair<uint32_t, int32_t>> ajouts;
+        std::array<int32_t, 3> attendu;
+    };
+    for (const Cas& c : {Cas{{{0, -1}, {1, -1}}, {-1, -2, -2}}, Cas{{{0, 3}, {1, 2}}, {-2, 5, 3}},
+                         Cas{{{1, 2}, {0, 3}}, {-2, 5, 3}}, Cas{{{0, 2}, {0, 3}}, {5, -2, -2}},
+                         Cas{{{0, 2}, {2, -1}}, {2, -2, -2}}, Cas{{{2, 4}, {5, 1}}, {-2, -2, 4}}}) {
+        TDisponibilitesImpVOK d;
+        std::string trace;
+        for (const auto& [e, v] : c.ajouts) {
+            d.AjouterOccupation(e, v);
+            trace += "(" + std::to_string(e) + "," + std::to_string(v) + ")";
+        }
+        SCOPED_TRACE(trace);
+        for (uint32_t e = 0; e < 3; ++e) {
+            int32_t v = 0;
+            EXPECT_EQ(d.OccupationSimple(v, e) ? v : -2, c.attendu[e]) << "élément " << e;
+        }
+    }
+    TDisponibilitesImpVOK d;
+    d.MarquerOccupation(1, 0);
+    int32_t v = 7;
+    EXPECT_FALSE(d.OccupationSimple(v, 1));
+    EXPECT_TRUE(d.OccupationAvecMarque(v, 1));
+    EXPECT_EQ(v, 0);
+}
+
+TEST(DisponibilitesImpVOK, MarksOfTheHalves)
+{
+    TDisponibilitesImpVOK d;
+    bool entier = true;
+    d.Noter(impVoeu, 0, false);
+    EXPECT_TRUE(d.Etat(impVoeu, 0, entier));
+    EXPECT_FALSE(entier);
+    d.Noter(impIndisponibilite, 2, true);
+    EXPECT_TRUE(d.Etat(impIndisponibilite, 2, entier));
+    EXPECT_TRUE(entier);
+    EXPECT_FALSE(d.EstPresent(impIndisponibilite, 0)) << "une seule moitié";
+    d.Noter(impIndisponibilite, 1, false);
+    EXPECT_FALSE(d.EstPresent(impIndisponibilite, 0)) << "les deux moitiés, l'une sur une partie de l'année seulement";
+    d.Noter(impIndisponibilite, 1, true);
+    EXPECT_TRUE(d.Etat(impIndisponibilite, 0, entier));
+    EXPECT_TRUE(entier);
+    d.Noter(impPriorite1, 3, true);
+    EXPECT_FALSE(d.EstPresent(impPriorite1, 3));
+}
+
+class RessourcesGrilles : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        ASSERT_TRUE(ChercherPeriodeAnneeComplete());
+        annee = ::PeriodeCourante();
+        options = std::make_unique<TOptionsImprimableEmploi>();
+        options->RenduGrille.HeureDebut = 0;
+        options->RenduGrille.HeureFin = 7;
+        options->RenduGrille.JourDebut = 0;
+        options->RenduGrille.JourFin = 4;
+        options->FiltreCours = 0;
+        options->Periode = annee;
+        options->Semaines = S::Toutes();
+    }
+
+    static S Semaines(std::initializer_list<int32_t> liste)
+    {
+        S s = S::Vide();
+        for (int32_t w : liste)
+            s.Inclure(w);
+        return s;
+    }
+
+    // The availability matrix of the source's current grid, laid out as the printable grid lays it.
+    std::unique_ptr<TMatriceDisponibilitesVOK> Matrice(TRessourcesGrilles& source,
+                                                       std::unique_ptr<TCoursDansGrille>& cours)
+    {
+        cours = source.CreerCoursDansGrille(*options);
+        cours->Remplir(*options, false);
+        cours->Disposer(*options);
+        std::unique_ptr<TMatriceDisponibilites> m = source.CreerDisponibilites(*options, *cours->Coordonnees());
+        return std::unique_ptr<TMatriceDisponibilitesVOK>(static_cast<TMatriceDisponibilitesVOK*>(m.release()));
+    }
+
+    static TDisponibilitesImpVOK& Cellule(TMatriceDisponibilitesVOK& m, const TCoursDansGrille& cours, int32_t jour,
+                                          uint32_t place)
+    {
+        const int32_t c = cours.Coordonnees()->IndiceTranche(jour), l = cours.Coordonnees()->IndiceLigne(place);
+        EXPECT_GE(c, 0);
+        EXPECT_GE(l, 0);
+        return m.CelluleVOK(static_cast<uint32_t>(std::max(c, 0)), static_cast<uint32_t>(std::max(l, 0)));
+    }
+
+    uint32_t annee = 0;
+    std::unique_ptr<TOptionsImprimableEmploi> options;
+};
+
+TEST_F(RessourcesGrilles, TheWalkOfTheGrids)
+{
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(prof1, ProfesseurImp);
+    ressources.Ajouter(prof2, ProfesseurImp);
+    TRessourcesGrilles source(ProfesseurImp);
+    EXPECT_EQ(source.Preparer(*options), 0u) << "sans ressource";
+    EXPECT_TRUE(source.Termine());
+    source.DefinirRessources(ressources);
+
+    options->EstVOKParSemaine = true;
+    options->Semaines = Semaines({3, 5});
+    ASSERT_EQ(source.Preparer(*options), 4u);
+    std::vector<std::tuple<uint32_t, S, uint32_t, bool>> grilles;
+    while (!source.Termine()) {
+        grilles.emplace_back(source.RessourceCourante(), source.DomaineCourant(), source.PeriodeCourante(),
+                             source.ChangementDeRessource());
+        source.Suivante();
+    }
+    EXPECT_EQ(grilles, (std::vector<std::tuple<uint32_t, S, uint32_t, bool>>{{prof1, Semaines({3}), 0, false},
+                                                                             {prof1, Semaines({5}), 0, false},
+                                                                             {prof2, Semaines({3}), 0, true},
+                                                                             {prof2, Semaines({5}), 0, false}}));
+    EXPECT_EQ(source.NumeroGrille(), 0u) << "plus de grille courante après la dernière";
+    source.Atteindre(3);
+    EXPECT_EQ(source.NumeroGrille(), 3u);
+    EXPECT_TRUE(source.ChangementDeRessource());
+    source.Atteindre(1);
+    EXPECT_FALSE(source.ChangementDeRessource());
+    EXPECT_EQ(source.TitreTranche(1, true, *options), NomJourDeRang(JourOuvreDeRang(-1, 1), true) + " 18/09")
+        << "le mardi de la semaine 3";
+    EXPECT_EQ(source.GrillesDeRessource(prof2), (std::vector<uint32_t>{3, 4}));
+
+    options->Semaines = S::Vide();
+    EXPECT_EQ(source.Preparer(*options), 0u) << "aucune semaine";
+
+    // One grid for the chosen period, only for the timetables changed since their publication (a recording fake
+    // stands for the publication records, not built yet).
+    options->EstVOKParSemaine = false;
+    options->Semaines = S::Toutes();
+    options->ImprimerEmploisModifies = true;
+    std::vector<uint32_t> demandes;
+    auto& modifie = CrochetsDePublicationEmplois().ModifieDepuisPublication;
+    Installer(modifie, [&](uint32_t r, uint8_t, uint32_t, uint8_t sorte, const S&) {
+        demandes.push_back(r);
+        EXPECT_EQ(sorte, 0);
+        return r == prof2;
+    });
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    EXPECT_EQ(source.RessourceCourante(), prof2);
+    EXPECT_EQ(source.PeriodeCourante(), annee);
+    EXPECT_EQ(demandes, (std::vector<uint32_t>{prof1, prof2}));
+}
+
+TEST_F(RessourcesGrilles, OneGridPerPeriod)
+{
+    // A calendar of two terms and a period of the whole year.
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    S t1 = S::Vide(), t2 = S::Vide();
+    for (int32_t s = 1; s <= 52; ++s)
+        (s <= 26 ? t1 : t2).Inclure(s);
+    ASSERT_TRUE(CreerPeriode("T1", t1, calendrier));
+    const uint32_t p1 = ::PeriodeCourante();
+    ASSERT_TRUE(CreerPeriode("Tout", S::Toutes(), calendrier));
+    ASSERT_TRUE(CreerPeriode("T2", t2, calendrier));
+    const uint32_t p2 = ::PeriodeCourante();
+    ASSERT_EQ(NombreCalendriers(), 1u);
+
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(prof1, ProfesseurImp);
+    ressources.Ajouter(prof2, ProfesseurImp);
+    TRessourcesGrilles source(ProfesseurImp);
+    source.DefinirRessources(ressources);
+    options->GrilleAImprimer = impUneGrilleParPeriode;
+    ASSERT_EQ(source.Preparer(*options), 4u) << "la période de toute l'année ne donne pas de grille";
+    std::vector<std::pair<uint32_t, uint32_t>> grilles;
+    for (; !source.Termine(); source.Suivante()) {
+        grilles.emplace_back(source.RessourceCourante(), source.PeriodeCourante());
+        EXPECT_EQ(source.DomaineCourant(), source.PeriodeCourante() == p1 ? t1 : t2);
+    }
+    std::vector<uint32_t> ordre;
+    ParcourirPeriodes(
+        3,
+        [&] {
+            if (::PeriodeCourante() == p1 || ::PeriodeCourante() == p2)
+                ordre.push_back(::PeriodeCourante());
+            return 0;
+        },
+        true);
+    ASSERT_EQ(ordre.size(), 2u);
+    EXPECT_EQ(grilles, (std::vector<std::pair<uint32_t, uint32_t>>{
+                           {prof1, ordre[0]}, {prof1, ordre[1]}, {prof2, ordre[0]}, {prof2, ordre[1]}}));
+}
+
+TEST_F(RessourcesGrilles, Titles)
+{
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(salle1, SalleImp);
+    TRessourcesGrilles source(SalleImp);
+    source.DefinirRessources(ressources);
+    options->ComplementTitre = BitImp(impTitreAvecCapacite);
+    options->ContenuTitre = BitImp(impTitreAvecNom);
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    EXPECT_EQ(source.Titre(*options, 0), "S101 [-]");
+    options->CommentaireTitre = "   ";
+    EXPECT_EQ(source.Titre(*options, 0), "S101 [-] ");
+    EXPECT_EQ(source.LibelleComposantes(0), "") << "pas un groupe";
+
+    // A group of a class and of a part of another; the information text of a class.
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe2, GClasse));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, partie1, GPartie));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), classe1));
+    ASSERT_TRUE(ModifierInfosClasseCourante("Sortie le jeudi"));
+    TTableRessourcesImp autres;
+    autres.Ajouter(groupe, GroupeImp);
+    autres.Ajouter(classe1, ClasseImp);
+    TRessourcesGrilles grilles(GroupeImp);
+    grilles.DefinirRessources(autres);
+    ASSERT_EQ(grilles.Preparer(*options), 2u);
+    {
+        vok::test::GardeValeur preference(PreferencesUtilisateur().AffichageNomParties, uint8_t(0));
+        EXPECT_EQ(grilles.LibelleComposantes(0), "6B, <6A1>");
+    }
+    {
+        vok::test::GardeValeur preference(PreferencesUtilisateur().AffichageNomParties, uint8_t(2));
+        EXPECT_EQ(grilles.LibelleComposantes(0), "6B, <6A> 6A1") << "les parties nommées comme la préférence le dit";
+    }
+    EXPECT_EQ(grilles.InfosCourantes(), "");
+    grilles.Suivante();
+    EXPECT_EQ(grilles.LibelleComposantes(0), "");
+    EXPECT_EQ(grilles.InfosCourantes(), "Sortie le jeudi");
+}
+
+TEST_F(RessourcesGrilles, AvailabilitiesNoted)
+{
+    // prof1: unavailable at the first two places of Monday (fixture); a wish at the first, a wish of weeks B
+    // only at Tuesday's third place, an unavailability on Wednesday's second place, both priorities at
+    // Thursday's first place.
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof1, GD_Voeu, S::Toutes(), 0, 0));
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof1, GD_Voeu, SemainesB(), 10, 10));
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof1, GD_IndisponibiliteDure, S::Toutes(), 17, 17));
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof1, GD_RemplacementPriorite2, S::Toutes(), 24, 24));
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof1, GD_RemplacementPriorite1, S::Toutes(), 24, 24));
+    options->RenduGrille.Disponibilites = static_cast<uint8_t>(0x7F & ~BitImp(impOccupation));
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(prof1, ProfesseurImp);
+    TRessourcesGrilles source(ProfesseurImp);
+    source.DefinirRessources(ressources);
+
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    std::unique_ptr<TCoursDansGrille> cours;
+    auto annuelle = Matrice(source, cours);
+    TDisponibilitesImpVOK& lundi = Cellule(*annuelle, *cours, 0, 0);
+    EXPECT_TRUE(lundi.EstPresent(impIndisponibilite, 0));
+    EXPECT_TRUE(lundi.EstPresent(impVoeu, 0)) << "le vœu, noté avant l'indisponibilité, reste";
+    TDisponibilitesImpVOK& mardi = Cellule(*annuelle, *cours, 1, 2);
+    EXPECT_TRUE(mardi.EstPresent(impVoeu, 2));
+    EXPECT_FALSE(mardi.EstPresent(impVoeu, 1));
+    EXPECT_FALSE(mardi.EstPresent(impVoeu, 0));
+    TDisponibilitesImpVOK& jeudi = Cellule(*annuelle, *cours, 3, 0);
+    EXPECT_TRUE(jeudi.EstPresent(impPriorite1, 0));
+    EXPECT_FALSE(jeudi.EstPresent(impPriorite2, 0)) << "la priorité 1 empêche la priorité 2";
+
+    // One week (week 10, whose Wednesday is a holiday): every mark on the whole place, none on the holiday.
+    options->EstVOKParSemaine = true;
+    options->Semaines = Semaines({10});
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    auto semaine = Matrice(source, cours);
+    EXPECT_TRUE(Cellule(*semaine, *cours, 1, 2).EstPresent(impVoeu, 0)) << "semaine B : le vœu sur toute la place";
+    EXPECT_FALSE(Cellule(*semaine, *cours, 2, 1).EstPresent(impIndisponibilite, 0)) << "jour férié";
+    EXPECT_EQ(source.AnnotationTranche(2, 2, *options), TraduireCle("WinImpressionRessourceGrilleFerie"));
+    EXPECT_EQ(source.AnnotationTranche(1, 1, *options), "");
+    options->Semaines = Semaines({12});
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    semaine = Matrice(source, cours);
+    EXPECT_TRUE(Cellule(*semaine, *cours, 2, 1).EstPresent(impIndisponibilite, 0));
+}
+
+TEST_F(RessourcesGrilles, OccupationsAndFreeTeachers)
+{
+    // A room of three occurrences holding two courses of weeks A at Friday's first place.
+    const uint32_t amphi = Salle("Amphi", 3);
+    for (int i = 0; i < 2; ++i) {
+        const uint32_t c = Cours(1, {{GSalle, amphi}}, PeriodeCours::SemaineA);
+        Placer(c, 32, SemainesA());
+    }
+    options->RenduGrille.Disponibilites = BitImp(impOccupation);
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(amphi, SalleImp);
+    TRessourcesGrillesIndisponibilite source(SalleImp);
+    source.DefinirRessources(ressources);
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    std::unique_ptr<TCoursDansGrille> cours;
+    auto m = Matrice(source, cours);
+    int32_t v = 0;
+    ASSERT_TRUE(Cellule(*m, *cours, 4, 0).OccupationSimple(v, 1));
+    EXPECT_EQ(v, 2);
+    EXPECT_FALSE(Cellule(*m, *cours, 4, 0).OccupationSimple(v, 2));
+
+    // A single room: -1 on the whole place for one course of every week.
+    TTableRessourcesImp une;
+    une.Ajouter(salle1, SalleImp);
+    source.DefinirRessources(une);
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    m = Matrice(source, cours);
+    ASSERT_TRUE(Cellule(*m, *cours, 0, 2).OccupationSimple(v, 0));
+    EXPECT_EQ(v, -1);
+
+    // The free teachers of the second class (prof1 at Tuesday's second place, prof2 at Thursday's first in
+    // weeks A and B with two courses): a taken place gets no count; a free place counts both.
+    options->AvecProfesseursLibres = true;
+    options->RenduGrille.Disponibilites = 0;
+    options->FiltreCours = BitImp(impAvecClassePourClasse);
+    TTableRessourcesImp classe;
+    classe.Ajouter(classe2, ClasseImp);
+    classe.Ajouter(classe1, ClasseImp);
+    TRessourcesGrillesIndisponibilite classes(ClasseImp);
+    classes.DefinirRessources(classe);
+    ASSERT_EQ(classes.Preparer(*options), 2u);
+    m = Matrice(classes, cours);
+    EXPECT_FALSE(Cellule(*m, *cours, 1, 1).OccupationAvecMarque(v, 0)) << "la classe a cours";
+    ASSERT_TRUE(Cellule(*m, *cours, 1, 0).OccupationAvecMarque(v, 0));
+    EXPECT_EQ(v, 2) << "les deux professeurs sont libres";
+    ASSERT_TRUE(Cellule(*m, *cours, 0, 2).OccupationAvecMarque(v, 0));
+    EXPECT_EQ(v, 1) << "prof1 fait cours à la 6A";
+    EXPECT_EQ(classes.NombreOccupationsGardees(), 2u);
+    classes.Suivante();
+    Matrice(classes, cours);
+    EXPECT_EQ(classes.NombreOccupationsGardees(), 2u) << "les deux classes partagent leurs professeurs";
+}
+
+TEST_F(RessourcesGrilles, StudyHallAndCouncilSources)
+{
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(classe1, ClasseImp);
+    ressources.Ajouter(classe2, ClasseImp);
+    TRessourcesGrillesPermanence permanence(ClasseImp);
+    permanence.DefinirRessources(ressources);
+    options->Semaines = Semaines({11});
+    EXPECT_EQ(permanence.Preparer(*options), 1u) << "une seule grille";
+    EXPECT_EQ(permanence.CreerDisponibilites(*options, TCoordsUtilesEmploi(S::Toutes())), nullptr);
+    options->Semaines = S::Vide();
+    EXPECT_EQ(permanence.Preparer(*options), 0u);
+
+    // Five days a grid from Monday of week 1 to Wednesday of week 2, Sunday closed: 9 working days, the second
+    // grid completed with the Thursday of week 2, which has no title.
+    TTableRessourcesImp participants;
+    participants.Ajouter(7, ParticipantConseilImp);
+    TRessourcesGrillesConseil conseils(ParticipantConseilImp, false);
+    conseils.DefinirRessources(participants);
+    options->Semaines = Semaines({1, 2});
+    options->NombreJoursParGrille = 5;
+    options->RenduGrille.JourFin = 2;
+    ASSERT_EQ(conseils.Preparer(*options), 2u);
+    conseils.Suivante();
+    auto cours = conseils.CreerCoursDansGrille(*options);
+    TypeArrayTranchesImp dates;
+    cours->Coordonnees()->ListerTranches(*options, dates);
+    const int32_t lundi = static_cast<int32_t>(InfosBase().DateDebutAnnee);
+    EXPECT_EQ(dates, (TypeArrayTranchesImp{lundi + 5, lundi + 7, lundi + 8, lundi + 9, lundi + 10}));
+    EXPECT_NE(conseils.TitreTranche(lundi + 9, true, *options), "");
+    EXPECT_EQ(conseils.TitreTranche(lundi + 10, true, *options), "");
+}
+
+} // namespace ressources_grilles_test
