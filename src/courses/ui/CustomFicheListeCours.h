@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -50,7 +51,6 @@ public:
 struct CrochetsListeCours {
     // The state frame of the current course, modal (the state cell).
     std::function<void()> EditerEtatCours;
-    VOK_ATTEND(EditerEtatCours, "courses/ui/CadreEtatCours", "le cadre d'état des cours");
     // The resource columns: whether the main menu may specify the complex courses, and its command run once
     // the click is over.
     std::function<bool()> PreciserPermis;

@@ -8,6 +8,7 @@
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/ListeCours.h"
 #include "courses/SelectionCours.h"
+#include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
@@ -60,6 +61,7 @@ void InscrireFenetresCours()
         return true;
     };
     AffichageCoursFils() = false;
+    InscrireCadreEtatCours();
 
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
         const std::vector<uint32_t> copie = SelectionDuContexte();

@@ -161,7 +161,7 @@ TEST_F(CustomFicheListeCoursTest, AClickStartsItsCellsCommand)
 {
     CoursDe(trimestres);
     fiche->CompterLignes(Liste());
-    // The state frame comes with its own window (courses/ui/CadreEtatCours), not built yet.
+    // Counts the state frame's openings in place of its modal dialog.
     int32_t etats = 0;
     Installer(CrochetsDeLaListeCours().EditerEtatCours, [&] { ++etats; });
     EXPECT_EQ(fiche->Cliquer(ColonneCours::Etat, 1), TActionClicCours::Etat);
