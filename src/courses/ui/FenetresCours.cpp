@@ -63,9 +63,9 @@ void InscrireFenetresCours()
     AffichageCoursFils() = false;
     InscrireCadreEtatCours();
 
+    // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
-        const std::vector<uint32_t> copie = SelectionDuContexte();
-        RestaurerSelectionCours(copie, &ContexteCoursCourant());
+        RestaurerSelectionCours(SelectionDuContexte(), nullptr);
         if (const auto& masque = CrochetsDesCommandesCours().AfficherMasqueCours; masque)
             masque();
     };
