@@ -97,11 +97,11 @@ struct CrochetsCommandesCours {
     // ---- Course selection of the displays (display genre 7) ----
     // Its rows deselected in the course list and both arrays emptied.
     std::function<void()> ViderSelectionCours;
-    VOK_ATTEND(ViderSelectionCours, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(ViderSelectionCours, "courses/ui/FenetresCours", "la liste des cours");
     // The course's row selected in the course list (when `ligne`) and the course put in the selection array;
     // without `ligne`, only in the array of the courses the grids show as selected.
     std::function<void(uint32_t cours, bool ligne)> SelectionnerCours;
-    VOK_ATTEND(SelectionnerCours, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(SelectionnerCours, "courses/ui/FenetresCours", "la liste des cours");
     // ---- Refreshes ----
     // The course window hidden while a treatment runs.
     std::function<void()> CacherFicheCours;

@@ -161,7 +161,7 @@ struct CrochetsBlocsGrille {
     VOK_ATTEND(DessinerCreneauxAbsencesProfesseurs, "absences/ui/FicheGrilleAbsences", "les absences et remplacements");
     // The course precisions window is open: blocks draw no raised frame.
     std::function<bool()> FenetrePrecisionsCoursOuverte;
-    VOK_ATTEND(FenetrePrecisionsCoursOuverte, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(FenetrePrecisionsCoursOuverte, "courses/ui/FichePrecisions", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, PartiesDeClassesDepliees,
              CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, AfficherPonderationsUnitaires,

@@ -30,19 +30,18 @@ struct CrochetsCommandesGrille {
     // The course list's selection follows the grid's selected courses; after a placement the list is
     // sorted again and redrawn.
     std::function<void(const std::vector<uint32_t>& cours)> SelectionListeCours;
-    VOK_ATTEND(SelectionListeCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(SelectionListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
     std::function<void()> ActualiserListeCours;
-    VOK_ATTEND(ActualiserListeCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(ActualiserListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
     // The course form shows the courses (hidden for none) and is refreshed after a command.
     std::function<void(const std::vector<uint32_t>& cours)> MontrerFicheCours;
-    VOK_ATTEND(MontrerFicheCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(MontrerFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The course list's duration check before a change of length: false refuses it (it may ask the
     // user itself).
     std::function<bool(uint32_t cours, uint32_t duree, int32_t decalage)> VerifierDureeCours;
-    VOK_ATTEND(VerifierDureeCours, "courses/ui/", "les listes et fiches de cours");
     // The course list's alternation rule: the new week kind of the course for the half asked.
     std::function<uint8_t(uint32_t cours, uint8_t demi)> AlternanceCours;
-    VOK_ATTEND(AlternanceCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(AlternanceCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
     // The weekly timetable rearranges a course over the weeks at the place and length, for a replacement;
     // an empty text when done, else the reason given. Unforced, a rearrangement that needs the user's word
     // fills `refus` (when given) and answers its text.
@@ -62,7 +61,7 @@ struct CrochetsCommandesGrille {
     // The course sheet previews the course at a drag's target (the course record holds the target while it
     // runs during a half switch or a resize).
     std::function<void(uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi)> ApercuFicheCours;
-    VOK_ATTEND(ApercuFicheCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(ApercuFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The solver's accomplice finder: the courses that must move with the course for it to take the place
     // with that alternation over the weeks, each with the set of its levels (bit n: level n, 0 to 61); the
     // accomplices per violation kind of the placement at start-up.

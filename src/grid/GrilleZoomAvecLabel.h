@@ -42,20 +42,19 @@ struct CrochetsFenetreGrilleZoom {
     VOK_ATTEND(ActualiserListeEleves, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     // The course selection restricted to a resource's courses.
     std::function<void(uint8_t genre, uint32_t ressource)> RestreindreSelectionARessource;
-    VOK_ATTEND(RestreindreSelectionARessource, "courses/ui/", "les listes et fiches de cours");
     // In the courses display: the shell's course context makes current the resource pane 1 shall show.
     std::function<void()> ChoisirRessourceDuContexte;
-    VOK_ATTEND(ChoisirRessourceDuContexte, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(ChoisirRessourceDuContexte, "courses/ui/ContexteRessourcesCours", "les listes et fiches de cours");
     // The course form: visible, hidden, shown again for the course context.
     std::function<bool()> FicheCoursVisible;
-    VOK_ATTEND(FicheCoursVisible, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(FicheCoursVisible, "courses/ui/FicheCours", "les listes et fiches de cours");
     std::function<void()> MasquerFicheCours;
-    VOK_ATTEND(MasquerFicheCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(MasquerFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     std::function<void()> AfficherMasqueCours;
-    VOK_ATTEND(AfficherMasqueCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(AfficherMasqueCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The resource has unplaced courses in the active period.
     std::function<bool(uint8_t genre, uint32_t ressource)> RessourceAvecCoursNonPlaces;
-    VOK_ATTEND(RessourceAvecCoursNonPlaces, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(RessourceAvecCoursNonPlaces, "courses/ui/FicheListeCours", "les listes et fiches de cours");
     // The unplaced-courses window, modal, for a resource.
     std::function<void(uint8_t genre, uint32_t ressource)> OuvrirCoursNonPlaces;
     // The optimisation dialog of the shown resource, modal.
@@ -71,9 +70,7 @@ struct CrochetsFenetreGrilleZoom {
     // A drop that takes the timetable to another resource's display: the course lists save their selection
     // first and restore it after; the current list window is refreshed with reset when the display stays.
     std::function<void()> SauverSelectionCours;
-    VOK_ATTEND(SauverSelectionCours, "courses/ui/", "les listes et fiches de cours");
     std::function<void()> RestaurerSelectionCours;
-    VOK_ATTEND(RestaurerSelectionCours, "courses/ui/", "les listes et fiches de cours");
     std::function<void()> ActualiserListeCourante;
     VOK_ATTEND(ActualiserListeCourante, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
     // The per-genre display option of a list genre (whether a part of class keeps the other panes).

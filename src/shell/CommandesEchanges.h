@@ -102,15 +102,15 @@ struct CrochetsCommandesEchanges {
     // ---- Courses: the print mode (0 each session, 1 grouped without name, 3 with group names, 5 with part
     // names) and the print of the teachers' sessions applied to the selected courses.
     std::function<void(int32_t mode)> AppliquerModeImpressionCours;
-    VOK_ATTEND(AppliquerModeImpressionCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(AppliquerModeImpressionCours, "courses/ui/CadreDetailCoursExportSOLVANE", "les listes et fiches de cours");
     std::function<void()> ImprimerSeancesProfesseurs;
-    VOK_ATTEND(ImprimerSeancesProfesseurs, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(ImprimerSeancesProfesseurs, "courses/ui/CadreDetailCoursExportSOLVANE", "les listes et fiches de cours");
     // The resident course window hidden when it shows (before the Options menu opens).
     std::function<void()> CacherFicheCours;
-    VOK_ATTEND(CacherFicheCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(CacherFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The earlier precision window over the current course context.
     std::function<void()> PreciserParProfesseur;
-    VOK_ATTEND(PreciserParProfesseur, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(PreciserParProfesseur, "courses/ui/FichePrecisions", "les listes et fiches de cours");
     // The resident council window hidden when it shows.
     std::function<void()> CacherFicheConseils;
     VOK_ATTEND(CacherFicheConseils, "councils/", "les conseils de classe");
@@ -118,7 +118,7 @@ struct CrochetsCommandesEchanges {
     std::function<void(int32_t mode, bool selection)> GenererSeancesAvecGroupes;
     VOK_ATTEND(GenererSeancesAvecGroupes, "repartition/", "les prévisions et la répartition");
     std::function<void()> ActualiserListeCours;
-    VOK_ATTEND(ActualiserListeCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(ActualiserListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
 
     // ---- Parameters: whether a parameter group exists, the hours-for-printing flag, the window opened on a
     // group and tab (returns once closed; may throw).

@@ -180,12 +180,27 @@ TQuestionChangementCours QuestionChangementCoursPeriodes(const TChangementCoursP
 
 // The course lists and editors.
 struct TCrochetsEditionCours {
-    std::function<void()> CreerCours, DupliquerCours, FusionnerCours, SupprimerCours, ModifierDureeCours,
-        ModifierPeriodeCours, ModifierDomainesCours, ModifierSiteCours, ModifierDisciplineCours,
-        ModifierAlternanceCours, ModifierModaliteCours, ModifierPonderationCours, ModifierLibelleCours,
-        ModifierStatutExportationCours, NommerGroupe, RenommerGroupe, ActualiserListeCours;
+    std::function<void()> CreerCours;
+    VOK_ATTEND(CreerCours, "courses/ui/FicCreat", "la création et la fusion de cours");
+    std::function<void()> DupliquerCours;
+    std::function<void()> FusionnerCours;
+    VOK_ATTEND(FusionnerCours, "courses/ui/FicCreat", "la création et la fusion de cours");
+    std::function<void()> SupprimerCours, ModifierDureeCours, ModifierPeriodeCours;
+    std::function<void()> ModifierDomainesCours;
+    VOK_ATTEND(ModifierDomainesCours, "courses/ui/FicheListeCours", "la liste des cours");
+    std::function<void()> ModifierSiteCours, ModifierDisciplineCours, ModifierAlternanceCours, ModifierModaliteCours,
+        ModifierPonderationCours, ModifierLibelleCours;
+    std::function<void()> ModifierStatutExportationCours;
+    VOK_ATTEND(ModifierStatutExportationCours, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
+    std::function<void()> NommerGroupe;
+    VOK_ATTEND(NommerGroupe, "courses/ui/FicSsGrp", "la saisie du nom de groupe");
+    std::function<void()> RenommerGroupe;
+    VOK_ATTEND(RenommerGroupe, "courses/ui/FicSsGrp", "la saisie du nom de groupe");
+    std::function<void()> ActualiserListeCours;
+    VOK_ATTEND(ActualiserListeCours, "courses/ui/FicheListeCours", "la liste des cours");
     // Takes the resources of that resource genre (0 teachers, 2 classes, 3 parts, 4 rooms) off the selection.
     std::function<void(uint8_t genreRessource)> EnleverRessourcesCours;
+    VOK_ATTEND(EnleverRessourcesCours, "courses/ui/ContexteRessourcesCours", "les ressources des cours sélectionnés");
     // Where the course selection was made: the grid or the lists.
     std::function<void(bool depuisGrille)> FixerOrigineSelection;
     // Every course of the course list selected and the list repainted.
@@ -193,6 +208,7 @@ struct TCrochetsEditionCours {
     // Every course of the grid's resource, or of the courses-of-a-resource display, put in the selection (the
     // grid window's panes first drop their own selection), the course mask shown and the day columns redone.
     std::function<void()> ToutSelectionnerCoursGrille;
+    VOK_ATTEND(ToutSelectionnerCoursGrille, "courses/ui/FicheListeCours", "la liste des cours");
     // The current course checked before a duplication with permuted groups: 0 possible, 1 to 3 not for that
     // course, 4 not on the period, 5 a closed period.
     std::function<int32_t()> VerifierPermutationGroupes;
@@ -201,18 +217,30 @@ struct TCrochetsEditionCours {
     std::function<void()> DupliquerEnPermutantGroupes;
     // The selection checked for a transformation: how many are selected and how many can change.
     std::function<void(int32_t& selectionnes, int32_t& modifiables)> VerifierTransformation;
+    VOK_ATTEND(VerifierTransformation, "courses/ui/FicheTransformerCours", "la transformation des cours");
     // The transformation window, modal.
     std::function<void()> TransformerCours;
+    VOK_ATTEND(TransformerCours, "courses/ui/FicheTransformerCours", "la transformation des cours");
     // The complex-course commands: precision, personalisation of the current course, removal of the
     // repartition mode and repartition by teacher, on the selection or on the extracted courses.
-    std::function<void()> PreciserCoursComplexes, PersonnaliserCours;
-    std::function<void(bool selection)> DepersonnaliserCours, RepartirParProfesseur;
+    std::function<void()> PreciserCoursComplexes;
+    VOK_ATTEND(PreciserCoursComplexes, "courses/ui/FicheCoursComplexes", "les cours complexes");
+    std::function<void()> PersonnaliserCours;
+    VOK_ATTEND(PersonnaliserCours, "courses/ui/FicCrsCo", "l'éditeur de cours complexe");
+    std::function<void(bool selection)> DepersonnaliserCours;
+    VOK_ATTEND(DepersonnaliserCours, "courses/ui/FicheCoursComplexes", "les cours complexes");
+    std::function<void(bool selection)> RepartirParProfesseur;
+    VOK_ATTEND(RepartirParProfesseur, "repartition/", "la répartition des services");
     // The course context filled from the selection (a session by its father) or from the extracted complex
     // courses that are not sessions, and what their change over periods needs.
     std::function<TChangementCoursPeriodes(bool selection)> ChangementCoursComplexes;
+    VOK_ATTEND(ChangementCoursComplexes, "courses/ui/FicheCoursComplexes", "les cours complexes");
     std::function<void()> RestaurerSelectionCours;
     // The course list's refresh held while complex courses change.
-    std::function<void()> SuspendreListeCours, ReprendreListeCours;
+    std::function<void()> SuspendreListeCours;
+    VOK_ATTEND(SuspendreListeCours, "courses/ui/FicheListeCours", "la liste des cours");
+    std::function<void()> ReprendreListeCours;
+    VOK_ATTEND(ReprendreListeCours, "courses/ui/FicheListeCours", "la liste des cours");
 };
 VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, SupprimerCours, ModifierDureeCours,
              ModifierPeriodeCours, ModifierDomainesCours, ModifierSiteCours, ModifierDisciplineCours,
@@ -295,7 +323,6 @@ struct CrochetsCommandesEdition {
     TCrochetsEditionRessources Ressources;
     // Each member waits for the list that fills it.
     TCrochetsEditionCours Cours;
-    VOK_ATTEND(Cours, "courses/ui/", "les listes et fiches de cours");
     TCrochetsEditionRencontres Rencontres;
     VOK_ATTEND(Rencontres, "meetings/", "les rencontres parents-professeurs");
     TCrochetsEditionConseils Conseils;

@@ -32,11 +32,10 @@ struct CrochetsCommandesPlacement {
     // ---- Locks: the course-state dispatcher on the selected courses (the course context) or on the
     // extracted courses.
     std::function<void(uint8_t operation, bool extraits)> ModifierEtatCours;
-    VOK_ATTEND(ModifierEtatCours, "courses/ui/", "les listes et fiches de cours");
     // The course context emptied and filled again with every course that the resource-courses display lists
     // under the current week filter, then prepared.
     std::function<void()> RemplirContexteCoursRessource;
-    VOK_ATTEND(RemplirContexteCoursRessource, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(RemplirContexteCoursRessource, "courses/ui/FicheAffCoursRessource", "les listes et fiches de cours");
     // The selected councils: 0 unplace, 1 lock, 2 keep placed, 3 unlock.
     std::function<void(uint8_t operation)> ModifierEtatConseils;
     VOK_ATTEND(ModifierEtatConseils, "councils/", "les conseils de classe");
@@ -92,7 +91,7 @@ struct CrochetsCommandesPlacement {
     std::function<void()> PlacerAmenager;
     std::function<void(uint32_t place)> PlacementManuelBloc;
     std::function<void()> MontrerPlacesCours;
-    VOK_ATTEND(MontrerPlacesCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(MontrerPlacesCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsCommandesPlacement, ModifierEtatCours, RemplirContexteCoursRessource, ModifierEtatConseils,
              ChangerPrioriteCoursGenants, ModifierEtatRencontres, AfficherCalculRencontres, AfficherCalculConseils,

@@ -41,7 +41,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ZoomAffiche;
     std::function<bool()> PlanningAffiche;
     std::function<bool()> CoursRessourceAffiche;
-    VOK_ATTEND(CoursRessourceAffiche, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(CoursRessourceAffiche, "courses/ui/FicheAffCoursRessource", "les listes et fiches de cours");
     std::function<bool()> ListeRencontresAffichee;
     VOK_ATTEND(ListeRencontresAffichee, "meetings/", "les rencontres");
     std::function<bool()> GrilleRencontresAffichee;
@@ -82,7 +82,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> LigneSelectionneePoidsMatieres;
     // Every selected course is held for the chosen period.
     std::function<bool()> SelectionRetenueDansPeriode;
-    VOK_ATTEND(SelectionRetenueDansPeriode, "courses/ui/", "les listes et fiches de cours");
     // The list control that has the focus, null when none.
     std::function<QWidget*()> ListeAvecFocus;
     // A change of the multi-calculation waits to be taken.
@@ -191,7 +190,6 @@ struct CrochetsEtatDesMenus {
     // Courses were selected in a timetable grid (a block clicked, or the grid's select-all), not since in a
     // list of sessions or absences.
     std::function<bool()> SelectionDepuisGrille;
-    VOK_ATTEND(SelectionDepuisGrille, "courses/ui/", "la sélection de cours (que la grille marque)");
     // The base holds MEF records of its own.
     std::function<bool()> ExisteMEF;
     VOK_ATTEND(ExisteMEF, "forecast/WinMEF", "les MEF du prévisionnel");
@@ -199,26 +197,20 @@ struct CrochetsEtatDesMenus {
     // ---- the course items of the Edit menu
     // The course selection is empty, or each selected course lies outside the chosen period's calendar.
     std::function<bool()> SelectionHorsPortee;
-    VOK_ATTEND(SelectionHorsPortee, "courses/ui/", "les listes et fiches de cours");
     // The two permissions kept with the course selection (son courses whose fathers forbid it).
     std::function<bool()> DuplicationPermise;
-    VOK_ATTEND(DuplicationPermise, "courses/ui/", "les listes et fiches de cours");
     std::function<bool()> SuppressionPermise;
-    VOK_ATTEND(SuppressionPermise, "courses/ui/", "les listes et fiches de cours");
     // The selection is not empty and each selected course has a displayed week outside its calendar's.
     std::function<bool()> SelectionSansSemaineDisponible;
-    VOK_ATTEND(SelectionSansSemaineDisponible, "courses/ui/", "les listes et fiches de cours");
     // The current course record is held for the chosen period; its own weeks meet the weeks kept for its calendar.
     std::function<bool()> CoursRetenuDansPeriode;
-    VOK_ATTEND(CoursRetenuDansPeriode, "courses/ui/", "les listes et fiches de cours");
     std::function<bool()> CoursTouchantSemainesCalendrier;
-    VOK_ATTEND(CoursTouchantSemainesCalendrier, "courses/ui/", "les listes et fiches de cours");
     // The course selection is a named group; its resources are enough to name one (more than two of the first
     // kind, or at least two of the second).
     std::function<bool()> SelectionGroupeNomme;
-    VOK_ATTEND(SelectionGroupeNomme, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(SelectionGroupeNomme, "courses/ui/FicSsGrp", "les listes et fiches de cours");
     std::function<bool()> SelectionGroupeNommable;
-    VOK_ATTEND(SelectionGroupeNommable, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(SelectionGroupeNommable, "courses/ui/FicSsGrp", "les listes et fiches de cours");
     // Two selected classes have parts linked to each other, or a selected group's component is rejected
     // against another selected group: no course can be made for them together.
     std::function<bool()> RessourcesSelectionneesIncompatibles;

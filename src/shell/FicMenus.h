@@ -47,9 +47,7 @@ struct CrochetsFicheMenus {
     VOK_ATTEND(MEFDuLogicielDeGestion, "exchange/gep/import/", "l'import des données GEP");
     // The course selection of the timetable workgroup (Idents), and the course context refilled with courses.
     std::function<std::vector<uint32_t>()> SelectionCours;
-    VOK_ATTEND(SelectionCours, "courses/ui/", "les listes et fiches de cours");
     std::function<void(const std::vector<uint32_t>& cours)> RemplirContexteCours;
-    VOK_ATTEND(RemplirContexteCours, "courses/ui/", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsFicheMenus, AppliquerEtatMenus, SelectionVisible, CacherSelection, CreerFicheLogo,
              OuvrirBaseMemorisee, TrierListes,

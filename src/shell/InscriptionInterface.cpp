@@ -2,6 +2,8 @@
 
 #include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
+#include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FenetresCours.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -93,6 +95,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffClasseLibre);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMinimiseurPermanence);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
@@ -201,6 +204,8 @@ void InscrireUnitesDeLInterface()
     InscrireListesInterface(CrochetsDuChoixPeriodes().AfficherColonnesPeriodes,
                             CrochetsDeLEtatDesMenus().ListeAvecFocus, CrochetsDeLaFicheMenus().SelectionVisible,
                             CrochetsDeLaFicheMenus().CacherSelection);
+    // The course list and the course windows.
+    InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.

@@ -1,6 +1,20 @@
 #include "shell/LiensFenetres.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
+#include "courses/CrochetsCommandesCours.h"
+#include "courses/CreationCours.h"
+#include "courses/DureeFrequenceCours.h"
+#include "courses/EtatsSuppressionCours.h"
+#include "courses/ListeCours.h"
+#include "courses/PeriodesCours.h"
+#include "courses/SelectionCours.h"
+#include "courses/WinAffCours.h"
+#include "courses/ui/CustomFicheListeCours.h"
+#include "datafile/Xi.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Cours.h"
+#include "model/records/PermutationGroupes.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"
@@ -150,5 +164,71 @@ void InscrireLiensFenetres()
             groupes->MettreAJourArborescence(change, BaseChargee(0));
         if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleOngletsEtAffichages != nullptr)
             ecran->QxControleOngletsEtAffichages->Actualiser(!change);
+    };
+
+    // ---- The course list: the selection tests of the menus, the course commands of the Edit menu.
+    const auto selection = [] {
+        const TListeCardinaux& l = ContexteCoursCourant().Cours;
+        return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre);
+    };
+    menus.SelectionRetenueDansPeriode = [selection] { return TousCoursSelectionnesBloques(selection()); };
+    menus.SelectionHorsPortee = [selection] { return TousCoursSelectionnesNonTraitables(selection()); };
+    menus.SelectionSansSemaineDisponible = [selection] { return TousCoursSelectionnesClotures(selection()); };
+    menus.CoursRetenuDansPeriode = CoursCourantBloqueSurPeriodeActive;
+    menus.CoursTouchantSemainesCalendrier = CoursCourantTouchantSemainesModifiables;
+    menus.DuplicationPermise = [] { return EtatsSelectionCours().Place; };
+    menus.SuppressionPermise = [] { return EtatsSelectionCours().Evaluation; };
+    menus.SelectionDepuisGrille = [] { return SelectionDepuisGrilleCours(); };
+    CrochetsFicheMenus& fiche = CrochetsDeLaFicheMenus();
+    fiche.SelectionCours = [selection] {
+        std::vector<uint32_t> idents;
+        for (uint32_t cours : selection())
+            if (const uint32_t ident = IdentCours(cours); ident != 0)
+                idents.push_back(ident);
+        return idents;
+    };
+    fiche.RemplirContexteCours = [](const std::vector<uint32_t>& cours) {
+        RestaurerSelectionCours(cours, &ContexteCoursCourant());
+    };
+    placement.ModifierEtatCours = [](uint8_t operation, bool extraits) {
+        ModifierEtatCours(!extraits, operation, true);
+    };
+    TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
+    edition.DupliquerCours = [] { DupliquerCours(); };
+    edition.SupprimerCours = SupprimerSelectionCours;
+    edition.ModifierDureeCours = ChoisirDureeCours;
+    edition.ModifierPeriodeCours = ModifierPeriodesCours;
+    edition.ModifierSiteCours = [] { ModifierSiteCours(); };
+    edition.ModifierDisciplineCours = [] { ModifierDisciplineCours(); };
+    edition.ModifierAlternanceCours = [] { ModifierAlternanceCours(); };
+    edition.ModifierModaliteCours = [] { ModifierModaliteCours(); };
+    edition.ModifierPonderationCours = [] { ModifierPonderationCours(); };
+    edition.ModifierLibelleCours = [] { ModifierLibelleCours(); };
+    edition.RestaurerSelectionCours = [selection] {
+        const std::vector<uint32_t> copie = selection();
+        RestaurerSelectionCours(copie, &ContexteCoursCourant());
+    };
+    edition.ToutSelectionnerListeCours = SelectionnerTousLesCoursDeLaListe;
+    edition.FixerOrigineSelection = [](bool depuisGrille) { SelectionDepuisGrilleCours() = depuisGrille; };
+    edition.VerifierPermutationGroupes = [] {
+        TCours* h = TableCoursCourante();
+        return h != nullptr ? PermutationGroupesPossible(XiNumeroCourant(h)) : int32_t(RefusPermutation::PasUnPere);
+    };
+    edition.DupliquerEnPermutantGroupes = [] {
+        TCours* h = TableCoursCourante();
+        if (h == nullptr)
+            return;
+        const uint32_t depart = XiNumeroCourant(h);
+        TListeCardinaux copies{};
+        InitialiserListeCardinaux(copies);
+        if (DupliquerEtPermuterGroupes(depart, copies)) {
+            InfosGenre(7).Affichage->Actualiser(true);
+            RestaurerSelectionCours(std::vector<uint32_t>(copies.Elements, copies.Elements + copies.Nombre),
+                                    &ContexteCoursCourant());
+            if (const auto& masque = CrochetsDesCommandesCours().AfficherMasqueCours; masque)
+                masque();
+        }
+        LibererListeCardinaux(copies);
+        XiLireArticle(h, depart);
     };
 }

@@ -2,8 +2,9 @@
 
 // A base of two calendars (trimesters on rank 1, semesters on rank 2) for the tests of the commands on
 // courses, under the hooks of the start-up; the active period, the closed periods and the course selection
-// are set by the test. The chooser and the displays stand for the course list window, not built yet: the
-// chooser answers the rows the test scripts and records what it was asked.
+// are set by the test. The chooser and the displays stand for the course list window (courses/ui, a window
+// layer that the core's test programs do not start): the chooser answers the rows the test scripts and
+// records what it was asked.
 
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/WinTraiterCours.h"
@@ -36,7 +37,7 @@ protected:
         Installer(PreferencesUtilisateur().AfficherConfirmations, true);
         ViderContexteCours(ContexteCoursCourant());
         InitialiserContexteCours(ContexteCoursCourant());
-        // Stands for the course list window (courses/ui, not built yet).
+        // Stands for the course list window (courses/ui, not started by the core's test programs).
         Installer(CrochetsDesCommandesCours().Choisir,
                   [this](const TDemandeChoixCours& demande, TReponseChoixCours& reponse) {
                       demandes.push_back(demande);

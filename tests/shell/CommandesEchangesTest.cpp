@@ -333,7 +333,7 @@ TEST_F(CommandesEchangesTest, WithoutAnyPrinterThePrintCommandReachesThePrintPat
 
 TEST_F(CommandesEchangesTest, TheCoursePrintModeFollowsTheItemsTag)
 {
-    // Stands for the course lists (courses/ui/, not built yet).
+    // Stands for the export statuses of the courses (courses/ui/CadreDetailCoursExportSOLVANE), not built yet.
     TInstallationCrochet mode(CrochetsDesCommandesEchanges().AppliquerModeImpressionCours,
                               [this](int32_t m) { Noter("mode", {m}); });
     Executer("CmdImprimerSeances");
@@ -492,7 +492,7 @@ TEST_F(CommandesEchangesTest, TheHalfBoardMidDayAndBreaksItemsOpenTheirPages)
 
 TEST_F(CommandesEchangesTest, OpeningTheOptionsMenuHidesTheCourseAndCouncilWindows)
 {
-    // Stand for the course window (courses/ui/) and the council window (councils/), not built yet.
+    // Stand for the course window (courses/ui/FicheCours) and the council window (councils/), not built yet.
     auto& c = CrochetsDesCommandesEchanges();
     TInstallationCrochet cours(c.CacherFicheCours, [this] { Noter("cours"); });
     TInstallationCrochet conseils(c.CacherFicheConseils, [this] { Noter("conseils"); });
@@ -570,7 +570,7 @@ TEST_F(CommandesEchangesTest, TheLetterFileCommandOutsideTheFormLetterDisplayOnl
 // The earlier generation of the teaching sessions asks first, naming the selection or the extraction.
 TEST_F(CommandesEchangesTest, TheOldGroupGenerationAsksThenWorksOnTheSelectionOrTheExtraction)
 {
-    // Stand for the repartition (repartition/) and the course lists (courses/ui/), not built yet.
+    // Stand for the repartition (repartition/) and the course list (courses/ui/FicheListeCours), not built yet.
     auto& c = CrochetsDesCommandesEchanges();
     TInstallationCrochet generer(c.GenererSeancesAvecGroupes,
                                  [this](int32_t mode, bool selection) { Noter("generer", {mode, selection}); });

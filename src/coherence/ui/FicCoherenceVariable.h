@@ -35,13 +35,10 @@ uint32_t TotalSemaineCoherence(uint32_t jour, uint32_t matin, uint32_t apresMidi
 struct CrochetsVariablesCoherence {
     // The course's duration changed as the course editors change it (its sons and its place following).
     std::function<void(uint32_t cours, uint32_t duree)> ChangerDureeCours;
-    VOK_ATTEND(ChangerDureeCours, "courses/ui/", "les listes et fiches de cours");
     // The courses deleted as the course list deletes them (put in a course context, then deleted).
     std::function<void(const std::vector<uint32_t>& cours)> SupprimerCours;
-    VOK_ATTEND(SupprimerCours, "courses/ui/", "les listes et fiches de cours");
     // The course's frequency or week choice chosen and applied as the course editors do it.
     std::function<void(uint32_t cours)> ChoisirFrequenceCours;
-    VOK_ATTEND(ChoisirFrequenceCours, "courses/ui/", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsVariablesCoherence, ChangerDureeCours, SupprimerCours, ChoisirFrequenceCours);
 CrochetsVariablesCoherence& CrochetsDesVariablesCoherence();

@@ -46,7 +46,7 @@ struct CrochetsDomaineAffichage {
     // Step 6: outside the course genre and the forecast, preparation and GEP workgroups, the course
     // selection copied, put back into the lists and its course mask shown again.
     std::function<void()> RestaurerSelectionCours;
-    VOK_ATTEND(RestaurerSelectionCours, "courses/ui/", "la sélection de cours des listes");
+    VOK_PAR_INTERFACE(RestaurerSelectionCours, "courses/ui/FenetresCours", "la sélection de cours des listes");
 };
 VOK_CROCHETS(CrochetsDomaineAffichage, MettreAJourCachesCours, RafraichirAffichages, RafraichirAffichagesEnAttente,
              RestaurerSelectionCours);

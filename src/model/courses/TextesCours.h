@@ -19,7 +19,7 @@ struct CrochetsTextesCours {
     // shown (the count of possible places is then read as it stands), and the re-evaluation of the current
     // course when it is marked.
     std::function<bool()> CalculVisible;
-    VOK_ATTEND(CalculVisible, "courses/ui/FicheListeCours", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(CalculVisible, "courses/ui/FenetresCours", "la liste des cours");
     std::function<void()> ReevaluerCoursMarque;
     // The forecast: the code of a modality, the label of a weighting.
     std::function<std::string(uint32_t modalite)> CodeModalite;

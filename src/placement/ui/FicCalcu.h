@@ -36,9 +36,8 @@ struct CrochetsFicheCalcul {
     VOK_ATTEND(SupprimerAmenagements, "absences/ui/AmenagementsFenetres", "les aménagements des absences");
     // The course list: its selection emptied before a run, and sorted again after it. Empty: no list.
     std::function<void()> ViderSelectionCours;
-    VOK_ATTEND(ViderSelectionCours, "courses/ui/", "les listes et fiches de cours");
     std::function<void()> TrierListeCours;
-    VOK_ATTEND(TrierListeCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(TrierListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsFicheCalcul, AmenagementsPresents, SupprimerAmenagements, ViderSelectionCours, TrierListeCours);
 CrochetsFicheCalcul& CrochetsDeLaFicheCalcul();

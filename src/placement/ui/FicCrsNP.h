@@ -36,14 +36,11 @@ struct CrochetsCoursNonPlaces {
     VOK_ATTEND(PartiesEnLignesDansListeClasses, "lists/ui/FicListeClasse", "les fenêtres de listes de ressources");
     // The course list sorted again after a run, and the course display's selection read, set and shown.
     std::function<void()> TrierListeCours;
-    VOK_ATTEND(TrierListeCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(TrierListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
     std::function<std::vector<uint32_t>()> SelectionAffichageCours;
-    VOK_ATTEND(SelectionAffichageCours, "courses/ui/", "les listes et fiches de cours");
     std::function<void(const std::vector<uint32_t>& cours)> FixerSelectionAffichageCours;
-    VOK_ATTEND(FixerSelectionAffichageCours, "courses/ui/", "les listes et fiches de cours");
     // The periods of the current course as the course list writes them. Empty: its number of weeks.
     std::function<std::string()> TextePeriodesCours;
-    VOK_ATTEND(TextePeriodesCours, "courses/ui/", "les listes et fiches de cours");
     // The mouse cursor, in screen coordinates.
     std::function<QPoint()> PositionCurseur;
     // The current display is in that tab of that workgroup ("VOK", "PROF"); false without workgroups.

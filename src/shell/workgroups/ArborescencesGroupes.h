@@ -152,11 +152,11 @@ struct CrochetsGroupesDeTravail {
     // When the base closes: the course and council sheets hidden, the course-resources context freed, the
     // councils planning reset.
     std::function<void()> CacherFicheCours;
-    VOK_ATTEND(CacherFicheCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(CacherFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     std::function<void()> CacherFicheConseils;
     VOK_ATTEND(CacherFicheConseils, "councils/", "les conseils de classe");
     std::function<void()> LibererContexteRessourcesCours;
-    VOK_ATTEND(LibererContexteRessourcesCours, "courses/ui/", "les listes et fiches de cours");
+    VOK_ATTEND(LibererContexteRessourcesCours, "courses/ui/ContexteRessourcesCours", "les listes et fiches de cours");
     std::function<void()> ReinitialiserPlanningConseils;
     VOK_ATTEND(ReinitialiserPlanningConseils, "councils/", "les conseils de classe");
     // The multi-calculation window freed, even while it shows.

@@ -269,7 +269,7 @@ TEST_F(FicParametresPrincipaleTest, TheTimerHidesTheCourseSheetWhileTheWindowLiv
 {
     bool ficheVisible = false;
     int cachee = 0;
-    // Stands for the course sheet (courses/ui/), not built yet.
+    // Stands for the course sheet (courses/ui/FicheCours), not built yet.
     auto& c = CrochetsDesFenetresParametres();
     TInstallationCrochet estVisible(c.FicheCoursVisible, [&] { return ficheVisible; });
     TInstallationCrochet cacher(c.CacherFicheCours, [&] { ++cachee; ficheVisible = false; });

@@ -1,0 +1,63 @@
+#pragma once
+
+// The rows of the course list and the selection tests on them. A row is no copy of a course: data row n is
+// the record at position n of the course table's list index (status 0, in the displayed weeks, extracted,
+// then the two sort values, the father and the kinship), so the table is at once the list's content, its
+// order and its filter. Every routine keeps the course table's current record.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Son courses are listed under their father; when false they are not extracted and never rows.
+bool& AffichageCoursFils();
+// Stores the value, then gives each son of every father the extraction of its father when the value is on.
+void ChangerAffichageCoursFils(bool afficher);
+
+// The number of rows: the courses of status 0, in the displayed weeks and extracted.
+uint32_t NombreLignesCours();
+// The course of a data row (from 1); 0 beyond the rows.
+uint32_t CoursDeLaLigne(uint32_t ligne);
+// The data row of a course (from 1); 0 when the course is no row.
+uint32_t LigneDuCours(uint32_t cours);
+// The header's counts: the courses of status 0 that are not sons, and those of them that are rows.
+void CompteursListeCours(int32_t& total, int32_t& affiches);
+
+// With son rows shown: a father brings all its sons, and every son of a father brings the father. False,
+// with nothing done, on an empty list or with son rows hidden; otherwise whether a family came in through
+// its sons or the count changed. The list ends sorted.
+bool CompleterSelectionParFamilles(std::vector<uint32_t>& cours);
+
+// The two flags the commands read from the selection: a selected course has a free run of places, and its
+// teacher runs several sessions (both true for an empty selection).
+struct TEtatsSelectionCours {
+    bool Place = true;
+    bool Evaluation = true;
+};
+TEtatsSelectionCours& EtatsSelectionCours();
+void CalculerEtatsSelectionCours(const std::vector<uint32_t>& selection);
+
+// Selection tests over the listed courses (those that exist).
+// Empty, or every course blocked on the active period.
+bool TousCoursSelectionnesBloques(const std::vector<uint32_t>& cours);
+// Empty, or every course untreatable on the active period.
+bool TousCoursSelectionnesNonTraitables(const std::vector<uint32_t>& cours);
+// Not empty, and no course keeps a week of the year once its calendar's closed weeks are out.
+bool TousCoursSelectionnesClotures(const std::vector<uint32_t>& cours);
+// Every calendar of the listed courses may change on weeks 1 to 52.
+bool TousCalendriersEntierementModifiables(const std::vector<uint32_t>& cours);
+
+// The current course is blocked on the active period; its potential weeks meet its calendar's modifiable
+// weeks.
+bool CoursCourantBloqueSurPeriodeActive();
+bool CoursCourantTouchantSemainesModifiables();
+
+// Before the complex courses are specified: the listed courses that cannot be (no teacher, co-teaching,
+// resources changing over the year, no weeks) leave the list, with their reports.
+struct TFiltrePrecision {
+    std::vector<uint32_t> A, C, W, D, E;
+};
+TFiltrePrecision FiltrerCoursAPreciser(std::vector<uint32_t>& cours);
+
+// Deletes each listed course with its sons.
+void SupprimerCoursDeListe(const std::vector<uint32_t>& cours);

@@ -1,0 +1,612 @@
+#include "courses/ui/CustomFicheListeCours.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "courses/CrochetsCommandesCours.h"
+#include "courses/DureeFrequenceCours.h"
+#include "courses/EtatsSuppressionCours.h"
+#include "courses/FiltresCours.h"
+#include "courses/PeriodesCours.h"
+#include "courses/WinAffCours.h"
+#include "courses/ListeCours.h"
+#include "courses/SelectionCours.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
+#include "lists/WinColon.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/FamilleCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Cours.h"
+#include "model/records/FrequencesCours.h"
+#include "model/records/Domaines.h"
+#include "model/records/WinMatiere.h"
+
+#include <QtGui/QPainter>
+
+#include <algorithm>
+
+namespace fiche_liste_cours {
+namespace {
+
+std::vector<uint32_t> SelectionSauvee;
+
+QColor CouleurBase(uint32_t couleur) { return QCouleur(TColor(couleur)); }
+
+// Draws a picture centred in the cell, from its left or top edge when it is larger.
+void DessinerImageCentree(QPainter& peintre, const QRect& rect, const char* nom)
+{
+    if (!nom)
+        return;
+    const QImage image = ChargerImageRessource(TClasseGraphique::Png, nom);
+    const int32_t x = image.width() > rect.width() ? rect.left() : rect.left() + (rect.width() - image.width()) / 2;
+    const int32_t y = image.height() > rect.height() ? rect.top() : rect.top() + (rect.height() - image.height()) / 2;
+    peintre.drawImage(x, y, image);
+}
+
+TSituationCellule Situation(const TCours& c, bool fenetreNonPlaces)
+{
+    TSituationCellule s;
+    s.Consultation = ModeConsultation();
+    s.GroupeConseils = SituationAffichagesCours().NumeroGroupe == 7;
+    s.PeriodeCloturee = EstClotureePeriode(PeriodeActive());
+    s.Bloque = CoursCourantBloqueSurPeriodeActive();
+    s.FenetreNonPlaces = fenetreNonPlaces;
+    s.DeplacementVerrouilles = OptionsCommandesGrille().DeplacementCoursVerrouilles;
+    s.Etat = c.Etat;
+    return s;
+}
+
+// The list display of courses, or null while none is shown.
+TQxSkinListe* ListeDesCours() { return InfosGenre(7).Affichage->Liste(); }
+
+std::vector<uint32_t> EnVecteur(const TListeCardinaux& l) { return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre); }
+void DepuisVecteur(const std::vector<uint32_t>& v, TListeCardinaux& l)
+{
+    InitialiserListeCardinaux(l);
+    for (uint32_t x : v)
+        AjouterDansListeTrieeSansDoublon(x, l);
+}
+
+} // namespace
+} // namespace fiche_liste_cours
+
+using namespace fiche_liste_cours;
+
+// ---- Rows and selection ----
+
+uint32_t TCustomFicheListeCours::LigneDeDonnees(const TQxSkinListe& liste, int32_t ligneControle)
+{
+    const int32_t fixes = liste.Liste()->FixedRows();
+    return ligneControle < fixes ? 0 : uint32_t(ligneControle - fixes + 1);
+}
+
+void TCustomFicheListeCours::LireSelection(TListeCardinaux& selection)
+{
+    InitialiserListeCardinaux(selection);
+    TQxSkinListe* liste = Liste();
+    TCours* h = TableCoursCourante();
+    if (!liste || !h)
+        return;
+    XiPositionGuard garde(h);
+    std::vector<uint32_t> perimees;
+    for (int32_t i = 1; i <= liste->NombreLignesSelectionnees(); ++i) {
+        const uint32_t ligne = liste->LigneSelectionnee(i);
+        const uint32_t cours = XiArticleALaPosition(h, ligne, IndexCours::Tri);
+        if (cours != 0 && XiLireArticle(h, cours) && h->DansDomaine)
+            AjouterDansListeTrieeSansDoublon(cours, selection);
+        else
+            perimees.push_back(ligne);
+    }
+    for (uint32_t ligne : perimees)
+        liste->DeselectionnerLigne(ligne);
+}
+
+void TCustomFicheListeCours::EcrireSelection(const TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (!liste)
+        return;
+    liste->ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t ligne = LigneDuCours(selection.Elements[i]); ligne != 0)
+            liste->SelectionnerLigne(ligne);
+    liste->MontrerSelection();
+    liste->Liste()->Invalidate();
+}
+
+bool TCustomFicheListeCours::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                                              uint32_t& derniereRessource, uint8_t& dernierGenre)
+{
+    premierGenre = dernierGenre = 0;
+    if (CoursExiste(element)) {
+        premiereRessource = derniereRessource = element;
+        return true;
+    }
+    premiereRessource = derniereRessource = 0;
+    return false;
+}
+
+void TCustomFicheListeCours::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    CompteursListeCours(total, affiches);
+    TQxSkinListe* liste = Liste();
+    selectionnes = liste ? liste->NombreLignesSelectionnees() : 0;
+}
+
+void TCustomFicheListeCours::CompterLignes(TQxSkinListe& liste)
+{
+    liste.SetRowCount(liste.Liste()->FixedRows() + int32_t(NombreLignesCours()));
+}
+
+// ---- Columns ----
+
+void TCustomFicheListeCours::DeclarerColonnesCours(TQxSkinListe& liste)
+{
+    liste.SupprimerColonnes();
+    for (size_t i = 0; i < ColonnesCours().size(); ++i) {
+        const TColonneCours& c = ColonnesCours()[i];
+        const int32_t numero = int32_t(i + 1);
+        std::string conseil = TraduireCle(c.Conseil);
+        if (c.ConseilSuite)
+            conseil += "\r\n" + TraduireCle(c.ConseilSuite);
+        auto titre = [this, numero](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+            if (QPainter* p = l->Canvas())
+                DessinerTitre(*p, numero, rect);
+        };
+        auto cellule = [this, numero, &liste](TVokStringList* l, int32_t, int32_t ligne, QRect& rect,
+                                              TListVokDrawState etat) {
+            if (QPainter* p = l->Canvas())
+                DessinerCellule(*p, numero, LigneDeDonnees(liste, ligne), rect, (etat & gdSelected) != 0);
+        };
+        auto clic = [this, numero, &liste](TVokStringList* l, int32_t colonne, int32_t ligne, TypeToucheDeValidation&,
+                                           bool& continuer) {
+            const QRect cellule = l->RectangleCellule(colonne, ligne);
+            if (Cliquer(numero, LigneDeDonnees(liste, ligne), cellule) != TActionClicCours::Aucune)
+                continuer = false;
+        };
+        liste.AjouterColonne(c.Nom, c.Largeur, titre, nullptr, cellule, clic, conseil);
+    }
+}
+
+void TCustomFicheListeCours::DessinerTitre(QPainter& peintre, int32_t colonne, const QRect& rect)
+{
+    peintre.save();
+    if (colonne == ColonneCours::Couleur) {
+        DessinerImageCentree(peintre, rect, "PaletteDesCouleurs");
+        peintre.restore();
+        return;
+    }
+    QFont police = peintre.font();
+    police.setBold(true);
+    peintre.setFont(police);
+    std::string texte;
+    TDefinitionColonne* table = TableColonnes();
+    if (table) {
+        XiPositionGuard garde(table);
+        if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Cours, ColonnesCours()[colonne - 1].Nom)) {
+            texte = TitreLongColonne(*table);
+            if (peintre.fontMetrics().horizontalAdvance(QString::fromStdString(texte)) > rect.width() - 10)
+                texte = TitreCourtColonne(*table);
+        }
+    }
+    EcrireTexteCellule(peintre, rect, 3, 2, QString::fromStdString(texte), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    peintre.restore();
+}
+
+void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne, uint32_t ligneDonnees,
+                                             const QRect& rect, bool selectionnee)
+{
+    const uint32_t cours = CoursDeLaLigne(ligneDonnees);
+    TCours* h = TableCoursCourante();
+    if (cours == 0 || !h || !XiLireArticle(h, cours))
+        return;
+    peintre.save();
+    const TCours c = *h;
+    const TSituationCellule s = Situation(c, FenetreNonPlaces);
+    const bool conseils = s.GroupeConseils;
+    QColor fond = peintre.brush().color();
+    if (!selectionnee) {
+        if (ColonneEnCouleurEtat(colonne))
+            peintre.setPen(CouleurBase(CouleurTexteEtatCours(c.Etat)));
+        if (FondListeCellule(colonne, s))
+            fond = QCouleur(TQxSkinListe::CouleurFondListe(Liste() ? Liste()->Liste() : nullptr));
+    }
+    if (colonne == ColonneCours::Fractionnable && !s.Consultation)
+        fond = Qt::white;
+    peintre.setBrush(fond);
+    QFont police = peintre.font();
+    police.setItalic(ItaliqueCellule(colonne, c.Parente, conseils));
+    peintre.setFont(police);
+    QRect texteRect = rect.adjusted(RetraitCellule(colonne, c.Parente, conseils), 0, 0, 0);
+    const TypeDomaineHebdomadaire& semaines = SemainesPeriodeActiveCours();
+    const auto texte = [&](const std::string& t, uint16_t format) {
+        peintre.fillRect(rect, fond);
+        EcrireTexteCellule(peintre, texteRect, 3, 2, QString::fromStdString(t), format | DT_VCENTER | DT_SINGLELINE);
+    };
+
+    switch (colonne) {
+    case ColonneCours::JourHeure: {
+        const TJourHeureCours jh = JourHeureCoursCourant();
+        texte(jh.Jour, DT_LEFT);
+        if (jh.Place) {
+            const QString heure = QString::fromStdString(jh.Heure);
+            const bool tient = peintre.fontMetrics().horizontalAdvance(QString::fromStdString(jh.Jour) + heure) + 6 <=
+                               rect.width();
+            EcrireTexteCellule(peintre, rect, 3, 2, heure, uint16_t((tient ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE));
+        }
+        break;
+    }
+    case ColonneCours::Periodes:
+        PeindrePeriodesCours(cours, peintre, rect, true, true);
+        break;
+    case ColonneCours::Calendrier:
+        texte(TexteCelluleCours(colonne, semaines), DT_CENTER);
+        break;
+    case ColonneCours::Fractionnable:
+        peintre.fillRect(rect, fond);
+        DessinerImageCentree(peintre, rect, c.Fractionnable ? "CoursVariable" : "CoursFixe");
+        break;
+    case ColonneCours::Frequence: {
+        bool fixe = false;
+        const std::string t = TexteFrequenceCoursCourant(fixe);
+        QFont souligne = peintre.font();
+        souligne.setUnderline(fixe);
+        peintre.setFont(souligne);
+        texte(t, DT_CENTER);
+        break;
+    }
+    case ColonneCours::NbPlacesPossibles:
+        if (c.RaisonEchec == 0)
+            texte(TexteCelluleCours(colonne, semaines), DT_RIGHT);
+        else {
+            peintre.fillRect(rect, fond);
+            DessinerImageCentree(peintre, rect, ImageRaisonEchec(c.RaisonEchec, s.Consultation));
+        }
+        break;
+    case ColonneCours::Etat:
+        peintre.fillRect(rect, fond);
+        if (c.Parente != ParenteCours::Fils || conseils)
+            DessinerImageCentree(peintre, rect, ImageEtatCours(c.Etat));
+        break;
+    case ColonneCours::Repartition: {
+        texte(c.Parente == ParenteCours::Pere ? LettreRepartition(c.ModeRepartitionReel) : std::string(), DT_LEFT);
+        bool volatiles = false;
+        if (c.Parente == ParenteCours::Fils) {
+            XiPositionGuard garde(h);
+            volatiles = XiLireArticle(h, c.CoursPere) && h->CoursFilsVolatiles != 0;
+        }
+        const TImagesRepartition images =
+            ImagesRepartition(c.Parente, (c.InfosCours & C_BitRessourceInutilisee) != 0, volatiles);
+        if (images.Droite) {
+            const QImage image = ChargerImageRessource(TClasseGraphique::Png, images.Droite);
+            peintre.drawImage(rect.right() - 3 - image.width() + 1, rect.top() + 1, image);
+        }
+        if (images.Ancre) {
+            const QImage image = ChargerImageRessource(TClasseGraphique::Png, images.Ancre);
+            peintre.drawImage(rect.left() + 3, rect.top() + (rect.height() - image.height()) / 2, image);
+        }
+        break;
+    }
+    case ColonneCours::Couleur: {
+        peintre.fillRect(rect, s.Bloque ? fond : QColor(Qt::white));
+        const QRect carre = c.Parente == ParenteCours::Fils ? rect.adjusted(5, 5, -5, -5) : rect;
+        if (c.Matiere != 0)
+            peintre.fillRect(carre, CouleurBase(CouleurDeMatiere(c.Matiere)));
+        break;
+    }
+    case ColonneCours::Duree:
+    case ColonneCours::Effectif:
+    case ColonneCours::Pond:
+        texte(TexteCelluleCours(colonne, semaines), DT_RIGHT);
+        break;
+    case ColonneCours::Interclasse:
+        peintre.fillRect(rect, fond);
+        if (c.AvecInterClasse)
+            DessinerImageCentree(peintre, rect, "CocheCroixRouge");
+        break;
+    case ColonneCours::Mod: {
+        texte(TexteCelluleCours(colonne, semaines), DT_LEFT);
+        if (c.StatutCours == 0 && c.Parente == ParenteCours::Simple && c.CoEnseignement) {
+            const QImage image = ChargerImageRessource(
+                TClasseGraphique::Png, selectionnee ? "CoursCoEnseignementSelection" : "CoursCoEnseignement");
+            peintre.drawImage(rect.right() - 3 - image.width() + 1, rect.top() + (rect.height() - image.height()) / 2,
+                              image);
+        }
+        break;
+    }
+    case ColonneCours::StatusExportSolvane:
+    case ColonneCours::StatusExportSTSWEB:
+    case ColonneCours::ImpressionMonoBloc:
+    case ColonneCours::ImpressionSeancesprofs:
+        // Drawn by the export statuses and print modes of the courses.
+        peintre.fillRect(rect, fond);
+        break;
+    default:
+        texte(TexteCelluleCours(colonne, semaines), DT_LEFT);
+        break;
+    }
+    peintre.restore();
+}
+
+CrochetsListeCours& CrochetsDeLaListeCours()
+{
+    static CrochetsListeCours crochets;
+    return crochets;
+}
+
+TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligneDonnees, const QRect& cellule)
+{
+    const uint32_t cours = CoursDeLaLigne(ligneDonnees);
+    TCours* h = TableCoursCourante();
+    if (cours == 0 || !h || !XiLireArticle(h, cours))
+        return TActionClicCours::Aucune;
+    const CrochetsListeCours& k = CrochetsDeLaListeCours();
+    TSituationClic s;
+    s.LectureSeule = LectureSeule || ModeConsultation();
+    s.EditionEnCours = EditionEnCours;
+    s.Bloque = CoursCourantBloqueSurPeriodeActive();
+    s.Parente = h->Parente;
+    s.SemainesOuvertes =
+        !(SemainesAnneeScolaire() - SemainesClotureesDesCalendriers(int32_t(RangDuCalendrier(h->Calendrier)))).EstVide();
+    s.PreciserPermis = k.PreciserPermis && k.PreciserPermis();
+    s.MonoBlocPossible = k.ImpressionMonoBlocPossible && k.ImpressionMonoBlocPossible();
+    const bool fractionnable = h->Fractionnable != 0, interClasse = h->AvecInterClasse != 0;
+    const TActionClicCours action = ActionClicCours(colonne, s);
+    using A = TActionClicCours;
+    const auto appeler = [](const auto& membre, auto&&... arguments) {
+        if (membre)
+            membre(arguments...);
+    };
+    switch (action) {
+    case A::Duree:
+        ChoisirDureeCours();
+        break;
+    case A::Periodes:
+        ModifierPeriodesCours();
+        break;
+    case A::Variabilite:
+        ModifierVariabiliteCours(!fractionnable, true);
+        break;
+    case A::Frequence:
+        ChoisirFrequenceCours();
+        break;
+    case A::Preciser:
+        appeler(k.Preciser);
+        break;
+    case A::Etat:
+        appeler(k.EditerEtatCours);
+        break;
+    case A::Site:
+        ModifierSiteCours();
+        break;
+    case A::Interclasse:
+        ModifierInterClasseCours(!interClasse, true);
+        break;
+    case A::Discipline:
+        ModifierDisciplineCours();
+        break;
+    case A::Alternance:
+        ModifierAlternanceCours();
+        break;
+    case A::Modalite:
+        ModifierModaliteCours();
+        break;
+    case A::Ponderation:
+        ModifierPonderationCours();
+        break;
+    case A::StatutSolvane:
+        appeler(k.ChoisirStatutSolvane);
+        break;
+    case A::ImpressionMonoBloc:
+        appeler(k.ChoisirImpressionMonoBloc, cellule);
+        break;
+    case A::ImpressionSeancesProfs:
+        appeler(k.ChoisirImpressionSeancesProfs, cellule);
+        break;
+    case A::Libelle:
+        SaisirLibelleCours();
+        break;
+    case A::Aucune:
+        break;
+    }
+    return action;
+}
+
+// ---- Period bars ----
+
+void PeindrePeriodesCours(uint32_t cours, QPainter& peintre, const QRect& rect, bool cadresActifs, bool hachures)
+{
+    TCours* h = TableCoursCourante();
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, cours))
+        return;
+    const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(h->Calendrier);
+    if (periodes.empty())
+        return;
+    int32_t colores = 0;
+    const std::vector<uint32_t> couleurs = CouleursPeriodesCours(periodes, h->DomainePotentiel, colores);
+    const int32_t n = int32_t(periodes.size());
+    peintre.save();
+    peintre.fillRect(rect, Qt::white);
+    if (!cadresActifs) {
+        const int32_t w = rect.width() / n;
+        for (int32_t i = 0; i < n; ++i)
+            peintre.fillRect(QRect(rect.left() + i * w, rect.top(), w, rect.height()), CouleurBase(couleurs[size_t(i)]));
+    } else {
+        const std::vector<bool> actives = PeriodesActives(periodes, h->DomainePotentiel, SemainesPeriodeActiveCours());
+        const int32_t w = (rect.width() - 1) / n;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t gauche = rect.left() + 1 + i * w;
+            QRect barre(gauche, rect.bottom() - 1 - (rect.height() - 2) + 1, w - 1, rect.height() - 2);
+            if (actives[size_t(i)]) {
+                QRect cadre = barre.adjusted(-1, -1, 1, 1);
+                cadre.setRight(std::min(cadre.right(), rect.right() - 1));
+                peintre.fillRect(cadre, QCouleur(clBtnHighlight));
+                peintre.setPen(Qt::black);
+                peintre.drawLine(cadre.bottomLeft(), cadre.bottomRight());
+                peintre.drawLine(cadre.topRight(), cadre.bottomRight());
+            }
+            peintre.fillRect(barre, CouleurBase(couleurs[size_t(i)]));
+        }
+    }
+    if (hachures) {
+        const int32_t w = (rect.width() - 3) / n;
+        for (int32_t i = 0; i < n; ++i)
+            if (periodes[size_t(i)].Cloturee && couleurs[size_t(i)] != 0xFFFFFFu) {
+                const QRect zone(QPoint(rect.left() + 3 + w * i, rect.top() + 3),
+                                 QPoint(rect.left() + w * (i + 1), rect.bottom() - 3));
+                peintre.setPen(Qt::black);
+                HachurerRectangle(peintre, zone, 4, clBlack, clBlack);
+            }
+    }
+    peintre.restore();
+}
+
+void PeindrePeriodesCoursSimple(uint32_t cours, QPainter& peintre, const QRect& rect)
+{
+    PeindrePeriodesCours(cours, peintre, rect, false, true);
+}
+
+std::string TextePeriodesCoursCourant()
+{
+    TCours* h = TableCoursCourante();
+    TPeriode* p = HandlePeriodes();
+    if (!h || !p || XiNumeroCourant(h) == 0 || h->Calendrier == 0)
+        return {};
+    std::string texte;
+    XiPositionGuard garde(p);
+    TListeCardinaux liste{};
+    InitialiserListeCardinaux(liste);
+    ListerPeriodesCalendrier(h->Calendrier, false, liste);
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        if (XiLireArticle(p, liste.Elements[i]) && !(p->DomainePeriode & h->DomainePotentiel).EstVide()) {
+            if (!texte.empty())
+                texte += ", ";
+            texte += LibellePeriodeCourante();
+        }
+    LibererListeCardinaux(liste);
+    return texte;
+}
+
+// ---- The course selection and the list display ----
+
+void SelectionnerCoursDansListe(const std::vector<uint32_t>& cours)
+{
+    TQxSkinListe* liste = ListeDesCours();
+    if (!liste)
+        return;
+    liste->ViderSelection();
+    for (uint32_t c : cours)
+        if (const uint32_t ligne = LigneDuCours(c); ligne != 0)
+            liste->SelectionnerLigne(ligne);
+    liste->Liste()->Invalidate();
+}
+
+bool ReprendreSelectionCours(std::vector<uint32_t>& cours)
+{
+    const bool change = CompleterSelectionParFamilles(cours);
+    RestaurerSelectionCours(cours, &ContexteCoursCourant());
+    CalculerEtatsSelectionCours(EnVecteur(ContexteCoursCourant().Cours));
+    return change;
+}
+
+void AppliquerChangementSelectionCours()
+{
+    ContexteCours& contexte = ContexteCoursCourant();
+    InitialiserContexteCours(contexte);
+    SelectionDepuisGrilleCours() = false;
+    TypeInfosListe& infos = InfosGenre(7);
+    TListeCardinaux lue{};
+    InitialiserListeCardinaux(lue);
+    if (ModeActualisation)
+        infos.Affichage->LireSelection(lue);
+    else
+        DepuisVecteur(SelectionSauvee, lue);
+    SelectionnerCoursDansListe(EnVecteur(lue));
+    infos.Affichage->LireSelection(lue);
+    std::vector<uint32_t> selection = EnVecteur(lue);
+    const bool change = ReprendreSelectionCours(selection);
+    DepuisVecteur(selection, lue);
+    infos.Affichage->EcrireSelection(lue);
+    infos.Affichage->LireSelection(lue);
+    DepuisVecteur(EnVecteur(lue), infos.Selection);
+    if (ModeActualisation)
+        SelectionSauvee = EnVecteur(lue);
+    LibererListeCardinaux(lue);
+    TQxSkinListe* liste = ListeDesCours();
+    if (change && liste)
+        liste->Liste()->Invalidate();
+    if (liste && liste->NombreLignesSelectionnees() > 0 && contexte.Cours.Nombre > 0)
+        XiLireArticle(TableCoursCourante(), contexte.Cours.Elements[0]);
+    if (const auto& grille = CrochetsDesCommandesCours().ActualiserGrille; grille)
+        grille();
+    ActualiserAffichages(false, false, false, 0);
+}
+
+void SurChangementSelectionCours()
+{
+    TQxSkinListe* liste = ListeDesCours();
+    if (liste && liste->NombreLignesSelectionnees() > 50)
+        ExecuterSousPatience(TraduireCle("FicListeCoursSelectionEnCours"), AppliquerChangementSelectionCours);
+    else
+        AppliquerChangementSelectionCours();
+}
+
+void SauverSelectionAffichageCours() { SauverSelectionCours(SelectionSauvee); }
+
+void RestaurerSelectionAffichageCours() { RestaurerSelectionCours(SelectionSauvee, &ContexteCoursCourant()); }
+
+bool& SelectionDepuisGrilleCours()
+{
+    static bool depuisGrille = false;
+    return depuisGrille;
+}
+
+void SelectionnerTousLesCoursDeLaListe()
+{
+    std::vector<uint32_t> tous;
+    const uint32_t n = NombreLignesCours();
+    tous.reserve(n);
+    TCours* h = TableCoursCourante();
+    if (!h)
+        return;
+    {
+        XiPositionGuard garde(h);
+        for (uint32_t ligne = 1; ligne <= n; ++ligne) {
+            const uint32_t c = CoursDeLaLigne(ligne);
+            if (c != 0 && XiLireArticle(h, c) && h->Parente != ParenteCours::Fils && h->StatutCours == 0)
+                tous.push_back(c);
+        }
+    }
+    std::sort(tous.begin(), tous.end());
+    ContexteCours& contexte = ContexteCoursCourant();
+    InitialiserContexteCours(contexte);
+    DepuisVecteur(tous, contexte.Cours);
+    PreparerContexteCoursCourant(contexte);
+    if (const auto& masque = CrochetsDesCommandesCours().AfficherMasqueCours; masque)
+        masque();
+    RestaurerSelectionCours(tous, nullptr);
+    InfosGenre(7).Affichage->Actualiser(true);
+}
+
+void ViderSelectionCoursListe()
+{
+    ActualiserGrilleSelection();
+    if (const auto& grille = CrochetsDesCommandesCours().ActualiserGrille; grille)
+        grille();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "courses/CellulesCours.h"
+#include "framework/base/Crochets.h"
+#include "lists/ui/WinCustomFicheListe.h"
+
+#include <QtCore/QRect>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPainter;
+class TQxSkinListe;
+
+// The base of the course list windows. Its rows are the records of the course table read through the list
+// index (courses/ListeCours); it keeps no course of its own. It declares the course columns on a list,
+// paints their cells from the current course of the table, turns a click into the cell's command, and keeps
+// the list's selected rows and the course selection in agreement.
+class TCustomFicheListeCours : public TCustomFicheListe {
+public:
+    using TCustomFicheListe::TCustomFicheListe;
+
+    void LireSelection(TListeCardinaux& selection) override;
+    void EcrireSelection(const TListeCardinaux& selection) override;
+    bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                          uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+
+    // The list's columns replaced by the course columns, and its rows counted again.
+    void DeclarerColonnesCours(TQxSkinListe& liste);
+    void CompterLignes(TQxSkinListe& liste);
+    // The data row (from 1) of a row of the control; 0 for a fixed row.
+    static uint32_t LigneDeDonnees(const TQxSkinListe& liste, int32_t ligneControle);
+
+    // One cell of a course column (numbered as the catalogue), on the list's canvas.
+    void DessinerCellule(QPainter& peintre, int32_t colonne, uint32_t ligneDonnees, const QRect& rect, bool selectionnee);
+    void DessinerTitre(QPainter& peintre, int32_t colonne, const QRect& rect);
+    // A click in a data cell (its rectangle for the choosers placed over it): the command started; Aucune
+    // leaves the click to the list.
+    TActionClicCours Cliquer(int32_t colonne, uint32_t ligneDonnees, const QRect& cellule = QRect());
+    // The list is read-only (consultation) or in an in-place edit of its own.
+    bool LectureSeule = false;
+    bool EditionEnCours = false;
+    // The list belongs to the unplaced-courses window.
+    bool FenetreNonPlaces = false;
+};
+
+// What a cell click reaches of the windows built after the list base.
+struct CrochetsListeCours {
+    // The state frame of the current course, modal (the state cell).
+    std::function<void()> EditerEtatCours;
+    // The resource columns: whether the main menu may specify the complex courses, and its command run once
+    // the click is over.
+    std::function<bool()> PreciserPermis;
+    VOK_ATTEND(PreciserPermis, "courses/ui/FicheCoursComplexes", "les cours complexes");
+    std::function<void()> Preciser;
+    VOK_ATTEND(Preciser, "courses/ui/FicheCoursComplexes", "les cours complexes");
+    // The export status and print-mode choosers of the current course, over the cell.
+    std::function<void()> ChoisirStatutSolvane;
+    VOK_ATTEND(ChoisirStatutSolvane, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
+    std::function<bool()> ImpressionMonoBlocPossible;
+    VOK_ATTEND(ImpressionMonoBlocPossible, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
+    std::function<void(const QRect& cellule)> ChoisirImpressionMonoBloc;
+    VOK_ATTEND(ChoisirImpressionMonoBloc, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
+    std::function<void(const QRect& cellule)> ChoisirImpressionSeancesProfs;
+    VOK_ATTEND(ChoisirImpressionSeancesProfs, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
+};
+VOK_CROCHETS(CrochetsListeCours, EditerEtatCours, PreciserPermis, Preciser, ChoisirStatutSolvane,
+             ImpressionMonoBlocPossible, ChoisirImpressionMonoBloc, ChoisirImpressionSeancesProfs);
+CrochetsListeCours& CrochetsDeLaListeCours();
+
+// The period bars of a course in the rectangle: with the active period's frames and the closed periods'
+// hatching (the course list), or plain bars.
+void PeindrePeriodesCours(uint32_t cours, QPainter& peintre, const QRect& rect, bool cadresActifs, bool hachures);
+void PeindrePeriodesCoursSimple(uint32_t cours, QPainter& peintre, const QRect& rect);
+
+// ---- The course selection and the list display of courses (display genre 7) ----
+// The rows of the listed courses that are shown selected in the course list, its other rows not.
+void SelectionnerCoursDansListe(const std::vector<uint32_t>& cours);
+// After the user changed the rows selected in the course list; with 51 rows or more under a wait window.
+void AppliquerChangementSelectionCours();
+void SurChangementSelectionCours();
+// Complex-course families completed, the selection restored into the context and its flags computed;
+// whether the families changed it.
+bool ReprendreSelectionCours(std::vector<uint32_t>& cours);
+// The selection of the displays saved and restored around a change of display.
+void SauverSelectionAffichageCours();
+void RestaurerSelectionAffichageCours();
+// The course selection made in a grid (true) or in the lists.
+bool& SelectionDepuisGrilleCours();
+// Every course of the list selected (the main menu's select-all on the course list).
+void SelectionnerTousLesCoursDeLaListe();
+// The selection emptied: a resource of the context becomes the grids' current resource, the grid window for
+// the selection refreshed.
+void ViderSelectionCoursListe();
+// The texts of the periods of the current course, as the periods cell would name them.
+std::string TextePeriodesCoursCourant();

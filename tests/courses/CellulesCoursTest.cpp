@@ -1,0 +1,163 @@
+// What the course list's cells show, apart from painting: the catalogue, the state pictures and colours, the
+// background, italic and indent rules, the distribution letter, the failure pictures, the day-and-hour text,
+// the period colours, the width of the periods and the command a click starts.
+
+#include "FixtureCommandesCours.h"
+
+#include "courses/CellulesCours.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/TableCours.h"
+
+#include <gtest/gtest.h>
+
+namespace test_cellules_cours {
+
+using namespace vok::test;
+
+class CellulesCoursTest : public FixtureCommandesCours {};
+
+TEST(CellulesCours, CatalogueAndStates)
+{
+    ASSERT_EQ(ColonnesCours().size(), 28u);
+    EXPECT_STREQ(ColonnesCours()[0].Nom, "ColCoursJourHeure");
+    EXPECT_EQ(ColonnesCours()[10].Largeur, 92);
+    EXPECT_EQ(NumeroColonneCours("ColDateDerniereModifCours"), 28);
+    EXPECT_EQ(NumeroColonneCours(ColCoursBidon), 0);
+    const struct {
+        uint8_t etat;
+        const char* image;
+        uint32_t couleur;
+    } etats[] = {{0, "EtatEnEchec", 0x0000FF}, {1, "VerrouRouge", 0}, {2, "VerrouVert", 0}, {3, "EtatPlace", 0},
+                 {4, "EtatNonPlace", 0xFF0000}};
+    for (const auto& e : etats) {
+        EXPECT_STREQ(ImageEtatCours(e.etat), e.image);
+        EXPECT_EQ(CouleurTexteEtatCours(e.etat), e.couleur) << int(e.etat);
+    }
+    EXPECT_EQ(ImageEtatCours(5), nullptr);
+}
+
+TEST(CellulesCours, BackgroundItalicAndIndentRules)
+{
+    TSituationCellule s;
+    EXPECT_TRUE(FondListeCellule(1, s));
+    EXPECT_TRUE(FondListeCellule(4, s)) << "always";
+    EXPECT_FALSE(FondListeCellule(3, s));
+    s.Consultation = true;
+    EXPECT_FALSE(FondListeCellule(1, s));
+    EXPECT_FALSE(FondListeCellule(12, s));
+    s.Bloque = true;
+    EXPECT_TRUE(FondListeCellule(12, s)) << "blocked, even in consultation";
+    EXPECT_TRUE(FondListeCellule(20, s));
+    s = {};
+    s.DeplacementVerrouilles = false;
+    s.Etat = EtatCours::Impose;
+    EXPECT_TRUE(FondListeCellule(6, s));
+    s.RienAMontrer = true;
+    EXPECT_TRUE(FondListeCellule(25, s));
+
+    // A son in italics and indented outside the councils; in the councils, the resource columns stay plain.
+    EXPECT_TRUE(ItaliqueCellule(11, ParenteCours::Fils, false));
+    EXPECT_FALSE(ItaliqueCellule(11, ParenteCours::Fils, true));
+    EXPECT_FALSE(ItaliqueCellule(1, ParenteCours::Fils, true));
+    EXPECT_TRUE(ItaliqueCellule(16, ParenteCours::Fils, true));
+    EXPECT_FALSE(ItaliqueCellule(11, ParenteCours::Pere, false));
+    EXPECT_EQ(RetraitCellule(13, ParenteCours::Fils, false), 10);
+    EXPECT_EQ(RetraitCellule(13, ParenteCours::Fils, true), 0);
+    EXPECT_EQ(RetraitCellule(16, ParenteCours::Fils, true), 10);
+}
+
+TEST(CellulesCours, FailureDistributionAndPeriodWidth)
+{
+    EXPECT_STREQ(ImageRaisonEchec(9, false), "i+Rouge");
+    for (uint8_t r : {1, 2, 3, 4, 5, 6, 7, 8, 10})
+        EXPECT_STREQ(ImageRaisonEchec(r, false), "i+Vert") << int(r);
+    EXPECT_EQ(ImageRaisonEchec(9, true), nullptr) << "consultation";
+    EXPECT_EQ(ImageRaisonEchec(0, false), nullptr);
+
+    const std::pair<uint8_t, const char*> lettres[] = {{1, "S"}, {2, "A"}, {7, "A"}, {3, "SQ"}, {6, "SQ"},
+                                                       {4, "AQ"}, {5, "P"}, {0, "P"}};
+    for (const auto& [mode, lettre] : lettres)
+        EXPECT_EQ(LettreRepartition(mode), lettre) << int(mode);
+    EXPECT_STREQ(ImagesRepartition(ParenteCours::Pere, true, false).Droite, "CoursPersoMalPrecise");
+    EXPECT_STREQ(ImagesRepartition(ParenteCours::Fils, false, false).Ancre, "AncrePourGrille");
+    EXPECT_EQ(ImagesRepartition(ParenteCours::Fils, false, true).Ancre, nullptr);
+    EXPECT_EQ(ImagesRepartition(ParenteCours::Simple, false, false).Droite, nullptr);
+
+    // n = (available - base) div step, at least 5, within the maximum.
+    EXPECT_EQ(LargeurPeriodes(100, 1000, 10, 10), 100);
+    EXPECT_EQ(LargeurPeriodes(20, 1000, 10, 10), 60) << "raised to five periods";
+    EXPECT_EQ(LargeurPeriodes(100, 50, 10, 10), 50);
+    EXPECT_EQ(LargeurPeriodes(100, 1000, 10, 0), 10) << "no step";
+}
+
+TEST(CellulesCours, ClickCommands)
+{
+    using A = TActionClicCours;
+    TSituationClic s;
+    EXPECT_EQ(ActionClicCours(2, s), A::Duree);
+    EXPECT_EQ(ActionClicCours(8, s), A::Etat);
+    EXPECT_EQ(ActionClicCours(20, s), A::Alternance);
+    EXPECT_EQ(ActionClicCours(1, s), A::Aucune);
+    EXPECT_EQ(ActionClicCours(12, s), A::Aucune) << "the menu item is disabled";
+    s.PreciserPermis = true;
+    EXPECT_EQ(ActionClicCours(12, s), A::Preciser);
+    s.Bloque = true;
+    EXPECT_EQ(ActionClicCours(5, s), A::Aucune) << "blocked on the period";
+    EXPECT_EQ(ActionClicCours(22, s), A::Aucune);
+    s.Bloque = false;
+    s.LectureSeule = true;
+    EXPECT_EQ(ActionClicCours(2, s), A::Aucune) << "read-only list";
+    s.LectureSeule = false;
+    s.EditionEnCours = true;
+    EXPECT_EQ(ActionClicCours(8, s), A::Aucune);
+    EXPECT_EQ(ActionClicCours(9, s), A::Preciser) << "the resource columns answer during an edit";
+    s.EditionEnCours = false;
+    s.Parente = ParenteCours::Fils;
+    EXPECT_EQ(ActionClicCours(3, s), A::Aucune);
+    EXPECT_EQ(ActionClicCours(23, s), A::Aucune);
+    s.Parente = ParenteCours::Pere;
+    EXPECT_EQ(ActionClicCours(26, s), A::ImpressionSeancesProfs);
+    EXPECT_EQ(ActionClicCours(25, s), A::Aucune);
+}
+
+TEST_F(CellulesCoursTest, DayAndHourUpToTheGridsLastPlace)
+{
+    const uint32_t dernier = CoursDe(trimestres), hors = CoursDe(trimestres);
+    Placer(dernier, NONPLACE() - 1, S::Toutes());
+    Placer(hors, NONPLACE(), S::Toutes());
+    ASSERT_TRUE(ChercherCours(dernier));
+    const TJourHeureCours place = JourHeureCoursCourant();
+    EXPECT_TRUE(place.Place);
+    EXPECT_FALSE(place.Jour.empty());
+    EXPECT_EQ(place.Heure.substr(0, 2), "  ");
+    ASSERT_TRUE(ChercherCours(hors));
+    const TJourHeureCours nonPlace = JourHeureCoursCourant();
+    EXPECT_FALSE(nonPlace.Place);
+    EXPECT_EQ(nonPlace.Jour, TraduireCle("FicCoursNonPlace"));
+}
+
+TEST_F(CellulesCoursTest, PeriodColoursFollowThePotentialWeeks)
+{
+    const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(trimestres);
+    ASSERT_EQ(periodes.size(), 3u);
+    int32_t colores = 0;
+    const std::vector<uint32_t> couleurs = CouleursPeriodesCours(periodes, Semaines(13, 20), colores);
+    EXPECT_EQ(colores, 1);
+    EXPECT_EQ(couleurs[0], 0xFFFFFFu);
+    EXPECT_EQ(couleurs[1], periodes[1].Couleur);
+    EXPECT_EQ(couleurs[2], 0xFFFFFFu);
+    EXPECT_TRUE(PeriodesBarresDuCours(0).empty()) << "no calendar: nothing drawn";
+}
+
+TEST_F(CellulesCoursTest, MissingReferencesGiveEmptyTexts)
+{
+    const uint32_t cours = CoursDe(0);
+    ASSERT_TRUE(ChercherCours(cours));
+    for (int32_t colonne : {ColonneCours::Calendrier, ColonneCours::Site, ColonneCours::Discipline,
+                            ColonneCours::Salle, ColonneCours::Prof})
+        EXPECT_EQ(TexteCelluleCours(colonne, S::Toutes()), "") << colonne;
+    EXPECT_EQ(TexteDateModifCours(0, 47000), "");
+    EXPECT_EQ(TexteDateModifCours(47000.5, 47000.2).rfind(TraduireCle("FicCoursAjourdhui"), 0), 0u);
+}
+
+} // namespace test_cellules_cours

@@ -1,0 +1,165 @@
+// The rows of the course list read from the list index, the families completed in a selection, the selection
+// tests on an empty selection and the filter of the courses to specify with its reports.
+
+#include "FixtureCommandesCours.h"
+
+#include "courses/ListeCours.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/ParcoursRessources.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace test_liste_cours {
+
+using namespace vok::test;
+
+class ListeCoursTest : public FixtureCommandesCours {
+protected:
+    void SetUp() override
+    {
+        FixtureCommandesCours::SetUp();
+        Installer(AffichageCoursFils(), false);
+    }
+    static void Tri(uint32_t cours, int32_t valeur)
+    {
+        Changer(cours, [&](TCours& c) { c.ValeurTri1 = valeur; });
+    }
+    static std::vector<uint32_t> Lignes()
+    {
+        std::vector<uint32_t> lignes;
+        for (uint32_t l = 1; l <= NombreLignesCours(); ++l)
+            lignes.push_back(CoursDeLaLigne(l));
+        return lignes;
+    }
+};
+
+TEST_F(ListeCoursTest, RowsAreTheShownCoursesOfStatusZeroInSortOrder)
+{
+    EXPECT_EQ(NombreLignesCours(), 0u) << "an empty table";
+    const uint32_t a = CoursDe(trimestres), b = CoursDe(trimestres), c = CoursDe(trimestres);
+    Tri(a, 30);
+    Tri(b, 10);
+    Tri(c, 20);
+    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{b, c, a})) << "every course shown: as many rows as records";
+    EXPECT_EQ(LigneDuCours(a), 3u);
+    EXPECT_EQ(CoursDeLaLigne(4), 0u);
+
+    // Council, substitution, cancelled and study hall courses are never rows, even extracted.
+    for (uint8_t statut : {StatutCours::ConseilDeClasse, StatutCours::Remplacement, StatutCours::Annule,
+                           StatutCours::Permanence}) {
+        const uint32_t autre = CoursDe(trimestres);
+        Changer(autre, [&](TCours& x) { x.StatutCours = statut; });
+        EXPECT_EQ(LigneDuCours(autre), 0u) << int(statut);
+    }
+    // Not extracted, or outside the displayed weeks: no row.
+    const uint32_t cache = CoursDe(trimestres);
+    Changer(cache, [](TCours& x) { x.EstExtrait = 0; });
+    const uint32_t horsDomaine = CoursDe(trimestres);
+    Changer(horsDomaine, [](TCours& x) { x.DansDomaine = 0; });
+    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{b, c, a}));
+    int32_t total = 0, affiches = 0;
+    CompteursListeCours(total, affiches);
+    EXPECT_EQ(total, 5);
+    EXPECT_EQ(affiches, 3);
+}
+
+TEST_F(ListeCoursTest, AHiddenCourseSortedAtTheLowestValueIsNoRow)
+{
+    const uint32_t a = CoursDe(trimestres);
+    const uint32_t cache = CoursDe(trimestres);
+    Changer(cache, [](TCours& x) {
+        x.EstExtrait = 0;
+        x.ValeurTri1 = INT_MIN;
+        x.ValeurTri2 = INT_MIN;
+        x.CoursPere = 0;
+    });
+    EXPECT_EQ(NombreLignesCours(), 1u);
+    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{a}));
+}
+
+TEST_F(ListeCoursTest, SonsAreRowsOnlyWhileTheyAreShown)
+{
+    const uint32_t pere = CoursDe(trimestres), f1 = CoursDe(trimestres), f2 = CoursDe(trimestres);
+    Famille(pere, f1);
+    Famille(pere, f2);
+    ChangerAffichageCoursFils(false);
+    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{pere}));
+    std::vector<uint32_t> selection{pere};
+    EXPECT_FALSE(CompleterSelectionParFamilles(selection)) << "sons hidden: nothing completed";
+    EXPECT_EQ(selection, (std::vector<uint32_t>{pere}));
+
+    ChangerAffichageCoursFils(true);
+    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{pere, f1, f2})) << "the sons follow their father";
+    // A father brings its sons; every son of a father brings the father.
+    EXPECT_TRUE(CompleterSelectionParFamilles(selection));
+    EXPECT_EQ(selection, (std::vector<uint32_t>{pere, f1, f2}));
+    selection = {f2, f1};
+    EXPECT_TRUE(CompleterSelectionParFamilles(selection));
+    EXPECT_EQ(selection, (std::vector<uint32_t>{pere, f1, f2}));
+    // One son alone stays alone.
+    selection = {f1};
+    EXPECT_FALSE(CompleterSelectionParFamilles(selection));
+    EXPECT_EQ(selection, (std::vector<uint32_t>{f1}));
+    std::vector<uint32_t> vide;
+    EXPECT_FALSE(CompleterSelectionParFamilles(vide));
+}
+
+TEST_F(ListeCoursTest, EmptySelectionAnswers)
+{
+    EXPECT_TRUE(TousCoursSelectionnesBloques({}));
+    EXPECT_TRUE(TousCoursSelectionnesNonTraitables({}));
+    EXPECT_FALSE(TousCoursSelectionnesClotures({}));
+}
+
+TEST_F(ListeCoursTest, SelectionTestsFollowTheActiveAndClosedPeriods)
+{
+    const uint32_t premier = CoursDe(trimestres, Semaines(1, 12));
+    const uint32_t annuel = CoursDe(trimestres);
+    Activer(t2);
+    EXPECT_TRUE(TousCoursSelectionnesNonTraitables({premier})) << "no week in the active period";
+    EXPECT_FALSE(TousCoursSelectionnesNonTraitables({premier, annuel}));
+    Cloturer(t1);
+    Cloturer(t2);
+    Cloturer(t3);
+    EXPECT_TRUE(TousCoursSelectionnesClotures({premier, annuel})) << "every week of the year closed";
+    EXPECT_TRUE(TousCoursSelectionnesNonTraitables({annuel}));
+}
+
+TEST_F(ListeCoursTest, CoursesThatCannotBeSpecifiedLeaveWithTheirReport)
+{
+    const uint32_t sansProf = CoursDe(trimestres);
+    const uint32_t coEnseigne = CoursDe(trimestres);
+    Relation(coEnseigne, GenreRessource::Professeur, Professeur("Durand"));
+    Changer(coEnseigne, [](TCours& c) { c.CoEnseignement = 1; });
+    const uint32_t bon = CoursDe(trimestres);
+    Relation(bon, GenreRessource::Professeur, Professeur("Martin"));
+    MessagesEnregistres messages;
+    std::vector<uint32_t> cours{sansProf, coEnseigne, bon};
+    const TFiltrePrecision g = FiltrerCoursAPreciser(cours);
+    EXPECT_EQ(cours, (std::vector<uint32_t>{bon}));
+    EXPECT_EQ(g.A, (std::vector<uint32_t>{sansProf}));
+    EXPECT_EQ(g.C, (std::vector<uint32_t>{coEnseigne}));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicPreciPrecisionImpossible"));
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicPreciDesCoursPasPrisEnCompte") + " (2/3)\r\n" +
+                                           TraduireCle("FicPreciPrecisionRessourcesEtDomaineVide"));
+
+    // Every course in co-teaching: the message says so alone; nothing left.
+    messages.Effacer();
+    cours = {coEnseigne};
+    FiltrerCoursAPreciser(cours);
+    EXPECT_TRUE(cours.empty());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicPreciLesCoursdeCoEnseignement"));
+
+    // Courses that can all be specified: no message.
+    messages.Effacer();
+    cours = {bon};
+    FiltrerCoursAPreciser(cours);
+    EXPECT_EQ(cours, (std::vector<uint32_t>{bon}));
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+} // namespace test_liste_cours
