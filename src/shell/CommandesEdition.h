@@ -67,7 +67,7 @@ struct TCrochetsEditionRessources {
     std::function<void(bool capacite)> SaisirSalles;
     VOK_ATTEND(SaisirSalles, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterCivilite;
-    VOK_ATTEND(AffecterCivilite, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_ATTEND(AffecterCivilite, "lists/SuppressionProfesseurs", "la modification et la suppression des professeurs");
     // The family choice window on the selection, for that family kind.
     std::function<void(uint8_t sorteFamille)> ChoisirFamille;
     VOK_ATTEND(ChoisirFamille, "lists/ui/FicChoixFamille", "le choix des familles");
@@ -76,13 +76,13 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterRenseignement;
     VOK_ATTEND(AffecterRenseignement, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterApport;
-    VOK_ATTEND(AffecterApport, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_ATTEND(AffecterApport, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> AffecterAHE;
     VOK_ATTEND(AffecterAHE, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<void()> AffecterDecharge;
     VOK_ATTEND(AffecterDecharge, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<void(uint8_t genre)> AffecterDiscipline;
-    VOK_ATTEND(AffecterDiscipline, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_ATTEND(AffecterDiscipline, "lists/SuppressionProfesseurs", "la modification et la suppression des professeurs");
     // Shows the pedagogical weight window, made first when it does not exist.
     std::function<void()> AfficherPoidsPedagogique;
     VOK_ATTEND(AfficherPoidsPedagogique, "lists/ui/WinAffMatiere", "la liste des matières");
@@ -93,7 +93,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterMEFClasses;
     VOK_ATTEND(AffecterMEFClasses, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void()> ModifierStatut;
-    VOK_ATTEND(ModifierStatut, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_ATTEND(ModifierStatut, "lists/SuppressionProfesseurs", "la modification et la suppression des professeurs");
     std::function<void()> AffecterPPClasses;
     VOK_ATTEND(AffecterPPClasses, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void()> AffecterProfPrincipal;
@@ -101,7 +101,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterEtablissement;
     VOK_ATTEND(AffecterEtablissement, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void(uint8_t genre)> AffecterHSMax;
-    VOK_ATTEND(AffecterHSMax, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_ATTEND(AffecterHSMax, "lists/SuppressionProfesseurs", "la modification et la suppression des professeurs");
     std::function<void()> ModifierStatutRemplacant;
     VOK_ATTEND(ModifierStatutRemplacant, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void(TChampFicheService champ)> ModifierFicheService;
@@ -117,7 +117,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierElevesParGroupeMatiere;
     VOK_ATTEND(ModifierElevesParGroupeMatiere, "lists/ui/WinAffMatiere", "la liste des matières");
     std::function<void()> ModifierMatierePref;
-    VOK_ATTEND(ModifierMatierePref, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_ATTEND(ModifierMatierePref, "lists/SuppressionProfesseurs", "la modification et la suppression des professeurs");
     std::function<void()> RemplirGroupes;
     VOK_ATTEND(RemplirGroupes, "lists/ui/FrameChoixPartieDEleve", "le remplissage des groupes");
     std::function<void()> RetablirLiensParDefaut;
@@ -132,7 +132,7 @@ struct TCrochetsEditionRessources {
     VOK_ATTEND(SupprimerNomGroupe, "lists/ui/FicListeGroupe", "la liste des groupes");
     // The delete-selection event of the list window of that genre (nothing when it has none).
     std::function<void(uint8_t genre)> SupprimerSelection;
-    VOK_ATTEND(SupprimerSelection, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_ATTEND(SupprimerSelection, "lists/SuppressionProfesseurs", "la modification et la suppression des professeurs");
     // The rooms of the extracted courses replaced by their room group, for the selection of that genre.
     std::function<void(uint8_t genre)> RetablirGroupe;
     VOK_ATTEND(RetablirGroupe, "lists/WinExtra", "l'extraction");
@@ -143,9 +143,7 @@ struct TCrochetsEditionRessources {
     VOK_ATTEND(PersonnaliserColonnes, "lists/ui/Ficcolon", "le choix des colonnes");
     // The sort key of the list of that genre (teachers, classes), and its re-sort.
     std::function<int32_t(uint8_t genre)> CleTri;
-    VOK_ATTEND(CleTri, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     std::function<void(uint8_t genre)> Trier;
-    VOK_ATTEND(Trier, "lists/ui/WinAffProfesseur", "la liste des professeurs");
 };
 VOK_CROCHETS(TCrochetsEditionRessources, ToutSelectionner, ToutSelectionnerPoidsMatieres, ModifierCouleurMatieres,
              ModifierSiteSalles, SaisirSalles, AffecterCivilite, ChoisirFamille, AffecterAbreviation,

@@ -51,6 +51,7 @@
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
 #include "lists/ui/ListesInterface.h"
+#include "lists/ui/WinAffProfesseur.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
@@ -88,6 +89,7 @@ void InscrireUnitesDeLInterface()
     VOK_DEMARRAGE_INSCRIT();
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
@@ -194,6 +196,10 @@ void InscrireUnitesDeLInterface()
     InscrireListesInterface(CrochetsDuChoixPeriodes().AfficherColonnesPeriodes,
                             CrochetsDeLEtatDesMenus().ListeAvecFocus, CrochetsDeLaFicheMenus().SelectionVisible,
                             CrochetsDeLaFicheMenus().CacherSelection);
+    InscrireWinAffProfesseurInterface(CrochetsDesMenusFamilles().TrierSurFamille,
+                                      CrochetsDesMenusFamilles().TrierProfesseursSurPeriode,
+                                      CrochetsDesCommandesEdition().Ressources.CleTri,
+                                      CrochetsDesCommandesEdition().Ressources.Trier);
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
