@@ -51,6 +51,7 @@
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
 #include "lists/ui/ListesInterface.h"
+#include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -90,6 +91,7 @@ void InscrireUnitesDeLInterface()
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
@@ -199,7 +201,15 @@ void InscrireUnitesDeLInterface()
     InscrireWinAffProfesseurInterface(CrochetsDesMenusFamilles().TrierSurFamille,
                                       CrochetsDesMenusFamilles().TrierProfesseursSurPeriode,
                                       CrochetsDesCommandesEdition().Ressources.CleTri,
-                                      CrochetsDesCommandesEdition().Ressources.Trier);
+                                      CrochetsDesCommandesEdition().Ressources.Trier,
+                                      {CrochetsDesCommandesEdition().Ressources.AffecterCivilite,
+                                       CrochetsDesCommandesEdition().Ressources.AffecterDiscipline,
+                                       CrochetsDesCommandesEdition().Ressources.ModifierStatut,
+                                       CrochetsDesCommandesEdition().Ressources.AffecterHSMax,
+                                       CrochetsDesCommandesEdition().Ressources.ModifierMatierePref,
+                                       CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
+    InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
+                          CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.

@@ -6,6 +6,18 @@
 
 #include "absences/WinAbsen.h"
 #include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/time/Temps.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/SuppressionProfesseurs.h"
+#include "lists/WinMatiere.h"
+#include "lists/ui/FicSelec.h"
+#include "model/records/Civilites.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Statuts.h"
+#include "model/records/WinMatiere.h"
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
@@ -19,12 +31,18 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
 // Named, not anonymous: the batches of the build join the files of a folder.
 namespace aff_professeurs_ui {
 
+// The creation row: the fixed row just above the data, when the list has one.
+bool EstLigneCreationProf(const TVokCustomList* liste, int32_t ligne)
+{
+    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
+}
 
 constexpr uint8_t GenreProfesseurs = 2;
 
@@ -175,6 +193,209 @@ void RemplirImpressionProf(uint32_t drapeaux, TLignesContenuListeImp& lignes)
 }
 
 
+// ---- Editing ----
+
+void RafraichirProfesseurs() { ActualiserAffichages(true, false, false, 0); }
+
+// Raises the pending re-sort when the list is sorted on the edited column.
+void TriEnAttenteSi(uint8_t colonne)
+{
+    if (ContenuListeProfesseurs.Colonne == colonne || EtatTriListes().TriProfesseurs == colonne)
+        EtatTriListes().TriProfesseursEnAttente = true;
+}
+
+// The records of a reference table, the placeholder first, in label order after it.
+std::vector<uint32_t> ReferencesParLibelle(const cadre::Table& table, std::string (*libelle)(uint32_t))
+{
+    std::vector<uint32_t> numeros = cadre::NumerosDansIndex(table, 0);
+    std::stable_sort(numeros.begin(), numeros.end(), [&](uint32_t a, uint32_t b) {
+        return QString::localeAwareCompare(QString::fromStdString(libelle(a)), QString::fromStdString(libelle(b))) < 0;
+    });
+    return numeros;
+}
+
+// A choice among the records of a table: true with the record chosen.
+bool ChoisirReference(const char* titre, const char* annuler, const std::vector<uint32_t>& numeros,
+                      std::string (*libelle)(uint32_t), uint32_t courant, uint32_t& choisi)
+{
+    std::vector<std::string> lignes;
+    int32_t preselection = -1;
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        lignes.push_back(libelle(numeros[i]));
+        if (numeros[i] == courant)
+            preselection = static_cast<int32_t>(i);
+    }
+    int32_t ligne = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle(titre), TraduireCle(annuler), lignes, ligne, preselection) != 1 ||
+        ligne < 0 || ligne >= static_cast<int32_t>(numeros.size()))
+        return false;
+    choisi = numeros[static_cast<size_t>(ligne)];
+    return true;
+}
+
+std::string NomDisciplineChoix(uint32_t d) { return NomDiscipline(d, " "); }
+
+bool ChoisirCivilite(uint32_t courant, uint32_t& choisi)
+{
+    return ChoisirReference("FicRessoCivilites", "FicRessoBoutonFermer",
+                            ReferencesParLibelle(TableCivilite, LibelleCivilite), LibelleCivilite, courant, choisi);
+}
+bool ChoisirDiscipline(uint32_t courant, uint32_t& choisi)
+{
+    return ChoisirReference("FicRessoDisciplines", "FicRessoBoutonFermer",
+                            ReferencesParLibelle(TableDiscipline, NomDisciplineChoix), NomDisciplineChoix, courant,
+                            choisi);
+}
+bool ChoisirStatut(uint32_t courant, uint32_t& choisi)
+{
+    return ChoisirReference("FicRessourcesStatutTitre", "WinAffRessourceAnnuler",
+                            ReferencesParLibelle(TableStatut, LibelleStatut), LibelleStatut, courant, choisi);
+}
+bool ChoisirHSMax(double& duree)
+{
+    std::vector<std::string> lignes;
+    for (int32_t r = 1; r <= 21; ++r)
+        lignes.push_back(TOutilDuree::DureeEnChaine(TypeDuree{DureeHSMaxDeLigne(r)}));
+    int32_t ligne = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoHSMax"), TraduireCle("FicRessoBoutonFermer"), lignes, ligne) !=
+            1 ||
+        ligne < 0)
+        return false;
+    duree = DureeHSMaxDeLigne(ligne + 1);
+    return true;
+}
+std::string LibelleMatierePref(uint32_t m)
+{
+    return m == MatiereSansNom() ? TraduireCle("FicMatieAucunematiere") : LibelleMatiere(m);
+}
+bool ChoisirMatierePref(uint32_t courant, uint32_t& choisi)
+{
+    return ChoisirReference("WinAffProfesseurSelectionnerMatierePreferentielle", "WinAffProfesseurAnnuler",
+                            ReferencesParLibelle(TableMatiere, LibelleMatierePref), LibelleMatierePref, courant,
+                            choisi);
+}
+
+// The selected teachers (the teachers entry's first list), after the confirmation asked from two on.
+bool SelectionConfirmee(const char* cle, TListeCardinaux& liste, bool toujours = false)
+{
+    CopierListeCardinaux(InfosGenre(GenreProfesseurs).Selection, liste);
+    if (liste.Nombre == 0)
+        return false;
+    if (liste.Nombre < 2 && !toujours)
+        return true;
+    return AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) ==
+           ResultatMessage::Oui;
+}
+
+// A command on the selection: the choice, the confirmation, the change of every selected teacher.
+template <class Choisir, class Modifier>
+void CommandeSurSelection(const char* cle, uint8_t colonne, Choisir choisir, Modifier modifier, bool toujours = false)
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    if (p == nullptr || InfosGenre(GenreProfesseurs).Selection.Nombre == 0)
+        return;
+    if (!choisir())
+        return;
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    if (SelectionConfirmee(cle, liste, toujours)) {
+        modifier(liste);
+        if (colonne != 0 && EtatTriListes().TriProfesseurs == colonne)
+            TrierListeProfesseurs(0, true, false);
+        RafraichirProfesseurs();
+    }
+    LibererListeCardinaux(liste);
+}
+
+uint32_t ReferenceCourante(uint32_t (*champ)(const TProfesseur&))
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    const uint32_t premier = InfosGenre(GenreProfesseurs).Selection.Nombre > 0
+                                 ? InfosGenre(GenreProfesseurs).Selection.Elements[0]
+                                 : 0;
+    XiPositionGuard garde(p);
+    return premier != 0 && XiLireArticle(p, premier) ? champ(*p) : 0;
+}
+
+void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
+                 TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const TypeColonneProfesseur& c = ColonnesProfesseurs()[colonne];
+    const bool creation = EstLigneCreationProf(liste, ligne);
+    TypeContenuListeProfesseurs& contenu = ContenuListeProfesseurs;
+    std::string texte;
+    bool vide = true;
+    if (creation) {
+        if (c.Creation == nullptr || !CreationProfesseurPermise())
+            return;
+    } else {
+        if (!AccederProfesseurDeLigne(contenu, static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
+            return;
+        texte = TexteCelluleProfesseur(contenu, colonne, false);
+        vide = CelluleProfesseurVide(contenu, colonne, false);
+    }
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, c.LongueurMax, true, c.Obligatoire != 0,
+                              ToucheValidationRetourTabulation, finale, texte))
+        return;
+    const size_t debut = texte.find_first_not_of(' ');
+    contenu.ValeurEdition.Texte =
+        debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+    const bool parTouche =
+        finale == TypeToucheDeValidation::tvRetour || finale == TypeToucheDeValidation::tvTabulationAvant;
+    continuer = vide && parTouche && (FinsSaisie() & FinSaisie::DeLExterieur) == 0;
+    bool reussi = false;
+    if (creation) {
+        reussi = c.Creation(contenu);
+        if (reussi)
+            TrierListeProfesseurs(0, true, false);
+    } else
+        reussi = c.Modification != nullptr && c.Modification(contenu);
+    if (!reussi) {
+        QApplication::beep();
+        AfficherMessage(true, TraduireCle("FicRessoProfesseurDejaDansListe"), "", true, 0, BoutonsMessage::OK, 0);
+        finale = TypeToucheDeValidation::tvAucune;
+        continuer = false;
+        return;
+    }
+    TriEnAttenteSi(colonne);
+    RafraichirProfesseurs();
+}
+
+// A choice column: nothing in the creation row; the row's teacher made current, then the choice.
+void SaisirChoix(TVokStringList* liste, uint8_t colonne, int32_t ligne, bool& continuer)
+{
+    continuer = false;
+    if (EstLigneCreationProf(liste, ligne) ||
+        !AccederProfesseurDeLigne(ContenuListeProfesseurs,
+                                  static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
+        return;
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    const uint32_t professeur = XiNumeroCourant(p);
+    switch (colonne) {
+    case 1:
+        continuer = p->Civilite == 0 || p->Civilite == cadre::SansLibelle(TableCivilite);
+        if (!ChoisirCiviliteProfesseur())
+            continuer = false;
+        break;
+    case 19:
+        continuer = p->Discipline == 0 || p->Discipline == cadre::SansLibelle(TableDiscipline);
+        if (!ChoisirDisciplineProfesseur())
+            continuer = false;
+        break;
+    case 25: ChoisirStatutProfesseur(); break;
+    case 29: ChoisirHSMaxProfesseur(); break;
+    case 52: {
+        uint32_t matiere = 0;
+        if (ChoisirMatierePref(p->Matiere, matiere) && XiLireArticle(p, professeur) &&
+            ModifierMatierePrefProfesseurCourant(matiere))
+            RafraichirProfesseurs();
+        break;
+    }
+    default: break;
+    }
+}
+
 } // namespace aff_professeurs_ui
 
 using namespace aff_professeurs_ui;
@@ -267,6 +488,154 @@ int32_t TCustomFicheListeProfesseurs::TousLesElements(std::vector<uint32_t>& ele
 }
 
 
+double DureeHSMaxDeLigne(int32_t ligne) { return std::clamp(ligne - 1, 0, 20) * 30.0 / (24 * 60); }
+
+bool ChoisirCiviliteProfesseur()
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    uint32_t civilite = 0;
+    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirCivilite(p->Civilite, civilite))
+        return false;
+    if (!ModifierCiviliteProfesseurCourant(civilite))
+        return false;
+    TriEnAttenteSi(1);
+    RafraichirProfesseurs();
+    return true;
+}
+
+bool ChoisirDisciplineProfesseur()
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    uint32_t discipline = 0;
+    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirDiscipline(p->Discipline, discipline))
+        return false;
+    if (!ModifierDisciplineProfesseurCourant(discipline))
+        return false;
+    TriEnAttenteSi(19);
+    RafraichirProfesseurs();
+    return true;
+}
+
+bool ChoisirStatutProfesseur()
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    uint32_t statut = 0;
+    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirStatut(p->Statut, statut))
+        return false;
+    if (!ModifierStatutProfesseurCourant(statut))
+        return false;
+    TriEnAttenteSi(25);
+    RafraichirProfesseurs();
+    return true;
+}
+
+bool ChoisirHSMaxProfesseur()
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    double duree = 0;
+    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirHSMax(duree))
+        return false;
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(p), liste);
+    const bool fait = ModifierMaxHeuresServicesTableauProfesseurs(liste, duree);
+    LibererListeCardinaux(liste);
+    if (!fait)
+        return false;
+    TriEnAttenteSi(29);
+    RafraichirProfesseurs();
+    return true;
+}
+
+TRoutineSaisieColonne RoutineSaisieProfesseur(uint8_t colonne)
+{
+    if (colonne >= NombreColonnesProfesseurs)
+        return {};
+    if (ColonnesProfesseurs()[colonne].Edition == 1)
+        return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                         bool& continuer) { SaisirTexte(liste, colonneGrille, colonne, ligne, finale, continuer); };
+    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+        SaisirChoix(liste, colonne, ligne, continuer);
+    };
+}
+
+void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
+                                 TListCoord& suivant)
+{
+    auto* l = dynamic_cast<TVokStringList*>(liste);
+    if (l == nullptr || EstLigneCreationProf(l, cellule.Y))
+        return;
+    const uint32_t lignes = NombreLignesProfesseurs(ContenuListeProfesseurs);
+    const int32_t fixes = l->FixedRows();
+    const uint8_t colonne = IndiceColonneProfesseurs(l->NomColonneVisible(cellule.X + 1));
+    uint32_t position = static_cast<uint32_t>(std::max(cellule.Y - fixes + 1, 0));
+    if (colonne != 0) {
+        GardePointeursProfesseurs garde;
+        XiPositionGuard gardeLignes(ContenuListeProfesseurs.Lignes);
+        while (++position <= lignes)
+            if (AccederProfesseurDeLigne(ContenuListeProfesseurs, position) &&
+                CelluleProfesseurVide(ContenuListeProfesseurs, colonne, false)) {
+                suivant = {0, static_cast<int32_t>(position) - 1 + fixes - cellule.Y};
+                return;
+            }
+    }
+    // No such row: past the last one, the editing ends.
+    suivant = {0, static_cast<int32_t>(lignes) + fixes - cellule.Y};
+}
+
+void AffecterCiviliteProfesseurs()
+{
+    uint32_t civilite = 0;
+    CommandeSurSelection(
+        "WinAffRessourceConfirmerModifCivilite", 1,
+        [&] { return ChoisirCivilite(ReferenceCourante([](const TProfesseur& t) { return t.Civilite; }), civilite); },
+        [&](TListeCardinaux& l) { ModifierCiviliteTableauProfesseurs(l, civilite); });
+}
+
+void AffecterDisciplineProfesseurs()
+{
+    uint32_t discipline = 0;
+    CommandeSurSelection(
+        "WinAffRessourceConfirmerModifDiscipline", 19,
+        [&] { return ChoisirDiscipline(ReferenceCourante([](const TProfesseur& t) { return t.Discipline; }), discipline); },
+        [&](TListeCardinaux& l) { ModifierDisciplineTableauProfesseurs(l, discipline); });
+}
+
+void ModifierStatutProfesseurs()
+{
+    uint32_t statut = 0;
+    CommandeSurSelection(
+        "WinAffRessourceConfirmerModifStatut", 25,
+        [&] { return ChoisirStatut(ReferenceCourante([](const TProfesseur& t) { return t.Statut; }), statut); },
+        [&](TListeCardinaux& l) { ModifierStatutTableauProfesseurs(l, statut); });
+}
+
+void AffecterHSMaxProfesseurs()
+{
+    double duree = 0;
+    CommandeSurSelection(
+        "WinAffRessourceConfirmerModifHSMax", 29, [&] { return ChoisirHSMax(duree); },
+        [&](TListeCardinaux& l) { ModifierMaxHeuresServicesTableauProfesseurs(l, duree); });
+}
+
+void ModifierMatierePrefProfesseurs()
+{
+    uint32_t matiere = 0;
+    CommandeSurSelection(
+        "WinAffProfesseurConfirmerModifMatierePref", 52,
+        [&] { return ChoisirMatierePref(ReferenceCourante([](const TProfesseur& t) { return t.Matiere; }), matiere); },
+        [&](TListeCardinaux& l) { ModifierMatierePrefTableauProfesseurs(l, matiere); }, true);
+}
+
+void SupprimerSelectionProfesseurs()
+{
+    // The selected teachers become the second list, which the deletion works on.
+    TypeInfosListe& infos = InfosGenre(GenreProfesseurs);
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    SupprimerProfesseursSelectionnes();
+    ReinitialiserListeCardinaux(infos.ASelectionner);
+}
+
 TRoutineDessinColonne RoutineCelluleProfesseur(uint8_t colonne)
 {
     return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
@@ -293,9 +662,31 @@ std::string HintListeProfesseurs(TQxSkinListe& liste, int32_t colonneAffichee, u
 void InscrireWinAffProfesseurInterface(std::function<void(uint8_t genre)>& trierSurFamille,
                                        std::function<void()>& trierProfesseursSurPeriode,
                                        std::function<int32_t(uint8_t genre)>& cleTri,
-                                       std::function<void(uint8_t genre)>& trier)
+                                       std::function<void(uint8_t genre)>& trier, const TEditionProfesseursShell& edition)
 {
     VOK_UNITE_INSCRITE();
+    edition.AffecterCivilite = AffecterCiviliteProfesseurs;
+    edition.AffecterDiscipline = [](uint8_t genre) {
+        if (genre == GenreProfesseurs)
+            AffecterDisciplineProfesseurs();
+    };
+    edition.ModifierStatut = ModifierStatutProfesseurs;
+    edition.AffecterHSMax = [](uint8_t genre) {
+        if (genre == GenreProfesseurs)
+            AffecterHSMaxProfesseurs();
+    };
+    edition.ModifierMatierePref = ModifierMatierePrefProfesseurs;
+    edition.SupprimerSelection = [](uint8_t genre) {
+        if (genre == GenreProfesseurs)
+            SupprimerSelectionProfesseurs();
+        else if (genre == 1)
+            SupprimerMatieresSelectionnees();
+    };
+    CrochetsDeLaSuppressionProfesseurs().SelectionnerProfesseurs = [](const TListeCardinaux& professeurs) {
+        TypeInfosListe& infos = InfosGenre(GenreProfesseurs);
+        CopierListeCardinaux(professeurs, infos.Selection);
+        infos.Affichage->EcrireSelection(professeurs);
+    };
     CrochetsDeLaListeProfesseurs().Selection = [](uint8_t liste, TListeCardinaux& selection) {
         const TypeInfosListe& infos = InfosGenre(GenreProfesseurs);
         CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
