@@ -6,7 +6,16 @@
 
 #include "absences/WinAbsen.h"
 #include "controls/QxSkinListe.h"
+#include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
+#include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
@@ -16,18 +25,12 @@
 #include "lists/ui/FicSelec.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
+#include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/WinMatiere.h"
-#include "controls/VclListe.h"
-#include "controls/WinAffichage.h"
-#include "controls/gfx/Couleurs.h"
-#include "controls/gfx/DessinCellule.h"
-#include "controls/gfx/ImagesRessources.h"
-#include "controls/gfx/TexteTraduit.h"
-#include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
-#include "model/records/Professeurs.h"
+#include "placement/ui/FicJoursGarantis.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -363,7 +366,8 @@ void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
 }
 
 // A choice column: nothing in the creation row; the row's teacher made current, then the choice.
-void SaisirChoix(TVokStringList* liste, uint8_t colonne, int32_t ligne, bool& continuer)
+void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
+                 TypeToucheDeValidation& finale, bool& continuer)
 {
     continuer = false;
     if (EstLigneCreationProf(liste, ligne) ||
@@ -383,6 +387,47 @@ void SaisirChoix(TVokStringList* liste, uint8_t colonne, int32_t ligne, bool& co
         if (!ChoisirDisciplineProfesseur())
             continuer = false;
         break;
+    case 6: {
+        // The service quotité typed over the cell, from 0 to 99 hours.
+        TypeDuree duree{p->QuotiteService};
+        if (SaisirDureeJours(liste, liste->RectangleCellule(colonneGrille, ligne), true, !SaisieDureesEnMinutes(), 0,
+                             TypeDuree{0}, TypeDuree{99.0 / 24}, duree) &&
+            XiLireArticle(p, professeur) && ModifierQuotiteProfesseurCourant(duree.Valeur)) {
+            TriEnAttenteSi(6);
+            RafraichirProfesseurs();
+        }
+        break;
+    }
+    case 20: case 21: case 22: case 23: case 24:
+        // The working-time window over the selected teachers.
+        if (OuvrirJoursGarantis(GenreProfesseurs) == 1) {
+            const uint8_t tri = EtatTriListes().TriProfesseurs;
+            if (tri >= 20 && tri <= 24)
+                EtatTriListes().TriProfesseursEnAttente = true;
+            RafraichirProfesseurs();
+        }
+        break;
+    case 30:
+        if (ModifierRemplacantPotentielProfesseurCourant(p->RemplacantPotentiel == 0))
+            RafraichirProfesseurs();
+        break;
+    case 31: {
+        const uint32_t ancien = p->NombreHeuresP1;
+        std::string texte = std::to_string(ancien);
+        if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 3, true, false,
+                                  ToucheValidationRetour, finale, texte))
+            break;
+        uint32_t nombre = 0;
+        for (char ch : texte)
+            if (ch >= '0' && ch <= '9')
+                nombre = nombre * 10 + static_cast<uint32_t>(ch - '0');
+        XiLireArticle(p, professeur);
+        if (ModifierNombreHeuresP1ProfesseurCourant(nombre) && nombre != 0)
+            ModifierRemplacantPotentielProfesseurCourant(true);
+        continuer = ancien == 0 && (FinsSaisie() & FinSaisie::Annulee) == 0;
+        RafraichirProfesseurs();
+        break;
+    }
     case 25: ChoisirStatutProfesseur(); break;
     case 29: ChoisirHSMaxProfesseur(); break;
     case 52: {
@@ -554,8 +599,9 @@ TRoutineSaisieColonne RoutineSaisieProfesseur(uint8_t colonne)
     if (ColonnesProfesseurs()[colonne].Edition == 1)
         return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
                          bool& continuer) { SaisirTexte(liste, colonneGrille, colonne, ligne, finale, continuer); };
-    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-        SaisirChoix(liste, colonne, ligne, continuer);
+    return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                     bool& continuer) {
+        SaisirChoix(liste, colonneGrille, colonne, ligne, finale, continuer);
     };
 }
 

@@ -36,8 +36,14 @@ namespace edition_listes_test {
 using namespace vok::test;
 
 void Ensuite(std::function<void()> actions) { QTimer::singleShot(0, std::move(actions)); }
-void Taper(const char* texte) { QTest::keyClicks(ChampTexteOuvert(), QString::fromUtf8(texte)); }
-void Touche(Qt::Key k) { QTest::keyClick(ChampTexteOuvert(), k); }
+QWidget* Champ()
+{
+    if (ChampNombreOuvert() != nullptr)
+        return ChampNombreOuvert();
+    return ChampTexteOuvert();
+}
+void Taper(const char* texte) { QTest::keyClicks(Champ(), QString::fromUtf8(texte)); }
+void Touche(Qt::Key k) { QTest::keyClick(Champ(), k); }
 
 // While the selection window waits, the row chosen (from 1) is validated, or 0 cancels.
 void ChoisirLaLigne(int32_t ligne)
@@ -222,6 +228,19 @@ TEST_F(EditionListesTest, OvertimeRowsAndTheStatusCommandsConfirmation)
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinAffRessourceConfirmerModifStatut"));
     EXPECT_EQ(statut(profs[1]), apresUn);
     (void)avant;
+}
+
+TEST_F(EditionListesTest, PHoursMakeAPotentialSubstituteAndTheFlagToggles)
+{
+    // Row 1: Bernard.
+    EXPECT_TRUE(Saisir(31, 2, LigneDeDonnees(1), [] {
+        Taper("4");
+        Touche(Qt::Key_Return);
+    }));
+    EXPECT_EQ(TexteNombreHeuresP1ProfesseurCourant(), "4");
+    EXPECT_TRUE(RemplacantPotentielProfesseur(profs[1]));
+    Saisir(30, 2, LigneDeDonnees(1), [] {});
+    EXPECT_FALSE(RemplacantPotentielProfesseur(profs[1]));
 }
 
 TEST_F(EditionListesTest, ConsultationAllowsNoCreation)
