@@ -84,28 +84,6 @@ uint32_t LigneDeMatiere(uint32_t matiere)
     return XiPositionDeArticle(h, matiere, IndexMatieresExtraites);
 }
 
-bool ExtraireMatiereCourante(bool extraite)
-{
-    TMatiere* h = Mat();
-    if (h == nullptr || XiNumeroCourant(h) == 0)
-        return false;
-    if ((h->EstExtraite != 0) == extraite)
-        return true;
-    if (XiNumeroCourant(h) == MatiereSansNom())
-        return false;
-    h->EstExtraite = extraite ? 1 : 0;
-    return XiModifier(h);
-}
-
-bool ExtraireMatiere(uint32_t matiere, bool extraite)
-{
-    TMatiere* h = Mat();
-    if (h == nullptr)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, matiere) && ExtraireMatiereCourante(extraite);
-}
-
 void ExtraireMatieres(uint8_t mode)
 {
     TMatiere* h = Mat();

@@ -24,8 +24,7 @@ uint32_t MatiereALaLigne(uint32_t ligne);
 // The row of an extracted subject; 0 when it has none.
 uint32_t LigneDeMatiere(uint32_t matiere);
 
-bool ExtraireMatiereCourante(bool extraite);
-bool ExtraireMatiere(uint32_t matiere, bool extraite);
+// The extraction of one subject is the subject table's (ExtraireMatiereCourante, FixerExtractionMatiere).
 // 0 all; 1 extracted = selected; 2 extracted and not selected; 3 extracted or selected.
 void ExtraireMatieres(uint8_t mode);
 

@@ -50,7 +50,7 @@ protected:
     void Extraire(std::initializer_list<size_t> lesquelles)
     {
         for (size_t i = 0; i < matieres.size(); ++i)
-            ASSERT_TRUE(ExtraireMatiere(matieres[i], std::find(lesquelles.begin(), lesquelles.end(), i) !=
+            ASSERT_TRUE(FixerExtractionMatiere(matieres[i], std::find(lesquelles.begin(), lesquelles.end(), i) !=
                                                          lesquelles.end()));
     }
     void DansUnCours(uint32_t matiere)
@@ -83,7 +83,7 @@ TEST_F(MatieresTest, RowsAreTheExtractedSubjectsAndModeThreeOnlyAdds)
     ExtraireMatieres(3);
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"FR", "MAT", "PHY"}));
     EXPECT_EQ(selection, std::vector<uint32_t>{matieres[1]}); // the selection written back
-    EXPECT_FALSE(ExtraireMatiere(MatiereSansNom(), true));
+    EXPECT_FALSE(FixerExtractionMatiere(MatiereSansNom(), true));
     Extraire({});
     EXPECT_EQ(NombreMatieresExtraites(), 0u);
     EXPECT_EQ(ChercherMatiereTapee("MA", 0), 0);
