@@ -28,7 +28,7 @@ struct CrochetsCalendrierAbsences {
     // After absences changed: the teachers list re-sorted when its absence column sorts it (unless re-sorting
     // is suspended), the list of the current display refreshed when it shows teachers.
     std::function<void()> RafraichirListesApresAbsences;
-    VOK_ATTEND(RafraichirListesApresAbsences, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_PAR_INTERFACE(RafraichirListesApresAbsences, "lists/ui/WinAffProfesseur", "la liste des professeurs");
 };
 VOK_CROCHETS(CrochetsCalendrierAbsences, Aujourdhui, ParcourirAbsencesProfesseur, RafraichirListesApresAbsences);
 CrochetsCalendrierAbsences& CrochetsDuCalendrierAbsences();

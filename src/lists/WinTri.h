@@ -80,7 +80,6 @@ const std::vector<TValeurTriStockee>& ValeursTriStockees();
 // (no base, or a list never built).
 struct CrochetsTrisContenus {
     std::function<bool(uint8_t liste, uint8_t colonne)> Professeurs;
-    VOK_ATTEND(Professeurs, "lists/WinAffProfesseur", "le contenu de la liste des professeurs");
     std::function<bool(uint8_t liste, uint8_t colonne)> Classes;
     VOK_ATTEND(Classes, "lists/WinAffClasse", "le contenu de la liste des classes");
     std::function<bool(uint8_t liste, uint8_t colonne)> Groupes;

@@ -56,18 +56,15 @@ struct TCrochetsEditionRessources {
     // Select all: every row of the list of that genre (1 subjects, 4 students, the current list otherwise);
     // the subject weights' rows.
     std::function<void(uint8_t genre)> ToutSelectionner;
-    VOK_ATTEND(ToutSelectionner, "lists/ui/WinAffMatiere", "la liste des matières");
     std::function<void()> ToutSelectionnerPoidsMatieres;
-    VOK_ATTEND(ToutSelectionnerPoidsMatieres, "lists/ui/WinAffMatiere", "la liste des matières");
+    VOK_ATTEND(ToutSelectionnerPoidsMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void()> ModifierCouleurMatieres;
-    VOK_ATTEND(ModifierCouleurMatieres, "lists/ui/WinAffMatiere", "la liste des matières");
     std::function<void()> ModifierSiteSalles;
     VOK_ATTEND(ModifierSiteSalles, "lists/ui/FicListeSalle", "la liste des salles");
     // The room entry window, in capacity mode or in number-of-rooms mode.
     std::function<void(bool capacite)> SaisirSalles;
     VOK_ATTEND(SaisirSalles, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterCivilite;
-    VOK_ATTEND(AffecterCivilite, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     // The family choice window on the selection, for that family kind.
     std::function<void(uint8_t sorteFamille)> ChoisirFamille;
     VOK_ATTEND(ChoisirFamille, "lists/ui/FicChoixFamille", "le choix des familles");
@@ -76,16 +73,15 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterRenseignement;
     VOK_ATTEND(AffecterRenseignement, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterApport;
-    VOK_ATTEND(AffecterApport, "lists/ui/WinAffProfesseur", "la liste des professeurs");
+    VOK_ATTEND(AffecterApport, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> AffecterAHE;
     VOK_ATTEND(AffecterAHE, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<void()> AffecterDecharge;
     VOK_ATTEND(AffecterDecharge, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<void(uint8_t genre)> AffecterDiscipline;
-    VOK_ATTEND(AffecterDiscipline, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     // Shows the pedagogical weight window, made first when it does not exist.
     std::function<void()> AfficherPoidsPedagogique;
-    VOK_ATTEND(AfficherPoidsPedagogique, "lists/ui/WinAffMatiere", "la liste des matières");
+    VOK_ATTEND(AfficherPoidsPedagogique, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void(uint8_t genre)> AffecterEffectif;
     VOK_ATTEND(AffecterEffectif, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void(uint8_t genre)> AffecterNiveau;
@@ -93,7 +89,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterMEFClasses;
     VOK_ATTEND(AffecterMEFClasses, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void()> ModifierStatut;
-    VOK_ATTEND(ModifierStatut, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     std::function<void()> AffecterPPClasses;
     VOK_ATTEND(AffecterPPClasses, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void()> AffecterProfPrincipal;
@@ -101,7 +96,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterEtablissement;
     VOK_ATTEND(AffecterEtablissement, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void(uint8_t genre)> AffecterHSMax;
-    VOK_ATTEND(AffecterHSMax, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     std::function<void()> ModifierStatutRemplacant;
     VOK_ATTEND(ModifierStatutRemplacant, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void(TChampFicheService champ)> ModifierFicheService;
@@ -115,9 +109,8 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierCalendrierClasses;
     VOK_ATTEND(ModifierCalendrierClasses, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void()> ModifierElevesParGroupeMatiere;
-    VOK_ATTEND(ModifierElevesParGroupeMatiere, "lists/ui/WinAffMatiere", "la liste des matières");
+    VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> ModifierMatierePref;
-    VOK_ATTEND(ModifierMatierePref, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     std::function<void()> RemplirGroupes;
     VOK_ATTEND(RemplirGroupes, "lists/ui/FrameChoixPartieDEleve", "le remplissage des groupes");
     std::function<void()> RetablirLiensParDefaut;
@@ -125,14 +118,13 @@ struct TCrochetsEditionRessources {
     std::function<void()> SupprimerElevesDesParties;
     VOK_ATTEND(SupprimerElevesDesParties, "lists/ui/FicPartieElevesEnCommun", "les élèves communs aux parties");
     std::function<void()> ReinitialiserContraintesMatieres;
-    VOK_ATTEND(ReinitialiserContraintesMatieres, "lists/ui/WinAffMatiere", "la liste des matières");
+    VOK_ATTEND(ReinitialiserContraintesMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void()> LibererSalles;
     VOK_ATTEND(LibererSalles, "lists/ui/FicListeSalle", "la liste des salles");
     std::function<void()> SupprimerNomGroupe;
     VOK_ATTEND(SupprimerNomGroupe, "lists/ui/FicListeGroupe", "la liste des groupes");
     // The delete-selection event of the list window of that genre (nothing when it has none).
     std::function<void(uint8_t genre)> SupprimerSelection;
-    VOK_ATTEND(SupprimerSelection, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     // The rooms of the extracted courses replaced by their room group, for the selection of that genre.
     std::function<void(uint8_t genre)> RetablirGroupe;
     VOK_ATTEND(RetablirGroupe, "lists/WinExtra", "l'extraction");
@@ -143,9 +135,7 @@ struct TCrochetsEditionRessources {
     VOK_ATTEND(PersonnaliserColonnes, "lists/ui/Ficcolon", "le choix des colonnes");
     // The sort key of the list of that genre (teachers, classes), and its re-sort.
     std::function<int32_t(uint8_t genre)> CleTri;
-    VOK_ATTEND(CleTri, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     std::function<void(uint8_t genre)> Trier;
-    VOK_ATTEND(Trier, "lists/ui/WinAffProfesseur", "la liste des professeurs");
 };
 VOK_CROCHETS(TCrochetsEditionRessources, ToutSelectionner, ToutSelectionnerPoidsMatieres, ModifierCouleurMatieres,
              ModifierSiteSalles, SaisirSalles, AffecterCivilite, ChoisirFamille, AffecterAbreviation,

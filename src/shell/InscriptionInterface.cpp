@@ -55,6 +55,8 @@
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
 #include "lists/ui/ListesInterface.h"
+#include "lists/ui/WinAffMatiere.h"
+#include "lists/ui/WinAffProfesseur.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
@@ -92,6 +94,8 @@ void InscrireUnitesDeLInterface()
     VOK_DEMARRAGE_INSCRIT();
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
@@ -204,6 +208,18 @@ void InscrireUnitesDeLInterface()
     InscrireListesInterface(CrochetsDuChoixPeriodes().AfficherColonnesPeriodes,
                             CrochetsDeLEtatDesMenus().ListeAvecFocus, CrochetsDeLaFicheMenus().SelectionVisible,
                             CrochetsDeLaFicheMenus().CacherSelection);
+    InscrireWinAffProfesseurInterface(CrochetsDesMenusFamilles().TrierSurFamille,
+                                      CrochetsDesMenusFamilles().TrierProfesseursSurPeriode,
+                                      CrochetsDesCommandesEdition().Ressources.CleTri,
+                                      CrochetsDesCommandesEdition().Ressources.Trier,
+                                      {CrochetsDesCommandesEdition().Ressources.AffecterCivilite,
+                                       CrochetsDesCommandesEdition().Ressources.AffecterDiscipline,
+                                       CrochetsDesCommandesEdition().Ressources.ModifierStatut,
+                                       CrochetsDesCommandesEdition().Ressources.AffecterHSMax,
+                                       CrochetsDesCommandesEdition().Ressources.ModifierMatierePref,
+                                       CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
+    InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
+                          CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -34,6 +34,9 @@
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Cours.h"
 #include "lists/WinColon.h"
+#include "lists/SuppressionProfesseurs.h"
+#include "lists/WinAffProfesseur.h"
+#include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -188,6 +191,9 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeProfesseurs);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaSuppressionProfesseurs);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieres);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
 }

@@ -14,6 +14,7 @@
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
 #include "lists/WinColon.h"
+#include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
 #include "datafile/ApresChargement.h"
@@ -290,6 +291,7 @@ void InscrireListes()
 {
     InscrireColonnes();
     InscrireTris();
+    InscrireWinAffProfesseur();
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its

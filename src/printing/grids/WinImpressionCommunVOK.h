@@ -236,7 +236,6 @@ struct CrochetsImpressionCommun {
     // display order.
     using TRemplissage = std::function<void(uint32_t drapeaux, TLignesContenuListeImp& lignes)>;
     TRemplissage RemplirContenuListeProfesseurs;
-    VOK_ATTEND(RemplirContenuListeProfesseurs, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     TRemplissage RemplirContenuListeClasses;
     VOK_ATTEND(RemplirContenuListeClasses, "lists/ui/WinAffClasse", "la liste des classes");
     TRemplissage RemplirContenuListeEleves;

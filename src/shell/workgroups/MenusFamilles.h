@@ -28,13 +28,11 @@ struct CrochetsMenusFamilles {
     std::function<void(const std::string& groupe, const std::string& page)> OuvrirParametres;
     // The list of the genre sorted again when it is sorted on its family column.
     std::function<void(uint8_t genre)> TrierSurFamille;
-    VOK_ATTEND(TrierSurFamille, "lists/ui/WinAffProfesseur", "les listes de ressources");
     // The council session period at that position chosen for the teacher lists (none when absent).
     std::function<void(int32_t position)> ChoisirPeriodeSession;
     VOK_ATTEND(ChoisirPeriodeSession, "councils/", "les conseils de classe");
     // The teacher list sorted again when it is sorted on its period column.
     std::function<void()> TrierProfesseursSurPeriode;
-    VOK_ATTEND(TrierProfesseursSurPeriode, "lists/ui/WinAffProfesseur", "les listes de ressources");
 };
 VOK_CROCHETS(CrochetsMenusFamilles, OuvrirParametres, TrierSurFamille, ChoisirPeriodeSession,
              TrierProfesseursSurPeriode);

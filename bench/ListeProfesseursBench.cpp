@@ -1,0 +1,69 @@
+// The teacher list's content: 3,000 extracted teachers filled and sorted on a text column (surname) and on a
+// numeric one (quotité), and one page of 30 rows read in the middle of the list by display position, as a paint
+// reads it (each row's teacher made current, then its cell's text).
+#include "ecoles/EcolesGenerees.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "lists/WinAffProfesseur.h"
+#include "model/records/Professeurs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr uint32_t NombreProfesseursBanc = 3000;
+
+void PreparerProfesseurs()
+{
+    static bool prepare = false;
+    if (prepare)
+        return;
+    ecoles::PreparerBaseDeBanc();
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    for (uint32_t i = 0; i < NombreProfesseursBanc; ++i) {
+        // Names in no order, quotités from 0 to 19 hours.
+        const uint32_t k = (i * 7919u) % NombreProfesseursBanc;
+        if (!CreerProfesseur("Nom" + std::to_string(k), "P" + std::to_string(i % 17)))
+            continue;
+        p->QuotiteService = (k % 20) / 24.0;
+        p->EstExtrait = 1;
+        XiModifier(p);
+    }
+    prepare = true;
+}
+
+void RemplirEtTrier(benchmark::State& state)
+{
+    PreparerProfesseurs();
+    const auto colonne = static_cast<uint8_t>(state.range(0));
+    TypeContenuListeProfesseurs contenu;
+    for (auto _ : state)
+        RemplirContenuListeProfesseurs(contenu, colonne, SourceProfesseurs::Extraits);
+    state.counters["lignes"] = NombreLignesProfesseurs(contenu);
+    LibererContenuListeProfesseurs(contenu);
+}
+// Columns 2 (the surname, a text) and 6 (the quotité, a number).
+BENCHMARK(RemplirEtTrier)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void PageDeTrenteLignes(benchmark::State& state)
+{
+    PreparerProfesseurs();
+    TypeContenuListeProfesseurs contenu;
+    RemplirContenuListeProfesseurs(contenu, 2, SourceProfesseurs::Extraits);
+    const uint32_t debut = NombreLignesProfesseurs(contenu) / 2;
+    size_t caracteres = 0;
+    for (auto _ : state) {
+        GardePointeursProfesseurs garde;
+        for (uint32_t position = debut; position < debut + 30; ++position)
+            if (AccederProfesseurDeLigne(contenu, position))
+                caracteres += TexteCelluleProfesseur(contenu, 2, false).size();
+    }
+    benchmark::DoNotOptimize(caracteres);
+    LibererContenuListeProfesseurs(contenu);
+}
+BENCHMARK(PageDeTrenteLignes)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,840 @@
+#include "lists/WinAffProfesseur.h"
+
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/FormatSettings.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/time/Temps.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/Familles.h"
+#include "model/records/InfosProfesseurs.h"
+#include "model/records/Professeurs.h"
+#include "model/records/TauxOccupation.h"
+#include "placement/StatistiquesPlacement.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+TypeContenuListeProfesseurs ContenuListeProfesseurs;
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace aff_professeurs {
+
+constexpr int32_t MaxProf = std::numeric_limits<int32_t>::max();
+constexpr int32_t IndexNomProfesseurs = 3;
+
+TProfesseur* ProfLigne() { return cadre::Article<TProfesseur>(TableProfesseur); }
+uint32_t NumeroProfLigne()
+{
+    TProfesseur* h = ProfLigne();
+    return h != nullptr ? XiNumeroCourant(h) : 0;
+}
+
+int32_t SecondesProf(double jours)
+{
+    if (!std::isfinite(jours))
+        return 0;
+    return static_cast<int32_t>(std::clamp<long long>(std::llround(jours * 86400.0), -MaxProf, MaxProf));
+}
+std::string DureeProf(double jours) { return TOutilDuree::DureeEnChaine(TypeDuree{jours}); }
+std::string NombreProf(int64_t n) { return std::to_string(n); }
+std::string DateProf(double date) { return date == 0 ? std::string() : DateToStr(date); }
+int32_t JourProf(double date) { return std::isfinite(date) ? static_cast<int32_t>(std::floor(date)) : 0; }
+
+// The teacher's information record, when the table stands on it.
+const TInfosProfesseur* InfosProfLigne()
+{
+    auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+    const uint32_t p = NumeroProfLigne();
+    if (i == nullptr || p == 0 || XiNumeroCourant(i) == 0 || i->Professeur != p)
+        return nullptr;
+    return i;
+}
+std::string TexteInfosProf(std::string (*texte)()) { return InfosProfLigne() != nullptr ? texte() : std::string(); }
+
+const TStatistiquesRessource* StatsProf()
+{
+    const uint32_t p = NumeroProfLigne();
+    if (p == 0)
+        return nullptr;
+    TProfesseur* h = ProfLigne();
+    const TStatistiquesRessource* s = StatistiquesDeRessource(0, p);
+    if (XiNumeroCourant(h) != p)
+        XiLireArticle(h, p);
+    return s;
+}
+uint32_t StatProf(uint32_t TStatistiquesRessource::*champ)
+{
+    const TStatistiquesRessource* s = StatsProf();
+    return s != nullptr ? s->*champ : 0;
+}
+
+double OccupationProf()
+{
+    TypeDuree d{};
+    const uint32_t p = NumeroProfLigne();
+    if (p == 0 || !DureeRessource(0, p, d))
+        return 0;
+    XiLireArticle(ProfLigne(), p);
+    return d.Valeur;
+}
+
+// Weighted occupation + AHE + discharge - service.
+double HSAProf()
+{
+    const uint32_t p = NumeroProfLigne();
+    const double v = OccupationPondereeProfesseurCourant() + AHEProfesseurCourant() + DechargeProfesseurCourant();
+    XiLireArticle(ProfLigne(), p);
+    return v - ProfLigne()->QuotiteService;
+}
+
+uint32_t DemiJourneesTravaillees()
+{
+    const uint32_t total = static_cast<uint32_t>(std::max(InfosBase().NombreJours, 0)) * 2;
+    const uint32_t libres = StatProf(&TStatistiquesRessource::DemiJourneesLibres);
+    return total > libres ? total - libres : 0;
+}
+
+std::string NomFamilleProf()
+{
+    const auto& f = CrochetsDeLaListeProfesseurs().FamilleDuContexte;
+    const uint32_t famille = f ? f() : 0;
+    const uint32_t p = NumeroProfLigne();
+    if (famille == 0 || p == 0)
+        return {};
+    auto* r = cadre::Article<TRelationFamille>(TableRelationFamille);
+    if (r == nullptr)
+        return {};
+    XiPositionGuard garde(r);
+    return ChercherRelationFamille(famille, p) ? NomSousFamille(r->SousFamille) : std::string();
+}
+
+std::string ClassesProf()
+{
+    std::string texte;
+    const uint32_t p = NumeroProfLigne();
+    if (p == 0)
+        return texte;
+    ParcourirClassesDeProfPrincipal(p, [&] {
+        if (!texte.empty())
+            texte += ", ";
+        texte += NomClasseCourante();
+        return false;
+    });
+    return texte;
+}
+
+std::string CrochetProf(const std::function<std::string(uint32_t)>& f)
+{
+    const uint32_t p = NumeroProfLigne();
+    return f && p != 0 ? f(p) : std::string();
+}
+
+int32_t TauxOccupationProf()
+{
+    const uint32_t p = NumeroProfLigne();
+    if (p == 0)
+        return 0;
+    const int32_t taux = TauxOccupationRessourceCourante(0);
+    XiLireArticle(ProfLigne(), p);
+    return taux;
+}
+
+std::string TexteTauxProf(int32_t taux) { return taux >= 100000 ? "XXX" : NombreProf(taux) + "%"; }
+
+bool ToujoursFauxProf() { return false; }
+
+bool ModifierTexteProf(bool (*modifier)(std::string_view), TypeContenuListeProfesseurs& c)
+{
+    return modifier(c.ValeurEdition.Texte);
+}
+
+bool CreationNomProf(TypeContenuListeProfesseurs& c)
+{
+    c.NomEnAttente = c.ValeurEdition.Texte;
+    return true;
+}
+
+bool CreationPrenomProf(TypeContenuListeProfesseurs& c)
+{
+    if (!CreerProfesseur(c.NomEnAttente, c.ValeurEdition.Texte))
+        return false;
+    ExtraireProfesseurCourant(true);
+    MarquerLignesNouvellesProfesseurs(c);
+    AjouterLigneProfesseurCourant(c);
+    return true;
+}
+
+using ColP = TypeColonneProfesseur;
+constexpr uint8_t EditeurPropreProf = 2; // the column's own editor
+constexpr int16_t AlG = 0, AlC = 1, AlD = 2;
+
+std::array<TypeColonneProfesseur, NombreColonnesProfesseurs> ColonnesProfs;
+bool ColonnesProfsConstruites = false;
+
+void ConstruireColonnesProf()
+{
+    auto& t = ColonnesProfs;
+    t = {};
+    const TRoutineVideProfesseur jamais = ColonneJamaisVide;
+    t[0] = ColP{AlG, nullptr, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[1] = ColP{AlG, [] { return LibelleCiviliteProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[2] = ColP{AlG, [] { return NomProfesseurCourant(); }, nullptr, nullptr, CreationNomProf,
+             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierNomProfesseurCourant, c); }, 1, 30, 1};
+    t[3] = ColP{AlG, [] { return PrenomProfesseurCourant(); }, nullptr, nullptr, CreationPrenomProf,
+             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierPrenomProfesseurCourant, c); }, 1, 16};
+    t[4] = ColP{AlG, NomFamilleProf, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[5] = ColP{AlG, [] { return CodeProfesseurCourant(); }, nullptr, nullptr, nullptr,
+             [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierAbreviationProfesseurCourant, c); }, 1, 5};
+    t[6] = ColP{AlD, [] { return DureeProf(ProfLigne()->QuotiteService); }, [] { return SecondesProf(ProfLigne()->QuotiteService); }, jamais,
+             nullptr, nullptr, EditeurPropreProf};
+    t[7] = ColP{AlD, [] { return DureeProf(OccupationProf()); }, [] { return SecondesProf(OccupationProf()); }, jamais};
+    t[8] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::NombreTrous)); }, jamais};
+    t[9] = ColP{AlD, nullptr,
+             [] {
+                 return int32_t(StatProf(&TStatistiquesRessource::DureeTrousHeures) +
+                                StatProf(&TStatistiquesRessource::DureeTrousReste));
+             },
+             jamais};
+    t[10] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousCourts)); }, jamais};
+    t[11] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousMoyens)); }, jamais};
+    t[12] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::TrousLongs)); }, jamais};
+    t[13] = ColP{AlD, nullptr, [] { return int32_t(StatProf(&TStatistiquesRessource::NombreCoursIsoles)); }, jamais};
+    t[14] = ColP{AlD, [] { return TexteDemiJourneesEnJours(DemiJourneesTravaillees()); },
+              [] { return int32_t(DemiJourneesTravaillees()); }, jamais};
+    t[15] = ColP{AlD, [] { return DureeProf(OccupationPondereeProfesseurCourant()); },
+              [] { return SecondesProf(OccupationPondereeProfesseurCourant()); }, jamais};
+    t[16] = ColP{AlD, [] { return DureeProf(AHEProfesseurCourant()); }, [] { return SecondesProf(AHEProfesseurCourant()); }, jamais,
+              nullptr, nullptr, EditeurPropreProf};
+    t[17] = ColP{AlD, [] { return DureeProf(DechargeProfesseurCourant()); }, [] { return SecondesProf(DechargeProfesseurCourant()); },
+              jamais, nullptr, nullptr, EditeurPropreProf};
+    t[18] = ColP{AlD, [] { return DureeProf(HSAProf()); }, [] { return SecondesProf(HSAProf()); },
+              jamais};
+    t[19] = ColP{AlG, [] { return NomDisciplineProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[20] = ColP{AlC, [] { return TexteMaxHeuresProfesseurCourant(); },
+              [] {
+                  const TProfesseur& p = *ProfLigne();
+                  return int32_t(p.MaxHeuresParJour * 1000 + p.MaxHeuresMatin * 100 + p.MaxHeuresApresMidi);
+              },
+              jamais, nullptr, nullptr, EditeurPropreProf};
+    t[21] = ColP{AlC,
+              [] {
+                  const TProfesseur& p = *ProfLigne();
+                  return TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true) + "-" +
+                         TexteJoursEcourtes(p.NombreApresMidisEcourtes, p.HeureApresMidisEcourtes, false);
+              },
+              [] {
+                  const TProfesseur& p = *ProfLigne();
+                  int64_t v = 0;
+                  if (p.NombreMatinsEcourtes != 0 && p.HeureMatinsEcourtes != 0)
+                      v += int64_t{p.NombreMatinsEcourtes} * 10000 + int64_t{p.HeureMatinsEcourtes} * 1000;
+                  if (p.NombreApresMidisEcourtes != 0 && p.HeureApresMidisEcourtes != 0)
+                      v += int64_t{p.NombreApresMidisEcourtes} * 100 + p.HeureApresMidisEcourtes;
+                  return static_cast<int32_t>(std::min<int64_t>(v, MaxProf));
+              },
+              jamais, nullptr, nullptr, EditeurPropreProf};
+    t[22] = ColP{AlC,
+              [] { return NombreProf(ProfLigne()->JoursLibresGarantis) + "-" + NombreProf(ProfLigne()->DemiJoursLibresGarantis); },
+              [] { return -int32_t(ProfLigne()->JoursLibresGarantis * 100 + ProfLigne()->DemiJoursLibresGarantis); }, jamais,
+              nullptr, nullptr, EditeurPropreProf};
+    t[23] = ColP{AlC,
+              [] {
+                  const auto texte = [](uint32_t n) { return n == 8 ? std::string("*") : NombreProf(n); };
+                  return texte(ProfLigne()->MaxMatinsTravailles) + "-" + texte(ProfLigne()->MaxApresMidisTravailles);
+              },
+              [] {
+                  const auto v = [](uint32_t n) { return n == 8 ? 0 : int32_t(n); };
+                  return -(v(ProfLigne()->MaxMatinsTravailles) * 100) - v(ProfLigne()->MaxApresMidisTravailles) * 10;
+              },
+              jamais, nullptr, nullptr, EditeurPropreProf};
+    t[24] = ColP{AlG, nullptr, nullptr, [] { return ProfLigne()->TravailEnDemiJournee == 0; }, nullptr, nullptr, EditeurPropreProf};
+    t[25] = ColP{AlG, [] { return LibelleStatutProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[26] = ColP{AlD, [] { return NombreProf(DemiJourneesAbsenceProfesseurCourant()); },
+              [] { return MaxProf - int32_t(std::min<uint32_t>(DemiJourneesAbsenceProfesseurCourant(), MaxProf)); }, jamais};
+    t[27] = ColP{AlG,
+              [] {
+                  uint32_t total = 0, marques = 0;
+                  return ConseilsProfesseurCourant(total, marques) ? NombreProf(total) : std::string();
+              },
+              [] {
+                  uint32_t total = 0, marques = 0;
+                  ConseilsProfesseurCourant(total, marques);
+                  return MaxProf - int32_t(std::min<uint32_t>(total, MaxProf));
+              },
+              jamais};
+    t[28] = ColP{AlG, [] { return InfosProfesseurCourant(); }, nullptr, nullptr, nullptr,
+              [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierInfosProfesseurCourant, c); }, 1, 40};
+    t[29] = ColP{AlD, [] { return DureeProf(ProfLigne()->MaxHeuresServices); },
+              [] { return MaxProf - std::max(SecondesProf(ProfLigne()->MaxHeuresServices), 0); }, jamais, nullptr, nullptr, EditeurPropreProf};
+    t[30] = ColP{AlG, nullptr, nullptr, [] { return ProfLigne()->RemplacantPotentiel == 0; }, nullptr, nullptr, EditeurPropreProf};
+    t[31] = ColP{AlD, [] { return ProfLigne()->NombreHeuresP1 == 0 ? std::string() : NombreProf(ProfLigne()->NombreHeuresP1); },
+              nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[32] = ColP{AlG, ClassesProf, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[33] = ColP{AlG, [] { return EMailProfesseurCourant(); }, nullptr, nullptr, nullptr,
+              [](TypeContenuListeProfesseurs& c) { return ModifierTexteProf(ModifierEMailProfesseurCourant, c); }, 1, 60};
+    t[34] = ColP{AlG, [] { return TexteInfosProf(GradeInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[35] = ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateGrade) : std::string(); },
+              [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateGrade) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[36] = ColP{AlD, [] { return TexteInfosProf(EchelonGradeInfosProfesseurCourant); },
+              [] { return InfosProfLigne() != nullptr ? InfosProfLigne()->EchelonGrade : 0; }, jamais, nullptr, nullptr, EditeurPropreProf};
+    t[37] = ColP{AlG, [] { return DateProf(ProfLigne()->DateEntreeEchelon); }, [] { return JourProf(ProfLigne()->DateEntreeEchelon); },
+              nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[38] = ColP{AlG, [] { return TexteInfosProf(ModaliteAffectationInfosProfesseurCourant); }, nullptr, nullptr, nullptr,
+              nullptr, EditeurPropreProf};
+    t[39] = ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateAffectation) : std::string(); },
+              [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateAffectation) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[40] = ColP{AlG, [] { return TexteInfosProf(ModaliteServiceInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
+              EditeurPropreProf};
+    t[41] = ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateInspection) : std::string(); },
+              [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateInspection) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[42] = ColP{AlG, [] { return TexteInfosProf(FonctionProfInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
+              EditeurPropreProf};
+    t[43] = ColP{AlG, [] { return TexteInfosProf(NatureSupportInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
+              EditeurPropreProf};
+    t[44] = ColP{AlG, [] { return TexteInfosProf(SupportInfosProfesseurCourant); },
+              [] { return InfosProfLigne() != nullptr ? int32_t(InfosProfLigne()->Support) : 0; }, jamais, nullptr, nullptr, EditeurPropreProf};
+    t[45] = ColP{AlG,
+              [] {
+                  const int32_t s = SecondesProf(HSAProf());
+                  return s == 0 ? std::string()
+                                : TraduireCle(s < 0 ? "WinAffVSProfesseurServiceIncomplet"
+                                                    : "WinAffVSProfesseurServiceComplet");
+              },
+              [] { return SecondesProf(HSAProf()); }, jamais};
+    t[46] = ColP{AlG, [] { return CrochetProf(CrochetsDeLaListeProfesseurs().SalleRencontre); }, nullptr, nullptr, nullptr,
+              nullptr, EditeurPropreProf};
+    t[47] = ColP{AlG, [] { return NomCompletProfesseurCourant(9); }};
+    t[48] = ColP{AlG, [] { return NomCompletProfesseurCourant(2); }};
+    t[49] = ColP{AlG,
+              [] {
+                  const auto& f = CrochetsDeLaListeProfesseurs().NomProfesseurGEP;
+                  return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne(), false) : std::string();
+              },
+              nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[50] = ColP{AlG,
+              [] {
+                  const auto& f = CrochetsDeLaListeProfesseurs().NomProfesseurGEP;
+                  return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne(), true) : std::string();
+              },
+              nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[51] = ColP{AlD, [] { return TexteTauxProf(TauxOccupationProf()); }, [] { return -TauxOccupationProf(); }, jamais};
+    t[52] = ColP{AlG, [] { return LibelleMatierePrefProfesseurCourant(); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+    t[53] = ColP{AlD, [] { return TexteTauxProf(TauxRencontreProfesseurCourant()); },
+              [] { return -TauxRencontreProfesseurCourant(); }, jamais};
+    t[54] = ColP{AlC, nullptr,
+              [] {
+                  const auto& f = CrochetsDeLaListeProfesseurs().ValeurPublication;
+                  return f && NumeroProfLigne() != 0 ? f(NumeroProfLigne()) : 0;
+              },
+              jamais};
+    ColonnesProfsConstruites = true;
+}
+
+const TypeColonneProfesseur* ColonneProf(uint8_t colonne)
+{
+    if (!ColonnesProfsConstruites)
+        ConstruireColonnesProf();
+    return colonne < NombreColonnesProfesseurs ? &ColonnesProfs[colonne] : nullptr;
+}
+
+void EcrireTexteTriProf(TypeLigneListeProfesseurs& ligne, const std::string& utf8)
+{
+    std::string brut = Utf8VersWindows1252(utf8);
+    if (brut.size() > 255)
+        brut.resize(255);
+    ligne.TexteTri[0] = static_cast<uint8_t>(brut.size());
+    std::memcpy(ligne.TexteTri + 1, brut.data(), brut.size());
+}
+
+void CreerLignesProf(TypeContenuListeProfesseurs& c)
+{
+    XiCreerTable(c.Lignes, -1, sizeof(TypeLigneListeProfesseurs), 3);
+    TypeLigneListeProfesseurs* h = c.Lignes;
+    XiDefinirIndex(h, IndexLignesProfesseurs::Professeur, 1, true);
+    XiDefinirCle(h, IndexLignesProfesseurs::Professeur, 1, &h->Professeur, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexLignesProfesseurs::Affichage, 4, false);
+    XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 1, &h->Marqueur, 1, ComparerOctetInverse);
+    XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
+    XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
+    XiDefinirCle(h, IndexLignesProfesseurs::Affichage, 4, &h->PositionNom, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexLignesProfesseurs::Texte, 1, false);
+    XiDefinirCle(h, IndexLignesProfesseurs::Texte, 1, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
+}
+
+bool EstProfFictif(uint32_t professeur)
+{
+    return professeur == ProfesseurSansNom() || professeur == ProfesseurNonDesigne();
+}
+
+void AjouterListeProf(TypeContenuListeProfesseurs& c, const TListeCardinaux& liste)
+{
+    TProfesseur* p = ProfLigne();
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        if (XiLireArticle(p, liste.Elements[i]))
+            AjouterLigneProfesseurCourant(c);
+}
+
+// The sorter of the teacher lists: the screen list's content re-sorted on its column.
+bool TrierContenuProf(uint8_t liste, uint8_t colonne)
+{
+    if (liste != 0 || ContenuListeProfesseurs.Lignes == nullptr)
+        return false;
+    FixerTriContenuListeProfesseurs(ContenuListeProfesseurs, colonne);
+    return true;
+}
+
+} // namespace aff_professeurs
+
+using namespace aff_professeurs;
+
+bool ColonneJamaisVide() { return false; }
+
+const std::array<TypeColonneProfesseur, NombreColonnesProfesseurs>& ColonnesProfesseurs()
+{
+    if (!ColonnesProfsConstruites)
+        ConstruireColonnesProf();
+    return ColonnesProfs;
+}
+
+void InitialiserColonnesProfesseurs() { ConstruireColonnesProf(); }
+
+CrochetsListeProfesseurs& CrochetsDeLaListeProfesseurs()
+{
+    static CrochetsListeProfesseurs crochets;
+    return crochets;
+}
+
+std::string TexteDemiJourneesEnJours(uint32_t demiJournees)
+{
+    std::string texte = NombreProf(demiJournees / 2);
+    if (demiJournees % 2 != 0) {
+        texte += FormatSettings().DecimalSeparator;
+        texte += '5';
+    }
+    return texte;
+}
+
+bool ConseilsProfesseurCourant(uint32_t& total, uint32_t& marques)
+{
+    total = marques = 0;
+    const auto& f = CrochetsDeLaListeProfesseurs().Conseils;
+    const uint32_t p = NumeroProfLigne();
+    return f && p != 0 && f(p, total, marques) && total != 0;
+}
+
+int32_t TauxRencontreProfesseurCourant()
+{
+    const auto& f = CrochetsDeLaListeProfesseurs().TauxRencontre;
+    const uint32_t p = NumeroProfLigne();
+    return f && p != 0 ? f(p) : 0;
+}
+
+std::string TexteTauxRencontre(int32_t taux) { return TexteTauxProf(taux); }
+
+std::string TexteCelluleProfesseur(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
+{
+    const TypeColonneProfesseur* c = ColonneProf(colonne);
+    if (c == nullptr || ProfLigne() == nullptr)
+        return {};
+    std::unique_ptr<GardePointeursProfesseurs> garde;
+    if (chercher) {
+        garde = std::make_unique<GardePointeursProfesseurs>();
+        if (!AccederProfesseurLigneCourante(contenu))
+            return {};
+    }
+    if (NumeroProfLigne() == 0)
+        return {};
+    if (c->Texte != nullptr)
+        return c->Texte();
+    if (c->Valeur != nullptr)
+        return NombreProf(c->Valeur());
+    return {};
+}
+
+std::string TexteCelluleProfesseurALaPosition(TypeContenuListeProfesseurs& contenu, uint32_t position, uint8_t colonne)
+{
+    if (contenu.Lignes == nullptr)
+        return {};
+    XiPositionGuard garde(contenu.Lignes);
+    if (!XiAllerALaPosition(contenu.Lignes, IndexLignesProfesseurs::Affichage, position))
+        return {};
+    return TexteCelluleProfesseur(contenu, colonne, true);
+}
+
+int32_t ValeurTriCelluleProfesseur(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
+{
+    const TypeColonneProfesseur* c = ColonneProf(colonne);
+    if (c == nullptr || ProfLigne() == nullptr)
+        return 0;
+    std::unique_ptr<GardePointeursProfesseurs> garde;
+    if (chercher) {
+        garde = std::make_unique<GardePointeursProfesseurs>();
+        if (!AccederProfesseurLigneCourante(contenu))
+            return 0;
+    }
+    if (NumeroProfLigne() == 0)
+        return 0;
+    if (c->Valeur != nullptr) {
+        int32_t v = c->Valeur();
+        if (v == 0 && (c->Vide == nullptr || c->Vide()))
+            v = MaxProf;
+        return v;
+    }
+    if (c->Vide != nullptr)
+        return c->Vide() ? 1 : 0;
+    if (c->Texte != nullptr)
+        return c->Texte().empty() ? 1 : 0;
+    return 0;
+}
+
+bool CelluleProfesseurVide(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
+{
+    const TypeColonneProfesseur* c = ColonneProf(colonne);
+    if (c == nullptr || ProfLigne() == nullptr)
+        return false;
+    std::unique_ptr<GardePointeursProfesseurs> garde;
+    if (chercher) {
+        garde = std::make_unique<GardePointeursProfesseurs>();
+        if (!AccederProfesseurLigneCourante(contenu))
+            return false;
+    }
+    if (NumeroProfLigne() == 0)
+        return false;
+    if (c->Vide != nullptr)
+        return c->Vide();
+    if (c->Valeur != nullptr)
+        return c->Valeur() == 0;
+    if (c->Texte != nullptr)
+        return c->Texte().empty();
+    return false;
+}
+
+bool FondNormalColonneProfesseur(const TypeContenuListeProfesseurs& contenu, uint8_t colonne)
+{
+    if ((colonne == 30 || colonne == 31) && ContexteCourantColonnes() == 6)
+        return false;
+    const TypeColonneProfesseur* c = ColonneProf(colonne);
+    if (c != nullptr && c->Edition != 0 && (contenu.Source & SourceProfesseurs::FondUni) == 0)
+        return false;
+    return true;
+}
+
+// ---- Content ------------------------------------------------------------------------------------------
+
+uint8_t NormaliserSourceProfesseurs(uint8_t source)
+{
+    for (uint8_t bit : {uint8_t(1), uint8_t(2), uint8_t(4), uint8_t(8)})
+        if ((source & bit) != 0)
+            return static_cast<uint8_t>(bit | (source & 0xE0));
+    return static_cast<uint8_t>((source & 0xE0) | SourceProfesseurs::Extraits);
+}
+
+void LibererContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu)
+{
+    if (contenu.Lignes != nullptr)
+        XiDetruireTable(contenu.Lignes);
+    contenu.Lignes = nullptr;
+}
+
+void RemplirContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu, uint8_t colonne, uint8_t source)
+{
+    LibererContenuListeProfesseurs(contenu);
+    contenu = TypeContenuListeProfesseurs{};
+    contenu.Source = NormaliserSourceProfesseurs(source);
+    CreerLignesProf(contenu);
+    TProfesseur* p = ProfLigne();
+    if (p != nullptr) {
+        XiPositionGuard garde(p);
+        const auto& k = CrochetsDeLaListeProfesseurs();
+        TListeCardinaux liste;
+        InitialiserListeCardinaux(liste);
+        if ((contenu.Source & (SourceProfesseurs::Selection | SourceProfesseurs::SecondeListe)) != 0) {
+            if (k.Selection)
+                k.Selection((contenu.Source & SourceProfesseurs::Selection) != 0 ? 1 : 2, liste);
+            AjouterListeProf(contenu, liste);
+        } else if ((contenu.Source & SourceProfesseurs::Rencontres) != 0) {
+            if (k.ProfesseursRencontres)
+                k.ProfesseursRencontres(liste);
+            AjouterListeProf(contenu, liste);
+        } else {
+            for (uint32_t n : cadre::NumerosDansIndex(TableProfesseur, IndexNomProfesseurs))
+                if (XiLireArticle(p, n))
+                    AjouterLigneProfesseurCourant(contenu);
+        }
+        LibererListeCardinaux(liste);
+    }
+    FixerTriContenuListeProfesseurs(contenu, colonne);
+}
+
+void FixerTriContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu, uint8_t colonne)
+{
+    contenu.Colonne = colonne;
+    TypeLigneListeProfesseurs* h = contenu.Lignes;
+    TProfesseur* p = ProfLigne();
+    if (h == nullptr || p == nullptr)
+        return;
+    GardePointeursProfesseurs garde;
+    XiPositionGuard gardeLignes(h);
+    // Rewriting a row moves it in the display order: walk the rows by record number.
+    for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0)) {
+        const uint32_t ligne = XiNumeroCourant(h);
+        if (!AccederProfesseurLigneCourante(contenu)) {
+            XiLireArticle(h, ligne);
+            continue;
+        }
+        const uint32_t professeur = XiNumeroCourant(p);
+        std::string texte;
+        int32_t valeur = 0;
+        if (h->Marqueur == 0) {
+            texte = TexteCelluleProfesseur(contenu, colonne, false);
+            valeur = ValeurTriCelluleProfesseur(contenu, colonne, false);
+        }
+        const uint32_t position = XiPositionDeArticle(p, professeur, IndexNomProfesseurs);
+        XiLireArticle(h, ligne);
+        h->ValeurTri = valeur;
+        EcrireTexteTriProf(*h, texte);
+        h->PositionNom = position;
+        XiModifier(h);
+    }
+}
+
+void AjouterLigneProfesseurCourant(TypeContenuListeProfesseurs& contenu)
+{
+    TProfesseur* p = ProfLigne();
+    TypeLigneListeProfesseurs* h = contenu.Lignes;
+    if (h == nullptr || p == nullptr || XiNumeroCourant(p) == 0)
+        return;
+    const uint32_t professeur = XiNumeroCourant(p);
+    if ((contenu.Source & SourceProfesseurs::Extraits) != 0 && p->EstExtrait == 0)
+        return;
+    if ((contenu.Source & SourceProfesseurs::Tous) != 0 && EstProfFictif(professeur))
+        return;
+    std::memset(h, 0, sizeof *h);
+    h->Professeur = professeur;
+    h->Marqueur = contenu.Marqueur;
+    h->PositionNom = XiPositionDeArticle(p, professeur, IndexNomProfesseurs);
+    XiAjouter(h);
+}
+
+void VerifierContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu)
+{
+    TypeLigneListeProfesseurs* h = contenu.Lignes;
+    if (h == nullptr)
+        return;
+    GardePointeursProfesseurs garde;
+    for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
+        if (XiLireArticle(h, ligne) && !AccederProfesseurLigneCourante(contenu)) {
+            XiLireArticle(h, ligne);
+            XiSupprimer(h);
+        }
+    XiPremier(h, IndexLignesProfesseurs::Affichage);
+}
+
+void CopierContenuListeProfesseurs(const TypeContenuListeProfesseurs& contenu, TypeContenuListeProfesseurs& copie)
+{
+    LibererContenuListeProfesseurs(copie);
+    copie = contenu;
+    copie.Lignes = nullptr;
+    if (contenu.Lignes != nullptr)
+        XiDupliquerTable(contenu.Lignes, copie.Lignes);
+}
+
+void MarquerLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu) { contenu.Marqueur = 1; }
+
+void OublierLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu)
+{
+    if (contenu.Marqueur == 0)
+        return;
+    contenu.Marqueur = 0;
+    if (TypeLigneListeProfesseurs* h = contenu.Lignes) {
+        XiPositionGuard garde(h);
+        for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
+            if (XiLireArticle(h, ligne) && h->Marqueur != 0) {
+                h->Marqueur = 0;
+                XiModifier(h);
+            }
+    }
+    EtatTriListes().TriProfesseursEnAttente = true;
+}
+
+void ReclasserListeProfesseurs()
+{
+    OublierLignesNouvellesProfesseurs(ContenuListeProfesseurs);
+    if (EtatTriListes().TriProfesseursEnAttente)
+        TrierListeProfesseurs(0, true, true);
+}
+
+uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& contenu)
+{
+    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
+}
+
+uint32_t ProfesseurALaPosition(const TypeContenuListeProfesseurs& contenu, uint32_t position)
+{
+    TypeLigneListeProfesseurs* h = contenu.Lignes;
+    if (h == nullptr || position == 0)
+        return 0;
+    const uint32_t ligne = XiArticleALaPosition(h, position, IndexLignesProfesseurs::Affichage);
+    if (ligne == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, ligne) ? h->Professeur : 0;
+}
+
+uint32_t PositionDuProfesseur(const TypeContenuListeProfesseurs& contenu, uint32_t professeur)
+{
+    TypeLigneListeProfesseurs* h = contenu.Lignes;
+    if (h == nullptr || professeur == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    h->Professeur = professeur;
+    if (XiChercher(h, IndexLignesProfesseurs::Professeur) == 0 || XiResultat != 1)
+        return 0;
+    return XiPositionCourante(h, IndexLignesProfesseurs::Affichage);
+}
+
+GardePointeursProfesseurs::GardePointeursProfesseurs()
+    : FProfesseur(NumeroProfLigne()),
+      FInfos([] {
+          auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+          return i != nullptr ? XiNumeroCourant(i) : 0;
+      }())
+{
+}
+
+GardePointeursProfesseurs::~GardePointeursProfesseurs()
+{
+    // The statistics table is walked by its own readers, which put it back themselves.
+    if (TProfesseur* p = ProfLigne())
+        XiRevenir(p, FProfesseur);
+    if (auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur))
+        XiRevenir(i, FInfos);
+}
+
+bool AccederProfesseurLigneCourante(TypeContenuListeProfesseurs& contenu)
+{
+    TypeLigneListeProfesseurs* h = contenu.Lignes;
+    TProfesseur* p = ProfLigne();
+    if (h == nullptr || p == nullptr || XiNumeroCourant(h) == 0)
+        return false;
+    const uint32_t professeur = h->Professeur;
+    if (!XiLireArticle(p, professeur))
+        return false;
+    bool infos = ChercherInfosProfesseurDeProfesseur(professeur);
+    if (!infos && !cadre::ModeConsultation())
+        infos = CreerInfosProfesseur(professeur);
+    XiLireArticle(p, professeur);
+    StatistiquesDeRessource(0, professeur);
+    XiLireArticle(p, professeur);
+    return infos;
+}
+
+bool AccederProfesseurDeLigne(TypeContenuListeProfesseurs& contenu, uint32_t position)
+{
+    if (contenu.Lignes == nullptr ||
+        !XiAllerALaPosition(contenu.Lignes, IndexLignesProfesseurs::Affichage, position))
+        return false;
+    return AccederProfesseurLigneCourante(contenu);
+}
+
+uint32_t PositionTexteListeProfesseurs(std::string_view texte)
+{
+    TypeLigneListeProfesseurs* h = ContenuListeProfesseurs.Lignes;
+    if (h == nullptr)
+        return 0;
+    const uint32_t nombre = XiNombreArticles(h);
+    XiPositionGuard garde(h);
+    EcrireTexteTriProf(*h, std::string(texte));
+    XiChercher(h, IndexLignesProfesseurs::Texte);
+    if (XiResultat == 0 || XiNumeroCourant(h) == 0)
+        return nombre;
+    return XiPositionCourante(h, IndexLignesProfesseurs::Affichage);
+}
+
+std::string LibelleSelectionProfesseurs(const TListeCardinaux& selection)
+{
+    if (selection.Nombre == 0)
+        return {};
+    if (selection.Nombre == 1)
+        return NomCompletProfesseur(selection.Elements[0], 2);
+    return TraduireCle("FicPreparationListeClasseSelection");
+}
+
+bool CreationProfesseurPermise() { return !cadre::ModeConsultation(); }
+
+// ---- Extraction ---------------------------------------------------------------------------------------
+
+bool ExtraireProfesseurCourant(bool extrait)
+{
+    TProfesseur* p = ProfLigne();
+    if (p == nullptr || XiNumeroCourant(p) == 0)
+        return false;
+    if ((p->EstExtrait != 0) == extrait)
+        return true;
+    if (EstProfFictif(XiNumeroCourant(p)))
+        return false;
+    p->EstExtrait = extrait ? 1 : 0;
+    return XiModifier(p);
+}
+
+bool ExtraireProfesseur(uint32_t professeur, bool extrait)
+{
+    TProfesseur* p = ProfLigne();
+    if (p == nullptr)
+        return false;
+    XiPositionGuard garde(p);
+    return XiLireArticle(p, professeur) && ExtraireProfesseurCourant(extrait);
+}
+
+void ExtraireProfesseurs(uint8_t mode)
+{
+    TProfesseur* p = ProfLigne();
+    if (p == nullptr)
+        return;
+    TListeCardinaux selection;
+    InitialiserListeCardinaux(selection);
+    if (mode != 0)
+        if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
+            s(1, selection);
+    TrierListeCardinaux(selection);
+    {
+        XiPositionGuard garde(p);
+        for (uint32_t n : cadre::NumerosDansIndex(TableProfesseur, 0)) {
+            if (!XiLireArticle(p, n))
+                continue;
+            uint32_t position = 0;
+            const bool choisi = ChercherDansListeTriee(n, selection, position);
+            const bool etait = p->EstExtrait != 0;
+            bool extrait = true;
+            switch (mode) {
+            case 0: extrait = true; break;
+            case 1: extrait = choisi; break;
+            case 2: extrait = etait && !choisi; break;
+            default: extrait = etait || choisi; break;
+            }
+            ExtraireProfesseurCourant(extrait);
+        }
+    }
+    LibererListeCardinaux(selection);
+    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        a(1);
+}
+
+void InscrireWinAffProfesseur()
+{
+    VOK_UNITE_INSCRITE();
+    InitialiserColonnesProfesseurs();
+    CrochetsDesTrisContenus().Professeurs = TrierContenuProf;
+}

@@ -1,0 +1,249 @@
+#include "lists/WinMatiere.h"
+
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Familles.h"
+#include "model/records/WinMatiere.h"
+#include "settings/GenresFamilles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace liste_matieres {
+
+constexpr int32_t PlusGrand = std::numeric_limits<int32_t>::max();
+constexpr int32_t IndexLibelleMatieres = 3, IndexCodeMatieres = 4, IndexNomFamilles = 3;
+
+TMatiere* Mat() { return cadre::Article<TMatiere>(TableMatiere); }
+
+// The position of the work record's key in an index of a table, MAX when every key is before it.
+int32_t PositionCherchee(void* h, int32_t index)
+{
+    const uint32_t position = XiChercher(h, index);
+    return XiResultat == 0 ? PlusGrand : static_cast<int32_t>(position);
+}
+
+void ActualiserAffichagesMatieres()
+{
+    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        a(1);
+}
+
+int32_t Demander(const std::string& texte, int32_t boutons, int32_t genre)
+{
+    return AfficherMessage(true, texte, "", true, 0, boutons, genre);
+}
+
+std::string Cle(const char* cle) { return TraduireCle(cle); }
+
+} // namespace liste_matieres
+
+using namespace liste_matieres;
+
+CrochetsListeMatieres& CrochetsDeLaListeMatieres()
+{
+    static CrochetsListeMatieres crochets;
+    return crochets;
+}
+
+uint32_t NombreMatieresExtraites()
+{
+    TMatiere* h = Mat();
+    if (h == nullptr)
+        return 0;
+    XiPositionGuard garde(h);
+    std::memset(h, 0, sizeof *h);
+    h->EstExtraite = 0;
+    h->ValeurTriMatiere = -PlusGrand;
+    const uint32_t position = XiChercher(h, IndexMatieresExtraites);
+    if (XiResultat == 0)
+        return XiNombreArticles(h);
+    return position - 1;
+}
+
+uint32_t MatiereALaLigne(uint32_t ligne)
+{
+    TMatiere* h = Mat();
+    if (h == nullptr || ligne == 0 || ligne > NombreMatieresExtraites())
+        return 0;
+    return XiArticleALaPosition(h, ligne, IndexMatieresExtraites);
+}
+
+uint32_t LigneDeMatiere(uint32_t matiere)
+{
+    TMatiere* h = Mat();
+    if (h == nullptr || !MatiereExtraite(matiere))
+        return 0;
+    return XiPositionDeArticle(h, matiere, IndexMatieresExtraites);
+}
+
+void ExtraireMatieres(uint8_t mode)
+{
+    TMatiere* h = Mat();
+    if (h == nullptr)
+        return;
+    TListeCardinaux selection;
+    InitialiserListeCardinaux(selection);
+    if (const auto& s = CrochetsDeLaListeMatieres().Selection)
+        s(selection);
+    TrierListeCardinaux(selection);
+    {
+        XiPositionGuard garde(h);
+        for (uint32_t n : cadre::NumerosDansIndex(TableMatiere, 0)) {
+            if (!XiLireArticle(h, n))
+                continue;
+            uint32_t position = 0;
+            const bool choisie = ChercherDansListeTriee(n, selection, position);
+            const bool etait = h->EstExtraite != 0;
+            bool extraite = true;
+            switch (mode) {
+            case 0: extraite = true; break;
+            case 1: extraite = choisie; break;
+            case 2: extraite = etait && !choisie; break;
+            default: extraite = etait || choisie; break;
+            }
+            ExtraireMatiereCourante(extraite);
+        }
+    }
+    // The rows moved: the subject list selects the current selection again.
+    if (const auto& r = CrochetsDeLaListeMatieres().Reselectionner)
+        r(selection);
+    LibererListeCardinaux(selection);
+    ActualiserAffichagesMatieres();
+}
+
+int32_t ChercherMatiereTapee(std::string_view texte, int32_t premiereSelection)
+{
+    TMatiere* h = Mat();
+    if (h == nullptr || NombreMatieresExtraites() == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    int32_t cle = 0;
+    switch (EtatTriListes().TriMatieresCourant) {
+    case 2:
+        std::memset(h, 0, sizeof *h);
+        cadre::PoserTexte(h, offsetof(TMatiere, Code), sizeof h->Code, texte);
+        cle = PositionCherchee(h, IndexCodeMatieres);
+        break;
+    case 3:
+        std::memset(h, 0, sizeof *h);
+        cadre::PoserTexte(h, offsetof(TMatiere, Libelle), sizeof h->Libelle, texte);
+        cle = PositionCherchee(h, IndexLibelleMatieres);
+        break;
+    case 6: {
+        auto* f = cadre::Article<TFamille>(TableFamille);
+        if (f == nullptr)
+            return 0;
+        XiPositionGuard gardeFamilles(f);
+        std::memset(f, 0, sizeof *f);
+        f->GenreFamille = GenreFamille::Matiere;
+        cadre::PoserTexte(f, offsetof(TFamille, Nom), sizeof f->Nom, texte);
+        cle = PositionCherchee(f, IndexNomFamilles);
+        break;
+    }
+    default: return premiereSelection > 0 ? premiereSelection : 0;
+    }
+    std::memset(h, 0, sizeof *h);
+    h->EstExtraite = 1;
+    h->ValeurTriMatiere = cle;
+    const uint32_t position = XiChercher(h, IndexMatieresExtraites);
+    return static_cast<int32_t>(position);
+}
+
+void SupprimerMatieresSelectionnees()
+{
+    TMatiere* h = Mat();
+    if (h == nullptr)
+        return;
+    TListeCardinaux selection;
+    InitialiserListeCardinaux(selection);
+    if (const auto& s = CrochetsDeLaListeMatieres().Selection)
+        s(selection);
+    // Each subject sorted by its uses.
+    std::vector<uint32_t> libres, parCours, ailleurs;
+    bool mef = false, options = false, structures = false, services = false;
+    {
+        XiPositionGuard garde(h);
+        for (uint32_t i = 0; i < selection.Nombre; ++i) {
+            if (!XiLireArticle(h, selection.Elements[i]))
+                continue;
+            const uint32_t u = MatiereCouranteUtilisee(UtilisationsSuppressionMatiere);
+            if ((u & 0x1010) != 0)
+                parCours.push_back(selection.Elements[i]);
+            else if (u != 0) {
+                ailleurs.push_back(selection.Elements[i]);
+                mef = mef || (u & 0x200) != 0;
+                options = options || (u & 0x100) != 0;
+                structures = structures || (u & 0x20000) != 0;
+                services = services || (u & 0x8000) != 0;
+            } else
+                libres.push_back(selection.Elements[i]);
+        }
+    }
+    const size_t cours = parCours.size();
+    const auto fin = [&] { LibererListeCardinaux(selection); };
+    if (cours > 0 && cours == selection.Nombre) {
+        const std::string texte = cours == 1 ? Cle("FicMatieUtiliseeDansCours") + "\\crlf\\" +
+                                                   Cle("FicMatiereElleNeSeraPasSuprimee")
+                                             : Cle("FicMAtiereToutesLesMatieresSontUtilisees") + "\\crlf\\" +
+                                                   Cle("FicMAtiereEllesNeSerontPasSuprimees");
+        Demander(texte, BoutonsMessage::OK, 3);
+        return fin();
+    }
+    std::string question;
+    if (cours > 0)
+        question = std::to_string(cours) + " " + Cle(cours == 1 ? "FicMatieMatiere" : "FicMatieMatieres") + " " +
+                   Cle(cours == 1 ? "FicMatieUtiliseeNeSeraPasSupprimee" : "FicMatieUtiliseesNeSerontPasSupprimees") +
+                   "\\crlf\\" + Cle("FicMatiereVVSupprimerAutres");
+    else if (libres.empty() && ailleurs.empty())
+        return fin();
+    else
+        question = Cle("FicMatieVoulezVousSupprimerSelection");
+    if (Demander(question, BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return fin();
+    bool seconde = false;
+    if (!ailleurs.empty()) {
+        std::string texte = ailleurs.size() == 1
+                                ? Cle("FicMatieUneMatiereEstUtilisee") + "\\crlf\\"
+                                : std::to_string(ailleurs.size()) + " " + Cle("FicMatieXMatieresUtilisees") + "\\crlf\\";
+        const auto usage = [&](bool present, const char* cle) {
+            if (present)
+                texte += "\t- " + Cle(cle) + "\\crlf\\";
+        };
+        usage(mef, "FicMatieLesMefs");
+        usage(structures, "FicMatieStructuresPrv");
+        usage(services, "FicMatieServicesPrv");
+        usage(options, "FicMatieOptionsEleve");
+        texte += Cle(ailleurs.size() == 1 ? "FicMatieVoulezVousLaSupprimer" : "FicMatieVoulezVousLesSupprimer");
+        seconde = Demander(texte, BoutonsMessage::Oui | BoutonsMessage::Non, 1) == ResultatMessage::Oui;
+    }
+    TListeCardinaux restent;
+    InitialiserListeCardinaux(restent);
+    if (seconde || !libres.empty()) {
+        XiPositionGuard garde(h);
+        const auto dans = [](const std::vector<uint32_t>& v, uint32_t m) {
+            return std::find(v.begin(), v.end(), m) != v.end();
+        };
+        for (uint32_t i = 0; i < selection.Nombre; ++i) {
+            const uint32_t m = selection.Elements[i];
+            if (!XiLireArticle(h, m))
+                continue;
+            const bool supprimer = !dans(parCours, m) && (seconde || dans(libres, m));
+            if (!supprimer || !SupprimerMatiereCourante(false))
+                AjouterDansListeTrieeSansDoublon(m, restent);
+        }
+    } else
+        CopierListeCardinaux(selection, restent);
+    if (const auto& r = CrochetsDeLaListeMatieres().Reselectionner)
+        r(restent);
+    LibererListeCardinaux(restent);
+    fin();
+    ActualiserAffichagesMatieres();
+}

@@ -1,0 +1,557 @@
+#include "lists/ui/WinAffMatiere.h"
+
+#include "lists/WinColon.h"
+#include "lists/WinMatiere.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicSelec.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxbsColorCtrls.h"
+#include "controls/Saisies.h"
+#include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Disciplines.h"
+#include "model/records/WinMatiere.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace aff_matieres_ui {
+
+// The creation row: the fixed row just above the data, when the list has one.
+bool EstLigneCreationMatiere(const TVokCustomList* liste, int32_t ligne)
+{
+    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
+}
+
+constexpr uint8_t GenreMatieres = 1;
+
+TMatiere* MatiereTable() { return cadre::Article<TMatiere>(TableMatiere); }
+
+uint32_t LigneDeDonnees(const TVokStringList* liste, int32_t ligne)
+{
+    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+}
+
+// The subject of a list row made current; false when the row shows none.
+bool AccederMatiereDeLigne(const TVokStringList* liste, int32_t ligne)
+{
+    const uint32_t matiere = MatiereALaLigne(LigneDeDonnees(liste, ligne));
+    return matiere != 0 && XiLireArticle(MatiereTable(), matiere);
+}
+
+std::string TexteMatiere(uint8_t colonne)
+{
+    const TMatiere& m = *MatiereTable();
+    switch (colonne) {
+    case ColonneMatiere::Code: return CodeMatiereCourante();
+    case ColonneMatiere::Libelle: return LibelleMatiereCourante();
+    case ColonneMatiere::Discipline:
+        return m.Discipline == 0 || m.Discipline == cadre::SansLibelle(TableDiscipline) ? std::string()
+                                                                                       : NomDiscipline(m.Discipline, " ");
+    case ColonneMatiere::EffectifParGroupe: return m.EffectifParGroupe == 0 ? "-" : std::to_string(m.EffectifParGroupe);
+    case ColonneMatiere::Famille: {
+        const auto& f = CrochetsDeLaListeMatieresUI().SousFamilleMatiere;
+        return f ? f(XiNumeroCourant(MatiereTable())) : std::string();
+    }
+    default: return {};
+    }
+}
+
+void DessinerCelluleMatiere(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
+{
+    QPainter* p = liste->Canvas();
+    TMatiere* h = MatiereTable();
+    if (p == nullptr || h == nullptr)
+        return;
+    XiPositionGuard garde(h);
+    if (!AccederMatiereDeLigne(liste, ligne))
+        return;
+    p->save();
+    if (!cadre::ModeConsultation() && (etat & gdSelected) == 0)
+        p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+    if (colonne == ColonneMatiere::Couleur) {
+        p->fillRect(rect, QCouleur(static_cast<TColor>(h->CouleurMatiere)));
+    } else {
+        const uint16_t format = colonne == ColonneMatiere::EffectifParGroupe ? DT_RIGHT | DT_SINGLELINE
+                                                                             : DT_LEFT | DT_SINGLELINE;
+        DessinerTexteCellule(*p, rect, colonne == ColonneMatiere::Code ? 5 : 3, 2,
+                             QString::fromStdString(TexteMatiere(colonne)), format);
+    }
+    p->restore();
+}
+
+void DessinerCreationMatiere(TVokStringList* liste, uint8_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const TMatiereEnAttente& attente = MatiereEnAttente();
+    p->save();
+    if (colonne == ColonneMatiere::Libelle && !attente.EnCours) {
+        QFont police = p->font();
+        police.setBold(true);
+        police.setPointSize(7);
+        p->setFont(police);
+        p->setPen(QColor(0, 0, 128));
+        EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+    } else if (attente.EnCours && (colonne == ColonneMatiere::Libelle || colonne == ColonneMatiere::Code)) {
+        p->setBrush(Qt::white);
+        DessinerTexteCellule(*p, rect, colonne == ColonneMatiere::Code ? 5 : 3, 2,
+                             QString::fromStdString(colonne == ColonneMatiere::Code ? attente.Code : attente.Libelle),
+                             DT_LEFT | DT_SINGLELINE);
+    }
+    p->restore();
+}
+
+void DessinerTitreMatiere(TVokStringList* liste, int32_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    const uint8_t indice = IndiceColonneMatieres(nom);
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    if (indice == ColonneMatiere::Couleur) {
+        const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "PaletteDesCouleurs");
+        if (!image.isNull())
+            p->drawImage(rect.left() + (rect.width() - image.width()) / 2,
+                         rect.top() + (rect.height() - image.height()) / 2, image);
+    } else if (indice == ColonneMatiere::Famille) {
+        const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "crayon");
+        int32_t x = rect.left() + 2;
+        if (!image.isNull())
+            p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
+        x += 15;
+        const auto& t = CrochetsDeLaListeMatieresUI().TitreFamilleMatieres;
+        EcrireTexteCellule(*p, QRect(x, rect.top(), std::max(rect.right() - x, 0), rect.height()), 3, 2,
+                           QString::fromStdString(t ? t() : std::string()), DT_LEFT | DT_SINGLELINE);
+    } else if (indice != 0 &&
+               ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Matieres, nom)) {
+        const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
+        const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
+        const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() ? longue : court;
+        EcrireTexteCellule(*p, rect, 3, 2, titre,
+                           static_cast<uint16_t>((indice == ColonneMatiere::Code ? DT_LEFT : DT_CENTER) | DT_SINGLELINE));
+    }
+    p->restore();
+}
+
+bool Refuser()
+{
+    QApplication::beep();
+    AfficherMessage(true, TraduireCle("WinAffMatiereNomDejaDansListe"), "", true, 0, BoutonsMessage::OK, 0);
+    return false;
+}
+
+std::string Majuscules6(const std::string& texte)
+{
+    std::string code = QString::fromStdString(texte).toUpper().left(6).trimmed().toStdString();
+    return code;
+}
+
+void RetrierSi(uint8_t colonne, bool actualiser)
+{
+    if (EtatTriListes().TriMatieres == colonne) {
+        EtatTriListes().TriMatieresEnAttente = true;
+        TrierListeMatieres(0, false, actualiser);
+    }
+}
+
+void SaisirTexteMatiere(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
+                        TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const bool creation = EstLigneCreationMatiere(liste, ligne);
+    TMatiereEnAttente& attente = MatiereEnAttente();
+    std::string texte;
+    if (creation) {
+        if (cadre::ModeConsultation())
+            return;
+        if (!attente.EnCours)
+            attente = TMatiereEnAttente{};
+        texte = colonne == ColonneMatiere::Code ? Majuscules6(attente.Libelle) : attente.Libelle;
+    } else {
+        if (!AccederMatiereDeLigne(liste, ligne))
+            return;
+        texte = colonne == ColonneMatiere::Code ? CodeMatiereCourante() : LibelleMatiereCourante();
+    }
+    const bool code = colonne == ColonneMatiere::Code;
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, code ? 6 : 30, true, !code,
+                              ToucheValidationRetour, finale, texte))
+        return;
+    const bool ok = code ? ValiderCodeMatiere(creation, texte) : ValiderLibelleMatiere(creation, texte);
+    const uint8_t fins = FinsSaisie();
+    continuer = ok && (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
+    if (!creation && (!continuer || ligne == liste->RowCount() - 1))
+        RetrierSi(colonne, true);
+}
+
+// The head count per group typed in the cell: an empty entry counts 0.
+void SaisirEffectif(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                    bool& continuer)
+{
+    continuer = false;
+    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+        return;
+    TMatiere* h = MatiereTable();
+    const int32_t ancien = h->EffectifParGroupe;
+    std::string texte = std::to_string(ancien);
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 3, true, false,
+                              ToucheValidationRetour, finale, texte))
+        return;
+    int32_t valeur = 0;
+    try {
+        valeur = texte.empty() ? 0 : std::stoi(texte);
+    } catch (...) {
+        return;
+    }
+    continuer = ancien == 0;
+    if (ModifierEffectifParGroupeMatiereCourante(valeur))
+        MontrerMatiereCourante();
+    if (EtatTriListes().TriMatieres == ColonneMatiere::EffectifParGroupe)
+        EtatTriListes().TriMatieresEnAttente = true;
+}
+
+void SaisirCouleur(TVokStringList* liste, int32_t ligne, bool& continuer)
+{
+    continuer = false;
+    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+        return;
+    uint32_t couleur = MatiereTable()->CouleurMatiere;
+    const auto& choisir = CrochetsDeLaListeMatieresUI().ChoisirCouleur;
+    if (!choisir || !choisir(couleur))
+        return;
+    CouleurMatiereChoisie(couleur, continuer);
+}
+
+void SaisirDiscipline(TVokStringList* liste, int32_t ligne, bool& continuer)
+{
+    continuer = false;
+    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+        return;
+    TMatiere* h = MatiereTable();
+    const uint32_t matiere = XiNumeroCourant(h);
+    std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, 0);
+    std::vector<std::string> lignes;
+    for (uint32_t d : disciplines)
+        lignes.push_back(NomDiscipline(d, " "));
+    int32_t choisie = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoDisciplines"), TraduireCle("FicRessoBoutonFermer"), lignes,
+                                    choisie) != 1 ||
+        choisie < 0)
+        return;
+    XiLireArticle(h, matiere);
+    continuer = h->Discipline == 0 || h->Discipline == cadre::SansLibelle(TableDiscipline);
+    if (ModifierDisciplineMatiereCourante(disciplines[static_cast<size_t>(choisie)]))
+        MontrerMatiereCourante();
+    if (EtatTriListes().TriMatieres == ColonneMatiere::Discipline)
+        EtatTriListes().TriMatieresEnAttente = true;
+}
+
+TCustomFicheListe* ListeMatieresAffichee()
+{
+    return dynamic_cast<TCustomFicheListe*>(InfosGenre(GenreMatieres).Affichage.get());
+}
+
+} // namespace aff_matieres_ui
+
+using namespace aff_matieres_ui;
+
+TMatiereEnAttente& MatiereEnAttente()
+{
+    static TMatiereEnAttente attente;
+    return attente;
+}
+
+CrochetsListeMatieresUI& CrochetsDeLaListeMatieresUI()
+{
+    static CrochetsListeMatieresUI crochets;
+    return crochets;
+}
+
+void TCustomFicheListeMatieres::LireSelection(TListeCardinaux& selection)
+{
+    ReinitialiserListeCardinaux(selection);
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    for (int32_t i = 1; i <= liste->NombreLignesSelectionnees(); ++i)
+        if (const uint32_t m = MatiereALaLigne(liste->LigneSelectionnee(i)))
+            AjouterDansListeTrieeSansDoublon(m, selection);
+}
+
+void TCustomFicheListeMatieres::EcrireSelection(const TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    liste->ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t ligne = LigneDeMatiere(selection.Elements[i]))
+            liste->SelectionnerLigne(ligne);
+}
+
+bool TCustomFicheListeMatieres::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                                                 uint32_t& derniereRessource, uint8_t& dernierGenre)
+{
+    premierGenre = dernierGenre = 0;
+    TMatiere* h = MatiereTable();
+    const uint32_t precedente = h != nullptr ? XiNumeroCourant(h) : 0;
+    if (h != nullptr && element != 0 && XiLireArticle(h, element)) {
+        premiereRessource = derniereRessource = element;
+        return true;
+    }
+    premiereRessource = derniereRessource = 0;
+    if (h != nullptr)
+        XiRevenir(h, precedente);
+    return false;
+}
+
+void TCustomFicheListeMatieres::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    const uint32_t nombre = cadre::Nombre(TableMatiere);
+    if (nombre == 0) {
+        total = affiches = selectionnes = 0;
+        return;
+    }
+    total = static_cast<int32_t>(nombre) - 1;
+    affiches = static_cast<int32_t>(NombreMatieresExtraites());
+    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
+}
+
+TRoutineDessinColonne RoutineCelluleMatiere(uint8_t colonne)
+{
+    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+        DessinerCelluleMatiere(liste, colonne, ligne, rect, etat);
+    };
+}
+
+TRoutineDessinColonne RoutineCreationMatiere(uint8_t colonne)
+{
+    return [colonne](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        DessinerCreationMatiere(liste, colonne, rect);
+    };
+}
+
+TRoutineDessinColonne RoutineTitreMatieres()
+{
+    return [](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
+        DessinerTitreMatiere(liste, colonne, rect);
+    };
+}
+
+TRoutineSaisieColonne RoutineSaisieMatiere(uint8_t colonne)
+{
+    return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                     bool& continuer) {
+        switch (colonne) {
+        case ColonneMatiere::Code:
+        case ColonneMatiere::Libelle: SaisirTexteMatiere(liste, colonneGrille, colonne, ligne, finale, continuer); break;
+        case ColonneMatiere::Couleur: SaisirCouleur(liste, ligne, continuer); break;
+        case ColonneMatiere::Discipline: SaisirDiscipline(liste, ligne, continuer); break;
+        case ColonneMatiere::EffectifParGroupe: SaisirEffectif(liste, colonneGrille, ligne, finale, continuer); break;
+        default: continuer = false; break;
+        }
+    };
+}
+
+bool ValiderLibelleMatiere(bool creation, const std::string& texte)
+{
+    TMatiereEnAttente& attente = MatiereEnAttente();
+    const std::string libelle = QString::fromStdString(texte).trimmed().toStdString();
+    TMatiere* h = MatiereTable();
+    if (h == nullptr)
+        return false;
+    if (creation) {
+        attente.Libelle = libelle;
+        if (attente.Code.empty())
+            attente.Code = Majuscules6(libelle);
+        if (!CreerMatiere(attente.Code, attente.Libelle)) {
+            attente.EnCours = false;
+            return Refuser();
+        }
+        ExtraireMatiereCourante(true);
+        attente = TMatiereEnAttente{};
+        MontrerMatiereCourante();
+        return true;
+    }
+    if (!ModifierLibelleMatiereCourante(libelle))
+        return Refuser();
+    return true;
+}
+
+bool ValiderCodeMatiere(bool creation, const std::string& texte)
+{
+    TMatiereEnAttente& attente = MatiereEnAttente();
+    const std::string code = QString::fromStdString(texte).trimmed().toStdString();
+    if (creation) {
+        // The code typed first: the label follows in the next cell.
+        attente.Code = code;
+        attente.EnCours = true;
+        return true;
+    }
+    if (!ModifierCodeMatiereCourante(code))
+        return Refuser();
+    return true;
+}
+
+bool CouleurMatiereChoisie(uint32_t couleur, bool& continuer)
+{
+    TMatiere* h = MatiereTable();
+    if (h == nullptr || XiNumeroCourant(h) == 0)
+        return false;
+    continuer = h->CouleurMatiere == CouleurMatiereParDefaut;
+    const bool fait = ModifierCouleurMatiereCourante(couleur);
+    if (EtatTriListes().TriMatieres == ColonneMatiere::Couleur)
+        EtatTriListes().TriMatieresEnAttente = true;
+    return fait;
+}
+
+void MontrerMatiereCourante()
+{
+    // The course list's keys that show subject data are asked again.
+    TEtatTriListes& e = EtatTriListes();
+    e.TriCoursEnAttente = static_cast<uint8_t>(((e.TriCours1 == 10 || e.TriCours1 == 12) ? 2 : 0) |
+                                               ((e.TriCours2 == 10 || e.TriCours2 == 12) ? 4 : 0));
+    TMatiere* h = MatiereTable();
+    TCustomFicheListe* fiche = ListeMatieresAffichee();
+    if (fiche != nullptr && fiche->Liste() != nullptr && h != nullptr) {
+        fiche->Liste()->ViderSelection();
+        // The current subject's own row, whatever the order of the list.
+        if (const uint32_t ligne = LigneDeMatiere(XiNumeroCourant(h)))
+            fiche->Liste()->SelectionnerLigne(ligne);
+    }
+    TrierListeMatieres(0, false, true);
+}
+
+void SelectionnerToutesMatieres()
+{
+    TypeInfosListe& infos = InfosGenre(GenreMatieres);
+    TCustomFicheListe* fiche = ListeMatieresAffichee();
+    if (fiche != nullptr && fiche->Liste() != nullptr)
+        fiche->Liste()->ViderSelection();
+    const uint32_t n = NombreMatieresExtraites();
+    for (uint32_t ligne = 1; ligne <= n; ++ligne) {
+        AjouterDansListeTrieeSansDoublon(MatiereALaLigne(ligne), infos.Selection);
+        if (fiche != nullptr && fiche->Liste() != nullptr)
+            fiche->Liste()->SelectionnerLigne(ligne);
+    }
+    ActualiserAffichages(true, false, false, 0);
+}
+
+void ModifierCouleurMatieres()
+{
+    TMatiere* h = MatiereTable();
+    TypeInfosListe& infos = InfosGenre(GenreMatieres);
+    const auto& choisir = CrochetsDeLaListeMatieresUI().ChoisirCouleur;
+    if (h == nullptr || infos.Selection.Nombre == 0 || !choisir)
+        return;
+    uint32_t couleur = CouleurMatiereParDefaut;
+    {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, infos.Selection.Elements[0]))
+            couleur = h->CouleurMatiere;
+    }
+    if (!choisir(couleur))
+        return;
+    if (infos.Selection.Nombre >= 2 &&
+        AfficherMessage(true, TraduireCle("WinAffMatiereConfirmerModifCouleur"), "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 0) != ResultatMessage::Oui)
+        return;
+    {
+        XiPositionGuard garde(h);
+        for (uint32_t i = 0; i < infos.Selection.Nombre; ++i)
+            if (XiLireArticle(h, infos.Selection.Elements[i]))
+                ModifierCouleurMatiereCourante(couleur);
+    }
+    RetrierSi(ColonneMatiere::Couleur, false);
+    ActualiserAffichages(true, false, false, 0);
+}
+
+int32_t ChoisirMatieres(std::vector<TMatiereChoisie>* choisies, bool multiSelection, uint32_t option,
+                        const QRect& rectangle)
+{
+    if (choisies == nullptr)
+        return 2;
+    TFicheSelection& f = *FicheSelection();
+    f.Preparer(1, static_cast<uint8_t>(option), false, false, false);
+    f.SetCaption(TexteTraduit("FicMatieMatieres"));
+    f.BoutonAnnuler->SetCaption(TexteTraduit("FicMatieBoutonFermer"));
+    TQxSkinListe& liste = *f.ListeSelection;
+    liste.SupprimerColonnes();
+    const auto colonne = [](bool code) {
+        return [code](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            QPainter* p = l->Canvas();
+            if (p == nullptr || !PositionnerSurLigneListe(ligne - l->FixedRows() + 1))
+                return;
+            const uint32_t m = TableLignesSelection()->Article;
+            const std::string texte = code ? CodeMatiere(m) : LibelleMatiere(m);
+            EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_SINGLELINE);
+        };
+    };
+    liste.AjouterColonne("Code", 60, nullptr, nullptr, colonne(true), nullptr, "");
+    liste.AjouterColonne("Libelle", 200, nullptr, nullptr, colonne(false), nullptr, "");
+    liste.Liste()->SetVokOptions(multiSelection ? (AvecMultiSelec | AvecModification) : AvecModification);
+    const int32_t resultat = f.Executer(rectangle, static_cast<int32_t>(NombreLignesSelection()));
+    if (resultat == 1)
+        for (int32_t i = 1; i <= liste.NombreLignesSelectionnees(); ++i)
+            if (PositionnerSurLigneListe(static_cast<int32_t>(liste.LigneSelectionnee(i))))
+                choisies->push_back({TableLignesSelection()->Article, 0});
+    return resultat;
+}
+
+void InscrireWinAffMatiere(std::function<void(uint8_t genre)>& toutSelectionner,
+                           std::function<void()>& modifierCouleurMatieres)
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsListeMatieres& k = CrochetsDeLaListeMatieres();
+    k.Selection = [](TListeCardinaux& selection) {
+        CopierListeCardinaux(InfosGenre(GenreMatieres).Selection, selection);
+    };
+    k.Reselectionner = [](const TListeCardinaux& matieres) {
+        TypeInfosListe& infos = InfosGenre(GenreMatieres);
+        CopierListeCardinaux(matieres, infos.Selection);
+        infos.Affichage->EcrireSelection(matieres);
+    };
+    CrochetsDeLaListeMatieresUI().ChoisirCouleur = [](uint32_t& couleur) {
+        TQxbsSkinColorDialog dialogue;
+        dialogue.Color = static_cast<TColor>(couleur);
+        if (!dialogue.Executer(nullptr))
+            return false;
+        couleur = static_cast<uint32_t>(dialogue.Color);
+        return true;
+    };
+    // Select all: the subjects; another genre, every row of its list window.
+    toutSelectionner = [](uint8_t genre) {
+        if (genre == GenreMatieres) {
+            SelectionnerToutesMatieres();
+            return;
+        }
+        TypeInfosListe& infos = InfosGenre(genre);
+        TQxSkinListe* liste = infos.Affichage->Liste();
+        if (liste == nullptr)
+            return;
+        for (int32_t ligne = 1; ligne <= liste->RowCount() - liste->Liste()->FixedRows(); ++ligne)
+            liste->SelectionnerLigne(static_cast<uint32_t>(ligne));
+        infos.Affichage->LireSelection(infos.Selection);
+        ActualiserAffichages(true, false, false, 0);
+    };
+    modifierCouleurMatieres = ModifierCouleurMatieres;
+}

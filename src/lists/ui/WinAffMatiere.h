@@ -1,0 +1,89 @@
+#pragma once
+
+// The base of the subject list windows: its rows are the extracted subjects read straight from the subject
+// table (row r is position r of its extraction index); the cells, titles and entries of the subject columns,
+// the creation of subjects in the creation row, and the commands and chooser on subjects.
+
+#include "lists/ui/WinCustomFicheListe.h"
+
+#include "controls/VokStringList.h"
+
+#include <QtCore/QRect>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TCustomFicheListeMatieres : public TCustomFicheListe {
+public:
+    explicit TCustomFicheListeMatieres(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+
+    void LireSelection(TListeCardinaux& selection) override;
+    void EcrireSelection(const TListeCardinaux& selection) override;
+    bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                          uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+};
+
+// The subject columns, by their index in the subject column-name table.
+namespace ColonneMatiere {
+constexpr uint8_t Couleur = 1, Code = 2, Libelle = 3, Discipline = 4, EffectifParGroupe = 5, Famille = 6;
+}
+
+// The pending subject of the creation row: its code and label until it is created.
+struct TMatiereEnAttente {
+    std::string Code;
+    std::string Libelle;
+    bool EnCours = false;
+};
+TMatiereEnAttente& MatiereEnAttente();
+
+TRoutineDessinColonne RoutineCelluleMatiere(uint8_t colonne);
+TRoutineDessinColonne RoutineCreationMatiere(uint8_t colonne);
+// The title cells of the subject columns.
+TRoutineDessinColonne RoutineTitreMatieres();
+TRoutineSaisieColonne RoutineSaisieMatiere(uint8_t colonne);
+
+// The label or code typed for a subject: in the creation row the pending subject is created (its code the
+// label's first six letters in upper case when none was typed), extracted and shown; elsewhere the
+// subject changes. False with the message "WinAffMatiereNomDejaDansListe" when refused.
+bool ValiderLibelleMatiere(bool creation, const std::string& texte);
+bool ValiderCodeMatiere(bool creation, const std::string& texte);
+// The colour chosen for the current subject: continue when it had the default grey.
+bool CouleurMatiereChoisie(uint32_t couleur, bool& continuer);
+
+// After a change of the current subject: the course list's subject sorts asked, the subject's own row
+// selected, the subject list sorted again.
+void MontrerMatiereCourante();
+// Every shown subject selected, in the subject list and in the subjects' selection.
+void SelectionnerToutesMatieres();
+// The colour command on the selected subjects.
+void ModifierCouleurMatieres();
+
+// The chooser of subjects; 1 validated (the table then holds the subjects chosen, each with its option
+// kind), 2 when there is no table, else the selection window's own result.
+struct TMatiereChoisie {
+    uint32_t Matiere = 0;
+    uint32_t Option = 0;
+};
+int32_t ChoisirMatieres(std::vector<TMatiereChoisie>* choisies, bool multiSelection, uint32_t option,
+                        const QRect& rectangle);
+
+// What the subject list reaches of later windows.
+struct CrochetsListeMatieresUI {
+    // The colour dialog: true with the colour chosen.
+    std::function<bool(uint32_t& couleur)> ChoisirCouleur;
+    // The name of the sub-family of a subject in the family of the current context, and that family's
+    // kind name.
+    std::function<std::string(uint32_t matiere)> SousFamilleMatiere;
+    VOK_ATTEND(SousFamilleMatiere, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (la famille choisie)");
+    std::function<std::string()> TitreFamilleMatieres;
+    VOK_ATTEND(TitreFamilleMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (la famille choisie)");
+};
+VOK_CROCHETS(CrochetsListeMatieresUI, ChoisirCouleur, SousFamilleMatiere, TitreFamilleMatieres);
+CrochetsListeMatieresUI& CrochetsDeLaListeMatieresUI();
+
+// Fills the subject hooks of the core and of the shell's Edit menu.
+void InscrireWinAffMatiere(std::function<void(uint8_t genre)>& toutSelectionner,
+                           std::function<void()>& modifierCouleurMatieres);

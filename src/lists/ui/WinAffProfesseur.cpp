@@ -1,0 +1,771 @@
+#include "lists/ui/WinAffProfesseur.h"
+
+#include "lists/WinAffProfesseur.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+
+#include "absences/WinAbsen.h"
+#include "controls/QxSkinListe.h"
+#include "controls/SaisieDuree.h"
+#include "controls/Saisies.h"
+#include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/time/Temps.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/SuppressionProfesseurs.h"
+#include "lists/WinMatiere.h"
+#include "lists/ui/FicSelec.h"
+#include "model/records/Civilites.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Statuts.h"
+#include "model/records/WinMatiere.h"
+#include "placement/ui/FicJoursGarantis.h"
+#include "printing/grids/WinImpressionCommunVOK.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace aff_professeurs_ui {
+
+// The creation row: the fixed row just above the data, when the list has one.
+bool EstLigneCreationProf(const TVokCustomList* liste, int32_t ligne)
+{
+    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
+}
+
+constexpr uint8_t GenreProfesseurs = 2;
+
+uint16_t FormatProf(int16_t alignement)
+{
+    return static_cast<uint16_t>((alignement == 1 ? DT_CENTER : alignement == 2 ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE);
+}
+
+// Step 1 of every cell: the plain background unless consulted, selected or an edited column.
+void FondProf(TVokStringList* liste, QPainter& p, uint8_t colonne, TListVokDrawState etat)
+{
+    if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 &&
+        FondNormalColonneProfesseur(ContenuListeProfesseurs, colonne))
+        p.setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+}
+
+void CocheProf(QPainter& p, const QRect& rect)
+{
+    const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "CocheVerte");
+    if (!image.isNull())
+        p.drawImage(rect.left() + (rect.width() - image.width()) / 2, rect.top() + (rect.height() - image.height()) / 2,
+                    image);
+}
+
+void DessinerConseilsProf(QPainter& p, const QRect& rect, TListVokDrawState etat)
+{
+    p.setPen(Qt::NoPen);
+    p.fillRect(rect, p.brush());
+    uint32_t total = 0, marques = 0;
+    if (!ConseilsProfesseurCourant(total, marques))
+        return;
+    const int32_t moitie = rect.width() / 2;
+    const QRect gauche(rect.left(), rect.top(), moitie, rect.height());
+    const QRect droite(rect.left() + moitie, rect.top(), rect.width() - moitie, rect.height());
+    EcrireTexteCellule(p, gauche, 3, 2, QString::number(total), DT_RIGHT | DT_SINGLELINE);
+    QFont police = p.font();
+    police.setBold(true);
+    police.setItalic(true);
+    p.setFont(police);
+    if ((etat & gdSelected) == 0)
+        p.setPen(Qt::blue);
+    EcrireTexteCellule(p, droite, 3, 2, QString("( %1 )").arg(marques), DT_LEFT | DT_SINGLELINE);
+}
+
+void DessinerTauxRencontreProf(QPainter& p, const QRect& rect)
+{
+    const int32_t taux = TauxRencontreProfesseurCourant();
+    if (taux > 100)
+        p.setPen(Qt::red);
+    DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(TexteTauxRencontre(taux)), DT_RIGHT | DT_SINGLELINE);
+}
+
+void DessinerCelluleProf(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const uint32_t position = static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+    GardePointeursProfesseurs garde;
+    if (!AccederProfesseurDeLigne(ContenuListeProfesseurs, position))
+        return;
+    p->save();
+    FondProf(liste, *p, colonne, etat);
+    if (colonne == 27)
+        DessinerConseilsProf(*p, rect, etat);
+    else if (colonne == 53)
+        DessinerTauxRencontreProf(*p, rect);
+    else {
+        const auto& c = ColonnesProfesseurs()[colonne];
+        const QString texte = QString::fromStdString(TexteCelluleProfesseur(ContenuListeProfesseurs, colonne, false));
+        DessinerTexteCellule(*p, rect, 3, 2, texte, FormatProf(c.Alignement));
+        if ((colonne == 24 && CelluleProfesseurVide(ContenuListeProfesseurs, 24, false) == false) ||
+            (colonne == 30 && CelluleProfesseurVide(ContenuListeProfesseurs, 30, false) == false))
+            CocheProf(*p, rect);
+    }
+    p->restore();
+}
+
+QFont GrasProf(const QPainter& p)
+{
+    QFont f = p.font();
+    f.setBold(true);
+    return f;
+}
+
+void DessinerTitreProf(TVokStringList* liste, int32_t colonne, QRect& rect, bool ajout)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    const uint8_t indice = IndiceColonneProfesseurs(nom);
+    p->save();
+    p->setFont(GrasProf(*p));
+    QString court, longue;
+    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Professeurs, nom)) {
+        const TDefinitionColonne& d = *TableColonnes();
+        court = QString::fromStdString(TitreCourtColonne(d));
+        longue = QString::fromStdString(TitreLongColonne(d));
+    }
+    if (indice == 4 || indice == 27) {
+        const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, ajout && indice == 27 ? "+AjoutItem" : "crayon");
+        int32_t x = rect.left() + 2;
+        if (!image.isNull()) {
+            p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
+            x += image.width();
+        }
+        if (indice == 4) {
+            const auto& t = CrochetsDuDessinProfesseurs().TitreFamille;
+            EcrireTexteCellule(*p, QRect(x, rect.top(), rect.right() - x, rect.height()), 3, 2,
+                               QString::fromStdString(t ? t() : std::string()), DT_LEFT | DT_SINGLELINE);
+        } else {
+            const int32_t fin = std::min<int32_t>(x + QFontMetrics(p->font()).horizontalAdvance(court) + 15, rect.right());
+            QFont petite = p->font();
+            petite.setPointSize(std::max(petite.pointSize() - 2, 1));
+            p->setFont(petite);
+            EcrireTexteCellule(*p, QRect(x, rect.top(), fin - x, rect.height()), 0, 2, court,
+                               DT_CENTER | DT_SINGLELINE);
+            if (!ajout) {
+                const auto& s = CrochetsDuDessinProfesseurs().NomSessionConseils;
+                const std::string session = s ? s() : std::string();
+                const QString code = session.empty() ? TexteTraduit("FicRessoTous")
+                                                     : QString::fromStdString(session).left(2);
+                const QRect boite = QRect(QPoint(fin, rect.top()), rect.bottomRight()).adjusted(2, 2, -2, -2);
+                p->setBrush(Qt::white);
+                DessinerTexteCellule(*p, boite, 0, 0, code, DT_CENTER | DT_SINGLELINE);
+            }
+        }
+    } else {
+        const bool tient = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10;
+        EcrireTexteCellule(*p, rect, 3, 2, tient ? longue : court, DT_CENTER | DT_SINGLELINE);
+    }
+    p->restore();
+}
+
+std::shared_ptr<IAffichageListe> ListeProfesseursAffichee() { return InfosGenre(GenreProfesseurs).Affichage; }
+
+void RemplirImpressionProf(uint32_t drapeaux, TLignesContenuListeImp& lignes)
+{
+    lignes.clear();
+    TypeContenuListeProfesseurs contenu;
+    RemplirContenuListeProfesseurs(contenu, EtatTriListes().TriProfesseursImpression, static_cast<uint8_t>(drapeaux));
+    const uint32_t n = NombreLignesProfesseurs(contenu);
+    lignes.reserve(n);
+    for (uint32_t i = 1; i <= n; ++i)
+        lignes.push_back({0, ProfesseurALaPosition(contenu, i), 0});
+    LibererContenuListeProfesseurs(contenu);
+}
+
+
+// ---- Editing ----
+
+void RafraichirProfesseurs() { ActualiserAffichages(true, false, false, 0); }
+
+// Raises the pending re-sort when the list is sorted on the edited column.
+void TriEnAttenteSi(uint8_t colonne)
+{
+    if (ContenuListeProfesseurs.Colonne == colonne || EtatTriListes().TriProfesseurs == colonne)
+        EtatTriListes().TriProfesseursEnAttente = true;
+}
+
+// The records of a reference table, the placeholder first, in label order after it.
+std::vector<uint32_t> ReferencesParLibelle(const cadre::Table& table, std::string (*libelle)(uint32_t))
+{
+    std::vector<uint32_t> numeros = cadre::NumerosDansIndex(table, 0);
+    std::stable_sort(numeros.begin(), numeros.end(), [&](uint32_t a, uint32_t b) {
+        return QString::localeAwareCompare(QString::fromStdString(libelle(a)), QString::fromStdString(libelle(b))) < 0;
+    });
+    return numeros;
+}
+
+// A choice among the records of a table: true with the record chosen.
+bool ChoisirReference(const char* titre, const char* annuler, const std::vector<uint32_t>& numeros,
+                      std::string (*libelle)(uint32_t), uint32_t courant, uint32_t& choisi)
+{
+    std::vector<std::string> lignes;
+    int32_t preselection = -1;
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        lignes.push_back(libelle(numeros[i]));
+        if (numeros[i] == courant)
+            preselection = static_cast<int32_t>(i);
+    }
+    int32_t ligne = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle(titre), TraduireCle(annuler), lignes, ligne, preselection) != 1 ||
+        ligne < 0 || ligne >= static_cast<int32_t>(numeros.size()))
+        return false;
+    choisi = numeros[static_cast<size_t>(ligne)];
+    return true;
+}
+
+std::string NomDisciplineChoix(uint32_t d) { return NomDiscipline(d, " "); }
+
+bool ChoisirCivilite(uint32_t courant, uint32_t& choisi)
+{
+    return ChoisirReference("FicRessoCivilites", "FicRessoBoutonFermer",
+                            ReferencesParLibelle(TableCivilite, LibelleCivilite), LibelleCivilite, courant, choisi);
+}
+bool ChoisirDiscipline(uint32_t courant, uint32_t& choisi)
+{
+    return ChoisirReference("FicRessoDisciplines", "FicRessoBoutonFermer",
+                            ReferencesParLibelle(TableDiscipline, NomDisciplineChoix), NomDisciplineChoix, courant,
+                            choisi);
+}
+bool ChoisirStatut(uint32_t courant, uint32_t& choisi)
+{
+    return ChoisirReference("FicRessourcesStatutTitre", "WinAffRessourceAnnuler",
+                            ReferencesParLibelle(TableStatut, LibelleStatut), LibelleStatut, courant, choisi);
+}
+bool ChoisirHSMax(double& duree)
+{
+    std::vector<std::string> lignes;
+    for (int32_t r = 1; r <= 21; ++r)
+        lignes.push_back(TOutilDuree::DureeEnChaine(TypeDuree{DureeHSMaxDeLigne(r)}));
+    int32_t ligne = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoHSMax"), TraduireCle("FicRessoBoutonFermer"), lignes, ligne) !=
+            1 ||
+        ligne < 0)
+        return false;
+    duree = DureeHSMaxDeLigne(ligne + 1);
+    return true;
+}
+std::string LibelleMatierePref(uint32_t m)
+{
+    return m == MatiereSansNom() ? TraduireCle("FicMatieAucunematiere") : LibelleMatiere(m);
+}
+bool ChoisirMatierePref(uint32_t courant, uint32_t& choisi)
+{
+    return ChoisirReference("WinAffProfesseurSelectionnerMatierePreferentielle", "WinAffProfesseurAnnuler",
+                            ReferencesParLibelle(TableMatiere, LibelleMatierePref), LibelleMatierePref, courant,
+                            choisi);
+}
+
+// The selected teachers (the teachers entry's first list), after the confirmation asked from two on.
+bool SelectionConfirmee(const char* cle, TListeCardinaux& liste, bool toujours = false)
+{
+    CopierListeCardinaux(InfosGenre(GenreProfesseurs).Selection, liste);
+    if (liste.Nombre == 0)
+        return false;
+    if (liste.Nombre < 2 && !toujours)
+        return true;
+    return AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) ==
+           ResultatMessage::Oui;
+}
+
+// A command on the selection: the choice, the confirmation, the change of every selected teacher.
+template <class Choisir, class Modifier>
+void CommandeSurSelection(const char* cle, uint8_t colonne, Choisir choisir, Modifier modifier, bool toujours = false)
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    if (p == nullptr || InfosGenre(GenreProfesseurs).Selection.Nombre == 0)
+        return;
+    if (!choisir())
+        return;
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    if (SelectionConfirmee(cle, liste, toujours)) {
+        modifier(liste);
+        if (colonne != 0 && EtatTriListes().TriProfesseurs == colonne)
+            TrierListeProfesseurs(0, true, false);
+        RafraichirProfesseurs();
+    }
+    LibererListeCardinaux(liste);
+}
+
+uint32_t ReferenceCourante(uint32_t (*champ)(const TProfesseur&))
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    const uint32_t premier = InfosGenre(GenreProfesseurs).Selection.Nombre > 0
+                                 ? InfosGenre(GenreProfesseurs).Selection.Elements[0]
+                                 : 0;
+    XiPositionGuard garde(p);
+    return premier != 0 && XiLireArticle(p, premier) ? champ(*p) : 0;
+}
+
+void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
+                 TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const TypeColonneProfesseur& c = ColonnesProfesseurs()[colonne];
+    const bool creation = EstLigneCreationProf(liste, ligne);
+    TypeContenuListeProfesseurs& contenu = ContenuListeProfesseurs;
+    std::string texte;
+    bool vide = true;
+    if (creation) {
+        if (c.Creation == nullptr || !CreationProfesseurPermise())
+            return;
+    } else {
+        if (!AccederProfesseurDeLigne(contenu, static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
+            return;
+        texte = TexteCelluleProfesseur(contenu, colonne, false);
+        vide = CelluleProfesseurVide(contenu, colonne, false);
+    }
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, c.LongueurMax, true, c.Obligatoire != 0,
+                              ToucheValidationRetourTabulation, finale, texte))
+        return;
+    const size_t debut = texte.find_first_not_of(' ');
+    contenu.ValeurEdition.Texte =
+        debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+    const bool parTouche =
+        finale == TypeToucheDeValidation::tvRetour || finale == TypeToucheDeValidation::tvTabulationAvant;
+    continuer = vide && parTouche && (FinsSaisie() & FinSaisie::DeLExterieur) == 0;
+    bool reussi = false;
+    if (creation) {
+        reussi = c.Creation(contenu);
+        if (reussi)
+            TrierListeProfesseurs(0, true, false);
+    } else
+        reussi = c.Modification != nullptr && c.Modification(contenu);
+    if (!reussi) {
+        QApplication::beep();
+        AfficherMessage(true, TraduireCle("FicRessoProfesseurDejaDansListe"), "", true, 0, BoutonsMessage::OK, 0);
+        finale = TypeToucheDeValidation::tvAucune;
+        continuer = false;
+        return;
+    }
+    TriEnAttenteSi(colonne);
+    RafraichirProfesseurs();
+}
+
+// A choice column: nothing in the creation row; the row's teacher made current, then the choice.
+void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
+                 TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    if (EstLigneCreationProf(liste, ligne) ||
+        !AccederProfesseurDeLigne(ContenuListeProfesseurs,
+                                  static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
+        return;
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    const uint32_t professeur = XiNumeroCourant(p);
+    switch (colonne) {
+    case 1:
+        continuer = p->Civilite == 0 || p->Civilite == cadre::SansLibelle(TableCivilite);
+        if (!ChoisirCiviliteProfesseur())
+            continuer = false;
+        break;
+    case 19:
+        continuer = p->Discipline == 0 || p->Discipline == cadre::SansLibelle(TableDiscipline);
+        if (!ChoisirDisciplineProfesseur())
+            continuer = false;
+        break;
+    case 6: {
+        // The service quotité typed over the cell, from 0 to 99 hours.
+        TypeDuree duree{p->QuotiteService};
+        if (SaisirDureeJours(liste, liste->RectangleCellule(colonneGrille, ligne), true, !SaisieDureesEnMinutes(), 0,
+                             TypeDuree{0}, TypeDuree{99.0 / 24}, duree) &&
+            XiLireArticle(p, professeur) && ModifierQuotiteProfesseurCourant(duree.Valeur)) {
+            TriEnAttenteSi(6);
+            RafraichirProfesseurs();
+        }
+        break;
+    }
+    case 20: case 21: case 22: case 23: case 24:
+        // The working-time window over the selected teachers.
+        if (OuvrirJoursGarantis(GenreProfesseurs) == 1) {
+            const uint8_t tri = EtatTriListes().TriProfesseurs;
+            if (tri >= 20 && tri <= 24)
+                EtatTriListes().TriProfesseursEnAttente = true;
+            RafraichirProfesseurs();
+        }
+        break;
+    case 30:
+        if (ModifierRemplacantPotentielProfesseurCourant(p->RemplacantPotentiel == 0))
+            RafraichirProfesseurs();
+        break;
+    case 31: {
+        const uint32_t ancien = p->NombreHeuresP1;
+        std::string texte = std::to_string(ancien);
+        if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 3, true, false,
+                                  ToucheValidationRetour, finale, texte))
+            break;
+        uint32_t nombre = 0;
+        for (char ch : texte)
+            if (ch >= '0' && ch <= '9')
+                nombre = nombre * 10 + static_cast<uint32_t>(ch - '0');
+        XiLireArticle(p, professeur);
+        if (ModifierNombreHeuresP1ProfesseurCourant(nombre) && nombre != 0)
+            ModifierRemplacantPotentielProfesseurCourant(true);
+        continuer = ancien == 0 && (FinsSaisie() & FinSaisie::Annulee) == 0;
+        RafraichirProfesseurs();
+        break;
+    }
+    case 25: ChoisirStatutProfesseur(); break;
+    case 29: ChoisirHSMaxProfesseur(); break;
+    case 52: {
+        uint32_t matiere = 0;
+        if (ChoisirMatierePref(p->Matiere, matiere) && XiLireArticle(p, professeur) &&
+            ModifierMatierePrefProfesseurCourant(matiere))
+            RafraichirProfesseurs();
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace aff_professeurs_ui
+
+using namespace aff_professeurs_ui;
+
+CrochetsDessinProfesseurs& CrochetsDuDessinProfesseurs()
+{
+    static CrochetsDessinProfesseurs crochets;
+    return crochets;
+}
+
+void TCustomFicheListeProfesseurs::LireSelection(TListeCardinaux& selection)
+{
+    ReinitialiserListeCardinaux(selection);
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    int32_t n = liste->NombreLignesSelectionnees();
+    if (n > 1 && (liste->Liste()->VokOptions() & AvecMultiSelec) == 0)
+        n = 1;
+    for (int32_t i = 1; i <= n; ++i)
+        if (const uint32_t p = ProfesseurALaPosition(ContenuListeProfesseurs, liste->LigneSelectionnee(i)))
+            AjouterDansListeTrieeSansDoublon(p, selection);
+}
+
+void TCustomFicheListeProfesseurs::EcrireSelection(const TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    liste->ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t position = PositionDuProfesseur(ContenuListeProfesseurs, selection.Elements[i]))
+            liste->SelectionnerLigne(position);
+    liste->Liste()->update();
+}
+
+bool TCustomFicheListeProfesseurs::LocaliserElement(uint32_t element, uint32_t& premiereRessource,
+                                                    uint8_t& premierGenre, uint32_t& derniereRessource,
+                                                    uint8_t& dernierGenre)
+{
+    premierGenre = dernierGenre = 0;
+    TypeLigneListeProfesseurs* h = ContenuListeProfesseurs.Lignes;
+    const uint32_t position = PositionDuProfesseur(ContenuListeProfesseurs, element);
+    if (h == nullptr || position == 0) {
+        premiereRessource = derniereRessource = 0;
+        if (h != nullptr && XiNumeroCourant(h) != 0)
+            AccederProfesseurLigneCourante(ContenuListeProfesseurs);
+        return false;
+    }
+    premiereRessource = derniereRessource = element;
+    AccederProfesseurDeLigne(ContenuListeProfesseurs, position);
+    return true;
+}
+
+void TCustomFicheListeProfesseurs::Vider()
+{
+    if (GenreCourant() == GenreProfesseurs)
+        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
+    TCustomFicheListe::Vider();
+}
+
+void TCustomFicheListeProfesseurs::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    if (GenreCourant() != GenreProfesseurs || ContenuListeProfesseurs.Lignes == nullptr)
+        return;
+    total = static_cast<int32_t>(cadre::Nombre(TableProfesseur)) - 2;
+    affiches = static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs));
+    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
+}
+
+int32_t TCustomFicheListeProfesseurs::ElementsAffiches(std::vector<uint32_t>& elements)
+{
+    elements.clear();
+    const uint32_t n = NombreLignesProfesseurs(ContenuListeProfesseurs);
+    for (uint32_t i = 1; i <= n; ++i)
+        elements.push_back(ProfesseurALaPosition(ContenuListeProfesseurs, i));
+    return static_cast<int32_t>(elements.size());
+}
+
+int32_t TCustomFicheListeProfesseurs::TousLesElements(std::vector<uint32_t>& elements)
+{
+    elements.clear();
+    TypeContenuListeProfesseurs tous;
+    RemplirContenuListeProfesseurs(tous, 2, SourceProfesseurs::Tous);
+    const uint32_t n = NombreLignesProfesseurs(tous);
+    for (uint32_t i = 1; i <= n; ++i)
+        elements.push_back(ProfesseurALaPosition(tous, i));
+    LibererContenuListeProfesseurs(tous);
+    return static_cast<int32_t>(elements.size());
+}
+
+
+double DureeHSMaxDeLigne(int32_t ligne) { return std::clamp(ligne - 1, 0, 20) * 30.0 / (24 * 60); }
+
+bool ChoisirCiviliteProfesseur()
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    uint32_t civilite = 0;
+    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirCivilite(p->Civilite, civilite))
+        return false;
+    if (!ModifierCiviliteProfesseurCourant(civilite))
+        return false;
+    TriEnAttenteSi(1);
+    RafraichirProfesseurs();
+    return true;
+}
+
+bool ChoisirDisciplineProfesseur()
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    uint32_t discipline = 0;
+    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirDiscipline(p->Discipline, discipline))
+        return false;
+    if (!ModifierDisciplineProfesseurCourant(discipline))
+        return false;
+    TriEnAttenteSi(19);
+    RafraichirProfesseurs();
+    return true;
+}
+
+bool ChoisirStatutProfesseur()
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    uint32_t statut = 0;
+    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirStatut(p->Statut, statut))
+        return false;
+    if (!ModifierStatutProfesseurCourant(statut))
+        return false;
+    TriEnAttenteSi(25);
+    RafraichirProfesseurs();
+    return true;
+}
+
+bool ChoisirHSMaxProfesseur()
+{
+    TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
+    double duree = 0;
+    if (p == nullptr || XiNumeroCourant(p) == 0 || !ChoisirHSMax(duree))
+        return false;
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(p), liste);
+    const bool fait = ModifierMaxHeuresServicesTableauProfesseurs(liste, duree);
+    LibererListeCardinaux(liste);
+    if (!fait)
+        return false;
+    TriEnAttenteSi(29);
+    RafraichirProfesseurs();
+    return true;
+}
+
+TRoutineSaisieColonne RoutineSaisieProfesseur(uint8_t colonne)
+{
+    if (colonne >= NombreColonnesProfesseurs)
+        return {};
+    if (ColonnesProfesseurs()[colonne].Edition == 1)
+        return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                         bool& continuer) { SaisirTexte(liste, colonneGrille, colonne, ligne, finale, continuer); };
+    return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                     bool& continuer) {
+        SaisirChoix(liste, colonneGrille, colonne, ligne, finale, continuer);
+    };
+}
+
+void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
+                                 TListCoord& suivant)
+{
+    auto* l = dynamic_cast<TVokStringList*>(liste);
+    if (l == nullptr || EstLigneCreationProf(l, cellule.Y))
+        return;
+    const uint32_t lignes = NombreLignesProfesseurs(ContenuListeProfesseurs);
+    const int32_t fixes = l->FixedRows();
+    const uint8_t colonne = IndiceColonneProfesseurs(l->NomColonneVisible(cellule.X + 1));
+    uint32_t position = static_cast<uint32_t>(std::max(cellule.Y - fixes + 1, 0));
+    if (colonne != 0) {
+        GardePointeursProfesseurs garde;
+        XiPositionGuard gardeLignes(ContenuListeProfesseurs.Lignes);
+        while (++position <= lignes)
+            if (AccederProfesseurDeLigne(ContenuListeProfesseurs, position) &&
+                CelluleProfesseurVide(ContenuListeProfesseurs, colonne, false)) {
+                suivant = {0, static_cast<int32_t>(position) - 1 + fixes - cellule.Y};
+                return;
+            }
+    }
+    // No such row: past the last one, the editing ends.
+    suivant = {0, static_cast<int32_t>(lignes) + fixes - cellule.Y};
+}
+
+void AffecterCiviliteProfesseurs()
+{
+    uint32_t civilite = 0;
+    CommandeSurSelection(
+        "WinAffRessourceConfirmerModifCivilite", 1,
+        [&] { return ChoisirCivilite(ReferenceCourante([](const TProfesseur& t) { return t.Civilite; }), civilite); },
+        [&](TListeCardinaux& l) { ModifierCiviliteTableauProfesseurs(l, civilite); });
+}
+
+void AffecterDisciplineProfesseurs()
+{
+    uint32_t discipline = 0;
+    CommandeSurSelection(
+        "WinAffRessourceConfirmerModifDiscipline", 19,
+        [&] { return ChoisirDiscipline(ReferenceCourante([](const TProfesseur& t) { return t.Discipline; }), discipline); },
+        [&](TListeCardinaux& l) { ModifierDisciplineTableauProfesseurs(l, discipline); });
+}
+
+void ModifierStatutProfesseurs()
+{
+    uint32_t statut = 0;
+    CommandeSurSelection(
+        "WinAffRessourceConfirmerModifStatut", 25,
+        [&] { return ChoisirStatut(ReferenceCourante([](const TProfesseur& t) { return t.Statut; }), statut); },
+        [&](TListeCardinaux& l) { ModifierStatutTableauProfesseurs(l, statut); });
+}
+
+void AffecterHSMaxProfesseurs()
+{
+    double duree = 0;
+    CommandeSurSelection(
+        "WinAffRessourceConfirmerModifHSMax", 29, [&] { return ChoisirHSMax(duree); },
+        [&](TListeCardinaux& l) { ModifierMaxHeuresServicesTableauProfesseurs(l, duree); });
+}
+
+void ModifierMatierePrefProfesseurs()
+{
+    uint32_t matiere = 0;
+    CommandeSurSelection(
+        "WinAffProfesseurConfirmerModifMatierePref", 52,
+        [&] { return ChoisirMatierePref(ReferenceCourante([](const TProfesseur& t) { return t.Matiere; }), matiere); },
+        [&](TListeCardinaux& l) { ModifierMatierePrefTableauProfesseurs(l, matiere); }, true);
+}
+
+void SupprimerSelectionProfesseurs()
+{
+    // The selected teachers become the second list, which the deletion works on.
+    TypeInfosListe& infos = InfosGenre(GenreProfesseurs);
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    SupprimerProfesseursSelectionnes();
+    ReinitialiserListeCardinaux(infos.ASelectionner);
+}
+
+TRoutineDessinColonne RoutineCelluleProfesseur(uint8_t colonne)
+{
+    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+        DessinerCelluleProf(liste, colonne, ligne, rect, etat);
+    };
+}
+
+TRoutineDessinColonne RoutineTitreProfesseurs(bool ajout)
+{
+    return [ajout](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
+        DessinerTitreProf(liste, colonne, rect, ajout);
+    };
+}
+
+std::string HintListeProfesseurs(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne)
+{
+    const std::string nom = liste.NomColonneVisible(colonneAffichee);
+    const uint8_t indice = IndiceColonneProfesseurs(nom);
+    if (indice == 0)
+        return {};
+    return TexteCelluleProfesseurALaPosition(ContenuListeProfesseurs, ligne, indice);
+}
+
+void InscrireWinAffProfesseurInterface(std::function<void(uint8_t genre)>& trierSurFamille,
+                                       std::function<void()>& trierProfesseursSurPeriode,
+                                       std::function<int32_t(uint8_t genre)>& cleTri,
+                                       std::function<void(uint8_t genre)>& trier, const TEditionProfesseursShell& edition)
+{
+    VOK_UNITE_INSCRITE();
+    edition.AffecterCivilite = AffecterCiviliteProfesseurs;
+    edition.AffecterDiscipline = [](uint8_t genre) {
+        if (genre == GenreProfesseurs)
+            AffecterDisciplineProfesseurs();
+    };
+    edition.ModifierStatut = ModifierStatutProfesseurs;
+    edition.AffecterHSMax = [](uint8_t genre) {
+        if (genre == GenreProfesseurs)
+            AffecterHSMaxProfesseurs();
+    };
+    edition.ModifierMatierePref = ModifierMatierePrefProfesseurs;
+    edition.SupprimerSelection = [](uint8_t genre) {
+        if (genre == GenreProfesseurs)
+            SupprimerSelectionProfesseurs();
+        else if (genre == 1)
+            SupprimerMatieresSelectionnees();
+    };
+    CrochetsDeLaSuppressionProfesseurs().SelectionnerProfesseurs = [](const TListeCardinaux& professeurs) {
+        TypeInfosListe& infos = InfosGenre(GenreProfesseurs);
+        CopierListeCardinaux(professeurs, infos.Selection);
+        infos.Affichage->EcrireSelection(professeurs);
+    };
+    CrochetsDeLaListeProfesseurs().Selection = [](uint8_t liste, TListeCardinaux& selection) {
+        const TypeInfosListe& infos = InfosGenre(GenreProfesseurs);
+        CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
+    };
+    CrochetsDeImpressionCommun().RemplirContenuListeProfesseurs = RemplirImpressionProf;
+    // A family chosen: the list of that genre re-sorted when its family column sorts it.
+    trierSurFamille = [](uint8_t genre) {
+        const TEtatTriListes& e = EtatTriListes();
+        if (genre == GenreProfesseurs && e.TriProfesseurs == 4)
+            TrierListeProfesseurs(0, true, true);
+        else if (genre == 1 && e.TriMatieres == 6)
+            TrierListeMatieres(0, true, true);
+    };
+    // The Edit menu's sort of the teacher or class list.
+    cleTri = [](uint8_t genre) -> int32_t {
+        return genre == GenreProfesseurs ? EtatTriListes().TriProfesseurs : EtatTriListes().TriClasses;
+    };
+    trier = [](uint8_t genre) {
+        if (genre == GenreProfesseurs)
+            TrierListeProfesseurs(0, true, true);
+        else
+            TrierListeClasses(0, true, true);
+    };
+    // After absences: re-sorted when the absence column sorts it, the shown teacher list refreshed.
+    CrochetsDuCalendrierAbsences().RafraichirListesApresAbsences = [] {
+        if (EtatTriListes().TriProfesseurs == 26)
+            TrierListeProfesseurs(0, false, false);
+        if (GenreCourant() == GenreProfesseurs)
+            ListeProfesseursAffichee()->Actualiser(false);
+    };
+    // A council period chosen: the teacher list re-sorted when its council column sorts it.
+    trierProfesseursSurPeriode = [] {
+        if (EtatTriListes().TriProfesseurs == 27)
+            TrierListeProfesseurs(0, true, true);
+    };
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// The base of the teacher list windows: its rows are those of the shown teacher content
+// (lists/WinAffProfesseur), read by position while painting; the cell, title and hint routines that the
+// concrete windows give their columns.
+
+#include "lists/ui/WinCustomFicheListe.h"
+
+#include "controls/VokStringList.h"
+
+#include <QtCore/QRect>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TQxSkinListe;
+
+class TCustomFicheListeProfesseurs : public TCustomFicheListe {
+public:
+    explicit TCustomFicheListeProfesseurs(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+
+    void LireSelection(TListeCardinaux& selection) override;
+    void EcrireSelection(const TListeCardinaux& selection) override;
+    bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                          uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+    void Vider() override;
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
+    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
+};
+
+// The cell routine of a teacher column (its index in the teacher column table): the row's teacher made
+// current, then the column's drawing.
+TRoutineDessinColonne RoutineCelluleProfesseur(uint8_t colonne);
+// The title routine of the teacher columns; with `ajout`, the council column shows "+AjoutItem" and no
+// session code.
+TRoutineDessinColonne RoutineTitreProfesseurs(bool ajout = false);
+// The full text of the cell under a display column and a data row; empty for a column of another list.
+std::string HintListeProfesseurs(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne);
+
+// The edit routine of a teacher column: in the cell for the text columns, a choice window for the choice
+// columns; nothing for the others. A text entry in the creation row creates the teacher.
+TRoutineSaisieColonne RoutineSaisieProfesseur(uint8_t colonne);
+// The continue-editing rule of the teacher lists: the next row whose cell is empty in that column.
+void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation finale,
+                                 TListCoord& suivant);
+// The choices of the choice columns for the current teacher; true when one was made.
+bool ChoisirCiviliteProfesseur();
+bool ChoisirDisciplineProfesseur();
+bool ChoisirStatutProfesseur();
+bool ChoisirHSMaxProfesseur();
+// The maximum overtime of the choice's row r (1 to 21): (r - 1) half-hours, in days.
+double DureeHSMaxDeLigne(int32_t ligne);
+
+// The commands on the selected teachers; each asks its confirmation when two or more are selected.
+void AffecterCiviliteProfesseurs();
+void AffecterDisciplineProfesseurs();
+void ModifierStatutProfesseurs();
+void AffecterHSMaxProfesseurs();
+void ModifierMatierePrefProfesseurs();
+// The selected teachers (or subjects) deleted after their checks.
+void SupprimerSelectionProfesseurs();
+
+// What the drawing reaches of later windows.
+struct CrochetsDessinProfesseurs {
+    // The name of the council session chosen for the display; empty when none.
+    std::function<std::string()> NomSessionConseils;
+    VOK_ATTEND(NomSessionConseils, "councils/", "les conseils de classe");
+    // The family title of the teacher family column.
+    std::function<std::string()> TitreFamille;
+    VOK_ATTEND(TitreFamille, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (la famille choisie)");
+};
+VOK_CROCHETS(CrochetsDessinProfesseurs, NomSessionConseils, TitreFamille);
+CrochetsDessinProfesseurs& CrochetsDuDessinProfesseurs();
+
+// Fills the content's selection hook, the print content of teachers and the re-sorts of the family menus,
+// which the shell hands over.
+struct TEditionProfesseursShell {
+    std::function<void()>& AffecterCivilite;
+    std::function<void(uint8_t genre)>& AffecterDiscipline;
+    std::function<void()>& ModifierStatut;
+    std::function<void(uint8_t genre)>& AffecterHSMax;
+    std::function<void()>& ModifierMatierePref;
+    std::function<void(uint8_t genre)>& SupprimerSelection;
+};
+void InscrireWinAffProfesseurInterface(std::function<void(uint8_t genre)>& trierSurFamille,
+                                       std::function<void()>& trierProfesseursSurPeriode,
+                                       std::function<int32_t(uint8_t genre)>& cleTri,
+                                       std::function<void(uint8_t genre)>& trier, const TEditionProfesseursShell& edition);

@@ -1,0 +1,256 @@
+#include "lists/WinAffProfesseur.h"
+
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/FormatSettings.h"
+#include "model/records/Civilites.h"
+#include "model/records/Disciplines.h"
+#include "model/records/InfosProfesseurs.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Statuts.h"
+#include "model/records/WinMatiere.h"
+#include "support/TablesDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace contenu_professeurs_test {
+
+using namespace vok::test;
+
+TProfesseur* Prof() { return cadre::Article<TProfesseur>(TableProfesseur); }
+
+class ContenuProfesseursTest : public TablesDeTest {
+protected:
+    ContenuProfesseursTest()
+        : TablesDeTest(27, {&TableProfesseur, &TableStatut, &TableDiscipline, &TableMatiere, &TableInfosProfesseur})
+    {
+    }
+
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        ReinitialiserTris();
+        // The selections by genre belong to the window side: the test holds the two lists.
+        Installer(CrochetsDeLaListeProfesseurs().Selection, [this](uint8_t liste, TListeCardinaux& s) {
+            for (uint32_t p : liste == 1 ? selection : seconde)
+                AjouterDansListeTrieeSansDoublon(p, s);
+        });
+        for (const char* nom : {"Martin", "Bernard", "Durand", "Petit"}) {
+            ASSERT_TRUE(CreerProfesseur(nom, "Anne"));
+            profs.push_back(XiNumeroCourant(Prof()));
+            ASSERT_TRUE(ExtraireProfesseurCourant(true));
+        }
+    }
+    void TearDown() override
+    {
+        LibererContenuListeProfesseurs(contenu);
+        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
+        ReinitialiserTris();
+        TablesDeTest::TearDown();
+    }
+
+    std::vector<std::string> Noms(const TypeContenuListeProfesseurs& c)
+    {
+        std::vector<std::string> noms;
+        for (uint32_t i = 1; i <= NombreLignesProfesseurs(c); ++i)
+            noms.push_back(NomProfesseur(ProfesseurALaPosition(c, i)));
+        return noms;
+    }
+    void Changer(uint32_t p, const std::function<void(TProfesseur&)>& f)
+    {
+        ASSERT_TRUE(XiLireArticle(Prof(), p));
+        f(*Prof());
+        ASSERT_TRUE(XiModifier(Prof()));
+    }
+
+    TypeContenuListeProfesseurs contenu;
+    std::vector<uint32_t> profs; // Martin, Bernard, Durand, Petit
+    std::vector<uint32_t> selection, seconde;
+};
+
+TEST_F(ContenuProfesseursTest, TheSourceFlagsChooseTheRowsAndOnlyTheLowestCounts)
+{
+    ASSERT_TRUE(ExtraireProfesseur(profs[3], false)); // Petit not extracted
+    selection = {profs[0], profs[2]};
+    seconde = {profs[1]};
+    struct Cas {
+        uint8_t Source, Normalisee;
+        std::vector<std::string> Noms;
+    };
+    const std::vector<Cas> cas = {
+        {3, 1, {"Durand", "Martin"}},              // 2 cleared under 1
+        {0x22, 0x22, {"Bernard"}},                 // the second list, the presentation bit kept
+        {0, 0x10, {"Bernard", "Durand", "Martin"}}, // the extracted teachers
+        {0x18, 8, {"Bernard", "Durand", "Martin", "Petit"}}, // all but the two placeholders
+    };
+    for (const Cas& c : cas) {
+        RemplirContenuListeProfesseurs(contenu, 2, c.Source);
+        EXPECT_EQ(contenu.Source, c.Normalisee) << int(c.Source);
+        EXPECT_EQ(Noms(contenu), c.Noms) << int(c.Source);
+    }
+}
+
+TEST_F(ContenuProfesseursTest, RowsSortOnTheColumnThenKeepTheNameOrderAndNewRowsStayOnTop)
+{
+    Changer(profs[0], [](TProfesseur& p) { p.QuotiteService = 18.0 / 24; });
+    Changer(profs[3], [](TProfesseur& p) { p.QuotiteService = 9.0 / 24; });
+    for (uint32_t sans : {profs[1], profs[2]})
+        Changer(sans, [](TProfesseur& p) { p.QuotiteService = 0; });
+    // Quotité: the zeros keep their 0 and come first, in name order.
+    RemplirContenuListeProfesseurs(contenu, 6, 0x10);
+    EXPECT_EQ(Noms(contenu), (std::vector<std::string>{"Bernard", "Durand", "Petit", "Martin"}));
+    // E-mail, a text column: the empty texts last, in name order.
+    Changer(profs[3], [](TProfesseur& p) { cadre::PoserTexte(&p, offsetof(TProfesseur, EMail), 61, "a@b.fr"); });
+    FixerTriContenuListeProfesseurs(contenu, 33);
+    EXPECT_EQ(Noms(contenu), (std::vector<std::string>{"Petit", "Bernard", "Durand", "Martin"}));
+
+    // A teacher created in the list stays on top until the list is sorted again.
+    ContenuListeProfesseurs = {};
+    RemplirContenuListeProfesseurs(ContenuListeProfesseurs, 2, 0x10);
+    ContenuListeProfesseurs.NomEnAttente = "Zola";
+    ContenuListeProfesseurs.ValeurEdition.Texte = "Emile";
+    ASSERT_TRUE(ColonnesProfesseurs()[3].Creation(ContenuListeProfesseurs));
+    ASSERT_EQ(NombreLignesProfesseurs(ContenuListeProfesseurs), 5u);
+    EXPECT_EQ(Noms(ContenuListeProfesseurs).front(), "Zola");
+    FixerTriContenuListeProfesseurs(ContenuListeProfesseurs, 2);
+    EXPECT_EQ(Noms(ContenuListeProfesseurs).front(), "Zola");
+    ReclasserListeProfesseurs();
+    EXPECT_EQ(ContenuListeProfesseurs.Marqueur, 0);
+    EXPECT_FALSE(EtatTriListes().TriProfesseursEnAttente);
+    EXPECT_EQ(Noms(ContenuListeProfesseurs).back(), "Zola");
+    EXPECT_EQ(PositionTexteListeProfesseurs("pe"), 4u);
+    EXPECT_EQ(PositionTexteListeProfesseurs("zz"), 5u);
+}
+
+TEST_F(ContenuProfesseursTest, DeletedTeachersLeaveAtTheNextCheckAndAnEmptyContentDoesNothing)
+{
+    RemplirContenuListeProfesseurs(contenu, 2, 0x10);
+    ASSERT_TRUE(XiLireArticle(Prof(), profs[1]));
+    ASSERT_TRUE(SupprimerProfesseurCourant(false));
+    VerifierContenuListeProfesseurs(contenu);
+    EXPECT_EQ(Noms(contenu), (std::vector<std::string>{"Durand", "Martin", "Petit"}));
+    EXPECT_EQ(PositionDuProfesseur(contenu, profs[3]), 3u);
+    EXPECT_EQ(PositionDuProfesseur(contenu, profs[1]), 0u);
+
+    TypeContenuListeProfesseurs vide;
+    FixerTriContenuListeProfesseurs(vide, 7);
+    EXPECT_EQ(vide.Colonne, 7);
+    VerifierContenuListeProfesseurs(vide);
+    AjouterLigneProfesseurCourant(vide);
+    EXPECT_FALSE(AccederProfesseurDeLigne(vide, 1));
+    EXPECT_EQ(TexteCelluleProfesseurALaPosition(vide, 1, 2), "");
+    EXPECT_EQ(vide.Lignes, nullptr);
+}
+
+TEST_F(ContenuProfesseursTest, ExtractionByModeAndPlaceholdersRefused)
+{
+    const auto extraits = [this] {
+        std::vector<bool> e;
+        for (uint32_t p : profs) {
+            XiLireArticle(Prof(), p);
+            e.push_back(Prof()->EstExtrait != 0);
+        }
+        return e;
+    };
+    ASSERT_TRUE(ExtraireProfesseur(profs[0], false));
+    ExtraireProfesseurs(2); // empty selection: nothing changes
+    EXPECT_EQ(extraits(), (std::vector<bool>{false, true, true, true}));
+    selection = {profs[0]};
+    ExtraireProfesseurs(3);
+    EXPECT_EQ(extraits(), (std::vector<bool>{true, true, true, true}));
+    selection = {profs[1]};
+    ExtraireProfesseurs(2);
+    EXPECT_EQ(extraits(), (std::vector<bool>{true, false, true, true}));
+    selection.clear();
+    ExtraireProfesseurs(1); // empty selection: nothing extracted
+    EXPECT_EQ(extraits(), (std::vector<bool>{false, false, false, false}));
+    ExtraireProfesseurs(0);
+    EXPECT_EQ(extraits(), (std::vector<bool>{true, true, true, true}));
+    for (uint32_t fictif : {ProfesseurSansNom(), ProfesseurNonDesigne()}) {
+        EXPECT_FALSE(ExtraireProfesseur(fictif, true));
+        ASSERT_TRUE(XiLireArticle(Prof(), fictif));
+        EXPECT_EQ(Prof()->EstExtrait, 0);
+    }
+}
+
+TEST_F(ContenuProfesseursTest, ColumnTextsAndSortValuesOverAFixtureTeacher)
+{
+    // The meetings are not built yet: the test answers for the meeting rate.
+    int32_t taux = 2147483647;
+    Installer(CrochetsDeLaListeProfesseurs().TauxRencontre, [&](uint32_t) { return taux; });
+    Changer(profs[0], [](TProfesseur& p) {
+        p.MaxMatinsTravailles = 8;
+        p.MaxApresMidisTravailles = 8;
+        p.MaxHeuresParJour = 6;
+        p.MaxHeuresMatin = 4;
+        p.MaxHeuresApresMidi = 3;
+    });
+    RemplirContenuListeProfesseurs(contenu, 2, 0x10);
+    const uint32_t position = PositionDuProfesseur(contenu, profs[0]);
+    struct Cas {
+        uint8_t Colonne;
+        std::string Texte;
+        int32_t Valeur;
+    };
+    const std::vector<Cas> cas = {
+        {2, "Martin", 0},        {3, "Anne", 0},     {33, "", 1},
+        {23, "*-*", 0},          {20, "", 6403},     {53, "XXX", -2147483647},
+        {24, "", 1},             {30, "", 1},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(XiAllerALaPosition(contenu.Lignes, IndexLignesProfesseurs::Affichage, position));
+        if (c.Colonne != 20)
+            EXPECT_EQ(TexteCelluleProfesseur(contenu, c.Colonne, true), c.Texte) << int(c.Colonne);
+        EXPECT_EQ(ValeurTriCelluleProfesseur(contenu, c.Colonne, true), c.Valeur) << int(c.Colonne);
+    }
+    taux = 150;
+    EXPECT_EQ(TexteTauxRencontre(taux), "150%");
+    EXPECT_EQ(TexteDemiJourneesEnJours(7), std::string("3") + FormatSettings().DecimalSeparator + "5");
+    EXPECT_EQ(TexteDemiJourneesEnJours(6), "3");
+}
+
+TEST_F(ContenuProfesseursTest, AMissingInformationRecordShowsEmptyTexts)
+{
+    ASSERT_TRUE(XiLireArticle(Prof(), profs[0]));
+    ASSERT_TRUE(CreerInfosProfesseur(profs[0]));
+    auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+    infos->EchelonGrade = 4;
+    ASSERT_TRUE(XiModifier(infos));
+    RemplirContenuListeProfesseurs(contenu, 2, 0x10);
+    EXPECT_EQ(TexteCelluleProfesseurALaPosition(contenu, PositionDuProfesseur(contenu, profs[0]), 36), "4");
+    // The information table standing on another teacher's record: this teacher's texts are empty.
+    ASSERT_TRUE(XiLireArticle(Prof(), profs[1]));
+    EXPECT_EQ(TexteCelluleProfesseur(contenu, 36, false), "");
+    EXPECT_EQ(TexteCelluleProfesseur(contenu, 34, false), "");
+}
+
+TEST_F(ContenuProfesseursTest, ThePlainBackgroundByContextEditingAndPresentationFlag)
+{
+    uint8_t contexte = 3;
+    Installer(CrochetsDesColonnes().ContexteCourant, [&] { return contexte; });
+    struct Cas {
+        uint8_t Contexte, Source, Colonne;
+        bool Uni;
+    };
+    const std::vector<Cas> cas = {
+        {3, 0x10, 47, true},  // never edited
+        {3, 0x10, 2, false},  // edited in the cell
+        {3, 0x30, 2, true},   // the presentation flag
+        {6, 0x30, 30, false}, // the absences' context, whatever the flag
+        {6, 0x30, 31, false}, {3, 0x30, 31, true},
+    };
+    for (const Cas& c : cas) {
+        contexte = c.Contexte;
+        contenu.Source = c.Source;
+        EXPECT_EQ(FondNormalColonneProfesseur(contenu, c.Colonne), c.Uni) << int(c.Contexte) << " " << int(c.Colonne);
+    }
+}
+
+} // namespace contenu_professeurs_test

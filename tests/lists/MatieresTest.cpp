@@ -1,0 +1,150 @@
+#include "lists/WinMatiere.h"
+
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/FixtureOperationsCours.h"
+#include "model/records/WinMatiere.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace matieres_test {
+
+using namespace vok::test;
+
+class MatieresTest : public FixtureOperationsCours {
+protected:
+    void SetUp() override
+    {
+        FixtureOperationsCours::SetUp();
+        ReinitialiserTris();
+        cascades = cadre::CopierCascades(TableMatiere);
+        Installer(CrochetsDeLaListeMatieres().Selection, [this](TListeCardinaux& s) {
+            for (uint32_t m : selection)
+                AjouterDansListeTrieeSansDoublon(m, s);
+        });
+        Installer(CrochetsDeLaListeMatieres().Reselectionner, [this](const TListeCardinaux& l) {
+            selection.assign(l.Elements, l.Elements + l.Nombre);
+        });
+        for (const auto& [code, libelle] : std::vector<std::pair<const char*, const char*>>{
+                 {"FR", "Français"}, {"MAT", "Mathématiques"}, {"ANG", "Anglais"}, {"PHY", "Physique"}}) {
+            ASSERT_TRUE(CreerMatiere(code, libelle));
+            matieres.push_back(XiNumeroCourant(Mat()));
+        }
+        TrierListeMatieres(0, false, false); // keys in label order
+    }
+    void TearDown() override
+    {
+        cadre::RemettreCascades(TableMatiere, cascades);
+        ReinitialiserTris();
+        FixtureOperationsCours::TearDown();
+    }
+    static TMatiere* Mat() { return cadre::Article<TMatiere>(TableMatiere); }
+    void Extraire(std::initializer_list<size_t> lesquelles)
+    {
+        for (size_t i = 0; i < matieres.size(); ++i)
+            ASSERT_TRUE(FixerExtractionMatiere(matieres[i], std::find(lesquelles.begin(), lesquelles.end(), i) !=
+                                                         lesquelles.end()));
+    }
+    void DansUnCours(uint32_t matiere)
+    {
+        Cours(Semaines(1, 52));
+        TableCoursCourante()->Matiere = matiere;
+        ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    }
+    std::vector<std::string> Lignes()
+    {
+        std::vector<std::string> l;
+        for (uint32_t r = 1; r <= NombreMatieresExtraites(); ++r)
+            l.push_back(CodeMatiere(MatiereALaLigne(r)));
+        return l;
+    }
+
+    std::shared_ptr<const void> cascades;
+    std::vector<uint32_t> matieres, selection; // FR, MAT, ANG, PHY
+    MessagesEnregistres boite{ResultatMessage::Oui};
+};
+
+TEST_F(MatieresTest, RowsAreTheExtractedSubjectsAndModeThreeOnlyAdds)
+{
+    Extraire({0, 3});
+    EXPECT_EQ(NombreMatieresExtraites(), 2u);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"FR", "PHY"}));
+    EXPECT_EQ(LigneDeMatiere(matieres[3]), 2u);
+    EXPECT_EQ(LigneDeMatiere(matieres[1]), 0u);
+    selection = {matieres[1]};
+    ExtraireMatieres(3);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"FR", "MAT", "PHY"}));
+    EXPECT_EQ(selection, std::vector<uint32_t>{matieres[1]}); // the selection written back
+    EXPECT_FALSE(FixerExtractionMatiere(MatiereSansNom(), true));
+    Extraire({});
+    EXPECT_EQ(NombreMatieresExtraites(), 0u);
+    EXPECT_EQ(ChercherMatiereTapee("MA", 0), 0);
+}
+
+TEST_F(MatieresTest, TypedSearchGoesToTheFirstShownSubjectAtOrAfterTheTextInTheSortedColumn)
+{
+    Extraire({0, 1, 2, 3});
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"ANG", "FR", "MAT", "PHY"}));
+    EXPECT_EQ(ChercherMatiereTapee("MA", 0), 3);
+    EXPECT_EQ(ChercherMatiereTapee("fran", 0), 2);
+    // Sorted by colour: the first selected row, or nowhere.
+    EtatTriListes().TriMatieres = 1;
+    TrierListeMatieres(0, false, false);
+    EXPECT_EQ(ChercherMatiereTapee("MA", 3), 3);
+    EXPECT_EQ(ChercherMatiereTapee("MA", 0), 0);
+}
+
+TEST_F(MatieresTest, DeletionKeepsTheSubjectsUsedByCoursesSelected)
+{
+    Extraire({0, 1, 2, 3});
+    DansUnCours(matieres[1]);
+    selection = {matieres[0], matieres[1]};
+    SupprimerMatieresSelectionnees();
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, "1 " + TraduireCle("FicMatieMatiere") + " " +
+                                        TraduireCle("FicMatieUtiliseeNeSeraPasSupprimee") + "\\crlf\\" +
+                                        TraduireCle("FicMatiereVVSupprimerAutres"));
+    EXPECT_FALSE(cadre::Existe(TableMatiere, matieres[0]));
+    EXPECT_TRUE(cadre::Existe(TableMatiere, matieres[1]));
+    EXPECT_EQ(selection, std::vector<uint32_t>{matieres[1]});
+
+    // Every selected subject in a course: told, nothing deleted, all stay selected.
+    DansUnCours(matieres[2]);
+    selection = {matieres[1], matieres[2]};
+    SupprimerMatieresSelectionnees();
+    ASSERT_EQ(boite.Nombre(), 2u);
+    EXPECT_EQ(boite.Recus[1].Texte, TraduireCle("FicMAtiereToutesLesMatieresSontUtilisees") + "\\crlf\\" +
+                                        TraduireCle("FicMAtiereEllesNeSerontPasSuprimees"));
+    EXPECT_EQ(boite.Recus[1].Boutons, BoutonsMessage::OK);
+    EXPECT_TRUE(cadre::Existe(TableMatiere, matieres[1]));
+    EXPECT_TRUE(cadre::Existe(TableMatiere, matieres[2]));
+    EXPECT_EQ(selection.size(), 2u);
+}
+
+TEST_F(MatieresTest, ASubjectOfAMEFAsksAgainAndNoKeepsIt)
+{
+    // The MEF relations are not built yet: a probe stands for them.
+    cadre::InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMEF,
+                                    [this](uint32_t m) { return m == matieres[2]; });
+    selection = {matieres[2], matieres[3]};
+    boite.Repondre({ResultatMessage::Oui, ResultatMessage::Non});
+    SupprimerMatieresSelectionnees();
+    ASSERT_EQ(boite.Nombre(), 2u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("FicMatieVoulezVousSupprimerSelection"));
+    EXPECT_EQ(boite.Recus[1].Texte, TraduireCle("FicMatieUneMatiereEstUtilisee") + "\\crlf\\\t- " +
+                                        TraduireCle("FicMatieLesMefs") + "\\crlf\\" +
+                                        TraduireCle("FicMatieVoulezVousLaSupprimer"));
+    EXPECT_TRUE(cadre::Existe(TableMatiere, matieres[2]));
+    EXPECT_FALSE(cadre::Existe(TableMatiere, matieres[3]));
+    EXPECT_EQ(selection, std::vector<uint32_t>{matieres[2]});
+}
+
+} // namespace matieres_test
