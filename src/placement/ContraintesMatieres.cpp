@@ -25,9 +25,9 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinInfoPoids.h"
+#include "placement/ParametresEvaluation.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinContrainteMatiereClasse.h"
-#include "placement/WinEvaluation.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

@@ -17,9 +17,9 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/ContexteContraintesCours.h"
 #include "placement/Contraintes.h"
+#include "placement/ParametresEvaluation.h"
 #include "placement/TypesDiagnostics.h"
 #include "placement/ValeursPlaces.h"
-#include "placement/WinEvaluation.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

@@ -258,12 +258,6 @@ uint32_t CoursSuivantAPlacer()
     return ChercherCoursAPlacer() ? XiNumeroCourant(c) : 0;
 }
 
-TEtatCalcul& EtatCalcul()
-{
-    static TEtatCalcul etat;
-    return etat;
-}
-
 TChoixResoluteur& ChoixResoluteur()
 {
     static TChoixResoluteur choix;

@@ -10,12 +10,6 @@
 
 #include <vector>
 
-TEnsembleCours& ListeCoursAReplacer()
-{
-    static TEnsembleCours liste;
-    return liste;
-}
-
 void ReplacerCoursAReplacer()
 {
     TCours* c = TableCoursCourante();

@@ -5,9 +5,6 @@
 
 #include "placement/WinCousi.h"
 
-// The courses to re-place, gathered by the evaluation while the run collects them.
-TEnsembleCours& ListeCoursAReplacer();
-
 // Until the list is empty or a stop is asked: each course of the list evaluated again and moved to its
 // best place when that starts later than its place; then the courses that the moves touched evaluated
 // again, gathering the next ones.

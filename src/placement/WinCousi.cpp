@@ -18,7 +18,7 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/PlacementAutomatique.h"
+#include "placement/EtatCalcul.h"
 #include "placement/WinEvaluation.h"
 
 #include <algorithm>
@@ -86,6 +86,12 @@ void TEnsembleCours::Vider()
 TListeReevaluation& ListeReevaluation()
 {
     static TListeReevaluation liste;
+    return liste;
+}
+
+TEnsembleCours& ListeCoursAReplacer()
+{
+    static TEnsembleCours liste;
     return liste;
 }
 

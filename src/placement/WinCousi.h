@@ -59,6 +59,8 @@ struct TListeReevaluation {
 
 // The one list of the program.
 TListeReevaluation& ListeReevaluation();
+// The courses to re-place, gathered by the evaluation while the run collects them (placement/WinCoursAReplacer).
+TEnsembleCours& ListeCoursAReplacer();
 
 // The current course (its father for a son), when it is a normal teaching course.
 void AjouterCoursAReevaluer(TListeReevaluation& liste);

@@ -14,12 +14,11 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/EtatCalcul.h"
 #include "placement/JeuxContraintesCours.h"
-#include "placement/PlacementAutomatique.h"
 #include "placement/PlacementCours.h"
 #include "placement/ValeursPlaces.h"
 #include "placement/WinContrainteMatiereClasse.h"
-#include "placement/WinCoursAReplacer.h"
 #include "placement/WinCoursVolatils.h"
 #include "placement/WinCousi.h"
 #include "settings/InfosBase.h"
@@ -190,9 +189,6 @@ TEstampillesFigures EstampillesFigures()
 }
 
 struct TFiguresGardees {
-    uint32_t Gardes = 0;
-    // Renewed by each outermost keeper.
-    uint64_t Serie = 0;
     // An entry of another generation is stale: a new keeper or a change of stamps starts one.
     uint32_t Generation = 1;
     TEstampillesFigures Estampilles{};
@@ -216,7 +212,7 @@ void FiguresGardeesOuCalculees(const S& semaines, int32_t& w, int32_t& k)
     TFiguresGardees& f = FiguresGardees();
     TCours* c = TableCoursCourante();
     const uint32_t cours = c ? XiNumeroCourant(c) : 0;
-    if (f.Gardes == 0 || cours == 0) {
+    if (GardesFiguresEvaluation().Gardes == 0 || cours == 0) {
         Figures(semaines, w, k);
         return;
     }
@@ -241,18 +237,13 @@ bool EstPlaceEvaluation(uint8_t etat) { return etat >= EtatCours::Impose && etat
 
 } // namespace
 
-TParametresCoursEvalue& ParametresCoursEvalue()
-{
-    static TParametresCoursEvalue p;
-    return p;
-}
-
 TGardeFiguresEvaluation::TGardeFiguresEvaluation()
 {
     TFiguresGardees& f = FiguresGardees();
-    if (f.Gardes++ == 0) {
+    TGardesFiguresEvaluation& gardes = GardesFiguresEvaluation();
+    if (gardes.Gardes++ == 0) {
         ++f.Generation;
-        ++f.Serie;
+        ++gardes.Serie;
         // Room for every course at once, so that the run does not grow the list.
         if (TCours* c = TableCoursCourante())
             f.ParCours.resize(std::max<size_t>(f.ParCours.size(), size_t{XiNombreArticles(c)} + 1));
@@ -262,29 +253,8 @@ TGardeFiguresEvaluation::TGardeFiguresEvaluation()
 TGardeFiguresEvaluation::~TGardeFiguresEvaluation()
 {
     TFiguresGardees& f = FiguresGardees();
-    if (--f.Gardes == 0)
+    if (--GardesFiguresEvaluation().Gardes == 0)
         ++f.Generation;
-}
-
-uint64_t SerieGardeFiguresEvaluation()
-{
-    const TFiguresGardees& f = FiguresGardees();
-    return f.Gardes > 0 ? f.Serie : 0;
-}
-
-S SemainesPeriodeActive()
-{
-    // No period chosen yet: the whole year is displayed.
-    const S& courantes = SemainesCourantes();
-    return courantes.EstVide() ? InfosBase().SemainesAnnee : courantes;
-}
-
-S SemainesDeCalcul() { return InfosBase().SemainesAnnee & S::Toutes(); }
-
-bool ModeCalculActif()
-{
-    const auto& jeu = JeuDeContraintesNormal();
-    return jeu && jeu->EnModeCalcul;
 }
 
 S SemainesEffectivesCalcul(const S& semaines, bool modeCalcul)

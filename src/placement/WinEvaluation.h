@@ -7,9 +7,9 @@
 // call the same evaluation.
 
 #include "framework/time/Semaines.h"
+#include "placement/ParametresEvaluation.h"
 #include "placement/TypesDiagnostics.h"
 
-#include <array>
 #include <cstdint>
 
 namespace ModeEvaluationCours {
@@ -37,9 +37,6 @@ public:
     TGardeFiguresEvaluation(const TGardeFiguresEvaluation&) = delete;
     TGardeFiguresEvaluation& operator=(const TGardeFiguresEvaluation&) = delete;
 };
-// 0 while no keeper lives; else a number of the outermost keeper's own, which the subject constraints
-// take as the life of what they keep under the same rule.
-uint64_t SerieGardeFiguresEvaluation();
 
 // The two figures of the current course over the weeks: w, the relations of its resources (groups left
 // out; summed over the sons of a father), and k, the largest weighted count of the courses of its
@@ -47,22 +44,3 @@ uint64_t SerieGardeFiguresEvaluation();
 int32_t PoidsRessourcesCours(const TypeDomaineHebdomadaire& semaines);
 int32_t PoidsCoursLies(const TypeDomaineHebdomadaire& semaines);
 
-// The weeks of the active period (those the main window displays), the weeks in use by the
-// placement, and whether the normal course set is in calculation mode.
-TypeDomaineHebdomadaire SemainesPeriodeActive();
-TypeDomaineHebdomadaire SemainesDeCalcul();
-bool ModeCalculActif();
-
-// What an evaluation publishes for the constraint kinds while it runs.
-struct TParametresCoursEvalue {
-    std::array<uint32_t, 7> DebutDejeuner{};
-    std::array<uint32_t, 7> FinDejeuner{};
-    // The larger of the morning's and the afternoon's lengths, in places.
-    uint32_t PlafondTrou = 0;
-    // The bounds of a resource link's weight: 0x80000001 div w and 0x7FFFFFFF div w.
-    int32_t BorneInferieure = int32_t(0x80000001u);
-    int32_t BorneSuperieure = 0x7FFFFFFF;
-    // max(k - 1, 0); the subject constraints lower it when they meet a related father.
-    int32_t ExcesCoursLies = 0;
-};
-TParametresCoursEvalue& ParametresCoursEvalue();

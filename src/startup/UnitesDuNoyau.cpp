@@ -135,7 +135,7 @@
 #include "model/records/WinGroupeGEP.h"
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/InscriptionPlacement.h"
 #include "placement/optimiser/OptimisationPasses.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/WinContrainteMatiereClasse.h"

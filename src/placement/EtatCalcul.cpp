@@ -1,0 +1,7 @@
+#include "placement/EtatCalcul.h"
+
+TEtatCalcul& EtatCalcul()
+{
+    static TEtatCalcul etat;
+    return etat;
+}
