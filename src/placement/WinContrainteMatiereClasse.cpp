@@ -411,7 +411,7 @@ uint32_t MaxHeuresContrainteMatiere(uint32_t contrainte)
                       [](void* a) { return static_cast<C*>(a)->MaxHeures; });
 }
 
-uint32_t NombreContraintesMatieres() { return Nombre(TableContrainteMatiereClasse); }
+uint32_t NombreContraintesMatieres() { return cadre::Nombre(TableContrainteMatiereClasse); }
 
 int32_t ParcourirContraintesMatieres(int32_t index, const TRoutineContrainteMatiere& routine)
 {

@@ -269,7 +269,7 @@ bool SupprimerRelationAssouplissementMatiereCourante(bool forcer)
     });
 }
 
-uint32_t NombreRelationsAssouplissementMatiere() { return Nombre(TableRelationAssouplissementMatiereRessource); }
+uint32_t NombreRelationsAssouplissementMatiere() { return cadre::Nombre(TableRelationAssouplissementMatiereRessource); }
 
 int32_t ParcourirRelationsAssouplissementRessource(uint8_t genre, uint32_t ressource,
                                                    const TRoutineRelationAssouplissement& routine)

@@ -158,7 +158,7 @@ bool SupprimerRelationViolationCoursCourante()
     return RunDataChange(Code(TableRelationViolationCours, 3), [&] { return XiSupprimer(h); });
 }
 
-uint32_t NombreRelationsViolationCours() { return Nombre(TableRelationViolationCours); }
+uint32_t NombreRelationsViolationCours() { return cadre::Nombre(TableRelationViolationCours); }
 
 int32_t ParcourirRelationsCours(uint32_t cours, const TRoutineRelationViolation& routine)
 {
