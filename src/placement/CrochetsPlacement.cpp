@@ -1,8 +1,0 @@
-#include "placement/CrochetsPlacement.h"
-#include "framework/base/Crochets.h"
-
-CrochetsPlacement& CrochetsDuPlacement()
-{
-    static CrochetsPlacement crochets;
-    return crochets;
-}

@@ -1,7 +1,0 @@
-#include "placement/EtatCalcul.h"
-
-TEtatCalcul& EtatCalcul()
-{
-    static TEtatCalcul etat;
-    return etat;
-}
