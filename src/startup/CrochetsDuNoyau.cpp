@@ -78,6 +78,7 @@
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
+#include "placement/moves/PlacementCours.h"
 #include "placement/optimiser/OptimisationPasses.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/solver/ResolutionEchecs.h"
@@ -164,6 +165,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesDivisionsGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEquipePedagogique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCoursVolatils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaResolution);
     VOK_INSCRIRE_CROCHETS(CrochetsDuSuiviAmenagement);

@@ -8,25 +8,6 @@
 #include <algorithm>
 #include <cstring>
 
-// ---- Context ------------------------------------------------------------------------------------------
-
-void TContexteContraintes::Copier(const TContexteContraintes& source)
-{
-    TypesIgnores = source.TypesIgnores;
-    Dimensions = source.Dimensions;
-    Options = source.Options;
-    Cours = source.Cours;
-    Duree = source.Duree;
-    NonUrgence = source.NonUrgence;
-    Place = source.Place;
-    GenreAutre = source.GenreAutre;
-    RessourceAutre = source.RessourceAutre;
-    Genre = source.Genre;
-    Ressource = source.Ressource;
-}
-
-bool TContexteContraintes::LectureDirecte(uint32_t) const { return true; }
-
 // ---- Constraints ------------------------------------------------------------------------------------------
 
 TContrainte::TContrainte(TypeDiagnostics types, TContrainte* parent)

@@ -3,7 +3,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/MasqueCours.h"
-#include "placement/model/Contraintes.h"
+#include "placement/model/ContexteContraintes.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/Diagnostics.h"
 #include "settings/InfosBase.h"

@@ -32,7 +32,6 @@
 #include "placement/model/ValeursPlaces.h"
 #include "placement/model/ValeursPlacesAssouplies.h"
 #include "placement/model/WinGestionViolation.h"
-#include "placement/moves/WinCoursVolatils.h"
 #include "placement/moves/WinCousi.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
@@ -463,7 +462,8 @@ TPereArrange ArrangerAvantVerification(uint32_t place, uint8_t semaine, const S&
         PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), semaine, w, true);
         XiLireArticle(c, pere);
     }
-    ArrangerCoursVolatils(semaine, place, w);
+    if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
+        arranger(semaine, place, w);
     XiLireArticle(c, pere);
     return avant;
 }
@@ -663,7 +663,8 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     }
     XiLireArticle(c, cours);
     if (avecVolatils && !filsArranges && EstPlacePlacementCours(etat) && estPere && c->CoursFilsVolatiles) {
-        ArrangerCoursVolatils(semaine, p, w);
+        if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
+            arranger(semaine, p, w);
         XiLireArticle(c, cours);
     }
     Appliquer(etat, extrait, p, semaine, w, nullptr);
@@ -753,6 +754,12 @@ void DeplacerCoursFusionne(uint32_t numero)
 }
 
 } // namespace
+
+CrochetsCoursVolatils& CrochetsDesCoursVolatils()
+{
+    static CrochetsCoursVolatils crochets;
+    return crochets;
+}
 
 void InscrirePlacementCours()
 {

@@ -4,12 +4,31 @@
 // place over weeks, moved, taken off or marked failed, with its father's sons following, the courses it
 // would overlap taken off, and its moved mark, former place and change time kept.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+class TValeursPlaces;
 struct TReserveAnalyse;
+
+// What the one road and the evaluation ask of the arrangements of volatile sons, which place and evaluate
+// courses themselves (placement/moves/WinCoursVolatils).
+struct CrochetsCoursVolatils {
+    // The kept arrangement for the week kind and start place applied to the current father's sons.
+    // Empty: the sons stay where they are.
+    std::function<void(uint8_t semaine, uint32_t place, const TypeDomaineHebdomadaire& semaines)> Arranger;
+    // For the current father: at each place, the best value over every arrangement of its sons. Empty:
+    // the father is evaluated with its sons where they stand.
+    std::function<void(const TypeDomaineHebdomadaire& semaines, int32_t mode, bool avecDiagnostics,
+                       TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)>
+        Evaluer;
+};
+VOK_CROCHETS(CrochetsCoursVolatils, Arranger, Evaluer);
+CrochetsCoursVolatils& CrochetsDesCoursVolatils();
 
 // etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
 // the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The current record stays current.

@@ -1,4 +1,5 @@
 #include "placement/moves/WinCoursVolatils.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
@@ -416,4 +417,12 @@ void ArrangerCoursVolatils(uint8_t semaine, uint32_t place, const S& /*semaines*
             periode = code % 2 == 0 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
         PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, uint32_t(code - 65) / 2, periode, S::Toutes(), true);
     }
+}
+
+void InscrireCoursVolatils()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsCoursVolatils& crochets = CrochetsDesCoursVolatils();
+    crochets.Arranger = ArrangerCoursVolatils;
+    crochets.Evaluer = EvaluerArrangementsCoursVolatils;
 }

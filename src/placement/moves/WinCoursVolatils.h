@@ -47,3 +47,6 @@ struct TArrangementsFils {
     std::string Textes[2];
 };
 TArrangementsFils& ArrangementsFils();
+
+// Fills CrochetsCoursVolatils (placement/moves/PlacementCours).
+void InscrireCoursVolatils();

@@ -19,7 +19,6 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/moves/EtatCalcul.h"
-#include "placement/moves/WinEvaluation.h"
 
 #include <algorithm>
 #include <array>
@@ -502,31 +501,10 @@ void TraiterListeReevaluation(TListeReevaluation& liste, bool avecAffichage)
     }
 }
 
-void ReevaluerCoursCourant()
-{
-    TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
-        return;
-    const uint32_t cours = CoursCourant();
-    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif());
-    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
-        // The sons are evaluated where they stand.
-        c->CoursFilsVolatiles = 0;
-        XiModifier(c);
-        EvaluerPlacesCoursSemaines(semaines);
-        XiLireArticle(c, cours);
-        c->CoursFilsVolatiles = 1;
-        XiModifier(c);
-        return;
-    }
-    EvaluerPlacesCoursSemaines(semaines);
-}
-
 void InscrireListeReevaluation()
 {
     VOK_UNITE_INSCRITE();
     TListeReevaluation& liste = ListeReevaluation();
     liste.Nom = TraduireCle("WinCousinsReclasser").substr(0, 20);
-    liste.Evaluer = ReevaluerCoursCourant;
     liste.Cours.Vider();
 }

@@ -95,7 +95,5 @@ TVerificationFeedsRepris& VerificationFeedsRepris();
 // after each entry and a stop request asks whether to interrupt the run.
 void TraiterListeReevaluation(TListeReevaluation& liste, bool avecAffichage);
 
-// The default evaluation: a father with volatile sons is evaluated with their mark off, as they stand.
-void ReevaluerCoursCourant();
 
 void InscrireListeReevaluation();

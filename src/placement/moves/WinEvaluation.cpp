@@ -1,4 +1,5 @@
 #include "placement/moves/WinEvaluation.h"
+#include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -19,7 +20,6 @@
 #include "placement/moves/PlacementCours.h"
 #include "placement/model/ValeursPlaces.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
-#include "placement/moves/WinCoursVolatils.h"
 #include "placement/moves/WinCousi.h"
 #include "settings/InfosBase.h"
 
@@ -328,8 +328,9 @@ bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& sema
 
     // 5. The values.
     TValeursPlaces& valeurs = *valeursPlaces;
-    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles)
-        EvaluerArrangementsCoursVolatils(E, mode, avecDiagnostics, valeurs, typesIgnores);
+    const CrochetsCoursVolatils& volatils = CrochetsDesCoursVolatils();
+    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles && volatils.Evaluer)
+        volatils.Evaluer(E, mode, avecDiagnostics, valeurs, typesIgnores);
     else
         jeu->CalculerValeurs(E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
     XiLireArticle(c, cours);
@@ -536,4 +537,30 @@ bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& sema
         PlacerCoursCourant(c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
     XiLireArticle(c, cours);
     return true;
+}
+
+void ReevaluerCoursCourant()
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    const uint32_t cours = CoursCourant();
+    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif());
+    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
+        // The sons are evaluated where they stand.
+        c->CoursFilsVolatiles = 0;
+        XiModifier(c);
+        EvaluerPlacesCoursSemaines(semaines);
+        XiLireArticle(c, cours);
+        c->CoursFilsVolatiles = 1;
+        XiModifier(c);
+        return;
+    }
+    EvaluerPlacesCoursSemaines(semaines);
+}
+
+void InscrireEvaluation()
+{
+    VOK_UNITE_INSCRITE();
+    ListeReevaluation().Evaluer = ReevaluerCoursCourant;
 }

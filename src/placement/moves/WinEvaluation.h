@@ -27,6 +27,11 @@ bool EvaluerPlacesCoursSemaines(const TypeDomaineHebdomadaire& semaines);
 TypeDomaineHebdomadaire SemainesEffectivesCalcul(const TypeDomaineHebdomadaire& semaines, bool modeCalcul);
 // When the current course waited in the re-evaluation list: taken off it and evaluated.
 void EvaluerSiEnAttente();
+// The default evaluation: a father with volatile sons is evaluated with their mark off, as they stand.
+void ReevaluerCoursCourant();
+
+// The re-evaluation list evaluates its courses with ReevaluerCoursCourant.
+void InscrireEvaluation();
 
 // While one lives (the optimiser's run), the evaluations keep the figures w and k below per course and
 // weeks, and make them again only once a table they read has changed. They may nest.

@@ -12,7 +12,9 @@
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/model/TypesContraintes.h"
 #include "placement/model/ValeursPlaces.h"
+#include "placement/moves/WinCoursVolatils.h"
 #include "placement/moves/WinCousi.h"
+#include "placement/moves/WinEvaluation.h"
 #include "placement/model/WinDefViolations.h"
 #include "placement/model/WinGestionViolation.h"
 #include "placement/solver/WinOptio.h"
@@ -29,6 +31,8 @@ void InscrirePlacement()
     InscrireOccupationAnnuelle();
     InscrirePlacementCours();
     InscrireListeReevaluation();
+    InscrireEvaluation();
+    InscrireCoursVolatils();
     InscrirePlacementAutomatique();
     InscrireResolutionEchecs();
     InscrireStatistiquesPlacement();
