@@ -22,11 +22,11 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "placement/model/Diagnostics.h"
-#include "placement/model/TypesContraintes.h"
 #include "placement/model/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <string_view>
 #include <typeinfo>
 
 namespace {
@@ -565,7 +565,9 @@ void TJeuDeContraintesCours::AppliquerCoursDesMemesEleves(const S& semaines, TVa
     if (ctx.Option(OptionsContexte::ViolationsSeules))
         return;
     for (TContrainte* c : ListeDe(Indirectes))
-        if (dynamic_cast<TContrainteNonSimultaneiteRessource*>(c) != nullptr) {
+        // The kind is known by its name: its class (placement/model/TypesContraintes) builds on this unit.
+        if (const auto* k = dynamic_cast<const TContrainteIndirecteCours*>(c);
+            k != nullptr && std::string_view(k->NomClasse()) == "TContrainteNonSimultaneiteRessource") {
             nonSimultaneite = c;
             break;
         }
