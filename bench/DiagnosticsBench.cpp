@@ -2,7 +2,7 @@
 // course of 2 places and 8 resources, a few hundred recordings (single weeks and week sets, by
 // resource or not, a few ranges), the covering summary of every place, then Reinitialiser for the
 // next course. Reports the time of one replay and the allocations of a warm one.
-#include "placement/Diagnostics.h"
+#include "placement/model/Diagnostics.h"
 
 #include "CompteurAllocations.h"
 

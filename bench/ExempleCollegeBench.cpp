@@ -7,7 +7,7 @@
 #include "framework/base/FormatSettings.h"
 #include "framework/base/Version.h"
 #include "model/courses/ExtractionCours.h"
-#include "placement/PlacementAutomatique.h"
+#include "placement/solver/PlacementAutomatique.h"
 #include "platform/Installation.h"
 #include "startup/UnitesDuNoyau.h"
 

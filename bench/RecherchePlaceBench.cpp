@@ -5,8 +5,8 @@
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
-#include "placement/CoursComplices.h"
-#include "placement/RecherchePlace.h"
+#include "placement/moves/CoursComplices.h"
+#include "placement/moves/RecherchePlace.h"
 
 #include "CompteurAllocations.h"
 #include "ecoles/EcolesGenerees.h"

@@ -5,8 +5,8 @@
 // the pools: four intermediate tables taken and given back, a cumulative count taken and given back.
 // Each reports the allocations of a warm iteration.
 
-#include "placement/Contraintes.h"
-#include "placement/ValeursPlaces.h"
+#include "placement/model/Contraintes.h"
+#include "placement/model/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
 #include "CompteurAllocations.h"

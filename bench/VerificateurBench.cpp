@@ -24,7 +24,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 

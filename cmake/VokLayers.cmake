@@ -22,10 +22,11 @@ endfunction()
 # include that runs back up does not build. A folder may be split into ordered subfolders the same way
 # (model/calendar -> vok_model_calendar); the files directly in a split folder (model/Fusion, the merge
 # between bases, on which every model library declares its step) go with its first subfolder, unless the
-# folder is an entry itself and holds the first library (placement, below placement/studyhalls ...). A new
-# folder takes its place here; `startup` stays last, since it wires every unit of the core.
-set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model/records model/courses placement
-  placement/studyhalls placement/optimiser placement/rooms placement/results
+# folder is an entry itself. A new folder takes its place here; `startup` stays last, since it wires every
+# unit of the core.
+set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model/records model/courses
+  placement/model placement/moves placement/solver placement/studyhalls placement/optimiser placement/rooms
+  placement/results
   coherence lists courses forecast exchange absences startup)
 
 # vok_longest_entry(<path relative to src/> <entries> <out>): the longest of the entries the path starts with

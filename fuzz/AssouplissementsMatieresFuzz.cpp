@@ -14,7 +14,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
-#include "placement/WinRelationAssouplissementMatiereRessource.h"
+#include "placement/model/WinRelationAssouplissementMatiereRessource.h"
 #include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -15,8 +15,8 @@
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Classes.h"
 #include "model/records/WinMatiere.h"
-#include "placement/CouplesMatieres.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/CouplesMatieres.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

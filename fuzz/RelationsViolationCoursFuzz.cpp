@@ -15,8 +15,8 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
-#include "placement/WinRelationViolationCours.h"
-#include "placement/WinViolation.h"
+#include "placement/model/WinRelationViolationCours.h"
+#include "placement/model/WinViolation.h"
 #include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

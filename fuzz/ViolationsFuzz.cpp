@@ -15,9 +15,9 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
-#include "placement/WinContrainteMatiereClasse.h"
-#include "placement/WinRelationViolationCours.h"
-#include "placement/WinViolation.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
+#include "placement/model/WinRelationViolationCours.h"
+#include "placement/model/WinViolation.h"
 #include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -8,7 +8,7 @@
 // Also the layout several benches shared before: 2,000 courses of two places over 200 teachers, 60
 // classes and 100 rooms (kept as it was, so that their figures stay comparable).
 
-#include "placement/ValeursPlaces.h"
+#include "placement/model/ValeursPlaces.h"
 
 #include <cstdint>
 #include <string>

@@ -18,7 +18,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 

@@ -15,7 +15,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"

@@ -33,7 +33,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinMultiBases.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 

@@ -8,7 +8,7 @@
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 
 #include <algorithm>
 

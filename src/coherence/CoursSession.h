@@ -8,7 +8,7 @@
 #include "coherence/Elements.h"
 #include "coherence/TypesVerification.h"
 #include "framework/time/Semaines.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 
 #include <cstdint>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "coherence/TypesVerification.h"
 #include "framework/containers/Tas.h"
 #include "framework/time/Semaines.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 
 #include <array>
 #include <cstdint>

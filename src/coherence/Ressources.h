@@ -8,7 +8,7 @@
 #include "coherence/Verificateur.h"
 #include "datafile/TableauIndices.h"
 #include "framework/time/Semaines.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // run goes, in which weeks a course falls, how half-days are numbered, and which constraint kinds the
 // checker reads as sub-kinds of its own.
 
-#include "placement/TypesDiagnostics.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <cstdint>
 

@@ -23,8 +23,8 @@
 #include "model/records/Domaines.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
-#include "placement/WinCoursVolatils.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/moves/WinCoursVolatils.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 

@@ -28,7 +28,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Salles.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>

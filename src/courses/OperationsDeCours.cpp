@@ -10,7 +10,7 @@
 #include "model/courses/VerificationCours.h"
 #include "model/courses/WinRepartitionCoursComplexe.h"
 #include "model/records/Cours.h"
-#include "placement/ResolutionEchecs.h"
+#include "placement/solver/ResolutionEchecs.h"
 
 #include <exception>
 

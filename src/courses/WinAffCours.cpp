@@ -27,7 +27,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/JeuxContraintesCours.h"
+#include "placement/model/JeuxContraintesCours.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 

@@ -3,9 +3,9 @@
 
 #include "grid/GrilleZoom.h"
 #include "model/courses/WinRubri.h"
-#include "placement/Diagnostics.h"
-#include "placement/OccupationAnnuelle.h"
-#include "placement/ValeursPlaces.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/OccupationAnnuelle.h"
+#include "placement/model/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
 #include <QtCore/QTimer>

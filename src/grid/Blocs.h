@@ -11,7 +11,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 #include "grid/QxGrille.h"
-#include "placement/TypesDiagnostics.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>

@@ -20,8 +20,8 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
-#include "placement/CoursComplices.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/moves/CoursComplices.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 

@@ -7,7 +7,7 @@
 
 #include "framework/base/Crochets.h"
 #include "grid/Blocs.h"
-#include "placement/TypesDiagnostics.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <cstdint>
 #include <functional>

@@ -19,8 +19,8 @@
 #include "model/courses/TableCours.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/ParticipationRessource.h"
-#include "placement/Diagnostics.h"
-#include "placement/PlacementCours.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/moves/PlacementCours.h"
 #include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
 

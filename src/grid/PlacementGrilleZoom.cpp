@@ -27,10 +27,10 @@
 #include "model/records/Calendriers.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
-#include "placement/Diagnostics.h"
-#include "placement/JeuxContraintesCours.h"
-#include "placement/PlacementCours.h"
-#include "placement/WinCoursVolatils.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/moves/WinCoursVolatils.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

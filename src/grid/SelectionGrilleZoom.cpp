@@ -20,7 +20,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/ParticipationRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
-#include "placement/WinEvaluation.h"
+#include "placement/moves/WinEvaluation.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

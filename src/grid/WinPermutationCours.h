@@ -8,7 +8,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
-#include "placement/TypesDiagnostics.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <cstdint>
 #include <functional>

@@ -18,7 +18,7 @@
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
 #include "model/records/TauxOccupation.h"
-#include "placement/StatistiquesPlacement.h"
+#include "placement/model/StatistiquesPlacement.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

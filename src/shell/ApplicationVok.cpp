@@ -7,7 +7,7 @@
 #include "datafile/ApresChargement.h"
 #include "model/Fusion.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxHint.h"

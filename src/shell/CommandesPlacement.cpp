@@ -12,7 +12,7 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
-#include "placement/WinOptim.h"
+#include "placement/solver/WinOptim.h"
 #include "placement/ui/FicResCa.h"
 #include "settings/InfosBase.h"
 #include "controls/ApplicationTarvesk.h"

@@ -8,7 +8,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/InfosBase.h"
 #include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"

@@ -80,14 +80,15 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/moves/PlacementCours.h"
 #include "placement/optimiser/OptimisationPasses.h"
-#include "placement/PlacementAutomatique.h"
-#include "placement/ResolutionEchecs.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/solver/ResolutionEchecs.h"
 #include "placement/results/MultiCalcul.h"
-#include "placement/StatistiquesPlacement.h"
+#include "placement/model/StatistiquesPlacement.h"
 #include "placement/rooms/RepartitionGroupeSalles.h"
-#include "placement/WinPoidsMa.h"
+#include "placement/model/WinPoidsMa.h"
 #include "settings/CrochetsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -167,6 +168,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesDivisionsGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEquipePedagogique);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlacement);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCoursVolatils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaResolution);
     VOK_INSCRIRE_CROCHETS(CrochetsDuSuiviAmenagement);

@@ -9,7 +9,7 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Professeurs.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"

@@ -18,7 +18,7 @@
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 

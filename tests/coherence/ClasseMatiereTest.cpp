@@ -8,7 +8,7 @@
 #include "coherence/DomainesSemaines.h"
 #include "coherence/VerificateurAcces.h"
 #include "coherence/WinCoherenceInterpretation.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "support/EcolePlacement.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "model/courses/WinRubri.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 #include "settings/InfosBase.h"
 #include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"

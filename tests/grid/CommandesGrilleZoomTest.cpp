@@ -16,7 +16,7 @@
 #include "model/courses/FamilleCours.h"
 #include "model/records/Domaines.h"
 #include "model/records/Calendriers.h"
-#include "placement/Diagnostics.h"
+#include "placement/model/Diagnostics.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

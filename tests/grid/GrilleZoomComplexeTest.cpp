@@ -4,7 +4,7 @@
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomComplexe.h"
 #include "grid/JourneeRessource.h"
-#include "placement/Diagnostics.h"
+#include "placement/model/Diagnostics.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 

@@ -4,8 +4,8 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
-#include "placement/Diagnostics.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/model/Diagnostics.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 

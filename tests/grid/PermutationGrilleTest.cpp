@@ -12,7 +12,7 @@
 #include "model/courses/TextesCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinMatiere.h"
-#include "placement/Diagnostics.h"
+#include "placement/model/Diagnostics.h"
 #include "settings/Horaires.h"
 #include "controls/ImagesApplication.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"

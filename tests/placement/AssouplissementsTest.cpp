@@ -4,9 +4,9 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
-#include "placement/Assouplissements.h"
-#include "placement/OuverturePlacement.h"
-#include "placement/TypesDiagnostics.h"
+#include "placement/model/Assouplissements.h"
+#include "placement/solver/OuverturePlacement.h"
+#include "placement/model/TypesDiagnostics.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
 

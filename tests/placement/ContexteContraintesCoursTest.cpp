@@ -3,9 +3,9 @@
 #include "framework/containers/TableauDomaine.h"
 #include "framework/services/AssociationCardinalCardinal.h"
 #include "model/courses/WinRepartitionCoursComplexe.h"
-#include "placement/ContexteContraintesCours.h"
-#include "placement/CrochetsPlacement.h"
-#include "placement/Diagnostics.h"
+#include "placement/model/ContexteContraintesCours.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/model/Diagnostics.h"
 #include "support/EcolePlacement.h"
 
 #include <cstdint>

@@ -3,11 +3,11 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
-#include "placement/CrochetsPlacement.h"
-#include "placement/Diagnostics.h"
-#include "placement/JeuxContraintesCours.h"
-#include "placement/TypesContraintes.h"
-#include "placement/ValeursPlaces.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/TypesContraintes.h"
+#include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "placement/Diagnostics.h"
-#include "placement/JeuxContraintesCours.h"
-#include "placement/TypesContraintes.h"
-#include "placement/ValeursPlaces.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/TypesContraintes.h"
+#include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
 #include <cstring>

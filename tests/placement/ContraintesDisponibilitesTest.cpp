@@ -2,10 +2,10 @@
 
 #include "framework/base/Crochets.h"
 #include "model/records/Domaines.h"
-#include "placement/CrochetsPlacement.h"
-#include "placement/JeuxContraintesCours.h"
-#include "placement/TypesContraintes.h"
-#include "placement/ValeursPlaces.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/TypesContraintes.h"
+#include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
 #include <memory>

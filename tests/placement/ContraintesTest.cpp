@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/records/GenresRessources.h"
-#include "placement/Contraintes.h"
-#include "placement/ValeursPlaces.h"
+#include "placement/model/Contraintes.h"
+#include "placement/model/ValeursPlaces.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "placement/Assouplissements.h"
-#include "placement/CoursComplices.h"
-#include "placement/ValeursPlacesAssouplies.h"
-#include "placement/WinGestionViolation.h"
+#include "placement/model/Assouplissements.h"
+#include "placement/moves/CoursComplices.h"
+#include "placement/model/ValeursPlacesAssouplies.h"
+#include "placement/model/WinGestionViolation.h"
 #include "support/EcolePlacement.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 #include "datafile/NetBase.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
-#include "placement/DemiPensionPlacement.h"
-#include "placement/JeuxContraintesCours.h"
-#include "placement/PlacementCours.h"
+#include "placement/model/DemiPensionPlacement.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/moves/PlacementCours.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
-#include "placement/Diagnostics.h"
+#include "placement/model/Diagnostics.h"
 #include "support/TablesDeTest.h"
 
 #include <algorithm>

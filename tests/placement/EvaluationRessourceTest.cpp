@@ -6,9 +6,9 @@
 #include "model/records/Classes.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRessources.h"
-#include "placement/Contraintes.h"
-#include "placement/EvaluationRessource.h"
-#include "placement/ValeursPlaces.h"
+#include "placement/model/Contraintes.h"
+#include "placement/model/EvaluationRessource.h"
+#include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
 namespace test_evaluation_ressource {

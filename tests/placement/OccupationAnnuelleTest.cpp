@@ -8,7 +8,7 @@
 #include "model/records/ConversionClasses.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Salles.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 #include "support/EcolePlacement.h"
 
 #include <cstdint>

@@ -7,11 +7,11 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/TableCours.h"
-#include "placement/CrochetsPlacement.h"
-#include "placement/JeuxContraintesCours.h"
-#include "placement/PlacementCours.h"
-#include "placement/WinCousi.h"
-#include "placement/WinCoursVolatils.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/moves/WinCousi.h"
+#include "placement/moves/WinCoursVolatils.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "model/courses/ExtractionCours.h"
-#include "placement/Diagnostics.h"
-#include "placement/RechercheEnNCoups.h"
-#include "placement/ResolutionEchecs.h"
-#include "placement/WinOptim.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/solver/RechercheEnNCoups.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "placement/solver/WinOptim.h"
 #include "support/EcoleCalcul.h"
 
 #include <memory>

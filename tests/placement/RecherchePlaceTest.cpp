@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "placement/RecherchePlace.h"
+#include "placement/moves/RecherchePlace.h"
 #include "support/EcolePlacement.h"
 
 namespace test_recherche_place {

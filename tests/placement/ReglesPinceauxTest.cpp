@@ -1,4 +1,4 @@
-#include "placement/ReglesPinceaux.h"
+#include "placement/model/ReglesPinceaux.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "placement/StatistiquesPlacement.h"
+#include "placement/model/StatistiquesPlacement.h"
 
 #include "datafile/ApresChargement.h"
 #include "model/Fusion.h"

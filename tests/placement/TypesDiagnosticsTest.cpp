@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "placement/TypesDiagnostics.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <bit>
 #include <cstdint>

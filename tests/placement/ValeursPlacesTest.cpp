@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/courses/MasqueCours.h"
-#include "placement/Contraintes.h"
-#include "placement/Diagnostics.h"
-#include "placement/ValeursPlaces.h"
+#include "placement/model/Contraintes.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>

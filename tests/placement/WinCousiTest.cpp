@@ -3,8 +3,8 @@
 #include "model/records/Disponibilites.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/WinCoursVolatils.h"
-#include "placement/WinEvaluation.h"
+#include "placement/moves/WinCoursVolatils.h"
+#include "placement/moves/WinEvaluation.h"
 #include "support/EcoleCalcul.h"
 
 #include <set>

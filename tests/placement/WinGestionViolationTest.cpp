@@ -9,12 +9,12 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
-#include "placement/Assouplissements.h"
-#include "placement/JeuxContraintesCours.h"
-#include "placement/TypesDiagnostics.h"
-#include "placement/ValeursPlacesAssouplies.h"
-#include "placement/WinDefViolations.h"
-#include "placement/WinGestionViolation.h"
+#include "placement/model/Assouplissements.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/TypesDiagnostics.h"
+#include "placement/model/ValeursPlacesAssouplies.h"
+#include "placement/model/WinDefViolations.h"
+#include "placement/model/WinGestionViolation.h"
 #include "support/EcolePlacement.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "placement/EtatFenetresSolveur.h"
-#include "placement/WinOptim.h"
+#include "placement/solver/EtatFenetresSolveur.h"
+#include "placement/solver/WinOptim.h"
 
 namespace test_win_optim {
 

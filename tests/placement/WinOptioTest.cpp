@@ -2,9 +2,9 @@
 
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
-#include "placement/PlacementAutomatique.h"
-#include "placement/StatistiquesPlacement.h"
-#include "placement/WinOptio.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/model/StatistiquesPlacement.h"
+#include "placement/solver/WinOptio.h"
 #include "settings/FluxInfosBase.h"
 #include "support/EcolePlacement.h"
 

@@ -4,7 +4,7 @@
 #include "framework/base/Patience.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
-#include "placement/WinPoidsMa.h"
+#include "placement/model/WinPoidsMa.h"
 #include "support/EcolePlacement.h"
 
 #include <string>

@@ -5,9 +5,9 @@
 #include "framework/codes/WinTraitement.h"
 #include "model/courses/TableCours.h"
 #include "model/records/GenresRessources.h"
-#include "placement/WinContrainteMatiereClasse.h"
-#include "placement/WinRelationViolationCours.h"
-#include "placement/WinViolation.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
+#include "placement/model/WinRelationViolationCours.h"
+#include "placement/model/WinViolation.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 

@@ -7,7 +7,7 @@
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
 #include "datafile/NetBase.h"
-#include "placement/Assouplissements.h"
+#include "placement/model/Assouplissements.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/Horaires.h"
 #include "support/BaseDeTest.h"

@@ -5,7 +5,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/InfosBase.h"
 #include "shell/ApplicationVok.h"
 #include "support/BaseDeTest.h"

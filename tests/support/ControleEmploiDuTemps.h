@@ -2,7 +2,7 @@
 
 // The check of a timetable as the records hold it, shared by the tests and the benches.
 
-#include "placement/ValeursPlaces.h"
+#include "placement/model/ValeursPlaces.h"
 
 #include <cstdint>
 #include <string>

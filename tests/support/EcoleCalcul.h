@@ -5,13 +5,13 @@
 // standard placement weights, every teaching course of the school extracted and in the period.
 
 #include "model/records/Domaines.h"
-#include "placement/JeuxContraintesCours.h"
-#include "placement/PlacementAutomatique.h"
-#include "placement/PlacementCours.h"
-#include "placement/TypesContraintes.h"
-#include "placement/ValeursPlaces.h"
-#include "placement/WinCoursAReplacer.h"
-#include "placement/WinCousi.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/model/TypesContraintes.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/solver/WinCoursAReplacer.h"
+#include "placement/moves/WinCousi.h"
 #include "support/EcolePlacement.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 // weeks A or weeks B), and paints or erases rectangles of places straight into the base. The window is
 // never shown: its host moves the group box into its own panel.
 
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 #include "controls/FormAffichageVOK.h"
 
 #include <QtCore/QPointer>

@@ -7,9 +7,9 @@
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "placement/optimiser/OptimiseurNiveaux.h"
-#include "placement/PlacementAutomatique.h"
-#include "placement/PlacementCours.h"
-#include "placement/WinOptim.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/solver/WinOptim.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 #include "framework/base/Crochets.h"
 
 #include "framework/translation/Dictionnaire.h"
-#include "placement/CrochetsPlacement.h"
-#include "placement/PlacementAutomatique.h"
-#include "placement/WinOptio.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/solver/WinOptio.h"
 #include "placement/results/WinResul.h"
 #include "settings/InfosBase.h"
 

@@ -11,7 +11,7 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

@@ -21,7 +21,7 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinAffRessource.h"
-#include "placement/WinEvaluation.h"
+#include "placement/moves/WinEvaluation.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // arrays, pairs and ranges from one Calculer to the next.
 
 #include "framework/time/Semaines.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 #include "placement/studyhalls/PlagesPermanence.h"
 
 #include <array>

@@ -15,7 +15,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinAffRessource.h"
-#include "placement/EtatFenetresSolveur.h"
+#include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/studyhalls/Permanences.h"
 #include "placement/studyhalls/PlagesPermanence.h"
 #include "placement/ui/FicStand.h"

@@ -8,7 +8,7 @@
 // re-evaluated. Groups and parts of class are shown, never painted. On the course tab the grid shows the
 // availabilities of the courses of the course window's selection, painted on both halves at once.
 
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 #include "controls/FormAffichageVOK.h"
 
 #include <QtCore/QRect>

@@ -12,9 +12,9 @@
 #include "model/records/Classes.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinMatiere.h"
-#include "placement/TypesDiagnostics.h"
-#include "placement/WinContrainteMatiereClasse.h"
-#include "placement/WinRelationAssouplissementMatiereRessource.h"
+#include "placement/model/TypesDiagnostics.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
+#include "placement/model/WinRelationAssouplissementMatiereRessource.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -19,7 +19,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "placement/ui/PanelContraintesGrille.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "controls/WinAffichage.h"

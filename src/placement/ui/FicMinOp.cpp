@@ -13,14 +13,14 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinAffRessource.h"
-#include "placement/EtatFenetresSolveur.h"
+#include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/optimiser/OptimisationPasses.h"
-#include "placement/PlacementAutomatique.h"
-#include "placement/PlacementCours.h"
-#include "placement/ResolutionEchecs.h"
-#include "placement/StatistiquesPlacement.h"
-#include "placement/WinEvaluation.h"
-#include "placement/WinOptim.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "placement/model/StatistiquesPlacement.h"
+#include "placement/moves/WinEvaluation.h"
+#include "placement/solver/WinOptim.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QLabel>

@@ -22,7 +22,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "placement/studyhalls/Permanences.h"
-#include "placement/WinEvaluation.h"
+#include "placement/moves/WinEvaluation.h"
 #include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicStand.h"

@@ -20,7 +20,7 @@
 #include "framework/time/Temps.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/WinMatiere.h"
-#include "placement/WinPoidsMa.h"
+#include "placement/model/WinPoidsMa.h"
 #include "placement/ui/FicPoidsMaChoix.h"
 #include "settings/InfosBase.h"
 #include "controls/FichesFlottantes.h"

@@ -7,7 +7,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
-#include "placement/WinPoidsMa.h"
+#include "placement/model/WinPoidsMa.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>

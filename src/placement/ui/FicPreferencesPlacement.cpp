@@ -11,7 +11,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
-#include "placement/WinOptio.h"
+#include "placement/solver/WinOptio.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>

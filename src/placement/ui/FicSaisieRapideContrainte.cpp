@@ -7,7 +7,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/WinMatiere.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>

@@ -4,7 +4,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>

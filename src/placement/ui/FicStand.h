@@ -7,7 +7,7 @@
 
 #include "controls/QxFormArrondie.h"
 #include "framework/time/Semaines.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 
 #include <cstdint>
 #include <memory>

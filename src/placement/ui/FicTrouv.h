@@ -6,8 +6,8 @@
 // places the course, then each course it moved in turn, with a step back at every stage.
 
 #include "controls/QxFormArrondie.h"
-#include "placement/RechercheEnNCoups.h"
-#include "placement/TypesDiagnostics.h"
+#include "placement/solver/RechercheEnNCoups.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <QtCore/QPoint>
 

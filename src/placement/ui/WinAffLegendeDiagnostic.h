@@ -6,8 +6,8 @@
 // a strip of period colours. Each picture's hint names every reason, the last described first.
 
 #include "framework/services/UtilitairesCouleur.h"
-#include "placement/Diagnostics.h"
-#include "placement/TypesDiagnostics.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>

@@ -22,7 +22,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Salles.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 #include "printing/grids/CoursDansGrilleEmploi.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 #include "printing/grids/WinImpressionCommunVOK.h"

@@ -2,7 +2,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
-#include "placement/OccupationAnnuelle.h"
+#include "placement/model/OccupationAnnuelle.h"
 #include "printing/grids/ImpressionContenuGrille.h"
 
 #include <array>

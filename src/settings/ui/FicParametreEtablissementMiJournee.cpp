@@ -10,7 +10,7 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
-#include "placement/StatistiquesPlacement.h"
+#include "placement/model/StatistiquesPlacement.h"
 #include "settings/DemiPension.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"

@@ -21,7 +21,7 @@
 #include "shell/workgroups/DureesCours.h"
 #include "shell/workgroups/MenusFamilles.h"
 #include "model/courses/CrochetsOperationsCours.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "grid/Blocs.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"

@@ -26,7 +26,7 @@
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"

@@ -15,7 +15,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "model/records/Domaines.h"
-#include "placement/ReglesPinceaux.h"
+#include "placement/model/ReglesPinceaux.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"

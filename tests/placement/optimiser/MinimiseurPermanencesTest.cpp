@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "model/records/Classes.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "placement/optimiser/MinimiseurPermanences.h"
 #include "placement/optimiser/OptimiseurNiveaux.h"
-#include "placement/ResolutionEchecs.h"
-#include "placement/WinOptim.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "placement/solver/WinOptim.h"
 #include "support/EcoleCalcul.h"
 #include "support/EcolePlacement.h"
 

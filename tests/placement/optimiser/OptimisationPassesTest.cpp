@@ -2,12 +2,12 @@
 
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/ParcoursRessources.h"
-#include "placement/Assouplissements.h"
-#include "placement/EtatFenetresSolveur.h"
+#include "placement/model/Assouplissements.h"
+#include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/optimiser/OptimisationPasses.h"
-#include "placement/ResolutionEchecs.h"
-#include "placement/StatistiquesPlacement.h"
-#include "placement/WinOptim.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "placement/model/StatistiquesPlacement.h"
+#include "placement/solver/WinOptim.h"
 #include "support/EcoleCalcul.h"
 
 #include <string>

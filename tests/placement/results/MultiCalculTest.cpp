@@ -7,7 +7,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/results/WinBoucl.h"
-#include "placement/WinOptio.h"
+#include "placement/solver/WinOptio.h"
 #include "placement/results/WinResul.h"
 #include "placement/results/MultiCalcul.h"
 #include "support/DossierTemporaire.h"

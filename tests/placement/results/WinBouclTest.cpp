@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "placement/PlacementAutomatique.h"
+#include "placement/solver/PlacementAutomatique.h"
 #include "placement/results/WinBoucl.h"
 #include "support/EcolePlacement.h"
 

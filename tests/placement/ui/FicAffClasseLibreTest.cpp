@@ -5,7 +5,7 @@
 #include "grid/QxGrille.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"
-#include "placement/EtatFenetresSolveur.h"
+#include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/studyhalls/Permanences.h"
 #include "placement/studyhalls/PlagesPermanence.h"
 #include "placement/ui/FicAffClasseLibre.h"

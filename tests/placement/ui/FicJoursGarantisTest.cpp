@@ -4,7 +4,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/translation/Dictionnaire.h"
 #include "placement/ui/FicJoursGarantis.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"

@@ -10,7 +10,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
-#include "placement/WinPoidsMa.h"
+#include "placement/model/WinPoidsMa.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicPoidsMaChoix.h"
 #include "shell/EtatMenus.h"

@@ -6,7 +6,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "placement/ui/FicJoursGarantis.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "placement/ui/PanelContraintesGrille.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"

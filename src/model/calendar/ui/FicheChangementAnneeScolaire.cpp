@@ -18,7 +18,7 @@
 #include "model/records/Domaines.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"
-#include "placement/WinContrainteMatiereClasse.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
 
 #include <QtWidgets/QLabel>
 

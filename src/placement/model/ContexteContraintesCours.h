@@ -1,0 +1,174 @@
+#pragma once
+
+// The context that the course constraint sets hand to every course constraint: besides the course,
+// resource and options of the base context, what one evaluation needs to know about the course (its
+// kinship, father, week kind, site, mask and subjects), the restriction to one day or place, the
+// courses and weeks given, the half-board data per day and week, and a cache of per-place course
+// domains. The sets fill it before an evaluation and clear it after; the constraints read it.
+
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+#include "model/records/Cours.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/Contraintes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TAssociationCardinalCardinal;
+class TMasqueCours;
+class TTableauDomaine;
+class TTableauIndices;
+
+// A lunch window of one start place: the narrowed morning end and afternoon start.
+struct TFenetreRepas {
+    uint32_t X = 0;
+    uint32_t Y = 0;
+};
+// The nine counts of a course's spans at one start place.
+struct TDecompositionPlage {
+    uint32_t Comptes[9]{};
+};
+// The half-day bounds of a day and week, and the per-start windows and decompositions of half-board.
+struct TypeInfoDJ {
+    uint32_t A = 0; // end of the morning side
+    uint32_t B = 0; // start of the afternoon side
+    std::vector<TFenetreRepas> Fenetres;
+    std::vector<TDecompositionPlage> Decompositions;
+};
+// The lunch services (bits 0 to 3) of a day and week: assigned, possible, least filled.
+struct TServicesDemiPension {
+    uint32_t Affectes = 0;
+    uint32_t Possibles = 0;
+    uint32_t MoinsRemplis = 0;
+};
+
+#pragma pack(push, 1)
+// A record of the course-domain cache; its domain (one week set per place of the day) is owned by the
+// record.
+struct TEntreeDomaineCours {
+    uint8_t Genre;
+    uint32_t Ressource;
+    uint32_t Cours;
+    TTableauDomaine* Domaine;
+};
+#pragma pack(pop)
+
+// The course and relation tables of the current base, looked up through the frame (which checks the live
+// table and the base slot) when an evaluation takes its course, and forgotten when it ends: during one
+// neither the current base nor its units change. Outside an evaluation they are looked up at each call.
+struct TTablesEvaluation {
+    TCours* Cours = nullptr;
+    TRelationCoursRessource* Relations = nullptr;
+    bool Tenues = false;
+};
+
+// While `Active`, each evaluation's end compares the tables it held with the frame's lookups (a check of
+// the held tables, for the bench).
+struct TVerificationTablesTenues {
+    bool Active = false;
+    uint64_t Verifiees = 0, Differentes = 0;
+};
+TVerificationTablesTenues& VerificationTablesTenues();
+
+class TContexteContraintesCours : public TContexteContraintes {
+public:
+    static constexpr uint32_t Jours = 7;
+
+    explicit TContexteContraintesCours(const TDimensionsGrille& dimensions);
+    ~TContexteContraintesCours() override;
+
+    TEntreeDomaineCours* DomainesCours = nullptr; // the cache's work record; null when absent
+    uint8_t ParenteEvaluee = 0;
+    uint32_t PereCours = 0;
+    uint8_t PeriodeCours = 0;
+    uint32_t JourUnique = 0;
+    TypeDomaineHebdomadaire SemainesPlaceUnique{};
+    uint32_t SiteCours = 0;
+    bool FilsDePereNonPlace = false;
+    // Read-only during an evaluation: a copy of the context shares it.
+    std::shared_ptr<const TMasqueCours> MasqueCours;
+    // Initialised and freed around each evaluation by its owner; a copy shares its storage.
+    TListeCardinaux MatieresCours{};
+    uint32_t NombreDOccurences = 0;
+    uint8_t Reserve = 0;
+    TTableauIndices* CoursDonnes = nullptr; // not owned
+    TypeDomaineHebdomadaire SemainesCoursDonnes{};
+    // For a room, the occurrences to use; under 0xFFFFFFFF, the classes counted for half-board.
+    std::unique_ptr<TAssociationCardinalCardinal> ComptesImposes;
+
+    TTablesEvaluation Tables;
+    void TenirTables() { Tables = {TableCoursCourante(), RelationCoursRessourceCourante(), true}; }
+    void OublierTables() { Tables = {}; }
+    // Counts the held tables in the check while it is active (see TVerificationTablesTenues).
+    void VerifierTables() const;
+    TCours* TableCours() const { return Tables.Tenues ? Tables.Cours : TableCoursCourante(); }
+    TRelationCoursRessource* TableRelations() const
+    {
+        return Tables.Tenues ? Tables.Relations : RelationCoursRessourceCourante();
+    }
+
+    TServicesDemiPension& Services(uint32_t jour, int32_t semaine)
+    {
+        return FServices[size_t(jour) * 52 + size_t(semaine - 1)];
+    }
+    TypeInfoDJ& InfosDemiJournee(uint32_t jour, int32_t semaine)
+    {
+        return FInfosDJ[size_t(jour) * 52 + size_t(semaine - 1)];
+    }
+
+    // Every field but ComptesImposes and the held tables (which belong to the evaluation holding them); the
+    // cache, the subject list's storage, the given courses and the mask are shared.
+    void Copier(const TContexteContraintes& source) override;
+    // True unless the course evaluated is a father whose complex course is not read directly.
+    bool LectureDirecte(uint32_t cours) const override;
+
+    // ---- The course-domain cache ----
+    void CreerCache();
+    void LibererCache();
+    bool CacheExiste() const { return DomainesCours != nullptr; }
+    void NouvelleEntree();
+    // The per-place domain of the course under the current relation's resource, recorded in the
+    // cache; false when it was there already.
+    bool ConstruireDomaine(uint32_t cours, bool avecParties);
+    bool ChercherDomaine();
+    TTableauDomaine* DomaineCourant() const { return DomainesCours != nullptr ? DomainesCours->Domaine : nullptr; }
+
+    void ViderInfosDemiJournee();
+    void ViderServices();
+
+    // The current course's place and weeks (its own place and potential weeks while it is a son whose
+    // father is not placed).
+    uint32_t PlaceCours() const;
+    TypeDomaineHebdomadaire SemainesCours() const;
+
+    // With the single-place option off, each is true.
+    bool PlaceAdmise(uint32_t place) const { return !Option(OptionsContexte::PlaceUnique) || place == Place; }
+    bool JourAdmis(uint32_t jour) const { return !Option(OptionsContexte::PlaceUnique) || jour == JourUnique; }
+    bool PlaceDansJourAdmis(uint32_t place) const
+    {
+        return !Option(OptionsContexte::PlaceUnique) || PlacesParJour() == 0 || place / PlacesParJour() == JourUnique;
+    }
+    // At one place only: whether the current course of the course table (a related course) starts and ends
+    // outside the place's day, or lasts nothing. False in the other modes.
+    bool CoursHorsDuJour() const;
+    // The same for course `t` (read in place).
+    bool CoursHorsDuJour(const TCours* t) const;
+
+    static void AjouterDecomposition(TDecompositionPlage& cible, const TDecompositionPlage& source);
+
+private:
+    void Prendre(uint32_t k, bool avecParties);
+    void Marquer(uint32_t k, bool avecParties);
+    bool ParcourueAPart(uint32_t cours) const;
+
+    uint8_t FGenreCle = 0;
+    uint32_t FRessourceCle = 0;
+    std::array<TServicesDemiPension, Jours * 52> FServices{};
+    std::vector<TypeInfoDJ> FInfosDJ;
+};
+
+// The context whose course domain is being built, none otherwise.
+TContexteContraintesCours*& ContexteContraintesCoursCourant();

@@ -1,0 +1,315 @@
+// The other direct kinds of the course sets: closed periods of the course's calendar, breaks, the
+// drawing together of the courses of a class's parts, the balance of a class's load over the weeks, and
+// for replacements the absences of the resources and the places a substitute offered.
+
+#include "placement/model/TypesContraintes.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/records/Cours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/Domaines.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/model/ValeursPlaces.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+constexpr uint8_t GProfContraintesDirectes = 0, GClasseContraintesDirectes = 2, GPartieContraintesDirectes = 3;
+
+uint32_t PlacesDeLaSemaine(const TContexteContraintes& c)
+{
+    return uint32_t(std::max(c.Dimensions.NombrePlacesParSemaine, 0));
+}
+
+bool EtatEstPlace(uint8_t etat)
+{
+    return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose;
+}
+
+// Every start place of the week in the weeks, exact places.
+void InterdireSemaine(TValeursPlaces& valeurs, const TContexteContraintesCours& c, uint64_t semaines, uint32_t type)
+{
+    if ((semaines & MasqueSemainesAnnee) == 0)
+        return;
+    uint64_t sortie = 0;
+    for (uint32_t p = 0; p < PlacesDeLaSemaine(c); ++p)
+        valeurs.InterdireSemainesPlace(semaines, p, sortie, 0, 0, true, false, type);
+}
+
+// The weeks of an every-week complex course (the course's father, or the course itself) in which none
+// of its sons runs: the weeks B when every son runs in weeks A only, the weeks A when every son runs in
+// weeks B only. A father with sons of both kinds holds a son every week and loses no week.
+S SemainesSansFils(uint32_t cours, const S& semaines)
+{
+    TCours* t = TableCoursCourante();
+    if (t == nullptr || cours == 0)
+        return {};
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, cours) || (t->Parente == ParenteCours::Fils && !LireCoursPereDuCoursCourant()))
+        return {};
+    if (t->Parente != ParenteCours::Pere || t->Periode != PeriodeCours::SemaineAB)
+        return {};
+    const S d = t->DomainePotentiel & semaines & SemainesCourantes();
+    struct TPeriodes {
+        bool A = false, B = false, Autre = false;
+    } periodes;
+    TPeriodes* p = &periodes;
+    ParcourirCoursFilsDuCoursCourant([p] {
+        const uint8_t periode = TableCoursCourante()->Periode;
+        (periode == PeriodeCours::SemaineA ? p->A : periode == PeriodeCours::SemaineB ? p->B : p->Autre) = true;
+        return 0;
+    });
+    if (periodes.Autre || periodes.A == periodes.B)
+        return {};
+    return d & SemainesDeFrequence(periodes.A ? PeriodeCours::SemaineB : PeriodeCours::SemaineA);
+}
+
+} // namespace
+
+// ---- Closed periods ----
+
+void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || c->Cours == 0)
+        return;
+    // A course without calendar has no closed period of its own.
+    if (const uint32_t rang = RangCalendrierCours(c->Cours); rang != 0)
+        InterdireSemaine(valeurs, *c, MotSemaines(semaines & SemainesClotureesDesCalendriers(int32_t(rang))),
+                         DiagPeriodeCloturee);
+    InterdireSemaine(valeurs, *c, MotSemaines(SemainesSansFils(c->Cours, semaines)), DiagChoixSemaineCours);
+}
+
+// ---- Breaks ----
+
+void TContrainteRecreation::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    TCours* t = TableCoursCourante();
+    if (c == nullptr || t == nullptr || c->PlacesParJour() == 0)
+        return;
+    const TypeInfosBase& infos = InfosBase();
+    const uint32_t parJour = c->PlacesParJour(), jours = c->NombreDeJours();
+    const uint64_t w = MotSemaines(semaines);
+    const bool actives[2] = {infos.RecreationMatin, infos.RecreationApresMidi};
+    const uint32_t recreations[2] = {infos.PlaceRecreationMatin, infos.PlaceRecreationApresMidi};
+    // A course (or a son at its offset in its complex course) may not run across a break, which lies
+    // between the places b - 1 and b.
+    auto couper = [&](uint32_t duree, uint32_t decalage) {
+        if (duree < 2)
+            return;
+        for (uint32_t jour = 0; jour < jours; ++jour) {
+            if (!c->JourAdmis(jour))
+                continue;
+            for (int i = 0; i < 2; ++i) {
+                const uint32_t b = recreations[i];
+                if (!actives[i] || b <= decalage || b - decalage >= parJour)
+                    continue;
+                const uint32_t apres = b - decalage;
+                const uint32_t premier = apres + 1 >= duree ? apres + 1 - duree : 0;
+                uint64_t sortie = 0;
+                for (uint32_t s = premier; s < apres && s < parJour; ++s)
+                    valeurs.InterdireSemainesPlace(w, jour * parJour + s, sortie, 0, 0, true, true, DiagRecreation);
+            }
+        }
+    };
+    XiPositionGuard garde(t);
+    if (c->Cours == 0 || !XiLireArticle(t, c->Cours))
+        return;
+    if (t->Parente != ParenteCours::Pere) {
+        couper(t->Duree, t->Parente == ParenteCours::Fils ? t->Place : 0);
+        return;
+    }
+    ParcourirCoursFilsDeCours(c->Cours, [&] {
+        const TCours* fils = TableCoursCourante();
+        couper(fils->Duree, fils->Place);
+        return 0;
+    });
+}
+
+// ---- Courses of the parts of a class drawn together ----
+
+void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || c->Genre != GPartieContraintesDirectes)
+        return;
+    const int32_t poids = InfosBase().CriteresPlacement[1] / 2;
+    const uint32_t classe = ClasseDePartie(c->Ressource);
+    if (poids == 0 || classe == 0)
+        return;
+    const uint64_t w = MotSemaines(semaines);
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    XiPositionGuard gardeCours(TableCoursCourante());
+    XiPositionGuard gardeRelations(RelationCoursRessourceCourante());
+    // The routines capture one pointer, so that the walks allocate nothing.
+    struct {
+        TValeursPlaces* Valeurs;
+        uint64_t Semaines;
+        uint32_t Cours, Partie, Places;
+        int32_t Poids;
+        const S* SemainesDonnees;
+    } etat{&valeurs, w, c->Cours, c->Ressource, places, poids, &semaines};
+    // The parts without students in common with this one (no link between them) run at the same time.
+    ParcourirPartiesDeLaClasse(classe, [e = &etat] {
+        const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+        if (autre == e->Partie || PartiesDeClasseLiees(e->Partie, autre))
+            return false;
+        ParcourirCoursDeRessourceParStatuts(GPartieContraintesDirectes, autre, TousStatutsCours, *e->SemainesDonnees, DrapeauxRelations{}, [e] {
+            TCours* k = TableCoursCourante();
+            const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+            if (k == nullptr || r == nullptr || XiNumeroCourant(k) == e->Cours || k->CoursPere == e->Cours ||
+                !EtatEstPlace(k->Etat))
+                return 0;
+            const uint64_t semainesCours = e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation);
+            if ((semainesCours & MasqueSemainesAnnee) == 0)
+                return 0;
+            for (uint32_t p = k->Place; p < k->Place + k->Duree && p < e->Places; ++p)
+                e->Valeurs->PenaliserSemaines(semainesCours, p, true, DiagAucun, e->Poids);
+            return 0;
+        });
+        return false;
+    });
+}
+
+// ---- Balance of a class's load over the weeks ----
+
+void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    // Run once per resource: the class or part under evaluation stands for the course's relation with it.
+    if (c == nullptr || (c->Genre != GClasseContraintesDirectes && c->Genre != GPartieContraintesDirectes) || c->Dimensions.NombrePlacesParHeure <= 0)
+        return;
+    const uint64_t w = MotSemaines(semaines);
+    int32_t charge[53]{};
+    XiPositionGuard gardeCours(TableCoursCourante());
+    XiPositionGuard gardeRelations(RelationCoursRessourceCourante());
+    // The routine captures one pointer, so that the walk allocates nothing.
+    struct {
+        int32_t* Charge;
+        uint64_t Semaines;
+        uint32_t Cours;
+    } etat{charge, w, c->Cours};
+    ParcourirCoursDeRessourceEnPlace(
+        c->Genre, c->Ressource, TousStatutsCours, semaines, DrapeauxRelations{}, [e = &etat](const TCoursEnPlace& v) {
+            const TCours* k = v.C;
+            const TRelationCoursRessource* r = v.R;
+            if (!EtatEstPlace(k->Etat) || v.Cours == e->Cours)
+                return 0;
+            PourChaqueSemaine(e->Semaines & MotSemaines(k->DomaineCours & r->DomaineRelation),
+                              [&](int32_t semaine) { e->Charge[semaine] += int32_t(k->Duree); });
+            return 0;
+        });
+    int32_t plusHaute = INT32_MIN;
+    PourChaqueSemaine(w, [&](int32_t semaine) { plusHaute = std::max(plusHaute, charge[semaine]); });
+    if (plusHaute == INT32_MIN)
+        return;
+    int32_t moindre = INT32_MAX;
+    PourChaqueSemaine(w, [&](int32_t semaine) { moindre = std::min(moindre, plusHaute - charge[semaine]); });
+    const int32_t parJour = c->Dimensions.NombrePlacesParJour, parHeure = c->Dimensions.NombrePlacesParHeure;
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    // The lighter weeks weigh more, by half-hours of difference.
+    PourChaqueSemaine(w, [&](int32_t semaine) {
+        const int32_t d = std::min(parJour, plusHaute - charge[semaine] - moindre) * 2 / parHeure;
+        if (d == 0)
+            return;
+        const uint64_t mot = MotSemaine(semaine);
+        for (uint32_t p = 0; p < places; ++p)
+            valeurs.PenaliserSemaines(mot, p, true, DiagAucun, d);
+    });
+}
+
+// ---- Absences ----
+
+void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    const auto& absences = CrochetsDuPlacement().AbsencesDeRessource;
+    if (c == nullptr || !absences)
+        return;
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    if (places == 0)
+        return;
+    const TMasqueCours* masque = c->MasqueCours.get();
+    auto interdire = [&](int32_t semaine, uint32_t premiere, uint32_t derniere) {
+        if (semaine < 1 || semaine > 52 || premiere > derniere)
+            return;
+        uint64_t sortie = 0;
+        valeurs.InterdireDebutsSemaines(MotSemaine(semaine), premiere, sortie, 0, 0, true, true, DiagAbsenceRessource,
+                                        {}, masque, c->Duree, std::min(derniere, places - 1));
+    };
+    absences(c->Genre, c->Ressource, semaines, [&](int32_t semaine1, uint32_t place1, int32_t semaine2, uint32_t place2) {
+        if (semaine1 == semaine2) {
+            interdire(semaine1, place1, place2);
+            return;
+        }
+        interdire(semaine1, place1, places - 1);
+        interdire(semaine2, 0, place2);
+        for (int32_t s = semaine1 + 1; s < semaine2; ++s)
+            interdire(s, 0, places - 1);
+    });
+}
+
+// ---- Places a substitute offered ----
+
+namespace {
+
+struct TOffres {
+    std::vector<uint64_t>* NonOffertes;
+    uint8_t Genre;
+};
+
+int32_t RetirerOffre(void* donnees)
+{
+    auto& o = *static_cast<TOffres*>(donnees);
+    const TDisponibilite* d = DisponibiliteCourante();
+    if (d == nullptr || d->GenreDisponibilite != o.Genre)
+        return 0;
+    const uint64_t semaines = MotSemaines(d->DomaineDisponibilite);
+    for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < o.NonOffertes->size(); ++p)
+        (*o.NonOffertes)[p] &= ~semaines;
+    return 0;
+}
+
+} // namespace
+
+void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || c->Genre != GProfContraintesDirectes)
+        return;
+    const uint32_t places = PlacesDeLaSemaine(*c);
+    const uint64_t w = MotSemaines(semaines);
+    const TMasqueCours* masque = c->MasqueCours.get();
+    const std::pair<uint32_t, uint8_t> priorites[2] = {{DiagRemplacementHorsPriorite1, GD_RemplacementPriorite1},
+                                                       {DiagRemplacementHorsPriorite2, GD_RemplacementPriorite2}};
+    for (const auto& [type, genre] : priorites) {
+        if (c->TypesIgnores.Contient(int32_t(type)))
+            continue;
+        FNonOffertes.assign(places, w);
+        TOffres offres{&FNonOffertes, genre};
+        ParcourirToutesDisponibilitesArticle(GA_Professeur, c->Ressource, semaines, false, &offres, RetirerOffre);
+        uint64_t sortie = 0;
+        for (uint32_t p = 0; p < places; ++p)
+            if (c->PlaceAdmise(p) && (FNonOffertes[p] & MasqueSemainesAnnee) != 0)
+                valeurs.InterdireDebutsSemaines(FNonOffertes[p], p, sortie, 0, 0, true, true, type, {}, masque,
+                                                c->Duree, p);
+    }
+}

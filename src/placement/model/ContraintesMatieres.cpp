@@ -1,0 +1,1208 @@
+// The subject-pair constraints of a class: the pairs that concern the course are read once per
+// evaluation from the class's pair table, each pair describes the course in question and makes the
+// sub-constraints its rows ask for (same half-day or day, two days running, forbidden succession,
+// maxima per half-day and day), which then accumulate the class's placed courses and forbid or weigh
+// the course's places like any indirect constraint.
+
+#include "placement/model/TypesContraintes.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
+#include "framework/containers/TableauDomaine.h"
+#include "model/records/Cours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/JoursOuvres.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinInfoPoids.h"
+#include "placement/model/ParametresEvaluation.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+using namespace TypesCatalogue;
+using namespace TypeContrainteMatiere;
+constexpr uint8_t GClasseContraintesMatieres = 2, GPartieContraintesMatieres = 3;
+// Offsets of the nine counts of a span decomposition.
+enum : size_t { CMatinContraintesMatieres, CMatinBlocsContraintesMatieres, CVersMidiContraintesMatieres, CDedansContraintesMatieres, CMidiSuiteContraintesMatieres, CApresMidiContraintesMatieres, CApresMidiBlocsContraintesMatieres, CPlageContraintesMatieres, COccupeContraintesMatieres };
+// The subject-spread weight among the placement criteria.
+constexpr size_t IndexPoidsEtalement = 8;
+
+TContrainteCoupleMatieres& CoupleDe(const TContrainte& c) { return *static_cast<TContrainteCoupleMatieres*>(c.Parent); }
+
+uint32_t JoursDeGrilleContraintesMatieres(const TContexteContraintesCours& c) { return std::min<uint32_t>(c.NombreDeJours(), 7); }
+
+int32_t Sature(int64_t v) { return int32_t(std::clamp<int64_t>(v, -0x7FFFFFFF, 0x7FFFFFFF)); }
+
+void PlafonnerAUn(TDecompositionPlage& d)
+{
+    for (uint32_t& k : d.Comptes)
+        k = k != 0 ? 1 : 0;
+}
+
+// The starts of the day whose weeks lie in the course-domain cache of the related course.
+TExclusions ExclusionsDuCache(TContexteContraintesCours& c, std::vector<uint64_t>& tampon)
+{
+    if (!c.CacheExiste() || !c.ChercherDomaine() || c.DomaineCourant() == nullptr)
+        return {};
+    const TTableauDomaine& domaine = *c.DomaineCourant();
+    tampon.assign(c.PlacesParJour(), 0);
+    for (uint32_t i = 0; i < tampon.size() && int32_t(i) < domaine.Nombre(); ++i)
+        tampon[i] = MotSemaines(domaine.LireDomaine(int32_t(i)));
+    return tampon;
+}
+
+// Calls f(weeks, A, B) once for each set of weeks of the word sharing the half-day bounds of the day.
+template <class F>
+void ParBornesDuJour(TContexteContraintesCours& c, uint32_t jour, uint64_t mot, F&& f)
+{
+    struct TGroupe {
+        uint64_t Semaines;
+        uint32_t A, B;
+    };
+    TGroupe groupes[52];
+    uint32_t n = 0;
+    PourChaqueSemaine(mot, [&](int32_t semaine) {
+        uint32_t a = 0, b = 0;
+        TContrainteCumulDemiJournee::BornesDuJour(c, jour, semaine, a, b);
+        for (uint32_t g = 0; g < n; ++g)
+            if (groupes[g].A == a && groupes[g].B == b) {
+                groupes[g].Semaines |= MotSemaine(semaine);
+                return;
+            }
+        groupes[n++] = {MotSemaine(semaine), a, b};
+    });
+    for (uint32_t g = 0; g < n; ++g)
+        f(groupes[g].Semaines, std::min(groupes[g].A, c.PlacesParJour()), std::min(groupes[g].B, c.PlacesParJour()));
+}
+
+// A weight with duration: on every start of the course that would overlap premiere..derniere.
+void PoidsAvecDuree(TValeursPlaces& valeurs, const TContexteContraintesCours& c, uint64_t mot, uint32_t premiere,
+                    uint32_t derniere, int64_t montant)
+{
+    if (montant == 0 || premiere > derniere || mot == 0)
+        return;
+    valeurs.PenaliserDebutsSemaines(mot, premiere, true, DiagAucun, {}, Sature(montant), c.MasqueCours.get(), c.Duree,
+                                    derniere);
+}
+
+// Where a related course stands: its day, the first and last places of that day.
+struct TJourLie {
+    uint32_t Jour = 0, Debut = 0, Fin = 0, ParJour = 0;
+    bool Precedent = false, Suivant = false;
+};
+bool JourDuCoursLie(TContexteContraintesCours& c, TJourLie& j)
+{
+    j.ParJour = c.PlacesParJour();
+    if (j.ParJour == 0)
+        return false;
+    j.Jour = c.PlaceCours() / j.ParJour;
+    if (j.Jour >= JoursDeGrilleContraintesMatieres(c) || !c.JourAdmis(j.Jour))
+        return false;
+    j.Debut = j.Jour * j.ParJour;
+    j.Fin = j.Debut + j.ParJour - 1;
+    j.Precedent = j.Jour > 0;
+    j.Suivant = j.Jour + 1 < JoursDeGrilleContraintesMatieres(c);
+    return true;
+}
+
+// The father of the related course (the course itself without one) joins the set's list of met fathers;
+// the first meeting with related weeks lowers the evaluation's excess of related courses.
+void CompterPereRencontre(const TContrainte& contrainte, uint64_t semaines)
+{
+    // The subject constraints live in the course sets only.
+    auto* jeu = static_cast<TJeuDeContraintesCours*>(contrainte.Jeu);
+    TCours* lie = TableCoursCourante();
+    if (jeu == nullptr || lie == nullptr)
+        return;
+    const uint32_t n = XiNumeroCourant(lie);
+    const uint32_t pereLu = lie->CoursPere;
+    const uint32_t pere = lie->Parente == ParenteCours::Fils && pereLu != 0 ? pereLu : n;
+    if (pere == 0 || !jeu->NoterPereRencontre(pere))
+        return;
+    int32_t& exces = ParametresCoursEvalue().ExcesCoursLies;
+    if (exces > 0 && semaines != 0)
+        --exces;
+}
+
+// What the subjects of a course for a class or part read: the course table's subject index and its status
+// and kinship index (their keys hold the subject, kinship and father a lookup reads), the relations, the
+// precisions (a teacher's share), the subjects (the nameless one), and what makes a resource's family; and
+// the pairs of a class, its pair table. Placing a course writes none of them. Eleven stamps, then the
+// resource table's of each genre.
+using TEstampillesMatieresGardees = std::array<uint64_t, 11 + GenreRessource::Salle + 1>;
+
+TEstampillesMatieresGardees EstampillesMatieresGardees()
+{
+    TCours* c = TableCoursCourante();
+    TEstampillesMatieresGardees e{XiNaissance(c),
+                                  XiEstampilleIndex(c, IndexCours::Matiere),
+                                  XiEstampilleIndex(c, IndexCours::Parente),
+                                  XiEstampille(RelationCoursRessourceCourante()),
+                                  XiEstampille(cadre::Handle(TablePrecision)),
+                                  XiEstampille(cadre::Handle(TableMatiere)),
+                                  XiEstampille(cadre::Handle(TableRelationPartiesDeClasse)),
+                                  XiEstampille(cadre::Handle(TableRelationGroupeComposante)),
+                                  XiEstampille(cadre::Handle(TableRelationSalles)),
+                                  XiEstampille(cadre::Handle(TablePartition)),
+                                  XiEstampille(HandleContraintesMatieres())};
+    for (uint8_t genre = 0; genre <= GenreRessource::Salle; ++genre)
+        e[11 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    return e;
+}
+
+// While the evaluations' keeper lives (the optimiser's run): the families of the classes and parts, the
+// subjects each course teaches one of them over some weeks, and the pairs of a class for the subjects of a
+// course, under the stamps above. A new keeper or a change of stamps starts a new generation, which leaves
+// every entry stale.
+struct TMatieresGardees {
+    static constexpr uint32_t Places = 4, MatieresParEntree = 4;
+    struct TEntree {
+        uint32_t Generation = 0;
+        uint32_t Ressource = 0;
+        uint8_t Genre = 0;
+        bool AvecMatiereCours = false;
+        uint8_t Nombre = 0;
+        S Semaines{};
+        uint32_t Matieres[MatieresParEntree]{};
+    };
+    struct TCoursGarde {
+        std::array<TEntree, Places> Entrees;
+        uint8_t Suivante = 0;
+    };
+    struct TFamille {
+        uint32_t Generation = 0;
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    uint64_t Serie = 0;
+    uint32_t Generation = 1;
+    bool Actives = false;
+    TEstampillesMatieresGardees Estampilles{};
+    std::vector<TCoursGarde> ParCours;
+    // Classes (0) and parts (1) by number, their members one family after the other in the generation.
+    std::array<std::vector<TFamille>, 2> Familles;
+    std::vector<std::pair<uint8_t, uint32_t>> Membres;
+    // By class, the pairs found for a few lists of subjects, one list after the other in the generation; an
+    // entry taken again keeps its room there while its pairs fit.
+    struct TCouplesDeMatieres {
+        uint32_t Generation = 0;
+        uint8_t NombreMatieres = 0;
+        uint32_t Matieres[MatieresParEntree]{};
+        uint32_t Debut = 0, Nombre = 0, Place = 0;
+    };
+    struct TClasseGardee {
+        std::array<TCouplesDeMatieres, Places> Entrees;
+        uint8_t Suivante = 0;
+    };
+    std::vector<TClasseGardee> ParClasse;
+    std::vector<TCoupleMatieres> Couples;
+};
+
+TMatieresGardees& MatieresGardees()
+{
+    static TMatieresGardees g;
+    return g;
+}
+
+// At the start of a resource's evaluation, which writes nothing: whether kept answers may be given, and
+// which of them still hold.
+void ActualiserMatieresGardees()
+{
+    TMatieresGardees& g = MatieresGardees();
+    const uint64_t serie = SerieGardeFiguresEvaluation();
+    TCours* c = TableCoursCourante();
+    g.Actives = serie != 0 && c != nullptr;
+    if (!g.Actives)
+        return;
+    const TEstampillesMatieresGardees e = EstampillesMatieresGardees();
+    if (serie != g.Serie || e != g.Estampilles) {
+        g.Serie = serie;
+        g.Estampilles = e;
+        ++g.Generation;
+        g.Membres.clear();
+        // Room for every course, class and part at once (a family holds a class and its parts, or a part and
+        // its class), so that the run does not grow the lists.
+        g.ParCours.resize(std::max<size_t>(g.ParCours.size(), size_t{XiNombreArticles(c)} + 1));
+        size_t membres = 0;
+        for (uint8_t i = 0; i < 2; ++i) {
+            void* table = TableDeGenreRessource(uint8_t(GClasseContraintesMatieres + i));
+            const size_t n = size_t{XiNombreArticles(table)} + 1;
+            g.Familles[i].resize(std::max(g.Familles[i].size(), n));
+            membres += 2 * n;
+        }
+        g.Membres.reserve(membres);
+        g.Couples.clear();
+        g.ParClasse.resize(std::max(g.ParClasse.size(), g.Familles[0].size()));
+        g.Couples.reserve(8 * g.ParClasse.size());
+    }
+}
+
+// The family of a class or part into the search, a kept one while it holds.
+void PreparerRechercheGardee(uint8_t genre, uint32_t ressource, TRechercheMatieres& recherche)
+{
+    TMatieresGardees& g = MatieresGardees();
+    if (!g.Actives || (genre != GClasseContraintesMatieres && genre != GPartieContraintesMatieres)) {
+        PreparerRechercheMatieres(genre, ressource, recherche);
+        return;
+    }
+    std::vector<TMatieresGardees::TFamille>& familles = g.Familles[genre - GClasseContraintesMatieres];
+    if (ressource >= familles.size())
+        familles.resize(std::max<size_t>(size_t{ressource} + 1, familles.size() * 2));
+    TMatieresGardees::TFamille& f = familles[ressource];
+    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    if (f.Generation == g.Generation) {
+        recherche.Genre = genre;
+        recherche.Ressource = ressource;
+        recherche.Famille.assign(g.Membres.begin() + f.Debut, g.Membres.begin() + f.Debut + f.Nombre);
+        ++v.Gardees;
+        if (v.Active) {
+            ++v.Verifiees;
+            TRechercheMatieres refaite;
+            PreparerRechercheMatieres(genre, ressource, refaite);
+            if (refaite.Famille != recherche.Famille)
+                ++v.Differentes;
+        }
+        return;
+    }
+    ++v.Calculees;
+    PreparerRechercheMatieres(genre, ressource, recherche);
+    f.Debut = uint32_t(g.Membres.size());
+    f.Nombre = uint32_t(recherche.Famille.size());
+    f.Generation = g.Generation;
+    g.Membres.insert(g.Membres.end(), recherche.Famille.begin(), recherche.Famille.end());
+}
+
+// The subjects the current course (read from its table, not a record being edited) teaches the search's
+// resource over the weeks, into the list emptied first: a kept answer while it holds.
+void MatieresGardeesDuCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
+                                   std::vector<uint32_t>& matieres, const S& semaines)
+{
+    matieres.clear();
+    TMatieresGardees& g = MatieresGardees();
+    TCours* t = TableCoursCourante();
+    const uint32_t cours = t != nullptr ? XiNumeroCourant(t) : 0;
+    if (!g.Actives || cours == 0 || cours >= g.ParCours.size()) {
+        MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
+        return;
+    }
+    TMatieresGardees::TCoursGarde& garde = g.ParCours[cours];
+    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    for (const TMatieresGardees::TEntree& e : garde.Entrees) {
+        if (e.Generation != g.Generation || e.Genre != recherche.Genre || e.Ressource != recherche.Ressource ||
+            e.AvecMatiereCours != avecMatiereCours || !(e.Semaines == semaines))
+            continue;
+        matieres.assign(e.Matieres, e.Matieres + e.Nombre);
+        ++v.Gardees;
+        if (v.Active) {
+            ++v.Verifiees;
+            std::vector<uint32_t> refaites;
+            MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, refaites, semaines);
+            if (refaites != matieres)
+                ++v.Differentes;
+        }
+        return;
+    }
+    ++v.Calculees;
+    MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
+    // A course of many subjects for one resource is rare: it is looked up each time.
+    if (matieres.size() > TMatieresGardees::MatieresParEntree)
+        return;
+    TMatieresGardees::TEntree& e = garde.Entrees[garde.Suivante];
+    garde.Suivante = uint8_t((garde.Suivante + 1) % TMatieresGardees::Places);
+    e.Generation = g.Generation;
+    e.Ressource = recherche.Ressource;
+    e.Genre = recherche.Genre;
+    e.AvecMatiereCours = avecMatiereCours;
+    e.Semaines = semaines;
+    e.Nombre = uint8_t(matieres.size());
+    std::copy(matieres.begin(), matieres.end(), e.Matieres);
+}
+
+} // namespace
+
+TVerificationMatieresGardees& VerificationMatieresGardees()
+{
+    static TVerificationMatieresGardees v;
+    return v;
+}
+
+// ---- The subject constraints ----
+
+TContraintesMatieres::TContraintesMatieres(TContrainte* parent)
+    : TContrainteIndirecteCours(Kmatieres, parent, DiagAucun), FRecherche(std::make_unique<TRechercheMatieres>())
+{
+}
+TContraintesMatieres::~TContraintesMatieres() = default;
+
+bool TContraintesMatieres::Applicable(const S& semaines) const
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    return TContrainteIndirecteCours::Applicable(semaines) && c != nullptr &&
+           (c->Genre == GClasseContraintesMatieres || c->Genre == GPartieContraintesMatieres);
+}
+
+void TContraintesMatieres::Abandonner()
+{
+    for (auto& couple : FCouples)
+        couple->Abandonner();
+    FEnCours = false;
+}
+
+void TContraintesMatieres::AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
+                                              const S& semaines)
+{
+    // A class's or part's own relations miss the courses of the classes and parts that share its
+    // students: a whole-class course is no relation of its parts, nor a part's course of its class.
+    auto* liste = dynamic_cast<TRelationsCours*>(relations);
+    if (liste == nullptr) {
+        TContrainteIndirecteCours::AppliquerIndirecte(relations, valeurs, semaines);
+        return;
+    }
+    FRelationsEtendues.Numeros.assign(liste->Numeros.begin(), liste->Numeros.end());
+    FEtendre = true;
+    struct Fin {
+        bool& e;
+        ~Fin() { e = false; }
+    } fin{FEtendre};
+    TContrainteIndirecteCours::AppliquerIndirecte(&FRelationsEtendues, valeurs, semaines);
+}
+
+void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    // The subject constraints live in the course sets only.
+    auto* jeu = static_cast<TJeuDeContraintesCours*>(Jeu);
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    TCours* t = TableCoursCourante();
+    if (c == nullptr || jeu == nullptr || r == nullptr || t == nullptr)
+        return;
+    XiPositionGuard gardeRelations(r);
+    XiPositionGuard gardeCours(t);
+    FCoursVus.clear();
+    for (uint32_t relation : FRelationsEtendues.Numeros)
+        if (XiLireArticle(r, relation))
+            FCoursVus.push_back(r->Cours);
+    std::sort(FCoursVus.begin(), FCoursVus.end());
+    FAjouts.clear();
+    // One pointer captured: the walk's routine allocates nothing.
+    struct Visite {
+        TJeuDeContraintesCours* Jeu;
+        std::vector<std::pair<uint32_t, uint32_t>>* Ajouts;
+        S Semaines;
+        TCours* Cours;
+    } visite{jeu, &FAjouts, semaines, t};
+    for (const auto& [genre, ressource] : FRecherche->Famille) {
+        if ((genre != GClasseContraintesMatieres && genre != GPartieContraintesMatieres) || (genre == c->Genre && ressource == c->Ressource))
+            continue;
+        ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, semaines, DrapeauxRelations{},
+                                            [x = &visite] {
+                                                if (x->Jeu->RelationRetenue(x->Semaines))
+                                                    x->Ajouts->emplace_back(XiNumeroCourant(x->Cours),
+                                                                            RelationCourante());
+                                                return 0;
+                                            });
+    }
+    std::sort(FAjouts.begin(), FAjouts.end());
+    uint32_t precedent = 0;
+    for (const auto& [cours, relation] : FAjouts) {
+        if (cours == precedent || std::binary_search(FCoursVus.begin(), FCoursVus.end(), cours))
+            continue;
+        precedent = cours;
+        FRelationsEtendues.Numeros.push_back(relation);
+    }
+}
+
+void TContraintesMatieres::TrouverCouplesGardes(uint32_t classe)
+{
+    TMatieresGardees& g = MatieresGardees();
+    if (!g.Actives || classe >= g.ParClasse.size() || FMatieresCours.size() > TMatieresGardees::MatieresParEntree) {
+        TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
+        return;
+    }
+    TMatieresGardees::TClasseGardee& garde = g.ParClasse[classe];
+    TVerificationMatieresGardees& v = VerificationMatieresGardees();
+    for (const TMatieresGardees::TCouplesDeMatieres& e : garde.Entrees) {
+        if (e.Generation != g.Generation ||
+            !std::equal(e.Matieres, e.Matieres + e.NombreMatieres, FMatieresCours.begin(), FMatieresCours.end()))
+            continue;
+        FLignes.assign(g.Couples.begin() + e.Debut, g.Couples.begin() + e.Debut + e.Nombre);
+        ++v.Gardees;
+        if (v.Active) {
+            ++v.Verifiees;
+            std::vector<TCoupleMatieres> refaites;
+            TrouverCouplesMatieres(classe, FMatieresCours, refaites);
+            if (refaites != FLignes)
+                ++v.Differentes;
+        }
+        return;
+    }
+    ++v.Calculees;
+    TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
+    TMatieresGardees::TCouplesDeMatieres& e = garde.Entrees[garde.Suivante];
+    garde.Suivante = uint8_t((garde.Suivante + 1) % TMatieresGardees::Places);
+    if (e.Generation != g.Generation || FLignes.size() > e.Place) {
+        e.Debut = uint32_t(g.Couples.size());
+        e.Place = uint32_t(FLignes.size());
+        g.Couples.resize(g.Couples.size() + FLignes.size());
+    }
+    e.Generation = g.Generation;
+    e.NombreMatieres = uint8_t(FMatieresCours.size());
+    std::copy(FMatieresCours.begin(), FMatieresCours.end(), e.Matieres);
+    e.Nombre = uint32_t(FLignes.size());
+    std::copy(FLignes.begin(), FLignes.end(), g.Couples.begin() + e.Debut);
+}
+
+void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    if (FEnCours)
+        Abandonner();
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    FNombreCouples = 0;
+    FMatieresCours.clear();
+    TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr)
+        return;
+    const uint32_t classe = c->Genre == GClasseContraintesMatieres ? c->Ressource : c->Genre == GPartieContraintesMatieres ? ClasseDePartie(c->Ressource) : 0;
+    TCours* t = TableCoursCourante();
+    if (classe == 0 || t == nullptr)
+        return;
+    ActualiserMatieresGardees();
+    {
+        XiPositionGuard garde(t);
+        if (c->Cours != 0 && !XiLireArticle(t, c->Cours))
+            return;
+        PreparerRechercheGardee(c->Genre, c->Ressource, *FRecherche);
+        // A course not in the base is read from its record as it stands, never from what was kept.
+        if (c->Cours != 0)
+            MatieresGardeesDuCoursCourant(*FRecherche, true, FMatieresCours, semaines);
+        else
+            MatieresDeRessourceDansCoursCourant(*FRecherche, true, FMatieresCours, semaines);
+        if (FMatieresCours.empty() && t->Matiere != 0)
+            FMatieresCours.push_back(t->Matiere);
+    }
+    if (FMatieresCours.empty())
+        return;
+    TrouverCouplesGardes(classe);
+    FEnCours = true;
+    for (const TCoupleMatieres& ligne : FLignes) {
+        if (FNombreCouples == FCouples.size())
+            FCouples.push_back(std::make_unique<TContrainteCoupleMatieres>(this));
+        TContrainteCoupleMatieres& couple = *FCouples[FNombreCouples++];
+        couple.Definir(ligne);
+        couple.Violable.ReinitialiserViolable(valeurs, semaines);
+        couple.AllouerValeursIntermediaires(valeurs, semaines);
+    }
+    if (FEtendre && FNombreCouples > 0)
+        AjouterCoursDeLaFamille(semaines);
+    valeurs.DefinirViolableCourant(&Violable);
+}
+
+void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || FNombreCouples == 0)
+        return;
+    // A son course's related courses count without their own subject.
+    MatieresGardeesDuCoursCourant(*FRecherche, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie, semaines);
+    if (FMatieresLie.empty())
+        return;
+    auto enseigne = [&](uint32_t m) { return std::binary_search(FMatieresLie.begin(), FMatieresLie.end(), m); };
+    for (uint32_t i = 0; i < FNombreCouples; ++i) {
+        TContrainteCoupleMatieres& couple = *FCouples[i];
+        const uint8_t drapeaux = uint8_t((enseigne(couple.Matiere1()) ? DrapeauxCouple::Matiere1 : 0) |
+                                         (enseigne(couple.Matiere2()) ? DrapeauxCouple::Matiere2 : 0));
+        if (drapeaux == 0)
+            continue;
+        couple.DrapeauxCoursLie = drapeaux;
+        couple.Violable.ReinitialiserViolable(valeurs, semaines);
+        couple.Appliquer(valeurs, semaines);
+    }
+    valeurs.DefinirViolableCourant(&Violable);
+}
+
+void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    for (uint32_t i = 0; i < FNombreCouples; ++i) {
+        TContrainteCoupleMatieres& couple = *FCouples[i];
+        couple.Violable.ReinitialiserViolable(valeurs, semaines);
+        couple.RendreValeursIntermediaires(valeurs, semaines);
+    }
+    FEnCours = false;
+    valeurs.DefinirViolableCourant(&Violable);
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// ---- A pair ----
+
+TContrainteCoupleMatieres::TContrainteCoupleMatieres(TContrainte* parent)
+    : TContrainteIndirecteCours(parent != nullptr ? parent->Types : Kmatieres, parent, DiagAucun)
+{
+}
+TContrainteCoupleMatieres::~TContrainteCoupleMatieres() = default;
+
+uint8_t TContrainteCoupleMatieres::Entree(int32_t semaine, uint32_t offset) const
+{
+    if (semaine < 1 || semaine > 52)
+        return 0;
+    if (!FComplexe)
+        return FResumes[semaine];
+    return offset < FParJour ? FEntrees[size_t(semaine - 1) * FParJour + offset] : 0;
+}
+
+uint8_t TContrainteCoupleMatieres::Resume(int32_t semaine) const
+{
+    return semaine >= 1 && semaine <= 52 ? FResumes[semaine] : 0;
+}
+
+uint32_t TContrainteCoupleMatieres::CompterOffsets(int32_t semaine, uint32_t depart, uint32_t n, bool enArriere) const
+{
+    uint32_t compte = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        if (enArriere && i > depart)
+            break;
+        compte += Entree(semaine, enArriere ? depart - i : depart + i) != 0 ? 1 : 0;
+    }
+    return compte;
+}
+
+void TContrainteCoupleMatieres::PartDuCours(int32_t semaine, uint64_t occupes, const TDecompositionPlage& d,
+                                            TDecompositionPlage& r) const
+{
+    if (!FComplexe) {
+        r = d;
+        return;
+    }
+    r = {};
+    if ((FSemaines & MotSemaine(semaine)) == 0 || occupes == 0)
+        return;
+    const uint32_t f = uint32_t(std::countr_zero(occupes)), l = 63 - uint32_t(std::countl_zero(occupes));
+    const auto& k = d.Comptes;
+    if (k[CMatinBlocsContraintesMatieres] != 0)
+        r.Comptes[CMatinBlocsContraintesMatieres] = CompterOffsets(semaine, f, k[CMatinContraintesMatieres], false);
+    if (k[CApresMidiBlocsContraintesMatieres] != 0)
+        r.Comptes[CApresMidiBlocsContraintesMatieres] = CompterOffsets(semaine, l, k[CApresMidiContraintesMatieres], true);
+    if (k[COccupeContraintesMatieres] != 0)
+        r.Comptes[COccupeContraintesMatieres] = CompterOffsets(semaine, f, l - f + 1, false);
+    if (k[CDedansContraintesMatieres] != 0)
+        r.Comptes[CDedansContraintesMatieres] = CompterOffsets(semaine, f, l - f + 1, false);
+}
+
+uint32_t TContrainteCoupleMatieres::LigneRetenue(uint8_t type) const
+{
+    return type < Nombre && (FRetenues >> type & 1) != 0 ? FCouple.Lignes[type] : 0;
+}
+
+uint32_t TContrainteCoupleMatieres::MaxRetenu(uint8_t type) const
+{
+    return LigneRetenue(type) != 0 ? FCouple.MaxHeures[type] : 0;
+}
+
+void TContrainteCoupleMatieres::Abandonner()
+{
+    for (uint32_t i = 0; i < FNombreActives; ++i) {
+        FActives[i]->DefinirNombreSousDomaines(FActives[i]->NombreSousDomaines());
+        FActives[i]->LibererDomainesJours();
+    }
+    FNombreActives = 0;
+    FAlloue = false;
+}
+
+void TContrainteCoupleMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    if (FAlloue)
+        Abandonner();
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    FNombreActives = 0;
+    FSemaines = 0;
+    FComplexe = false;
+    FRetenues = 0;
+    std::fill(std::begin(FResumes), std::end(FResumes), uint8_t{0});
+    TContexteContraintesCours* c = ContexteCours();
+    if (c == nullptr || Parent == nullptr)
+        return;
+    const uint64_t w = MotSemaines(semaines);
+    FParJour = c->PlacesParJour();
+    auto drapeaux = [&](uint32_t matiere) {
+        return uint8_t((matiere != 0 && matiere == FCouple.Matiere1 ? DrapeauxCouple::Matiere1 : 0) |
+                       (matiere != 0 && matiere == FCouple.Matiere2 ? DrapeauxCouple::Matiere2 : 0));
+    };
+    if (c->ParenteEvaluee == ParenteCours::Pere && c->MasqueCours) {
+        // A complex course: offset by offset, the son there or the course's own subject.
+        FComplexe = true;
+        FEntrees.assign(size_t(FParJour) * 52, 0);
+        const TMasqueCours& masque = *c->MasqueCours;
+        const uint8_t propre = drapeaux(c->Cours != 0 ? MatiereCours(c->Cours) : 0);
+        uint32_t fils[8]{};
+        uint8_t drapeauxFils[8]{};
+        uint32_t nombreFils = 0;
+        auto duFils = [&](uint32_t cours) -> uint8_t {
+            for (uint32_t i = 0; i < nombreFils; ++i)
+                if (fils[i] == cours)
+                    return drapeauxFils[i];
+            const uint8_t d = drapeaux(MatiereCours(cours));
+            if (nombreFils < 8) {
+                fils[nombreFils] = cours;
+                drapeauxFils[nombreFils++] = d;
+            }
+            return d;
+        };
+        const uint32_t positions = std::min<uint32_t>(masque.NombrePositions, FParJour);
+        PourChaqueSemaine(w, [&](int32_t semaine) {
+            for (uint32_t i = 0; i < positions; ++i) {
+                if (!masque.SemainesDePosition(i).Contient(semaine))
+                    continue;
+                const auto cours = masque.CoursOccupant(semaine, i);
+                uint8_t d = propre;
+                if (cours != 0 && cours != PlusieursCoursOccupants)
+                    d |= duFils(uint32_t(cours));
+                if (d == 0)
+                    continue;
+                FEntrees[size_t(semaine - 1) * FParJour + i] = d;
+                FResumes[semaine] |= d;
+                FSemaines |= MotSemaine(semaine);
+            }
+        });
+    } else {
+        const auto& matieres = static_cast<const TContraintesMatieres*>(Parent)->MatieresDuCours();
+        auto enseigne = [&](uint32_t m) { return std::binary_search(matieres.begin(), matieres.end(), m); };
+        const uint8_t d = uint8_t((enseigne(FCouple.Matiere1) ? DrapeauxCouple::Matiere1 : 0) |
+                                  (enseigne(FCouple.Matiere2) ? DrapeauxCouple::Matiere2 : 0));
+        FSemaines = w & MasqueSemainesAnnee;
+        PourChaqueSemaine(w, [&](int32_t semaine) { FResumes[semaine] = d; });
+    }
+    if (FSemaines == 0)
+        return;
+    // The rows whose kinds the context leaves all out are dropped.
+    const TypeDiagnostics ignores = c->TypesIgnores;
+    auto tousIgnores = [&](std::initializer_list<int32_t> types) {
+        for (int32_t t : types)
+            if (!ignores.Contient(t))
+                return false;
+        return true;
+    };
+    const bool lache[Nombre] = {
+        tousIgnores({DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir,
+                     DiagMatieresIncompatiblesMatinOuSoir}),
+        tousIgnores({DiagMatieresIncompatiblesJournee}),
+        tousIgnores({DiagMatieresIncompatiblesDeuxJours}),
+        tousIgnores({DiagSuccessionMatiere}),
+        tousIgnores({DiagMaximumHoraireMatiereMatinAB, DiagMaximumHoraireMatiereSoirAB,
+                     DiagMaximumHoraireMatiereMatinOuSoirAB, DiagMaximumHoraireMatiereMatinQ,
+                     DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ}),
+        tousIgnores({DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereJourneeQ}),
+        true};
+    for (uint8_t t = 0; t < Nombre; ++t)
+        if (FCouple.Lignes[t] != 0 && !lache[t])
+            FRetenues |= uint8_t(1u << t);
+    auto activer = [&](TContrainteIndirecteCours* sc) { FActives[FNombreActives++] = sc; };
+    if (LigneRetenue(MaxHeuresDemiJour) != 0 || LigneRetenue(MaxHeuresJour) != 0) {
+        if (!FMaxAB)
+            FMaxAB = std::make_unique<TContrainteMaxHeuresMatiere>(1, this);
+        if (!FMaxQ)
+            FMaxQ = std::make_unique<TContrainteMaxHeuresMatiere>(0, this);
+        FMaxAB->OublierFilsComptes();
+        FMaxQ->OublierFilsComptes();
+        activer(FMaxAB.get());
+        activer(FMaxQ.get());
+    }
+    if (LigneRetenue(DeuxJours) != 0) {
+        if (!FDeuxJours)
+            FDeuxJours = std::make_unique<TContrainteDeuxJoursMatiere>(this);
+        activer(FDeuxJours.get());
+    }
+    if (LigneRetenue(SuccessionInterdite) != 0) {
+        if (!FSuccession)
+            FSuccession = std::make_unique<TContrainteSuccessionMatieres>(this);
+        activer(FSuccession.get());
+    }
+    if (LigneRetenue(MemeDemiJournee) != 0 || LigneRetenue(MemeJournee) != 0) {
+        if (!FIncompatibilite)
+            FIncompatibilite = std::make_unique<TContrainteIncompatibiliteMatiere>(this);
+        activer(FIncompatibilite.get());
+    }
+    FAlloue = true;
+    for (uint32_t i = 0; i < FNombreActives; ++i) {
+        FActives[i]->Violable.ReinitialiserViolable(valeurs, semaines);
+        valeurs.DefinirViolableCourant(&FActives[i]->Violable);
+        FActives[i]->AllouerValeursIntermediaires(valeurs, semaines);
+    }
+}
+
+void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    for (uint32_t i = 0; i < FNombreActives; ++i) {
+        FActives[i]->Violable.ReinitialiserViolable(valeurs, semaines);
+        valeurs.DefinirViolableCourant(&FActives[i]->Violable);
+        FActives[i]->Appliquer(valeurs, semaines);
+    }
+}
+
+void TContrainteCoupleMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    for (uint32_t i = 0; i < FNombreActives; ++i) {
+        FActives[i]->Violable.ReinitialiserViolable(valeurs, semaines);
+        valeurs.DefinirViolableCourant(&FActives[i]->Violable);
+        FActives[i]->RendreValeursIntermediaires(valeurs, semaines);
+    }
+    FAlloue = false;
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}
+
+// ---- Maxima of the pair per half-day and day ----
+
+TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(int32_t variante, TContrainte* parent)
+    : TContrainteCumulDemiJournee(variante == 0 ? KmatMQ : KmatMAB, parent, DiagMaximumHoraireMatiereJourneeAB),
+      SemainesAppariees(variante != 0)
+{
+}
+
+TContrainteCumulDemiJournee::TBornesCumul TContrainteMaxHeuresMatiere::Bornes() const
+{
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    TBornesCumul b;
+    b.Matin = b.ApresMidi = k.MaxRetenu(MaxHeuresDemiJour);
+    b.Journee = k.MaxRetenu(MaxHeuresJour);
+    b.Tolerance = (InfosBase().OptionsQuinzaine & 2) == 0;
+    return b;
+}
+
+void TContrainteMaxHeuresMatiere::TypesCumul(uint32_t types[4]) const
+{
+    if (SemainesAppariees) {
+        types[0] = DiagMaximumHoraireMatiereMatinAB;
+        types[1] = DiagMaximumHoraireMatiereSoirAB;
+        types[2] = DiagMaximumHoraireMatiereMatinOuSoirAB;
+        types[3] = DiagMaximumHoraireMatiereJourneeAB;
+    } else {
+        types[0] = DiagMaximumHoraireMatiereMatinQ;
+        types[1] = DiagMaximumHoraireMatiereSoirQ;
+        types[2] = DiagMaximumHoraireMatiereMatinOuSoirQ;
+        types[3] = DiagMaximumHoraireMatiereJourneeQ;
+    }
+}
+
+void TContrainteMaxHeuresMatiere::ContributionCours(int32_t semaine, const TDecompositionPlage& decomposition,
+                                                    TDecompositionPlage& resultat)
+{
+    CoupleDe(*this).PartDuCours(semaine, OffsetsOccupes(semaine), decomposition, resultat);
+}
+
+void TContrainteMaxHeuresMatiere::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                     uint32_t seuil, uint8_t plage)
+{
+    TContrainteCumulDemiJournee::DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    Violable.Descripteur.Cle.ContrainteMatiere =
+        CoupleDe(*this).LigneRetenue(plage == 4 ? MaxHeuresJour : MaxHeuresDemiJour);
+}
+
+void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
+    if (k.DrapeauxCoursLie == 0 || mot == 0)
+        return;
+    // A complex course holds the class's hours once, as its father counts them when it is evaluated or met
+    // in a run: a son at places and weeks a son of the same father already counted (another son side by
+    // side on the other part, or itself met again) adds nothing.
+    if (const TCours* lie = TableCoursCourante(); lie != nullptr && lie->Parente == ParenteCours::Fils && lie->CoursPere != 0) {
+        if (const TContexteContraintesCours* c = ContexteCours()) {
+            const uint32_t pere = lie->CoursPere, debut = c->PlaceCours(), fin = debut + lie->Duree;
+            for (const TFilsCompte& f : FFilsComptes)
+                if (f.Pere == pere && f.Debut <= debut && fin <= f.Fin)
+                    mot &= ~f.Semaines;
+            if (mot == 0)
+                return;
+            FFilsComptes.push_back({pere, debut, fin, mot});
+        }
+    }
+    TContrainteCumulDemiJournee::Appliquer(valeurs, DomaineDeMot(mot));
+    if (SemainesAppariees)
+        return;
+    // The subject-spread weights: the pair's hours are better spread over the week.
+    TContexteContraintesCours* c = ContexteCours();
+    const TCours* lie = TableCoursCourante();
+    const int64_t w = InfosBase().CriteresPlacement[IndexPoidsEtalement];
+    TJourLie j;
+    if (c == nullptr || lie == nullptr || w == 0 || !JourDuCoursLie(*c, j))
+        return;
+    const TBornesCumul& b = BornesRetenues();
+    const uint32_t n = j.ParJour;
+    if (b.Journee != 0) {
+        for (uint32_t p = j.Debut; p <= j.Fin; ++p)
+            valeurs.PenaliserSemaines(mot, p, true, DiagAucun, Sature(50 * w));
+        if (j.Precedent)
+            PoidsAvecDuree(valeurs, *c, mot, j.Debut - n, j.Debut - 1, w);
+        if (j.Suivant)
+            PoidsAvecDuree(valeurs, *c, mot, j.Fin + 1, j.Fin + n, w);
+    }
+    if (b.Matin == 0 && b.ApresMidi == 0)
+        return;
+    uint32_t m = 0, p = 0;
+    MiJourneeDuJour(*c, m, p);
+    const int64_t debut = c->PlaceCours() % n;
+    ParBornesDuJour(*c, j.Jour, mot, [&](uint64_t semaines, uint32_t a, uint32_t bb) {
+        const TDecompositionPlage r = PartCoursLie(debut, lie->Duree, a, bb, m, p);
+        const int64_t k2 = r.Comptes[CMatinBlocsContraintesMatieres], k7 = r.Comptes[CApresMidiBlocsContraintesMatieres];
+        const int64_t k4 = r.Comptes[CDedansContraintesMatieres], k9 = r.Comptes[COccupeContraintesMatieres];
+        if (k2 != 0) {
+            if (a != 0)
+                PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Debut + a - 1, k2 * 8 * w);
+            PoidsAvecDuree(valeurs, *c, semaines, j.Debut + a, j.Fin, k2 * 4 * w);
+        }
+        if (k7 != 0) {
+            PoidsAvecDuree(valeurs, *c, semaines, j.Debut + bb, j.Fin, 8 * w);
+            if (bb != 0)
+                PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Debut + bb - 1, 4 * w);
+        }
+        if (k4 != 0)
+            PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Fin, 8 * w);
+        if (j.Precedent)
+            PoidsAvecDuree(valeurs, *c, semaines, j.Debut - n, j.Debut - 1, k9 * w);
+        if (j.Suivant)
+            PoidsAvecDuree(valeurs, *c, semaines, j.Fin + 1, j.Fin + n, k9 * w);
+    });
+}
+
+// ---- Incompatibility in the same half-day or day ----
+
+TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(TContrainte* parent)
+    : TContrainteCumulDemiJournee(Kincomp, parent, DiagMatieresIncompatiblesJournee)
+{
+}
+
+TContrainteCumulDemiJournee::TBornesCumul TContrainteIncompatibiliteMatiere::Bornes() const
+{
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    TBornesCumul b;
+    b.Matin = b.ApresMidi = k.LigneRetenue(MemeDemiJournee) != 0 ? 1 : 0;
+    b.Journee = k.LigneRetenue(MemeJournee) != 0 ? 1 : 0;
+    return b;
+}
+
+void TContrainteIncompatibiliteMatiere::TypesCumul(uint32_t types[4]) const
+{
+    types[0] = DiagMatieresIncompatiblesMatin;
+    types[1] = DiagMatieresIncompatiblesSoir;
+    types[2] = DiagMatieresIncompatiblesMatinOuSoir;
+    types[3] = DiagMatieresIncompatiblesJournee;
+}
+
+void TContrainteIncompatibiliteMatiere::ContributionCours(int32_t semaine, const TDecompositionPlage& decomposition,
+                                                          TDecompositionPlage& resultat)
+{
+    CoupleDe(*this).PartDuCours(semaine, OffsetsOccupes(semaine), decomposition, resultat);
+    PlafonnerAUn(resultat);
+}
+
+void TContrainteIncompatibiliteMatiere::ContributionCoursLie(int32_t, uint32_t, const TDecompositionPlage& comptes,
+                                                             TValeursPlaces&, TDecompositionPlage& resultat)
+{
+    // Only a course across the pair counts: two courses of the same subject are compatible.
+    if (!FCroise) {
+        resultat = {};
+        return;
+    }
+    resultat = comptes;
+    PlafonnerAUn(resultat);
+}
+
+void TContrainteIncompatibiliteMatiere::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                           uint32_t seuil, uint8_t plage)
+{
+    TContrainteCumulDemiJournee::DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    Violable.Descripteur.Cle.ContrainteMatiere =
+        CoupleDe(*this).LigneRetenue(plage == 4 ? MemeJournee : MemeDemiJournee);
+}
+
+void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    const uint8_t lie = k.DrapeauxCoursLie;
+    const uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
+    if (lie == 0)
+        return;
+    CompterPereRencontre(*this, mot);
+    if (mot == 0)
+        return;
+    // The weeks by what the course in question teaches in them (always the same for an ordinary course).
+    uint64_t parResume[4]{};
+    PourChaqueSemaine(mot, [&](int32_t semaine) { parResume[k.Resume(semaine) & 3] |= MotSemaine(semaine); });
+    TContexteContraintesCours* c = ContexteCours();
+    const TCours* coursLie = TableCoursCourante();
+    const int64_t w = InfosBase().CriteresPlacement[IndexPoidsEtalement];
+    for (uint8_t resume = 1; resume < 4; ++resume) {
+        const uint64_t groupe = parResume[resume];
+        if (groupe == 0)
+            continue;
+        FCroise = ((lie & DrapeauxCouple::Matiere1) != 0 && (resume & DrapeauxCouple::Matiere2) != 0) ||
+                  ((lie & DrapeauxCouple::Matiere2) != 0 && (resume & DrapeauxCouple::Matiere1) != 0);
+        TContrainteCumulDemiJournee::Appliquer(valeurs, DomaineDeMot(groupe));
+        TJourLie j;
+        if (!FCroise || c == nullptr || coursLie == nullptr || !JourDuCoursLie(*c, j))
+            continue;
+        const TBornesCumul& b = BornesRetenues();
+        const uint32_t n = j.ParJour;
+        if (b.Matin != 0 || b.ApresMidi != 0) {
+            uint32_t m = 0, p = 0;
+            MiJourneeDuJour(*c, m, p);
+            const int64_t debut = c->PlaceCours() % n;
+            // Raw bonuses on the other side of the day.
+            ParBornesDuJour(*c, j.Jour, groupe, [&](uint64_t semaines, uint32_t a, uint32_t bb) {
+                const TDecompositionPlage r = PartCoursLie(debut, coursLie->Duree, a, bb, m, p);
+                const int64_t k2 = r.Comptes[CMatinBlocsContraintesMatieres], k7 = r.Comptes[CApresMidiBlocsContraintesMatieres], k4 = r.Comptes[CDedansContraintesMatieres];
+                if (k2 != 0)
+                    PoidsAvecDuree(valeurs, *c, semaines, j.Debut + a, j.Fin, 4 * k2);
+                if (k7 != 0 && bb != 0)
+                    PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Debut + bb - 1, 4 * k7);
+                if (k4 != 0)
+                    PoidsAvecDuree(valeurs, *c, semaines, j.Debut, j.Fin, 4 * k4);
+            });
+        }
+        if (j.Precedent)
+            PoidsAvecDuree(valeurs, *c, groupe, j.Debut - n, j.Debut - 1, w / 2);
+        if (j.Suivant)
+            PoidsAvecDuree(valeurs, *c, groupe, j.Fin + 1, j.Fin + n, w / 2);
+    }
+    FCroise = false;
+}
+
+// ---- Forbidden succession ----
+
+TContrainteSuccessionMatieres::TContrainteSuccessionMatieres(TContrainte* parent)
+    : TContrainteIndirecteCours({DiagSuccessionMatiere}, parent, DiagSuccessionMatiere)
+{
+}
+
+void TContrainteSuccessionMatieres::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                       uint32_t seuil, uint8_t plage)
+{
+    TContrainteIndirecteCours::DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    Violable.Descripteur.Cle.ContrainteMatiere = CoupleDe(*this).LigneRetenue(SuccessionInterdite);
+}
+
+void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    const TCours* lie = TableCoursCourante();
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    const uint8_t drapeaux = k.DrapeauxCoursLie;
+    const uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
+    TJourLie j;
+    if (c == nullptr || lie == nullptr || drapeaux == 0 || mot == 0 || lie->Duree == 0 || !JourDuCoursLie(*c, j))
+        return;
+    const uint32_t h = uint32_t(std::max(c->Dimensions.NombrePlacesParHeure, 0));
+    if (h == 0)
+        return;
+    const uint32_t n = j.ParJour;
+    const uint32_t f = c->PlaceCours() % n, g = f + lie->Duree;
+    const uint32_t m1 = k.Matiere1(), m2 = k.Matiere2();
+    const uint32_t coursLie = XiNumeroCourant(const_cast<TCours*>(lie)), cours = c->Cours;
+    const uint32_t type = c->TypeEffectif(DiagSuccessionMatiere);
+    const bool apres = (drapeaux & DrapeauxCouple::Matiere1) != 0, avant = (drapeaux & DrapeauxCouple::Matiere2) != 0;
+    const TExclusions exclusions = ExclusionsDuCache(*c, FExclusions);
+    // The earlier course is the first cause.
+    auto causes = [&](uint32_t premier, uint32_t second) {
+        Violable.Descripteur.Reference1 = premier;
+        Violable.Descripteur.Reference2 = second;
+    };
+    uint64_t sortie = 0;
+    if (!k.Complexe()) {
+        uint64_t x = 0, y = 0;
+        PourChaqueSemaine(mot, [&](int32_t semaine) {
+            const uint8_t e = k.Resume(semaine);
+            if (apres && (e & DrapeauxCouple::Matiere2) != 0)
+                x |= MotSemaine(semaine);
+            if (avant && (e & DrapeauxCouple::Matiere1) != 0)
+                y |= MotSemaine(semaine);
+        });
+        if (x != 0 && g < n) {
+            const uint32_t fin = j.Debut + std::min(g + h - 1, n - 1);
+            causes(coursLie, cours);
+            DelimiterViolation(j.Debut + g, fin, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+            valeurs.InterdireDebutsSemaines(x, j.Debut + g, sortie, m1, m2, true, true, type, exclusions,
+                                            c->MasqueCours.get(), c->Duree, fin);
+        }
+        if (y != 0 && f != 0) {
+            const uint32_t premiere = j.Debut + (f > h ? f - h : 0);
+            causes(cours, coursLie);
+            DelimiterViolation(premiere, j.Debut + f - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+            valeurs.InterdireDebutsSemaines(y, premiere, sortie, m1, m2, true, true, type, exclusions,
+                                            c->MasqueCours.get(), c->Duree, j.Debut + f - 1);
+        }
+        return;
+    }
+    // A complex course: each offset whose son teaches the other subject, at each position of the hour.
+    const uint32_t positions = c->MasqueCours ? std::min<uint32_t>(c->MasqueCours->NombrePositions, n) : 0;
+    auto exclue = [&](uint32_t debut, int32_t semaine) {
+        return debut < exclusions.size() && (exclusions[debut] & MotSemaine(semaine)) != 0;
+    };
+    PourChaqueSemaine(mot, [&](int32_t semaine) {
+        for (uint32_t o = 0; o < positions; ++o) {
+            const uint8_t e = k.Entree(semaine, o);
+            for (uint32_t i = 0; i < h; ++i) {
+                if (apres && (e & DrapeauxCouple::Matiere2) != 0 && g + i < n && g + i >= o &&
+                    !exclue(g + i - o, semaine)) {
+                    causes(coursLie, cours);
+                    DelimiterViolation(j.Debut + g + i, j.Debut + g + i, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+                    valeurs.InterdirePlace(semaine, j.Debut + g + i - o, m1, m2, true, true, type);
+                }
+                if (avant && (e & DrapeauxCouple::Matiere1) != 0 && i < f && f - i - 1 >= o &&
+                    !exclue(f - i - 1 - o, semaine)) {
+                    causes(cours, coursLie);
+                    DelimiterViolation(j.Debut + f - i - 1, j.Debut + f - i - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+                    valeurs.InterdirePlace(semaine, j.Debut + f - i - 1 - o, m1, m2, true, true, type);
+                }
+            }
+        }
+    });
+}
+
+// ---- Two days running ----
+
+TContrainteDeuxJoursMatiere::TContrainteDeuxJoursMatiere(TContrainte* parent)
+    : TContrainteIndirecteCours({DiagMatieresIncompatiblesDeuxJours}, parent, DiagMatieresIncompatiblesJournee)
+{
+}
+
+void TContrainteDeuxJoursMatiere::DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                                                     uint32_t seuil, uint8_t plage)
+{
+    TContrainteIndirecteCours::DelimiterViolation(premiere, derniere, valeur, seuil, plage);
+    Violable.Descripteur.Cle.ContrainteMatiere = CoupleDe(*this).LigneRetenue(DeuxJours);
+}
+
+void TContrainteDeuxJoursMatiere::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContrainteIndirecteCours::AllouerValeursIntermediaires(valeurs, semaines);
+    FPris = 0;
+}
+
+void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    const TContrainteCoupleMatieres& k = CoupleDe(*this);
+    const uint8_t lie = k.DrapeauxCoursLie;
+    if (c == nullptr || lie == 0 || c->PlacesParJour() == 0)
+        return;
+    // Only the weeks where the two courses stand across the pair.
+    uint64_t mot = 0;
+    PourChaqueSemaine(MotSemaines(semaines) & k.SemainesCouple(), [&](int32_t semaine) {
+        const uint8_t e = k.Resume(semaine);
+        if (((lie & DrapeauxCouple::Matiere2) != 0 && (e & DrapeauxCouple::Matiere1) != 0) ||
+            ((lie & DrapeauxCouple::Matiere1) != 0 && (e & DrapeauxCouple::Matiere2) != 0))
+            mot |= MotSemaine(semaine);
+    });
+    if (mot == 0)
+        return;
+    CompterPereRencontre(*this, mot);
+    const uint32_t n = c->PlacesParJour(), jours = JoursDeGrilleContraintesMatieres(*c);
+    const uint32_t jour = c->PlaceCours() / n;
+    if (jour >= jours)
+        return;
+    FPris |= 1u << jour;
+    // The neighbouring days are those of the school week: a closed weekday between breaks the chain.
+    const TypeInfosBase& infos = InfosBase();
+    const int32_t jourSemaine = JourOuvreDeRang(-1, int32_t(jour));
+    bool precedent = jour > 0, suivant = jour + 1 < jours;
+    if (jourSemaine >= 0 && jourSemaine < 7 && infos.JoursOuvres[size_t(jourSemaine)]) {
+        precedent = precedent && jourSemaine > 0 && infos.JoursOuvres[size_t(jourSemaine - 1)];
+        suivant = suivant && jourSemaine < 6 && infos.JoursOuvres[size_t(jourSemaine + 1)];
+    }
+    if (precedent)
+        FPris |= 1u << (jour - 1);
+    if (suivant)
+        FPris |= 1u << (jour + 1);
+    const uint32_t type = c->TypeEffectif(DiagMatieresIncompatiblesDeuxJours);
+    const uint32_t m1 = k.Matiere1(), m2 = k.Matiere2();
+    const uint32_t d0 = jour * n;
+    uint64_t sortie = 0;
+    DelimiterViolation(precedent ? d0 - n : d0, d0 + n - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+    valeurs.InterdireDebutsSemaines(mot, d0, sortie, m1, m2, true, true, type, ExclusionsDuCache(*c, FExclusions),
+                                    c->MasqueCours.get(), c->Duree, d0 + n - 1);
+    if (precedent)
+        for (uint32_t p = d0 - n; p < d0; ++p)
+            valeurs.InterdireSemainesPlace(mot, p, sortie, m1, m2, true, true, type);
+    if (suivant) {
+        DelimiterViolation(d0, d0 + 2 * n - 1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4);
+        for (uint32_t p = d0 + n; p < d0 + 2 * n; ++p)
+            valeurs.InterdireSemainesPlace(mot, p, sortie, m1, m2, true, true, type);
+    }
+}
+
+void TContrainteDeuxJoursMatiere::RendreValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)
+{
+    TContexteContraintesCours* c = ContexteCours();
+    const uint32_t n = c != nullptr ? c->PlacesParJour() : 0;
+    if (c != nullptr && n > 0 && c->Duree > 0 && c->Duree <= n) {
+        const uint32_t jours = JoursDeGrilleContraintesMatieres(*c);
+        const uint64_t mot = MotSemaines(semaines);
+        // A day that none of the course's starts may take counts as taken.
+        constexpr TypeDiagnostics fermes{DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
+                                         DiagIndisponibiliteSoupleSalle,  DiagIndisponibiliteSoupleCours,
+                                         DiagIndisponibiliteCours,        DiagChoixSemaineCours,
+                                         DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
+                                         DiagIndisponibiliteEtablissement};
+        uint32_t pris = FPris;
+        for (uint32_t d = 0; d < jours; ++d) {
+            bool toutes = true;
+            for (uint32_t s = 0; s + c->Duree <= n && toutes; ++s)
+                toutes = !(valeurs.TypesInterdits(d * n + s, mot) & fermes).EstVide();
+            if (toutes)
+                pris |= 1u << d;
+        }
+        auto libre = [&](uint32_t d) { return (pris >> d & 1) == 0; };
+        // The first run of free days from the start of the week and the last one from its end.
+        uint32_t d1 = 0;
+        while (d1 < jours && !libre(d1))
+            ++d1;
+        uint32_t l1 = 0;
+        while (d1 + l1 < jours && libre(d1 + l1))
+            ++l1;
+        int32_t f2 = int32_t(jours) - 1;
+        while (f2 >= 0 && !libre(uint32_t(f2)))
+            --f2;
+        uint32_t l2 = 0;
+        while (f2 - int32_t(l2) >= 0 && libre(uint32_t(f2 - int32_t(l2))))
+            ++l2;
+        const int32_t b = l1 < l2 ? 0 : l2 < l1 ? -400 : -200;
+        constexpr int32_t T[4] = {0, -10000, -4000, -6000};
+        int32_t totaux[7]{};
+        auto ponderer = [&](uint32_t debut, uint32_t longueur, int32_t decalage) {
+            for (uint32_t i = 0; i <= longueur / 2 && i < 4 && longueur > 0; ++i) {
+                totaux[debut + i] += T[i] + decalage;
+                if (debut + longueur - 1 - i != debut + i)
+                    totaux[debut + longueur - 1 - i] += T[i] + decalage;
+            }
+        };
+        if (l1 > 0)
+            ponderer(d1, l1, b);
+        if (l2 > 0)
+            ponderer(uint32_t(f2 - int32_t(l2) + 1), l2, -b);
+        if (jours > 0 && libre(0))
+            totaux[0] += 1000;
+        if (jours > 0 && libre(jours - 1))
+            totaux[jours - 1] += 1000;
+        for (uint32_t d = 0; d < jours; ++d)
+            if (totaux[d] != 0)
+                for (uint32_t p = d * n; p < (d + 1) * n; ++p)
+                    valeurs.PenaliserSemaines(mot, p, true, DiagAucun, totaux[d]);
+    }
+    TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
+}

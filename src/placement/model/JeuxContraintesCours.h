@@ -1,0 +1,267 @@
+#pragma once
+
+// The course constraint sets: for the current course of the course table they compute the per-place
+// values of an evaluation (forbidden places and weeks, penalties), resource by resource, through the
+// constraint kinds of the five lists. Two sets live while the main base is open, the normal one and the
+// one of replacements, with the two diagnostics stores; every evaluation of the program goes through
+// them (placement, solvers, grids, absences, course editors).
+
+#include "datafile/TableauIndices.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/Semaines.h"
+#include "placement/model/ContexteContraintesCours.h"
+#include "placement/model/Contraintes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct TCours;
+struct TCoursEnPlace;
+class TDiagnostics;
+class TJeuDeContraintesCours;
+class TValeursPlaces;
+
+// The violation record of one constraint, rewritten each time the constraint is applied.
+class TViolable {
+    uint8_t FTypeViolation;
+
+public:
+    TViolable(uint8_t typeViolation, TContrainte* contrainte) : FTypeViolation(typeViolation), Contrainte(contrainte) {}
+
+    uint8_t TypeViolation() const { return FTypeViolation; }
+    TContrainte* Contrainte;
+    TDescripteurViolation Descripteur{};
+    // The flag byte (1 after initialisation) and the four amounts the cumulative kinds fill.
+    uint8_t DrapeauDepassement = 0;
+    TDepassement Depassement{};
+    uint32_t Mot = 0;
+
+    // The descriptor and the excess cleared; kind, genre and resource from the context of the values,
+    // days 0 to 6, the weeks given, no place.
+    void ReinitialiserViolable(const TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines);
+    // The place range of a violation and the place kept for it (see the set's evaluation).
+    void DelimiterPlage(const TDimensionsGrille& dimensions, uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                        uint32_t seuil, uint8_t plage);
+    void InitialiserSemaine(const TDimensionsGrille& dimensions);
+    void CopierViolation(TDescripteurViolation& descripteur, TDepassement& depassement) const
+    {
+        descripteur = Descripteur;
+        depassement = Depassement;
+    }
+};
+
+// The relations of the resource being applied, as the set hands them to its indirect constraints.
+class TRelationsCours : public TRelationsContrainte {
+public:
+    std::vector<uint32_t> Numeros;
+    // Evaluating at one place only (`DuJour`, the place's day `Jour`): those of `Numeros` whose course
+    // may cover a place of that day (see `TContexteContraintesCours::CoursHorsDuJour`).
+    std::vector<uint32_t> NumerosDuJour;
+    bool DuJour = false;
+    uint32_t Jour = 0;
+};
+
+class TContrainteCours : public TContrainte {
+public:
+    TContrainteCours(TypeDiagnostics types, TContrainte* parent, uint8_t typeViolation)
+        : TContrainte(types, parent), Violable(typeViolation, this)
+    {
+    }
+    // The class name the catalogue registers it under.
+    virtual const char* NomClasse() const = 0;
+    TContexteContraintesCours* ContexteCours() const;
+    void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+
+    TViolable Violable;
+};
+
+class TContrainteIndirecteCours : public TContrainteIndirecte {
+public:
+    TContrainteIndirecteCours(TypeDiagnostics types, TContrainte* parent, uint8_t typeViolation)
+        : TContrainteIndirecte(types, parent), Violable(typeViolation, this)
+    {
+    }
+    virtual const char* NomClasse() const = 0;
+    TContexteContraintesCours* ContexteCours() const;
+
+    void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    // Walks the related courses (positions of the course and relation tables put back, also on an
+    // exception), calling Appliquer for each, then RendreValeursIntermediaires.
+    void AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
+                            const TypeDomaineHebdomadaire& semaines) override;
+    void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
+    virtual void DelimiterViolation(uint32_t premiere, uint32_t derniere, uint32_t valeur, uint32_t seuil,
+                                    uint8_t plage);
+    // Whether a related course covering no place of a day changes nothing at that day's places: at one
+    // place only, such courses are then left out of the walk.
+    virtual bool JourSeul() const { return false; }
+
+    // One week-set array per day of the grid, one entry per place of a day.
+    void ViderDomainesJours();
+    void AjouterDomaineCoursJour();
+    void LibererDomainesJours();
+    const std::vector<std::vector<TypeDomaineHebdomadaire>>& DomainesJours() const { return FDomainesJours; }
+    // Whether the day's array may hold weeks: the other days' are empty.
+    bool JourDomainesEcrit(size_t jour) const { return (FJoursEcrits & BitJour(jour)) != 0; }
+
+    TViolable Violable;
+
+private:
+    std::vector<std::vector<TypeDomaineHebdomadaire>> FDomainesJours;
+    // The days written since the arrays were last cleared (the last bit for that day and every later one):
+    // clearing empties only those.
+    uint64_t FJoursEcrits = 0;
+    static uint64_t BitJour(size_t jour) { return uint64_t{1} << std::min<size_t>(jour, 63); }
+    void EffacerJoursEcrits();
+};
+
+// Modes of an evaluation.
+namespace ModeEvaluation {
+constexpr int32_t PlacementAvecRessources = 0, Simple = 1, Bousculement = 2, ContreRessource = 3, Permutation = 4,
+                  PlaceUnique = 5;
+}
+
+class TJeuDeContraintesCours : public TJeuDeContraintes {
+public:
+    // Builds the set on its own course context.
+    TJeuDeContraintesCours(const TDimensionsGrille& dimensions, bool remplacements, TypeDiagnostics typesExclus);
+    ~TJeuDeContraintesCours();
+
+    TContexteContraintesCours& ContexteCours() const { return static_cast<TContexteContraintesCours&>(Contexte()); }
+
+    // At one place only, what cannot change the place's value is left out: the related courses outside its
+    // day for the constraints answering for one day, the walks of a resource's rows that only weigh. Tests
+    // and the bench's check only: false walks everything.
+    static inline bool RaccourcisPlaceUnique = true;
+
+    TListeCardinaux PartiesDeClasse{};
+    TValeursPlaces* ValeursEnCours = nullptr;
+    TypeDomaineHebdomadaire SemainesRessource{};
+    uint32_t ClasseCourante = 0;
+    bool EnModeCalcul = false;
+    bool CoursComplexesPrepares = false;
+    bool Remplacements = false;
+
+    void ModeCalcul(bool actif);
+
+    // The common evaluation of the current course (modes of ModeEvaluation).
+    void CalculerValeurs(const TypeDomaineHebdomadaire& semaines, int32_t mode, const TTableauIndices* coursExclus,
+                         TValeursPlaces& valeurs, TypeDiagnostics typesIgnores, bool complet);
+    void CalculerValeursALaPlace(const TypeDomaineHebdomadaire& semaines, uint32_t place, bool complet,
+                                 TypeDiagnostics typesIgnores, TValeursPlaces& valeurs);
+    // The breaks of the current course at its place that a relaxation may cover, gathered per place by
+    // relaxed values; the other constraints are left out, so the values are left invalid.
+    void CalculerViolationsALaPlace(const TypeDomaineHebdomadaire& semaines, uint32_t place, TValeursPlaces& valeurs);
+    // The weeks of the course-resource relation met with the current course's weeks, at its place.
+    void CalculerValeursCoursCourantALaPlace(uint32_t relation, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores);
+    void CalculerValeursCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs,
+                              TAssociationCardinalCardinal* association, TypeDiagnostics typesIgnores, uint32_t place,
+                              const TypeDomaineHebdomadaire& semainesExclues, const TTableauIndices* coursExclus,
+                              uint32_t duree);
+    // Whether a course not in the base, of the resources linked to the resource given, would be admitted
+    // at the place: only wishes may be recorded there. The base is left as it was.
+    bool EssayerCours(uint8_t genre, uint32_t ressource, TypeDiagnostics typesIgnores,
+                      const TypeDomaineHebdomadaire& semaines, uint8_t periode, uint32_t duree, uint32_t place,
+                      uint32_t matiere);
+    // Evaluation of the current course against a second resource (mode 3).
+    void CalculerValeursPourRessource(uint8_t genre, uint32_t ressource, bool complet, uint32_t ressourceAutre,
+                                      uint8_t genreAutre, const TypeDomaineHebdomadaire& semaines,
+                                      TValeursPlaces& valeurs);
+    // The candidate sites (sorted) that would break the site constraints at the course's place.
+    void SitesIncompatibles(const TListeCardinaux& sites, bool avecSalles, TListeCardinaux& incompatibles,
+                            const TypeDomaineHebdomadaire& semaines, bool sansEvaluation);
+    bool RessourceBloquante(uint8_t genre, uint32_t ressource, TypeDiagnostics& types,
+                            const TypeDomaineHebdomadaire& semaines, uint32_t ressourceAutre, bool parFils);
+    // Before a run: the complex courses of the weeks analysed so that each father says whether it is
+    // read directly.
+    void PreparerCoursComplexes(const TypeDomaineHebdomadaire& semaines);
+
+    // Whether a father course is evaluated through its parts, and whether a son is hidden by its father.
+    bool EstPereActif(uint32_t cours) const;
+    bool EstFilsMasque(uint32_t cours) const;
+    // For the current relation and its course (current in their tables).
+    bool RelationRetenue(const TypeDomaineHebdomadaire& semaines) const;
+    bool CoursExclu(const TypeDomaineHebdomadaire& semaines) const;
+    // The same for course `numero` as `k` holds it (read in place); with `Remplacements` the hook of the
+    // cancelled courses is asked.
+    bool RelationRetenue(const TCours& k, uint32_t numero, const TypeDomaineHebdomadaire& semaines) const;
+    bool CoursExclu(const TCours& k, uint32_t numero, const TypeDomaineHebdomadaire& semaines) const;
+
+    // Exposed for the tests of the evaluation's options.
+    void FixerMode(int32_t mode, bool complet, TypeDiagnostics typesIgnores);
+
+    // How many resource applications the last evaluation made (one per resource relation applied).
+    uint32_t RessourcesAppliquees = 0;
+
+    // The fathers of the related courses the subject constraints met during the evaluation (a course
+    // without father stands for itself); true when the father was not met yet.
+    bool NoterPereRencontre(uint32_t pere);
+    const std::vector<uint32_t>& PeresRencontres() const { return FPeresRencontres; }
+
+private:
+    bool FViolationsSeules = false;
+    // The check's own evaluation (see `TVerificationPlaceUnique`), made on first use.
+    std::unique_ptr<TValeursPlaces> FValeursVerifiees;
+    void VerifierPlaceUnique(const TypeDomaineHebdomadaire& semaines, uint32_t place, TypeDiagnostics typesIgnores,
+                             const TValeursPlaces& valeurs);
+    // Adds the current relation (its course current in the course table) to the list, and to its day's list.
+    void RetenirRelation(TRelationsCours& relations) const;
+    // The relations of the resource's courses that the constraints read over FSemainesCible, to the list.
+    void RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations);
+    // The same for the relation and course of a walk in place.
+    void RetenirRelation(TRelationsCours& relations, const TCoursEnPlace& visite) const;
+    bool EstPereActif(const TCours& k) const;
+    bool EstFilsMasque(const TCours& k) const;
+    void PreparerListeDuJour(TRelationsCours& relations) const;
+    struct TRelationCoursCourant {
+        uint8_t Genre;
+        uint32_t Ressource;
+        TypeDomaineHebdomadaire Semaines;
+    };
+    void PrendreCoursCourant();
+    void AppliquerTout(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
+    void AppliquerRelationsDuCours(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
+    void AppliquerRelation(const TRelationCoursCourant& relation, TValeursPlaces& valeurs);
+    void AppliquerCoursDesMemesEleves(const TypeDomaineHebdomadaire& semaines, TValeursPlaces& valeurs);
+    void AppliquerRessourceCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                 TValeursPlaces& valeurs);
+    void RelationsDeLaRessource(const TypeDomaineHebdomadaire& semaines, TRelationsCours& relations);
+    void FiltrerRelations(TRelationsCours& relations, const TypeDomaineHebdomadaire& semaines);
+    uint32_t OccurrencesDansCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines) const;
+    void FinEvaluation();
+    void GardeExclusions(const TTableauIndices* coursExclus, const TypeDomaineHebdomadaire& semaines);
+
+    TTableauIndices FCoursExclus{16};
+    // Buffers the evaluations reuse: the current course's relations, then those of the resource and of
+    // each room of its group.
+    std::vector<TRelationCoursCourant> FRelationsCours;
+    TRelationsCours FRelationsRessource;
+    TRelationsCours FRelationsSalle;
+    TRelationsCours FRelationsEleves;
+    std::vector<uint32_t> FSallesDuGroupe;
+    // The course mask of a complex course's resource, prepared again for the next resource while the
+    // context alone holds it.
+    std::shared_ptr<TMasqueCours> FMasque;
+    TRelationsCours* FRelationsCible = nullptr;
+    TypeDomaineHebdomadaire FSemainesCible{};
+    std::vector<uint32_t> FPeresRencontres;
+};
+
+// What the one-place shortcuts leave out over the optimiser's run: the related courses left out of a
+// walk, and, while `Active`, each evaluation at one place without diagnostics made again without the
+// shortcuts and the two tables compared whole (a check, slow).
+struct TVerificationPlaceUnique {
+    bool Active = false;
+    uint64_t CoursLaissesHorsDuJour = 0, Verifiees = 0, Differentes = 0;
+};
+TVerificationPlaceUnique& VerificationPlaceUnique();
+
+// Told to the constraint kinds while a resource other than the second resource is applied.
+bool& AutreRessourceDifferente();
+
+// The two sets of the main base, null while none is open (the stores are DiagnosticsPlacement and
+// DiagnosticsAssouplissements of the diagnostics unit).
+std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal();
+std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesRemplacements();

@@ -1,0 +1,543 @@
+#include "placement/model/TypesContraintes.h"
+#include "framework/base/Crochets.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/records/Cours.h"
+#include "model/courses/MasqueCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
+#include "placement/model/OccupationAnnuelle.h"
+#include "placement/model/ValeursPlaces.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+using namespace TypesCatalogue;
+constexpr uint8_t GProfTypesContraintes = 0, GClasseTypesContraintes = 2, GPartieTypesContraintes = 3, GSalleTypesContraintes = 4;
+
+const TContexteContraintesCours* Ctx(const TContrainte& c)
+{
+    return static_cast<const TContexteContraintesCours*>(c.ContexteDuJeu());
+}
+bool ClasseOuPartie(uint8_t genre) { return genre == GClasseTypesContraintes || genre == GPartieTypesContraintes; }
+
+// The record of the resource under evaluation, read with the table's position put back.
+template <class T, class F>
+bool SurArticleType(const cadre::Table& table, uint32_t numero, F&& test)
+{
+    return cadre::SurArticle(table, numero, false, [&](void* a) { return test(*static_cast<T*>(a)); });
+}
+template <class F>
+bool SurProfesseur(uint32_t professeur, F&& test)
+{
+    return SurArticleType<TProfesseur>(TableProfesseur, professeur, std::forward<F>(test));
+}
+template <class F>
+bool SurClasse(uint32_t classe, F&& test)
+{
+    return SurArticleType<TClasse>(TableClasse, classe, std::forward<F>(test));
+}
+// The class of the resource: itself, or the class of a part.
+uint32_t ClasseDeRessource(const TContexteContraintesCours& c)
+{
+    return c.Genre == GClasseTypesContraintes ? c.Ressource : c.Genre == GPartieTypesContraintes ? ClasseDePartie(c.Ressource) : 0;
+}
+
+// The evaluated course's record, read with the course table's position put back.
+std::optional<TCours> CoursEvalue(const TContexteContraintesCours& c)
+{
+    TCours* t = TableCoursCourante();
+    if (t == nullptr || c.Cours == 0)
+        return std::nullopt;
+    if (XiNumeroCourant(t) == c.Cours)
+        return *t;
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, c.Cours))
+        return std::nullopt;
+    return *t;
+}
+
+} // namespace
+
+// ---- Direct constraints ----
+
+TContrainteInitialisationInfosDJ::TContrainteInitialisationInfosDJ(TContrainte* parent)
+    : TContrainteCours(Kcumul, parent, DiagAucun)
+{
+}
+
+TContrainteInitialisationInfosDP::TContrainteInitialisationInfosDP(bool remplacements, TContrainte* parent)
+    : TContrainteCours(Kcumul, parent, DiagAucun), Remplacements(remplacements)
+{
+}
+bool TContrainteInitialisationInfosDP::Applicable(const S& semaines) const
+{
+    return TContrainteCours::Applicable(semaines) && InfosBase().MiJournee.AvecDemiPension;
+}
+
+TContraintePeriodesClotureesCours::TContraintePeriodesClotureesCours(TContrainte* parent)
+    : TContrainteCours({DiagChoixSemaineCours, DiagPeriodeCloturee}, parent, DiagAucun)
+{
+}
+
+TContrainteIndisponibilitesEtVoeuxCours::TContrainteIndisponibilitesEtVoeuxCours(TContrainte* parent)
+    : TContrainteCours({DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours},
+                       parent, DiagAucun)
+{
+}
+
+TContrainteJoursFeries::TContrainteJoursFeries(TContrainte* parent) : TContrainteCours({DiagJourFerie}, parent, DiagAucun)
+{
+}
+
+TContrainteIndisponibilitesEtVoeuxRessource::TContrainteIndisponibilitesEtVoeuxRessource(bool remplacements,
+                                                                                         TContrainte* parent)
+    : TContrainteCours({DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
+                        DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteDureRessource,
+                        DiagIndisponibiliteEtablissement},
+                       parent, DiagAucun),
+      Remplacements(remplacements)
+{
+}
+
+TContrainteRecreation::TContrainteRecreation(TContrainte* parent) : TContrainteCours({DiagRecreation}, parent, DiagAucun)
+{
+}
+bool TContrainteRecreation::Applicable(const S& semaines) const
+{
+    if (!TContrainteCours::Applicable(semaines))
+        return false;
+    const TypeInfosBase& infos = InfosBase();
+    const TContexteContraintesCours* c = Ctx(*this);
+    if (!(infos.RecreationMatin || infos.RecreationApresMidi) || !ClasseOuPartie(c->Genre))
+        return false;
+    const std::optional<TCours> cours = CoursEvalue(*c);
+    return cours && cours->AvecInterClasse;
+}
+
+TContrainteRegroupementCoursDePartie::TContrainteRegroupementCoursDePartie(TContrainte* parent)
+    : TContrainteCours({DiagAucun}, parent, DiagAucun)
+{
+}
+bool TContrainteRegroupementCoursDePartie::Applicable(const S& semaines) const
+{
+    const TContexteContraintesCours* c = Ctx(*this);
+    return TContrainteCours::Applicable(semaines) && !c->Option(OptionsContexte::PlaceUnique) &&
+           c->Genre == GPartieTypesContraintes && c->Option(OptionsContexte::Ponderation);
+}
+
+TContrainteRepartitionSemaine::TContrainteRepartitionSemaine(TContrainte* parent)
+    : TContrainteCours({DiagAucun}, parent, DiagAucun)
+{
+}
+bool TContrainteRepartitionSemaine::Applicable(const S& semaines) const
+{
+    return TContrainteCours::Applicable(semaines) && Ctx(*this)->Option(OptionsContexte::Ponderation);
+}
+
+TContrainteAbsenceRessource::TContrainteAbsenceRessource(TContrainte* parent)
+    : TContrainteCours({DiagAbsenceRessource}, parent, DiagAucun)
+{
+}
+
+TContraintePrioriteRemplacementProf::TContraintePrioriteRemplacementProf(TContrainte* parent)
+    : TContrainteCours({DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2}, parent, DiagAucun)
+{
+}
+bool TContraintePrioriteRemplacementProf::Applicable(const S& semaines) const
+{
+    return TContrainteCours::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
+}
+
+// ---- Abstract bases ----
+
+void TContrainteCumulDemiJournee::ContributionCours(int32_t, const TDecompositionPlage& decomposition,
+                                                    TDecompositionPlage& resultat)
+{
+    resultat = decomposition;
+}
+void TContrainteCumulDemiJournee::ContributionCoursLie(int32_t, uint32_t, const TDecompositionPlage& comptes,
+                                                       TValeursPlaces&, TDecompositionPlage& resultat)
+{
+    resultat = comptes;
+}
+
+// ---- Indirect constraints ----
+
+TContrainteNonSimultaneiteRessource::TContrainteNonSimultaneiteRessource(TContrainte* parent)
+    : TContrainteIndirecteCours(Koccupe, parent, DiagAucun)
+{
+}
+bool TContrainteNonSimultaneiteRessource::Applicable(const S& semaines) const
+{
+    if (!TContrainteIndirecteCours::Applicable(semaines))
+        return false;
+    const TContexteContraintesCours* c = Ctx(*this);
+    // The resource's own occurrences decide, not those the course needs: a room of several occurrences
+    // takes several courses at once.
+    if (ClasseOuPartie(c->Genre))
+        return true;
+    if (c->Genre == GProfTypesContraintes)
+        return SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences <= 1; });
+    return c->Genre == GSalleTypesContraintes && NombreDOccurencesSalle(c->Ressource) <= 1;
+}
+
+TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles(TContrainte* parent)
+    : TContrainteIndirecteCours(Koccupe, parent, DiagAucun)
+{
+}
+bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const S& semaines) const
+{
+    const TContexteContraintesCours* c = Ctx(*this);
+    return TContrainteIndirecteCours::Applicable(semaines) && c->Genre == GSalleTypesContraintes &&
+           NombreDOccurencesSalle(c->Ressource) > 1;
+}
+
+TContrainteRepartitionQuinzaineMemeMatiere::TContrainteRepartitionQuinzaineMemeMatiere(TContrainte* parent)
+    : TContrainteIndirecteCours({DiagRepartitionQuinzaine}, parent, DiagAucun)
+{
+}
+bool TContrainteRepartitionQuinzaineMemeMatiere::Applicable(const S& semaines) const
+{
+    const TContexteContraintesCours* c = Ctx(*this);
+    return TContrainteIndirecteCours::Applicable(semaines) && (InfosBase().OptionsQuinzaine & 1) != 0 &&
+           !c->Option(OptionsContexte::Permutation) && c->PeriodeCours != PeriodeCours::SemaineAB &&
+           ClasseOuPartie(c->Genre);
+}
+
+TContrainteDeDemiPension::TContrainteDeDemiPension(TContrainte* parent)
+    : TContrainteIndirecteCours(Kcumul, parent, DiagDemiPensionPasDeService)
+{
+}
+bool TContrainteDeDemiPension::Applicable(const S& semaines) const
+{
+    if (!TContrainteIndirecteCours::Applicable(semaines))
+        return false;
+    const TypeInfosBase& infos = InfosBase();
+    const TContexteContraintesCours* c = Ctx(*this);
+    // A teacher of several occurrences stands for several people: none of them is bound to one lunch.
+    if (!infos.MiJournee.AvecDemiPension || c->Genre == GSalleTypesContraintes ||
+        (c->Genre == GProfTypesContraintes && !SurProfesseur(c->Ressource, [](const TProfesseur& p) { return p.NombreDOccurences == 1; })))
+        return false;
+    // A course that meets the lunch services wherever it goes does not count: S is the latest start of a
+    // service, E the earliest end.
+    const uint32_t parJour = c->PlacesParJour();
+    uint32_t debut = 0, fin = parJour;
+    bool service = false;
+    for (const ServiceDP& s : infos.MiJournee.ServicesDP)
+        if (s.Actif) {
+            service = true;
+            debut = std::max(debut, s.Debut);
+            fin = std::min(fin, s.Fin);
+        }
+    if (!service)
+        return true;
+    const std::optional<TCours> cours = CoursEvalue(*c);
+    if (cours && cours->Parente != ParenteCours::Simple) {
+        if (cours->CoursFilsVolatiles || !c->MasqueCours)
+            return true;
+        // Complex course: the longest run of occupied offsets of each week.
+        const TMasqueCours& masque = *c->MasqueCours;
+        for (int32_t w = 1; w <= 52; ++w) {
+            if (!semaines.Contient(w))
+                continue;
+            uint32_t premier = UINT32_MAX, dernier = 0, course = 0, plusLongue = 0;
+            for (uint32_t i = 0; i < masque.NombrePositions; ++i) {
+                if (masque.SemainesDePosition(i).Contient(w)) {
+                    premier = std::min(premier, i);
+                    dernier = i;
+                    plusLongue = std::max(plusLongue, ++course);
+                } else {
+                    course = 0;
+                }
+            }
+            if (premier == UINT32_MAX)
+                continue;
+            if (debut < premier + plusLongue &&
+                int64_t(parJour) - int64_t(c->Duree) + dernier + 1 < int64_t(plusLongue) + fin)
+                return false;
+        }
+        return true;
+    }
+    return !(debut < c->Duree && parJour < c->Duree + fin);
+}
+
+TContraintePlagesHorairesGaranties::TContraintePlagesHorairesGaranties(TContrainte* parent)
+    : TContrainteRepartitionDemiJournees({DiagPlageHoraireGarantie}, parent, DiagPlageHoraireGarantie)
+{
+}
+bool TContraintePlagesHorairesGaranties::Applicable(const S& semaines) const
+{
+    const TContexteContraintesCours* c = Ctx(*this);
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProfTypesContraintes &&
+           SurProfesseur(c->Ressource,
+                         [](const TProfesseur& p) { return p.JoursLibresGarantis + p.DemiJoursLibresGarantis != 0; });
+}
+
+TContrainteJoursEcourtesGarantis::TContrainteJoursEcourtesGarantis(TContrainte* parent)
+    : TContrainteIndirecteCours({DiagJoursEcourtesGarantis}, parent, DiagJoursEcourtesGarantis)
+{
+}
+bool TContrainteJoursEcourtesGarantis::Applicable(const S& semaines) const
+{
+    if (!TContrainteIndirecteCours::Applicable(semaines))
+        return false;
+    const TContexteContraintesCours* c = Ctx(*this);
+    if (c->Genre == GProfTypesContraintes)
+        return SurProfesseur(c->Ressource, [](const TProfesseur& p) {
+            return (p.NombreMatinsEcourtes != 0 && p.HeureMatinsEcourtes != 0) ||
+                   (p.NombreApresMidisEcourtes != 0 && p.HeureApresMidisEcourtes != 0);
+        });
+    if (ClasseOuPartie(c->Genre))
+        return SurClasse(ClasseDeRessource(*c), [](const TClasse& k) {
+            return (k.NombreJoursEcourtesMatin != 0 && k.PasJoursEcourtesMatin != 0) ||
+                   (k.NombreJoursEcourtesApresMidi != 0 && k.PasJoursEcourtesApresMidi != 0);
+        });
+    return false;
+}
+
+TContrainteMaxDemiJourneesTravaillees::TContrainteMaxDemiJourneesTravaillees(TContrainte* parent)
+    : TContrainteRepartitionDemiJournees({DiagDemiJourneeTravaillee}, parent, DiagDemiJourneeTravaillee)
+{
+}
+bool TContrainteMaxDemiJourneesTravaillees::Applicable(const S& semaines) const
+{
+    const TContexteContraintesCours* c = Ctx(*this);
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && c->Genre == GProfTypesContraintes &&
+           SurProfesseur(c->Ressource, [](const TProfesseur& p) {
+               return p.TravailEnDemiJournee || p.MaxMatinsTravailles != 8 || p.MaxApresMidisTravailles != 8;
+           });
+}
+
+TContrainteSite::TContrainteSite(TContrainte* parent)
+    : TContrainteIndirecteCours(Ksites, parent, DiagSitesIncompatiblesHeureTransition)
+{
+}
+bool TContrainteSite::Applicable(const S& semaines) const
+{
+    FSites.clear();
+    const TContexteContraintesCours* c = Ctx(*this);
+    if (!TContrainteIndirecteCours::Applicable(semaines) || InfosBase().ParametresSites.ModeSites == 0 ||
+        !(c->Genre == GProfTypesContraintes || ClasseOuPartie(c->Genre)))
+        return false;
+    TCours* t = TableCoursCourante();
+    if (t == nullptr || c->Cours == 0)
+        return false;
+    auto ajouter = [this](uint32_t site) {
+        if (site != 0 && std::find(FSites.begin(), FSites.end(), site) == FSites.end())
+            FSites.push_back(site);
+    };
+    auto sitesDe = [&](uint32_t cours) {
+        ajouter(c->SiteCours != 0 && cours == c->Cours ? c->SiteCours : 0);
+        ParcourirRessourcesDeGenreDuCours(
+            cours, GSalleTypesContraintes,
+            [&](const TVisiteRessource& v) {
+                ajouter(SiteDeSalle(v.Ressource));
+                ajouter(SiteDeSalle(GroupeDeSallesDeSalle(v.Ressource)));
+                return 0;
+            },
+            semaines, false, false, nullptr);
+    };
+    XiPositionGuard garde(t);
+    sitesDe(c->Cours);
+    if (ParenteCoursDe(c->Cours) == ParenteCours::Pere)
+        ParcourirCoursFilsDeCours(c->Cours, [&] {
+            sitesDe(CoursCourant());
+            return 0;
+        });
+    return !FSites.empty();
+}
+
+TContrainteMaxHeureRessource::TContrainteMaxHeureRessource(int32_t variante, TContrainte* parent)
+    : TContrainteCumulDemiJournee(variante == 0 ? KmatRQ : KmatRAB, parent, DiagMaximumHoraireRessourceJourneeAB),
+      SemainesAppariees(variante != 0)
+{
+}
+bool TContrainteMaxHeureRessource::Applicable(const S& semaines) const
+{
+    if (!TContrainteCumulDemiJournee::Applicable(semaines))
+        return false;
+    const TContexteContraintesCours* c = Ctx(*this);
+    if (c->Genre == GProfTypesContraintes)
+        return SurProfesseur(c->Ressource, [](const TProfesseur& p) {
+            return p.NombreDOccurences == 1 &&
+                   (p.MaxHeuresMatin != 0 || p.MaxHeuresApresMidi != 0 || p.MaxHeuresParJour != 0);
+        });
+    if (c->Genre == GClasseTypesContraintes)
+        return SurClasse(c->Ressource, [](const TClasse& k) {
+            return k.MaxHeuresMatin != 0 || k.MaxHeuresApresMidi != 0 || k.MaxHeuresParJour != 0;
+        });
+    return false;
+}
+
+TContraintePoidsPedagogiques::TContraintePoidsPedagogiques(TContrainte* parent)
+    : TContrainteCumulDemiJournee(Kpoids, parent, DiagPoidsPedagogiquesJournee)
+{
+}
+bool TContraintePoidsPedagogiques::Applicable(const S& semaines) const
+{
+    // Maximum, then the limits of the morning, the day and the afternoon.
+    const auto& poids = InfosBase().PoidsPedagogiques;
+    return TContrainteCumulDemiJournee::Applicable(semaines) && (poids[1] != 0 || poids[2] != 0 || poids[3] != 0) &&
+           ClasseOuPartie(Ctx(*this)->Genre);
+}
+
+TContrainteRemplacementDansTrou::TContrainteRemplacementDansTrou(TContrainte* parent)
+    : TContrainteIndirecteCours({DiagRemplacementHorsTrou}, parent, DiagAucun)
+{
+}
+bool TContrainteRemplacementDansTrou::Applicable(const S& semaines) const
+{
+    return TContrainteIndirecteCours::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
+}
+
+TContrainteRemplacementOuDejaPresent::TContrainteRemplacementOuDejaPresent(TContrainte* parent)
+    : TContrainteRepartitionDemiJournees(
+          {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, parent, DiagAucun)
+{
+}
+bool TContrainteRemplacementOuDejaPresent::Applicable(const S& semaines) const
+{
+    return TContrainteRepartitionDemiJournees::Applicable(semaines) && Ctx(*this)->Genre == GProfTypesContraintes;
+}
+
+// ---- Registry ----
+
+namespace {
+
+std::map<std::string, TFabriqueContrainte>& Registre()
+{
+    static std::map<std::string, TFabriqueContrainte> registre;
+    return registre;
+}
+
+template <class T>
+void Inscrire(const char* nom)
+{
+    Registre()[nom] = [](const TArgumentsContrainte& a) -> std::unique_ptr<TContrainte> {
+        if constexpr (requires(T& t) { t.Remplacements; })
+            return std::make_unique<T>(a.Remplacements, a.Parent);
+        else if constexpr (requires(T& t) { t.SemainesAppariees; })
+            return std::make_unique<T>(a.Variante, a.Parent);
+        else
+            return std::make_unique<T>(a.Parent);
+    };
+}
+#define VOK_INSCRIRE_CONTRAINTE(Classe) Inscrire<Classe>(#Classe)
+
+struct TLigneConstruction {
+    int32_t Liste;
+    const char* Classe;
+    int32_t Variante;
+};
+// The order in which the sets are built, list by list.
+constexpr TLigneConstruction Construction[] = {
+    {0, "TContrainteInitialisationInfosDJ", 0},
+    {0, "TContrainteInitialisationInfosDP", 0},
+    {1, "TContraintePeriodesClotureesCours", 0},
+    {1, "TContrainteIndisponibilitesEtVoeuxCours", 0},
+    {1, "TContrainteJoursFeries", 0},
+    {2, "TContrainteIndisponibilitesEtVoeuxRessource", 0},
+    {2, "TContrainteRecreation", 0},
+    {2, "TContrainteRegroupementCoursDePartie", 0},
+    {2, "TContrainteRepartitionSemaine", 0},
+    {2, "TContrainteAbsenceRessource", 0},
+    {2, "TContraintePrioriteRemplacementProf", 0},
+    {3, "TContrainteNonSimultaneiteRessource", 0},
+    {3, "TContrainteNonSimultaneiteGroupeDeSalles", 0},
+    {3, "TContrainteRepartitionQuinzaineMemeMatiere", 0},
+    {3, "TContrainteDeDemiPension", 0},
+    {3, "TContraintePlagesHorairesGaranties", 0},
+    {3, "TContrainteJoursEcourtesGarantis", 0},
+    {3, "TContrainteMaxDemiJourneesTravaillees", 0},
+    {3, "TContrainteSite", 0},
+    {3, "TContrainteMaxHeureRessource", 0},
+    {3, "TContrainteMaxHeureRessource", 1},
+    {3, "TContraintesMatieres", 0},
+    {3, "TContraintePoidsPedagogiques", 0},
+    {3, "TContrainteRemplacementDansTrou", 0},
+    {3, "TContrainteRemplacementOuDejaPresent", 0},
+    {4, "TContrainteNonSimultaneiteGroupeDeSalles", 0},
+};
+
+} // namespace
+
+TFabriqueContrainte FabriqueContrainte(const std::string& nomClasse)
+{
+    const auto i = Registre().find(nomClasse);
+    return i != Registre().end() ? i->second : nullptr;
+}
+
+std::vector<std::string> NomsContraintesInscrites()
+{
+    std::vector<std::string> noms;
+    for (const auto& [nom, fabrique] : Registre())
+        noms.push_back(nom);
+    return noms;
+}
+
+std::unique_ptr<TContrainte> CreerContrainte(const std::string& nomClasse, const TArgumentsContrainte& arguments)
+{
+    const TFabriqueContrainte fabrique = FabriqueContrainte(nomClasse);
+    return fabrique != nullptr ? fabrique(arguments) : nullptr;
+}
+
+void InscrireTypesContraintes()
+{
+    VOK_UNITE_INSCRITE();
+    VOK_INSCRIRE_CONTRAINTE(TContrainteInitialisationInfosDJ);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteInitialisationInfosDP);
+    VOK_INSCRIRE_CONTRAINTE(TContraintePeriodesClotureesCours);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxCours);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteJoursFeries);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteIndisponibilitesEtVoeuxRessource);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteRecreation);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteRegroupementCoursDePartie);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteRepartitionSemaine);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteAbsenceRessource);
+    VOK_INSCRIRE_CONTRAINTE(TContraintePrioriteRemplacementProf);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteNonSimultaneiteRessource);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteNonSimultaneiteGroupeDeSalles);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteRepartitionQuinzaineMemeMatiere);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteDeDemiPension);
+    VOK_INSCRIRE_CONTRAINTE(TContraintePlagesHorairesGaranties);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteJoursEcourtesGarantis);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteMaxDemiJourneesTravaillees);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteSite);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteMaxHeureRessource);
+    VOK_INSCRIRE_CONTRAINTE(TContraintesMatieres);
+    VOK_INSCRIRE_CONTRAINTE(TContraintePoidsPedagogiques);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteRemplacementDansTrou);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteRemplacementOuDejaPresent);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteCoupleMatieres);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteIncompatibiliteMatiere);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteSuccessionMatieres);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteDeuxJoursMatiere);
+    VOK_INSCRIRE_CONTRAINTE(TContrainteMaxHeuresMatiere);
+}
+
+void ConstruireJeuDeContraintesCours(std::unique_ptr<TJeuDeContraintesCours>& jeu, const TDimensionsGrille& dimensions,
+                                     bool remplacements)
+{
+    jeu.reset();
+    auto nouveau = std::make_unique<TJeuDeContraintesCours>(dimensions, remplacements,
+                                                            remplacements ? ExclusRemplacements : ExclusNormal);
+    for (const TLigneConstruction& ligne : Construction)
+        nouveau->AjouterContrainte(ligne.Liste,
+                                   CreerContrainte(ligne.Classe, {nullptr, ligne.Variante, remplacements}));
+    jeu = std::move(nouveau);
+}
+
+#undef VOK_INSCRIRE_CONTRAINTE

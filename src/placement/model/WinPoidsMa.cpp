@@ -1,0 +1,453 @@
+#include "placement/model/WinPoidsMa.h"
+#include "framework/base/Crochets.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Patience.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/RelationsClasseMatiere.h"
+#include "model/records/WinInfoPoids.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Above this many courses the class refresh runs under the wait window (as the relations' rebuild).
+constexpr uint32_t CoursAvecPatience = 700;
+// The relations of classes and subjects in (class, subject) order.
+constexpr int32_t IndexRelationClasseMatiere = 3;
+// The subject table's indexes (those of the base's tables start at 3): (label, code) and code.
+constexpr int32_t IndexMatiereLibelleCode = 3, IndexMatiereCode = 4;
+
+TClassePoids* GClasses = nullptr;
+TMatierePoids* GMatieres = nullptr;
+TDureeClasseMatiere* GDurees = nullptr;
+uint32_t GLimiteSemaine = 0;
+
+template <class T>
+void Liberer(T*& table)
+{
+    if (table != nullptr)
+        XiDetruireTable(table);
+    table = nullptr;
+}
+
+void Afficher(int32_t quoi)
+{
+    if (const auto& afficher = CrochetsDeLaFenetrePoids().Afficher)
+        afficher(quoi);
+}
+
+bool ContientPoidsMa(const std::vector<uint32_t>& liste, uint32_t n) { return std::find(liste.begin(), liste.end(), n) != liste.end(); }
+
+// Positions the class table on the class's row; false when it has none.
+bool ChercherClasse(uint32_t classe)
+{
+    GClasses->Classe = classe;
+    XiChercher(GClasses, 1);
+    return XiResultat == 1 && GClasses->Classe == classe;
+}
+bool ChercherMatiere(uint32_t matiere)
+{
+    GMatieres->Matiere = matiere;
+    XiChercher(GMatieres, 1);
+    return XiResultat == 1 && GMatieres->Matiere == matiere;
+}
+bool ChercherDuree(uint32_t classe, uint32_t matiere)
+{
+    GDurees->Classe = classe;
+    GDurees->Matiere = matiere;
+    XiChercher(GDurees, 1);
+    return XiResultat == 1;
+}
+
+int32_t Inverse(double heures)
+{
+    const double secondes = std::floor(heures * 3600.0 + 0.5);
+    const int32_t s = int32_t(std::clamp(secondes, 0.0, double(std::numeric_limits<int32_t>::max())));
+    return ~s;
+}
+
+} // namespace
+
+// ---- Working tables ----
+
+TClassePoids* TableClassesPoids() { return GClasses; }
+TMatierePoids* TableMatieresPoids() { return GMatieres; }
+TDureeClasseMatiere* TableDureesClasseMatiere() { return GDurees; }
+
+void CreerTableClassesPoids()
+{
+    Liberer(GClasses);
+    XiCreerTable(GClasses, -1, sizeof(TClassePoids), 2);
+    XiDefinirIndex(GClasses, 1, 1, true);
+    XiDefinirCle(GClasses, 1, 1, &GClasses->Classe, 4, ComparerCardinaux);
+    XiDefinirIndex(GClasses, 2, 1, true);
+    XiDefinirCle(GClasses, 2, 1, GClasses->Nom, sizeof GClasses->Nom, ComparerChainesCourtes);
+}
+void LibererTableClassesPoids() { Liberer(GClasses); }
+
+void CreerTableMatieresPoids()
+{
+    Liberer(GMatieres);
+    XiCreerTable(GMatieres, -1, sizeof(TMatierePoids), 2);
+    XiDefinirIndex(GMatieres, 1, 1, true);
+    XiDefinirCle(GMatieres, 1, 1, &GMatieres->Matiere, 4, ComparerCardinaux);
+    XiDefinirIndex(GMatieres, 2, 3, false);
+    XiDefinirCle(GMatieres, 2, 1, &GMatieres->CleTri, 4, ComparerEntiers);
+    XiDefinirCle(GMatieres, 2, 2, GMatieres->Libelle, sizeof GMatieres->Libelle, ComparerChainesCourtes);
+    XiDefinirCle(GMatieres, 2, 3, GMatieres->Code, sizeof GMatieres->Code, ComparerChainesCourtes);
+}
+void LibererTableMatieresPoids() { Liberer(GMatieres); }
+
+void CreerTableDureesClasseMatiere()
+{
+    Liberer(GDurees);
+    XiCreerTable(GDurees, -1, sizeof(TDureeClasseMatiere), 1);
+    XiDefinirIndex(GDurees, 1, 2, true);
+    XiDefinirCle(GDurees, 1, 1, &GDurees->Classe, 4, ComparerCardinaux);
+    XiDefinirCle(GDurees, 1, 2, &GDurees->Matiere, 4, ComparerCardinaux);
+}
+void LibererTableDureesClasseMatiere() { Liberer(GDurees); }
+
+CrochetsFenetrePoids& CrochetsDeLaFenetrePoids()
+{
+    static CrochetsFenetrePoids crochets;
+    return crochets;
+}
+
+// ---- State ----
+
+std::vector<uint32_t>& ClassesSelectionnees()
+{
+    static std::vector<uint32_t> liste;
+    return liste;
+}
+std::vector<uint32_t>& MatieresSelectionnees()
+{
+    static std::vector<uint32_t> liste;
+    return liste;
+}
+std::vector<uint32_t>& ClassesAActualiser()
+{
+    static std::vector<uint32_t> liste;
+    return liste;
+}
+int32_t& TriMatieresPoids()
+{
+    static int32_t tri = 3;
+    return tri;
+}
+uint8_t& ModeActualisationEnAttente()
+{
+    static uint8_t mode = 0;
+    return mode;
+}
+
+// ---- Week limit ----
+
+uint32_t LimiteSemaine() { return GLimiteSemaine; }
+
+uint32_t CalculerLimiteSemaine()
+{
+    const TypeInfosBase& infos = InfosBase();
+    const TLimitesPoids l = LimitesPoids();
+    const int64_t m = std::max(l.Matin, 0), a = std::max(l.ApresMidi, 0), d = std::max(l.Journee, 0);
+    const int64_t x = std::max(l.DemiJourneeParDefaut, 0);
+    GLimiteSemaine = 0;
+    if (m * a == 0 && d == 0)
+        return 0;
+    int64_t matins = 0, apresMidis = 0, pleins = 0;
+    for (int32_t j = 0; j < std::min(infos.NombreJours, 7); ++j) {
+        const bool matin = !infos.MatinsFermes[size_t(j)], apresMidi = !infos.ApresMidisFermes[size_t(j)];
+        matins += matin;
+        apresMidis += apresMidi;
+        pleins += matin && apresMidi;
+    }
+    int64_t plafond = pleins * d;
+    if (pleins < matins)
+        plafond += (matins - pleins) * (m > 0 && m <= d ? m : d);
+    if (pleins < apresMidis)
+        plafond += (apresMidis - pleins) * (a > 0 && a <= d ? a : d);
+    int64_t limite = matins * (m > 0 ? m : x) + apresMidis * (a > 0 ? a : x);
+    if (d > 0)
+        limite = std::min(limite, plafond);
+    GLimiteSemaine = uint32_t(std::clamp<int64_t>(limite, 0, std::numeric_limits<uint32_t>::max()));
+    return GLimiteSemaine;
+}
+
+// ---- Class loads ----
+
+void ActualiserPoidsPedagogiques(int32_t mode)
+{
+    if (GClasses == nullptr)
+        return;
+    ModeActualisationEnAttente() = uint8_t(mode);
+    if (NombreCours() > CoursAvecPatience)
+        ExecuterSousPatience(TraduireCle("WinPoidsMaTraitementEnCours"),
+                             [] { ActualiserClassesPoids(ModeActualisationEnAttente()); });
+    else
+        ActualiserClassesPoids(mode);
+    Afficher(AffichagePoids::Classes);
+    if (GMatieres != nullptr)
+        ConstruireListeMatieresPoids(ClassesSelectionnees(), TriMatieresPoids());
+}
+
+void ActualiserClassesPoids(int32_t mode)
+{
+    if (GClasses == nullptr)
+        return;
+    if (mode == 0)
+        ClassesAActualiser() = ClassesSelectionnees();
+    // The classes of the relations, in their order, each once.
+    std::vector<uint32_t> classes;
+    if (auto* r = cadre::Article<TRelationClasseMatiere>(TableRelationClasseMatiere)) {
+        XiPositionGuard garde(r);
+        for (bool ok = XiPremier(r, IndexRelationClasseMatiere); ok; ok = XiSuivant(r, IndexRelationClasseMatiere))
+            if (classes.empty() || classes.back() != r->Classe)
+                classes.push_back(r->Classe);
+    }
+    auto* tableClasses = cadre::Article<TClasse>(TableClasse);
+    for (uint32_t classe : classes) {
+        if (!ChercherClasse(classe)) {
+            TClassePoids ligne{};
+            ligne.Classe = classe;
+            if (tableClasses != nullptr) {
+                XiPositionGuard garde(tableClasses);
+                if (!XiLireArticle(tableClasses, classe))
+                    continue;
+                std::memcpy(ligne.Nom, tableClasses->Nom, sizeof ligne.Nom);
+                ligne.Nom[0] = std::min<uint8_t>(ligne.Nom[0], 16);
+            }
+            // A class new to the table has no load to keep: it is computed.
+            const TCapacitePoids c = CapacitePoidsClasse(classe, mode == 1 ? 3 : mode);
+            ligne.Charge = c.Demande;
+            ligne.Surcharge = c.Depassement;
+            std::memcpy(GClasses, &ligne, sizeof ligne);
+            XiAjouter(GClasses);
+            continue;
+        }
+        if (mode == 1 || mode == 3 || ((mode == 0 || mode == 2) && ContientPoidsMa(ClassesAActualiser(), classe))) {
+            const TCapacitePoids c = CapacitePoidsClasse(classe, mode);
+            if (!ChercherClasse(classe))
+                continue;
+            GClasses->Charge = c.Demande;
+            GClasses->Surcharge = c.Depassement;
+            XiModifier(GClasses);
+        }
+    }
+    ClassesAActualiser().clear();
+}
+
+// ---- Subject summary ----
+
+void ConstruireListeMatieresPoids(const std::vector<uint32_t>& classes, int32_t tri)
+{
+    if (classes.empty()) {
+        LibererTableMatieresPoids();
+        Afficher(AffichagePoids::AucuneClasse);
+        return;
+    }
+    CreerTableMatieresPoids();
+    auto* tableMatieres = cadre::Article<TMatiere>(TableMatiere);
+    std::vector<uint32_t> matieres;
+    for (uint32_t classe : classes) {
+        MatieresDeLaClasse(classe, matieres);
+        for (uint32_t matiere : matieres) {
+            double duree = 0;
+            uint32_t poids = 0;
+            DureeEtPoidsClasseMatiere(classe, matiere, duree, poids);
+            const uint32_t p = PoidsClasseMatiere(classe, matiere);
+            const uint16_t bit = p <= 10 ? uint16_t(1u << p) : 0;
+            if (ChercherMatiere(matiere)) {
+                GMatieres->DureeTotale += duree;
+                GMatieres->DureePonderee += duree * poids;
+                GMatieres->Poids |= bit;
+                XiModifier(GMatieres);
+                continue;
+            }
+            if (duree == 0 || tableMatieres == nullptr)
+                continue;
+            TMatierePoids ligne{};
+            {
+                XiPositionGuard garde(tableMatieres);
+                if (!XiLireArticle(tableMatieres, matiere))
+                    continue;
+                std::memcpy(ligne.Code, tableMatieres->Code, sizeof ligne.Code);
+                std::memcpy(ligne.Libelle, tableMatieres->Libelle, sizeof ligne.Libelle);
+            }
+            ligne.Matiere = matiere;
+            ligne.DureeTotale = duree;
+            ligne.DureePonderee = duree * poids;
+            ligne.Poids = bit;
+            std::memcpy(GMatieres, &ligne, sizeof ligne);
+            XiAjouter(GMatieres);
+        }
+    }
+    CalculerClesDeTriMatieres(tri);
+    // Subjects no longer listed leave the selection.
+    auto& selection = MatieresSelectionnees();
+    selection.erase(std::remove_if(selection.begin(), selection.end(),
+                                   [](uint32_t matiere) { return !ChercherMatiere(matiere); }),
+                    selection.end());
+    Afficher(AffichagePoids::Matieres);
+}
+
+void CalculerClesDeTriMatieres(int32_t tri)
+{
+    if (GMatieres == nullptr)
+        return;
+    std::vector<uint32_t> lignes;
+    for (bool ok = XiPremier(GMatieres, 0); ok; ok = XiSuivant(GMatieres, 0))
+        lignes.push_back(XiNumeroCourant(GMatieres));
+    auto* tableMatieres = cadre::Article<TMatiere>(TableMatiere);
+    for (uint32_t ligne : lignes) {
+        if (!XiLireArticle(GMatieres, ligne))
+            continue;
+        const uint32_t matiere = GMatieres->Matiere;
+        int32_t cle = 0;
+        switch (tri) {
+        case 1:
+            if (tableMatieres != nullptr) {
+                XiPositionGuard garde(tableMatieres);
+                if (XiLireArticle(tableMatieres, matiere))
+                    cle = int32_t(tableMatieres->CouleurMatiere);
+            }
+            break;
+        case 2:
+        case 3:
+            if (tableMatieres != nullptr)
+                cle = int32_t(XiPositionDeArticle(tableMatieres, matiere,
+                                                  tri == 2 ? IndexMatiereCode : IndexMatiereLibelleCode));
+            break;
+        case 4:
+            cle = ~PoidsMaximumDeLEnsemble(GMatieres->Poids);
+            break;
+        case 5:
+            cle = Inverse(GMatieres->DureeTotale);
+            break;
+        case 6:
+            cle = Inverse(GMatieres->DureePonderee);
+            break;
+        default:
+            break;
+        }
+        GMatieres->CleTri = cle;
+        XiModifier(GMatieres);
+    }
+}
+
+bool AppliquerPoidsChoisi(uint32_t poids)
+{
+    if (poids <= 10)
+        ModifierPoidsClassesMatieres(poids, ClassesSelectionnees(), MatieresSelectionnees());
+    bool fermer = true;
+    auto& selection = MatieresSelectionnees();
+    // One row chosen: the next row comes, so that the weights can be typed down the list.
+    if (selection.size() == 1 && GMatieres != nullptr && ChercherMatiere(selection.front())) {
+        const uint32_t position = XiPositionDeArticle(GMatieres, XiNumeroCourant(GMatieres), 2);
+        if (position != 0 && position < XiNombreArticles(GMatieres) &&
+            XiLireArticle(GMatieres, XiArticleALaPosition(GMatieres, position + 1, 2))) {
+            selection.assign(1, GMatieres->Matiere);
+            fermer = false;
+        }
+    }
+    if (fermer)
+        selection.clear();
+    Afficher(AffichagePoids::RepeindreMatieres);
+    ActualiserPoidsPedagogiques(0);
+    return fermer;
+}
+
+// ---- Lookups ----
+
+void OublierDureesDeLaClasse(uint32_t classe)
+{
+    if (GDurees == nullptr)
+        return;
+    std::vector<uint32_t> lignes;
+    ChercherDuree(classe, 0);
+    for (bool ok = XiResultat != 0; ok && GDurees->Classe == classe; ok = XiSuivant(GDurees, 1))
+        lignes.push_back(XiNumeroCourant(GDurees));
+    for (uint32_t ligne : lignes)
+        if (XiLireArticle(GDurees, ligne))
+            XiSupprimer(GDurees);
+}
+
+void CumulerDureeClasseMatiere(uint32_t classe, uint32_t matiere, double duree)
+{
+    if (GDurees == nullptr || duree == 0)
+        return;
+    if (ChercherDuree(classe, matiere)) {
+        GDurees->Duree += duree;
+        XiModifier(GDurees);
+        return;
+    }
+    const TDureeClasseMatiere ligne{classe, matiere, duree};
+    std::memcpy(GDurees, &ligne, sizeof ligne);
+    XiAjouter(GDurees);
+}
+
+void DureeEtPoidsClasseMatiere(uint32_t classe, uint32_t matiere, double& duree, uint32_t& poids)
+{
+    if (GDurees != nullptr) {
+        XiPositionGuard garde(GDurees);
+        if (ChercherDuree(classe, matiere))
+            duree = GDurees->Duree;
+    }
+    uint32_t p = 0;
+    if (PoidsRelationClasseMatiere(classe, matiere, p))
+        poids = p;
+}
+
+void MatieresDeLaClasse(uint32_t classe, std::vector<uint32_t>& matieres)
+{
+    matieres.clear();
+    auto* r = cadre::Article<TRelationClasseMatiere>(TableRelationClasseMatiere);
+    if (r == nullptr)
+        return;
+    ParcourirMatieresDeClasse(classe, [&] {
+        matieres.push_back(r->Matiere);
+        return false;
+    });
+}
+
+uint32_t PoidsClasseMatiere(uint32_t classe, uint32_t matiere)
+{
+    uint32_t p = 0;
+    return PoidsRelationClasseMatiere(classe, matiere, p) ? p : 1;
+}
+
+int32_t PoidsMaximumDeLEnsemble(uint16_t poids)
+{
+    for (int32_t p = 10; p >= 0; --p)
+        if ((poids >> p & 1) != 0)
+            return p;
+    return -1;
+}
+
+void InscrirePoidsPedagogiques()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsInfoPoids& c = CrochetsDesPoids();
+    c.RafraichirFenetrePoids = ActualiserPoidsPedagogiques;
+    c.DemandeDeClasse = [](uint32_t classe, uint32_t& demande) {
+        if (GClasses == nullptr)
+            return false;
+        XiPositionGuard garde(GClasses);
+        if (!ChercherClasse(classe))
+            return false;
+        demande = GClasses->Charge;
+        return true;
+    };
+    c.EffacerHeuresClasse = OublierDureesDeLaClasse;
+    c.AjouterHeuresClasseMatiere = CumulerDureeClasseMatiere;
+}

@@ -1,0 +1,7 @@
+#include "placement/moves/EtatCalcul.h"
+
+TEtatCalcul& EtatCalcul()
+{
+    static TEtatCalcul etat;
+    return etat;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The one road by which the program changes the placement of a course: the current course put at a
+// place over weeks, moved, taken off or marked failed, with its father's sons following, the courses it
+// would overlap taken off, and its moved mark, former place and change time kept.
+
+#include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
+#include "placement/model/TypesDiagnostics.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TValeursPlaces;
+struct TReserveAnalyse;
+
+// What the one road and the evaluation ask of the arrangements of volatile sons, which place and evaluate
+// courses themselves (placement/moves/WinCoursVolatils).
+struct CrochetsCoursVolatils {
+    // The kept arrangement for the week kind and start place applied to the current father's sons.
+    // Empty: the sons stay where they are.
+    std::function<void(uint8_t semaine, uint32_t place, const TypeDomaineHebdomadaire& semaines)> Arranger;
+    // For the current father: at each place, the best value over every arrangement of its sons. Empty:
+    // the father is evaluated with its sons where they stand.
+    std::function<void(const TypeDomaineHebdomadaire& semaines, int32_t mode, bool avecDiagnostics,
+                       TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)>
+        Evaluer;
+};
+VOK_CROCHETS(CrochetsCoursVolatils, Arranger, Evaluer);
+CrochetsCoursVolatils& CrochetsDesCoursVolatils();
+
+// etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
+// the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The current record stays current.
+// A refused placement leaves the course as it was.
+void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, TypeDomaineHebdomadaire semaines,
+                        bool avecVolatils);
+
+// The overlap check: verifier for a placement asked by a user (displaceable courses taken off), else
+// the displacement of the calculation. True when the placement may go on. A father with volatile sons
+// is taken off and its sons arranged for the place first (filsArranges then set); a refusal puts it back.
+bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils,
+                            TypeDomaineHebdomadaire semaines, uint8_t semaine, bool* filsArranges = nullptr);
+
+// Room for the analyses of the overlap check within the bounds (a run's searches give it beforehand).
+void ReserverAnalysesPlacement(const TReserveAnalyse& reserve);
+
+// The current course taken off because coursPlace is being placed on it.
+void DeposerCoursGenant(uint32_t coursPlace, TypeDomaineHebdomadaire semaines);
+
+// The moved-courses log of a run: while it is open, the courses moved and their weeks are gathered
+// and written into the modification history with one time stamp when it is closed; without it each
+// move is written at once. Debuter answers whether this call opened it.
+bool DebuterJournalCoursDeplaces();
+void TerminerJournalCoursDeplaces(bool ouvert);
+// The moves gathered so far forgotten (a multi-calculation puts the base back after its runs).
+void OublierJournalCoursDeplaces();
+void NoterCoursDeplace(const TypeDomaineHebdomadaire& semaines);
+// While set, every course whose placement changes is appended to it (the optimisation then measures
+// again the resources of those courses only).
+std::vector<uint32_t>*& SuiviCoursModifies();
+
+// The moved mark of every course cleared, and its former place set to its place.
+void EffacerMarquesDeplacement();
+
+// The moved mark of a course (bit 7 of its families).
+constexpr uint8_t MarqueCoursDeplace = 0x80;
+
+// "Ne pas dépositionner les cours verrouillés".
+bool& NePasDepositionnerCoursVerrouilles();
+
+// The placement's state that lives across calls.
+struct TEtatPlacementCours {
+    bool PlacementParPere = false;
+    // While a father places its sons: its place before and after (a son's place is an offset from it).
+    uint32_t PlacePereAvant = 0, PlacePereApres = 0;
+    bool ReinitialiserFamilleDeplaces = false;
+    uint8_t ModeDeplacement = 0;
+    uint32_t CoursEnPlacement = 0; // the course whose overlap is analysed
+    // A placement puts the courses sharing students with the course on the re-evaluation list (off
+    // while volatile arrangements are tried).
+    bool MajCoursVoisins = true;
+};
+TEtatPlacementCours& EtatPlacementCours();
+
+// The placement's hooks in the model filled.
+void InscrirePlacementCours();

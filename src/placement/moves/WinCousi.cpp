@@ -1,0 +1,510 @@
+#include "placement/moves/WinCousi.h"
+#include "framework/base/Crochets.h"
+
+#include "datafile/Noyau.h"
+#include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
+#include "datafile/XiEstampilles.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Cours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/moves/EtatCalcul.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
+#include <span>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+} // namespace
+
+bool TEnsembleCours::Ajouter(uint32_t cours)
+{
+    const size_t i = cours >> 6;
+    if (i >= FMots.size())
+        FMots.resize(std::max(i + 1, FMots.size() * 2), 0);
+    const uint64_t bit = uint64_t(1) << (cours & 63);
+    if (FMots[i] & bit)
+        return false;
+    FMots[i] |= bit;
+    ++FNombre;
+    FHaut = std::max(FHaut, i + 1);
+    return true;
+}
+
+bool TEnsembleCours::Retirer(uint32_t cours)
+{
+    const size_t i = cours >> 6;
+    if (i >= FMots.size())
+        return false;
+    const uint64_t bit = uint64_t(1) << (cours & 63);
+    if (!(FMots[i] & bit))
+        return false;
+    FMots[i] &= ~bit;
+    --FNombre;
+    ++FRetraits;
+    return true;
+}
+
+uint32_t TEnsembleCours::Dernier() const
+{
+    if (FNombre == 0) {
+        FHaut = 0;
+        return 0;
+    }
+    while (FHaut > 0 && FMots[FHaut - 1] == 0)
+        --FHaut;
+    if (FHaut == 0)
+        return 0;
+    const uint64_t m = FMots[FHaut - 1];
+    return uint32_t((FHaut - 1) * 64 + size_t(63 - std::countl_zero(m)));
+}
+
+void TEnsembleCours::Vider()
+{
+    std::fill(FMots.begin(), FMots.end(), 0);
+    FNombre = 0;
+    FHaut = 0;
+    ++FRetraits;
+}
+
+TListeReevaluation& ListeReevaluation()
+{
+    static TListeReevaluation liste;
+    return liste;
+}
+
+TEnsembleCours& ListeCoursAReplacer()
+{
+    static TEnsembleCours liste;
+    return liste;
+}
+
+void AjouterCoursAReevaluer(TListeReevaluation& liste)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0 || c->StatutCours != StatutCours::Enseignement)
+        return;
+    liste.Cours.Ajouter(c->Parente == ParenteCours::Fils ? c->CoursPere : CoursCourant());
+}
+
+void RetirerCoursAReevaluer(TListeReevaluation& liste)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0 || c->StatutCours != StatutCours::Enseignement)
+        return;
+    liste.Cours.Retirer(CoursCourant());
+    if (c->Parente == ParenteCours::Fils)
+        liste.Cours.Retirer(c->CoursPere);
+}
+
+void ViderListeReevaluation() { ListeReevaluation().Cours.Vider(); }
+
+bool CoursAReevaluer(uint32_t cours) { return ListeReevaluation().Cours.Contient(cours); }
+
+void MarquerTousLesCoursAReevaluer()
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    TListeReevaluation& liste = ListeReevaluation();
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours)
+        if (XiLireArticle(c, cours))
+            AjouterCoursAReevaluer(liste);
+}
+
+void AjouterCoursRessource(uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    DrapeauxParcours drapeaux;
+    drapeaux.contenants = true;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    ParcourirRessourcesDeGenreAvecEleves(
+        genre, ressource,
+        [&](const TVisiteRessource& v) {
+            ParcourirCoursDeRessource(v.Genre, v.Ressource, StatutCours::Enseignement, semaines, {}, [] {
+                AjouterCoursAReevaluer(ListeReevaluation());
+                return 0;
+            });
+            return false;
+        },
+        drapeaux, nullptr);
+}
+
+void AjouterCoursRessourcesGenre(uint8_t genre, const S& semaines)
+{
+    void* table = TableDeGenreRessource(genre);
+    TCours* c = TableCoursCourante();
+    if (!table || !c)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t n = XiNombreArticles(table);
+    for (uint32_t r = 1; r <= n; ++r)
+        ParcourirCoursDeRessource(genre, r, StatutCours::Enseignement, semaines, {}, [] {
+            AjouterCoursAReevaluer(ListeReevaluation());
+            return 0;
+        });
+}
+
+namespace {
+
+// What a resource's last whole feed left: every teaching course it reached over those weeks on the list (a
+// father with volatile sons while failed or unplaced), each with no failure reason unless they were kept. While
+// no number left the list, the relations are as they were and the weeks asked lie within those weeks, a feed
+// need only walk the courses whose record changed since: the others would add and clear nothing.
+struct TFeedRessource {
+    uint64_t Naissance = 0; // of the course table; 0 for none yet
+    uint64_t Relations = 0, Cours = 0, Retraits = 0;
+    S Semaines{};
+    bool GarderRaisons = false;
+};
+
+// One T per resource, by genre and number, grown as resources are met.
+template <class T>
+T& ParRessource(uint8_t genre, uint32_t ressource)
+{
+    static std::array<std::vector<T>, 8> parGenre;
+    std::vector<T>& v = parGenre[genre & 7u];
+    if (ressource >= v.size())
+        v.resize(std::max<size_t>(size_t{ressource} + 1, v.size() * 2));
+    return v[ressource];
+}
+
+TFeedRessource& FeedRessource(uint8_t genre, uint32_t ressource) { return ParRessource<TFeedRessource>(genre, ressource); }
+
+// What a feed does with a teaching course it reaches (a son is fed through its father): whether it goes on the list.
+bool ANourrir(const TCours& c)
+{
+    return c.Etat == EtatCours::EnEchec || c.Etat == EtatCours::NonPlace ||
+           !(c.Parente == ParenteCours::Pere && c.CoursFilsVolatiles);
+}
+
+// The courses a resource's feeds since its last whole walk found to add, each with the stamp of its record then:
+// a course whose record still has that stamp decides as it did, over the same relations and weeks. Every
+// course reached and unchanged since the resource's `Cours` stamp was walked after its last change, so it is
+// here exactly when it qualifies; a list emptied since is fed again from here and the changed courses alone.
+using TTrouves = std::vector<std::pair<uint32_t, uint64_t>>;
+struct TTrouvesRessource {
+    TTrouves Entrees;
+    size_t Seuil = 64; // past it, the entries of changed courses and the doubles are dropped
+};
+
+TTrouvesRessource& TrouvesRessource(uint8_t genre, uint32_t ressource)
+{
+    return ParRessource<TTrouvesRessource>(genre, ressource);
+}
+
+// What a whole walk of the resource would do to the list: a course it would add not on it, one it would clear
+// the reason of, or a course on the list that was on it neither before nor would be added.
+bool DiffereDUnParcoursEntier(TCours* c, uint8_t genre, uint32_t ressource, const S& semaines, bool garderRaisons,
+                              const TEnsembleCours& avant)
+{
+    TEnsembleCours attendu = avant;
+    bool different = false;
+    XiPositionGuard garde(c);
+    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, semaines, {}, [&] {
+        if (c->Parente == ParenteCours::Fils)
+            return 0;
+        if (!garderRaisons && c->RaisonEchec != 0)
+            different = true;
+        if (ANourrir(*c))
+            attendu.Ajouter(CoursCourant());
+        return 0;
+    });
+    const TEnsembleCours& liste = ListeReevaluation().Cours;
+    if (attendu.Nombre() != liste.Nombre())
+        return true;
+    liste.PourChaque([&](uint32_t cours) { different = different || !attendu.Contient(cours); });
+    return different;
+}
+
+// The resources the walk of a resource's family reaches, in its order: the walk reads the resources' tables
+// and their links (a class's parts and partitions, linked parts, groups' components, room groups), none of
+// which placing or taking off a course writes, so the feed keeps what it reached per resource under their
+// stamps.
+using TEstampillesFamille = std::array<uint64_t, 9>;
+
+TEstampillesFamille EstampillesFamille()
+{
+    TEstampillesFamille e{XiEstampille(cadre::Handle(TableRelationPartiesDeClasse)),
+                          XiEstampille(cadre::Handle(TableRelationGroupeComposante)),
+                          XiEstampille(cadre::Handle(TableRelationSalles)),
+                          XiEstampille(cadre::Handle(TablePartition))};
+    for (uint8_t genre = 0; genre <= GenreRessource::Salle; ++genre)
+        e[4 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    return e;
+}
+
+// The members of every family walked under the stamps, one after the other; a change of stamps starts a new
+// generation and the list again.
+struct TFamillesGardees {
+    struct TEntree {
+        uint32_t Generation = 0;
+        uint32_t Debut = 0, Nombre = 0;
+    };
+    TEstampillesFamille Estampilles{};
+    uint32_t Generation = 1;
+    std::vector<std::pair<uint8_t, uint32_t>> Membres;
+    std::array<std::vector<TEntree>, 8> ParGenre;
+
+    TEntree& Entree(uint8_t genre, uint32_t ressource)
+    {
+        std::vector<TEntree>& v = ParGenre[genre & 7u];
+        if (ressource >= v.size())
+            v.resize(std::max<size_t>(size_t{ressource} + 1, v.size() * 2));
+        return v[ressource];
+    }
+};
+
+TFamillesGardees& FamillesGardees()
+{
+    static TFamillesGardees f;
+    return f;
+}
+
+} // namespace
+
+TVerificationFeedsRepris& VerificationFeedsRepris()
+{
+    static TVerificationFeedsRepris v;
+    return v;
+}
+
+void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || ressources.empty())
+        return;
+    XiPositionGuard garde(c);
+    const TEtatCalcul& etat = EtatCalcul();
+    // The resources whose courses were fed, at the end of one list kept for every level of re-entry: the
+    // families of a course's classes and parts overlap, and a resource reached again would feed the same
+    // courses again.
+    static std::vector<std::pair<uint8_t, uint32_t>> vues;
+    const size_t debut = vues.size();
+    struct TRendre {
+        size_t Debut;
+        ~TRendre() { vues.resize(Debut); }
+    } rendre{debut};
+    // The walks' routines capture one pointer, so that feeding the list allocates nothing.
+    // The course and relation tables are looked up once for the feed: the base and its units do not change
+    // during it.
+    struct TVoisins {
+        TCours* C;
+        const S* Semaines;
+        bool GarderRaisons; // the solver reads the failure reasons it leaves behind
+        size_t Debut;
+        TRelationCoursRessource* R;
+    } v{c, &semaines, etat.EnCours && etat.NiveauResolutionIntegree > 0, debut, RelationCoursRessourceCourante()};
+    const TVoisins* p = &v;
+    DrapeauxParcours drapeaux;
+    drapeaux.contenants = true;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    const TRoutineVisite visiter = [p](const TVisiteRessource& r) {
+        const std::pair<uint8_t, uint32_t> ressource{r.Genre, r.Ressource};
+        if (std::find(vues.begin() + std::ptrdiff_t(p->Debut), vues.end(), ressource) != vues.end())
+            return false;
+        vues.push_back(ressource);
+        // The courses this walk found to add, for the resource's (at the end of a list shared by every level of
+        // re-entry, as `vues`).
+        static TTrouves trouves;
+        const size_t premier = trouves.size();
+        struct TRendreTrouves {
+            size_t Debut;
+            ~TRendreTrouves() { trouves.resize(Debut); }
+        } rendreTrouves{premier};
+        const TRoutineCours nourrir = [p] {
+            TCours* c = p->C;
+            if (c->Parente == ParenteCours::Fils)
+                return 0;
+            if (!p->GarderRaisons && c->RaisonEchec != 0) {
+                c->RaisonEchec = 0;
+                XiModifier(c);
+            }
+            if (ANourrir(*c)) {
+                const uint32_t cours = XiNumeroCourant(c);
+                ListeReevaluation().Cours.Ajouter(cours);
+                trouves.emplace_back(cours, XiEstampilleArticle(c, cours));
+            }
+            return 0;
+        };
+        if (r.Genre >= 8) {
+            ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, nourrir);
+            return false;
+        }
+        const TFeedRessource avant = FeedRessource(r.Genre, r.Ressource);
+        const uint64_t naissance = XiNaissance(p->C), relations = XiEstampille(p->R);
+        const bool garde = avant.Naissance == naissance && naissance != 0 && avant.Relations == relations &&
+                           avant.GarderRaisons == p->GarderRaisons && (*p->Semaines - avant.Semaines).EstVide();
+        const bool suivi = garde && avant.Retraits == ListeReevaluation().Cours.Retraits();
+        // Courses left the list since (mostly its processing emptied it): the kept courses not changed since
+        // are added back, their records deciding as they did, over the same weeks only.
+        const bool repris = garde && !suivi && *p->Semaines == avant.Semaines;
+        TVerificationFeedsRepris& verification = VerificationFeedsRepris();
+        std::optional<TEnsembleCours> listeAvant;
+        if (repris && verification.Active)
+            listeAvant = ListeReevaluation().Cours;
+        if (repris) {
+            ++verification.Repris;
+            // The entries of courses changed since are dropped: their stamp never comes back.
+            TTrouves& gardes = TrouvesRessource(r.Genre, r.Ressource).Entrees;
+            TEnsembleCours& liste = ListeReevaluation().Cours;
+            const XiEstampillesArticles estampilles(p->C);
+            std::erase_if(gardes, [&](const std::pair<uint32_t, uint64_t>& t) {
+                if (estampilles[t.first] != t.second)
+                    return true;
+                liste.Ajouter(t.first);
+                return false;
+            });
+        }
+        if (suivi || repris)
+            ParcourirCoursChangesDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines,
+                                             avant.Cours, nourrir);
+        else
+            ParcourirCoursDeRessource(r.Genre, r.Ressource, StatutCours::Enseignement, *p->Semaines, {}, nourrir);
+        TTrouvesRessource& gardes = TrouvesRessource(r.Genre, r.Ressource);
+        if (!suivi && !repris)
+            gardes.Entrees.clear();
+        // Room for the entries up to the next clean-up, so that the run's turns allocate little.
+        if (gardes.Entrees.capacity() < 2 * gardes.Seuil)
+            gardes.Entrees.reserve(2 * gardes.Seuil);
+        gardes.Entrees.insert(gardes.Entrees.end(), trouves.begin() + std::ptrdiff_t(premier), trouves.end());
+        if (gardes.Entrees.size() > gardes.Seuil) {
+            TTrouves& e = gardes.Entrees;
+            const XiEstampillesArticles estampilles(p->C);
+            std::erase_if(e, [&](const std::pair<uint32_t, uint64_t>& t) { return estampilles[t.first] != t.second; });
+            std::sort(e.begin(), e.end());
+            e.erase(std::unique(e.begin(), e.end()), e.end());
+            gardes.Seuil = std::max<size_t>(64, 2 * e.size());
+        }
+        if (listeAvant) {
+            ++verification.Verifies;
+            if (DiffereDUnParcoursEntier(p->C, r.Genre, r.Ressource, *p->Semaines, p->GarderRaisons, *listeAvant))
+                ++verification.Differents;
+        }
+        // Found again: a walk may have grown the table of feeds.
+        TFeedRessource& f = FeedRessource(r.Genre, r.Ressource);
+        if (!suivi && !repris)
+            f = {naissance, relations, 0, 0, *p->Semaines, p->GarderRaisons};
+        // A feed over fewer weeks than the last whole walk did not walk the changed courses outside them:
+        // the next feed walks them from the same stamp.
+        if (!(suivi || repris) || *p->Semaines == f.Semaines)
+            f.Cours = XiEstampille(p->C);
+        f.Retraits = ListeReevaluation().Cours.Retraits();
+        return false;
+    };
+    TFamillesGardees& familles = FamillesGardees();
+    if (const TEstampillesFamille e = EstampillesFamille(); e != familles.Estampilles) {
+        familles.Estampilles = e;
+        ++familles.Generation;
+        familles.Membres.clear();
+    }
+    for (const auto& [genre, ressource] : ressources) {
+        TFamillesGardees::TEntree famille = familles.Entree(genre, ressource);
+        if (famille.Generation != familles.Generation) {
+            famille.Debut = uint32_t(familles.Membres.size());
+            std::vector<std::pair<uint8_t, uint32_t>>* membres = &familles.Membres;
+            ParcourirRessourcesDeGenreAvecEleves(
+                genre, ressource,
+                [membres](const TVisiteRessource& r) {
+                    membres->emplace_back(r.Genre, r.Ressource);
+                    return false;
+                },
+                drapeaux, nullptr);
+            famille.Nombre = uint32_t(familles.Membres.size()) - famille.Debut;
+            famille.Generation = familles.Generation;
+            familles.Entree(genre, ressource) = famille;
+        }
+        // By index: a feed only adds to the list.
+        for (uint32_t i = famille.Debut; i < famille.Debut + famille.Nombre; ++i) {
+            const auto [g, r] = familles.Membres[i];
+            visiter(TVisiteRessource{nullptr, g, r, 1, S::DeA(1, 52)});
+        }
+    }
+}
+
+void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    const std::pair<uint8_t, uint32_t> une{genre, ressource};
+    AjouterCoursVoisins(std::span(&une, 1), semaines);
+}
+
+namespace {
+
+// The last number of the list evaluated (through its father for a son) and taken off with its father.
+void TraiterProchainCours(TListeReevaluation& liste)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = liste.Cours.Dernier();
+    uint32_t pere = 0;
+    bool existe = XiLireArticle(c, cours);
+    if (existe && c->Parente == ParenteCours::Fils) {
+        pere = c->CoursPere;
+        existe = XiLireArticle(c, pere);
+    }
+    if (existe && liste.Evaluer)
+        liste.Evaluer();
+    liste.Cours.Retirer(cours);
+    if (pere != 0)
+        liste.Cours.Retirer(pere);
+}
+
+} // namespace
+
+void TraiterListeReevaluation(TListeReevaluation& liste, bool avecAffichage)
+{
+    TCours* c = TableCoursCourante();
+    uint32_t n = liste.Cours.Nombre();
+    if (n == 0 || !c)
+        return;
+    XiPositionGuard garde(c);
+    TEtatCalcul& etat = EtatCalcul();
+    if (!avecAffichage || etat.MultiCalcul || !etat.EnCours) {
+        while (n-- > 0 && !liste.Cours.EstVide())
+            TraiterProchainCours(liste);
+        return;
+    }
+    // Within a run: the messages breathe between entries and a stop may end the run here.
+    while (!etat.CalculInterrompu && !liste.Cours.EstVide()) {
+        TraiterProchainCours(liste);
+        {
+            XiPositionGuard pompe(c);
+            TraiterMessagesAttente();
+        }
+        if (etat.DemandeArretCalcul) {
+            if (AfficherMessage(true, TraduireCle("WinCousinInterromprePlacementAutomatique"), "", true, 0,
+                                BoutonsMessage::Oui | BoutonsMessage::Non, 3) == ResultatMessage::Oui)
+                etat.CalculInterrompu = true;
+            etat.DemandeArretCalcul = false;
+        }
+    }
+}
+
+void InscrireListeReevaluation()
+{
+    VOK_UNITE_INSCRITE();
+    TListeReevaluation& liste = ListeReevaluation();
+    liste.Nom = TraduireCle("WinCousinsReclasser").substr(0, 20);
+    liste.Cours.Vider();
+}

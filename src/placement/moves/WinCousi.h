@@ -1,0 +1,99 @@
+#pragma once
+
+// The courses whose evaluation is out of date: a course that moved puts on the list the courses that
+// share students or resources with it, and they are evaluated again lazily (by the automatic run at its
+// refresh period, by displays that need a course's values, after a re-placing). Only normal teaching
+// courses enter the list, and a son enters and leaves through its father.
+
+#include "framework/time/Semaines.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A sorted set of course numbers without duplicates: adding and removing cost a bit, the last number is
+// found from a kept upper bound. It grows with the course table and never shrinks, so that the run's
+// turns allocate nothing.
+class TEnsembleCours {
+public:
+    bool Ajouter(uint32_t cours);
+    bool Retirer(uint32_t cours);
+    bool Contient(uint32_t cours) const
+    {
+        const size_t i = cours >> 6;
+        return i < FMots.size() && ((FMots[i] >> (cours & 63)) & 1) != 0;
+    }
+    uint32_t Nombre() const { return FNombre; }
+    bool EstVide() const { return FNombre == 0; }
+    // Grows whenever a number leaves: while it stays, every number added since is still held.
+    uint64_t Retraits() const { return FRetraits; }
+    // The largest number held; 0 when empty.
+    uint32_t Dernier() const;
+    void Vider();
+    // Every number in ascending order.
+    template <class F>
+    void PourChaque(F&& f) const
+    {
+        for (size_t i = 0; i < FMots.size(); ++i)
+            for (uint64_t m = FMots[i]; m != 0; m &= m - 1)
+                f(uint32_t(i * 64 + size_t(__builtin_ctzll(m))));
+    }
+
+private:
+    std::vector<uint64_t> FMots;
+    uint32_t FNombre = 0;
+    uint64_t FRetraits = 0;
+    mutable size_t FHaut = 0; // no word at or above it holds a number
+};
+
+struct TListeReevaluation {
+    std::string Nom;
+    // Evaluates the current course of the course table; ReevaluerCoursCourant unless the run installed
+    // its own filter.
+    std::function<void()> Evaluer;
+    TEnsembleCours Cours;
+};
+
+// The one list of the program.
+TListeReevaluation& ListeReevaluation();
+// The courses to re-place, gathered by the evaluation while the run collects them (placement/WinCoursAReplacer).
+TEnsembleCours& ListeCoursAReplacer();
+
+// The current course (its father for a son), when it is a normal teaching course.
+void AjouterCoursAReevaluer(TListeReevaluation& liste);
+// The current course and, for a son, its father.
+void RetirerCoursAReevaluer(TListeReevaluation& liste);
+void ViderListeReevaluation();
+bool CoursAReevaluer(uint32_t cours);
+// Every normal teaching course of the base put on the list.
+void MarquerTousLesCoursAReevaluer();
+// The courses of every resource of the genre, or of the resources reached from one resource, over the
+// weeks.
+void AjouterCoursRessourcesGenre(uint8_t genre, const TypeDomaineHebdomadaire& semaines);
+void AjouterCoursRessource(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+
+// The feed of a placement: the courses of the resources linked through students to a resource that a
+// moved course holds (sons left out; a father with volatile sons only while failed or unplaced).
+void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+// The same for several resources, each resource reached fed once.
+void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources,
+                         const TypeDomaineHebdomadaire& semaines);
+
+// The feeds that found the list emptied since a resource's last feed and added back what that resource's
+// walk had kept (see `AjouterCoursVoisins`); while `Active`, each is compared with a whole walk (slow).
+struct TVerificationFeedsRepris {
+    bool Active = false;
+    uint64_t Repris = 0, Verifies = 0, Differents = 0;
+};
+TVerificationFeedsRepris& VerificationFeedsRepris();
+
+// Processes as many entries as the list holds when called, the last number first; the current course
+// of the course table is put back. With display while a calculation runs, the messages are pumped
+// after each entry and a stop request asks whether to interrupt the run.
+void TraiterListeReevaluation(TListeReevaluation& liste, bool avecAffichage);
+
+
+void InscrireListeReevaluation();

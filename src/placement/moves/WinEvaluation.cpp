@@ -1,0 +1,566 @@
+#include "placement/moves/WinEvaluation.h"
+#include "framework/base/Crochets.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "datafile/XiEstampilles.h"
+#include "model/records/Cours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/moves/EtatCalcul.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/model/WinContrainteMatiereClasse.h"
+#include "placement/moves/WinCousi.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+int32_t SatureEvaluation(int64_t v) { return int32_t(std::clamp<int64_t>(v, int64_t(Interdit), int64_t(PlafondValeurs))); }
+
+// One kept place of the scans.
+struct TCandidat {
+    int32_t Valeur = Interdit;
+    uint32_t Place = 0;
+    uint32_t Metrique = 0x7FFFFFFF;
+    bool Assoupli = true; // needs a relaxation
+    uint8_t Genre = 0;    // 0 weeks A (or every week), 1 weeks B
+};
+
+// The courses already counted for k in this evaluation, by number.
+std::vector<uint8_t>& CoursComptes()
+{
+    static std::vector<uint8_t> vus;
+    return vus;
+}
+
+// The weighted count of the courses of one class or part sharing a subject-pair constraint with the
+// evaluated course.
+// What the walks of the related courses read, reached through one pointer so that they allocate nothing.
+struct TCoursLies {
+    const S* Semaines;
+    uint32_t Matiere, Pere, Evalue;
+    int32_t Compte;
+};
+
+int32_t CompterCoursLies(uint8_t genre, uint32_t ressource, TCoursLies& lies)
+{
+    lies.Compte = 0;
+    TCoursLies* l = &lies;
+    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, *lies.Semaines, {}, [l] {
+        const TCours* c = TableCoursCourante();
+        std::vector<uint8_t>& vus = CoursComptes();
+        const uint32_t cours = CoursCourant();
+        if (cours == l->Evalue || c->Parente == ParenteCours::Pere)
+            return 0;
+        if (c->Parente == ParenteCours::Fils && c->CoursPere == l->Pere)
+            return 0;
+        if (cours >= vus.size())
+            vus.resize(size_t(cours) + 1, 0);
+        if (vus[cours])
+            return 0;
+        vus[cours] = 1;
+        if (!ChercherContrainteMatiereSansType(0, c->Matiere, l->Matiere))
+            return 0;
+        const uint8_t type = HandleContraintesMatieres()->Incompatibilite;
+        l->Compte += type == TypeContrainteMatiere::DeuxJours ? 2 : type == TypeContrainteMatiere::SuccessionInterdite ? 0 : 1;
+        return 0;
+    });
+    return lies.Compte;
+}
+
+struct TRessource {
+    uint8_t Genre;
+    uint32_t Ressource;
+};
+
+// The figures of one course (not a father).
+void FiguresDuCours(uint32_t cours, const S& semaines, int32_t& w, int32_t& k)
+{
+    TCours* c = TableCoursCourante();
+    if (!XiLireArticle(c, cours))
+        return;
+    const uint32_t matiere = c->Matiere;
+    const uint32_t pere = c->Parente == ParenteCours::Fils ? c->CoursPere : 0;
+    // Kept from one evaluation to the next (figures are never computed within figures).
+    static std::vector<TRessource> ressources;
+    ressources.clear();
+    ParcourirRessourcesDuCours(
+        cours,
+        [&](const TVisiteRessource& v) -> int32_t {
+            if (v.Genre != GenreRessource::Groupe)
+                ressources.push_back({v.Genre, v.Ressource});
+            return 0;
+        },
+        nullptr, semaines, false, false);
+    int32_t* compte = &w;
+    for (const TRessource& r : ressources) {
+        ParcourirCoursDeRessourceParStatuts(r.Genre, r.Ressource, TousStatutsCours, semaines, {}, [compte] {
+            ++*compte;
+            return 0;
+        });
+    }
+    if (HandleContraintesMatieres() == nullptr || NombreContraintesMatieres() == 0)
+        return;
+    CoursComptes().assign(CoursComptes().size(), 0);
+    struct TPlus {
+        TCoursLies Lies;
+        int32_t Plus;
+    } plus{{&semaines, matiere, pere, cours, 0}, 0};
+    TPlus* p = &plus;
+    DrapeauxParcours drapeaux;
+    drapeaux.contenants = true;
+    drapeaux.parent = true;
+    drapeaux.contenus = true;
+    for (const TRessource& r : ressources) {
+        if (r.Genre != GenreRessource::Classe && r.Genre != GenreRessource::Partie)
+            continue;
+        ParcourirRessourcesDeGenreAvecEleves(
+            r.Genre, r.Ressource,
+            [p](const TVisiteRessource& v) {
+                p->Plus = std::max(p->Plus, CompterCoursLies(v.Genre, v.Ressource, p->Lies));
+                return false;
+            },
+            drapeaux, nullptr);
+    }
+    k = std::max(k, plus.Plus);
+}
+
+// The figures w and k of the current course; positions put back.
+void Figures(const S& semaines, int32_t& w, int32_t& k)
+{
+    w = 0;
+    k = 0;
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t cours = CoursCourant();
+    if (c->Parente == ParenteCours::Pere) {
+        // Kept from one evaluation to the next, as the figures' other lists.
+        static std::vector<uint32_t> fils;
+        fils.clear();
+        ParcourirCoursFilsDeCours(cours, [] {
+            fils.push_back(CoursCourant());
+            return 0;
+        });
+        for (uint32_t f : fils)
+            FiguresDuCours(f, semaines, w, k);
+    } else {
+        FiguresDuCours(cours, semaines, w, k);
+    }
+}
+
+// The figures read the relations, the resources with their families (a class's parts, linked parts,
+// groups and their components), the subjects, statuses and kinship of the courses and the subject
+// constraints: nothing that placing a course writes. While a keeper lives they are kept per course and
+// weeks, under the stamps of those tables; the course table's are its subject index and its status and
+// kinship index, whose keys hold every field of a course the figures read.
+using TEstampillesFigures = std::array<uint64_t, 12>;
+
+TEstampillesFigures EstampillesFigures()
+{
+    TCours* c = TableCoursCourante();
+    TEstampillesFigures e{XiNaissance(c),
+                          XiEstampilleIndex(c, IndexCours::Matiere),
+                          XiEstampilleIndex(c, IndexCours::Parente),
+                          XiEstampille(RelationCoursRessourceCourante()),
+                          XiEstampille(HandleContraintesMatieres()),
+                          XiEstampille(cadre::Handle(TableRelationPartiesDeClasse)),
+                          XiEstampille(cadre::Handle(TableRelationGroupeComposante))};
+    for (uint8_t genre = 0; genre <= uint8_t(TGenreRessource::Salle); ++genre)
+        e[7 + genre] = XiEstampille(TableDeGenreRessource(genre));
+    return e;
+}
+
+struct TFiguresGardees {
+    // An entry of another generation is stale: a new keeper or a change of stamps starts one.
+    uint32_t Generation = 1;
+    TEstampillesFigures Estampilles{};
+    struct TEntree {
+        uint32_t Generation = 0;
+        S Semaines{};
+        int32_t W = 0, K = 0;
+    };
+    std::vector<TEntree> ParCours;
+};
+
+TFiguresGardees& FiguresGardees()
+{
+    static TFiguresGardees f;
+    return f;
+}
+
+// The figures of the current course, kept ones while they hold.
+void FiguresGardeesOuCalculees(const S& semaines, int32_t& w, int32_t& k)
+{
+    TFiguresGardees& f = FiguresGardees();
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = c ? XiNumeroCourant(c) : 0;
+    if (GardesFiguresEvaluation().Gardes == 0 || cours == 0) {
+        Figures(semaines, w, k);
+        return;
+    }
+    const TEstampillesFigures e = EstampillesFigures();
+    if (e != f.Estampilles) {
+        f.Estampilles = e;
+        ++f.Generation;
+    }
+    if (cours >= f.ParCours.size())
+        f.ParCours.resize(std::max<size_t>(size_t{cours} + 1, size_t{XiNombreArticles(c)} + 1));
+    TFiguresGardees::TEntree& x = f.ParCours[cours];
+    if (x.Generation == f.Generation && x.Semaines == semaines) {
+        w = x.W;
+        k = x.K;
+        return;
+    }
+    Figures(semaines, w, k);
+    x = {f.Generation, semaines, w, k};
+}
+
+bool EstPlaceEvaluation(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+
+} // namespace
+
+TGardeFiguresEvaluation::TGardeFiguresEvaluation()
+{
+    TFiguresGardees& f = FiguresGardees();
+    TGardesFiguresEvaluation& gardes = GardesFiguresEvaluation();
+    if (gardes.Gardes++ == 0) {
+        ++f.Generation;
+        ++gardes.Serie;
+        // Room for every course at once, so that the run does not grow the list.
+        if (TCours* c = TableCoursCourante())
+            f.ParCours.resize(std::max<size_t>(f.ParCours.size(), size_t{XiNombreArticles(c)} + 1));
+    }
+}
+
+TGardeFiguresEvaluation::~TGardeFiguresEvaluation()
+{
+    TFiguresGardees& f = FiguresGardees();
+    if (--GardesFiguresEvaluation().Gardes == 0)
+        ++f.Generation;
+}
+
+S SemainesEffectivesCalcul(const S& semaines, bool modeCalcul)
+{
+    return SemainesEffectivesCoursCourant(semaines, modeCalcul, modeCalcul) & SemainesDeCalcul();
+}
+
+int32_t PoidsRessourcesCours(const S& semaines)
+{
+    int32_t w = 0, k = 0;
+    Figures(semaines, w, k);
+    return w;
+}
+
+int32_t PoidsCoursLies(const S& semaines)
+{
+    int32_t w = 0, k = 0;
+    Figures(semaines, w, k);
+    return k;
+}
+
+bool EvaluerPlacesCoursSemaines(const S& semaines)
+{
+    return EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
+}
+
+void EvaluerSiEnAttente()
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    TListeReevaluation& liste = ListeReevaluation();
+    const uint32_t cours = c->Parente == ParenteCours::Fils ? c->CoursPere : CoursCourant();
+    if (!liste.Cours.Contient(cours))
+        return;
+    RetirerCoursAReevaluer(liste);
+    EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+}
+
+bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& semaines, TypeDiagnostics typesIgnores)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0 || c->Duree == 0 || c->StatutCours != StatutCours::Enseignement)
+        return false;
+    auto& jeu = JeuDeContraintesNormal();
+    auto& valeursPlaces = ValeursPlacesCourantes();
+    if (!jeu || !valeursPlaces)
+        return false;
+    const uint32_t cours = CoursCourant();
+    const TypeInfosBase& infos = InfosBase();
+    const uint32_t ppj = uint32_t(std::max(infos.NombrePlacesParJour, 1));
+    const uint32_t pph = uint32_t(std::max(infos.NombrePlacesParHeure, 1));
+    const uint32_t np = NONPLACE();
+
+    // 2. The lunch break of every day and the gap cap.
+    TParametresCoursEvalue& publie = ParametresCoursEvalue();
+    const uint32_t midi = std::min(infos.MiJournee.DebutMiJournee, ppj);
+    const uint32_t apresMidi = std::min(infos.MiJournee.DebutApresMidi, ppj);
+    publie.DebutDejeuner.fill(midi);
+    publie.FinDejeuner.fill(apresMidi);
+    publie.PlafondTrou = std::max(midi, ppj - apresMidi);
+
+    // 3, 4. The effective weeks and the figures.
+    const S E = SemainesEffectivesCalcul(semaines, jeu->EnModeCalcul);
+    int32_t w = 0, k = 0;
+    FiguresGardeesOuCalculees(E, w, k);
+    publie.BorneInferieure = w < 1 ? Interdit : Interdit / w;
+    publie.BorneSuperieure = w < 1 ? PlafondValeurs : PlafondValeurs / w;
+    publie.ExcesCoursLies = std::max(k - 1, 0);
+    XiLireArticle(c, cours);
+
+    // 5. The values.
+    TValeursPlaces& valeurs = *valeursPlaces;
+    const CrochetsCoursVolatils& volatils = CrochetsDesCoursVolatils();
+    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles && volatils.Evaluer)
+        volatils.Evaluer(E, mode, avecDiagnostics, valeurs, typesIgnores);
+    else
+        jeu->CalculerValeurs(E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
+    XiLireArticle(c, cours);
+    if (mode != ModeEvaluationCours::Normal && mode != ModeEvaluationCours::Bousculement)
+        return true;
+
+    // 8. The candidates.
+    const uint64_t semainesAnnee = MotSemaines(infos.SemainesAnnee);
+    const uint64_t semainesA = MotSemaines(infos.SemainesQ1), semainesB = MotSemaines(infos.SemainesQ2);
+    const uint64_t e = MotSemaines(E);
+    const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
+    TPeriodesCalendrier calendrier;
+    calendrier.Charger(c->Calendrier);
+    const uint64_t b = valeurs.MeilleuresSemaines(e, !chaqueSemaine, c->Fractionnable && jeu->EnModeCalcul,
+                                                  calendrier);
+    uint64_t b0 = b & semainesAnnee;
+    const uint64_t b1 = b & semainesA, b2 = b & semainesB;
+    if ((b1 == 0 && (e & semainesA) != 0) || (b2 == 0 && (e & semainesB) != 0))
+        b0 = 0;
+    const int32_t seuil = SatureEvaluation(int64_t(c->NonUrgence) * 2);
+    const uint32_t duree = c->Duree;
+    const uint32_t placesSemaine = std::min(valeurs.NombrePlaces(), np);
+    TCandidat meilleur{}, second{};
+    meilleur.Place = second.Place = np;
+    uint32_t possibles = 0;
+
+    auto evaluerPlace = [&](uint32_t p, uint64_t mot, TCandidat& candidat) {
+        const uint32_t q = p % ppj;
+        if (q + duree > ppj || mot == 0)
+            return false;
+        const int32_t v = valeurs.MinimumMot(mot, p);
+        if (v == Interdit || (mode == ModeEvaluationCours::Bousculement && v <= seuil))
+            return false;
+        candidat.Valeur = v;
+        candidat.Place = p;
+        candidat.Assoupli = !valeurs.SemainesAdmises(mot, p);
+        if (!candidat.Assoupli)
+            ++possibles;
+        return true;
+    };
+    auto position = [&](const TCandidat& x) { return x.Place >= np ? 0xFFFFFFFFu : x.Place % ppj; };
+    auto bat = [&](const TCandidat& x, const TCandidat& y) {
+        if (y.Assoupli && !x.Assoupli)
+            return true;
+        if (x.Assoupli && !y.Assoupli)
+            return false;
+        if (x.Valeur != y.Valeur)
+            return x.Valeur > y.Valeur;
+        if (x.Metrique != y.Metrique)
+            return x.Metrique < y.Metrique;
+        return position(x) < position(y);
+    };
+
+    if (chaqueSemaine) {
+        for (uint32_t p = 0; p < placesSemaine; ++p) {
+            TCandidat x{};
+            if (!evaluerPlace(p, b0, x))
+                continue;
+            const uint32_t q = p % ppj;
+            if (infos.RegrouperAutourMiJournee) {
+                const uint32_t m = midi;
+                x.Metrique = q + duree <= m ? m - (q + duree) : q >= m ? q - m : m - q;
+            } else {
+                x.Metrique = q;
+            }
+            if (bat(x, second) || (!x.Assoupli && meilleur.Assoupli)) {
+                if (bat(x, meilleur)) {
+                    second = meilleur;
+                    meilleur = x;
+                } else {
+                    second = x;
+                }
+            }
+        }
+    } else {
+        for (uint8_t genre : {uint8_t(0), uint8_t(1)}) {
+            const uint64_t mot = genre == 0 ? b1 : b2;
+            for (uint32_t p = 0; p < placesSemaine; ++p) {
+                TCandidat x{};
+                x.Genre = genre;
+                if (!evaluerPlace(p, mot, x))
+                    continue;
+                const bool memeJour = second.Place < np && second.Place / ppj == p / ppj;
+                if (!((x.Valeur > second.Valeur || (x.Valeur == second.Valeur && memeJour)) &&
+                      (second.Assoupli || !x.Assoupli)))
+                    continue;
+                const bool avantDejeuner = (p + duree - 1) % ppj < midi;
+                if ((x.Valeur > meilleur.Valeur || (x.Valeur == meilleur.Valeur && p != meilleur.Place && avantDejeuner)) &&
+                    (meilleur.Assoupli || !x.Assoupli)) {
+                    second = meilleur;
+                    meilleur = x;
+                } else {
+                    second = x;
+                }
+            }
+        }
+    }
+
+    // 11. The course's own place.
+    auto semainesDuGenre = [&](uint8_t genre) { return chaqueSemaine ? b0 : genre == 0 ? b1 : b2; };
+    const bool aUnePlace = EstPlaceEvaluation(c->Etat) && c->Place < np;
+    TCandidat courant{};
+    courant.Place = np;
+    if (aUnePlace) {
+        courant.Place = c->Place;
+        courant.Genre = c->Periode == PeriodeCours::SemaineB ? 1 : 0;
+        const uint64_t mot = semainesDuGenre(courant.Genre);
+        courant.Assoupli = mot == 0 || !valeurs.SemainesAdmises(mot, courant.Place);
+        courant.Valeur = mot == 0 ? Interdit : valeurs.MinimumMot(mot, courant.Place);
+        const bool differe = courant.Place != meilleur.Place || (!chaqueSemaine && courant.Genre != meilleur.Genre);
+        if (meilleur.Place >= np ||
+            (differe && mot != 0 && courant.Valeur == meilleur.Valeur && (!courant.Assoupli || meilleur.Assoupli))) {
+            second = meilleur;
+            meilleur = courant;
+        }
+    }
+
+    // 12. The result.
+    c->MeilleurePlace = meilleur.Place;
+    const bool unePlace = meilleur.Place < np;
+    if (chaqueSemaine) {
+        c->MeilleureSemaine = PeriodeCours::SemaineAB;
+        if (unePlace && !meilleur.Assoupli) {
+            c->ValeurMeilleurePlace = valeurs.MinimumMot(b0, meilleur.Place);
+            c->DomaineMeilleurePlace = DomaineDeMot(b);
+        } else {
+            c->ValeurMeilleurePlace = Interdit;
+            c->DomaineMeilleurePlace = E;
+        }
+    } else if (unePlace) {
+        c->MeilleureSemaine = meilleur.Genre == 0 ? PeriodeCours::SemaineA : PeriodeCours::SemaineB;
+        c->ValeurMeilleurePlace = valeurs.MinimumMot(semainesDuGenre(meilleur.Genre), meilleur.Place);
+        c->DomaineMeilleurePlace = DomaineDeMot(b);
+    } else {
+        c->MeilleureSemaine = (c->ChoixSemaine & 3) == 2 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
+        c->ValeurMeilleurePlace = Interdit;
+        c->DomaineMeilleurePlace = E;
+    }
+    c->NbPlacesPossibles = possibles;
+    XiModifier(c);
+
+    // 13. The free places by day, less the k - 1 richest days.
+    const uint32_t jours = uint32_t(std::max(infos.NombreJours, 0));
+    std::array<int64_t, 7> parJour{};
+    int64_t n = 0;
+    for (uint32_t p = 0; p < placesSemaine; ++p) {
+        const uint32_t jour = p / ppj;
+        if (jour >= jours || jour >= parJour.size() || p % ppj + duree > ppj)
+            continue;
+        if (valeurs.SemainesPossibles(b0, p)) {
+            ++parJour[jour];
+            ++n;
+        }
+    }
+    int64_t nPrime = n;
+    for (int32_t i = 0; i < k - 1; ++i) {
+        size_t riche = 0;
+        for (size_t j = 1; j < std::min<size_t>(jours, parJour.size()); ++j)
+            if (parJour[j] > parJour[riche])
+                riche = j;
+        nPrime -= parJour[riche];
+        parJour[riche] = 0;
+    }
+
+    // 14. Reference and alternative.
+    TCandidat reference = meilleur, alternative = second;
+    if (aUnePlace) {
+        reference = courant;
+        const bool aSaMeilleurePlace =
+            meilleur.Place == courant.Place && (chaqueSemaine || meilleur.Genre == courant.Genre);
+        alternative = aSaMeilleurePlace ? second : meilleur;
+    }
+
+    // 15. A placed course whose best place moved waits to be re-placed.
+    if (EtatCalcul().CollecteCoursAReplacer && (c->Etat == EtatCours::ToujoursPose || c->Etat == EtatCours::Pose) &&
+        c->MeilleurePlace != c->Place)
+        ListeCoursAReplacer().Ajouter(cours);
+
+    // 16. The urgency.
+    int32_t nonUrgence;
+    if (alternative.Place < np && !alternative.Assoupli) {
+        const int32_t va = valeurs.MinimumMot(semainesDuGenre(alternative.Genre), alternative.Place);
+        const uint64_t motRef = semainesDuGenre(reference.Genre);
+        const int32_t vr = reference.Place < np && motRef != 0 ? valeurs.MinimumMot(motRef, reference.Place) : Interdit;
+        nonUrgence = SatureEvaluation(int64_t(va) - int64_t(vr));
+    } else {
+        nonUrgence = SatureEvaluation(-10 * (int64_t(duree * 2 / pph) * 31 + w));
+    }
+    nonUrgence = SatureEvaluation(int64_t(nonUrgence) * infos.CriteresPlacement[0]);
+    nonUrgence = SatureEvaluation(int64_t(nonUrgence) + int64_t(SatureEvaluation(int64_t(SatureEvaluation(nPrime * n)) * 10)));
+    if (infos.CriteresPlacement[10] < 0 && !chaqueSemaine)
+        nonUrgence = SatureEvaluation(int64_t(nonUrgence) - 800);
+    c->NonUrgence = nonUrgence;
+    XiModifier(c);
+
+    // 17. Evaluated over every week it may take in the period: it leaves the list.
+    if (mode == ModeEvaluationCours::Normal && typesIgnores.EstVide() &&
+        ((c->DomainePotentiel & SemainesPeriodeActive() & SemainesDeCalcul()) - semaines).EstVide())
+        RetirerCoursAReevaluer(ListeReevaluation());
+
+    // 18. A best place without weeks: the failed or unplaced course is recorded at no place.
+    if (c->DomaineMeilleurePlace.EstVide() && c->MeilleurePlace < np &&
+        (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace))
+        PlacerCoursCourant(c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
+    XiLireArticle(c, cours);
+    return true;
+}
+
+void ReevaluerCoursCourant()
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    const uint32_t cours = CoursCourant();
+    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif());
+    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles) {
+        // The sons are evaluated where they stand.
+        c->CoursFilsVolatiles = 0;
+        XiModifier(c);
+        EvaluerPlacesCoursSemaines(semaines);
+        XiLireArticle(c, cours);
+        c->CoursFilsVolatiles = 1;
+        XiModifier(c);
+        return;
+    }
+    EvaluerPlacesCoursSemaines(semaines);
+}
+
+void InscrireEvaluation()
+{
+    VOK_UNITE_INSCRITE();
+    ListeReevaluation().Evaluer = ReevaluerCoursCourant;
+}

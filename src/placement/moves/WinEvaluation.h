@@ -1,0 +1,51 @@
+#pragma once
+
+// The evaluation of the current course: the value of every place of the week under the active
+// constraints and, from it, the course's best place with its week kind and weeks, its number of
+// possible places and its urgency (NonUrgence, smaller is more urgent). The automatic run orders the
+// courses by urgency and places each at its best place; the solvers, the grids and the search windows
+// call the same evaluation.
+
+#include "framework/time/Semaines.h"
+#include "placement/model/ParametresEvaluation.h"
+#include "placement/model/TypesDiagnostics.h"
+
+#include <cstdint>
+
+namespace ModeEvaluationCours {
+// 0 normal; 2 the run's second chance: only places above twice the course's urgency are candidates;
+// any other mode computes the per-place values only.
+constexpr int32_t Normal = 0, Bousculement = 2;
+}
+
+// False, the record untouched, for a course of zero duration or not of normal teaching. The current
+// record stays current.
+bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
+                               TypeDiagnostics typesIgnores);
+bool EvaluerPlacesCoursSemaines(const TypeDomaineHebdomadaire& semaines);
+// The effective weeks of the current course within the weeks, limited to the calculation weeks.
+TypeDomaineHebdomadaire SemainesEffectivesCalcul(const TypeDomaineHebdomadaire& semaines, bool modeCalcul);
+// When the current course waited in the re-evaluation list: taken off it and evaluated.
+void EvaluerSiEnAttente();
+// The default evaluation: a father with volatile sons is evaluated with their mark off, as they stand.
+void ReevaluerCoursCourant();
+
+// The re-evaluation list evaluates its courses with ReevaluerCoursCourant.
+void InscrireEvaluation();
+
+// While one lives (the optimiser's run), the evaluations keep the figures w and k below per course and
+// weeks, and make them again only once a table they read has changed. They may nest.
+class TGardeFiguresEvaluation {
+public:
+    TGardeFiguresEvaluation();
+    ~TGardeFiguresEvaluation();
+    TGardeFiguresEvaluation(const TGardeFiguresEvaluation&) = delete;
+    TGardeFiguresEvaluation& operator=(const TGardeFiguresEvaluation&) = delete;
+};
+
+// The two figures of the current course over the weeks: w, the relations of its resources (groups left
+// out; summed over the sons of a father), and k, the largest weighted count of the courses of its
+// classes that share a subject-pair constraint with it (the largest over the sons of a father).
+int32_t PoidsRessourcesCours(const TypeDomaineHebdomadaire& semaines);
+int32_t PoidsCoursLies(const TypeDomaineHebdomadaire& semaines);
+

@@ -1,0 +1,45 @@
+#include "placement/solver/InscriptionPlacement.h"
+#include "framework/base/Crochets.h"
+
+#include "placement/model/Assouplissements.h"
+#include "placement/model/Contraintes.h"
+#include "placement/solver/EtatFenetresSolveur.h"
+#include "placement/model/OccupationAnnuelle.h"
+#include "placement/solver/OuverturePlacement.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "placement/model/StatistiquesPlacement.h"
+#include "placement/model/TypesContraintes.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/moves/WinCoursVolatils.h"
+#include "placement/moves/WinCousi.h"
+#include "placement/moves/WinEvaluation.h"
+#include "placement/model/WinDefViolations.h"
+#include "placement/model/WinGestionViolation.h"
+#include "placement/solver/WinOptio.h"
+#include "placement/model/WinPoidsMa.h"
+
+void InscrirePlacement()
+{
+    VOK_UNITE_INSCRITE();
+    (void)ReserveVI();
+    (void)ReserveCumuls();
+    NiveauTracePlacement() = 0;
+    InscrireTypesContraintes();
+    InscrireOuverturePlacement();
+    InscrireOccupationAnnuelle();
+    InscrirePlacementCours();
+    InscrireListeReevaluation();
+    InscrireEvaluation();
+    InscrireCoursVolatils();
+    InscrirePlacementAutomatique();
+    InscrireResolutionEchecs();
+    InscrireStatistiquesPlacement();
+    InscrirePoidsPedagogiques();
+    InscrireOptionsPlacement();
+    InitialiserEtatSolveur();
+    InscrireAssouplissements();
+    InscrireDefViolations();
+    InscrireGestionViolations();
+}

@@ -1,0 +1,169 @@
+#include "placement/solver/OuverturePlacement.h"
+#include "framework/base/Crochets.h"
+
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/RemplacementRessource.h"
+#include "model/records/DonneesRessources.h"
+#include "placement/model/DemiPensionPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/model/WinDefViolations.h"
+#include "placement/moves/WinCousi.h"
+#include "placement/model/TypesContraintes.h"
+#include "placement/model/StatistiquesPlacement.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/model/Assouplissements.h"
+#include "placement/model/ValeursPlacesAssouplies.h"
+#include "placement/model/WinGestionViolation.h"
+#include "settings/DefautsParametres.h"
+#include "settings/FluxInfosBase.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+
+#include <array>
+
+namespace {
+
+std::array<bool, NombreInfosBases>& Initialisees()
+{
+    static std::array<bool, NombreInfosBases> marques{};
+    return marques;
+}
+
+bool& Initialisee()
+{
+    static bool hors = false;
+    const int32_t n = NumeroBaseCourante;
+    return n >= 0 && n < NombreInfosBases ? Initialisees()[size_t(n)] : hors;
+}
+
+// The hour tables of the grid and its hour labels, for the places of a day of the current base.
+void AllouerTablesGrille()
+{
+    AllouerHoraires(-1);
+    CreerSequences();
+    InitialiserSequences();
+}
+
+void LibererTablesGrilleDeLaBase() { LibererHoraires(-1); }
+
+// The stores of the main base, which the diagnostics unit's slots point at.
+std::unique_ptr<TDiagnostics>& StorePlacement()
+{
+    static std::unique_ptr<TDiagnostics> store;
+    return store;
+}
+std::unique_ptr<TDiagnostics>& StoreAssouplissements()
+{
+    static std::unique_ptr<TDiagnostics> store;
+    return store;
+}
+
+} // namespace
+
+bool PlacementInitialise(int32_t numeroBase)
+{
+    return numeroBase >= 0 && numeroBase < NombreInfosBases && Initialisees()[size_t(numeroBase)];
+}
+
+void LibererPlacement()
+{
+    if (!Initialisee())
+        return;
+    if (NumeroBaseCourante == 0) {
+        LibererGestionViolations();
+        LibererAssouplissementsStandard();
+        DiagnosticsAssouplissements() = nullptr;
+        DiagnosticsPlacement() = nullptr;
+        StoreAssouplissements().reset();
+        StorePlacement().reset();
+        JeuDeContraintesRemplacements().reset();
+        JeuDeContraintesNormal().reset();
+        // The statistics describe the base that closes: the next one starts without them.
+        LibererTableStatistiques();
+        StatistiquesPlacement() = {};
+        StatistiquesModifiees() = false;
+    }
+    LibererTablesGrilleDeLaBase();
+    Initialisee() = false;
+}
+
+void LibererTablesGrille()
+{
+    if (Initialisee())
+        LibererTablesGrilleDeLaBase();
+}
+
+void InitialiserPlacementALOuverture()
+{
+    LibererPlacement();
+    if (NumeroBaseCourante == 0) {
+        TDimensionsGrille dimensions;
+        DimensionsGrille(InfosBase(0), dimensions);
+        ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), dimensions, false);
+        ConstruireJeuDeContraintesCours(JeuDeContraintesRemplacements(), dimensions, true);
+        const uint32_t dernierePlace = uint32_t(std::max(dimensions.NombrePlacesParSemaine, 1)) - 1;
+        StorePlacement() = std::make_unique<TDiagnostics>(dernierePlace, TypeDomaineHebdomadaire::Toutes());
+        StoreAssouplissements() = std::make_unique<TDiagnostics>(dernierePlace, TypeDomaineHebdomadaire::Toutes());
+        DiagnosticsPlacement() = StorePlacement().get();
+        DiagnosticsAssouplissements() = StoreAssouplissements().get();
+        CreerAssouplissementsStandard(dimensions);
+        CreerGestionViolations();
+    }
+    AllouerTablesGrille();
+    CritereCoursImpairManuel() = false;
+    if (CrochetsDuPlacement().RemettreMultiCalculALOuverture)
+        CrochetsDuPlacement().RemettreMultiCalculALOuverture();
+    Initialisee() = true;
+}
+
+void ActualiserPlacementApresChargement()
+{
+    if (NumeroBaseCourante != 0)
+        return;
+    MarquerToutesLesRessourcesAMettreAJour();
+    RecalculerDemiPension(false);
+    ViderListeReevaluation();
+    MarquerTousLesCoursAReevaluer();
+    AjusterPoidsCoursImpairs();
+}
+
+bool ApresChargementBase()
+{
+    ActualiserPlacementApresChargement();
+    return true;
+}
+
+void RecalculerDonneesContraintes()
+{
+    if (ValeursPlacesCourantes())
+        ValeursPlacesCourantes()->Invalider(0);
+    for (auto* jeu : {JeuDeContraintesNormal().get(), JeuDeContraintesRemplacements().get()})
+        if (jeu != nullptr && jeu->ContexteCours().CacheExiste())
+            jeu->ContexteCours().LibererCache();
+}
+
+void InscrireOuverturePlacement()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsFluxInfosBase().MiseEnPlaceApresLecture = InitialiserPlacementALOuverture;
+    CrochetsDeLaBase().AvantDestruction.push_back(LibererPlacement);
+    CrochetsDeLaBase().ApresChargement.push_back(ApresChargementBase);
+    CrochetsDesOperationsCours().RecalculerDonneesContraintes = RecalculerDonneesContraintes;
+    InscrireDefautParametres(EtapeDefautsParametres::TablesParPlace, LibererTablesGrille);
+    // Without a main base there is no set, and nothing keeps a resource out.
+    CrochetsDuRemplacementRessource().RessourceBloquante = [](uint8_t genre, uint32_t ressource,
+                                                              const TypeDomaineHebdomadaire& semaines,
+                                                              uint32_t remplacee, uint64_t& types) {
+        TypeDiagnostics diagnostics;
+        const bool bloquante = JeuDeContraintesNormal() &&
+                               JeuDeContraintesNormal()->RessourceBloquante(genre, ressource, diagnostics, semaines,
+                                                                            remplacee, false);
+        types = diagnostics.Mot();
+        return bloquante;
+    };
+}

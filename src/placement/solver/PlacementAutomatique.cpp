@@ -1,0 +1,693 @@
+#include "placement/solver/PlacementAutomatique.h"
+#include "framework/base/Crochets.h"
+
+#include "datafile/BaseCourante.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Noyau.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/calendar/Periodes.h"
+#include "model/calendar/Quinzaines.h"
+#include "model/records/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
+#include "model/Fusion.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRessources.h"
+#include "placement/model/Assouplissements.h"
+#include "placement/model/DemiPensionPlacement.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/solver/WinCoursAReplacer.h"
+#include "placement/moves/WinCoursVolatils.h"
+#include "placement/moves/WinCousi.h"
+#include "placement/moves/WinEvaluation.h"
+#include "placement/solver/WinOptim.h"
+#include "settings/InfosBase.h"
+
+#include <chrono>
+
+namespace {
+
+using S = TypeDomaineHebdomadaire;
+
+bool EstPlacePlacementAutomatique(uint8_t etat) { return etat >= EtatCours::Impose && etat <= EtatCours::Pose; }
+
+bool Oui(std::string_view cle)
+{
+    return AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 3) ==
+           ResultatMessage::Oui;
+}
+
+uint64_t Ticks()
+{
+    const auto& compteur = CrochetsDuCalcul().CompteurTicks;
+    return compteur ? compteur() : 0;
+}
+
+bool FicheCalculEnCours()
+{
+    const auto& fiche = CrochetsDuCalcul().FicheCalculEnCours;
+    return fiche && fiche();
+}
+
+// The messages breathe; the current course is put back.
+void Pomper()
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    TraiterMessagesAttente();
+}
+
+// Positions the course table, in index 3, on the first record not below the key.
+void ChercherPremierAPlacer(TCours* c)
+{
+    c->StatutCours = StatutCours::Enseignement;
+    c->DansDomaine = 1;
+    c->EstExtrait = 1;
+    c->Etat = EtatCours::NonPlace;
+    c->NonUrgence = Interdit;
+    c->Parente = ParenteCours::Simple;
+    XiChercher(c, IndexCours::Placement);
+}
+
+// The record of index 3 is still an extracted unplaced teaching course of the period.
+bool DansLaCle(const TCours* c)
+{
+    return XiResultat != 0 && c->StatutCours == StatutCours::Enseignement && c->DansDomaine && c->EstExtrait &&
+           c->Etat == EtatCours::NonPlace;
+}
+
+// The next course to place: the most urgent extracted unplaced course, simple before complex, then in
+// record order. Sons and courses without duration are passed over: they never start a turn, and
+// the courses after them still get their turn.
+bool ChercherCoursAPlacer()
+{
+    TCours* c = TableCoursCourante();
+    ChercherPremierAPlacer(c);
+    while (DansLaCle(c)) {
+        if (c->Parente != ParenteCours::Fils && c->Duree != 0)
+            return true;
+        if (!XiSuivant(c, IndexCours::Placement))
+            return false;
+    }
+    return false;
+}
+
+// Every period+1 turns the re-evaluation list is processed: 10 turns, more when the urgent courses ahead
+// are many (up to 50).
+uint32_t PeriodeRafraichissement()
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    if (!ChercherCoursAPlacer() || c->NonUrgence >= 0)
+        return 10;
+    uint32_t periode = 10;
+    do {
+        if (c->StatutCours != StatutCours::Enseignement || !c->DansDomaine || c->Parente == ParenteCours::Fils ||
+            c->NonUrgence > 0)
+            break;
+        ++periode;
+    } while (periode < 50 && XiSuivant(c, IndexCours::Placement));
+    return periode;
+}
+
+// The weeks of the closed periods of a calendar.
+S SemainesClotureesPlacementAutomatique(uint32_t calendrier)
+{
+    S semaines{};
+    if (calendrier == 0)
+        return semaines;
+    PourChaquePeriodeCalendrier(
+        calendrier,
+        [&] {
+            const uint32_t periode = PeriodeCourante();
+            if (EstClotureePeriode(periode))
+                semaines = semaines | DomaineSemainesPeriode(periode);
+            return 0;
+        },
+        nullptr, true, false);
+    return semaines;
+}
+
+// The run's filter of the re-evaluation list: only extracted or placed courses that may still run
+// outside the closed periods are evaluated.
+void EvaluerPendantCalcul()
+{
+    TCours* c = TableCoursCourante();
+    if (!c->EstExtrait && !EstPlacePlacementAutomatique(c->Etat))
+        return;
+    if ((c->DomainePotentiel - SemainesClotureesPlacementAutomatique(c->Calendrier)).EstVide())
+        return;
+    ReevaluerCoursCourant();
+}
+
+// The course of the turn placed at its best place, or failed.
+void PlacerOuEchouer(bool& arretApresEchec)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    const uint32_t np = NONPLACE();
+    TEtatCalcul& etat = EtatCalcul();
+    const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), true);
+    auto placerAuMieux = [&] {
+        PlacerCoursCourant(EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+                           true);
+        XiLireArticle(c, cours);
+        // Refused: recorded failed, not counted.
+        if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace) {
+            PlacerCoursCourant(EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
+            XiLireArticle(c, cours);
+        }
+    };
+    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
+    XiLireArticle(c, cours);
+    if (c->MeilleurePlace < np) {
+        placerAuMieux();
+        return;
+    }
+    bool echec = true;
+    // Second chance: places held by less urgent courses count, with a penalty.
+    EvaluerPlacesCoursCourant(ModeEvaluationCours::Bousculement, false, semaines, {});
+    XiLireArticle(c, cours);
+    if (c->MeilleurePlace < np) {
+        PlacerCoursCourant(EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+                           true);
+        XiLireArticle(c, cours);
+        EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
+        XiLireArticle(c, cours);
+        if (c->MeilleurePlace < np) {
+            placerAuMieux();
+            echec = false;
+        }
+    }
+    if (!echec)
+        return;
+    PlacerCoursCourant(EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
+    XiLireArticle(c, cours);
+    if (etat.ArretSurPremierEchec && !etat.MultiCalcul)
+        arretApresEchec = true;
+
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    const bool avecFiche = !k.FicheCalculEnCours || k.FicheCalculEnCours();
+    if (etat.NiveauResolutionIntegree <= 0 || !k.ResoudreEchecs || !avecFiche || etat.MultiCalcul)
+        return;
+    if (FicheCalculEnCours() && k.PasseResoluteur)
+        k.PasseResoluteur(true);
+    etat.DebutPasseResoluteur = Ticks();
+    const TChoixResoluteur choix = ChoixResoluteur();
+    ChoixResoluteur() = {true, 0};
+    bool resolu = false;
+    {
+        struct Remise {
+            TChoixResoluteur Choix;
+            const CrochetsCalcul& K;
+            ~Remise()
+            {
+                ChoixResoluteur() = Choix;
+                if (FicheCalculEnCours() && K.PasseResoluteur)
+                    K.PasseResoluteur(false);
+            }
+        } remise{choix, k};
+        XiPositionGuard garde(c);
+        resolu = k.ResoudreEchecs(etat.NiveauResolutionIntegree);
+    }
+    // Stopping the solver alone does not stop the run; a stop confirmed for both is kept.
+    if (!etat.DemandeArretCalcul)
+        etat.CalculInterrompu = false;
+    else if (etat.CalculInterrompu)
+        etat.DemandeArretCalcul = false;
+    if (resolu)
+        arretApresEchec = false;
+    MarquerTousLesCoursAReevaluer();
+    XiLireArticle(c, cours);
+}
+
+// The counts of one block of index 8 (status 0, parent kind, in the period, extraction, state).
+uint32_t Bloc(TCours* c, uint8_t parente, bool extrait, uint8_t etat)
+{
+    auto position = [&](uint8_t e) {
+        c->StatutCours = StatutCours::Enseignement;
+        c->Parente = parente;
+        c->DansDomaine = 1;
+        c->EstExtrait = extrait ? 1 : 0;
+        c->Etat = e;
+        c->RaisonEchec = 0;
+        return XiChercher(c, IndexCours::Etat);
+    };
+    const uint32_t debut = position(etat);
+    const uint32_t fin = position(uint8_t(etat + 1));
+    return fin > debut ? fin - debut : 0;
+}
+
+} // namespace
+
+uint32_t CoursSuivantAPlacer()
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return 0;
+    XiPositionGuard garde(c);
+    return ChercherCoursAPlacer() ? XiNumeroCourant(c) : 0;
+}
+
+TChoixResoluteur& ChoixResoluteur()
+{
+    static TChoixResoluteur choix;
+    return choix;
+}
+
+TCompteursCalcul& CompteursCalcul()
+{
+    static TCompteursCalcul compteurs;
+    return compteurs;
+}
+
+CrochetsCalcul& CrochetsDuCalcul()
+{
+    static CrochetsCalcul crochets;
+    return crochets;
+}
+
+bool& CritereCoursImpairManuel()
+{
+    static bool manuel = false;
+    return manuel;
+}
+
+namespace {
+
+// The counts by state and the extracted totals, the thresholds untouched.
+void CompterCoursCalcul(TCompteursCalcul& k)
+{
+    TCours* c = TableCoursCourante();
+    k.Tous.fill(0);
+    k.Extraits.fill(0);
+    if (c) {
+        XiPositionGuard garde(c);
+        for (uint8_t parente : {ParenteCours::Simple, ParenteCours::Pere})
+            for (uint8_t e = 0; e <= EtatCours::NonPlace; ++e) {
+                const uint32_t extraits = Bloc(c, parente, true, e);
+                k.Extraits[e] += extraits;
+                k.Tous[e] += extraits + Bloc(c, parente, false, e);
+            }
+    }
+    k.TotalExtraits = 0;
+    for (uint32_t n : k.Extraits)
+        k.TotalExtraits += n;
+    k.ResteExtraits = k.Extraits[EtatCours::NonPlace];
+}
+
+} // namespace
+
+void MettreAJourCompteursCalcul(bool initialiser)
+{
+    TCompteursCalcul& k = CompteursCalcul();
+    CompterCoursCalcul(k);
+    if (initialiser) {
+        k.Seuil1 = std::max<uint32_t>(k.ResteExtraits / 2, 50);
+        k.Seuil2 = std::max<uint32_t>(k.ResteExtraits / 4, 50);
+        if (k.Seuil2 == k.Seuil1)
+            k.Seuil2 = 0;
+        k.OptimisationDemandee = false;
+    } else if (k.ResteExtraits < k.Seuil1) {
+        k.OptimisationDemandee = true;
+        k.Seuil1 = 0;
+    } else if (k.ResteExtraits < k.Seuil2) {
+        k.OptimisationDemandee = true;
+        k.Seuil2 = 0;
+    }
+}
+
+bool CoursExtraitsAPlacer()
+{
+    TCompteursCalcul& k = CompteursCalcul();
+    CompterCoursCalcul(k);
+    return k.Extraits[EtatCours::NonPlace] + k.Extraits[EtatCours::EnEchec] > 0;
+}
+
+void AfficherAvancementCalcul()
+{
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    if (FicheCalculEnCours()) {
+        if (k.AfficherCompteurs)
+            k.AfficherCompteurs();
+        return;
+    }
+    if (!k.JaugeCoursNonPlaces)
+        return;
+    const TCompteursCalcul& n = CompteursCalcul();
+    k.JaugeCoursNonPlaces(n.TotalExtraits == 0
+                              ? 100
+                              : int32_t(uint64_t(n.TotalExtraits - n.ResteExtraits) * 100 / n.TotalExtraits));
+}
+
+void ReinitialiserEchecs()
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours) || !c->DansDomaine || c->Etat != EtatCours::EnEchec)
+            continue;
+        FixerEtatCoursCourant(EtatCours::NonPlace);
+        XiLireArticle(c, cours);
+        c->RaisonEchec = 0;
+        XiModifier(c);
+    }
+}
+
+void OublierCoursDeposes()
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours) || !c->DansDomaine || c->CoursDeposePar == 0)
+            continue;
+        c->CoursDeposePar = 0;
+        XiModifier(c);
+    }
+}
+
+bool ResolutionEcoulee()
+{
+    const uint64_t debut = EtatCalcul().DebutPasseResoluteur;
+    const uint64_t maintenant = Ticks();
+    return maintenant >= debut && maintenant - debut > 300000;
+}
+
+void ReplacerAuMeilleurEndroit(bool aussiLesPlaces)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    TEtatCalcul& etat = EtatCalcul();
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    const uint32_t np = NONPLACE();
+    MarquerTousLesCoursAReevaluer();
+    XiPositionGuard garde(c);
+    const bool fiche = FicheCalculEnCours();
+    if (fiche && k.PhaseOptimisation)
+        k.PhaseOptimisation(true);
+    uint32_t deplacements = 0;
+    bool placeDeplace = false;
+    do {
+        placeDeplace = false;
+        const uint32_t n = NombreCours();
+        for (uint32_t cours = 1; cours <= n; ++cours) {
+            if (cours % 10 == 0) {
+                Pomper();
+                if (etat.DemandeArretCalcul) {
+                    if (!Oui("WinCalcuInterromprePhaseOptim"))
+                        etat.DemandeArretCalcul = false;
+                    else
+                        break;
+                }
+            }
+            if (!XiLireArticle(c, cours))
+                continue;
+            if (!(c->EstExtrait || (EstPlacePlacementAutomatique(c->Etat) && aussiLesPlaces)) || !c->DansDomaine ||
+                c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils)
+                continue;
+            if (c->Etat != EtatCours::EnEchec && (c->Etat == EtatCours::Impose || deplacements >= 50))
+                continue;
+            if (!CoursAReevaluer(cours))
+                continue;
+            EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), true));
+            XiLireArticle(c, cours);
+            if (c->MeilleurePlace >= np || (c->MeilleurePlace == c->Place && c->MeilleureSemaine == c->Periode))
+                continue;
+            if (EstPlacePlacementAutomatique(c->Etat) && !c->Fractionnable &&
+                !((c->DomainePotentiel & SemainesDeCalcul()) - c->DomaineMeilleurePlace).EstVide())
+                continue;
+            placeDeplace = c->Etat != EtatCours::EnEchec;
+            const uint8_t nouvelEtat =
+                c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ? EtatCours::Pose : c->Etat;
+            const bool extrait = c->EstExtrait;
+            PlacerCoursCourant(nouvelEtat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+                               true);
+            ++deplacements;
+            if (!extrait)
+                InvaliderDureesCours();
+        }
+    } while (!etat.DemandeArretCalcul && placeDeplace);
+    etat.DemandeArretCalcul = false;
+    if (fiche && k.PhaseOptimisation)
+        k.PhaseOptimisation(false);
+}
+
+void PlacementAutomatique(bool avecAffichage)
+{
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    if (!c || !jeu || !ValeursPlacesCourantes())
+        return;
+    TEtatCalcul& etat = EtatCalcul();
+    TCompteursCalcul& compteurs = CompteursCalcul();
+    TListeReevaluation& liste = ListeReevaluation();
+
+    // The end step, also after an exception: calculation mode left, the list's filter put back, the
+    // teachers and rooms to update, the absences applied again.
+    struct Fin {
+        TEtatCalcul& Etat;
+        TJeuDeContraintesCours& Jeu;
+        TListeReevaluation& Liste;
+        std::function<void()> Filtre;
+        bool Journal = false;
+        bool EnCours = false;
+        bool Assouplissement = false;
+        ~Fin()
+        {
+            if (auto& jeu = JeuDAssouplissements())
+                jeu->Actif = Assouplissement;
+            ListeCoursAReplacer().Vider();
+            TerminerJournalCoursDeplaces(Journal);
+            for (uint8_t genre : {GenreRessource::Professeur, GenreRessource::Salle}) {
+                void* table = TableDeGenreRessource(genre);
+                const uint32_t n = table ? XiNombreArticles(table) : 0;
+                for (uint32_t r = 1; r <= n; ++r)
+                    MarquerRessourceAMettreAJour(genre, r);
+            }
+            if (const auto& absences = CrochetsDuCalcul().AppliquerToutesLesAbsences)
+                absences();
+            Jeu.ModeCalcul(false);
+            Liste.Evaluer = std::move(Filtre);
+            Etat.CollecteCoursAReplacer = false;
+            Etat.EnCours = EnCours;
+        }
+    } fin{etat, *jeu, liste, liste.Evaluer, false, etat.EnCours,
+          JeuDAssouplissements() && JeuDAssouplissements()->Actif};
+    // The run respects every constraint; the relaxation switch comes back at its end.
+    if (auto& assouplissements = JeuDAssouplissements())
+        assouplissements->Actif = false;
+
+    // 1, 2.
+    etat.CalculInterrompu = false;
+    etat.EnCours = true;
+    fin.Journal = DebuterJournalCoursDeplaces();
+    jeu->ModeCalcul(true);
+    jeu->PreparerCoursComplexes(SemainesPeriodeActive());
+    ListeCoursAReplacer().Vider();
+    // 3.
+    OublierCoursDeposes();
+    if (!etat.ArretSurPremierEchec)
+        ReinitialiserEchecs();
+    MarquerTousLesCoursAReevaluer();
+    // The failures counted for the solver, whose levels start again.
+    PreparerResolution(false);
+    if (TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution())
+        niveau->ToutReinitialiser();
+    // 4.
+    uint32_t tour = 0;
+    MettreAJourCompteursCalcul(true);
+    if (avecAffichage)
+        AfficherAvancementCalcul();
+    // 5.
+    liste.Evaluer = EvaluerPendantCalcul;
+    TraiterListeReevaluation(liste, avecAffichage);
+    uint32_t periode = PeriodeRafraichissement();
+
+    bool arretApresEchec = false;
+    bool finale = false;
+    for (;;) {
+        Pomper();
+        if (etat.DemandeArretCalcul) {
+            if (Oui("WinCalcuVVInterromprePlacementAutomatique")) {
+                etat.CalculInterrompu = true;
+                const auto& effacer = CrochetsDuCalcul().EffacerTempsRestant;
+                if (etat.MultiCalcul && effacer)
+                    effacer();
+            }
+            etat.DemandeArretCalcul = false;
+        }
+        if (etat.CalculInterrompu || arretApresEchec)
+            break;
+        if (tour == periode) {
+            TraiterListeReevaluation(liste, avecAffichage);
+            periode = PeriodeRafraichissement();
+            tour = 0;
+        } else {
+            ++tour;
+        }
+        if (compteurs.OptimisationDemandee) {
+            ListeCoursAReplacer().Vider();
+            MarquerTousLesCoursAReevaluer();
+            etat.CollecteCoursAReplacer = true;
+            TraiterListeReevaluation(liste, avecAffichage);
+            etat.CollecteCoursAReplacer = false;
+            if (!ListeCoursAReplacer().EstVide() && !etat.CalculInterrompu)
+                ReplacerCoursAReplacer();
+            compteurs.OptimisationDemandee = false;
+        }
+        if (!etat.CalculInterrompu) {
+            XiPositionGuard garde(c);
+            if (!ChercherCoursAPlacer()) {
+                finale = true;
+                break;
+            }
+            const uint32_t cours = XiNumeroCourant(c);
+            XiLireArticle(c, cours);
+            PlacerOuEchouer(arretApresEchec);
+        }
+        MettreAJourCompteursCalcul(false);
+        if (avecAffichage)
+            AfficherAvancementCalcul();
+    }
+    if (finale) {
+        ReplacerAuMeilleurEndroit(etat.PasseFinaleAussiLesPlaces);
+        MettreAJourCompteursCalcul(false);
+        if (avecAffichage)
+            AfficherAvancementCalcul();
+    }
+}
+
+TBilanPlacement LancerPlacementAutomatique()
+{
+    TBilanPlacement bilan;
+    if (!TableCoursCourante())
+        return bilan;
+    {
+        ToutesLesTablesGuard tables;
+        PlacementAutomatique(true);
+    }
+    const TCompteursCalcul& k = CompteursCalcul();
+    bilan.Extraits = k.TotalExtraits;
+    bilan.Places = k.Extraits[EtatCours::Impose] + k.Extraits[EtatCours::ToujoursPose] + k.Extraits[EtatCours::Pose];
+    bilan.NonPlaces = k.Extraits[EtatCours::EnEchec] + k.Extraits[EtatCours::NonPlace];
+    return bilan;
+}
+
+int32_t ReglerCritereCoursImpair(int32_t poids)
+{
+    if (poids != 0 && poids != -70)
+        return poids;
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return poids;
+    const uint32_t parHeure = uint32_t(std::max(InfosBase().NombrePlacesParHeure, 1));
+    XiPositionGuard garde(c);
+    uint32_t total = 0, impairs = 0;
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours) || c->StatutCours != StatutCours::Enseignement ||
+            c->Parente == ParenteCours::Fils)
+            continue;
+        ++total;
+        if (c->Duree % parHeure != 0)
+            ++impairs;
+    }
+    if (total == 0)
+        return poids;
+    return uint64_t(impairs) * 100 < uint64_t(total) * 10 ? -70 : 0;
+}
+
+void AjusterPoidsCoursImpairs()
+{
+    if (CritereCoursImpairManuel())
+        return;
+    int32_t& poids = InfosBase().CriteresPlacement[9];
+    if (poids != 0 && poids != -70)
+        return;
+    poids = ReglerCritereCoursImpair(poids);
+    if (const auto& multi = CrochetsDuCalcul().CritereCoursImpairMultiCalcul)
+        multi(-poids);
+}
+
+void ReevaluerApresChangementQuinzaine()
+{
+    if (NumeroBaseCourante == 0)
+        RecalculerDemiPension(false);
+    MarquerToutesLesRessourcesAMettreAJour();
+    MarquerTousLesCoursAReevaluer();
+}
+
+bool CoursPeutEtrePlace(uint32_t cours, int32_t place)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || place < 0)
+        return false;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return false;
+    const uint32_t p = uint32_t(place);
+    const uint32_t ppj = uint32_t(std::max(InfosBase().NombrePlacesParJour, 1));
+    if (p >= NONPLACE() || p % ppj + c->Duree > ppj)
+        return false;
+    // With the main base's constraint set, the place must be open over the course's weeks.
+    auto& valeurs = ValeursPlacesCourantes();
+    auto& jeu = JeuDeContraintesNormal();
+    if (NumeroBaseCourante != 0 || !jeu || !valeurs || c->StatutCours != StatutCours::Enseignement ||
+        c->Parente == ParenteCours::Fils)
+        return true;
+    const S semaines = c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours;
+    if (!EvaluerPlacesCoursCourant(1, false, semaines, {}))
+        return true;
+    return p < valeurs->NombrePlaces() &&
+           valeurs->SemainesPossibles(MotSemaines(semaines & InfosBase().SemainesAnnee), p);
+}
+
+void InscrirePlacementAutomatique()
+{
+    VOK_UNITE_INSCRITE();
+    EtatCalcul() = TEtatCalcul{};
+    ChoixResoluteur() = TChoixResoluteur{};
+    CompteursCalcul() = TCompteursCalcul{};
+    CritereCoursImpairManuel() = false;
+    CrochetsDuCalcul().CompteurTicks = [] {
+        return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count());
+    };
+    CrochetsFusion& fusion = CrochetsDeLaFusion();
+    fusion.PeutEtrePlace = CoursPeutEtrePlace;
+    fusion.TropDeCombinaisons = [](uint32_t cours) {
+        TCours* c = TableCoursCourante();
+        if (!c)
+            return false;
+        XiPositionGuard garde(c);
+        return XiLireArticle(c, cours) && TropDeCombinaisonsCoursVolatils();
+    };
+    fusion.ReevaluerCoursComplexe = [](uint32_t cours) {
+        TCours* c = TableCoursCourante();
+        if (!c)
+            return;
+        XiPositionGuard garde(c);
+        if (XiLireArticle(c, cours))
+            ReevaluerCoursCourant();
+    };
+    CrochetsDesTextesCours().ReevaluerCoursMarque = EvaluerSiEnAttente;
+    EtapesDuChargement().ReevaluerApresChangementQuinzaines = ReevaluerApresChangementQuinzaine;
+    CrochetsDesQuinzaines().ReevaluerApresChangementQuinzaine = ReevaluerApresChangementQuinzaine;
+}

@@ -1,0 +1,1771 @@
+#include "placement/solver/ResolutionEchecs.h"
+#include "framework/base/Crochets.h"
+
+#include "datafile/BaseCourante.h"
+#include "datafile/FichiersBase.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/TablesPrivees.h"
+#include "datafile/Xi.h"
+#include "framework/files/VclFichi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Cours.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinAnalyseSuperposition.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Salles.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/solver/AnalyseEchecs.h"
+#include "placement/model/Assouplissements.h"
+#include "placement/solver/BornesRecherche.h"
+#include "placement/solver/CadresRecherche.h"
+#include "placement/model/Contraintes.h"
+#include "placement/moves/CoursComplices.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/moves/RecherchePlace.h"
+#include "placement/model/StatistiquesPlacement.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/model/ValeursPlacesAssouplies.h"
+#include "placement/moves/WinCoursVolatils.h"
+#include "placement/moves/WinEvaluation.h"
+#include "placement/model/WinGestionViolation.h"
+#include "placement/solver/WinOptim.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+using S = TypeDomaineHebdomadaire;
+
+namespace {
+
+using recherche::AjouterTrie;
+using recherche::EstPlace;
+using recherche::TRemiseEnListe;
+
+bool ContientResolutionEchecs(const std::vector<uint32_t>& v, uint32_t x) { return std::binary_search(v.begin(), v.end(), x); }
+
+bool DansListe(const TListeCardinaux& liste, uint32_t x)
+{
+    uint32_t position = 0;
+    return ChercherDansListeTriee(x, liste, position);
+}
+
+uint32_t TeteDeFamille(const TCours& c, uint32_t cours)
+{
+    return c.Parente == ParenteCours::Fils && c.CoursPere != 0 ? c.CoursPere : cours;
+}
+
+void NoterFamilleCourante()
+{
+    const TCours* c = TableCoursCourante();
+    AjouterTrie(EtatRecherche().FamillesModifiees, TeteDeFamille(*c, CoursCourant()));
+}
+
+bool Interrompu() { return EtatCalcul().CalculInterrompu; }
+
+uint32_t PlacesParJourResolutionEchecs() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+
+// The weeks of a period within the weeks: 0 weeks A, 1 weeks B, 2 every week of the year.
+S SemainesDePeriode(uint8_t periode, const S& semaines)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return semaines & (periode == 0 ? infos.SemainesQ1 : periode == 1 ? infos.SemainesQ2 : infos.SemainesAnnee);
+}
+
+// The state a course takes wherever the search puts it: its noted one when placed, else Posé.
+uint8_t EtatAPoser(const TNoteDeplacement* note)
+{
+    return note && EstPlace(note->Etat) ? note->Etat : EtatCours::Pose;
+}
+
+// The arrangement a father with volatile sons takes at the place, given to the placement.
+void DonnerArrangement(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
+{
+    if (arrangement.empty() || place >= NONPLACE())
+        return;
+    TArrangementsFils& a = ArrangementsFils();
+    a.CoursArrange = pere;
+    const size_t n = arrangement.size();
+    std::string& texte = a.Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
+    if (texte.size() < (size_t(place) + 1) * n)
+        texte.resize((size_t(place) + 1) * n, 'A');
+    texte.replace(size_t(place) * n, n, arrangement);
+}
+
+// The current course at a place; true when it stands there.
+bool Poser(uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    NoterFamilleCourante();
+    PlacerCoursCourant(etat, c->EstExtrait, place, periode, semaines, true);
+    XiLireArticle(c, cours);
+    return EstPlace(c->Etat) && c->Place == place;
+}
+
+// The current course taken off, failed or unplaced.
+void Deposer(uint8_t etat, const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    NoterFamilleCourante();
+    PlacerCoursCourant(etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
+    XiLireArticle(c, cours);
+}
+
+// The hindering courses taken off for the weeks; with `placesSeulement`, only those still placed.
+void DeposerGenants(const std::vector<uint32_t>& genants, const S& semaines, bool placesSeulement)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    for (uint32_t g : genants)
+        if (XiLireArticle(c, g) && (!placesSeulement || EstPlace(c->Etat)))
+            Deposer(EtatCours::NonPlace, semaines);
+}
+
+// What one call of the search uses, kept from one call to the next at the same height of the stack, so
+// that no place tried allocates.
+struct TCadreResolutionEchecs {
+    std::unique_ptr<TValeursPlaces> Copie;
+    std::unique_ptr<TValeursPlaces> ALaPlace;
+    std::optional<TRecherchePlace> Carte;
+    std::vector<uint32_t> Genants;
+    std::vector<uint32_t> BloquesGenants;
+    std::vector<uint32_t> BloquesReste;
+    // The courses of the day whose re-placing failed: the accomplices of the second level leave them.
+    std::vector<uint32_t> BloquesJour;
+    std::string Textes[2];
+};
+
+// The starts of the course (duration d) that would overlap a course at q of duration dq, excluded for
+// the weeks given.
+void ExclureChevauchement(TRecherchePlace& carte, const S& semaines, uint32_t q, uint32_t dq, uint32_t d)
+{
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
+    const uint32_t jour = q / ppj, creneau = q % ppj;
+    const uint32_t premier = creneau + 1 >= d ? creneau + 1 - d : 0;
+    const uint32_t dernier = std::min(ppj - 1, creneau + std::max(dq, 1u) - 1);
+    TCreneaux creneaux{};
+    for (uint32_t s = premier; s <= dernier && s < 256; ++s)
+        creneaux[s >> 6] |= uint64_t{1} << (s & 63);
+    carte.ExclureCreneaux(semaines, jour, creneaux);
+}
+
+void ExclurePlace(TRecherchePlace& carte, const S& semaines, uint32_t place)
+{
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
+    carte.Exclure(semaines, place / ppj, true, place % ppj);
+}
+
+// The resources of a course: genre and number with the weeks of the relation.
+struct TRessourceCoursResolutionEchecs {
+    uint8_t Genre;
+    uint32_t Ressource;
+    S Semaines;
+};
+// The lists of the resources of a course and of an occupant, kept from one place to the next.
+struct TListesRessources {
+    std::vector<uint32_t> Relations;
+    std::vector<TRessourceCoursResolutionEchecs> DuCours;
+    std::vector<TRessourceCoursResolutionEchecs> Autres;
+};
+TListesRessources& ListesRessources()
+{
+    thread_local TListesRessources listes;
+    return listes;
+}
+
+// Read on the relations' index by course into lists kept from one place to the next: nothing allocated
+// per place tried.
+void RessourcesDuCours(uint32_t cours, std::vector<TRessourceCoursResolutionEchecs>& ressources)
+{
+    ressources.clear();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (r == nullptr)
+        return;
+    std::vector<uint32_t>& relations = ListesRessources().Relations;
+    cadre::NumerosDeValeur(r, sizeof(TRelationCoursRessource), IndexRelationCoursRessource::CoursRessource,
+                           offsetof(TRelationCoursRessource, Cours), cours,
+                           relations);
+    XiPositionGuard garde(r);
+    for (uint32_t n : relations)
+        if (XiLireArticle(r, n))
+            ressources.push_back({r->GenreRessource, r->Ressource, r->DomaineRelation});
+}
+
+bool SalleAPlusieursOccurrences(uint8_t genre, uint32_t ressource)
+{
+    return genre == GenreRessource::Salle && NombreDOccurencesSalle(ressource) > 1;
+}
+
+// The occupant meets the course through rooms of several occurrences only: whether it must leave is
+// decided by counting the room's occurrences, not by the overlap alone.
+bool ConflitParSallesSeulement(const std::vector<TRessourceCoursResolutionEchecs>& duCours, uint32_t occupant)
+{
+    std::vector<TRessourceCoursResolutionEchecs>& autres = ListesRessources().Autres;
+    RessourcesDuCours(occupant, autres);
+    bool salle = false;
+    for (const TRessourceCoursResolutionEchecs& a : duCours)
+        for (const TRessourceCoursResolutionEchecs& b : autres) {
+            if ((a.Genre != b.Genre || a.Ressource != b.Ressource) &&
+                !RessourcesLiees(a.Genre, a.Ressource, b.Genre, b.Ressource))
+                continue;
+            if (!SalleAPlusieursOccurrences(a.Genre, a.Ressource) || !SalleAPlusieursOccurrences(b.Genre, b.Ressource))
+                return false;
+            salle = true;
+        }
+    return salle;
+}
+
+// A course of a room of several occurrences that the search may take out of the way, with the number of
+// places of the course's duration where it holds an occurrence.
+struct TCandidatSalle {
+    uint32_t Tete = 0;
+    uint32_t Compte = 0;
+    int32_t NonUrgence = 0;
+};
+
+// An occupant of a room over the course's places: its head, its places, whether it may move.
+struct TOccupantSalle {
+    uint32_t Tete;
+    uint32_t Debut, Fin;
+    bool Mobile;
+};
+
+// A place that needs occurrences freed: how many, and its candidates (a range of the shared list).
+struct TPlaceAFaireLibre {
+    uint32_t ALiberer;
+    size_t Premier, Dernier;
+};
+
+// The lists of the choice below, kept from one place to the next: nothing allocated per place tried.
+struct TListesSalles {
+    std::vector<uint32_t> Relations;
+    std::vector<uint32_t> SallesVues;
+    std::vector<TOccupantSalle> Occupants;
+    std::vector<TCandidatSalle> Candidats;
+    std::vector<TPlaceAFaireLibre> Places;
+    std::vector<uint32_t> CandidatsDesPlaces;
+};
+TListesSalles& ListesSalles()
+{
+    thread_local TListesSalles listes;
+    return listes;
+}
+
+// The course-resource relations of a room, on the relations' index by resource.
+void RelationsDeSalle(TRelationCoursRessource* r, uint32_t salle, std::vector<uint32_t>& relations)
+{
+    relations.clear();
+    XiPositionGuard garde(r);
+    std::memset(static_cast<void*>(r), 0, sizeof(TRelationCoursRessource));
+    r->GenreRessource = GenreRessource::Salle;
+    r->Ressource = salle;
+    XiChercher(r, IndexRelationCoursRessource::RessourceCours);
+    for (bool ok = XiResultat > 0; ok && r->GenreRessource == GenreRessource::Salle && r->Ressource == salle;
+         ok = XiSuivant(r, IndexRelationCoursRessource::RessourceCours))
+        relations.push_back(XiNumeroCourant(r));
+}
+
+// The hindering courses of the rooms of several occurrences of the course at the place: per place of its
+// duration, the occurrences to free are those it needs plus the occupants less the room's occurrences,
+// the hindering courses already found counting for theirs; the candidates (placed, not fathers, movable,
+// of a compatible period, over the course's places and weeks) are then taken by score, the occurrences
+// they free summed over the places, the larger NonUrgence first on equal scores. True when the places
+// cannot be freed within the budget.
+bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRessourceCoursResolutionEchecs>& ressources,
+                          uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t budgetTotal)
+{
+    TCours* c = TableCoursCourante();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (c == nullptr || r == nullptr)
+        return false;
+    const TEtatResolution& resolution = EtatResolution();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    TListesSalles& l = ListesSalles();
+    l.SallesVues.clear();
+    l.Candidats.clear();
+    l.Places.clear();
+    l.CandidatsDesPlaces.clear();
+    const auto genant = [&](uint32_t tete) { return std::find(genants.begin(), genants.end(), tete) != genants.end(); };
+    for (const TRessourceCoursResolutionEchecs& salle : ressources) {
+        if (!SalleAPlusieursOccurrences(salle.Genre, salle.Ressource) || (salle.Semaines & semaines).EstVide() ||
+            std::find(l.SallesVues.begin(), l.SallesVues.end(), salle.Ressource) != l.SallesVues.end())
+            continue;
+        l.SallesVues.push_back(salle.Ressource);
+        const uint32_t occurrences = NombreDOccurencesSalle(salle.Ressource);
+        // The occurrences the course itself takes: once per relation naming the room in these weeks.
+        const int64_t besoin = std::count_if(ressources.begin(), ressources.end(), [&](const TRessourceCoursResolutionEchecs& x) {
+            return x.Genre == salle.Genre && x.Ressource == salle.Ressource && !(x.Semaines & semaines).EstVide();
+        });
+        l.Occupants.clear();
+        RelationsDeSalle(r, salle.Ressource, l.Relations);
+        {
+            XiPositionGuard gardeRelations(r);
+            XiPositionGuard gardeCours(c);
+            for (uint32_t n : l.Relations) {
+                if (!XiLireArticle(r, n) || !XiLireArticle(c, r->Cours) || !EstPlace(c->Etat) ||
+                    c->Parente == ParenteCours::Pere)
+                    continue;
+                if ((r->DomaineRelation & c->DomaineCours & semaines).EstVide())
+                    continue;
+                if (periode != PeriodeCours::SemaineAB && c->Periode != PeriodeCours::SemaineAB && c->Periode != periode)
+                    continue;
+                const uint32_t debut = uint32_t(PlaceDuCours(*c));
+                const uint32_t fin = debut + std::max(c->Duree, 1u);
+                if (debut >= place + duree || fin <= place)
+                    continue;
+                const uint32_t tete = TeteDeFamille(*c, r->Cours);
+                bool mobile = !genant(tete) && !(c->Etat == EtatCours::Impose && !imposesMobiles) &&
+                              !DansListe(resolution.CoursEnEchec, tete) && !DansListe(resolution.CoursDeplaces, tete);
+                if (mobile) {
+                    XiPositionGuard gardeTete(c);
+                    mobile = XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(semaines);
+                }
+                l.Occupants.push_back({tete, debut, fin, mobile});
+            }
+        }
+        for (uint32_t q = place; q < place + duree; ++q) {
+            int64_t aLiberer = besoin - int64_t(occurrences);
+            const size_t premier = l.CandidatsDesPlaces.size();
+            for (const TOccupantSalle& o : l.Occupants) {
+                if (q < o.Debut || q >= o.Fin || genant(o.Tete)) // a hindering course leaves anyway
+                    continue;
+                ++aLiberer;
+                if (!o.Mobile)
+                    continue;
+                l.CandidatsDesPlaces.push_back(o.Tete);
+                auto k = std::find_if(l.Candidats.begin(), l.Candidats.end(),
+                                      [&](const TCandidatSalle& x) { return x.Tete == o.Tete; });
+                if (k == l.Candidats.end()) {
+                    TCandidatSalle nouveau{o.Tete, 0, 0};
+                    XiPositionGuard garde(c);
+                    if (XiLireArticle(c, o.Tete))
+                        nouveau.NonUrgence = c->NonUrgence;
+                    l.Candidats.push_back(nouveau);
+                    k = l.Candidats.end() - 1;
+                }
+                ++k->Compte;
+            }
+            if (aLiberer <= 0) {
+                l.CandidatsDesPlaces.resize(premier);
+                continue;
+            }
+            if (int64_t(l.CandidatsDesPlaces.size() - premier) < aLiberer)
+                return true;
+            l.Places.push_back({uint32_t(aLiberer), premier, l.CandidatsDesPlaces.size()});
+        }
+    }
+    if (l.Places.empty())
+        return false;
+    if (budgetTotal <= genants.size())
+        return true;
+    uint32_t budget = budgetTotal - uint32_t(genants.size());
+    uint32_t aLiberer = 0;
+    for (const TPlaceAFaireLibre& p : l.Places)
+        aLiberer += p.ALiberer;
+    const auto couvre = [&](const TPlaceAFaireLibre& p, uint32_t tete) {
+        const auto debut = l.CandidatsDesPlaces.begin() + std::ptrdiff_t(p.Premier);
+        const auto fin = l.CandidatsDesPlaces.begin() + std::ptrdiff_t(p.Dernier);
+        return std::find(debut, fin, tete) != fin;
+    };
+    while (aLiberer > 0 && !l.Candidats.empty()) {
+        size_t meilleur = 0;
+        uint32_t meilleurScore = 0;
+        for (size_t i = 0; i < l.Candidats.size(); ++i) {
+            uint32_t score = 0;
+            for (const TPlaceAFaireLibre& p : l.Places)
+                if (couvre(p, l.Candidats[i].Tete))
+                    score += std::min(p.ALiberer, l.Candidats[i].Compte);
+            if (i == 0 || score > meilleurScore ||
+                (score == meilleurScore && l.Candidats[i].NonUrgence > l.Candidats[meilleur].NonUrgence)) {
+                meilleur = i;
+                meilleurScore = score;
+            }
+        }
+        if (--budget == 0)
+            break;
+        AjouterTrie(genants, l.Candidats[meilleur].Tete);
+        l.Candidats.erase(l.Candidats.begin() + std::ptrdiff_t(meilleur));
+        aLiberer = aLiberer > meilleurScore ? aLiberer - meilleurScore : 0;
+    }
+    return aLiberer > 0;
+}
+
+// One analyser for every height of both searches: it is read only in the search of the courses in the
+// way, its conflicts becoming `genants` before any deeper call, so one set of tables serves all heights.
+TAnalyseurSuperposition& AnalyseurDesRecherches()
+{
+    static TAnalyseurSuperposition analyseur{0};
+    return analyseur;
+}
+
+} // namespace
+
+void PreparerRecherchesPlaces(const TBornesRecherche& bornes)
+{
+    AnalyseurDesRecherches().Reserver(bornes.Analyse);
+    ReserverAnalysesPlacement(bornes.Analyse);
+    TListesRessources& ressources = ListesRessources();
+    ressources.Relations.reserve(bornes.RelationsCours);
+    ressources.DuCours.reserve(bornes.RelationsCours);
+    ressources.Autres.reserve(bornes.RelationsCours);
+    // A room's occupants per place of the course's duration, over each of its rooms.
+    TListesSalles& salles = ListesSalles();
+    const size_t parSalle = bornes.RelationsSalle, places = std::max(bornes.Duree, 1u);
+    salles.Relations.reserve(parSalle);
+    salles.SallesVues.reserve(bornes.RelationsCours);
+    salles.Occupants.reserve(parSalle);
+    salles.Candidats.reserve(parSalle * bornes.RelationsCours);
+    salles.Places.reserve(places * bornes.RelationsCours);
+    salles.CandidatsDesPlaces.reserve(parSalle * places * bornes.RelationsCours);
+    if (!Journal())
+        CreerJournal();
+    Journal()->Reserver(bornes.Cours);
+    EtatRecherche().FamillesModifiees.reserve(bornes.Cours);
+}
+
+// The occupants of the place that must leave for the course to go there (family heads, sorted, in
+// genants); true when the place is given up: too many, or one may not move.
+bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlace& carte, uint32_t cours,
+                                  uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t limite,
+                                  uint32_t engages, TCousinsGardes* cousins)
+{
+    TAnalyseurSuperposition& analyseur = AnalyseurDesRecherches();
+    genants.clear();
+    TOccupationCours occupation;
+    occupation.Place = place;
+    occupation.Duree = duree;
+    occupation.Periode = periode;
+    occupation.Semaines = semaines;
+    if (cousins)
+        analyseur.AnalyserAvecCousinsGardes(cours, occupation, *cousins);
+    else
+        analyseur.Analyser(cours, occupation, 0);
+    const TEtatRecherche& etat = EtatRecherche();
+    const TEtatResolution& resolution = EtatResolution();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    // The occupants met through rooms of several occurrences only are chosen by their score below.
+    std::vector<TRessourceCoursResolutionEchecs>& ressources = ListesRessources().DuCours;
+    RessourcesDuCours(cours, ressources);
+    const bool sallesMultiples = std::any_of(ressources.begin(), ressources.end(), [](const TRessourceCoursResolutionEchecs& r) {
+        return SalleAPlusieursOccurrences(r.Genre, r.Ressource);
+    });
+    for (uint32_t occupant : analyseur.ListeCoursEnConflit()) {
+        if (sallesMultiples && ConflitParSallesSeulement(ressources, occupant))
+            continue;
+        if (!XiLireArticle(c, occupant)) {
+            ExclurePlace(carte, semaines, place);
+            return true;
+        }
+        const uint32_t tete = TeteDeFamille(*c, occupant);
+        if (tete != occupant && !XiLireArticle(c, tete)) {
+            ExclurePlace(carte, semaines, place);
+            return true;
+        }
+        if (ContientResolutionEchecs(genants, tete))
+            continue;
+        AjouterTrie(genants, tete);
+        if (genants.size() > limite)
+            return true;
+        if (etat.ModeRecherche == ModeRecherche::EnNDeplacements &&
+            genants.size() + engages > etat.NombreDeplacementsMax)
+            return true;
+        const bool bloque = (c->Etat == EtatCours::Impose && !imposesMobiles) || CoursVerrouilleHorsPeriode(semaines) ||
+                            DansListe(resolution.CoursEnEchec, tete) || DansListe(resolution.CoursDeplaces, tete);
+        if (bloque) {
+            if (EstPlace(c->Etat) && c->Place < NONPLACE())
+                ExclureChevauchement(carte, c->DomaineCours, c->Place, c->Duree, duree);
+            return true;
+        }
+    }
+    if (!sallesMultiples)
+        return false;
+    const uint32_t budget = etat.ModeRecherche == ModeRecherche::EnNDeplacements
+                                ? (etat.NombreDeplacementsMax > engages ? etat.NombreDeplacementsMax - engages : 0)
+                                : limite;
+    return ChoisirGenantsSalles(genants, ressources, place, periode, semaines, duree, budget);
+}
+
+namespace {
+
+// The occupants of the place that must leave for the course to go there, in cadre.Genants.
+bool ChercherCoursGenants(TCadreResolutionEchecs& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
+                          uint32_t duree, uint32_t limite, uint32_t engages)
+{
+    return ChercherCoursGenantsALaPlace(cadre.Genants, *cadre.Carte, cours, place, periode, semaines, duree, limite,
+                                        engages);
+}
+
+// A course noted in mode 3 as taken out of a place by a solution of N moves.
+void NoterResultat(uint8_t periode, uint32_t place, const std::vector<uint32_t>& genants)
+{
+    TEtatRecherche& etat = EtatRecherche();
+    for (int t = 0; t < 2; ++t) {
+        if (periode != PeriodeCours::SemaineAB && periode != t)
+            continue;
+        auto& table = etat.Resultats[size_t(t)];
+        if (place >= table.size())
+            continue;
+        TResultatPlace& r = table[place];
+        r.Nombre = uint8_t(std::min<size_t>(genants.size(), CoursParResultatMax));
+        std::copy_n(genants.begin(), r.Nombre, r.Cours.begin());
+    }
+}
+
+uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode);
+
+// The kinds of the constraints that other courses of the same resources cause: moving those courses
+// can free the place.
+constexpr uint64_t TypesComplices = []() {
+    uint64_t m = 0;
+    for (uint32_t t = 4; t <= 19; ++t)
+        m |= uint64_t{1} << t;
+    for (uint32_t t = 21; t <= 28; ++t)
+        m |= uint64_t{1} << t;
+    for (uint32_t t = 33; t <= 38; ++t)
+        m |= uint64_t{1} << t;
+    return m | uint64_t{1} << 40 | uint64_t{1} << 54;
+}();
+
+// What the accomplice step uses, kept from one place to the next: it never runs while another uses it.
+struct TOutilsComplices {
+    std::unique_ptr<TValeursPlacesAssouplies> Valeurs;
+    std::unique_ptr<TDiagnostics> Diagnostics;
+    TCoursComplices Complices;
+};
+TOutilsComplices& OutilsComplices()
+{
+    static TOutilsComplices outils;
+    return outils;
+}
+
+} // namespace
+
+bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t place, uint8_t periode,
+                      const S& semainesPeriode, const S& semaines, uint32_t budget, uint8_t niveau,
+                      const std::vector<uint32_t>& bloquesJour, TypeDiagnostics ignores, TRecherchePlace& carte)
+{
+    auto& jeu = JeuDeContraintesNormal();
+    auto& gestion = GestionViolations();
+    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    TCours* c = TableCoursCourante();
+    if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
+        return false;
+    TOutilsComplices& outils = OutilsComplices();
+    if (!outils.Valeurs || outils.Valeurs->NombrePlaces() != courantes->NombrePlaces())
+        outils.Valeurs =
+            std::make_unique<TValeursPlacesAssouplies>(courantes->Dimensions(), JeuDAssouplissements().get());
+    outils.Valeurs->Assouplissements = JeuDAssouplissements().get();
+    const uint32_t places = courantes->NombrePlaces();
+    if (!outils.Diagnostics || outils.Diagnostics->NbPlaces() != places)
+        outils.Diagnostics = std::make_unique<TDiagnostics>(places > 0 ? places - 1 : 0, S::Toutes());
+    const uint64_t mot = MotSemaines(semainesPeriode);
+    {
+        TSubstitutionDiagnostics placement(DiagnosticsPlacement(), outils.Diagnostics.get());
+        TSubstitutionDiagnostics assouplissements(DiagnosticsAssouplissements(), outils.Diagnostics.get());
+        const bool enCalcul = gestion->EnCalcul;
+        gestion->EnCalcul = true;
+        jeu->CalculerValeursALaPlace(semainesPeriode, place, true, ignores, *outils.Valeurs);
+        gestion->EnCalcul = enCalcul;
+    }
+    XiLireArticle(c, cours);
+    if (outils.Valeurs->SemainesPossibles(mot, place))
+        return false;
+    const uint64_t interdisants = outils.Diagnostics->DiagnosticsALaPlace(semainesPeriode, place, 0).Mot();
+    if (interdisants == 0 || (interdisants & ~TypesComplices) != 0)
+        return false;
+    TCoursComplices& complices = outils.Complices;
+    complices.Calculer(semainesPeriode, TypesComplices, true, periode, place, *outils.Valeurs);
+    XiLireArticle(c, cours);
+    const uint32_t n = complices.Combiner(budget - uint32_t(genants.size()));
+    const TEtatResolution& resolution = EtatResolution();
+    const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
+    for (uint32_t i = 0; i < n; ++i) {
+        const std::vector<uint32_t>& combinaison = complices.Combinaison(i).Cours;
+        bool refusee = false;
+        {
+            XiPositionGuard garde(c);
+            for (uint32_t x : combinaison) {
+                if (!XiLireArticle(c, x))
+                    refusee = true;
+                else if ((c->Etat == EtatCours::Impose && !imposesMobiles) || CoursVerrouilleHorsPeriode(semaines) ||
+                         DansListe(resolution.CoursEnEchec, x) || DansListe(resolution.CoursDeplaces, x) ||
+                         (niveau == 2 && std::find(bloquesJour.begin(), bloquesJour.end(), x) != bloquesJour.end()))
+                    refusee = true;
+                if (refusee) {
+                    const S refus = XiNumeroCourant(c) == x ? c->DomaineCours & semaines : semaines;
+                    carte.Exclure(refus.EstVide() ? semaines : refus, place / ppj, true, place % ppj);
+                    break;
+                }
+            }
+        }
+        if (refusee)
+            continue;
+        NoterListe(combinaison);
+        {
+            XiPositionGuard garde(c);
+            for (uint32_t x : combinaison) {
+                if (!XiLireArticle(c, x))
+                    continue;
+                Deposer(EtatCours::NonPlace, semaines);
+                AjouterDansListeTrieeSansDoublon(x, EtatResolution().CoursDeplaces);
+                AjouterTrie(genants, x);
+            }
+        }
+        XiLireArticle(c, cours);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+void AjouterListe(const std::vector<uint32_t>& source, std::vector<uint32_t>& cible)
+{
+    cible.insert(cible.end(), source.begin(), source.end());
+}
+
+void RetirerDesDeplaces(const std::vector<uint32_t>& liste)
+{
+    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    for (uint32_t cours : liste)
+        RetirerDeListeTriee(cours, deplaces);
+}
+
+} // namespace
+
+CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement()
+{
+    static CrochetsSuiviAmenagement crochets;
+    return crochets;
+}
+
+TEtatRecherche& EtatRecherche()
+{
+    static TEtatRecherche etat;
+    return etat;
+}
+
+// ---- Journal ----------------------------------------------------------------------------------------
+
+const TNoteDeplacement* TJournalDeplacements::Chercher(uint32_t cours) const
+{
+    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), cours,
+                                    [](const TNoteDeplacement& n, uint32_t c) { return n.Cours < c; });
+    return i != FNotes.end() && i->Cours == cours ? &*i : nullptr;
+}
+
+TNoteDeplacement* TJournalDeplacements::Chercher(uint32_t cours)
+{
+    return const_cast<TNoteDeplacement*>(std::as_const(*this).Chercher(cours));
+}
+
+void TJournalDeplacements::Noter(TNoteDeplacement note)
+{
+    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), note.Cours,
+                                    [](const TNoteDeplacement& n, uint32_t c) { return n.Cours < c; });
+    if (i != FNotes.end() && i->Cours == note.Cours)
+        return;
+    FNotes.insert(i, std::move(note));
+}
+
+bool TJournalDeplacements::Supprimer(uint32_t cours)
+{
+    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), cours,
+                                    [](const TNoteDeplacement& n, uint32_t c) { return n.Cours < c; });
+    if (i == FNotes.end() || i->Cours != cours)
+        return false;
+    FNotes.erase(i);
+    return true;
+}
+
+namespace {
+std::unique_ptr<TJournalDeplacements>& JournalCourant()
+{
+    static std::unique_ptr<TJournalDeplacements> journal;
+    return journal;
+}
+} // namespace
+
+TJournalDeplacements* Journal() { return JournalCourant().get(); }
+
+void CreerJournal()
+{
+    auto& journal = JournalCourant();
+    if (!journal)
+        journal = std::make_unique<TJournalDeplacements>();
+    journal->Vider();
+}
+
+void LibererJournal()
+{
+    // Kept for the next course: its notes are gone, its room stays.
+    if (auto& journal = JournalCourant())
+        journal->Vider();
+}
+
+void NoterCoursCourant()
+{
+    TJournalDeplacements* journal = Journal();
+    const TCours* c = TableCoursCourante();
+    if (!journal || !c)
+        return;
+    TNoteDeplacement note;
+    note.Cours = CoursCourant();
+    if (journal->Chercher(note.Cours))
+        return;
+    note.Place = c->Place;
+    note.Etat = c->Etat;
+    note.Periode = c->Periode;
+    note.Semaines = EstPlace(c->Etat) ? c->DomaineCours : c->DomainePotentiel;
+    if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles)
+        note.Arrangement = ArrangementCourant();
+    journal->Noter(std::move(note));
+}
+
+bool RestaurerCoursCourant()
+{
+    TJournalDeplacements* journal = Journal();
+    TCours* c = TableCoursCourante();
+    if (!journal || !c)
+        return false;
+    const uint32_t cours = CoursCourant();
+    const TNoteDeplacement* note = journal->Chercher(cours);
+    if (!note)
+        return false;
+    const TNoteDeplacement n = *note;
+    if (!n.Arrangement.empty())
+        DonnerArrangement(cours, n.Arrangement, n.Place, n.Periode);
+    NoterFamilleCourante();
+    PlacerCoursCourant(n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
+    XiLireArticle(c, cours);
+    journal->Supprimer(cours);
+    return true;
+}
+
+void NoterListe(const std::vector<uint32_t>& liste)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    for (uint32_t cours : liste)
+        if (XiLireArticle(c, cours))
+            NoterCoursCourant();
+}
+
+void RestaurerListe(const std::vector<uint32_t>& liste)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    // Every course off first, so that none is put back over another still in its way.
+    for (uint32_t cours : liste)
+        if (XiLireArticle(c, cours) && EstPlace(c->Etat) && Journal() && Journal()->Chercher(cours))
+            Deposer(EtatCours::NonPlace, c->DomaineCours);
+    for (uint32_t cours : liste)
+        if (XiLireArticle(c, cours))
+            RestaurerCoursCourant();
+}
+
+// ---- Locked courses ---------------------------------------------------------------------------------
+
+bool CoursVerrouilleHorsPeriode(const S& semaines)
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || EtatResolution().DeplacerCoursFixes || c->Fractionnable)
+        return false;
+    const S actives = SemainesEffectivesCoursCourant(S::Toutes(), false, true);
+    return !(actives - semaines).EstVide();
+}
+
+// ---- The search -------------------------------------------------------------------------------------
+
+namespace {
+
+// In the optimisation, a placement stays only when the timetables get better.
+bool QualiteSuffisante(uint8_t mode)
+{
+    if (mode != ModeRecherche::Optimisation)
+        return true;
+    const CrochetsResolution& crochets = CrochetsDeLaResolution();
+    return crochets.QualiteAcceptable && crochets.QualiteAcceptable();
+}
+
+uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    const TNoteDeplacement* note = Journal() ? Journal()->Chercher(bloquant) : nullptr;
+    if (!note || !XiLireArticle(c, bloquant) || note->Place >= NONPLACE())
+        return placeCourante;
+    periode = note->Periode;
+    const uint32_t duree = std::max(c->Duree, 1u);
+    if (!ChoixResoluteur().MethodeAvancee || note->Place <= placeCourante)
+        return note->Place + duree - 1;
+    TEtatRecherche& etat = EtatRecherche();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
+    const uint32_t creneau = placeCourante % ppj;
+    const uint32_t premiere = creneau < duree - 1 ? placeCourante - creneau : placeCourante + 1 - duree;
+    const uint32_t sauvegarde[3] = {etat.PremierePlacePlage, etat.DernierePlacePlage, etat.FinPlaceTrouvee};
+    etat.PremierePlacePlage = premiere;
+    etat.DernierePlacePlage = note->Place - 1;
+    etat.FinPlaceTrouvee = placeCourante;
+    TCadreEnCours<recherche::TListesBorne> listes;
+    listes->Liste.assign(1, bloquant);
+    listes->Echecs.clear();
+    uint32_t deplacements = 0, autreBloquant = 0;
+    const S semaines = note->Semaines;
+    const bool trouve =
+        ChercherSolution(profondeur + 1, listes->Liste, true, listes->Echecs, deplacements, autreBloquant, semaines);
+    const uint32_t fin = trouve ? etat.FinPlaceTrouvee : placeCourante;
+    etat.PremierePlacePlage = sauvegarde[0];
+    etat.DernierePlacePlage = sauvegarde[1];
+    etat.FinPlaceTrouvee = sauvegarde[2];
+    return fin;
+}
+
+} // namespace
+
+bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool modePlage,
+                      std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements, uint32_t& coursBloquant,
+                      const S& semainesDonnees)
+{
+    // 1.
+    nombreDeplacements = 0;
+    coursBloquant = 0;
+    TEtatCalcul& calcul = EtatCalcul();
+    const CrochetsCalcul& k = CrochetsDuCalcul();
+    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee())
+        calcul.CalculInterrompu = true;
+    if (calcul.CalculInterrompu)
+        return false;
+    if (liste.empty())
+        return true;
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !jeu || !courantes || !niveau || !Journal())
+        return false;
+
+    // 2.
+    const uint32_t cours = liste.back();
+    liste.pop_back();
+    TRemiseEnListe remise{liste, cours};
+    TEtatRecherche& etat = EtatRecherche();
+    const uint8_t mode = etat.ModeRecherche;
+    const bool mode3 = mode == ModeRecherche::EnNDeplacements;
+    if (niveau->Niveau() == profondeur)
+        etat.ProfondeurAtteinte = true;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return false;
+    const TNoteDeplacement* noteCours = Journal()->Chercher(cours);
+    const uint32_t np = NONPLACE();
+    const uint32_t anciennePlace = noteCours ? noteCours->Place : np;
+    const uint8_t anciennePeriode = noteCours ? noteCours->Periode : c->Periode;
+    const uint8_t etatAPoser = EtatAPoser(noteCours);
+    const uint8_t etatDepose =
+        noteCours && noteCours->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
+
+    // 3, 4, 5.
+    // Weeks the course does not run in give nothing to search.
+    if ((c->DomainePotentiel & semainesDonnees & SemainesDeCalcul()).EstVide())
+        return false;
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+    if (semaines.EstVide())
+        return false;
+    const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
+    const uint8_t periodes[2] = {chaqueSemaine ? PeriodeCours::SemaineAB : PeriodeCours::SemaineA,
+                                 PeriodeCours::SemaineB};
+    const int nombrePeriodes = chaqueSemaine ? 1 : 2;
+    const uint32_t placesSemaine = std::min(courantes->NombrePlaces(), np);
+    const uint32_t premierePlace = modePlage ? etat.PremierePlacePlage : 0;
+    const uint32_t dernierePlace =
+        modePlage ? std::min(etat.DernierePlacePlage, placesSemaine - 1) : placesSemaine - 1;
+    const uint32_t duree = std::max(c->Duree, 1u);
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
+    const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
+    TPeriodesCalendrier calendrier;
+    calendrier.Charger(c->Calendrier);
+    const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
+
+    // 6.
+    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+    XiLireArticle(c, cours);
+    TCadreEnCours<TCadreResolutionEchecs> cadre;
+    PreparerValeurs(cadre->Copie, *courantes);
+    cadre->Copie->Copier(*courantes);
+    const bool volatil = c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
+    if (volatil) {
+        cadre->Textes[0] = ArrangementsFils().Textes[0];
+        cadre->Textes[1] = ArrangementsFils().Textes[1];
+    }
+    auto donnerArrangement = [&](uint32_t place, uint8_t periode) {
+        if (!volatil)
+            return;
+        const std::string& texte = cadre->Textes[periode == PeriodeCours::SemaineB ? 1 : 0];
+        const size_t n = texte.size() / std::max<size_t>(placesSemaine, 1);
+        if (n > 0 && texte.size() >= (size_t(place) + 1) * n)
+            DonnerArrangement(cours, texte.substr(size_t(place) * n, n), place, periode);
+    };
+    const TValeursPlaces& copie = *cadre->Copie;
+
+    // 7. Direct placement.
+    if (c->MeilleurePlace < np) {
+        const uint32_t meilleurePlace = c->MeilleurePlace;
+        const uint8_t meilleureSemaine = c->MeilleureSemaine;
+        const S meilleuresSemaines = c->DomaineMeilleurePlace;
+        bool solution = false;
+        if (!mode3 && !modePlage) {
+            donnerArrangement(meilleurePlace, meilleureSemaine);
+            if (Poser(etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) && QualiteSuffisante(mode)) {
+                uint32_t deplacements = 0, bloquant = 0;
+                if (ChercherSolution(profondeur, liste, false, coursBloques, deplacements, bloquant, semaines)) {
+                    nombreDeplacements = deplacements;
+                    return true;
+                }
+                coursBloquant = bloquant;
+            }
+            XiLireArticle(c, cours);
+            Deposer(EtatCours::NonPlace, semaines);
+        }
+        uint32_t placeSolution = 0;
+        for (int ip = 0; ip < nombrePeriodes && !solution; ++ip) {
+            const uint8_t periode = periodes[ip];
+            const S semainesPeriode = SemainesDePeriode(periode, semaines);
+            const uint64_t mot = MotSemaines(semainesPeriode);
+            if (mot == 0)
+                continue;
+            for (uint32_t p = premierePlace; p <= dernierePlace && !solution; ++p) {
+                if (p % ppj + duree > ppj || !copie.SemainesPossibles(mot, p))
+                    continue;
+                if (!modePlage && !mode3 && p == meilleurePlace && (chaqueSemaine || periode == meilleureSemaine))
+                    continue;
+                if (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))
+                    continue;
+                if (Interrompu())
+                    return false;
+                const S prises = DomaineDeMot(copie.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
+                donnerArrangement(p, periode);
+                if (!Poser(etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises) ||
+                    !QualiteSuffisante(mode)) {
+                    XiLireArticle(c, cours);
+                    Deposer(EtatCours::NonPlace, semaines);
+                    continue;
+                }
+                uint32_t deplacements = 0, bloquant = 0;
+                if (ChercherSolution(profondeur, liste, false, coursBloques, deplacements, bloquant, semaines)) {
+                    nombreDeplacements = deplacements;
+                    coursBloques.erase(std::remove(coursBloques.begin(), coursBloques.end(), cours),
+                                       coursBloques.end());
+                    solution = !mode3 || (profondeur >= 2 && deplacements == 0);
+                    placeSolution = p;
+                    if (!solution && mode3)
+                        Deposer(EtatCours::NonPlace, semaines);
+                } else {
+                    coursBloquant = bloquant;
+                    XiLireArticle(c, cours);
+                    Deposer(EtatCours::NonPlace, semaines);
+                }
+            }
+        }
+        // 4.
+        if (!solution || modePlage || mode3) {
+            XiLireArticle(c, cours);
+            Deposer(etatDepose, semaines);
+        }
+        // 5.
+        if (solution) {
+            if (modePlage)
+                etat.FinPlaceTrouvee = placeSolution + duree - 1;
+            return true;
+        }
+    }
+
+    // 8. Depth limit.
+    if (!mode3 && niveau->Niveau() == profondeur) {
+        AjouterTrie(coursBloques, cours);
+        return false;
+    }
+
+    // 9. Displacement.
+    const bool avancee = ChoixResoluteur().MethodeAvancee;
+    const uint32_t limite = avancee ? (profondeur == 1 ? 3 : 2) : (profondeur == 1 ? 2 : 1);
+    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    const uint32_t engagesBruts = uint32_t(liste.size()) + deplaces.Nombre;
+    const uint32_t engages = profondeur == 1 || engagesBruts == 0 ? 0 : engagesBruts - 1;
+    const uint32_t budget = mode3 ? (etat.NombreDeplacementsMax > engages ? etat.NombreDeplacementsMax - engages : 0)
+                                  : limite;
+    cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    TRecherchePlace& carte = *cadre->Carte;
+    PreparerValeurs(cadre->ALaPlace, *courantes);
+    nombreDeplacements = UINT32_MAX;
+    bool resultat = false;
+    bool derniereSansSolution = false;
+    uint32_t dernierePlaceEssayee = 0;
+    std::vector<uint32_t>& genants = cadre->Genants;
+    for (int ip = 0; ip < nombrePeriodes; ++ip) {
+        const uint8_t periode = periodes[ip];
+        const S semainesPeriode = SemainesDePeriode(periode, semaines);
+        const uint64_t mot = MotSemaines(semainesPeriode);
+        if (mot == 0)
+            continue;
+        bool arret = false;
+        for (uint32_t p = premierePlace; p <= dernierePlace && !arret; ++p) {
+            const uint32_t jour = p / ppj, creneau = p % ppj;
+            if (creneau == 0)
+                cadre->BloquesJour.clear();
+            if (creneau + duree > ppj || carte.EstExclue(semainesPeriode, jour, creneau) ||
+                copie.SemainesPossibles(mot, p) || (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            if (Interrompu())
+                return false;
+            if (budget == 0 || ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree,
+                                                    mode3 ? budget : limite, engages)) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            // Nothing in the way: the place stays as the evaluation left it, unless accomplices may free it.
+            const uint8_t niveauComplices = genants.size() >= budget ? 0 : ChoixResoluteur().NiveauMethodeAvancee;
+            if (genants.empty() && niveauComplices == 0) {
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+                continue;
+            }
+            dernierePlaceEssayee = p;
+            XiLireArticle(c, cours);
+            NoterListe(genants);
+            {
+                XiPositionGuard gardeGenants(c);
+                for (uint32_t g : genants) {
+                    if (!XiLireArticle(c, g))
+                        continue;
+                    Deposer(EtatCours::NonPlace, semaines);
+                    AjouterDansListeTrieeSansDoublon(g, deplaces);
+                }
+            }
+            XiLireArticle(c, cours);
+            // 7. The course at this place alone.
+            TValeursPlaces& valeurs = *cadre->ALaPlace;
+            jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+            XiLireArticle(c, cours);
+            // 8. The accomplices join the hindering courses, and the course is evaluated again.
+            if (!valeurs.SemainesPossibles(mot, p) &&
+                AjouterComplices(genants, cours, p, periode, semainesPeriode, semaines, budget, niveauComplices,
+                                 cadre->BloquesJour, ignores, carte)) {
+                jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+                XiLireArticle(c, cours);
+            }
+            bool trouvee = false;
+            uint8_t periodeSaut = periode;
+            uint32_t finSaut = p;
+            if (valeurs.SemainesPossibles(mot, p)) {
+                // 9.
+                const S prises = DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
+                donnerArrangement(p, periode);
+                if (Poser(etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
+                    uint32_t d1 = 0, b1 = 0, d2 = 0, b2 = 0;
+                    cadre->BloquesGenants.clear();
+                    const bool premier = ChercherSolution(profondeur + 1, genants, false, cadre->BloquesGenants, d1,
+                                                          b1, prises.EstVide() ? semainesPeriode : prises);
+                    const bool second =
+                        premier && ChercherSolution(profondeur, liste, false, coursBloques, d2, b2, semaines);
+                    if (premier && second) {
+                        const uint32_t n = d1 + d2 + uint32_t(genants.size());
+                        nombreDeplacements = std::min(nombreDeplacements, n);
+                        if (mode3) {
+                            if (profondeur == 1 && n == etat.NombreDeplacementsMax) {
+                                NoterResultat(periode, p, genants);
+                                resultat = true;
+                            } else if (profondeur > 1) {
+                                resultat = true;
+                            }
+                        } else {
+                            resultat = true;
+                        }
+                        trouvee = true;
+                        if (!mode3 && !modePlage) {
+                            // The moved courses keep their new places, and stay in the chain.
+                            AjouterListe(genants, liste);
+                            return true;
+                        }
+                    } else if (premier) {
+                        coursBloquant = b2;
+                    } else {
+                        AjouterListe(cadre->BloquesGenants, cadre->BloquesJour);
+                    }
+                    XiLireArticle(c, cours);
+                }
+                Deposer(etatDepose, semaines);
+                AjouterTrie(coursBloques, cours);
+            }
+            // 10.
+            DeposerGenants(genants, semaines, true);
+            if (!(mode3 && profondeur == 1) && !modePlage && coursBloquant != 0) {
+                if (NiveauTracePlacement() > 0) {
+                    char texte[96];
+                    std::snprintf(texte, sizeof texte, "%d --> Recherche limite à sauter sur echec %d", int(cours),
+                                  int(coursBloquant));
+                    TracerPlacement(texte);
+                }
+                finSaut = FinDePlagesASauter(coursBloquant, p, profondeur, periodeSaut);
+            }
+            // 11.
+            RestaurerListe(genants);
+            RetirerDesDeplaces(genants);
+            // 12.
+            if (!trouvee) {
+                const S semainesSaut = SemainesDePeriode(periodeSaut == PeriodeCours::SemaineQ ? periode : periodeSaut,
+                                                         semaines);
+                const uint32_t fin = std::max(finSaut, p);
+                for (uint32_t q = p; q <= fin && q < placesSemaine; ++q)
+                    carte.Exclure(semainesSaut, q / ppj, true, q % ppj);
+                carte.Exclure(semainesPeriode, jour, true, creneau);
+            }
+            derniereSansSolution = !trouvee;
+            // 13.
+            XiLireArticle(c, cours);
+            if (trouvee && !mode3)
+                arret = true;
+        }
+        if (arret)
+            break;
+    }
+
+    // 10. After the trial.
+    if (derniereSansSolution || !resultat || (mode3 && profondeur == 1)) {
+        if (coursBloquant == 0)
+            coursBloquant = cours;
+    } else if (modePlage) {
+        etat.FinPlaceTrouvee = dernierePlaceEssayee + duree - 1;
+    }
+    if (nombreDeplacements == UINT32_MAX)
+        nombreDeplacements = 0;
+    return resultat;
+}
+
+// ---- The runs ---------------------------------------------------------------------------------------
+
+void PreparerResolution(bool optimisation)
+{
+    TEtatRecherche& etat = EtatRecherche();
+    if (optimisation) {
+        if (CrochetsDeLaResolution().PreparerOptimisation)
+            CrochetsDeLaResolution().PreparerOptimisation();
+        return;
+    }
+    // A failure run follows, whatever an optimisation window prepared.
+    EtatResolution().MesureOptimisation = false;
+    etat.NombreEchecs = 0;
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours) {
+        if (!XiLireArticle(c, cours) || c->StatutCours != StatutCours::Enseignement || c->Etat != EtatCours::EnEchec ||
+            !c->EstExtrait || !c->DansDomaine || c->Parente == ParenteCours::Fils)
+            continue;
+        ++etat.NombreEchecs;
+        if (c->RaisonEchec != 0) {
+            c->RaisonEchec = 0;
+            XiModifier(c);
+        }
+    }
+}
+
+namespace {
+
+bool EchecDuCalcul(const TCours& c)
+{
+    return c.StatutCours == StatutCours::Enseignement && c.EstExtrait && c.DansDomaine &&
+           c.Parente != ParenteCours::Fils && c.Etat == EtatCours::EnEchec;
+}
+
+// The failed courses of the calculation, less those whose reason is not 0.
+uint32_t EchecsARetenter(uint32_t& total)
+{
+    TCours* c = TableCoursCourante();
+    XiPositionGuard garde(c);
+    uint32_t n = 0;
+    total = 0;
+    const uint32_t nombre = NombreCours();
+    for (uint32_t cours = 1; cours <= nombre; ++cours)
+        if (XiLireArticle(c, cours) && EchecDuCalcul(*c)) {
+            ++total;
+            if (c->RaisonEchec == 0)
+                ++n;
+        }
+    return n;
+}
+
+void EcrireRaison(uint8_t raison)
+{
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = CoursCourant();
+    XiLireArticle(c, cours);
+    if (c->RaisonEchec != raison) {
+        c->RaisonEchec = raison;
+        XiModifier(c);
+    }
+}
+
+// A modified base with a name of its own is saved when a save is due.
+void SauvegarderSiDue()
+{
+    TEtatRecherche& etat = EtatRecherche();
+    if (!etat.SauvegardeDue)
+        return;
+    etat.SauvegardeDue = false;
+    const std::string& nom = NomBaseCourante();
+    if (nom.empty() || !EntreeFichierBase(NumeroBaseCourante).Modifie())
+        return;
+    if (std::filesystem::path(nom).stem().string() == TraduireCle("WinOptimNomCreation"))
+        return;
+    EnregistrerBaseCourante();
+}
+
+} // namespace
+
+CrochetsResolution& CrochetsDeLaResolution()
+{
+    static CrochetsResolution crochets;
+    return crochets;
+}
+
+void RemettreFamillesModifiees() noexcept
+{
+    std::vector<uint32_t>& familles = EtatRecherche().FamillesModifiees;
+    try {
+        if (!familles.empty() && CrochetsDeLaResolution().RemettreFamilles)
+            CrochetsDeLaResolution().RemettreFamilles(familles);
+    } catch (...) {
+        // The moves stand as they are: a failed hand-over must not stop the run's way out.
+    }
+    familles.clear();
+}
+
+bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint32_t maximumPasses)
+{
+    TCours* c = TableCoursCourante();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !niveau)
+        return false;
+    TEtatRecherche& etat = EtatRecherche();
+    TEtatCalcul& calcul = EtatCalcul();
+    // 1.
+    {
+        XiPositionGuard garde(c);
+        const uint32_t n = NombreCours();
+        for (uint32_t cours = 1; cours <= n; ++cours)
+            if ((coursDonne == 0 || cours == coursDonne) && XiLireArticle(c, cours) && EchecDuCalcul(*c) &&
+                c->RaisonEchec != 0) {
+                c->RaisonEchec = 0;
+                XiModifier(c);
+            }
+    }
+    etat.ModeRecherche = ModeRecherche::Echecs;
+    calcul.CalculInterrompu = false;
+    uint32_t aResoudre = coursDonne != 0 ? 1 : etat.NombreEchecs;
+    // What the solver window shows: the failures at the start, those placed and those no search can place.
+    const CrochetsResolution& affichage = CrochetsDeLaResolution();
+    const uint32_t initiaux = etat.NombreEchecs;
+    uint32_t traites = 0, resolus = 0, sansSolution = 0;
+    auto afficherCompteurs = [&] {
+        if (coursDonne == 0 && affichage.AfficherCompteurs)
+            affichage.AfficherCompteurs(initiaux, initiaux > resolus ? initiaux - resolus : 0, aResoudre, traites,
+                                        sansSolution);
+    };
+    // 2.
+    XiPositionGuard garde(c);
+    etat.FamillesModifiees.clear();
+    TSuspensionRecalcul suspension;
+    struct TResume {
+        bool Construit = false;
+        ~TResume()
+        {
+            if (Construit && GestionViolations())
+                GestionViolations()->LibererResume();
+        }
+    } resume;
+    if (GestionViolations() && JeuDAssouplissements()) {
+        GestionViolations()->ConstruireResume(*JeuDAssouplissements(), semainesDonnees);
+        resume.Construit = true;
+    }
+    struct TFin {
+        TNiveauDeResolutionOptimisation& Niveau;
+        ~TFin()
+        {
+            Niveau.Terminer();
+            LibererListeCardinaux(EtatResolution().CoursDeplaces);
+            LibererJournal();
+        }
+    } fin{*niveau};
+    // 3.
+    uint32_t passesFaites = 0;
+    if (!calcul.CalculInterrompu)
+        passesFaites = niveau->Commencer(coursDonne != 0 ? 7 : 3, true);
+    bool resultat = false;
+    // 4.
+    while (aResoudre > 0 && !calcul.CalculInterrompu && (maximumPasses == 0 || passesFaites < maximumPasses)) {
+        resultat = true;
+        niveau->PasseSuivante();
+        etat.ProfondeurAtteinte = false;
+        ++passesFaites;
+        traites = 0;
+        if (coursDonne == 0 && affichage.AfficherPasse)
+            affichage.AfficherPasse(passesFaites);
+        const uint32_t n = NombreCours();
+        for (uint32_t cours = 1; cours <= n && !calcul.CalculInterrompu; ++cours) {
+            etat.ProfondeurAtteinte = false;
+            if (!XiLireArticle(c, cours) || !EchecDuCalcul(*c) || c->RaisonEchec != 0 ||
+                (coursDonne != 0 && cours != coursDonne))
+                continue;
+            if (coursDonne == 0)
+                afficherCompteurs();
+            else if (affichage.AfficherPasseCalcul)
+                affichage.AfficherPasseCalcul(passesFaites, maximumPasses);
+            ++traites;
+            const S semaines = c->DomainePotentiel & semainesDonnees;
+            S semainesAnalysees = semaines;
+            if (!AnalyserEchecCours(semainesAnalysees)) {
+                MarquerBaseModifiee();
+                resultat = false;
+                ++sansSolution;
+                continue;
+            }
+            XiLireArticle(c, cours);
+            TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+            LibererListeCardinaux(deplaces);
+            AjouterDansListeTrieeSansDoublon(cours, deplaces);
+            std::vector<uint32_t> liste{cours};
+            CreerJournal();
+            NoterCoursCourant();
+            Journal()->Chercher(cours)->Etat = EtatCours::Pose;
+            NoterFamilleCourante();
+            Deposer(EtatCours::NonPlace, semainesAnalysees);
+            std::vector<uint32_t> bloques;
+            uint32_t deplacements = 0, bloquant = 0;
+            const bool place =
+                ChercherSolution(1, liste, false, bloques, deplacements, bloquant, semainesAnalysees);
+            XiLireArticle(c, cours);
+            if (coursDonne != 0)
+                aResoudre = place ? 0 : 1;
+            if (place) {
+                ++resolus;
+                MarquerBaseModifiee();
+            } else {
+                resultat = false;
+                if (TNoteDeplacement* note = Journal()->Chercher(cours))
+                    note->Etat = EtatCours::EnEchec;
+                RestaurerCoursCourant();
+                if (!etat.ProfondeurAtteinte && !calcul.CalculInterrompu) {
+                    EcrireRaison(RaisonAucuneSolution);
+                    MarquerBaseModifiee();
+                    ++sansSolution;
+                }
+            }
+            LibererJournal();
+            LibererListeCardinaux(deplaces);
+            if (coursDonne == 0)
+                SauvegarderSiDue();
+        }
+        if (coursDonne == 0) {
+            uint32_t total = 0;
+            aResoudre = EchecsARetenter(total);
+        }
+    }
+    // 5.
+    uint32_t total = 0;
+    EchecsARetenter(total);
+    if (coursDonne != 0) {
+        if (affichage.RemplirJaugeCalcul)
+            affichage.RemplirJaugeCalcul();
+    } else {
+        resolus = initiaux > total ? initiaux - total : 0;
+        afficherCompteurs();
+    }
+    etat.NombreEchecs = total;
+    RemettreFamillesModifiees();
+    return resultat;
+}
+
+bool ResoudreEchecs(const S& semaines, uint32_t cours, uint32_t maximumPasses)
+{
+    auto& jeu = JeuDeContraintesNormal();
+    if (!jeu || !TableCoursCourante())
+        return false;
+    // 1, 4: the log of moved courses closed, the calculation mode and the fixed courses' option put back.
+    struct TFin {
+        bool Journal;
+        bool ModeCalcul;
+        TJeuDeContraintesCours& Jeu;
+        ~TFin()
+        {
+            TerminerJournalCoursDeplaces(Journal);
+            Jeu.ModeCalcul(ModeCalcul);
+            EtatResolution().DeplacerCoursFixes = false;
+        }
+    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
+    jeu->ModeCalcul(true);
+    // 2. An optimisation run once its reference figures are taken.
+    bool resultat = true;
+    TEtatResolution& resolution = EtatResolution();
+    if (resolution.MesureOptimisation) {
+        resolution.DeplacerCoursFixes = EtatRecherche().DeplacerFixesOptimisation;
+        if (CrochetsDeLaResolution().OptimiserParPasses)
+            CrochetsDeLaResolution().OptimiserParPasses(semaines);
+        resolution.MesureOptimisation = false;
+    } else {
+        // 3.
+        const CrochetsResolution& affichage = CrochetsDeLaResolution();
+        if (cours == 0 && affichage.AfficherCompteurs) {
+            const uint32_t n = EtatRecherche().NombreEchecs;
+            affichage.AfficherCompteurs(n, n, n, 0, 0);
+        }
+        resolution.DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
+        resultat = ResoudreEchecsParPasses(semaines, cours, maximumPasses);
+    }
+    RecalculerStatistiquesSansAffichage();
+    return resultat;
+}
+
+bool ChercherPlaceEnNDeplacements(const S& semaines)
+{
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
+        return false;
+    const uint32_t cours = CoursCourant();
+    TEtatRecherche& etat = EtatRecherche();
+    EtatCalcul().CalculInterrompu = false;
+    // Everything the search changes comes back on every exit, the base's ignored kinds among them.
+    struct TRemise {
+        TJeuDeContraintesCours& Jeu;
+        bool ModeCalcul;
+        uint64_t Ignores;
+        TChoixResoluteur Choix;
+        TNiveauDeResolutionOptimisation& Niveau;
+        ~TRemise()
+        {
+            InfosBase().OptionsSolveur = Ignores;
+            Jeu.ModeCalcul(ModeCalcul);
+            ChoixResoluteur() = Choix;
+            EtatResolution().DeplacerCoursFixes = false;
+            LibererListeCardinaux(EtatResolution().CoursDeplaces);
+            RemettreFamillesModifiees();
+            LibererJournal();
+            Niveau.Terminer();
+        }
+    } remise{*jeu, jeu->EnModeCalcul, InfosBase().OptionsSolveur, ChoixResoluteur(), *niveau};
+    etat.ModeRecherche = ModeRecherche::EnNDeplacements;
+    jeu->ModeCalcul(true);
+    ChoixResoluteur().MethodeAvancee = true;
+    // Only unavailabilities, half-board, the course's own weeks, occupation, the establishment and the
+    // grid still forbid.
+    TypeDiagnostics gardes{DiagAucun, DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses,
+                           DiagIndisponibiliteCours, DiagChoixSemaineCours, DiagIndisponibiliteDureRessource,
+                           DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure,
+                           DiagIndisponibiliteEtablissement, DiagHorsGrille};
+    for (int32_t t = 29; t <= 32; ++t)
+        gardes.Inclure(t);
+    InfosBase().OptionsSolveur = TypeDiagnostics::Tous().Mot() & ~gardes.Mot();
+    const uint32_t places = ValeursPlacesCourantes() ? ValeursPlacesCourantes()->NombrePlaces() : 0;
+    for (auto& table : etat.Resultats)
+        table.assign(places, TResultatPlace{});
+    etat.FamillesModifiees.clear();
+    TSuspensionRecalcul suspension;
+    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    LibererListeCardinaux(deplaces);
+    AjouterDansListeTrieeSansDoublon(cours, deplaces);
+    std::vector<uint32_t> liste{cours};
+    EtatResolution().DeplacerCoursFixes = etat.DeplacerFixesResoluteur;
+    niveau->Commencer(10, false);
+    CreerJournal();
+    XiPositionGuard garde(c);
+    XiLireArticle(c, cours);
+    NoterCoursCourant();
+    NoterFamilleCourante();
+    Deposer(EtatCours::NonPlace, c->DomainePotentiel);
+    TNoteDeplacement* note = Journal()->Chercher(cours);
+    const TNoteDeplacement ancienne = *note;
+    note->Etat = EtatCours::Pose;
+    note->Semaines = semaines;
+    std::vector<uint32_t> bloques;
+    uint32_t deplacements = 0, bloquant = 0;
+    const bool resultat = ChercherSolution(1, liste, false, bloques, deplacements, bloquant, semaines);
+    XiLireArticle(c, cours);
+    if (TNoteDeplacement* n = Journal()->Chercher(cours))
+        *n = ancienne;
+    RestaurerCoursCourant();
+    return resultat;
+}
+
+// ---- Place and arrange ------------------------------------------------------------------------------
+
+bool VerifierEtNoterGenants(const std::vector<uint32_t>& genants, uint32_t profondeur, const S& semaines)
+{
+    if (genants.size() > (profondeur == 1 ? 4u : 3u))
+        return false;
+    TCours* c = TableCoursCourante();
+    if (!c || !Journal())
+        return false;
+    {
+        XiPositionGuard garde(c);
+        for (uint32_t g : genants) {
+            if (!XiLireArticle(c, g))
+                return false;
+            if (c->Etat == EtatCours::Impose && !(profondeur == 1 && !NePasDepositionnerCoursVerrouilles()))
+                return false;
+            if (CoursVerrouilleHorsPeriode(semaines) || Journal()->Chercher(g))
+                return false;
+        }
+    }
+    NoterListe(genants);
+    return true;
+}
+
+bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uint32_t placeDonnee, const S& semainesDonnees,
+                         uint8_t periodeDonnee)
+{
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !jeu || !courantes || !niveau || !Journal() || Interrompu())
+        return false;
+    // 1.
+    const uint32_t cours = CoursCourant();
+    XiPositionGuard garde(c);
+    XiLireArticle(c, cours);
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+    if (semaines.EstVide())
+        return false;
+    // 2.
+    TEtatRecherche& etat = EtatRecherche();
+    if (niveau->Niveau() == profondeur)
+        etat.ProfondeurAtteinte = true;
+    if (profondeur > niveau->Niveau())
+        return false;
+    // 3.
+    const TNoteDeplacement* note = Journal()->Chercher(cours);
+    const uint8_t etatAPoser = EtatAPoser(note);
+    const uint8_t etatDepose = note && note->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
+    const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
+    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+    XiLireArticle(c, cours);
+    const uint32_t np = NONPLACE();
+    const uint32_t ppj = PlacesParJourResolutionEchecs();
+    const uint32_t duree = std::max(c->Duree, 1u);
+    const uint32_t placesSemaine = std::min(courantes->NombrePlaces(), np);
+    const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
+    const bool fractionnable = c->Fractionnable && jeu->EnModeCalcul;
+    TPeriodesCalendrier calendrier;
+    calendrier.Charger(c->Calendrier);
+    TCadreEnCours<TCadreResolutionEchecs> cadre;
+    cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    TRecherchePlace& carte = *cadre->Carte;
+    PreparerValeurs(cadre->ALaPlace, *courantes);
+    // 4.
+    uint8_t periodes[2] = {chaqueSemaine ? PeriodeCours::SemaineAB : PeriodeCours::SemaineA, PeriodeCours::SemaineB};
+    int nombrePeriodes = chaqueSemaine ? 1 : 2;
+    uint32_t premiere = 0, derniere = placesSemaine - 1;
+    const bool donnee = placeDonnee < np;
+    if (donnee) {
+        const uint8_t periode = chaqueSemaine ? PeriodeCours::SemaineAB : periodeDonnee;
+        const uint64_t mot = MotSemaines(SemainesDePeriode(periode, semaines));
+        // A place no move can free gives no solution: past the end of the day, or forbidden by a hard
+        // unavailability, a closed period or the establishment.
+        const TypeDiagnostics durs{DiagIndisponibiliteCours, DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
+                                   DiagIndisponibiliteEtablissement, DiagHorsGrille};
+        if (placeDonnee >= placesSemaine || placeDonnee % ppj + duree > ppj || mot == 0 ||
+            (courantes->TypesInterdits(placeDonnee, mot).Mot() & durs.Mot()) != 0)
+            return false;
+        periodes[0] = periode;
+        nombrePeriodes = 1;
+        premiere = derniere = placeDonnee;
+        carte.Exclure(SemainesDePeriode(periode, semaines), placeDonnee / ppj, false, placeDonnee % ppj);
+    }
+    const uint32_t limite = profondeur == 1 ? 4 : 3;
+    std::vector<uint32_t>& genants = cadre->Genants;
+    const CrochetsSuiviAmenagement& suivi = CrochetsDuSuiviAmenagement();
+    // 5.
+    for (int ip = 0; ip < nombrePeriodes; ++ip) {
+        const uint8_t periode = periodes[ip];
+        const S semainesPeriode = SemainesDePeriode(periode, semaines);
+        const uint64_t mot = MotSemaines(semainesPeriode);
+        if (mot == 0)
+            continue;
+        for (uint32_t p = premiere; p <= derniere; ++p) {
+            if (profondeur == 2 && EtatResolution().PlacerEtAmenagerEnCours && suivi.AvancerJauge)
+                suivi.AvancerJauge(chaqueSemaine ? 2 : 1);
+            if (Interrompu())
+                return false;
+            if (p % ppj + duree > ppj || carte.EstExclue(semainesPeriode, p / ppj, p % ppj))
+                continue;
+            XiLireArticle(c, cours);
+            if (ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree, limite, 0) ||
+                !VerifierEtNoterGenants(genants, profondeur, semaines))
+                continue;
+            if (profondeur == 1 && EtatResolution().PlacerEtAmenagerEnCours && suivi.RemettreJauge)
+                suivi.RemettreJauge(genants.empty() ? 120 : int32_t(2 * placesSemaine * genants.size()));
+            DeposerGenants(genants, semaines, false);
+            XiLireArticle(c, cours);
+            TValeursPlaces& valeurs = *cadre->ALaPlace;
+            jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
+            XiLireArticle(c, cours);
+            const bool admise = valeurs.SemainesPossibles(mot, p);
+            if (donnee || admise) {
+                S prises = semainesPeriode;
+                if (admise) {
+                    const S choisies =
+                        DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
+                    if (!choisies.EstVide())
+                        prises = choisies;
+                }
+                if (Poser(etatAPoser, p, periode, prises)) {
+                    std::vector<uint32_t> suite = attente;
+                    suite.insert(suite.end(), genants.begin(), genants.end());
+                    if (suite.empty())
+                        return true;
+                    const uint32_t suivant = suite.front();
+                    suite.erase(suite.begin());
+                    bool reussi = false;
+                    if (XiLireArticle(c, suivant)) {
+                        const uint32_t prochaine = genants.empty() ? profondeur : profondeur + 1;
+                        reussi = ChercherAmenagement(std::move(suite), prochaine, np, prises, PeriodeCours::SemaineAB);
+                    }
+                    XiLireArticle(c, cours);
+                    if (reussi) {
+                        if (!(profondeur == 1 && EtatResolution().PlacerEtAmenagerEnCours)) {
+                            EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+                            XiLireArticle(c, cours);
+                            if (c->MeilleurePlace < np && c->MeilleurePlace != c->Place)
+                                Poser(etatAPoser, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace);
+                        }
+                        return true;
+                    }
+                }
+                XiLireArticle(c, cours);
+                Deposer(etatDepose, semaines);
+            }
+            DeposerGenants(genants, semaines, true);
+            RestaurerListe(genants);
+            XiLireArticle(c, cours);
+        }
+    }
+    return false;
+}
+
+bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const S& semainesDonnees)
+{
+    TCours* c = TableCoursCourante();
+    auto& jeu = JeuDeContraintesNormal();
+    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
+        return false;
+    const uint32_t cours = CoursCourant();
+    TEtatRecherche& etat = EtatRecherche();
+    // 1, 3: whatever happens, the log closed, the calculation mode off, the level left.
+    struct TFin {
+        bool Journal;
+        TJeuDeContraintesCours& Jeu;
+        TNiveauDeResolutionOptimisation& Niveau;
+        ~TFin()
+        {
+            TerminerJournalCoursDeplaces(Journal);
+            Jeu.ModeCalcul(false);
+            EtatResolution().DeplacerCoursFixes = false;
+            LibererListeCardinaux(EtatResolution().CoursDeplaces);
+            RemettreFamillesModifiees();
+            LibererJournal();
+            Niveau.Terminer();
+        }
+    } fin{DebuterJournalCoursDeplaces(), *jeu, *niveau};
+    XiPositionGuard garde(c);
+    niveau->Commencer(6, true);
+    etat.ProfondeurAtteinte = true;
+    jeu->ModeCalcul(true);
+    EtatResolution().DeplacerCoursFixes = etat.DeplacerFixesPlacerAmenager;
+    etat.FamillesModifiees.clear();
+    TSuspensionRecalcul suspension;
+    bool place_ = false;
+    // 2.
+    while (!Interrompu() && niveau->Niveau() < 10 && etat.ProfondeurAtteinte && !place_) {
+        niveau->PasseSuivante();
+        etat.ProfondeurAtteinte = false;
+        if (const auto& suivi = CrochetsDuSuiviAmenagement().Niveau)
+            suivi(niveau->Niveau());
+        TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+        LibererListeCardinaux(deplaces);
+        AjouterDansListeTrieeSansDoublon(cours, deplaces);
+        CreerJournal();
+        XiLireArticle(c, cours);
+        NoterCoursCourant();
+        NoterFamilleCourante();
+        const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+        Deposer(EtatCours::NonPlace, semaines);
+        place_ = ChercherAmenagement({}, 1, place, semaines, periode);
+        XiLireArticle(c, cours);
+        if (place_)
+            MarquerBaseModifiee();
+        else
+            RestaurerCoursCourant();
+        LibererJournal();
+    }
+    return place_;
+}
+
+void InscrireResolutionEchecs()
+{
+    VOK_UNITE_INSCRITE();
+    EtatRecherche() = TEtatRecherche{};
+    CrochetsDuCalcul().ResoudreEchecs = [](int32_t passes) {
+        const uint32_t cours = CoursCourant();
+        return cours != 0 && ResoudreEchecs(SemainesPeriodeActive(), cours, uint32_t(std::max(passes, 0)));
+    };
+    CrochetsDesEtatsCours().SeuilRaisonEchec = [] { return SeuilRaisonEchecAnalysee; };
+}
+
+// ---- What the optimiser by levels shares with the search --------------------------------------------
+
+bool PoserCoursCourant(uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+{
+    return Poser(etat, place, periode, semaines);
+}
+
+void DeposerCoursCourant(uint8_t etat, const S& semaines) { Deposer(etat, semaines); }
+
+void DeposerCoursGenants(const std::vector<uint32_t>& genants, const S& semaines)
+{
+    DeposerGenants(genants, semaines, true);
+}
+
+void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
+{
+    DonnerArrangement(pere, arrangement, place, periode);
+}
+
+void SauvegarderBaseSiDue() { SauvegarderSiDue(); }

@@ -1,0 +1,51 @@
+#include "placement/solver/WinCoursAReplacer.h"
+
+#include "datafile/Noyau.h"
+#include "datafile/Xi.h"
+#include "model/records/Cours.h"
+#include "model/courses/TableCours.h"
+#include "placement/solver/PlacementAutomatique.h"
+#include "placement/moves/PlacementCours.h"
+#include "placement/moves/WinEvaluation.h"
+
+#include <vector>
+
+void ReplacerCoursAReplacer()
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    TEnsembleCours& liste = ListeCoursAReplacer();
+    TEtatCalcul& etat = EtatCalcul();
+    static std::vector<uint32_t> aTraiter;
+    while (!liste.EstVide() && !etat.DemandeArretCalcul && !etat.CalculInterrompu) {
+        {
+            XiPositionGuard garde(c);
+            TraiterMessagesAttente();
+        }
+        {
+            XiPositionGuard garde(c);
+            aTraiter.clear();
+            liste.PourChaque([](uint32_t cours) { aTraiter.push_back(cours); });
+            for (uint32_t cours : aTraiter) {
+                if (!XiLireArticle(c, cours))
+                    continue;
+                EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), ModeCalculActif()));
+                XiLireArticle(c, cours);
+                // Never to an earlier start: the pass only pushes courses on.
+                if (c->MeilleurePlace >= NONPLACE() || c->Place >= c->MeilleurePlace)
+                    continue;
+                if (!c->Fractionnable &&
+                    !((c->DomainePotentiel & SemainesDeCalcul()) - c->DomaineMeilleurePlace).EstVide())
+                    continue;
+                PlacerCoursCourant(c->Etat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+                                   true);
+            }
+        }
+        liste.Vider();
+        const bool collecte = etat.CollecteCoursAReplacer;
+        etat.CollecteCoursAReplacer = true;
+        TraiterListeReevaluation(ListeReevaluation(), true);
+        etat.CollecteCoursAReplacer = collecte;
+    }
+}
