@@ -33,6 +33,7 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Cours.h"
+#include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -189,5 +190,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesColonnes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
 }
