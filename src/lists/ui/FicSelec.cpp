@@ -465,15 +465,11 @@ int32_t TFicheSelection::Executer(const QRect& rectangle, int32_t nombreLignes, 
             ListeSelection->SelectionnerLigne(ligne);
     if (TypeSelection() != 15 || TableOptionsSelection()[15].CoursCoEnseignement == 0)
         BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    // Sized where it stands, then placed with that size.
+    DimensionnerFenetreSelection();
     if (PlacerAuProchainAffichage()) {
         PlacerAuProchainAffichage() = false;
-        // Sized for where it will go, then placed with that size.
-        if (rectangle.top() > 0)
-            FPosition.setY(rectangle.top() - 12);
-        DimensionnerFenetreSelection();
         Placer(rectangle);
-    } else {
-        DimensionnerFenetreSelection();
     }
     RetourApresDesactivation() = false;
     FValidation = std::move(validation);

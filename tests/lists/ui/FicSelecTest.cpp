@@ -112,6 +112,19 @@ TEST(FicSelecHauteur, TwoThirdsThenTheRoomBelow)
         EXPECT_EQ(HauteurClientSelection(c.Voulue, c.Haut, 1024), c.Hauteur) << c.Voulue << " " << c.Haut;
 }
 
+// Many rows asked from near the bottom: sized where the window stands (two thirds of the screen), then centred.
+TEST_F(FicSelecTest, ManyRowsAskedNearTheBottomAreSizedThenCentred)
+{
+    PlacerAuProchainAffichage() = true;
+    PlacerPour(QRect(0, 100, 40, 20));
+    F().Preparer(0, 0, false, false, false);
+    PlacerAuProchainAffichage() = true;
+    PendantLAttente([](TFicheSelection& f) { f.Annuler(); });
+    EXPECT_EQ(F().Executer(QRect(100, 1000, 40, 20), 60), 2);
+    EXPECT_EQ(F().ClientHeight(), 656);
+    EXPECT_EQ(F().pos().y(), (1024 - F().height()) / 2);
+}
+
 // A validation routine that refuses keeps the choice open; the result comes only once it accepts.
 TEST_F(FicSelecTest, RefusedValidationKeepsTheWindowOpen)
 {
