@@ -503,6 +503,10 @@ void ConstruireLignesRessources(const ContexteSelection& c)
     void* h = genre <= 4 ? TableDeGenreRessource(genre) : nullptr;
     if (lignes_selection::TableDesLignes == nullptr || h == nullptr)
         return;
+    // The meetings' display of a session: a class of the session lists nothing.
+    const auto& dansSession = CrochetsDesLignesSelection().ClasseDansSessionRencontre;
+    if (c.GroupeDeTravail == 8 && c.GenreAffichage == 11 && dansSession && dansSession())
+        return;
     const bool extraitsSeuls = TableOptionsSelection()[c.Type].UniquementExtraits != 0;
     const uint32_t sansNom = RessourceSansNom(genre);
     XiPositionGuard garde(h);

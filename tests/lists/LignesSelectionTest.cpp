@@ -487,6 +487,42 @@ TEST_F(ConstructionLignesTest, CouncilTeachersHaveCourses)
     EXPECT_NE(std::find(tous.begin(), tous.end(), durand), tous.end());
 }
 
+// The meetings: the teachers one of the selected students may not meet; a class of the session lists nothing.
+TEST_F(ConstructionLignesTest, MeetingsListTheTeachersTheStudentsCannotMeet)
+{
+    Professeur("MARTIN"); // may meet every student
+    const uint32_t durand = Professeur("DURAND");
+    // Stand for the meetings, not built yet.
+    CrochetsLignesSelection& k = CrochetsDesLignesSelection();
+    GardeValeur<decltype(k.RencontrePossible)> possible(
+        k.RencontrePossible, [durand](uint32_t p, uint32_t e) { return !(p == durand && e == 11); });
+    GardeValeur<decltype(k.ClasseDansSessionRencontre)> session(k.ClasseDansSessionRencontre, [] { return true; });
+    ContexteSelection c;
+    c.Type = 2;
+    c.GroupeDeTravail = 8;
+    c.OngletElevesRencontres = true;
+    c.ElevesSelectionnes = {10, 11};
+    ConstruireLignesSelection(c);
+    EXPECT_EQ(Articles(), (std::vector<uint32_t>{durand}));
+    CreerTableLignesSelection();
+    c.ElevesSelectionnes = {10};
+    ConstruireLignesSelection(c);
+    EXPECT_TRUE(Articles().empty());
+
+    CreerTableLignesSelection();
+    TableOptionsSelection()[4].UniquementExtraits = 0;
+    Classe("6A");
+    c.Type = 4;
+    c.OngletElevesRencontres = false;
+    c.GenreAffichage = 11;
+    ConstruireLignesSelection(c);
+    EXPECT_TRUE(Articles().empty()) << "classe de la session";
+    CreerTableLignesSelection();
+    c.GenreAffichage = 3;
+    ConstruireLignesSelection(c);
+    EXPECT_EQ(Articles().size(), 1u);
+}
+
 // Kind 14: the weightings in value order, the conforming ones ticked, the others shown on demand; typed search by label.
 TEST_F(ConstructionLignesTest, WeightingsTickedWhenTheyConformAndFoundByLabel)
 {

@@ -50,7 +50,7 @@ TEST(FicSelecX11, AboveTheMainWindowBesideTheAskingControl)
             return etat.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
         }, 5000);
         place = f.pos();
-        devant = f.isActiveWindow();
+        devant = QTest::qWaitFor([&] { return f.isActiveWindow(); }, 5000);
         f.Annuler();
     });
     const QRect rectangle(bouton->mapToGlobal(QPoint(0, 0)), bouton->size());
