@@ -1,4 +1,6 @@
 #include "forecast/WinModalite.h"
+
+#include "lists/LignesSelection.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -204,6 +206,16 @@ void InscrireTableModalites()
     cours.IdentModalite = IdentModalite;
     cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
     CrochetsDesTextesCours().CodeModalite = CodeModalite;
+    // The selection window lists the modalities in the order of their code.
+    CrochetsLignesSelection& selection = CrochetsDesLignesSelection();
+    selection.ParcourirModalites = [](const std::function<void(uint32_t, bool)>& routine) {
+        Parcourir(TableModalite, 1, [&routine] {
+            const uint32_t numero = XiNumeroCourant(Courante());
+            routine(numero, ModaliteEnCoEnseignement(numero));
+            return false;
+        });
+    };
+    selection.LibelleModalite = LibelleModalite;
     // The course's dump names its modality by its label.
     CrochetsDeLaVerificationCours().TracerModalite = [](uint32_t modalite, int32_t indentation) {
         return TracerModalite(modalite, 1u << 5, "", indentation);

@@ -1,4 +1,6 @@
 #include "forecast/WinPonderation.h"
+
+#include "lists/LignesSelection.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -214,6 +216,20 @@ void InscrireTablePonderations()
     cours.IdentPonderation = IdentPonderation;
     cours.PonderationParDefaut = [] { return PonderationParDefaut(); };
     CrochetsDesTextesCours().LibellePonderation = LibellePonderation;
+    // The selection window lists the weightings in the order of their value.
+    CrochetsLignesSelection& selection = CrochetsDesLignesSelection();
+    selection.ParcourirPonderations = [](const std::function<void(uint32_t, bool)>& routine) {
+        PourChaquePonderation(2, [&routine] {
+            TPonderation* p = Article<TPonderation>(TablePonderation);
+            const uint32_t numero = XiNumeroCourant(p);
+            bool valeurNulle = false;
+            const bool conforme = p->DepuisSTSWEB != 0 || PonderationConnueDeSTSWEB(numero, true, valeurNulle) ||
+                                  ExistePonderationSTSWEBDeCoefficient(p->Coefficient);
+            routine(numero, conforme);
+            return 0;
+        });
+    };
+    selection.LibellePonderation = LibellePonderation;
     // The course's dump names its weighting by its value.
     CrochetsDeLaVerificationCours().TracerPonderation = [](uint32_t ponderation, int32_t indentation) {
         return TracerPonderation(ponderation, 1u << 5, "", indentation);

@@ -487,11 +487,13 @@ void TFicheAffPlanning::PanelPlanningPreResize()
     ListeJoursPlanning->move(std::max(l - ListeJoursPlanning->width() - 25, 0), 1);
     TitrePlanning->setGeometry(b, b, FModeChoisi ? l - 2 * b : l - 15, 20);
     const int32_t titre = TitrePlanning->height();
-    int32_t a = h - titre - (PanelBoutons->isVisible() ? PanelBoutons->height() : 0) - 5;
+    // Shown or not by the mode, whether the form itself is shown yet or not.
+    const bool boutons = !PanelBoutons->isHidden();
+    int32_t a = h - titre - (boutons ? PanelBoutons->height() : 0) - 5;
     BtnCoursNonPlaces->move(std::max(l - BtnCoursNonPlaces->width() - 4, 0), a + titre - BtnCoursNonPlaces->height() + 2);
     LblMeilleurePlace->move(4, BtnCoursNonPlaces->y() + 2);
     a -= BtnCoursNonPlaces->height() + 4;
-    if (PanelBoutons->isVisible()) {
+    if (boutons) {
         PanelBoutons->setGeometry(0, h - PanelBoutons->height(), l, PanelBoutons->height());
         PanelBtnGenre->setGeometry(0, 0, l, PanelBoutons->height());
         // Right to left: the course, rooms, classes and teachers, then the two removals.

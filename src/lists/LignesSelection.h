@@ -5,12 +5,16 @@
 // the shown rows in the table's order, grouped by calendar when the base has two; callers map a list
 // row to its record and back. The builders fill the table for each kind of choice.
 
+#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // One candidate. In memory only: the layout is ours.
 struct LigneSelection {
@@ -107,7 +111,80 @@ struct ContexteSelection {
     bool PlanningCourant = false;
     bool OngletRepartition = false;
     bool AlignementProfesseurs = false;
+    // The course context of the course windows (0 the selected courses, 1 and 4 a course being created, 3 an
+    // extraction window open).
+    int32_t ContexteCours = 0;
+    // The genre of the current display (1 subjects, 2 teachers, 3 classes, 4 students, 5 groups, 6 rooms, 7
+    // courses, 11 a meetings display); 0 none.
+    uint8_t GenreAffichage = 0;
+    // Subjects: the current display lists every subject whatever its genre (the subjects' planning, the
+    // classes' alignment).
+    bool ToutesLesMatieres = false;
+    // Kind 7: the group edited in the current list display.
+    uint32_t GroupeEdite = 0;
+    // The planning display: the classes (2) and parts (3) it already shows.
+    std::vector<std::pair<uint8_t, uint32_t>> RessourcesDuPlanning;
+    // Kind 5: the current student of the students' display.
+    uint32_t Eleve = 0;
+    // The meetings workgroup: the students' tab ("RENC", "PARELE") is current, with its selected students.
+    bool OngletElevesRencontres = false;
+    std::vector<uint32_t> ElevesSelectionnes;
+    // Kind 11: the classes already matched (sorted), and only the classes without a GEP division.
+    std::vector<uint32_t> ClassesAppariees;
+    bool SansCorrespondance = false;
+    // Kinds 12 and 13: the current pole of the poles' planning; 0 none.
+    uint32_t Pole = 0;
 };
+
+// What the rows need of units built later; each member may be empty until its unit lands.
+struct CrochetsLignesSelection {
+    // Kind 7 and the planning's classes: whether a resource may take the courses of the context, with the
+    // diagnostic kinds it would break. Empty: every resource may.
+    std::function<bool(uint8_t genre, uint32_t ressource, uint64_t& diagnostics)> EstRessourceEligible;
+    VOK_ATTEND(EstRessourceEligible, "lists/ChoixRessourcesCours", "le choix des ressources des cours");
+    // Kind 14: each weighting in its order, with whether it conforms to STS-Web; its label.
+    std::function<void(const std::function<void(uint32_t ponderation, bool conforme)>&)> ParcourirPonderations;
+    std::function<std::string(uint32_t ponderation)> LibellePonderation;
+    // Whether the weightings are checked against STS-Web.
+    std::function<bool()> ControleSTSWeb;
+    VOK_ATTEND(ControleSTSWeb, "exchange/stsweb/", "l'échange STS-Web");
+    // Kind 15: each modality in its order, with whether it conforms to co-teaching; its label.
+    std::function<void(const std::function<void(uint32_t modalite, bool conforme)>&)> ParcourirModalites;
+    std::function<std::string(uint32_t modalite)> LibelleModalite;
+    // Subjects in a course creation: the ranks (bits 0 to 5) under which the subject's GEP subjects appear in
+    // the base's GEP relations; -1 when those relations are not loaded.
+    std::function<int32_t(uint32_t matiere)> RangsMEFMatiere;
+    VOK_ATTEND(RangsMEFMatiere, "exchange/gep/import/", "les relations GEP des matières");
+    // Kind 5: a part that can share no student with the other (no common group, no course together).
+    std::function<bool(uint32_t partie, uint32_t autre)> PartiesExclusives;
+    VOK_ATTEND(PartiesExclusives, "lists/WinAffClasse", "le contenu de la liste des classes");
+    // The class councils: the classes of the courses of the current session, and whether the session lists
+    // every class as an ordinary resource.
+    std::function<void(std::vector<uint32_t>& classes)> ClassesSessionConseil;
+    VOK_ATTEND(ClassesSessionConseil, "councils/", "les conseils de classe");
+    std::function<bool()> SessionConseilToutesClasses;
+    VOK_ATTEND(SessionConseilToutesClasses, "councils/", "les conseils de classe");
+    // The meetings: whether the teacher and the student may meet in the current session; whether the current
+    // class belongs to it.
+    std::function<bool(uint32_t professeur, uint32_t eleve)> RencontrePossible;
+    VOK_ATTEND(RencontrePossible, "meetings/", "les rencontres parents-professeurs");
+    std::function<bool()> ClasseDansSessionRencontre;
+    VOK_ATTEND(ClasseDansSessionRencontre, "meetings/", "les rencontres parents-professeurs");
+    // The forecast services of a teacher (counted or not, minutes), those linked to a service, and the
+    // teacher's due service in minutes.
+    std::function<void(uint32_t professeur, const std::function<void(uint32_t service, bool compte, uint32_t minutes)>&)>
+        ParcourirServicesProfesseur;
+    VOK_ATTEND(ParcourirServicesProfesseur, "repartition/", "les prévisions et la répartition");
+    std::function<void(uint32_t service, const std::function<void(uint32_t lie)>&)> ParcourirServicesLies;
+    VOK_ATTEND(ParcourirServicesLies, "repartition/", "les prévisions et la répartition");
+    std::function<uint32_t(uint32_t professeur)> ServiceDuProfesseur;
+    VOK_ATTEND(ServiceDuProfesseur, "repartition/", "les prévisions et la répartition");
+};
+VOK_CROCHETS(CrochetsLignesSelection, EstRessourceEligible, ParcourirPonderations, LibellePonderation,
+             ControleSTSWeb, ParcourirModalites, LibelleModalite, RangsMEFMatiere, PartiesExclusives,
+             ClassesSessionConseil, SessionConseilToutesClasses, RencontrePossible, ClasseDansSessionRencontre,
+             ParcourirServicesProfesseur, ParcourirServicesLies, ServiceDuProfesseur);
+CrochetsLignesSelection& CrochetsDesLignesSelection();
 
 // Whether a resource with that many occurrences may be chosen here: only teachers and rooms of several
 // occurrences are refused, and only in the councils, the planning, the repartition or the alignment.
@@ -115,12 +192,54 @@ bool RessourceUtilisable(uint8_t genre, uint32_t occurrences, const ContexteSele
 
 // ---- Builders
 
+// The rows of the kind, as the window's preparation asks: the dispatch between the builders below.
+void ConstruireLignesSelection(const ContexteSelection& contexte);
+// Kind 14 and 15: the weightings and modalities, the conforming ones ticked, the others shown only with
+// TousSTSWeb or TousModalites.
+void ConstruireLignesPonderations(const ContexteSelection& contexte);
+void ConstruireLignesModalites(const ContexteSelection& contexte);
+// The ticks' check boxes of kinds 14 and 15: the rows that do not conform shown or hidden.
+void AfficherLignesNonConformes(bool toutes);
+// Kind 7: the classes and parts that can join the edited group, with their partitions folded under them.
+void ConstruireLignesComposantes(const ContexteSelection& contexte);
+// The classes of the planning display: those not yet shown choosable, with their partitions' free parts.
+void ConstruireLignesClassesPlanning(const ContexteSelection& contexte);
+// The class councils: the teachers with courses; the classes outside the current session.
+void ConstruireLignesProfesseursConseil(const ContexteSelection& contexte);
+void ConstruireLignesClassesConseil(const ContexteSelection& contexte);
+// The meetings: the teachers that one of the selected students may not meet.
+void ConstruireLignesProfesseursRencontres(const ContexteSelection& contexte);
+// Kind 5 in the students' display: the partitions and parts of the student's class, the student's ticked.
+void ConstruireLignesPartiesEleve(const ContexteSelection& contexte);
+// Kind 11: the classes of the base to match a GEP class.
+void ConstruireLignesCorrespondanceGEP(const ContexteSelection& contexte);
+// Kinds 12 and 13: every teacher, those of the pole (13) or its coordinator (12) marked.
+void ConstruireLignesPole(const ContexteSelection& contexte);
+
 // One row per resource of the kind's genre (the one without name only with AvecLigneAucun), skipping the
 // unusable ones and, with UniquementExtraits, those not extracted.
 void ConstruireLignesRessources(const ContexteSelection& contexte);
 // One row per subject in label order (the one without name only with AvecLigneAucun), the extracted ones
 // only with UniquementExtraits of kind 1.
 void ConstruireLignesMatieres(const ContexteSelection& contexte);
+// The marked resources: positions in their genre's name index, sorted.
+TListeCardinaux& RessourcesMarquees();
+// The marks of the student's parts: every part row choosable again, then the parts that cannot go with a
+// ticked one made unchoosable.
+void CalculerExclusionsParties();
+// The tick of the current part row flipped, when it is choosable; the exclusions computed again.
+void BasculerMarquePartieCourante();
+// For the teacher of the current row: Valeur the minutes of its counted forecast services (linked services
+// once), Valeur2 its due service; the row written back.
+void CalculerServiceProfesseur();
+
+// A grouped list's header rows (list rows from 1).
+bool EstLigneEnTete(int32_t n);
+// Of the selected list rows (ascending), those a grouped choice keeps: no header, no row whose calendar does not
+// suit (the row for none excepted), and, of two or more, only the first one's calendar. Course context 3 keeps
+// every calendar.
+std::vector<uint32_t> DeselectionnerLignesIncompatibles(const std::vector<uint32_t>& selection, int32_t contexteCours);
+
 // The current class row shows or hides its partitions (and, hidden, their parts); a partition row its
 // parts.
 void DeplierLigneCourante();
@@ -131,3 +250,7 @@ void DeplierLigneCourante();
 // after the text: the last shown row.
 int32_t RechercherMatiere(std::string_view texte);
 int32_t RechercherRessource(uint8_t genre, std::string_view texte);
+// Kinds 14 and 15: the first shown row whose label is at or after the text, case and accents aside; the last
+// shown row when none is.
+int32_t RechercherPonderation(std::string_view texte);
+int32_t RechercherModalite(std::string_view texte);

@@ -31,6 +31,7 @@
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "lists/ui/FicSelec.h"
 #include "grid/WinPermutationCours.h"
 #include "placement/ui/FenetresPlacement.h"
 #include "placement/ui/FicAffClasseLibre.h"
@@ -101,6 +102,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffClasseLibre);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMinimiseurPermanence);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMessagesNCheckBox);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSaisie);

@@ -21,6 +21,8 @@
 #include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
+#include "grid/FicheAffPlanning.h"
+#include "lists/ui/FicSelec.h"
 #include "framework/base/Crochets.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/ui/FicCalcu.h"
@@ -82,6 +84,20 @@ void InscrireLiensFenetres()
         TFichePoidsMatieres* fiche = FichePoidsMatieres();
         return fiche != nullptr &&
                size_t(fiche->ListePoMaClasses()->NombreLignesSelectionnees()) != fiche->LignesClasses().size();
+    };
+
+    // ---- The selection window: where its choice is asked from.
+    CrochetsDeLaFicheSelection().LireContexte = [](ContexteSelection& c) {
+        c.GroupeDeTravail = NumeroGroupeDeTravailCourant;
+        c.GenreAffichage = GenreCourant();
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        if (groupes == nullptr)
+            return;
+        c.PlanningCourant = dynamic_cast<TFicheAffPlanning*>(groupes->FicheAffichageCourante()) != nullptr;
+        c.OngletRepartition = groupes->EstOngletCourant("VOK", "REPAR");
+        c.AlignementProfesseurs = groupes->EstAffichageCourant("PREP", "ALIGN", "PROF");
+        c.ToutesLesMatieres = groupes->EstAffichageCourant("VOK", "MAT", "PLANNING");
+        c.OngletElevesRencontres = groupes->EstOngletCourant("RENC", "PARELE");
     };
 
     // ---- The coherence wizard, over the main menu form.

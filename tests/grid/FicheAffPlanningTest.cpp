@@ -144,6 +144,15 @@ TEST_F(FicheAffPlanningTest, ChosenResourcesModeShowsOneRowPerResourceOverTheDay
     EXPECT_FALSE(fiche->Grille()->isVisibleTo(fiche));
     EXPECT_TRUE(fiche->PanelBoutons->isVisibleTo(fiche));
     EXPECT_FALSE(fiche->ListeJoursPlanning->isVisibleTo(fiche));
+    // Resized while hidden, the display lays its buttons out as it shows again (its resize comes first): the add
+    // buttons along the bottom, within the panel.
+    panneau.hide();
+    fiche->PanelPlanning->resize(fiche->PanelPlanning->width() + 37, fiche->PanelPlanning->height() + 23);
+    panneau.show();
+    EXPECT_EQ(fiche->PanelBoutons->geometry().bottom(), fiche->PanelPlanning->height() - 1);
+    for (const QWidget* b : {static_cast<QWidget*>(fiche->BtnProfs), static_cast<QWidget*>(fiche->BtnClasses),
+                             static_cast<QWidget*>(fiche->BtnSalles)})
+        EXPECT_GE(b->x(), 0);
     EXPECT_FALSE(attentes.empty());
     EXPECT_EQ(attentes.front(), "Préparation du planning en cours…");
 

@@ -1,8 +1,12 @@
 #include "lists/LignesSelection.h"
 
 #include "datafile/Xi.h"
+#include "forecast/WinPonderation.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +292,295 @@ TEST_F(ConstructionLignesTest, RoomsOfSeveralOccurrencesLeftOutInTheCouncils)
     c.GroupeDeTravail = 0;
     ConstruireLignesRessources(c);
     EXPECT_EQ(Articles(), (std::vector<uint32_t>{groupe, salle}));
+}
+
+// A grouped list keeps no header, no row whose calendar does not suit and, of several rows, one calendar.
+TEST_F(LignesSelectionTest, GroupedChoiceKeepsOneCalendar)
+{
+    // List rows: 1 none, 2 header, 3 and 4 calendar 1 (4 incompatible), 5 header, 6 calendar 2.
+    Remplir({{0, 0}, {110, 1}, {120, 1}, {210, 2}});
+    for (uint32_t a : {1u, 2u, 4u}) {
+        ASSERT_TRUE(ChercherLigneSelection(0, a));
+        TableLignesSelection()->Compatible = 1;
+        ASSERT_TRUE(XiModifier(TableLignesSelection()));
+    }
+    GroupementLignesSelection() = {true, true, 0, 0};
+    CalculerGroupes();
+    EXPECT_TRUE(EstLigneEnTete(2));
+    EXPECT_TRUE(EstLigneEnTete(5));
+    EXPECT_FALSE(EstLigneEnTete(3));
+    struct Cas {
+        std::vector<uint32_t> Selection;
+        int32_t Contexte;
+        std::vector<uint32_t> Gardees;
+    };
+    for (const Cas& c : std::vector<Cas>{{{1, 2, 3}, 0, {1, 3}},
+                                         {{3, 4}, 0, {3}},
+                                         {{3, 4}, 3, {3, 4}},
+                                         {{3, 6}, 0, {3}},
+                                         {{6, 3}, 0, {6}},
+                                         {{3, 6}, 3, {3, 6}},
+                                         {{1, 6}, 0, {1, 6}}})
+        EXPECT_EQ(DeselectionnerLignesIncompatibles(c.Selection, c.Contexte), c.Gardees)
+            << c.Selection.size() << " " << c.Contexte;
+}
+
+// The student's parts: a ticked part makes those it excludes unchoosable, unticked they come back.
+TEST_F(LignesSelectionTest, TickedPartsExcludeTheirRivals)
+{
+    // Stands for the class list content, which says which parts can share no student.
+    GardeValeur<std::function<bool(uint32_t, uint32_t)>> exclusives(
+        CrochetsDesLignesSelection().PartiesExclusives, [](uint32_t a, uint32_t b) { return (a < 20) == (b < 20); });
+    CreerTableLignesSelection();
+    auto partie = [](uint32_t article, uint8_t marque) {
+        LigneSelection& l = NouvelleLigneSelection();
+        l.Affichee = l.Selectionnable = 1;
+        l.Genre = 3;
+        l.Article = article;
+        l.Tri3 = static_cast<int32_t>(article);
+        l.Marque = marque;
+        ASSERT_TRUE(AjouterLigneSelection());
+    };
+    LigneSelection& p = NouvelleLigneSelection();
+    p.Affichee = p.Selectionnable = p.EstPartition = 1;
+    p.Article = 1;
+    ASSERT_TRUE(AjouterLigneSelection());
+    partie(11, 1);
+    partie(12, 0);
+    partie(21, 0);
+    partie(22, 0);
+    auto choisissables = [] {
+        std::vector<uint32_t> a;
+        ParcourirLignesSelection([&] {
+            if (TableLignesSelection()->Genre == 3 && TableLignesSelection()->Selectionnable != 0)
+                a.push_back(TableLignesSelection()->Article);
+            return 0;
+        });
+        return a;
+    };
+    CalculerExclusionsParties();
+    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{11, 21, 22}));
+    ASSERT_TRUE(ChercherLigneSelection(3, 21));
+    BasculerMarquePartieCourante();
+    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{11, 21}));
+    ASSERT_TRUE(ChercherLigneSelection(3, 22));
+    BasculerMarquePartieCourante();
+    EXPECT_EQ(TableLignesSelection()->Marque, 0) << "une partie exclue ne se coche pas";
+    ASSERT_TRUE(ChercherLigneSelection(3, 11));
+    BasculerMarquePartieCourante();
+    EXPECT_EQ(choisissables(), (std::vector<uint32_t>{11, 12, 21}));
+    ASSERT_TRUE(ChercherLigneSelection(0, 1, true));
+    BasculerMarquePartieCourante();
+    EXPECT_EQ(TableLignesSelection()->Marque, 0) << "une partition ne se coche pas";
+}
+
+// A teacher's forecast service counts a service linked to one already summed once, and no uncounted service.
+TEST_F(LignesSelectionTest, TeacherServiceCountsLinkedServicesOnce)
+{
+    // Stand for the forecast services, not built yet.
+    CrochetsLignesSelection& k = CrochetsDesLignesSelection();
+    GardeValeur<decltype(k.ParcourirServicesProfesseur)> services(
+        k.ParcourirServicesProfesseur, [](uint32_t professeur, const std::function<void(uint32_t, bool, uint32_t)>& r) {
+            if (professeur != 7)
+                return;
+            r(1, true, 60);
+            r(2, true, 90); // linked to 1
+            r(3, false, 30);
+            r(4, true, 45);
+            r(1, true, 60); // walked twice
+        });
+    GardeValeur<decltype(k.ParcourirServicesLies)> lies(k.ParcourirServicesLies,
+                                                         [](uint32_t service, const std::function<void(uint32_t)>& r) {
+                                                             if (service == 1)
+                                                                 r(2);
+                                                         });
+    GardeValeur<decltype(k.ServiceDuProfesseur)> du(k.ServiceDuProfesseur, [](uint32_t p) { return p * 100; });
+    CreerTableLignesSelection();
+    for (uint32_t p : {7u, 8u}) {
+        LigneSelection& l = NouvelleLigneSelection();
+        l.Affichee = 1;
+        l.Article = p;
+        l.Tri1 = static_cast<int32_t>(p);
+        ASSERT_TRUE(AjouterLigneSelection());
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> valeurs;
+    ParcourirLignesSelection([&] {
+        CalculerServiceProfesseur();
+        valeurs.emplace_back(TableLignesSelection()->Valeur, TableLignesSelection()->Valeur2);
+        return 0;
+    });
+    EXPECT_EQ(valeurs, (std::vector<std::pair<uint32_t, uint32_t>>{{105, 700}, {0, 800}}));
+    ASSERT_TRUE(ChercherLigneSelection(0, 7));
+    EXPECT_EQ(TableLignesSelection()->Valeur, 105u) << "écrit dans la table";
+}
+
+// Kind 7: the classes that may join the edited group, with their partitions folded under them.
+TEST_F(ConstructionLignesTest, ComponentsOfAGroup)
+{
+    ASSERT_TRUE(groupes::CreerGroupe("G1"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    const uint32_t a = Classe("6A");
+    const uint32_t b = Classe("6B");
+    const uint32_t c = Classe("6C");
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, a, 2));
+    ASSERT_TRUE(CreerPartition("Langues", b, 0));
+    const uint32_t langues = XiNumeroCourant(cadre::Handle(TablePartition));
+    ASSERT_TRUE(CreerPartieDeClasse("ANG", b, langues, false));
+    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(CreerPartieDeClasse("ALL", b, langues, false));
+    const uint32_t allemand = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    const uint32_t latin = Partie("LAT", b);
+    TableOptionsSelection()[7].UniquementExtraits = 0;
+    ContexteSelection ctx;
+    ctx.Type = 7;
+    ctx.GroupeEdite = groupe;
+    ConstruireLignesSelection(ctx);
+    // 6A is already in the group; 6B shows only its class row, its partitions folded.
+    std::vector<uint32_t> montrees = Articles();
+    montrees.resize(NombreLignesSelection());
+    EXPECT_EQ(montrees, (std::vector<uint32_t>{b, c}));
+    ASSERT_TRUE(ChercherLigneSelection(2, b));
+    EXPECT_EQ(TableLignesSelection()->AvecSousLignes, 1);
+    EXPECT_EQ(TableLignesSelection()->SelectionnableInitial, 1);
+    DeplierLigneCourante();
+    EXPECT_EQ(NombreLignesSelection(), 4u) << "6B, ses deux partitions, 6C";
+    ASSERT_TRUE(ChercherLigneSelection(0, langues, true));
+    DeplierLigneCourante();
+    EXPECT_EQ(NombreLignesSelection(), 6u);
+
+    // One part in the group: the class becomes unchoosable; a partition whose parts may all join (Latin) is
+    // complete and left out, the other one lists its free parts, with what each would break.
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, anglais, 3));
+    GardeValeur<std::function<bool(uint8_t, uint32_t, uint64_t&)>> eligible(
+        CrochetsDesLignesSelection().EstRessourceEligible, [allemand](uint8_t, uint32_t r, uint64_t& d) {
+            d = r == allemand ? 4 : 0;
+            return r != allemand;
+        });
+    CreerTableLignesSelection();
+    ConstruireLignesSelection(ctx);
+    ASSERT_TRUE(ChercherLigneSelection(2, b));
+    EXPECT_EQ(TableLignesSelection()->SelectionnableInitial, 0);
+    EXPECT_TRUE(ChercherLigneSelection(0, langues, true));
+    ASSERT_TRUE(ChercherLigneSelection(3, allemand));
+    EXPECT_EQ(TableLignesSelection()->Diagnostics, 4u);
+    EXPECT_FALSE(ChercherLigneSelection(3, latin));
+    EXPECT_FALSE(ChercherLigneSelection(3, anglais));
+}
+
+// In the class councils only the teachers who have courses; elsewhere every one.
+TEST_F(ConstructionLignesTest, CouncilTeachersHaveCourses)
+{
+    const uint32_t martin = Professeur("MARTIN");
+    const uint32_t durand = Professeur("DURAND");
+    Relation(Cours(S::Toutes()), 0, martin);
+    TableOptionsSelection()[8].UniquementExtraits = 0;
+    TableOptionsSelection()[2].UniquementExtraits = 0;
+    ContexteSelection c;
+    c.Type = 2;
+    c.GroupeDeTravail = 7;
+    ConstruireLignesSelection(c);
+    EXPECT_EQ(Articles(), (std::vector<uint32_t>{martin}));
+    CreerTableLignesSelection();
+    c.GroupeDeTravail = 0;
+    ConstruireLignesSelection(c);
+    const std::vector<uint32_t> tous = Articles();
+    EXPECT_NE(std::find(tous.begin(), tous.end(), durand), tous.end());
+}
+
+// The meetings: the teachers one of the selected students may not meet; a class of the session lists nothing.
+TEST_F(ConstructionLignesTest, MeetingsListTheTeachersTheStudentsCannotMeet)
+{
+    Professeur("MARTIN"); // may meet every student
+    const uint32_t durand = Professeur("DURAND");
+    // Stand for the meetings, not built yet.
+    CrochetsLignesSelection& k = CrochetsDesLignesSelection();
+    GardeValeur<decltype(k.RencontrePossible)> possible(
+        k.RencontrePossible, [durand](uint32_t p, uint32_t e) { return !(p == durand && e == 11); });
+    GardeValeur<decltype(k.ClasseDansSessionRencontre)> session(k.ClasseDansSessionRencontre, [] { return true; });
+    ContexteSelection c;
+    c.Type = 2;
+    c.GroupeDeTravail = 8;
+    c.OngletElevesRencontres = true;
+    c.ElevesSelectionnes = {10, 11};
+    ConstruireLignesSelection(c);
+    EXPECT_EQ(Articles(), (std::vector<uint32_t>{durand}));
+    CreerTableLignesSelection();
+    c.ElevesSelectionnes = {10};
+    ConstruireLignesSelection(c);
+    EXPECT_TRUE(Articles().empty());
+
+    CreerTableLignesSelection();
+    TableOptionsSelection()[4].UniquementExtraits = 0;
+    Classe("6A");
+    c.Type = 4;
+    c.OngletElevesRencontres = false;
+    c.GenreAffichage = 11;
+    ConstruireLignesSelection(c);
+    EXPECT_TRUE(Articles().empty()) << "classe de la session";
+    CreerTableLignesSelection();
+    c.GenreAffichage = 3;
+    ConstruireLignesSelection(c);
+    EXPECT_EQ(Articles().size(), 1u);
+}
+
+// Kind 14: the weightings in value order, the conforming ones ticked, the others shown on demand; typed search by label.
+TEST_F(ConstructionLignesTest, WeightingsTickedWhenTheyConformAndFoundByLabel)
+{
+    ASSERT_TRUE(CreerPonderation(1.37, 1, true));
+    const uint32_t sts = XiNumeroCourant(cadre::Handle(TablePonderation));
+    ASSERT_TRUE(CreerPonderation(7, 3, false));
+    const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePonderation));
+    // Stands for the STS-Web exchange, which says whether the weightings are checked.
+    GardeValeur<std::function<bool()>> controle(CrochetsDesLignesSelection().ControleSTSWeb, [] { return true; });
+    TableOptionsSelection()[14].TousSTSWeb = 0;
+    ContexteSelection c;
+    c.Type = 14;
+    ConstruireLignesSelection(c);
+    EXPECT_EQ(TableOptionsSelection()[14].ControleSTSWeb, 1);
+    std::vector<uint32_t> montrees = Articles();
+    montrees.resize(NombreLignesSelection());
+    EXPECT_NE(std::find(montrees.begin(), montrees.end(), sts), montrees.end());
+    EXPECT_EQ(std::find(montrees.begin(), montrees.end(), autre), montrees.end()) << "7/3 non conforme, caché";
+    AfficherLignesNonConformes(true);
+    montrees = Articles();
+    montrees.resize(NombreLignesSelection());
+    ASSERT_NE(std::find(montrees.begin(), montrees.end(), autre), montrees.end());
+    ASSERT_TRUE(ChercherLigneSelection(0, sts));
+    EXPECT_EQ(TableLignesSelection()->Marque, 1);
+    const int32_t ligneSts = LigneListeCourante();
+    ASSERT_TRUE(ChercherLigneSelection(0, autre));
+    EXPECT_EQ(TableLignesSelection()->Marque, 0);
+    const int32_t ligneAutre = LigneListeCourante();
+    EXPECT_EQ(RechercherPonderation("1,37"), ligneSts);
+    EXPECT_EQ(RechercherPonderation("7/"), ligneAutre);
+    EXPECT_EQ(RechercherPonderation("zz"), static_cast<int32_t>(NombreLignesSelection()));
+}
+
+// Creating a course: a subject gets one row per MEF rank under which its GEP subjects appear.
+TEST_F(ConstructionLignesTest, SubjectOnceForEachMefRank)
+{
+    ASSERT_TRUE(CreerMatiere("MATH", "MATHEMATIQUES"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FR", "FRANCAIS"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    // Stands for the GEP relations of subjects, not built yet.
+    GardeValeur<std::function<int32_t(uint32_t)>> rangs(CrochetsDesLignesSelection().RangsMEFMatiere,
+                                                        [maths](uint32_t m) { return m == maths ? 0b100101 : 0; });
+    TableOptionsSelection()[1].UniquementExtraits = 0;
+    ContexteSelection c;
+    c.Type = 1;
+    c.ContexteCours = 1;
+    ConstruireLignesSelection(c);
+    std::vector<std::pair<uint32_t, uint32_t>> lignes;
+    ParcourirLignesSelection([&] {
+        lignes.emplace_back(TableLignesSelection()->Article, TableLignesSelection()->Valeur);
+        return 0;
+    });
+    EXPECT_EQ(lignes, (std::vector<std::pair<uint32_t, uint32_t>>{{francais, 0}, {maths, 0}, {maths, 2}, {maths, 5}}));
+    CreerTableLignesSelection();
+    c.ContexteCours = 0;
+    ConstruireLignesSelection(c);
+    EXPECT_EQ(Articles(), (std::vector<uint32_t>{francais, maths})) << "hors création, une ligne";
 }
 
 } // namespace lignes_selection_test

@@ -15,6 +15,10 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Partitions.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/RessourcesPlanning.h"
+#include "model/records/WinAffRessource.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 
 #include <QtCore/QCoreApplication>
@@ -25,6 +29,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -168,8 +173,11 @@ TFicheSelection::TFicheSelection()
 
     ListeSelection->SurParseur = [this](QObject*, const std::string& texte) { return Rechercher(texte); };
     ListeSelection->SurSelection = [this](QObject*) {
-        if (TypeSelection() != 15 || TableOptionsSelection()[15].CoursCoEnseignement == 0)
-            BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+        if (FDansRegles)
+            return;
+        FDansRegles = true;
+        AppliquerReglesSelection();
+        FDansRegles = false;
         if (SurChangementSelection)
             SurChangementSelection(*this);
     };
@@ -180,14 +188,38 @@ TFicheSelection::TFicheSelection()
     BoutonValider->OnClick = [this](QObject*) { Valider(); };
     BoutonAnnuler->OnClick = [this](QObject*) { Annuler(); };
 
-    // A fixed layout: the list above the check box and the buttons.
-    const int32_t largeur = 280, hauteur = 360;
+    DimensionnerFenetreSelection();
+}
+
+int32_t HauteurClientSelection(int32_t voulue, int32_t haut, int32_t hauteurEcran)
+{
+    const int32_t b = hauteurEcran - 40;
+    if (3 * voulue <= 2 * b || haut + voulue <= b)
+        return voulue;
+    const int32_t deuxTiers = (2 * b + 1) / 3;
+    if (haut + deuxTiers < b)
+        return deuxTiers;
+    const int32_t reste = hauteurEcran - haut - 50;
+    return reste > 150 ? reste : 90;
+}
+
+void TFicheSelection::DimensionnerFenetreSelection()
+{
+    const int32_t largeur = 280;
+    const int32_t ligne = ListeSelection->Liste()->DefaultRowHeight();
+    const bool extraction = !CheckBoxExtrait->isHidden();
+    const int32_t dessus = extraction ? 22 : 0;
+    const int32_t voulue = std::max(9 * ligne + 9, ListeSelection->RowCount() * ligne + 4) + dessus +
+                           fic_selec::HauteurBoutons + 4;
+    const int32_t hauteur = HauteurClientSelection(voulue, FPosition.y(), GeometrieEcran().height());
+    SetClientWidth(largeur);
+    SetClientHeight(hauteur);
+    CheckBoxExtrait->setGeometry(6, 2, largeur - 12, 18);
+    ListeSelection->setGeometry(2, dessus + 2, largeur - 4, hauteur - fic_selec::HauteurBoutons - dessus - 4);
     PanelBoutons->setGeometry(0, hauteur - fic_selec::HauteurBoutons, largeur, fic_selec::HauteurBoutons);
     BoutonValider->move(largeur - 84, 0);
     BoutonAnnuler->move(largeur - 166, 0);
     BoutonNouveau->move(4, 0);
-    CheckBoxExtrait->setGeometry(6, hauteur - fic_selec::HauteurBoutons - 22, largeur - 12, 18);
-    ListeSelection->setGeometry(4, 4, largeur - 8, hauteur - fic_selec::HauteurBoutons - 30);
 }
 
 TFicheSelection::~TFicheSelection()
@@ -196,19 +228,116 @@ TFicheSelection::~TFicheSelection()
         FBoucle->quit();
 }
 
+std::vector<uint32_t> TFicheSelection::LignesSelectionnees() const
+{
+    std::vector<uint32_t> lignes;
+    for (int32_t i = 1; i <= ListeSelection->NombreLignesSelectionnees(); ++i)
+        lignes.push_back(ListeSelection->LigneSelectionnee(i));
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+}
+
+void TFicheSelection::ChoisirLignes(const std::vector<uint32_t>& lignes)
+{
+    ListeSelection->ViderSelection();
+    for (uint32_t ligne : lignes)
+        ListeSelection->SelectionnerLigne(ligne);
+    ListeSelection->Liste()->update();
+}
+
+void TFicheSelection::AppliquerReglesSelection()
+{
+    const uint8_t t = TypeSelection();
+    const OptionsTypeSelection& o = TableOptionsSelection()[t];
+    const bool coEnseignement = t == 15 && o.CoursCoEnseignement != 0;
+    // Read-only: the list's own rules only.
+    if (::ModeConsultation() && Contexte.ContexteCours != 3 &&
+        !(FPermisEnConsultation && (Contexte.GroupeDeTravail == 7 || Contexte.PlanningCourant))) {
+        BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0 || coEnseignement);
+        return;
+    }
+    const GroupementSelection& g = GroupementLignesSelection();
+    std::vector<uint32_t> lignes = LignesSelectionnees();
+    if (g.Groupee && t != 0) {
+        std::vector<uint32_t> gardees;
+        if (t == 3 || t == 4 || t == 7) {
+            gardees = DeselectionnerLignesIncompatibles(lignes, Contexte.ContexteCours);
+        } else {
+            for (uint32_t n : lignes)
+                if (!EstLigneEnTete(static_cast<int32_t>(n)))
+                    gardees.push_back(n);
+        }
+        if (gardees != lignes) {
+            lignes = gardees;
+            ChoisirLignes(lignes);
+        }
+    }
+    if (lignes.empty()) {
+        BoutonValider->setEnabled(coEnseignement && o.AvecCoEnseignement != 0);
+        return;
+    }
+    if (t == 0 || t == 10 || t == 11 || t == 14 || t == 15 || t == 16 || (t == 5 && Contexte.GenreAffichage == 4)) {
+        BoutonValider->setEnabled(true);
+        return;
+    }
+    // A plain click on a class or partition row folds or unfolds what lies under it.
+    if (PositionnerSurLigneListe(static_cast<int32_t>(lignes.front())) && lignes.size() == 1 &&
+        (TableLignesSelection()->EstClasse != 0 || TableLignesSelection()->EstPartition != 0) &&
+        (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0 &&
+        TableLignesSelection()->AvecSousLignes + TableLignesSelection()->EstPartition != 0) {
+        DeplierLigneCourante();
+        int32_t nombre = static_cast<int32_t>(NombreLignesSelection());
+        if (g.Groupee && nombre > 0) {
+            CalculerGroupes();
+            nombre += GroupementLignesSelection().Separateurs;
+        }
+        ListeSelection->SetRowCount(nombre);
+        ChoisirLignes(lignes);
+    }
+    if (FPermisEnConsultation && Contexte.PlanningCourant && ::ModeConsultation()) {
+        BoutonValider->setEnabled(true);
+        return;
+    }
+    // Rows that cannot be taken: of several, only the first stays.
+    const bool parFlag = t == 3 || t == 5 || t == 7;
+    auto acceptable = [&](uint32_t n) {
+        if (n == 1 && g.AvecLigneAucun)
+            return true;
+        if (!PositionnerSurLigneListe(static_cast<int32_t>(n)))
+            return false;
+        const LigneSelection& r = *TableLignesSelection();
+        return (parFlag ? r.Selectionnable : r.SelectionnableInitial) != 0;
+    };
+    bool toutes = std::all_of(lignes.begin(), lignes.end(), acceptable);
+    if (!toutes && lignes.size() >= 2) {
+        lignes.resize(1);
+        ChoisirLignes(lignes);
+        toutes = acceptable(lignes.front());
+    }
+    bool valider = toutes;
+    if (t == 2)
+        valider = std::any_of(lignes.begin(), lignes.end(), [&](uint32_t n) {
+            return PositionnerSurLigneListe(static_cast<int32_t>(n)) && TableLignesSelection()->Selectionnable != 0;
+        });
+    if (g.Groupee && PositionnerSurLigneListe(static_cast<int32_t>(lignes.front())) &&
+        TableLignesSelection()->Compatible == 0 && !(lignes.front() == 1 && g.AvecLigneAucun) &&
+        Contexte.ContexteCours != 3)
+        valider = false;
+    BoutonValider->setEnabled(valider);
+}
+
 int32_t TFicheSelection::Rechercher(const std::string& texte) const
 {
     return FRecherche ? FRecherche(texte) : -1;
 }
 
-void TFicheSelection::ConstruireLignes()
+CrochetsFicheSelection& CrochetsDeLaFicheSelection()
 {
-    switch (TypeSelection()) {
-    case 1: ConstruireLignesMatieres(Contexte); break;
-    case 10: break;
-    default: ConstruireLignesRessources(Contexte); break;
-    }
+    static CrochetsFicheSelection crochets;
+    return crochets;
 }
+
+void TFicheSelection::ConstruireLignes() { ConstruireLignesSelection(Contexte); }
 
 void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAucun, bool pourCours, bool avecNouveau)
 {
@@ -217,6 +346,21 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
     Contexte.Type = TypeSelection();
     Contexte.AvecLigneAucun = avecLigneAucun;
     Contexte.PourCours = pourCours;
+    // The shell's state at the time of the choice; a caller's own planning stays.
+    ContexteSelection lu;
+    if (const auto& lire = CrochetsDeLaFicheSelection().LireContexte)
+        lire(lu);
+    lu.Type = Contexte.Type;
+    lu.AvecLigneAucun = avecLigneAucun;
+    lu.PourCours = pourCours;
+    lu.PlanningCourant = lu.PlanningCourant || Contexte.PlanningCourant;
+    if (lu.RessourcesDuPlanning.empty())
+        lu.RessourcesDuPlanning = std::move(Contexte.RessourcesDuPlanning);
+    if (lu.Eleve == 0)
+        lu.Eleve = Contexte.Eleve;
+    if (lu.GroupeEdite == 0)
+        lu.GroupeEdite = Contexte.GroupeEdite;
+    Contexte = std::move(lu);
     CreerTableLignesSelection();
     FSousType = sousType;
     FAvecNouveau = avecNouveau;
@@ -224,8 +368,12 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
 
     // The kind's search: subjects by label, else the resources of its genre (classes for kinds 5 and 7).
     const uint8_t t = TypeSelection();
-    if (t == 0 || t == 14 || t == 15)
+    if (t == 0)
         FRecherche = nullptr;
+    else if (t == 14)
+        FRecherche = [](const std::string& texte) { return RechercherPonderation(texte); };
+    else if (t == 15)
+        FRecherche = [](const std::string& texte) { return RechercherModalite(texte); };
     else if (t == 1)
         FRecherche = [](const std::string& texte) { return RechercherMatiere(texte); };
     else
@@ -317,12 +465,15 @@ int32_t TFicheSelection::Executer(const QRect& rectangle, int32_t nombreLignes, 
             ListeSelection->SelectionnerLigne(ligne);
     if (TypeSelection() != 15 || TableOptionsSelection()[15].CoursCoEnseignement == 0)
         BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    // Sized where it stands, then placed with that size.
+    DimensionnerFenetreSelection();
     if (PlacerAuProchainAffichage()) {
         PlacerAuProchainAffichage() = false;
         Placer(rectangle);
     }
     RetourApresDesactivation() = false;
     FValidation = std::move(validation);
+    FPermisEnConsultation = permisEnConsultation;
     if (recherche)
         FRecherche = std::move(recherche);
     FResultat = 0;
@@ -409,6 +560,8 @@ bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis
         f.Annuler();
     f.Contexte = {};
     f.Contexte.PlanningCourant = true;
+    for (const TRessourcePlanning& r : RessourcesPlanning())
+        f.Contexte.RessourcesDuPlanning.emplace_back(r.GenreChoisi, r.RessourceChoisie);
     f.Preparer(fic_selec::TypeDeGenre(genre), 0, false, false, false);
     f.SetCaption(QString::fromStdString(LibelleGenreRessource(genre)));
     f.ListeSelection->SupprimerColonnes();
@@ -427,10 +580,77 @@ bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis
     if (f.Executer(fic_selec::RectangleEcran(origine), lignes, {}, {}, false, true) != 1)
         return false;
     choisis.clear();
+    // Only the chosen rows of the genre that may be chosen: a class already shown stays out.
     for (int32_t i = 1; i <= f.ListeSelection->NombreLignesSelectionnees(); ++i)
-        if (PositionnerSurLigneListe(static_cast<int32_t>(f.ListeSelection->LigneSelectionnee(i))))
-            choisis.push_back(TableLignesSelection()->Article);
+        if (PositionnerSurLigneListe(static_cast<int32_t>(f.ListeSelection->LigneSelectionnee(i)))) {
+            const LigneSelection& r = *TableLignesSelection();
+            if (r.Genre == genre && r.EstPartition == 0 && r.Selectionnable != 0)
+                choisis.push_back(r.Article);
+        }
     return !choisis.empty();
+}
+
+bool ChoisirPartiesEleve(uint32_t eleve, const QWidget* origine)
+{
+    TFicheSelection& f = *FicheSelection();
+    if (f.isVisible())
+        f.Annuler();
+    f.Contexte = {};
+    f.Contexte.Eleve = eleve;
+    f.Preparer(5, 0, false, false, false);
+    // The student's parts, whatever the display.
+    if (f.Contexte.GenreAffichage != 4) {
+        f.Contexte.GenreAffichage = 4;
+        CreerTableLignesSelection();
+        ConstruireLignesPartiesEleve(f.Contexte);
+        f.ListeSelection->SetRowCount(static_cast<int32_t>(NombreLignesSelection()));
+    }
+    const uint32_t classe = ClasseDeEleve(eleve);
+    f.SetCaption(TexteTraduit("WinConstPartiesDeClasse") + QLatin1Char(' ') +
+                 QString::fromStdString(NomRessourceEx(2, classe, 0, 0)));
+    CalculerExclusionsParties();
+    f.SurChangementSelection = [](TFicheSelection& fiche) {
+        TQxSkinListe* liste = fiche.ListeSelection;
+        if (liste->NombreLignesSelectionnees() > 0 &&
+            PositionnerSurLigneListe(static_cast<int32_t>(liste->LigneSelectionnee(1))))
+            BasculerMarquePartieCourante();
+        liste->Liste()->ViderSelection();
+        liste->Liste()->update();
+    };
+    f.ListeSelection->SupprimerColonnes();
+    f.ListeSelection->AjouterColonne(
+        "1", 200, nullptr, nullptr,
+        [](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            QPainter* canvas = l->Canvas();
+            if (canvas == nullptr || !PositionnerSurLigneListe(ligne - l->FixedRows() + 1))
+                return;
+            const LigneSelection& r = *TableLignesSelection();
+            QFont police = canvas->font();
+            police.setBold(true);
+            if (r.EstPartition != 0) {
+                canvas->fillRect(rect, Qt::gray);
+                canvas->setPen(Qt::white);
+                canvas->setFont(police);
+                canvas->drawText(rect.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                 QString::fromStdString(NomPartition(r.Article)));
+                return;
+            }
+            police.setItalic(r.Selectionnable == 0);
+            canvas->setFont(police);
+            if (r.Marque != 0) {
+                canvas->setPen(QColor(0, 160, 0));
+                canvas->drawText(QRect(rect.left() + 4, rect.top(), 14, rect.height()), Qt::AlignCenter,
+                                 QString(QChar(0x2714)));
+                canvas->setPen(Qt::black);
+            }
+            canvas->drawText(rect.adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                             QString::fromStdString(NomRessourceEx(3, r.Article, 0, 0)));
+        },
+        nullptr, "");
+    f.ListeSelection->Liste()->SetVokOptions(0);
+    PlacerAuProchainAffichage() = true;
+    const QRect rectangle = fic_selec::RectangleEcran(origine);
+    return f.Executer(rectangle, f.ListeSelection->RowCount(), {}, {}, false, false) == 1;
 }
 
 void InscrireFicSelec(std::function<bool()>& selectionVisible, std::function<void()>& cacherSelection)

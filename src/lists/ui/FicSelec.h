@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/QxFormArrondie.h"
+#include "framework/base/Crochets.h"
 #include "lists/LignesSelection.h"
 
 #include <QtCore/QRect>
@@ -72,9 +73,16 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
+    // After every change of the list's selection: no header, no row of another calendar, of several rows none
+    // that cannot be taken; a class or partition row folds; the validate button follows.
+    void AppliquerReglesSelection();
+    std::vector<uint32_t> LignesSelectionnees() const;
+    void ChoisirLignes(const std::vector<uint32_t>& lignes);
     void Fermer(int32_t resultat);
     void ConstruireLignes();
     void Placer(const QRect& rectangle);
+    // The list's height from its rows and the panels shown, within the screen; the panels laid out.
+    void DimensionnerFenetreSelection();
 
     QPoint FPosition;
     int32_t FResultat = 0;
@@ -83,7 +91,23 @@ private:
     TRecherche FRecherche;
     uint8_t FSousType = 0;
     bool FAvecNouveau = false;
+    bool FPermisEnConsultation = false;
+    bool FDansRegles = false;
 };
+
+// The client height of the window whose top is at `haut` on a monitor `hauteurEcran` high: the wanted height,
+// unless it passes two thirds of the monitor (less 40) and runs off it; then two thirds, or the room below
+// less 50, or 90 when that room is 150 or less.
+int32_t HauteurClientSelection(int32_t voulue, int32_t haut, int32_t hauteurEcran);
+
+// What the window reads of the shell.
+struct CrochetsFicheSelection {
+    // Where the choice is asked from: the workgroup, the current display and its genre, the planning, the
+    // current student, the selected students of the meetings.
+    std::function<void(ContexteSelection& contexte)> LireContexte;
+};
+VOK_CROCHETS(CrochetsFicheSelection, LireContexte);
+CrochetsFicheSelection& CrochetsDeLaFicheSelection();
 
 // The resident window: created with the resident forms at start (or on first use), freed with the
 // application.
@@ -103,6 +127,10 @@ int32_t ChoisirTexteDansLaSelection(const std::string& titre, const std::string&
 // The resources of a genre chosen for the planning, the window beside the control that asked: true and the
 // records when validated.
 bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis, const QWidget* origine);
+
+// The parts of classes of a student, ticked in the window beside the control: true when validated, the ticked
+// parts then read from the row table (Marque).
+bool ChoisirPartiesEleve(uint32_t eleve, const QWidget* origine);
 
 // Creates the resident window and fills the members that wait for it, the shell's two among them.
 void InscrireFicSelec(std::function<bool()>& selectionVisible, std::function<void()>& cacherSelection);

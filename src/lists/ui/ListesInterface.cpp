@@ -1,6 +1,7 @@
 #include "lists/ui/ListesInterface.h"
 
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicVoirC.h"
 #include "lists/ui/ServicesInterface.h"
 #include "lists/ui/WinCustomFicheListe.h"
 
@@ -11,4 +12,5 @@ void InscrireListesInterface(std::function<void(bool, bool)>& afficherColonnesPe
     InscrireServicesInterface();
     InscrireWinCustomFicheListe(afficherColonnesPeriodes, listeAvecFocus);
     InscrireFicSelec(selectionVisible, cacherSelection);
+    InscrireFicVoirC();
 }

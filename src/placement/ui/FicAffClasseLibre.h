@@ -40,13 +40,11 @@ struct TContenuListeClasses {
     std::function<void(int32_t)> SurChoix;
 };
 
-// What the display asks of later units.
+// What the display asks of the pop-up list of classes (lists/ui/FicVoirC).
 struct CrochetsAffClasseLibre {
     // The pop-up list of classes shown, or filled again, with the content given; and hidden.
     std::function<void(const TContenuListeClasses& contenu)> AfficherListeClasses;
-    VOK_ATTEND(AfficherListeClasses, "lists/ui/FicVoirC", "la liste déroulante des classes");
     std::function<void()> MasquerListeClasses;
-    VOK_ATTEND(MasquerListeClasses, "lists/ui/FicVoirC", "la liste déroulante des classes");
 };
 VOK_CROCHETS(CrochetsAffClasseLibre, AfficherListeClasses, MasquerListeClasses);
 CrochetsAffClasseLibre& CrochetsDeAffClasseLibre();

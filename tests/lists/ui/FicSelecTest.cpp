@@ -7,6 +7,7 @@
 #include "framework/base/Crochets.h"
 #include "grid/FicheAffPlanning.h"
 #include "model/courses/FixtureOperationsCours.h"
+#include "model/records/RessourcesPlanning.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "shell/FicMenus.h"
 #include "support/GardeValeur.h"
@@ -69,10 +70,10 @@ protected:
 TEST_F(FicSelecTest, PlacedBesideTheAskingControl)
 {
     ASSERT_NE(FicheSelection(), nullptr) << "créée au démarrage";
-    const int32_t l = F().width(), h = F().height();
-    // Where the previous choice left it.
+    // Where the previous choice left it; the window sized for three rows.
     PlacerAuProchainAffichage() = true;
     PlacerPour(QRect(300, 212, 0, 0));
+    const int32_t l = F().width(), h = F().height();
     struct Cas {
         const char* Quoi;
         QRect Rectangle;
@@ -92,6 +93,36 @@ TEST_F(FicSelecTest, PlacedBesideTheAskingControl)
     // Not asked again: the window stays where the previous choice left it.
     const QPoint avant = F().pos();
     EXPECT_EQ(PlacerPour(QRect(100, 100, 40, 20)), avant);
+}
+
+// The height: what the rows want, unless it runs off the screen past two thirds of it.
+TEST(FicSelecHauteur, TwoThirdsThenTheRoomBelow)
+{
+    struct Cas {
+        int32_t Voulue, Haut, Hauteur;
+    };
+    // A monitor of 1024: two thirds of 984 is 656.
+    for (const Cas& c : std::vector<Cas>{{400, 100, 400},
+                                         {700, 100, 700},
+                                         {700, 300, 656},
+                                         {900, 500, 474},
+                                         {900, 823, 151},
+                                         {900, 824, 90},
+                                         {900, 850, 90}})
+        EXPECT_EQ(HauteurClientSelection(c.Voulue, c.Haut, 1024), c.Hauteur) << c.Voulue << " " << c.Haut;
+}
+
+// Many rows asked from near the bottom: sized where the window stands (two thirds of the screen), then centred.
+TEST_F(FicSelecTest, ManyRowsAskedNearTheBottomAreSizedThenCentred)
+{
+    PlacerAuProchainAffichage() = true;
+    PlacerPour(QRect(0, 100, 40, 20));
+    F().Preparer(0, 0, false, false, false);
+    PlacerAuProchainAffichage() = true;
+    PendantLAttente([](TFicheSelection& f) { f.Annuler(); });
+    EXPECT_EQ(F().Executer(QRect(100, 1000, 40, 20), 60), 2);
+    EXPECT_EQ(F().ClientHeight(), 656);
+    EXPECT_EQ(F().pos().y(), (1024 - F().height()) / 2);
 }
 
 // A validation routine that refuses keeps the choice open; the result comes only once it accepts.
@@ -186,6 +217,9 @@ TEST_F(FicSelecPlanningTest, TeachersChosenForThePlanning)
     QWidget bouton;
     bouton.setGeometry(200, 150, 80, 22);
     bouton.show();
+    // The button's window settled first: its activation coming late would cancel the choice.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bouton));
+    QTest::qWait(20);
     std::vector<uint32_t> choisis;
     QPoint place;
     int32_t lignes = 0;
@@ -202,6 +236,35 @@ TEST_F(FicSelecPlanningTest, TeachersChosenForThePlanning)
     EXPECT_EQ(choisis, (std::vector<uint32_t>{adam, dupont}));
     EXPECT_EQ(lignes, 2);
     EXPECT_EQ(place, QPoint(bouton.mapToGlobal(QPoint(80, 0)).x(), bouton.mapToGlobal(QPoint(0, 0)).y() - 12));
+}
+
+// The planning's classes: a class the planning already shows is listed for its parts only, and unfolds its partitions.
+TEST_F(FicSelecPlanningTest, ClassesAlreadyInThePlanningStayOut)
+{
+    const uint32_t a = Classe("6A");
+    Partie("G1", a);
+    const uint32_t b = Classe("6B");
+    Classe("6C");
+    ASSERT_TRUE(AjouterRessourcePlanning(2, a));
+    TableOptionsSelection()[4].UniquementExtraits = 0;
+    std::vector<uint32_t> choisis;
+    int32_t lignes = 0, deplie = 0;
+    bool classePrise = true;
+    PendantLAttente([&](TFicheSelection& f) {
+        lignes = f.ListeSelection->RowCount();
+        f.ListeSelection->CliquerLigne(1);
+        classePrise = f.BoutonValider->isEnabled();
+        deplie = f.ListeSelection->RowCount();
+        f.ListeSelection->CliquerLigne(3);
+        Cliquer(f.BoutonValider);
+    });
+    EXPECT_TRUE(CrochetsDuPlanning().PreparerSelection(2, choisis, nullptr));
+    InitialiserOptionsSelection();
+    ViderRessourcesPlanning();
+    EXPECT_EQ(lignes, 3);
+    EXPECT_FALSE(classePrise);
+    EXPECT_EQ(deplie, 4) << "6A, sa partition (ses parties repliées), 6B, 6C";
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
 }
 
 } // namespace fic_selec_test
