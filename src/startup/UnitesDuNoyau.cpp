@@ -9,6 +9,7 @@
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/CoursTemporaires.h"
+#include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
@@ -304,6 +305,7 @@ void InscrireAbsences()
     InscrireTableRelationCoursSubstitut();
     InscrireTableRelationRemplacantMatiere();
     InscrireLectureRelationsAnciennes();
+    InscrireEmploiDuTempsParSemaine();
 }
 
 } // namespace

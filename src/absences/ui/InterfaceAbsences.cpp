@@ -1,6 +1,7 @@
 #include "absences/ui/InterfaceAbsences.h"
 
 #include "absences/ui/CoursTemporairesGrille.h"
+#include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
 #include "framework/base/Crochets.h"
@@ -27,4 +28,5 @@ void InscrireInterfaceAbsences()
     VOK_UNITE_INSCRITE();
     CrochetsDeGrilleZoom().CoursLieParSubstitution = CoursLieParSubstitution;
     InscrireCoursTemporairesGrille();
+    InscrireEmploiDuTempsParSemaineFenetres();
 }
