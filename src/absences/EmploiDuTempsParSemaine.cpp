@@ -1514,6 +1514,12 @@ void AlignerSurSemainesDuCours(uint32_t cours)
 
 const std::vector<uint32_t>& CoursNonRemisDerniereRestauration() { return CoursNonRemisEdt(); }
 
+void MettreAJourSubstitutionsDuCours(uint32_t cours)
+{
+    AlignerSurSemainesDuCours(cours);
+    AppliquerAbsencesAuCours(cours);
+}
+
 uint32_t AppliquerAbsenceCouranteAuxCours()
 {
     TAbsence* h = AbsenceCourante();
@@ -1766,7 +1772,6 @@ void InscrireEmploiDuTempsParSemaine()
     };
     // The course moved: its substitutes kept within its span follow it, the absences met are applied again.
     placement.ReplacerSubstitutsDuCours = [](uint32_t cours, uint32_t, uint32_t, const S&) {
-        AlignerSurSemainesDuCours(cours);
-        AppliquerAbsencesAuCours(cours);
+        MettreAJourSubstitutionsDuCours(cours);
     };
 }

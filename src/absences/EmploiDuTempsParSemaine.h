@@ -184,5 +184,8 @@ uint32_t AppliquerAbsenceCouranteAuxCours();
 bool RestaurerCoursDeAbsence(uint32_t absence, bool repositionner, std::vector<uint32_t>* nonRemis = nullptr);
 // The absences met by the course at its occupation applied to it again (no follow-up).
 void AppliquerAbsencesAuCours(uint32_t cours);
+// After the course was placed: its cancellations and substitutes follow its weeks, the absences it meets
+// are applied to it again.
+void MettreAJourSubstitutionsDuCours(uint32_t cours);
 // The courses last left out by RestaurerCoursDeAbsence.
 const std::vector<uint32_t>& CoursNonRemisDerniereRestauration();

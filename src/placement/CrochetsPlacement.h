@@ -39,7 +39,6 @@ struct CrochetsPlacement {
     // rebuilt from the timetable of each of the weeks. Empty: the base's counts stand for every week.
     std::function<void(const TypeDomaineHebdomadaire& semaines, std::array<std::array<uint32_t, 364>, 4>& comptes)>
         CompterServicesDemiPension;
-    VOK_ATTEND(CompterServicesDemiPension, "absences/PoseSubstituts", "les absences (emploi du temps par semaine)");
     // The weekly timetable places a replacement, cancelled course or study hall over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines, uint32_t place, uint32_t duree)>
         PlacerCoursDeSubstitution;
@@ -57,7 +56,6 @@ struct CrochetsPlacement {
         ReplacerSubstitutsDuCours;
     // The resources' modification history: the course moved over the weeks (kind 3) at the time given.
     std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines, double quand)> NoterCoursModifie;
-    VOK_ATTEND(NoterCoursModifie, "absences/WinModificationRessource", "les absences (historique des modifications)");
     // The open grids take the course's blocks out before it is taken off (the grids at the interface's
     // start-up).
     std::function<void(uint32_t cours)> MettreAJourCoursDansLesGrilles;

@@ -10,6 +10,8 @@
 #include "absences/WinAnnulationCours.h"
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/PoseSubstituts.h"
+#include "absences/WinModificationRessource.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
@@ -306,6 +308,9 @@ void InscrireAbsences()
     InscrireTableRelationRemplacantMatiere();
     InscrireLectureRelationsAnciennes();
     InscrireEmploiDuTempsParSemaine();
+    InscrirePoseSubstituts();
+    InscrireTableModificationRessource();
+    InscrireObservateurModificationsRessources();
 }
 
 } // namespace

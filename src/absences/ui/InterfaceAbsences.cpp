@@ -2,6 +2,7 @@
 
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
+#include "absences/ui/SubstitutsGrille.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
 #include "framework/base/Crochets.h"
@@ -29,4 +30,5 @@ void InscrireInterfaceAbsences()
     CrochetsDeGrilleZoom().CoursLieParSubstitution = CoursLieParSubstitution;
     InscrireCoursTemporairesGrille();
     InscrireEmploiDuTempsParSemaineFenetres();
+    InscrireSubstitutsGrille();
 }
