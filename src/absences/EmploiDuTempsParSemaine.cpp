@@ -377,8 +377,10 @@ void TEmploiDuTempsParSemaine::ReprendreRecalcul()
 void TEmploiDuTempsParSemaine::Dupliquer()
 {
     FCopieEnAttente = FEnAttente;
-    FCopie = true;
+    FCopie = false;
 }
+
+void TEmploiDuTempsParSemaine::CopieFaite() { FCopie = true; }
 
 void TEmploiDuTempsParSemaine::Liberer()
 {
@@ -1752,8 +1754,9 @@ void InscrireEmploiDuTempsParSemaine()
     CrochetsDuCalcul().AppliquerToutesLesAbsences = [] { AppliquerToutesLesAbsences(); };
 
     CrochetsBase& base = CrochetsDeLaBase();
+    // The pending weeks go with the tables' snapshot, and come back with it.
     base.AvantDupliquer.push_back([&e] { e.Dupliquer(); });
-    base.ApresDupliquer.push_back([&e] { e.NotifierToutActualiser(); });
+    base.ApresDupliquer.push_back([&e] { e.CopieFaite(); });
     base.AvantLiberer.push_back([&e] { e.Liberer(); });
     base.ApresLiberer.push_back([&e] { e.Liberer(); });
     base.AvantRestaurer.push_back([&e](bool garder) { e.Restaurer(garder); });

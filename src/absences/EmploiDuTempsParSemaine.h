@@ -149,8 +149,9 @@ public:
     // A resource of the current course is absent during the occupation.
     bool RessourceAbsente(uint32_t cours, const TOccupationCours& occupation) const;
 
-    // The snapshot of the pending weeks with the base's tables.
+    // The snapshot of the pending weeks with the base's tables: taken before the tables', kept once they are.
     void Dupliquer();
+    void CopieFaite();
     void Liberer();
     void Restaurer(bool garder);
 
