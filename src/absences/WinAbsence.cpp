@@ -673,12 +673,12 @@ void SupprimerToutesLesAbsences()
     InitialiserTableAbsence();
 }
 
-bool RetirerAbsence(uint32_t absence, bool repositionner)
+bool RetirerAbsence(uint32_t absence, bool repositionner, std::vector<uint32_t>* nonRemis)
 {
     bool resultat = true;
     if (const auto& restaurer = CrochetsDesAbsences().RestaurerCoursDeAbsence) {
         try {
-            resultat = restaurer(absence, repositionner);
+            resultat = restaurer(absence, repositionner, nonRemis);
         } catch (...) {
             SupprimerAbsence(absence);
             throw;
@@ -688,10 +688,10 @@ bool RetirerAbsence(uint32_t absence, bool repositionner)
     return resultat;
 }
 
-bool RetirerAbsenceCourante(bool repositionner)
+bool RetirerAbsenceCourante(bool repositionner, std::vector<uint32_t>* nonRemis)
 {
     TAbsence* a = AbsenceCourante();
-    return a && XiNumeroCourant(a) != 0 && RetirerAbsence(XiNumeroCourant(a), repositionner);
+    return a && XiNumeroCourant(a) != 0 && RetirerAbsence(XiNumeroCourant(a), repositionner, nonRemis);
 }
 
 void AppliquerToutesLesAbsences()
@@ -890,8 +890,12 @@ void FusionnerAbsencesDeRessource(uint8_t genre, uint32_t ressource)
             numeroA = absences[i];
             continue;
         }
-        RetirerAbsence(absences[i], false);
-        RetirerAbsence(numeroA, false);
+        std::vector<uint32_t> nonRemis;
+        const bool bRemise = RetirerAbsence(absences[i], false, &nonRemis);
+        if (!RetirerAbsence(numeroA, false, &nonRemis) || !bRemise)
+            for (uint32_t cours : nonRemis)
+                TracerDansLeFichierDuProgramme("Regroupement des absences : le cours " +
+                                               std::to_string(IdentCours(cours)) + " n'a pu être remis à sa place");
         if (!AjouterAbsenceEtAppliquer(a.PlaceDebut, std::max(a.PlaceFin, b.PlaceFin), a.Motif, a.Ressource, a.Genre))
             return;
         numeroA = XiNumeroCourant(h);

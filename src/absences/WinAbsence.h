@@ -75,16 +75,14 @@ struct TRapportConversionAbsences {
 struct CrochetsAbsences {
     // The current absence applied: every occurrence it touches cancelled in its week, with its substitutes.
     std::function<void()> AppliquerAbsenceCourante;
-    VOK_ATTEND(AppliquerAbsenceCourante, "absences/EmploiDuTempsParSemaine", "l'emploi du temps par semaine");
-    // The courses the absence cancelled put back in every week; false when one could not be.
-    std::function<bool(uint32_t absence, bool repositionner)> RestaurerCoursDeAbsence;
-    VOK_ATTEND(RestaurerCoursDeAbsence, "absences/EmploiDuTempsParSemaine", "l'emploi du temps par semaine");
+    // The courses the absence cancelled put back in every week; false when one could not be, each such
+    // course then added to the list when one is given.
+    std::function<bool(uint32_t absence, bool repositionner, std::vector<uint32_t>* nonRemis)> RestaurerCoursDeAbsence;
     // An older absence's substitute: at the occurrence of the course in the week, with make room, the absent
     // teacher taken out and the substitute teacher put in (-1: a study hall without teacher), given the
     // subject when there is one. Raises when it cannot; answers whether a substitute was made.
     std::function<bool(uint32_t cours, int32_t semaine, uint32_t absent, int32_t remplacant, uint32_t matiere)>
         PoserSubstitutAncien;
-    VOK_ATTEND(PoserSubstitutAncien, "absences/EmploiDuTempsParSemaine", "l'emploi du temps par semaine");
     // The weeks shown before and after the current one in consultation mode (the consultation rights).
     std::function<void(int32_t& avant, int32_t& apres)> SemainesConsultation;
     VOK_PAR_INTERFACE(SemainesConsultation, "shell/WinParametre", "les droits de la consultation");
@@ -125,9 +123,9 @@ bool SupprimerAbsenceCourante();
 bool SupprimerAbsence(uint32_t absence);
 void SupprimerToutesLesAbsences();
 // The courses it cancelled restored, then the absence deleted whatever happened; true when every course
-// could be put back.
-bool RetirerAbsence(uint32_t absence, bool repositionner);
-bool RetirerAbsenceCourante(bool repositionner);
+// could be put back, else those that could not are added to `nonRemis` when given.
+bool RetirerAbsence(uint32_t absence, bool repositionner, std::vector<uint32_t>* nonRemis = nullptr);
+bool RetirerAbsenceCourante(bool repositionner, std::vector<uint32_t>* nonRemis = nullptr);
 // Each absence applied to the weekly timetable, in record order, the current record kept.
 void AppliquerToutesLesAbsences();
 

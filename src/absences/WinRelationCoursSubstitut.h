@@ -36,8 +36,6 @@ extern const cadre::Table TableRelationCoursSubstitut;
 struct CrochetsRelationsSubstituts {
     // The substitute course withdrawn from the weeks.
     std::function<void(uint32_t substitut, const TypeDomaineHebdomadaire& semaines)> RetirerSubstitutSurSemaines;
-    VOK_ATTEND(RetirerSubstitutSurSemaines, "absences/EmploiDuTempsParSemaine",
-               "l'emploi du temps par semaine");
 };
 VOK_CROCHETS(CrochetsRelationsSubstituts, RetirerSubstitutSurSemaines);
 CrochetsRelationsSubstituts& CrochetsDesRelationsSubstituts();

@@ -321,15 +321,10 @@ struct CrochetsBase {
     std::vector<std::function<void()>> AvantDestruction;
     std::vector<std::function<bool()>> ApresChargement;
     std::vector<std::function<void()>> AvantDupliquer;
-    VOK_ATTEND(AvantDupliquer, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void()>> ApresDupliquer;
-    VOK_ATTEND(ApresDupliquer, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void()>> AvantLiberer;
-    VOK_ATTEND(AvantLiberer, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void()>> ApresLiberer;
-    VOK_ATTEND(ApresLiberer, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void(bool)>> AvantRestaurer;
-    VOK_ATTEND(AvantRestaurer, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine gardé en mémoire)");
     std::vector<std::function<void(bool)>> ApresRestaurer;
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> DebutPhase;
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> FinPhase;

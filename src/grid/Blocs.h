@@ -137,14 +137,12 @@ struct CrochetsBlocsGrille {
     VOK_ATTEND(PartiesDeClassesDepliees, "lists/ui/FicListeClasse", "la liste des classes");
     // The course is cancelled or replaced in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAnnuleOuRemplace;
-    VOK_ATTEND(CoursAnnuleOuRemplace, "absences/ui/EmploiDuTempsParSemaineFenetres", "les absences et remplacements");
     // The substitution tool finds the resource absent or replaced at the place in the week.
     std::function<bool(uint8_t typeGrille, uint32_t ressource, uint32_t cours, uint32_t place, int32_t semaine)>
         RessourceAbsenteOuRemplacee;
     VOK_ATTEND(RessourceAbsenteOuRemplacee, "absences/ui/AmenagementsFenetres", "les absences et remplacements");
     // The weekly timetable finds the replacement of a replacement course in state 1 in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RemplacementEnEtat1;
-    VOK_ATTEND(RemplacementEnEtat1, "absences/ui/EmploiDuTempsParSemaineFenetres", "les absences et remplacements");
     // The display options: a weighting of value 1 is written too; parts of classes are written by their
     // name alone instead of "<name>".
     std::function<bool()> AfficherPonderationsUnitaires;

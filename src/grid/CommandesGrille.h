@@ -48,10 +48,8 @@ struct CrochetsCommandesGrille {
     std::function<std::string(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
                               uint32_t duree, bool forcer, TRefusPoseSubstitut* refus)>
         AmenagerSubstitution;
-    VOK_ATTEND(AmenagerSubstitution, "absences/ui/SubstitutsGrille", "les absences et remplacements");
     // The substitutions of a course brought up to date after it was placed.
     std::function<void(uint32_t cours)> MettreAJourSubstitutionsCours;
-    VOK_ATTEND(MettreAJourSubstitutionsCours, "absences/ui/SubstitutsGrille", "les absences et remplacements");
     // The councils' confirmation with check boxes: its title line, message, question title and question,
     // the bottom check box (its state given and read back); true on yes.
     std::function<bool(const std::string& titre, const std::string& message, const std::string& titreQuestion,

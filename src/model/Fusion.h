@@ -179,9 +179,7 @@ struct CrochetsFusion {
     std::function<void(uint32_t numero)> Deplacer;
     std::function<bool(uint32_t numero)> TropDeCombinaisons;
     std::function<void(uint32_t numero)> PlacerHebdomadaire;
-    VOK_ATTEND(PlacerHebdomadaire, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     std::function<void(uint32_t numero)> RetirerHebdomadaire;
-    VOK_ATTEND(RetirerHebdomadaire, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // After the data phase, the merged fathers (destination records) whose sons sharing a teacher are
     // made disjoint before the courses are placed again.
     std::function<void(const TListeCardinaux& peres)> SeparerFilsFusionnes;
@@ -190,7 +188,6 @@ struct CrochetsFusion {
     std::function<void()> RafraichirRelationsClassesMatieres;
     VOK_ATTEND(RafraichirRelationsClassesMatieres, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AppliquerToutesLesAbsences;
-    VOK_ATTEND(AppliquerToutesLesAbsences, "absences/EmploiDuTempsParSemaine", "les absences");
     std::function<void(uint32_t numero)> ActualiserCours;
     VOK_ATTEND(ActualiserCours, "courses/ui/FicheListeCours", "l'interface (fenêtres, listes et commandes)");
     // Every course's DansDomaine for the displayed period.

@@ -9,6 +9,9 @@
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/CoursTemporaires.h"
+#include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/PoseSubstituts.h"
+#include "absences/WinModificationRessource.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
@@ -306,6 +309,10 @@ void InscrireAbsences()
     InscrireTableRelationCoursSubstitut();
     InscrireTableRelationRemplacantMatiere();
     InscrireLectureRelationsAnciennes();
+    InscrireEmploiDuTempsParSemaine();
+    InscrirePoseSubstituts();
+    InscrireTableModificationRessource();
+    InscrireObservateurModificationsRessources();
 }
 
 } // namespace

@@ -165,6 +165,8 @@ TEST_F(DemarrageTest, AnOpenedBaseLosesItsSubstitutesWithoutResource)
             t->Place = 3;
             t->Etat = EtatCours::Pose;
             t->DomaineCours = TypeDomaineHebdomadaire::DeA(1, 10);
+            // As every placed course, and a substitute's potential weeks are its weeks.
+            t->DomainePotentiel = t->DomaineCours;
             EXPECT_TRUE(XiModifier(t));
             return IdentCours(CoursCourant());
         };

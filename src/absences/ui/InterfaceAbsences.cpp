@@ -1,6 +1,8 @@
 #include "absences/ui/InterfaceAbsences.h"
 
 #include "absences/ui/CoursTemporairesGrille.h"
+#include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
+#include "absences/ui/SubstitutsGrille.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
 #include "framework/base/Crochets.h"
@@ -27,4 +29,6 @@ void InscrireInterfaceAbsences()
     VOK_UNITE_INSCRITE();
     CrochetsDeGrilleZoom().CoursLieParSubstitution = CoursLieParSubstitution;
     InscrireCoursTemporairesGrille();
+    InscrireEmploiDuTempsParSemaineFenetres();
+    InscrireSubstitutsGrille();
 }

@@ -49,7 +49,6 @@ struct CrochetsQuinzaines {
     // Unplaces those of the courses that can no longer keep their place; answers how many.
     std::function<uint32_t(const std::vector<uint32_t>& cours)> DeposerCoursQuinzaine;
     std::function<void()> AppliquerToutesLesAbsences;
-    VOK_ATTEND(AppliquerToutesLesAbsences, "absences/EmploiDuTempsParSemaine", "les absences");
     // Runs the work under the modal wait window showing the text; without it the work just runs.
     std::function<void(const std::string& texte, const std::function<void()>& travail)> SousFenetreAttente;
     VOK_PAR_INTERFACE(SousFenetreAttente, "lists/ui/ServicesInterface", "les services de l'interface");

@@ -88,7 +88,6 @@ struct CrochetsOperationsCours {
     // ---- Absences ----
     // The substitutions and cancellations of the current course follow its new placed weeks.
     std::function<void()> MettreAJourRemplacementsCours;
-    VOK_ATTEND(MettreAJourRemplacementsCours, "absences/EmploiDuTempsParSemaine", "les absences");
     // Substitution links and cancellations shifted (weeks w become w - decalage up to derniere).
     std::function<void(int32_t decalage, int32_t derniere, int32_t ancienneDerniere)> DecalerLiensEtAnnulations;
     std::function<void()> SupprimerToutesLesAnnulations;

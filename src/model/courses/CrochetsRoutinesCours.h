@@ -19,10 +19,8 @@ struct CrochetsRoutinesCours {
     // The cancellations and substitution links of the source course in the weeks go to the copy.
     std::function<void(uint32_t source, uint32_t copie, const TypeDomaineHebdomadaire& semaines)>
         TransfererSemainesCours;
-    VOK_ATTEND(TransfererSemainesCours, "absences/EmploiDuTempsParSemaine", "les absences");
     // The absences that meet the course's occupation applied to it again.
     std::function<void(uint32_t cours)> AppliquerAbsencesAuCours;
-    VOK_ATTEND(AppliquerAbsencesAuCours, "absences/EmploiDuTempsParSemaine", "les absences");
     // ---- Placement ----
     // The potential violations of the current course over the weeks removed, and the course evaluated
     // again at its place.

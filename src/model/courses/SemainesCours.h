@@ -16,12 +16,10 @@
 struct CrochetsSemainesCours {
     // The weekly timetable has a cancellation or a substitution of the course in one of the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAnnuleOuRemplaceDansSemaines;
-    VOK_ATTEND(CoursAnnuleOuRemplaceDansSemaines, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // The teacher is absent at the place in the week.
     std::function<bool(uint32_t professeur, uint32_t place, int32_t semaine)> ProfesseurAbsentALaPlace;
     // The cancellations and substitutions of the course in the weeks removed (before a search moves it).
     std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> SupprimerAmenagementsCours;
-    VOK_ATTEND(SupprimerAmenagementsCours, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
 };
 VOK_CROCHETS(CrochetsSemainesCours, CoursAnnuleOuRemplaceDansSemaines, ProfesseurAbsentALaPlace,
              SupprimerAmenagementsCours);

@@ -39,10 +39,8 @@ struct CrochetsTableCoursExterne {
     std::function<void()> ApresCalendrier;
     // A state of 0 or 4 given to the current course: its substitutes and cancellations.
     std::function<void()> ApresEtatNonPlace;
-    VOK_ATTEND(ApresEtatNonPlace, "absences/EmploiDuTempsParSemaine", "les absences et les remplacements");
     // A course of a status other than teaching withdrawn from the weekly timetable over weeks 1 to 52.
     std::function<void(uint32_t cours)> RetirerCoursDesSemaines;
-    VOK_ATTEND(RetirerCoursDesSemaines, "absences/EmploiDuTempsParSemaine", "les absences et les remplacements");
     // The effective alternation of the current course.
     std::function<uint32_t()> AlternanceEffective;
 };

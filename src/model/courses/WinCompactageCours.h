@@ -15,13 +15,10 @@
 struct CrochetsEmploiDuTempsParSemaine {
     // Brings the weekly timetable in step with the current courses.
     std::function<void()> Recalculer;
-    VOK_ATTEND(Recalculer, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // The entries of the absorbed course within the weeks go to the kept course.
     std::function<void(uint32_t absorbe, uint32_t garde, const TypeDomaineHebdomadaire& semaines)> TransfererCours;
-    VOK_ATTEND(TransfererCours, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // The course (a father or a simple course) changed: its weeks are brought in step.
     std::function<void(uint32_t cours)> CoursModifie;
-    VOK_ATTEND(CoursModifie, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
 };
 VOK_CROCHETS(CrochetsEmploiDuTempsParSemaine, Recalculer, TransfererCours, CoursModifie);
 CrochetsEmploiDuTempsParSemaine& CrochetsDeLEmploiDuTempsParSemaine();

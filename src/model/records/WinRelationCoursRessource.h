@@ -66,7 +66,6 @@ struct CrochetsRelationsCoursRessource {
         CreerPrecision;
     // A resource of the same genre that the resource implies (linked part, related room).
     std::function<bool(uint8_t genre, uint32_t ressource, uint32_t autre)> RessourceImpliquee;
-    VOK_ATTEND(RessourceImpliquee, "absences/PoseSubstituts", "les absences");
 };
 VOK_CROCHETS(CrochetsRelationsCoursRessource, SupprimerPrecisionsDeRelation, SupprimerSaisiesPrecisionDeRelation,
              SignalerChangementMatiere, PrecisionsDe, SupprimerPrecision, CreerPrecision, RessourceImpliquee);

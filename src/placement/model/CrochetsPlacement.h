@@ -39,30 +39,23 @@ struct CrochetsPlacement {
     // rebuilt from the timetable of each of the weeks. Empty: the base's counts stand for every week.
     std::function<void(const TypeDomaineHebdomadaire& semaines, std::array<std::array<uint32_t, 364>, 4>& comptes)>
         CompterServicesDemiPension;
-    VOK_ATTEND(CompterServicesDemiPension, "absences/PoseSubstituts", "les absences (emploi du temps par semaine)");
     // The weekly timetable places a replacement, cancelled course or study hall over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines, uint32_t place, uint32_t duree)>
         PlacerCoursDeSubstitution;
-    VOK_ATTEND(PlacerCoursDeSubstitution, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // The weekly timetable checks its substitute courses over the weeks after every placement.
     std::function<void(const TypeDomaineHebdomadaire& semaines)> VerifierSubstitutsSemaines;
-    VOK_ATTEND(VerifierSubstitutsSemaines, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // A replacement, cancelled course or study hall in the way of a placement: the weekly timetable shifts
     // it over the weeks (a user's placement) or takes it off them (the calculation's displacement).
     std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> DecalerCoursSemaines;
-    VOK_ATTEND(DecalerCoursSemaines, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RetirerCoursSemaines;
-    VOK_ATTEND(RetirerCoursSemaines, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // The base was changed by a placement (the main window's change mark).
     std::function<void()> ChangementBase;
     VOK_PAR_INTERFACE(ChangementBase, "shell/ApplicationVok", "l'objet application (drapeau de changement)");
     // The weekly timetable places the substitutes of the course just placed again, at its occupation.
     std::function<void(uint32_t cours, uint32_t place, uint32_t duree, const TypeDomaineHebdomadaire& semaines)>
         ReplacerSubstitutsDuCours;
-    VOK_ATTEND(ReplacerSubstitutsDuCours, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // The resources' modification history: the course moved over the weeks (kind 3) at the time given.
     std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines, double quand)> NoterCoursModifie;
-    VOK_ATTEND(NoterCoursModifie, "absences/WinModificationRessource", "les absences (historique des modifications)");
     // The open grids take the course's blocks out before it is taken off (the grids at the interface's
     // start-up).
     std::function<void(uint32_t cours)> MettreAJourCoursDansLesGrilles;

@@ -53,7 +53,6 @@ struct CrochetsCalcul {
     VOK_PAR_INTERFACE(JaugeCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
     // Every absence applied again to the weekly timetable. Empty: no absences.
     std::function<void()> AppliquerToutesLesAbsences;
-    VOK_ATTEND(AppliquerToutesLesAbsences, "absences/EmploiDuTempsParSemaine", "les absences (emploi du temps par semaine)");
     // The multi-calculation's criterion of odd courses (its start and end) takes the value given.
     std::function<void(int32_t valeur)> CritereCoursImpairMultiCalcul;
     // A stop confirmed during a multi-calculation empties its remaining time. Empty: nothing shown.

@@ -38,7 +38,6 @@ struct CrochetsMinimiseurPermanence {
     VOK_ATTEND(SupprimerAmenagements, "absences/ui/AmenagementsFenetres", "les absences (aménagements de l'emploi du temps)");
     // Every absence applied again to the weekly timetable.
     std::function<void()> AppliquerAbsences;
-    VOK_ATTEND(AppliquerAbsences, "absences/ui/EmploiDuTempsParSemaineFenetres", "les absences (emploi du temps par semaine)");
 };
 VOK_CROCHETS(CrochetsMinimiseurPermanence, ExisteAmenagements, SupprimerAmenagements, AppliquerAbsences);
 CrochetsMinimiseurPermanence& CrochetsDuMinimiseurPermanence();

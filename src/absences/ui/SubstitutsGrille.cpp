@@ -1,0 +1,47 @@
+#include "absences/ui/SubstitutsGrille.h"
+
+#include "absences/EmploiDuTempsParSemaine.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "grid/CommandesGrille.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+
+#include <string>
+
+void InscrireSubstitutsGrille()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsCommandesGrille& commandes = CrochetsDesCommandesGrille();
+    commandes.AmenagerSubstitution = [](uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
+                                        uint32_t duree, bool forcer, TRefusPoseSubstitut* refus) -> std::string {
+        TCours* c = TableCoursCourante();
+        if (!c)
+            return {};
+        XiPositionGuard garde(c);
+        if (!XiLireArticle(c, cours))
+            return {};
+        const bool normal = c->StatutCours == StatutCours::Enseignement;
+        try {
+            EmploiDuTempsParSemaine().DeplacerCoursDansSemaines(semaines, place, forcer, duree);
+            return {};
+        } catch (const EErreurPoseSubstitutFairePlace& erreur) {
+            if (refus) {
+                const uint16_t d = erreur.Drapeaux;
+                refus->JourFerie = d & DrapeauPoseSubstitut::Ferie;
+                refus->RessourceAbsente = d & DrapeauPoseSubstitut::Absent;
+                refus->GroupeSallesSature = d & 0x08;
+                refus->CoursClotures = d & 0x03;
+                refus->CoursNormauxAAnnuler = d & 0x40;
+                refus->SubstitutsASupprimer = d & 0x20;
+                refus->RemplacementNecessaire = normal;
+                refus->Place = erreur.Occupation.Place;
+                refus->Semaines = erreur.Occupation.Semaines;
+            }
+            return erreur.what();
+        } catch (const Exception& erreur) {
+            return erreur.what();
+        }
+    };
+    commandes.MettreAJourSubstitutionsCours = [](uint32_t cours) { MettreAJourSubstitutionsDuCours(cours); };
+}

@@ -1,0 +1,75 @@
+// The generated collège of the benches, placed at its hidden timetable, given fifty teacher absences and
+// every absence applied again as a mass placement does: every reference still names a record, before and
+// after the base is saved and opened again.
+
+#include "ecoles/EcolesGenerees.h"
+
+#include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinAnnulationCours.h"
+#include "absences/WinMotifAbsence.h"
+#include "absences/WinRelationCoursSubstitut.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "model/courses/TableCours.h"
+#include "settings/InfosBase.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReferencesPendantes.h"
+#include "support/TablesDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_absences_ecole_generee {
+
+class AbsencesEcoleGeneree : public vok::test::TablesDeTest {
+protected:
+    AbsencesEcoleGeneree() : TablesDeTest(37, {}) {}
+};
+
+TEST_F(AbsencesEcoleGeneree, FiftyAbsencesAppliedAgainKeepEveryReferenceThroughSaveAndReopen)
+{
+    const ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::College(), 2026);
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    const uint32_t parJour = uint32_t(InfosBase().NombrePlacesParJour);
+    // Fifty absences of a few places to two days, spread over teachers, weeks and days.
+    for (uint32_t i = 0; i < 50; ++i) {
+        const uint32_t professeur = ecole.Professeurs[(i * 7) % ecole.Professeurs.size()];
+        const uint32_t semaine = 1 + (i * 5) % 40, jour = i % 5;
+        const uint32_t debut = ((semaine - 1) * 7 + jour) * parJour + (i % 3) * 3;
+        const uint32_t fin = debut + (i % 4 == 0 ? parJour + 4 : 5);
+        ASSERT_TRUE(AjouterAbsenceEtAppliquer(debut, fin, MotifAbsenceDIdent(1), professeur, 0)) << i;
+    }
+    EXPECT_GT(NombreAnnulationsCours(), 0u);
+    EXPECT_GT(NombreRelationsCoursSubstitut(), 0u);
+    const uint32_t annulations = NombreAnnulationsCours(), liens = NombreRelationsCoursSubstitut();
+    const uint32_t cours = NombreCours();
+
+    // Applied again after a mass placement: nothing changes.
+    AppliquerToutesLesAbsences();
+    EXPECT_EQ(NombreAnnulationsCours(), annulations);
+    EXPECT_EQ(NombreRelationsCoursSubstitut(), liens);
+    EXPECT_EQ(NombreCours(), cours);
+    EXPECT_EQ(vok::test::ReferencesPendantes(), std::vector<std::string>{});
+    EXPECT_EQ(EmploiDuTempsParSemaine().NiveauSuspension(), 0);
+
+    vok::test::DossierTemporaire dossier;
+    const std::string fichier = dossier.Fichier("ecole.vok");
+    std::vector<std::pair<std::string, uint32_t>> comptes;
+    BaseCourante()->CompterArticles(comptes);
+    ASSERT_TRUE(EnregistrerCopieSous(fichier, false));
+    RecreerToutesLesTables();
+    ASSERT_TRUE(BaseCourante()->Charger(fichier)) << TexteRefusBase(BaseCourante()->Refus, fichier);
+    std::vector<std::pair<std::string, uint32_t>> relus;
+    BaseCourante()->CompterArticles(relus);
+    EXPECT_EQ(relus, comptes);
+    EXPECT_EQ(vok::test::ReferencesPendantes(), std::vector<std::string>{});
+}
+
+} // namespace test_absences_ecole_generee
