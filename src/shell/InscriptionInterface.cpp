@@ -47,6 +47,7 @@
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/ApercuRapport.h"
+#include "printing/plannings/CoursDuJourPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 #include "printing/ui/FicPrPre.h"
 #include "printing/ui/ImprimantesCups.h"
@@ -119,6 +120,8 @@ void InscrireUnitesDeLInterface()
     InscrireAttentesImpression();
     // The planning preview window, and the main menu's HTML flags it reads.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLApercuPlanning);
+    // The absences planning's filter of the courses a planning day shows.
+    VOK_INSCRIRE_CROCHETS(CrochetsDuCoursDuJourPlanning);
     InscrireApercus([]() -> TDrapeauxHTML& { return DrapeauxHTMLMenu(); });
     // What the list windows and the print definitions give the print resource routines.
     VOK_INSCRIRE_CROCHETS(CrochetsDeImpressionCommun);
