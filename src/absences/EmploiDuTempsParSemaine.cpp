@@ -24,8 +24,8 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
-#include "placement/PlacementAutomatique.h"
+#include "placement/model/CrochetsPlacement.h"
+#include "placement/solver/PlacementAutomatique.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

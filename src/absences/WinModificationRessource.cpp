@@ -17,7 +17,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "placement/CrochetsPlacement.h"
+#include "placement/model/CrochetsPlacement.h"
 
 #include <array>
 #include <cstddef>
