@@ -1,11 +1,14 @@
 #include "printing/grids/CoursDansGrilleEmploi.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 
+#include "absences/WinAnnulationCours.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "model/calendar/Alternances.h"
 #include "printing/ConvertisseurImp.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/SemainesCours.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "placement/studyhalls/Permanences.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
@@ -136,6 +139,24 @@ TEST_F(CellulesEmploi, PiecesInsideThePrintedHoursAndWeeks)
     auto premier = Grille(prof2, ProfesseurImp);
     premier->Remplir(*options, true);
     EXPECT_EQ(premier->Pieces().size(), 1u) << "le premier cours seulement";
+
+    // The week-B note in the bottom-right corner: over the year, never in a grid of one week.
+    InfosBase().NomSemaineQ2 = "Sem. B";
+    TGardeConvertisseurImp impression{std::make_unique<TConvertisseurUnitesImp>(96, 96, 96, 96)};
+    QImage image(200, 160, QImage::Format_RGB32);
+    QPainter canevas(&image);
+    for (const auto& [semaines, periode, note] : {std::tuple{S::Toutes(), 0u, true}, std::tuple{Semaine(10), annee, false}}) {
+        SCOPED_TRACE(note ? "l'année" : "la semaine 10");
+        auto grille = Grille(prof2, ProfesseurImp, semaines, periode);
+        grille->Remplir(*options, false);
+        grille->Disposer(*options);
+        while (grille->Suivant() && grille->CoursCourant() != coursB) {
+        }
+        ASSERT_EQ(grille->CoursCourant(), coursB);
+        TTaillesCoinsGrille coins{};
+        grille->DessinerComplements(canevas, QRect(0, 0, 200, 160), coins, *options);
+        EXPECT_EQ(coins[3].width() > 0, note);
+    }
 }
 
 TEST_F(CellulesEmploi, TheCourseFilters)
@@ -146,6 +167,27 @@ TEST_F(CellulesEmploi, TheCourseFilters)
     S premieres = S::Vide();
     for (int32_t s = 1; s <= 10; ++s)
         premieres.Inclure(s);
+    // Two calendars, the first with a period of the first ten weeks; courses and a class of each.
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t k1 = CalendrierDuRang(1);
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 2));
+    const uint32_t k2 = CalendrierDuRang(2);
+    ASSERT_TRUE(CreerPeriode("T1", premieres, k1));
+    const uint32_t t1 = PeriodeCourante();
+    const uint32_t classeK1 = Classe("5C");
+    {
+        auto* k = cadre::Article<TClasse>(TableClasse);
+        ASSERT_TRUE(XiLireArticle(k, classeK1));
+        k->Calendrier = k1;
+        ASSERT_TRUE(XiModifier(k));
+    }
+    const uint32_t deK1 = Cours(1, {{GProf, prof1}, {GClasse, classeK1}});
+    const uint32_t deK2 = Cours(1, {{GProf, prof1}});
+    const uint32_t sansCalendrier = Cours(1, {{GProf, prof1}, {GClasse, classeK1}});
+    for (const std::pair<uint32_t, uint32_t>& p : {std::pair{deK1, k1}, std::pair{deK2, k2}, std::pair{sansCalendrier, 0u}}) {
+        Placer(p.first, 5, S::Toutes());
+        Modifier(p.first, [&](TCours& c) { c.Calendrier = p.second; });
+    }
     struct Cas {
         const char* nom;
         uint32_t ressource;
@@ -154,19 +196,30 @@ TEST_F(CellulesEmploi, TheCourseFilters)
         TypeGrilleImprimer grilles;
         uint8_t filtre;
         uint32_t garde, ecarte;
+        uint32_t periode = UINT32_MAX; // the year's
+        uint32_t heureDebut = 0, jourFin = 4;
     };
     const uint8_t duDomaine = BitImp(impQueCoursDuDomaine);
+    const S toutes = S::Toutes();
     for (const Cas& c : {
-             Cas{"non placé", prof2, ProfesseurImp, S::Toutes(), impUneGrillePourDomaine, 0, c4, c3},
-             Cas{"père hors d'une grille de classe", prof1, ProfesseurImp, S::Toutes(), impUneGrillePourDomaine, 0, c1, pere},
-             Cas{"fils dans une grille de professeur", prof1, ProfesseurImp, S::Toutes(), impUneGrillePourDomaine, 0, fils1, pere},
-             Cas{"que les cours du domaine", prof2, ProfesseurImp, S::Toutes(), impUneGrillePourDomaine, duDomaine, c11, coursA},
+             Cas{"non placé", prof2, ProfesseurImp, toutes, impUneGrillePourDomaine, 0, c4, c3},
+             Cas{"père hors d'une grille de classe", prof1, ProfesseurImp, toutes, impUneGrillePourDomaine, 0, c1, pere},
+             Cas{"fils dans une grille de professeur", prof1, ProfesseurImp, toutes, impUneGrillePourDomaine, 0, fils1, pere},
+             Cas{"calendrier lié à la période", prof1, ProfesseurImp, premieres, impUneGrillePourDomaine, 0, deK1, deK2, t1},
+             Cas{"calendrier de la classe", classeK1, ClasseImp, toutes, impUneGrillePourDomaine, 0, deK1, sansCalendrier},
+             Cas{"que les cours du domaine", prof2, ProfesseurImp, toutes, impUneGrillePourDomaine, duDomaine, c11, coursA},
              Cas{"semaines dans celles de la relation", prof2, ProfesseurImp, premieres, impUneGrilleParPeriode, 0, c11, coursA},
+             Cas{"heures imprimées", prof2, ProfesseurImp, toutes, impUneGrillePourDomaine, 0, c4, coursA, UINT32_MAX, 2},
+             Cas{"jours imprimés", prof2, ProfesseurImp, toutes, impUneGrillePourDomaine, 0, c4, c11, UINT32_MAX, 0, 3},
+             Cas{"semaines du cours", prof2, ProfesseurImp, Semaine(12), impUneGrillePourDomaine, 0, coursB, coursA},
+             Cas{"jour férié de la semaine", prof2, ProfesseurImp, Semaine(10), impUneGrillePourDomaine, 0, c11, c4},
          }) {
         SCOPED_TRACE(c.nom);
         options->GrilleAImprimer = c.grilles;
         options->FiltreCours = c.filtre;
-        auto grille = Grille(c.ressource, c.genre, c.semaines, annee);
+        options->RenduGrille.HeureDebut = c.heureDebut;
+        options->RenduGrille.JourFin = c.jourFin;
+        auto grille = Grille(c.ressource, c.genre, c.semaines, c.periode == UINT32_MAX ? annee : c.periode);
         grille->Remplir(*options, false);
         std::vector<uint32_t> cours;
         for (const TPieceGrille& p : grille->Pieces())
@@ -174,6 +227,8 @@ TEST_F(CellulesEmploi, TheCourseFilters)
         EXPECT_NE(std::find(cours.begin(), cours.end(), c.garde), cours.end());
         EXPECT_EQ(std::find(cours.begin(), cours.end(), c.ecarte), cours.end());
     }
+    options->RenduGrille.HeureDebut = 0;
+    options->RenduGrille.JourFin = 4;
     options->GrilleAImprimer = impUneGrillePourDomaine;
     options->FiltreCours = 0;
     // A father printed as one block shows in a class grid in place of its sons; not marked, its sons show.
@@ -289,19 +344,15 @@ protected:
     void SetUp() override
     {
         CellulesEmploi::SetUp();
-        // Places 1 to 3 of Monday, cancelled in week 11; a substitute of the same teacher at place 2.
+        // Places 1 to 3 of Monday with the first teacher and class; in week 11 the second teacher takes the
+        // class at place 2 in its place (a replacement), and the course at place 6 of Thursday is cancelled.
         normal = Cours(3, {{GProf, prof1}, {GClasse, classe1}});
         Placer(normal, 1, S::Toutes());
-        substitut = Cours(1, {{GProf, prof1}, {GClasse, classe1}});
+        substitut = Cours(1, {{GProf, prof2}, {GClasse, classe1}});
         Placer(substitut, 2, Semaine(11));
         Modifier(substitut, [](TCours& c) { c.StatutCours = StatutCours::Remplacement; });
         ASSERT_TRUE(AjouterRelationCoursSubstitut(normal, substitut, Semaine(11)));
-        // Stands for the weekly timetable of the absences ("absences/EmploiDuTempsParSemaine", not built yet).
-        Installer(CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines,
-                  [this](uint32_t cours, const S& semaines) {
-                      demandes.emplace_back(cours, semaines);
-                      return cours == normal && semaines.Contient(11);
-                  });
+        ASSERT_TRUE(AjouterAnnulation(c9, 0, Semaine(11)));
     }
 
     std::unique_ptr<TCoursDansGrilleEmploiParSemaine> Grille(uint32_t ressource, uint8_t genre, const S& semaines)
@@ -310,33 +361,45 @@ protected:
         ressources.Ajouter(ressource, genre);
         return std::make_unique<TCoursDansGrilleEmploiParSemaine>(ressource, semaines, genre, ressources);
     }
+    // The pieces of these courses only.
+    std::vector<Piece> PiecesDe(uint32_t ressource, uint8_t genre, const S& semaines, std::initializer_list<uint32_t> cours)
+    {
+        std::vector<Piece> pieces = Pieces(*Grille(ressource, genre, semaines), *options);
+        pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
+                                    [&](const Piece& p) {
+                                        return std::find(cours.begin(), cours.end(), std::get<0>(p)) == cours.end();
+                                    }),
+                     pieces.end());
+        return pieces;
+    }
 
     uint32_t normal = 0, substitut = 0;
-    std::vector<std::pair<uint32_t, S>> demandes;
 };
 
+// Over the weekly timetable of the absences, as the program keeps it.
 TEST_F(EmploiParSemaine, CancelledCoursesAndTheirSubstitutes)
 {
-    std::vector<Piece> sans = Pieces(*Grille(prof1, ProfesseurImp, Semaine(11)), *options);
-    EXPECT_EQ(std::count_if(sans.begin(), sans.end(), [&](const Piece& p) { return std::get<0>(p) == normal; }), 0)
-        << "annulé et sans AvecCoursAnnules : aucun bloc";
-    EXPECT_NE(std::find(sans.begin(), sans.end(), Piece{substitut, 0, 2, 1, 0, normal}), sans.end())
+    const auto tous = {normal, substitut, c9};
+    EXPECT_EQ(PiecesDe(prof1, ProfesseurImp, Semaine(11), tous), std::vector<Piece>{})
+        << "remplacé ou annulé, sans AvecCoursAnnules : aucun bloc";
+    EXPECT_EQ(PiecesDe(classe1, ClasseImp, Semaine(11), tous), (std::vector<Piece>{{substitut, 0, 2, 1, 0, normal}}))
         << "le remplacement est lié au cours qu'il remplace";
-    EXPECT_NE(std::find(demandes.begin(), demandes.end(), std::make_pair(normal, Semaine(11))), demandes.end());
+    EXPECT_EQ(PiecesDe(prof2, ProfesseurImp, Semaine(11), tous), (std::vector<Piece>{{substitut, 0, 2, 1, 0, normal}}));
 
     options->AvecCoursAnnules = true;
+    EXPECT_EQ(PiecesDe(classe1, ClasseImp, Semaine(11), tous),
+              (std::vector<Piece>{{c9, 3, 6, 1, 0, c9}, {normal, 0, 1, 1, 0, normal}, {normal, 0, 3, 1, 0, normal},
+                                  {substitut, 0, 2, 1, 0, normal}}))
+        << "les places que le remplacement de la classe ne reprend pas, liées au cours";
+    EXPECT_EQ(PiecesDe(prof1, ProfesseurImp, Semaine(11), tous),
+              (std::vector<Piece>{{c9, 3, 6, 1, 0, c9}, {normal, 0, 1, 3, 0, normal}}))
+        << "le remplaçant n'est pas du professeur : le cours entier";
     const std::vector<Piece> avec = Pieces(*Grille(prof1, ProfesseurImp, Semaine(11)), *options);
-    std::vector<Piece> annule;
-    std::copy_if(avec.begin(), avec.end(), std::back_inserter(annule),
-                 [&](const Piece& p) { return std::get<0>(p) == normal; });
-    EXPECT_EQ(annule, (std::vector<Piece>{{normal, 0, 1, 1, 0, normal}, {normal, 0, 3, 1, 0, normal}}))
-        << "les places que le remplacement ne reprend pas, liées au cours";
     EXPECT_NE(std::find(avec.begin(), avec.end(), Piece{c1, 0, 2, 2, 0, 0}), avec.end()) << "un cours ordinaire";
 
-    // Another week: the course whole, not linked.
-    const std::vector<Piece> autre = Pieces(*Grille(prof1, ProfesseurImp, Semaine(13)), *options);
-    EXPECT_NE(std::find(autre.begin(), autre.end(), Piece{normal, 0, 1, 3, 0, 0}), autre.end());
-    EXPECT_EQ(std::count_if(autre.begin(), autre.end(), [&](const Piece& p) { return std::get<0>(p) == substitut; }), 0);
+    // Another week: the courses whole, not linked, without the substitute.
+    EXPECT_EQ(PiecesDe(classe1, ClasseImp, Semaine(13), tous),
+              (std::vector<Piece>{{c9, 3, 6, 1, 0, 0}, {normal, 0, 1, 3, 0, 0}}));
 }
 
 TEST_F(EmploiParSemaine, TheNoteOfTheWeek)
@@ -374,7 +437,7 @@ TEST_F(EmploiParSemaine, TheNoteOfTheWeek)
                   appels.emplace_back(cours, semaines, noms);
                   return cours == substitut ? std::string("Remplacement") : std::string();
               });
-    auto grille = Grille(prof1, ProfesseurImp, Semaine(11));
+    auto grille = Grille(prof2, ProfesseurImp, Semaine(11));
     grille->Remplir(*options, false);
     grille->Disposer(*options);
     int32_t notes = 0;
