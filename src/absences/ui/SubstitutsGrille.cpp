@@ -34,8 +34,9 @@ void InscrireSubstitutsGrille()
                 refus->CoursNormauxAAnnuler = d & 0x40;
                 refus->SubstitutsASupprimer = d & 0x20;
                 // Courses stand in the way: making room for it needs the user's word, whatever the course.
-                refus->RemplacementNecessaire = d & (DrapeauSuperposition::Conflit | DrapeauSuperposition::NonEnseignement |
-                                                      DrapeauSuperposition::Enseignement);
+                refus->RemplacementNecessaire =
+                    d & (DrapeauSuperposition::Conflit | DrapeauSuperposition::NonEnseignement |
+                         DrapeauSuperposition::Enseignement);
                 refus->Place = erreur.Occupation.Place;
                 refus->Semaines = erreur.Occupation.Semaines;
             }

@@ -107,7 +107,8 @@ TEST_F(InterfaceAbsencesTest, ADraggedCourseIsRearrangedOverTheGridsWeeks)
 
     // Onto the class's course of Monday's place 2: the user's word is asked, then room is made.
     refus = {};
-    EXPECT_EQ(amenager(s, semaines(3, 4), 2, 1, false, &refus), "Certains cours gênants ne sont pas dépositionnables\r\n");
+    EXPECT_EQ(amenager(s, semaines(3, 4), 2, 1, false, &refus),
+              "Certains cours gênants ne sont pas dépositionnables\r\n");
     EXPECT_TRUE(refus.CoursNormauxAAnnuler);
     EXPECT_TRUE(refus.RemplacementNecessaire);
     EXPECT_FALSE(refus.SubstitutsASupprimer || refus.JourFerie || refus.RessourceAbsente || refus.CoursClotures ||
