@@ -185,6 +185,32 @@ TEST_F(EmploiDuTempsTest, RemovingTheAbsenceReportsACourseWhosePlaceWasTaken)
     EXPECT_TRUE(Substituts(cours).empty());
 }
 
+TEST_F(EmploiDuTempsTest, APartThatCannotBeMadeIsCountedAndTheOthersAreStillMade)
+{
+    const uint32_t classe3 = Classe("6C");
+    const uint32_t coEnseigne = CoEnseigne(Cours(6, {{GProf, prof2}, {GProf, prof3}, {GClasse, classe3}}));
+    Placer(coEnseigne, 0, S::Toutes());
+    // The teacher absent in the middle of both courses of week 5, on Tuesday and on Monday, where the part
+    // before the absence of the first course and the co-taught part of the second meet other courses of
+    // their classes.
+    Placer(Cours(2, {{GProf, prof1}, {GClasse, classe1}}), 8, Sem({5}));
+    Placer(Cours(2, {{GProf, prof1}, {GClasse, classe3}}), 2, Sem({5}));
+    ASSERT_TRUE(AjouterAbsence(P(5, 1, 2), P(5, 1, 3), MotifAbsenceDIdent(1), prof2, 0));
+    const int32_t absence = int32_t(XiNumeroCourant(AbsenceCourante()));
+    ASSERT_TRUE(AjouterAbsence(P(5, 0, 2), P(5, 0, 3), MotifAbsenceDIdent(1), prof2, 0));
+    const int32_t lundi = int32_t(XiNumeroCourant(AbsenceCourante()));
+    const std::vector<std::pair<uint8_t, uint32_t>> tout = {{GProf, prof2}, {GClasse, classe1}, {GSalle, salle1}};
+    const std::vector<std::pair<uint8_t, uint32_t>> deux = {{GProf, prof2}, {GProf, prof3}, {GClasse, classe3}};
+    S annulees;
+    EXPECT_EQ(e.AppliquerAbsenceAuCours(cours, Sem({5}), annulees, true, absence), 1u);
+    EXPECT_EQ(annulees, Sem({5}));
+    EXPECT_EQ(Substituts(cours), (std::vector<Substitut>{{12, 2, Sem({5}), tout, StatutCours::Remplacement}}));
+    EXPECT_EQ(e.AppliquerAbsenceAuCours(coEnseigne, Sem({5}), annulees, true, lundi), 1u);
+    EXPECT_EQ(Substituts(coEnseigne), (std::vector<Substitut>{{0, 2, Sem({5}), deux, StatutCours::Remplacement},
+                                                              {4, 2, Sem({5}), deux, StatutCours::Remplacement}}));
+    EXPECT_EQ(e.NiveauSuspension(), 0);
+}
+
 TEST_F(EmploiDuTempsTest, IdenticalSubstitutesMergeUnlessTheCourseModelHoldsThem)
 {
     auto creer = [&](int32_t semaine) {

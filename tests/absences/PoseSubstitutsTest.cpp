@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,45 @@ TEST_F(PoseSubstitutsTest, MovingASubstituteInSomeOfItsWeeksLeavesACopyInTheOthe
                                                                                    {36, 2, Sem({3, 4})}}));
     EXPECT_EQ(DomaineDesSubstitutsDuCours(cours), Sem({3, 4, 5, 6, 7}));
     EXPECT_EQ(e.NiveauSuspension(), 0);
+}
+
+TEST_F(PoseSubstitutsTest, AStudyHallOrAMoveThatFailsHalfWayLeavesNothingBehind)
+{
+    // Substitutes of the course on Tuesday in weeks 9 and 10 and on Friday in weeks 3 to 7; the holiday of
+    // week 10 is a Wednesday, the teacher is absent on Friday of week 6 (not applied).
+    const uint32_t mardi = e.CreerSubstitut(cours, Sem({9, 10}), false, false, false, 2, 8, Sem({9, 10}));
+    const uint32_t vendredi =
+        e.CreerSubstitut(cours, Sem({3, 4, 5, 6, 7}), false, false, false, 2, 32, Sem({3, 4, 5, 6, 7}));
+    ASSERT_NE(mardi, 0u);
+    ASSERT_NE(vendredi, 0u);
+    ASSERT_TRUE(AjouterAbsence(P(6, 4, 0), P(6, 4, 1), MotifAbsenceDIdent(1), prof2, 0));
+    const auto avant = Substituts(cours);
+    const uint32_t nombre = NombreCours(), liens = NombreRelationsCoursSubstitut();
+    struct Cas {
+        const char* nom;
+        std::function<void()> faire;
+    };
+    for (const Cas& c :
+         {Cas{"permanence d'un substitut sur le jour férié",
+              [&] { EXPECT_EQ(CreerPermanence(mardi, Sem({10}), 2, 20), 0u); }},
+          // The weeks left at the old place go to a copy, which meets the absence.
+          Cas{"déplacement dont la copie ne tient pas",
+              [&] {
+                  TCours* t = TableCoursCourante();
+                  ASSERT_TRUE(XiLireArticle(t, vendredi));
+                  EXPECT_THROW(e.DeplacerCoursDansSemaines(Sem({3, 4}), 36, false, 2), EErreurPoseSubstitutFairePlace);
+              }},
+          Cas{"copie sur l'absence", [&] {
+                  TCours* t = TableCoursCourante();
+                  ASSERT_TRUE(XiLireArticle(t, vendredi));
+                  EXPECT_THROW(e.DupliquerCoursCourant(Sem({6}), 0), EErreurPoseSubstitutFairePlace);
+              }}}) {
+        c.faire();
+        EXPECT_EQ(NombreCours(), nombre) << c.nom;
+        EXPECT_EQ(NombreRelationsCoursSubstitut(), liens) << c.nom;
+        EXPECT_EQ(Substituts(cours), avant) << c.nom;
+        EXPECT_EQ(e.NiveauSuspension(), 0) << c.nom;
+    }
 }
 
 TEST_F(PoseSubstitutsTest, KeepingThePartsOutsideARangeGivesTheSubstituteItsPlaceBackEvenWhenAPartFails)
@@ -253,32 +293,41 @@ TEST_F(PoseSubstitutsTest, ResourceModificationsByteForByte)
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->TailleArticle, 432u);
     const double d1 = 47400.5, d2 = 47401.25;
-    ASSERT_TRUE(EnregistrerModificationRessource(GProf, prof1, 1u << 1, Sem({3, 5}), d1));
+    // The record as written, every byte of the buffer set first so that none is left unwritten.
+    auto ecrit = [&](uint8_t genreModification, uint8_t genre, uint32_t ressource) {
+        std::vector<uint8_t> octets(432, 0xEE);
+        EXPECT_TRUE(ChercherModificationRessource(genreModification, genre, ressource));
+        t->SurEcrireArticle(ModificationRessourceCourante(), octets.data(), 0x40, 1);
+        return octets;
+    };
+    // Kind 1 of a room (genre 4) in weeks 3 and 5: one record, its 50 other weeks at 0.
+    ASSERT_TRUE(EnregistrerModificationRessource(GSalle, salle1, 1u << 1, Sem({3, 5}), d1));
     ASSERT_EQ(NombreModificationsRessource(), 1u);
-    ASSERT_TRUE(ChercherModificationRessource(1, GProf, prof1));
-    std::vector<uint8_t> ecrit(432, 0xEE);
-    std::fill(ecrit.begin(), ecrit.end(), 0);
-    t->SurEcrireArticle(ModificationRessourceCourante(), ecrit.data(), 0x40, 1);
     std::vector<uint8_t> attendu(432, 0);
+    ASSERT_TRUE(ChercherModificationRessource(1, GSalle, salle1));
     octets::PutU32(attendu.data(), ModificationRessourceCourante()->Ident);
-    octets::PutU32(attendu.data() + 8, IdentRessource(GProf, prof1));
+    attendu[4] = GSalle;
+    octets::PutU32(attendu.data() + 8, IdentRessource(GSalle, salle1));
     attendu[12] = 1;
     octets::PutDouble(attendu.data() + 16 + 8 * 2, d1);
     octets::PutDouble(attendu.data() + 16 + 8 * 4, d1);
-    EXPECT_EQ(ecrit, attendu);
+    EXPECT_EQ(ecrit(1, GSalle, salle1), attendu);
 
-    // Week 5 again, kinds {0, 1}, weeks above 52 ignored: week 5 changes, a kind-0 record is made.
-    S avecHors = Sem({5, 53, 55});
-    ASSERT_TRUE(EnregistrerModificationRessource(GProf, prof1, 0b11, avecHors, d2));
-    EXPECT_EQ(NombreModificationsRessource(), 2u);
-    ASSERT_TRUE(ChercherModificationRessource(1, GProf, prof1));
-    const TModificationRessource m1 = *ModificationRessourceCourante();
-    EXPECT_EQ(Date(m1, 3), d1);
-    EXPECT_EQ(Date(m1, 5), d2);
-    ASSERT_TRUE(ChercherModificationRessource(0, GProf, prof1));
-    const TModificationRessource m0 = *ModificationRessourceCourante();
-    for (int32_t w = 1; w <= 52; ++w)
-        EXPECT_EQ(Date(m0, w), w == 5 ? d2 : 0.0) << w;
+    // Week 5 again: only week 5 changes, no second record.
+    ASSERT_TRUE(EnregistrerModificationRessource(GSalle, salle1, 1u << 1, Sem({5}), d2));
+    EXPECT_EQ(NombreModificationsRessource(), 1u);
+    octets::PutDouble(attendu.data() + 16 + 8 * 4, d2);
+    EXPECT_EQ(ecrit(1, GSalle, salle1), attendu);
+
+    // Kinds {0, 1} of a teacher, weeks above 52 ignored: two records, week 5 alone dated.
+    ASSERT_TRUE(EnregistrerModificationRessource(GProf, prof1, 0b11, Sem({5, 53, 55}), d2));
+    EXPECT_EQ(NombreModificationsRessource(), 3u);
+    for (uint8_t genreModification : {0, 1}) {
+        ASSERT_TRUE(ChercherModificationRessource(genreModification, GProf, prof1));
+        const TModificationRessource m = *ModificationRessourceCourante();
+        for (int32_t w = 1; w <= 52; ++w)
+            EXPECT_EQ(Date(m, w), w == 5 ? d2 : 0.0) << int(genreModification) << " " << w;
+    }
     EXPECT_EQ(TexteGenreModification(0), "Vok");
     EXPECT_EQ(TexteGenreModification(1), "Vok actualisé");
     EXPECT_EQ(TexteGenreModification(2), "");
@@ -296,8 +345,14 @@ TEST_F(PoseSubstitutsTest, ResourceModificationsByteForByte)
         octets::PutU32(lu.data() + c.octet, c.valeur);
         TModificationRessource n{};
         EXPECT_EQ(t->SurLireArticle(lu.data(), &n, 0, 1), c.charge) << c.nom;
-        if (c.charge)
-            EXPECT_EQ(uint32_t{n.Ressource}, prof1) << c.nom;
+        if (c.charge) {
+            EXPECT_EQ(uint32_t{n.Ressource}, salle1) << c.nom;
+            EXPECT_EQ(n.GenreRessource, GSalle) << c.nom;
+            EXPECT_EQ(n.GenreModification, 1) << c.nom;
+            EXPECT_EQ(Date(n, 3), d1) << c.nom;
+            EXPECT_EQ(Date(n, 5), d2) << c.nom;
+            EXPECT_EQ(Date(n, 4), 0.0) << c.nom;
+        }
     }
 
     // A record whose resource is gone is deleted by the repairing check.
@@ -305,9 +360,9 @@ TEST_F(PoseSubstitutsTest, ResourceModificationsByteForByte)
     ASSERT_TRUE(XiLireArticle(cadre::Handle(TableSalle), salle2));
     ASSERT_TRUE(XiSupprimer(cadre::Handle(TableSalle)));
     EXPECT_FALSE(VerifierTableModificationRessource(false, false));
-    EXPECT_EQ(NombreModificationsRessource(), 3u);
+    EXPECT_EQ(NombreModificationsRessource(), 4u);
     VerifierTableModificationRessource(true, false);
-    EXPECT_EQ(NombreModificationsRessource(), 2u);
+    EXPECT_EQ(NombreModificationsRessource(), 3u);
     EXPECT_TRUE(VerifierTableModificationRessource(false, false));
 }
 

@@ -428,8 +428,9 @@ TEST_F(CommandesGrille, ConfirmingAReplacementTellsTheRefusalsByPriority)
     }
 }
 
-// The class absences grid's rearrangement asks the weekly timetable (a recording stand-in: absences are not
-// built) unforced; a refusal that needs the user's word is asked, and forced on yes; its error is told.
+// The class absences grid's rearrangement asks the weekly timetable unforced; a refusal that needs the
+// user's word is asked, and forced on yes; its error is told. A recording stand-in injects the refusal and
+// the error (the weekly timetable's own answers are tested with the absences' windows).
 TEST_F(CommandesGrille, ARearrangementRefusedForConfirmationIsForcedOnYes)
 {
     struct Appel {

@@ -21,7 +21,6 @@ void InscrireSubstitutsGrille()
         XiPositionGuard garde(c);
         if (!XiLireArticle(c, cours))
             return {};
-        const bool normal = c->StatutCours == StatutCours::Enseignement;
         try {
             EmploiDuTempsParSemaine().DeplacerCoursDansSemaines(semaines, place, forcer, duree);
             return {};
@@ -34,7 +33,10 @@ void InscrireSubstitutsGrille()
                 refus->CoursClotures = d & 0x03;
                 refus->CoursNormauxAAnnuler = d & 0x40;
                 refus->SubstitutsASupprimer = d & 0x20;
-                refus->RemplacementNecessaire = normal;
+                // Courses stand in the way: making room for it needs the user's word, whatever the course.
+                refus->RemplacementNecessaire =
+                    d & (DrapeauSuperposition::Conflit | DrapeauSuperposition::NonEnseignement |
+                         DrapeauSuperposition::Enseignement);
                 refus->Place = erreur.Occupation.Place;
                 refus->Semaines = erreur.Occupation.Semaines;
             }

@@ -1,14 +1,22 @@
 #include "absences/ui/InterfaceAbsences.h"
 
 #include "absences/CoursTemporaires.h"
+#include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/WinAnnulationCours.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/Xi.h"
+#include "grid/CommandesGrille.h"
 #include "grid/GrilleZoom.h"
 #include "grid/WinPermutationCours.h"
 #include "model/courses/TableCours.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace test_interface_absences {
 
@@ -54,6 +62,72 @@ TEST_F(InterfaceAbsencesTest, TheSwapMovesCoursesThroughTheTemporaryPlaces)
     permutation.RestaurerCours();
     EXPECT_EQ(uint32_t{t->Place}, place);
     EXPECT_EQ(NombrePlacesSauvegardees(), 0u);
+}
+
+// A course dragged in a weekly grid: the weekly timetable rearranges it over the grid's weeks; what stands in
+// the way comes back as the refusal the grid asks the user about, and the forced call makes room.
+TEST_F(InterfaceAbsencesTest, ADraggedCourseIsRearrangedOverTheGridsWeeks)
+{
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    const auto& amenager = CrochetsDesCommandesGrille().AmenagerSubstitution;
+    ASSERT_TRUE(amenager);
+    auto semaines = [](int32_t de, int32_t a) { return S::DeA(de, a); };
+    auto substituts = [](uint32_t normal) {
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t, S>> liste; // course, place, length, weeks
+        ParcourirSubstitutsDuCours(
+            normal,
+            [&] {
+                liste.emplace_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut, 0, 0, S{});
+                return false;
+            },
+            S::Toutes());
+        TCours* t = TableCoursCourante();
+        for (auto& [n, place, duree, domaine] : liste) {
+            EXPECT_TRUE(XiLireArticle(t, n));
+            place = t->Place, duree = t->Duree, domaine = t->DomaineCours;
+        }
+        std::sort(liste.begin(), liste.end(),
+                  [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); });
+        return liste;
+    };
+    // The class's one-place course dragged in weeks 3 to 7 to Friday's first place: a substitute there.
+    TRefusPoseSubstitut refus;
+    EXPECT_EQ(amenager(c9, semaines(3, 7), 32, 1, false, &refus), "");
+    auto liste = substituts(c9);
+    ASSERT_EQ(liste.size(), 1u);
+    const uint32_t s = std::get<0>(liste[0]);
+    EXPECT_EQ(liste[0], std::make_tuple(s, 32u, 1u, semaines(3, 7)));
+
+    // The substitute dragged in weeks 3 and 4: moved, the other weeks kept at the old place.
+    EXPECT_EQ(amenager(s, semaines(3, 4), 36, 1, false, &refus), "");
+    liste = substituts(c9);
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(std::make_tuple(std::get<1>(liste[0]), std::get<3>(liste[0])), std::make_tuple(32u, semaines(5, 7)));
+    EXPECT_EQ(liste[1], std::make_tuple(s, 36u, 1u, semaines(3, 4)));
+
+    // Onto the class's course of Monday's place 2: the user's word is asked, then room is made.
+    refus = {};
+    EXPECT_EQ(amenager(s, semaines(3, 4), 2, 1, false, &refus),
+              "Certains cours gênants ne sont pas dépositionnables\r\n");
+    EXPECT_TRUE(refus.CoursNormauxAAnnuler);
+    EXPECT_TRUE(refus.RemplacementNecessaire);
+    EXPECT_FALSE(refus.SubstitutsASupprimer || refus.JourFerie || refus.RessourceAbsente || refus.CoursClotures ||
+                 refus.GroupeSallesSature);
+    EXPECT_EQ(refus.Place, 2u);
+    EXPECT_EQ(refus.Semaines, semaines(3, 4));
+    EXPECT_EQ(PlaceCours(s), 36u);
+    EXPECT_EQ(amenager(s, semaines(3, 4), 2, 1, true, nullptr), "");
+    EXPECT_EQ(PlaceCours(s), 2u);
+    EXPECT_EQ(DomaineAnnulation(c1, CauseAnnulation::FairePlace), semaines(3, 4));
+
+    // The holiday of week 10 (a Wednesday): a refusal of its own; a course too long for the day: an error.
+    refus = {};
+    EXPECT_FALSE(amenager(c9, semaines(10, 10), 20, 1, false, &refus).empty());
+    EXPECT_TRUE(refus.JourFerie);
+    refus = {};
+    EXPECT_EQ(amenager(c9, semaines(11, 11), 7, 2, false, &refus), "Le cours dépasse de la grille");
+    EXPECT_FALSE(refus.JourFerie || refus.RemplacementNecessaire);
+    EXPECT_EQ(EmploiDuTempsParSemaine().NiveauSuspension(), 0);
 }
 
 } // namespace test_interface_absences
