@@ -7,6 +7,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/FormatSettings.h"
+#include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
 #include "model/records/InfosProfesseurs.h"
@@ -251,6 +252,34 @@ TEST_F(ContenuProfesseursTest, ThePlainBackgroundByContextEditingAndPresentation
         contenu.Source = c.Source;
         EXPECT_EQ(FondNormalColonneProfesseur(contenu, c.Colonne), c.Uni) << int(c.Contexte) << " " << int(c.Colonne);
     }
+}
+
+// The occupation column over a base with courses.
+class OccupationProfesseursTest : public FixtureOperationsCours {
+protected:
+    void TearDown() override
+    {
+        LibererContenuListeProfesseurs(contenu);
+        FixtureOperationsCours::TearDown();
+    }
+    TypeContenuListeProfesseurs contenu;
+};
+
+TEST_F(OccupationProfesseursTest, TeachersWithoutCoursesComeFirstOnTheOccupation)
+{
+    std::vector<uint32_t> profs;
+    for (const char* nom : {"Martin", "Bernard", "Durand"}) {
+        profs.push_back(Professeur(nom));
+        ASSERT_TRUE(ExtraireProfesseur(profs.back(), true));
+    }
+    ASSERT_TRUE(AjouterRessourceAuCours(Cours(Semaines(1, 52)), profs[1], 0, Semaines(1, 52)));
+    RemplirContenuListeProfesseurs(contenu, 7, SourceProfesseurs::Extraits);
+    ASSERT_EQ(NombreLignesProfesseurs(contenu), 3u);
+    // The zeros keep their 0 and come first, in name order; Bernard's course puts him last.
+    EXPECT_EQ(ProfesseurALaPosition(contenu, 1), profs[2]);
+    EXPECT_EQ(ProfesseurALaPosition(contenu, 2), profs[0]);
+    EXPECT_EQ(ProfesseurALaPosition(contenu, 3), profs[1]);
+    EXPECT_NE(TexteCelluleProfesseurALaPosition(contenu, 3, 7), TexteCelluleProfesseurALaPosition(contenu, 1, 7));
 }
 
 } // namespace contenu_professeurs_test

@@ -162,4 +162,26 @@ TEST_F(SuppressionProfesseursTest, NoKeepsEveryTeacherAndAGoneTeacherIsDroppedSi
     EXPECT_TRUE(Existe(profs[1]));
 }
 
+TEST_F(SuppressionProfesseursTest, TeachersWhoseDeletionFailsAreReportedAndStaySelected)
+{
+    // A failure of the record kernel injected: a deletion step takes Martin's and Durand's records away
+    // first, so that their deletion cannot be completed.
+    cadre::InscrireEtapeSuppression(TableProfesseur, 1000, [this](uint32_t n) {
+        if (n != profs[0] && n != profs[2])
+            return;
+        TProfesseur* h = Prof();
+        if (XiLireArticle(h, n))
+            XiSupprimer(h);
+    });
+    selection = profs;
+    SupprimerProfesseursSelectionnes();
+    ASSERT_EQ(boite.Nombre(), 2u);
+    EXPECT_EQ(boite.Recus[0].Texte,
+              TraduireCleFormat("WinAffProfesseurConfirmationSuppressionPlusieursProfesseurs_D", {3}));
+    EXPECT_EQ(boite.Recus[1].Texte, TraduireCleFormat("WinAffProfesseurErreurSuppressionPlusieursProfesseurs_D", {2}));
+    EXPECT_EQ(boite.Recus[1].Boutons, BoutonsMessage::OK);
+    EXPECT_FALSE(Existe(profs[1]));
+    EXPECT_EQ(reselectionnes, (std::vector<uint32_t>{profs[0], profs[2]}));
+}
+
 } // namespace suppression_professeurs_test

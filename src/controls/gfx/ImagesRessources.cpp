@@ -182,6 +182,19 @@ void EcrireTexteSurImage(QImage& image, const QString& texte, const QString& pol
     image = resultat;
 }
 
+QImage ImageSansFuchsia(const QImage& image)
+{
+    QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb fuchsia = QCouleur(clFuchsia).rgb() & 0xFFFFFF;
+    for (int y = 0; y < resultat.height(); ++y) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
+        for (int x = 0; x < resultat.width(); ++x)
+            if ((ligne[x] & 0xFFFFFF) == fuchsia)
+                ligne[x] = 0;
+    }
+    return resultat;
+}
+
 void DessinerGraphiqueCentre(const QImage& image, QPainter& peintre, const QRect& rect)
 {
     const int x = image.width() < rect.width() ? rect.left() + (rect.width() - image.width()) / 2 : rect.left();

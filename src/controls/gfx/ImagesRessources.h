@@ -41,6 +41,8 @@ enum TStylePolice : uint8_t { fsGras = 1, fsItalique = 2, fsSouligne = 4, fsBarr
 // Writes the text centred on the picture.
 void EcrireTexteSurImage(QImage& image, const QString& texte, const QString& police, uint8_t style,
                          TColor couleur, int32_t taille);
+// A bitmap whose fuchsia stands for transparency, with those pixels made transparent.
+QImage ImageSansFuchsia(const QImage& image);
 // The picture at its own size, centred in the rectangle when smaller, else from its left or top edge.
 void DessinerGraphiqueCentre(const QImage& image, QPainter& peintre, const QRect& rect);
 // The picture drawn over `fond` on a bitmap of its size: the bitmap's transparent colour is `fond`.

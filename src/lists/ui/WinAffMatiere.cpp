@@ -134,7 +134,7 @@ void DessinerTitreMatiere(TVokStringList* liste, int32_t colonne, QRect& rect)
             p->drawImage(rect.left() + (rect.width() - image.width()) / 2,
                          rect.top() + (rect.height() - image.height()) / 2, image);
     } else if (indice == ColonneMatiere::Famille) {
-        const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "crayon");
+        const QImage image = ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, "crayon"));
         int32_t x = rect.left() + 2;
         if (!image.isNull())
             p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
@@ -147,8 +147,10 @@ void DessinerTitreMatiere(TVokStringList* liste, int32_t colonne, QRect& rect)
         const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
         const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
         const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() ? longue : court;
-        EcrireTexteCellule(*p, rect, 3, 2, titre,
-                           static_cast<uint16_t>((indice == ColonneMatiere::Code ? DT_LEFT : DT_CENTER) | DT_SINGLELINE));
+        // The code's title keeps the margin of its cells.
+        const bool code = indice == ColonneMatiere::Code;
+        EcrireTexteCellule(*p, rect, code ? 5 : 3, 2, titre,
+                           static_cast<uint16_t>((code ? DT_LEFT : DT_CENTER) | DT_SINGLELINE));
     }
     p->restore();
 }
@@ -513,7 +515,7 @@ int32_t ChoisirMatieres(std::vector<TMatiereChoisie>* choisies, bool multiSelect
     if (resultat == 1)
         for (int32_t i = 1; i <= liste.NombreLignesSelectionnees(); ++i)
             if (PositionnerSurLigneListe(static_cast<int32_t>(liste.LigneSelectionnee(i))))
-                choisies->push_back({TableLignesSelection()->Article, 0});
+                choisies->push_back({TableLignesSelection()->Article, TableLignesSelection()->Valeur});
     return resultat;
 }
 

@@ -147,7 +147,8 @@ void DessinerTitreProf(TVokStringList* liste, int32_t colonne, QRect& rect, bool
         longue = QString::fromStdString(TitreLongColonne(d));
     }
     if (indice == 4 || indice == 27) {
-        const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, ajout && indice == 27 ? "+AjoutItem" : "crayon");
+        const QImage image =
+            ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, ajout && indice == 27 ? "+AjoutItem" : "crayon"));
         int32_t x = rect.left() + 2;
         if (!image.isNull()) {
             p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
@@ -745,6 +746,11 @@ void InscrireWinAffProfesseurInterface(std::function<void(uint8_t genre)>& trier
             TrierListeProfesseurs(0, true, true);
         else if (genre == 1 && e.TriMatieres == 6)
             TrierListeMatieres(0, true, true);
+        else if (genre == 4 && (e.TriEleves1 == 15 || e.TriEleves2 == 15)) {
+            // Both keys of the student list asked again.
+            uint8_t demande = 6;
+            TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+        }
     };
     // The Edit menu's sort of the teacher or class list.
     cleTri = [](uint8_t genre) -> int32_t {

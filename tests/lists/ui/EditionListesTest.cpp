@@ -18,9 +18,11 @@
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/WinMatiere.h"
+#include "support/BaseDeTest.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,22 @@ TEST_F(EditionListesTest, AnEmptyEMailValidatedGoesOnToTheNextTeacherWithoutOne)
     EXPECT_EQ(EMailProfesseur(profs[2]), "x"); // the text selected, then replaced
 }
 
+TEST_F(EditionListesTest, AnEditedSortValueKeepsItsRowUntilTheListIsSortedAgain)
+{
+    // Sorted on the surname: Bernard, Durand, Martin. Bernard becomes Zola and stays first.
+    ASSERT_EQ(ContenuListeProfesseurs.Colonne, 2);
+    Saisir(2, 0, LigneDeDonnees(1), [] {
+        Taper("Zola");
+        Touche(Qt::Key_Return);
+    });
+    EXPECT_EQ(NomProfesseur(profs[1]), "Zola");
+    EXPECT_EQ(ProfesseurALaPosition(ContenuListeProfesseurs, 1), profs[1]);
+    EXPECT_TRUE(EtatTriListes().TriProfesseursEnAttente);
+    TrierListeProfesseurs(0, false, false);
+    EXPECT_EQ(ProfesseurALaPosition(ContenuListeProfesseurs, 3), profs[1]);
+    EXPECT_FALSE(EtatTriListes().TriProfesseursEnAttente);
+}
+
 TEST_F(EditionListesTest, OvertimeRowsAndTheStatusCommandsConfirmation)
 {
     EXPECT_EQ(DureeHSMaxDeLigne(1), 0.0);
@@ -282,6 +300,12 @@ TEST_F(EditionListesTest, SubjectCountsLocationCreationAndTheCurrentSubjectsOwnR
     TypeInfosListe& infos = InfosGenre(1);
     infos.Affichage = matieres;
     int32_t total = -1, affiches = -1, choisis = -1;
+    {
+        GardeEmplacementBase vide(30); // a base without records
+        matieres->Compteurs(total, affiches, choisis);
+        EXPECT_EQ(std::vector<int32_t>({total, affiches, choisis}), std::vector<int32_t>({0, 0, 0}));
+    }
+    total = affiches = choisis = -1;
     matieres->Compteurs(total, affiches, choisis);
     EXPECT_EQ(total, 0); // the nameless subject alone
     EXPECT_EQ(affiches, 0);
@@ -323,6 +347,42 @@ TEST_F(EditionListesTest, SubjectCountsLocationCreationAndTheCurrentSubjectsOwnR
     EXPECT_TRUE(continuer);
     EXPECT_EQ(ChoisirMatieres(nullptr, true, 0, QRect()), 2);
     infos.Affichage = TAffichageListeParDefaut::Instance();
+}
+
+TEST_F(EditionListesTest, TheFamilyTitleNamesTheContextsFamilyKindBesideAPencil)
+{
+    // The family choice of the lists is not built yet: the test gives the kind's name.
+    std::string genre;
+    Installer(CrochetsDeLaListeMatieresUI().TitreFamilleMatieres, [&] { return genre; });
+    FicheMatieres matieres;
+    TQxSkinListe& liste = *matieres.Liste();
+    liste.AjouterColonne("ColMatiereFamille", 160, RoutineTitreMatieres(), nullptr, RoutineCelluleMatiere(6), nullptr,
+                         "");
+    matieres.resize(420, 200);
+    liste.setGeometry(0, 0, 420, 200);
+    const auto encre = [&](const char* nom) {
+        const QImage image = Capturer(matieres, nom);
+        const QRect cellule = liste.RectangleCellule(liste.PositionAffichageColonne(3) - 1, 0)
+                                  .translated(liste.Liste()->mapTo(&matieres, QPoint(0, 0)))
+                                  .adjusted(1, 1, -2, -2);
+        // The picture's fuchsia is its transparent colour: none shows.
+        int32_t fuchsias = 0;
+        for (int32_t y = cellule.top(); y <= cellule.bottom(); ++y)
+            for (int32_t x = cellule.left(); x <= cellule.right(); ++x)
+                fuchsias += (image.pixel(x, y) & 0xFFFFFF) == 0xFF00FFu ? 1 : 0;
+        EXPECT_EQ(fuchsias, 0) << nom;
+        const QRect e = EtendueEncre(image, image.pixelColor(cellule.right(), cellule.bottom()), cellule);
+        return std::pair{e.translated(-cellule.left(), 0), cellule.width()};
+    };
+    // The pencil alone in its 15-pixel box, 2 pixels from the left.
+    const auto [crayon, largeur] = encre("liste-matieres-famille-vide");
+    ASSERT_FALSE(crayon.isEmpty());
+    EXPECT_LE(crayon.right(), 17);
+    genre = "Niveaux";
+    const auto [titre, _] = encre("liste-matieres-famille");
+    EXPECT_LE(titre.left(), crayon.left());
+    EXPECT_GT(titre.right(), 24);
+    EXPECT_LT(titre.right(), largeur);
 }
 
 } // namespace edition_listes_test

@@ -14,6 +14,8 @@
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/WinMatiere.h"
+#include "shell/workgroups/MenusFamilles.h"
+#include "support/GardeValeur.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
 
@@ -194,6 +196,34 @@ TEST_F(ListeProfesseursTest, AMeetingRateNoSlotCanTakeIsShownInRed)
             rouges += c.red() > 200 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
         }
     EXPECT_GT(rouges, 5);
+}
+
+TEST_F(ListeProfesseursTest, AFamilyChosenSortsAgainOnlyTheListsSortedOnTheirFamilyColumn)
+{
+    const auto& trierSurFamille = CrochetsDesMenusFamilles().TrierSurFamille;
+    ASSERT_TRUE(trierSurFamille);
+    // Teachers: the content takes the family column only when the list is sorted on it.
+    FixerTriContenuListeProfesseurs(ContenuListeProfesseurs, 7);
+    EtatTriListes().TriProfesseurs = 2;
+    trierSurFamille(2);
+    EXPECT_EQ(ContenuListeProfesseurs.Colonne, 7);
+    EtatTriListes().TriProfesseurs = 4;
+    trierSurFamille(2);
+    EXPECT_EQ(ContenuListeProfesseurs.Colonne, 4);
+
+    // Students, on either of their two columns. The student lists are not built yet: an empty content and a
+    // probe of the re-selection that follows their sort stand for them.
+    TContenuEleves eleves;
+    GardeValeur<TContenuEleves*> garde(ContenuListeEleves, &eleves);
+    std::vector<uint8_t> reselections;
+    Installer(CrochetsDuTriListes().Reselectionner, [&](uint8_t g) { reselections.push_back(g); });
+    EtatTriListes().TriEleves1 = 1;
+    EtatTriListes().TriEleves2 = 2;
+    trierSurFamille(4);
+    EXPECT_TRUE(reselections.empty());
+    EtatTriListes().TriEleves2 = 15;
+    trierSurFamille(4);
+    EXPECT_EQ(reselections, std::vector<uint8_t>{4});
 }
 
 } // namespace liste_professeurs_test
