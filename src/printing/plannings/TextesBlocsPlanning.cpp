@@ -5,7 +5,10 @@
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 
+#include <QtCore/QHash>
+
 #include <algorithm>
+#include <memory>
 
 namespace textes_blocs_planning {
 
@@ -40,12 +43,20 @@ QStringList Extras(const TTexteBloc& t)
 
 TMesureTexte MesureImprimante()
 {
-    return [](const QString& texte, int32_t hauteur, bool gras) {
+    // A print measures the same subjects and names in block after block: each (face, text, height, weight)
+    // once.
+    auto mesures = std::make_shared<QHash<QString, int32_t>>();
+    return [mesures](const QString& texte, int32_t hauteur, bool gras) {
         TCanvas& c = VokPrinter().Canvas();
+        const QString cle = c.Font.family() + QChar(0x1F) + QString::number(hauteur) + (gras ? u'g' : u'r') +
+                            QChar(0x1F) + texte;
+        if (const auto i = mesures->constFind(cle); i != mesures->constEnd())
+            return *i;
         DefinirHauteurPolice(hauteur);
         c.Font.setBold(gras);
         const int32_t largeur = c.TextWidth(texte);
         c.Font.setBold(false);
+        mesures->insert(cle, largeur);
         return largeur;
     };
 }

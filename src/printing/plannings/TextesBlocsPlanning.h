@@ -27,7 +27,8 @@ struct TTexteBloc {
 
 // Width of a text at a font height, bold or not.
 using TMesureTexte = std::function<int32_t(const QString& texte, int32_t hauteur, bool gras)>;
-// On the printer canvas.
+// On the printer canvas, each (font face, text, height, weight) measured once for the measurer's life: a
+// print takes one measurer for its run.
 TMesureTexte MesureImprimante();
 
 // The weighting is drawn only when its coefficient is not 1.

@@ -9,6 +9,7 @@
 #include "printing/plannings/OptionsPlanning.h"
 #include "printing/plannings/TextesBlocsPlanning.h"
 #include "support/DossierTemporaire.h"
+#include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,10 @@ protected:
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("page.pdf"); }};
-    TEtatPlanning sauve = EtatPlanning();
-    TOptionsPlanning options = OptionsPlanning();
-    uint8_t genre = GenrePlanning();
+    vok::test::GardeValeur<TEtatPlanning> etat{EtatPlanning()};
+    vok::test::GardeValeur<TOptionsPlanning> options{OptionsPlanning()};
+    vok::test::GardeValeur<uint8_t> genre{GenrePlanning()};
+    vok::test::GardeValeur<QString> titreLibre{TitreLibrePlanningSpecial()};
 
     void SetUp() override
     {
@@ -59,9 +61,6 @@ protected:
     ~CadrePagePlanningTest() override
     {
         VokCanvasDestination().SetSurImprimante(false);
-        EtatPlanning() = sauve;
-        OptionsPlanning() = options;
-        GenrePlanning() = genre;
     }
     std::string Page()
     {
