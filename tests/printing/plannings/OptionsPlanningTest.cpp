@@ -433,6 +433,24 @@ TEST_F(OptionsPlanningTest, ContentItemsTickTheirFieldPerGenre)
         {15, 0, &O::GroupePrecise, false},         {16, 2, &O::SansNomCompletParties, true},
         {17, 0, &O::SansSallesProf, true},         {17, 4, nullptr, false},
         {18, 2, &O::SansSiteClasse, true},         {1, 4, &O::SansPonderationSalle, true},
+        // The rest of the table, so that every item is pinned under every genre.
+        {1, 0, &O::SansPonderationProf, true},     {1, 2, &O::SansPonderationClasse, true},
+        {2, 0, &O::SansAlternanceProf, true},      {2, 4, &O::SansAlternanceSalle, true},
+        {3, 2, &O::SansProfesseursClasse, true},   {4, 0, nullptr, false},
+        {4, 4, &O::AbreviationProfSalle, false},   {5, 0, nullptr, false},
+        {5, 2, &O::AbreviationProfClasse, true},   {6, 2, &O::AvecCivilite, false},
+        {6, 4, &O::AvecCivilite, false},           {7, 0, &O::AvecPrenom, false},
+        {7, 2, &O::AvecPrenom, false},             {7, 4, &O::AvecPrenom, false},
+        {8, 0, &O::InitialePrenom, false},         {8, 2, &O::InitialePrenom, false},
+        {9, 2, &O::SansLibelleClasse, true},       {9, 4, &O::SansLibelleSalle, true},
+        {10, 0, &O::SansClassesProf, true},        {11, 2, &O::SansNomCompletParties, true},
+        {11, 4, &O::SansNomCompletParties, true},  {12, 0, &O::GroupePrecise, false},
+        {12, 2, &O::GroupePrecise, false},         {13, 4, nullptr, false},
+        {14, 0, nullptr, false},                   {14, 4, nullptr, false},
+        {15, 2, &O::GroupePrecise, false},         {15, 4, &O::GroupePrecise, false},
+        {16, 0, &O::SansNomCompletParties, true},  {16, 4, &O::SansNomCompletParties, true},
+        {17, 2, &O::SansSallesClasse, true},       {18, 0, &O::SansSiteProf, true},
+        {18, 4, &O::SansSiteSalle, true},
     };
     for (const Cas& c : table) {
         SCOPED_TRACE(testing::Message() << "élément " << c.Item << ", genre " << c.Genre);
