@@ -2,6 +2,7 @@
 
 #include "framework/translation/Dictionnaire.h"
 #include "printing/VCLPrint.h"
+#include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 
@@ -249,4 +250,59 @@ void DessinerTextesBloc(const std::vector<TTexteBloc>& textes, int32_t x1, int32
         break;
     }
     DefinirHauteurPolice(h);
+}
+
+TEtiquetteCoin BoiteHautGauche(int32_t largeur, int32_t hauteur, int32_t x, int32_t y)
+{
+    return {x, y, x + largeur, y + hauteur, true};
+}
+
+TEtiquetteCoin BoiteBasGauche(int32_t largeur, int32_t hauteur, int32_t x, int32_t y)
+{
+    if (y < hauteur)
+        return {x, 0, x + largeur, y, false};
+    return {x, y - hauteur, x + largeur, y, true};
+}
+
+TEtiquetteCoin BoiteHautDroite(int32_t largeur, int32_t hauteur, int32_t x, int32_t y)
+{
+    if (x < largeur)
+        return {0, y, x, y + hauteur, false};
+    return {x - largeur, y, x, y + hauteur, true};
+}
+
+namespace textes_blocs_planning {
+
+void DessinerEtiquette(const QString& texte, int32_t x, int32_t y,
+                       TEtiquetteCoin (*boite)(int32_t, int32_t, int32_t, int32_t))
+{
+    const TEtatPlanning& e = EtatPlanning();
+    if (e.BlocsVides)
+        return;
+    DefinirHauteurPolice(e.HauteurPolice);
+    TVokCanvasDestination& d = VokCanvasDestination();
+    const TEtiquetteCoin b = boite(d.TextWidth(texte), d.TextHeight(texte), x, y);
+    d.FillRect(RectangleDePage(b.X1, b.Y1, b.X2, b.Y2));
+    if (b.Entiere) {
+        EcrireTexte(b.X1, b.Y1, texte);
+        DessinerCadre(b.X1, b.Y1, b.X2, b.Y2);
+    }
+    DefinirHauteurPolice(e.HauteurPolice);
+}
+
+} // namespace textes_blocs_planning
+
+void EtiquetteHautGauche(const QString& texte, int32_t x, int32_t y)
+{
+    textes_blocs_planning::DessinerEtiquette(texte, x, y, BoiteHautGauche);
+}
+
+void EtiquetteBasGauche(const QString& texte, int32_t x, int32_t y)
+{
+    textes_blocs_planning::DessinerEtiquette(texte, x, y, BoiteBasGauche);
+}
+
+void EtiquetteHautDroite(const QString& texte, int32_t x, int32_t y)
+{
+    textes_blocs_planning::DessinerEtiquette(texte, x, y, BoiteHautDroite);
 }

@@ -67,3 +67,24 @@ QString TexteMarqueRenvoi(uint32_t renvoi, const TEtatPlanning& etat);
 // capped to the block's height and cut to its width; then the reference mark of the first record that has one.
 void DessinerTextesBloc(const std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t decalage,
                         int32_t y2);
+
+// ---- corner labels: a block's start and end times and its alternation code ----
+
+// The box of a label of `largeur` × `hauteur` at a block's corner (inside the margins), and whether it is
+// whole: a box that would run past the top (or the left) of the page is clipped there, then only filled.
+struct TEtiquetteCoin {
+    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool Entiere = true;
+    bool operator==(const TEtiquetteCoin&) const = default;
+};
+// Its top left at (x, y).
+TEtiquetteCoin BoiteHautGauche(int32_t largeur, int32_t hauteur, int32_t x, int32_t y);
+// Its bottom left at (x, y).
+TEtiquetteCoin BoiteBasGauche(int32_t largeur, int32_t hauteur, int32_t x, int32_t y);
+// Its top right at (x, y).
+TEtiquetteCoin BoiteHautDroite(int32_t largeur, int32_t hauteur, int32_t x, int32_t y);
+// At HauteurPolice: the box filled with the current brush, then, when whole, the text written in it and the
+// box framed. Nothing with BlocsVides; the font left at HauteurPolice.
+void EtiquetteHautGauche(const QString& texte, int32_t x, int32_t y);
+void EtiquetteBasGauche(const QString& texte, int32_t x, int32_t y);
+void EtiquetteHautDroite(const QString& texte, int32_t x, int32_t y);

@@ -151,4 +151,29 @@ TEST_F(CadrePagePlanningTest, BlockTextsAndReferenceMarksReachThePage)
     EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
 }
 
+TEST_F(CadrePagePlanningTest, CornerLabelsWriteTheirTextOnlyWhenWhole)
+{
+    EtatPlanning().HauteurPolice = 80;
+    OuvrirDocumentPlanning();
+    EtiquetteHautGauche(QStringLiteral("08h15"), 500, 500);
+    EtiquetteBasGauche(QStringLiteral("09h40"), 500, 1500);
+    EtiquetteHautDroite(QStringLiteral("Q1"), 3000, 500);
+    EtiquetteBasGauche(QStringLiteral("10h05"), 500, 10);
+    EtiquetteHautDroite(QStringLiteral("Q2"), 5, 900);
+    FermerDocumentPlanning(true, false);
+    EXPECT_EQ(VokPrinter().Canvas().Font.pixelSize(), 80) << "la police du corps reste";
+    std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    for (const char* ecrit : {"08h15", "09h40", "Q1"})
+        EXPECT_NE(texte.find(ecrit), std::string::npos) << ecrit << "\n" << texte;
+    for (const char* coupe : {"10h05", "Q2"})
+        EXPECT_EQ(texte.find(coupe), std::string::npos) << "une étiquette coupée n'écrit rien : " << coupe;
+
+    EtatPlanning().BlocsVides = true;
+    OuvrirDocumentPlanning();
+    EtiquetteHautGauche(QStringLiteral("08h15"), 500, 500);
+    FermerDocumentPlanning(true, false);
+    texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    EXPECT_EQ(texte.find("08h15"), std::string::npos) << "des blocs vides n'ont pas d'étiquettes";
+}
+
 } // namespace cadre_page_planning_test

@@ -114,4 +114,25 @@ TEST(TextesBlocsPlanningTest, ExtrasShownWhereTheyTellSomething)
     EXPECT_EQ(AlternanceAffichee("Q3", true, false, false), "");
 }
 
+TEST(TextesBlocsPlanningTest, CornerLabelsAreClippedAtTheTopAndTheLeftOfThePage)
+{
+    struct Cas {
+        const char* Nom;
+        TEtiquetteCoin (*Boite)(int32_t, int32_t, int32_t, int32_t);
+        int32_t X, Y;
+        TEtiquetteCoin Attendue;
+    };
+    // A label 40 wide and 10 high.
+    const std::vector<Cas> table = {
+        {"haut gauche", BoiteHautGauche, 100, 5, {100, 5, 140, 15, true}},
+        {"bas gauche", BoiteBasGauche, 100, 30, {100, 20, 140, 30, true}},
+        {"bas gauche, à sa hauteur du haut", BoiteBasGauche, 100, 10, {100, 0, 140, 10, true}},
+        {"bas gauche, plus près du haut que sa hauteur", BoiteBasGauche, 100, 6, {100, 0, 140, 6, false}},
+        {"haut droite", BoiteHautDroite, 100, 30, {60, 30, 100, 40, true}},
+        {"haut droite, plus près du bord que sa largeur", BoiteHautDroite, 25, 30, {0, 30, 25, 40, false}},
+    };
+    for (const Cas& c : table)
+        EXPECT_EQ(c.Boite(40, 10, c.X, c.Y), c.Attendue) << c.Nom;
+}
+
 } // namespace textes_blocs_planning_test
