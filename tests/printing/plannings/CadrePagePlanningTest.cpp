@@ -151,6 +151,27 @@ TEST_F(CadrePagePlanningTest, BlockTextsAndReferenceMarksReachThePage)
     EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
 }
 
+TEST_F(CadrePagePlanningTest, PackedTextsAndTheirMarkReachThePage)
+{
+    TTexteBloc cours;
+    cours.Matiere = QStringLiteral("Arts, plastiques");
+    cours.Noms = {{QStringLiteral("DUPONT"), QStringLiteral("4A")}, {QStringLiteral("S12")}};
+    cours.RangSalles = 1;
+    TTexteBloc renvoye;
+    renvoye.Matiere = QStringLiteral("Histoire");
+    renvoye.Renvoi = 4;
+    EtatPlanning().FamillePlanning = 4;
+    OuvrirDocumentPlanning();
+    DessinerTextesRepartis({cours}, 0, 5000, 500, 0, 1500);
+    DessinerTextesRepartis({renvoye}, 0, 3000, 1600, 0, 2600, 0);
+    FermerDocumentPlanning(true, false);
+    EXPECT_TRUE(EtatPlanning().MarqueDebordement);
+    const std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    EXPECT_NE(texte.find("Arts, plastiques- DUPONT 4A S12"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("(4)"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
+}
+
 TEST_F(CadrePagePlanningTest, CornerLabelsWriteTheirTextOnlyWhenWhole)
 {
     EtatPlanning().HauteurPolice = 80;

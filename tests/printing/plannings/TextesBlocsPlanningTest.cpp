@@ -114,6 +114,30 @@ TEST(TextesBlocsPlanningTest, ExtrasShownWhereTheyTellSomething)
     EXPECT_EQ(AlternanceAffichee("Q3", true, false, false), "");
 }
 
+TEST(TextesBlocsPlanningTest, PackedLinesSetTheSubjectInBoldAndTheRoomsInItalics)
+{
+    for (auto [matiere, separateur] : std::vector<std::pair<QString, QChar>>{
+             {QStringLiteral("Maths"), u','},
+             {QStringLiteral("Arts, plastiques"), u'-'},
+             {QStringLiteral(",-_|/\\"), u'&'}})
+        EXPECT_EQ(SeparateurMatiere(matiere), separateur) << matiere.toStdString();
+
+    TTexteBloc t = Cours();
+    t.RangSalles = 2;
+    using M = TMorceauLigne;
+    // 60 wide at height 10: twelve characters a line.
+    const std::vector<TLigneComposee> attendues = {
+        {M{"Maths,", true, false}},
+        {M{"DUPONT", false, false}, M{" 4A", false, false}, M{" 4B", false, false}},
+        {M{"S12", false, true}}};
+    EXPECT_EQ(LignesComposees({t}, 60, 10, Mesure), attendues);
+    // Wide enough: all on one line, the pieces keeping their styles.
+    const auto une = LignesComposees({t}, 1000, 10, Mesure);
+    ASSERT_EQ(une.size(), 1u);
+    EXPECT_EQ(une[0].front(), (M{"Maths,", true, false}));
+    EXPECT_EQ(une[0].back(), (M{" S12", false, true}));
+}
+
 TEST(TextesBlocsPlanningTest, CornerLabelsAreClippedAtTheTopAndTheLeftOfThePage)
 {
     struct Cas {
