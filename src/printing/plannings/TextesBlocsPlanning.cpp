@@ -248,11 +248,13 @@ void DessinerTextesBloc(const std::vector<TTexteBloc>& textes, int32_t x1, int32
                 const bool gras = !matiere.isEmpty() && ligne == matiere;
                 DefinirHauteurPolice(h);
                 c.Font.setBold(gras);
+                c.Font.setItalic(!gras && EstNomDeSalle(t, ligne));
                 LimiterPoliceAHauteur(ligne, std::max(1, y2 - y1));
                 TronquerTexte(ligne, largeur);
                 const int32_t l = c.TextWidth(ligne);
                 EcrireTexte(x1 + std::max(0, (largeur - l) / 2), y1 + decalage + h / 8 + rang * h, ligne);
                 c.Font.setBold(false);
+                c.Font.setItalic(false);
                 ++rang;
             }
         }
@@ -314,6 +316,13 @@ void EtiquetteBasGauche(const QString& texte, int32_t x, int32_t y)
 void EtiquetteHautDroite(const QString& texte, int32_t x, int32_t y)
 {
     textes_blocs_planning::DessinerEtiquette(texte, x, y, BoiteHautDroite);
+}
+
+bool EstNomDeSalle(const TTexteBloc& t, const QString& ligne)
+{
+    if (ligne.isEmpty() || t.RangSalles < 0 || size_t(t.RangSalles) >= t.Noms.size())
+        return false;
+    return (t.Noms[size_t(t.RangSalles)].join(QLatin1Char(' ')) + QLatin1Char(' ')).contains(ligne);
 }
 
 QChar SeparateurMatiere(const QString& matiere)

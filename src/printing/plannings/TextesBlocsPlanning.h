@@ -66,6 +66,10 @@ void MarquerRenvoi(std::vector<TTexteBloc>& textes, size_t depuis, size_t taille
 // The mark of a block whose texts are listed apart: "..." when several grids share the page or for the
 // plannings of resources, else the number in brackets.
 QString TexteMarqueRenvoi(uint32_t renvoi, const TEtatPlanning& etat);
+// Whether a line is made of the record's room names (written in italics): it occurs in the names of the
+// rooms' list, each followed by a space.
+bool EstNomDeSalle(const TTexteBloc& texte, const QString& ligne);
+
 // The packed layout as drawn: each line's pieces, the subject in bold followed by its separator, the names
 // of the rooms' list in italics, the rest regular.
 struct TMorceauLigne {

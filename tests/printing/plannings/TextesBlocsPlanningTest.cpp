@@ -136,6 +136,14 @@ TEST(TextesBlocsPlanningTest, PackedLinesSetTheSubjectInBoldAndTheRoomsInItalics
     ASSERT_EQ(une.size(), 1u);
     EXPECT_EQ(une[0].front(), (M{"Maths,", true, false}));
     EXPECT_EQ(une[0].back(), (M{" S12", false, true}));
+
+    // The simple layout's lines of rooms, whole or several names run on.
+    t.Noms[2] = {QStringLiteral("S12"), QStringLiteral("CDI")};
+    for (auto [ligne, salle] : std::vector<std::pair<const char*, bool>>{
+             {"S12", true}, {"S12 CDI", true}, {"CDI", true}, {"DUPONT", false}, {"", false}})
+        EXPECT_EQ(EstNomDeSalle(t, QString::fromUtf8(ligne)), salle) << ligne;
+    t.RangSalles = -1;
+    EXPECT_FALSE(EstNomDeSalle(t, QStringLiteral("S12"))) << "sans liste des salles";
 }
 
 TEST(TextesBlocsPlanningTest, CornerLabelsAreClippedAtTheTopAndTheLeftOfThePage)
