@@ -147,3 +147,17 @@ uint32_t CouleurDuBloc(uint32_t cours, uint32_t couleurMatiere, bool parSite, co
     const uint32_t site = XiLireArticle(c, cours) ? SiteDuCours(semaines) : 0;
     return site != 0 ? uint32_t(CouleurDuSite(site)) : CouleurSansSite;
 }
+
+void PlageHorairesUtilisee(int32_t& premiere, int32_t& fin, int32_t jour, const TEtatPlanning& etat,
+                           const TPeriodePlanning& periode)
+{
+    const int32_t places = InfosBase().NombrePlacesParJour;
+    if (places <= 0)
+        return;
+    // A group starts with its first interval and ends with the last to end.
+    for (const TGroupePlanning& g : BatirIntervallesDuJour(jour, etat, periode)) {
+        const int32_t debut = int32_t(g.Debut) - jour * places;
+        premiere = std::min(premiere, debut);
+        fin = std::max(fin, debut + int32_t(g.Longueur));
+    }
+}

@@ -45,3 +45,8 @@ uint32_t CouleurDuBloc(uint32_t cours, uint32_t couleurMatiere, bool parSite, co
 // marked; empty when no course was found.
 std::vector<TGroupePlanning> BatirIntervallesDuJour(int32_t jour, const TEtatPlanning& etat,
                                                     const TPeriodePlanning& periode);
+// The hours the courses of day `jour` take within the printed hours: `premiere` lowered to the first slot of
+// the day an interval starts at, `fin` raised to the last slot one ends at (a course to the day's end counts
+// the day's slots); both come in with the caller's values. The engine fits its hour range with it.
+void PlageHorairesUtilisee(int32_t& premiere, int32_t& fin, int32_t jour, const TEtatPlanning& etat,
+                           const TPeriodePlanning& periode);

@@ -40,10 +40,12 @@ bool PlageCorrecte(const O& o, size_t k, int32_t jours, int32_t creneaux)
            Dans(o.DernierJour[k], uint32_t(o.PremierJour[k]), dernier);
 }
 
-// What the drawing divides by or counts with, whatever the kind.
+// What the drawing divides by or counts with, whatever the kind (only their lower bound: the courses and
+// subjects plannings keep whatever else they stored).
 bool DiviseursCorrects(const O& o, size_t k)
 {
-    return o.DiviseurSeuilBloc[k] >= 1 && o.NombreX[k] >= 1 && o.NombreY[k] >= 1 && o.NombreDeBlocs[k] >= 1;
+    return o.DiviseurSeuilBloc[k] >= 1 && o.NombreX[k] >= 1 && o.NombreY[k] >= 1 && o.NombreDeBlocs[k] >= 1 &&
+           o.RessourcesParGrille[k] >= 1;
 }
 
 bool TaillesCorrectes(const O& o, size_t k)

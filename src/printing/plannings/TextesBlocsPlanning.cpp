@@ -2,10 +2,14 @@
 
 #include "framework/translation/Dictionnaire.h"
 #include "printing/VCLPrint.h"
+#include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 
+#include <QtCore/QHash>
+
 #include <algorithm>
+#include <memory>
 
 namespace textes_blocs_planning {
 
@@ -36,16 +40,47 @@ QStringList Extras(const TTexteBloc& t)
     return extras;
 }
 
+// The mark of the first record that has a reference number, in bold at line position `y`: centred when it
+// holds above y2, else at the bottom right. Nothing on empty blocks.
+void EcrireMarque(const std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t y, int32_t y2)
+{
+    TEtatPlanning& e = EtatPlanning();
+    TCanvas& c = VokPrinter().Canvas();
+    const int32_t largeur = x2 - x1;
+    for (const TTexteBloc& t : textes) {
+        if (!t.Renvoi || e.BlocsVides)
+            continue;
+        const QString marque = TexteMarqueRenvoi(t.Renvoi, e);
+        DefinirHauteurPolice(e.HauteurPolice);
+        c.Font.setBold(true);
+        if (y + c.TextHeight(marque) <= y2)
+            EcrireTexte(x1 + std::max(0, (largeur - c.TextWidth(marque)) / 2), y, marque);
+        else
+            EcrireTexte(std::max(x1, x2 - c.TextWidth(marque)), std::max(y1, y2 - c.TextHeight(marque)), marque);
+        c.Font.setBold(false);
+        e.MarqueDebordement = true;
+        break;
+    }
+}
+
 } // namespace textes_blocs_planning
 
 TMesureTexte MesureImprimante()
 {
-    return [](const QString& texte, int32_t hauteur, bool gras) {
+    // A print measures the same subjects and names in block after block: each (face, text, height, weight)
+    // once.
+    auto mesures = std::make_shared<QHash<QString, int32_t>>();
+    return [mesures](const QString& texte, int32_t hauteur, bool gras) {
         TCanvas& c = VokPrinter().Canvas();
+        const QString cle = c.Font.family() + QChar(0x1F) + QString::number(hauteur) + (gras ? u'g' : u'r') +
+                            QChar(0x1F) + texte;
+        if (const auto i = mesures->constFind(cle); i != mesures->constEnd())
+            return *i;
         DefinirHauteurPolice(hauteur);
         c.Font.setBold(gras);
         const int32_t largeur = c.TextWidth(texte);
         c.Font.setBold(false);
+        mesures->insert(cle, largeur);
         return largeur;
     };
 }
@@ -213,29 +248,158 @@ void DessinerTextesBloc(const std::vector<TTexteBloc>& textes, int32_t x1, int32
                 const bool gras = !matiere.isEmpty() && ligne == matiere;
                 DefinirHauteurPolice(h);
                 c.Font.setBold(gras);
+                c.Font.setItalic(!gras && EstNomDeSalle(t, ligne));
                 LimiterPoliceAHauteur(ligne, std::max(1, y2 - y1));
                 TronquerTexte(ligne, largeur);
                 const int32_t l = c.TextWidth(ligne);
                 EcrireTexte(x1 + std::max(0, (largeur - l) / 2), y1 + decalage + h / 8 + rang * h, ligne);
                 c.Font.setBold(false);
+                c.Font.setItalic(false);
                 ++rang;
             }
         }
     }
-    for (const TTexteBloc& t : textes) {
-        if (!t.Renvoi || e.BlocsVides)
-            continue;
-        const QString marque = TexteMarqueRenvoi(t.Renvoi, e);
-        DefinirHauteurPolice(h);
-        c.Font.setBold(true);
-        const int32_t y = y1 + decalage + h / 8 + rang * h;
-        if (y + c.TextHeight(marque) <= y2)
-            EcrireTexte(x1 + std::max(0, (largeur - c.TextWidth(marque)) / 2), y, marque);
-        else
-            EcrireTexte(std::max(x1, x2 - c.TextWidth(marque)), std::max(y1, y2 - c.TextHeight(marque)), marque);
-        c.Font.setBold(false);
-        e.MarqueDebordement = true;
-        break;
+    textes_blocs_planning::EcrireMarque(textes, x1, x2, y1, y1 + decalage + h / 8 + rang * h, y2);
+    DefinirHauteurPolice(h);
+}
+
+TEtiquetteCoin BoiteHautGauche(int32_t largeur, int32_t hauteur, int32_t x, int32_t y)
+{
+    return {x, y, x + largeur, y + hauteur, true};
+}
+
+TEtiquetteCoin BoiteBasGauche(int32_t largeur, int32_t hauteur, int32_t x, int32_t y)
+{
+    if (y < hauteur)
+        return {x, 0, x + largeur, y, false};
+    return {x, y - hauteur, x + largeur, y, true};
+}
+
+TEtiquetteCoin BoiteHautDroite(int32_t largeur, int32_t hauteur, int32_t x, int32_t y)
+{
+    if (x < largeur)
+        return {0, y, x, y + hauteur, false};
+    return {x - largeur, y, x, y + hauteur, true};
+}
+
+namespace textes_blocs_planning {
+
+void DessinerEtiquette(const QString& texte, int32_t x, int32_t y,
+                       TEtiquetteCoin (*boite)(int32_t, int32_t, int32_t, int32_t))
+{
+    const TEtatPlanning& e = EtatPlanning();
+    if (e.BlocsVides)
+        return;
+    DefinirHauteurPolice(e.HauteurPolice);
+    TVokCanvasDestination& d = VokCanvasDestination();
+    const TEtiquetteCoin b = boite(d.TextWidth(texte), d.TextHeight(texte), x, y);
+    d.FillRect(RectangleDePage(b.X1, b.Y1, b.X2, b.Y2));
+    if (b.Entiere) {
+        EcrireTexte(b.X1, b.Y1, texte);
+        DessinerCadre(b.X1, b.Y1, b.X2, b.Y2);
     }
+    DefinirHauteurPolice(e.HauteurPolice);
+}
+
+} // namespace textes_blocs_planning
+
+void EtiquetteHautGauche(const QString& texte, int32_t x, int32_t y)
+{
+    textes_blocs_planning::DessinerEtiquette(texte, x, y, BoiteHautGauche);
+}
+
+void EtiquetteBasGauche(const QString& texte, int32_t x, int32_t y)
+{
+    textes_blocs_planning::DessinerEtiquette(texte, x, y, BoiteBasGauche);
+}
+
+void EtiquetteHautDroite(const QString& texte, int32_t x, int32_t y)
+{
+    textes_blocs_planning::DessinerEtiquette(texte, x, y, BoiteHautDroite);
+}
+
+bool EstNomDeSalle(const TTexteBloc& t, const QString& ligne)
+{
+    if (ligne.isEmpty() || t.RangSalles < 0 || size_t(t.RangSalles) >= t.Noms.size())
+        return false;
+    return (t.Noms[size_t(t.RangSalles)].join(QLatin1Char(' ')) + QLatin1Char(' ')).contains(ligne);
+}
+
+QChar SeparateurMatiere(const QString& matiere)
+{
+    for (QChar s : {u',', u'-', u'_', u'|', u'/', u'\\'})
+        if (!matiere.contains(s))
+            return s;
+    return u'&';
+}
+
+std::vector<TLigneComposee> LignesComposees(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
+                                            const TMesureTexte& mesure)
+{
+    std::vector<TMorceauLigne> elements;
+    for (const TTexteBloc& t : textes) {
+        if (!t.Matiere.isEmpty())
+            elements.push_back({t.Matiere + SeparateurMatiere(t.Matiere), true, false});
+        else if (t.Occurrences > 0)
+            elements.push_back({LigneMatiere(t) + QLatin1Char(','), true, false});
+        for (size_t g = 0; g < t.Noms.size(); ++g)
+            for (const QString& nom : t.Noms[g])
+                elements.push_back({nom, false, int32_t(g) == t.RangSalles});
+        for (const QString& extra : textes_blocs_planning::Extras(t))
+            elements.push_back({extra, false, false});
+    }
+    std::vector<TLigneComposee> lignes;
+    QString texte;
+    for (const TMorceauLigne& m : elements) {
+        if (!lignes.empty() && !texte.isEmpty() &&
+            mesure(texte + QLatin1Char(' ') + m.Texte, hauteur, false) <= largeur) {
+            texte += QLatin1Char(' ') + m.Texte;
+            lignes.back().push_back({QLatin1Char(' ') + m.Texte, m.Gras, m.Italique});
+            continue;
+        }
+        texte = m.Texte;
+        lignes.push_back({m});
+    }
+    return lignes;
+}
+
+void DessinerTextesRepartis(const std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1,
+                            int32_t decalage, int32_t y2, uint8_t alternance)
+{
+    TEtatPlanning& e = EtatPlanning();
+    TCanvas& c = VokPrinter().Canvas();
+    const int32_t largeur = x2 - x1, h = e.HauteurPolice;
+    const bool avecTextes = std::none_of(textes.begin(), textes.end(), [](const TTexteBloc& t) { return t.Renvoi; });
+    int32_t rang = 0;
+    auto styler = [&c, h, y1, y2](const TMorceauLigne& m) {
+        DefinirHauteurPolice(h);
+        c.Font.setBold(m.Gras);
+        c.Font.setItalic(m.Italique);
+        LimiterPoliceAHauteur(m.Texte, std::max(1, y2 - y1));
+    };
+    if (avecTextes) {
+        for (const TLigneComposee& ligne : LignesComposees(textes, largeur, h, MesureImprimante())) {
+            int32_t total = 0;
+            for (const TMorceauLigne& m : ligne) {
+                styler(m);
+                total += c.TextWidth(m.Texte);
+            }
+            int32_t x = x1 + std::max(0, (largeur - total) / 2);
+            const int32_t y = y1 + decalage + h / 8 + rang * h;
+            for (const TMorceauLigne& m : ligne) {
+                styler(m);
+                QString morceau = m.Texte;
+                TronquerTexte(morceau, std::max(0, x2 - x));
+                EcrireTexte(x, y, morceau);
+                x += c.TextWidth(morceau);
+            }
+            c.Font.setBold(false);
+            c.Font.setItalic(false);
+            ++rang;
+        }
+    }
+    if (alternance < 2)
+        ++rang;
+    textes_blocs_planning::EcrireMarque(textes, x1, x2, y1, y1 + decalage + h / 8 + rang * h, y2);
     DefinirHauteurPolice(h);
 }

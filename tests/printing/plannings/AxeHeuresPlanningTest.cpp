@@ -6,6 +6,7 @@
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/ui/ImprimanteFactice.h"
+#include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class AxeHeuresPlanningTest : public ::testing::Test {
 protected:
     vok::test::GardeEmplacementBase emplacement{3};
     vok::test::ImprimantesFactices factices;
-    TEtatPlanning sauve = EtatPlanning();
+    vok::test::GardeValeur<TEtatPlanning> etat{EtatPlanning()};
 
     void SetUp() override
     {
@@ -48,7 +49,6 @@ protected:
         e.YTexteHeures = 300;
         e.XColonneNoms = 0;
     }
-    ~AxeHeuresPlanningTest() override { EtatPlanning() = sauve; }
 
     static bool Ecrit(const TAxeHeures& axe, const char* texte)
     {

@@ -9,6 +9,7 @@
 #include "printing/plannings/OptionsPlanning.h"
 #include "printing/plannings/TextesBlocsPlanning.h"
 #include "support/DossierTemporaire.h"
+#include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,10 @@ protected:
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("page.pdf"); }};
-    TEtatPlanning sauve = EtatPlanning();
-    TOptionsPlanning options = OptionsPlanning();
-    uint8_t genre = GenrePlanning();
+    vok::test::GardeValeur<TEtatPlanning> etat{EtatPlanning()};
+    vok::test::GardeValeur<TOptionsPlanning> options{OptionsPlanning()};
+    vok::test::GardeValeur<uint8_t> genre{GenrePlanning()};
+    vok::test::GardeValeur<QString> titreLibre{TitreLibrePlanningSpecial()};
 
     void SetUp() override
     {
@@ -59,9 +61,6 @@ protected:
     ~CadrePagePlanningTest() override
     {
         VokCanvasDestination().SetSurImprimante(false);
-        EtatPlanning() = sauve;
-        OptionsPlanning() = options;
-        GenrePlanning() = genre;
     }
     std::string Page()
     {
@@ -150,6 +149,52 @@ TEST_F(CadrePagePlanningTest, BlockTextsAndReferenceMarksReachThePage)
     for (const char* attendu : {"Mathématiques", "DUPONT", "4A", "(3)"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
     EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
+}
+
+TEST_F(CadrePagePlanningTest, PackedTextsAndTheirMarkReachThePage)
+{
+    TTexteBloc cours;
+    cours.Matiere = QStringLiteral("Arts, plastiques");
+    cours.Noms = {{QStringLiteral("DUPONT"), QStringLiteral("4A")}, {QStringLiteral("S12")}};
+    cours.RangSalles = 1;
+    TTexteBloc renvoye;
+    renvoye.Matiere = QStringLiteral("Histoire");
+    renvoye.Renvoi = 4;
+    EtatPlanning().FamillePlanning = 4;
+    OuvrirDocumentPlanning();
+    DessinerTextesRepartis({cours}, 0, 5000, 500, 0, 1500);
+    DessinerTextesRepartis({renvoye}, 0, 3000, 1600, 0, 2600, 0);
+    FermerDocumentPlanning(true, false);
+    EXPECT_TRUE(EtatPlanning().MarqueDebordement);
+    const std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    EXPECT_NE(texte.find("Arts, plastiques- DUPONT 4A S12"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("(4)"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
+}
+
+TEST_F(CadrePagePlanningTest, CornerLabelsWriteTheirTextOnlyWhenWhole)
+{
+    EtatPlanning().HauteurPolice = 80;
+    OuvrirDocumentPlanning();
+    EtiquetteHautGauche(QStringLiteral("08h15"), 500, 500);
+    EtiquetteBasGauche(QStringLiteral("09h40"), 500, 1500);
+    EtiquetteHautDroite(QStringLiteral("Q1"), 3000, 500);
+    EtiquetteBasGauche(QStringLiteral("10h05"), 500, 10);
+    EtiquetteHautDroite(QStringLiteral("Q2"), 5, 900);
+    FermerDocumentPlanning(true, false);
+    EXPECT_EQ(VokPrinter().Canvas().Font.pixelSize(), 80) << "la police du corps reste";
+    std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    for (const char* ecrit : {"08h15", "09h40", "Q1"})
+        EXPECT_NE(texte.find(ecrit), std::string::npos) << ecrit << "\n" << texte;
+    for (const char* coupe : {"10h05", "Q2"})
+        EXPECT_EQ(texte.find(coupe), std::string::npos) << "une étiquette coupée n'écrit rien : " << coupe;
+
+    EtatPlanning().BlocsVides = true;
+    OuvrirDocumentPlanning();
+    EtiquetteHautGauche(QStringLiteral("08h15"), 500, 500);
+    FermerDocumentPlanning(true, false);
+    texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    EXPECT_EQ(texte.find("08h15"), std::string::npos) << "des blocs vides n'ont pas d'étiquettes";
 }
 
 } // namespace cadre_page_planning_test

@@ -55,6 +55,34 @@ TEST_F(CoursDuJourPlanningTest, CoursesOfTheResourceAndItsRelatedOnes)
     EXPECT_EQ(groupes[0].Longueur, 1u);
 }
 
+TEST_F(CoursDuJourPlanningTest, TheHoursTheCoursesOfADayTake)
+{
+    etat.GenreImprime = GProf;
+    etat.RessourceImprimee = prof1;
+    struct Cas {
+        const char* Nom;
+        int32_t Jour, Premiere, Fin, PremiereAttendue, FinAttendue;
+    };
+    const std::vector<Cas> table = {
+        {"c1 aux places 2 et 3", 0, 8, 0, 2, 4},
+        {"la plage donnée la contient déjà", 0, 0, 8, 0, 8},
+        {"c9 à la place 6 du jeudi", 3, 7, 7, 6, 7},
+        {"un jour sans cours", 2, 5, 1, 5, 1},
+    };
+    for (const Cas& c : table) {
+        int32_t premiere = c.Premiere, fin = c.Fin;
+        PlageHorairesUtilisee(premiere, fin, c.Jour, etat, periode);
+        EXPECT_EQ(premiere, c.PremiereAttendue) << c.Nom;
+        EXPECT_EQ(fin, c.FinAttendue) << c.Nom;
+    }
+    // Within the printed hours only.
+    etat.PremiereHeure = 3;
+    int32_t premiere = 8, fin = 0;
+    PlageHorairesUtilisee(premiere, fin, 0, etat, periode);
+    EXPECT_EQ(premiere, 3);
+    EXPECT_EQ(fin, 4);
+}
+
 TEST_F(CoursDuJourPlanningTest, PeriodAndAbsencesFilters)
 {
     std::vector<TEntreePeriode> periodes(1);

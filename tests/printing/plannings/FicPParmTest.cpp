@@ -5,11 +5,13 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
+#include "support/GardeValeur.h"
 
 #include <QtWidgets/QComboBox>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace fic_pparm_test {
@@ -17,14 +19,13 @@ namespace fic_pparm_test {
 class FicPParmTest : public ::testing::Test {
 protected:
     vok::test::GardeEmplacementBase emplacement{3};
-    TParametresPlanning sauve = ParametresPlanning();
+    vok::test::GardeValeur<TParametresPlanning> parametres{ParametresPlanning()};
 
     void SetUp() override
     {
         InfosBase().NombreJours = 6;
         InfosBase().NombrePlacesParJour = 3;
     }
-    ~FicPParmTest() override { ParametresPlanning() = sauve; }
 };
 
 TEST_F(FicPParmTest, DefaultsLieAtTheOffsetsOfTheStoredLayout)
@@ -71,6 +72,67 @@ TEST_F(FicPParmTest, DefaultsLieAtTheOffsetsOfTheStoredLayout)
 
     ReinitialiserParametresPlanning(true);
     EXPECT_EQ(ParametresPlanning(), TParametresPlanning{});
+}
+
+std::string PremierEcart(const std::array<uint8_t, TailleParametresPlanning>& a,
+                         const std::array<uint8_t, TailleParametresPlanning>& b)
+{
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return "octet " + std::to_string(i) + " : " + std::to_string(a[i]) + " au lieu de " + std::to_string(b[i]);
+    return {};
+}
+
+TEST_F(FicPParmTest, TheWholeBlockFollowsTheLayoutOfItsTable)
+{
+    // The defaults worked out from the table: 6 days, 3 slots.
+    std::array<uint8_t, TailleParametresPlanning> attendu{};
+    const int32_t entiers[16] = {0, 10, 10, 10, 10, 100, 1, 6, 0, 2, 8, 1, 10, 1, 1, 0};
+    for (size_t k = 0; k < 4; ++k) {
+        for (size_t o : {4, 48, 52, 84, 100, 104, 108, 112, 3492, 3540, 3544})
+            attendu[o + k] = 1;
+        for (size_t i = 0; i < 16; ++i)
+            for (size_t b = 0; b < 4; ++b)
+                attendu[148 + 16 * i + 4 * k + b] = uint8_t(uint32_t(entiers[i]) >> (8 * b));
+        const std::string arial = "\5Arial";
+        std::copy(arial.begin(), arial.end(), attendu.begin() + long(2452 + 256 * k));
+    }
+    attendu[3552 + 2] = 1;
+    ReinitialiserParametresPlanning(false);
+    EXPECT_EQ(PremierEcart(ParametresPlanningVersOctets(ParametresPlanning()), attendu), "");
+
+    // Each element alone on a zero block: its bytes only, at o + k (bytes), o + 4k (integers), o + 256k (texts).
+    struct Element {
+        size_t Offset, Largeur;
+        std::function<void(TParametresPlanning&)> Poser;
+    };
+    std::vector<Element> elements;
+    for (size_t k = 0; k < 4; ++k) {
+        for (size_t i = 0; i < 36; ++i)
+            elements.push_back({4 * i + k, 1, [i, k](auto& p) { p.Octets[i][k] = 0xA5; }});
+        for (size_t i = 0; i < 26; ++i)
+            elements.push_back({3476 + 4 * i + k, 1, [i, k](auto& p) { p.OctetsSuite[i][k] = 0xA5; }});
+        for (size_t i = 0; i < 16; ++i)
+            elements.push_back({148 + 16 * i + 4 * k, 4, [i, k](auto& p) { p.Entiers[i][k] = int32_t(0x8A0B0C0D); }});
+        elements.push_back({404 + 256 * k, 256, [k](auto& p) { p.Titre[k] = "Ç"; }});
+        elements.push_back({1428 + 256 * k, 256, [k](auto& p) { p.PiedDePage[k] = "Ç"; }});
+        elements.push_back({2452 + 256 * k, 256, [k](auto& p) { p.NomPolice[k] = "Ç"; }});
+    }
+    for (const Element& e : elements) {
+        SCOPED_TRACE(e.Offset);
+        TParametresPlanning p;
+        e.Poser(p);
+        std::array<uint8_t, TailleParametresPlanning> seul{};
+        if (e.Largeur == 1) {
+            seul[e.Offset] = 0xA5;
+        } else if (e.Largeur == 4) {
+            seul[e.Offset] = 0x0D, seul[e.Offset + 1] = 0x0C, seul[e.Offset + 2] = 0x0B, seul[e.Offset + 3] = 0x8A;
+        } else {
+            seul[e.Offset] = 2, seul[e.Offset + 1] = 0xC3, seul[e.Offset + 2] = 0x87;
+        }
+        ASSERT_EQ(PremierEcart(ParametresPlanningVersOctets(p), seul), "");
+        ASSERT_EQ(ParametresPlanningDepuisOctets(seul), p);
+    }
 }
 
 TEST_F(FicPParmTest, StreamBlocksOfAnotherLengthAreRefused)

@@ -7,6 +7,7 @@
 #include "printing/plannings/EtatPlanning.h"
 #include "support/DossierTemporaire.h"
 #include "support/ui/ImprimanteFactice.h"
+#include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@ namespace impression_planning_test {
 class SortiePlanning : public ::testing::Test {
 protected:
     vok::test::ImprimantesFactices factices;
-    TEtatPlanning sauve = EtatPlanning();
-    ~SortiePlanning() override { EtatPlanning() = sauve; }
+    vok::test::GardeValeur<TEtatPlanning> etat{EtatPlanning()};
 };
 
 TEST_F(SortiePlanning, TheCourseFontLosesHalfTheGapOrTwoAtEachStep)
@@ -131,7 +131,7 @@ TEST(DocumentPlanningPdf, EveryPageBearsTheMakersMarkAndTheYear)
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("planning.pdf"); }};
-    TEtatPlanning sauve = EtatPlanning();
+    vok::test::GardeValeur<TEtatPlanning> etat{EtatPlanning()};
     SurImprimante destination;
     VokPrinter().SetOrientation(1);
     VokPrinter().Canvas().Font = QFont(QStringLiteral("Arial"));
@@ -146,7 +146,6 @@ TEST(DocumentPlanningPdf, EveryPageBearsTheMakersMarkAndTheYear)
         NouvellePagePlanning(page == 3);
     }
     FermerDocumentPlanning(true, true);
-    EtatPlanning() = sauve;
     EXPECT_FALSE(VokPrinter().Printing());
 
     const std::string pdf = (dossier / "planning.pdf").string();

@@ -4,6 +4,7 @@
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 #include "support/ui/ImprimanteFactice.h"
+#include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(NomsPlanningTest, RoomsOfSeveralOccurrencesAreMeasuredWithTheirCapacity)
     EXPECT_EQ(NomSalleMesure(QStringLiteral("S12"), 1, 30), QStringLiteral("S12"));
 
     vok::test::ImprimantesFactices factices;
-    TEtatPlanning sauve = EtatPlanning();
+    vok::test::GardeValeur<TEtatPlanning> etat{EtatPlanning()};
     TCanvas& c = VokPrinter().Canvas();
     DefinirHauteurPolice(40);
     const int32_t place = c.TextWidth(QStringLiteral("CDI[30]"));
@@ -51,7 +52,6 @@ TEST(NomsPlanningTest, RoomsOfSeveralOccurrencesAreMeasuredWithTheirCapacity)
     EXPECT_LE(c.TextWidth(QStringLiteral("CDI[30]")), place - 1);
     EXPECT_EQ(HauteurPoliceNomsAjustee({QStringLiteral("CDI[30]")}, 0, 8, 7), 7) << "jamais sous le minimum";
     EXPECT_EQ(HauteurPoliceNomsAjustee({QStringLiteral("x")}, 100000, 8, 7), 8);
-    EtatPlanning() = sauve;
 }
 
 } // namespace noms_planning_test

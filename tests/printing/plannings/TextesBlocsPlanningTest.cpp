@@ -114,4 +114,57 @@ TEST(TextesBlocsPlanningTest, ExtrasShownWhereTheyTellSomething)
     EXPECT_EQ(AlternanceAffichee("Q3", true, false, false), "");
 }
 
+TEST(TextesBlocsPlanningTest, PackedLinesSetTheSubjectInBoldAndTheRoomsInItalics)
+{
+    for (auto [matiere, separateur] : std::vector<std::pair<QString, QChar>>{
+             {QStringLiteral("Maths"), u','},
+             {QStringLiteral("Arts, plastiques"), u'-'},
+             {QStringLiteral(",-_|/\\"), u'&'}})
+        EXPECT_EQ(SeparateurMatiere(matiere), separateur) << matiere.toStdString();
+
+    TTexteBloc t = Cours();
+    t.RangSalles = 2;
+    using M = TMorceauLigne;
+    // 60 wide at height 10: twelve characters a line.
+    const std::vector<TLigneComposee> attendues = {
+        {M{"Maths,", true, false}},
+        {M{"DUPONT", false, false}, M{" 4A", false, false}, M{" 4B", false, false}},
+        {M{"S12", false, true}}};
+    EXPECT_EQ(LignesComposees({t}, 60, 10, Mesure), attendues);
+    // Wide enough: all on one line, the pieces keeping their styles.
+    const auto une = LignesComposees({t}, 1000, 10, Mesure);
+    ASSERT_EQ(une.size(), 1u);
+    EXPECT_EQ(une[0].front(), (M{"Maths,", true, false}));
+    EXPECT_EQ(une[0].back(), (M{" S12", false, true}));
+
+    // The simple layout's lines of rooms, whole or several names run on.
+    t.Noms[2] = {QStringLiteral("S12"), QStringLiteral("CDI")};
+    for (auto [ligne, salle] : std::vector<std::pair<const char*, bool>>{
+             {"S12", true}, {"S12 CDI", true}, {"CDI", true}, {"DUPONT", false}, {"", false}})
+        EXPECT_EQ(EstNomDeSalle(t, QString::fromUtf8(ligne)), salle) << ligne;
+    t.RangSalles = -1;
+    EXPECT_FALSE(EstNomDeSalle(t, QStringLiteral("S12"))) << "sans liste des salles";
+}
+
+TEST(TextesBlocsPlanningTest, CornerLabelsAreClippedAtTheTopAndTheLeftOfThePage)
+{
+    struct Cas {
+        const char* Nom;
+        TEtiquetteCoin (*Boite)(int32_t, int32_t, int32_t, int32_t);
+        int32_t X, Y;
+        TEtiquetteCoin Attendue;
+    };
+    // A label 40 wide and 10 high.
+    const std::vector<Cas> table = {
+        {"haut gauche", BoiteHautGauche, 100, 5, {100, 5, 140, 15, true}},
+        {"bas gauche", BoiteBasGauche, 100, 30, {100, 20, 140, 30, true}},
+        {"bas gauche, à sa hauteur du haut", BoiteBasGauche, 100, 10, {100, 0, 140, 10, true}},
+        {"bas gauche, plus près du haut que sa hauteur", BoiteBasGauche, 100, 6, {100, 0, 140, 6, false}},
+        {"haut droite", BoiteHautDroite, 100, 30, {60, 30, 100, 40, true}},
+        {"haut droite, plus près du bord que sa largeur", BoiteHautDroite, 25, 30, {0, 30, 25, 40, false}},
+    };
+    for (const Cas& c : table)
+        EXPECT_EQ(c.Boite(40, 10, c.X, c.Y), c.Attendue) << c.Nom;
+}
+
 } // namespace textes_blocs_planning_test
