@@ -131,6 +131,7 @@ struct CrochetsCommandesCours {
     VOK_ATTEND(ActualiserAffichageServices, "courses/ui/LiensListeCours", "la liste des cours");
     // The list display of the current genre refreshed, its rows rebuilt when asked.
     std::function<void(bool reconstruire)> ActualiserListe;
+    VOK_PAR_INTERFACE(ActualiserListe, "courses/ui/FicheListeCours", "la liste des cours");
     // The grid window refreshed (the selection shown again).
     std::function<void()> ActualiserGrille;
     VOK_ATTEND(ActualiserGrille, "courses/ui/LiensListeCours", "la grille des cours");

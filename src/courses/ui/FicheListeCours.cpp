@@ -82,7 +82,7 @@ std::function<void()> ProgrammerParDefaut(QObject* porteur, int32_t ms, std::fun
 std::function<void()> Programmer(QObject* porteur, int32_t ms, std::function<void()> routine)
 {
     const auto& p = CrochetsDeLaFicheListeCours().Programmer;
-    return p ? p(porteur, ms, std::move(routine)) : ProgrammerParDefaut(porteur, ms, std::move(routine));
+    return p ? p(porteur, ms, std::move(routine)) : std::function<void()>();
 }
 
 std::string Duree(double pas) { return TOutilDuree::NombreDePasEnChaine(pas); }
@@ -719,6 +719,7 @@ void InscrireFicheListeCours()
     VOK_UNITE_INSCRITE();
     InscrireClasseAffichage("TFicheListeCours", [] { return std::make_unique<TFicheListeCours>(); });
     RemplirCrochetsFicheListeCours();
+    CrochetsDeLaFicheListeCours().Programmer = ProgrammerParDefaut;
 }
 
 namespace fiche_cours_liste {
