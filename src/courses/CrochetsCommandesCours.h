@@ -70,27 +70,27 @@ struct CrochetsCommandesCours {
     // ---- Choosers ----
     // The shared selection window run next to the current list; false when cancelled.
     std::function<bool(const TDemandeChoixCours& demande, TReponseChoixCours& reponse)> Choisir;
-    VOK_ATTEND(Choisir, "courses/ui/FicheListeCours", "la liste des cours (fenêtre de sélection partagée)");
+    VOK_ATTEND(Choisir, "courses/ui/LiensListeCours", "la liste des cours (fenêtre de sélection partagée)");
     // The weighting chooser: the weighting chosen; false when cancelled.
     std::function<bool(uint32_t& ponderation)> ChoisirPonderation;
     VOK_ATTEND(ChoisirPonderation, "forecast/ui/", "les fenêtres du prévisionnel (choix d'une pondération)");
     // The periods chooser: the periods of each calendar ticked into the common or partial weeks of the choice,
     // which the chooser keeps valid; false when cancelled.
     std::function<bool(TChoixPeriodesCours& choix)> ChoisirPeriodes;
-    VOK_ATTEND(ChoisirPeriodes, "courses/ui/FicheListeCours", "la liste des cours (fenêtre de sélection partagée)");
+    VOK_ATTEND(ChoisirPeriodes, "courses/ui/LiensListeCours", "la liste des cours (fenêtre de sélection partagée)");
     // A yes/no box with a check box (the box's state in and out); its modal result.
     std::function<int32_t(const std::string& texte, const std::string& caseACocher, bool& coche)> ConfirmerAvecCase;
-    VOK_ATTEND(ConfirmerAvecCase, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_ATTEND(ConfirmerAvecCase, "courses/ui/LiensListeCours", "la liste des cours");
     // A yes/no box with two options under a caption and a question (the first option chosen in and out); its
     // modal result.
     std::function<int32_t(const std::string& titre, const std::string& texte, const std::string& legende,
                           const std::string& question, const std::string& option1, const std::string& option2,
                           bool& premiere)>
         ConfirmerAvecOptions;
-    VOK_ATTEND(ConfirmerAvecOptions, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_ATTEND(ConfirmerAvecOptions, "courses/ui/LiensListeCours", "la liste des cours");
     // ---- Where the user stands ----
     std::function<TSituationAffichagesCours()> Situation;
-    VOK_ATTEND(Situation, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_ATTEND(Situation, "courses/ui/LiensListeCours", "la liste des cours");
     // The council planning's session concerns the course.
     std::function<bool(uint32_t cours)> CoursConcerneSessionConseil;
     VOK_ATTEND(CoursConcerneSessionConseil, "councils/", "les conseils de classe");
@@ -105,39 +105,39 @@ struct CrochetsCommandesCours {
     // ---- Refreshes ----
     // The course window hidden while a treatment runs.
     std::function<void()> CacherFicheCours;
-    VOK_ATTEND(CacherFicheCours, "courses/ui/FicheListeCours", "la fiche des cours");
+    VOK_ATTEND(CacherFicheCours, "courses/ui/FicheCours", "la fiche des cours");
     // The course mask shown again from the main course context.
     std::function<void()> AfficherMasqueCours;
-    VOK_ATTEND(AfficherMasqueCours, "courses/ui/FicheListeCours", "la fiche des cours");
+    VOK_ATTEND(AfficherMasqueCours, "courses/ui/FicheCours", "la fiche des cours");
     // The current block of the main window redrawn.
     std::function<void()> RedessinerBlocCourant;
-    VOK_ATTEND(RedessinerBlocCourant, "courses/ui/FicheListeCours", "la grille des cours");
+    VOK_ATTEND(RedessinerBlocCourant, "courses/ui/LiensListeCours", "la grille des cours");
     // The blocks of the courses redrawn in the panes of the timetable grid window (with their labels and the
     // unplaced-courses window) when it is the current display, and in the planning window when open.
     std::function<void(const std::vector<uint32_t>& cours)> RedessinerCoursDansGrilles;
-    VOK_ATTEND(RedessinerCoursDansGrilles, "courses/ui/FicheListeCours", "la grille des cours");
+    VOK_ATTEND(RedessinerCoursDansGrilles, "courses/ui/LiensListeCours", "la grille des cours");
     // The displays refreshed while the courses of a resource are shown.
     std::function<void()> ActualiserAffichages;
-    VOK_ATTEND(ActualiserAffichages, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_ATTEND(ActualiserAffichages, "courses/ui/LiensListeCours", "la liste des cours");
     // The grid window's zoom label redrawn with its own data.
     std::function<void()> RedessinerLabelZoom;
-    VOK_ATTEND(RedessinerLabelZoom, "courses/ui/FicheListeCours", "la grille des cours");
+    VOK_ATTEND(RedessinerLabelZoom, "courses/ui/LiensListeCours", "la grille des cours");
     // The planning shows the course over the weeks (unless locked on its own), on the day of the place when
     // one is given.
     std::function<void(uint32_t cours, bool semaines, bool jour, uint32_t place)> MontrerCoursDansPlanning;
-    VOK_ATTEND(MontrerCoursDansPlanning, "courses/ui/FicheListeCours", "le planning des cours");
+    VOK_ATTEND(MontrerCoursDansPlanning, "courses/ui/LiensListeCours", "le planning des cours");
     // The current display of the services workgroup refreshed.
     std::function<void()> ActualiserAffichageServices;
-    VOK_ATTEND(ActualiserAffichageServices, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_ATTEND(ActualiserAffichageServices, "courses/ui/LiensListeCours", "la liste des cours");
     // The list display of the current genre refreshed, its rows rebuilt when asked.
     std::function<void(bool reconstruire)> ActualiserListe;
-    VOK_ATTEND(ActualiserListe, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(ActualiserListe, "courses/ui/FicheListeCours", "la liste des cours");
     // The grid window refreshed (the selection shown again).
     std::function<void()> ActualiserGrille;
-    VOK_ATTEND(ActualiserGrille, "courses/ui/FicheListeCours", "la grille des cours");
+    VOK_ATTEND(ActualiserGrille, "courses/ui/LiensListeCours", "la grille des cours");
     // The panes of the grid window and the planning window reset before the inter-class flag changes.
     std::function<void()> ReinitialiserGrilles;
-    VOK_ATTEND(ReinitialiserGrilles, "courses/ui/FicheListeCours", "la grille des cours");
+    VOK_ATTEND(ReinitialiserGrilles, "courses/ui/LiensListeCours", "la grille des cours");
 };
 VOK_CROCHETS(CrochetsCommandesCours, Choisir, ChoisirPonderation, ChoisirPeriodes, ConfirmerAvecCase, ConfirmerAvecOptions, Situation, CoursConcerneSessionConseil,
              ViderSelectionCours, SelectionnerCours, CacherFicheCours, AfficherMasqueCours, RedessinerBlocCourant,

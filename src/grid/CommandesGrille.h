@@ -30,9 +30,7 @@ struct CrochetsCommandesGrille {
     // The course list's selection follows the grid's selected courses; after a placement the list is
     // sorted again and redrawn.
     std::function<void(const std::vector<uint32_t>& cours)> SelectionListeCours;
-    VOK_ATTEND(SelectionListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
     std::function<void()> ActualiserListeCours;
-    VOK_ATTEND(ActualiserListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
     // The course form shows the courses (hidden for none) and is refreshed after a command.
     std::function<void(const std::vector<uint32_t>& cours)> MontrerFicheCours;
     VOK_ATTEND(MontrerFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
@@ -41,7 +39,7 @@ struct CrochetsCommandesGrille {
     std::function<bool(uint32_t cours, uint32_t duree, int32_t decalage)> VerifierDureeCours;
     // The course list's alternation rule: the new week kind of the course for the half asked.
     std::function<uint8_t(uint32_t cours, uint8_t demi)> AlternanceCours;
-    VOK_ATTEND(AlternanceCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
+    VOK_ATTEND(AlternanceCours, "courses/ui/LiensListeCours", "les listes et fiches de cours");
     // The weekly timetable rearranges a course over the weeks at the place and length, for a replacement;
     // an empty text when done, else the reason given. Unforced, a rearrangement that needs the user's word
     // fills `refus` (when given) and answers its text.

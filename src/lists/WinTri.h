@@ -112,9 +112,9 @@ struct CrochetsTriListes {
     VOK_ATTEND(ActualiserAffichages, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The course selection kept across a re-sort of the courses.
     std::function<void()> SauverSelectionCours;
-    VOK_ATTEND(SauverSelectionCours, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(SauverSelectionCours, "courses/ui/FicheListeCours", "la liste des cours");
     std::function<void()> RestaurerSelectionCours;
-    VOK_ATTEND(RestaurerSelectionCours, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(RestaurerSelectionCours, "courses/ui/FicheListeCours", "la liste des cours");
     // The text of a student column (class, MEF, options, groups, family, marks, regimes) of the current
     // student.
     std::function<std::string(uint8_t colonne)> TexteEleve;

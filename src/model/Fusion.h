@@ -144,7 +144,7 @@ struct CrochetsFusion {
     std::function<void(int32_t source, int32_t destination)> AjouterCompteurCours;
     std::function<void()> InvaliderDureesCours;
     std::function<void()> AfficherListeCours;
-    VOK_ATTEND(AfficherListeCours, "courses/ui/FicheListeCours", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(AfficherListeCours, "courses/ui/FicheListeCours", "la liste des cours");
     std::function<void()> RecalculerCalendriers; // calendar case 4, after the merge
     std::function<bool()> ModeVieScolaire;
     VOK_PAR_INTERFACE(ModeVieScolaire, "shell/ApplicationVok", "les réglages de modules du programme");
@@ -189,7 +189,7 @@ struct CrochetsFusion {
     VOK_ATTEND(RafraichirRelationsClassesMatieres, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AppliquerToutesLesAbsences;
     std::function<void(uint32_t numero)> ActualiserCours;
-    VOK_ATTEND(ActualiserCours, "courses/ui/FicheListeCours", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(ActualiserCours, "courses/ui/FicheListeCours", "la liste des cours");
     // Every course's DansDomaine for the displayed period.
     std::function<void()> CalculerCoursDansDomaine;
     std::function<void()> PartitionnerPartiesClasses;

@@ -118,7 +118,6 @@ struct CrochetsCommandesEchanges {
     std::function<void(int32_t mode, bool selection)> GenererSeancesAvecGroupes;
     VOK_ATTEND(GenererSeancesAvecGroupes, "repartition/", "les prévisions et la répartition");
     std::function<void()> ActualiserListeCours;
-    VOK_ATTEND(ActualiserListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
 
     // ---- Parameters: whether a parameter group exists, the hours-for-printing flag, the window opened on a
     // group and tab (returns once closed; may throw).

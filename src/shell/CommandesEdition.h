@@ -177,7 +177,7 @@ struct TCrochetsEditionCours {
     VOK_ATTEND(FusionnerCours, "courses/ui/FicCreat", "la création et la fusion de cours");
     std::function<void()> SupprimerCours, ModifierDureeCours, ModifierPeriodeCours;
     std::function<void()> ModifierDomainesCours;
-    VOK_ATTEND(ModifierDomainesCours, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_ATTEND(ModifierDomainesCours, "courses/ui/LiensListeCours", "la liste des cours");
     std::function<void()> ModifierSiteCours, ModifierDisciplineCours, ModifierAlternanceCours, ModifierModaliteCours,
         ModifierPonderationCours, ModifierLibelleCours;
     std::function<void()> ModifierStatutExportationCours;
@@ -187,7 +187,6 @@ struct TCrochetsEditionCours {
     std::function<void()> RenommerGroupe;
     VOK_ATTEND(RenommerGroupe, "courses/ui/FicSsGrp", "la saisie du nom de groupe");
     std::function<void()> ActualiserListeCours;
-    VOK_ATTEND(ActualiserListeCours, "courses/ui/FicheListeCours", "la liste des cours");
     // Takes the resources of that resource genre (0 teachers, 2 classes, 3 parts, 4 rooms) off the selection.
     std::function<void(uint8_t genreRessource)> EnleverRessourcesCours;
     VOK_ATTEND(EnleverRessourcesCours, "courses/ui/ContexteRessourcesCours", "les ressources des cours sélectionnés");
@@ -198,7 +197,7 @@ struct TCrochetsEditionCours {
     // Every course of the grid's resource, or of the courses-of-a-resource display, put in the selection (the
     // grid window's panes first drop their own selection), the course mask shown and the day columns redone.
     std::function<void()> ToutSelectionnerCoursGrille;
-    VOK_ATTEND(ToutSelectionnerCoursGrille, "courses/ui/FicheListeCours", "la liste des cours");
+    VOK_ATTEND(ToutSelectionnerCoursGrille, "courses/ui/LiensListeCours", "la liste des cours");
     // The current course checked before a duplication with permuted groups: 0 possible, 1 to 3 not for that
     // course, 4 not on the period, 5 a closed period.
     std::function<int32_t()> VerifierPermutationGroupes;
@@ -228,9 +227,7 @@ struct TCrochetsEditionCours {
     std::function<void()> RestaurerSelectionCours;
     // The course list's refresh held while complex courses change.
     std::function<void()> SuspendreListeCours;
-    VOK_ATTEND(SuspendreListeCours, "courses/ui/FicheListeCours", "la liste des cours");
     std::function<void()> ReprendreListeCours;
-    VOK_ATTEND(ReprendreListeCours, "courses/ui/FicheListeCours", "la liste des cours");
 };
 VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, SupprimerCours, ModifierDureeCours,
              ModifierPeriodeCours, ModifierDomainesCours, ModifierSiteCours, ModifierDisciplineCours,

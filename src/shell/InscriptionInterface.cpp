@@ -3,6 +3,7 @@
 #include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicheListeCours.h"
 #include "courses/ui/FenetresCours.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
@@ -102,6 +103,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheListeCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffClasseLibre);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMinimiseurPermanence);

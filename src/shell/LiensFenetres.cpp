@@ -10,6 +10,8 @@
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicheListeCours.h"
+#include "shell/CommandesEchanges.h"
 #include "datafile/Xi.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
@@ -226,6 +228,10 @@ void InscrireLiensFenetres()
     };
     edition.ToutSelectionnerListeCours = SelectionnerTousLesCoursDeLaListe;
     edition.FixerOrigineSelection = [](bool depuisGrille) { SelectionDepuisGrilleCours() = depuisGrille; };
+    edition.ActualiserListeCours = ActualiserFicheListeCours;
+    edition.SuspendreListeCours = SuspendreFicheListeCours;
+    edition.ReprendreListeCours = ReprendreFicheListeCours;
+    CrochetsDesCommandesEchanges().ActualiserListeCours = ActualiserFicheListeCours;
     edition.VerifierPermutationGroupes = [] {
         TCours* h = TableCoursCourante();
         return h != nullptr ? PermutationGroupesPossible(XiNumeroCourant(h)) : int32_t(RefusPermutation::PasUnPere);

@@ -570,7 +570,8 @@ TEST_F(CommandesEchangesTest, TheLetterFileCommandOutsideTheFormLetterDisplayOnl
 // The earlier generation of the teaching sessions asks first, naming the selection or the extraction.
 TEST_F(CommandesEchangesTest, TheOldGroupGenerationAsksThenWorksOnTheSelectionOrTheExtraction)
 {
-    // Stand for the repartition (repartition/) and the course list (courses/ui/FicheListeCours), not built yet.
+    // Stands for the repartition (repartition/), not built yet; the course list's refresh is recorded to check
+    // that it follows each generation.
     auto& c = CrochetsDesCommandesEchanges();
     TInstallationCrochet generer(c.GenererSeancesAvecGroupes,
                                  [this](int32_t mode, bool selection) { Noter("generer", {mode, selection}); });

@@ -10,6 +10,7 @@
 #include "courses/SelectionCours.h"
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicheListeCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "grid/CommandesGrille.h"
@@ -62,6 +63,7 @@ void InscrireFenetresCours()
     };
     AffichageCoursFils() = false;
     InscrireCadreEtatCours();
+    InscrireFicheListeCours();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

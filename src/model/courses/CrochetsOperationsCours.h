@@ -74,9 +74,9 @@ struct CrochetsOperationsCours {
     std::function<int32_t(int32_t colonne)> ClesDeTriSurColonne;
     // The course list display holds its updates, then resumes and refreshes.
     std::function<void()> SuspendreListeCours;
-    VOK_ATTEND(SuspendreListeCours, "courses/ui/FicheListeCours", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(SuspendreListeCours, "courses/ui/FicheListeCours", "la liste des cours");
     std::function<void()> ReprendreListeCours;
-    VOK_ATTEND(ReprendreListeCours, "courses/ui/FicheListeCours", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(ReprendreListeCours, "courses/ui/FicheListeCours", "la liste des cours");
     // ---- Service repartition ----
     // The distribution mode of the current simple course is still valid for it.
     std::function<bool()> ModeRepartitionValide;

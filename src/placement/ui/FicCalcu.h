@@ -37,7 +37,6 @@ struct CrochetsFicheCalcul {
     // The course list: its selection emptied before a run, and sorted again after it. Empty: no list.
     std::function<void()> ViderSelectionCours;
     std::function<void()> TrierListeCours;
-    VOK_ATTEND(TrierListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsFicheCalcul, AmenagementsPresents, SupprimerAmenagements, ViderSelectionCours, TrierListeCours);
 CrochetsFicheCalcul& CrochetsDeLaFicheCalcul();

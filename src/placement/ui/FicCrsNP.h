@@ -36,7 +36,6 @@ struct CrochetsCoursNonPlaces {
     VOK_ATTEND(PartiesEnLignesDansListeClasses, "lists/ui/FicListeClasse", "les fenêtres de listes de ressources");
     // The course list sorted again after a run, and the course display's selection read, set and shown.
     std::function<void()> TrierListeCours;
-    VOK_ATTEND(TrierListeCours, "courses/ui/FicheListeCours", "les listes et fiches de cours");
     std::function<std::vector<uint32_t>()> SelectionAffichageCours;
     std::function<void(const std::vector<uint32_t>& cours)> FixerSelectionAffichageCours;
     // The periods of the current course as the course list writes them. Empty: its number of weeks.

@@ -40,7 +40,6 @@ struct CrochetsFicheSolutioneur {
     // The course list sorted again when its first or second sort column is the seventh (the failure
     // reasons). Empty: no list.
     std::function<void()> TrierListeCoursSurRaisons;
-    VOK_ATTEND(TrierListeCoursSurRaisons, "courses/ui/FicheListeCours", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsFicheSolutioneur, NombreConseilsEnEchec, ResoudreConseils, ForcerActualisationPlanning,
              TrierListeCoursSurRaisons);
