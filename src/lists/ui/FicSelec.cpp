@@ -198,6 +198,15 @@ TFicheSelection::TFicheSelection()
     ListeSelection->OnKeyDown = [this](QObject*, int& touche, Qt::KeyboardModifiers) { ListeSelectionKeyDown(touche); };
     BoutonValider->OnClick = [this](QObject*) { Valider(); };
     BoutonNouveau->OnClick = [this](QObject*) { BoutonNouveauClick(); };
+    // Only the extracted ones, or every item: the rows built again.
+    CheckBoxExtrait->OnClick = [this](QObject*) {
+        uint8_t& extraits = TableOptionsSelection()[TypeSelection()].UniquementExtraits;
+        const uint8_t coche = CheckBoxExtrait->Checked() ? 1 : 0;
+        if (extraits == coche)
+            return;
+        extraits = coche;
+        ActualiserSelection();
+    };
     BoutonAnnuler->OnClick = [this](QObject*) { Annuler(); };
 
     DimensionnerFenetreSelection();
@@ -441,20 +450,48 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
         PatienterParDefaut(TraduireCle("FicSelecSelectionCours"), [this] { ConstruireLignes(); });
     BoutonNouveau->setVisible(avecNouveau);
 
+    ListeSelection->Liste()->SetFixedRows(0);
+    ListeSelection->Liste()->ViderSelection();
+    PoserLignesDeLaTable();
+    BoutonValider->setEnabled(t == 15 && TableOptionsSelection()[15].CoursCoEnseignement != 0);
+}
+
+void TFicheSelection::PoserLignesDeLaTable()
+{
+    const uint8_t t = TypeSelection();
     GroupementSelection& g = GroupementLignesSelection();
     g = {};
-    g.AvecLigneAucun = avecLigneAucun;
-    g.Groupee = NombreDeCalendriers() > 1 && (t == 7 || (pourCours && (t == 3 || t == 4 || t == 5)));
-    TVokStringList* liste = ListeSelection->Liste();
-    liste->SetFixedRows(0);
-    liste->ViderSelection();
+    g.AvecLigneAucun = Contexte.AvecLigneAucun;
+    g.Groupee = NombreDeCalendriers() > 1 && (t == 7 || (FPourCours && (t == 3 || t == 4 || t == 5)));
     int32_t lignes = static_cast<int32_t>(NombreLignesSelection());
     if (g.Groupee && lignes > 0) {
         CalculerGroupes();
         lignes += g.Separateurs;
     }
     ListeSelection->SetRowCount(lignes);
-    BoutonValider->setEnabled(t == 15 && TableOptionsSelection()[15].CoursCoEnseignement != 0);
+}
+
+void TFicheSelection::ActualiserSelection()
+{
+    const uint8_t t = TypeSelection();
+    CreerTableLignesSelection();
+    if (t != 0) {
+        // Its own wait window must not pass for a deactivation.
+        const bool enBoucle = FEnBoucle;
+        FEnBoucle = false;
+        PatienterParDefaut(TraduireCle("FicSelecSelectionCours"), [this] { ConstruireLignes(); });
+        FEnBoucle = enBoucle;
+    }
+    ListeSelection->Liste()->ViderSelection();
+    PoserLignesDeLaTable();
+    ReinitialiserListeCardinaux(RessourcesMarquees());
+    BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    DimensionnerFenetreSelection();
+    if (ListeSelection->isVisible() && ListeSelection->isEnabled())
+        ListeSelection->Liste()->setFocus();
+    ListeSelection->Liste()->update();
+    if (SurChangementSelection)
+        SurChangementSelection(*this);
 }
 
 void TFicheSelection::Placer(const QRect& r)

@@ -53,6 +53,8 @@ public:
     // Hidden, the result and the selection cleared, `nombreLignes` rows, sized again, and shown again when it
     // was shown or a deactivation closed it.
     void ReinitialiserLignesSelection(int32_t nombreLignes, bool etaitVisible = false);
+    // The rows built again for the kind (the check boxes' filters changed), the window kept open.
+    void ActualiserSelection();
 
     // The caller's own values for its column routines; emptied by Preparer.
     std::vector<uint32_t> DonneesAppelant;
@@ -89,6 +91,8 @@ private:
     void ChoisirLignes(const std::vector<uint32_t>& lignes);
     void Fermer(int32_t resultat);
     void ConstruireLignes();
+    // The list's rows from the table: its shown rows, plus the header rows when grouped by calendar.
+    void PoserLignesDeLaTable();
     void Placer(const QRect& rectangle);
     // The list's height from its rows and the panels shown, within the screen; the panels laid out.
     void DimensionnerFenetreSelection();

@@ -2,6 +2,7 @@
 
 #include "controls/Application.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "datafile/CadreTables.h"
@@ -10,6 +11,7 @@
 #include "framework/base/Crochets.h"
 #include "grid/FicheAffPlanning.h"
 #include "model/courses/FixtureOperationsCours.h"
+#include "model/records/Professeurs.h"
 #include "model/records/RessourcesPlanning.h"
 #include "settings/TablesSites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -375,6 +377,38 @@ TEST_F(FicSelecPlanningTest, EnterOnlyOnARowThatMayBeChosen)
     ViderRessourcesPlanning();
     EXPECT_TRUE(ouverteApresEntree);
     EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
+}
+
+// The extracted ones only, then every teacher once the box is unticked: the rows are built again in the open window.
+TEST_F(FicSelecPlanningTest, UntickingExtractedOnlyListsEveryTeacher)
+{
+    const uint32_t adam = Professeur("ADAM");
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    p->EstExtrait = 1;
+    ASSERT_TRUE(XiModifier(p));
+    const uint32_t dupont = Professeur("DUPONT");
+    p->EstExtrait = 0;
+    ASSERT_TRUE(XiModifier(p));
+    TableOptionsSelection()[2].UniquementExtraits = 1;
+    int32_t avant = 0, apres = 0;
+    bool coche = false;
+    std::vector<uint32_t> choisis;
+    PendantLAttente([&](TFicheSelection& f) {
+        avant = f.ListeSelection->RowCount();
+        coche = f.CheckBoxExtrait->Checked();
+        Cliquer(f.CheckBoxExtrait);
+        apres = f.ListeSelection->RowCount();
+        f.ListeSelection->CliquerLignes({1, 2});
+        Cliquer(f.BoutonValider);
+    });
+    EXPECT_TRUE(CrochetsDuPlanning().PreparerSelection(0, choisis, nullptr));
+    const uint8_t extraits = TableOptionsSelection()[2].UniquementExtraits;
+    InitialiserOptionsSelection();
+    EXPECT_TRUE(coche);
+    EXPECT_EQ(avant, 1);
+    EXPECT_EQ(apres, 2);
+    EXPECT_EQ(extraits, 0);
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{adam, dupont}));
 }
 
 } // namespace fic_selec_test
