@@ -7,6 +7,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
+#include "controls/VclFanto.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
@@ -733,10 +734,14 @@ void TFicheSelection::changeEvent(QEvent* evenement)
 {
     TQxSkinFormArrondie::changeEvent(evenement);
     // A click in another window of the program cancels the choice.
+    // The ghost window of a drag taking the focus is no such click.
+    QWidget* active = QApplication::activeWindow();
     if (evenement->type() == QEvent::ActivationChange && isVisible() && FEnBoucle && !isActiveWindow() &&
-        QApplication::activeWindow() != nullptr) {
+        active != nullptr && qobject_cast<TFantome*>(active) == nullptr) {
+        // Ctrl held asks the caller to come back to the choice.
+        const bool retour = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
         Fermer(2);
-        RetourApresDesactivation() = true;
+        RetourApresDesactivation() = retour;
     }
 }
 
