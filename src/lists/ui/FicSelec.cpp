@@ -1,25 +1,36 @@
 #include "lists/ui/FicSelec.h"
 
+#include "controls/Application.h"
+#include "controls/ApplicationTarvesk.h"
 #include "controls/Patience.h"
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
+#include "controls/VclFanto.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffPlanning.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
+#include "model/calendar/TablesCalendrier.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "model/courses/LibellesCours.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Niveaux.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RessourcesPlanning.h"
 #include "model/records/WinAffRessource.h"
+#include "settings/TablesSites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
+#include "settings/ui/FicParametresPrincipale.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
@@ -185,7 +196,18 @@ TFicheSelection::TFicheSelection()
         if (ListeSelection->NombreLignesSelectionnees() > 0)
             Valider();
     };
+    ListeSelection->OnKeyDown = [this](QObject*, int& touche, Qt::KeyboardModifiers) { ListeSelectionKeyDown(touche); };
     BoutonValider->OnClick = [this](QObject*) { Valider(); };
+    BoutonNouveau->OnClick = [this](QObject*) { BoutonNouveauClick(); };
+    // Only the extracted ones, or every item: the rows built again.
+    CheckBoxExtrait->OnClick = [this](QObject*) {
+        uint8_t& extraits = TableOptionsSelection()[TypeSelection()].UniquementExtraits;
+        const uint8_t coche = CheckBoxExtrait->Checked() ? 1 : 0;
+        if (extraits == coche)
+            return;
+        extraits = coche;
+        ActualiserSelection();
+    };
     BoutonAnnuler->OnClick = [this](QObject*) { Annuler(); };
 
     DimensionnerFenetreSelection();
@@ -222,11 +244,7 @@ void TFicheSelection::DimensionnerFenetreSelection()
     BoutonNouveau->move(4, 0);
 }
 
-TFicheSelection::~TFicheSelection()
-{
-    if (FBoucle != nullptr)
-        FBoucle->quit();
-}
+TFicheSelection::~TFicheSelection() = default;
 
 std::vector<uint32_t> TFicheSelection::LignesSelectionnees() const
 {
@@ -266,6 +284,13 @@ void TFicheSelection::AppliquerReglesSelection()
             for (uint32_t n : lignes)
                 if (!EstLigneEnTete(static_cast<int32_t>(n)))
                     gardees.push_back(n);
+        }
+        // An arrow that lands on a header goes one row further.
+        if (gardees.empty() && !lignes.empty() && FPasFleche != 0) {
+            const int32_t cible = std::clamp(static_cast<int32_t>(lignes.front()) + FPasFleche, 1,
+                                             std::max(1, ListeSelection->RowCount()));
+            if (!EstLigneEnTete(cible))
+                gardees.push_back(static_cast<uint32_t>(cible));
         }
         if (gardees != lignes) {
             lignes = gardees;
@@ -326,6 +351,41 @@ void TFicheSelection::AppliquerReglesSelection()
     BoutonValider->setEnabled(valider);
 }
 
+bool TFicheSelection::EnConsultation() const
+{
+    return ::ModeConsultation() && Contexte.ContexteCours != 3 && !(FPermisEnConsultation && Contexte.PlanningCourant);
+}
+
+void TFicheSelection::ListeSelectionKeyDown(int& touche)
+{
+    FPasFleche = touche == Qt::Key_Down ? 1 : touche == Qt::Key_Up ? -1 : 0;
+    const bool entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
+    const uint8_t t = TypeSelection();
+    const int32_t selectionnees = ListeSelection->NombreLignesSelectionnees();
+    if (entree) {
+        // Enter takes the choice only through the validate button, and only on a row that may be chosen.
+        bool accepte = selectionnees > 0;
+        if (accepte && t != 0 && t != 10)
+            accepte = PositionnerSurLigneListe(static_cast<int32_t>(ListeSelection->LigneSelectionnee(1))) &&
+                      TableLignesSelection()->SelectionnableInitial != 0;
+        // The list's own use of the key (an edit in place) goes no further.
+        if (accepte && BoutonValider->isEnabled()) {
+            BoutonValider->setFocus(Qt::TabFocusReason);
+            BoutonValider->Cliquer();
+        }
+        touche = 0;
+        return;
+    }
+    if (EnConsultation() || FPasFleche == 0)
+        return;
+    if (selectionnees == 0) {
+        BoutonValider->setEnabled(false);
+        return;
+    }
+    if (t == 0 || t == 10)
+        BoutonValider->setEnabled(true);
+}
+
 int32_t TFicheSelection::Rechercher(const std::string& texte) const
 {
     return FRecherche ? FRecherche(texte) : -1;
@@ -346,6 +406,7 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
     Contexte.Type = TypeSelection();
     Contexte.AvecLigneAucun = avecLigneAucun;
     Contexte.PourCours = pourCours;
+    FPourCours = pourCours;
     // The shell's state at the time of the choice; a caller's own planning stays.
     ContexteSelection lu;
     if (const auto& lire = CrochetsDeLaFicheSelection().LireContexte)
@@ -390,20 +451,48 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
         PatienterParDefaut(TraduireCle("FicSelecSelectionCours"), [this] { ConstruireLignes(); });
     BoutonNouveau->setVisible(avecNouveau);
 
+    ListeSelection->Liste()->SetFixedRows(0);
+    ListeSelection->Liste()->ViderSelection();
+    PoserLignesDeLaTable();
+    BoutonValider->setEnabled(t == 15 && TableOptionsSelection()[15].CoursCoEnseignement != 0);
+}
+
+void TFicheSelection::PoserLignesDeLaTable()
+{
+    const uint8_t t = TypeSelection();
     GroupementSelection& g = GroupementLignesSelection();
     g = {};
-    g.AvecLigneAucun = avecLigneAucun;
-    g.Groupee = NombreDeCalendriers() > 1 && (t == 7 || (pourCours && (t == 3 || t == 4 || t == 5)));
-    TVokStringList* liste = ListeSelection->Liste();
-    liste->SetFixedRows(0);
-    liste->ViderSelection();
+    g.AvecLigneAucun = Contexte.AvecLigneAucun;
+    g.Groupee = NombreDeCalendriers() > 1 && (t == 7 || (FPourCours && (t == 3 || t == 4 || t == 5)));
     int32_t lignes = static_cast<int32_t>(NombreLignesSelection());
     if (g.Groupee && lignes > 0) {
         CalculerGroupes();
         lignes += g.Separateurs;
     }
     ListeSelection->SetRowCount(lignes);
-    BoutonValider->setEnabled(t == 15 && TableOptionsSelection()[15].CoursCoEnseignement != 0);
+}
+
+void TFicheSelection::ActualiserSelection()
+{
+    const uint8_t t = TypeSelection();
+    CreerTableLignesSelection();
+    if (t != 0) {
+        // Its own wait window must not pass for a deactivation.
+        const bool enBoucle = FEnBoucle;
+        FEnBoucle = false;
+        PatienterParDefaut(TraduireCle("FicSelecSelectionCours"), [this] { ConstruireLignes(); });
+        FEnBoucle = enBoucle;
+    }
+    ListeSelection->Liste()->ViderSelection();
+    PoserLignesDeLaTable();
+    ReinitialiserListeCardinaux(RessourcesMarquees());
+    BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    DimensionnerFenetreSelection();
+    if (ListeSelection->isVisible() && ListeSelection->isEnabled())
+        ListeSelection->Liste()->setFocus();
+    ListeSelection->Liste()->update();
+    if (SurChangementSelection)
+        SurChangementSelection(*this);
 }
 
 void TFicheSelection::Placer(const QRect& r)
@@ -444,6 +533,7 @@ void TFicheSelection::showEvent(QShowEvent* evenement)
 void TFicheSelection::hideEvent(QHideEvent* evenement)
 {
     FPosition = pos();
+    FPasFleche = 0;
     TQxSkinFormArrondie::hideEvent(evenement);
 }
 
@@ -453,7 +543,8 @@ int32_t TFicheSelection::Executer(const QRect& rectangle, int32_t nombreLignes, 
     if (nombreLignes != 0 || forcerNouveau)
         BoutonNouveau->SetCaption(TexteTraduit("FicSelecPanelNouveau"));
     // Read-only: one row, nothing changed in place; the planning may still ask when its caller allows it.
-    if (::ModeConsultation() && !(permisEnConsultation && Contexte.PlanningCourant))
+    FPermisEnConsultation = permisEnConsultation;
+    if (EnConsultation())
         ListeSelection->Liste()->SetVokOptions(0);
     // A preselection made by the caller stays.
     const TListeCardinaux& actuelle = ListeSelection->Liste()->Selection();
@@ -480,19 +571,29 @@ int32_t TFicheSelection::Executer(const QRect& rectangle, int32_t nombreLignes, 
     show();
     raise();
     activateWindow();
-    QEventLoop boucle;
-    FBoucle = &boucle;
     QPointer<TFicheSelection> moi(this);
-    // The application ending leaves every loop: the choice is then cancelled.
-    if (FResultat == 0)
-        boucle.exec();
+    // The program's own turns of the loop, one message at a time, until a button, a deactivation or the
+    // application's end (its main form closed, or Qt's quit) gives a result.
+    bool fin = false;
+    const QMetaObject::Connection quitter =
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [&fin] { fin = true; });
+    FEnBoucle = true;
+    while (!moi.isNull() && FResultat == 0) {
+        if (fin || (Application() != nullptr && Application()->Terminated())) {
+            FResultat = 2;
+            break;
+        }
+        if (TInstanceApplicationTarvesk::Existe())
+            TourDeBoucle(TInstanceApplicationTarvesk::Instance());
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    QObject::disconnect(quitter);
     if (moi.isNull())
         return 2;
-    FBoucle = nullptr;
-    if (FResultat == 0) {
-        FResultat = 2;
+    FEnBoucle = false;
+    if (isVisible())
         hide();
-    }
     return FResultat;
 }
 
@@ -500,8 +601,9 @@ void TFicheSelection::Fermer(int32_t resultat)
 {
     FResultat = resultat;
     hide();
-    if (FBoucle != nullptr)
-        FBoucle->quit();
+    // Wakes the loop that waits for the next message.
+    if (FEnBoucle)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
 }
 
 void TFicheSelection::Valider()
@@ -513,6 +615,104 @@ void TFicheSelection::Valider()
     }
     RetourApresDesactivation() = false;
     Fermer(1);
+}
+
+namespace fic_selec {
+
+uint32_t NombreDe(const cadre::Table& table)
+{
+    void* h = cadre::Handle(table);
+    return h != nullptr ? XiNombreArticles(h) : 0;
+}
+
+// The settings page and tab where an item of the sub-kind is created; empty for the sub-kinds that the
+// settings do not hold.
+std::pair<const char*, const char*> PageDuSousType(uint8_t sousType)
+{
+    switch (sousType) {
+    case 1: return {"GEN", "ALT"};
+    case 2: return {"GEN", "DISC"};
+    // The sites are a page of the school's settings.
+    case 3: return {"ETAB", "SITE"};
+    case 4: return {"GEN", "MODALITE"};
+    case 5: return {"GEN", "NIV"};
+    case 6: return {"GEN", "POND"};
+    case 9: return {"GEN", "LIBCOURS"};
+    default: return {nullptr, nullptr};
+    }
+}
+
+} // namespace fic_selec
+
+void TFicheSelection::BoutonNouveauClick()
+{
+    // The settings window edits the same tables: nothing is created under it (a school type is not there).
+    if (FicheParametresPrincipale() != nullptr && FSousType != 15)
+        return;
+    const auto [page, onglet] = fic_selec::PageDuSousType(FSousType);
+    if (page == nullptr)
+        return;
+    const bool aucun = Contexte.AvecLigneAucun;
+    // Out of the settings window's way while it is open; its taking the focus is no cancel.
+    const bool visible = isVisible();
+    {
+        const bool enBoucle = FEnBoucle;
+        FEnBoucle = false;
+        hide();
+        OuvrirParametres(false, page, onglet);
+        FEnBoucle = enBoucle;
+    }
+    int32_t lignes = 0;
+    switch (FSousType) {
+    case 1:
+        lignes = static_cast<int32_t>(fic_selec::NombreDe(TableAlternance)) - 1;
+        break;
+    case 2:
+        lignes = static_cast<int32_t>(fic_selec::NombreDe(TableDiscipline)) - (aucun ? 0 : 1);
+        break;
+    case 3:
+        lignes = static_cast<int32_t>(fic_selec::NombreDe(TableSite)) + 1;
+        break;
+    case 5:
+        lignes = static_cast<int32_t>(fic_selec::NombreDe(TableNiveau)) + 1;
+        break;
+    case 9:
+        lignes = static_cast<int32_t>(fic_selec::NombreDe(TableLibelleCours)) + (aucun ? 1 : 0);
+        break;
+    case 4:
+    case 6: {
+        // The modalities or weightings built again, the window's options and columns kept.
+        const uint8_t sousType = FSousType;
+        const auto notification = SurChangementSelection;
+        const std::vector<uint32_t> donnees = DonneesAppelant;
+        const QString titre = Caption();
+        Preparer(sousType == 4 ? 15 : 14, sousType, aucun, FPourCours, FAvecNouveau);
+        SetCaption(titre);
+        SurChangementSelection = notification;
+        DonneesAppelant = donnees;
+        lignes = ListeSelection->RowCount();
+        break;
+    }
+    default:
+        break;
+    }
+    ReinitialiserLignesSelection(std::max(lignes, 0), visible);
+}
+
+void TFicheSelection::ReinitialiserLignesSelection(int32_t nombreLignes, bool etaitVisible)
+{
+    const bool visible = etaitVisible || isVisible();
+    if (isVisible())
+        hide();
+    FResultat = 0;
+    ListeSelection->Liste()->ViderSelection();
+    ListeSelection->SetRowCount(nombreLignes);
+    DimensionnerFenetreSelection();
+    if (visible || RetourApresDesactivation()) {
+        show();
+        raise();
+        activateWindow();
+    }
 }
 
 void TFicheSelection::Annuler()
@@ -534,10 +734,14 @@ void TFicheSelection::changeEvent(QEvent* evenement)
 {
     TQxSkinFormArrondie::changeEvent(evenement);
     // A click in another window of the program cancels the choice.
-    if (evenement->type() == QEvent::ActivationChange && isVisible() && FBoucle != nullptr && !isActiveWindow() &&
-        QApplication::activeWindow() != nullptr) {
+    // The ghost window of a drag taking the focus is no such click.
+    QWidget* active = QApplication::activeWindow();
+    if (evenement->type() == QEvent::ActivationChange && isVisible() && FEnBoucle && !isActiveWindow() &&
+        active != nullptr && qobject_cast<TFantome*>(active) == nullptr) {
+        // Ctrl held asks the caller to come back to the choice.
+        const bool retour = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
         Fermer(2);
-        RetourApresDesactivation() = true;
+        RetourApresDesactivation() = retour;
     }
 }
 

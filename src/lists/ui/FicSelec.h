@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class QEventLoop;
 class TQxbsSkinButton;
 class TQxSkinCheckBox;
 class TQxSkinListe;
@@ -48,6 +47,14 @@ public:
     // Validation as the button does it: the routine first, the result only when it accepts.
     void Valider();
     void Annuler();
+    // Creates an item of the sub-kind given to Preparer (the settings page that holds it), then shows the
+    // list again with the new rows. Nothing while the main settings window is open.
+    void BoutonNouveauClick();
+    // Hidden, the result and the selection cleared, `nombreLignes` rows, sized again, and shown again when it
+    // was shown or a deactivation closed it.
+    void ReinitialiserLignesSelection(int32_t nombreLignes, bool etaitVisible = false);
+    // The rows built again for the kind (the check boxes' filters changed), the window kept open.
+    void ActualiserSelection();
 
     // The caller's own values for its column routines; emptied by Preparer.
     std::vector<uint32_t> DonneesAppelant;
@@ -76,17 +83,26 @@ private:
     // After every change of the list's selection: no header, no row of another calendar, of several rows none
     // that cannot be taken; a class or partition row folds; the validate button follows.
     void AppliquerReglesSelection();
+    // Arrow step and Enter in the list.
+    void ListeSelectionKeyDown(int& touche);
+    // Read-only base, outside an extraction, unless the planning asks with its caller's leave.
+    bool EnConsultation() const;
     std::vector<uint32_t> LignesSelectionnees() const;
     void ChoisirLignes(const std::vector<uint32_t>& lignes);
     void Fermer(int32_t resultat);
     void ConstruireLignes();
+    // The list's rows from the table: its shown rows, plus the header rows when grouped by calendar.
+    void PoserLignesDeLaTable();
     void Placer(const QRect& rectangle);
     // The list's height from its rows and the panels shown, within the screen; the panels laid out.
     void DimensionnerFenetreSelection();
 
     QPoint FPosition;
     int32_t FResultat = 0;
-    QEventLoop* FBoucle = nullptr;
+    bool FEnBoucle = false;
+    bool FPourCours = false;
+    // +1 or -1 after the Down or Up arrow, else 0.
+    int32_t FPasFleche = 0;
     TValidation FValidation;
     TRecherche FRecherche;
     uint8_t FSousType = 0;

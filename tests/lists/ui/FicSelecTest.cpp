@@ -1,19 +1,29 @@
 #include "lists/ui/FicSelec.h"
 
+#include "controls/Application.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
+#include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "grid/FicheAffPlanning.h"
 #include "model/courses/FixtureOperationsCours.h"
+#include "model/records/Professeurs.h"
 #include "model/records/RessourcesPlanning.h"
+#include "settings/TablesSites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "settings/ui/GroupesParametres.h"
 #include "shell/FicMenus.h"
 #include "support/GardeValeur.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 
@@ -183,6 +193,38 @@ TEST_F(FicSelecTest, ChoiceAmongTexts)
     EXPECT_EQ(choisir("Type d'établissement", "", lignes, choisie), 2);
 }
 
+// Typed text finds its row and Enter takes it; the application ending while the window waits cancels the choice.
+TEST_F(FicSelecTest, TypedTextThenEnterAndTheApplicationEnding)
+{
+    const std::vector<std::string> lignes{"Alpha", "Bravo", "Charlie"};
+    int32_t choisie = -1;
+    PendantLAttente([](TFicheSelection& f) {
+        f.ListeSelection->Liste()->setFocus();
+        QTest::keyClicks(f.ListeSelection->Liste(), "br");
+        QTest::keyClick(f.ListeSelection->Liste(), Qt::Key_Return);
+    });
+    EXPECT_EQ(ChoisirTexteDansLaSelection("Alternance", "", lignes, choisie), 1);
+    EXPECT_EQ(choisie, 1);
+
+    // The main form closed: the program's loop is asked to end, and so is the choice's.
+    QWidget principale;
+    principale.show();
+    // The window settled first: its activation coming late would cancel the choice.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    QTest::qWait(20);
+    TApplication* application = Application();
+    ASSERT_NE(application, nullptr);
+    QPointer<QWidget> ancienne = application->MainForm();
+    application->SetMainForm(&principale);
+    PendantLAttente([&](TFicheSelection&) { principale.close(); });
+    EXPECT_EQ(ChoisirTexteDansLaSelection("Alternance", "", lignes, choisie), 2);
+    EXPECT_TRUE(application->Terminated());
+    application->SetMainForm(ancienne);
+    application->Reprendre();
+    EXPECT_FALSE(F().isVisible());
+    EXPECT_EQ(choisie, -1);
+}
+
 // Read-only: one row, nothing changed in place, unless the planning asks and its caller allows it.
 TEST_F(FicSelecTest, ConsultationAllowsNeitherMultipleChoiceNorEditing)
 {
@@ -208,6 +250,8 @@ class FicSelecPlanningTest : public vok::test::FixtureOperationsCours {
 protected:
     GardeValeur<bool> placer{PlacerAuProchainAffichage(), true};
     GardeValeur<std::function<QRect()>> ecran{TFicheSelection::GeometrieEcran, [] { return QRect(0, 0, 1280, 1024); }};
+
+    TFicheSelection& F() { return *FicheSelection(); }
 };
 
 TEST_F(FicSelecPlanningTest, TeachersChosenForThePlanning)
@@ -265,6 +309,106 @@ TEST_F(FicSelecPlanningTest, ClassesAlreadyInThePlanningStayOut)
     EXPECT_FALSE(classePrise);
     EXPECT_EQ(deplie, 4) << "6A, sa partition (ses parties repliées), 6B, 6C";
     EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
+}
+
+// The New button of a kind-0 list of sites: the settings open on the sites' page (the window out of their way),
+// nothing more is created under them, and the list comes back with the sites' rows.
+TEST_F(FicSelecPlanningTest, NewSiteThroughTheSettingsPage)
+{
+    TGroupesParametres groupes;
+    groupes.Construire();
+    FixerGroupesParametres(&groupes);
+    std::string onglet;
+    int32_t fenetres = 0;
+    int32_t lignes = -1;
+    bool visibleApres = false, cacheePendant = false;
+    F().Preparer(0, 3, false, false, true);
+    EXPECT_TRUE(F().AvecNouveau());
+    PendantLAttente([&](TFicheSelection& f) {
+        fenetres = vok::test::RepondreAuxModales([&] { Cliquer(f.BoutonNouveau); }, [&](QWidget& modale) {
+            auto& fiche = dynamic_cast<TFicheParametresPrincipale&>(modale);
+            cacheePendant = !f.isVisible();
+            if (fiche.OngletCourant != nullptr)
+                onglet = fiche.OngletCourant->Identifiant();
+            // Under the settings window the button creates nothing.
+            f.BoutonNouveauClick();
+            fiche.BtnFermer->Cliquer();
+        });
+        visibleApres = f.isVisible();
+        lignes = f.ListeSelection->RowCount();
+        f.Annuler();
+    });
+    EXPECT_EQ(F().Executer(QRect(), 2), 2);
+    FixerGroupesParametres(nullptr);
+    EXPECT_EQ(fenetres, 1);
+    EXPECT_TRUE(cacheePendant);
+    EXPECT_EQ(onglet, "SITE");
+    EXPECT_TRUE(visibleApres);
+    void* sites = cadre::Handle(TableSite);
+    ASSERT_NE(sites, nullptr);
+    EXPECT_EQ(lignes, static_cast<int32_t>(XiNombreArticles(sites)) + 1);
+}
+
+// Enter takes the choice only on a row that may be chosen: a class the planning already shows stays, the next
+// one is taken.
+TEST_F(FicSelecPlanningTest, EnterOnlyOnARowThatMayBeChosen)
+{
+    const uint32_t a = Classe("6A");
+    Partie("G1", a);
+    const uint32_t b = Classe("6B");
+    ASSERT_TRUE(AjouterRessourcePlanning(2, a));
+    TableOptionsSelection()[4].UniquementExtraits = 0;
+    std::vector<uint32_t> choisis;
+    bool ouverteApresEntree = false;
+    PendantLAttente([&](TFicheSelection& f) {
+        TVokStringList* liste = f.ListeSelection->Liste();
+        liste->setFocus();
+        f.ListeSelection->SelectionnerLigne(1);
+        QTest::keyClick(liste, Qt::Key_Return);
+        ouverteApresEntree = f.isVisible() && f.ResultatModal() == 0;
+        f.ListeSelection->ViderSelection();
+        f.ListeSelection->SelectionnerLigne(2);
+        f.BoutonValider->setEnabled(true);
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Return);
+    });
+    EXPECT_TRUE(CrochetsDuPlanning().PreparerSelection(2, choisis, nullptr));
+    InitialiserOptionsSelection();
+    ViderRessourcesPlanning();
+    EXPECT_TRUE(ouverteApresEntree);
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
+}
+
+// The extracted ones only, then every teacher once the box is unticked: the rows are built again in the open window.
+TEST_F(FicSelecPlanningTest, UntickingExtractedOnlyListsEveryTeacher)
+{
+    const uint32_t adam = Professeur("ADAM");
+    auto* p = cadre::Article<TProfesseur>(TableProfesseur);
+    p->EstExtrait = 1;
+    ASSERT_TRUE(XiModifier(p));
+    const uint32_t dupont = Professeur("DUPONT");
+    p->EstExtrait = 0;
+    ASSERT_TRUE(XiModifier(p));
+    TableOptionsSelection()[2].UniquementExtraits = 1;
+    int32_t avant = 0, apres = 0;
+    bool coche = false;
+    std::vector<uint32_t> choisis;
+    PendantLAttente([&](TFicheSelection& f) {
+        avant = f.ListeSelection->RowCount();
+        coche = f.CheckBoxExtrait->Checked();
+        Cliquer(f.CheckBoxExtrait);
+        apres = f.ListeSelection->RowCount();
+        f.ListeSelection->CliquerLignes({1, 2});
+        Cliquer(f.BoutonValider);
+    });
+    EXPECT_TRUE(CrochetsDuPlanning().PreparerSelection(0, choisis, nullptr));
+    const uint8_t extraits = TableOptionsSelection()[2].UniquementExtraits;
+    InitialiserOptionsSelection();
+    EXPECT_TRUE(coche);
+    EXPECT_EQ(avant, 1);
+    EXPECT_EQ(apres, 2);
+    EXPECT_EQ(extraits, 0);
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{adam, dupont}));
 }
 
 } // namespace fic_selec_test
