@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace emploi_du_temps_semaine {
@@ -839,6 +840,99 @@ std::vector<uint32_t> TEmploiDuTempsParSemaine::SubstitutsRemplacantsDansCours(u
         const uint32_t ps = PlaceCoursEdt(s);
         if (ps >= place && uint64_t(ps) + cs->Duree <= uint64_t(place) + c->Duree)
             resultat.push_back(s);
+    }
+    return resultat;
+}
+
+std::vector<TEmploiDuTempsParSemaine::TRemplacant>
+TEmploiDuTempsParSemaine::RemplacantsDuCoursSurSemaines(uint32_t cours, const S& semaines, uint8_t mode) const
+{
+    std::vector<TRemplacant> resultat;
+    const auto c = LireCoursEdt(cours);
+    if (!c)
+        return resultat;
+    const auto rc = RessourcesDeCoursEdt(cours, std::nullopt);
+    const auto profs = RessourcesDeGenreEdt(rc, GenreRessource::Professeur);
+    const auto classes = RessourcesDeGenreEdt(rc, GenreRessource::Classe);
+    const auto parties = RessourcesDeGenreEdt(rc, GenreRessource::Partie);
+    const uint32_t place = PlaceCoursEdt(cours);
+    std::vector<uint32_t> substituts;
+    ParcourirSubstitutsDuCours(
+        cours,
+        [&] {
+            substituts.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
+            return false;
+        },
+        semaines);
+    std::sort(substituts.begin(), substituts.end());
+    substituts.erase(std::unique(substituts.begin(), substituts.end()), substituts.end());
+    for (uint32_t s : substituts) {
+        const auto cs = LireCoursEdt(s);
+        if (!cs)
+            continue;
+        const auto rs = RessourcesDeCoursEdt(s, std::nullopt);
+        if (!InclusEdt(classes, RessourcesDeGenreEdt(rs, GenreRessource::Classe)) ||
+            !InclusEdt(parties, RessourcesDeGenreEdt(rs, GenreRessource::Partie)))
+            continue;
+        const uint32_t ps = PlaceCoursEdt(s);
+        const bool dehors = !(cs->DomaineCours - c->DomaineCours).EstVide() || ps < place ||
+                            uint64_t(ps) + cs->Duree > uint64_t(place) + c->Duree;
+        for (const RessourceRelation& r : rs) {
+            if (r.Genre != GenreRessource::Professeur)
+                continue;
+            const bool duCours = std::binary_search(profs.begin(), profs.end(), r.Ressource);
+            if (duCours && !(mode == 1 && dehors))
+                continue;
+            resultat.push_back({r.Ressource, s, r.Matiere != 0 ? r.Matiere : cs->Matiere});
+        }
+    }
+    std::sort(resultat.begin(), resultat.end(),
+              [](const TRemplacant& a, const TRemplacant& b) {
+                  return std::tie(a.Professeur, a.Substitut) < std::tie(b.Professeur, b.Substitut);
+              });
+    resultat.erase(std::unique(resultat.begin(), resultat.end(),
+                               [](const TRemplacant& a, const TRemplacant& b) {
+                                   return a.Professeur == b.Professeur && a.Substitut == b.Substitut;
+                               }),
+                   resultat.end());
+    return resultat;
+}
+
+std::vector<uint32_t> TEmploiDuTempsParSemaine::SubstitutionsDuProfesseur(uint32_t professeur, const S& semaines,
+                                                                         uint8_t mode) const
+{
+    std::vector<uint32_t> candidats;
+    {
+        CoursCourantGarde courant;
+        ParcourirCoursDeRessourceParStatuts(
+            GenreRessource::Professeur, professeur,
+            uint8_t((1u << StatutCours::Remplacement) | (1u << StatutCours::Annule) | (1u << StatutCours::Permanence)),
+            semaines, DrapeauxRelations{}, [&] {
+                candidats.push_back(CoursCourant());
+                return int32_t(0);
+            });
+    }
+    std::sort(candidats.begin(), candidats.end());
+    candidats.erase(std::unique(candidats.begin(), candidats.end()), candidats.end());
+    std::vector<uint32_t> resultat;
+    for (uint32_t s : candidats) {
+        const uint32_t normal = CoursNormalDuSubstitut(s);
+        if (normal == 0)
+            continue;
+        if (mode == 2) {
+            if (ComparerSubstitutAuCours(s, semaines) & 0x40)
+                for (const TRemplacant& r : RemplacantsDuCoursSurSemaines(normal, semaines, 0))
+                    if (r.Professeur == professeur && r.Substitut == s) {
+                        resultat.push_back(s);
+                        break;
+                    }
+            continue;
+        }
+        for (const TRemplacant& r : RemplacantsDuCoursSurSemaines(normal, semaines, mode))
+            if (r.Professeur == professeur && r.Substitut == s) {
+                resultat.push_back(s);
+                break;
+            }
     }
     return resultat;
 }

@@ -119,6 +119,20 @@ public:
     void RecalculerAnnulationsFairePlace(const S& semaines);
     // The substitutes of the course in which a teacher replaces one of its teachers, within its span.
     std::vector<uint32_t> SubstitutsRemplacantsDansCours(uint32_t cours, const S& semaines) const;
+    // Who stands in for the course over the weeks: for each substitute whose classes and parts hold all the
+    // course's, each of its teachers who is not a teacher of the course (mode 1: one who is, too, when the
+    // substitute lies outside the course's weeks or span), with the substitute and the subject he teaches
+    // there; by teacher then substitute.
+    struct TRemplacant {
+        uint32_t Professeur = 0;
+        uint32_t Substitut = 0;
+        uint32_t Matiere = 0;
+        bool operator==(const TRemplacant&) const = default;
+    };
+    std::vector<TRemplacant> RemplacantsDuCoursSurSemaines(uint32_t cours, const S& semaines, uint8_t mode) const;
+    // The substitutes of the teacher over the weeks in which he stands in (as RemplacantsDuCoursSurSemaines
+    // counts him; mode 2: only a one-for-one swap of teachers), ascending.
+    std::vector<uint32_t> SubstitutionsDuProfesseur(uint32_t professeur, const S& semaines, uint8_t mode) const;
 
     // ---- Placing substitute courses ----
     // Checks the place of the current course for the occupation and, with make room, cancels or shortens

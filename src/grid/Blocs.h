@@ -140,7 +140,6 @@ struct CrochetsBlocsGrille {
     // The substitution tool finds the resource absent or replaced at the place in the week.
     std::function<bool(uint8_t typeGrille, uint32_t ressource, uint32_t cours, uint32_t place, int32_t semaine)>
         RessourceAbsenteOuRemplacee;
-    VOK_ATTEND(RessourceAbsenteOuRemplacee, "absences/ui/AmenagementsFenetres", "les absences et remplacements");
     // The weekly timetable finds the replacement of a replacement course in state 1 in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RemplacementEnEtat1;
     // The display options: a weighting of value 1 is written too; parts of classes are written by their

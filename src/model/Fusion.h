@@ -162,7 +162,6 @@ struct CrochetsFusion {
     // Data of the source (current) that the options depend on.
     std::function<bool()> AbsencesPresentes;
     std::function<bool()> AmenagementsPresents;
-    VOK_ATTEND(AmenagementsPresents, "absences/OutilSubstitut", "les aménagements des absences");
     std::function<std::vector<TSessionFusion>()> SessionsConseils;
     VOK_ATTEND(SessionsConseils, "councils/", "les conseils de classe");
     std::function<std::vector<TSessionFusion>()> SessionsRencontres;

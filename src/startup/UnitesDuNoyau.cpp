@@ -10,6 +10,8 @@
 #include "absences/WinAnnulationCours.h"
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/InfosAbsences.h"
+#include "absences/OutilSubstitut.h"
 #include "absences/PoseSubstituts.h"
 #include "absences/WinModificationRessource.h"
 #include "absences/WinMotifAbsence.h"
@@ -311,6 +313,8 @@ void InscrireAbsences()
     InscrireLectureRelationsAnciennes();
     InscrireEmploiDuTempsParSemaine();
     InscrirePoseSubstituts();
+    InscrireOutilSubstitut();
+    InscrireInfosAbsences();
     InscrireTableModificationRessource();
     InscrireObservateurModificationsRessources();
 }

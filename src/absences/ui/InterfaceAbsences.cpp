@@ -1,5 +1,6 @@
 #include "absences/ui/InterfaceAbsences.h"
 
+#include "absences/ui/AmenagementsFenetres.h"
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
 #include "absences/ui/SubstitutsGrille.h"
@@ -31,4 +32,5 @@ void InscrireInterfaceAbsences()
     InscrireCoursTemporairesGrille();
     InscrireEmploiDuTempsParSemaineFenetres();
     InscrireSubstitutsGrille();
+    InscrireAmenagementsFenetres();
 }

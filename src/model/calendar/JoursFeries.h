@@ -48,9 +48,7 @@ TJourFerie LireEnregistrementJourFerie(std::span<const uint8_t, TailleEnregistre
 struct CrochetsJoursFeries {
     // Week arrangements of courses (substitutions, cancellations for a week) between two dates.
     std::function<uint32_t(double debut, double fin)> NombreArrangementsSousDates;
-    VOK_ATTEND(NombreArrangementsSousDates, "absences/OutilSubstitut", "les aménagements des absences");
     std::function<void(double debut, double fin)> SupprimerArrangementsSousDates;
-    VOK_ATTEND(SupprimerArrangementsSousDates, "absences/OutilSubstitut", "les aménagements des absences");
     // The calendar place of a place of the week in a week (places of seven days from week 1).
     std::function<int64_t(int32_t place, int32_t semaine)> PlaceCalendaire;
 };

@@ -31,9 +31,7 @@ struct CrochetsFicheCalcul {
     // The arrangements of absences (replacements, kept courses, study halls) in the weeks given, and their
     // removal. Empty: there are none.
     std::function<bool(const TypeDomaineHebdomadaire& semaines)> AmenagementsPresents;
-    VOK_ATTEND(AmenagementsPresents, "absences/ui/AmenagementsFenetres", "les aménagements des absences");
     std::function<void(const TypeDomaineHebdomadaire& semaines)> SupprimerAmenagements;
-    VOK_ATTEND(SupprimerAmenagements, "absences/ui/AmenagementsFenetres", "les aménagements des absences");
     // The course list: its selection emptied before a run, and sorted again after it. Empty: no list.
     std::function<void()> ViderSelectionCours;
     std::function<void()> TrierListeCours;

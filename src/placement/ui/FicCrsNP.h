@@ -28,9 +28,7 @@ class TQxSkinPanelTitre;
 struct CrochetsCoursNonPlaces {
     // The arrangements of absences in the weeks, and their removal.
     std::function<bool(const TypeDomaineHebdomadaire& semaines)> AmenagementsDansSemaines;
-    VOK_ATTEND(AmenagementsDansSemaines, "absences/ui/AmenagementsFenetres", "les absences et remplacements");
     std::function<void(const TypeDomaineHebdomadaire& semaines)> SupprimerAmenagements;
-    VOK_ATTEND(SupprimerAmenagements, "absences/ui/AmenagementsFenetres", "les absences et remplacements");
     // The class list shows the parts as rows of their own. Empty: it does not.
     std::function<bool()> PartiesEnLignesDansListeClasses;
     VOK_ATTEND(PartiesEnLignesDansListeClasses, "lists/ui/FicListeClasse", "les fenêtres de listes de ressources");

@@ -32,10 +32,8 @@ class TFormAffichageVOK;
 struct CrochetsMinimiseurPermanence {
     // Whether the weeks hold substitutions or cancellations. Empty: none.
     std::function<bool(const TypeDomaineHebdomadaire& semaines)> ExisteAmenagements;
-    VOK_ATTEND(ExisteAmenagements, "absences/ui/AmenagementsFenetres", "les absences (aménagements de l'emploi du temps)");
     // The arrangements of the weeks removed.
     std::function<void(const TypeDomaineHebdomadaire& semaines)> SupprimerAmenagements;
-    VOK_ATTEND(SupprimerAmenagements, "absences/ui/AmenagementsFenetres", "les absences (aménagements de l'emploi du temps)");
     // Every absence applied again to the weekly timetable.
     std::function<void()> AppliquerAbsences;
 };

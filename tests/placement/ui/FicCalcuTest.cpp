@@ -1,3 +1,4 @@
+#include "absences/WinAnnulationCours.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
@@ -138,13 +139,10 @@ TEST_F(FicCalcuTest, TheCriteriaTabShowsOnlyWhenTheCriteriaDifferFromStandard)
 
 TEST_F(FicCalcuTest, StartAsksAboutTheArrangementsOfThePeriodAndNoEnds)
 {
-    // Stands in for the absences, not built yet: the period holds arrangements.
-    int supprimes = 0;
-    Installer(CrochetsDeLaFicheCalcul().AmenagementsPresents, [](const TypeDomaineHebdomadaire&) { return true; });
-    Installer(CrochetsDeLaFicheCalcul().SupprimerAmenagements,
-              [&supprimes](const TypeDomaineHebdomadaire&) { ++supprimes; });
+    // The period holds an arrangement: a course cancelled by hand in week 10.
     TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Vide();
     semaines.Inclure(10);
+    ASSERT_TRUE(AjouterAnnulation(c1, CauseAnnulation::Manuelle, semaines));
     Installer(SemainesCourantes(), semaines);
     TFicheCalcul& f = Ouvrir();
     const uint32_t avant = NonPlaces();
@@ -155,7 +153,7 @@ TEST_F(FicCalcuTest, StartAsksAboutTheArrangementsOfThePeriodAndNoEnds)
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicCalcuConfirmSuppressionAmenagements"));
     EXPECT_NE(messages.Recus[0].Titre.find(TraduireCle("FicCalcuPeriodeActive")), std::string::npos);
     EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
-    EXPECT_EQ(supprimes, 0);
+    EXPECT_EQ(DomaineAnnulation(c1, CauseAnnulation::Manuelle), semaines);
     EXPECT_EQ(NonPlaces(), avant);
     EXPECT_TRUE(f.BtnLancer()->isEnabled());
 

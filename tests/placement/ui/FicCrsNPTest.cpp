@@ -1,3 +1,4 @@
+#include "absences/WinAnnulationCours.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinListe.h"
@@ -257,11 +258,8 @@ TEST_F(FicCrsNPTest, ACourseTakenOutOfTheExtractionBetweenTwoRunsStaysOut)
 
 TEST_F(FicCrsNPTest, ARefusedRemovalOfArrangementsRunsNothing)
 {
-    // Stands for the absences, not built yet: arrangements in the active period.
-    int suppressions = 0;
-    Installer(CrochetsDesCoursNonPlaces().AmenagementsDansSemaines, [](const TypeDomaineHebdomadaire&) { return true; });
-    Installer(CrochetsDesCoursNonPlaces().SupprimerAmenagements,
-              [&suppressions](const TypeDomaineHebdomadaire&) { ++suppressions; });
+    // An arrangement in the active period: a course cancelled by hand in week 3.
+    ASSERT_TRUE(AjouterAnnulation(c1, CauseAnnulation::Manuelle, TypeDomaineHebdomadaire::DeA(3, 3)));
     Ouvrir(GProf, prof2);
     messages.Repondre({ResultatMessage::Non});
     fiche->BtnCalculerClick();
@@ -269,11 +267,11 @@ TEST_F(FicCrsNPTest, ARefusedRemovalOfArrangementsRunsNothing)
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicCrsNPConfirmSuppressionAmenagements"));
     // The whole year is active: the title takes no period.
     EXPECT_EQ(messages.Recus[0].Titre, TraduireCleFormat("WinConstSuppressionAmenagements", {std::string()}));
-    EXPECT_EQ(suppressions, 0);
+    EXPECT_EQ(DomaineAnnulation(c1, CauseAnnulation::Manuelle), TypeDomaineHebdomadaire::DeA(3, 3));
     EXPECT_FALSE(Place(c3));
     EXPECT_FALSE(Extrait(c3));
     fiche->BtnCalculerClick();
-    EXPECT_EQ(suppressions, 1);
+    EXPECT_TRUE(DomaineAnnulationCours(c1).EstVide());
     EXPECT_TRUE(Place(c3));
 }
 

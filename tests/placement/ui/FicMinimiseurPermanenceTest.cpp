@@ -1,3 +1,4 @@
+#include "absences/WinAnnulationCours.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -51,11 +52,7 @@ protected:
         Installer(ChoixResoluteur(), TChoixResoluteur{});
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
         Installer(InfosBase().GestionEleves, true);
-        // The absences are not built: their answers and calls are the test's.
-        Installer(CrochetsDuMinimiseurPermanence().ExisteAmenagements,
-                  [this](const TypeDomaineHebdomadaire&) { return amenagements; });
-        Installer(CrochetsDuMinimiseurPermanence().SupprimerAmenagements,
-                  [this](const TypeDomaineHebdomadaire&) { ++suppressions; });
+        // Counts the absences' re-application after a run; the arrangements are the base's own.
         Installer(CrochetsDuMinimiseurPermanence().AppliquerAbsences, [this] { ++absences; });
         Installer(CrochetsDuMessage().AfficherMessage,
                   [this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t, PanneauMessage,
@@ -112,8 +109,7 @@ protected:
         return image.pixelColor(r.center().x(), r.top() + 4);
     }
 
-    bool amenagements = false;
-    int suppressions = 0, absences = 0;
+    int absences = 0;
     int32_t reponse = ResultatMessage::Oui;
     std::vector<std::string> messages;
     std::vector<uint32_t> mobiles;
@@ -162,7 +158,8 @@ TEST_F(FicMinimiseurPermanenceTest, NoStudyHallKeepsTheLaunchDisabled)
 // With arrangements in the weeks the launch asks first: "Non" changes nothing, "Oui" removes them and runs.
 TEST_F(FicMinimiseurPermanenceTest, ArrangementsAreRemovedOnlyOnceConfirmed)
 {
-    amenagements = true;
+    // A course without class cancelled by hand over the year.
+    ASSERT_TRUE(AjouterAnnulation(c11, CauseAnnulation::Manuelle, TypeDomaineHebdomadaire::Toutes()));
     Ouvrir();
     EXPECT_EQ(fiche->Minimiseur().Maximum(), 3u);
     ASSERT_TRUE(fiche->BtnLancer()->isEnabled());
@@ -176,11 +173,11 @@ TEST_F(FicMinimiseurPermanenceTest, ArrangementsAreRemovedOnlyOnceConfirmed)
     EXPECT_FALSE(fiche->EnCours());
     EXPECT_TRUE(fiche->BtnLancer()->isEnabled());
     EXPECT_TRUE(fiche->BtnFermer()->isEnabled());
-    EXPECT_EQ(suppressions, 0);
+    EXPECT_EQ(DomaineAnnulation(c11, CauseAnnulation::Manuelle), TypeDomaineHebdomadaire::Toutes());
 
     reponse = ResultatMessage::Oui;
     fiche->BtnLancerClick(false);
-    EXPECT_EQ(suppressions, 1);
+    EXPECT_TRUE(DomaineAnnulationCours(c11).EstVide());
     EXPECT_EQ(absences, 1);
     EXPECT_FALSE(fiche->EnCours());
     EXPECT_LT(fiche->Minimiseur().Maximum(), 3u);
