@@ -466,7 +466,7 @@ std::string TRessourcesGrilles::LibelleProfesseursPrincipaux(const TOptionsImpri
         XiPositionGuard garde(h);
         if (XiLireArticle(h, classe))
             for (uint32_t p : {static_cast<TClasse*>(h)->ProfPrincipal, static_cast<TClasse*>(h)->ProfPrincipal2})
-                if (p != 0)
+                if (p != 0 && !Rogne(NomCompletProfesseur(p, 0)).empty()) // not the unnamed teacher
                     principaux.push_back(p);
     }
     if (principaux.empty())
@@ -671,7 +671,16 @@ std::unique_ptr<TMatriceDisponibilitesVOK> TRessourcesGrilles::MatriceDisponibil
     TNotation notation{matrice.get(), &coordonnees, g->Semaines};
     for (uint32_t i = 0; i < ressources.Nombre(); ++i) {
         const uint8_t genre = ressources.Genre(i);
-        const uint8_t genreArticle = GenreArticleDeGenreRessource(genre);
+        // A part's records are its class's; a group carries none (its number is no teacher's).
+        uint8_t genreArticle = 0;
+        if (genre == RessProfesseur)
+            genreArticle = GA_Professeur;
+        else if (genre == RessClasse || genre == RessPartie)
+            genreArticle = GA_Classe;
+        else if (genre == RessSalle)
+            genreArticle = GA_Salle;
+        else
+            continue;
         const uint32_t article = RessourcePorteuseDeDisponibilites(genre, ressources.Ressource(i));
         for (const auto& [genreDisponibilite, marque] : GenresNotes)
             if ((disponibilites & BitImp(marque)) != 0)

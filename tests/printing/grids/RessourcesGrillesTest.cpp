@@ -3,6 +3,13 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
+#include "model/records/Classes.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/Eleves.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/GenresRessources.h"
@@ -299,6 +306,150 @@ TEST_F(RessourcesGrilles, AvailabilitiesNoted)
     ASSERT_EQ(source.Preparer(*options), 1u);
     semaine = Matrice(source, cours);
     EXPECT_TRUE(Cellule(*semaine, *cours, 2, 1).EstPresent(impIndisponibilite, 0));
+}
+
+TEST_F(RessourcesGrilles, AvailabilitiesOfAStudentGridAndClosedHalfDays)
+{
+    // Two terms, so that a record of the first term only does not hold over the whole year.
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    S t1 = S::Vide(), t2 = S::Vide();
+    for (int32_t s = 1; s <= 52; ++s)
+        (s <= 26 ? t1 : t2).Inclure(s);
+    ASSERT_TRUE(CreerPeriode("T1", t1, calendrier));
+    ASSERT_TRUE(CreerPeriode("T2", t2, calendrier));
+    // A student of the second class and of a part of the first, whose availabilities are those of the first
+    // class: the class's records are noted before the part's.
+    InitialiserArticleEleve();
+    cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, "DUPONT");
+    ASSERT_TRUE(AjouterEleveCourant());
+    const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+    ASSERT_TRUE(CreerRelationRessourceEleve(classe2, eleve, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationRessourceEleve(partie1, eleve, GenreRessource::Partie));
+    const uint32_t laClasse = classe2, laPartie = classe1;
+    const auto place = [](int32_t jour, uint32_t p) { return static_cast<uint32_t>(jour * 8) + p; };
+    struct Fiche {
+        uint32_t ressource;
+        uint8_t genre;
+        S semaines;
+        uint32_t place;
+    };
+    const std::vector<Fiche> fiches{
+        {laClasse, GD_IndisponibiliteDure, S::Toutes(), place(3, 4)}, {laPartie, GD_Voeu, S::Toutes(), place(3, 4)},
+        {laClasse, GD_Voeu, S::Toutes(), place(3, 6)}, {laPartie, GD_IndisponibiliteDure, S::Toutes(), place(3, 6)},
+        {laClasse, GD_IndisponibiliteSouple, S::Toutes(), place(4, 2)}, {laPartie, GD_Voeu, S::Toutes(), place(4, 2)},
+        {laClasse, GD_IndisponibiliteDure, t1, place(4, 4)}, {laPartie, GD_IndisponibiliteSouple, S::Toutes(), place(4, 4)},
+        {laClasse, GD_RemplacementPriorite2, S::Toutes(), place(4, 6)}};
+    for (const Fiche& f : fiches)
+        ASSERT_TRUE(CreerDisponibilite(GA_Classe, f.ressource, f.genre,
+                                       f.semaines, f.place, f.place));
+    // Wednesday afternoon (from the fifth place) closed.
+    Installer(InfosBase().MiJournee.DebutMiJournee, 4u);
+    Installer(InfosBase().MiJournee.DebutApresMidi, 4u);
+    Installer(InfosBase().ApresMidisFermes[2], true);
+    options->RenduGrille.Disponibilites = static_cast<uint8_t>(0x7F & ~BitImp(impOccupation));
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(eleve, EleveImp);
+    TRessourcesGrilles source(EleveImp);
+    source.DefinirRessources(ressources);
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    std::unique_ptr<TCoursDansGrille> cours;
+    auto m = Matrice(source, cours);
+    struct Cas {
+        const char* quoi;
+        int32_t jour;
+        uint32_t place;
+        TypeDisponibiliteImp genre;
+        bool present;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {"indisponibilité de la classe", 3, 4, impIndisponibilite, true},
+             {"vœu de la partie caché par l'indisponibilité de toute l'année de la classe", 3, 4, impVoeu, false},
+             {"vœu de la classe", 3, 6, impVoeu, true},
+             {"indisponibilité de la partie après le vœu de la classe", 3, 6, impIndisponibilite, true},
+             {"indisponibilité souple de la classe", 4, 2, impIndisponibiliteSouple, true},
+             {"vœu de la partie caché par l'indisponibilité souple de la classe", 4, 2, impVoeu, false},
+             {"indisponibilité d'un trimestre seulement", 4, 4, impIndisponibilite, true},
+             {"indisponibilité souple de la partie non cachée par celle d'un trimestre", 4, 4, impIndisponibiliteSouple, true},
+             {"priorité 2", 4, 6, impPriorite2, true},
+             {"vœu de la première classe, par la partie", 1, 0, impVoeu, true},
+             {"après-midi du mercredi fermé", 2, 7, impDJnonTravaillees, true},
+             {"matin du mercredi ouvert", 2, 0, impDJnonTravaillees, false},
+             {"après-midi du lundi ouvert", 0, 7, impDJnonTravaillees, false},
+         }) {
+        TDisponibilitesImpVOK& cellule = Cellule(*m, *cours, c.jour, c.place);
+        EXPECT_EQ(cellule.EstPresent(c.genre, 0), c.present) << c.quoi;
+    }
+    bool entier = true;
+    ASSERT_TRUE(Cellule(*m, *cours, 4, 4).Etat(impIndisponibilite, 0, entier));
+    EXPECT_FALSE(entier) << "un trimestre seulement";
+    ASSERT_TRUE(Cellule(*m, *cours, 3, 4).Etat(impIndisponibilite, 0, entier));
+    EXPECT_TRUE(entier);
+
+    // One week whose Wednesday is a holiday: no closed half-day marked on it.
+    options->EstVOKParSemaine = true;
+    options->Semaines = Semaines({10});
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    m = Matrice(source, cours);
+    EXPECT_FALSE(Cellule(*m, *cours, 2, 7).EstPresent(impDJnonTravaillees, 0));
+    options->Semaines = Semaines({11});
+    ASSERT_EQ(source.Preparer(*options), 1u);
+    m = Matrice(source, cours);
+    EXPECT_TRUE(Cellule(*m, *cours, 2, 7).EstPresent(impDJnonTravaillees, 0));
+}
+
+TEST_F(RessourcesGrilles, MainTeachersServiceAndDiscipline)
+{
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), classe1));
+    ASSERT_TRUE(ModifierProfPrincipalClasseCourante(prof1));
+    ASSERT_TRUE(ModifierProfPrincipal2ClasseCourante(prof2));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), classe2));
+    ASSERT_TRUE(ModifierProfPrincipal2ClasseCourante(prof1));
+    ASSERT_TRUE(CreerDiscipline("Lettres"));
+    ASSERT_TRUE(ModifierDisciplineProfesseur(prof1, XiNumeroCourant(cadre::Handle(TableDiscipline))));
+
+    TTableRessourcesImp profs;
+    profs.Ajouter(prof1, ProfesseurImp);
+    profs.Ajouter(prof2, ProfesseurImp);
+    TRessourcesGrilles source(ProfesseurImp);
+    source.DefinirRessources(profs);
+    options->ComplementTitre = BitImp(impTitreAvecDiscipline);
+    options->ContenuTitre = static_cast<uint8_t>(BitImp(impTitreAvecNom) | BitImp(impTitreAvecDate));
+    ASSERT_EQ(source.Preparer(*options), 2u);
+    EXPECT_EQ(source.Titre(*options, 2), "MARTIN - Lettres (du 03/09/29 au 30/08/30)");
+    EXPECT_EQ(source.LibelleProfesseursPrincipaux(*options, 0), "") << "sans l'information demandée";
+    options->Infos = InfosEmploiImp::ProfesseurPrincipalDe;
+    EXPECT_EQ(source.LibelleProfesseursPrincipaux(*options, 0), "Professeur principal des classes 6A, 6B")
+        << "d'abord les classes dont il est le premier professeur principal";
+    EXPECT_EQ(source.LibelleProfesseursPrincipaux(*options, 2), "PP des classes 6A, 6B");
+    EXPECT_EQ(source.LibelleServiceProfesseur(0), "");
+    const std::string service = source.LibelleServiceProfesseur(
+        static_cast<uint16_t>(InfosEmploiImp::Duree | InfosEmploiImp::AHE | InfosEmploiImp::HSA));
+    EXPECT_EQ(service.rfind("Durée: ", 0), 0u) << service;
+    EXPECT_NE(service.find("; AHE-E: "), std::string::npos) << service;
+    EXPECT_NE(service.find("; AHE-A: "), std::string::npos) << service;
+    EXPECT_NE(service.find("; HSA: "), std::string::npos) << service;
+    source.Suivante();
+    EXPECT_EQ(source.Titre(*options, 2), "DURAND (du 03/09/29 au 30/08/30)") << "sans discipline";
+    EXPECT_EQ(source.LibelleProfesseursPrincipaux(*options, 1), "Prof. princi. de la classe 6A");
+
+    TTableRessourcesImp classes;
+    classes.Ajouter(classe1, ClasseImp);
+    classes.Ajouter(partie1, PartieImp);
+    classes.Ajouter(classe2, ClasseImp);
+    TRessourcesGrilles grilles(ClasseImp);
+    grilles.DefinirRessources(classes);
+    ASSERT_EQ(grilles.Preparer(*options), 3u);
+    EXPECT_EQ(grilles.LibelleProfesseursPrincipaux(*options, 0), "") << "sans l'information demandée";
+    EXPECT_EQ(grilles.LibelleServiceProfesseur(InfosEmploiImp::Duree), "") << "pas un professeur";
+    options->Infos = InfosEmploiImp::ProfesseurPrincipal;
+    options->FormatNomProf = FormatNomProfImp::Nom;
+    EXPECT_EQ(grilles.LibelleProfesseursPrincipaux(*options, 0), "Professeurs principaux: MARTIN, DURAND");
+    EXPECT_EQ(grilles.LibelleProfesseursPrincipaux(*options, 2), "PP: MARTIN, DURAND");
+    grilles.Suivante();
+    EXPECT_EQ(grilles.LibelleProfesseursPrincipaux(*options, 1), "Prof. princi.: MARTIN, DURAND") << "la classe de la partie";
+    grilles.Suivante();
+    EXPECT_EQ(grilles.LibelleProfesseursPrincipaux(*options, 0), "Professeur principal: MARTIN");
 }
 
 TEST_F(RessourcesGrilles, OccupationsAndFreeTeachers)
