@@ -1,6 +1,7 @@
 #include "printing/grids/WinImpressionRessourceGrille.h"
 
 #include "framework/translation/Dictionnaire.h"
+#include "model/calendar/JoursFeries.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
@@ -473,7 +474,10 @@ TEST_F(RessourcesGrilles, OccupationsAndFreeTeachers)
     EXPECT_EQ(v, 2);
     EXPECT_FALSE(Cellule(*m, *cours, 4, 0).OccupationSimple(v, 2));
 
-    // A single room: -1 on the whole place for one course of every week.
+    // A single room: -1 on the whole place for one course of every week, on each half for two courses of
+    // weeks A and B (Wednesday's second place).
+    Placer(Cours(1, {{GSalle, salle1}}, PeriodeCours::SemaineA), 17, SemainesA());
+    Placer(Cours(1, {{GSalle, salle1}}, PeriodeCours::SemaineB), 17, SemainesB());
     TTableRessourcesImp une;
     une.Ajouter(salle1, SalleImp);
     source.DefinirRessources(une);
@@ -481,9 +485,18 @@ TEST_F(RessourcesGrilles, OccupationsAndFreeTeachers)
     m = Matrice(source, cours);
     ASSERT_TRUE(Cellule(*m, *cours, 0, 2).OccupationSimple(v, 0));
     EXPECT_EQ(v, -1);
+    const TDisponibilitesImpVOK& alternee = Cellule(*m, *cours, 2, 1);
+    EXPECT_FALSE(alternee.OccupationSimple(v, 0));
+    ASSERT_TRUE(alternee.OccupationSimple(v, 1));
+    EXPECT_EQ(v, -1);
+    ASSERT_TRUE(alternee.OccupationSimple(v, 2));
+    EXPECT_EQ(v, -1);
 
     // The free teachers of the second class (prof1 at Tuesday's second place, prof2 at Thursday's first in
     // weeks A and B with two courses): a taken place gets no count; a free place counts both.
+    // The fortnight course of prof1 and the second class in weeks A at Tuesday's fifth place: the class is free
+    // there in weeks B only, where both teachers are free (prof1 busy in weeks A only).
+    Placer(quinzaine, 12, SemainesA());
     options->AvecProfesseursLibres = true;
     options->RenduGrille.Disponibilites = 0;
     options->FiltreCours = BitImp(impAvecClassePourClasse);
@@ -499,10 +512,130 @@ TEST_F(RessourcesGrilles, OccupationsAndFreeTeachers)
     EXPECT_EQ(v, 2) << "les deux professeurs sont libres";
     ASSERT_TRUE(Cellule(*m, *cours, 0, 2).OccupationAvecMarque(v, 0));
     EXPECT_EQ(v, 1) << "prof1 fait cours à la 6A";
+    const TDisponibilitesImpVOK& semainesB = Cellule(*m, *cours, 1, 4);
+    EXPECT_FALSE(semainesB.OccupationAvecMarque(v, 0));
+    EXPECT_FALSE(semainesB.OccupationAvecMarque(v, 1)) << "la classe a cours en semaine A";
+    ASSERT_TRUE(semainesB.OccupationAvecMarque(v, 2));
+    EXPECT_EQ(v, 2) << "prof1, pris en semaine A seulement, compte en semaine B";
     EXPECT_EQ(classes.NombreOccupationsGardees(), 2u);
+    {
+        // A grid printed with no row: no count, no teacher's occupation built.
+        TRessourcesGrillesIndisponibilite vide(ClasseImp);
+        TMatriceDisponibilitesVOK sansLigne(5, 0);
+        sansLigne.Allouer(3);
+        vide.NoterProfesseursLibres({prof1, prof2}, S::Toutes(), sansLigne, *cours->Coordonnees());
+        EXPECT_EQ(vide.NombreOccupationsGardees(), 0u);
+    }
     classes.Suivante();
     Matrice(classes, cours);
     EXPECT_EQ(classes.NombreOccupationsGardees(), 2u) << "les deux classes partagent leurs professeurs";
+}
+
+// Stands for the council session of the councils subsystem (not built yet): its name, one participant.
+class SessionConseils : public ISessionConseilImp {
+public:
+    double DateDebut() const override { return InfosBase().DateDebutAnnee; }
+    uint32_t PlacesParJour() const override { return 8; }
+    std::string LibelleHoraire(int32_t, uint32_t) const override { return {}; }
+    void ParcourirConseils(const TRoutineConseil&) override {}
+    void ParcourirConseilsDuParticipant(uint32_t, const TRoutineConseil&) override {}
+    TColor CouleurConseil(uint32_t) const override { return 0; }
+    double DateClotureNotation(uint32_t) const override { return 0; }
+    bool President(uint32_t, std::string&, std::string&) const override { return false; }
+    std::string Nom() const override { return " Premier trimestre "; }
+    bool Participant(uint32_t participant, std::string& civilite, std::string& nom) const override
+    {
+        civilite = "Mme";
+        nom = "LEBLANC ";
+        return participant == 7;
+    }
+    uint32_t SessionDuParticipant(uint32_t participant) const override { return participant == 7 ? 4 : 0; }
+};
+
+TEST_F(RessourcesGrilles, CouncilTitlesAndHolidays)
+{
+    SessionConseils session;
+    Installer(CrochetsDesConseilsImp().SessionCourante, [&] { return &session; });
+    TTableRessourcesImp participants;
+    participants.Ajouter(7, ParticipantConseilImp);
+    // Weeks 10 and 11, Monday to Friday: ten working days, the Wednesday of week 10 a holiday.
+    options->Semaines = Semaines({10, 11});
+    options->NombreJoursParGrille = 4;
+    options->ComplementTitre = BitImp(impTitreAvecCivilite);
+    options->ContenuTitre = static_cast<uint8_t>(BitImp(impTitreAvecNom) | BitImp(impTitreAvecDate));
+    TRessourcesGrillesConseil conseils(ParticipantConseilImp, false);
+    conseils.DefinirRessources(participants);
+    ASSERT_EQ(conseils.Preparer(*options), 3u) << "dix jours en grilles de quatre, la dernière complétée";
+    EXPECT_EQ(conseils.PeriodeCourante(), 0u);
+    EXPECT_EQ(conseils.Titre(*options, 1),
+              "Mme LEBLANC - Conseils de classe de la session Premier trimestre (du 05 au 16 nov. 29)");
+    const int32_t mercredi = static_cast<int32_t>(InfosBase().DateDebutAnnee) + 7 * 9 + 2;
+    EXPECT_EQ(conseils.AnnotationTranche(mercredi, 0, *options), TraduireCle("WinImpressionRessourceGrilleFerie"));
+    EXPECT_EQ(conseils.AnnotationTranche(mercredi + 1, 0, *options), "");
+    {
+        // A holiday among the days that complete the last grid: no note there.
+        const int32_t apres = mercredi + 7 + 3; // the Monday after week 11
+        ASSERT_TRUE(CreerJourFerie(apres, apres));
+        EXPECT_EQ(conseils.AnnotationTranche(apres, 0, *options), "");
+    }
+
+    TRessourcesGrillesConseil planning(ParticipantConseilImp, true);
+    planning.DefinirRessources(participants);
+    options->ContenuTitre = BitImp(impTitreAvecNom);
+    options->CommentaireTitre = " salle B ";
+    ASSERT_EQ(planning.Preparer(*options), 3u);
+    EXPECT_EQ(planning.PeriodeCourante(), 4u) << "la session du participant";
+    EXPECT_EQ(planning.Titre(*options, 0), "Planning des conseils de classe de la session Premier trimestre salle B");
+}
+
+TEST_F(RessourcesGrilles, PublicationMarkedAndPageLists)
+{
+    // A recording fake stands for the publication records (not built yet).
+    std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint8_t, double, S>> notes;
+    Installer(CrochetsDePublicationEmplois().NoterPublication,
+              [&](uint32_t r, uint8_t genre, uint32_t calendrier, uint8_t sortes, double date, const S& semaines) {
+                  notes.emplace_back(r, genre, calendrier, sortes, date, semaines);
+              });
+    ASSERT_TRUE(CreerCalendrier("Semestres", 0, 1));
+    const uint32_t calendrier = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerPeriode("S1", Semaines({1, 2, 3}), calendrier));
+    const uint32_t s1 = ::PeriodeCourante();
+    TTableRessourcesImp ressources;
+    ressources.Ajouter(classe2, ClasseImp);
+    ressources.Ajouter(classe1, ClasseImp);
+    TRessourcesGrilles source(ClasseImp);
+    source.DefinirRessources(ressources);
+    options->EstVOKParSemaine = true;
+    options->Semaines = Semaines({4});
+    ASSERT_EQ(source.Preparer(*options), 2u);
+    source.NoterPage(1);
+    source.Suivante();
+    source.NoterPage(1);
+    source.MarquerPublication(3, 47400);
+    const uint8_t genre = TConvertisseurGenre::GenrePublicationDeGenreGrille(ClasseImp);
+    EXPECT_EQ(notes, (std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint8_t, double, S>>{
+                         {classe2, genre, 0, 3, 47400, Semaines({4})}, {classe1, genre, 0, 3, 47400, Semaines({4})}}))
+        << "une grille sans période : le calendrier 0";
+    EXPECT_EQ(source.NumeroGrille(), 2u) << "la grille courante reste";
+    EXPECT_EQ(source.GrillesDePage(1), (std::vector<uint32_t>{2, 1})) << "par ressource";
+    EXPECT_EQ(source.RessourcesDePage(1), (std::vector<uint32_t>{classe1, classe2}));
+    EXPECT_EQ(source.GenresDePage(1), (std::vector<TypeGenreRessourceGrilleImp>{ClasseImp, ClasseImp}));
+    EXPECT_EQ(source.DomainesDePage(1), (std::vector<S>{Semaines({4}), Semaines({4})}));
+    EXPECT_TRUE(source.GrillesDePage(2).empty());
+
+    notes.clear();
+    options->EstVOKParSemaine = false;
+    options->Periode = s1;
+    ASSERT_EQ(source.Preparer(*options), 2u);
+    source.MarquerPublication(1, 47401);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(std::get<2>(notes[0]), calendrier) << "le calendrier de la période";
+    EXPECT_EQ(std::get<5>(notes[0]), Semaines({1, 2, 3}));
+    EXPECT_EQ(source.PeriodesDePage(0), (std::vector<uint32_t>{s1, s1}));
+    std::unique_ptr<TTableRessourcesImp> copie = source.CopieRessources();
+    ASSERT_NE(copie, nullptr);
+    ASSERT_EQ(copie->Nombre(), 2u);
+    EXPECT_EQ(copie->Ressource(0), classe2);
 }
 
 TEST_F(RessourcesGrilles, StudyHallAndCouncilSources)
