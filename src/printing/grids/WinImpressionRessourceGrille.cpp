@@ -891,6 +891,7 @@ void TRessourcesGrillesIndisponibilite::NoterOccupation(uint32_t ressource, uint
 uint32_t TRessourcesGrillesIndisponibilite::Preparer(const TOptionsImprimableGrille& options)
 {
     FOccupations.clear();
+    FDemandes = 0;
     return TRessourcesGrilles::Preparer(options);
 }
 
@@ -936,6 +937,7 @@ void TRessourcesGrillesIndisponibilite::NoterProfesseursLibres(const std::vector
     for (uint32_t professeur : professeurs) {
         TMatriceDisponibilitesVOK seul(matrice.NombreTranches, matrice.NombreLignes);
         seul.Allouer(3);
+        ++FDemandes;
         auto [trouvee, nouvelle] = FOccupations.try_emplace({professeur, MotDeSemaines(semaines.Octets)});
         bool compter = false;
         if (nouvelle)

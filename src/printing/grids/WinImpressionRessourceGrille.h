@@ -168,6 +168,8 @@ public:
                                 TMatriceDisponibilitesVOK& matrice, const TCoordsUtilesGrille& coordonnees);
     // The teachers' occupations built so far in the print.
     size_t NombreOccupationsGardees() const { return FOccupations.size(); }
+    // The teachers' occupations the print asked for, once per teacher of each grid.
+    size_t OccupationsDemandees() const { return FDemandes; }
 
 private:
     // The week-A and week-B occupations of a resource over the weeks; counts for a room of several occurrences.
@@ -178,6 +180,7 @@ private:
 
     // A class print builds each teacher's occupation once per week set, whatever the classes sharing it.
     std::map<std::pair<uint32_t, uint64_t>, TOccupationAB> FOccupations;
+    size_t FDemandes = 0;
 };
 
 // The study-hall print: at most one grid, of the options' weeks.
