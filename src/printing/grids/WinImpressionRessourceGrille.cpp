@@ -773,7 +773,9 @@ std::string TRessourcesGrilles::TitreRessource(uint32_t ressource, uint8_t genre
         return t;
     }
     case EleveImp: {
-        std::string t = Rogne(NomEleve(ressource));
+        std::string t = Rogne(NomFamilleEleve(ressource));
+        if (avec(impTitreAvecPrenom))
+            t = joindre(t, PrenomEleve(ressource));
         std::vector<std::string> classes;
         ParcourirClassesDeEleve(ressource, [&] {
             classes.push_back(Rogne(NomClasse(XiNumeroCourant(cadre::Handle(TableClasse)))));

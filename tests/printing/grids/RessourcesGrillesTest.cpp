@@ -323,6 +323,7 @@ TEST_F(RessourcesGrilles, AvailabilitiesOfAStudentGridAndClosedHalfDays)
     // class: the class's records are noted before the part's.
     InitialiserArticleEleve();
     cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, "DUPONT");
+    cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Prenom), 26, "Léa");
     ASSERT_TRUE(AjouterEleveCourant());
     const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
     ASSERT_TRUE(CreerRelationRessourceEleve(classe2, eleve, GenreRessource::Classe));
@@ -354,6 +355,11 @@ TEST_F(RessourcesGrilles, AvailabilitiesOfAStudentGridAndClosedHalfDays)
     TRessourcesGrilles source(EleveImp);
     source.DefinirRessources(ressources);
     ASSERT_EQ(source.Preparer(*options), 1u);
+    options->ComplementTitre = 0;
+    options->ContenuTitre = BitImp(impTitreAvecNom);
+    EXPECT_EQ(source.Titre(*options, 0), "DUPONT (6B)");
+    options->ComplementTitre = BitImp(impTitreAvecPrenom);
+    EXPECT_EQ(source.Titre(*options, 0), "DUPONT Léa (6B)");
     std::unique_ptr<TCoursDansGrille> cours;
     auto m = Matrice(source, cours);
     struct Cas {
