@@ -91,7 +91,7 @@ double OccupationProf()
     return d.Valeur;
 }
 
-// Weighted occupation + AHE + discharge - service.
+// Weighted occupation + AHE + discharge - service, of the current teacher.
 double HSAProf()
 {
     const uint32_t p = NumeroProfLigne();
@@ -400,6 +400,17 @@ bool TrierContenuProf(uint8_t liste, uint8_t colonne)
 using namespace aff_professeurs;
 
 bool ColonneJamaisVide() { return false; }
+
+std::string TexteHSAProfesseur(uint32_t professeur)
+{
+    TProfesseur* h = ProfLigne();
+    if (h == nullptr)
+        return {};
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, professeur))
+        return {};
+    return DureeProf(HSAProf());
+}
 
 const std::array<TypeColonneProfesseur, NombreColonnesProfesseurs>& ColonnesProfesseurs()
 {

@@ -176,5 +176,9 @@ VOK_CROCHETS(CrochetsListeProfesseurs, Selection, ProfesseursRencontres, SalleRe
              TauxRencontre, Conseils, NomProfesseurGEP, FamilleDuContexte, ValeurPublication);
 CrochetsListeProfesseurs& CrochetsDeLaListeProfesseurs();
 
+// The teacher's overtime (weighted occupation, out-of-class activities and discharge beyond its service) as a
+// duration; empty when the record is missing. Keeps the table's position.
+std::string TexteHSAProfesseur(uint32_t professeur);
+
 // The column table and the teacher entry of the sorters.
 void InscrireWinAffProfesseur();

@@ -85,6 +85,11 @@ public:
     virtual double DateClotureNotation(uint32_t cours) const = 0;
     // False when the course's council has no president.
     virtual bool President(uint32_t cours, std::string& civilite, std::string& nom) const = 0;
+    virtual std::string Nom() const = 0;
+    // A record of the council print's participants table: its name and civility; false when unknown.
+    virtual bool Participant(uint32_t participant, std::string& civilite, std::string& nom) const = 0;
+    // The council session of a participant, 0 when none.
+    virtual uint32_t SessionDuParticipant(uint32_t participant) const = 0;
 };
 
 struct CrochetsConseilsImp {

@@ -22,6 +22,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Salles.h"
+#include "lists/WinAffProfesseur.h"
 #include "placement/model/OccupationAnnuelle.h"
 #include "printing/grids/CoursDansGrilleEmploi.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
@@ -50,6 +51,21 @@ double DateDuJour(int32_t semaine, int32_t rang)
 {
     return std::trunc(InfosBase().DateDebutAnnee + 7.0 * (semaine - 1) + JourOuvreDeRang(-1, rang));
 }
+
+// The dates of the weeks from the first printed day of the first week to the last printed day of the last,
+// in the title's date format (0 long month, 1 short month, 2 month number).
+std::string TexteDates(const TypeDomaineHebdomadaire& semaines, const TOptionsImprimableGrille& options,
+                       int32_t formatDate)
+{
+    static constexpr const char* formats[] = {"duau dd mmmm yyyy", "duau dd mmm yy", "duau dd mm yy"};
+    const int32_t debut = JourOuvreDeRang(-1, static_cast<int32_t>(options.RenduGrille.JourDebut));
+    const int32_t fin = JourOuvreDeRang(-1, static_cast<int32_t>(options.RenduGrille.JourFin));
+    return TMethodesDomaine::PeriodeEnChaine(semaines, std::max(debut, 0), std::max(fin, 0),
+                                             formats[std::clamp(formatDate, 0, 2)], InfosBase().DateDebutAnnee);
+}
+
+// The text of the unit's resource string.
+std::string Texte(const char* cle) { return TraduireCle(std::string("WinImpressionRessourceGrille_RS_") + cle); }
 
 } // namespace ressources_grilles
 
@@ -168,6 +184,15 @@ void TRessourcesGrilles::DefinirRessources(const TTableRessourcesImp& ressources
 {
     RessourcesAImprimer = std::make_unique<TTableRessourcesImp>();
     RessourcesAImprimer->AjouterTable(ressources);
+}
+
+std::unique_ptr<TTableRessourcesImp> TRessourcesGrilles::CopieRessources() const
+{
+    if (!RessourcesAImprimer)
+        return nullptr;
+    auto copie = std::make_unique<TTableRessourcesImp>();
+    copie->AjouterTable(*RessourcesAImprimer);
+    return copie;
 }
 
 void TRessourcesGrilles::Liberer()
@@ -341,6 +366,30 @@ std::vector<uint32_t> TRessourcesGrilles::RessourcesDePage(int32_t page) const
     return ressources;
 }
 
+std::vector<TypeGenreRessourceGrilleImp> TRessourcesGrilles::GenresDePage(int32_t page) const
+{
+    std::vector<TypeGenreRessourceGrilleImp> genres;
+    for (uint32_t g : GrillesDePage(page))
+        genres.push_back(static_cast<TypeGenreRessourceGrilleImp>(Grilles[g - 1].GenreImp));
+    return genres;
+}
+
+std::vector<uint32_t> TRessourcesGrilles::PeriodesDePage(int32_t page) const
+{
+    std::vector<uint32_t> periodes;
+    for (uint32_t g : GrillesDePage(page))
+        periodes.push_back(Grilles[g - 1].Periode);
+    return periodes;
+}
+
+std::vector<TypeDomaineHebdomadaire> TRessourcesGrilles::DomainesDePage(int32_t page) const
+{
+    std::vector<TypeDomaineHebdomadaire> domaines;
+    for (uint32_t g : GrillesDePage(page))
+        domaines.push_back(Grilles[g - 1].Semaines);
+    return domaines;
+}
+
 std::vector<uint32_t> TRessourcesGrilles::GrillesDeRessource(uint32_t ressource) const
 {
     std::vector<uint32_t> grilles;
@@ -359,6 +408,99 @@ std::string TRessourcesGrilles::LibelleComposantes(int32_t forme) const
         return {};
     const uint8_t preference = PreferencesUtilisateur().AffichageNomParties;
     return NomsComposantesDuGroupe(g->Ressource, forme != 0, preference == 1 ? 3 : preference == 2 ? 2 : 0, ",");
+}
+
+namespace ressources_grilles {
+
+// A main teacher as the teacher-name format says: its code when asked and given, else its full name.
+std::string NomProfesseurPrincipal(uint32_t professeur, uint8_t format)
+{
+    if ((format & FormatNomProfImp::Abreviation) != 0) {
+        std::string code = Rogne(CodeProfesseur(professeur));
+        if (!code.empty())
+            return code;
+    }
+    const bool civilite = (format & FormatNomProfImp::Civilite) != 0, prenom = (format & FormatNomProfImp::Prenom) != 0,
+               initiale = (format & FormatNomProfImp::Initiale) != 0;
+    const int32_t forme = !prenom ? (civilite ? 7 : 0) : initiale ? (civilite ? 6 : 3) : (civilite ? 5 : 2);
+    return NomCompletProfesseur(professeur, forme);
+}
+
+} // namespace ressources_grilles
+
+std::string TRessourcesGrilles::LibelleProfesseursPrincipaux(const TOptionsImprimableGrille& options, int32_t forme) const
+{
+    using namespace ressources_grilles;
+    const TGrille* g = GrilleCourante();
+    const TOptionsImprimableEmploi* emploi = OptionsEmploiDeGrille(options);
+    if (g == nullptr || emploi == nullptr)
+        return {};
+    static constexpr const char* courts[] = {"ProfesseurPrincipal", "ProfPrinci", "PP"};
+    const char* court = courts[std::clamp(forme, 0, 2)];
+    if (GenreSource == ProfesseurImp) {
+        if ((emploi->Infos & InfosEmploiImp::ProfesseurPrincipalDe) == 0 || g->GenreImp != ProfesseurImp)
+            return {};
+        std::vector<std::string> classes;
+        const auto noter = [&] {
+            classes.push_back(NomClasseCourante());
+            return false;
+        };
+        ParcourirClassesDeProfPrincipal(g->Ressource, noter);
+        ParcourirClassesDeProfPrincipal2(g->Ressource, noter);
+        if (classes.empty())
+            return {};
+        std::string liste;
+        for (const std::string& c : classes)
+            liste += (liste.empty() || Rogne(c).empty() ? "" : ", ") + c;
+        return Texte(court) + " " + Texte(classes.size() == 1 ? "DeLaClasse" : "DesClasses") + " " + liste;
+    }
+    uint32_t classe = 0;
+    if (GenreSource == ClasseImp)
+        classe = g->GenreImp == ClasseImp ? g->Ressource : g->GenreImp == PartieImp ? ClasseDePartie(g->Ressource) : 0;
+    else if (GenreSource == EleveImp)
+        classe = ClasseDeEleve(g->Ressource);
+    if (classe == 0 || (emploi->Infos & InfosEmploiImp::ProfesseurPrincipal) == 0)
+        return {};
+    std::vector<uint32_t> principaux;
+    if (void* h = cadre::Handle(TableClasse); h != nullptr) {
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, classe))
+            for (uint32_t p : {static_cast<TClasse*>(h)->ProfPrincipal, static_cast<TClasse*>(h)->ProfPrincipal2})
+                if (p != 0 && !Rogne(NomCompletProfesseur(p, 0)).empty()) // not the unnamed teacher
+                    principaux.push_back(p);
+    }
+    if (principaux.empty())
+        return {};
+    std::string noms;
+    for (uint32_t p : principaux)
+        noms += (noms.empty() ? "" : ", ") + NomProfesseurPrincipal(p, emploi->FormatNomProf);
+    const char* libelle = forme != 0 ? court : principaux.size() == 1 ? "ProfesseurPrincipal" : "ProfesseursPrincipaux";
+    return Texte(libelle) + ": " + noms;
+}
+
+std::string TRessourcesGrilles::LibelleServiceProfesseur(uint16_t bits) const
+{
+    using ressources_grilles::Texte;
+    const TGrille* g = GrilleCourante();
+    if (g == nullptr || g->GenreImp != ProfesseurImp)
+        return {};
+    void* h = cadre::Handle(TableProfesseur);
+    if (h == nullptr)
+        return {};
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, g->Ressource))
+        return {};
+    std::string texte;
+    if ((bits & InfosEmploiImp::Duree) != 0)
+        texte += Texte("Duree") + ": " + TexteQuotiteProfesseurCourant() + "; ";
+    if ((bits & InfosEmploiImp::AHE) != 0) {
+        texte += Texte("AHEE") + ": " + TexteOccupationPondereeProfesseurCourant() + "; ";
+        XiLireArticle(h, g->Ressource);
+        texte += Texte("AHEA") + ": " + TexteDureeRestanteProfesseurCourant() + "; ";
+    }
+    if ((bits & InfosEmploiImp::HSA) != 0)
+        texte += Texte("HSA") + ": " + TexteHSAProfesseur(g->Ressource);
+    return texte;
 }
 
 std::string TRessourcesGrilles::InfosCourantes() const
@@ -529,7 +671,16 @@ std::unique_ptr<TMatriceDisponibilitesVOK> TRessourcesGrilles::MatriceDisponibil
     TNotation notation{matrice.get(), &coordonnees, g->Semaines};
     for (uint32_t i = 0; i < ressources.Nombre(); ++i) {
         const uint8_t genre = ressources.Genre(i);
-        const uint8_t genreArticle = GenreArticleDeGenreRessource(genre);
+        // A part's records are its class's; a group carries none (its number is no teacher's).
+        uint8_t genreArticle = 0;
+        if (genre == RessProfesseur)
+            genreArticle = GA_Professeur;
+        else if (genre == RessClasse || genre == RessPartie)
+            genreArticle = GA_Classe;
+        else if (genre == RessSalle)
+            genreArticle = GA_Salle;
+        else
+            continue;
         const uint32_t article = RessourcePorteuseDeDisponibilites(genre, ressources.Ressource(i));
         for (const auto& [genreDisponibilite, marque] : GenresNotes)
             if ((disponibilites & BitImp(marque)) != 0)
@@ -576,6 +727,27 @@ std::string TRessourcesGrilles::TitreRessource(uint32_t ressource, uint8_t genre
             t = joindre(LibelleCiviliteProfesseur(ressource), t);
         if (avec(impTitreAvecPrenom))
             t = joindre(t, PrenomProfesseur(ressource));
+        if (avec(impTitreAvecDiscipline)) {
+            std::string discipline;
+            if (void* h = cadre::Handle(TableProfesseur); h != nullptr) {
+                XiPositionGuard garde(h);
+                if (XiLireArticle(h, ressource))
+                    discipline = Rogne(NomDisciplineProfesseurCourant());
+            }
+            if (!discipline.empty())
+                t = Rogne(t + " - " + discipline);
+        }
+        return t;
+    }
+    case ParticipantConseilImp: {
+        const auto& session = CrochetsDesConseilsImp().SessionCourante;
+        ISessionConseilImp* s = session ? session() : nullptr;
+        std::string civilite, nom;
+        if (s == nullptr || !s->Participant(ressource, civilite, nom))
+            return {};
+        std::string t = Rogne(nom);
+        if (avec(impTitreAvecCivilite))
+            t = joindre(civilite, t);
         return t;
     }
     case GroupeImp:
@@ -601,7 +773,9 @@ std::string TRessourcesGrilles::TitreRessource(uint32_t ressource, uint8_t genre
         return t;
     }
     case EleveImp: {
-        std::string t = Rogne(NomEleve(ressource));
+        std::string t = Rogne(NomFamilleEleve(ressource));
+        if (avec(impTitreAvecPrenom))
+            t = joindre(t, PrenomEleve(ressource));
         std::vector<std::string> classes;
         ParcourirClassesDeEleve(ressource, [&] {
             classes.push_back(Rogne(NomClasse(XiNumeroCourant(cadre::Handle(TableClasse)))));
@@ -620,7 +794,7 @@ std::string TRessourcesGrilles::TitreRessource(uint32_t ressource, uint8_t genre
     }
 }
 
-std::string TRessourcesGrilles::Titre(const TOptionsImprimableGrille& options, int32_t)
+std::string TRessourcesGrilles::Titre(const TOptionsImprimableGrille& options, int32_t formatDate)
 {
     using ressources_grilles::Rogne;
     const TGrille* g = GrilleCourante();
@@ -635,6 +809,9 @@ std::string TRessourcesGrilles::Titre(const TOptionsImprimableGrille& options, i
                                     : LibellePeriode(g->Periode);
         titre = Rogne(titre) + " - " + Rogne(nom);
     }
+    if ((contenu & BitImp(impTitreAvecDate)) != 0 && g->Periode != 0 && PeriodeExiste(g->Periode))
+        titre = Rogne(titre) + " (" +
+                ressources_grilles::TexteDates(DomaineSemainesPeriode(g->Periode), options, formatDate) + ")";
     if (emploi != nullptr && !emploi->CommentaireTitre.empty())
         titre = Rogne(titre) + " " + Rogne(emploi->CommentaireTitre);
     return titre;
@@ -716,6 +893,7 @@ void TRessourcesGrillesIndisponibilite::NoterOccupation(uint32_t ressource, uint
 uint32_t TRessourcesGrillesIndisponibilite::Preparer(const TOptionsImprimableGrille& options)
 {
     FOccupations.clear();
+    FDemandes = 0;
     return TRessourcesGrilles::Preparer(options);
 }
 
@@ -761,6 +939,7 @@ void TRessourcesGrillesIndisponibilite::NoterProfesseursLibres(const std::vector
     for (uint32_t professeur : professeurs) {
         TMatriceDisponibilitesVOK seul(matrice.NombreTranches, matrice.NombreLignes);
         seul.Allouer(3);
+        ++FDemandes;
         auto [trouvee, nouvelle] = FOccupations.try_emplace({professeur, MotDeSemaines(semaines.Octets)});
         bool compter = false;
         if (nouvelle)
@@ -899,6 +1078,12 @@ void TRessourcesGrillesConseil::AjouterGrillesConseil(uint32_t participant, cons
     // The last grid completed with the working days that follow.
     if (ouvres % n != 0)
         fin = AvancerJoursOuvres(n * (ouvres / n + 1) - 1, ouverts, debut);
+    uint32_t session = 0;
+    if (PlanningSession) {
+        const auto& courante = CrochetsDesConseilsImp().SessionCourante;
+        if (ISessionConseilImp* s = courante ? courante() : nullptr)
+            session = s->SessionDuParticipant(participant);
+    }
     const auto aucune = std::make_shared<TTableRessources>(16);
     std::vector<int32_t> jours;
     int32_t comptes = 0;
@@ -908,6 +1093,7 @@ void TRessourcesGrillesConseil::AjouterGrillesConseil(uint32_t participant, cons
         jours.push_back(static_cast<int32_t>(d));
         if (++comptes % n == 0 || d == fin) {
             AjouterGrille(participant, aucune, options.Semaines, 0, ParticipantConseilImp, jours);
+            Grilles.back().Periode = session;
             jours.clear();
         }
     }
@@ -934,4 +1120,24 @@ std::string TRessourcesGrillesConseil::TitreTranche(TypeTrancheImp tranche, bool
     if (tranche > DerniereDate)
         return {};
     return NomJourCalendrier(DayOfWeek(tranche), formeLongue) + " " + FormatDateTime("dd/mm", tranche);
+}
+
+std::string TRessourcesGrillesConseil::Titre(const TOptionsImprimableGrille& options, int32_t formatDate)
+{
+    using namespace ressources_grilles;
+    const TGrille* g = GrilleCourante();
+    if (g == nullptr)
+        return {};
+    const TOptionsImprimableEmploi* emploi = OptionsEmploiDeGrille(options);
+    std::string titre = PlanningSession ? Texte("PlanningConseilsSession")
+                                        : Rogne(TitreRessource(g->Ressource, ParticipantConseilImp, emploi)) + " - " +
+                                              Texte("ConseilsSession");
+    const auto& courante = CrochetsDesConseilsImp().SessionCourante;
+    if (ISessionConseilImp* s = courante ? courante() : nullptr)
+        titre = Rogne(titre + " " + Rogne(s->Nom()));
+    if (emploi != nullptr && (emploi->ContenuTitre & BitImp(impTitreAvecDate)) != 0 && !emploi->Semaines.EstVide())
+        titre += " (" + TexteDates(emploi->Semaines, options, formatDate) + ")";
+    if (emploi != nullptr && !emploi->CommentaireTitre.empty())
+        titre = Rogne(titre) + " " + Rogne(emploi->CommentaireTitre);
+    return titre;
 }

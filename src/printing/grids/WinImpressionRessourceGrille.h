@@ -16,6 +16,7 @@
 class TOptionsImprimableEmploi;
 class TTableRessources;
 class TTableRessourcesImp;
+enum TypeGenreRessourceGrilleImp : uint8_t;
 
 // The grids of a timetable print: one per resource, per period or per week of each printed resource, with
 // their availabilities; and the variants of the unavailability, study-hall and council prints.
@@ -72,6 +73,8 @@ public:
     ~TRessourcesGrilles() override;
 
     void DefinirRessources(const TTableRessourcesImp& ressources);
+    // A copy of the resources to print; null when none were given.
+    std::unique_ptr<TTableRessourcesImp> CopieRessources() const;
 
     uint32_t Preparer(const TOptionsImprimableGrille& options) override;
     void Liberer() override;
@@ -97,7 +100,16 @@ public:
     // The grids noted on the page, by resource; the grids of a resource.
     std::vector<uint32_t> GrillesDePage(int32_t page) const;
     std::vector<uint32_t> RessourcesDePage(int32_t page) const;
+    std::vector<TypeGenreRessourceGrilleImp> GenresDePage(int32_t page) const;
+    std::vector<uint32_t> PeriodesDePage(int32_t page) const;
+    std::vector<TypeDomaineHebdomadaire> DomainesDePage(int32_t page) const;
     std::vector<uint32_t> GrillesDeRessource(uint32_t ressource) const;
+    // The main-teacher line of the grid, as the options' extra information asks: for a teacher, the classes
+    // of which it is main teacher; for a class, a part or a student, the main teachers of the class. Form 0
+    // writes the label in full, 1 shortened, 2 as initials.
+    std::string LibelleProfesseursPrincipaux(const TOptionsImprimableGrille& options, int32_t forme) const;
+    // For a teacher grid, its service, occupation, remaining duration and overtime as the bits ask.
+    std::string LibelleServiceProfesseur(uint16_t bits) const;
     // For a group grid, its classes and parts (with their head counts for a form other than 0), named as the
     // parts-naming preference says; empty for another grid.
     std::string LibelleComposantes(int32_t forme) const;
@@ -156,6 +168,8 @@ public:
                                 TMatriceDisponibilitesVOK& matrice, const TCoordsUtilesGrille& coordonnees);
     // The teachers' occupations built so far in the print.
     size_t NombreOccupationsGardees() const { return FOccupations.size(); }
+    // The teachers' occupations the print asked for, once per teacher of each grid.
+    size_t OccupationsDemandees() const { return FDemandes; }
 
 private:
     // The week-A and week-B occupations of a resource over the weeks; counts for a room of several occurrences.
@@ -166,6 +180,7 @@ private:
 
     // A class print builds each teacher's occupation once per week set, whatever the classes sharing it.
     std::map<std::pair<uint32_t, uint64_t>, TOccupationAB> FOccupations;
+    size_t FDemandes = 0;
 };
 
 // The study-hall print: at most one grid, of the options' weeks.
@@ -196,6 +211,8 @@ public:
     // Neither note nor title past the last date asked (the days that complete the last grid).
     std::string AnnotationTranche(TypeTrancheImp tranche, int32_t jour, const TOptionsImprimableGrille& options) override;
     std::string TitreTranche(TypeTrancheImp tranche, bool formeLongue, const TOptionsImprimableGrille& options) override;
+    // The participant's councils, or the session's planning, with the session's name and dates.
+    std::string Titre(const TOptionsImprimableGrille& options, int32_t formatDate) override;
 
     const bool PlanningSession;
 

@@ -540,6 +540,16 @@ public:
         nom = "LEROY";
         return true;
     }
+    std::string Nom() const override { return "Premier trimestre"; }
+    bool Participant(uint32_t participant, std::string& civilite, std::string& nom) const override
+    {
+        if (participant != 7)
+            return false;
+        civilite = "Mme";
+        nom = "DURAND ";
+        return true;
+    }
+    uint32_t SessionDuParticipant(uint32_t participant) const override { return participant == 7 ? 2 : 0; }
 
     double Debut = 0;
     std::vector<uint32_t> Conseils;
