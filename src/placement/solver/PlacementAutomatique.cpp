@@ -258,17 +258,7 @@ uint32_t CoursSuivantAPlacer()
     return ChercherCoursAPlacer() ? XiNumeroCourant(c) : 0;
 }
 
-TChoixResoluteur& ChoixResoluteur()
-{
-    static TChoixResoluteur choix;
-    return choix;
-}
 
-TCompteursCalcul& CompteursCalcul()
-{
-    static TCompteursCalcul compteurs;
-    return compteurs;
-}
 
 CrochetsCalcul& CrochetsDuCalcul()
 {

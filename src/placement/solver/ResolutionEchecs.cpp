@@ -657,11 +657,6 @@ CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement()
     return crochets;
 }
 
-TEtatRecherche& EtatRecherche()
-{
-    static TEtatRecherche etat;
-    return etat;
-}
 
 // ---- Journal ----------------------------------------------------------------------------------------
 
@@ -694,31 +689,6 @@ bool TJournalDeplacements::Supprimer(uint32_t cours)
         return false;
     FNotes.erase(i);
     return true;
-}
-
-namespace {
-std::unique_ptr<TJournalDeplacements>& JournalCourant()
-{
-    static std::unique_ptr<TJournalDeplacements> journal;
-    return journal;
-}
-} // namespace
-
-TJournalDeplacements* Journal() { return JournalCourant().get(); }
-
-void CreerJournal()
-{
-    auto& journal = JournalCourant();
-    if (!journal)
-        journal = std::make_unique<TJournalDeplacements>();
-    journal->Vider();
-}
-
-void LibererJournal()
-{
-    // Kept for the next course: its notes are gone, its room stays.
-    if (auto& journal = JournalCourant())
-        journal->Vider();
 }
 
 void NoterCoursCourant()

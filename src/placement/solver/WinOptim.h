@@ -51,6 +51,8 @@ private:
 
 // The level keeper, made by the start-up and kept until the program ends.
 TNiveauDeResolutionOptimisation* NiveauDeResolution();
+// A new level keeper in the placement's context, in place of the one there.
+void CreerNiveauDeResolution();
 
 // The values of a run of the failure solver and the optimisation. The extended search and the use of
 // relaxations are the solver's choice of method (ChoixResoluteur), the integrated solver's depth is the
