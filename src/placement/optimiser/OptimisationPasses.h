@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+struct TContextePlacement;
+
 // The quality of one genre's timetables (teachers, or classes with their parts), from the statistics.
 struct TFiguresQualite {
     uint32_t DemiJourneesLibres = 0;
@@ -81,7 +83,7 @@ void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& contr
 // The reference figures of both genres and EchecsRares; called by PreparerResolution(true).
 void PreparerOptimisation();
 // The passes, run by ResoudreEchecs after PreparerResolution(true).
-void OptimiserParPasses(const TypeDomaineHebdomadaire& semaines);
+void OptimiserParPasses(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
 // ValeurTri1 and ValeurTri2 of every course from the statistics of its teachers (or classes).
 void CalculerValeursTri(const TypeDomaineHebdomadaire& semaines);
 // Courses of normal teaching, not sons, extracted, displayed and in state ToujoursPosé or Posé.

@@ -1,4 +1,5 @@
 #include "placement/optimiser/OptimiseurNiveaux.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
@@ -671,14 +672,14 @@ void BoucleOptimisation(IMinimiseur& m)
 
 } // namespace
 
-bool OptimiserParNiveaux(IMinimiseur& m)
+bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& m)
 {
     EtatOptimiseur().Arret = false;
     // Without candidates nothing is set nor touched.
     if (m.NombreCoursATraiter() == 0)
         return true;
-    auto& jeu = JeuDeContraintesNormal();
-    if (!jeu || !TableCoursCourante() || !ValeursPlacesCourantes())
+    auto& jeu = contexte.JeuNormal;
+    if (!jeu || !TableCoursCourante() || !contexte.Valeurs)
         return true;
     // 1, 3: the log of moved courses closed (each stamped changed), the calculation mode and the fixed
     // courses' option put back, on every exit.
@@ -696,7 +697,7 @@ bool OptimiserParNiveaux(IMinimiseur& m)
         }
     } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
     jeu->ModeCalcul(true);
-    EtatResolution().DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
+    contexte.Resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
     // 2.
     BoucleOptimisation(m);
     RecalculerStatistiquesSansAffichage();

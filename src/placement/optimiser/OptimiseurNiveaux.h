@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+struct TContextePlacement;
+
 // The search kind of the level keeper that the optimiser uses.
 constexpr int32_t NiveauOptimiseur = 11;
 
@@ -37,7 +39,7 @@ TEtatOptimiseur& EtatOptimiseur();
 
 // The run: passes over the client's candidates, each course moved when the client finds it better and
 // put back exactly otherwise. True.
-bool OptimiserParNiveaux(IMinimiseur& minimiseur);
+bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& minimiseur);
 
 // The recursive search: the last course of the list (taken out and put back at its end) placed at a
 // candidate place better for the client, the courses in its way moved at the next level. The failed

@@ -6,9 +6,7 @@
 // through ContextePlacement().
 
 #include "placement/moves/ContextePlacementDeplacements.h"
-#include "placement/solver/PlacementAutomatique.h"
-#include "placement/solver/ResolutionEchecs.h"
-#include "placement/solver/WinOptim.h"
+#include "placement/solver/EtatSolveur.h"
 
 #include <memory>
 
