@@ -83,11 +83,6 @@ struct TSuivi {
 
 } // namespace
 
-TEtatOptimisation& EtatOptimisation()
-{
-    static TEtatOptimisation etat;
-    return etat;
-}
 
 std::vector<uint32_t>& CoursModifiesDepuisMesure()
 {
@@ -307,7 +302,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
 {
     TCours* c = TableCoursCourante();
     TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
-    TEtatOptimisation& optimisation = EtatOptimisation();
+    TEtatOptimisation& optimisation = contexte.Optimisation;
     optimisation.Passes = 0;
     optimisation.Deplacements = 0;
     optimisation.Essais = 0;

@@ -40,11 +40,6 @@
 
 using S = TypeDomaineHebdomadaire;
 
-TEtatOptimiseur& EtatOptimiseur()
-{
-    static TEtatOptimiseur etat;
-    return etat;
-}
 
 void SauverPlacementCours() { NoterCoursCourant(); }
 
@@ -674,7 +669,7 @@ void BoucleOptimisation(IMinimiseur& m)
 
 bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& m)
 {
-    EtatOptimiseur().Arret = false;
+    contexte.Optimiseur.Arret = false;
     // Without candidates nothing is set nor touched.
     if (m.NombreCoursATraiter() == 0)
         return true;

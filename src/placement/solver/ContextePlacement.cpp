@@ -23,6 +23,9 @@ TEtatResolution& EtatResolution() { return ContextePlacement().Resolution; }
 TNiveauDeResolutionOptimisation* NiveauDeResolution() { return ContextePlacement().Niveaux.get(); }
 void CreerNiveauDeResolution() { ContextePlacement().Niveaux = std::make_unique<TNiveauDeResolutionOptimisation>(); }
 
+TEtatOptimisation& EtatOptimisation() { return ContextePlacement().Optimisation; }
+TEtatOptimiseur& EtatOptimiseur() { return ContextePlacement().Optimiseur; }
+
 TJournalDeplacements* Journal() { return ContextePlacement().Journal.get(); }
 
 void CreerJournal()

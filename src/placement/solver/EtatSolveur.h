@@ -2,7 +2,8 @@
 
 // The solver's state that the placement's context holds: the choice of method and the counters of the
 // automatic run, the search state of the failure solver and its journal of moves, the level keeper of the
-// searches and the values of a run of the failure solver and the optimisation.
+// searches and the values of a run of the failure solver and the optimisation; and the state of the
+// optimisation passes and of the optimiser by levels (placement/optimiser), which the context holds too.
 
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
@@ -153,3 +154,54 @@ struct TEtatResolution {
     TListeCardinaux CoursDeplaces;
 };
 TEtatResolution& EtatResolution();
+
+// ---- The optimisers' state ----
+
+// The quality of one genre's timetables (teachers, or classes with their parts), from the statistics.
+struct TFiguresQualite {
+    uint32_t DemiJourneesLibres = 0;
+    uint32_t CoursIsoles = 0;
+    uint32_t DureeTrous = 0;       // in places: the next two together
+    uint32_t DureeTrousHeures = 0; // each gap cut down to whole hours
+    uint32_t DureeTrousReste = 0;
+    uint32_t NombreTrous = 0;
+    uint32_t NombreTrousLongs = 0; // over half an hour
+    bool operator==(const TFiguresQualite&) const = default;
+};
+
+// The optimisation passes' state; the genre optimised, the tolerated loss, the priorities and
+// whether the optimisation window runs are those of EtatResolution() and EtatFicheOptimisation().
+struct TEtatOptimisation {
+    // The failed and unplaced courses make less than 3 per cent of the courses.
+    bool EchecsRares = false;
+    // Taken by PreparerResolution(true): the optimised genre's and the controlled genre's.
+    TFiguresQualite ReferenceOptimisee, ReferenceControlee;
+    // Taken before each course is tried.
+    TFiguresQualite CouranteOptimisee, CouranteControlee;
+    // The last run: passes made and courses moved.
+    uint32_t Passes = 0;
+    uint32_t Deplacements = 0;
+    // Quality checks made since the run began.
+    uint64_t Essais = 0;
+};
+TEtatOptimisation& EtatOptimisation();
+
+// One pass of a run, for the progress and the measures.
+struct TBilanPasse {
+    uint32_t Niveau = 0;
+    uint32_t CoursEssayes = 0;
+    uint32_t Ameliorations = 0;
+    double Secondes = 0;
+    double SecondesProcesseur = 0; // of the process
+};
+
+// The optimiser by levels' state of a run.
+struct TEtatOptimiseur {
+    // A search reached the depth of the pass, or a course was improved: a further pass may help.
+    bool AmeliorationPossible = false;
+    // The stop seen once stays seen until the run ends.
+    bool Arret = false;
+    uint32_t Passe = 0;
+    std::vector<TBilanPasse> Passes;
+};
+TEtatOptimiseur& EtatOptimiseur();
