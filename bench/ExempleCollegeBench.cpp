@@ -10,6 +10,7 @@
 #include "placement/solver/PlacementAutomatique.h"
 #include "platform/Installation.h"
 #include "startup/UnitesDuNoyau.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +67,7 @@ void PlacerExemple(benchmark::State& state)
         // The extraction is never saved: every course, as Extraire > « Tout extraire ».
         FixerExtractionTousCours(true);
         state.ResumeTiming();
-        const TBilanPlacement bilan = LancerPlacementAutomatique();
+        const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
         state.PauseTiming();
         state.counters["places"] = bilan.Places;
         state.counters["non_places"] = bilan.NonPlaces;

@@ -26,6 +26,7 @@
 #include "CompteurAllocations.h"
 #include "ecoles/EcolesGenerees.h"
 #include "support/ControleEmploiDuTemps.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,7 +81,7 @@ void PlacementAutomatiqueDeLEcole(benchmark::State& state)
         state.PauseTiming();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
-        const TBilanPlacement bilan = LancerPlacementAutomatique();
+        const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
         state.PauseTiming();
         aPlacer += bilan.Extraits;
         places_ += bilan.Places;
@@ -143,13 +144,13 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
         state.PauseTiming();
         ecoles::RetirerTousLesCours(ecole);
         state.ResumeTiming();
-        const TBilanPlacement bilan = LancerPlacementAutomatique();
+        const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
         echecsApresCalcul += bilan.NonPlaces;
         if (bilan.NonPlaces > 0) {
             // As the solver window starts it: the failures counted, the levels from the start.
-            PreparerResolution(false);
+            PreparerResolution(ContextePlacement(), false);
             NiveauDeResolution()->Reinitialiser(3);
-            ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+            ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
         }
         state.PauseTiming();
         const uint32_t restants = CoursNonPlaces(ecole);
@@ -244,7 +245,7 @@ void EcoleSerree(benchmark::State& state)
         ecoles::RetirerTousLesCours(ecole);
         EtatCalcul().NiveauResolutionIntegree = 0;
         double debut = TempsProcesseur();
-        extraits = LancerPlacementAutomatique().Extraits;
+        extraits = LancerPlacementAutomatique(ContextePlacement()).Extraits;
         seul = Mesurer(ecole, extraits, debut);
 
         // VOK_BANC_PHASES: the phases measured after the run alone, "si" by default (s the solver, i the
@@ -254,9 +255,9 @@ void EcoleSerree(benchmark::State& state)
         debut = TempsProcesseur();
         FinBudget = debut + BudgetResolution();
         if (choisies.find('s') != std::string_view::npos) {
-            PreparerResolution(false);
+            PreparerResolution(ContextePlacement(), false);
             NiveauDeResolution()->Reinitialiser(3);
-            ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+            ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
             solveur = Mesurer(ecole, extraits, debut);
         }
         FinBudget = std::numeric_limits<double>::infinity();
@@ -267,7 +268,7 @@ void EcoleSerree(benchmark::State& state)
         EtatCalcul().NiveauResolutionIntegree = 2;
         debut = TempsProcesseur();
         FinBudget = debut + BudgetResolution();
-        LancerPlacementAutomatique();
+        LancerPlacementAutomatique(ContextePlacement());
         integre = Mesurer(ecole, extraits, debut);
         FinBudget = std::numeric_limits<double>::infinity();
         EtatCalcul().NiveauResolutionIntegree = 0;
@@ -340,10 +341,10 @@ void ResolutionDeVingtEchecs(benchmark::State& state)
             for (uint32_t p : libres)
                 CreerDisponibilite(GA_Cours, cours, 2, TypeDomaineHebdomadaire::Toutes(), p, p);
         }
-        PreparerResolution(false);
+        PreparerResolution(ContextePlacement(), false);
         const uint64_t avant = FAllocations.load();
         state.ResumeTiming();
-        ResoudreEchecs(SemainesPeriodeActive(), 0, 2);
+        ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 2);
         state.PauseTiming();
         allocations += FAllocations.load() - avant;
         for (uint32_t cours : echecs) {
@@ -382,15 +383,15 @@ void OptimisationDuLycee(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ecoles::RetirerTousLesCours(ecole);
-        LancerPlacementAutomatique();
+        LancerPlacementAutomatique(ContextePlacement());
         NiveauDeResolution()->Reinitialiser(1);
         const auto debut = std::chrono::steady_clock::now();
-        PreparerResolution(true);
+        PreparerResolution(ContextePlacement(), true);
         complet += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
         trousAvant += EtatOptimisation().ReferenceOptimisee.DureeTrous;
         libresAvant += EtatOptimisation().ReferenceOptimisee.DemiJourneesLibres;
         state.ResumeTiming();
-        ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+        ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
         state.PauseTiming();
         TFiguresQualite professeurs, classes;
         CalculerFiguresQualite(professeurs, classes);

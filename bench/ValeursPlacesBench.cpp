@@ -5,6 +5,7 @@
 // the pools: four intermediate tables taken and given back, a cumulative count taken and given back.
 // Each reports the allocations of a warm iteration.
 
+#include "ecoles/EcolesGenerees.h"
 #include "placement/model/Contraintes.h"
 #include "placement/model/ValeursPlaces.h"
 #include "settings/InfosBase.h"
@@ -122,6 +123,8 @@ BENCHMARK(BM_MeilleuresSemaines)->Arg(40)->Arg(1440)->Unit(benchmark::kMicroseco
 
 void BM_ReservesPrendreEtRendre(benchmark::State& state)
 {
+    // The pools are the placement's context's, which the start-up makes.
+    ecoles::InscrireUnitesDeBanc();
     TValeursPlaces v(GrilleDe(state));
     Mesurer(state, [&] {
         TValeursIntermediaires* vi[4];

@@ -556,13 +556,18 @@ const TParametresEcole& EcoleDeRang(int64_t rang)
     return ecoles[rang];
 }
 
-void PreparerBaseDeBanc()
+void InscrireUnitesDeBanc()
 {
     static const bool inscrites = [] {
         InscrireUnitesDuNoyau();
         return true;
     }();
     (void)inscrites;
+}
+
+void PreparerBaseDeBanc()
+{
+    InscrireUnitesDeBanc();
     NumeroBaseCourante = 3;
     InitialiserVersionDuProgramme(EnteteBaseCourante());
     InitialiserInfosBase(3);
@@ -841,6 +846,7 @@ const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)())
     static int64_t tiree = -1;
     static TEcoleGeneree ecole;
     if (tiree != rang) {
+        InscrireUnitesDeBanc();
         ValeursPlacesCourantes().reset();
         JeuDeContraintesNormal().reset();
         PreparerBaseDeBanc();

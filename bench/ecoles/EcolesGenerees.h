@@ -63,6 +63,9 @@ struct TEcoleGeneree {
     uint32_t CouplesMatieres = 0;
 };
 
+// The core's units registered once, as the program's start-up does (the placement's context made).
+void InscrireUnitesDeBanc();
+
 // The current base made a bench base: the core's units registered once, slot 3 current with the
 // default settings of a new base and every table created empty.
 void PreparerBaseDeBanc();

@@ -36,6 +36,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <map>
 #include <set>
@@ -364,7 +365,7 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
     ConstruireJeuDeContraintesCours(JeuDeContraintesNormal(), ecole.Dimensions, false);
     ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(ecole.Dimensions);
     ecoles::RetirerTousLesCours(ecole);
-    const TBilanPlacement bilan = LancerPlacementAutomatique();
+    const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
     EXPECT_GT(bilan.Extraits, 400u);
     EXPECT_EQ(bilan.Places, bilan.Extraits);
     EXPECT_EQ(bilan.NonPlaces, 0u);
@@ -454,7 +455,7 @@ TEST_F(EcoleGenereeRouverte, TheExampleSchoolIsWhatTheGeneratorWritesAndPlacesWh
 
     // The extraction is a mark of the open base, never saved: every course, as Extraire > « Tout extraire ».
     FixerExtractionTousCours(true);
-    const TBilanPlacement bilan = LancerPlacementAutomatique();
+    const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
     EXPECT_GT(bilan.Extraits, 400u);
     EXPECT_EQ(bilan.Places, bilan.Extraits);
     EXPECT_EQ(bilan.NonPlaces, 0u);

@@ -10,6 +10,7 @@
 #include "support/EcoleCalcul.h"
 #include "support/ControleEmploiDuTemps.h"
 #include "support/MessagesEnregistres.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -93,7 +94,7 @@ TEST_F(PlacementAuto, TheNextCourseIsTheMostUrgentSimpleFirstAndNeverASon)
 
 TEST_F(PlacementAuto, TheRunPlacesTheExtractedCoursesAndAlwaysEndsItsStep)
 {
-    const TBilanPlacement bilan = LancerPlacementAutomatique();
+    const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
     EXPECT_EQ(bilan.Extraits, bilan.Places + bilan.NonPlaces);
     EXPECT_EQ(bilan.NonPlaces, NonPlaces().size());
     EXPECT_GE(bilan.Places, 10u);
@@ -117,7 +118,7 @@ TEST_F(PlacementAuto, TheRunRespectsEveryConstraintAndGivesTheRelaxationSwitchBa
     std::vector<bool> pendant;
     Installer(CrochetsDuCalcul().FicheCalculEnCours, [] { return true; });
     Installer(CrochetsDuCalcul().AfficherCompteurs, [&] { pendant.push_back(JeuDAssouplissements()->Actif); });
-    PlacementAutomatique(true);
+    PlacementAutomatique(ContextePlacement(), true);
     ASSERT_FALSE(pendant.empty());
     EXPECT_EQ(std::count(pendant.begin(), pendant.end(), true), 0);
     EXPECT_TRUE(JeuDAssouplissements()->Actif);
@@ -130,7 +131,7 @@ TEST_F(PlacementAuto, WithNothingToPlaceTheFinalPassStillRunsAndTheCountersShowZ
     std::vector<bool> phases;
     Installer(CrochetsDuCalcul().FicheCalculEnCours, [] { return true; });
     Installer(CrochetsDuCalcul().PhaseOptimisation, [&](bool actif) { phases.push_back(actif); });
-    const TBilanPlacement bilan = LancerPlacementAutomatique();
+    const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
     EXPECT_EQ(bilan.NonPlaces, 0u);
     EXPECT_EQ(CompteursCalcul().ResteExtraits, 0u);
     EXPECT_EQ(phases, (std::vector<bool>{true, false}));
@@ -179,7 +180,7 @@ TEST_F(PlacementAuto, AStopAnsweredNoGoesOnAndYesEndsAtTheNextTurn)
                                        if (++pompes == 2)
                                            EtatCalcul().DemandeArretCalcul = true;
                                    }));
-        LancerPlacementAutomatique();
+        LancerPlacementAutomatique(ContextePlacement());
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_FALSE(EtatCalcul().DemandeArretCalcul);
         for (uint32_t cours : {c3, c10, quinzaine})
@@ -223,7 +224,7 @@ TEST_F(PlacementAuto, TheFirstFailureStopsTheRunUnlessTheSolverResolvesIt)
                 return cas.Resolu;
             })
                          : std::function<bool(int32_t)>());
-        LancerPlacementAutomatique();
+        LancerPlacementAutomatique(ContextePlacement());
         EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
         EXPECT_EQ(!CoursEstPlace(Lire(c3)) || !CoursEstPlace(Lire(c10)), cas.Arrete);
         EXPECT_EQ(profondeurs, cas.Resoleur ? std::vector<int32_t>{2} : std::vector<int32_t>{});
@@ -238,7 +239,7 @@ TEST_F(PlacementAuto, TheEndStepRunsAlsoAfterAnException)
     CoursImpossible();
     EtatCalcul().NiveauResolutionIntegree = 2;
     Installer(CrochetsDuCalcul().ResoudreEchecs, [](int32_t) -> bool { throw std::runtime_error("résolveur"); });
-    EXPECT_THROW(LancerPlacementAutomatique(), std::runtime_error);
+    EXPECT_THROW(LancerPlacementAutomatique(ContextePlacement()), std::runtime_error);
     EXPECT_FALSE(ChoixResoluteur().MethodeAvancee);
     FinVerifiee();
 }
@@ -424,7 +425,7 @@ TEST_F(PlacementAutoPere, ARunStoppedAtAnyStepHoldsNoResourceTwice)
     int pompes = 0;
     {
         TInstallationCrochet compte(CrochetsDeLaPompeMessages().Pompe, std::function<void()>([&] { ++pompes; }));
-        LancerPlacementAutomatique();
+        LancerPlacementAutomatique(ContextePlacement());
     }
     SansDoublon("au bout du calcul");
     ASSERT_GT(pompes, 2);
@@ -436,7 +437,7 @@ TEST_F(PlacementAutoPere, ARunStoppedAtAnyStepHoldsNoResourceTwice)
                                        if (++n == arret)
                                            EtatCalcul().DemandeArretCalcul = true;
                                    }));
-        LancerPlacementAutomatique();
+        LancerPlacementAutomatique(ContextePlacement());
         SansDoublon("arrêt à la pompe " + std::to_string(arret));
     }
 }

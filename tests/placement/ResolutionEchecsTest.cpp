@@ -17,6 +17,7 @@
 #include "placement/solver/WinOptim.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -125,7 +126,7 @@ protected:
     }
     static bool Resoudre(uint32_t cours, uint32_t passes = 1)
     {
-        return ResoudreEchecs(S::Toutes(), cours, passes);
+        return ResoudreEchecs(ContextePlacement(), S::Toutes(), cours, passes);
     }
 
     // X wants start 16 alone; each course of `occupants` sits at 16 and shares a class with X.
@@ -216,8 +217,8 @@ TEST_F(ResolutionEchecs, TheRunHandsTheFamiliesItMovedToTheCourseModel)
             remises.push_back(tetes);
             return true;
         }};
-    PreparerResolution(false);
-    EXPECT_TRUE(ResoudreEchecs(S::Toutes(), 0, 0));
+    PreparerResolution(ContextePlacement(), false);
+    EXPECT_TRUE(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0));
     ASSERT_EQ(remises.size(), 1u);
     EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), x), remises[0].end());
     EXPECT_NE(std::find(remises[0].begin(), remises[0].end(), occupants[0]), remises[0].end());
@@ -356,7 +357,7 @@ TEST_F(ResolutionEchecs, ACourseTheAnalysisRulesOutKeepsItsReason)
     Modifier(x, [](TCours& c) { c.DomainePotentiel = S::DeA(30, 52); });
     const auto avant = ImageTable();
     // The searched weeks miss the course's own: the analysis says no move can help and writes why.
-    EXPECT_FALSE(ResoudreEchecs(S::DeA(1, 10), x, 1));
+    EXPECT_FALSE(ResoudreEchecs(ContextePlacement(), S::DeA(1, 10), x, 1));
     EXPECT_EQ(Lire(x).RaisonEchec, RaisonEchecCours::DomaineCloture);
     ImagesEgales(avant);
     // The placement's count of analysed failures reads the solver's threshold.
@@ -373,10 +374,10 @@ TEST_F(ResolutionEchecs, ARunOverAllFailuresTreatsEachOnce)
     const uint32_t b = CoursLibreA({0}, {k});
     Poser(b, 0);
     Echouer(a);
-    PreparerResolution(false);
+    PreparerResolution(ContextePlacement(), false);
     EXPECT_EQ(EtatRecherche().NombreEchecs, 2u);
     EXPECT_EQ(Lire(x).RaisonEchec, 0);
-    EXPECT_FALSE(ResoudreEchecs(S::Toutes(), 0, 0));
+    EXPECT_FALSE(ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0));
     EXPECT_EQ(Lire(x).Place, 16u);
     EXPECT_EQ(Lire(a).RaisonEchec, RaisonAucuneSolution);
     EXPECT_EQ(EtatRecherche().NombreEchecs, 1u);
@@ -432,7 +433,7 @@ TEST_F(ResolutionEchecs, TheRunHandsItsFailureToTheSolver)
         ++appels;
         return solveur(n);
     });
-    LancerPlacementAutomatique();
+    LancerPlacementAutomatique(ContextePlacement());
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(Lire(x).Place, 16u);
     EXPECT_TRUE(CoursEstPlace(Lire(x)));
@@ -458,8 +459,8 @@ TEST_F(ResolutionEchecs, ADueSaveWritesAModifiedBaseThatHasAName)
         FixerNomBaseCourante(chemin.string());
         EntreeFichierBase(NumeroBaseCourante).SetModifie(true);
         EtatRecherche().SauvegardeDue = true;
-        PreparerResolution(false);
-        ResoudreEchecs(S::Toutes(), 0, 0);
+        PreparerResolution(ContextePlacement(), false);
+        ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0);
         EXPECT_FALSE(EtatRecherche().SauvegardeDue);
         EXPECT_EQ(std::filesystem::exists(chemin), std::string(nom) == "Lycee.vok");
     }
@@ -475,7 +476,7 @@ TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
     const auto avant = ImageTable();
     EtatRecherche().NombreDeplacementsMax = 1;
     ASSERT_TRUE(ChercherCours(x));
-    EXPECT_TRUE(ChercherPlaceEnNDeplacements(S::Toutes()));
+    EXPECT_TRUE(ChercherPlaceEnNDeplacements(ContextePlacement(), S::Toutes()));
     EXPECT_EQ(InfosBase().OptionsSolveur, uint64_t{1} << 30);
     ImagesEgales(avant);
     const TResultatPlace& r = EtatRecherche().Resultats[0][16];
@@ -561,7 +562,7 @@ TEST_F(ResolutionEchecs, InNMovesACourseStillWaitingCountsTwiceAmongTheEngaged)
         const auto avant = ImageTable();
         EtatRecherche().NombreDeplacementsMax = n;
         EXPECT_TRUE(ChercherCours(x));
-        ChercherPlaceEnNDeplacements(S::Toutes());
+        ChercherPlaceEnNDeplacements(ContextePlacement(), S::Toutes());
         ImagesEgales(avant);
         const TResultatPlace& r = EtatRecherche().Resultats[0][16];
         std::vector<uint32_t> cours(r.Cours.begin(), r.Cours.begin() + r.Nombre);

@@ -25,6 +25,7 @@
 #include "settings/InfosBase.h"
 #include "datafile/CadreTables.h"
 #include "support/TablesDeTest.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ protected:
         const ecoles::TEcoleGeneree ecole = Ecole(parametres);
 
         ecoles::RetirerTousLesCours(ecole);
-        const TBilanPlacement bilan = LancerPlacementAutomatique();
+        const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
         EXPECT_EQ(bilan.Places, bilan.Extraits);
         Comparer(nom, "calcul", PlacesDesCours(ecole));
 
@@ -199,8 +200,8 @@ protected:
             for (uint32_t p : libres)
                 CreerDisponibilite(GA_Cours, cours, 2, TypeDomaineHebdomadaire::Toutes(), p, p);
         }
-        PreparerResolution(false);
-        ResoudreEchecs(SemainesPeriodeActive(), 0, 2);
+        PreparerResolution(ContextePlacement(), false);
+        ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 2);
         JeuDeContraintesNormal()->ModeCalcul(false);
         uint32_t resolus = 0;
         for (uint32_t cours : echecs)
@@ -225,11 +226,11 @@ protected:
         EtatResolution().PerteQualiteToleree = 0;
         CreerTableStatistiques();
         ecoles::RetirerTousLesCours(ecole);
-        LancerPlacementAutomatique();
+        LancerPlacementAutomatique(ContextePlacement());
         EtatCalcul().CalculInterrompu = false;
         NiveauDeResolution()->Reinitialiser(1);
-        PreparerResolution(true);
-        ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+        PreparerResolution(ContextePlacement(), true);
+        ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
         EXPECT_GT(EtatOptimisation().Deplacements, 0u);
     }
 };

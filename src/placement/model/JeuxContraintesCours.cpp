@@ -255,16 +255,6 @@ bool& AutreRessourceDifferente()
     return autre;
 }
 
-std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesNormal()
-{
-    static std::unique_ptr<TJeuDeContraintesCours> jeu;
-    return jeu;
-}
-std::unique_ptr<TJeuDeContraintesCours>& JeuDeContraintesRemplacements()
-{
-    static std::unique_ptr<TJeuDeContraintesCours> jeu;
-    return jeu;
-}
 TJeuDeContraintesCours::TJeuDeContraintesCours(const TDimensionsGrille& dimensions, bool remplacements,
                                                TypeDiagnostics typesExclus)
     : TJeuDeContraintes(std::make_unique<TContexteContraintesCours>(dimensions), typesExclus),

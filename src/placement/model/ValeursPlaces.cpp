@@ -1020,24 +1020,6 @@ TVerificationLignesEffacees& VerificationLignesEffacees()
     return v;
 }
 
-TReserveVI& ReserveVI()
-{
-    static TReserveVI reserve(4);
-    return reserve;
-}
-
-TReserveCumuls& ReserveCumuls()
-{
-    static TReserveCumuls reserve(6);
-    return reserve;
-}
-
-std::unique_ptr<TValeursPlaces>& ValeursPlacesCourantes()
-{
-    static std::unique_ptr<TValeursPlaces> valeurs;
-    return valeurs;
-}
-
 std::unique_ptr<TCumulParPlace> PrendreCumul(const TDimensionsGrille& dimensions)
 {
     return ReserveCumuls().Prendre(dimensions);

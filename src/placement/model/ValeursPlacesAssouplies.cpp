@@ -12,12 +12,6 @@
 #include <climits>
 #include <cstring>
 
-TReserveVI& ReserveVIAssouplies()
-{
-    static TReserveVI reserve(4);
-    return reserve;
-}
-
 bool EstDiagnosticAssouplissable(uint32_t type)
 {
     return type < uint32_t(NombreTypesDiagnostic) && TypesAssouplissables.Contient(int32_t(type));

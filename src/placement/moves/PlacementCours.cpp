@@ -372,11 +372,6 @@ void NoterCoursDeplace(const S& semaines)
     }
 }
 
-TEtatPlacementCours& EtatPlacementCours()
-{
-    static TEtatPlacementCours etat;
-    return etat;
-}
 
 bool& NePasDepositionnerCoursVerrouilles()
 {

@@ -82,17 +82,7 @@ void TEnsembleCours::Vider()
     ++FRetraits;
 }
 
-TListeReevaluation& ListeReevaluation()
-{
-    static TListeReevaluation liste;
-    return liste;
-}
 
-TEnsembleCours& ListeCoursAReplacer()
-{
-    static TEnsembleCours liste;
-    return liste;
-}
 
 void AjouterCoursAReevaluer(TListeReevaluation& liste)
 {

@@ -1,4 +1,5 @@
 #include "placement/optimiser/MinimiseurPermanences.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -394,7 +395,7 @@ void TMinimiseurPermanence::MinimiserAvance(uint32_t seuil, ISuiviMinimisation* 
             niveaux->Reinitialiser(NiveauOptimiseur);
     // 6.
     if (PreparerCandidats(true)) {
-        OptimiserParNiveaux(*this);
+        OptimiserParNiveaux(ContextePlacement(), *this);
         Invalider();
         Recalculer(true);
     } else if (FSuivi) {

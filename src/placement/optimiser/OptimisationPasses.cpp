@@ -1,4 +1,5 @@
 #include "placement/solver/CadresRecherche.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 #include "placement/optimiser/OptimisationPasses.h"
 
@@ -82,11 +83,6 @@ struct TSuivi {
 
 } // namespace
 
-TEtatOptimisation& EtatOptimisation()
-{
-    static TEtatOptimisation etat;
-    return etat;
-}
 
 std::vector<uint32_t>& CoursModifiesDepuisMesure()
 {
@@ -302,19 +298,19 @@ void CalculerValeursTri(const S& semaines)
     }
 }
 
-void OptimiserParPasses(const S& semainesDonnees)
+void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
 {
     TCours* c = TableCoursCourante();
-    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
-    TEtatOptimisation& optimisation = EtatOptimisation();
+    TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
+    TEtatOptimisation& optimisation = contexte.Optimisation;
     optimisation.Passes = 0;
     optimisation.Deplacements = 0;
     optimisation.Essais = 0;
     if (!c || !niveau)
         return;
-    TEtatRecherche& etat = EtatRecherche();
-    TEtatCalcul& calcul = EtatCalcul();
-    TEtatResolution& resolution = EtatResolution();
+    TEtatRecherche& etat = contexte.Recherche;
+    TEtatCalcul& calcul = contexte.Calcul;
+    TEtatResolution& resolution = contexte.Resolution;
     const CrochetsOptimisation& k = CrochetsDeLOptimisation();
     const bool criteres = k.FenetreCriteresOuverte && k.FenetreCriteresOuverte();
 

@@ -8,6 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
+#include "placement/solver/EtatSolveur.h"
 
 #include <array>
 #include <cstdint>
@@ -15,17 +16,8 @@
 #include <string>
 #include <vector>
 
-// The quality of one genre's timetables (teachers, or classes with their parts), from the statistics.
-struct TFiguresQualite {
-    uint32_t DemiJourneesLibres = 0;
-    uint32_t CoursIsoles = 0;
-    uint32_t DureeTrous = 0;       // in places: the next two together
-    uint32_t DureeTrousHeures = 0; // each gap cut down to whole hours
-    uint32_t DureeTrousReste = 0;
-    uint32_t NombreTrous = 0;
-    uint32_t NombreTrousLongs = 0; // over half an hour
-    bool operator==(const TFiguresQualite&) const = default;
-};
+struct TContextePlacement;
+
 
 // The criteria, in PrioritesCriteres (EtatFicheOptimisation().OrdrePriorites).
 namespace CritereOptimisation {
@@ -40,22 +32,6 @@ struct TReglesQualite {
     bool EchecsRares = false;
 };
 
-// The optimisation's state for the process; the genre optimised, the tolerated loss, the priorities and
-// whether the optimisation window runs are those of EtatResolution() and EtatFicheOptimisation().
-struct TEtatOptimisation {
-    // The failed and unplaced courses make less than 3 per cent of the courses.
-    bool EchecsRares = false;
-    // Taken by PreparerResolution(true): the optimised genre's and the controlled genre's.
-    TFiguresQualite ReferenceOptimisee, ReferenceControlee;
-    // Taken before each course is tried.
-    TFiguresQualite CouranteOptimisee, CouranteControlee;
-    // The last run: passes made and courses moved.
-    uint32_t Passes = 0;
-    uint32_t Deplacements = 0;
-    // Quality checks made since the run began.
-    uint64_t Essais = 0;
-};
-TEtatOptimisation& EtatOptimisation();
 
 // The courses whose placement changed since the quality figures were last brought up to date.
 std::vector<uint32_t>& CoursModifiesDepuisMesure();
@@ -81,7 +57,7 @@ void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& contr
 // The reference figures of both genres and EchecsRares; called by PreparerResolution(true).
 void PreparerOptimisation();
 // The passes, run by ResoudreEchecs after PreparerResolution(true).
-void OptimiserParPasses(const TypeDomaineHebdomadaire& semaines);
+void OptimiserParPasses(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
 // ValeurTri1 and ValeurTri2 of every course from the statistics of its teachers (or classes).
 void CalculerValeursTri(const TypeDomaineHebdomadaire& semaines);
 // Courses of normal teaching, not sons, extracted, displayed and in state ToujoursPosé or Posé.

@@ -1,4 +1,5 @@
 #include "placement/optimiser/OptimiseurNiveaux.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
@@ -39,11 +40,6 @@
 
 using S = TypeDomaineHebdomadaire;
 
-TEtatOptimiseur& EtatOptimiseur()
-{
-    static TEtatOptimiseur etat;
-    return etat;
-}
 
 void SauverPlacementCours() { NoterCoursCourant(); }
 
@@ -671,14 +667,14 @@ void BoucleOptimisation(IMinimiseur& m)
 
 } // namespace
 
-bool OptimiserParNiveaux(IMinimiseur& m)
+bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& m)
 {
-    EtatOptimiseur().Arret = false;
+    contexte.Optimiseur.Arret = false;
     // Without candidates nothing is set nor touched.
     if (m.NombreCoursATraiter() == 0)
         return true;
-    auto& jeu = JeuDeContraintesNormal();
-    if (!jeu || !TableCoursCourante() || !ValeursPlacesCourantes())
+    auto& jeu = contexte.JeuNormal;
+    if (!jeu || !TableCoursCourante() || !contexte.Valeurs)
         return true;
     // 1, 3: the log of moved courses closed (each stamped changed), the calculation mode and the fixed
     // courses' option put back, on every exit.
@@ -696,7 +692,7 @@ bool OptimiserParNiveaux(IMinimiseur& m)
         }
     } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
     jeu->ModeCalcul(true);
-    EtatResolution().DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
+    contexte.Resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
     // 2.
     BoucleOptimisation(m);
     RecalculerStatistiquesSansAffichage();

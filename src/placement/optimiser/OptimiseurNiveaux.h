@@ -8,36 +8,20 @@
 
 #include "framework/time/Semaines.h"
 #include "placement/optimiser/MinimiseurPermanences.h"
+#include "placement/solver/EtatSolveur.h"
 
 #include <cstdint>
 #include <vector>
 
+struct TContextePlacement;
+
 // The search kind of the level keeper that the optimiser uses.
 constexpr int32_t NiveauOptimiseur = 11;
 
-// One pass of a run, for the progress and the measures.
-struct TBilanPasse {
-    uint32_t Niveau = 0;
-    uint32_t CoursEssayes = 0;
-    uint32_t Ameliorations = 0;
-    double Secondes = 0;
-    double SecondesProcesseur = 0; // of the process
-};
-
-// The optimiser's state of a run, process-wide.
-struct TEtatOptimiseur {
-    // A search reached the depth of the pass, or a course was improved: a further pass may help.
-    bool AmeliorationPossible = false;
-    // The stop seen once stays seen until the run ends.
-    bool Arret = false;
-    uint32_t Passe = 0;
-    std::vector<TBilanPasse> Passes;
-};
-TEtatOptimiseur& EtatOptimiseur();
 
 // The run: passes over the client's candidates, each course moved when the client finds it better and
 // put back exactly otherwise. True.
-bool OptimiserParNiveaux(IMinimiseur& minimiseur);
+bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& minimiseur);
 
 // The recursive search: the last course of the list (taken out and put back at its end) placed at a
 // candidate place better for the client, the courses in its way moved at the next level. The failed

@@ -21,6 +21,7 @@
 #include "placement/solver/WinOptio.h"
 #include "platform/EcritureSure.h"
 #include "settings/InfosBase.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <charconv>
 #include <chrono>
@@ -113,7 +114,7 @@ private:
             k.PreparerExtractionComplexes();
         {
             ToutesLesTablesGuard tables;
-            PlacementAutomatique(false);
+            PlacementAutomatique(ContextePlacement(), false);
         }
         if (EtatCalcul().CalculInterrompu) {
             if (k.RestaurerExtractionComplexes)

@@ -18,13 +18,13 @@
 #include "placement/model/WinDefViolations.h"
 #include "placement/model/WinGestionViolation.h"
 #include "placement/solver/WinOptio.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/model/WinPoidsMa.h"
 
 void InscrirePlacement()
 {
     VOK_UNITE_INSCRITE();
-    (void)ReserveVI();
-    (void)ReserveCumuls();
+    (void)ContextePlacement();
     NiveauTracePlacement() = 0;
     InscrireTypesContraintes();
     InscrireOuverturePlacement();

@@ -1,4 +1,5 @@
 #include "placement/solver/PlacementAutomatique.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
@@ -258,17 +259,7 @@ uint32_t CoursSuivantAPlacer()
     return ChercherCoursAPlacer() ? XiNumeroCourant(c) : 0;
 }
 
-TChoixResoluteur& ChoixResoluteur()
-{
-    static TChoixResoluteur choix;
-    return choix;
-}
 
-TCompteursCalcul& CompteursCalcul()
-{
-    static TCompteursCalcul compteurs;
-    return compteurs;
-}
 
 CrochetsCalcul& CrochetsDuCalcul()
 {
@@ -448,15 +439,15 @@ void ReplacerAuMeilleurEndroit(bool aussiLesPlaces)
         k.PhaseOptimisation(false);
 }
 
-void PlacementAutomatique(bool avecAffichage)
+void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
 {
     TCours* c = TableCoursCourante();
-    auto& jeu = JeuDeContraintesNormal();
-    if (!c || !jeu || !ValeursPlacesCourantes())
+    auto& jeu = contexte.JeuNormal;
+    if (!c || !jeu || !contexte.Valeurs)
         return;
-    TEtatCalcul& etat = EtatCalcul();
-    TCompteursCalcul& compteurs = CompteursCalcul();
-    TListeReevaluation& liste = ListeReevaluation();
+    TEtatCalcul& etat = contexte.Calcul;
+    TCompteursCalcul& compteurs = contexte.Compteurs;
+    TListeReevaluation& liste = contexte.Reevaluation;
 
     // The end step, also after an exception: calculation mode left, the list's filter put back, the
     // teachers and rooms to update, the absences applied again.
@@ -499,15 +490,15 @@ void PlacementAutomatique(bool avecAffichage)
     fin.Journal = DebuterJournalCoursDeplaces();
     jeu->ModeCalcul(true);
     jeu->PreparerCoursComplexes(SemainesPeriodeActive());
-    ListeCoursAReplacer().Vider();
+    contexte.CoursAReplacer.Vider();
     // 3.
     OublierCoursDeposes();
     if (!etat.ArretSurPremierEchec)
         ReinitialiserEchecs();
     MarquerTousLesCoursAReevaluer();
     // The failures counted for the solver, whose levels start again.
-    PreparerResolution(false);
-    if (TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution())
+    PreparerResolution(contexte, false);
+    if (TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get())
         niveau->ToutReinitialiser();
     // 4.
     uint32_t tour = 0;
@@ -542,12 +533,12 @@ void PlacementAutomatique(bool avecAffichage)
             ++tour;
         }
         if (compteurs.OptimisationDemandee) {
-            ListeCoursAReplacer().Vider();
+            contexte.CoursAReplacer.Vider();
             MarquerTousLesCoursAReevaluer();
             etat.CollecteCoursAReplacer = true;
             TraiterListeReevaluation(liste, avecAffichage);
             etat.CollecteCoursAReplacer = false;
-            if (!ListeCoursAReplacer().EstVide() && !etat.CalculInterrompu)
+            if (!contexte.CoursAReplacer.EstVide() && !etat.CalculInterrompu)
                 ReplacerCoursAReplacer();
             compteurs.OptimisationDemandee = false;
         }
@@ -573,16 +564,16 @@ void PlacementAutomatique(bool avecAffichage)
     }
 }
 
-TBilanPlacement LancerPlacementAutomatique()
+TBilanPlacement LancerPlacementAutomatique(TContextePlacement& contexte)
 {
     TBilanPlacement bilan;
     if (!TableCoursCourante())
         return bilan;
     {
         ToutesLesTablesGuard tables;
-        PlacementAutomatique(true);
+        PlacementAutomatique(contexte, true);
     }
-    const TCompteursCalcul& k = CompteursCalcul();
+    const TCompteursCalcul& k = contexte.Compteurs;
     bilan.Extraits = k.TotalExtraits;
     bilan.Places = k.Extraits[EtatCours::Impose] + k.Extraits[EtatCours::ToujoursPose] + k.Extraits[EtatCours::Pose];
     bilan.NonPlaces = k.Extraits[EtatCours::EnEchec] + k.Extraits[EtatCours::NonPlace];

@@ -8,29 +8,14 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "placement/moves/EtatCalcul.h"
+#include "placement/solver/EtatSolveur.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
-// The failure solver's choice of method, which the run forces to the advanced method at its first level
-// around each integrated solving and puts back afterwards.
-struct TChoixResoluteur {
-    bool MethodeAvancee = false;
-    uint8_t NiveauMethodeAvancee = 0; // 0 first level, 2 second, 1 third
-};
-TChoixResoluteur& ChoixResoluteur();
+struct TContextePlacement;
 
-// The progress counters of a run: courses of status 0 in the period, simple and complex, per state.
-struct TCompteursCalcul {
-    uint32_t TotalExtraits = 0;
-    uint32_t ResteExtraits = 0;
-    std::array<uint32_t, 5> Tous{};
-    std::array<uint32_t, 5> Extraits{};
-    bool OptimisationDemandee = false;
-    uint32_t Seuil1 = 0, Seuil2 = 0;
-};
-TCompteursCalcul& CompteursCalcul();
 
 // What the run asks of the units built after it. Each member is filled by the unit named beside it;
 // until then the run goes on with the answer written beside the member.
@@ -67,7 +52,7 @@ VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, FicheCalculEnCours, PasseResoluteur
 CrochetsCalcul& CrochetsDuCalcul();
 
 // The loop over the open base; without display (multi-calculation) no progress is shown.
-void PlacementAutomatique(bool avecAffichage);
+void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage);
 
 // What a run left: the extracted courses placed and still without a place.
 struct TBilanPlacement {
@@ -77,7 +62,7 @@ struct TBilanPlacement {
 };
 // The run of the calculation dialog: the current record of every table saved, the loop with display,
 // the records put back. Answers the counts at the end.
-TBilanPlacement LancerPlacementAutomatique();
+TBilanPlacement LancerPlacementAutomatique(TContextePlacement& contexte);
 
 // The course the next turn takes (0 for none): the most urgent extracted unplaced teaching course of the
 // period, simple before complex at equal urgency, then in record order; sons and courses without

@@ -1,4 +1,5 @@
 #include "placement/solver/CadresRecherche.h"
+#include "placement/solver/ContextePlacement.h"
 #include "placement/solver/RechercheEnNCoups.h"
 
 #include "datafile/OuvertureBase.h"
@@ -73,7 +74,7 @@ bool TRechercheEnNCoups::LancerRechercheCoursCourant(uint32_t profondeur)
         return false;
     FSemainesRecherche = SemainesEffectives();
     EtatRecherche().NombreDeplacementsMax = profondeur;
-    FTrouve = ChercherPlaceEnNDeplacements(FSemainesRecherche);
+    FTrouve = ChercherPlaceEnNDeplacements(ContextePlacement(), FSemainesRecherche);
     ChercherCours(FCoursRecherche);
     RemplirListesPlaces();
     // The result tables live for one search.

@@ -1,4 +1,5 @@
 #include "placement/solver/ResolutionEchecs.h"
+#include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/BaseCourante.h"
@@ -657,11 +658,6 @@ CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement()
     return crochets;
 }
 
-TEtatRecherche& EtatRecherche()
-{
-    static TEtatRecherche etat;
-    return etat;
-}
 
 // ---- Journal ----------------------------------------------------------------------------------------
 
@@ -694,31 +690,6 @@ bool TJournalDeplacements::Supprimer(uint32_t cours)
         return false;
     FNotes.erase(i);
     return true;
-}
-
-namespace {
-std::unique_ptr<TJournalDeplacements>& JournalCourant()
-{
-    static std::unique_ptr<TJournalDeplacements> journal;
-    return journal;
-}
-} // namespace
-
-TJournalDeplacements* Journal() { return JournalCourant().get(); }
-
-void CreerJournal()
-{
-    auto& journal = JournalCourant();
-    if (!journal)
-        journal = std::make_unique<TJournalDeplacements>();
-    journal->Vider();
-}
-
-void LibererJournal()
-{
-    // Kept for the next course: its notes are gone, its room stays.
-    if (auto& journal = JournalCourant())
-        journal->Vider();
 }
 
 void NoterCoursCourant()
@@ -1167,16 +1138,16 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
 
 // ---- The runs ---------------------------------------------------------------------------------------
 
-void PreparerResolution(bool optimisation)
+void PreparerResolution(TContextePlacement& contexte, bool optimisation)
 {
-    TEtatRecherche& etat = EtatRecherche();
+    TEtatRecherche& etat = contexte.Recherche;
     if (optimisation) {
         if (CrochetsDeLaResolution().PreparerOptimisation)
             CrochetsDeLaResolution().PreparerOptimisation();
         return;
     }
     // A failure run follows, whatever an optimisation window prepared.
-    EtatResolution().MesureOptimisation = false;
+    contexte.Resolution.MesureOptimisation = false;
     etat.NombreEchecs = 0;
     TCours* c = TableCoursCourante();
     if (!c)
@@ -1266,14 +1237,15 @@ void RemettreFamillesModifiees() noexcept
     familles.clear();
 }
 
-bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint32_t maximumPasses)
+bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonnees, uint32_t coursDonne,
+                             uint32_t maximumPasses)
 {
     TCours* c = TableCoursCourante();
-    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
     if (!c || !niveau)
         return false;
-    TEtatRecherche& etat = EtatRecherche();
-    TEtatCalcul& calcul = EtatCalcul();
+    TEtatRecherche& etat = contexte.Recherche;
+    TEtatCalcul& calcul = contexte.Calcul;
     // 1.
     {
         XiPositionGuard garde(c);
@@ -1356,13 +1328,13 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
                 continue;
             }
             XiLireArticle(c, cours);
-            TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+            TListeCardinaux& deplaces = contexte.Resolution.CoursDeplaces;
             LibererListeCardinaux(deplaces);
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             std::vector<uint32_t> liste{cours};
             CreerJournal();
             NoterCoursCourant();
-            Journal()->Chercher(cours)->Etat = EtatCours::Pose;
+            contexte.Journal->Chercher(cours)->Etat = EtatCours::Pose;
             NoterFamilleCourante();
             Deposer(EtatCours::NonPlace, semainesAnalysees);
             std::vector<uint32_t> bloques;
@@ -1377,7 +1349,7 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
                 MarquerBaseModifiee();
             } else {
                 resultat = false;
-                if (TNoteDeplacement* note = Journal()->Chercher(cours))
+                if (TNoteDeplacement* note = contexte.Journal->Chercher(cours))
                     note->Etat = EtatCours::EnEchec;
                 RestaurerCoursCourant();
                 if (!etat.ProfondeurAtteinte && !calcul.CalculInterrompu) {
@@ -1411,9 +1383,9 @@ bool ResoudreEchecsParPasses(const S& semainesDonnees, uint32_t coursDonne, uint
     return resultat;
 }
 
-bool ResoudreEchecs(const S& semaines, uint32_t cours, uint32_t maximumPasses)
+bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t cours, uint32_t maximumPasses)
 {
-    auto& jeu = JeuDeContraintesNormal();
+    auto& jeu = contexte.JeuNormal;
     if (!jeu || !TableCoursCourante())
         return false;
     // 1, 4: the log of moved courses closed, the calculation mode and the fixed courses' option put back.
@@ -1431,36 +1403,36 @@ bool ResoudreEchecs(const S& semaines, uint32_t cours, uint32_t maximumPasses)
     jeu->ModeCalcul(true);
     // 2. An optimisation run once its reference figures are taken.
     bool resultat = true;
-    TEtatResolution& resolution = EtatResolution();
+    TEtatResolution& resolution = contexte.Resolution;
     if (resolution.MesureOptimisation) {
-        resolution.DeplacerCoursFixes = EtatRecherche().DeplacerFixesOptimisation;
+        resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesOptimisation;
         if (CrochetsDeLaResolution().OptimiserParPasses)
-            CrochetsDeLaResolution().OptimiserParPasses(semaines);
+            CrochetsDeLaResolution().OptimiserParPasses(contexte, semaines);
         resolution.MesureOptimisation = false;
     } else {
         // 3.
         const CrochetsResolution& affichage = CrochetsDeLaResolution();
         if (cours == 0 && affichage.AfficherCompteurs) {
-            const uint32_t n = EtatRecherche().NombreEchecs;
+            const uint32_t n = contexte.Recherche.NombreEchecs;
             affichage.AfficherCompteurs(n, n, n, 0, 0);
         }
-        resolution.DeplacerCoursFixes = EtatRecherche().DeplacerFixesResoluteur;
-        resultat = ResoudreEchecsParPasses(semaines, cours, maximumPasses);
+        resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
+        resultat = ResoudreEchecsParPasses(contexte, semaines, cours, maximumPasses);
     }
     RecalculerStatistiquesSansAffichage();
     return resultat;
 }
 
-bool ChercherPlaceEnNDeplacements(const S& semaines)
+bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, const S& semaines)
 {
     TCours* c = TableCoursCourante();
-    auto& jeu = JeuDeContraintesNormal();
-    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    auto& jeu = contexte.JeuNormal;
+    TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
     if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
         return false;
     const uint32_t cours = CoursCourant();
-    TEtatRecherche& etat = EtatRecherche();
-    EtatCalcul().CalculInterrompu = false;
+    TEtatRecherche& etat = contexte.Recherche;
+    contexte.Calcul.CalculInterrompu = false;
     // Everything the search changes comes back on every exit, the base's ignored kinds among them.
     struct TRemise {
         TJeuDeContraintesCours& Jeu;
@@ -1482,7 +1454,7 @@ bool ChercherPlaceEnNDeplacements(const S& semaines)
     } remise{*jeu, jeu->EnModeCalcul, InfosBase().OptionsSolveur, ChoixResoluteur(), *niveau};
     etat.ModeRecherche = ModeRecherche::EnNDeplacements;
     jeu->ModeCalcul(true);
-    ChoixResoluteur().MethodeAvancee = true;
+    contexte.Choix.MethodeAvancee = true;
     // Only unavailabilities, half-board, the course's own weeks, occupation, the establishment and the
     // grid still forbid.
     TypeDiagnostics gardes{DiagAucun, DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses,
@@ -1492,16 +1464,16 @@ bool ChercherPlaceEnNDeplacements(const S& semaines)
     for (int32_t t = 29; t <= 32; ++t)
         gardes.Inclure(t);
     InfosBase().OptionsSolveur = TypeDiagnostics::Tous().Mot() & ~gardes.Mot();
-    const uint32_t places = ValeursPlacesCourantes() ? ValeursPlacesCourantes()->NombrePlaces() : 0;
+    const uint32_t places = contexte.Valeurs ? contexte.Valeurs->NombrePlaces() : 0;
     for (auto& table : etat.Resultats)
         table.assign(places, TResultatPlace{});
     etat.FamillesModifiees.clear();
     TSuspensionRecalcul suspension;
-    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    TListeCardinaux& deplaces = contexte.Resolution.CoursDeplaces;
     LibererListeCardinaux(deplaces);
     AjouterDansListeTrieeSansDoublon(cours, deplaces);
     std::vector<uint32_t> liste{cours};
-    EtatResolution().DeplacerCoursFixes = etat.DeplacerFixesResoluteur;
+    contexte.Resolution.DeplacerCoursFixes = etat.DeplacerFixesResoluteur;
     niveau->Commencer(10, false);
     CreerJournal();
     XiPositionGuard garde(c);
@@ -1509,7 +1481,7 @@ bool ChercherPlaceEnNDeplacements(const S& semaines)
     NoterCoursCourant();
     NoterFamilleCourante();
     Deposer(EtatCours::NonPlace, c->DomainePotentiel);
-    TNoteDeplacement* note = Journal()->Chercher(cours);
+    TNoteDeplacement* note = contexte.Journal->Chercher(cours);
     const TNoteDeplacement ancienne = *note;
     note->Etat = EtatCours::Pose;
     note->Semaines = semaines;
@@ -1517,7 +1489,7 @@ bool ChercherPlaceEnNDeplacements(const S& semaines)
     uint32_t deplacements = 0, bloquant = 0;
     const bool resultat = ChercherSolution(1, liste, false, bloques, deplacements, bloquant, semaines);
     XiLireArticle(c, cours);
-    if (TNoteDeplacement* n = Journal()->Chercher(cours))
+    if (TNoteDeplacement* n = contexte.Journal->Chercher(cours))
         *n = ancienne;
     RestaurerCoursCourant();
     return resultat;
@@ -1744,7 +1716,8 @@ void InscrireResolutionEchecs()
     EtatRecherche() = TEtatRecherche{};
     CrochetsDuCalcul().ResoudreEchecs = [](int32_t passes) {
         const uint32_t cours = CoursCourant();
-        return cours != 0 && ResoudreEchecs(SemainesPeriodeActive(), cours, uint32_t(std::max(passes, 0)));
+        return cours != 0 &&
+               ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), cours, uint32_t(std::max(passes, 0)));
     };
     CrochetsDesEtatsCours().SeuilRaisonEchec = [] { return SeuilRaisonEchecAnalysee; };
 }

@@ -8,6 +8,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
+#include "placement/solver/EtatSolveur.h"
 
 #include <array>
 #include <cstdint>
@@ -19,72 +20,12 @@ class TCousinsGardes;
 class TRecherchePlace;
 struct TBornesRecherche;
 struct TypeDiagnostics;
+struct TContextePlacement;
 
 namespace ModeRecherche {
 constexpr uint8_t Echecs = 1, Optimisation = 2, EnNDeplacements = 3;
 }
 
-// The most courses a place of the N-moves results names.
-constexpr uint32_t CoursParResultatMax = 20;
-
-// The courses taken out of one place by the solution recorded there (mode 3).
-struct TResultatPlace {
-    uint8_t Nombre = 0;
-    std::array<uint32_t, CoursParResultatMax> Cours{};
-};
-
-// The solver's state, process-wide.
-struct TEtatRecherche {
-    uint8_t ModeRecherche = 0;
-    // A search call ran at the depth limit of the pass.
-    bool ProfondeurAtteinte = false;
-    // A save of the base is due (the solver windows' timer raises it every 30 minutes).
-    bool SauvegardeDue = false;
-    uint32_t NombreEchecs = 0;
-    // The options of the solver window, the optimisation window and place-and-arrange: fixed courses may
-    // move. A run copies one into EtatResolution().DeplacerCoursFixes.
-    bool DeplacerFixesResoluteur = false;
-    bool DeplacerFixesOptimisation = false;
-    bool DeplacerFixesPlacerAmenager = false;
-    // The family heads of the courses placed or taken off by the run, sorted.
-    std::vector<uint32_t> FamillesModifiees;
-    // The range of starts of a search in range mode and the last place the position found covers.
-    uint32_t PremierePlacePlage = 0, DernierePlacePlage = 0, FinPlaceTrouvee = 0;
-    // Mode 3: the number of moves, and per place the solutions of N moves found, week A and week B.
-    uint32_t NombreDeplacementsMax = 0;
-    std::array<std::vector<TResultatPlace>, 2> Resultats;
-};
-TEtatRecherche& EtatRecherche();
-
-// One course as it stood before the search first touched it.
-struct TNoteDeplacement {
-    uint32_t Cours = 0;
-    uint32_t Place = 0; // the places of the week when unplaced
-    uint8_t Etat = 0;
-    uint8_t Periode = 0;
-    TypeDomaineHebdomadaire Semaines{}; // placed weeks when placed, else its potential weeks
-    std::string Arrangement;            // a father with volatile sons: its sons' arrangement
-};
-
-// The journal of moves: one note per course touched, sorted on the course, found by bisection.
-class TJournalDeplacements {
-public:
-    const TNoteDeplacement* Chercher(uint32_t cours) const;
-    TNoteDeplacement* Chercher(uint32_t cours);
-    // The first note of a course stays: a second touch notes nothing.
-    void Noter(TNoteDeplacement note);
-    bool Supprimer(uint32_t cours);
-    size_t Nombre() const { return FNotes.size(); }
-    void Vider() { FNotes.clear(); }
-    void Reserver(size_t notes) { FNotes.reserve(notes); }
-
-private:
-    std::vector<TNoteDeplacement> FNotes;
-};
-// The journal of the course being solved; null between two searches.
-TJournalDeplacements* Journal();
-void CreerJournal();
-void LibererJournal();
 // The current course noted (nothing when it is already).
 void NoterCoursCourant();
 // The current course put back as its note says, the note deleted; false without a note.
@@ -95,11 +36,13 @@ void RestaurerListe(const std::vector<uint32_t>& liste);
 
 // The failure passes over the failed courses of the calculation (the given one alone when not 0), at
 // most `maximumPasses` passes (0 for no maximum); true when every course handled was placed.
-bool ResoudreEchecs(const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses);
+bool ResoudreEchecs(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines, uint32_t cours,
+                    uint32_t maximumPasses);
 // false: counts the failed courses of the calculation into NombreEchecs and clears their failure reason;
 // true: takes the reference quality figures, and the next ResoudreEchecs optimises.
-void PreparerResolution(bool optimisation);
-bool ResoudreEchecsParPasses(const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses);
+void PreparerResolution(TContextePlacement& contexte, bool optimisation);
+bool ResoudreEchecsParPasses(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines, uint32_t cours,
+                             uint32_t maximumPasses);
 
 // The recursive search: places the last course of the list (taken out and put back at its end). After
 // a success outside mode 3 and range mode the list also holds every course the chain moved.
@@ -109,7 +52,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
 
 // Mode 3 for the current course: a place reachable by moving at most NombreDeplacementsMax courses.
 // The base's ignored kinds are put back on every exit.
-bool ChercherPlaceEnNDeplacements(const TypeDomaineHebdomadaire& semaines);
+bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
 
 // Place-and-arrange: the current course put at the place and period given (the places of the week for any
 // place), the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
@@ -171,7 +114,7 @@ struct CrochetsResolution {
     // the placed courses. Empty: no optimisation, and no trial kept in its mode.
     std::function<void()> PreparerOptimisation;
     std::function<bool()> QualiteAcceptable;
-    std::function<void(const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
+    std::function<void(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
 };
 VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul,
              RemettreFamilles, PreparerOptimisation, QualiteAcceptable, OptimiserParPasses);

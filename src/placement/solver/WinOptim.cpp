@@ -61,30 +61,11 @@ void TNiveauDeResolutionOptimisation::ToutReinitialiser()
         Reinitialiser(n);
 }
 
-namespace {
 
-std::unique_ptr<TNiveauDeResolutionOptimisation>& Niveau()
-{
-    static std::unique_ptr<TNiveauDeResolutionOptimisation> niveau;
-    return niveau;
-}
-
-} // namespace
-
-TNiveauDeResolutionOptimisation* NiveauDeResolution()
-{
-    return Niveau().get();
-}
-
-TEtatResolution& EtatResolution()
-{
-    static TEtatResolution etat;
-    return etat;
-}
 
 void InitialiserResolution()
 {
-    Niveau() = std::make_unique<TNiveauDeResolutionOptimisation>();
+    CreerNiveauDeResolution();
     TEtatResolution& e = EtatResolution();
     e.PasseSupplementaire = false;
     e.OptimiserProfesseurs = true;

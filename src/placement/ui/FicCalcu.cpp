@@ -27,6 +27,7 @@
 #include "placement/ui/FicPreferencesPlacement.h"
 #include "settings/InfosBase.h"
 #include "controls/WinAffichage.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -514,7 +515,7 @@ void TFicheCalcul::LancerCalculClick()
         ReinitialiserEchecs();
         FEchecsReinitialises = true;
     }
-    LancerPlacementAutomatique();
+    LancerPlacementAutomatique(ContextePlacement());
     if (!garde)
         return;
     FixerEtat(Repos);

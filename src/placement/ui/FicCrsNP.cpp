@@ -39,6 +39,7 @@
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/WinAffichage.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
@@ -445,7 +446,7 @@ void TFicheCrsNonPlaces::BtnCalculerClick()
         MettreAJourCompteursCalcul(false);
         {
             ToutesLesTablesGuard tables;
-            PlacementAutomatique(true);
+            PlacementAutomatique(ContextePlacement(), true);
         }
         if (crochets.TrierListeCours)
             crochets.TrierListeCours();

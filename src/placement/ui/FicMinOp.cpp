@@ -21,6 +21,7 @@
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/WinOptim.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QLabel>
@@ -197,8 +198,8 @@ void TFicheMinOptimisation::Optimiser()
     FBtnFermer->SetCaption(TexteTraduit("FicMinOpInterrompre"));
     FEnCours = true;
     EtatCalcul().CalculInterrompu = false;
-    PreparerResolution(true);
-    ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+    PreparerResolution(ContextePlacement(), true);
+    ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
     FEnCours = false;
     const bool interrompu = EtatCalcul().CalculInterrompu;
     FBtnFermer->SetCaption(TexteTraduit("FicMinOpFermer"));

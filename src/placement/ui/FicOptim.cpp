@@ -20,6 +20,7 @@
 #include "placement/solver/WinOptim.h"
 #include "settings/InfosBase.h"
 #include "controls/FichesFlottantes.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -228,7 +229,7 @@ void TFicheOptimisation::EmpilerGraphes()
 
 void TFicheOptimisation::PreparerVue()
 {
-    PreparerResolution(true);
+    PreparerResolution(ContextePlacement(), true);
     EmpilerGraphes();
     const TFiguresQualite& reference = EtatOptimisation().ReferenceOptimisee;
     for (uint8_t k = 0; k < 3; ++k) {
@@ -379,7 +380,7 @@ void TFicheOptimisation::Lancer(bool reprendre)
     if (!reprendre)
         if (TNiveauDeResolutionOptimisation* n = NiveauDeResolution())
             n->Reinitialiser(professeurs ? 1 : 2);
-    ResoudreEchecs(SemainesPeriodeActive(), 0, 0);
+    ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
     FTimer->stop();
     EtatResolution().OptimisationEnCours = false;
     ActiverPendantRun(false);

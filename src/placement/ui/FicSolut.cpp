@@ -28,6 +28,7 @@
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/FichesFlottantes.h"
 #include "controls/WinAffichage.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
@@ -306,7 +307,7 @@ void TFicheSolutioneur::showEvent(QShowEvent* e)
         echecs = compter ? compter() : 0;
         EtatRecherche().NombreEchecs = echecs;
     } else {
-        PreparerResolution(false);
+        PreparerResolution(ContextePlacement(), false);
         echecs = EtatRecherche().NombreEchecs;
     }
     // 3, 4.
@@ -507,7 +508,7 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre)
         if (const auto& resoudre = CrochetsDeLaFicheSolutioneur().ResoudreConseils)
             resoudre();
     } else {
-        ResoudreEchecs(SemainesCourantes(), 0, 0);
+        ResoudreEchecs(ContextePlacement(), SemainesCourantes(), 0, 0);
     }
     if (!garde)
         return;

@@ -9,6 +9,7 @@
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/solver/WinOptim.h"
 #include "support/EcoleCalcul.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <string>
 #include <vector>
@@ -133,8 +134,8 @@ protected:
     }
     static void Optimiser()
     {
-        PreparerResolution(true);
-        ResoudreEchecs(S::Toutes(), 0, 0);
+        PreparerResolution(ContextePlacement(), true);
+        ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0);
     }
     uint32_t prof = 0, a = 0, b = 0;
 };
@@ -225,9 +226,9 @@ TEST_F(Optimisation, AnEmptyBaseEndsAtOnce)
     EXPECT_EQ(EtatOptimisation().Passes, 0u);
     EXPECT_EQ(Lire(b).Place, 3u);
     // Prepared then left: the solver's next preparation makes its run a failure run again.
-    PreparerResolution(true);
+    PreparerResolution(ContextePlacement(), true);
     EXPECT_TRUE(EtatResolution().MesureOptimisation);
-    PreparerResolution(false);
+    PreparerResolution(ContextePlacement(), false);
     EXPECT_FALSE(EtatResolution().MesureOptimisation);
 }
 

@@ -13,6 +13,7 @@
 #include "placement/solver/WinOptim.h"
 #include "settings/InfosBase.h"
 #include "support/EcoleCalcul.h"
+#include "placement/solver/ContextePlacement.h"
 
 #include <functional>
 #include <stdexcept>
@@ -155,7 +156,7 @@ TEST_F(OptimiseurNiveaux, NoCandidateTouchesNothing)
     const auto avant = ImageTable();
     const bool modeCalcul = JeuDeContraintesNormal()->EnModeCalcul;
     const uint8_t mode = EtatRecherche().ModeRecherche;
-    EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     ImagesEgales(avant);
     EXPECT_EQ(JeuDeContraintesNormal()->EnModeCalcul, modeCalcul);
     EXPECT_EQ(EtatRecherche().ModeRecherche, mode);
@@ -177,7 +178,7 @@ TEST_F(OptimiseurNiveaux, CourseNeverBetterIsPutBackExactly)
     m.Candidats = {x};
     m.Places = {0, 8, 20, 24, 32};
     const auto avant = ImageTable();
-    EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     ImagesEgales(avant);
     EXPECT_GT(m.Jugements, 0);
     EXPECT_EQ(m.Actualisations, 0);
@@ -206,7 +207,7 @@ TEST_F(OptimiseurNiveaux, VolatileFatherStaysWithItsArrangement)
     m.Candidats = {pere};
     m.Places = {0, 16, 20, 24};
     const auto avant = ImageTable();
-    EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     ImagesEgales(avant);
     ASSERT_TRUE(ChercherCours(pere));
     EXPECT_EQ(ArrangementCourant(), arrangement);
@@ -228,7 +229,7 @@ TEST_F(OptimiseurNiveaux, CourseInTheWayMovesAtTheNextLevel)
         fixesMobiles = EtatResolution().DeplacerCoursFixes;
         return PlaceDe(x) == 16 ? 1 : 0;
     };
-    EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     EXPECT_TRUE(fixesMobiles);
     EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
     EXPECT_EQ(PlaceDe(x), 16u);
@@ -253,7 +254,7 @@ TEST_F(OptimiseurNiveaux, ExceptionInAChainPutsEveryCourseBack)
     // Thrown while the course in the way is placed again, the course tried standing where it took its place.
     m.Lancer = [x] { return PlaceDe(x) == 16; };
     const auto avant = ImageTable();
-    EXPECT_THROW(OptimiserParNiveaux(m), std::runtime_error);
+    EXPECT_THROW(OptimiserParNiveaux(ContextePlacement(), m), std::runtime_error);
     ImagesEgales(avant);
     EXPECT_EQ(EtatResolution().CoursDeplaces.Nombre, 0u);
     EXPECT_FALSE(EtatResolution().DeplacerCoursFixes);
@@ -293,7 +294,7 @@ TEST_F(OptimiseurNiveaux, RoomWhoseOccurrencesCoverTheNeedMovesNothing)
         client.Places = {cible};
         client.Note = [x, cible] { return PlaceDe(x) == cible ? 1 : 0; };
         NiveauDeResolution()->ToutReinitialiser();
-        EXPECT_TRUE(OptimiserParNiveaux(client));
+        EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), client));
         EXPECT_EQ(PlaceDe(x), cible);
         EXPECT_EQ(PlaceDe(d) == cible, occurrences == 2);
     }
@@ -323,7 +324,7 @@ TEST_F(OptimiseurNiveaux, PassRules)
         client.Candidats = {x};
         client.Places = {8, 16};
         client.Note = [x, gain = c.Gain] { return gain && PlaceDe(x) == 8 ? 1 : 0; };
-        EXPECT_TRUE(OptimiserParNiveaux(client));
+        EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), client));
         EXPECT_EQ(NiveauxDesPasses(), c.Niveaux);
         EXPECT_EQ(PlaceDe(x), c.Gain ? 8u : 0u);
         Modifier(x, [](TCours& k) { k.Etat = EtatCours::NonPlace; });
@@ -364,7 +365,7 @@ TEST_F(OptimiseurNiveaux, AccomplicesOfADailyMaximumMoveWithRelaxation)
         client.Places = {16};
         client.Note = [x] { return PlaceDe(x) == 16 ? 1 : 0; };
         const auto avant = ImageTable();
-        EXPECT_TRUE(OptimiserParNiveaux(client));
+        EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), client));
         if (usage == 0) {
             ImagesEgales(avant);
             continue;
@@ -385,13 +386,13 @@ TEST_F(OptimiseurNiveaux, RaisedLevelHoldsSevenDays)
     const uint32_t x = CoursPose(0, {});
     m.Candidats = {x};
     m.Places = {16};
-    EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     EXPECT_EQ(NiveauxDesPasses(), (std::vector<uint32_t>{1, 2}));
     jour += 6.9;
-    EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     EXPECT_EQ(NiveauxDesPasses().front(), 2u);
     jour += 7.1;
-    EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     EXPECT_EQ(NiveauxDesPasses().front(), 1u);
 }
 
@@ -412,7 +413,7 @@ TEST_F(OptimiseurNiveaux, StopLeavesEveryCourseImprovedOrRestored)
         return n;
     };
     m.ArretA = 5;
-    EXPECT_TRUE(OptimiserParNiveaux(m));
+    EXPECT_TRUE(OptimiserParNiveaux(ContextePlacement(), m));
     EXPECT_TRUE(EtatOptimiseur().Arret);
     int ameliores = 0;
     for (size_t i = 0; i < cours.size(); ++i) {

@@ -1,7 +1,0 @@
-#include "placement/moves/EtatCalcul.h"
-
-TEtatCalcul& EtatCalcul()
-{
-    static TEtatCalcul etat;
-    return etat;
-}

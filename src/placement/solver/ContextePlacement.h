@@ -1,0 +1,29 @@
+#pragma once
+
+// The placement's context: everything a placement works with, from the constraint sets and the place values
+// (the model's part) and the run's state and course lists (the part of the moves) to the solver's choices,
+// counters, search state, levels and journal and the optimisers' state. One for the process; the windows and menu commands reach it
+// through ContextePlacement().
+
+#include "placement/moves/ContextePlacementDeplacements.h"
+#include "placement/solver/EtatSolveur.h"
+
+#include <memory>
+
+struct TContextePlacement : TContextePlacementDeplacements {
+    TContextePlacement();
+    ~TContextePlacement() override;
+
+    TChoixResoluteur Choix;
+    TCompteursCalcul Compteurs;
+    TEtatRecherche Recherche;
+    TEtatResolution Resolution;
+    std::unique_ptr<TNiveauDeResolutionOptimisation> Niveaux;
+    std::unique_ptr<TJournalDeplacements> Journal;
+    // The optimisation passes' and the optimiser by levels'.
+    TEtatOptimisation Optimisation;
+    TEtatOptimiseur Optimiseur;
+};
+
+// Made and installed for the units below the solver on the first call (the placement's start-up makes it).
+TContextePlacement& ContextePlacement();
