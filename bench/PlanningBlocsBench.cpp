@@ -61,7 +61,7 @@ struct Totaux {
 };
 
 // One class's week: blocks, rectangles, texts fitted.
-void PlanningDeClasse(uint32_t classe, TEtatPlanning& e, const TMesureTexte& mesure, Totaux& totaux)
+void PlanningDeClasse(uint32_t classe, TEtatPlanning& e, const TMesureTexteBloc& mesure, Totaux& totaux)
 {
     const auto places = uint32_t(InfosBase().NombrePlacesParJour);
     e.RessourceImprimee = classe;
@@ -117,7 +117,7 @@ void BlocsEtTextesDe60Classes(benchmark::State& etat)
     const uint64_t avant = FAllocations.load();
     for (auto _ : etat) {
         // A print measures with one measurer, which keeps every (text, height) it measured.
-        const TMesureTexte mesure = MesureImprimante();
+        const TMesureTexteBloc mesure = MesureImprimante();
         totaux = {};
         for (size_t i = 0; i < n; ++i)
             PlanningDeClasse(ecole.Classes[i], e, mesure, totaux);

@@ -50,6 +50,7 @@
 #include "printing/ui/ApercuRapport.h"
 #include "printing/plannings/CoursDuJourPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
+#include "printing/plannings/ListesPlanning.h"
 #include "printing/ui/FicPrPre.h"
 #include "printing/ui/ImprimantesCups.h"
 #include "printing/ui/PatieImp.h"
@@ -124,6 +125,8 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLApercuPlanning);
     // The absences planning's filter of the courses a planning day shows.
     VOK_INSCRIRE_CROCHETS(CrochetsDuCoursDuJourPlanning);
+    // Where the user stands and what the lists count, for the resources of the planning prints.
+    VOK_INSCRIRE_CROCHETS(CrochetsDesListesPlanning);
     InscrireApercus([]() -> TDrapeauxHTML& { return DrapeauxHTMLMenu(); });
     // What the list windows and the print definitions give the print resource routines.
     VOK_INSCRIRE_CROCHETS(CrochetsDeImpressionCommun);

@@ -27,6 +27,7 @@
 #include "lists/ui/FicSelec.h"
 #include "framework/base/Crochets.h"
 #include "placement/results/WinBoucl.h"
+#include "printing/plannings/ListesPlanning.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicMCalc.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
@@ -138,6 +139,23 @@ void InscrireLiensFenetres()
         return selectionnes;
     };
     menus.ToutEstSelectionne = [] { return ToutEstSelectionne(); };
+    // The planning prints: the display the user stands on and the counters of each genre's list.
+    CrochetsListesPlanning& plannings = CrochetsDesListesPlanning();
+    plannings.LieuCourant = [] {
+        const TLieuCommande l = LieuCommande();
+        TLieuPlanning lieu;
+        lieu.Groupe = l.Groupe;
+        lieu.Onglet = l.Onglet;
+        lieu.Affichage = l.Affichage;
+        lieu.Genre = l.Genre;
+        return lieu;
+    };
+    plannings.CompteursListe = [](uint8_t genre) {
+        TCompteursListe c;
+        if (genre < NombreGenresAffichage && InfosGenre(genre).Affichage != nullptr)
+            InfosGenre(genre).Affichage->Compteurs(c.Total, c.Affiches, c.Selectionnes);
+        return c;
+    };
     menus.ListeExiste = [](uint8_t genre) { return InfosGenre(genre).Affichage->Liste() != nullptr; };
     menus.LignesNonSelectionnees = [](uint8_t genre) {
         TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();

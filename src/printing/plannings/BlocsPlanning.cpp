@@ -291,3 +291,12 @@ bool BlocAvecHoraire(const TBlocPlanning& b, const TEtatPlanning& e)
 {
     return e.HorairesDansLesCours && (b.DebutAffiche || (b.FinAffichee && blocs_planning::HeuresEnTravers(e)));
 }
+
+std::optional<TBlocPlanning> CopierBlocCourant(const std::vector<TBlocPlanning>* blocs,
+                                               const std::vector<TBlocPlanning>& denses, size_t courant)
+{
+    const std::vector<TBlocPlanning>& table = blocs != nullptr ? *blocs : denses;
+    if (courant >= table.size())
+        return std::nullopt;
+    return table[courant];
+}

@@ -96,5 +96,9 @@ struct TRectanglePlanning {
 TRectanglePlanning RectangleDuBloc(const TBlocPlanning& bloc, const TEtatPlanning& etat, uint32_t placesParJour);
 TRectanglePlanning RectangleDuBlocDense(const TBlocPlanning& bloc, const TEtatPlanning& etat,
                                         uint32_t placesParJour);
+// The current block copied: of the group's blocks, or of the dense ones when there are no group blocks
+// (`blocs` null); none past the end.
+std::optional<TBlocPlanning> CopierBlocCourant(const std::vector<TBlocPlanning>* blocs,
+                                               const std::vector<TBlocPlanning>& denses, size_t courant);
 // The block writes its times: hours in the courses, and a start shown, or an end shown with the hours across.
 bool BlocAvecHoraire(const TBlocPlanning& bloc, const TEtatPlanning& etat);

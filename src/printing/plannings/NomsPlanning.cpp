@@ -1,6 +1,14 @@
 #include "printing/plannings/NomsPlanning.h"
 
+#include "datafile/Xi.h"
+#include "model/records/Classes.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Salles.h"
 #include "printing/VCLPrint.h"
+#include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 
@@ -67,4 +75,90 @@ int32_t HauteurPoliceNomsAjustee(const QStringList& noms, int32_t place, int32_t
         }
     }
     return hauteur;
+}
+
+namespace noms_planning {
+
+// The plain name of the current record of a genre.
+std::string NomCourant(uint8_t genre)
+{
+    switch (genre) {
+    case 0:
+        return NomProfesseurCourant();
+    case 1:
+        return groupes::NomGroupeCourant();
+    case 2:
+        return NomClasseCourante();
+    case 3:
+        return NomPartieCourante(0);
+    case 4:
+        return NomSalleCourante();
+    default:
+        return {};
+    }
+}
+
+} // namespace noms_planning
+
+bool PositionnerRessource(uint8_t genre, uint32_t enregistrement)
+{
+    void* h = TableDeGenreRessource(genre);
+    return h != nullptr && genre <= 4 && XiLireArticle(h, enregistrement);
+}
+
+std::string NomRessourceAffiche(uint8_t genre, uint32_t ressource, const TEtatPlanning& etat, bool parCode,
+                                bool civilitesAffichees)
+{
+    using namespace noms_planning;
+    void* h = TableDeGenreRessource(genre);
+    if (h == nullptr || genre > 4)
+        return {};
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, ressource))
+        return {};
+    switch (genre) {
+    case 0:
+        return NomProfesseurPlanning(NomProfesseurCourant(), PrenomProfesseurCourant(), CodeProfesseurCourant(),
+                                     LibelleCiviliteProfesseurCourant(), parCode, civilitesAffichees, etat);
+    case 3:
+        return NomPartiePlanning(NomClasseDePartieCourante(), NomPartieCourante(0), etat);
+    default:
+        return NomCourant(genre);
+    }
+}
+
+int32_t LongueurNomRessource(uint8_t genre, uint32_t enregistrement)
+{
+    void* h = TableDeGenreRessource(genre);
+    if (h == nullptr || genre > 4)
+        return 0;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, enregistrement))
+        return 0;
+    return static_cast<int32_t>(QString::fromStdString(noms_planning::NomCourant(genre)).size());
+}
+
+int32_t AjusterPoliceNoms(const TRessourcesPlanning& liste, TEtatPlanning& etat)
+{
+    QStringList noms;
+    for (size_t i = 0; i < liste.Nombre(); ++i) {
+        const uint8_t genre = liste.Genres[i];
+        const uint32_t r = liste.Enregistrements[i];
+        void* h = TableDeGenreRessource(genre);
+        if (h == nullptr || genre > 4)
+            continue;
+        XiPositionGuard garde(h);
+        if (!XiLireArticle(h, r))
+            continue;
+        QString nom = QString::fromStdString(noms_planning::NomCourant(genre));
+        if (genre == 4) {
+            const int32_t capacite = CapaciteSalleCourante();
+            nom = NomSalleMesure(nom, NombreDOccurencesRessourceCourante(4), capacite == CapaciteInfinie ? 0 : capacite);
+        }
+        noms.push_back(nom);
+    }
+    const bool enTravers = etat.Disposition == 1 || etat.Disposition == 3;
+    etat.HauteurPoliceNoms = HauteurPoliceNomsAjustee(noms, enTravers ? etat.LargeurColonneNoms : etat.LargeurUnite,
+                                                      etat.HauteurPoliceNoms, etat.HauteurPoliceNomsMin);
+    return etat.HauteurPoliceNoms;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 struct TEtatPlanning;
+struct TRessourcesPlanning;
 
 // The resource names as the planning blocks and the names column show them.
 
@@ -23,3 +24,17 @@ QString NomSalleMesure(const QString& nom, uint32_t occurrences, int32_t capacit
 // The names font lowered from `hauteur` (to `minimum` when one above, else by 2) until every name holds in
 // `place` on the printer canvas, or the minimum is reached.
 int32_t HauteurPoliceNomsAjustee(const QStringList& noms, int32_t place, int32_t hauteur, int32_t minimum);
+
+// ---- on the base ----
+
+// The record made current in the table of its genre; false when it is not there.
+bool PositionnerRessource(uint8_t genre, uint32_t enregistrement);
+// The name of a resource as the blocks show it: a teacher as NomProfesseurPlanning says (by code when
+// `parCode`), a part by NomPartiePlanning, the others by their name.
+std::string NomRessourceAffiche(uint8_t genre, uint32_t ressource, const TEtatPlanning& etat, bool parCode,
+                                bool civilitesAffichees);
+// The length of the plain name of a resource (0 when empty or unknown).
+int32_t LongueurNomRessource(uint8_t genre, uint32_t enregistrement);
+// HauteurPoliceNoms lowered until each listed name (a room of several occurrences with its capacity) holds
+// in the names column (hours across) or a unit's width (hours down); the height kept.
+int32_t AjusterPoliceNoms(const TRessourcesPlanning& liste, TEtatPlanning& etat);

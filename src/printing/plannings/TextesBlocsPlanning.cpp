@@ -19,7 +19,7 @@ bool HeuresEnTravers(const TEtatPlanning& e)
 }
 
 // Lowers the body font until the text holds in `largeur`, not under the minimum; whether it holds.
-bool Reduire(TEtatPlanning& e, const TMesureTexte& mesure, const QString& texte, int32_t largeur, bool gras)
+bool Reduire(TEtatPlanning& e, const TMesureTexteBloc& mesure, const QString& texte, int32_t largeur, bool gras)
 {
     while (mesure(texte, e.HauteurPolice, gras) > largeur && e.HauteurPolice > e.HauteurPoliceMin)
         e.HauteurPolice = HauteurPoliceReduite(e.HauteurPolice, e.HauteurPoliceMin, e.ReductionRapide);
@@ -65,7 +65,7 @@ void EcrireMarque(const std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2,
 
 } // namespace textes_blocs_planning
 
-TMesureTexte MesureImprimante()
+TMesureTexteBloc MesureImprimante()
 {
     // A print measures the same subjects and names in block after block: each (face, text, height, weight)
     // once.
@@ -105,7 +105,7 @@ QString AlternanceAffichee(const QString& code, bool sansAlternance, bool toutes
 }
 
 QStringList LignesSimples(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
-                          const TEtatPlanning& e, const TMesureTexte& mesure)
+                          const TEtatPlanning& e, const TMesureTexteBloc& mesure)
 {
     QStringList lignes;
     for (const TTexteBloc& t : textes) {
@@ -133,7 +133,7 @@ QStringList LignesSimples(const std::vector<TTexteBloc>& textes, int32_t largeur
 }
 
 QStringList LignesReparties(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
-                            const TMesureTexte& mesure)
+                            const TMesureTexteBloc& mesure)
 {
     QStringList elements;
     for (const TTexteBloc& t : textes) {
@@ -173,7 +173,7 @@ void MarquerRenvoi(std::vector<TTexteBloc>& textes, size_t depuis, size_t taille
 
 TMesureBloc MesurerTextesBloc(std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
                               uint8_t alternance, bool avecHoraire, bool horairesDiscontinus, size_t tailleGroupe,
-                              TEtatPlanning& e, const TMesureTexte& mesure)
+                              TEtatPlanning& e, const TMesureTexteBloc& mesure)
 {
     using namespace textes_blocs_planning;
     const int32_t largeur = x2 - x1, hauteur = y2 - y1;
@@ -334,7 +334,7 @@ QChar SeparateurMatiere(const QString& matiere)
 }
 
 std::vector<TLigneComposee> LignesComposees(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
-                                            const TMesureTexte& mesure)
+                                            const TMesureTexteBloc& mesure)
 {
     std::vector<TMorceauLigne> elements;
     for (const TTexteBloc& t : textes) {

@@ -29,10 +29,10 @@ struct TTexteBloc {
 };
 
 // Width of a text at a font height, bold or not.
-using TMesureTexte = std::function<int32_t(const QString& texte, int32_t hauteur, bool gras)>;
+using TMesureTexteBloc = std::function<int32_t(const QString& texte, int32_t hauteur, bool gras)>;
 // On the printer canvas, each (font face, text, height, weight) measured once for the measurer's life: a
 // print takes one measurer for its run.
-TMesureTexte MesureImprimante();
+TMesureTexteBloc MesureImprimante();
 
 // The weighting is drawn only when its coefficient is not 1.
 bool PonderationDessinee(const TTexteBloc& texte);
@@ -45,9 +45,9 @@ QString AlternanceAffichee(const QString& code, bool sansAlternance, bool toutes
 // The lines of the simple layout (one item a line, names of a genre running on while narrower than `largeur`)
 // and of the packed one (items run together).
 QStringList LignesSimples(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
-                          const TEtatPlanning& etat, const TMesureTexte& mesure);
+                          const TEtatPlanning& etat, const TMesureTexteBloc& mesure);
 QStringList LignesReparties(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
-                            const TMesureTexte& mesure);
+                            const TMesureTexteBloc& mesure);
 
 struct TMesureBloc {
     bool Ajuster = false;  // reduce the font and measure again
@@ -59,7 +59,7 @@ struct TMesureBloc {
 // block's half; `avecHoraire` whether it writes its times.
 TMesureBloc MesurerTextesBloc(std::vector<TTexteBloc>& textes, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
                               uint8_t alternance, bool avecHoraire, bool horairesDiscontinus, size_t tailleGroupe,
-                              TEtatPlanning& etat, const TMesureTexte& mesure);
+                              TEtatPlanning& etat, const TMesureTexteBloc& mesure);
 // The reference mark from record `depuis` on: the next number, or the overflow of a large group.
 void MarquerRenvoi(std::vector<TTexteBloc>& textes, size_t depuis, size_t tailleGroupe, TEtatPlanning& etat);
 
@@ -81,7 +81,7 @@ using TLigneComposee = std::vector<TMorceauLigne>;
 // The first of ",", "-", "_", "|", "/" and "\" that the subject does not hold; "&" when it holds them all.
 QChar SeparateurMatiere(const QString& matiere);
 std::vector<TLigneComposee> LignesComposees(const std::vector<TTexteBloc>& textes, int32_t largeur, int32_t hauteur,
-                                            const TMesureTexte& mesure);
+                                            const TMesureTexteBloc& mesure);
 
 // The simple layout drawn from `decalage`: each line centred (left-aligned when wider), the subject in bold,
 // capped to the block's height and cut to its width; then the reference mark of the first record that has one.
