@@ -358,7 +358,7 @@ void TFicheEtatDebutCours::ActualiserEx(bool complet)
 
 void TFicheEtatDebutCours::AppliquerColonnes()
 {
-    const bool visible = FListe->isVisible();
+    const bool visible = !FListe->isHidden();
     FListe->hide();
     const size_t l = fedc::IndiceLargeur(Tailles());
     for (const TColonneEtatDebutCours& c : fedc::Colonnes) {
@@ -387,7 +387,7 @@ void TFicheEtatDebutCours::AppliquerTailles()
 
 void TFicheEtatDebutCours::Disposer()
 {
-    const bool visible = FListe->isVisible();
+    const bool visible = !FListe->isHidden();
     FListe->hide();
     AppliquerTailles();
     const int32_t largeurFenetre = FPanelFenetre->width();
