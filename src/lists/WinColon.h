@@ -76,7 +76,7 @@ struct CrochetsColonnes {
     VOK_ATTEND(ActualiserListeSiAffichee, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The default order of the school-life teacher list applied to the teacher list of context 4.
     std::function<void()> OrdreListeVieScolaire;
-    VOK_ATTEND(OrdreListeVieScolaire, "lists/ui/FicheListeVSProfesseurs", "la liste des fiches de service");
+    VOK_PAR_INTERFACE(OrdreListeVieScolaire, "lists/ui/FicheListeVSProfesseurs", "la liste des fiches de service");
 };
 VOK_CROCHETS(CrochetsColonnes, ContexteCourant, ClasseLargeur, AppliquerModesStatistiques, AppliquerSitesAuxListes,
              RedisposerAffichageCourant, ActualiserListeSiAffichee, OrdreListeVieScolaire);

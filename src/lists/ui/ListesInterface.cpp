@@ -1,6 +1,8 @@
 #include "lists/ui/ListesInterface.h"
 
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicheEtatDebutCours.h"
+#include "lists/ui/FicheListeVSProfesseurs.h"
 #include "lists/ui/FicVoirC.h"
 #include "lists/ui/ServicesInterface.h"
 #include "lists/ui/WinCustomFicheListe.h"
@@ -13,4 +15,6 @@ void InscrireListesInterface(std::function<void(bool, bool)>& afficherColonnesPe
     InscrireWinCustomFicheListe(afficherColonnesPeriodes, listeAvecFocus);
     InscrireFicSelec(selectionVisible, cacherSelection);
     InscrireFicVoirC();
+    InscrireFicheEtatDebutCours();
+    InscrireFicheListeVSProfesseurs();
 }
