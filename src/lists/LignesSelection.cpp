@@ -572,16 +572,25 @@ void ConstruireLignesMatieres(const ContexteSelection& c)
     }
 }
 
+uint32_t RangCalendrierDeRessource(uint8_t genre, uint32_t ressource)
+{
+    return lignes_selection::RangCalendrierRessource(genre, ressource);
+}
+
 void ConstruireLignesSelection(const ContexteSelection& c)
 {
     const uint8_t genre = GenreDeTypeSelection(c.Type);
+    const CrochetsLignesSelection& k = CrochetsDesLignesSelection();
+    if (k.PreparerChoixCours)
+        k.PreparerChoixCours(c);
     if (c.Type == 14)
         return ConstruireLignesPonderations(c);
     if (c.Type == 15)
         return ConstruireLignesModalites(c);
     if (c.Type == 1)
         return ConstruireLignesMatieres(c);
-    // The course mode is the resource choice for courses, built with its unit; until then the plain lists.
+    if (c.PourCours && c.Type >= 2 && c.Type <= 6 && k.ConstruireLignesCours)
+        return k.ConstruireLignesCours(c);
     if (c.Type == 7)
         return ConstruireLignesComposantes(c);
     if (c.Type == 10)

@@ -67,6 +67,9 @@ struct GroupementSelection {
 };
 GroupementSelection& GroupementLignesSelection();
 
+// The calendar rank of a resource's row: a class's (a part's class's); 1 for the other genres.
+uint32_t RangCalendrierDeRessource(uint8_t genre, uint32_t ressource);
+
 // The shown rows: all of them when none is hidden; 0 for an empty table.
 uint32_t NombreLignesSelection();
 // Makes current the row at list row n (from 1); false when there is none.
@@ -94,6 +97,8 @@ struct OptionsTypeSelection {
         ControleModalite, TousModalites, AvecCoEnseignement, CoursCoEnseignement, LibreTotalement,
         UniquementExtraits, AvecAffectation, AvecPeriodeRemplacant, AvecCorrespondance, AffecterTout,
         AffecterSelection, AffecterSelectionActif;
+    // The MEF check box ticked: only the conforming rows are kept.
+    uint8_t CocheMEF;
 };
 std::array<OptionsTypeSelection, NombreTypesSelection>& TableOptionsSelection();
 // The seventeen records zeroed, then the defaults of each kind.
@@ -134,14 +139,27 @@ struct ContexteSelection {
     bool SansCorrespondance = false;
     // Kinds 12 and 13: the current pole of the poles' planning; 0 none.
     uint32_t Pole = 0;
+    // The course mode: the courses concerned (the selected ones in course context 0, the course being created
+    // or extracted in 1, 3 and 4), the resources already chosen for them in contexts 1, 3 and 4, and in context
+    // 1 the creation window's current room.
+    std::vector<uint32_t> CoursContexte;
+    std::vector<std::pair<uint8_t, uint32_t>> RessourcesContexte;
+    uint32_t SalleCreation = 0;
+    // The course windows let the undesignated teacher be chosen.
+    bool NonDesignePermis = false;
+    // The resource of the current timetable display (genre 255: none).
+    uint8_t GenreGrille = 255;
+    uint32_t RessourceGrille = 0;
 };
 
 // What the rows need of units built later; each member may be empty until its unit lands.
 struct CrochetsLignesSelection {
+    // The course mode: the context kept for the evaluations before every build, and the rows of kinds 2 to 6.
+    std::function<void(const ContexteSelection& contexte)> PreparerChoixCours;
+    std::function<void(const ContexteSelection& contexte)> ConstruireLignesCours;
     // Kind 7 and the planning's classes: whether a resource may take the courses of the context, with the
     // diagnostic kinds it would break. Empty: every resource may.
     std::function<bool(uint8_t genre, uint32_t ressource, uint64_t& diagnostics)> EstRessourceEligible;
-    VOK_ATTEND(EstRessourceEligible, "lists/ChoixRessourcesCours", "le choix des ressources des cours");
     // Kind 14: each weighting in its order, with whether it conforms to STS-Web; its label.
     std::function<void(const std::function<void(uint32_t ponderation, bool conforme)>&)> ParcourirPonderations;
     std::function<std::string(uint32_t ponderation)> LibellePonderation;
@@ -180,7 +198,7 @@ struct CrochetsLignesSelection {
     std::function<uint32_t(uint32_t professeur)> ServiceDuProfesseur;
     VOK_ATTEND(ServiceDuProfesseur, "repartition/", "les prévisions et la répartition");
 };
-VOK_CROCHETS(CrochetsLignesSelection, EstRessourceEligible, ParcourirPonderations, LibellePonderation,
+VOK_CROCHETS(CrochetsLignesSelection, PreparerChoixCours, ConstruireLignesCours, EstRessourceEligible, ParcourirPonderations, LibellePonderation,
              ControleSTSWeb, ParcourirModalites, LibelleModalite, RangsMEFMatiere, PartiesExclusives,
              ClassesSessionConseil, SessionConseilToutesClasses, RencontrePossible, ClasseDansSessionRencontre,
              ParcourirServicesProfesseur, ParcourirServicesLies, ServiceDuProfesseur);

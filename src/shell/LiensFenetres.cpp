@@ -93,6 +93,9 @@ void InscrireLiensFenetres()
     CrochetsDeLaFicheSelection().LireContexte = [](ContexteSelection& c) {
         c.GroupeDeTravail = NumeroGroupeDeTravailCourant;
         c.GenreAffichage = GenreCourant();
+        // The selected courses, which a course choice weighs the resources against.
+        const TListeCardinaux& cours = ContexteCoursCourant().Cours;
+        c.CoursContexte.assign(cours.Elements, cours.Elements + cours.Nombre);
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         if (groupes == nullptr)
             return;

@@ -33,6 +33,7 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Cours.h"
+#include "lists/ChoixRessourcesCours.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
 #include "lists/SuppressionProfesseurs.h"
@@ -198,6 +199,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSuppressionProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieres);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
 }

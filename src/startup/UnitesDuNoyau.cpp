@@ -18,6 +18,7 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
+#include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"
@@ -291,12 +292,14 @@ void InscrirePrevisions()
     InscrireTableModalites();
 }
 
-// The lists: the column definitions, then the sort state, whose keys read the columns' names.
+// The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource
+// choice for courses.
 void InscrireListes()
 {
     InscrireColonnes();
     InscrireTris();
     InscrireWinAffProfesseur();
+    InscrireChoixRessourcesCours();
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its

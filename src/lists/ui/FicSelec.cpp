@@ -1,5 +1,7 @@
 #include "lists/ui/FicSelec.h"
 
+#include "lists/ChoixRessourcesCours.h"
+
 #include "controls/Application.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/Patience.h"
@@ -421,7 +423,17 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
         lu.Eleve = Contexte.Eleve;
     if (lu.GroupeEdite == 0)
         lu.GroupeEdite = Contexte.GroupeEdite;
+    // A course window that asks gives its own courses and resources; otherwise the shell's selected courses.
+    if (!Contexte.CoursContexte.empty() || Contexte.ContexteCours != 0) {
+        lu.CoursContexte = std::move(Contexte.CoursContexte);
+        lu.ContexteCours = Contexte.ContexteCours;
+    }
+    if (lu.RessourcesContexte.empty())
+        lu.RessourcesContexte = std::move(Contexte.RessourcesContexte);
+    lu.SalleCreation = Contexte.SalleCreation;
+    lu.NonDesignePermis = Contexte.NonDesignePermis;
     Contexte = std::move(lu);
+    CalculerOptionsMEF(Contexte);
     CreerTableLignesSelection();
     FSousType = sousType;
     FAvecNouveau = avecNouveau;
