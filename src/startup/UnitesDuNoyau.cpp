@@ -17,6 +17,7 @@
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
 #include "lists/WinColon.h"
+#include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
@@ -295,6 +296,7 @@ void InscrireListes()
     InscrireColonnes();
     InscrireTris();
     InscrireWinAffProfesseur();
+    InscrireWinAffClasse();
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its
