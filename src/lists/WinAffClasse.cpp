@@ -581,7 +581,7 @@ void RemplirContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonn
                 niveaux.insert(n);
             for (uint32_t l : cadre::NumerosDansIndex(h, 0))
                 if (XiLireArticle(h, l) && h->Sorte == SorteLigneClasse::Classe)
-                    niveaux.insert(h->Niveau);
+                    niveaux.insert(uint32_t{h->Niveau});
             for (uint32_t niveau : niveaux) {
                 LigneListeClasses l{};
                 l.Sorte = SorteLigneClasse::Niveau;
@@ -596,7 +596,7 @@ void RemplirContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonn
                 for (uint32_t n : cadre::NumerosDansIndex(TableClasse, 0))
                     if (XiLireArticle(c, n) && c->Niveau == niveau) {
                         ++l.NombreClasses;
-                        l.SommeEffectifs += static_cast<uint32_t>(std::max(c->Effectif, 0));
+                        l.SommeEffectifs += static_cast<uint32_t>(std::max(int32_t{c->Effectif}, 0));
                     }
                 if (LibelleNiveau(niveau).empty() && l.NombreClasses > 0)
                     --l.NombreClasses; // the placeholder class
@@ -873,7 +873,7 @@ void CodesDesLignesClasses(const TypeContenuListeClasses& contenu, const std::ve
         if (!LigneClasseALaPosition(contenu, position, l))
             continue;
         if (l.Sorte == SorteLigneClasse::Niveau)
-            niveaux.insert(l.Niveau);
+            niveaux.insert(uint32_t{l.Niveau});
         else
             AjouterDansListeTrieeSansDoublon(l.Element, codes);
     }
@@ -881,7 +881,7 @@ void CodesDesLignesClasses(const TypeContenuListeClasses& contenu, const std::ve
         return;
     XiPositionGuard garde(h);
     for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0))
-        if (h->Sorte != SorteLigneClasse::Niveau && niveaux.count(h->Niveau) != 0)
+        if (h->Sorte != SorteLigneClasse::Niveau && niveaux.count(uint32_t{h->Niveau}) != 0)
             AjouterDansListeTrieeSansDoublon(h->Element, codes);
 }
 
