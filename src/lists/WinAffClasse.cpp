@@ -1436,7 +1436,7 @@ bool ValiderProfsPrincipaux(uint32_t classe, const ProfsPrincipaux& anciens)
     if (nouveaux == anciens)
         return false;
     uint32_t total = 0;
-    const auto nommer = [&](uint32_t ancien, uint32_t nouveau, uint32_t TClasse::*champ) {
+    const auto nommer = [&](uint32_t ancien, uint32_t nouveau, bool premier) {
         if (ancien == nouveau)
             return;
         uint32_t deposes = 0;
@@ -1444,12 +1444,15 @@ bool ValiderProfsPrincipaux(uint32_t classe, const ProfsPrincipaux& anciens)
         if (NommerProfPrincipal(nouveau, deposes))
             total += deposes;
         else if (XiLireArticle(c, classe)) {
-            c->*champ = ancien;
+            if (premier)
+                c->ProfPrincipal = ancien;
+            else
+                c->ProfPrincipal2 = ancien;
             XiModifier(c);
         }
     };
-    nommer(anciens.Premier, nouveaux.Premier, &TClasse::ProfPrincipal);
-    nommer(anciens.Second, nouveaux.Second, &TClasse::ProfPrincipal2);
+    nommer(anciens.Premier, nouveaux.Premier, true);
+    nommer(anciens.Second, nouveaux.Second, false);
     if (total > 0)
         DemanderCl(TraduireCle("WinAffClasseConseilsDeClasseDepositionnes") + " (" + NombreCl(total) + ")", "",
                  BoutonsMessage::OK, GenreMessage::Alerte);
