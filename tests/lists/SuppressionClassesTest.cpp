@@ -11,6 +11,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"
@@ -300,6 +301,21 @@ TEST_F(SuppressionClassesTest, SchoolChangeAsksAboutCorrespondencesAndNoChangesN
     ASSERT_TRUE(XiLireArticle(Cl(), classes[2]));
     EXPECT_NE(uint32_t{Cl()->Etablissement}, annexe);
     EXPECT_TRUE(retirees.empty());
+
+    // 6A matched to a division of the principal school: moving it to the annex removes that correspondence.
+    InitialiserDivisionGEPCourante();
+    FixerNomDivisionGEPCourante("6EME A");
+    ASSERT_TRUE(AjouterDivisionGEPCourante());
+    const uint32_t division = XiNumeroCourant(cadre::Article<TDivisionGEP>(TableDivisionGEP));
+    ASSERT_TRUE(XiLireArticle(Cl(), classes[0]));
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+    ASSERT_TRUE(XiLireArticle(Cl(), classes[0]));
+    ASSERT_TRUE(ModifierEtablissementClasseCourante(EtablissementParDefaut()));
+    boite.Effacer();
+    EXPECT_TRUE(ChangerEtablissementClasses(codes, annexe));
+    EXPECT_EQ(boite.Recus[0].Texte,
+              TraduireCleFormat("WinAffClasseSuppressionCorrespondanceSurModifEtab", {std::string("GESTION")}));
+    EXPECT_EQ(retirees, std::vector<uint32_t>{classes[0]});
     LibererListeCardinaux(codes);
 }
 
