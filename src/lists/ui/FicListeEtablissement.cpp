@@ -44,11 +44,8 @@ void CelluleEtb(TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TL
     QPainter* p = liste->Canvas();
     if (p == nullptr || Etb() == nullptr || XiNumeroCourant(Etb()) == 0)
         return;
-    const std::string texte =
-        colonne == 0 ? cadre::TexteCourant(TableEtablissement, offsetof(TEtablissement, NumeroRNE),
-                                           sizeof(TEtablissement::NumeroRNE))
-                     : LibelleGenreDeEtablissementCourant() + " " + NomEtablissementCourant();
-    DessinerTexteCellule(*p, rect, 2, 2, QString::fromStdString(texte), DT_LEFT | DT_SINGLELINE);
+    DessinerTexteCellule(*p, rect, 2, 2, QString::fromStdString(TexteCelluleEtablissementCourant(colonne)),
+                         DT_LEFT | DT_SINGLELINE);
 }
 
 bool AllerAEtb(const TListCoord& cellule)
@@ -60,6 +57,14 @@ bool AllerAEtb(const TListCoord& cellule)
 } // namespace fic_liste_etablissement
 
 using namespace fic_liste_etablissement;
+
+std::string TexteCelluleEtablissementCourant(int32_t colonne)
+{
+    if (colonne == 0)
+        return cadre::TexteCourant(TableEtablissement, offsetof(TEtablissement, NumeroRNE),
+                                   sizeof(TEtablissement::NumeroRNE));
+    return LibelleGenreDeEtablissementCourant() + " " + NomEtablissementCourant();
+}
 
 TFicheListeEtablissement::TFicheListeEtablissement()
     : TQxSkinFormArrondie(nullptr, nullptr,

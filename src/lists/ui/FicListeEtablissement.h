@@ -36,6 +36,9 @@ private:
     uint32_t FSauve = 0;
 };
 
+// The text of a column (0 the RNE number, 1 the kind and the name) for the current school.
+std::string TexteCelluleEtablissementCourant(int32_t colonne);
+
 // The chooser run modally with the caption (when not empty), started on `etablissement` (0 for none): true
 // with the school chosen on OK, the school untouched otherwise.
 bool ChoisirEtablissement(uint32_t& etablissement, const std::string& caption);
