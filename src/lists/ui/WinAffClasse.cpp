@@ -32,6 +32,7 @@
 #include "model/records/WinEquipePedagogique.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -626,7 +627,13 @@ bool ChoisirMefClasses()
         if (infos.Selection.Elements[i] <= 0xFFFF)
             classes.push_back(infos.Selection.Elements[i]);
     const auto& choisir = CrochetsDesFenetresClasses().ChoisirMefClasses;
-    if (classes.empty() || !choisir || !choisir(classes))
+    // Several classes: the change is confirmed, when the preference asks for confirmations.
+    const auto confirmer = [n = classes.size()] {
+        return n < 2 || !PreferencesUtilisateur().AfficherConfirmations ||
+               AfficherMessage(true, TraduireCle("WinAffClasseConfirmerModifMEFClasse"), "", true, 0,
+                               BoutonsMessage::Oui | BoutonsMessage::Non, 0) == ResultatMessage::Oui;
+    };
+    if (classes.empty() || !choisir || !choisir(classes, confirmer))
         return false;
     TriClEnAttenteSi(ColonneClasse::MEF);
     return true;

@@ -50,8 +50,9 @@ void ChoisirMefClassesEtActualiser();
 
 // What the windows reach of later units.
 struct CrochetsFenetresClasses {
-    // The MEF chooser of the selected classes (the MEF selection list of the forecast): true when applied.
-    std::function<bool(const std::vector<uint32_t>& classes)> ChoisirMefClasses;
+    // The MEF chooser of the classes (the MEF selection list of the forecast): once validated, the choice is
+    // applied when `confirmer` agrees; true when applied.
+    std::function<bool(const std::vector<uint32_t>& classes, const std::function<bool()>& confirmer)> ChoisirMefClasses;
     VOK_ATTEND(ChoisirMefClasses, "forecast/ui/", "les fenêtres du prévisionnel");
     // The calendar change of one class to a calendar (analysis, confirmation, application).
     std::function<void(uint32_t classe, uint32_t calendrier)> ChangerCalendrierClasse;

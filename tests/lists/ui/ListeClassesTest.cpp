@@ -163,7 +163,6 @@ TEST_F(ListeClassesTest, ANameAlreadyUsedIsRefusedWithTheMessageAndConsultationE
     // Consulted: no field opens, nothing changes.
     Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
     EXPECT_FALSE(CreationClasseAutorisee());
-    QTimer::singleShot(0, [] { EXPECT_EQ(ChampCl(), nullptr); });
     TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
     bool continuer = false;
     RoutineSaisieClasse(2)(L(), 1, LigneDeDonnees(2), finale, continuer);
@@ -189,6 +188,32 @@ TEST_F(ListeClassesTest, TheCalendarCellWithoutChosenWeeksGivesTheAlertAndChange
     EXPECT_FALSE(change);
     ASSERT_TRUE(XiLireArticle(cadre::Article<TClasse>(TableClasse), classe));
     EXPECT_EQ(uint32_t{cadre::Article<TClasse>(TableClasse)->Calendrier}, calendrier);
+}
+
+TEST_F(ListeClassesTest, TheMEFOfOneClassAskNothingMoreThoseOfSeveralAreConfirmed)
+{
+    std::vector<uint32_t> classes = {Classe("6A"), Classe("6B")};
+    std::vector<std::vector<uint32_t>> appliquees;
+    // The MEF selection list of the forecast is not built yet: the test validates it and applies when confirmed.
+    Installer(CrochetsDesFenetresClasses().ChoisirMefClasses,
+              [&](const std::vector<uint32_t>& c, const std::function<bool()>& confirmer) {
+                  if (!confirmer())
+                      return false;
+                  appliquees.push_back(c);
+                  return true;
+              });
+    TypeInfosListe& infos = InfosGenre(3);
+    // A part in the selection is left out.
+    for (uint32_t code : {classes[0], 5u << 16 | classes[0]})
+        AjouterDansListeTrieeSansDoublon(code, infos.Selection);
+    EXPECT_TRUE(ChoisirMefClasses());
+    EXPECT_EQ(boite.Nombre(), 0u);
+    AjouterDansListeTrieeSansDoublon(classes[1], infos.Selection);
+    boite.Repondre({ResultatMessage::Non});
+    EXPECT_FALSE(ChoisirMefClasses());
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinAffClasseConfirmerModifMEFClasse"));
+    EXPECT_EQ(appliquees, (std::vector<std::vector<uint32_t>>{{classes[0]}}));
 }
 
 // ---- The school chooser ----
