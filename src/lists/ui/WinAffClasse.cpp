@@ -30,6 +30,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinEquipePedagogique.h"
+#include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
 #include "settings/PreferencesUtilisateur.h"
@@ -394,6 +395,12 @@ ProfsPrincipaux LireProfsPrincipaux(uint32_t classe)
     return {c->ProfPrincipal, c->ProfPrincipal2};
 }
 
+TQxbsSkinData* SkinDesBoitesCl()
+{
+    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
+    return skin ? skin() : nullptr;
+}
+
 QRect RectangleEcranCl(const QWidget* controle)
 {
     return controle != nullptr ? QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size()) : QRect();
@@ -673,7 +680,7 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
     };
     k.ConfirmerAvecCase = [](const std::string& titre, const std::string& texte, const std::string& caseACocher,
                              bool& coche) {
-        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, nullptr);
+        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoitesCl());
         boite.SetTitreMessage(QString::fromStdString(titre));
         boite.SetMessage(QString::fromStdString(texte));
         boite.AjouterCaseACocher(QString::fromStdString(caseACocher), 0, QStringLiteral("Case"), -1, coche, nullptr);
@@ -683,7 +690,7 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
     };
     k.ConfirmerAvecDeuxChoix = [](const std::string& titre, const std::string& question, const std::string& ligne,
                                   const std::string& choix1, const std::string& choix2, bool& premier) {
-        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, nullptr);
+        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoitesCl());
         boite.SetTitreMessage(QString::fromStdString(titre));
         boite.SetMessage(QString::fromStdString(question));
         boite.SetMessageQuestion(QString::fromStdString(ligne));
@@ -693,7 +700,10 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
         premier = boite.CaseCochee(QStringLiteral("Choix1"));
         return ResultatModal(boite.BoutonPresse()) == ResultatMessage::Oui;
     };
-    k.RafraichirClassesLibres = [] {};
+    k.RafraichirClassesLibres = [] {
+        if (TFicheAffClasseLibre* f = FicheAffClasseLibre(); f != nullptr && f->Active())
+            f->Actualiser(0);
+    };
     // The class genre of the shell's per-genre selections: an element code is its class and part.
     InfosGenre(GenreClasses).ConvertisseurElement = [](uint32_t element, uint32_t& converti, uint32_t& a, uint32_t& b,
                                                        uint32_t& c) {
