@@ -175,7 +175,7 @@ struct CrochetsLignesSelection {
     VOK_ATTEND(RangsMEFMatiere, "exchange/gep/import/", "les relations GEP des matières");
     // Kind 5: a part that can share no student with the other (no common group, no course together).
     std::function<bool(uint32_t partie, uint32_t autre)> PartiesExclusives;
-    VOK_ATTEND(PartiesExclusives, "lists/WinAffClasse", "le contenu de la liste des classes");
+    VOK_ATTEND(PartiesExclusives, "lists/ui/FicAffLiens", "les liens entre parties de classes");
     // The class councils: the classes of the courses of the current session, and whether the session lists
     // every class as an ordinary resource.
     std::function<void(std::vector<uint32_t>& classes)> ClassesSessionConseil;

@@ -81,7 +81,6 @@ const std::vector<TValeurTriStockee>& ValeursTriStockees();
 struct CrochetsTrisContenus {
     std::function<bool(uint8_t liste, uint8_t colonne)> Professeurs;
     std::function<bool(uint8_t liste, uint8_t colonne)> Classes;
-    VOK_ATTEND(Classes, "lists/WinAffClasse", "le contenu de la liste des classes");
     std::function<bool(uint8_t liste, uint8_t colonne)> Groupes;
     VOK_ATTEND(Groupes, "lists/WinAffGroupe", "le contenu de la liste des groupes");
     std::function<bool(uint8_t liste, uint8_t colonne)> Salles;

@@ -83,18 +83,13 @@ struct TCrochetsEditionRessources {
     std::function<void()> AfficherPoidsPedagogique;
     VOK_ATTEND(AfficherPoidsPedagogique, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void(uint8_t genre)> AffecterEffectif;
-    VOK_ATTEND(AffecterEffectif, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void(uint8_t genre)> AffecterNiveau;
-    VOK_ATTEND(AffecterNiveau, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void()> AffecterMEFClasses;
-    VOK_ATTEND(AffecterMEFClasses, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void()> ModifierStatut;
     std::function<void()> AffecterPPClasses;
-    VOK_ATTEND(AffecterPPClasses, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void()> AffecterProfPrincipal;
     VOK_ATTEND(AffecterProfPrincipal, "lists/ui/FicheVOK_DecoProfPrincipalClasse", "les professeurs principaux");
     std::function<void()> AffecterEtablissement;
-    VOK_ATTEND(AffecterEtablissement, "lists/ui/WinAffClasse", "la liste des classes");
     std::function<void(uint8_t genre)> AffecterHSMax;
     std::function<void()> ModifierStatutRemplacant;
     VOK_ATTEND(ModifierStatutRemplacant, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
@@ -107,7 +102,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierRegimeSortieEleves;
     VOK_ATTEND(ModifierRegimeSortieEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierCalendrierClasses;
-    VOK_ATTEND(ModifierCalendrierClasses, "lists/ui/WinAffClasse", "la liste des classes");
+    VOK_ATTEND(ModifierCalendrierClasses, "lists/ChangementCalendrierClasses", "le changement de calendrier des classes");
     std::function<void()> ModifierElevesParGroupeMatiere;
     VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> ModifierMatierePref;

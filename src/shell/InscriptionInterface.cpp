@@ -60,6 +60,7 @@
 #include "controls/WinAffichage.h"
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/WinAffMatiere.h"
+#include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -99,6 +100,7 @@ void InscrireUnitesDeLInterface()
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
@@ -228,6 +230,13 @@ void InscrireUnitesDeLInterface()
                                        CrochetsDesCommandesEdition().Ressources.AffecterHSMax,
                                        CrochetsDesCommandesEdition().Ressources.ModifierMatierePref,
                                        CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
+    // After the teacher list, whose deletion of the selection the class list wraps.
+    InscrireWinAffClasseInterface({CrochetsDesCommandesEdition().Ressources.AffecterEffectif,
+                                   CrochetsDesCommandesEdition().Ressources.AffecterNiveau,
+                                   CrochetsDesCommandesEdition().Ressources.AffecterMEFClasses,
+                                   CrochetsDesCommandesEdition().Ressources.AffecterPPClasses,
+                                   CrochetsDesCommandesEdition().Ressources.AffecterEtablissement,
+                                   CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     // The course list and the course windows.

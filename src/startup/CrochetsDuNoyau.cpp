@@ -37,6 +37,7 @@
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
 #include "lists/SuppressionProfesseurs.h"
+#include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
@@ -197,6 +198,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesTrisContenus);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSuppressionProfesseurs);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieres);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);

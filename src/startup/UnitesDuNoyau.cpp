@@ -20,6 +20,7 @@
 #include "datafile/AncienFormat.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
+#include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
@@ -300,6 +301,7 @@ void InscrireListes()
     InscrireTris();
     InscrireWinAffProfesseur();
     InscrireChoixRessourcesCours();
+    InscrireWinAffClasse();
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its

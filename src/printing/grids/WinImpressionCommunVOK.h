@@ -237,7 +237,6 @@ struct CrochetsImpressionCommun {
     using TRemplissage = std::function<void(uint32_t drapeaux, TLignesContenuListeImp& lignes)>;
     TRemplissage RemplirContenuListeProfesseurs;
     TRemplissage RemplirContenuListeClasses;
-    VOK_ATTEND(RemplirContenuListeClasses, "lists/ui/WinAffClasse", "la liste des classes");
     TRemplissage RemplirContenuListeEleves;
     VOK_ATTEND(RemplirContenuListeEleves, "lists/ui/WinAffEleve", "la liste des élèves");
     TRemplissage RemplirContenuListeGroupes;

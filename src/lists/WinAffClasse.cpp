@@ -1,0 +1,1530 @@
+#include "lists/WinAffClasse.h"
+
+#include "lists/SuppressionProfesseurs.h"
+#include "lists/WinAffProfesseur.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/Format.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/time/Temps.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Classes.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/Domaines.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/Familles.h"
+#include "model/records/Cours.h"
+#include "model/records/Niveaux.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
+#include "model/records/TauxOccupation.h"
+#include "model/records/WinEtablissement.h"
+#include "placement/model/StatistiquesPlacement.h"
+#include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+
+TypeContenuListeClasses ContenuListeClasses;
+bool DeploiementClasses = false;
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace aff_classes {
+
+constexpr int32_t MaxCl = std::numeric_limits<int32_t>::max();
+constexpr int32_t SansNiveauCl = static_cast<int32_t>(0x80000001u);
+constexpr int32_t IndexNomClasses = 1, IndexNomParties = 1, IndexNomPartitions = 1;
+constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
+
+TClasse* ClasseCl() { return cadre::Article<TClasse>(TableClasse); }
+TPartieDeClasse* PartieCl() { return cadre::Article<TPartieDeClasse>(TablePartieDeClasse); }
+TPartition* PartitionCl() { return cadre::Article<TPartition>(TablePartition); }
+uint32_t Courant(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
+
+void EcrireTexteTriCl(LigneListeClasses& ligne, const std::string& utf8)
+{
+    std::string brut = Utf8VersWindows1252(utf8);
+    if (brut.size() > 255)
+        brut.resize(255);
+    ligne.TexteTri[0] = static_cast<uint8_t>(brut.size());
+    std::memcpy(ligne.TexteTri + 1, brut.data(), brut.size());
+}
+
+void CreerLignesCl(TypeContenuListeClasses& c)
+{
+    XiCreerTable(c.Lignes, -1, sizeof(LigneListeClasses), 3);
+    LigneListeClasses* h = c.Lignes;
+    XiDefinirIndex(h, IndexLignesClasses::Element, 1, true);
+    XiDefinirCle(h, IndexLignesClasses::Element, 1, &h->Element, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexLignesClasses::Affichage, 6, false);
+    XiDefinirCle(h, IndexLignesClasses::Affichage, 1, &h->Nouvelle, 1, ComparerOctetInverse);
+    XiDefinirCle(h, IndexLignesClasses::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
+    XiDefinirCle(h, IndexLignesClasses::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
+    XiDefinirCle(h, IndexLignesClasses::Affichage, 4, &h->OrdreClasse, 4, ComparerCardinaux);
+    XiDefinirCle(h, IndexLignesClasses::Affichage, 5, &h->OrdrePartition, 4, ComparerCardinaux);
+    XiDefinirCle(h, IndexLignesClasses::Affichage, 6, &h->OrdrePartie, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexLignesClasses::Recherche, 2, false);
+    XiDefinirCle(h, IndexLignesClasses::Recherche, 1, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
+    XiDefinirCle(h, IndexLignesClasses::Recherche, 2, &h->ActiveDansPeriode, 1, ComparerOctetInverse);
+}
+
+// The row of a code made current; false without one.
+bool ChercherLigneCl(LigneListeClasses* h, uint32_t code)
+{
+    if (h == nullptr)
+        return false;
+    h->Element = code;
+    return XiChercher(h, IndexLignesClasses::Element) != 0 && XiResultat == 1;
+}
+
+std::string NombreCl(int64_t n) { return std::to_string(n); }
+int32_t SecondesCl(double jours)
+{
+    if (!std::isfinite(jours))
+        return 0;
+    return static_cast<int32_t>(std::clamp<long long>(std::llround(jours * 86400.0), -MaxCl, MaxCl));
+}
+int32_t VideOuZero(bool vide) { return vide ? MaxCl : 0; }
+
+// The label of a level read as a number: 0 when it is not one.
+int32_t NombreDuLibelle(const std::string& libelle)
+{
+    if (libelle.empty())
+        return 0;
+    int64_t v = 0;
+    for (char ch : libelle) {
+        if (ch < '0' || ch > '9')
+            return 0;
+        v = std::min<int64_t>(v * 10 + (ch - '0'), MaxCl);
+    }
+    return static_cast<int32_t>(v);
+}
+
+int32_t ValeurNiveau(const std::string& libelle, bool niveaux)
+{
+    if (libelle.empty())
+        return niveaux ? SansNiveauCl : 0;
+    const int32_t n = NombreDuLibelle(libelle);
+    return niveaux ? ~n : n;
+}
+
+const TStatistiquesRessource* StatsCl(uint8_t genre, uint32_t ressource)
+{
+    GardePointeursClasses garde;
+    return StatistiquesDeRessource(genre, ressource);
+}
+uint32_t StatCl(uint8_t genre, uint32_t ressource, uint32_t TStatistiquesRessource::*champ)
+{
+    const TStatistiquesRessource* s = StatsCl(genre, ressource);
+    return s != nullptr ? s->*champ : 0;
+}
+uint32_t DemiJourneesCl(uint8_t genre, uint32_t ressource)
+{
+    const uint32_t total = static_cast<uint32_t>(std::max(InfosBase().NombreJours, 0)) * 2;
+    const TStatistiquesRessource* s = StatsCl(genre, ressource);
+    if (s == nullptr)
+        return 0;
+    return total > s->DemiJourneesLibres ? total - s->DemiJourneesLibres : 0;
+}
+std::string DureePlacesCl(uint32_t places)
+{
+    return TOutilDuree::DureeEnChaine(TypeDuree{places * InfosBase().DureePlace});
+}
+uint32_t TrousCumulesCl(uint8_t genre, uint32_t ressource)
+{
+    return StatCl(genre, ressource, &TStatistiquesRessource::DureeTrousHeures) +
+           StatCl(genre, ressource, &TStatistiquesRessource::DureeTrousReste);
+}
+
+double OccupationCl(uint8_t genre, uint32_t ressource)
+{
+    GardePointeursClasses garde;
+    TypeDuree d{};
+    return DureeRessource(genre, ressource, d) ? d.Valeur : 0;
+}
+
+int32_t TauxCl()
+{
+    GardePointeursClasses garde;
+    return TauxOccupationRessourceCourante(GenreClasse);
+}
+
+std::string EtablissementCl(uint32_t etablissement)
+{
+    auto* e = cadre::Article<TEtablissement>(TableEtablissement);
+    if (e == nullptr || etablissement == 0)
+        return {};
+    XiPositionGuard garde(e);
+    if (!XiLireArticle(e, etablissement))
+        return {};
+    return NombreCl(e->RangEtablissement) + " " + NomEtablissementCourant() + " - " + ChampTexteEtablissementCourant();
+}
+
+bool LectureSeuleListe() { return cadre::ModeConsultation(); }
+
+CelluleClasse Cellule(std::string texte, int32_t valeur, uint8_t alignement, bool lecture, bool vide)
+{
+    return CelluleClasse{std::move(texte), valeur, alignement, lecture, vide};
+}
+CelluleClasse CelluleTexte(std::string texte, bool lecture = false)
+{
+    const bool vide = texte.empty();
+    return Cellule(std::move(texte), VideOuZero(vide), 0, lecture, vide);
+}
+
+// The cell of the current class.
+CelluleClasse CelluleDeClasse(const TypeContenuListeClasses& contenu, uint8_t colonne)
+{
+    const TClasse& c = *ClasseCl();
+    const uint32_t classe = Courant(ClasseCl());
+    const bool niveaux = (contenu.Options & OptionsListeClasses::Niveaux) != 0;
+    switch (colonne) {
+    case 0: return Cellule({}, 0, 0, true, false);
+    case 1: {
+        const auto& gep = CrochetsDeLaListeClasses().ListeClassesGEPAffichee;
+        return Cellule(NomClasseCourante(), 0, 0, gep && gep(), false);
+    }
+    case 2:
+    case 3:
+        return Cellule(c.Effectif == 0 ? std::string("-") : NombreCl(c.Effectif), c.Effectif == 0 ? MaxCl : c.Effectif,
+                       2, false, c.Effectif == 0);
+    case 4: {
+        const uint32_t n = EffectifCalculeDe(GenreClasse, classe);
+        return Cellule(NombreCl(n), n == 0 ? MaxCl : static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
+    }
+    case 5: {
+        const std::string libelle = LibelleNiveau(c.Niveau);
+        return Cellule(libelle, ValeurNiveau(libelle, niveaux), 0, false, libelle.empty());
+    }
+    case 6: return CelluleTexte(SousFamilleClasseCourante());
+    case 7: return CelluleTexte(MefsClasseCourante());
+    case 8: {
+        const int64_t v = int64_t{c.MaxHeuresParJour} * 1000 + int64_t{c.MaxHeuresMatin} * 100 + c.MaxHeuresApresMidi;
+        return Cellule(TexteMaxHeuresClasseCourante(), v == 0 ? MaxCl : static_cast<int32_t>(std::min<int64_t>(v, MaxCl)),
+                       1, false, false);
+    }
+    case 9: {
+        int64_t v = 0;
+        if (c.NombreJoursEcourtesMatin != 0 && c.PasJoursEcourtesMatin != 0)
+            v += int64_t{c.NombreJoursEcourtesMatin} * 10000 + int64_t{c.PasJoursEcourtesMatin} * 1000;
+        if (c.NombreJoursEcourtesApresMidi != 0 && c.PasJoursEcourtesApresMidi != 0)
+            v += int64_t{c.NombreJoursEcourtesApresMidi} * 100 + c.PasJoursEcourtesApresMidi;
+        return Cellule(TexteJoursEcourtesClasseCourante(), static_cast<int32_t>(std::min<int64_t>(v, MaxCl)), 1, false,
+                       v == 0);
+    }
+    case 10: {
+        std::string texte;
+        {
+            GardePointeursClasses garde;
+            TexteDureeRessource(GenreClasse, classe, texte);
+        }
+        return Cellule(texte, SecondesCl(OccupationCl(GenreClasse, classe)), 2, true, false);
+    }
+    case 11: return CelluleTexte(LibelleCalendrierClasseCourante());
+    case 12: {
+        std::string noms;
+        {
+            GardePointeursClasses garde;
+            noms = NomsProfesseursPrincipauxClasseCourante(5, ", ");
+        }
+        return CelluleTexte(noms);
+    }
+    case 13: return Cellule({}, 0, 0, true, false);
+    case 14: case 16: case 17: case 18: case 19: {
+        uint32_t TStatistiquesRessource::*champ = colonne == 14   ? &TStatistiquesRessource::NombreTrous
+                                                  : colonne == 16 ? &TStatistiquesRessource::TrousCourts
+                                                  : colonne == 17 ? &TStatistiquesRessource::TrousMoyens
+                                                  : colonne == 18 ? &TStatistiquesRessource::TrousLongs
+                                                                  : &TStatistiquesRessource::NombreCoursIsoles;
+        const uint32_t n = StatCl(GenreClasse, classe, champ);
+        return Cellule(NombreCl(n), static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
+    }
+    case 15: {
+        const uint32_t n = TrousCumulesCl(GenreClasse, classe);
+        return Cellule(DureePlacesCl(n), SecondesCl(n * InfosBase().DureePlace), 2, true, false);
+    }
+    case 20: {
+        const uint32_t n = DemiJourneesCl(GenreClasse, classe);
+        return Cellule(TexteDemiJourneesEnJours(n), static_cast<int32_t>(n), 2, true, false);
+    }
+    case 21: return CelluleTexte(InfosClasseCourante());
+    case 22: {
+        const int32_t taux = TauxCl();
+        return Cellule(taux == MaxCl ? std::string("XXX") : NombreCl(taux) + "%", -taux, 2, true, false);
+    }
+    case 23: {
+        int32_t v = 0;
+        if (c.MaxMatinsTravailles != 8)
+            v += static_cast<int32_t>(c.MaxMatinsTravailles) * 10000;
+        if (c.MaxApresMidisTravailles != 8)
+            v += static_cast<int32_t>(c.MaxApresMidisTravailles) * 1000;
+        return Cellule(TexteMaxDemiJourneesClasseCourante(), v, 1, false, v == 0);
+    }
+    case 24: {
+        const int32_t v = c.TravailEnDemiJournee == 0 ? 1 : 0;
+        return Cellule({}, v, 0, false, v == 1);
+    }
+    case 25: return CelluleTexte(NomDivisionGEPClasseCourante());
+    case 26: return CelluleTexte(EtablissementCl(c.Etablissement));
+    case 27: {
+        const auto& f = CrochetsDeLaListeClasses().ValeurPublication;
+        return Cellule({}, f ? f(GenreClasse, classe) : 0, 1, false, false);
+    }
+    default: return Cellule({}, 0, 0, true, false);
+    }
+}
+
+std::string PlusCl(const std::string& texte) { return "+" + texte; }
+
+// The cell of the current part.
+CelluleClasse CelluleDePartie(uint8_t colonne)
+{
+    const TPartieDeClasse& p = *PartieCl();
+    const uint32_t partie = Courant(PartieCl());
+    switch (colonne) {
+    case 1: return Cellule(NomPartieCourante(1), 0, 0, false, false);
+    case 2:
+    case 3:
+        return Cellule(p.Effectif == 0 ? std::string() : NombreCl(p.Effectif), p.Effectif, 2, false, p.Effectif == 0);
+    case 4: return Cellule(NombreCl(EffectifCalculeDe(GenrePartie, partie)), 0, 2, true, false);
+    case 10: {
+        std::string texte;
+        {
+            GardePointeursClasses garde;
+            TexteDureeRessource(GenrePartie, partie, texte);
+        }
+        return Cellule(texte, 0, 2, true, false);
+    }
+    case 13: return Cellule({}, 0, 0, false, false);
+    case 14: case 16: case 17: case 18: case 19: {
+        uint32_t TStatistiquesRessource::*champ = colonne == 14   ? &TStatistiquesRessource::NombreTrous
+                                                  : colonne == 16 ? &TStatistiquesRessource::TrousCourts
+                                                  : colonne == 17 ? &TStatistiquesRessource::TrousMoyens
+                                                  : colonne == 18 ? &TStatistiquesRessource::TrousLongs
+                                                                  : &TStatistiquesRessource::NombreCoursIsoles;
+        const uint32_t n = StatCl(GenrePartie, partie, champ);
+        return Cellule(PlusCl(NombreCl(n)), static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
+    }
+    case 15: {
+        const uint32_t n = TrousCumulesCl(GenrePartie, partie);
+        return Cellule(PlusCl(DureePlacesCl(n)), static_cast<int32_t>(n), 2, true, false);
+    }
+    case 20: {
+        const uint32_t n = DemiJourneesCl(GenrePartie, partie);
+        return Cellule(n < 1 ? std::string() : PlusCl(TexteDemiJourneesEnJours(n)), static_cast<int32_t>(n), 2, true,
+                       false);
+    }
+    case 27: {
+        const auto& f = CrochetsDeLaListeClasses().ValeurPublication;
+        return Cellule({}, f ? f(GenrePartie, partie) : 0, 1, false, false);
+    }
+    default: return Cellule({}, 0, 0, true, false);
+    }
+}
+
+// The one text of a level row.
+std::string TexteLigneNiveau(const LigneListeClasses& l)
+{
+    const std::string libelle = LibelleNiveau(l.Niveau);
+    const auto& masques = CrochetsDeLaListeClasses().BesoinsMasques;
+    std::string besoins;
+    if (!(masques && masques()) && l.ClassesNecessaires > 0)
+        besoins = TraduireCleFormat(l.ClassesNecessaires > 1 ? "FicPreparationListeClasseBesoinsClasses"
+                                                              : "FicPreparationListeClasseBesoinsClasse",
+                                    {int32_t(l.ClassesNecessaires)});
+    return TraduireCleFormat("FicPreparationListeClasseBesoinsNiveau_SDS",
+                             {libelle.empty() ? TraduireCle("FicPreparationListeClasseSansNiveau") : libelle,
+                              int32_t(l.EffectifPrevu), besoins});
+}
+
+// The sort key of a row from its cell, the row's record current.
+void CleDeTri(TypeContenuListeClasses& c, LigneListeClasses& ligne)
+{
+    if (ligne.Sorte == SorteLigneClasse::Niveau) {
+        const std::string libelle = LibelleNiveau(ligne.Niveau);
+        EcrireTexteTriCl(ligne, libelle);
+        ligne.ValeurTri = libelle.empty() ? SansNiveauCl : ~NombreDuLibelle(libelle);
+        ligne.OrdreClasse = ligne.OrdrePartition = 0;
+        ligne.OrdrePartie = 1;
+        return;
+    }
+    const uint32_t classe = Courant(ClasseCl());
+    if (ligne.Nouvelle != 0) {
+        EcrireTexteTriCl(ligne, {});
+        ligne.ValeurTri = 0;
+    } else {
+        const CelluleClasse cellule = CelluleDeClasse(c, c.Colonne);
+        EcrireTexteTriCl(ligne, cellule.Texte);
+        ligne.ValeurTri = cellule.Valeur;
+    }
+    ligne.OrdreClasse = XiPositionDeArticle(ClasseCl(), classe, IndexNomClasses);
+    ligne.OrdrePartition = ligne.OrdrePartie = 0;
+}
+
+bool AjouterLignePartieCl(TypeContenuListeClasses& c, uint32_t partie)
+{
+    LigneListeClasses* h = c.Lignes;
+    const uint32_t classe = ClasseDePartie(partie);
+    const uint32_t code = CodeClasse(classe, partie);
+    if (code == 0 || !ChercherLigneCl(h, CodeClasse(classe, 0)))
+        return false;
+    LigneListeClasses l = *h;
+    if (ChercherLigneCl(h, code))
+        return false;
+    *h = l;
+    h->Sorte = SorteLigneClasse::Partie;
+    h->Element = code;
+    return XiAjouter(h);
+}
+
+void SelectionCl(uint8_t liste, TListeCardinaux& selection)
+{
+    if (const auto& s = CrochetsDeLaListeClasses().Selection)
+        s(liste, selection);
+}
+
+void ActualiserCl(uint32_t drapeaux)
+{
+    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        a(drapeaux);
+}
+
+// The sorter of the class lists: the screen content re-sorted on its column.
+bool TrierContenuCl(uint8_t liste, uint8_t colonne)
+{
+    if (liste != 0 || ContenuListeClasses.Lignes == nullptr)
+        return false;
+    TrierContenuListeClasses(ContenuListeClasses, colonne);
+    return true;
+}
+
+int32_t DemanderCl(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre = 0)
+{
+    return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
+}
+bool DemanderOuiNon(const std::string& texte, bool toujours)
+{
+    if (!toujours && !PreferencesUtilisateur().AfficherConfirmations)
+        return true;
+    return DemanderCl(texte, "", BoutonsMessage::Oui | BoutonsMessage::Non) == ResultatMessage::Oui;
+}
+
+} // namespace aff_classes
+
+using namespace aff_classes;
+
+CrochetsListeClasses& CrochetsDeLaListeClasses()
+{
+    static CrochetsListeClasses crochets;
+    return crochets;
+}
+
+// ---- Element codes ----------------------------------------------------------------------------------
+
+uint32_t CodeClasse(uint32_t classe, uint32_t partie)
+{
+    if (classe > MaxNumeroCodeClasse || partie > MaxNumeroCodeClasse) {
+        // A code cut to 16 bits would name another record.
+        assert(!"numéro d'enregistrement hors des 16 bits d'un code de classe");
+        AfficherMessage(true, TraduireCle("WinAffClasseNumeroTropGrand"), "", true, 0, BoutonsMessage::OK,
+                        GenreMessage::Alerte);
+        return 0;
+    }
+    return partie << 16 | classe;
+}
+
+bool CodeElementClasse(uint32_t ressource, uint8_t genreRessource, uint32_t element, uint8_t genreElement,
+                       uint32_t& code)
+{
+    code = 0;
+    if (genreRessource != GenreClasse ||
+        !((genreElement == GenreClasse && element == ressource) || genreElement == GenrePartie))
+        return false;
+    code = CodeClasse(ressource, genreElement == GenrePartie ? element : 0);
+    return code != 0;
+}
+
+bool DecoderElementClasse(uint32_t code, uint32_t& ressource, uint8_t& genreRessource, uint8_t& genreElement,
+                          uint32_t& element)
+{
+    ressource = code & 0xFFFF;
+    genreRessource = GenreClasse;
+    if (code > 0xFFFF) {
+        element = code >> 16;
+        genreElement = GenrePartie;
+    } else {
+        element = ressource;
+        genreElement = GenreClasse;
+    }
+    return true;
+}
+
+// ---- Content ----------------------------------------------------------------------------------------
+
+uint16_t NormaliserOptionsClasses(uint16_t options)
+{
+    using namespace OptionsListeClasses;
+    uint16_t o = options | TriCalcule;
+    if ((o & SansInactives) != 0)
+        o |= ActiviteDansPeriode;
+    if ((o & Selection) != 0)
+        o &= ~(SecondeSelection | Toutes | Extraites);
+    else if ((o & SecondeSelection) != 0)
+        o &= ~(Toutes | Extraites);
+    else if ((o & Toutes) != 0)
+        o &= ~Extraites;
+    else
+        o |= Extraites;
+    if ((o & SuivreDeploiement) != 0 && DeploiementClasses)
+        o |= Parties;
+    if (AnneeComplete())
+        o &= ~(ActiviteDansPeriode | SansInactives);
+    return o;
+}
+
+void LibererContenuListeClasses(TypeContenuListeClasses& contenu)
+{
+    if (contenu.Lignes != nullptr)
+        XiDetruireTable(contenu.Lignes);
+    contenu.Lignes = nullptr;
+}
+
+void AjouterLigneClasseCourante(TypeContenuListeClasses& contenu)
+{
+    using namespace OptionsListeClasses;
+    TClasse* c = ClasseCl();
+    LigneListeClasses* h = contenu.Lignes;
+    const uint32_t classe = Courant(c);
+    if (h == nullptr || classe == 0)
+        return;
+    if ((contenu.Options & Extraites) != 0 && c->EstExtraite == 0)
+        return;
+    if ((contenu.Options & Toutes) != 0 && classe == ClasseSansNom())
+        return;
+    if ((contenu.Options & OptionsListeClasses::EtablissementCourant) != 0 && c->Etablissement != ::EtablissementCourant())
+        return;
+    const uint32_t code = CodeClasse(classe, 0);
+    if (code == 0 || ChercherLigneCl(h, code))
+        return;
+    std::memset(h, 0, sizeof *h);
+    h->Sorte = SorteLigneClasse::Classe;
+    h->Element = code;
+    h->Niveau = c->Niveau;
+    h->Nouvelle = contenu.NouvellesLignes;
+    h->ActiveDansPeriode = (contenu.Options & ActiviteDansPeriode) == 0 ||
+                                   PeriodeCouranteDansCalendrierRessource(GenreClasse, classe)
+                               ? 1
+                               : 0;
+    h->OrdreClasse = XiPositionDeArticle(c, classe, IndexNomClasses);
+    XiAjouter(h);
+    XiLireArticle(c, classe);
+}
+
+void RemplirContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonne, uint16_t options)
+{
+    using namespace OptionsListeClasses;
+    LibererContenuListeClasses(contenu);
+    contenu.NouvellesLignes = 0;
+    contenu.Options = NormaliserOptionsClasses(options);
+    CreerLignesCl(contenu);
+    TClasse* c = ClasseCl();
+    if (c != nullptr) {
+        GardePointeursClasses garde;
+        const uint16_t source = contenu.Options & (Selection | SecondeSelection);
+        TListeCardinaux liste;
+        InitialiserListeCardinaux(liste);
+        if (source != 0) {
+            SelectionCl(source == Selection ? 1 : 2, liste);
+            for (uint32_t i = 0; i < liste.Nombre; ++i) {
+                const uint32_t code = liste.Elements[i];
+                if (!XiLireArticle(c, code & 0xFFFF))
+                    continue;
+                AjouterLigneClasseCourante(contenu);
+                if (code > 0xFFFF && PartieDeClasseExiste(code >> 16) && ClasseDePartie(code >> 16) == (code & 0xFFFF))
+                    AjouterLignePartieCl(contenu, code >> 16);
+            }
+        } else
+            for (uint32_t n : cadre::NumerosDansIndex(TableClasse, IndexNomClasses))
+                if (XiLireArticle(c, n))
+                    AjouterLigneClasseCourante(contenu);
+        LibererListeCardinaux(liste);
+
+        if ((contenu.Options & Niveaux) != 0) {
+            std::map<uint32_t, uint32_t> besoins; // level -> classes needed
+            if (const auto& p = CrochetsDeLaListeClasses().ParcourirBesoinsNiveaux)
+                p([&](uint32_t niveau, uint32_t classes) {
+                    if (classes != 0)
+                        besoins[niveau] = std::max(besoins[niveau], classes);
+                });
+            LigneListeClasses* h = contenu.Lignes;
+            std::set<uint32_t> niveaux;
+            for (const auto& [n, _] : besoins)
+                niveaux.insert(n);
+            for (uint32_t l : cadre::NumerosDansIndex(h, 0))
+                if (XiLireArticle(h, l) && h->Sorte == SorteLigneClasse::Classe)
+                    niveaux.insert(uint32_t{h->Niveau});
+            for (uint32_t niveau : niveaux) {
+                LigneListeClasses l{};
+                l.Sorte = SorteLigneClasse::Niveau;
+                l.Element = CodeClasse(0xFFFF, niveau);
+                if (l.Element == 0)
+                    continue;
+                l.Niveau = niveau;
+                l.ActiveDansPeriode = 1;
+                l.ClassesNecessaires = besoins.count(niveau) != 0 ? besoins[niveau] : 0;
+                if (const auto& e = CrochetsDeLaListeClasses().EffectifPrevuNiveau)
+                    l.EffectifPrevu = e(niveau);
+                for (uint32_t n : cadre::NumerosDansIndex(TableClasse, 0))
+                    if (XiLireArticle(c, n) && c->Niveau == niveau) {
+                        ++l.NombreClasses;
+                        l.SommeEffectifs += static_cast<uint32_t>(std::max(int32_t{c->Effectif}, 0));
+                    }
+                if (LibelleNiveau(niveau).empty() && l.NombreClasses > 0)
+                    --l.NombreClasses; // the placeholder class
+                *h = l;
+                XiAjouter(h);
+            }
+        }
+        if ((contenu.Options & Parties) != 0)
+            for (uint32_t p : cadre::NumerosDansIndex(TablePartieDeClasse, IndexNomParties))
+                AjouterLignePartieCl(contenu, p);
+    }
+    TrierContenuListeClasses(contenu, colonne);
+    LigneListeClasses* h = contenu.Lignes;
+    const auto garderSi = [&](const std::function<bool()>& garder) {
+        for (uint32_t position = XiNombreArticles(h); position >= 1; --position)
+            if (XiAllerALaPosition(h, IndexLignesClasses::Affichage, position) && !garder())
+                XiSupprimer(h);
+    };
+    if ((options & TriCalcule) == 0 && (contenu.Options & (Selection | SecondeSelection)) != 0) {
+        contenu.Options &= ~TriCalcule;
+        garderSi([&] { return LigneClasseDansSelection(contenu); });
+    }
+    if ((options & SansInactives) != 0 && (contenu.Options & SansInactives) != 0)
+        garderSi([&] { return h->ActiveDansPeriode != 0; });
+    XiPremier(h, IndexLignesClasses::Affichage);
+}
+
+void CopierContenuListeClasses(const TypeContenuListeClasses& contenu, TypeContenuListeClasses& copie)
+{
+    LibererContenuListeClasses(copie);
+    copie = contenu;
+    copie.Lignes = nullptr;
+    if (contenu.Lignes != nullptr)
+        XiDupliquerTable(contenu.Lignes, copie.Lignes);
+}
+
+void TrierContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonne)
+{
+    contenu.Colonne = (contenu.Options & OptionsListeClasses::Niveaux) != 0 ? ColonneClasse::Niv : colonne;
+    LigneListeClasses* h = contenu.Lignes;
+    if (h == nullptr || (contenu.Options & OptionsListeClasses::TriCalcule) == 0 || ClasseCl() == nullptr)
+        return;
+    GardePointeursClasses garde;
+    XiPositionGuard gardeLignes(h);
+    // Rewriting a row moves it in the display order: walk by record number, classes and levels first so
+    // that the parts copy their class's key.
+    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
+    for (int passe = 0; passe < 2; ++passe)
+        for (uint32_t l : lignes) {
+            if (!XiLireArticle(h, l) || (h->Sorte == SorteLigneClasse::Partie) != (passe == 1))
+                continue;
+            LigneListeClasses ligne = *h;
+            if (ligne.Sorte == SorteLigneClasse::Partie) {
+                const uint32_t partie = ligne.Element >> 16;
+                if (!ChercherLigneCl(h, ligne.Element & 0xFFFF))
+                    continue;
+                ligne.ValeurTri = h->ValeurTri;
+                std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
+                ligne.OrdreClasse = h->OrdreClasse;
+                ligne.OrdrePartition = XiPositionDeArticle(PartitionCl(), PartitionDePartie(partie), IndexNomPartitions);
+                ligne.OrdrePartie = XiPositionDeArticle(PartieCl(), partie, IndexNomParties);
+            } else {
+                if (!AccederElementDeLigneClasse(contenu))
+                    continue;
+                CleDeTri(contenu, ligne);
+            }
+            XiLireArticle(h, l);
+            *h = ligne;
+            XiModifier(h);
+        }
+}
+
+void MettreAJourContenuListeClasses(TypeContenuListeClasses& contenu)
+{
+    LigneListeClasses* h = contenu.Lignes;
+    if (h == nullptr)
+        return;
+    GardePointeursClasses garde;
+    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
+    for (int passe = 0; passe < 2; ++passe)
+        for (uint32_t l : lignes) {
+            if (!XiLireArticle(h, l))
+                continue;
+            bool garder = true;
+            if (h->Sorte == SorteLigneClasse::Classe)
+                garder = passe == 1 || ClasseExiste(h->Element & 0xFFFF);
+            else if (h->Sorte == SorteLigneClasse::Partie && passe == 1) {
+                const uint32_t code = h->Element;
+                garder = PartieDeClasseExiste(code >> 16) && ChercherLigneCl(h, code & 0xFFFF);
+                XiLireArticle(h, l);
+            }
+            if (!garder)
+                XiSupprimer(h);
+        }
+    XiPremier(h, 0);
+}
+
+void MarquerNouvellesLignesClasses(TypeContenuListeClasses& contenu) { contenu.NouvellesLignes = 1; }
+
+void ReclasserNouvellesLignesClasses(TypeContenuListeClasses& contenu)
+{
+    if (contenu.NouvellesLignes == 0)
+        return;
+    contenu.NouvellesLignes = 0;
+    if (LigneListeClasses* h = contenu.Lignes) {
+        XiPositionGuard garde(h);
+        for (uint32_t l : cadre::NumerosDansIndex(h, 0))
+            if (XiLireArticle(h, l) && h->Nouvelle != 0) {
+                h->Nouvelle = 0;
+                XiModifier(h);
+            }
+    }
+    if ((contenu.Options & OptionsListeClasses::Niveaux) != 0)
+        ActualiserCl(1);
+    else
+        EtatTriListes().TriClassesEnAttente = true;
+}
+
+void TerminerEditionClasses()
+{
+    ReclasserNouvellesLignesClasses(ContenuListeClasses);
+    if (EtatTriListes().TriClassesEnAttente)
+        TrierListeClasses(0, true, true);
+}
+
+GardePointeursClasses::GardePointeursClasses()
+    : FClasse(Courant(ClasseCl())), FPartie(Courant(PartieCl())), FPartition(Courant(PartitionCl()))
+{
+}
+
+GardePointeursClasses::~GardePointeursClasses()
+{
+    // The statistics table is walked by its own readers, which put it back themselves.
+    if (TClasse* c = ClasseCl())
+        XiRevenir(c, FClasse);
+    if (TPartieDeClasse* p = PartieCl())
+        XiRevenir(p, FPartie);
+    if (TPartition* p = PartitionCl())
+        XiRevenir(p, FPartition);
+}
+
+bool AccederElementDeLigneClasse(TypeContenuListeClasses& contenu)
+{
+    LigneListeClasses* h = contenu.Lignes;
+    if (h == nullptr || XiNumeroCourant(h) == 0 || ClasseCl() == nullptr)
+        return false;
+    if (h->Sorte == SorteLigneClasse::Niveau)
+        return true;
+    if (!XiLireArticle(ClasseCl(), h->Element & 0xFFFF))
+        return false;
+    if (h->Sorte == SorteLigneClasse::Partie)
+        return PartieCl() != nullptr && XiLireArticle(PartieCl(), h->Element >> 16);
+    return true;
+}
+
+bool AccederLigneClasse(TypeContenuListeClasses& contenu, uint32_t position)
+{
+    return contenu.Lignes != nullptr && XiAllerALaPosition(contenu.Lignes, IndexLignesClasses::Affichage, position) &&
+           AccederElementDeLigneClasse(contenu);
+}
+
+bool LigneClasseDansSelection(const TypeContenuListeClasses& contenu)
+{
+    LigneListeClasses* h = contenu.Lignes;
+    uint8_t liste = 0;
+    if ((contenu.Options & OptionsListeClasses::Selection) != 0)
+        liste = 1;
+    else if ((contenu.Options & OptionsListeClasses::SecondeSelection) != 0)
+        liste = 2;
+    if (h == nullptr || liste == 0)
+        return false;
+    const uint32_t code = h->Element;
+    TListeCardinaux s;
+    InitialiserListeCardinaux(s);
+    SelectionCl(liste, s);
+    TrierListeCardinaux(s);
+    uint32_t position = 0;
+    const bool dedans = ChercherDansListeTriee(code, s, position);
+    LibererListeCardinaux(s);
+    return dedans;
+}
+
+uint32_t ChercherLigneClasse(std::string_view texte)
+{
+    LigneListeClasses* h = ContenuListeClasses.Lignes;
+    if (h == nullptr)
+        return 0;
+    const uint32_t nombre = XiNombreArticles(h);
+    XiPositionGuard garde(h);
+    EcrireTexteTriCl(*h, std::string(texte));
+    h->ActiveDansPeriode = 1;
+    XiChercher(h, IndexLignesClasses::Recherche);
+    if (XiResultat == 0 || XiNumeroCourant(h) == 0 || h->ActiveDansPeriode == 0)
+        return nombre;
+    if (h->Sorte == SorteLigneClasse::Partie && !ChercherLigneCl(h, h->Element & 0xFFFF))
+        return nombre;
+    return XiPositionCourante(h, IndexLignesClasses::Affichage);
+}
+
+uint32_t NombreLignesClasses(const TypeContenuListeClasses& contenu)
+{
+    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
+}
+
+bool LigneClasseALaPosition(const TypeContenuListeClasses& contenu, uint32_t position, LigneListeClasses& ligne)
+{
+    LigneListeClasses* h = contenu.Lignes;
+    if (h == nullptr || position == 0)
+        return false;
+    const uint32_t l = XiArticleALaPosition(h, position, IndexLignesClasses::Affichage);
+    if (l == 0)
+        return false;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, l))
+        return false;
+    ligne = *h;
+    return true;
+}
+
+uint32_t ElementALaPositionClasses(const TypeContenuListeClasses& contenu, uint32_t position)
+{
+    LigneListeClasses l{};
+    return LigneClasseALaPosition(contenu, position, l) ? l.Element : 0;
+}
+
+uint32_t PositionElementClasses(const TypeContenuListeClasses& contenu, uint32_t code)
+{
+    LigneListeClasses* h = contenu.Lignes;
+    if (h == nullptr)
+        return 0;
+    XiPositionGuard garde(h);
+    return ChercherLigneCl(h, code) ? XiPositionCourante(h, IndexLignesClasses::Affichage) : 0;
+}
+
+CelluleClasse CelluleLigneClasses(TypeContenuListeClasses& contenu, uint8_t colonne, bool relire)
+{
+    LigneListeClasses* h = contenu.Lignes;
+    if (h == nullptr || XiNumeroCourant(h) == 0 || ClasseCl() == nullptr)
+        return {};
+    std::unique_ptr<GardePointeursClasses> garde;
+    if (relire) {
+        garde = std::make_unique<GardePointeursClasses>();
+        if (!AccederElementDeLigneClasse(contenu))
+            return {};
+    }
+    switch (h->Sorte) {
+    case SorteLigneClasse::Niveau: return Cellule(TexteLigneNiveau(*h), 0, 0, false, false);
+    case SorteLigneClasse::Partie: return CelluleDePartie(colonne);
+    default: return CelluleDeClasse(contenu, colonne);
+    }
+}
+
+CelluleClasse CelluleLigneClassesAPosition(TypeContenuListeClasses& contenu, uint32_t position, uint8_t colonne)
+{
+    const CelluleClasse manquante = Cellule({}, 0, 0, false, true);
+    if (contenu.Lignes == nullptr)
+        return manquante;
+    XiPositionGuard garde(contenu.Lignes);
+    if (!XiAllerALaPosition(contenu.Lignes, IndexLignesClasses::Affichage, position))
+        return manquante;
+    return CelluleLigneClasses(contenu, colonne, true);
+}
+
+void CodesDesLignesClasses(const TypeContenuListeClasses& contenu, const std::vector<uint32_t>& positions,
+                           TListeCardinaux& codes)
+{
+    ReinitialiserListeCardinaux(codes);
+    LigneListeClasses* h = contenu.Lignes;
+    if (h == nullptr)
+        return;
+    std::set<uint32_t> niveaux;
+    for (uint32_t position : positions) {
+        LigneListeClasses l{};
+        if (!LigneClasseALaPosition(contenu, position, l))
+            continue;
+        if (l.Sorte == SorteLigneClasse::Niveau)
+            niveaux.insert(uint32_t{l.Niveau});
+        else
+            AjouterDansListeTrieeSansDoublon(l.Element, codes);
+    }
+    if (niveaux.empty())
+        return;
+    XiPositionGuard garde(h);
+    for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0))
+        if (h->Sorte != SorteLigneClasse::Niveau && niveaux.count(uint32_t{h->Niveau}) != 0)
+            AjouterDansListeTrieeSansDoublon(h->Element, codes);
+}
+
+std::vector<uint32_t> ClassesAffichees(const TypeContenuListeClasses& contenu)
+{
+    std::vector<uint32_t> classes;
+    LigneListeClasses* h = contenu.Lignes;
+    if (h == nullptr)
+        return classes;
+    XiPositionGuard garde(h);
+    for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0))
+        if (h->Sorte == SorteLigneClasse::Classe)
+            classes.push_back(h->Element & 0xFFFF);
+    return classes;
+}
+
+std::vector<uint32_t> ToutesLesClassesListees()
+{
+    TypeContenuListeClasses temporaire;
+    RemplirContenuListeClasses(temporaire, ColonneClasse::Nom, OptionsListeClasses::Toutes);
+    std::vector<uint32_t> classes;
+    for (uint32_t i = 1; i <= NombreLignesClasses(temporaire); ++i) {
+        LigneListeClasses l{};
+        if (LigneClasseALaPosition(temporaire, i, l) && l.Sorte == SorteLigneClasse::Classe)
+            classes.push_back(l.Element & 0xFFFF);
+    }
+    LibererContenuListeClasses(temporaire);
+    return classes;
+}
+
+int32_t DecalageEditionSuivanteClasses(TypeContenuListeClasses& contenu, uint32_t position, uint8_t colonne)
+{
+    LigneListeClasses edite{};
+    if (!LigneClasseALaPosition(contenu, position, edite))
+        return 0;
+    const uint32_t nombre = NombreLignesClasses(contenu);
+    for (uint32_t p = position + 1; p <= nombre; ++p) {
+        LigneListeClasses l{};
+        if (!LigneClasseALaPosition(contenu, p, l) || l.ActiveDansPeriode == 0 || l.Sorte != edite.Sorte)
+            continue;
+        if (CelluleLigneClassesAPosition(contenu, p, colonne).Vide)
+            return static_cast<int32_t>(p - position);
+    }
+    return static_cast<int32_t>(nombre + 1 - position);
+}
+
+std::string InfoFantomeClasses()
+{
+    TListeCardinaux s;
+    InitialiserListeCardinaux(s);
+    SelectionCl(1, s);
+    std::string texte;
+    if (s.Nombre == 1) {
+        const uint32_t code = s.Elements[0];
+        if ((code & 0xFFFF) == 0xFFFF)
+            texte.clear();
+        else if (code > 0xFFFF)
+            texte = NomPartie(code >> 16, 0);
+        else
+            texte = NomClasse(code);
+    } else if (s.Nombre > 1)
+        texte = TraduireCle("FicPreparationListeClasseSelection");
+    LibererListeCardinaux(s);
+    return texte;
+}
+
+// ---- Class operations -------------------------------------------------------------------------------
+
+bool CreationClasseAutorisee() { return !cadre::ModeConsultation(); }
+
+bool FixerClasseCouranteExtraite(bool extraite)
+{
+    TClasse* c = ClasseCl();
+    if (c == nullptr || Courant(c) == 0 || Courant(c) == ClasseSansNom())
+        return false;
+    if ((c->EstExtraite != 0) == extraite)
+        return true;
+    c->EstExtraite = extraite ? 1 : 0;
+    return XiModifier(c);
+}
+
+bool FixerClasseExtraite(uint32_t classe, bool extraite)
+{
+    TClasse* c = ClasseCl();
+    if (c == nullptr)
+        return false;
+    XiPositionGuard garde(c);
+    return XiLireArticle(c, classe) && FixerClasseCouranteExtraite(extraite);
+}
+
+void ExtraireClasses(uint8_t mode)
+{
+    TClasse* c = ClasseCl();
+    if (c == nullptr)
+        return;
+    std::set<uint32_t> choisies;
+    if (mode != 0) {
+        TListeCardinaux s;
+        InitialiserListeCardinaux(s);
+        SelectionCl(1, s);
+        for (uint32_t i = 0; i < s.Nombre; ++i)
+            choisies.insert(s.Elements[i] & 0xFFFF);
+        LibererListeCardinaux(s);
+    }
+    {
+        XiPositionGuard garde(c);
+        for (uint32_t n : cadre::NumerosDansIndex(TableClasse, 0)) {
+            if (!XiLireArticle(c, n))
+                continue;
+            const bool choisie = choisies.count(n) != 0;
+            const bool etait = c->EstExtraite != 0;
+            bool extraite = true;
+            switch (mode) {
+            case 0: extraite = true; break;
+            case 1: extraite = choisie; break;
+            case 2: extraite = etait && !choisie; break;
+            default: extraite = etait || choisie; break;
+            }
+            FixerClasseCouranteExtraite(extraite);
+        }
+    }
+    if (const auto& r = CrochetsDeLaListeClasses().RafraichirClassesLibres)
+        r();
+    ActualiserCl(1);
+}
+
+std::string MefsClasseCourante()
+{
+    const auto& f = CrochetsDeLaListeClasses().MefsClasse;
+    const auto& prep = CrochetsDeLaListeClasses().PreparationServicesAffichee;
+    const uint32_t classe = Courant(ClasseCl());
+    return f && classe != 0 ? f(classe, prep && prep()) : std::string();
+}
+
+std::string SousFamilleClasseCourante()
+{
+    const auto& f = CrochetsDeLaListeClasses().FamilleDuContexte;
+    const uint32_t famille = f ? f() : 0;
+    const uint32_t classe = Courant(ClasseCl());
+    auto* r = cadre::Article<TRelationFamille>(TableRelationFamille);
+    if (famille == 0 || classe == 0 || r == nullptr)
+        return {};
+    XiPositionGuard garde(r);
+    return ChercherRelationFamille(famille, classe) ? NomSousFamille(r->SousFamille) : std::string();
+}
+
+uint32_t CalendrierPourNouvelleClasse()
+{
+    const auto deRang = [](uint32_t rang) -> uint32_t {
+        auto* k = cadre::Article<TCalendrier>(TableCalendrier);
+        if (k == nullptr)
+            return 0;
+        XiPositionGuard garde(k);
+        return ChercherCalendrierDeRang(rang) ? XiNumeroCourant(k) : 0;
+    };
+    if (AnneeComplete())
+        return deRang(1);
+    TListeCardinaux calendriers;
+    InitialiserListeCardinaux(calendriers);
+    ListerCalendriersDePeriode(PeriodeChoisie(), calendriers);
+    const uint32_t calendrier = calendriers.Nombre == 1 ? calendriers.Elements[0] : deRang(1);
+    LibererListeCardinaux(calendriers);
+    return calendrier;
+}
+
+uint32_t CalendrierCibleBascule(uint32_t calendrier)
+{
+    const uint32_t rang = calendrier != 0 ? RangDuCalendrier(calendrier) : 0;
+    auto* k = cadre::Article<TCalendrier>(TableCalendrier);
+    if (k == nullptr)
+        return 0;
+    XiPositionGuard garde(k);
+    return ChercherCalendrierDeRang(rang % 2 == 1 ? 2 : 1) ? XiNumeroCourant(k) : 0;
+}
+
+bool CreerClasseDeLaListe(std::string_view nom)
+{
+    if (!CreationClasseAutorisee() || !CreerClasse(nom))
+        return false;
+    const uint32_t calendrier = CalendrierPourNouvelleClasse();
+    if (calendrier != 0)
+        ModifierCalendrierClasseCourante(calendrier);
+    FixerClasseCouranteExtraite(true);
+    MarquerNouvellesLignesClasses(ContenuListeClasses);
+    AjouterLigneClasseCourante(ContenuListeClasses);
+    TrierListeClasses(0, false, false);
+    return true;
+}
+
+// ---- Deletion ---------------------------------------------------------------------------------------
+
+namespace aff_classes {
+
+// The message texts of a deletion, in their order.
+constexpr const char* ClesSuppression[] = {
+    "WinAffProfesseurSuppressionImpossible",
+    "WinAffClasseConfirmationSuppressionUneClasse_S",
+    "WinAffClasseConfirmationSuppressionUnePartieDeClasse_S",
+    "WinAffClasseConfirmationSuppressionPlusieursClasses_D",
+    "WinAffClasseConfirmationSuppressionAutresClasses_D",
+    "WinAffClasseConfirmationSuppressionPlusieursPartiesDeClasses_D",
+    "WinAffClasseConfirmationSuppressionAutresPartiesDeClasses_D",
+    "WinAffClasseConfirmationSuppressionPlusieursClassesEtParties_D",
+    "WinAffClasseConfirmationSuppressionAutresClassesEtParties_D",
+    "WinAffClasseErreurSuppressionUneClasse_S",
+    "WinAffClasseErreurSuppressionUnePartieDeClasse_S",
+    "WinAffClasseErreurSuppressionPlusieursClasses_D",
+    "WinAffClasseErreurSuppressionPlusieursPartiesDeClasses_D",
+    "WinAffClasseErreurSuppressionPlusieursClassesEtParties_D",
+};
+enum : size_t {
+    TitreRefus, ConfUneClasse, ConfUnePartie, ConfClasses, ConfAutresClasses, ConfParties, ConfAutresParties,
+    ConfClassesParties, ConfAutresClassesParties, ErrUneClasse, ErrUnePartie, ErrClasses, ErrParties,
+    ErrClassesParties
+};
+
+std::array<std::string, 3> ModelesCl(const std::string& debut, const char* fin)
+{
+    return {TraduireCle(debut + "UnReferencement" + fin), TraduireCle(debut + "DeuxReferencements" + fin),
+            TraduireCle(debut + "TroisReferencements" + fin)};
+}
+
+// The refusal text of a kind (classes or parts) from the reasons found.
+std::string TexteRefus(const char* un, const char* plusieurs, const char* tous, uint32_t raisons, uint32_t refuses,
+                       uint32_t restants, const std::string& nom, std::string (*texte)(uint8_t))
+{
+    if (refuses == 0)
+        return {};
+    std::vector<std::string> elements;
+    for (uint8_t bit = 0; bit < 32; ++bit)
+        if ((raisons & (1u << bit)) != 0)
+            elements.push_back(texte(bit));
+    if (refuses == 1)
+        return Format(ListeComposee(ModelesCl(un, "_S"), elements), {nom});
+    if (restants > 0)
+        return Format(ListeComposee(ModelesCl(plusieurs, "_DD"), elements),
+                      {int32_t(refuses), int32_t(refuses + restants)});
+    return ListeComposee(ModelesCl(tous, ""), elements);
+}
+
+} // namespace aff_classes
+
+std::string TexteReferenceClasse(uint8_t bit)
+{
+    switch (bit) {
+    case BitUtilisationClasse::Cours: return TraduireCle("WinAffClasseRefClasseParRelationCoursRessourceDeCours");
+    case BitUtilisationClasse::Cours2:
+        return TraduireCle("WinAffClasseRefClasseParRelationCoursRessourceDeConseilDeClasse");
+    case BitUtilisationClasse::PartieUtilisee:
+        return TraduireCle("WinAffClasseRefClasseSuppressionPartieDeClasseImpossible");
+    default: return {};
+    }
+}
+
+std::string TexteReferencePartie(uint8_t bit)
+{
+    switch (bit) {
+    case BitUtilisationPartieDeClasse::Cours: return TraduireCle("WinAffClasseRefPartieDeClasseParRelationCoursRessource");
+    case BitUtilisationPartieDeClasse::PartitionAutomatique:
+        return TraduireCle("WinAffClasseRefPartieDeClasseParPartitionSysteme");
+    default: return {};
+    }
+}
+
+uint32_t RaisonsSuppressionClasseCourante()
+{
+    // The table's own second kind of courses counts every status but councils; a deletion is refused for
+    // the class-council courses, as the teachers' is.
+    constexpr uint32_t conseils = 1u << BitUtilisationClasse::Cours2;
+    const uint32_t classe = Courant(ClasseCl());
+    uint32_t raisons = UtilisationsClasseCourante(MasqueSuppressionClasse & ~conseils) & MasqueSuppressionClasse;
+    if (ParcourirCoursDeRessourceParStatuts(GenreRessource::Classe, classe, 1u << StatutCours::ConseilDeClasse,
+                                            TypeDomaineHebdomadaire::Toutes(), {}, [] { return 1; }) != 0)
+        raisons |= conseils;
+    XiLireArticle(ClasseCl(), classe);
+    return raisons;
+}
+
+std::string NomPartiePourMessage(uint32_t partie) { return "<" + NomClasseDePartie(partie) + "> " + NomPartie(partie, 0); }
+
+TypeMultiEditionListeClasses::~TypeMultiEditionListeClasses()
+{
+    LibererListeCardinaux(Classes);
+    LibererListeCardinaux(Parties);
+}
+
+void InitialiserSuppressionClasses(TypeMultiEditionListeClasses& demande, const TListeCardinaux& codes)
+{
+    demande.Textes.clear();
+    for (const char* cle : ClesSuppression)
+        demande.Textes.push_back(cle);
+    ReinitialiserListeCardinaux(demande.Classes);
+    ReinitialiserListeCardinaux(demande.Parties);
+    for (uint32_t i = 0; i < codes.Nombre; ++i) {
+        const uint32_t code = codes.Elements[i];
+        if (code > 0xFFFF)
+            AjouterEnFinDeListe(code >> 16, demande.Parties);
+        else
+            AjouterEnFinDeListe(code, demande.Classes);
+    }
+    demande.Confirme = false;
+    demande.RefusClasses.clear();
+    demande.RefusParties.clear();
+}
+
+void VerifierSuppressionClasses(TypeMultiEditionListeClasses& demande)
+{
+    TClasse* c = ClasseCl();
+    uint32_t raisons = 0, refuses = 0;
+    std::string nom;
+    if (c != nullptr) {
+        XiPositionGuard garde(c);
+        for (uint32_t i = demande.Classes.Nombre; i-- > 0;) {
+            if (!XiLireArticle(c, demande.Classes.Elements[i])) {
+                SupprimerDeListeALaPosition(i + 1, demande.Classes);
+                continue;
+            }
+            const uint32_t trouvees = RaisonsSuppressionClasseCourante();
+            if (trouvees == 0)
+                continue;
+            raisons |= trouvees;
+            ++refuses;
+            nom = NomClasseCourante();
+            SupprimerDeListeALaPosition(i + 1, demande.Classes);
+        }
+    }
+    demande.RefusClasses = TexteRefus("WinAffClasseSuppressionImpossibleUneClasse",
+                                      "WinAffClasseSuppressionImpossiblePlusieursClasses",
+                                      "WinAffClasseSuppressionImpossibleToutesLesClasses", raisons, refuses,
+                                      demande.Classes.Nombre, nom, TexteReferenceClasse);
+}
+
+void VerifierSuppressionParties(TypeMultiEditionListeClasses& demande)
+{
+    TPartieDeClasse* p = PartieCl();
+    uint32_t raisons = 0, refuses = 0;
+    std::string nom;
+    if (p != nullptr) {
+        XiPositionGuard garde(p);
+        for (uint32_t i = demande.Parties.Nombre; i-- > 0;) {
+            const uint32_t partie = demande.Parties.Elements[i];
+            if (!XiLireArticle(p, partie)) {
+                SupprimerDeListeALaPosition(i + 1, demande.Parties);
+                continue;
+            }
+            const uint32_t trouvees = UtilisationPartieDeClasseCourante(MasqueSuppressionPartie) & MasqueSuppressionPartie;
+            if (trouvees == 0)
+                continue;
+            raisons |= trouvees;
+            ++refuses;
+            nom = NomPartiePourMessage(partie);
+            SupprimerDeListeALaPosition(i + 1, demande.Parties);
+        }
+    }
+    demande.RefusParties = TexteRefus("WinAffClasseSuppressionImpossibleUnePartieDeClasse",
+                                      "WinAffClasseSuppressionImpossiblePlusieursPartiesDeClasses",
+                                      "WinAffClasseSuppressionImpossibleToutesLesPartiesDeClasses", raisons, refuses,
+                                      demande.Parties.Nombre, nom, TexteReferencePartie);
+}
+
+bool ConfirmerSuppressionClasses(TypeMultiEditionListeClasses& demande)
+{
+    const auto& t = demande.Textes;
+    std::string texte = demande.RefusClasses;
+    if (!demande.RefusParties.empty())
+        texte += (texte.empty() ? "" : "\\crlf\\") + demande.RefusParties;
+    const uint32_t classes = demande.Classes.Nombre, parties = demande.Parties.Nombre, n = classes + parties;
+    const bool refus = !texte.empty();
+    if (refus && n > 0)
+        texte += "\\crlf\\";
+    demande.Confirme = false;
+    if (n == 0) {
+        if (refus)
+            DemanderCl(texte, TraduireCle(t[TitreRefus]), BoutonsMessage::OK);
+        return false;
+    }
+    if (n == 1)
+        texte += classes == 1 ? TraduireCleFormat(t[ConfUneClasse], {NomClasse(demande.Classes.Elements[0])})
+                              : TraduireCleFormat(t[ConfUnePartie], {NomPartiePourMessage(demande.Parties.Elements[0])});
+    else if (classes == 0)
+        texte += TraduireCleFormat(t[refus ? ConfAutresParties : ConfParties], {int32_t(parties)});
+    else if (parties > 0)
+        texte += TraduireCleFormat(t[refus ? ConfAutresClassesParties : ConfClassesParties], {int32_t(n)});
+    else
+        texte += TraduireCleFormat(t[refus ? ConfAutresClasses : ConfClasses], {int32_t(classes)});
+    // Deletions are always confirmed, whatever the preference.
+    demande.Confirme = DemanderCl(texte, "", BoutonsMessage::Oui | BoutonsMessage::Non) == ResultatMessage::Oui;
+    return demande.Confirme;
+}
+
+void TerminerSuppressionClasses(TypeMultiEditionListeClasses& demande)
+{
+    const auto& t = demande.Textes;
+    const uint32_t classes = demande.Classes.Nombre, parties = demande.Parties.Nombre;
+    if (demande.Confirme && classes + parties > 0) {
+        TListeCardinaux codes;
+        InitialiserListeCardinaux(codes);
+        for (uint32_t i = 0; i < classes; ++i)
+            AjouterDansListeTrieeSansDoublon(demande.Classes.Elements[i], codes);
+        for (uint32_t i = 0; i < parties; ++i) {
+            const uint32_t partie = demande.Parties.Elements[i];
+            if (const uint32_t code = CodeClasse(ClasseDePartie(partie), partie))
+                AjouterDansListeTrieeSansDoublon(code, codes);
+        }
+        if (const auto& s = CrochetsDeLaListeClasses().Selectionner)
+            s(codes);
+        LibererListeCardinaux(codes);
+        std::string erreur;
+        if (classes == 1 && parties == 0)
+            erreur = TraduireCleFormat(t[ErrUneClasse], {NomClasse(demande.Classes.Elements[0])});
+        else if (classes == 0 && parties == 1)
+            erreur = TraduireCleFormat(t[ErrUnePartie], {NomPartiePourMessage(demande.Parties.Elements[0])});
+        else if (classes == 0)
+            erreur = TraduireCleFormat(t[ErrParties], {int32_t(parties)});
+        else if (parties > 0)
+            erreur = TraduireCleFormat(t[ErrClassesParties], {int32_t(classes + parties)});
+        else
+            erreur = TraduireCleFormat(t[ErrClasses], {int32_t(classes)});
+        DemanderCl(erreur, "", BoutonsMessage::OK);
+    }
+    ReinitialiserListeCardinaux(demande.Classes);
+    ReinitialiserListeCardinaux(demande.Parties);
+    ActualiserCl(1);
+}
+
+void SupprimerClassesSelectionnees()
+{
+    if (ClasseCl() == nullptr || cadre::ModeConsultation())
+        return;
+    TListeCardinaux codes;
+    InitialiserListeCardinaux(codes);
+    SelectionCl(2, codes);
+    TypeMultiEditionListeClasses demande;
+    InitialiserSuppressionClasses(demande, codes);
+    LibererListeCardinaux(codes);
+    VerifierSuppressionClasses(demande);
+    VerifierSuppressionParties(demande);
+    if (ConfirmerSuppressionClasses(demande)) {
+        SupprimerPartiesDeClasseDuTableau(demande.Parties, false);
+        SupprimerClassesDuTableau(demande.Classes, false);
+    }
+    TerminerSuppressionClasses(demande);
+}
+
+bool SupprimerPartieCourante()
+{
+    TPartieDeClasse* p = PartieCl();
+    if (p == nullptr || Courant(p) == 0)
+        return false;
+    const uint32_t partie = Courant(p);
+    const std::string nom = NomPartiePourMessage(partie);
+    XiLireArticle(p, partie);
+    const uint32_t raisons = UtilisationPartieDeClasseCourante(MasqueSuppressionPartie) & MasqueSuppressionPartie;
+    if (raisons != 0) {
+        DemanderCl(TexteRefus("WinAffClasseSuppressionImpossibleUnePartieDeClasse", "", "", raisons, 1, 0, nom,
+                            TexteReferencePartie),
+                 TraduireCle("WinAffProfesseurSuppressionImpossible"), BoutonsMessage::OK);
+        return false;
+    }
+    if (DemanderCl(TraduireCleFormat("WinAffClasseConfirmationSuppressionUnePartieDeClasse_S", {nom}), "",
+                 BoutonsMessage::Oui | BoutonsMessage::Non) != ResultatMessage::Oui)
+        return false;
+    XiLireArticle(p, partie);
+    return SupprimerPartieDeClasseCourante(false, false);
+}
+
+// ---- Main teachers ----------------------------------------------------------------------------------
+
+ProfsPrincipaux AppliquerChoixProfPrincipal(ProfsPrincipaux pp, uint32_t professeur, uint32_t aucun)
+{
+    const auto sans = [&](uint32_t p) { return p == 0 || p == aucun; };
+    if (sans(professeur))
+        return {aucun, aucun};
+    if (professeur == pp.Premier)
+        return {sans(pp.Second) ? aucun : pp.Second, aucun};
+    if (professeur == pp.Second)
+        return {pp.Premier, aucun};
+    if (sans(pp.Premier))
+        return {professeur, pp.Second};
+    if (sans(pp.Second))
+        return {pp.Premier, professeur};
+    return pp;
+}
+
+bool ConfirmerNominationProfPrincipal(uint32_t professeur, uint32_t classe, uint8_t& conflits)
+{
+    std::string titre = NomCompletProfesseur(professeur, 2);
+    const std::string nomClasse = NomClasse(classe);
+    if (!nomClasse.empty())
+        titre += " / " + nomClasse;
+    const auto& k = CrochetsDeLaListeClasses();
+    const std::string crlf = "\\crlf\\";
+    const uint8_t demandes = conflits & (ConflitNomination::Conseils | ConflitNomination::Cours);
+    if (demandes == (ConflitNomination::Conseils | ConflitNomination::Cours)) {
+        bool coche = false;
+        const std::string texte = TraduireCle("WinAffClasseNominationProfesseurNecessiteDepositionnement") + " " +
+                                  TraduireCle("WinAffClasseProfesseurestdansdescoursetestobligatoire") + crlf +
+                                  TraduireCle("WinAffClasseConfirmerNominationEtDepositionnement");
+        if (!k.ConfirmerAvecCase || !k.ConfirmerAvecCase(titre, texte, TraduireCle("WinAffClasseNepastenirCompteDesCours"), coche))
+            return false;
+        conflits = coche ? ConflitNomination::Conseils : demandes;
+        return true;
+    }
+    if (demandes == ConflitNomination::Conseils) {
+        const std::string texte = TraduireCle("WinAffClasseNominationProfesseurNecessiteDepositionnementCarConseils") +
+                                  crlf + TraduireCle("WinAffClasseConfirmerNominationEtDepositionnement");
+        if (DemanderCl(texte, titre, BoutonsMessage::Oui | BoutonsMessage::Non) != ResultatMessage::Oui)
+            return false;
+        conflits = ConflitNomination::Conseils;
+        return true;
+    }
+    if (demandes == ConflitNomination::Cours) {
+        bool premier = true;
+        if (!k.ConfirmerAvecDeuxChoix ||
+            !k.ConfirmerAvecDeuxChoix(titre, TraduireCle("WinAffClasseNominationProfesseurNecessiteraitDepositionnement"),
+                                      TraduireCle("WinAffClasseConfirmerNomination"),
+                                      TraduireCle("WinAffClasseEnDepositionnantLesConseils"),
+                                      TraduireCle("WinAffClasseSanstenirCompteDesCours"), premier))
+            return false;
+        conflits = premier ? ConflitNomination::Cours : 0;
+        return true;
+    }
+    conflits = 0;
+    return true;
+}
+
+bool NommerProfPrincipal(uint32_t professeur, uint32_t& deposes)
+{
+    deposes = 0;
+    const uint32_t classe = Courant(ClasseCl());
+    const auto& k = CrochetsDeLaListeClasses();
+    if (classe == 0 || professeur == 0 || professeur == ProfesseurSansNom() || !k.VerifierNominationProfPrincipal)
+        return true;
+    uint8_t conflits = k.VerifierNominationProfPrincipal(professeur, classe, 0x24) & 0x24;
+    if (conflits == 0)
+        return true;
+    if (!ConfirmerNominationProfPrincipal(professeur, classe, conflits))
+        return false;
+    if (conflits != 0 && k.DepositionnerConseils) {
+        GardePointeursClasses garde;
+        deposes = k.DepositionnerConseils(professeur, classe, conflits);
+    }
+    return true;
+}
+
+bool ValiderProfsPrincipaux(uint32_t classe, const ProfsPrincipaux& anciens)
+{
+    TClasse* c = ClasseCl();
+    if (c == nullptr || !XiLireArticle(c, classe))
+        return false;
+    ProfsPrincipaux nouveaux{c->ProfPrincipal, c->ProfPrincipal2};
+    if (nouveaux == anciens)
+        return false;
+    uint32_t total = 0;
+    const auto nommer = [&](uint32_t ancien, uint32_t nouveau, bool premier) {
+        if (ancien == nouveau)
+            return;
+        uint32_t deposes = 0;
+        XiLireArticle(c, classe);
+        if (NommerProfPrincipal(nouveau, deposes))
+            total += deposes;
+        else if (XiLireArticle(c, classe)) {
+            if (premier)
+                c->ProfPrincipal = ancien;
+            else
+                c->ProfPrincipal2 = ancien;
+            XiModifier(c);
+        }
+    };
+    nommer(anciens.Premier, nouveaux.Premier, true);
+    nommer(anciens.Second, nouveaux.Second, false);
+    if (total > 0)
+        DemanderCl(TraduireCle("WinAffClasseConseilsDeClasseDepositionnes") + " (" + NombreCl(total) + ")", "",
+                 BoutonsMessage::OK, GenreMessage::Alerte);
+    if (EtatTriListes().TriClasses == ColonneClasse::ProfPrincipal)
+        EtatTriListes().TriClassesEnAttente = true;
+    XiLireArticle(c, classe);
+    return true;
+}
+
+// ---- School -----------------------------------------------------------------------------------------
+
+bool CorrespondanceARetirer(uint32_t classe, uint32_t etablissement)
+{
+    return DivisionGEPDeClasseHorsEtablissement(classe, etablissement);
+}
+
+namespace aff_classes {
+
+std::string QuestionCorrespondance()
+{
+    const auto& n = CrochetsDeLaListeClasses().NomLogicielGestion;
+    return TraduireCleFormat("WinAffClasseSuppressionCorrespondanceSurModifEtab", {n ? n() : std::string()});
+}
+
+void RetirerCorrespondances(uint32_t classe)
+{
+    if (const auto& r = CrochetsDeLaListeClasses().RetirerCorrespondancesGEP) {
+        GardePointeursClasses garde;
+        r(classe);
+    }
+}
+
+} // namespace aff_classes
+
+bool ConfirmerChangementEtablissement(uint32_t etablissement)
+{
+    const uint32_t classe = Courant(ClasseCl());
+    if (classe == 0 || !CorrespondanceARetirer(classe, etablissement))
+        return true;
+    if (!DemanderOuiNon(QuestionCorrespondance(), false))
+        return false;
+    RetirerCorrespondances(classe);
+    return true;
+}
+
+bool ChangerEtablissementClasses(const TListeCardinaux& codes, uint32_t etablissement)
+{
+    std::vector<uint32_t> aRetirer;
+    TListeCardinaux classes;
+    InitialiserListeCardinaux(classes);
+    for (uint32_t i = 0; i < codes.Nombre; ++i) {
+        if (codes.Elements[i] > 0xFFFF)
+            continue; // parts follow their class
+        AjouterEnFinDeListe(codes.Elements[i], classes);
+        if (CorrespondanceARetirer(codes.Elements[i], etablissement))
+            aRetirer.push_back(codes.Elements[i]);
+    }
+    const bool oui = DemanderOuiNon(aRetirer.empty() ? TraduireCle("WinAffClasseConfirmerModifEtablissementClasse")
+                                                     : QuestionCorrespondance(),
+                                    false);
+    if (oui) {
+        for (uint32_t classe : aRetirer)
+            RetirerCorrespondances(classe);
+        ModifierEtablissementClassesDuTableau(classes, etablissement);
+        ActualiserCl(1);
+    }
+    LibererListeCardinaux(classes);
+    return oui;
+}
+
+void InscrireWinAffClasse()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDesTrisContenus().Classes = TrierContenuCl;
+}

@@ -1,0 +1,271 @@
+#include "lists/WinAffClasse.h"
+
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/records/Classes.h"
+#include "model/records/Niveaux.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace contenu_classes_test {
+
+using namespace vok::test;
+namespace O = OptionsListeClasses;
+
+TClasse* Cl() { return cadre::Article<TClasse>(TableClasse); }
+
+class ContenuClassesTest : public TablesDeTest {
+protected:
+    ContenuClassesTest() : TablesDeTest(28, {}) {}
+
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        ReinitialiserTris();
+        DeploiementClasses = false;
+        // The selections by genre belong to the window side: the test holds the two lists.
+        Installer(CrochetsDeLaListeClasses().Selection, [this](uint8_t liste, TListeCardinaux& s) {
+            for (uint32_t c : liste == 1 ? selection : seconde)
+                AjouterDansListeTrieeSansDoublon(c, s);
+        });
+        for (const char* nom : {"6A", "5B", "5A"}) {
+            ASSERT_TRUE(CreerClasse(nom));
+            classes.push_back(XiNumeroCourant(Cl()));
+            ASSERT_TRUE(FixerClasseCouranteExtraite(true));
+        }
+        ASSERT_TRUE(CreerPartition("Groupes", classes[1], 0));
+        const uint32_t partition = XiNumeroCourant(cadre::Article<TPartition>(TablePartition));
+        for (const char* nom : {"G1", "G2"}) {
+            ASSERT_TRUE(CreerPartieDeClasse(nom, classes[1], partition, false));
+            parties.push_back(XiNumeroCourant(cadre::Article<TPartieDeClasse>(TablePartieDeClasse)));
+        }
+    }
+    void TearDown() override
+    {
+        LibererContenuListeClasses(contenu);
+        LibererContenuListeClasses(ContenuListeClasses);
+        DeploiementClasses = false;
+        ReinitialiserTris();
+        TablesDeTest::TearDown();
+    }
+
+    // The rows in display order: class names, "  part" under them, "[level]" for level rows.
+    std::vector<std::string> Lignes(const TypeContenuListeClasses& c)
+    {
+        std::vector<std::string> lignes;
+        for (uint32_t i = 1; i <= NombreLignesClasses(c); ++i) {
+            LigneListeClasses l{};
+            EXPECT_TRUE(LigneClasseALaPosition(c, i, l));
+            if (l.Sorte == SorteLigneClasse::Niveau)
+                lignes.push_back("[" + LibelleNiveau(l.Niveau) + "]");
+            else if (l.Sorte == SorteLigneClasse::Partie)
+                lignes.push_back("  " + NomPartie(l.Element >> 16, 0));
+            else
+                lignes.push_back(NomClasse(l.Element));
+        }
+        return lignes;
+    }
+    void Changer(uint32_t c, const std::function<void()>& f)
+    {
+        ASSERT_TRUE(XiLireArticle(Cl(), c));
+        f();
+    }
+    uint32_t Niveau(const char* libelle)
+    {
+        EXPECT_TRUE(CreerNiveau(libelle));
+        return XiNumeroCourant(cadre::Article<TNiveau>(TableNiveau));
+    }
+
+    TypeContenuListeClasses contenu;
+    std::vector<uint32_t> classes; // 6A, 5B, 5A
+    std::vector<uint32_t> parties; // G1, G2 of 5B
+    std::vector<uint32_t> selection, seconde;
+};
+
+TEST(CodesClasses, TheClassInTheLowHalfThePartInTheHighHalf)
+{
+    struct Cas {
+        uint32_t ressource;
+        uint8_t genreRessource;
+        uint32_t element;
+        uint8_t genreElement;
+        bool reussi;
+        uint32_t code;
+    };
+    const Cas cas[] = {
+        {7, 2, 7, 2, true, 7},
+        {7, 2, 9, 3, true, 9u << 16 | 7},
+        {7, 2, 8, 2, false, 0}, // a class element other than the resource
+        {7, 0, 7, 2, false, 0}, // not a class
+    };
+    for (const Cas& c : cas) {
+        uint32_t code = 1;
+        EXPECT_EQ(CodeElementClasse(c.ressource, c.genreRessource, c.element, c.genreElement, code), c.reussi);
+        EXPECT_EQ(code, c.code);
+    }
+    uint32_t ressource = 0, element = 0;
+    uint8_t genreRessource = 0, genreElement = 0;
+    ASSERT_TRUE(DecoderElementClasse(9u << 16 | 7, ressource, genreRessource, genreElement, element));
+    EXPECT_EQ(std::tie(ressource, genreRessource, element, genreElement), std::make_tuple(7u, uint8_t{2}, 9u, uint8_t{3}));
+    ASSERT_TRUE(DecoderElementClasse(7, ressource, genreRessource, genreElement, element));
+    EXPECT_EQ(std::tie(ressource, element, genreElement), std::make_tuple(7u, 7u, uint8_t{2}));
+}
+
+TEST(CodesClasses, ARecordNumberPastSixteenBitsIsRefusedNotCut)
+{
+    // Cut to 16 bits, class 65,543 would be coded as class 7.
+    EXPECT_DEBUG_DEATH(
+        {
+            MessagesEnregistres boite;
+            EXPECT_EQ(CodeClasse(0x10007, 0), 0u);
+            EXPECT_EQ(boite.Nombre(), 1u);
+        },
+        "16 bits");
+    EXPECT_DEBUG_DEATH(CodeClasse(7, 0x10000), "16 bits");
+}
+
+TEST_F(ContenuClassesTest, TheOptionsChooseTheRows)
+{
+    struct Cas {
+        const char* nom;
+        uint16_t options;
+        std::vector<uint32_t> selection, seconde;
+        std::vector<std::string> lignes;
+    };
+    const uint32_t g1 = parties[0] << 16 | classes[1];
+    const std::vector<Cas> cas = {
+        {"extracted classes in name order", 0, {}, {}, {"5A", "5B", "6A"}},
+        {"a part code brings its class row first", O::Selection | O::TriCalcule, {g1}, {}, {"5B", "  G1"}},
+        {"then rows out of the selection go unless the sort is kept", O::Selection, {g1}, {}, {"  G1"}},
+        {"all parts, then those not in the second list removed", O::SecondeSelection | O::Parties, {},
+         {classes[1], g1}, {"5B", "  G1"}},
+        {"all parts kept when the caller keeps the sort", O::SecondeSelection | O::Parties | O::TriCalcule, {},
+         {classes[1], g1}, {"5B", "  G1", "  G2"}},
+        {"the whole year removes no inactive class", O::Toutes | O::SansInactives, {}, {}, {"5A", "5B", "6A"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        selection = c.selection;
+        seconde = c.seconde;
+        RemplirContenuListeClasses(contenu, ColonneClasse::Nom, c.options);
+        EXPECT_EQ(Lignes(contenu), c.lignes);
+    }
+    // The parts shown follow the unfolding of the lists.
+    DeploiementClasses = true;
+    RemplirContenuListeClasses(contenu, ColonneClasse::Nom, O::Extraites | O::SuivreDeploiement);
+    EXPECT_EQ(Lignes(contenu), (std::vector<std::string>{"5A", "5B", "  G1", "  G2", "6A"}));
+    EXPECT_EQ(ElementALaPositionClasses(contenu, 3), parties[0] << 16 | classes[1]);
+    EXPECT_EQ(PositionElementClasses(contenu, parties[1] << 16 | classes[1]), 4u);
+}
+
+TEST_F(ContenuClassesTest, LevelRowsComeBeforeTheirClassesLargerNumbersFirst)
+{
+    const uint32_t six = Niveau("6"), cinq = Niveau("5");
+    Changer(classes[0], [&] { ASSERT_TRUE(ModifierNiveauClasseCourante(six, false)); });
+    Changer(classes[1], [&] { ASSERT_TRUE(ModifierNiveauClasseCourante(cinq, false)); });
+    // 5A has no level: it sorts under the row of no level, which comes first.
+    Changer(classes[2], [&] { ASSERT_TRUE(ModifierNiveauClasseCourante(NiveauSansLibelle(), false)); });
+    RemplirContenuListeClasses(contenu, ColonneClasse::Nom, O::Toutes | O::Niveaux);
+    EXPECT_EQ(Lignes(contenu), (std::vector<std::string>{"[]", "5A", "[6]", "6A", "[5]", "5B"}));
+    EXPECT_EQ(contenu.Colonne, ColonneClasse::Niv);
+
+    // Reading a selected level row gives every class and part of its level.
+    DeploiementClasses = true;
+    RemplirContenuListeClasses(contenu, ColonneClasse::Nom, O::Toutes | O::Niveaux | O::SuivreDeploiement);
+    TListeCardinaux codes;
+    InitialiserListeCardinaux(codes);
+    CodesDesLignesClasses(contenu, {PositionElementClasses(contenu, 0xFFFF | cinq << 16)}, codes);
+    EXPECT_EQ(std::vector<uint32_t>(codes.Elements, codes.Elements + codes.Nombre),
+              (std::vector<uint32_t>{classes[1], parties[0] << 16 | classes[1], parties[1] << 16 | classes[1]}));
+    LibererListeCardinaux(codes);
+}
+
+TEST_F(ContenuClassesTest, HeadCountSortPutsZeroLastAndANewClassFirstUntilEditingEnds)
+{
+    Changer(classes[0], [] { ASSERT_TRUE(ModifierEffectifClasseCourante(30)); });
+    Changer(classes[2], [] { ASSERT_TRUE(ModifierEffectifClasseCourante(25)); });
+    EtatTriListes().TriClasses = ColonneClasse::Eff;
+    RemplirContenuListeClasses(ContenuListeClasses, ColonneClasse::Eff, O::Extraites);
+    EXPECT_EQ(Lignes(ContenuListeClasses), (std::vector<std::string>{"5A", "6A", "5B"}));
+    const CelluleClasse vide = CelluleLigneClassesAPosition(ContenuListeClasses, 3, ColonneClasse::Eff);
+    EXPECT_EQ(std::tie(vide.Texte, vide.Valeur, vide.Vide), std::make_tuple(std::string("-"), 0x7FFFFFFF, true));
+
+    ASSERT_TRUE(CreerClasseDeLaListe("4A"));
+    Changer(XiNumeroCourant(Cl()), [] { ASSERT_TRUE(ModifierEffectifClasseCourante(40)); });
+    EXPECT_EQ(Cl()->EstExtraite, 1);
+    EXPECT_EQ(Lignes(ContenuListeClasses), (std::vector<std::string>{"4A", "5A", "6A", "5B"}));
+    // Editing ended: the new class takes its place by its head count.
+    TerminerEditionClasses();
+    EXPECT_FALSE(EtatTriListes().TriClassesEnAttente);
+    EXPECT_EQ(Lignes(ContenuListeClasses), (std::vector<std::string>{"5A", "6A", "4A", "5B"}));
+}
+
+TEST_F(ContenuClassesTest, SearchCellsOfPartsAndRowsOfGoneRecords)
+{
+    DeploiementClasses = true;
+    RemplirContenuListeClasses(ContenuListeClasses, ColonneClasse::Nom, O::Extraites | O::SuivreDeploiement);
+    EXPECT_EQ(ChercherLigneClasse("5b"), 2u);
+    EXPECT_EQ(ChercherLigneClasse("ZZ"), NombreLignesClasses(ContenuListeClasses));
+
+    // A part without head count and without counted half-days shows empty cells.
+    const CelluleClasse eff = CelluleLigneClassesAPosition(ContenuListeClasses, 3, ColonneClasse::Eff);
+    EXPECT_EQ(std::tie(eff.Texte, eff.Vide, eff.Alignement), std::make_tuple(std::string(), true, uint8_t{2}));
+    EXPECT_EQ(CelluleLigneClassesAPosition(ContenuListeClasses, 3, ColonneClasse::DemiJour).Texte, "");
+    // An unknown column gives an empty read-only cell.
+    const CelluleClasse inconnue = CelluleLigneClassesAPosition(ContenuListeClasses, 1, 99);
+    EXPECT_TRUE(inconnue.Texte.empty() && inconnue.LectureSeule);
+
+    // The next empty head count of the same kind after 5A is 6A's (the parts are skipped).
+    EXPECT_EQ(DecalageEditionSuivanteClasses(ContenuListeClasses, 1, ColonneClasse::Eff), 1);
+    EXPECT_EQ(DecalageEditionSuivanteClasses(ContenuListeClasses, 3, ColonneClasse::Eff), 1);
+
+    // A deleted part and a deleted class lose their rows, the part rows of a gone class too.
+    ASSERT_TRUE(XiLireArticle(cadre::Article<TPartieDeClasse>(TablePartieDeClasse), parties[0]));
+    ASSERT_TRUE(SupprimerPartieDeClasseCourante(false, false));
+    ASSERT_TRUE(XiLireArticle(Cl(), classes[0]));
+    ASSERT_TRUE(SupprimerClasseCourante(false, false));
+    MettreAJourContenuListeClasses(ContenuListeClasses);
+    EXPECT_EQ(Lignes(ContenuListeClasses), (std::vector<std::string>{"5A", "5B", "  G2"}));
+}
+
+TEST_F(ContenuClassesTest, ExtractionByModeOnTheSelection)
+{
+    struct Cas {
+        uint8_t mode;
+        std::vector<bool> avant;
+        std::vector<uint32_t> choisies; // indexes of classes
+        std::vector<bool> apres;
+    };
+    const std::vector<Cas> cas = {
+        {0, {false, false, false}, {}, {true, true, true}},
+        {1, {true, true, false}, {2}, {false, false, true}},
+        {2, {true, true, true}, {0, 1, 2}, {false, false, false}},
+        {2, {true, false, true}, {0}, {false, false, true}},
+        {3, {false, true, false}, {2}, {false, true, true}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.mode));
+        selection.clear();
+        for (size_t i = 0; i < classes.size(); ++i)
+            ASSERT_TRUE(FixerClasseExtraite(classes[i], c.avant[i]));
+        for (uint32_t i : c.choisies)
+            selection.push_back(classes[i]);
+        ExtraireClasses(c.mode);
+        for (size_t i = 0; i < classes.size(); ++i) {
+            ASSERT_TRUE(XiLireArticle(Cl(), classes[i]));
+            EXPECT_EQ(Cl()->EstExtraite != 0, c.apres[i]) << i;
+        }
+    }
+    EXPECT_FALSE(FixerClasseExtraite(ClasseSansNom(), true));
+}
+
+} // namespace contenu_classes_test
