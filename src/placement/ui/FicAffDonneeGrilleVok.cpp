@@ -214,7 +214,15 @@ void TFormAffGrilleVok::Sortir()
 
 bool TFormAffGrilleVok::OngletCours() const { return FGenre == fdg::GenreCours; }
 
-void TFormAffGrilleVok::GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) {}
+// The width the grid asks by width step of the working area: the rest, on the left, is the list's, which would
+// get nothing if the grid took all that is offered.
+void TFormAffGrilleVok::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
+{
+    static constexpr int32_t Largeurs[] = {0, 345, 465, 585, 655, 750, 845, 940};
+    const int32_t voulue = Largeurs[std::clamp<int32_t>(tailles.EtapeLargeur, 0, 7)];
+    if (voulue > 0)
+        largeur = std::min(largeur, voulue);
+}
 
 void TFormAffGrilleVok::ChoisirPinceau(uint8_t pinceau)
 {

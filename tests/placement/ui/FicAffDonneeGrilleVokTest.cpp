@@ -8,6 +8,7 @@
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/PanelContraintesGrille.h"
+#include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
 #include "support/EcolePlacement.h"
@@ -141,6 +142,25 @@ protected:
                 FMajReelle(genre, ressources, semaines);
         }};
 };
+
+// In the working area the grid stands right of the list of its tab: asking all the width offered left the list
+// none, and the list panel showed blank. A narrow area keeps what it offers.
+TEST_F(FicAffDonneeGrilleVokTest, TheGridLeavesTheListItsShareOfTheWorkingArea)
+{
+    Afficher(2, {});
+    const struct {
+        int32_t Zone, Grille;
+    } cas[] = {{300, 290}, {600, 465}, {960, 655}, {1270, 845}};
+    for (const auto& c : cas) {
+        const TypeTailleAffichage tailles = TailleAffichagePour(c.Zone, 700, true);
+        int32_t largeur = c.Zone - 10, hauteur = 690;
+        fiche->GetTailleNecessaire(tailles, largeur, hauteur);
+        EXPECT_EQ(largeur, c.Grille) << c.Zone;
+        EXPECT_EQ(hauteur, 690) << c.Zone;
+        if (c.Zone >= 580)
+            EXPECT_GE(c.Zone - largeur - 10 - 5, 100) << "list of an area of " << c.Zone;
+    }
+}
 
 TEST_F(FicAffDonneeGrilleVokTest, PressingOnTheBrushStateClearsItOverTheRectangle)
 {
