@@ -368,6 +368,34 @@ TEST(ChaineComposeeTest, ItemsAreNamedWithTheTemplateOfTheirNumber)
     EXPECT_EQ(TexteChaineComposee(chaine), "<x|$1>");
 }
 
+// A substitute left without any resource (a course emptied by hand) is found in its weeks only.
+TEST_F(OutilSubstitutTest, ASubstituteWithoutResourceIsFoundInItsWeeks)
+{
+    Substitut(StatutCours::Remplacement, 2, 10, {{GProf, prof3}, {GClasse, classe1}}, Sem({3, 4}));
+    Substitut(StatutCours::Remplacement, 2, 8, {}, Sem({4}));
+    EXPECT_FALSE(TOutilSubstitut::ASubstitutSansRessource(cours, Sem({3})));
+    EXPECT_TRUE(TOutilSubstitut::ASubstitutSansRessource(cours, Sem({4})));
+    EXPECT_TRUE(TOutilSubstitut::ASubstitutSansRessource(cours, Sem({3, 4})));
+    EXPECT_FALSE(TOutilSubstitut::ASubstitutSansRessource(cours, Sem({5})));
+}
+
+// A father course is cancelled or replaced in the weeks through its sons.
+TEST_F(OutilSubstitutTest, AFatherIsCancelledOrReplacedThroughItsSons)
+{
+    ASSERT_TRUE(AjouterAnnulation(fils2, CauseAnnulation::Manuelle, Sem({4})));
+    Substitut(StatutCours::Remplacement, 2, 20, {{GProf, prof3}, {GPartie, partie1}}, Sem({6}), fils1);
+    struct Cas {
+        const char* nom;
+        uint32_t cours;
+        S semaines;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"fils annulé", pere, Sem({4}), true}, Cas{"fils remplacé", pere, Sem({6}), true},
+                         Cas{"semaine libre", pere, Sem({5}), false}, Cas{"fils lui-même", fils2, Sem({4}), false},
+                         Cas{"cours simple", cours, Sem({4, 6}), false}})
+        EXPECT_EQ(TOutilSubstitut::FilsAnnulesOuRemplaces(c.cours, c.semaines), c.attendu) << c.nom;
+}
+
 // The rows of the absence list over the course's Tuesdays: the table is the fixture's, freed after.
 class LignesAbsencesTest : public OutilSubstitutTest {
 protected:

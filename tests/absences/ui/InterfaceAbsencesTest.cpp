@@ -2,10 +2,15 @@
 
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
+#include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/Xi.h"
+#include "grid/Blocs.h"
 #include "grid/CommandesGrille.h"
+#include "grid/JourneeRessource.h"
 #include "grid/GrilleZoom.h"
 #include "grid/WinPermutationCours.h"
 #include "model/courses/TableCours.h"
@@ -128,6 +133,37 @@ TEST_F(InterfaceAbsencesTest, ADraggedCourseIsRearrangedOverTheGridsWeeks)
     EXPECT_EQ(amenager(c9, semaines(11, 11), 7, 2, false, &refus), "Le cours dépasse de la grille");
     EXPECT_FALSE(refus.JourFerie || refus.RemplacementNecessaire);
     EXPECT_EQ(EmploiDuTempsParSemaine().NiveauSuspension(), 0);
+}
+
+// A one-day grid leaves out the block of a resource absent at the course's place that week, and of a course
+// that does not take place then, whatever the resource; the grid's kind gives the genre looked up.
+TEST_F(InterfaceAbsencesTest, ADayGridStrikesAnAbsentResourceOrACancelledCourse)
+{
+    const auto& frappe = CrochetsDesBlocsGrille().RessourceAbsenteOuRemplacee;
+    ASSERT_TRUE(frappe);
+    // c1 (Monday, places 2 and 3): its teacher absent at place 2 of week 5, its class at place 2 of week 7 (not
+    // applied: the course still takes place); cancelled by hand in week 9.
+    const uint32_t motif = MotifAbsenceDIdent(1);
+    ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(2, 5), PlaceCalendaire(2, 5), motif, prof1, GProf));
+    ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(2, 7), PlaceCalendaire(2, 7), motif, classe1, GClasse));
+    ASSERT_TRUE(AjouterAnnulation(c1, CauseAnnulation::Manuelle, S::DeA(9, 9)));
+    struct Cas {
+        const char* nom;
+        uint8_t type;
+        uint32_t ressource, place;
+        int32_t semaine;
+        bool frappee;
+    };
+    for (const Cas& c : {Cas{"professeur absent", TypeGrille::Professeur, prof1, 2, 5, true},
+                         Cas{"après l'absence", TypeGrille::Professeur, prof1, 3, 5, false},
+                         Cas{"autre semaine", TypeGrille::Professeur, prof1, 2, 6, false},
+                         Cas{"sa classe présente", TypeGrille::Classe, classe1, 2, 5, false},
+                         Cas{"classe absente", TypeGrille::Classe, classe1, 2, 7, true},
+                         Cas{"le professeur de la classe absente", TypeGrille::Professeur, prof1, 2, 7, false},
+                         Cas{"salle du cours annulé", TypeGrille::Salle, salle1, 2, 9, true},
+                         Cas{"grille sans ressource", TypeGrille::Aucun, prof1, 2, 5, false},
+                         Cas{"semaine 0", TypeGrille::Professeur, prof1, 2, 0, false}})
+        EXPECT_EQ(frappe(c.type, c.ressource, c1, c.place, c.semaine), c.frappee) << c.nom;
 }
 
 } // namespace test_interface_absences
