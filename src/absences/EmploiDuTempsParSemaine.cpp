@@ -20,6 +20,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -883,7 +884,9 @@ TEmploiDuTempsParSemaine::RemplacantsDuCoursSurSemaines(uint32_t cours, const S&
             const bool duCours = std::binary_search(profs.begin(), profs.end(), r.Ressource);
             if (duCours && !(mode == 1 && dehors))
                 continue;
-            resultat.push_back({r.Ressource, s, r.Matiere != 0 ? r.Matiere : cs->Matiere});
+            // A relation without a subject of its own (none, or the placeholder) teaches the course's.
+            const bool matierePropre = r.Matiere != 0 && r.Matiere != MatiereSansNom();
+            resultat.push_back({r.Ressource, s, matierePropre ? r.Matiere : cs->Matiere});
         }
     }
     std::sort(resultat.begin(), resultat.end(),

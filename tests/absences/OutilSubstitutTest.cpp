@@ -1,6 +1,7 @@
 #include "absences/ChaineComposee.h"
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/InfosAbsences.h"
+#include "absences/LignesAbsences.h"
 #include "absences/OutilSubstitut.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
@@ -14,11 +15,13 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -363,6 +366,227 @@ TEST(ChaineComposeeTest, ItemsAreNamedWithTheTemplateOfTheirNumber)
     EXPECT_EQ(chaine.Apres1, "|$1>");
     AjouterElementChaineComposee("x", chaine);
     EXPECT_EQ(TexteChaineComposee(chaine), "<x|$1>");
+}
+
+// A substitute left without any resource (a course emptied by hand) is found in its weeks only.
+TEST_F(OutilSubstitutTest, ASubstituteWithoutResourceIsFoundInItsWeeks)
+{
+    Substitut(StatutCours::Remplacement, 2, 10, {{GProf, prof3}, {GClasse, classe1}}, Sem({3, 4}));
+    Substitut(StatutCours::Remplacement, 2, 8, {}, Sem({4}));
+    EXPECT_FALSE(TOutilSubstitut::ASubstitutSansRessource(cours, Sem({3})));
+    EXPECT_TRUE(TOutilSubstitut::ASubstitutSansRessource(cours, Sem({4})));
+    EXPECT_TRUE(TOutilSubstitut::ASubstitutSansRessource(cours, Sem({3, 4})));
+    EXPECT_FALSE(TOutilSubstitut::ASubstitutSansRessource(cours, Sem({5})));
+}
+
+// A father course is cancelled or replaced in the weeks through its sons.
+TEST_F(OutilSubstitutTest, AFatherIsCancelledOrReplacedThroughItsSons)
+{
+    ASSERT_TRUE(AjouterAnnulation(fils2, CauseAnnulation::Manuelle, Sem({4})));
+    Substitut(StatutCours::Remplacement, 2, 20, {{GProf, prof3}, {GPartie, partie1}}, Sem({6}), fils1);
+    struct Cas {
+        const char* nom;
+        uint32_t cours;
+        S semaines;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{"fils annulé", pere, Sem({4}), true}, Cas{"fils remplacé", pere, Sem({6}), true},
+                         Cas{"semaine libre", pere, Sem({5}), false}, Cas{"fils lui-même", fils2, Sem({4}), false},
+                         Cas{"cours simple", cours, Sem({4, 6}), false}})
+        EXPECT_EQ(TOutilSubstitut::FilsAnnulesOuRemplaces(c.cours, c.semaines), c.attendu) << c.nom;
+}
+
+// The rows of the absence list over the course's Tuesdays: the table is the fixture's, freed after.
+class LignesAbsencesTest : public OutilSubstitutTest {
+protected:
+    void SetUp() override
+    {
+        OutilSubstitutTest::SetUp();
+        CreerTableLignesAbsences(lignes);
+    }
+    void TearDown() override
+    {
+        LibererTableLignesAbsences(lignes);
+        OutilSubstitutTest::TearDown();
+    }
+    // The rows of the absence, from a new absence row.
+    uint32_t Remplir(uint32_t debut, uint32_t fin)
+    {
+        const uint32_t absence = Absence(debut, fin);
+        const uint32_t avant = XiNombreArticles(lignes);
+        AjouterLignesAbsence(lignes);
+        EXPECT_GT(XiNombreArticles(lignes), avant);
+        TLigneAbsence* t = lignes;
+        for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0))
+            if (t->Absence == absence && t->LigneAbsence == XiNumeroCourant(t))
+                return XiNumeroCourant(t);
+        ADD_FAILURE() << "no absence row";
+        return 0;
+    }
+    TLigneAbsence Ligne(uint32_t n)
+    {
+        EXPECT_TRUE(XiLireArticle(lignes, n));
+        return *lignes;
+    }
+    std::vector<uint32_t> LignesCours(uint32_t ligneAbsence)
+    {
+        std::vector<uint32_t> vues;
+        ParcourirLignesDeLAbsence(lignes, ligneAbsence, false, false, [&](uint32_t n) {
+            vues.push_back(n);
+            return 0;
+        });
+        return vues;
+    }
+    TLigneAbsence* lignes = nullptr;
+};
+
+TEST_F(LignesAbsencesTest, AnAbsenceRowIsFollowedByItsCourseRowsInPlaceOrder)
+{
+    // Tuesday of week 3 to Tuesday of week 4: the course in both weeks, and the teacher's other courses of
+    // week 3 between them.
+    const uint32_t ligne = Remplir(P(3, 1, 0), P(4, 1, 7));
+    const TLigneAbsence a = Ligne(ligne);
+    EXPECT_EQ(uint32_t{a.Professeur}, prof2);
+    EXPECT_EQ(int32_t{a.PlaceDebut}, int32_t(P(3, 1, 0)));
+    EXPECT_EQ(int32_t{a.PlaceFin}, int32_t(P(4, 1, 7)));
+    EXPECT_EQ(int{a.Visible}, 1);
+    EXPECT_EQ(int{a.AvecDetail}, 1);
+    const std::vector<uint32_t> cours_ = LignesCours(ligne);
+    ASSERT_GE(cours_.size(), 2u);
+    uint32_t somme = 0;
+    int32_t precedente = INT32_MIN;
+    std::vector<std::tuple<int32_t, int32_t, uint32_t, S>> duCours;
+    for (uint32_t n : cours_) {
+        const TLigneAbsence l = Ligne(n);
+        EXPECT_EQ(uint32_t{l.LigneAbsence}, ligne);
+        EXPECT_EQ(int{l.Visible}, 0);
+        EXPECT_GE(int32_t{l.PlaceDebut}, precedente);
+        precedente = l.PlaceDebut;
+        somme += l.Duree;
+        if (l.Cours == cours)
+            duCours.emplace_back(int32_t{l.PlaceDebut}, int32_t{l.PlaceFin}, uint32_t{l.Duree}, l.Semaine);
+    }
+    EXPECT_EQ(uint32_t{a.Duree}, somme);
+    using T = std::tuple<int32_t, int32_t, uint32_t, S>;
+    EXPECT_EQ(duCours, (std::vector<T>{T{int32_t(P(3, 1, 0)), int32_t(P(3, 1, 5)), 6u, Sem({3})},
+                                       T{int32_t(P(4, 1, 0)), int32_t(P(4, 1, 5)), 6u, Sem({4})}}));
+    // With the absence row, it comes first.
+    std::vector<uint32_t> avec;
+    ParcourirLignesDeLAbsence(lignes, ligne, true, false, [&](uint32_t n) {
+        avec.push_back(n);
+        return n == cours_[0] ? 1 : 0;
+    });
+    EXPECT_EQ(avec, (std::vector<uint32_t>{ligne, cours_[0]}));
+
+    // A second absence of the teacher starting on the same place (another reason) gets its own row.
+    ASSERT_TRUE(AjouterAbsence(P(3, 1, 0), P(3, 1, 0), MotifAbsenceDIdent(2), prof2, 0));
+    EXPECT_NE(AjouterLigneAbsence(lignes), 0u);
+}
+
+TEST_F(LignesAbsencesTest, AnAbsenceOnAHolidayHasARowWithoutCourses)
+{
+    const double mardi = InfosBase().DateDebutAnnee + 7 * 19 + 1; // week 20
+    ASSERT_TRUE(CreerJourFerie(mardi, mardi));
+    const uint32_t ligne = Remplir(P(20, 1, 0), P(20, 1, 7));
+    const TLigneAbsence a = Ligne(ligne);
+    EXPECT_EQ(int{a.AvecDetail}, 0);
+    EXPECT_EQ(uint32_t{a.Duree}, 0u);
+    EXPECT_TRUE(LignesCours(ligne).empty());
+    EXPECT_FALSE(LigneRemplaceeCoherente(lignes, ligne));
+    EXPECT_EQ(TexteRemplacants(lignes, ligne), "");
+}
+
+// One Tuesday: the course and another of the teacher after it, each replaced.
+TEST_F(LignesAbsencesTest, CourseRowsReplacedDifferentlyShowThreePlusSigns)
+{
+    const uint32_t autre = Cours(2, {{GProf, prof2}, {GClasse, classe2}});
+    Placer(autre, 14, S::Toutes());
+    const std::string bernard = NomCompletProfesseur(prof3, 3), martin = NomCompletProfesseur(prof1, 3);
+    const std::string permanence = TraduireCle("WinOutilSubstitutPermanence");
+    struct Cas {
+        const char* nom;
+        int32_t semaine;
+        uint32_t remplacantAutre;
+        bool permanenceDuCours;
+        std::string texte;
+    };
+    for (const Cas& c : {Cas{"mêmes remplaçants", 3, 0, false, bernard},
+                         Cas{"remplaçants différents", 4, 1, false, "+++"},
+                         Cas{"l'un en permanence", 5, 0, true, "+++"}}) {
+        const S w = Sem({c.semaine});
+        Substitut(StatutCours::Remplacement, 6, 8, {{GProf, prof3}, {GClasse, classe1}}, w);
+        if (c.permanenceDuCours)
+            Substitut(StatutCours::Permanence, 6, 8, {{GClasse, classe1}}, w);
+        Substitut(StatutCours::Remplacement, 2, 14, {{GProf, c.remplacantAutre ? prof1 : prof3}, {GClasse, classe2}}, w,
+                  autre);
+        const uint32_t ligne = Remplir(P(c.semaine, 1, 0), P(c.semaine, 1, 7));
+        EXPECT_EQ(TexteRemplacants(lignes, ligne), c.texte) << c.nom;
+        const std::vector<uint32_t> rangees = LignesCours(ligne);
+        ASSERT_EQ(rangees.size(), 2u) << c.nom;
+        EXPECT_EQ(TexteRemplacants(lignes, rangees[0]), c.permanenceDuCours ? permanence + ", " + bernard : bernard)
+            << c.nom;
+        EXPECT_EQ(TexteRemplacants(lignes, rangees[1]), c.remplacantAutre ? martin : bernard) << c.nom;
+        EXPECT_TRUE(LigneRemplacee(lignes, ligne)) << c.nom;
+    }
+}
+
+TEST_F(LignesAbsencesTest, AStudyHallWithKeptTeachersShowsBothTextsThenTheNames)
+{
+    const S w = Sem({6});
+    Substitut(StatutCours::Remplacement, 2, 8, {{GProf, prof2}, {GClasse, classe1}}, w); // kept, without the room
+    Substitut(StatutCours::Permanence, 2, 10, {{GClasse, classe1}}, w);
+    Substitut(StatutCours::Remplacement, 2, 12, {{GProf, prof3}, {GClasse, classe1}}, w);
+    const uint32_t ligne = Remplir(P(6, 1, 0), P(6, 1, 7));
+    const std::string attendu = TraduireCle("WinOutilSubstitutPermanence") + ", " +
+                                TraduireCle("WinOutilSubstitutMaintenu") + ", " + NomCompletProfesseur(prof3, 3);
+    EXPECT_EQ(TexteRemplacants(lignes, ligne), attendu);
+    EXPECT_EQ(TexteRemplacants(lignes, LignesCours(ligne).at(0)), attendu);
+    EXPECT_TRUE(LigneRemplaceeCoherente(lignes, ligne));
+}
+
+TEST_F(LignesAbsencesTest, OverlappingOrStrayingSubstitutesMakeTheRowIncoherent)
+{
+    struct Cas {
+        const char* nom;
+        int32_t semaine;
+        uint32_t placeSecond, dureeSecond;
+        uint8_t classeSecond;
+        bool coherent;
+    };
+    for (const Cas& c : {Cas{"bout à bout", 3, 11, 3, 1, true}, Cas{"chevauchants", 4, 10, 3, 1, false},
+                         Cas{"hors du cours", 5, 12, 4, 1, false}, Cas{"autre classe", 6, 11, 3, 2, false}}) {
+        const S w = Sem({c.semaine});
+        Substitut(StatutCours::Remplacement, 3, 8, {{GProf, prof3}, {GClasse, classe1}}, w);
+        Substitut(StatutCours::Remplacement, c.dureeSecond, c.placeSecond,
+                  {{GProf, prof1}, {GClasse, c.classeSecond == 1 ? classe1 : classe2}}, w);
+        EXPECT_EQ(RemplacementCoherent(cours, w), c.coherent) << c.nom;
+        const uint32_t ligne = Remplir(P(c.semaine, 1, 0), P(c.semaine, 1, 7));
+        EXPECT_EQ(LigneRemplaceeCoherente(lignes, ligne), c.coherent) << c.nom;
+    }
+    EXPECT_TRUE(RemplacementCoherent(cours, Sem({7}))) << "no substitute";
+}
+
+TEST_F(LignesAbsencesTest, TheSubstitutesSubjectIsChangedFromTheAbsenceRow)
+{
+    const S w = Sem({3, 4});
+    const uint32_t s = Substitut(StatutCours::Remplacement, 6, 8, {{GProf, prof3}, {GClasse, classe1}}, w);
+    const uint32_t ligne = Remplir(P(3, 1, 0), P(4, 1, 7));
+    ASSERT_TRUE(CreerMatiere("HG", "Histoire-géographie"));
+    const uint32_t hg = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ChangerMatiereRemplacants(lignes, ligne, hg);
+    EXPECT_EQ(TexteMatieres(lignes, ligne), "Histoire-géographie");
+    std::vector<uint32_t> matieres;
+    bool different = true;
+    EXPECT_TRUE(MatieresDesRemplacants(lignes, ligne, matieres, different));
+    EXPECT_EQ(matieres, std::vector<uint32_t>{hg});
+    EXPECT_FALSE(different);
+    // Every substitute course of the substituted rows, with the rows' weeks.
+    std::vector<uint32_t> substituts;
+    TAssociationCardinalDomaine semaines;
+    SemainesDesRemplacements(lignes, LignesCours(ligne).at(0), true, substituts, semaines);
+    ASSERT_EQ(substituts.size(), 1u);
+    EXPECT_EQ(semaines.Valeur(substituts[0]), w);
+    (void)s;
 }
 
 } // namespace test_outil_substitut

@@ -1,19 +1,36 @@
 #include "absences/ui/InterfaceAbsences.h"
+#include "absences/ui/MatiereRemplacant.h"
 
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
+#include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
+#include "lists/LignesSelection.h"
+#include "lists/ui/FicSelec.h"
+#include "support/GardeValeur.h"
+#include "grid/Blocs.h"
 #include "grid/CommandesGrille.h"
+#include "grid/JourneeRessource.h"
 #include "grid/GrilleZoom.h"
 #include "grid/WinPermutationCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/WinMatiere.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -128,6 +145,87 @@ TEST_F(InterfaceAbsencesTest, ADraggedCourseIsRearrangedOverTheGridsWeeks)
     EXPECT_EQ(amenager(c9, semaines(11, 11), 7, 2, false, &refus), "Le cours dépasse de la grille");
     EXPECT_FALSE(refus.JourFerie || refus.RemplacementNecessaire);
     EXPECT_EQ(EmploiDuTempsParSemaine().NiveauSuspension(), 0);
+}
+
+// A one-day grid leaves out the block of a resource absent at the course's place that week, and of a course
+// that does not take place then, whatever the resource; the grid's kind gives the genre looked up.
+TEST_F(InterfaceAbsencesTest, ADayGridStrikesAnAbsentResourceOrACancelledCourse)
+{
+    const auto& frappe = CrochetsDesBlocsGrille().RessourceAbsenteOuRemplacee;
+    ASSERT_TRUE(frappe);
+    // c1 (Monday, places 2 and 3): its teacher absent at place 2 of week 5, its class at place 2 of week 7 (not
+    // applied: the course still takes place); cancelled by hand in week 9.
+    const uint32_t motif = MotifAbsenceDIdent(1);
+    ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(2, 5), PlaceCalendaire(2, 5), motif, prof1, GProf));
+    ASSERT_TRUE(AjouterAbsence(PlaceCalendaire(2, 7), PlaceCalendaire(2, 7), motif, classe1, GClasse));
+    ASSERT_TRUE(AjouterAnnulation(c1, CauseAnnulation::Manuelle, S::DeA(9, 9)));
+    struct Cas {
+        const char* nom;
+        uint8_t type;
+        uint32_t ressource, place;
+        int32_t semaine;
+        bool frappee;
+    };
+    for (const Cas& c : {Cas{"professeur absent", TypeGrille::Professeur, prof1, 2, 5, true},
+                         Cas{"après l'absence", TypeGrille::Professeur, prof1, 3, 5, false},
+                         Cas{"autre semaine", TypeGrille::Professeur, prof1, 2, 6, false},
+                         Cas{"sa classe présente", TypeGrille::Classe, classe1, 2, 5, false},
+                         Cas{"classe absente", TypeGrille::Classe, classe1, 2, 7, true},
+                         Cas{"le professeur de la classe absente", TypeGrille::Professeur, prof1, 2, 7, false},
+                         Cas{"salle du cours annulé", TypeGrille::Salle, salle1, 2, 9, true},
+                         Cas{"grille sans ressource", TypeGrille::Aucun, prof1, 2, 5, false},
+                         Cas{"semaine 0", TypeGrille::Professeur, prof1, 2, 0, false}})
+        EXPECT_EQ(frappe(c.type, c.ressource, c1, c.place, c.semaine), c.frappee) << c.nom;
+}
+
+// While the selection window waits, the action runs once it shows.
+void QuandLaSelectionAttend(const std::function<void(TFicheSelection&)>& action)
+{
+    auto* veille = new QTimer;
+    veille->setInterval(5);
+    QObject::connect(veille, &QTimer::timeout, [veille, action] {
+        TFicheSelection* f = FicheSelection();
+        if (f == nullptr || !f->isVisible())
+            return;
+        veille->stop();
+        veille->deleteLater();
+        action(*f);
+    });
+    veille->start();
+}
+
+// The subject of the substitutes is chosen among the subjects by code and long label; cancelling changes nothing.
+TEST_F(InterfaceAbsencesTest, TheSubstitutesSubjectIsChosenAmongTheSubjects)
+{
+    vok::test::GardeValeur<uint8_t> type{TypeSelection()};
+    vok::test::GardeValeur<bool> placer{PlacerAuProchainAffichage(), true};
+    vok::test::GardeValeur<std::function<QRect()>> ecran{TFicheSelection::GeometrieEcran,
+                                                         [] { return QRect(0, 0, 1280, 1024); }};
+    ASSERT_TRUE(CreerMatiere("HG", "Histoire-géographie"));
+    const uint32_t hg = XiNumeroCourant(cadre::Handle(TableMatiere));
+    QString titre, annuler;
+    std::vector<std::pair<std::string, int32_t>> colonnes;
+    QuandLaSelectionAttend([&](TFicheSelection& f) {
+        titre = f.Caption();
+        annuler = f.BoutonAnnuler->Caption();
+        for (int32_t i = 1; i <= f.ListeSelection->NombreColonnes(); ++i)
+            colonnes.emplace_back(f.ListeSelection->NomColonne(i), f.ListeSelection->LargeurColonne(i));
+        for (int32_t n = 1; n <= f.ListeSelection->RowCount(); ++n)
+            if (PositionnerSurLigneListe(n) && TableLignesSelection()->Article == hg)
+                f.ListeSelection->SelectionnerLigne(uint32_t(n));
+        f.Valider();
+    });
+    uint32_t matiere = 0;
+    EXPECT_TRUE(ChoisirMatiereRemplacant(matiere));
+    EXPECT_EQ(matiere, hg);
+    EXPECT_EQ(titre, TexteTraduit("WinAffGrAbsSelectionMatiereRemplacant"));
+    EXPECT_EQ(annuler, TexteTraduit("WinAffGrAbsSelectionAnnuler"));
+    EXPECT_EQ(colonnes, (std::vector<std::pair<std::string, int32_t>>{{"1", 68}, {"2", 200}}));
+
+    QuandLaSelectionAttend([](TFicheSelection& f) { f.Annuler(); });
+    matiere = 0;
+    EXPECT_FALSE(ChoisirMatiereRemplacant(matiere));
+    EXPECT_EQ(matiere, 0u);
 }
 
 } // namespace test_interface_absences

@@ -1,5 +1,10 @@
 #include "model/calendar/JoursFeries.h"
 
+#include "absences/WinAnnulationCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/WinMatiere.h"
+
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "datafile/BaseCourante.h"
@@ -236,19 +241,25 @@ TEST_F(JoursFeriesTest, ChecksReportRepairAndDelete)
     EXPECT_EQ(questions[0].Boutons, BoutonsMessage::OK);
     EXPECT_EQ(NombreJoursFeries(), 1u) << "without repair nothing is deleted";
 
-    // Arrangements under a holiday are removed by the repair; the record stays but the run fails.
+    // Arrangements under a holiday are removed by the repair; the record stays but the run fails. The
+    // arrangement: a course of Thursday cancelled by hand in weeks 51 and 52, the holiday from Thursday of
+    // week 52 (premiere + 360) to its Saturday; the week before stays cancelled.
     ASSERT_TRUE(ModifierDatesJourFerie(premiere + 360, premiere + 362));
-    uint32_t arrangements = 2;
-    std::vector<std::pair<double, double>> retraits;
-    TInstallationCrochet nombre(CrochetsDesJoursFeries().NombreArrangementsSousDates,
-                                [&](double, double) { return arrangements; });
-    TInstallationCrochet suppression(CrochetsDesJoursFeries().SupprimerArrangementsSousDates, [&](double a, double b) {
-        retraits.emplace_back(a, b);
-        arrangements = 0;
-    });
+    TCours modele{};
+    InitialiserCours(modele);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation));
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = XiNumeroCourant(c);
+    c->Duree = 1;
+    c->Etat = EtatCours::Pose;
+    c->Place = uint32_t(3 * InfosBase().NombrePlacesParJour); // Thursday's first place
+    c->DomaineCours = TypeDomaineHebdomadaire::Toutes();
+    ASSERT_TRUE(XiModifier(c));
+    ASSERT_TRUE(AjouterAnnulation(cours, CauseAnnulation::Manuelle, TypeDomaineHebdomadaire::DeA(51, 52)));
+    ASSERT_EQ(CrochetsDesJoursFeries().NombreArrangementsSousDates(premiere + 360, premiere + 362), 1u);
     questions.clear();
     EXPECT_FALSE(VerifierJoursFeries(true, false));
-    EXPECT_EQ(retraits, (Plages{{premiere + 360, premiere + 362}}));
+    EXPECT_EQ(DomaineAnnulation(cours, CauseAnnulation::Manuelle), TypeDomaineHebdomadaire::DeA(51, 51));
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(VerifierJoursFeries(true, false));
 

@@ -1,4 +1,7 @@
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
+#include "absences/WinMotifAbsence.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -52,8 +55,6 @@ protected:
         Installer(ChoixResoluteur(), TChoixResoluteur{});
         Installer(InfosBase().OptionsSolveur, uint64_t{0});
         Installer(InfosBase().GestionEleves, true);
-        // Counts the absences' re-application after a run; the arrangements are the base's own.
-        Installer(CrochetsDuMinimiseurPermanence().AppliquerAbsences, [this] { ++absences; });
         Installer(CrochetsDuMessage().AfficherMessage,
                   [this](bool, const std::string& texte, const std::string& titre, uint8_t, uint8_t, PanneauMessage,
                          int32_t, int32_t, int32_t, bool) {
@@ -109,7 +110,6 @@ protected:
         return image.pixelColor(r.center().x(), r.top() + 4);
     }
 
-    int absences = 0;
     int32_t reponse = ResultatMessage::Oui;
     std::vector<std::string> messages;
     std::vector<uint32_t> mobiles;
@@ -158,8 +158,12 @@ TEST_F(FicMinimiseurPermanenceTest, NoStudyHallKeepsTheLaunchDisabled)
 // With arrangements in the weeks the launch asks first: "Non" changes nothing, "Oui" removes them and runs.
 TEST_F(FicMinimiseurPermanenceTest, ArrangementsAreRemovedOnlyOnceConfirmed)
 {
-    // A course without class cancelled by hand over the year.
+    // A course without class cancelled by hand over the year; the first teacher absent from his Monday course
+    // of week 5, which the removal puts back and the absences applied again after the run cancel again.
     ASSERT_TRUE(AjouterAnnulation(c11, CauseAnnulation::Manuelle, TypeDomaineHebdomadaire::Toutes()));
+    const TypeDomaineHebdomadaire semaine5 = TypeDomaineHebdomadaire::DeA(5, 5);
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(PlaceCalendaire(2, 5), PlaceCalendaire(3, 5), MotifAbsenceDIdent(1), prof1, 0));
+    ASSERT_EQ(DomaineAnnulationCours(c1), semaine5);
     Ouvrir();
     EXPECT_EQ(fiche->Minimiseur().Maximum(), 3u);
     ASSERT_TRUE(fiche->BtnLancer()->isEnabled());
@@ -178,7 +182,7 @@ TEST_F(FicMinimiseurPermanenceTest, ArrangementsAreRemovedOnlyOnceConfirmed)
     reponse = ResultatMessage::Oui;
     fiche->BtnLancerClick(false);
     EXPECT_TRUE(DomaineAnnulationCours(c11).EstVide());
-    EXPECT_EQ(absences, 1);
+    EXPECT_EQ(DomaineAnnulationCours(c1), semaine5);
     EXPECT_FALSE(fiche->EnCours());
     EXPECT_LT(fiche->Minimiseur().Maximum(), 3u);
     // After the run the block of place 33 shows the drop in green.

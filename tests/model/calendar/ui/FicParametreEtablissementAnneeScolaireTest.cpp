@@ -1,5 +1,11 @@
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 
+#include "absences/WinAnnulationCours.h"
+#include "datafile/Xi.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/WinMatiere.h"
+
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/VclEdDom.h"
@@ -273,14 +279,29 @@ TEST_F(FicheAnneeScolaireTest, PaintingOutsideTheYearDoesNothingAndNoToArrangeme
     // A drag from inside the year spans the rows' days from the leftmost column, and stops at the last day.
     Glisser(D(2009, 8, 28), D(2009, 9, 2));
     EXPECT_EQ(Feries(), "26/8-30/8");
-    // No to the arrangements question puts the calendar back.
-    std::optional<TInstallationCrochet<std::function<uint32_t(double, double)>>> arrangements;
-    // Stands for the absences' arrangements (absences/OutilSubstitut), not built yet.
-    arrangements.emplace(CrochetsDesJoursFeries().NombreArrangementsSousDates, [](double, double) { return 1u; });
+    // No to the arrangements question puts the calendar back, and the arrangement stays: a course of Monday
+    // cancelled by hand in week 49 (3 August 2009).
+    TCours modele{};
+    InitialiserCours(modele);
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), modele.Ponderation));
+    TCours* c = TableCoursCourante();
+    const uint32_t cours = XiNumeroCourant(c);
+    c->Duree = 1;
+    c->Etat = EtatCours::Pose;
+    c->Place = 0;
+    c->DomaineCours = TypeDomaineHebdomadaire::Toutes();
+    ASSERT_TRUE(XiModifier(c));
+    ASSERT_TRUE(AjouterAnnulation(cours, CauseAnnulation::Manuelle, TypeDomaineHebdomadaire::DeA(49, 49)));
     boite.Repondre({ResultatMessage::Non});
     Glisser(D(2009, 8, 3), D(2009, 8, 4));
     EXPECT_EQ(Feries(), "26/8-30/8");
     EXPECT_FALSE(page->Drapeau(7));
+    EXPECT_EQ(DomaineAnnulation(cours, CauseAnnulation::Manuelle), TypeDomaineHebdomadaire::DeA(49, 49));
+    // Yes removes it with the holiday painted.
+    boite.Repondre({ResultatMessage::Oui});
+    Glisser(D(2009, 8, 3), D(2009, 8, 4));
+    EXPECT_EQ(Feries(), "3/8-4/8,26/8-30/8");
+    EXPECT_TRUE(DomaineAnnulation(cours, CauseAnnulation::Manuelle).EstVide());
 }
 
 // Dates typed outside what the year accepts are brought back into its bounds by the year unit: the page

@@ -1,0 +1,72 @@
+#include "absences/ui/MatiereRemplacant.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "lists/LignesSelection.h"
+#include "lists/ui/FicSelec.h"
+#include "model/records/WinMatiere.h"
+
+#include <QtGui/QPainter>
+
+namespace matiere_remplacant {
+namespace {
+
+using TTexteMatiere = QString (*)(uint32_t matiere);
+
+QString CodeDeLaMatiere(uint32_t matiere)
+{
+    return QString::fromStdString(CodeMatiere(matiere));
+}
+
+QString LibelleDeLaMatiere(uint32_t matiere)
+{
+    const std::string libelle = LibelleMatiere(matiere);
+    return matiere == MatiereSansNom() || libelle.empty() ? TexteTraduit("FicMatieAucunematiere")
+                                                         : QString::fromStdString(libelle);
+}
+
+void AjouterColonneMatiere(TQxSkinListe* liste, const char* nom, int32_t largeur, TTexteMatiere texte)
+{
+    liste->AjouterColonne(
+        nom, largeur, nullptr, nullptr,
+        [texte](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            QPainter* canvas = l->Canvas();
+            if (canvas == nullptr || !PositionnerSurLigneListe(ligne - l->FixedRows() + 1))
+                return;
+            canvas->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                             texte(TableLignesSelection()->Article));
+        },
+        nullptr, "");
+}
+
+} // namespace
+} // namespace matiere_remplacant
+
+bool ChoisirMatiereRemplacant(uint32_t& matiere)
+{
+    using namespace matiere_remplacant;
+    TFicheSelection* f = FicheSelection();
+    if (f == nullptr)
+        return false;
+    if (f->isVisible())
+        f->Annuler();
+    f->Contexte = {};
+    f->Preparer(1, 0, false, false, false);
+    f->SetCaption(TexteTraduit("WinAffGrAbsSelectionMatiereRemplacant"));
+    f->BoutonAnnuler->SetCaption(TexteTraduit("WinAffGrAbsSelectionAnnuler"));
+    TQxSkinListe* liste = f->ListeSelection;
+    liste->SupprimerColonnes();
+    AjouterColonneMatiere(liste, "1", 68, CodeDeLaMatiere);
+    AjouterColonneMatiere(liste, "2", 200, LibelleDeLaMatiere);
+    liste->Liste()->SetVokOptions(AvecModification);
+    liste->Liste()->SetOptions(liste->Liste()->Options() | goHorzLine);
+    PlacerAuProchainAffichage() = true;
+    if (f->Executer(TFicheSelection::GeometrieEcran(), liste->RowCount(), {}, {}, false, false) != 1 ||
+        liste->NombreLignesSelectionnees() == 0 ||
+        !PositionnerSurLigneListe(static_cast<int32_t>(liste->LigneSelectionnee(1))))
+        return false;
+    matiere = TableLignesSelection()->Article;
+    return matiere != 0;
+}
