@@ -213,9 +213,7 @@ TEST_F(FicheListeCoursTest, TheReasonGhostNeverDeletesAndEndsOnFocusLoss)
     EXPECT_FALSE(fiche->FantomeRaison());
 }
 
-// Not yet passing: the press on the export status cell programs no delay (the cell under the press is to be
-// checked against the coordinates the list gives its mouse events).
-TEST_F(FicheListeCoursTest, DISABLED_TheExplanationWaitsItsDelayAndHoldsRefreshes)
+TEST_F(FicheListeCoursTest, TheExplanationWaitsItsDelayAndHoldsRefreshes)
 {
     TQxSkinListe& liste = *fiche->Liste();
     const int32_t statut = ColonneGrille(liste, ColonneCours::StatusExportSolvane);
@@ -229,7 +227,10 @@ TEST_F(FicheListeCoursTest, DISABLED_TheExplanationWaitsItsDelayAndHoldsRefreshe
     });
     fiche->show();
     QCoreApplication::processEvents();
+    // The column lies beyond the window's width: scrolled into view, as the user would.
+    liste.Liste()->DeplacerCoin(statut, liste.Liste()->FixedRows());
     const QRect cellule = liste.Liste()->RectangleCellule(statut, 2);
+    ASSERT_FALSE(cellule.isEmpty());
     // Released before the 10 ms: nothing shows.
     liste.OnMouseDown(&liste, Qt::LeftButton, {}, cellule.center().x(), cellule.center().y());
     ASSERT_EQ(delais.size(), 1u);
