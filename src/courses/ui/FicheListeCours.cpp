@@ -9,6 +9,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CellulesCours.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/DureeFrequenceCours.h"
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/ListeCours.h"
 #include "datafile/OuvertureBase.h"
@@ -759,6 +760,7 @@ void RemplirCrochetsFicheListeCours()
     CrochetsCommandesGrille& grille = CrochetsDesCommandesGrille();
     grille.SelectionListeCours = SelectionnerCoursDansListe;
     grille.ActualiserListeCours = ActualiserListeDesCours;
+    grille.AlternanceCours = FrequenceSurDemiGrille;
     CrochetsDeLaFicheCalcul().TrierListeCours = TrierListeDesCours;
     CrochetsDesCoursNonPlaces().TrierListeCours = TrierListeDesCours;
     CrochetsDeLaFicheSolutioneur().TrierListeCoursSurRaisons = [] {
