@@ -4,6 +4,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/VclFanto.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -258,8 +259,15 @@ void TFicheListeCours::Relier()
     };
     l.SurAccederInfoFantome = [this](QObject*, int32_t c, int32_t r) { return InfoFantome(c, r); };
     l.SurAccederCouleursFantome = [this](QObject*, TColor& fond, TColor& forme) {
-        if (FCouleursFantome)
+        if (FCouleursFantome) {
             ListeCours->CouleursFantomeParDefaut(fond, forme);
+            return;
+        }
+        // A failed course's reason: black on yellow, 30 pixels high and as wide as its text.
+        fond = clYellow;
+        forme = clBlack;
+        if (TFantome* f = Fantome(); f != nullptr && FFantomeRaison)
+            f->resize(f->LargeurTexte() + 8, 30);
     };
     l.SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
                                    TListCoord& suivant) {
