@@ -206,6 +206,12 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : TCustomFicheListeCours(par
     ListeCours->SetAvecBoutonCle(true);
     ListeCours->SetAvecBoutonDeploiement(true);
     ListeCours->AffecterConseilBoutonCle(TexteTraduit("FicListeCoursHintPersonnaliserListe"));
+    // The header's counters, written by the window itself, in the horizontal scroll bar.
+    for (TInfosLibelle* libelle : {&ListeCours->LibelleSelection(), &ListeCours->LibelleExtraction()}) {
+        libelle->Automatique = false;
+        libelle->SetAutosize(true);
+        libelle->SetVisible(true);
+    }
     FTitreLong = TraduireCle("FicCoursTitreLong");
     FTitre = TraduireCle("FicCoursCours");
     Relier();
