@@ -240,12 +240,19 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     switch (colonne) {
     case ColonneCours::JourHeure: {
         const TJourHeureCours jh = JourHeureCoursCourant();
-        texte(jh.Jour, DT_LEFT);
-        if (jh.Place) {
-            const QString heure = QString::fromStdString(jh.Heure);
-            const bool tient = peintre.fontMetrics().horizontalAdvance(QString::fromStdString(jh.Jour) + heure) + 6 <=
-                               rect.width();
-            EcrireTexteCellule(peintre, rect, 3, 2, heure, uint16_t((tient ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE));
+        if (!jh.Place) {
+            texte(jh.Jour, DT_LEFT);
+            break;
+        }
+        const QString heure = QString::fromStdString(jh.Heure);
+        const bool tient =
+            peintre.fontMetrics().horizontalAdvance(QString::fromStdString(jh.Jour) + heure) + 6 <= rect.width();
+        if (tient) {
+            texte(jh.Jour, DT_LEFT);
+            EcrireTexteCellule(peintre, rect, 3, 2, heure, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        } else {
+            // Too narrow for both apart: the hour follows the day instead of being written over it.
+            texte(jh.Jour + jh.Heure, DT_LEFT);
         }
         break;
     }
