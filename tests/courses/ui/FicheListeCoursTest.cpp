@@ -185,8 +185,14 @@ TEST_F(FicheListeCoursTest, SixtyCoursesAreSixtyRowsAndAClickSelectsOne)
     QTest::mouseClick(liste.Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
     QCoreApplication::processEvents();
     EXPECT_EQ(Selection(), std::vector<uint32_t>{CoursDeLaLigne(3)});
-    const QImage image = Capturer(*fiche, QStringLiteral("FicheListeCours"));
-    EXPECT_FALSE(image.isNull());
+    const QImage image = Capturer(*fiche, QStringLiteral("FicheListeCours")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    // The state and variability pictures are drawn with their fuchsia transparent.
+    int64_t fuchsias = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            fuchsias += image.pixel(x, y) == qRgb(255, 0, 255);
+    EXPECT_EQ(fuchsias, 0);
 }
 
 TEST_F(FicheListeCoursTest, TheReasonGhostNeverDeletesAndEndsOnFocusLoss)
