@@ -80,17 +80,17 @@ struct CrochetsCommandesCours {
     VOK_ATTEND(ChoisirPeriodes, "courses/ui/LiensListeCours", "la liste des cours (fenêtre de sélection partagée)");
     // A yes/no box with a check box (the box's state in and out); its modal result.
     std::function<int32_t(const std::string& texte, const std::string& caseACocher, bool& coche)> ConfirmerAvecCase;
-    VOK_ATTEND(ConfirmerAvecCase, "courses/ui/LiensListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(ConfirmerAvecCase, "shell/LiensFenetres", "les liens des fenêtres");
     // A yes/no box with two options under a caption and a question (the first option chosen in and out); its
     // modal result.
     std::function<int32_t(const std::string& titre, const std::string& texte, const std::string& legende,
                           const std::string& question, const std::string& option1, const std::string& option2,
                           bool& premiere)>
         ConfirmerAvecOptions;
-    VOK_ATTEND(ConfirmerAvecOptions, "courses/ui/LiensListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(ConfirmerAvecOptions, "shell/LiensFenetres", "les liens des fenêtres");
     // ---- Where the user stands ----
     std::function<TSituationAffichagesCours()> Situation;
-    VOK_ATTEND(Situation, "courses/ui/LiensListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(Situation, "shell/LiensFenetres", "les liens des fenêtres");
     // The council planning's session concerns the course.
     std::function<bool(uint32_t cours)> CoursConcerneSessionConseil;
     VOK_ATTEND(CoursConcerneSessionConseil, "councils/", "les conseils de classe");
@@ -111,33 +111,33 @@ struct CrochetsCommandesCours {
     VOK_ATTEND(AfficherMasqueCours, "courses/ui/FicheCours", "la fiche des cours");
     // The current block of the main window redrawn.
     std::function<void()> RedessinerBlocCourant;
-    VOK_ATTEND(RedessinerBlocCourant, "courses/ui/LiensListeCours", "la grille des cours");
+    VOK_PAR_INTERFACE(RedessinerBlocCourant, "shell/LiensFenetres", "les liens des fenêtres");
     // The blocks of the courses redrawn in the panes of the timetable grid window (with their labels and the
     // unplaced-courses window) when it is the current display, and in the planning window when open.
     std::function<void(const std::vector<uint32_t>& cours)> RedessinerCoursDansGrilles;
-    VOK_ATTEND(RedessinerCoursDansGrilles, "courses/ui/LiensListeCours", "la grille des cours");
+    VOK_PAR_INTERFACE(RedessinerCoursDansGrilles, "shell/LiensFenetres", "les liens des fenêtres");
     // The displays refreshed while the courses of a resource are shown.
     std::function<void()> ActualiserAffichages;
-    VOK_ATTEND(ActualiserAffichages, "courses/ui/LiensListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(ActualiserAffichages, "shell/LiensFenetres", "les liens des fenêtres");
     // The grid window's zoom label redrawn with its own data.
     std::function<void()> RedessinerLabelZoom;
-    VOK_ATTEND(RedessinerLabelZoom, "courses/ui/LiensListeCours", "la grille des cours");
+    VOK_PAR_INTERFACE(RedessinerLabelZoom, "shell/LiensFenetres", "les liens des fenêtres");
     // The planning shows the course over the weeks (unless locked on its own), on the day of the place when
     // one is given.
     std::function<void(uint32_t cours, bool semaines, bool jour, uint32_t place)> MontrerCoursDansPlanning;
     VOK_ATTEND(MontrerCoursDansPlanning, "courses/ui/LiensListeCours", "le planning des cours");
     // The current display of the services workgroup refreshed.
     std::function<void()> ActualiserAffichageServices;
-    VOK_ATTEND(ActualiserAffichageServices, "courses/ui/LiensListeCours", "la liste des cours");
+    VOK_PAR_INTERFACE(ActualiserAffichageServices, "shell/LiensFenetres", "les liens des fenêtres");
     // The list display of the current genre refreshed, its rows rebuilt when asked.
     std::function<void(bool reconstruire)> ActualiserListe;
     VOK_PAR_INTERFACE(ActualiserListe, "courses/ui/FicheListeCours", "la liste des cours");
     // The grid window refreshed (the selection shown again).
     std::function<void()> ActualiserGrille;
-    VOK_ATTEND(ActualiserGrille, "courses/ui/LiensListeCours", "la grille des cours");
+    VOK_PAR_INTERFACE(ActualiserGrille, "shell/LiensFenetres", "les liens des fenêtres");
     // The panes of the grid window and the planning window reset before the inter-class flag changes.
     std::function<void()> ReinitialiserGrilles;
-    VOK_ATTEND(ReinitialiserGrilles, "courses/ui/LiensListeCours", "la grille des cours");
+    VOK_PAR_INTERFACE(ReinitialiserGrilles, "shell/LiensFenetres", "les liens des fenêtres");
 };
 VOK_CROCHETS(CrochetsCommandesCours, Choisir, ChoisirPonderation, ChoisirPeriodes, ConfirmerAvecCase, ConfirmerAvecOptions, Situation, CoursConcerneSessionConseil,
              ViderSelectionCours, SelectionnerCours, CacherFicheCours, AfficherMasqueCours, RedessinerBlocCourant,

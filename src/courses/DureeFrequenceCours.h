@@ -37,6 +37,9 @@ bool FrequencePossibleCoursCourant(uint8_t periode, const TypeDomaineHebdomadair
 // The current son would overlap, on the weeks, another son of its father sharing a resource.
 bool ConflitCoursFils(const TypeDomaineHebdomadaire& semaines);
 void ChangerFrequenceCoursCourant(uint8_t periode, uint8_t choixSemaine);
+// The week kind a course takes when moved onto a half of the grid (0 week A, 1 week B, 2 every week): the
+// half's own when the course may take that frequency over its weeks, else its own.
+uint8_t FrequenceSurDemiGrille(uint32_t cours, uint8_t demi);
 bool AffecterFrequenceCoursCourant(uint8_t periode, uint8_t choixSemaine);
 void ModifierFrequenceCours(uint8_t periode, uint8_t choixSemaine);
 // The chooser's rows: 5 when every selected course is placed (weekly, Q1, Q2, week A, week B), 4 otherwise

@@ -14,6 +14,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCrsCo.h"
+#include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
@@ -247,6 +248,83 @@ bool CoursCourantTouchantSemainesModifiables()
         return false;
     const uint32_t rang = RangDuCalendrier(h->Calendrier);
     return Intersecte(h->DomainePotentiel, SemainesModifiables()[rang < 3 ? rang : 0]);
+}
+
+namespace liste_cours {
+namespace {
+
+// The rows (not sons) that are complex courses without precisions; the table's position is the caller's.
+std::vector<uint32_t> LignesComplexesNonPrecisees(TCours* h)
+{
+    std::vector<uint32_t> cours;
+    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
+    const uint32_t lignes = NombreLignesCours();
+    for (uint32_t ligne = 1; ligne <= lignes; ++ligne) {
+        const uint32_t c = XiArticleALaPosition(h, ligne, IndexCours::Tri);
+        if (!LireCours(h, c) || h->Parente == ParenteCours::Fils)
+            continue;
+        if (NombreRessourcesDeGenreDuCoursCourant(GenreRessource::Professeur, toutes) >= 2 &&
+            !TUtilPrecisions::APrecisionsSaisies(c, toutes))
+            cours.push_back(c);
+    }
+    return cours;
+}
+
+} // namespace
+} // namespace liste_cours
+
+bool ExisteCoursComplexesNonPrecises()
+{
+    TCours* h = TableCoursCourante();
+    if (!h)
+        return false;
+    XiPositionGuard garde(h);
+    return !liste_cours::LignesComplexesNonPrecisees(h).empty();
+}
+
+std::vector<uint32_t> RetirerNonPrecisesDeLExtraction()
+{
+    TCours* h = TableCoursCourante();
+    if (!h)
+        return {};
+    XiPositionGuard garde(h);
+    std::vector<uint32_t> retires;
+    for (uint32_t c : liste_cours::LignesComplexesNonPrecisees(h)) {
+        std::vector<uint32_t> famille{c};
+        if (LireCours(h, c) && h->Parente == ParenteCours::Pere)
+            for (uint32_t fils : ListerCoursFils(c))
+                famille.push_back(fils);
+        for (uint32_t f : famille)
+            if (LireCours(h, f) && h->EstExtrait != 0) {
+                h->EstExtrait = 0;
+                XiModifier(h);
+                AjouterTrie(retires, f);
+            }
+    }
+    return retires;
+}
+
+void RemettreDansLExtraction(const std::vector<uint32_t>& cours)
+{
+    TCours* h = TableCoursCourante();
+    if (!h)
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t c : cours)
+        if (LireCours(h, c) && h->EstExtrait == 0) {
+            h->EstExtrait = 1;
+            XiModifier(h);
+        }
+}
+
+bool RessourceAvecCoursNonPlaces(uint8_t genre, uint32_t ressource)
+{
+    TCours* h = TableCoursCourante();
+    if (!h || ressource == 0)
+        return false;
+    XiPositionGuard garde(h);
+    return ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, SemainesPeriodeActiveCours(), {},
+                                     [h]() -> int32_t { return CoursEstPlace(*h) ? 0 : 1; }) != 0;
 }
 
 TFiltrePrecision FiltrerCoursAPreciser(std::vector<uint32_t>& cours)

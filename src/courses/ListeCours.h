@@ -59,5 +59,15 @@ struct TFiltrePrecision {
 };
 TFiltrePrecision FiltrerCoursAPreciser(std::vector<uint32_t>& cours);
 
+// Before an automatic placement: the rows that are complex courses left without precisions (several
+// teachers, nothing entered of who takes which students), and their removal from the extraction with their
+// whole family (father and sons), which the run puts back however it ends.
+bool ExisteCoursComplexesNonPrecises();
+std::vector<uint32_t> RetirerNonPrecisesDeLExtraction();
+void RemettreDansLExtraction(const std::vector<uint32_t>& cours);
+
+// The resource (genre 0 teachers to 4 rooms) has an unplaced course of status 0 in the active period.
+bool RessourceAvecCoursNonPlaces(uint8_t genre, uint32_t ressource);
+
 // Deletes each listed course with its sons.
 void SupprimerCoursDeListe(const std::vector<uint32_t>& cours);

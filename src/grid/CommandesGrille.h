@@ -39,7 +39,6 @@ struct CrochetsCommandesGrille {
     std::function<bool(uint32_t cours, uint32_t duree, int32_t decalage)> VerifierDureeCours;
     // The course list's alternation rule: the new week kind of the course for the half asked.
     std::function<uint8_t(uint32_t cours, uint8_t demi)> AlternanceCours;
-    VOK_ATTEND(AlternanceCours, "courses/ui/LiensListeCours", "les listes et fiches de cours");
     // The weekly timetable rearranges a course over the weeks at the place and length, for a replacement;
     // an empty text when done, else the reason given. Unforced, a rearrangement that needs the user's word
     // fills `refus` (when given) and answers its text.

@@ -54,7 +54,6 @@ struct CrochetsFenetreGrilleZoom {
     VOK_ATTEND(AfficherMasqueCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The resource has unplaced courses in the active period.
     std::function<bool(uint8_t genre, uint32_t ressource)> RessourceAvecCoursNonPlaces;
-    VOK_ATTEND(RessourceAvecCoursNonPlaces, "courses/ui/LiensListeCours", "les listes et fiches de cours");
     // The unplaced-courses window, modal, for a resource.
     std::function<void(uint8_t genre, uint32_t ressource)> OuvrirCoursNonPlaces;
     // The optimisation dialog of the shown resource, modal.

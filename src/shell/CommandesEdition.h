@@ -172,7 +172,6 @@ struct TCrochetsEditionCours {
     VOK_ATTEND(FusionnerCours, "courses/ui/FicCreat", "la création et la fusion de cours");
     std::function<void()> SupprimerCours, ModifierDureeCours, ModifierPeriodeCours;
     std::function<void()> ModifierDomainesCours;
-    VOK_ATTEND(ModifierDomainesCours, "courses/ui/LiensListeCours", "la liste des cours");
     std::function<void()> ModifierSiteCours, ModifierDisciplineCours, ModifierAlternanceCours, ModifierModaliteCours,
         ModifierPonderationCours, ModifierLibelleCours;
     std::function<void()> ModifierStatutExportationCours;
@@ -192,7 +191,6 @@ struct TCrochetsEditionCours {
     // Every course of the grid's resource, or of the courses-of-a-resource display, put in the selection (the
     // grid window's panes first drop their own selection), the course mask shown and the day columns redone.
     std::function<void()> ToutSelectionnerCoursGrille;
-    VOK_ATTEND(ToutSelectionnerCoursGrille, "courses/ui/LiensListeCours", "la liste des cours");
     // The current course checked before a duplication with permuted groups: 0 possible, 1 to 3 not for that
     // course, 4 not on the period, 5 a closed period.
     std::function<int32_t()> VerifierPermutationGroupes;

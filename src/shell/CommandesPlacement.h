@@ -55,13 +55,10 @@ struct CrochetsCommandesPlacement {
     VOK_ATTEND(AfficherCalculConseils, "councils/", "les conseils de classe");
     // Some extracted complex course is not precised.
     std::function<bool()> ExisteCoursComplexesNonPrecises;
-    VOK_ATTEND(ExisteCoursComplexesNonPrecises, "courses/ui/LiensListeCours", "les cours complexes");
     // The extracted complex courses that are not precised taken out of the extraction with their whole
     // complex course: the courses taken out, to put back afterwards.
     std::function<std::vector<uint32_t>()> RetirerNonPrecisesDeLExtraction;
-    VOK_ATTEND(RetirerNonPrecisesDeLExtraction, "courses/ui/LiensListeCours", "les cours complexes");
     std::function<void(const std::vector<uint32_t>& cours)> RemettreDansLExtraction;
-    VOK_ATTEND(RemettreDansLExtraction, "courses/ui/LiensListeCours", "les cours complexes");
     // The resident calculation dialog re-created, then run modally or shown without waiting.
     std::function<void(bool modal)> LancerFicheCalcul;
     // The calculation dialog's state (0 placing, 1 solver pass, 2 final pass, 3 idle).
@@ -91,7 +88,6 @@ struct CrochetsCommandesPlacement {
     std::function<void()> PlacerAmenager;
     std::function<void(uint32_t place)> PlacementManuelBloc;
     std::function<void()> MontrerPlacesCours;
-    VOK_ATTEND(MontrerPlacesCours, "courses/ui/LiensListeCours", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsCommandesPlacement, ModifierEtatCours, RemplirContexteCoursRessource, ModifierEtatConseils,
              ChangerPrioriteCoursGenants, ModifierEtatRencontres, AfficherCalculRencontres, AfficherCalculConseils,

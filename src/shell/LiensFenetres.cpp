@@ -23,7 +23,16 @@
 #include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
+#include "grid/CommandesGrille.h"
+#include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/JourneeRessource.h"
+#include "controls/QxMessagesNCheckBox.h"
+#include "courses/FiltresCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
 #include "lists/ui/FicSelec.h"
 #include "framework/base/Crochets.h"
 #include "placement/results/WinBoucl.h"
@@ -49,6 +58,103 @@
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <string>
+#include <vector>
+
+namespace liens_fenetres {
+namespace {
+
+// The timetable grid window when it is the current display.
+TFicheAffGrilleZoom* GrilleCourante()
+{
+    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+    return groupes != nullptr ? dynamic_cast<TFicheAffGrilleZoom*>(groupes->FicheAffichageCourante()) : nullptr;
+}
+
+// Each shown pane of the grid window.
+template <class Routine>
+void PourChaqueVolet(Routine routine)
+{
+    if (TFicheAffGrilleZoom* zoom = FicheAffGrilleZoom())
+        for (int32_t i = 1; i <= IndiceZoom + 1; ++i)
+            if (TGrilleZoomAvecLabel* volet = zoom->Grille(i))
+                routine(*volet);
+}
+
+TSituationAffichagesCours SituationCourante()
+{
+    TSituationAffichagesCours s;
+    const TLieuCommande lieu = LieuCommande();
+    s.NumeroGroupe = lieu.NumeroGroupe;
+    s.Groupe = lieu.Groupe;
+    s.Onglet = lieu.Onglet;
+    s.Affichage = lieu.Affichage;
+    s.GenreCourant = lieu.Genre;
+    const TFicheAffGrilleZoom* zoom = GrilleCourante();
+    s.GrilleCourante = zoom != nullptr;
+    s.ZoomVisible = zoom != nullptr && zoom->isVisible() && IndiceZoom > 0;
+    const TFicheAffPlanning* planning = FicheAffPlanning();
+    s.PlanningOuvert = planning != nullptr && planning->isVisible();
+    s.SelectionDepuisGrille = SelectionDepuisGrilleCours();
+    s.ListeCoursExiste = InfosGenre(7).Affichage->Liste() != nullptr;
+    return s;
+}
+
+// Every course of the grid's resource put in the selection, from the grid window's current pane.
+void SelectionnerCoursDeLaGrille()
+{
+    TFicheAffGrilleZoom* zoom = GrilleCourante();
+    if (zoom == nullptr)
+        return;
+    PourChaqueVolet([](TGrilleZoomAvecLabel& v) { v.Grille()->MasquerSelection(); });
+    TGrilleZoomAvecLabel* volet = zoom->Grille(zoom->GrilleCourante());
+    TCours* h = TableCoursCourante();
+    if (volet == nullptr || volet->Ressource() == 0 || h == nullptr)
+        return;
+    SelectionDepuisGrilleCours() = true;
+    std::vector<uint32_t> cours;
+    {
+        XiPositionGuard garde(h);
+        ParcourirCoursDeRessource(TypeGrilleVersGenre(volet->TypeGrille()), volet->Ressource(),
+                                  StatutCours::Enseignement, SemainesPeriodeActiveCours(), {}, [&]() -> int32_t {
+                                      if (h->Parente != ParenteCours::Fils)
+                                          cours.push_back(XiNumeroCourant(h));
+                                      return 0;
+                                  });
+    }
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    ContexteCours& contexte = ContexteCoursCourant();
+    InitialiserContexteCours(contexte);
+    RestaurerSelectionCours(cours, &contexte);
+    if (const auto& masque = CrochetsDesCommandesCours().AfficherMasqueCours; masque)
+        masque();
+    PourChaqueVolet([](TGrilleZoomAvecLabel& v) { v.Grille()->RecalculerJournees(); });
+}
+
+int32_t ConfirmerAvecDeuxOptions(const std::string& titre, const std::string& texte, const std::string& legende,
+                                 const std::string& question, const std::string& option1, const std::string& option2,
+                                 bool& premiere)
+{
+    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
+    TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, skin ? skin() : nullptr);
+    boite.SetTitreMessage(QString::fromStdString(titre));
+    boite.SetMessage(QString::fromStdString(texte));
+    boite.SetTitreQuestion(QString::fromStdString(legende));
+    boite.SetMessageQuestion(QString::fromStdString(question));
+    const QString nom1 = QStringLiteral("option1"), nom2 = QStringLiteral("option2");
+    boite.AjouterBoutonRadio(QString::fromStdString(option1), 0, nom1, -1, premiere, nullptr);
+    boite.AjouterBoutonRadio(QString::fromStdString(option2), 0, nom2, -1, !premiere, nullptr);
+    boite.Executer();
+    const int32_t resultat = ResultatModal(boite.BoutonPresse());
+    if (resultat == 6)
+        premiere = boite.CaseCochee(nom1);
+    return resultat;
+}
+
+} // namespace
+} // namespace liens_fenetres
+
+using namespace liens_fenetres;
 
 // The shell's ways to the placement and coherence windows and to the workgroups, and what the workgroups ask of
 // the application object and of the main window.
@@ -236,7 +342,57 @@ void InscrireLiensFenetres()
     edition.DupliquerCours = [] { DupliquerCours(); };
     edition.SupprimerCours = SupprimerSelectionCours;
     edition.ModifierDureeCours = ChoisirDureeCours;
-    edition.ModifierPeriodeCours = ModifierPeriodesCours;
+    // The frequency ("Période si possible") and the periods of the calendar ("Périodes si possible").
+    edition.ModifierPeriodeCours = ChoisirFrequenceCours;
+    edition.ModifierDomainesCours = ModifierPeriodesCours;
+    edition.ToutSelectionnerCoursGrille = SelectionnerCoursDeLaGrille;
+    // Complex courses without precisions out of the automatic placement's extraction while it runs.
+    placement.ExisteCoursComplexesNonPrecises = [] { return ExisteCoursComplexesNonPrecises(); };
+    placement.RetirerNonPrecisesDeLExtraction = [] { return RetirerNonPrecisesDeLExtraction(); };
+    placement.RemettreDansLExtraction = [](const std::vector<uint32_t>& cours) { RemettreDansLExtraction(cours); };
+    // The places of the current unplaced course shown in the grid window's current pane.
+    placement.MontrerPlacesCours = [] {
+        TFicheAffGrilleZoom* zoom = GrilleCourante();
+        TGrilleZoomAvecLabel* volet = zoom != nullptr ? zoom->Grille(zoom->GrilleCourante()) : nullptr;
+        if (volet != nullptr && CoursCourant() != 0)
+            volet->Grille()->SelectionnerCours(CoursCourant(), SemainesPeriodeActiveCours());
+    };
+    CrochetsDeFenetreGrilleZoom().RessourceAvecCoursNonPlaces = RessourceAvecCoursNonPlaces;
+    CrochetsDesFenetresParametres().RafraichirCoursEtGrilles = [] {
+        ActualiserFicheListeCours();
+        if (TFicheAffGrilleZoom* zoom = GrilleCourante())
+            zoom->Actualiser(0);
+    };
+
+    // ---- What the course commands ask of the windows: where the user stands, the confirmations, the
+    // refreshes of the grids.
+    CrochetsCommandesCours& commandes = CrochetsDesCommandesCours();
+    commandes.Situation = SituationCourante;
+    commandes.ConfirmerAvecCase = [](const std::string& texte, const std::string& caseACocher, bool& coche) {
+        return DemanderConfirmationAvecCase(QString::fromStdString(texte), QString::fromStdString(caseACocher), true,
+                                            coche);
+    };
+    commandes.ConfirmerAvecOptions = ConfirmerAvecDeuxOptions;
+    commandes.ActualiserAffichages = [] { RafraichirAffichageCourant(); };
+    commandes.ActualiserAffichageServices = [] { RafraichirAffichageCourant(); };
+    commandes.ActualiserGrille = [] {
+        if (TFicheAffGrilleZoom* zoom = GrilleCourante())
+            zoom->Actualiser(0);
+    };
+    commandes.RedessinerBlocCourant = [] {
+        if (TFicheAffGrilleZoom* zoom = GrilleCourante())
+            if (TGrilleZoomAvecLabel* volet = zoom->Grille(zoom->GrilleCourante()))
+                volet->Grille()->SignalerRedessinBloc();
+    };
+    commandes.RedessinerCoursDansGrilles = [](const std::vector<uint32_t>& cours) {
+        if (GrilleCourante() != nullptr)
+            PourChaqueVolet([&](TGrilleZoomAvecLabel& v) { v.Grille()->RafraichirBlocsCours(cours); });
+    };
+    commandes.RedessinerLabelZoom = [] {
+        if (GrilleCourante() != nullptr)
+            PourChaqueVolet([](TGrilleZoomAvecLabel& v) { v.update(); });
+    };
+    commandes.ReinitialiserGrilles = [] { RecalculerToutesLesGrilles(); };
     edition.ModifierSiteCours = [] { ModifierSiteCours(); };
     edition.ModifierDisciplineCours = [] { ModifierDisciplineCours(); };
     edition.ModifierAlternanceCours = [] { ModifierAlternanceCours(); };

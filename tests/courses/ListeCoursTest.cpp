@@ -5,6 +5,7 @@
 
 #include "courses/ListeCours.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/WinSaisiePrecision.h"
 #include "model/records/ParcoursRessources.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,56 @@ TEST_F(ListeCoursTest, CoursesThatCannotBeSpecifiedLeaveWithTheirReport)
     FiltrerCoursAPreciser(cours);
     EXPECT_EQ(cours, (std::vector<uint32_t>{bon}));
     EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+TEST_F(ListeCoursTest, ComplexCoursesWithoutPrecisionsLeaveTheExtractionForAPlacementAndComeBack)
+{
+    const uint32_t martin = Professeur("Martin"), durand = Professeur("Durand"), petit = Professeur("Petit");
+    const uint32_t seul = CoursDe(trimestres);
+    Relation(seul, GenreRessource::Professeur, martin);
+    const uint32_t precise = CoursDe(trimestres);
+    const uint32_t tete = Relation(precise, GenreRessource::Professeur, durand);
+    Relation(precise, GenreRessource::Professeur, petit);
+    ASSERT_TRUE(CreerSaisiePrecision(tete, 0));
+    EXPECT_FALSE(ExisteCoursComplexesNonPrecises()) << "one teacher, or precisions entered";
+    EXPECT_TRUE(RetirerNonPrecisesDeLExtraction().empty());
+
+    const uint32_t complexe = CoursDe(trimestres);
+    Relation(complexe, GenreRessource::Professeur, durand);
+    Relation(complexe, GenreRessource::Professeur, martin);
+    const uint32_t cache = CoursDe(trimestres);
+    Relation(cache, GenreRessource::Professeur, durand);
+    Relation(cache, GenreRessource::Professeur, martin);
+    Changer(cache, [](TCours& c) { c.EstExtrait = 0; });
+    EXPECT_TRUE(ExisteCoursComplexesNonPrecises());
+    const std::vector<uint32_t> retires = RetirerNonPrecisesDeLExtraction();
+    EXPECT_EQ(retires, std::vector<uint32_t>{complexe}) << "a course already out of the extraction is not taken";
+    EXPECT_EQ(Lignes().size(), 2u);
+    EXPECT_FALSE(ExisteCoursComplexesNonPrecises());
+    RemettreDansLExtraction(retires);
+    EXPECT_EQ(Lignes().size(), 3u);
+    EXPECT_EQ(LigneDuCours(cache), 0u) << "left as it was";
+}
+
+TEST_F(ListeCoursTest, AResourceHasUnplacedCoursesOfStatusZeroInTheActivePeriod)
+{
+    const uint32_t martin = Professeur("Martin");
+    const uint32_t place = CoursDe(trimestres);
+    Relation(place, GenreRessource::Professeur, martin);
+    Changer(place, [](TCours& c) {
+        c.Etat = EtatCours::Pose;
+        c.Place = 0;
+    });
+    EXPECT_FALSE(RessourceAvecCoursNonPlaces(GenreRessource::Professeur, martin));
+    const uint32_t remplacement = CoursDe(trimestres);
+    Relation(remplacement, GenreRessource::Professeur, martin);
+    Changer(remplacement, [](TCours& c) { c.StatutCours = 1; });
+    EXPECT_FALSE(RessourceAvecCoursNonPlaces(GenreRessource::Professeur, martin)) << "a course of another status";
+    const uint32_t nonPlace = CoursDe(trimestres);
+    Relation(nonPlace, GenreRessource::Professeur, martin);
+    EXPECT_TRUE(RessourceAvecCoursNonPlaces(GenreRessource::Professeur, martin));
+    EXPECT_FALSE(RessourceAvecCoursNonPlaces(GenreRessource::Professeur, Professeur("Durand")));
+    EXPECT_FALSE(RessourceAvecCoursNonPlaces(GenreRessource::Professeur, 0));
 }
 
 } // namespace test_liste_cours

@@ -76,7 +76,7 @@ void TCadreEtatCours::ConstruireControles()
     for (size_t i = 0; i < FImages.size(); ++i) {
         FImages[i] = new QLabel(this);
         FImages[i]->setGeometry(Images[i].Gauche, Images[i].Haut, 18, 18);
-        FImages[i]->setPixmap(QPixmap::fromImage(ChargerImageRessource(TClasseGraphique::Png, Images[i].Nom)));
+        FImages[i]->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Png, Images[i].Nom))));
     }
     static constexpr const char* Cles[] = {"CadreEtatCoursDepositionner", "CadreEtatCoursVerrouillerTP",
                                            "CadreEtatCoursVerrouillerMP", "CadreEtatCoursDeverouiller"};

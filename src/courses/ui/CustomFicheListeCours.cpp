@@ -37,6 +37,8 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 namespace fiche_liste_cours {
 namespace {
@@ -46,11 +48,21 @@ std::vector<uint32_t> SelectionSauvee;
 QColor CouleurBase(uint32_t couleur) { return QCouleur(TColor(couleur)); }
 
 // Draws a picture centred in the cell, from its left or top edge when it is larger.
+// A cell's picture, its fuchsia made transparent; read once for the whole run.
+const QImage& ImageCellule(const char* nom)
+{
+    static std::map<std::string, QImage, std::less<>> images;
+    auto i = images.find(std::string_view(nom));
+    if (i == images.end())
+        i = images.emplace(nom, ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Png, nom))).first;
+    return i->second;
+}
+
 void DessinerImageCentree(QPainter& peintre, const QRect& rect, const char* nom)
 {
     if (!nom)
         return;
-    const QImage image = ChargerImageRessource(TClasseGraphique::Png, nom);
+    const QImage& image = ImageCellule(nom);
     const int32_t x = image.width() > rect.width() ? rect.left() : rect.left() + (rect.width() - image.width()) / 2;
     const int32_t y = image.height() > rect.height() ? rect.top() : rect.top() + (rect.height() - image.height()) / 2;
     peintre.drawImage(x, y, image);
@@ -240,12 +252,19 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     switch (colonne) {
     case ColonneCours::JourHeure: {
         const TJourHeureCours jh = JourHeureCoursCourant();
-        texte(jh.Jour, DT_LEFT);
-        if (jh.Place) {
-            const QString heure = QString::fromStdString(jh.Heure);
-            const bool tient = peintre.fontMetrics().horizontalAdvance(QString::fromStdString(jh.Jour) + heure) + 6 <=
-                               rect.width();
-            EcrireTexteCellule(peintre, rect, 3, 2, heure, uint16_t((tient ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE));
+        if (!jh.Place) {
+            texte(jh.Jour, DT_LEFT);
+            break;
+        }
+        const QString heure = QString::fromStdString(jh.Heure);
+        const bool tient =
+            peintre.fontMetrics().horizontalAdvance(QString::fromStdString(jh.Jour) + heure) + 6 <= rect.width();
+        if (tient) {
+            texte(jh.Jour, DT_LEFT);
+            EcrireTexteCellule(peintre, rect, 3, 2, heure, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        } else {
+            // Too narrow for both apart: the hour follows the day instead of being written over it.
+            texte(jh.Jour + jh.Heure, DT_LEFT);
         }
         break;
     }
@@ -291,11 +310,11 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
         const TImagesRepartition images =
             ImagesRepartition(c.Parente, (c.InfosCours & C_BitRessourceInutilisee) != 0, volatiles);
         if (images.Droite) {
-            const QImage image = ChargerImageRessource(TClasseGraphique::Png, images.Droite);
+            const QImage& image = ImageCellule(images.Droite);
             peintre.drawImage(rect.right() - 3 - image.width() + 1, rect.top() + 1, image);
         }
         if (images.Ancre) {
-            const QImage image = ChargerImageRessource(TClasseGraphique::Png, images.Ancre);
+            const QImage& image = ImageCellule(images.Ancre);
             peintre.drawImage(rect.left() + 3, rect.top() + (rect.height() - image.height()) / 2, image);
         }
         break;
@@ -320,8 +339,8 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     case ColonneCours::Mod: {
         texte(TexteCelluleCours(colonne, semaines), DT_LEFT);
         if (c.StatutCours == 0 && c.Parente == ParenteCours::Simple && c.CoEnseignement) {
-            const QImage image = ChargerImageRessource(
-                TClasseGraphique::Png, selectionnee ? "CoursCoEnseignementSelection" : "CoursCoEnseignement");
+            const QImage& image =
+                ImageCellule(selectionnee ? "CoursCoEnseignementSelection" : "CoursCoEnseignement");
             peintre.drawImage(rect.right() - 3 - image.width() + 1, rect.top() + (rect.height() - image.height()) / 2,
                               image);
         }

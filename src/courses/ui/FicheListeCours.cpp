@@ -4,11 +4,13 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/VclFanto.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CellulesCours.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/DureeFrequenceCours.h"
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/ListeCours.h"
 #include "datafile/OuvertureBase.h"
@@ -204,6 +206,12 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : TCustomFicheListeCours(par
     ListeCours->SetAvecBoutonCle(true);
     ListeCours->SetAvecBoutonDeploiement(true);
     ListeCours->AffecterConseilBoutonCle(TexteTraduit("FicListeCoursHintPersonnaliserListe"));
+    // The header's counters, written by the window itself, in the horizontal scroll bar.
+    for (TInfosLibelle* libelle : {&ListeCours->LibelleSelection(), &ListeCours->LibelleExtraction()}) {
+        libelle->Automatique = false;
+        libelle->SetAutosize(true);
+        libelle->SetVisible(true);
+    }
     FTitreLong = TraduireCle("FicCoursTitreLong");
     FTitre = TraduireCle("FicCoursCours");
     Relier();
@@ -257,8 +265,15 @@ void TFicheListeCours::Relier()
     };
     l.SurAccederInfoFantome = [this](QObject*, int32_t c, int32_t r) { return InfoFantome(c, r); };
     l.SurAccederCouleursFantome = [this](QObject*, TColor& fond, TColor& forme) {
-        if (FCouleursFantome)
+        if (FCouleursFantome) {
             ListeCours->CouleursFantomeParDefaut(fond, forme);
+            return;
+        }
+        // A failed course's reason: black on yellow, 30 pixels high and as wide as its text.
+        fond = clYellow;
+        forme = clBlack;
+        if (TFantome* f = Fantome(); f != nullptr && FFantomeRaison)
+            f->resize(f->LargeurTexte() + 8, 30);
     };
     l.SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
                                    TListCoord& suivant) {
@@ -759,6 +774,7 @@ void RemplirCrochetsFicheListeCours()
     CrochetsCommandesGrille& grille = CrochetsDesCommandesGrille();
     grille.SelectionListeCours = SelectionnerCoursDansListe;
     grille.ActualiserListeCours = ActualiserListeDesCours;
+    grille.AlternanceCours = FrequenceSurDemiGrille;
     CrochetsDeLaFicheCalcul().TrierListeCours = TrierListeDesCours;
     CrochetsDesCoursNonPlaces().TrierListeCours = TrierListeDesCours;
     CrochetsDeLaFicheSolutioneur().TrierListeCoursSurRaisons = [] {

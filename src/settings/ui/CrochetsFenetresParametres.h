@@ -79,7 +79,6 @@ struct CrochetsFenetresParametres {
     VOK_ATTEND(RafraichirFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The course lists and timetable grids of the current workgroup, for the current course.
     std::function<void()> RafraichirCoursEtGrilles;
-    VOK_ATTEND(RafraichirCoursEtGrilles, "courses/ui/LiensListeCours", "les listes et fiches de cours");
     // The selection dialog is visible.
     std::function<bool()> SelectionVisible;
 

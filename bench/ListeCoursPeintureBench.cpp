@@ -1,0 +1,76 @@
+// Painting the visible rows of the course list window over a generated school of about 2,000 courses, into an
+// image: each row read by its position in the course table's list index, each cell's text, colour and picture
+// drawn from the course record. Reports the time of a warm paint, the rows and columns on screen and the
+// allocations of a warm paint.
+#include "CompteurAllocations.h"
+#include "ecoles/EcolesGenerees.h"
+
+#include "controls/Application.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VclListe.h"
+#include "courses/ListeCours.h"
+#include "courses/ui/FicheListeCours.h"
+#include "lists/WinTri.h"
+#include "settings/InfosBase.h"
+#include "shell/InscriptionInterface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+void PeindreListeCours(benchmark::State& etat)
+{
+    ecoles::PreparerBaseDeBanc();
+    InfosBase().DateDebutAnnee = 47364;
+    const size_t cours = ecoles::GenererEcole(ecoles::EcoleDeRang(2), 2026).Cours.size();
+    uint8_t drapeaux = 6;
+    TrierListeCours(drapeaux, 11, 13, false, false, false);
+
+    TFicheListeCours fiche;
+    fiche.Remplir();
+    TRectangleAffichage rectangle{0, 0, 1200, 800};
+    fiche.DimensionnerColonnes(TypeTailleAffichage{}, rectangle);
+    fiche.Actualiser(false);
+    fiche.show();
+    QApplication::processEvents();
+    TVokCustomList& liste = *fiche.Liste()->Liste();
+    // The middle of the list, as after a scroll.
+    liste.DeplacerCoin(liste.FixedCols(), std::max(liste.FixedRows(), liste.RowCount() / 2));
+    QWidget* vue = liste.viewport();
+    QImage image(vue->size(), QImage::Format_RGB32);
+    vue->render(&image);
+    vue->render(&image);
+    const uint64_t avant = FAllocations.load();
+    uint64_t peintures = 0;
+    for (auto _ : etat) {
+        vue->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        ++peintures;
+    }
+    const uint64_t allocations = FAllocations.load() - avant;
+    etat.counters["cours"] = double(cours);
+    etat.counters["lignes"] = double(NombreLignesCours());
+    etat.counters["lignes visibles"] = double(liste.VisibleRowCount());
+    etat.counters["colonnes visibles"] = double(liste.VisibleColCount());
+    etat.counters["allocations/peinture"] = peintures != 0 ? double(allocations) / double(peintures) : 0.0;
+}
+BENCHMARK(PeindreListeCours)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    // The core's start-up, then the windows'.
+    ecoles::PreparerBaseDeBanc();
+    InscrireUnitesDeLInterface();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
