@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <tuple>
 
 namespace construction_textes_bloc {
@@ -50,6 +51,13 @@ struct Construction {
     uint32_t r = 0;    // and its resource
     uint8_t gPart = 0; // the genre and resource the shares are taken for
     uint32_t rPart = 0;
+    // A teacher's share (groups, students and rooms) and subject, asked by several steps of one build.
+    struct PartProfesseur {
+        std::vector<uint32_t> Listes[5];
+        std::string NomGroupe;
+    };
+    std::map<std::pair<uint32_t, bool>, PartProfesseur> parts; // (teacher, over the main window's weeks)
+    std::map<uint32_t, uint32_t> matieres;
 };
 
 bool Cache(const TEtatPlanning& e, uint8_t genre)
@@ -93,12 +101,17 @@ bool LireConstruction(uint32_t cours, Construction& k)
         k.c = *t;
     }
     k.cours = cours;
+    void* h = cadre::Handle(TableRelationCoursRessource);
+    if (!h)
+        return true;
+    XiPositionGuard garde(h);
     for (uint32_t n : RelationsDuCours(cours)) {
-        Relation rel{n, 0, 0, S::Vide(), {}};
-        GenreEtRessourceDeRelation(n, rel.Genre, rel.Ressource);
-        DomaineRelationDeRelation(n, rel.Semaines);
+        if (!XiLireArticle(h, n))
+            continue;
+        const auto* r = static_cast<const TRelationCoursRessource*>(h);
+        Relation rel{n, r->GenreRessource, r->Ressource, r->DomaineRelation, {}};
         if (rel.Genre == G::Professeur)
-            NomGroupeRelation(n, rel.NomGroupe);
+            rel.NomGroupe = cadre::LireTexte(r, offsetof(TRelationCoursRessource, NomGroupe), 17);
         k.relations.push_back(std::move(rel));
     }
     return true;
@@ -143,13 +156,34 @@ std::vector<uint32_t> Liste(const TListeCardinaux& l)
 }
 
 // The subject, weighting and alternation a teacher's relation carries (its own, else the course's).
-uint32_t MatiereDuProfesseur(const Construction& k, uint32_t professeur)
+uint32_t MatiereDuProfesseur(Construction& k, uint32_t professeur)
 {
+    if (const auto i = k.matieres.find(professeur); i != k.matieres.end())
+        return i->second;
     const uint32_t m = MatiereVueDeRessource(k.cours, G::Professeur, professeur, k.x->SemainesPeriode);
-    return m != 0 ? m : k.c.Matiere;
+    return k.matieres[professeur] = m != 0 ? m : k.c.Matiere;
 }
 
-uint32_t PonderationDuProfesseur(const Construction& k, uint32_t professeur)
+// The groups, classes, parts and rooms a teacher takes in the course, over the period or the main window's
+// weeks; the group name the teacher's relation names.
+const Construction::PartProfesseur& PartDuProfesseur(Construction& k, uint32_t professeur, bool fenetre)
+{
+    const auto cle = std::pair{professeur, fenetre && !(k.x->SemainesFenetre == k.x->SemainesPeriode)};
+    if (const auto i = k.parts.find(cle); i != k.parts.end())
+        return i->second;
+    const S& semaines = cle.second ? k.x->SemainesFenetre : k.x->SemainesPeriode;
+    Construction::PartProfesseur& part = k.parts[cle];
+    PrecisionCoursLocale p;
+    // Each part's walk clears the group name: it is the one of the groups and students parts.
+    Part(k, G::Professeur, professeur, semaines, {PartCours::Groupes, PartCours::Eleves}, p.p);
+    part.NomGroupe = p.p.NomGroupe;
+    Part(k, G::Professeur, professeur, semaines, {PartCours::Salles}, p.p);
+    for (uint8_t genre = 0; genre < 5; ++genre)
+        part.Listes[genre] = Liste(p.p.Ressources.Listes[genre]);
+    return part;
+}
+
+uint32_t PonderationDuProfesseur(Construction& k, uint32_t professeur)
 {
     PrecisionCoursLocale p;
     Part(k, G::Professeur, professeur, k.x->SemainesPeriode, {PartCours::Ponderations}, p.p);
@@ -177,7 +211,7 @@ std::string CodeAlternanceStandard(uint8_t periode)
 
 // The subject, occurrences, weighting, alternation, site and label of a record; `professeur` the teacher whose
 // relation gives the subject, weighting and alternation (0: the course's, and the lead's alternation).
-void Completer(TTexteBloc& t, const Construction& k, uint32_t professeur)
+void Completer(TTexteBloc& t, Construction& k, uint32_t professeur)
 {
     const TEtatPlanning& e = *k.e;
     if (!e.SansMatiere) {
@@ -214,23 +248,21 @@ void Completer(TTexteBloc& t, const Construction& k, uint32_t professeur)
 }
 
 // The groups, classes, parts and rooms of a teacher's share added to a record's lists (hidden genres kept out).
-void AjouterPartProfesseur(TTexteBloc& t, const Construction& k, uint32_t professeur)
+void AjouterPartProfesseur(TTexteBloc& t, Construction& k, uint32_t professeur)
 {
-    PrecisionCoursLocale p;
-    Part(k, G::Professeur, professeur, k.x->SemainesPeriode, {PartCours::Groupes, PartCours::Eleves, PartCours::Salles},
-         p.p);
+    const Construction::PartProfesseur& part = PartDuProfesseur(k, professeur, false);
     for (uint8_t genre : {G::Groupe, G::Classe, G::Partie, G::Salle})
         if (!Cache(*k.e, genre))
-            for (uint32_t r : Liste(p.p.Ressources.Listes[genre]))
+            for (uint32_t r : part.Listes[genre])
                 if (!(genre == t.GenrePrincipal && r == t.RessourcePrincipale))
                     Ajouter(t.Listes[genre], r);
 }
 
 // A teacher's planning: one record from the teacher's share.
-TTexteBloc TexteDuProfesseur(const Construction& k);
+TTexteBloc TexteDuProfesseur(Construction& k);
 
 // No teacher in the share: the lead and the listed resources from the whole course, by genre.
-TTexteBloc TexteSansProfesseur(const Construction& k)
+TTexteBloc TexteSansProfesseur(Construction& k)
 {
     const TEtatPlanning& e = *k.e;
     TTexteBloc t;
@@ -281,17 +313,13 @@ TTexteBloc TexteSansProfesseur(const Construction& k)
     return t;
 }
 
-TTexteBloc TexteDuProfesseur(const Construction& k)
+TTexteBloc TexteDuProfesseur(Construction& k)
 {
     const TEtatPlanning& e = *k.e;
-    PrecisionCoursLocale p;
-    // Each part's walk clears the group name: it is the one of the groups and students parts.
-    Part(k, G::Professeur, k.r, k.x->SemainesPeriode, {PartCours::Groupes, PartCours::Eleves}, p.p);
-    const std::string nomGroupe = p.p.NomGroupe;
-    Part(k, G::Professeur, k.r, k.x->SemainesPeriode, {PartCours::Salles}, p.p);
-    const RessourcesParGenre& part = p.p.Ressources;
-    const std::vector<uint32_t> groupes = Liste(part.Listes[G::Groupe]), classes = Liste(part.Listes[G::Classe]),
-                                parties = Liste(part.Listes[G::Partie]), salles = Liste(part.Listes[G::Salle]);
+    const Construction::PartProfesseur& part = PartDuProfesseur(k, k.r, false);
+    const std::string& nomGroupe = part.NomGroupe;
+    const std::vector<uint32_t>&groupes = part.Listes[G::Groupe], &classes = part.Listes[G::Classe],
+                                &parties = part.Listes[G::Partie], &salles = part.Listes[G::Salle];
     TTexteBloc t;
     if (!nomGroupe.empty() && e.NomDesGroupes) {
         t.GenrePrincipal = G::Classe;
@@ -304,7 +332,7 @@ TTexteBloc TexteDuProfesseur(const Construction& k)
         for (uint8_t genre : {G::Groupe, G::Classe, G::Partie}) {
             if (Cache(e, genre))
                 continue;
-            for (uint32_t r : Liste(part.Listes[genre]))
+            for (uint32_t r : part.Listes[genre])
                 if (!(genre == t.GenrePrincipal && r == t.RessourcePrincipale))
                     Ajouter(t.Listes[genre], r);
         }
@@ -325,7 +353,7 @@ TTexteBloc TexteDuProfesseur(const Construction& k)
 }
 
 // A group's, class's or room's planning (a part's through its class): the teachers of the share lead.
-std::vector<TTexteBloc> TextesDesProfesseurs(const Construction& k)
+std::vector<TTexteBloc> TextesDesProfesseurs(Construction& k)
 {
     const TEtatPlanning& e = *k.e;
     std::vector<TTexteBloc> textes;
@@ -359,11 +387,9 @@ std::vector<TTexteBloc> TextesDesProfesseurs(const Construction& k)
                               DeGenre(k, k.g == G::Classe ? G::Partie : G::Classe, w).size();
         const size_t salles = DeGenre(k, G::Salle, w).size();
         for (uint32_t prof : professeurs) {
-            PrecisionCoursLocale q;
-            Part(k, G::Professeur, prof, w, {PartCours::Groupes, PartCours::Eleves, PartCours::Salles}, q.p);
-            const RessourcesParGenre& r = q.p.Ressources;
-            const size_t siens = r.Listes[G::Groupe].Nombre + r.Listes[k.g == G::Classe ? G::Partie : G::Classe].Nombre;
-            if (siens != eleves || r.Listes[G::Salle].Nombre != salles)
+            const Construction::PartProfesseur& r = PartDuProfesseur(k, prof, true);
+            const size_t siens = r.Listes[G::Groupe].size() + r.Listes[k.g == G::Classe ? G::Partie : G::Classe].size();
+            if (siens != eleves || r.Listes[G::Salle].size() != salles)
                 commun = false;
         }
     }

@@ -2,7 +2,9 @@
 
 #include "forecast/WinPonderation.h"
 #include "model/calendar/Alternances.h"
+#include "model/records/Eleves.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 #include "printing/plannings/TextesBlocsPlanning.h"
@@ -263,6 +265,23 @@ TEST_F(ConstructionTextesBlocTest, RecordsSentToAReferenceNumberSorted)
                         std::to_string(t.GenrePrincipal) + ":" + t.Matiere.toStdString());
     EXPECT_EQ(ordre, (std::vector<std::string>{"1/0/2:", "1/1/0:", "1/1/4:c", "2/2/0:a", "2/2/0:"}))
         << "sans numéro, pas copié ; les égaux dans l'ordre d'arrivée";
+}
+
+TEST_F(ConstructionTextesBlocTest, AStudentOfAPartSeesThePartsPlanning)
+{
+    InitialiserArticleEleve();
+    cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, "BLANC");
+    ASSERT_TRUE(AjouterEleveCourant());
+    const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+    ASSERT_TRUE(CreerRelationRessourceEleve(classe1, eleve, GClasse));
+    ASSERT_TRUE(CreerRelationRessourceEleve(partie1, eleve, GPartie));
+    etat.SansGroupes = true;
+    EXPECT_EQ(Noms(Textes(GClasse, classe1, c4)[0]), (N{"0:DURAND", "3:6A1", "4:Sciences"})) << "la classe";
+    contexte.Eleve = eleve;
+    EXPECT_EQ(Noms(Textes(GClasse, classe1, c4)[0]), (N{"0:DURAND", "4:Sciences"})) << "la partie de l'élève";
+    etat.SansGroupes = false;
+    EXPECT_EQ(Noms(Textes(GClasse, classe1, c4)[0]), (N{"0:DURAND", "3:6A1", "4:Sciences"}))
+        << "ses parties qui suivent le cours";
 }
 
 } // namespace construction_textes_bloc_test
