@@ -601,6 +601,8 @@ bool Construire(uint32_t cours, std::vector<TTexteBloc>& textes, TEtatPlanning& 
                 nullptr);
         Nommer(t, k, genre, ressource);
     }
+    // The engine reads the printed resource's record after the texts.
+    PositionnerRessource(uint8_t(e.GenreImprime), e.RessourceImprimee);
     return !textes.empty();
 }
 

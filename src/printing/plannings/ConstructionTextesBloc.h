@@ -25,8 +25,8 @@ struct TContexteTextesBloc {
 };
 
 // The records of the course's block in `textes` (emptied first); false when none. GenreImprime and
-// RessourceImprimee are left as they came (TraitementClasseDePartie is set while a part's planning is built
-// through its class).
+// RessourceImprimee are left as they came, the printed resource current in its table (TraitementClasseDePartie
+// is set while a part's planning is built through its class).
 bool ConstruireTextesDuBloc(uint32_t cours, std::vector<TTexteBloc>& textes, TEtatPlanning& etat,
                             const TContexteTextesBloc& contexte);
 

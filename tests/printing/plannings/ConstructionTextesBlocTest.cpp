@@ -3,6 +3,7 @@
 #include "forecast/WinPonderation.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Eleves.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "printing/plannings/EtatPlanning.h"
@@ -57,6 +58,7 @@ protected:
         EXPECT_EQ(etat.GenreImprime, genre);
         EXPECT_EQ(etat.RessourceImprimee, ressource);
         EXPECT_FALSE(etat.TraitementClasseDePartie);
+        EXPECT_EQ(XiNumeroCourant(TableDeGenreRessource(genre)), ressource) << "la ressource imprimée courante";
         return textes;
     }
     // The names of a record, genre by genre, the empty genres left out: "genre:name name".
