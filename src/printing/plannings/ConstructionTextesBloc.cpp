@@ -309,7 +309,11 @@ TTexteBloc TexteSansProfesseur(Construction& k)
             Ajouter(t.Listes[genre], r);
         }
     }
-    Completer(t, k, t.GenrePrincipal == G::Professeur && trouve ? t.RessourcePrincipale : 0);
+    // A teacher's planning keeps the teacher's relation for the subject, weighting and alternation.
+    const uint32_t professeur = k.g == G::Professeur                       ? k.r
+                                : t.GenrePrincipal == G::Professeur && trouve ? t.RessourcePrincipale
+                                                                            : 0;
+    Completer(t, k, professeur);
     return t;
 }
 

@@ -143,6 +143,11 @@ TEST_F(ConstructionTextesBlocTest, TeachersOfOtherSubjectsEachLeadARecord)
     EXPECT_EQ(matieres, (std::map<std::string, QString>{{"0:MARTIN", "Maths"}, {"0:DURAND", "Physique"}}));
     // The teacher's planning takes the subject of the teacher's relation.
     EXPECT_EQ(Textes(GProf, prof2, cours)[0].Matiere, "Physique");
+    // Also when the teacher's course has no class nor room.
+    ASSERT_TRUE(ModifierMatiereRelation(RelationDe(GProf, prof2, c11), physique));
+    const TTexteBloc seul = Textes(GProf, prof2, c11)[0];
+    EXPECT_EQ(seul.Matiere, "Physique");
+    EXPECT_EQ(Noms(seul), N{});
 }
 
 TEST_F(ConstructionTextesBlocTest, GroupNamesOfTheTeachers)
