@@ -310,9 +310,11 @@ TTexteBloc TexteSansProfesseur(Construction& k)
         }
     }
     // A teacher's planning keeps the teacher's relation for the subject, weighting and alternation.
-    const uint32_t professeur = k.g == G::Professeur                       ? k.r
-                                : t.GenrePrincipal == G::Professeur && trouve ? t.RessourcePrincipale
-                                                                            : 0;
+    uint32_t professeur = 0;
+    if (k.g == G::Professeur)
+        professeur = k.r;
+    else if (trouve && t.GenrePrincipal == G::Professeur)
+        professeur = t.RessourcePrincipale;
     Completer(t, k, professeur);
     return t;
 }
@@ -322,8 +324,10 @@ TTexteBloc TexteDuProfesseur(Construction& k)
     const TEtatPlanning& e = *k.e;
     const Construction::PartProfesseur& part = PartDuProfesseur(k, k.r, false);
     const std::string& nomGroupe = part.NomGroupe;
-    const std::vector<uint32_t>&groupes = part.Listes[G::Groupe], &classes = part.Listes[G::Classe],
-                                &parties = part.Listes[G::Partie], &salles = part.Listes[G::Salle];
+    const std::vector<uint32_t>& groupes = part.Listes[G::Groupe];
+    const std::vector<uint32_t>& classes = part.Listes[G::Classe];
+    const std::vector<uint32_t>& parties = part.Listes[G::Partie];
+    const std::vector<uint32_t>& salles = part.Listes[G::Salle];
     TTexteBloc t;
     if (!nomGroupe.empty() && e.NomDesGroupes) {
         t.GenrePrincipal = G::Classe;
@@ -425,10 +429,8 @@ bool GroupeContientClasse(uint32_t groupe, uint32_t classe)
 }
 
 // The name of a listed resource: empty when it does not take the course over the period.
-QString NomListe(const Construction& k, const TTexteBloc& t, uint8_t genre, uint32_t r, int32_t genreImprime,
-                 uint32_t ressourceImprimee)
+QString NomListe(const Construction& k, const TTexteBloc& t, uint8_t genre, uint32_t r, int32_t genreImprime)
 {
-    (void)ressourceImprimee;
     if (!ParticipeAuCoursSurPeriode(genre, r, k.cours, genreImprime, k.x->SemainesPeriode))
         return {};
     QString nom = QString::fromStdString(NomRessourceAffiche(genre, r, *k.e, k.x->ParCode, k.x->CivilitesAffichees));
@@ -440,7 +442,7 @@ QString NomListe(const Construction& k, const TTexteBloc& t, uint8_t genre, uint
     return nom;
 }
 
-void Nommer(TTexteBloc& t, const Construction& k, int32_t genreImprime, uint32_t ressourceImprimee)
+void Nommer(TTexteBloc& t, const Construction& k, int32_t genreImprime)
 {
     t.Noms.assign(5, QStringList());
     if (t.AvecPrincipale) {
@@ -465,7 +467,7 @@ void Nommer(TTexteBloc& t, const Construction& k, int32_t genreImprime, uint32_t
             parNom.emplace_back(PositionDeRessource(genre, r), r);
         std::sort(parNom.begin(), parNom.end());
         for (const auto& [position, r] : parNom)
-            if (const QString nom = NomListe(k, t, genre, r, genreImprime, ressourceImprimee); !nom.isEmpty())
+            if (const QString nom = NomListe(k, t, genre, r, genreImprime); !nom.isEmpty())
                 t.Noms[genre] << nom;
     }
     t.RangSalles = genreImprime == G::Salle ? G::Classe : G::Salle;
@@ -530,18 +532,20 @@ bool Construire(uint32_t cours, std::vector<TTexteBloc>& textes, TEtatPlanning& 
     uint32_t ressource = e.RessourceImprimee;
     // A student of a part taking the course: the part's planning for this block.
     if (x.Eleve != 0 && genre == G::Classe) {
+        const std::vector<uint32_t> parties = DeGenre(k, G::Partie, x.SemainesPeriode);
         uint32_t partie = 0;
         ParcourirRessourcesDeEleve(
             x.Eleve, G::Partie,
             [&](const TVisiteRessource& v) {
-                if (!DeGenre(k, G::Partie, x.SemainesPeriode).empty() &&
-                    Contient(DeGenre(k, G::Partie, x.SemainesPeriode), v.Ressource))
+                if (Contient(parties, v.Ressource))
                     partie = v.Ressource;
                 return partie != 0;
             },
             nullptr);
-        if (partie != 0)
-            genre = G::Partie, ressource = partie;
+        if (partie != 0) {
+            genre = G::Partie;
+            ressource = partie;
+        }
     }
     k.gPart = genre;
     k.rPart = ressource;
@@ -603,7 +607,7 @@ bool Construire(uint32_t cours, std::vector<TTexteBloc>& textes, TEtatPlanning& 
                     return false;
                 },
                 nullptr);
-        Nommer(t, k, genre, ressource);
+        Nommer(t, k, genre);
     }
     // The engine reads the printed resource's record after the texts.
     PositionnerRessource(uint8_t(e.GenreImprime), e.RessourceImprimee);
