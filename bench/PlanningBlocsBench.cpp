@@ -1,15 +1,15 @@
 // The blocks and texts of a planning of classes, as a print of them walks them: for each class and each day of
 // one week, the courses gathered from the class's relations and grouped, each group's blocks spread over
-// sub-columns and given their rectangles, and each block's texts measured on the printer canvas and fitted.
+// sub-columns and given their rectangles, and each block's texts built from the base (the class's view of the
+// course: its teachers, rooms, groups and parts) then measured on the printer canvas and fitted.
 // The generated large lycée at its hidden timetable, its first 60 classes.
 #include "model/courses/TableCours.h"
-#include "model/records/Classes.h"
 #include "model/records/Cours.h"
-#include "model/records/WinMatiere.h"
 #include "datafile/Xi.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/plannings/BlocsPlanning.h"
+#include "printing/plannings/ConstructionTextesBloc.h"
 #include "printing/plannings/CoursDuJourPlanning.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
@@ -57,7 +57,7 @@ void PreparerEtat(TEtatPlanning& e, int32_t places)
 }
 
 struct Totaux {
-    uint64_t Blocs = 0, Renvois = 0;
+    uint64_t Blocs = 0, Textes = 0, Renvois = 0;
 };
 
 // One class's week: blocks, rectangles, texts fitted.
@@ -65,7 +65,8 @@ void PlanningDeClasse(uint32_t classe, TEtatPlanning& e, const TMesureTexteBloc&
 {
     const auto places = uint32_t(InfosBase().NombrePlacesParJour);
     e.RessourceImprimee = classe;
-    const QString nomClasse = QString::fromStdString(NomClasse(classe));
+    TContexteTextesBloc contexte;
+    std::vector<TTexteBloc> textes;
     const bool discontinus = HorairesDiscontinus(e);
     auto infos = [](uint32_t cours) {
         TCours* c = TableCoursCourante();
@@ -84,9 +85,9 @@ void PlanningDeClasse(uint32_t classe, TEtatPlanning& e, const TMesureTexteBloc&
                 dense ? BatirBlocsDenses(g, infos, places) : BatirBlocsDuGroupe(g, infos, places, discontinus);
             for (const TBlocPlanning& b : blocs) {
                 const TRectanglePlanning r = dense ? RectangleDuBlocDense(b, e, places) : RectangleDuBloc(b, e, places);
-                std::vector<TTexteBloc> textes(1);
-                textes[0].Matiere = QString::fromStdString(LibelleMatiere(b.Matiere));
-                textes[0].Noms = {{nomClasse}};
+                contexte.Occurrences = b.Occurrences;
+                contexte.Alternance = b.Alternance;
+                ConstruireTextesDuBloc(b.Cours, textes, e, contexte);
                 const int32_t hauteur = e.HauteurPolice;
                 TMesureBloc m;
                 do {
@@ -97,7 +98,8 @@ void PlanningDeClasse(uint32_t classe, TEtatPlanning& e, const TMesureTexteBloc&
                 } while (m.Ajuster);
                 e.HauteurPolice = hauteur;
                 ++totaux.Blocs;
-                totaux.Renvois += textes[0].Renvoi != 0 ? 1 : 0;
+                totaux.Textes += textes.size();
+                totaux.Renvois += !textes.empty() && textes[0].Renvoi != 0 ? 1 : 0;
             }
         }
     }
@@ -125,6 +127,7 @@ void BlocsEtTextesDe60Classes(benchmark::State& etat)
     }
     etat.counters["classes"] = double(n);
     etat.counters["blocs"] = double(totaux.Blocs);
+    etat.counters["textes"] = double(totaux.Textes);
     etat.counters["renvois"] = double(totaux.Renvois);
     etat.counters["allocations"] =
         benchmark::Counter(static_cast<double>(FAllocations.load() - avant), benchmark::Counter::kAvgIterations);

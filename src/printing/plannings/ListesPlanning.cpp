@@ -29,6 +29,7 @@
 namespace listes_planning {
 
 constexpr uint8_t GProf = 0, GGroupe = 1, GClasse = 2, GPartie = 3, GSalle = 4;
+constexpr int32_t IndexElevesParNom = 3; // the students by name then first name
 
 TCompteursListe Compteurs(uint8_t genre)
 {
@@ -260,8 +261,9 @@ void ListerElevesParPeriode(TRessourcesPlanning& liste, std::vector<uint32_t>& e
         trouves.push_back(XiNumeroCourant(table));
         return false;
     };
+    // All of them by name and first name, as the students list shows them.
     if (portee == 2)
-        ParcourirEleves(1, courant);
+        ParcourirEleves(IndexElevesParNom, courant);
     else if (portee == 1)
         ParcourirElevesExtraits(courant);
     else if (RemplirContenuListeImp(ImpEmploiEleves, 0, nullptr)) {

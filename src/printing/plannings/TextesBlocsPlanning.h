@@ -26,6 +26,16 @@ struct TTexteBloc {
     // The position in Noms of the names written in italics (the rooms; the classes in a planning of rooms),
     // -1 for none.
     int32_t RangSalles = -1;
+
+    // ---- what the names come from (ConstructionTextesBloc) ----
+    uint8_t GenrePrincipal = 0;
+    uint32_t RessourcePrincipale = 0;
+    bool AvecPrincipale = false; // the lead's name is shown
+    // A teacher's group name differs from the record's: the teacher's name carries it, the groups are not listed.
+    bool GroupeDifferent = false;
+    QString NomGroupe;                        // shown in place of the lead's members
+    std::vector<uint32_t> Listes[5];          // the listed records by genre, sorted, without the lead
+    uint8_t AlternanceBloc = 2;               // the block's half
 };
 
 // Width of a text at a font height, bold or not.

@@ -2,6 +2,12 @@
 
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
+#include "model/records/Civilites.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
 #include "model/records/PolesDisciplinaires.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -281,6 +287,85 @@ TEST_F(ListesPlanningTest, NamesFontHoldsTheRoomCapacity)
     EXPECT_EQ(e.HauteurPoliceNoms, h);
     DefinirHauteurPolice(h);
     EXPECT_LE(c.TextWidth(QStringLiteral("Gymnase[30]")), sansCapacite);
+}
+
+// Students: BLANC of 6A with an address, ALBERT of 6B whose second guardian has one, CARON of 6A whose
+// guardian has none, DUPUIS without a class.
+TEST_F(ListesPlanningTest, StudentsOfTheScopeByMailAndTheEmptyPrints)
+{
+    auto eleve = [](const char* nom, uint32_t classe, const char* courriel) {
+        InitialiserArticleEleve();
+        cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Nom), 26, nom);
+        cadre::PoserTexte(cadre::Handle(TableEleve), offsetof(TEleve, Email), 61, courriel);
+        EXPECT_TRUE(AjouterEleveCourant());
+        const uint32_t e = XiNumeroCourant(cadre::Handle(TableEleve));
+        if (classe != 0)
+            EXPECT_TRUE(CreerRelationRessourceEleve(classe, e, GClasse));
+        return e;
+    };
+    auto responsable = [](uint32_t eleve, const char* courriel, bool second) {
+        ASSERT_TRUE(CreerResponsable(std::string("PARENT ") + courriel, "Claude", "", CiviliteSansLibelle()));
+        if (*courriel)
+            ASSERT_TRUE(ModifierEMailResponsableCourant(courriel));
+        const uint32_t r = XiNumeroCourant(cadre::Handle(TableResponsable));
+        ASSERT_TRUE(CreerResponsablesEleve(eleve));
+        ASSERT_TRUE(second ? ModifierResponsable2ResponsablesEleveCourant(r)
+                           : ModifierResponsable1ResponsablesEleveCourant(r));
+    };
+    const uint32_t blanc = eleve("BLANC", classe1, "blanc@college.fr");
+    const uint32_t albert = eleve("ALBERT", classe2, "");
+    responsable(albert, "parent@maison.fr", true);
+    const uint32_t caron = eleve("CARON", classe1, "");
+    responsable(caron, "", false);
+    const uint32_t dupuis = eleve("DUPUIS", 0, "dupuis@college.fr");
+    Installer(CrochetsDeImpressionCommun().RemplirContenuListeEleves,
+              CrochetsImpressionCommun::TRemplissage([&](uint32_t, TLignesContenuListeImp& l) {
+                  l = {{0, caron, 0}, {0, dupuis, 0}};
+              }));
+    struct Cas {
+        uint8_t Portee, Filtre;
+        std::vector<uint32_t> Eleves, Classes;
+        const char* Nom;
+    };
+    for (const Cas& c : std::vector<Cas>{
+             {2, 0, {albert, blanc, caron}, {classe2, classe1, classe1}, "tous, par nom, ceux qui ont une classe"},
+             {2, 1, {albert, blanc}, {classe2, classe1}, "joignables, par l'élève ou son second responsable"},
+             {2, 2, {caron}, {classe1}, "sans adresse"},
+             {0, 0, {caron}, {classe1}, "la sélection de la liste des élèves"}}) {
+        SCOPED_TRACE(c.Nom);
+        TRessourcesPlanning liste;
+        std::vector<uint32_t> eleves;
+        ListerElevesParPeriode(liste, eleves, c.Portee, c.Filtre);
+        EXPECT_EQ(eleves, c.Eleves);
+        EXPECT_EQ(liste.Enregistrements, c.Classes);
+        EXPECT_EQ(liste.Genres, std::vector<uint8_t>(c.Classes.size(), GClasse));
+    }
+
+    // The emptiness test takes the students on their list, and leaves the print's period table as it was.
+    CreerTablePeriodes();
+    RemplirTablePeriodes(S::Toutes(), 0, 0);
+    const size_t periodes = TablePeriodes().size();
+    ASSERT_GE(periodes, 1u);
+    TEtatPlanning etat;
+    Lieu("VOK", "ELEVE", "", 4);
+    ASSERT_EQ(GenreListeCourante(), 3);
+    EXPECT_FALSE(PlanningVide(GClasse, 2, 2, etat, S::Toutes(), 0, 4));
+    EXPECT_EQ(etat.NumeroPeriodeCourante, 4);
+    EXPECT_EQ(TablePeriodes().size(), periodes);
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableEleve), caron));
+    ASSERT_TRUE(ModifierEmailEleveCourant("caron@college.fr"));
+    EXPECT_TRUE(PlanningVide(GClasse, 2, 2, etat, S::Toutes(), 0, 0)) << "tous joignables : rien sans adresse";
+
+    // The occupation planning of the teachers: nothing without an address among them.
+    Lieu("VOK", "PROF", "PLANNING", 2);
+    EXPECT_FALSE(RienAImprimer(2, etat, S::Toutes(), 0, 0));
+    EXPECT_TRUE(PlanningVide(GProf, 2, 1, etat, S::Toutes(), 0, 0)) << "aucun professeur n'a d'adresse";
+    EXPECT_FALSE(PlanningVide(GProf, 2, 2, etat, S::Toutes(), 0, 0));
+    // The subjects display: nothing while the base holds only the record standing for no subject.
+    Lieu("VOK", "MAT", "", 1);
+    EXPECT_TRUE(RienAImprimer(2, etat, S::Toutes(), 0, 0));
+    ASSERT_TRUE(CreerMatiere("MATH", "Maths"));
+    EXPECT_FALSE(RienAImprimer(2, etat, S::Toutes(), 0, 0));
 }
 
 } // namespace listes_planning_test

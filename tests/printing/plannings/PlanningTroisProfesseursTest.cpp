@@ -4,6 +4,7 @@
 #include "printing/VclCanva.h"
 #include "printing/plannings/BlocsPlanning.h"
 #include "printing/plannings/CadrePagePlanning.h"
+#include "printing/plannings/ConstructionTextesBloc.h"
 #include "printing/plannings/CoursDuJourPlanning.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
@@ -40,7 +41,7 @@ std::string Commande(const std::string& commande)
 // The placement school with a subject on each placed course and a third teacher (a weekly course on Monday
 // and, alone on Tuesday, a course of weeks A), printed one teacher a page to the PDF destination by a test
 // engine: it stands for the planning print engine of the timetable print forms, not built yet, and walks
-// the days, groups and blocks as that engine does.
+// the days, groups and blocks as that engine does, each block labelled by the texts built from the base.
 class PlanningTroisProfesseurs : public vok::test::EcolePlacement {
 protected:
     static constexpr int32_t Places = 8;
@@ -52,7 +53,7 @@ protected:
     vok::test::GardeValeur<TOptionsPlanning> options{OptionsPlanning()};
     vok::test::GardeValeur<uint8_t> genre{GenrePlanning(), uint8_t(gplProfesseurs)};
     uint32_t prof3 = 0, maths = 0, anglais = 0;
-    std::map<uint32_t, std::vector<std::string>> matieresParProf;
+    std::map<uint32_t, std::vector<std::string>> matieresParProf, classesParProf;
 
     void Matiere(uint32_t cours, const std::string& libelle)
     {
@@ -81,6 +82,8 @@ protected:
         matieresParProf = {{prof1, {"Français", "Histoire", "Musique"}},
                            {prof2, {"Physique", "Allemand", "Espagnol", "Technologie"}},
                            {prof3, {"Mathématiques", "Anglais"}}};
+        // The classes (a part for DURAND's course of 6A1) a teacher's blocks name.
+        classesParProf = {{prof1, {"6A", "6B"}}, {prof2, {"6A1", "6B"}}, {prof3, {"6A", "6B"}}};
 
         VokCanvasDestination().SetSurImprimante(true);
         VokPrinter().SetOrientation(1);
@@ -147,8 +150,10 @@ protected:
                         const TRectanglePlanning r = RectangleDuBloc(b, e, Places);
                         rectangles[b.Cours] = r;
                         DessinerCadre(r.X1, r.Y1, r.X2, r.Y2);
-                        std::vector<TTexteBloc> textes(1);
-                        textes[0].Matiere = QString::fromStdString(LibelleMatiere(b.Matiere));
+                        std::vector<TTexteBloc> textes;
+                        TContexteTextesBloc contexte;
+                        contexte.Alternance = b.Alternance;
+                        EXPECT_TRUE(ConstruireTextesDuBloc(b.Cours, textes, e, contexte));
                         const int32_t hauteur = e.HauteurPolice;
                         TMesureBloc m;
                         do {
@@ -158,8 +163,11 @@ protected:
                                 e.HauteurPolice = HauteurPoliceReduite(e.HauteurPolice, e.HauteurPoliceMin,
                                                                        e.ReductionRapide);
                         } while (m.Ajuster);
-                        EXPECT_TRUE(m.Repartir) << textes[0].Matiere.toStdString();
-                        DessinerTextesBloc(textes, r.X1, r.X2, r.Y1, m.Decalage, r.Y2);
+                        if (m.Repartir)
+                            DessinerTextesBloc(textes, r.X1, r.X2, r.Y1, m.Decalage, r.Y2);
+                        else
+                            DessinerTextesRepartis(textes, r.X1, r.X2, r.Y1, m.Decalage, r.Y2, b.Alternance);
+                        EXPECT_EQ(textes[0].Renvoi, 0u) << textes[0].Matiere.toStdString();
                         e.HauteurPolice = hauteur;
                     }
                 }
@@ -184,6 +192,8 @@ TEST_F(PlanningTroisProfesseurs, EachPageBearsItsTeachersSubjectsAndTheHeader)
         EXPECT_NE(texte.find("Page " + page), std::string::npos) << texte;
         EXPECT_NE(texte.find("Planning des professeurs"), std::string::npos) << texte;
         EXPECT_NE(texte.find(NomProfesseur(profs[i])), std::string::npos) << texte;
+        for (const std::string& classe : classesParProf.at(profs[i]))
+            EXPECT_NE(texte.find(classe), std::string::npos) << classe << "\n" << texte;
         for (const auto& [prof, matieres] : matieresParProf)
             for (const std::string& m : matieres)
                 EXPECT_EQ(texte.find(m) != std::string::npos, prof == profs[i]) << m << "\n" << texte;
