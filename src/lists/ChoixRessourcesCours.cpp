@@ -322,7 +322,7 @@ void EvaluerRessource(const ContexteSelection& c, uint8_t genre, uint32_t ressou
     const uint32_t classe = ClasseDePartie(ressource);
     const uint32_t partition = PartitionDePartie(ressource);
     const int32_t tri1 = 100 * PositionNom(G::Classe, classe);
-    const int32_t tri2 = static_cast<int32_t>(XiPositionDeArticle(cadre::Handle(TablePartition), partition, 1));
+    const int32_t tri2 = static_cast<int32_t>(XiPositionDeArticle(cadre::Handle(TablePartition), partition, 3));
     l.Tri1 = tri1;
     l.Tri2 = tri2;
     l.Tri3 = PositionNom(G::Partie, ressource);

@@ -156,7 +156,7 @@ int32_t PositionNom(uint8_t genre, uint32_t ressource)
 int32_t PositionPartition(uint32_t partition)
 {
     void* h = cadre::Handle(TablePartition);
-    return h == nullptr ? 0 : static_cast<int32_t>(XiPositionDeArticle(h, partition, 1));
+    return h == nullptr ? 0 : static_cast<int32_t>(XiPositionDeArticle(h, partition, 3));
 }
 
 uint32_t RangCalendrierGroupe(uint32_t groupe)

@@ -52,7 +52,8 @@ namespace aff_classes {
 
 constexpr int32_t MaxCl = std::numeric_limits<int32_t>::max();
 constexpr int32_t SansNiveauCl = static_cast<int32_t>(0x80000001u);
-constexpr int32_t IndexNomClasses = 1, IndexNomParties = 1, IndexNomPartitions = 1;
+// The name indexes: classes by name, partitions by class then name, parts by partition then name.
+constexpr int32_t IndexNomClasses = 3, IndexNomParties = 3, IndexNomPartitions = 3;
 constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
 
 TClasse* ClasseCl() { return cadre::Article<TClasse>(TableClasse); }

@@ -146,6 +146,33 @@ TEST_F(ChoixRessourcesCoursTest, RoomsBelowTheHeadCountAreMarked)
     EXPECT_EQ(EffectifNecessaire(Contexte(6, {c1})), 0);
 }
 
+// The room of two occurrences, free where the second course lies (place 9) until two courses take it
+// there; the answer is the same however often it is asked.
+TEST_F(ChoixRessourcesCoursTest, ARoomOfTwoOccurrencesIsFullOnlyWhenBothAreTaken)
+{
+    const ContexteSelection c = Contexte(6, {c2});
+    for (int occupants = 0; occupants <= 2; ++occupants) {
+        SCOPED_TRACE(occupants);
+        if (occupants > 0) {
+            const uint32_t k = Cours(1, {{GSalle, salle2}});
+            Placer(k, 9, S::Toutes());
+            Modifier(k, [](TCours& x) {
+                x.DansDomaine = 1;
+                x.EstExtrait = 1;
+            });
+        }
+        for (int appel = 0; appel < 2; ++appel) {
+            ASSERT_TRUE(XiLireArticle(TableCoursCourante(), c2));
+            TypeDiagnostics types;
+            EXPECT_EQ(JeuDeContraintesNormal()->RessourceBloquante(GSalle, salle2, types, S::Toutes(), 0, false),
+                      occupants == 2);
+            EXPECT_EQ(types.Contient(DiagOccupe), occupants == 2);
+            EXPECT_FALSE(types.Contient(DiagOccupeVerrouilleDure));
+        }
+        EXPECT_EQ(Lignes(c).count({GSalle, salle2}), occupants < 2 ? 1u : 0u);
+    }
+}
+
 TEST_F(ChoixRessourcesCoursTest, CourseBeingCreatedListsNoneOfItsResources)
 {
     ContexteSelection c = Contexte(2, {}, 1);

@@ -167,6 +167,22 @@ TEST_F(ContenuClassesTest, TheOptionsChooseTheRows)
     EXPECT_EQ(PositionElementClasses(contenu, parties[1] << 16 | classes[1]), 4u);
 }
 
+// Rows of equal sort values fall back on the names, never on the order the records were made in:
+// classes made 6A, 5B, 5A; a partition "Autres" made after "Groupes", its parts made B2 then B1.
+TEST_F(ContenuClassesTest, TiesFollowTheNamesOfClassesPartitionsAndParts)
+{
+    ASSERT_TRUE(CreerPartition("Autres", classes[1], 0));
+    const uint32_t autres = XiNumeroCourant(cadre::Article<TPartition>(TablePartition));
+    for (const char* nom : {"B2", "B1"})
+        ASSERT_TRUE(CreerPartieDeClasse(nom, classes[1], autres, false));
+    DeploiementClasses = true;
+    for (uint8_t colonne : {ColonneClasse::Nom, ColonneClasse::Eff}) {
+        SCOPED_TRACE(int(colonne));
+        RemplirContenuListeClasses(contenu, colonne, O::Extraites | O::SuivreDeploiement);
+        EXPECT_EQ(Lignes(contenu), (std::vector<std::string>{"5A", "5B", "  B1", "  B2", "  G1", "  G2", "6A"}));
+    }
+}
+
 TEST_F(ContenuClassesTest, LevelRowsComeBeforeTheirClassesLargerNumbersFirst)
 {
     const uint32_t six = Niveau("6"), cinq = Niveau("5");

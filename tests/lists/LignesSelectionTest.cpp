@@ -467,6 +467,38 @@ TEST_F(ConstructionLignesTest, ComponentsOfAGroup)
     EXPECT_FALSE(ChercherLigneSelection(3, anglais));
 }
 
+// Unfolded, a class lists its partitions and their parts by name, whatever order they were made in.
+TEST_F(ConstructionLignesTest, PartitionsAndPartsUnfoldInNameOrder)
+{
+    ASSERT_TRUE(groupes::CreerGroupe("G1"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    const uint32_t b = Classe("6B");
+    const auto partition = [b](const char* nom) {
+        EXPECT_TRUE(CreerPartition(nom, b, 0));
+        return XiNumeroCourant(cadre::Handle(TablePartition));
+    };
+    const auto partie = [b](const char* nom, uint32_t dans) {
+        EXPECT_TRUE(CreerPartieDeClasse(nom, b, dans, false));
+        return XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    };
+    const uint32_t options = partition("Options");
+    const uint32_t latin = partie("LAT", options);
+    const uint32_t langues = partition("Langues");
+    const uint32_t anglais = partie("ANG", langues), allemand = partie("ALL", langues);
+    TableOptionsSelection()[7].UniquementExtraits = 0;
+    ContexteSelection ctx;
+    ctx.Type = 7;
+    ctx.GroupeEdite = groupe;
+    ConstruireLignesSelection(ctx);
+    ASSERT_TRUE(ChercherLigneSelection(2, b));
+    DeplierLigneCourante();
+    for (uint32_t p : {options, langues}) {
+        ASSERT_TRUE(ChercherLigneSelection(0, p, true));
+        DeplierLigneCourante();
+    }
+    EXPECT_EQ(Articles(), (std::vector<uint32_t>{b, langues, allemand, anglais, options, latin}));
+}
+
 // In the class councils only the teachers who have courses; elsewhere every one.
 TEST_F(ConstructionLignesTest, CouncilTeachersHaveCourses)
 {

@@ -682,13 +682,17 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
     S w = semaines;
     const bool complexe = ctx.ParenteEvaluee != ParenteCours::Simple;
     if (complexe || seule) {
-        const uint8_t genreMasque = seule ? ctx.GenreAutre : genre;
+        // Against no second resource, the course needs at each offset what it holds of the resource itself,
+        // not one occurrence for every relation it has: the mask counts that resource, over the whole course.
+        const bool sansAutre = seule && ctx.RessourceAutre == 0;
+        const uint8_t genreMasque = sansAutre ? genre : seule ? ctx.GenreAutre : genre;
         const uint32_t ressourceMasque = seule ? ctx.RessourceAutre : ressource;
+        const uint32_t ressourceComptee = sansAutre ? ressource : ressourceMasque;
         ctx.MasqueCours.reset();
         if (FMasque && FMasque.use_count() == 1)
-            FMasque->Preparer(ctx.Cours, w, false, genreMasque, ressourceMasque, ressourceMasque);
+            FMasque->Preparer(ctx.Cours, w, false, genreMasque, ressourceComptee, ressourceMasque);
         else
-            FMasque = std::make_shared<TMasqueCours>(ctx.Cours, w, false, genreMasque, ressourceMasque,
+            FMasque = std::make_shared<TMasqueCours>(ctx.Cours, w, false, genreMasque, ressourceComptee,
                                                      ressourceMasque);
         if (FMasque->EstVide())
             return;
