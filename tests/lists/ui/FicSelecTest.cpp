@@ -338,6 +338,33 @@ TEST_F(FicSelecPlanningTest, ClassesAlreadyInThePlanningStayOut)
     EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
 }
 
+// Two rows chosen together, one of which cannot be taken: only the first stays, and it cannot be validated.
+TEST_F(FicSelecPlanningTest, OfTwoRowsOneRefusedOnlyTheFirstStays)
+{
+    // 6A, already shown, lists for its part only: its own row cannot be taken.
+    const uint32_t a = Classe("6A");
+    Partie("G1", a);
+    Classe("6B");
+    ASSERT_TRUE(AjouterRessourcePlanning(2, a));
+    TableOptionsSelection()[4].UniquementExtraits = 0;
+    std::vector<uint32_t> choisis, restees;
+    bool validable = true;
+    {
+        const PendantLAttente attente([&](TFicheSelection& f) {
+            f.ListeSelection->CliquerLignes({1, 2});
+            for (int32_t i = 1; i <= f.ListeSelection->NombreLignesSelectionnees(); ++i)
+                restees.push_back(f.ListeSelection->LigneSelectionnee(i));
+            validable = f.BoutonValider->isEnabled();
+            f.Annuler();
+        });
+        EXPECT_FALSE(CrochetsDuPlanning().PreparerSelection(2, choisis, nullptr));
+    }
+    InitialiserOptionsSelection();
+    ViderRessourcesPlanning();
+    EXPECT_EQ(restees, (std::vector<uint32_t>{1}));
+    EXPECT_FALSE(validable);
+}
+
 // The New button of a kind-0 list of sites: the settings open on the sites' page (the window out of their way),
 // nothing more is created under them, and the list comes back with the sites' rows.
 TEST_F(FicSelecPlanningTest, NewSiteThroughTheSettingsPage)
