@@ -382,8 +382,19 @@ void TFicheSelection::ListeSelectionKeyDown(int& touche)
         BoutonValider->setEnabled(false);
         return;
     }
-    if (t == 0 || t == 10)
+    if (t == 0 || t == 10) {
         BoutonValider->setEnabled(true);
+        if (SurChangementSelection)
+            SurChangementSelection(*this);
+        return;
+    }
+    // The row the arrow leads to (the present one past either end) decides the button.
+    const int32_t courante = static_cast<int32_t>(ListeSelection->LigneSelectionnee(1));
+    int32_t cible = courante + FPasFleche;
+    if (cible < 1 || cible > ListeSelection->RowCount())
+        cible = courante;
+    if (PositionnerSurLigneListe(cible))
+        BoutonValider->setEnabled(TableLignesSelection()->SelectionnableInitial != 0);
 }
 
 int32_t TFicheSelection::Rechercher(const std::string& texte) const
