@@ -763,6 +763,18 @@ int32_t EffectifNecessaire(const ContexteSelection& c)
     return int32_t(std::max<int64_t>(0, meilleur));
 }
 
+bool AvecDiagnosticChoix(const ContexteSelection& c)
+{
+    if (c.PourCours && c.GroupeDeTravail != 7 && c.CoursContexte.size() == 1) {
+        TCours k{};
+        if (!choix_cours::LireCours(c.CoursContexte.front(), k))
+            return false;
+        return c.ContexteCours != 1 && c.ContexteCours != 3 && StatutCoursDe(c.CoursContexte.front()) == 0 &&
+               (k.Etat == EtatCours::Impose || k.Etat == EtatCours::ToujoursPose || k.Etat == EtatCours::Pose);
+    }
+    return c.Type == 7;
+}
+
 void CalculerOptionsMEF(const ContexteSelection& c)
 {
     auto& options = TableOptionsSelection();

@@ -103,6 +103,9 @@ bool EstRessourceEligible(const ContexteSelection& contexte, uint8_t genre, uint
                           uint64_t& diagnostics);
 // Rooms: the head count the courses still need; never below 0.
 int32_t EffectifNecessaire(const ContexteSelection& contexte);
+// The constraint panels apply: a course choice outside the councils for one selected course that stands placed
+// with its constraint state (context neither 1 nor 3, no status); otherwise kind 7 only.
+bool AvecDiagnosticChoix(const ContexteSelection& contexte);
 // ControleMEF and ControleMEFActif of kinds 1, 4 and 5.
 void CalculerOptionsMEF(const ContexteSelection& contexte);
 

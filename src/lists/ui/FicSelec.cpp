@@ -4,7 +4,9 @@
 
 #include "controls/Application.h"
 #include "controls/ApplicationTarvesk.h"
+#include "controls/ImagesApplication.h"
 #include "controls/Patience.h"
+#include "controls/QxLabel.h"
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -30,6 +32,7 @@
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RessourcesPlanning.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/WinEtablissement.h"
 #include "settings/TablesSites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FicParametresPrincipale.h"
@@ -41,6 +44,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <algorithm>
 #include <memory>
@@ -157,7 +161,6 @@ TFicheSelection::TFicheSelection()
     // Above the program's windows, without the modal mechanism: menus and timers keep working.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setModal(false);
-    SetClientWidth(280);
     SetClientHeight(360);
     QWidget* zone = ZoneClient();
     ListeSelection = new TQxSkinListe(zone);
@@ -212,6 +215,7 @@ TFicheSelection::TFicheSelection()
     };
     BoutonAnnuler->OnClick = [this](QObject*) { Annuler(); };
 
+    ConstruirePanneaux();
     DimensionnerFenetreSelection();
 }
 
@@ -225,25 +229,6 @@ int32_t HauteurClientSelection(int32_t voulue, int32_t haut, int32_t hauteurEcra
         return deuxTiers;
     const int32_t reste = hauteurEcran - haut - 50;
     return reste > 150 ? reste : 90;
-}
-
-void TFicheSelection::DimensionnerFenetreSelection()
-{
-    const int32_t largeur = 280;
-    const int32_t ligne = ListeSelection->Liste()->DefaultRowHeight();
-    const bool extraction = !CheckBoxExtrait->isHidden();
-    const int32_t dessus = extraction ? 22 : 0;
-    const int32_t voulue = std::max(9 * ligne + 9, ListeSelection->RowCount() * ligne + 4) + dessus +
-                           fic_selec::HauteurBoutons + 4;
-    const int32_t hauteur = HauteurClientSelection(voulue, FPosition.y(), GeometrieEcran().height());
-    SetClientWidth(largeur);
-    SetClientHeight(hauteur);
-    CheckBoxExtrait->setGeometry(6, 2, largeur - 12, 18);
-    ListeSelection->setGeometry(2, dessus + 2, largeur - 4, hauteur - fic_selec::HauteurBoutons - dessus - 4);
-    PanelBoutons->setGeometry(0, hauteur - fic_selec::HauteurBoutons, largeur, fic_selec::HauteurBoutons);
-    BoutonValider->move(largeur - 84, 0);
-    BoutonAnnuler->move(largeur - 166, 0);
-    BoutonNouveau->move(4, 0);
 }
 
 TFicheSelection::~TFicheSelection() = default;
@@ -341,6 +326,19 @@ void TFicheSelection::AppliquerReglesSelection()
         ChoisirLignes(lignes);
         toutes = acceptable(lignes.front());
     }
+    // The course mode's exclusions between the rows chosen together.
+    const bool multiple = (ListeSelection->Liste()->VokOptions() & AvecMultiSelec) != 0;
+    if (t == 5 || t == 7 || (FPermisEnConsultation && Contexte.PlanningCourant)) {
+        const std::vector<uint32_t> gardees = ExclurePartiesIncompatibles(lignes);
+        if (gardees != lignes && !gardees.empty()) {
+            lignes = gardees;
+            ChoisirLignes(lignes);
+        }
+    } else if (t == 3 && multiple && Contexte.ContexteCours != 3) {
+        ExclureGroupesIncompatibles(lignes);
+    } else if (t == 6 && multiple && Contexte.ContexteCours != 3) {
+        ExclureSallesSansPlace(lignes);
+    }
     bool valider = toutes;
     if (t == 2)
         valider = std::any_of(lignes.begin(), lignes.end(), [&](uint32_t n) {
@@ -384,8 +382,19 @@ void TFicheSelection::ListeSelectionKeyDown(int& touche)
         BoutonValider->setEnabled(false);
         return;
     }
-    if (t == 0 || t == 10)
+    if (t == 0 || t == 10) {
         BoutonValider->setEnabled(true);
+        if (SurChangementSelection)
+            SurChangementSelection(*this);
+        return;
+    }
+    // The row the arrow leads to (the present one past either end) decides the button.
+    const int32_t courante = static_cast<int32_t>(ListeSelection->LigneSelectionnee(1));
+    int32_t cible = courante + FPasFleche;
+    if (cible < 1 || cible > ListeSelection->RowCount())
+        cible = courante;
+    if (PositionnerSurLigneListe(cible))
+        BoutonValider->setEnabled(TableLignesSelection()->SelectionnableInitial != 0);
 }
 
 int32_t TFicheSelection::Rechercher(const std::string& texte) const
@@ -405,6 +414,7 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
 {
     TypeSelection() = type < NombreTypesSelection ? type : 0;
     SurChangementSelection = nullptr;
+    SurBasculerPeriode = nullptr;
     Contexte.Type = TypeSelection();
     Contexte.AvecLigneAucun = avecLigneAucun;
     Contexte.PourCours = pourCours;
@@ -434,6 +444,8 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
     lu.NonDesignePermis = Contexte.NonDesignePermis;
     Contexte = std::move(lu);
     CalculerOptionsMEF(Contexte);
+    FAvecDiagnostic = AvecDiagnosticChoix(Contexte);
+    LargeurForcee = 0;
     CreerTableLignesSelection();
     FSousType = sousType;
     FAvecNouveau = avecNouveau;
@@ -538,6 +550,7 @@ void TFicheSelection::Placer(const QRect& r)
 void TFicheSelection::showEvent(QShowEvent* evenement)
 {
     TQxSkinFormArrondie::showEvent(evenement);
+    FActiveeDepuisAffichage = isActiveWindow();
     // Where it was placed or last left, not where the form would put itself.
     move(FPosition);
 }
@@ -546,6 +559,7 @@ void TFicheSelection::hideEvent(QHideEvent* evenement)
 {
     FPosition = pos();
     FPasFleche = 0;
+    LargeurForcee = 0;
     TQxSkinFormArrondie::hideEvent(evenement);
 }
 
@@ -568,6 +582,7 @@ int32_t TFicheSelection::Executer(const QRect& rectangle, int32_t nombreLignes, 
             ListeSelection->SelectionnerLigne(ligne);
     if (TypeSelection() != 15 || TableOptionsSelection()[15].CoursCoEnseignement == 0)
         BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    PreparerAffichage();
     // Sized where it stands, then placed with that size.
     DimensionnerFenetreSelection();
     if (PlacerAuProchainAffichage()) {
@@ -747,9 +762,14 @@ void TFicheSelection::changeEvent(QEvent* evenement)
     TQxSkinFormArrondie::changeEvent(evenement);
     // A click in another window of the program cancels the choice.
     // The ghost window of a drag taking the focus is no such click.
+    if (evenement->type() != QEvent::ActivationChange || !isVisible())
+        return;
+    if (isActiveWindow()) {
+        FActiveeDepuisAffichage = true;
+        return;
+    }
     QWidget* active = QApplication::activeWindow();
-    if (evenement->type() == QEvent::ActivationChange && isVisible() && FEnBoucle && !isActiveWindow() &&
-        active != nullptr && qobject_cast<TFantome*>(active) == nullptr) {
+    if (FEnBoucle && FActiveeDepuisAffichage && active != nullptr && qobject_cast<TFantome*>(active) == nullptr) {
         // Ctrl held asks the caller to come back to the choice.
         const bool retour = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
         Fermer(2);
@@ -902,4 +922,527 @@ void InscrireFicSelec(std::function<bool()>& selectionVisible, std::function<voi
             return std::nullopt;
         return alternances[static_cast<size_t>(choisie)];
     };
+}
+
+// ---- The option panels
+
+namespace fic_selec {
+
+void Montrer(QWidget* w, bool visible)
+{
+    w->setVisible(visible);
+    w->setEnabled(visible);
+}
+
+QWidget* Panneau(QWidget* parent, const char* nom)
+{
+    auto* p = new QWidget(parent);
+    p->setObjectName(QString::fromLatin1(nom));
+    p->hide();
+    return p;
+}
+
+template <class T>
+T* Controle(QWidget* parent, const char* nom, const char* cle)
+{
+    auto* c = new T(parent);
+    c->setObjectName(QString::fromLatin1(nom));
+    if (cle != nullptr)
+        c->SetCaption(TexteTraduit(cle));
+    return c;
+}
+
+TQxLabel* Echantillon(QWidget* parent, TColor couleur)
+{
+    auto* l = new TQxLabel(parent);
+    l->SetColor(couleur);
+    l->resize(14, 14);
+    return l;
+}
+
+TQxLabel* Image(QWidget* parent, const char* nom)
+{
+    auto* l = new TQxLabel(parent);
+    l->setAutoFillBackground(false);
+    const QImage image = ImageRessource(nom);
+    auto* dessin = new QLabel(l);
+    dessin->setPixmap(QPixmap::fromImage(image));
+    dessin->resize(image.isNull() ? QSize(14, 14) : image.size());
+    l->resize(dessin->size());
+    return l;
+}
+
+} // namespace fic_selec
+
+int32_t HauteurDetailsContraintes(size_t lignes)
+{
+    if (lignes <= 6)
+        return 62;
+    if (lignes == 7)
+        return 80;
+    if (lignes == 8)
+        return 98;
+    return 118;
+}
+
+void TFicheSelection::ConstruirePanneaux()
+{
+    using fic_selec::Controle;
+    using fic_selec::Panneau;
+    QWidget* zone = ZoneClient();
+    PanelSTSWEB = Panneau(zone, "PanelSTSWEB");
+    CBoxSTSWEB = Controle<TQxSkinCheckBox>(PanelSTSWEB, "CBoxSTSWEB", "FicSelecTousSTSWEB");
+    PanelModalite = Panneau(zone, "PanelModalite");
+    CBConformeCoEnseignement =
+        Controle<TQxSkinCheckBox>(PanelModalite, "CBConformeCoEnseignement", "FicSelecTousModalites");
+    LabelExportSolvane = Controle<TQxLabel>(zone, "LabelExportSolvane", "FicSelecExportSOLVANE");
+    LabelExportSolvane->SetWordWrap(true);
+    LabelExportSolvane->hide();
+
+    PanelCorrespondance1 = Panneau(zone, "PanelCorrespondance1");
+    RadioButtonCreer = Controle<TQxSkinRadioButton>(PanelCorrespondance1, "RadioButtonCreer", nullptr);
+    RadioButtonCorrespondance =
+        Controle<TQxSkinRadioButton>(PanelCorrespondance1, "RadioButtonCorrespondance", "FicSelecCorrespondance");
+    RadioButtonIgnorer =
+        Controle<TQxSkinRadioButton>(PanelCorrespondance1, "RadioButtonIgnorer", "FicSelecAucuneCorrespondance");
+    CBClassesVOKSansCorrespondance = Controle<TQxSkinCheckBox>(PanelCorrespondance1, "CBClassesVOKSansCorrespondance",
+                                                               "FicSelecClassesSansCorrespondance");
+    PanelCorrespondance2 = Panneau(zone, "PanelCorrespondance2");
+    RadioButtonNomGEP = Controle<TQxSkinRadioButton>(PanelCorrespondance2, "RadioButtonNomGEP", nullptr);
+    RadioButtonNomVOK = Controle<TQxSkinRadioButton>(PanelCorrespondance2, "RadioButtonNomVOK", "FicSelecNomVOK");
+
+    PanelContraintesRessource = Panneau(zone, "PanelContraintesRessource");
+    RBSansContraintes =
+        Controle<TQxSkinRadioButton>(PanelContraintesRessource, "RBSansContraintes", "FicSelecRBSansContraintes");
+    RBAvecContraintes =
+        Controle<TQxSkinRadioButton>(PanelContraintesRessource, "RBAvecContraintes", "FicSelecRBAvecContraintes");
+    BtnLegende = new TQxbsSkinButton(PanelContraintesRessource);
+    BtnLegende->setObjectName(QStringLiteral("BtnLegende"));
+    BtnLegende->SetGlyph(ImageRessource("DeployerPourListe"));
+    BtnLegende->resize(19, 19);
+
+    PanelContraintesDetaillees = Panneau(zone, "PanelContraintesDetaillees");
+    for (const LigneContrainte& l : LignesContraintes()) {
+        QWidget* ligne = new QWidget(PanelContraintesDetaillees);
+        ligne->setObjectName(QStringLiteral("PanelContrainte") + QString::fromLatin1(l.CaseACocher + 8));
+        auto* boite = Controle<TQxSkinCheckBox>(ligne, l.CaseACocher, l.Cle);
+        boite->setProperty("tag", l.Tag);
+        QWidget* legende = nullptr;
+        switch (l.Legende) {
+        case 0: legende = fic_selec::Echantillon(ligne, CouleurVerte()); break;
+        case 1: legende = fic_selec::Echantillon(ligne, CouleurRouge()); break;
+        case 2: legende = fic_selec::Echantillon(ligne, CouleurOrange()); break;
+        default: legende = fic_selec::Image(ligne, l.Image); break;
+        }
+        legende->setObjectName(QStringLiteral("Legende"));
+        PanelsContraintes.push_back(ligne);
+        CasesContraintes.push_back(boite);
+        boite->OnClick = [this, boite](QObject*) {
+            BasculerContrainte(TypeSelection(), static_cast<uint8_t>(boite->property("tag").toInt()), boite->Checked());
+            AfficherContraintesAcceptees();
+            ChangerContraintes();
+        };
+    }
+
+    PanelMEF = Panneau(zone, "PanelMEF");
+    CheckBoxMef = Controle<TQxSkinCheckBox>(PanelMEF, "CheckBoxMef", "FicSelecConformeMEFVok");
+    PanelLegendeMEF = new QWidget(PanelMEF);
+    PanelLegendeMEF->setObjectName(QStringLiteral("PanelLegendeMEF"));
+    fic_selec::Echantillon(PanelLegendeMEF, CouleurVerte())->setObjectName(QStringLiteral("LabelCouleurConforme"));
+    fic_selec::Echantillon(PanelLegendeMEF, CouleurRouge())->move(0, 16);
+    PanelLegendeMEF->findChildren<TQxLabel*>().back()->setObjectName(QStringLiteral("LabelCouleurNonConforme"));
+    LabelConformeMef = Controle<TQxLabel>(PanelLegendeMEF, "LabelConformeMef", nullptr);
+    LabelNonConformeMef = Controle<TQxLabel>(PanelLegendeMEF, "LabelNonConformeMef", nullptr);
+    PanelBarreMEF = new QWidget(PanelMEF);
+    PanelBarreMEF->setObjectName(QStringLiteral("PanelBarreMEF"));
+    PanelBarreMEF->setStyleSheet(QStringLiteral("background-color: gray"));
+    BtnTotalementLibre = Controle<TQxSkinRadioButton>(PanelMEF, "BtnTotalementLibre", "FicSelecLibrePourTousCours");
+    BtnPartiellementLibre =
+        Controle<TQxSkinRadioButton>(PanelMEF, "BtnPartiellementLibre", "FicSelecLibreCertainsCours");
+
+    PanelCheckBoxAffectation = Panneau(zone, "PanelCheckBoxAffectation");
+    LabelTitreAffectation =
+        Controle<TQxLabel>(PanelCheckBoxAffectation, "LabelTitreAffectation", "FicSelecAffecterSimultanement");
+    RBTout = Controle<TQxSkinRadioButton>(PanelCheckBoxAffectation, "RBTout", "FicSelecRBAffecterTout");
+    RBSelection = Controle<TQxSkinRadioButton>(PanelCheckBoxAffectation, "RBSelection", "FicSelecRBAffecterSelection");
+
+    PanelCoEnseignement = Panneau(zone, "PanelCoEnseignement");
+    CBCoursCoEnseignement =
+        Controle<TQxSkinCheckBox>(PanelCoEnseignement, "CBCoursCoEnseignement", "FicSelecCoursDeCoEnseignement");
+    BoutonAideCoEnseignement = new TQxbsSkinButton(PanelCoEnseignement);
+    BoutonAideCoEnseignement->setObjectName(QStringLiteral("BoutonAideCoEnseignement"));
+    BoutonAideCoEnseignement->SetGlyph(ImageRessource("MonsieurFiche"));
+    BoutonAideCoEnseignement->setToolTip(TexteTraduit("FicSelecHintCoEnseignement"));
+    BoutonAideCoEnseignement->resize(18, 18);
+
+    // The handlers: each changes the kind's options, then the rows are built again.
+    RBSansContraintes->OnClick = [this](QObject*) {
+        ChoisirSansContraintes(TypeSelection());
+        for (TQxSkinCheckBox* c : CasesContraintes)
+            c->CocherSansNotification(false);
+        FFiltreContraintes = false;
+        ChangerContraintes();
+    };
+    RBAvecContraintes->OnClick = [this](QObject*) {
+        ChoisirAvecContraintes(TypeSelection());
+        for (TQxSkinCheckBox* c : CasesContraintes)
+            c->CocherSansNotification(true);
+        FFiltreContraintes = true;
+        FDetailsContraintes = true;
+        ChangerContraintes();
+    };
+    BtnLegende->OnClick = [this](QObject*) { BtnLegendeClick(); };
+    BtnTotalementLibre->OnClick = [this](QObject*) {
+        TableOptionsSelection()[TypeSelection()].LibreTotalement = 1;
+        ChangerContraintes();
+    };
+    BtnPartiellementLibre->OnClick = [this](QObject*) {
+        TableOptionsSelection()[TypeSelection()].LibreTotalement = 0;
+        ChangerContraintes();
+    };
+    CheckBoxMef->OnClick = [this](QObject*) {
+        TableOptionsSelection()[TypeSelection()].CocheMEF = CheckBoxMef->Checked() ? 1 : 0;
+        ChangerContraintes();
+    };
+    RBTout->OnClick = [](QObject*) {
+        TableOptionsSelection()[TypeSelection()].AffecterTout = 1;
+        TableOptionsSelection()[TypeSelection()].AffecterSelection = 0;
+    };
+    RBSelection->OnClick = [](QObject*) {
+        TableOptionsSelection()[TypeSelection()].AffecterTout = 0;
+        TableOptionsSelection()[TypeSelection()].AffecterSelection = 1;
+    };
+    CBCoursCoEnseignement->OnClick = [this](QObject*) {
+        TableOptionsSelection()[15].CoursCoEnseignement = CBCoursCoEnseignement->Checked() ? 1 : 0;
+        AppliquerReglesSelection();
+    };
+    RadioButtonCorrespondance->OnClick = [this](QObject*) {
+        RadioButtonNomGEP->setEnabled(true);
+        RadioButtonNomVOK->setEnabled(true);
+        RadioButtonNomVOK->CocherSansNotification(true);
+        BoutonValider->setEnabled(false);
+        ListeSelection->SetEnabled(true);
+    };
+    auto sansListe = [this](bool nomGEP) {
+        RadioButtonNomGEP->setEnabled(false);
+        RadioButtonNomVOK->setEnabled(false);
+        RadioButtonNomGEP->CocherSansNotification(nomGEP);
+        if (!nomGEP)
+            RadioButtonNomVOK->CocherSansNotification(false);
+        BoutonValider->setEnabled(true);
+        ListeSelection->ViderSelection();
+        ListeSelection->SetEnabled(false);
+    };
+    RadioButtonCreer->OnClick = [sansListe](QObject*) { sansListe(true); };
+    RadioButtonIgnorer->OnClick = [sansListe](QObject*) { sansListe(false); };
+    CBClassesVOKSansCorrespondance->OnClick = [this](QObject*) {
+        Contexte.SansCorrespondance = CBClassesVOKSansCorrespondance->Checked();
+        ActualiserSelection();
+        BoutonValider->setEnabled(!RadioButtonCorrespondance->Checked() ||
+                                  ListeSelection->NombreLignesSelectionnees() > 0);
+    };
+}
+
+void TFicheSelection::PreparerAffichage()
+{
+    const uint8_t t = TypeSelection();
+    const OptionsTypeSelection& o = TableOptionsSelection()[t];
+    CheckBoxMef->SetCaption(OptionPremierEtablissement() == 1
+                                ? TexteTraduit("FicSelecConformeMEFGEP").arg(QStringLiteral("GEP"))
+                                : TexteTraduit("FicSelecConformeMEFVok"));
+    CheckBoxMef->CocherSansNotification(o.CocheMEF != 0);
+    CasesContraintes[2]->setProperty("tag", TagIndisponibiliteSouple(t));
+    if (o.AvecExtraction != 0)
+        CheckBoxExtrait->CocherSansNotification(o.UniquementExtraits != 0);
+    BtnTotalementLibre->CocherSansNotification(o.LibreTotalement != 0);
+    BtnPartiellementLibre->CocherSansNotification(o.LibreTotalement == 0);
+    RBTout->CocherSansNotification(o.AffecterTout != 0);
+    RBSelection->CocherSansNotification(o.AffecterSelection != 0);
+    if (FAvecDiagnostic && t != 1)
+        AfficherContraintesAcceptees();
+    FPasFleche = 0;
+}
+
+void TFicheSelection::ChangerContraintes()
+{
+    ActualiserSelection();
+}
+
+void TFicheSelection::BtnLegendeClick()
+{
+    FDetailsContraintes = !FDetailsContraintes;
+    DimensionnerFenetreSelection();
+}
+
+void TFicheSelection::AfficherContraintesAcceptees()
+{
+    const uint8_t t = TypeSelection();
+    const auto& lignes = LignesContraintes();
+    for (size_t i = 0; i < lignes.size() && i < CasesContraintes.size(); ++i)
+        CasesContraintes[i]->CocherSansNotification(LigneContrainteCochee(t, lignes[i]));
+    const bool sans = SansContraintes(t);
+    RBSansContraintes->CocherSansNotification(sans);
+    RBAvecContraintes->CocherSansNotification(!sans);
+    FFiltreContraintes = !sans;
+}
+
+void TFicheSelection::AjouterEnleverPeriodeAuCours(int32_t ligne)
+{
+    if (ligne < ListeSelection->Liste()->FixedRows() || !SurBasculerPeriode)
+        return;
+    BoutonValider->setEnabled(SurBasculerPeriode(ligne - ListeSelection->Liste()->FixedRows()));
+    ListeSelection->ViderSelection();
+    ListeSelection->Liste()->update();
+}
+
+void TFicheSelection::DisposerPanneaux()
+{
+    using fic_selec::Montrer;
+    const uint8_t t = TypeSelection();
+    const OptionsTypeSelection& o = TableOptionsSelection()[t];
+    const int32_t l = std::max(ListeSelection->width(), 100);
+    Montrer(PanelSTSWEB, t == 14 && o.ControleSTSWeb != 0);
+    PanelSTSWEB->setGeometry(0, 0, l, 60);
+    CBoxSTSWEB->setGeometry(6, 38, l - 12, 20);
+    Montrer(PanelModalite, t == 15 && o.ControleModalite != 0);
+    PanelModalite->setGeometry(0, 0, l, 60);
+    CBConformeCoEnseignement->setGeometry(6, 38, l - 12, 20);
+    Montrer(LabelExportSolvane, t == 16);
+    LabelExportSolvane->resize(l - 8, 30);
+    Montrer(CheckBoxExtrait, o.AvecExtraction != 0);
+    Montrer(PanelCorrespondance1, o.AvecCorrespondance != 0);
+    Montrer(PanelCorrespondance2, o.AvecCorrespondance != 0);
+    const bool gep = OptionPremierEtablissement() == 1;
+    const QString logiciel = gep ? QStringLiteral("GEP") : QStringLiteral("SCONET");
+    RadioButtonCreer->SetCaption(TexteTraduit("FicSelecCreerClasse").arg(logiciel));
+    RadioButtonNomGEP->SetCaption(TexteTraduit("FicSelecNomGEP").arg(logiciel));
+    PanelCorrespondance1->resize(l, 80);
+    RadioButtonCreer->setGeometry(6, 2, l - 12, 18);
+    RadioButtonCorrespondance->setGeometry(6, 20, l - 12, 18);
+    RadioButtonIgnorer->setGeometry(6, 38, l - 12, 18);
+    CBClassesVOKSansCorrespondance->setGeometry(6, 58, l - 12, 20);
+    PanelCorrespondance2->resize(l, 38);
+    RadioButtonNomGEP->setGeometry(6, 2, l - 12, 17);
+    RadioButtonNomVOK->setGeometry(6, 19, l - 12, 17);
+
+    const bool diagnostic = FAvecDiagnostic && t != 1;
+    if (diagnostic)
+        AjusterToutesContraintesAcceptees();
+    Montrer(PanelContraintesRessource, diagnostic);
+    PanelContraintesRessource->resize(l, 36);
+    RBSansContraintes->setGeometry(6, 1, l - 30, 17);
+    RBAvecContraintes->setGeometry(6, 18, l - 30, 17);
+    BtnLegende->move(l - 21, 36 - 21);
+    BtnLegende->setVisible(FFiltreContraintes);
+    const bool details = diagnostic && FFiltreContraintes && FDetailsContraintes;
+    Montrer(PanelContraintesDetaillees, details);
+    FHauteurDetails = 0;
+    if (details) {
+        const std::vector<size_t> montrees = DisposerLignesContraintes(t);
+        for (QWidget* p : PanelsContraintes)
+            p->hide();
+        int32_t haut = 2;
+        for (size_t i : montrees) {
+            QWidget* ligne = PanelsContraintes[i];
+            ligne->setGeometry(0, haut, l, 20);
+            CasesContraintes[i]->setGeometry(6, 1, l - 36, 18);
+            if (auto* legende = ligne->findChild<QWidget*>(QStringLiteral("Legende")))
+                legende->move(l - legende->width() - 8, (20 - legende->height()) / 2);
+            ligne->show();
+            haut += 20;
+        }
+        for (size_t i = 0; i < PanelsContraintes.size(); ++i)
+            if (std::find(montrees.begin(), montrees.end(), i) == montrees.end())
+                CasesContraintes[i]->CocherSansNotification(false);
+        CasesContraintes[2]->setProperty("tag", TagIndisponibiliteSouple(t));
+        FHauteurDetails = HauteurDetailsContraintes(montrees.size());
+        PanelContraintesDetaillees->resize(l, FHauteurDetails);
+    }
+
+    // The MEF check box and its legend, the bar, the free-period buttons.
+    const bool mef = o.ControleMEF != 0;
+    const bool libres = FPourCours && CoursDuContexte(Contexte).size() > 1 && Contexte.ContexteCours == 0;
+    CheckBoxMef->setVisible(mef);
+    CheckBoxMef->setEnabled(mef && o.ControleMEFActif != 0);
+    CheckBoxMef->setGeometry(6, 2, l - 12, 22);
+    PanelLegendeMEF->setVisible(mef);
+    PanelLegendeMEF->setGeometry(6, 24, l - 12, 30);
+    const bool actif = o.ControleMEFActif != 0;
+    const char* conforme = t == 4   ? "FicSelecClassesConformesMatiereDuCours"
+                           : actif ? "FicSelecMatiereConformeClasseDuCours"
+                                   : "FicSelecAumoins1ClasseSansMEF";
+    const char* nonConforme = t == 4   ? "FicSelecClassesNonConformesMatiereDuCours"
+                              : actif ? "FicSelecMatieresNonConformesClasseDuCours"
+                                      : "FicSelecAumoins1ClasseSansMEF2";
+    const bool echantillons = t == 4 || actif;
+    LabelConformeMef->SetCaption(TexteTraduit(conforme));
+    LabelNonConformeMef->SetCaption(TexteTraduit(nonConforme));
+    for (const char* nom : {"LabelCouleurConforme", "LabelCouleurNonConforme"})
+        if (auto* e = PanelLegendeMEF->findChild<QWidget*>(QString::fromLatin1(nom)))
+            e->setVisible(echantillons);
+    const int32_t decalage = echantillons ? 18 : 0;
+    LabelConformeMef->setGeometry(decalage, 0, l - 12 - decalage, 15);
+    LabelNonConformeMef->setGeometry(decalage, 15, l - 12 - decalage, 15);
+    QPalette palette = LabelNonConformeMef->palette();
+    palette.setColor(QPalette::WindowText, echantillons ? QColor(Qt::black) : QColor(Qt::red));
+    LabelConformeMef->setPalette(palette);
+    LabelNonConformeMef->setPalette(palette);
+    PanelBarreMEF->setVisible(mef && !details);
+    PanelBarreMEF->setGeometry(0, 53, l, 1);
+    int32_t hauteurMEF = mef ? 54 : 0;
+    BtnTotalementLibre->setVisible(libres);
+    BtnPartiellementLibre->setVisible(libres);
+    BtnTotalementLibre->setGeometry(6, hauteurMEF, l - 12, 17);
+    BtnPartiellementLibre->setGeometry(6, hauteurMEF + 17, l - 12, 17);
+    if (libres)
+        hauteurMEF += 34;
+    if (hauteurMEF > 0)
+        hauteurMEF += 2;
+    FHauteurMEF = hauteurMEF;
+    Montrer(PanelMEF, hauteurMEF > 0);
+    PanelMEF->resize(l, hauteurMEF);
+
+    Montrer(PanelCheckBoxAffectation, o.AvecAffectation != 0);
+    PanelCheckBoxAffectation->resize(l, 51);
+    LabelTitreAffectation->setGeometry(6, 0, l - 12, 17);
+    RBTout->setGeometry(6, 17, l - 12, 17);
+    RBSelection->setGeometry(6, 34, l - 12, 17);
+    RBSelection->setEnabled(o.AffecterSelectionActif != 0);
+
+    Montrer(PanelCoEnseignement, t == 15 && o.AvecCoEnseignement != 0);
+    PanelCoEnseignement->resize(l, 20);
+    CBCoursCoEnseignement->setGeometry(6, 1, l - 32, 18);
+    CBCoursCoEnseignement->CocherSansNotification(o.CoursCoEnseignement != 0);
+    BoutonAideCoEnseignement->move(l - 20, 1);
+
+    BoutonNouveau->setVisible(FAvecNouveau);
+    // The legend button's hint.
+    const char* hint = o.AvecPeriodeRemplacant != 0
+                           ? (FDetailsContraintes ? "FicSelecMasquerLegendeRemplacant" : "FicSelecAfficherLegendeRemplacant")
+                           : (FDetailsContraintes ? "FicSelecMasquerChoixContraintes" : "FicSelecAfficherChoixContraintes");
+    BtnLegende->setToolTip(TexteTraduit(hint));
+    if (o.AvecPeriodeRemplacant != 0)
+        BtnLegende->SetDown(FDetailsContraintes);
+}
+
+int32_t TFicheSelection::HauteurPanneauxDessus() const
+{
+    int32_t h = 0;
+    if (!PanelSTSWEB->isHidden() || !PanelModalite->isHidden())
+        h += 60;
+    if (!CheckBoxExtrait->isHidden())
+        h += 22;
+    if (!PanelCorrespondance1->isHidden())
+        h += PanelCorrespondance1->height();
+    if (!PanelContraintesRessource->isHidden())
+        h += PanelContraintesRessource->height();
+    if (!PanelContraintesDetaillees->isHidden())
+        h += FHauteurDetails + 2;
+    return h;
+}
+
+int32_t TFicheSelection::HauteurPanneauxDessous() const
+{
+    int32_t h = 0;
+    if (!LabelExportSolvane->isHidden())
+        h += LabelExportSolvane->height() + 2;
+    if (!PanelCorrespondance2->isHidden())
+        h += PanelCorrespondance2->height();
+    if (!PanelMEF->isHidden())
+        h += FHauteurMEF;
+    if (!PanelCheckBoxAffectation->isHidden())
+        h += PanelCheckBoxAffectation->height();
+    if (!PanelCoEnseignement->isHidden())
+        h += PanelCoEnseignement->height() + 4;
+    return h;
+}
+
+void TFicheSelection::DimensionnerFenetreSelection(bool recalculerHauteur)
+{
+    const uint8_t t = TypeSelection();
+    const OptionsTypeSelection& o = TableOptionsSelection()[t];
+    DisposerPanneaux();
+    // The width: what the list needs, at least what the panels shown need, at least the buttons.
+    const int32_t necessaire = ListeSelection->LargeurNecessaire();
+    int32_t largeur = necessaire;
+    if (!PanelContraintesDetaillees->isHidden())
+        largeur = std::max(largeur, 280);
+    if (o.AvecExtraction != 0)
+        largeur = std::max(largeur, 130);
+    if (o.ControleMEF != 0)
+        largeur = std::max(largeur, 255);
+    if (!BtnTotalementLibre->isHidden())
+        largeur = std::max(largeur, 200);
+    if (o.AvecAffectation != 0)
+        largeur = std::max(largeur, 170);
+    int32_t base = LargeurForcee;
+    if (base == 0) {
+        for (const QWidget* b : {BoutonNouveau, BoutonAnnuler, BoutonValider})
+            if (!b->isHidden())
+                base += b->width();
+        base = std::max(base, 100);
+    }
+    largeur = std::max(largeur, base);
+    if (largeur != necessaire && ListeSelection->ColCount() > 0) {
+        const int32_t colonne = ListeSelection->ColCount() == 1 || CheckBoxMef->isHidden() ? 0 : 1;
+        ListeSelection->AffecterLargeurColonne(
+            colonne, std::max(10, ListeSelection->LargeurColonne(colonne) + largeur - necessaire));
+    }
+    SetClientWidth(largeur);
+    ListeSelection->resize(largeur, ListeSelection->height());
+    DisposerPanneaux();
+    const int32_t dessus = HauteurPanneauxDessus();
+    const int32_t dessous = HauteurPanneauxDessous();
+    if (recalculerHauteur) {
+        const int32_t ligne = ListeSelection->Liste()->DefaultRowHeight();
+        const int32_t voulue = std::max(9 * ligne + 9, ListeSelection->HauteurNecessaire()) + dessus + dessous +
+                               fic_selec::HauteurBoutons + 4;
+        SetClientHeight(HauteurClientSelection(voulue, FPosition.y(), GeometrieEcran().height()));
+    }
+    const int32_t hauteur = ClientHeight();
+    const int32_t hauteurListe = std::max(0, hauteur - fic_selec::HauteurBoutons - dessus - dessous - 4);
+    // Above the list, from the top: STS-Web or modalities, extraction, matching, constraints and details.
+    int32_t y = 0;
+    for (QWidget* p : {PanelSTSWEB, PanelModalite}) {
+        p->move(0, 0);
+        if (!p->isHidden())
+            y = 60;
+    }
+    if (!CheckBoxExtrait->isHidden()) {
+        CheckBoxExtrait->setGeometry(6, y + 2, largeur - 12, 20);
+        y += 22;
+    }
+    if (!PanelCorrespondance1->isHidden()) {
+        PanelCorrespondance1->move(0, y);
+        y += PanelCorrespondance1->height();
+    }
+    if (!PanelContraintesRessource->isHidden()) {
+        PanelContraintesRessource->move(0, y);
+        y += PanelContraintesRessource->height();
+    }
+    if (!PanelContraintesDetaillees->isHidden()) {
+        PanelContraintesDetaillees->move(0, y);
+        y += FHauteurDetails + 2;
+    }
+    ListeSelection->setGeometry(0, y, largeur, hauteurListe);
+    y += hauteurListe;
+    // Under it: the export note, the names of the matching, MEF, assignment and co-teaching.
+    if (!LabelExportSolvane->isHidden()) {
+        LabelExportSolvane->setGeometry(4, y + 2, largeur - 8, 30);
+        y += 32;
+    }
+    for (QWidget* p : {PanelCorrespondance2, PanelMEF, PanelCheckBoxAffectation}) {
+        if (p->isHidden())
+            continue;
+        p->move(0, y);
+        y += p == PanelMEF ? FHauteurMEF : p->height();
+    }
+    if (!PanelCoEnseignement->isHidden())
+        PanelCoEnseignement->move(0, y + 2);
+    PanelBoutons->setGeometry(0, hauteur - fic_selec::HauteurBoutons, largeur, fic_selec::HauteurBoutons);
+    int32_t x = largeur - BoutonValider->width();
+    BoutonValider->move(x, 0);
+    x -= BoutonAnnuler->width();
+    BoutonAnnuler->move(x, 0);
+    BoutonNouveau->move(BoutonNouveau->isHidden() ? 0 : x - BoutonNouveau->width(), 0);
 }

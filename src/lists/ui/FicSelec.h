@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+class TQxLabel;
 class TQxbsSkinButton;
 class TQxSkinCheckBox;
 class TQxSkinListe;
+class TQxSkinRadioButton;
 
 // The one window through which commands ask the user to choose items. It sits next to the control that
 // asked, stays above the program's windows and runs its own loop until a button, a deactivation or the end
@@ -37,6 +39,44 @@ public:
     TQxbsSkinButton* BoutonAnnuler;
     TQxbsSkinButton* BoutonValider;
     TQxSkinCheckBox* CheckBoxExtrait;
+    // The option panels; DisposerPanneaux shows those of the kind and its options, a hidden one disabled.
+    QWidget* PanelSTSWEB;
+    TQxSkinCheckBox* CBoxSTSWEB;
+    QWidget* PanelModalite;
+    TQxSkinCheckBox* CBConformeCoEnseignement;
+    TQxLabel* LabelExportSolvane;
+    QWidget* PanelCorrespondance1;
+    TQxSkinRadioButton* RadioButtonCreer;
+    TQxSkinRadioButton* RadioButtonCorrespondance;
+    TQxSkinRadioButton* RadioButtonIgnorer;
+    TQxSkinCheckBox* CBClassesVOKSansCorrespondance;
+    QWidget* PanelCorrespondance2;
+    TQxSkinRadioButton* RadioButtonNomGEP;
+    TQxSkinRadioButton* RadioButtonNomVOK;
+    // Free resources only, or those with the accepted constraints; the button folds the details.
+    QWidget* PanelContraintesRessource;
+    TQxSkinRadioButton* RBSansContraintes;
+    TQxSkinRadioButton* RBAvecContraintes;
+    TQxbsSkinButton* BtnLegende;
+    // One line per entry of LignesContraintes(), in its order; the box's tag is the line's kind.
+    QWidget* PanelContraintesDetaillees;
+    std::vector<QWidget*> PanelsContraintes;
+    std::vector<TQxSkinCheckBox*> CasesContraintes;
+    QWidget* PanelMEF;
+    TQxSkinCheckBox* CheckBoxMef;
+    QWidget* PanelLegendeMEF;
+    TQxLabel* LabelConformeMef;
+    TQxLabel* LabelNonConformeMef;
+    QWidget* PanelBarreMEF;
+    TQxSkinRadioButton* BtnTotalementLibre;
+    TQxSkinRadioButton* BtnPartiellementLibre;
+    QWidget* PanelCheckBoxAffectation;
+    TQxLabel* LabelTitreAffectation;
+    TQxSkinRadioButton* RBTout;
+    TQxSkinRadioButton* RBSelection;
+    QWidget* PanelCoEnseignement;
+    TQxSkinCheckBox* CBCoursCoEnseignement;
+    TQxbsSkinButton* BoutonAideCoEnseignement;
 
     // Rows built for the kind (under the wait window), panels arranged; the window is not shown.
     void Preparer(uint8_t type, uint8_t sousType, bool avecLigneAucun, bool pourCours, bool avecNouveau);
@@ -55,6 +95,24 @@ public:
     void ReinitialiserLignesSelection(int32_t nombreLignes, bool etaitVisible = false);
     // The rows built again for the kind (the check boxes' filters changed), the window kept open.
     void ActualiserSelection();
+
+    // The choice is for one placed course whose constraint state can be shown (or kind 7): the constraint
+    // panels then show.
+    bool AvecDiagnostic() const { return FAvecDiagnostic; }
+    // The accepted constraints applied (RBAvecContraintes), and their details unfolded; both on at creation.
+    bool FiltreContraintes() const { return FFiltreContraintes; }
+    bool DetailsContraintes() const { return FDetailsContraintes; }
+    // The details folded or unfolded, the window sized again.
+    void BtnLegendeClick();
+    // The boxes and both radio buttons from the kind's accepted set.
+    void AfficherContraintesAcceptees();
+    // The client width asked by the caller (0: computed); cleared when the window hides.
+    int32_t LargeurForcee = 0;
+    // The course list's period choice: a click of the first button on a row adds or takes out its weeks.
+    void AjouterEnleverPeriodeAuCours(int32_t ligne);
+    // The course list's routine: the weeks of the period row (from 0) added or taken out; true when the
+    // chosen weeks can be validated. Cleared by Preparer.
+    std::function<bool(int32_t ligne)> SurBasculerPeriode;
 
     // The caller's own values for its column routines; emptied by Preparer.
     std::vector<uint32_t> DonneesAppelant;
@@ -95,7 +153,16 @@ private:
     void PoserLignesDeLaTable();
     void Placer(const QRect& rectangle);
     // The list's height from its rows and the panels shown, within the screen; the panels laid out.
-    void DimensionnerFenetreSelection();
+    void DimensionnerFenetreSelection(bool recalculerHauteur = true);
+    // Shows, places and sizes the option panels of the kind; answers the heights above and under the list.
+    void DisposerPanneaux();
+    void ConstruirePanneaux();
+    // The kind's constraint set changed: the rows built again.
+    void ChangerContraintes();
+    // Before showing: the captions and boxes from the kind's options and accepted set.
+    void PreparerAffichage();
+    int32_t HauteurPanneauxDessus() const;
+    int32_t HauteurPanneauxDessous() const;
 
     QPoint FPosition;
     int32_t FResultat = 0;
@@ -109,7 +176,18 @@ private:
     bool FAvecNouveau = false;
     bool FPermisEnConsultation = false;
     bool FDansRegles = false;
+    bool FAvecDiagnostic = false;
+    bool FFiltreContraintes = true;
+    bool FDetailsContraintes = true;
+    int32_t FHauteurDetails = 0;
+    int32_t FHauteurMEF = 0;
+    // Set once the window shown has been the active one: only then does losing that cancel the choice (an
+    // activation of another window still on its way when it showed is no click of the user's).
+    bool FActiveeDepuisAffichage = false;
 };
+
+// The height of the constraint details for that many lines: 62 up to 6, 80 for 7, 98 for 8, 118 beyond.
+int32_t HauteurDetailsContraintes(size_t lignes);
 
 // The client height of the window whose top is at `haut` on a monitor `hauteurEcran` high: the wanted height,
 // unless it passes two thirds of the monitor (less 40) and runs off it; then two thirds, or the room below

@@ -31,31 +31,58 @@ namespace fic_selec_test {
 
 using vok::test::GardeValeur;
 
-// While the window waits, `action` runs once it shows (the window's own loop keeps the timers going).
-int GAttente = 0;
-
-void PendantLAttente(const std::function<void(TFicheSelection&)>& action)
-{
-    const int attente = ++GAttente;
-    auto* veille = new QTimer;
-    veille->setInterval(5);
-    QObject::connect(veille, &QTimer::timeout, [veille, action, attente] {
-        TFicheSelection* f = FicheSelection();
-        if (f == nullptr || !f->isVisible())
-            return;
-        veille->stop();
-        veille->deleteLater();
-        action(*f);
+// While the window waits, `action` runs once it shows (the window's own loop keeps the timers going). A guard
+// of the test's scope: its timers go with it, so that a window that never showed, or a test that ended early,
+// leaves no action behind to run in a later test over variables gone. A newer guard takes over from an older one.
+class PendantLAttente {
+public:
+    explicit PendantLAttente(std::function<void(TFicheSelection&)> action) : FAction(std::move(action))
+    {
+        Courante() = this;
+        FVeille.setInterval(5);
+        QObject::connect(&FVeille, &QTimer::timeout, [this] {
+            if (Courante() != this) {
+                FVeille.stop();
+                return;
+            }
+            TFicheSelection* f = FicheSelection();
+            if (f == nullptr || !f->isVisible())
+                return;
+            FVeille.stop();
+            FFaite = true;
+            FAction(*f);
+            FGarde.start();
+        });
         // An answer that left the window open would hang the test.
-        QTimer::singleShot(3000, [attente] {
-            if (attente == GAttente && FicheSelection()->isVisible()) {
+        FGarde.setSingleShot(true);
+        FGarde.setInterval(3000);
+        QObject::connect(&FGarde, &QTimer::timeout, [this] {
+            if (Courante() == this && FicheSelection()->isVisible()) {
                 ADD_FAILURE() << "fenêtre de sélection restée ouverte";
                 FicheSelection()->Annuler();
             }
         });
-    });
-    veille->start();
-}
+        FVeille.start();
+    }
+    ~PendantLAttente()
+    {
+        if (Courante() == this)
+            Courante() = nullptr;
+        EXPECT_TRUE(FFaite) << "la fenêtre de sélection ne s'est pas montrée (ou fermée avant l'action)";
+    }
+    PendantLAttente(const PendantLAttente&) = delete;
+    PendantLAttente& operator=(const PendantLAttente&) = delete;
+
+private:
+    static PendantLAttente*& Courante()
+    {
+        static PendantLAttente* courante = nullptr;
+        return courante;
+    }
+    std::function<void(TFicheSelection&)> FAction;
+    QTimer FVeille, FGarde;
+    bool FFaite = false;
+};
 
 void Cliquer(QWidget* bouton) { QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(10, 10)); }
 
@@ -71,7 +98,7 @@ protected:
     QPoint PlacerPour(const QRect& rectangle)
     {
         F().Preparer(0, 0, false, false, false);
-        PendantLAttente([](TFicheSelection& f) { f.Annuler(); });
+        const PendantLAttente attente([](TFicheSelection& f) { f.Annuler(); });
         EXPECT_EQ(F().Executer(rectangle, 3), 2);
         return F().pos();
     }
@@ -129,7 +156,7 @@ TEST_F(FicSelecTest, ManyRowsAskedNearTheBottomAreSizedThenCentred)
     PlacerPour(QRect(0, 100, 40, 20));
     F().Preparer(0, 0, false, false, false);
     PlacerAuProchainAffichage() = true;
-    PendantLAttente([](TFicheSelection& f) { f.Annuler(); });
+    const PendantLAttente attente([](TFicheSelection& f) { f.Annuler(); });
     EXPECT_EQ(F().Executer(QRect(100, 1000, 40, 20), 60), 2);
     EXPECT_EQ(F().ClientHeight(), 656);
     EXPECT_EQ(F().pos().y(), (1024 - F().height()) / 2);
@@ -143,7 +170,7 @@ TEST_F(FicSelecTest, RefusedValidationKeepsTheWindowOpen)
     bool accepter = false;
     int32_t demandes = 0;
     bool ouverteApresRefus = false;
-    PendantLAttente([&](TFicheSelection& f) {
+    const PendantLAttente attente([&](TFicheSelection& f) {
         Cliquer(f.BoutonValider);
         ouverteApresRefus = f.isVisible() && f.ResultatModal() == 0;
         accepter = true;
@@ -168,7 +195,7 @@ TEST_F(FicSelecTest, ChoiceAmongTexts)
     int32_t choisie = 7;
     int32_t trouvee = 0;
     bool visible = false;
-    PendantLAttente([&](TFicheSelection& f) {
+    const PendantLAttente echap([&](TFicheSelection& f) {
         visible = CrochetsDeLaFicheMenus().SelectionVisible();
         trouvee = f.ListeSelection->SurParseur(f.ListeSelection, "ch");
         QTest::keyClick(&f, Qt::Key_Escape);
@@ -181,7 +208,7 @@ TEST_F(FicSelecTest, ChoiceAmongTexts)
     EXPECT_EQ(F().BoutonAnnuler->Caption(), QStringLiteral("Fermer"));
     EXPECT_FALSE(CrochetsDeLaFicheMenus().SelectionVisible());
 
-    PendantLAttente([&](TFicheSelection& f) {
+    const PendantLAttente validation([&](TFicheSelection& f) {
         f.ListeSelection->CliquerLigne(2);
         Cliquer(f.BoutonValider);
     });
@@ -189,7 +216,7 @@ TEST_F(FicSelecTest, ChoiceAmongTexts)
     EXPECT_EQ(choisie, 1);
 
     // The menus' hiding cancels a pending choice.
-    PendantLAttente([](TFicheSelection&) { CrochetsDeLaFicheMenus().CacherSelection(); });
+    const PendantLAttente menus([](TFicheSelection&) { CrochetsDeLaFicheMenus().CacherSelection(); });
     EXPECT_EQ(choisir("Type d'établissement", "", lignes, choisie), 2);
 }
 
@@ -198,7 +225,7 @@ TEST_F(FicSelecTest, TypedTextThenEnterAndTheApplicationEnding)
 {
     const std::vector<std::string> lignes{"Alpha", "Bravo", "Charlie"};
     int32_t choisie = -1;
-    PendantLAttente([](TFicheSelection& f) {
+    const PendantLAttente entree([](TFicheSelection& f) {
         f.ListeSelection->Liste()->setFocus();
         QTest::keyClicks(f.ListeSelection->Liste(), "br");
         QTest::keyClick(f.ListeSelection->Liste(), Qt::Key_Return);
@@ -216,7 +243,7 @@ TEST_F(FicSelecTest, TypedTextThenEnterAndTheApplicationEnding)
     ASSERT_NE(application, nullptr);
     QPointer<QWidget> ancienne = application->MainForm();
     application->SetMainForm(&principale);
-    PendantLAttente([&](TFicheSelection&) { principale.close(); });
+    const PendantLAttente fin([&](TFicheSelection&) { principale.close(); });
     EXPECT_EQ(ChoisirTexteDansLaSelection("Alternance", "", lignes, choisie), 2);
     EXPECT_TRUE(application->Terminated());
     application->SetMainForm(ancienne);
@@ -238,7 +265,7 @@ TEST_F(FicSelecTest, ConsultationAllowsNeitherMultipleChoiceNorEditing)
         F().Preparer(0, 0, false, false, false);
         F().Contexte.PlanningCourant = c.Planning;
         F().ListeSelection->Liste()->SetVokOptions(toutes);
-        PendantLAttente([](TFicheSelection& f) { f.Annuler(); });
+        const PendantLAttente attente([](TFicheSelection& f) { f.Annuler(); });
         F().Executer(QRect(), 2, {}, {}, false, c.Permis);
         EXPECT_EQ(F().ListeSelection->Liste()->VokOptions(), c.Options) << c.Planning << c.Permis;
     }
@@ -268,7 +295,7 @@ TEST_F(FicSelecPlanningTest, TeachersChosenForThePlanning)
     QPoint place;
     int32_t lignes = 0;
     TableOptionsSelection()[2].UniquementExtraits = 0;
-    PendantLAttente([&](TFicheSelection& f) {
+    const PendantLAttente attente([&](TFicheSelection& f) {
         place = f.pos();
         lignes = f.ListeSelection->RowCount();
         // ADAM and DUPONT; the "non désigné" teacher, of many occurrences, cannot serve in the planning.
@@ -294,7 +321,7 @@ TEST_F(FicSelecPlanningTest, ClassesAlreadyInThePlanningStayOut)
     std::vector<uint32_t> choisis;
     int32_t lignes = 0, deplie = 0;
     bool classePrise = true;
-    PendantLAttente([&](TFicheSelection& f) {
+    const PendantLAttente attente([&](TFicheSelection& f) {
         lignes = f.ListeSelection->RowCount();
         f.ListeSelection->CliquerLigne(1);
         classePrise = f.BoutonValider->isEnabled();
@@ -311,6 +338,33 @@ TEST_F(FicSelecPlanningTest, ClassesAlreadyInThePlanningStayOut)
     EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
 }
 
+// Two rows chosen together, one of which cannot be taken: only the first stays, and it cannot be validated.
+TEST_F(FicSelecPlanningTest, OfTwoRowsOneRefusedOnlyTheFirstStays)
+{
+    // 6A, already shown, lists for its part only: its own row cannot be taken.
+    const uint32_t a = Classe("6A");
+    Partie("G1", a);
+    Classe("6B");
+    ASSERT_TRUE(AjouterRessourcePlanning(2, a));
+    TableOptionsSelection()[4].UniquementExtraits = 0;
+    std::vector<uint32_t> choisis, restees;
+    bool validable = true;
+    {
+        const PendantLAttente attente([&](TFicheSelection& f) {
+            f.ListeSelection->CliquerLignes({1, 2});
+            for (int32_t i = 1; i <= f.ListeSelection->NombreLignesSelectionnees(); ++i)
+                restees.push_back(f.ListeSelection->LigneSelectionnee(i));
+            validable = f.BoutonValider->isEnabled();
+            f.Annuler();
+        });
+        EXPECT_FALSE(CrochetsDuPlanning().PreparerSelection(2, choisis, nullptr));
+    }
+    InitialiserOptionsSelection();
+    ViderRessourcesPlanning();
+    EXPECT_EQ(restees, (std::vector<uint32_t>{1}));
+    EXPECT_FALSE(validable);
+}
+
 // The New button of a kind-0 list of sites: the settings open on the sites' page (the window out of their way),
 // nothing more is created under them, and the list comes back with the sites' rows.
 TEST_F(FicSelecPlanningTest, NewSiteThroughTheSettingsPage)
@@ -324,7 +378,7 @@ TEST_F(FicSelecPlanningTest, NewSiteThroughTheSettingsPage)
     bool visibleApres = false, cacheePendant = false;
     F().Preparer(0, 3, false, false, true);
     EXPECT_TRUE(F().AvecNouveau());
-    PendantLAttente([&](TFicheSelection& f) {
+    const PendantLAttente attente([&](TFicheSelection& f) {
         fenetres = vok::test::RepondreAuxModales([&] { Cliquer(f.BoutonNouveau); }, [&](QWidget& modale) {
             auto& fiche = dynamic_cast<TFicheParametresPrincipale&>(modale);
             cacheePendant = !f.isVisible();
@@ -360,7 +414,7 @@ TEST_F(FicSelecPlanningTest, EnterOnlyOnARowThatMayBeChosen)
     TableOptionsSelection()[4].UniquementExtraits = 0;
     std::vector<uint32_t> choisis;
     bool ouverteApresEntree = false;
-    PendantLAttente([&](TFicheSelection& f) {
+    const PendantLAttente attente([&](TFicheSelection& f) {
         TVokStringList* liste = f.ListeSelection->Liste();
         liste->setFocus();
         f.ListeSelection->SelectionnerLigne(1);
@@ -393,7 +447,7 @@ TEST_F(FicSelecPlanningTest, UntickingExtractedOnlyListsEveryTeacher)
     int32_t avant = 0, apres = 0;
     bool coche = false;
     std::vector<uint32_t> choisis;
-    PendantLAttente([&](TFicheSelection& f) {
+    const PendantLAttente attente([&](TFicheSelection& f) {
         avant = f.ListeSelection->RowCount();
         coche = f.CheckBoxExtrait->Checked();
         Cliquer(f.CheckBoxExtrait);

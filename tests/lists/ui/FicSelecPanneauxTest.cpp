@@ -1,0 +1,227 @@
+#include "lists/ui/FicSelec.h"
+
+#include "controls/QxLabel.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinListe.h"
+#include "lists/ChoixRessourcesCours.h"
+#include "support/EcoleCalcul.h"
+#include "support/GardeValeur.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The selection window's panels over the placed school: which show for the kind and its options, stacked
+// without overlap around the list, and the constraint choice wired to the accepted sets.
+
+namespace fic_selec_panneaux_test {
+
+using namespace vok::test;
+
+// Runs `action` once the window shows, within the test's scope; the window is then cancelled.
+class Pendant {
+public:
+    explicit Pendant(std::function<void(TFicheSelection&)> action) : FAction(std::move(action))
+    {
+        FVeille.setInterval(5);
+        QObject::connect(&FVeille, &QTimer::timeout, [this] {
+            TFicheSelection* f = FicheSelection();
+            if (!f->isVisible())
+                return;
+            FVeille.stop();
+            FFaite = true;
+            FAction(*f);
+            if (f->isVisible())
+                f->Annuler();
+        });
+        FVeille.start();
+    }
+    ~Pendant() { EXPECT_TRUE(FFaite) << "la fenêtre de sélection ne s'est pas montrée"; }
+
+private:
+    std::function<void(TFicheSelection&)> FAction;
+    QTimer FVeille;
+    bool FFaite = false;
+};
+
+class FicSelecPanneauxTest : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(TableOptionsSelection(), TableOptionsSelection());
+        Installer(ContraintesAcceptees(), ContraintesAcceptees());
+        InitialiserOptionsSelection();
+        InitialiserContraintesAcceptees();
+        for (OptionsTypeSelection& o : TableOptionsSelection())
+            o.UniquementExtraits = 0;
+    }
+    void TearDown() override
+    {
+        FicheSelection()->Contexte = {};
+        EcoleCalcul::TearDown();
+    }
+    GardeValeur<uint8_t> type{TypeSelection()};
+    GardeValeur<bool> placer{PlacerAuProchainAffichage(), false};
+    GardeValeur<std::function<QRect()>> ecran{TFicheSelection::GeometrieEcran, [] { return QRect(0, 0, 1280, 1024); }};
+
+    TFicheSelection& F() { return *FicheSelection(); }
+    // A course choice of the kind for the one placed course c1, as a course window asks it.
+    void PreparerPourC1(uint8_t type)
+    {
+        F().Contexte = {};
+        F().Contexte.CoursContexte = {c1};
+        F().Preparer(type, 0, false, true, false);
+    }
+    // The visible panels of the client area, by name, and whether they and the list overlap.
+    static std::vector<std::string> Visibles(TFicheSelection& f, bool& chevauchement)
+    {
+        std::vector<QWidget*> montres;
+        for (QWidget* w : {f.PanelSTSWEB, f.PanelModalite, static_cast<QWidget*>(f.LabelExportSolvane),
+                           static_cast<QWidget*>(f.CheckBoxExtrait), f.PanelCorrespondance1, f.PanelCorrespondance2,
+                           f.PanelContraintesRessource, f.PanelContraintesDetaillees, f.PanelMEF,
+                           f.PanelCheckBoxAffectation, f.PanelCoEnseignement})
+            if (!w->isHidden())
+                montres.push_back(w);
+        std::vector<std::string> noms;
+        for (QWidget* w : montres)
+            noms.push_back(w->objectName().toStdString());
+        montres.push_back(f.ListeSelection);
+        montres.push_back(f.PanelBoutons);
+        chevauchement = false;
+        for (size_t i = 0; i < montres.size(); ++i) {
+            const QRect a = montres[i]->geometry();
+            if (a.bottom() >= f.ClientHeight() || a.right() >= f.ClientWidth())
+                chevauchement = true;
+            for (size_t j = i + 1; j < montres.size(); ++j)
+                if (a.intersects(montres[j]->geometry()))
+                    chevauchement = true;
+        }
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+};
+
+TEST(FicSelecDetails, HeightFollowsTheLines)
+{
+    for (auto [lignes, hauteur] : std::vector<std::pair<size_t, int32_t>>{{3, 62}, {6, 62}, {7, 80}, {8, 98}, {9, 118}, {11, 118}})
+        EXPECT_EQ(HauteurDetailsContraintes(lignes), hauteur) << lignes;
+}
+
+// Each option shows its panel, and only it; the panels and the list never overlap.
+TEST_F(FicSelecPanneauxTest, PanelsShownByKindAndOption)
+{
+    struct Cas {
+        uint8_t Type;
+        std::function<void(OptionsTypeSelection&)> Option;
+        std::vector<std::string> Panneaux;
+    };
+    for (const Cas& c : std::vector<Cas>{
+             {0, [](OptionsTypeSelection&) {}, {}},
+             {0, [](OptionsTypeSelection& o) { o.AvecExtraction = 1; }, {"CheckBoxExtrait"}},
+             {14, [](OptionsTypeSelection& o) { o.ControleSTSWeb = 1; }, {"PanelSTSWEB"}},
+             {15, [](OptionsTypeSelection& o) { o.ControleModalite = 1; o.AvecCoEnseignement = 1; },
+              {"PanelCoEnseignement", "PanelModalite"}},
+             {16, [](OptionsTypeSelection&) {}, {"LabelExportSolvane"}},
+             {0, [](OptionsTypeSelection& o) { o.AvecCorrespondance = 1; }, {"PanelCorrespondance1", "PanelCorrespondance2"}},
+             {0, [](OptionsTypeSelection& o) { o.AvecAffectation = 1; }, {"PanelCheckBoxAffectation"}},
+             {0, [](OptionsTypeSelection& o) { o.ControleMEF = 1; }, {"PanelMEF"}},
+         }) {
+        F().Contexte = {};
+        F().Preparer(c.Type, 0, false, false, false);
+        OptionsTypeSelection& o = TableOptionsSelection()[c.Type];
+        const OptionsTypeSelection avant = o;
+        c.Option(o);
+        std::vector<std::string> vus;
+        bool chevauchement = true;
+        int32_t largeur = 0;
+        {
+            const Pendant attente([&](TFicheSelection& f) {
+                vus = Visibles(f, chevauchement);
+                largeur = f.ClientWidth();
+            });
+            F().Executer(QRect(), 3);
+        }
+        o = avant;
+        EXPECT_EQ(vus, c.Panneaux) << int(c.Type);
+        EXPECT_FALSE(chevauchement) << int(c.Type);
+        EXPECT_GE(largeur, 100);
+    }
+}
+
+// One placed course: the constraint choice shows; the radio buttons and boxes change the kind's accepted set,
+// the details fold with their button and the window shortens by their height.
+TEST_F(FicSelecPanneauxTest, ConstraintChoiceForOnePlacedCourse)
+{
+    PreparerPourC1(2);
+    ASSERT_TRUE(F().AvecDiagnostic());
+    const std::vector<size_t> lignes = DisposerLignesContraintes(2);
+    bool libresAuDebut = false, detailsAuDebut = true, detailsAvec = false, avecDefaut = false, souple = true,
+         libres = false, detailsSans = true, chevauchement = true;
+    int32_t hauteurDetails = 0, lignesMontrees = 0, avant = 0, apres = 0;
+    {
+        const Pendant attente([&](TFicheSelection& f) {
+            libresAuDebut = f.RBSansContraintes->Checked() && !f.FiltreContraintes();
+            detailsAuDebut = f.PanelContraintesDetaillees->isVisible();
+            f.RBAvecContraintes->Cliquer();
+            detailsAvec = f.PanelContraintesDetaillees->isVisible() && f.BtnLegende->isVisible();
+            avecDefaut = ContraintesAcceptees()[2] == ContraintesParDefaut(2);
+            hauteurDetails = f.PanelContraintesDetaillees->height();
+            for (QWidget* p : f.PanelsContraintes)
+                lignesMontrees += p->isHidden() ? 0 : 1;
+            Visibles(f, chevauchement);
+            f.CasesContraintes[2]->Cliquer();
+            souple = (ContraintesAcceptees()[2] & (uint64_t{1} << TagIndisponibiliteSouple(2))) != 0;
+            avant = f.ClientHeight();
+            f.BtnLegendeClick();
+            apres = f.ClientHeight();
+            f.RBSansContraintes->Cliquer();
+            libres = ContraintesAcceptees()[2] == ContraintesLibres;
+            detailsSans = f.PanelContraintesDetaillees->isVisible();
+        });
+        F().Executer(QRect(), F().ListeSelection->RowCount());
+    }
+    EXPECT_TRUE(libresAuDebut);
+    EXPECT_FALSE(detailsAuDebut);
+    EXPECT_TRUE(detailsAvec);
+    EXPECT_TRUE(avecDefaut);
+    EXPECT_EQ(lignesMontrees, static_cast<int32_t>(lignes.size()));
+    EXPECT_EQ(hauteurDetails, HauteurDetailsContraintes(lignes.size()));
+    EXPECT_FALSE(chevauchement);
+    EXPECT_FALSE(souple) << "la case décochée retire son type";
+    EXPECT_EQ(avant - apres, hauteurDetails + 2);
+    EXPECT_TRUE(libres);
+    EXPECT_FALSE(detailsSans);
+}
+
+// Several courses in the selection: the free-period buttons show and set LibreTotalement.
+TEST_F(FicSelecPanneauxTest, FreeOverAllOrSomeCourses)
+{
+    F().Contexte = {};
+    F().Contexte.CoursContexte = {c1, c2};
+    F().Preparer(2, 0, false, true, false);
+    EXPECT_FALSE(F().AvecDiagnostic());
+    TableOptionsSelection()[2].LibreTotalement = 1;
+    bool montres = false, total = false;
+    uint8_t apres = 1;
+    {
+        const Pendant attente([&](TFicheSelection& f) {
+            montres = f.BtnTotalementLibre->isVisible() && f.BtnPartiellementLibre->isVisible();
+            total = f.BtnTotalementLibre->Checked();
+            f.BtnPartiellementLibre->Cliquer();
+            apres = TableOptionsSelection()[2].LibreTotalement;
+        });
+        F().Executer(QRect(), F().ListeSelection->RowCount());
+    }
+    EXPECT_TRUE(montres);
+    EXPECT_TRUE(total);
+    EXPECT_EQ(apres, 0);
+    EXPECT_GE(F().ClientWidth(), 200);
+}
+
+} // namespace fic_selec_panneaux_test
