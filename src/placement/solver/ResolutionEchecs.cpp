@@ -778,7 +778,7 @@ bool QualiteSuffisante(uint8_t mode)
     if (mode != ModeRecherche::Optimisation)
         return true;
     const CrochetsResolution& crochets = CrochetsDeLaResolution();
-    return crochets.QualiteAcceptable && crochets.QualiteAcceptable();
+    return crochets.QualiteAcceptable && crochets.QualiteAcceptable(ContextePlacement());
 }
 
 uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode)

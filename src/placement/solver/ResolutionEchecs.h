@@ -113,7 +113,7 @@ struct CrochetsResolution {
     // figures measured before a run, whether a trial's timetable is good enough to keep, and the passes over
     // the placed courses. Empty: no optimisation, and no trial kept in its mode.
     std::function<void()> PreparerOptimisation;
-    std::function<bool()> QualiteAcceptable;
+    std::function<bool(TContextePlacement& contexte)> QualiteAcceptable;
     std::function<void(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
 };
 VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul,
