@@ -15,7 +15,6 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
-#include "placement/model/WinRelationViolationCours.h"
 #include "placement/model/WinViolation.h"
 #include "startup/UnitesDuNoyau.h"
 

@@ -16,7 +16,6 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
-#include "placement/model/WinRelationViolationCours.h"
 #include "placement/model/WinViolation.h"
 #include "startup/UnitesDuNoyau.h"
 

@@ -90,6 +90,7 @@
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/results/MultiCalcul.h"
 #include "placement/model/StatistiquesPlacement.h"
+#include "placement/model/ViolationsPotentielles.h"
 #include "placement/rooms/RepartitionGroupeSalles.h"
 #include "placement/model/WinPoidsMa.h"
 #include "settings/CrochetsParametres.h"
@@ -177,6 +178,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuSuiviAmenagement);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMultiCalcul);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStatistiquesPlacement);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesViolationsPotentielles);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLOptimisation);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDuRemplacementRessource);

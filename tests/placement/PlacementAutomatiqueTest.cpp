@@ -353,7 +353,7 @@ TEST_F(PlacementAuto, TheFinalPassMovesAtMostFiftyPlacedCourses)
     for (uint32_t cours = 1; cours <= NombreCours(); ++cours)
         avant.push_back(Lire(cours).Place);
     JeuDeContraintesNormal()->ModeCalcul(true);
-    ReplacerAuMeilleurEndroit(true);
+    ReplacerAuMeilleurEndroit(ContextePlacement(), true);
     JeuDeContraintesNormal()->ModeCalcul(false);
     // Every placed course of the base counts, the school's own among them.
     int deplaces = 0, desSoixante = 0;

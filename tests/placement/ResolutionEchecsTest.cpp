@@ -475,8 +475,10 @@ TEST_F(ResolutionEchecs, APlaceInNMovesLeavesTheBaseAsItWas)
     InfosBase().OptionsSolveur = uint64_t{1} << 30;
     const auto avant = ImageTable();
     EtatRecherche().NombreDeplacementsMax = 1;
-    ASSERT_TRUE(ChercherCours(x));
-    EXPECT_TRUE(ChercherPlaceEnNDeplacements(ContextePlacement(), S::Toutes()));
+    // The course goes by its number: the caller's current record is another one, and stays.
+    ASSERT_TRUE(ChercherCours(occupants[0]));
+    EXPECT_TRUE(ChercherPlaceEnNDeplacements(ContextePlacement(), x, S::Toutes()));
+    EXPECT_EQ(CoursCourant(), occupants[0]);
     EXPECT_EQ(InfosBase().OptionsSolveur, uint64_t{1} << 30);
     ImagesEgales(avant);
     const TResultatPlace& r = EtatRecherche().Resultats[0][16];
@@ -561,8 +563,7 @@ TEST_F(ResolutionEchecs, InNMovesACourseStillWaitingCountsTwiceAmongTheEngaged)
         Echouer(x);
         const auto avant = ImageTable();
         EtatRecherche().NombreDeplacementsMax = n;
-        EXPECT_TRUE(ChercherCours(x));
-        ChercherPlaceEnNDeplacements(ContextePlacement(), S::Toutes());
+        ChercherPlaceEnNDeplacements(ContextePlacement(), x, S::Toutes());
         ImagesEgales(avant);
         const TResultatPlace& r = EtatRecherche().Resultats[0][16];
         std::vector<uint32_t> cours(r.Cours.begin(), r.Cours.begin() + r.Nombre);

@@ -10,7 +10,6 @@
 #include "model/records/WinMatiere.h"
 #include "placement/model/CouplesMatieres.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
-#include "placement/model/WinRelationViolationCours.h"
 #include "placement/model/WinViolation.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"

@@ -6,7 +6,6 @@
 #include "model/courses/TableCours.h"
 #include "model/records/GenresRessources.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
-#include "placement/model/WinRelationViolationCours.h"
 #include "placement/model/WinViolation.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"

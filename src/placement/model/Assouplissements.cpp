@@ -1,7 +1,6 @@
 #include "placement/model/Assouplissements.h"
 #include "framework/base/Crochets.h"
 
-#include "placement/model/ValeursPlacesAssouplies.h"
 #include "datafile/BaseCourante.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
@@ -70,13 +69,6 @@ bool TAssouplissement::TesterPlace(int32_t semaine, uint32_t, int32_t& marge, in
     if (!active || resume == nullptr || !resume->Semaines.Contient(semaine) || semaine < 1 || semaine > 52)
         return false;
     return ComparerMarge(exces, resume->Semaine(semaine), marge);
-}
-
-bool TAssouplissement::TesterPlaceValeurs(int32_t semaine, uint32_t place, int32_t& marge,
-                                          const TValeursIntermediairesAssouplies& valeurs,
-                                          const TResumeViolation* resume, bool active) const
-{
-    return TesterPlace(semaine, place, marge, valeurs.Exces(semaine, place), resume, active);
 }
 
 bool TAssouplissement::ComparerMarge(int32_t exces, const EvaluationAssouplissement& entree, int32_t& marge) const

@@ -29,8 +29,8 @@ void TValeursPlacesAssouplies::DefinirViolableCourant(TViolable* violable)
     FViolableCourant = nullptr;
     if (violable == nullptr || !EstDiagnosticAssouplissable(violable->TypeViolation()))
         return;
-    const auto& g = GestionViolations();
-    if (g && (g->EnCalcul || g->Actif()))
+    const ISuiviViolations* g = SuiviViolations();
+    if (g && g->RecueilleViolations())
         FViolableCourant = violable;
 }
 
@@ -51,7 +51,7 @@ ComptesViolations TValeursPlacesAssouplies::CompterViolationsLiees(const CleViol
             return r.Comptes;
     }
     const ComptesViolations comptes =
-        GestionViolations()->CompterViolationsLiees(cle, DomaineDeMot(semaines), cours, diagnostics);
+        SuiviViolations()->ComptesLies(cle, DomaineDeMot(semaines), cours, diagnostics);
     CompteRetenu& r = FComptes[FProchainCompte];
     r = {cle, semaines, cours, diagnostics, comptes};
     FProchainCompte = (FProchainCompte + 1) % uint32_t(FComptes.size());
@@ -166,16 +166,16 @@ InterdictionAssouplie TValeursPlacesAssouplies::EvaluerInterdiction(uint64_t sem
 uint64_t TValeursPlacesAssouplies::AssouplirViolation(uint64_t semaines, const TViolationPotentielle& v,
                                                       const EvaluationAssouplissement& evaluation, uint32_t place)
 {
-    const auto& g = GestionViolations();
+    ISuiviViolations* g = SuiviViolations();
     TJeuDAssouplissements* jeu = Assouplissements;
     // 1.
     TAssouplissement* a = jeu != nullptr ? jeu->ChercherPourCle(v.Cle, v.Semaines) : nullptr;
-    if (a == nullptr || !g || !g->Actif())
+    if (a == nullptr || !g || !g->AssouplissementActif())
         return 0;
     // The default violation is looked for once an evaluation, and again only after a record changed.
     const uint64_t generation = GenerationDesModifications();
     if (!FActifVerifie || generation != FGenerationActif) {
-        if (!g->EstActif())
+        if (!g->AssouplissementEnVigueur())
             return 0;
         FActifVerifie = true;
         FGenerationActif = generation;
@@ -185,17 +185,17 @@ uint64_t TValeursPlacesAssouplies::AssouplirViolation(uint64_t semaines, const T
     // 2. The weeks of the summary: a part of class is also sought under its class.
     uint64_t d = 0;
     uint32_t n = 0;
-    const TResumeViolation* resume = g->ChercherResume(v.Cle);
+    const TResumeViolation* resume = g->Resume(v.Cle);
     if (resume == nullptr && v.Cle.Genre == 3) {
         CleViolation cle = v.Cle;
         cle.Genre = 2;
         cle.Ressource = ClasseDePartie(v.Cle.Ressource);
-        resume = g->ChercherResume(cle);
+        resume = g->Resume(cle);
     }
     if (resume != nullptr) {
         d = communes & MotSemaines(resume->Semaines);
         if (d != 0)
-            n = g->CompterViolationsResume(resume->Cle.Genre, resume->Cle.Ressource, semainesV);
+            n = g->CompterResume(resume->Cle.Genre, resume->Cle.Ressource, semainesV);
     }
     // 3, 4.
     if (jeu->Actif && a->Actif())
@@ -339,14 +339,23 @@ int32_t TValeursIntermediairesAssouplies::Exces(int32_t semaine, uint32_t place)
     return int32_t(std::clamp<int64_t>(r, INT32_MIN, INT32_MAX));
 }
 
+// A relaxation's default answer for a table's own place reads the table's excess there: written with the
+// tables it reads, the relaxations staying below them.
+bool TAssouplissement::TesterPlaceValeurs(int32_t semaine, uint32_t place, int32_t& marge,
+                                          const TValeursIntermediairesAssouplies& valeurs,
+                                          const TResumeViolation* resume, bool active) const
+{
+    return TesterPlace(semaine, place, marge, valeurs.Exces(semaine, place), resume, active);
+}
+
 bool TValeursIntermediairesAssouplies::AdmettreDepassement(int32_t semaine, uint32_t place, bool active)
 {
     if (place >= FDomaineRefuse.size() || (FDomaineRefuse[place] & MotSemaine(semaine)) != 0)
         return false;
     int32_t marge = 0;
     const TResumeViolation* resume = nullptr;
-    if (const auto& g = GestionViolations(); g && Proprio().ViolableCourant() != nullptr)
-        resume = g->ChercherResume(Proprio().ViolableCourant()->Descripteur.Cle);
+    if (const ISuiviViolations* g = SuiviViolations(); g && Proprio().ViolableCourant() != nullptr)
+        resume = g->Resume(Proprio().ViolableCourant()->Descripteur.Cle);
     if (Assouplissement != nullptr &&
         Assouplissement->TesterPlaceValeurs(semaine, place, marge, *this, resume, active)) {
         Materialiser();

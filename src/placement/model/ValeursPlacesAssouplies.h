@@ -8,7 +8,7 @@
 // plain one and nothing is gathered.
 
 #include "placement/model/ValeursPlaces.h"
-#include "placement/model/WinGestionViolation.h"
+#include "placement/model/ViolationsPotentielles.h"
 
 #include <array>
 #include <memory>

@@ -6,7 +6,7 @@
 
 #include "placement/model/ContextePlacementModele.h"
 #include "placement/moves/EtatCalcul.h"
-#include "placement/moves/PlacementCours.h"
+#include "placement/moves/EtatPlacementCours.h"
 #include "placement/moves/WinCousi.h"
 
 struct TContextePlacementDeplacements : TContextePlacementModele {

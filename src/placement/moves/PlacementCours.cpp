@@ -32,6 +32,7 @@
 #include "placement/model/ValeursPlaces.h"
 #include "placement/model/ValeursPlacesAssouplies.h"
 #include "placement/model/WinGestionViolation.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/moves/WinCousi.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
@@ -57,9 +58,9 @@ S SemainesDuGenre(uint8_t genre)
 }
 S SemainesDeLaPeriode(uint8_t periode) { return SemainesDuGenre(GenreAlternanceDeFrequence(periode)); }
 
-bool EnModeCalcul()
+bool EnModeCalcul(const TContextePlacementDeplacements& x)
 {
-    const auto& jeu = JeuDeContraintesNormal();
+    const auto& jeu = x.JeuNormal;
     return jeu && jeu->EnModeCalcul;
 }
 
@@ -167,7 +168,8 @@ struct TPlacementPere {
     uint32_t AnciennePlace = 0, NouvellePlace = 0;
 };
 
-void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w, const TPlacementPere* pere);
+void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w,
+              const TPlacementPere* pere);
 
 // A son's week kind when its father takes the kind given.
 uint8_t PeriodeDuFils(uint8_t donnee, uint8_t periodeFils)
@@ -179,7 +181,8 @@ uint8_t PeriodeDuFils(uint8_t donnee, uint8_t periodeFils)
     return donnee;
 }
 
-void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w, const TPlacementPere*)
+void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S& w,
+              const TPlacementPere*)
 {
     TCours* c = TableCoursCourante();
     const bool place = EstPlacePlacementCours(etat);
@@ -188,7 +191,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     if (c->Parente == ParenteCours::Pere) {
         const uint32_t pere = CoursCourant();
         const uint32_t ancienne = c->Place;
-        TEtatPlacementCours& etatPlacement = EtatPlacementCours();
+        TEtatPlacementCours& etatPlacement = x.Placement;
         const uint32_t pereAvant = etatPlacement.PlacePereAvant, pereApres = etatPlacement.PlacePereApres;
         etatPlacement.PlacePereAvant = ancienne;
         etatPlacement.PlacePereApres = p;
@@ -204,7 +207,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
                                           (etat == EtatCours::EnEchec || etat == EtatCours::NonPlace)
                                       ? PeriodeCours::SemaineQ
                                       : semaine;
-        TEtatPlacementCours& e = EtatPlacementCours();
+        TEtatPlacementCours& e = x.Placement;
         const bool parPere = e.PlacementParPere;
         e.PlacementParPere = true;
         // The sons noted at the end of one list kept for every level of re-entry: placing a father
@@ -218,7 +221,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
         for (size_t i = debut; i < fils.size(); ++i) {
             if (!XiLireArticle(c, fils[i]))
                 continue;
-            PlacerCoursCourant(etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
+            PlacerCoursCourant(x, etat, c->EstExtrait, c->Place, PeriodeDuFils(genreFils, c->Periode), w, true);
         }
         fils.resize(debut);
         e.PlacementParPere = parPere;
@@ -242,7 +245,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     const uint32_t cours = CoursCourant();
     uint32_t ancienneAbsolue = c->Place, nouvelleAbsolue = p;
     if (c->Parente == ParenteCours::Fils) {
-        const TEtatPlacementCours& e = EtatPlacementCours();
+        const TEtatPlacementCours& e = x.Placement;
         const uint32_t pereAvant = e.PlacementParPere ? e.PlacePereAvant : PlaceCours(c->CoursPere);
         const uint32_t pereApres = e.PlacementParPere ? e.PlacePereApres : PlaceCours(c->CoursPere);
         ancienneAbsolue = std::min(ancienneAbsolue + pereAvant, PlacesSemainePlacementCours());
@@ -269,7 +272,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     // allocated once it has grown.
     static std::vector<std::pair<uint8_t, uint32_t>> voisines;
     const size_t debut = voisines.size();
-    const bool majVoisins = EtatPlacementCours().MajCoursVoisins;
+    const bool majVoisins = x.Placement.MajCoursVoisins;
     for (const auto& [genre, ressource] : RessourcesDuCoursGardees(cours)) {
         MarquerRessourceAMettreAJour(genre, ressource);
         if (majVoisins)
@@ -280,7 +283,7 @@ void Appliquer(uint8_t etat, bool extrait, uint32_t p, uint8_t semaine, const S&
     XiLireArticle(c, cours);
     // The violations of the new placement, while the tables are kept.
     if (const auto& g = GestionViolations(); g && g->Actif())
-        if (TValeursPlacesAssouplies* valeurs = ValeursPlacesAssouplies()) {
+        if (auto* valeurs = dynamic_cast<TValeursPlacesAssouplies*>(x.Valeurs.get())) {
             g->MettreAJourCours(w, *valeurs, ancienneAbsolue);
             XiLireArticle(c, cours);
         }
@@ -396,13 +399,15 @@ void EffacerMarquesDeplacement()
     }
 }
 
-void DeposerCoursGenant(uint32_t coursPlace, S w)
+namespace {
+
+void DeposerCoursGenant(TContextePlacementDeplacements& x, uint32_t coursPlace, S w)
 {
     TCours* c = TableCoursCourante();
     if (c->Parente == ParenteCours::Fils && !XiLireArticle(c, c->CoursPere))
         return;
     const uint32_t cours = CoursCourant();
-    TEtatPlacementCours& e = EtatPlacementCours();
+    TEtatPlacementCours& e = x.Placement;
     bool extrait = c->EstExtrait;
     const bool horsExtraction = !c->EstExtrait;
     if (e.ModeDeplacement == 1) {
@@ -418,15 +423,13 @@ void DeposerCoursGenant(uint32_t coursPlace, S w)
     Ecrire(c);
     if (const auto& grilles = CrochetsDuPlacement().MettreAJourCoursDansLesGrilles)
         grilles(CoursCourant());
-    PlacerCoursCourant(EtatCours::NonPlace, extrait, PlacesSemainePlacementCours(),
+    PlacerCoursCourant(x, EtatCours::NonPlace, extrait, PlacesSemainePlacementCours(),
                        c->Periode == PeriodeCours::SemaineAB ? PeriodeCours::SemaineAB : PeriodeCours::SemaineQ, w,
                        true);
     // A course brought into the extraction changes the main window's totals.
     if (e.ModeDeplacement == 1 && horsExtraction)
         InvaliderDureesCours();
 }
-
-namespace {
 
 // A son's offset and week kind, to put an arrangement back.
 struct TFilsArrange {
@@ -442,7 +445,7 @@ struct TPereArrange {
     TEtatCours Avant{};
     std::vector<TFilsArrange> Fils;
 };
-TPereArrange ArrangerAvantVerification(uint32_t place, uint8_t semaine, const S& w)
+TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32_t place, uint8_t semaine, const S& w)
 {
     TCours* c = TableCoursCourante();
     const uint32_t pere = CoursCourant();
@@ -454,7 +457,7 @@ TPereArrange ArrangerAvantVerification(uint32_t place, uint8_t semaine, const S&
             avant.Fils.push_back({fils, c->Place, c->Periode});
     XiLireArticle(c, pere);
     if (avant.Place) {
-        PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), semaine, w, true);
+        PlacerCoursCourant(x, EtatCours::NonPlace, c->EstExtrait, PlacesSemainePlacementCours(), semaine, w, true);
         XiLireArticle(c, pere);
     }
     if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
@@ -464,7 +467,7 @@ TPereArrange ArrangerAvantVerification(uint32_t place, uint8_t semaine, const S&
 }
 
 // A refused placement leaves the father where it stood, its sons at their former offsets.
-void RemettrePereArrange(const TPereArrange& avant)
+void RemettrePereArrange(TContextePlacementDeplacements& x, const TPereArrange& avant)
 {
     TCours* c = TableCoursCourante();
     const uint32_t pere = CoursCourant();
@@ -478,21 +481,19 @@ void RemettrePereArrange(const TPereArrange& avant)
     if (!avant.Place)
         return;
     const TRemiseEnPlace remise;
-    PlacerCoursCourant(avant.Avant.Etat, avant.Avant.EstExtrait, avant.Avant.Place, avant.Avant.Periode,
+    PlacerCoursCourant(x, avant.Avant.Etat, avant.Avant.EstExtrait, avant.Avant.Place, avant.Avant.Periode,
                        avant.Avant.Domaine, false);
     XiLireArticle(c, pere);
 }
 
-} // namespace
-
-bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement,
-                            bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
+bool VerifierSuperpositions(TContextePlacementDeplacements& x, bool verifier, uint32_t place, uint32_t duree,
+                            bool avecDeplacement, bool avecVolatils, S w, uint8_t semaine, bool* filsArranges)
 {
     if (semaine == PeriodeCours::SemaineQ)
         return true;
     TCours* c = TableCoursCourante();
     const uint32_t cours = CoursCourant();
-    TEtatPlacementCours& e = EtatPlacementCours();
+    TEtatPlacementCours& e = x.Placement;
     e.ModeDeplacement = verifier ? 2 : 1;
     if (verifier)
         w = SemainesCalendrier(w, c->Calendrier);
@@ -500,7 +501,7 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
     TPereArrange pereArrange;
     const bool arranger = avecVolatils && c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles;
     if (arranger) {
-        pereArrange = ArrangerAvantVerification(place, semaine, w);
+        pereArrange = ArrangerAvantVerification(x, place, semaine, w);
         e.ModeDeplacement = verifier ? 2 : 1;
         if (filsArranges)
             *filsArranges = true;
@@ -543,7 +544,7 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
             if (!XiLireArticle(c, genants[i]))
                 continue;
             if (c->StatutCours == StatutCours::Enseignement) {
-                DeposerCoursGenant(cours, wa);
+                DeposerCoursGenant(x, cours, wa);
             } else if (avecDeplacement) {
                 // Replacements, cancelled courses and study halls belong to the weekly timetable.
                 if (crochets.DecalerCoursSemaines)
@@ -557,17 +558,34 @@ bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool 
     e.CoursEnPlacement = ancienEnPlacement;
     XiLireArticle(c, cours);
     if (!possible && arranger)
-        RemettrePereArrange(pereArrange);
+        RemettrePereArrange(x, pereArrange);
     return possible;
 }
 
+} // namespace
+
+void DeposerCoursGenant(uint32_t coursPlace, S w) { DeposerCoursGenant(ContexteDeplacementsInstalle(), coursPlace, w); }
+
+bool VerifierSuperpositions(bool verifier, uint32_t place, uint32_t duree, bool avecDeplacement, bool avecVolatils, S w,
+                            uint8_t semaine, bool* filsArranges)
+{
+    return VerifierSuperpositions(ContexteDeplacementsInstalle(), verifier, place, duree, avecDeplacement, avecVolatils,
+                                  w, semaine, filsArranges);
+}
+
 void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, S semaines, bool avecVolatils)
+{
+    PlacerCoursCourant(ContexteDeplacementsInstalle(), etat, extrait, place, semaine, semaines, avecVolatils);
+}
+
+void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, uint32_t place, uint8_t semaine,
+                        S semaines, bool avecVolatils)
 {
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0)
         return;
     const uint32_t cours = CoursCourant();
-    TEtatPlacementCours& e = EtatPlacementCours();
+    TEtatPlacementCours& e = x.Placement;
     S w = semaines;
     const auto& crochets = CrochetsDuPlacement();
     auto verifierSubstituts = [&] {
@@ -616,10 +634,10 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
             verifierSubstituts();
             return;
         }
-        if (auto& valeurs = ValeursPlacesCourantes())
+        if (auto& valeurs = x.Valeurs)
             valeurs->Invalider(e.PlacementParPere ? uint32_t(c->CoursPere) : cours);
-        if (EstPlacePlacementCours(etat) && !EnModeCalcul() && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
-            !VerifierSuperpositions(true, place, c->Duree, true, avecVolatils, w, semaine, &filsArranges)) {
+        if (EstPlacePlacementCours(etat) && !EnModeCalcul(x) && !e.PlacementParPere && !estFils && !RemiseEnPlaceEnCours() &&
+            !VerifierSuperpositions(x, true, place, c->Duree, true, avecVolatils, w, semaine, &filsArranges)) {
             verifierSubstituts();
             return;
         }
@@ -639,15 +657,15 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
     const uint32_t p = estFils && place >= PlacesSemainePlacementCours() ? c->Place : place;
     const TEtatCours avant{c->Etat, c->Periode, c->EstExtrait, c->Place, c->DomaineCours};
     if (EstPlacePlacementCours(c->Etat) && EstPlacePlacementCours(etat))
-        Appliquer(EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemainePlacementCours(), semaine, w & c->DomaineCours,
+        Appliquer(x, EtatCours::NonPlace, extrait, estFils ? c->Place : PlacesSemainePlacementCours(), semaine, w & c->DomaineCours,
                   nullptr);
-    if (EnModeCalcul() && (k == 1 || k == 3) && EstPlacePlacementCours(etat) && !e.PlacementParPere && !RemiseEnPlaceEnCours() &&
-        !VerifierSuperpositions(false, place, c->Duree, false, avecVolatils, w, semaine, &filsArranges)) {
+    if (EnModeCalcul(x) && (k == 1 || k == 3) && EstPlacePlacementCours(etat) && !e.PlacementParPere && !RemiseEnPlaceEnCours() &&
+        !VerifierSuperpositions(x, false, place, c->Duree, false, avecVolatils, w, semaine, &filsArranges)) {
         // A refused move puts the course back where it was, over the weeks it had; it was taken off and
         // put back all the same.
         XiLireArticle(c, cours);
         if (EstPlacePlacementCours(avant.Etat) && !EstPlacePlacementCours(c->Etat)) {
-            Appliquer(avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
+            Appliquer(x, avant.Etat, avant.EstExtrait, avant.Place, avant.Periode, avant.Domaine, nullptr);
             XiLireArticle(c, cours);
             NoterCoursDeplace(avant.Domaine);
         }
@@ -662,7 +680,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
             arranger(semaine, p, w);
         XiLireArticle(c, cours);
     }
-    Appliquer(etat, extrait, p, semaine, w, nullptr);
+    Appliquer(x, etat, extrait, p, semaine, w, nullptr);
     XiLireArticle(c, cours);
     const uint8_t raison = c->RaisonEchec, familles = c->Familles;
     c->RaisonEchec = 0;
@@ -677,7 +695,7 @@ void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t sema
         Ecrire(c);
     NoterCoursDeplace(w);
     XiLireArticle(c, cours);
-    if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul() && crochets.ReplacerSubstitutsDuCours)
+    if (EstPlacePlacementCours(etat) && !estPere && !EnModeCalcul(x) && crochets.ReplacerSubstitutsDuCours)
         crochets.ReplacerSubstitutsDuCours(cours, PlaceCoursCourant(), c->Duree, c->DomaineCours & w);
     XiLireArticle(c, cours);
     c->DerniereModif = Now();

@@ -7,6 +7,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "placement/model/TypesDiagnostics.h"
+#include "placement/moves/EtatPlacementCours.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 
 class TValeursPlaces;
 struct TReserveAnalyse;
+struct TContextePlacementDeplacements;
 
 // What the one road and the evaluation ask of the arrangements of volatile sons, which place and evaluate
 // courses themselves (placement/moves/WinCoursVolatils).
@@ -33,6 +35,9 @@ CrochetsCoursVolatils& CrochetsDesCoursVolatils();
 // etat: the new state (0 to 4); place: the start place (the places of the week for none); semaine:
 // the week kind (0 A, 1 B, 2 every week, 3 fortnight not chosen). The current record stays current.
 // A refused placement leaves the course as it was.
+// The passes hand their context; the windows and commands take the one installed.
+void PlacerCoursCourant(TContextePlacementDeplacements& contexte, uint8_t etat, bool extrait, uint32_t place,
+                        uint8_t semaine, TypeDomaineHebdomadaire semaines, bool avecVolatils);
 void PlacerCoursCourant(uint8_t etat, bool extrait, uint32_t place, uint8_t semaine, TypeDomaineHebdomadaire semaines,
                         bool avecVolatils);
 
@@ -69,19 +74,6 @@ constexpr uint8_t MarqueCoursDeplace = 0x80;
 // "Ne pas dépositionner les cours verrouillés".
 bool& NePasDepositionnerCoursVerrouilles();
 
-// The placement's state that lives across calls.
-struct TEtatPlacementCours {
-    bool PlacementParPere = false;
-    // While a father places its sons: its place before and after (a son's place is an offset from it).
-    uint32_t PlacePereAvant = 0, PlacePereApres = 0;
-    bool ReinitialiserFamilleDeplaces = false;
-    uint8_t ModeDeplacement = 0;
-    uint32_t CoursEnPlacement = 0; // the course whose overlap is analysed
-    // A placement puts the courses sharing students with the course on the re-evaluation list (off
-    // while volatile arrangements are tried).
-    bool MajCoursVoisins = true;
-};
-TEtatPlacementCours& EtatPlacementCours();
 
 // The placement's hooks in the model filled.
 void InscrirePlacementCours();

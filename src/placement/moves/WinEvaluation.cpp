@@ -15,6 +15,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/moves/EtatCalcul.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/moves/PlacementCours.h"
@@ -296,11 +297,17 @@ void EvaluerSiEnAttente()
 
 bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& semaines, TypeDiagnostics typesIgnores)
 {
+    return EvaluerPlacesCoursCourant(ContexteDeplacementsInstalle(), mode, avecDiagnostics, semaines, typesIgnores);
+}
+
+bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, bool avecDiagnostics, const S& semaines,
+                               TypeDiagnostics typesIgnores)
+{
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0 || c->Duree == 0 || c->StatutCours != StatutCours::Enseignement)
         return false;
-    auto& jeu = JeuDeContraintesNormal();
-    auto& valeursPlaces = ValeursPlacesCourantes();
+    auto& jeu = x.JeuNormal;
+    auto& valeursPlaces = x.Valeurs;
     if (!jeu || !valeursPlaces)
         return false;
     const uint32_t cours = CoursCourant();
@@ -505,9 +512,9 @@ bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& sema
     }
 
     // 15. A placed course whose best place moved waits to be re-placed.
-    if (EtatCalcul().CollecteCoursAReplacer && (c->Etat == EtatCours::ToujoursPose || c->Etat == EtatCours::Pose) &&
+    if (x.Calcul.CollecteCoursAReplacer && (c->Etat == EtatCours::ToujoursPose || c->Etat == EtatCours::Pose) &&
         c->MeilleurePlace != c->Place)
-        ListeCoursAReplacer().Ajouter(cours);
+        x.CoursAReplacer.Ajouter(cours);
 
     // 16. The urgency.
     int32_t nonUrgence;
@@ -529,12 +536,12 @@ bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const S& sema
     // 17. Evaluated over every week it may take in the period: it leaves the list.
     if (mode == ModeEvaluationCours::Normal && typesIgnores.EstVide() &&
         ((c->DomainePotentiel & SemainesPeriodeActive() & SemainesDeCalcul()) - semaines).EstVide())
-        RetirerCoursAReevaluer(ListeReevaluation());
+        RetirerCoursAReevaluer(x.Reevaluation);
 
     // 18. A best place without weeks: the failed or unplaced course is recorded at no place.
     if (c->DomaineMeilleurePlace.EstVide() && c->MeilleurePlace < np &&
         (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace))
-        PlacerCoursCourant(c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
+        PlacerCoursCourant(x, c->Etat, c->EstExtrait, np, c->Periode, SemainesPeriodeActive(), true);
     XiLireArticle(c, cours);
     return true;
 }

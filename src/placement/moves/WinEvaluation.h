@@ -18,8 +18,12 @@ namespace ModeEvaluationCours {
 constexpr int32_t Normal = 0, Bousculement = 2;
 }
 
+struct TContextePlacementDeplacements;
+
 // False, the record untouched, for a course of zero duration or not of normal teaching. The current
-// record stays current.
+// record stays current. The passes hand their context; the windows and commands take the one installed.
+bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& contexte, int32_t mode, bool avecDiagnostics,
+                               const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
 bool EvaluerPlacesCoursCourant(int32_t mode, bool avecDiagnostics, const TypeDomaineHebdomadaire& semaines,
                                TypeDiagnostics typesIgnores);
 bool EvaluerPlacesCoursSemaines(const TypeDomaineHebdomadaire& semaines);

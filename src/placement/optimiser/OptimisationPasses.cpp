@@ -98,13 +98,13 @@ CrochetsOptimisation& CrochetsDeLOptimisation()
     return crochets;
 }
 
-TReglesQualite ReglesQualiteCourantes()
+TReglesQualite ReglesQualiteCourantes(const TContextePlacement& contexte)
 {
     TReglesQualite r;
     r.Priorites = EtatFicheOptimisation().OrdrePriorites;
-    r.PerteToleree = std::max(EtatResolution().PerteQualiteToleree, 0);
+    r.PerteToleree = std::max(contexte.Resolution.PerteQualiteToleree, 0);
     r.EtalerCours = InfosBase().EtalerCours;
-    r.EchecsRares = EtatOptimisation().EchecsRares;
+    r.EchecsRares = contexte.Optimisation.EchecsRares;
     return r;
 }
 
@@ -177,13 +177,13 @@ void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& contr
     FiguresDesTotaux(optimisee, controlee);
 }
 
-bool QualiteAcceptable()
+bool QualiteAcceptable(TContextePlacement& contexte)
 {
     TFiguresQualite optimisee, controlee;
     ActualiserFiguresQualite(optimisee, controlee);
-    TEtatOptimisation& e = EtatOptimisation();
+    TEtatOptimisation& e = contexte.Optimisation;
     ++e.Essais;
-    return QualiteAcceptableEntre(ReglesQualiteCourantes(), e.ReferenceControlee, e.CouranteOptimisee, optimisee,
+    return QualiteAcceptableEntre(ReglesQualiteCourantes(contexte), e.ReferenceControlee, e.CouranteOptimisee, optimisee,
                                   controlee);
 }
 

@@ -37,7 +37,7 @@ struct TReglesQualite {
 std::vector<uint32_t>& CoursModifiesDepuisMesure();
 
 // The rules of the current run: the windows' priorities and tolerated loss, the base's EtalerCours.
-TReglesQualite ReglesQualiteCourantes();
+TReglesQualite ReglesQualiteCourantes(const TContextePlacement& contexte);
 // The decision alone: the controlled genre against its reference, the optimised genre's gains against its
 // figures before the move, in priority order.
 bool QualiteAcceptableEntre(const TReglesQualite& regles, const TFiguresQualite& referenceControlee,
@@ -45,7 +45,7 @@ bool QualiteAcceptableEntre(const TReglesQualite& regles, const TFiguresQualite&
                             const TFiguresQualite& nouvelleControlee);
 // The quality check of search mode 2, made after each tentative placement: the figures of the resources
 // the move touched brought up to date, then compared.
-bool QualiteAcceptable();
+bool QualiteAcceptable(TContextePlacement& contexte);
 
 // Every teacher and class computed again and the two genres' figures: teachers' first, classes' second,
 // swapped when an optimisation of the classes is prepared.

@@ -68,9 +68,9 @@ S SemainesDeType(uint8_t periode, const S& semaines)
                                                            : infos.SemainesAnnee);
 }
 
-bool Arret(IMinimiseur& m)
+bool Arret(TContextePlacement& x, IMinimiseur& m)
 {
-    TEtatOptimiseur& etat = EtatOptimiseur();
+    TEtatOptimiseur& etat = x.Optimiseur;
     if (!etat.Arret && m.Suivi() && m.Suivi()->ArretDemande())
         etat.Arret = true;
     return etat.Arret;
@@ -128,19 +128,19 @@ struct TRemiseSurException {
     }
 };
 
-uint32_t BorneOptimiseurNiveaux(IMinimiseur& m, uint32_t bloquant, uint32_t place, uint32_t niveau, uint8_t& periode)
+uint32_t BorneOptimiseurNiveaux(TContextePlacement& x, IMinimiseur& m, uint32_t bloquant, uint32_t place, uint32_t niveau, uint8_t& periode)
 {
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
-    const TNoteDeplacement* note = Journal() ? Journal()->Chercher(bloquant) : nullptr;
+    const TNoteDeplacement* note = x.Journal.get() ? x.Journal.get()->Chercher(bloquant) : nullptr;
     if (!note || !XiLireArticle(c, bloquant) || note->Place >= NONPLACE())
         return place;
     periode = note->Periode;
     const uint32_t duree = std::max(c->Duree, 1u);
-    if (!ChoixResoluteur().MethodeAvancee || place >= note->Place)
+    if (!x.Choix.MethodeAvancee || place >= note->Place)
         return note->Place + duree - 1;
     // Extended search: whether the blocking course finds a place of its own before its saved one.
-    TEtatRecherche& etat = EtatRecherche();
+    TEtatRecherche& etat = x.Recherche;
     const uint32_t decalage = place % PlacesParJourOptimiseurNiveaux();
     const uint32_t sauvegarde[3] = {etat.PremierePlacePlage, etat.DernierePlacePlage, etat.FinPlaceTrouvee};
     etat.PremierePlacePlage = decalage < duree - 1 ? place - decalage : place - duree + 1;
@@ -151,7 +151,7 @@ uint32_t BorneOptimiseurNiveaux(IMinimiseur& m, uint32_t bloquant, uint32_t plac
     listes->Echecs.clear();
     uint32_t autre = 0;
     const S semaines = note->Semaines;
-    const bool trouve = RechercherDeplacement(m, niveau + 1, listes->Liste, listes->Echecs, autre, semaines, true);
+    const bool trouve = RechercherDeplacement(x, m, niveau + 1, listes->Liste, listes->Echecs, autre, semaines, true);
     const uint32_t fin = trouve ? etat.FinPlaceTrouvee : place;
     etat.PremierePlacePlage = sauvegarde[0];
     etat.DernierePlacePlage = sauvegarde[1];
@@ -161,39 +161,39 @@ uint32_t BorneOptimiseurNiveaux(IMinimiseur& m, uint32_t bloquant, uint32_t plac
 
 } // namespace
 
-uint32_t BorneRecherche(IMinimiseur& minimiseur, uint32_t bloquant, uint32_t place, uint32_t niveau)
+uint32_t BorneRecherche(TContextePlacement& x, IMinimiseur& minimiseur, uint32_t bloquant, uint32_t place, uint32_t niveau)
 {
     uint8_t periode = 0;
-    return BorneOptimiseurNiveaux(minimiseur, bloquant, place, niveau, periode);
+    return BorneOptimiseurNiveaux(x, minimiseur, bloquant, place, niveau, periode);
 }
 
-bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t>& liste, std::vector<uint32_t>& echecs,
+bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t niveau, std::vector<uint32_t>& liste, std::vector<uint32_t>& echecs,
                            uint32_t& bloquant, const S& semainesDonnees, bool chaine)
 {
     // 1.
     bloquant = 0;
-    if (Arret(m))
+    if (Arret(x, m))
         return false;
     if (liste.empty())
         return true;
     TCours* c = TableCoursCourante();
-    auto& jeu = JeuDeContraintesNormal();
-    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
-    TNiveauDeResolutionOptimisation* niveaux = NiveauDeResolution();
-    if (!c || !jeu || !courantes || !niveaux || !Journal())
+    auto& jeu = x.JeuNormal;
+    TValeursPlaces* courantes = x.Valeurs.get();
+    TNiveauDeResolutionOptimisation* niveaux = x.Niveaux.get();
+    if (!c || !jeu || !courantes || !niveaux || !x.Journal.get())
         return false;
 
     // 2.
     const uint32_t cours = liste.back();
     liste.pop_back();
     TRemiseEnListe remise{liste, cours};
-    TEtatOptimiseur& optimiseur = EtatOptimiseur();
+    TEtatOptimiseur& optimiseur = x.Optimiseur;
     if (niveaux->Niveau() == niveau)
         optimiseur.AmeliorationPossible = true;
     XiPositionGuard garde(c);
     if (!XiLireArticle(c, cours))
         return false;
-    const TNoteDeplacement* note = Journal()->Chercher(cours);
+    const TNoteDeplacement* note = x.Journal.get()->Chercher(cours);
     const uint32_t np = NONPLACE();
     const uint32_t anciennePlace = note ? note->Place : np;
     const uint8_t anciennePeriode = note ? note->Periode : c->Periode;
@@ -201,7 +201,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     const uint8_t etatDepose = note && note->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
 
     // 3.
-    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !x.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
     const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
@@ -213,7 +213,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     const uint32_t placesSemaine = std::min(courantes->NombrePlaces(), np);
     if (placesSemaine == 0)
         return false;
-    const TEtatRecherche& recherche = EtatRecherche();
+    const TEtatRecherche& recherche = x.Recherche;
     const uint32_t premiere = chaine ? recherche.PremierePlacePlage : 0;
     const uint32_t derniere = chaine ? std::min(recherche.DernierePlacePlage, placesSemaine - 1) : placesSemaine - 1;
     const uint32_t duree = std::max(c->Duree, 1u);
@@ -222,7 +222,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     TPeriodesCalendrier calendrier;
     calendrier.Charger(c->Calendrier);
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
-    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCoursCourant(x, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
 
     TCadreEnCours<TCadre> cadre;
@@ -259,7 +259,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
             if (PoserCoursCourant(etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
                 m.EstAmelioration()) {
                 uint32_t b = 0;
-                if (RechercherDeplacement(m, niveau, liste, echecs, b, semainesDonnees, false))
+                if (RechercherDeplacement(x, m, niveau, liste, echecs, b, semainesDonnees, false))
                     return true;
                 bloquant = b;
             }
@@ -286,14 +286,14 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
                     continue;
                 if (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))
                     continue;
-                if (Arret(m))
+                if (Arret(x, m))
                     return false;
                 donnerArrangement(p, periode);
                 XiLireArticle(c, cours);
                 if (PoserCoursCourant(etatAPoser, p, periode, prisesA(copie, p, mot, semainesPeriode)) &&
                     m.EstAmelioration()) {
                     uint32_t b = 0;
-                    if (RechercherDeplacement(m, niveau, liste, echecs, b, semainesDonnees, false)) {
+                    if (RechercherDeplacement(x, m, niveau, liste, echecs, b, semainesDonnees, false)) {
                         Retirer(echecs, cours);
                         solution = true;
                         placeSolution = p;
@@ -311,7 +311,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
         }
         if (solution) {
             if (chaine)
-                EtatRecherche().FinPlaceTrouvee = placeSolution + duree - 1;
+                x.Recherche.FinPlaceTrouvee = placeSolution + duree - 1;
             return true;
         }
     }
@@ -321,10 +321,10 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
         AjouterTrie(echecs, cours);
         return false;
     }
-    const bool etendue = ChoixResoluteur().MethodeAvancee;
+    const bool etendue = x.Choix.MethodeAvancee;
     const uint32_t budget = etendue ? (niveau == 1 ? 3 : 2) : (niveau == 1 ? 2 : 1);
     // The relaxation use: 0 none, 1 by place, 2 by day (with a list of failed courses per day).
-    const uint8_t usage = ChoixResoluteur().NiveauMethodeAvancee;
+    const uint8_t usage = x.Choix.NiveauMethodeAvancee;
     // By day, room for every course in each day's list (a course goes in once): no later call at this
     // height grows them.
     const size_t nombreCours = usage == 2 ? XiNombreArticles(c) : 0;
@@ -335,7 +335,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
     cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
     PreparerValeurs(cadre->ALaPlace, *courantes);
-    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    TListeCardinaux& deplaces = x.Resolution.CoursDeplaces;
     std::vector<uint32_t>& genants = cadre->Genants;
     cadre->Cousins.Oublier();
     bool resultat = false;
@@ -362,7 +362,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
                 continue;
             }
             // 6.2.
-            if (Arret(m))
+            if (Arret(x, m))
                 return false;
             // 6.3. Nothing in the way leaves the place as the evaluation found it, unless accomplices may
             // free it.
@@ -412,10 +412,10 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
                     cadre->EchecsGenants.clear();
                     uint32_t b2 = 0;
                     const bool premier =
-                        RechercherDeplacement(m, niveau + 1, genants, cadre->EchecsGenants, bloquantGenants, prises,
+                        RechercherDeplacement(x, m, niveau + 1, genants, cadre->EchecsGenants, bloquantGenants, prises,
                                               false);
                     const bool second =
-                        premier && RechercherDeplacement(m, niveau, liste, echecs, b2, semainesDonnees, false);
+                        premier && RechercherDeplacement(x, m, niveau, liste, echecs, b2, semainesDonnees, false);
                     if (premier && second) {
                         trouvee = true;
                         if (!chaine)
@@ -447,7 +447,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
                                   int(bloquantGenants));
                     TracerPlacement(texte);
                 }
-                finSaut = BorneOptimiseurNiveaux(m, bloquantGenants, p, niveau, periodeSaut);
+                finSaut = BorneOptimiseurNiveaux(x, m, bloquantGenants, p, niveau, periodeSaut);
             }
             RestaurerListe(genants);
             for (uint32_t g : genants)
@@ -468,7 +468,7 @@ bool RechercherDeplacement(IMinimiseur& m, uint32_t niveau, std::vector<uint32_t
 
     // 7.
     if (resultat && chaine)
-        EtatRecherche().FinPlaceTrouvee = placeSolution + duree - 1;
+        x.Recherche.FinPlaceTrouvee = placeSolution + duree - 1;
     if (!resultat && bloquant == 0)
         bloquant = cours;
     return resultat;
@@ -478,9 +478,9 @@ namespace {
 
 // The frames a pass at the level can stack: the course tried, then at each level below the pass's the
 // courses in the way of one course (at most the budget), each holding its frame while the next is moved.
-size_t HauteurRecherche(uint32_t niveau)
+size_t HauteurRecherche(const TContextePlacement& x, uint32_t niveau)
 {
-    const bool etendue = ChoixResoluteur().MethodeAvancee;
+    const bool etendue = x.Choix.MethodeAvancee;
     const size_t premier = etendue ? 3 : 2, suivants = etendue ? 2 : 1;
     return niveau <= 1 ? 1 : 1 + premier + size_t(niveau - 2) * suivants;
 }
@@ -491,11 +491,11 @@ constexpr uint32_t NiveauxPrepares = 6;
 
 // The frames of every height a pass at the level reaches, with their tables and lists at the base's
 // bounds, so that no course tried allocates them.
-void PreparerCadres(uint32_t niveau, const TBornesRecherche& bornes)
+void PreparerCadres(TContextePlacement& x, uint32_t niveau, const TBornesRecherche& bornes)
 {
-    const TValeursPlaces* courantes = ValeursPlacesCourantes().get();
-    const bool parJour = ChoixResoluteur().NiveauMethodeAvancee == 2;
-    const size_t hauteur = HauteurRecherche(niveau);
+    const TValeursPlaces* courantes = x.Valeurs.get();
+    const bool parJour = x.Choix.NiveauMethodeAvancee == 2;
+    const size_t hauteur = HauteurRecherche(x, niveau);
     TCadreEnCours<TCadre>::Preparer(hauteur, [&](TCadre& cadre) {
         if (courantes) {
             PreparerValeurs(cadre.Copie, *courantes);
@@ -530,16 +530,16 @@ bool Mobile(const TCours& c)
            (c.Etat == EtatCours::ToujoursPose || c.Etat == EtatCours::Pose) && !PereVolatil(c);
 }
 
-void BoucleOptimisation(IMinimiseur& m)
+void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
 {
     // 1.
     const uint32_t total = m.NombreCoursATraiter();
     TCours* c = TableCoursCourante();
-    TNiveauDeResolutionOptimisation* niveaux = NiveauDeResolution();
+    TNiveauDeResolutionOptimisation* niveaux = x.Niveaux.get();
     if (total == 0 || !c || !niveaux)
         return;
     // 2. Everything below comes back on every exit.
-    TEtatRecherche& recherche = EtatRecherche();
+    TEtatRecherche& recherche = x.Recherche;
     recherche.ModeRecherche = ModeRecherche::Optimisation;
     XiPositionGuard garde(c);
     recherche.FamillesModifiees.clear();
@@ -549,6 +549,7 @@ void BoucleOptimisation(IMinimiseur& m)
         bool Actif;
         bool Resume;
         TNiveauDeResolutionOptimisation& Niveaux;
+        TEtatResolution& Resolution;
         ~TRemise()
         {
             if (Resume && GestionViolations())
@@ -556,12 +557,12 @@ void BoucleOptimisation(IMinimiseur& m)
             if (Jeu)
                 Jeu->Actif = Actif;
             Niveaux.Terminer();
-            LibererListeCardinaux(EtatResolution().CoursDeplaces);
-            LibererListeCardinaux(EtatResolution().CoursEnEchec);
+            LibererListeCardinaux(Resolution.CoursDeplaces);
+            LibererListeCardinaux(Resolution.CoursEnEchec);
             RemettreFamillesModifiees();
             LibererJournal();
         }
-    } remise{JeuDAssouplissements().get(), JeuDAssouplissements() && JeuDAssouplissements()->Actif, false, *niveaux};
+    } remise{JeuDAssouplissements().get(), JeuDAssouplissements() && JeuDAssouplissements()->Actif, false, *niveaux, x.Resolution};
     if (remise.Jeu) {
         remise.Jeu->Actif = false;
         if (GestionViolations()) {
@@ -574,13 +575,13 @@ void BoucleOptimisation(IMinimiseur& m)
     // Placing a course changes none of what the figures of an evaluation read: kept for the run.
     TGardeFiguresEvaluation gardeFigures;
     // 3.
-    TEtatOptimiseur& etat = EtatOptimiseur();
+    TEtatOptimiseur& etat = x.Optimiseur;
     etat.Passe = niveaux->Commencer(NiveauOptimiseur, false);
     // The searches' room, made once for the levels a run reaches.
     const TBornesRecherche bornes = BornesRechercheDeLaBase();
     PreparerRecherchesPlaces(bornes);
     TRecherchePlace::Reserver(bornes.Fils, bornes.RelationsCours);
-    PreparerCadres(std::max(niveaux->Niveau(), NiveauxPrepares), bornes);
+    PreparerCadres(x, std::max(niveaux->Niveau(), NiveauxPrepares), bornes);
     etat.Passes.clear();
     // Room for the passes of a long run, so that a pass's report does not grow the list.
     etat.Passes.reserve(32);
@@ -588,25 +589,25 @@ void BoucleOptimisation(IMinimiseur& m)
     // 4.
     uint32_t essayes = 1;
     bool premierePasse = true;
-    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
-    TListeCardinaux& echoues = EtatResolution().CoursEnEchec;
+    TListeCardinaux& deplaces = x.Resolution.CoursDeplaces;
+    TListeCardinaux& echoues = x.Resolution.CoursEnEchec;
     // The lists of a course tried, kept from one course to the next.
     std::vector<uint32_t> liste, essaye, echecs;
     echecs.reserve(bornes.Cours);
-    while (!Arret(m) && etat.AmeliorationPossible && essayes > 0) {
+    while (!Arret(x, m) && etat.AmeliorationPossible && essayes > 0) {
         const auto debut = std::chrono::steady_clock::now();
         const std::clock_t debutProcesseur = std::clock();
         ++etat.Passe;
         Progression(m, 0, int32_t(etat.Passe));
         // Beyond the levels made at the start, the pass's new heights, before its first course.
-        PreparerCadres(niveaux->Niveau(), bornes);
+        PreparerCadres(x, niveaux->Niveau(), bornes);
         etat.AmeliorationPossible = false;
         uint32_t ameliorations = 0;
         essayes = 0;
         LibererListeCardinaux(echoues);
         int32_t index = 0;
         bool reconstruire = !premierePasse;
-        while (!Arret(m) && m.CoursSuivant(index, reconstruire, false)) {
+        while (!Arret(x, m) && m.CoursSuivant(index, reconstruire, false)) {
             reconstruire = false;
             TraiterMessagesAttente();
             const uint32_t cours = XiNumeroCourant(c);
@@ -620,7 +621,7 @@ void BoucleOptimisation(IMinimiseur& m)
             CreerJournal();
             SauverPlacementCours();
             // 4.2.2.
-            const S semaines = SemainesEffectivesCalcul(m.Semaines(), !EtatResolution().DeplacerCoursFixes);
+            const S semaines = SemainesEffectivesCalcul(m.Semaines(), !x.Resolution.DeplacerCoursFixes);
             bool reussi = false;
             essaye.assign(1, cours);
             TRemiseSurException remiseCours{essaye, semaines};
@@ -629,7 +630,7 @@ void BoucleOptimisation(IMinimiseur& m)
                 // 4.2.3.
                 echecs.clear();
                 uint32_t bloquant = 0;
-                reussi = RechercherDeplacement(m, 1, liste, echecs, bloquant, semaines, false);
+                reussi = RechercherDeplacement(x, m, 1, liste, echecs, bloquant, semaines, false);
             }
             XiLireArticle(c, cours);
             // 4.2.4.
@@ -660,7 +661,7 @@ void BoucleOptimisation(IMinimiseur& m)
                                double(std::clock() - debutProcesseur) / CLOCKS_PER_SEC});
         premierePasse = false;
         // 4.3.
-        if (!Arret(m) && etat.AmeliorationPossible && essayes > 0 && (ameliorations == 0 || ameliorations < total / 20))
+        if (!Arret(x, m) && etat.AmeliorationPossible && essayes > 0 && (ameliorations == 0 || ameliorations < total / 20))
             niveaux->PasseSuivante();
     }
 }
@@ -684,17 +685,18 @@ bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& m)
         bool Journal;
         bool ModeCalcul;
         TJeuDeContraintesCours& Jeu;
+        TEtatResolution& Resolution;
         ~TFin()
         {
             TerminerJournalCoursDeplaces(Journal);
             Jeu.ModeCalcul(ModeCalcul);
-            EtatResolution().DeplacerCoursFixes = false;
+            Resolution.DeplacerCoursFixes = false;
         }
-    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
+    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu, contexte.Resolution};
     jeu->ModeCalcul(true);
     contexte.Resolution.DeplacerCoursFixes = contexte.Recherche.DeplacerFixesResoluteur;
     // 2.
-    BoucleOptimisation(m);
+    BoucleOptimisation(contexte, m);
     RecalculerStatistiquesSansAffichage();
     if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)
         rafraichir();

@@ -28,12 +28,13 @@ bool OptimiserParNiveaux(TContextePlacement& contexte, IMinimiseur& minimiseur);
 // courses are added to `echecs`; the course that stopped the search is given back in `bloquant`. In a
 // chained search only the range of the shared search state is tried, and the end of the place found
 // is written there.
-bool RechercherDeplacement(IMinimiseur& minimiseur, uint32_t niveau, std::vector<uint32_t>& liste,
-                           std::vector<uint32_t>& echecs, uint32_t& bloquant, const TypeDomaineHebdomadaire& semaines,
-                           bool chaine);
+bool RechercherDeplacement(TContextePlacement& contexte, IMinimiseur& minimiseur, uint32_t niveau,
+                           std::vector<uint32_t>& liste, std::vector<uint32_t>& echecs, uint32_t& bloquant,
+                           const TypeDomaineHebdomadaire& semaines, bool chaine);
 
 // After a failure at `place` caused by `bloquant` (level `niveau`): the last start to skip.
-uint32_t BorneRecherche(IMinimiseur& minimiseur, uint32_t bloquant, uint32_t place, uint32_t niveau);
+uint32_t BorneRecherche(TContextePlacement& contexte, IMinimiseur& minimiseur, uint32_t bloquant, uint32_t place,
+                        uint32_t niveau);
 
 // The saved placements of the try of one course (the failure solver's journal).
 void SauverPlacementCours();

@@ -151,24 +151,24 @@ void EvaluerPendantCalcul()
 }
 
 // The course of the turn placed at its best place, or failed.
-void PlacerOuEchouer(bool& arretApresEchec)
+void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
 {
     TCours* c = TableCoursCourante();
     const uint32_t cours = CoursCourant();
     const uint32_t np = NONPLACE();
-    TEtatCalcul& etat = EtatCalcul();
+    TEtatCalcul& etat = contexte.Calcul;
     const S semaines = SemainesEffectivesCalcul(SemainesPeriodeActive(), true);
     auto placerAuMieux = [&] {
-        PlacerCoursCourant(EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+        PlacerCoursCourant(contexte, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                            true);
         XiLireArticle(c, cours);
         // Refused: recorded failed, not counted.
         if (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace) {
-            PlacerCoursCourant(EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
+            PlacerCoursCourant(contexte, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
             XiLireArticle(c, cours);
         }
     };
-    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
+    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, {});
     XiLireArticle(c, cours);
     if (c->MeilleurePlace < np) {
         placerAuMieux();
@@ -176,13 +176,13 @@ void PlacerOuEchouer(bool& arretApresEchec)
     }
     bool echec = true;
     // Second chance: places held by less urgent courses count, with a penalty.
-    EvaluerPlacesCoursCourant(ModeEvaluationCours::Bousculement, false, semaines, {});
+    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Bousculement, false, semaines, {});
     XiLireArticle(c, cours);
     if (c->MeilleurePlace < np) {
-        PlacerCoursCourant(EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+        PlacerCoursCourant(contexte, EtatCours::Pose, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                            true);
         XiLireArticle(c, cours);
-        EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, {});
+        EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, {});
         XiLireArticle(c, cours);
         if (c->MeilleurePlace < np) {
             placerAuMieux();
@@ -191,7 +191,7 @@ void PlacerOuEchouer(bool& arretApresEchec)
     }
     if (!echec)
         return;
-    PlacerCoursCourant(EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
+    PlacerCoursCourant(contexte, EtatCours::EnEchec, c->EstExtrait, np, c->Periode, c->DomaineMeilleurePlace, true);
     XiLireArticle(c, cours);
     if (etat.ArretSurPremierEchec && !etat.MultiCalcul)
         arretApresEchec = true;
@@ -203,20 +203,21 @@ void PlacerOuEchouer(bool& arretApresEchec)
     if (FicheCalculEnCours() && k.PasseResoluteur)
         k.PasseResoluteur(true);
     etat.DebutPasseResoluteur = Ticks();
-    const TChoixResoluteur choix = ChoixResoluteur();
-    ChoixResoluteur() = {true, 0};
+    const TChoixResoluteur choix = contexte.Choix;
+    contexte.Choix = {true, 0};
     bool resolu = false;
     {
         struct Remise {
+            TChoixResoluteur& Courant;
             TChoixResoluteur Choix;
             const CrochetsCalcul& K;
             ~Remise()
             {
-                ChoixResoluteur() = Choix;
+                Courant = Choix;
                 if (FicheCalculEnCours() && K.PasseResoluteur)
                     K.PasseResoluteur(false);
             }
-        } remise{choix, k};
+        } remise{contexte.Choix, choix, k};
         XiPositionGuard garde(c);
         resolu = k.ResoudreEchecs(etat.NiveauResolutionIntegree);
     }
@@ -379,12 +380,12 @@ bool ResolutionEcoulee()
     return maintenant >= debut && maintenant - debut > 300000;
 }
 
-void ReplacerAuMeilleurEndroit(bool aussiLesPlaces)
+void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces)
 {
     TCours* c = TableCoursCourante();
     if (!c)
         return;
-    TEtatCalcul& etat = EtatCalcul();
+    TEtatCalcul& etat = contexte.Calcul;
     const CrochetsCalcul& k = CrochetsDuCalcul();
     const uint32_t np = NONPLACE();
     MarquerTousLesCoursAReevaluer();
@@ -416,7 +417,8 @@ void ReplacerAuMeilleurEndroit(bool aussiLesPlaces)
                 continue;
             if (!CoursAReevaluer(cours))
                 continue;
-            EvaluerPlacesCoursSemaines(SemainesEffectivesCalcul(SemainesPeriodeActive(), true));
+            EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false,
+                                      SemainesEffectivesCalcul(SemainesPeriodeActive(), true), {});
             XiLireArticle(c, cours);
             if (c->MeilleurePlace >= np || (c->MeilleurePlace == c->Place && c->MeilleureSemaine == c->Periode))
                 continue;
@@ -427,7 +429,7 @@ void ReplacerAuMeilleurEndroit(bool aussiLesPlaces)
             const uint8_t nouvelEtat =
                 c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace ? EtatCours::Pose : c->Etat;
             const bool extrait = c->EstExtrait;
-            PlacerCoursCourant(nouvelEtat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
+            PlacerCoursCourant(contexte, nouvelEtat, true, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace,
                                true);
             ++deplacements;
             if (!extrait)
@@ -550,14 +552,14 @@ void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage)
             }
             const uint32_t cours = XiNumeroCourant(c);
             XiLireArticle(c, cours);
-            PlacerOuEchouer(arretApresEchec);
+            PlacerOuEchouer(contexte, arretApresEchec);
         }
         MettreAJourCompteursCalcul(false);
         if (avecAffichage)
             AfficherAvancementCalcul();
     }
     if (finale) {
-        ReplacerAuMeilleurEndroit(etat.PasseFinaleAussiLesPlaces);
+        ReplacerAuMeilleurEndroit(contexte, etat.PasseFinaleAussiLesPlaces);
         MettreAJourCompteursCalcul(false);
         if (avecAffichage)
             AfficherAvancementCalcul();

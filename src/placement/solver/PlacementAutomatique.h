@@ -81,7 +81,7 @@ void ReinitialiserEchecs();
 // No course of the period keeps the course that displaced it.
 void OublierCoursDeposes();
 // The final pass: courses moved to better places until a pass moves no placed course.
-void ReplacerAuMeilleurEndroit(bool aussiLesPlaces = true);
+void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces = true);
 // The 300,000 ms of the current solver pass are over.
 bool ResolutionEcoulee();
 

@@ -74,7 +74,7 @@ bool TRechercheEnNCoups::LancerRechercheCoursCourant(uint32_t profondeur)
         return false;
     FSemainesRecherche = SemainesEffectives();
     EtatRecherche().NombreDeplacementsMax = profondeur;
-    FTrouve = ChercherPlaceEnNDeplacements(ContextePlacement(), FSemainesRecherche);
+    FTrouve = ChercherPlaceEnNDeplacements(ContextePlacement(), FCoursRecherche, FSemainesRecherche);
     ChercherCours(FCoursRecherche);
     RemplirListesPlaces();
     // The result tables live for one search.

@@ -778,7 +778,7 @@ bool QualiteSuffisante(uint8_t mode)
     if (mode != ModeRecherche::Optimisation)
         return true;
     const CrochetsResolution& crochets = CrochetsDeLaResolution();
-    return crochets.QualiteAcceptable && crochets.QualiteAcceptable();
+    return crochets.QualiteAcceptable && crochets.QualiteAcceptable(ContextePlacement());
 }
 
 uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode)
@@ -1423,14 +1423,17 @@ bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t co
     return resultat;
 }
 
-bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, const S& semaines)
+bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, const S& semaines)
 {
     TCours* c = TableCoursCourante();
     auto& jeu = contexte.JeuNormal;
     TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
-    if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
+    if (!c || !jeu || !niveau || cours == 0)
         return false;
-    const uint32_t cours = CoursCourant();
+    // The caller's record comes back at the end, after everything below.
+    XiPositionGuard position(c);
+    if (!XiLireArticle(c, cours))
+        return false;
     TEtatRecherche& etat = contexte.Recherche;
     contexte.Calcul.CalculInterrompu = false;
     // Everything the search changes comes back on every exit, the base's ignored kinds among them.
@@ -1440,18 +1443,19 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, const S& semaine
         uint64_t Ignores;
         TChoixResoluteur Choix;
         TNiveauDeResolutionOptimisation& Niveau;
+        TContextePlacement& Contexte;
         ~TRemise()
         {
             InfosBase().OptionsSolveur = Ignores;
             Jeu.ModeCalcul(ModeCalcul);
-            ChoixResoluteur() = Choix;
-            EtatResolution().DeplacerCoursFixes = false;
-            LibererListeCardinaux(EtatResolution().CoursDeplaces);
+            Contexte.Choix = Choix;
+            Contexte.Resolution.DeplacerCoursFixes = false;
+            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
             RemettreFamillesModifiees();
             LibererJournal();
             Niveau.Terminer();
         }
-    } remise{*jeu, jeu->EnModeCalcul, InfosBase().OptionsSolveur, ChoixResoluteur(), *niveau};
+    } remise{*jeu, jeu->EnModeCalcul, InfosBase().OptionsSolveur, contexte.Choix, *niveau, contexte};
     etat.ModeRecherche = ModeRecherche::EnNDeplacements;
     jeu->ModeCalcul(true);
     contexte.Choix.MethodeAvancee = true;

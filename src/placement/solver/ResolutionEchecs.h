@@ -50,9 +50,9 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                       std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements, uint32_t& coursBloquant,
                       const TypeDomaineHebdomadaire& semaines);
 
-// Mode 3 for the current course: a place reachable by moving at most NombreDeplacementsMax courses.
-// The base's ignored kinds are put back on every exit.
-bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
+// Mode 3 for the course given: a place reachable by moving at most NombreDeplacementsMax courses.
+// The base's ignored kinds and the caller's current record are put back on every exit.
+bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
 // Place-and-arrange: the current course put at the place and period given (the places of the week for any
 // place), the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
@@ -113,7 +113,7 @@ struct CrochetsResolution {
     // figures measured before a run, whether a trial's timetable is good enough to keep, and the passes over
     // the placed courses. Empty: no optimisation, and no trial kept in its mode.
     std::function<void()> PreparerOptimisation;
-    std::function<bool()> QualiteAcceptable;
+    std::function<bool(TContextePlacement& contexte)> QualiteAcceptable;
     std::function<void(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines)> OptimiserParPasses;
 };
 VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasseCalcul, RemplirJaugeCalcul,

@@ -274,7 +274,7 @@ TEST_F(OptimiseurNiveaux, SearchBoundWithoutExtendedSearch)
         uint32_t Bloquant, Place, Borne;
     };
     for (const Cas& k : {Cas{b, 10, 17}, Cas{b, 18, 17}, Cas{autre, 10, 10}})
-        EXPECT_EQ(BorneRecherche(m, k.Bloquant, k.Place, 1), k.Borne) << k.Bloquant << " " << k.Place;
+        EXPECT_EQ(BorneRecherche(ContextePlacement(), m, k.Bloquant, k.Place, 1), k.Borne) << k.Bloquant << " " << k.Place;
     LibererJournal();
 }
 
