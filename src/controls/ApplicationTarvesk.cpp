@@ -136,12 +136,19 @@ void TourDeBoucle(TApplicationTarvesk& application)
         if (repartiteur == nullptr)
             return;
         // A pass that handled nothing found the queue empty: input, timers and paints come first.
-        if (!repartiteur->processEvents(QEventLoop::AllEvents)) {
+        if (repartiteur->processEvents(QEventLoop::AllEvents))
+            return;
+        // Once per emptying of the queue: an idle event that posts (a repaint) must not wake itself again.
+        if (!application.FInactiviteServie) {
+            application.FInactiviteServie = true;
             application.DeclencherInactivite();
-            TApplication* app = Application();
-            if (app != nullptr && !app->Terminated())
-                repartiteur->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            return;
         }
+        TApplication* app = Application();
+        if (app == nullptr || app->Terminated())
+            return;
+        application.FInactiviteServie = false;
+        repartiteur->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     } catch (const std::exception& e) {
         TraiterException(&e);
     } catch (...) {

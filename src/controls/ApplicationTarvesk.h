@@ -56,7 +56,10 @@ public:
     bool FinDeSessionInterceptee() const { return FFinDeSession != nullptr; }
 
 private:
+    friend void TourDeBoucle(TApplicationTarvesk& application);
     int32_t FDemarrages = 0;
+    // The idle event ran since the loop last waited: what it posted is handled, then the loop sleeps.
+    bool FInactiviteServie = false;
     std::unique_ptr<class TInterceptionFinDeSession> FFinDeSession;
     std::unique_ptr<class TPiloteMinuteries> FPilote;
 };
@@ -82,7 +85,9 @@ bool IntercepterFinDeSession(int typeEvenement);
 void FermerApplicationALaSortie();
 
 // One turn of the loop: the pending services, then one pass over what waits (input, posted events,
-// timers, paints); when nothing waited, the idle event fires and the turn waits for the next message.
+// timers, paints). The first time nothing waits, the idle event fires; what it posted (the repaints of
+// the menu items it changed) is handled in the next turns without firing it again, and once nothing
+// waits any more the turn sleeps until the next message, after which the idle event is due again.
 // An exception escaping a handler is shown and the loop goes on.
 void TourDeBoucle(TApplicationTarvesk& application);
 

@@ -257,6 +257,8 @@ void TQxControleOngletsEtAffichages::CreerBoutonsAffichage(TGraphicOnglet* ongle
             bouton->move(-20, onglet->y() + (onglet->height() + 5) / 2 - bouton->height() / 2 + 1);
             bouton->setToolTip(QString::fromStdString(affichage->Description));
             bouton->SetGroupIndex(1);
+            // A display its workgroup does not offer (its window not built yet) is greyed and takes no click.
+            bouton->setEnabled(affichage->Actif);
             bouton->AffecterEnfonce(affichage->EstCourant());
             bouton->setProperty("Tag", i);
             bouton->OnClick = [this, bouton](QObject*) { BoutonClique(bouton); };

@@ -51,7 +51,9 @@
 #include <climits>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -900,30 +902,38 @@ constexpr const char* TraitReplie = "vok_trait_replie";
 // part it from the others (or once its rule shows it). The sub-menus are walked too.
 void ReplierTraits(const QList<QAction*>& actions)
 {
-    TQxMenuItem* trait = nullptr; // the last line kept, while nothing shown follows it
+    // Each line's state is decided over the whole menu first and written only where it changes: an item shown
+    // then hidden again in the same pass would make the open menu lay itself out and repaint at every idle pass.
+    struct Trait {
+        TQxMenuItem* Element;
+        bool Voulu;
+        bool Montre;
+    };
+    std::vector<Trait> traits;
+    std::optional<size_t> dernier; // the last line kept, while nothing shown follows it
     bool debut = true;
     for (QAction* a : actions) {
         auto* e = qobject_cast<TQxMenuItem*>(a);
         if (e == nullptr || !e->EstSeparateur()) {
             if (a->isVisible()) {
                 debut = false;
-                trait = nullptr;
+                dernier.reset();
             }
             if (e != nullptr && e->SousMenu() != nullptr)
                 ReplierTraits(e->SousMenu()->actions());
             continue;
         }
         const bool voulu = e->isVisible() || e->property(TraitReplie).toBool();
-        const bool montre = voulu && !debut && trait == nullptr;
-        if (e->isVisible() != montre)
-            e->setVisible(montre);
-        e->setProperty(TraitReplie, voulu && !montre);
-        if (montre)
-            trait = e;
+        traits.push_back({e, voulu, voulu && !debut && !dernier});
+        if (traits.back().Montre)
+            dernier = traits.size() - 1;
     }
-    if (trait != nullptr) {
-        trait->setVisible(false);
-        trait->setProperty(TraitReplie, true);
+    if (dernier)
+        traits[*dernier].Montre = false;
+    for (const Trait& t : traits) {
+        if (t.Element->isVisible() != t.Montre)
+            t.Element->setVisible(t.Montre);
+        t.Element->setProperty(TraitReplie, t.Voulu && !t.Montre);
     }
 }
 
@@ -935,11 +945,15 @@ void AppliquerEtatsAuxMenus(TFicheMenus& fiche, const TEtatsDesMenus& etats)
         TQxMenuItem* element = fiche.Element(nom);
         if (element == nullptr)
             continue;
-        // A separator's rule decides again what the last pass hid for want of items.
-        if (etat.Visible && element->EstSeparateur())
-            element->setProperty(TraitReplie, false);
-        if (etat.Visible && element->isVisible() != *etat.Visible)
+        // A separator's rule decides again what the last pass hid for want of items; one it wants is shown
+        // or kept folded by the walk of its menu below, so that it is not shown here only to be hidden there.
+        if (etat.Visible && element->EstSeparateur()) {
+            element->setProperty(TraitReplie, *etat.Visible && !element->isVisible());
+            if (!*etat.Visible && element->isVisible())
+                element->setVisible(false);
+        } else if (etat.Visible && element->isVisible() != *etat.Visible) {
             element->setVisible(*etat.Visible);
+        }
         if (etat.Actif && element->isEnabled() != *etat.Actif)
             element->setEnabled(*etat.Actif);
         if (etat.Coche) {

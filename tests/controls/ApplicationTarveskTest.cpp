@@ -105,6 +105,34 @@ TEST(ApplicationTarvesk, IdleWaitsUntilTheQueueIsEmpty)
     EXPECT_EQ(std::count(trace.Trace.begin(), premiere, 1), 25);
 }
 
+// An idle event that posts (as the menus' repaints do) fires once each time the queue empties after a
+// message from outside, here a timer every 100 ms: the loop sleeps between, instead of waking itself.
+TEST(ApplicationTarvesk, AnIdleEventThatPostsDoesNotKeepTheLoopBusy)
+{
+    TApplicationTarvesk application;
+    TraceBoucle trace;
+    application.SurInactivite = [&](TApplicationTarvesk&) {
+        trace.Trace.push_back(0);
+        QCoreApplication::postEvent(&trace, new QEvent(QEvent::User));
+    };
+    int reveils = 0;
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] { ++reveils; });
+    minuterie.start(100);
+    QElapsedTimer chrono;
+    chrono.start();
+    int tours = 0;
+    while (chrono.elapsed() < 1000) {
+        TourDeBoucle(application);
+        ++tours;
+    }
+    EXPECT_GE(reveils, 5);
+    EXPECT_GE(trace.Inactivites(), 2) << "l'inactivité revient après chaque message";
+    EXPECT_LE(trace.Inactivites(), reveils + 1);
+    EXPECT_EQ(trace.Evenements(), trace.Inactivites()) << "ce qu'elle poste est traité";
+    EXPECT_LE(tours, 4 * (reveils + 1));
+}
+
 TEST(ApplicationTarvesk, AnExceptionOfTheIdleEventIsShownOnceAndTheLoopGoesOn)
 {
     std::vector<std::string> montrees;

@@ -1146,6 +1146,31 @@ void TraitsDoubles(const QList<QAction*>& elements, const std::string& chemin, s
     }
 }
 
+// Counts the changes of every item of a menu and of its sub-menus while it lives.
+class ChangementsDesMenus {
+public:
+    explicit ChangementsDesMenus(const QList<QAction*>& elements) { Suivre(elements); }
+    ~ChangementsDesMenus()
+    {
+        for (const QMetaObject::Connection& c : FConnexions)
+            QObject::disconnect(c);
+    }
+    std::vector<std::string> Changes;
+
+private:
+    void Suivre(const QList<QAction*>& elements)
+    {
+        for (QAction* a : elements) {
+            FConnexions.push_back(QObject::connect(a, &QAction::changed, [this, a] {
+                Changes.push_back(a->objectName().toStdString() + " « " + a->text().toStdString() + " »");
+            }));
+            if (auto* element = qobject_cast<TQxMenuItem*>(a); element != nullptr && element->SousMenu() != nullptr)
+                Suivre(element->SousMenu()->actions());
+        }
+    }
+    std::vector<QMetaObject::Connection> FConnexions;
+};
+
 // The separators that stand between groups of items hide with them, by their rules where the rules name them,
 // else as soon as nothing parts them from the line above: whatever the mode and the workgroup, no menu shows two
 // lines in a row (in consultation the File menu under « Récupérer une base compactée… », the Options menu
@@ -1183,6 +1208,13 @@ TEST_F(EtatMenusTest, NoMenuShowsTwoSeparatorsInARow)
         std::vector<std::string> doubles;
         TraitsDoubles(barre->actions(), k.Nom, doubles);
         EXPECT_TRUE(doubles.empty()) << ::testing::PrintToString(doubles);
+        // The same states again, as every idle pass gives them: no line is shown and hidden again, which
+        // would make an open menu lay itself out and repaint without end.
+        for (TQxMainMenu* b : {menus->MenuCharge, menus->MenuDebut}) {
+            ChangementsDesMenus changements(b->actions());
+            AppliquerEtatsAuxMenus(*menus, etats);
+            EXPECT_TRUE(changements.Changes.empty()) << k.Nom << " : " << ::testing::PrintToString(changements.Changes);
+        }
     }
 }
 

@@ -397,6 +397,14 @@ void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, const TContexte
                 if (auto* affichage = dynamic_cast<TAffichageVOK*>(affichages->Element(a));
                     affichage != nullptr && !ClasseAffichageInscrite(affichage->ClasseFiche))
                     affichage->Actif = false;
+            // The tab opens on its current display: one not offered gives way to the first that is.
+            if (TObjetAffichage* courant = affichages != nullptr ? affichages->Courant() : nullptr;
+                courant != nullptr && (!courant->Visible || !courant->Actif))
+                for (int32_t a = 0; a < affichages->Nombre(); ++a)
+                    if (TObjetAffichage* autre = affichages->Element(a); autre->Visible && autre->Actif) {
+                        affichages->FixerCourant(autre);
+                        break;
+                    }
             if (!AUnEnfantAccessible(onglet))
                 onglet->Actif = false;
         }

@@ -1,5 +1,6 @@
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/QxControleOngletsEtAffichages.h"
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinPanelArrondi.h"
 #include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
@@ -18,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -178,6 +181,90 @@ TEST_F(EcranGroupesDeTravailTest, TheDataWorkgroupsTabsShowUnderALoadedBase)
     EXPECT_FALSE(ecran->QxControleGroupesDeTravail->isEnabled());
     for (const std::string& nom : ajoutees)
         RetirerClasseAffichage(nom);
+}
+
+// The displays of a tab whose form is not built yet (here the course list and the free-room search) are greyed
+// on the strip and take no click; the tab, whose first display is one of them, opens on the first it offers.
+// Once the form is entered, the display is offered again.
+TEST_F(EcranGroupesDeTravailTest, ADisplayWithoutItsFormIsGreyedUntilTheFormIsEntered)
+{
+    TOnglet* cours = groupes->GroupeVOK("VOK")->Onglets()->OngletParNom("COURS");
+    ASSERT_NE(cours, nullptr);
+    TAffichages* affichages = cours->Affichages();
+    ASSERT_EQ(affichages->Nombre(), 5);
+    // Stand-ins for the others, and a class no unit enters for the list and the search; put back at the end.
+    struct Classes {
+        TAffichageVOK* Affichage;
+        std::string Fiche, Liste;
+    };
+    struct Remise {
+        std::vector<Classes> Avant;
+        ~Remise()
+        {
+            for (const Classes& c : Avant) {
+                c.Affichage->ClasseFiche = c.Fiche;
+                c.Affichage->ClasseListe = c.Liste;
+            }
+            RetirerClasseAffichage("TFicheAbsenteDEcran");
+        }
+    } remise;
+    for (int32_t i = 0; i < affichages->Nombre(); ++i) {
+        auto* a = dynamic_cast<TAffichageVOK*>(affichages->Affichage(i));
+        ASSERT_NE(a, nullptr);
+        remise.Avant.push_back({a, a->ClasseFiche, a->ClasseListe});
+        a->ClasseFiche = a->Identifiant() == "LISTE" || a->Identifiant() == "LIBRE" ? "TFicheAbsenteDEcran" : "TFicheDEcran";
+        a->ClasseListe.clear();
+    }
+    ASSERT_EQ(affichages->Affichage(0)->Identifiant(), "LISTE");
+    ASSERT_EQ(affichages->Affichage(4)->Identifiant(), "LIBRE");
+    affichages->FixerCourant(affichages->Affichage(0));
+    TApplicationVok& application = ApplicationVok();
+    TQxControleOngletsEtAffichages& bande = *ecran->QxControleOngletsEtAffichages;
+    const auto boutonsPlaces = [] {
+        QElapsedTimer chrono;
+        chrono.start();
+        while (PlacementBoutonsEnCours && chrono.elapsed() < 5000)
+            QTest::qWait(5);
+        Traiter();
+    };
+    const auto actifs = [&] {
+        std::vector<bool> etats;
+        for (const TQxFlatBoutonImage* b : bande.BoutonsAffichage())
+            etats.push_back(b->isEnabled());
+        return etats;
+    };
+
+    bool change = false;
+    groupes->MettreAJourArborescence(change, true);
+    EXPECT_FALSE(groupes->EstAffichageDisponible("VOK", "COURS", "LISTE"));
+    EXPECT_FALSE(groupes->EstAffichageDisponible("VOK", "COURS", "LIBRE"));
+    EXPECT_TRUE(groupes->EstAffichageDisponible("VOK", "COURS", "VOK"));
+    EXPECT_EQ(affichages->Courant(), affichages->Affichage(1)) << "l'onglet s'ouvre sur le premier affichage offert";
+    ASSERT_TRUE(application.AfficherAffichage("VOK", "COURS", false, ""));
+    boutonsPlaces();
+    EXPECT_EQ(application.CheminAffichageCourant(), "VOK.COURS.INDISPO");
+    EXPECT_EQ(actifs(), (std::vector<bool>{false, true, true, true, false}));
+    ASSERT_EQ(bande.BoutonsAffichage().size(), 5u);
+    for (size_t i : {size_t{0}, size_t{4}}) {
+        QTest::mouseClick(bande.BoutonsAffichage()[i], Qt::LeftButton);
+        Traiter();
+        EXPECT_EQ(application.CheminAffichageCourant(), "VOK.COURS.INDISPO") << i;
+        ASSERT_NE(application.FicheAffichageCourante(), nullptr);
+    }
+    QTest::mouseClick(bande.BoutonsAffichage()[2], Qt::LeftButton);
+    boutonsPlaces();
+    EXPECT_EQ(application.CheminAffichageCourant(), "VOK.COURS.VOK");
+
+    InscrireClasseAffichage("TFicheAbsenteDEcran", [] { return std::make_unique<TFicheDEcran>(); });
+    groupes->MettreAJourArborescence(change, true);
+    EXPECT_TRUE(change);
+    bande.Actualiser(false);
+    boutonsPlaces();
+    EXPECT_EQ(actifs(), (std::vector<bool>(5, true)));
+    QTest::mouseClick(bande.BoutonsAffichage()[0], Qt::LeftButton);
+    boutonsPlaces();
+    EXPECT_EQ(application.CheminAffichageCourant(), "VOK.COURS.LISTE");
+    EXPECT_NE(application.FicheAffichageCourante(), nullptr);
 }
 
 } // namespace
