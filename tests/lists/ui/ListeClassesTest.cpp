@@ -297,8 +297,16 @@ TEST_F(ChoixEtablissementTest, APreselectedSchoolGoneLeavesValidateOffAndOKIsACa
     EXPECT_EQ(f.VOKListe->NombreLignesSelectionnees(), 0);
     EXPECT_FALSE(f.BtnValider->isEnabled());
     f.hide();
-    // Return on the window: no school chosen, the caller's is kept.
-    EXPECT_FALSE(Choisir(parti, [](TFicheListeEtablissement& fiche) { QTest::keyClick(&fiche, Qt::Key_Return); }));
+    // Return from the list validates nothing while no row is selected; the window is then cancelled and the
+    // caller's school is kept. The focus is put on the list: on a button, Return would press that button.
+    bool ouverteApresEntree = false;
+    EXPECT_FALSE(Choisir(parti, [&](TFicheListeEtablissement& fiche) {
+        fiche.VOKListe->setFocus();
+        QTest::keyClick(fiche.VOKListe, Qt::Key_Return);
+        ouverteApresEntree = fiche.isVisible();
+        fiche.BtnAnnuler->Cliquer();
+    }));
+    EXPECT_TRUE(ouverteApresEntree);
     EXPECT_NE(parti, 0u);
 }
 
