@@ -2,6 +2,7 @@
 
 #include "framework/base/Crochets.h"
 #include "printing/VclCanva.h"
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,11 @@
 
 namespace destination_pdf_test {
 
-// What a command prints on its standard output.
-std::string Sortie(const std::string& commande)
-{
-    std::string texte;
-    if (FILE* tube = popen(commande.c_str(), "r")) {
-        char tampon[4096];
-        size_t n;
-        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
-            texte.append(tampon, n);
-        pclose(tube);
-    }
-    return texte;
-}
+using vok::test::SortieDeCommande;
 
 std::string Page(const std::filesystem::path& pdf, int n)
 {
-    return Sortie("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf.string() +
+    return SortieDeCommande("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf.string() +
                   "' -");
 }
 
@@ -73,7 +62,7 @@ TEST_F(SansImprimante, ThreePagesOfLandscapeA4WithTheirTexts)
     EXPECT_EQ(titres, std::vector<std::string>{"Plannings des salles"});
 
     const std::filesystem::path pdf = dossier / "sortie.pdf";
-    const std::string info = Sortie("pdfinfo '" + pdf.string() + "'");
+    const std::string info = SortieDeCommande("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;
     EXPECT_NE(info.find("Plannings des salles"), std::string::npos) << info;

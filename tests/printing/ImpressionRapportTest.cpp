@@ -9,6 +9,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/MetafichierImp.h"
 #include "printing/ProgressionImpression.h"
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/ui/ImprimanteFactice.h"
 #include "ImprimableDeTest.h"
@@ -24,18 +25,7 @@ namespace impression_rapport_test {
 
 using vok::test::ImprimableDeTest;
 
-std::string SortieCommande(const std::string& commande)
-{
-    std::string texte;
-    if (FILE* tube = popen(commande.c_str(), "r")) {
-        char tampon[4096];
-        size_t n;
-        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
-            texte.append(tampon, n);
-        pclose(tube);
-    }
-    return texte;
-}
+using vok::test::SortieDeCommande;
 
 // The texts of a page that equal `texte`.
 std::vector<TMetafichierImp::TTexte> Trouver(const TMetafichierImp& page, const QString& texte)
@@ -511,10 +501,10 @@ TEST_F(RapportPdfTest, ThreePagesPrintedToAPdfWithTheirHeaders)
     new ImprimableDeTest(rapport, {{3000}, {3000}, {3000}}, "Grille");
     rapport.Imprimer();
     const std::string pdf = (dossier / "rapport.pdf").string();
-    const std::string info = SortieCommande("pdfinfo '" + pdf + "'");
+    const std::string info = SortieDeCommande("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
     for (int n = 1; n <= 3; ++n) {
-        const std::string texte = SortieCommande("pdftotext -layout -f " + std::to_string(n) + " -l " +
+        const std::string texte = SortieDeCommande("pdftotext -layout -f " + std::to_string(n) + " -l " +
                                                  std::to_string(n) + " '" + pdf + "' -");
         EXPECT_NE(texte.find("18/12/2026 09:05 - Page " + std::to_string(n) + " - College.vok"), std::string::npos)
             << texte;

@@ -7,6 +7,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/MetafichierImp.h"
 #include "printing/VCLPrint.h"
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -25,18 +26,7 @@
 
 namespace vcl_qr_report_test {
 
-std::string Sortie(const std::string& commande)
-{
-    std::string texte;
-    if (FILE* tube = popen(commande.c_str(), "r")) {
-        char tampon[4096];
-        size_t n;
-        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
-            texte.append(tampon, n);
-        pclose(tube);
-    }
-    return texte;
-}
+using vok::test::SortieDeCommande;
 
 // 18 December 2026, 09:05.
 double Horloge()
@@ -559,11 +549,11 @@ TEST_F(ListePdfTest, ThreePagesPrintedWithTheTitleRowOnEach)
     EXPECT_TRUE(rapport.Lancer(false));
     EXPECT_EQ(messages.Nombre(), 0u);
     const std::string pdf = (dossier / "liste.pdf").string();
-    const std::string info = Sortie("pdfinfo '" + pdf + "'");
+    const std::string info = SortieDeCommande("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
     for (int n = 1; n <= 3; ++n) {
         const std::string texte =
-            Sortie("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+            SortieDeCommande("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
         EXPECT_NE(texte.find("Liste des élèves"), std::string::npos) << texte;
         EXPECT_NE(texte.find("Nom"), std::string::npos) << texte;
         EXPECT_NE(texte.find("Classe"), std::string::npos) << texte;

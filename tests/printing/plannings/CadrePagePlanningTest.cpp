@@ -8,6 +8,7 @@
 #include "printing/plannings/ImpressionPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"
 #include "printing/plannings/TextesBlocsPlanning.h"
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
 
@@ -17,18 +18,7 @@
 
 namespace cadre_page_planning_test {
 
-std::string SortieCommande(const std::string& commande)
-{
-    std::string texte;
-    if (FILE* tube = popen(commande.c_str(), "r")) {
-        char tampon[4096];
-        size_t n;
-        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
-            texte.append(tampon, n);
-        pclose(tube);
-    }
-    return texte;
-}
+using vok::test::SortieDeCommande;
 
 // A planning page drawn to the PDF destination; the drawing state and the options put back after.
 class CadrePagePlanningTest : public ::testing::Test {
@@ -70,7 +60,7 @@ protected:
         EXPECT_EQ(compteur, 5);
         EXPECT_EQ(EtatPlanning().DernierePageNumerotee, 5);
         FermerDocumentPlanning(true, false);
-        return SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+        return SortieDeCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
     }
 };
 
@@ -145,7 +135,7 @@ TEST_F(CadrePagePlanningTest, BlockTextsAndReferenceMarksReachThePage)
     DessinerTextesBloc({renvoye}, 0, 3000, 1600, 0, 2600);
     FermerDocumentPlanning(true, false);
     EXPECT_TRUE(EtatPlanning().MarqueDebordement);
-    const std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    const std::string texte = SortieDeCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
     for (const char* attendu : {"Mathématiques", "DUPONT", "4A", "(3)"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
     EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
@@ -166,7 +156,7 @@ TEST_F(CadrePagePlanningTest, PackedTextsAndTheirMarkReachThePage)
     DessinerTextesRepartis({renvoye}, 0, 3000, 1600, 0, 2600, 0);
     FermerDocumentPlanning(true, false);
     EXPECT_TRUE(EtatPlanning().MarqueDebordement);
-    const std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    const std::string texte = SortieDeCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
     EXPECT_NE(texte.find("Arts, plastiques- DUPONT 4A S12"), std::string::npos) << texte;
     EXPECT_NE(texte.find("(4)"), std::string::npos) << texte;
     EXPECT_EQ(texte.find("Histoire"), std::string::npos) << "un bloc renvoyé n'écrit que sa marque";
@@ -183,7 +173,7 @@ TEST_F(CadrePagePlanningTest, CornerLabelsWriteTheirTextOnlyWhenWhole)
     EtiquetteHautDroite(QStringLiteral("Q2"), 5, 900);
     FermerDocumentPlanning(true, false);
     EXPECT_EQ(VokPrinter().Canvas().Font.pixelSize(), 80) << "la police du corps reste";
-    std::string texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    std::string texte = SortieDeCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
     for (const char* ecrit : {"08h15", "09h40", "Q1"})
         EXPECT_NE(texte.find(ecrit), std::string::npos) << ecrit << "\n" << texte;
     for (const char* coupe : {"10h05", "Q2"})
@@ -193,7 +183,7 @@ TEST_F(CadrePagePlanningTest, CornerLabelsWriteTheirTextOnlyWhenWhole)
     OuvrirDocumentPlanning();
     EtiquetteHautGauche(QStringLiteral("08h15"), 500, 500);
     FermerDocumentPlanning(true, false);
-    texte = SortieCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
+    texte = SortieDeCommande("pdftotext -raw '" + (dossier / "page.pdf").string() + "' -");
     EXPECT_EQ(texte.find("08h15"), std::string::npos) << "des blocs vides n'ont pas d'étiquettes";
 }
 

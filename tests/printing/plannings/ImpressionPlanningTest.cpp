@@ -5,6 +5,7 @@
 #include "printing/VCLPrint.h"
 #include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/ui/ImprimanteFactice.h"
 #include "support/GardeValeur.h"
@@ -112,18 +113,7 @@ struct SurImprimante {
     ~SurImprimante() { VokCanvasDestination().SetSurImprimante(false); }
 };
 
-std::string Sortie(const std::string& commande)
-{
-    std::string texte;
-    if (FILE* tube = popen(commande.c_str(), "r")) {
-        char tampon[4096];
-        size_t n;
-        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
-            texte.append(tampon, n);
-        pclose(tube);
-    }
-    return texte;
-}
+using vok::test::SortieDeCommande;
 
 TEST(DocumentPlanningPdf, EveryPageBearsTheMakersMarkAndTheYear)
 {
@@ -149,12 +139,12 @@ TEST(DocumentPlanningPdf, EveryPageBearsTheMakersMarkAndTheYear)
     EXPECT_FALSE(VokPrinter().Printing());
 
     const std::string pdf = (dossier / "planning.pdf").string();
-    const std::string info = Sortie("pdfinfo '" + pdf + "'");
+    const std::string info = SortieDeCommande("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
     const std::string marque = TexteMarqueEditeur().toStdString() + " " + std::to_string(YearOf(Now()));
     for (int page = 1; page <= 3; ++page) {
         const std::string texte =
-            Sortie("pdftotext -raw -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
+            SortieDeCommande("pdftotext -raw -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
         EXPECT_NE(texte.find("Planning page " + std::to_string(page)), std::string::npos) << texte;
         EXPECT_NE(texte.find(marque), std::string::npos) << page << " : " << texte;
     }

@@ -11,6 +11,7 @@
 #include "printing/plannings/JoursPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"
 #include "printing/plannings/TextesBlocsPlanning.h"
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
@@ -25,18 +26,7 @@
 
 namespace planning_trois_professeurs_test {
 
-std::string Commande(const std::string& commande)
-{
-    std::string texte;
-    if (FILE* tube = popen(commande.c_str(), "r")) {
-        char tampon[4096];
-        size_t n;
-        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
-            texte.append(tampon, n);
-        pclose(tube);
-    }
-    return texte;
-}
+using vok::test::SortieDeCommande;
 
 // The placement school with a subject on each placed course and a third teacher (a weekly course on Monday
 // and, alone on Tuesday, a course of weeks A), printed one teacher a page to the PDF destination by a test
@@ -184,11 +174,11 @@ TEST_F(PlanningTroisProfesseurs, EachPageBearsItsTeachersSubjectsAndTheHeader)
     const std::vector<uint32_t> profs = {prof1, prof2, prof3};
     Imprimer(profs);
     const std::string pdf = (dossier / "planning.pdf").string();
-    EXPECT_NE(Commande("pdfinfo '" + pdf + "'").find("Pages:           3\n"), std::string::npos);
+    EXPECT_NE(SortieDeCommande("pdfinfo '" + pdf + "'").find("Pages:           3\n"), std::string::npos);
     for (size_t i = 0; i < profs.size(); ++i) {
         const std::string page = std::to_string(i + 1);
         SCOPED_TRACE("page " + page);
-        const std::string texte = Commande("pdftotext -raw -f " + page + " -l " + page + " '" + pdf + "' -");
+        const std::string texte = SortieDeCommande("pdftotext -raw -f " + page + " -l " + page + " '" + pdf + "' -");
         EXPECT_NE(texte.find("Page " + page), std::string::npos) << texte;
         EXPECT_NE(texte.find("Planning des professeurs"), std::string::npos) << texte;
         EXPECT_NE(texte.find(NomProfesseur(profs[i])), std::string::npos) << texte;
@@ -204,7 +194,7 @@ TEST_F(PlanningTroisProfesseurs, ACourseOfOneFortnightAloneFillsTheUpperHalfOfIt
 {
     const auto rectangles = Imprimer({prof3});
     const std::string base = (dossier / "page").string();
-    Commande("pdftoppm -r 60 -png -f 1 -l 1 -singlefile '" + (dossier / "planning.pdf").string() + "' '" + base + "'");
+    SortieDeCommande("pdftoppm -r 60 -png -f 1 -l 1 -singlefile '" + (dossier / "planning.pdf").string() + "' '" + base + "'");
     QImage image(QString::fromStdString(base + ".png"));
     ASSERT_FALSE(image.isNull());
     const double sx = double(image.width()) / VokPrinter().PageWidth();

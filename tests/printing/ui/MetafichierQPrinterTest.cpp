@@ -1,5 +1,6 @@
 #include "printing/MetafichierImp.h"
 
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 
 #include <QtGui/QPainter>
@@ -11,18 +12,7 @@
 
 namespace metafichier_qprinter_test {
 
-std::string TexteDuPdf(const std::string& pdf)
-{
-    std::string texte;
-    if (FILE* tube = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
-        char tampon[4096];
-        size_t n;
-        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
-            texte.append(tampon, n);
-        pclose(tube);
-    }
-    return texte;
-}
+std::string TexteDuPdf(const std::string& pdf) { return vok::test::SortieDeCommande("pdftotext -layout '" + pdf + "' -"); }
 
 TEST(MetafichierSurQPrinter, APageRecordedInPrinterPixelsIsReplayedAtThePrintersResolution)
 {

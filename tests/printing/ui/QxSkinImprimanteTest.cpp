@@ -14,6 +14,7 @@
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinListeParametrable.h"
+#include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -28,18 +29,7 @@
 
 namespace qx_skin_imprimante_test {
 
-std::string SortieCommande(const std::string& commande)
-{
-    std::string texte;
-    if (FILE* tube = popen(commande.c_str(), "r")) {
-        char tampon[4096];
-        size_t n;
-        while ((n = fread(tampon, 1, sizeof tampon, tube)) > 0)
-            texte.append(tampon, n);
-        pclose(tube);
-    }
-    return texte;
-}
+using vok::test::SortieDeCommande;
 
 std::vector<QString> Elements(const QComboBox& liste)
 {
@@ -382,16 +372,16 @@ TEST(PanneauImpressionPdf, PrintedInLandscapeThroughThePanel)
     ASSERT_GT(pages, 1);
     EXPECT_EQ(messages.Nombre(), 0u);
     const std::string pdf = (dossier / "liste.pdf").string();
-    const std::string info = SortieCommande("pdfinfo '" + pdf + "'");
+    const std::string info = SortieDeCommande("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
     EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info;
     for (int n = 1; n <= pages; ++n) {
-        const std::string texte = SortieCommande("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) +
+        const std::string texte = SortieDeCommande("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) +
                                                  " '" + pdf + "' -");
         EXPECT_NE(texte.find("Liste des salles"), std::string::npos) << n;
     }
     // The size chosen shows in the height of a cell's word (12 points, about 12 pt high).
-    const std::string boites = SortieCommande("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+    const std::string boites = SortieDeCommande("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
     const size_t mot = boites.find(">Dupont<");
     ASSERT_NE(mot, std::string::npos) << boites.substr(0, 2000);
     const size_t debut = boites.rfind("<word", mot);
