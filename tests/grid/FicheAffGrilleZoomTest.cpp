@@ -9,6 +9,7 @@
 #include "controls/SaisieDuree.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "courses/SelectionCours.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
@@ -701,7 +702,15 @@ TEST_F(FicheAffGrilleZoomTest, ThreeOrFourPanesAreRefusedOnAnEightHundredPixelSc
 TEST_F(FicheAffGrilleZoomTest, ButtonsFollowTheNumberOfPanes)
 {
     genreAffichage = 7;
-    Entrer(GProf, prof1);
+    // The course display lists the courses of the period; the course selection holds one of the first
+    // teacher's, who is the current resource.
+    struct Vidage {
+        ~Vidage() { ViderContexteCours(ContexteCoursCourant()); }
+    } vidage;
+    ToutDansLaPeriode();
+    RestaurerSelectionCours({c1}, &ContexteCoursCourant());
+    RessourceCourante() = TRessourceCourante{prof1, GProf};
+    Afficher();
     // One pane: no per-pane periods whatever the calendars; unplaced courses and optimisation may show.
     EXPECT_FALSE(fiche->BtnChoisirDomaineDansVOK()->isVisibleTo(fiche->PanelGrilleZoom()));
     EXPECT_TRUE(fiche->BtnCoursNonPlaces()->isVisibleTo(fiche->PanelGrilleZoom()));

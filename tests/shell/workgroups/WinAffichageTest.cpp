@@ -6,6 +6,7 @@
 #include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
+#include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,8 @@ TEST_F(WinAffichageTest, TheStandingEntryAnswersNothing)
 
 TEST_F(WinAffichageTest, ConvertedSelection)
 {
+    // The class list's converter, which the start-up installs, gives way to the test's for its life.
+    vok::test::GardeValeur<TConvertisseurElement> convertisseur(InfosGenre(3).ConvertisseurElement, nullptr);
     TListeCardinaux liste{};
     InitialiserListeCardinaux(liste);
     AjouterDansListeTrieeSansDoublon(9, liste);
@@ -93,7 +96,6 @@ TEST_F(WinAffichageTest, ConvertedSelection)
     AjouterDansListeTrieeSansDoublon(99, InfosGenre(3).Selection);
     EXPECT_FALSE(ElementsSelectionnesConvertis(3, liste)) << "une conversion manquée";
     EXPECT_EQ(liste.Nombre, 2u);
-    InfosGenre(3).ConvertisseurElement = nullptr;
     LibererListeCardinaux(liste);
 }
 
