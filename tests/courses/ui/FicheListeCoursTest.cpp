@@ -303,6 +303,30 @@ TEST_F(FicheListeCoursTest, AFailedCoursesReasonGhostIsBlackOnYellowAndThirtyPix
     EXPECT_TRUE(Fantome() == nullptr || !Fantome()->isVisible()) << "the release ends it";
 }
 
+// The texts a paint keeps follow the course: its record changed under the list, the cell shows the new value
+// at the next paint without a refresh of the list.
+TEST_F(FicheListeCoursTest, AKeptCellFollowsItsCourseRecord)
+{
+    TQxSkinListe& liste = *fiche->Liste();
+    fiche->show();
+    QCoreApplication::processEvents();
+    const int32_t duree = ColonneGrille(liste, ColonneCours::Duree);
+    ASSERT_GE(duree, 0);
+    const QRect cellule = liste.Liste()->RectangleCellule(duree, liste.Liste()->FixedRows());
+    const auto encre = [&] {
+        QImage image(liste.Liste()->viewport()->size(), QImage::Format_RGB32);
+        liste.Liste()->viewport()->render(&image);
+        return image.copy(cellule);
+    };
+    const QImage avant = encre();
+    EXPECT_EQ(encre(), avant) << "a warm paint draws the same";
+    TCours* h = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(h, CoursDeLaLigne(1)));
+    h->Duree = h->Duree + 2;
+    ASSERT_TRUE(XiModifier(h));
+    EXPECT_NE(encre(), avant);
+}
+
 // While the selection window waits in its own loop, `action` runs once it shows; a window left open fails.
 void PendantLeChoix(const std::function<void(TFicheSelection&)>& action)
 {
