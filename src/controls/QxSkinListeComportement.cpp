@@ -121,9 +121,25 @@ void TCurseurTri::Positionner()
         return;
     const int32_t x = FListe->AbscisseDansTitre(FListe->AbscisseColonne(FListe->NomColonne(FColonne)));
     FLibelle->adjustSize();
-    const int32_t gauche = x + (FListe->LargeurColonne(FColonne) - FImage.width()) / 2;
-    const QRect bornes(gauche, y(), FImage.width() + 3 + (FLibelle->text().isEmpty() ? 0 : FLibelle->width()),
-                       height());
+    const int32_t largeurColonne = FListe->LargeurColonne(FColonne);
+    const int32_t largeur = FImage.width() + 3 + (FLibelle->text().isEmpty() ? 0 : FLibelle->width());
+    int32_t gauche = x + (largeurColonne - FImage.width()) / 2;
+    // A column scrolled out takes its cursor, caption too, out of the band; a column cut by an edge of the band
+    // keeps its cursor whole inside it, the picture over the column's shown part.
+    if (const QWidget* bande = parentWidget(); bande != nullptr && bande->width() > 0) {
+        const int32_t b = bande->width();
+        if (x + largeurColonne <= 0)
+            gauche = -largeur;
+        else if (x >= b)
+            gauche = b;
+        else {
+            if (gauche + largeur > b)
+                gauche = std::max(b - largeur, x);
+            if (gauche < 0)
+                gauche = std::min(0, x + largeurColonne - FImage.width());
+        }
+    }
+    const QRect bornes(gauche, y(), largeur, height());
     if (bornes != geometry())
         setGeometry(bornes);
 }

@@ -12,6 +12,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -180,6 +181,30 @@ void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe&
     const int32_t lh = infos.Horz.LargeurLigne, lv = infos.Vert.LargeurLigne;
     const int32_t premiereDroite = FColCount - FRightFixedCols;
     const TColor texteFixe = FCouleursSkinnees ? CouleurTexteFixeSkin : FCouleurPolice;
+    // The few pens and brushes of the cells, made once a pass rather than once a cell; the font set only when
+    // a cell's drawing changed it.
+    std::array<std::pair<TColor, QPen>, 6> stylos{};
+    std::array<std::pair<TColor, QBrush>, 6> brosses{};
+    size_t nStylos = 0, nBrosses = 0;
+    const auto stylo = [&](TColor c) -> const QPen& {
+        for (size_t i = 0; i < nStylos; ++i)
+            if (stylos[i].first == c)
+                return stylos[i].second;
+        if (nStylos == stylos.size())
+            nStylos = 0;
+        stylos[nStylos] = {c, QPen(QCouleur(c))};
+        return stylos[nStylos++].second;
+    };
+    const auto brosse = [&](TColor c) -> const QBrush& {
+        for (size_t i = 0; i < nBrosses; ++i)
+            if (brosses[i].first == c)
+                return brosses[i].second;
+        if (nBrosses == brosses.size())
+            nBrosses = 0;
+        brosses[nBrosses] = {c, QBrush(QCouleur(c))};
+        return brosses[nBrosses++].second;
+    };
+    const QFont police = font();
     bool premiereDonnee = true;
     int32_t y = y0;
     for (int32_t r = ligne; r < FRowCount && y < y1 && y <= clip.bottom(); ++r) {
@@ -230,9 +255,10 @@ void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe&
                     fond = FCreateColor;
                     texte = CouleurTexteCreationSkin;
                 }
-                peintre.setFont(font());
-                peintre.setPen(QCouleur(texte));
-                peintre.setBrush(QCouleur(fond));
+                if (peintre.font() != police)
+                    peintre.setFont(police);
+                peintre.setPen(stylo(texte));
+                peintre.setBrush(brosse(fond));
                 peintre.fillRect(cellule, QCouleur(fond));
             }
             DrawCell(c, r, cellule, etat);
@@ -243,8 +269,8 @@ void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe&
                     if ((FOptions & goFixedVertLine) != 0 || c == colonne)
                         peintre.fillRect(QRect(cellule.left(), cellule.top(), 1, cellule.height()), clair);
                 }
-                peintre.setPen(QCouleur(texte));
-                peintre.setBrush(QCouleur(fond));
+                peintre.setPen(stylo(texte));
+                peintre.setBrush(brosse(fond));
             }
         }
         y += h + lv;

@@ -70,7 +70,7 @@ struct CrochetsCommandesCours {
     // ---- Choosers ----
     // The shared selection window run next to the current list; false when cancelled.
     std::function<bool(const TDemandeChoixCours& demande, TReponseChoixCours& reponse)> Choisir;
-    VOK_ATTEND(Choisir, "courses/ui/LiensListeCours", "la liste des cours (fenêtre de sélection partagée)");
+    VOK_PAR_INTERFACE(Choisir, "courses/ui/FenetresCours", "la liste des cours (fenêtre de sélection partagée)");
     // The weighting chooser: the weighting chosen; false when cancelled.
     std::function<bool(uint32_t& ponderation)> ChoisirPonderation;
     VOK_ATTEND(ChoisirPonderation, "forecast/ui/", "les fenêtres du prévisionnel (choix d'une pondération)");
@@ -125,7 +125,7 @@ struct CrochetsCommandesCours {
     // The planning shows the course over the weeks (unless locked on its own), on the day of the place when
     // one is given.
     std::function<void(uint32_t cours, bool semaines, bool jour, uint32_t place)> MontrerCoursDansPlanning;
-    VOK_ATTEND(MontrerCoursDansPlanning, "courses/ui/LiensListeCours", "le planning des cours");
+    VOK_PAR_INTERFACE(MontrerCoursDansPlanning, "grid/FicheAffPlanning", "le planning des cours");
     // The current display of the services workgroup refreshed.
     std::function<void()> ActualiserAffichageServices;
     VOK_PAR_INTERFACE(ActualiserAffichageServices, "shell/LiensFenetres", "les liens des fenêtres");

@@ -8,6 +8,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "courses/CrochetsCommandesCours.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheConfigurerPlanning.h"
@@ -18,6 +19,7 @@
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Domaines.h"
 #include "model/records/PartiesDeClasse.h"
@@ -716,6 +718,27 @@ bool TFicheAffPlanning::PlanningCompatibleAvecMasque() const
     return false;
 }
 
+void TFicheAffPlanning::MontrerCours(uint32_t cours, bool semaines, bool jour, uint32_t place)
+{
+    TCours* h = TableCoursCourante();
+    if (h == nullptr)
+        return;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, cours))
+        return;
+    if (semaines)
+        FGrille->ChangerDomaine(SemainesCoursCourant());
+    const int32_t d = PlacesParJourPlanning();
+    if (jour && d > 0) {
+        const int32_t j = static_cast<int32_t>(place / static_cast<uint32_t>(d));
+        if (j < ListeJoursPlanning->count() && j != ListeJoursPlanning->currentIndex()) {
+            ListeJoursPlanning->setCurrentIndex(j);
+            ListeJoursPlanningChange();
+        }
+    }
+    FGrille->MontrerCours(FGrille->BlocSelection());
+}
+
 // ---- For the rest of the program
 
 TFicheAffPlanning* FicheAffPlanning() { return qobject_cast<TFicheAffPlanning*>(InstancePlanning.data()); }
@@ -778,6 +801,11 @@ void InscrireFicheAffPlanning()
     };
     // The planning's day range goes back to the base's open days with the base's parameters.
     InscrireDefautParametres(EtapeDefautsParametres::ConversionsEtAffichages, InitialiserJoursPlanning);
+    // A course treated alone is shown in the open planning.
+    CrochetsDesCommandesCours().MontrerCoursDansPlanning = [](uint32_t cours, bool semaines, bool jour, uint32_t place) {
+        if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche())
+            fiche->MontrerCours(cours, semaines, jour, place);
+    };
     CrochetsDeConfigurerPlanning().RedessinerBlocsPlanning = [] {
         if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche())
             fiche->Grille()->RafraichirTousLesBlocs();

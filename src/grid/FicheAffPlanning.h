@@ -101,6 +101,9 @@ public:
     void BtnViderClick();
     void BtnConfigurerClick();
     bool PlanningMontreContexte() const;
+    // The course shown: over its weeks when asked (the planning not locked on its own), on the day of the place
+    // when asked (a course without a place shown at its best place), scrolled into view.
+    void MontrerCours(uint32_t cours, bool semaines, bool jour, uint32_t place);
     bool PlanningCompatibleAvecMasque() const;
     std::string TexteTitre() const;
     // The course filter the subjects display sets on the grid's context.

@@ -283,6 +283,32 @@ TEST(SkinListe, OwnColumnReversesAndProgramSameColumnIsSilent)
     EXPECT_EQ(t.Journal, (std::vector<std::pair<std::string, int>>{{"trier", 1}}));
 }
 
+// A cursor on a column cut by the band's right edge stays whole in the band over its column; on a column
+// scrolled out, nothing of it shows.
+TEST(SkinListe, ACursorStaysWholeInTheBandOrLeavesIt)
+{
+    std::unique_ptr<TQxSkinListe> L = ListeDe(5, 70);
+    L->SetNombreTris(2);
+    L->AffecterLibelleTri(1, QStringLiteral("1er tri"));
+    L->AffecterLibelleTri(2, QStringLiteral("2e tri"));
+    L->AffecterColonneDeTri(1, "C1");
+    L->AffecterColonneDeTri(2, "C3");
+    L->show();
+    QCoreApplication::processEvents();
+    TCurseurTri* second = L->CurseurTri(2);
+    const int32_t bande = second->parentWidget()->width();
+    const int32_t colonne = L->AbscisseDansTitre(L->AbscisseColonne("C3"));
+    ASSERT_GT(colonne + 70, bande) << "the third column is cut by the band's edge";
+    ASSERT_GE(bande - colonne, second->width()) << "with room for the whole cursor";
+    EXPECT_LE(second->geometry().right(), bande - 1);
+    EXPECT_GE(second->x(), colonne);
+    // Scrolled by two columns: the first is out, its cursor with it.
+    L->Liste()->DeplacerCoin(2, L->Liste()->FixedRows());
+    QCoreApplication::processEvents();
+    TCurseurTri* premier = L->CurseurTri(1);
+    EXPECT_LE(premier->geometry().right(), 0);
+}
+
 TEST(SkinListe, HidingASortedColumnMovesItsCursor)
 {
     ListeTriee t;

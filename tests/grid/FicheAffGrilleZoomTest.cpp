@@ -9,6 +9,7 @@
 #include "controls/SaisieDuree.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "courses/SelectionCours.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
@@ -46,6 +47,9 @@
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
+#include "controls/QxSkinListe.h"
+#include "courses/ListeCours.h"
+#include "support/BaseDeTest.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -701,7 +705,15 @@ TEST_F(FicheAffGrilleZoomTest, ThreeOrFourPanesAreRefusedOnAnEightHundredPixelSc
 TEST_F(FicheAffGrilleZoomTest, ButtonsFollowTheNumberOfPanes)
 {
     genreAffichage = 7;
-    Entrer(GProf, prof1);
+    // The course display lists the courses of the period; the course selection holds one of the first
+    // teacher's, who is the current resource.
+    struct Vidage {
+        ~Vidage() { ViderContexteCours(ContexteCoursCourant()); }
+    } vidage;
+    ToutDansLaPeriode();
+    RestaurerSelectionCours({c1}, &ContexteCoursCourant());
+    RessourceCourante() = TRessourceCourante{prof1, GProf};
+    Afficher();
     // One pane: no per-pane periods whatever the calendars; unplaced courses and optimisation may show.
     EXPECT_FALSE(fiche->BtnChoisirDomaineDansVOK()->isVisibleTo(fiche->PanelGrilleZoom()));
     EXPECT_TRUE(fiche->BtnCoursNonPlaces()->isVisibleTo(fiche->PanelGrilleZoom()));
@@ -718,6 +730,39 @@ TEST_F(FicheAffGrilleZoomTest, ButtonsFollowTheNumberOfPanes)
     fiche->Actualiser(0);
     EXPECT_TRUE(fiche->BtnOptimiser()->isVisibleTo(fiche->PanelGrilleZoom()));
     EXPECT_EQ(fiche->BtnOptimiser()->isEnabled(), false);
+}
+
+// The course display as the program shows it, the main base open: the narrow list beside the grid writes its
+// counters in its strip, the selected courses and the shown ones over all of them.
+TEST_F(FicheAffGrilleZoomTest, TheCourseListBesideTheGridShowsItsCounters)
+{
+    genreAffichage = 7;
+    BaseMarqueeChargee chargee(0);
+    struct Vidage {
+        ~Vidage() { ViderContexteCours(ContexteCoursCourant()); }
+    } vidage;
+    ToutDansLaPeriode();
+    RestaurerSelectionCours({c1}, &ContexteCoursCourant());
+    Afficher();
+    TQxSkinListe* liste = InfosGenre(7).Affichage->Liste();
+    ASSERT_NE(liste, nullptr);
+    InfosGenre(7).Affichage->Actualiser(false);
+    QCoreApplication::processEvents();
+    const std::string selection = liste->LibelleSelection().Caption().toStdString();
+    const std::string extraction = liste->LibelleExtraction().Caption().toStdString();
+    EXPECT_TRUE(selection == "1" || selection.rfind("1 / ", 0) == 0) << selection;
+    int32_t total = 0, affiches = 0;
+    CompteursListeCours(total, affiches);
+    ASSERT_GT(affiches, 0);
+    EXPECT_EQ(extraction.rfind(std::to_string(affiches) + " / " + std::to_string(total), 0), 0u) << extraction;
+    QLabel* libelle = liste->LibelleExtraction().Label();
+    ASSERT_NE(libelle, nullptr);
+    ASSERT_TRUE(libelle->isVisibleTo(liste));
+    const QImage image = Capturer(*libelle, QStringLiteral("ListeCoursCompteurs")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const QRect encre = EtendueEncre(image, image.pixelColor(0, 0));
+    EXPECT_GT(encre.width(), 20) << "the counters are written";
+    EXPECT_LE(encre.right(), image.width() - 1) << "and not cut";
 }
 
 TEST_F(FicheAffGrilleZoomTest, ChoosingOnePaneSwitchesPerPanePeriodsOffAndGivesEveryPaneTheActiveWeeks)

@@ -5,6 +5,8 @@
 
 #include "controls/QxPopupMenu.h"
 #include "controls/gfx/ObjetsAffichage.h"
+#include "courses/DureeFrequenceCours.h"
+#include "courses/PeriodesCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -729,6 +731,20 @@ TEST_F(CommandesEditionTest, TransformingTellsWhichCoursesCannotChangeThenWorksO
     Modifiables = 5;
     EXPECT_EQ(Executer("CmdTransformerCours"), V{"TransformerCours()"});
     EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// The course menu's two period items, as the program wires them: « Période si possible » runs the frequency
+// chooser, « Périodes si possible » the command over the calendar's periods.
+TEST(ItemsPeriodesCours, EachPeriodItemRunsItsOwnCourseCommand)
+{
+    using Routine = void (*)();
+    const TCrochetsEditionCours& c = CrochetsDesCommandesEdition().Cours;
+    const Routine* frequence = c.ModifierPeriodeCours.target<Routine>();
+    const Routine* periodes = c.ModifierDomainesCours.target<Routine>();
+    ASSERT_NE(frequence, nullptr);
+    ASSERT_NE(periodes, nullptr);
+    EXPECT_EQ(*frequence, &ChoisirFrequenceCours);
+    EXPECT_EQ(*periodes, &ModifierPeriodesCours);
 }
 
 // The question before changing courses over periods, as a table: (courses, active period, outside it, closed

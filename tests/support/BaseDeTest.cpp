@@ -56,6 +56,16 @@ GardeEmplacementBase::~GardeEmplacementBase()
     EnteteBaseCourante() = FVersionPrecedente;
 }
 
+BaseMarqueeChargee::BaseMarqueeChargee(int32_t slot) : FSlot(slot), FAvant(EntreeFichierBase(slot).Charge())
+{
+    EntreeFichierBase(slot).SetCharge(true);
+}
+
+BaseMarqueeChargee::~BaseMarqueeChargee()
+{
+    EntreeFichierBase(FSlot).SetCharge(FAvant);
+}
+
 TableDeTest::~TableDeTest()
 {
     XiDetruireTable(h);

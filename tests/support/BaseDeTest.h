@@ -28,6 +28,19 @@ private:
     TypeVersion FVersionPrecedente; // the current base's version goes with the slot
 };
 
+// The slot's base counts as loaded while it lives, as once the program has opened it; then as it was before.
+class BaseMarqueeChargee {
+public:
+    explicit BaseMarqueeChargee(int32_t slot = 0);
+    ~BaseMarqueeChargee();
+    BaseMarqueeChargee(const BaseMarqueeChargee&) = delete;
+    BaseMarqueeChargee& operator=(const BaseMarqueeChargee&) = delete;
+
+private:
+    int32_t FSlot;
+    bool FAvant;
+};
+
 // Frees a slot's base (tables first) and starts its settings, holidays, converted version, header, loading
 // error and old-format counts over.
 void LibererEmplacementBase(int32_t slot);

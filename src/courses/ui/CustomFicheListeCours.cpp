@@ -35,9 +35,13 @@
 #include "model/records/WinMatiere.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPen>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
+#include <unordered_map>
 #include <string_view>
 
 namespace fiche_liste_cours {
@@ -160,6 +164,7 @@ void TCustomFicheListeCours::Compteurs(int32_t& total, int32_t& affiches, int32_
 
 void TCustomFicheListeCours::CompterLignes(TQxSkinListe& liste)
 {
+    OublierCellules();
     liste.SetRowCount(liste.Liste()->FixedRows() + int32_t(NombreLignesCours()));
 }
 
@@ -193,29 +198,210 @@ void TCustomFicheListeCours::DeclarerColonnesCours(TQxSkinListe& liste)
     }
 }
 
-void TCustomFicheListeCours::DessinerTitre(QPainter& peintre, int32_t colonne, const QRect& rect)
-{
-    peintre.save();
-    if (colonne == ColonneCours::Couleur) {
-        DessinerImageCentree(peintre, rect, "PaletteDesCouleurs");
-        peintre.restore();
-        return;
+// ---- What a warm paint reads ----
+
+namespace fiche_liste_cours {
+namespace {
+
+struct TCelluleCachee {
+    bool Calculee = false;
+    QString Texte, Heure;
+    bool Tient = false; // the day and the hour fit apart
+    int32_t Largeur = -1;
+    bool Souligne = false;
+};
+
+struct TLigneCachee {
+    std::array<unsigned char, sizeof(TCours)> Article{};
+    uint64_t Generation = 0;
+    std::vector<TCelluleCachee> Cellules;
+    bool PeriodesCalculees = false;
+    std::vector<TPeriodeBarre> Periodes;
+    std::vector<uint32_t> Couleurs;
+    std::vector<bool> Actives;
+};
+
+struct TTitreCache {
+    uint64_t Generation = 0;
+    int32_t Largeur = -1;
+    QString Texte;
+};
+
+} // namespace
+} // namespace fiche_liste_cours
+
+struct TCustomFicheListeCours::TCacheCellules {
+    uint64_t Generation = 1;
+    std::unordered_map<uint32_t, TLigneCachee> Lignes;
+    std::vector<TTitreCache> Titres;
+    // The fonts of the cells, made from the list's font once.
+    QFont Base, Italique, Souligne, SouligneItalique, Gras;
+    bool PolicesPretes = false;
+    std::vector<std::pair<QRgb, QPen>> Stylos;
+    std::vector<std::pair<QRgb, QBrush>> Brosses;
+    // What every cell reads of where the list stands, read again after a refresh.
+    uint64_t GenerationSituation = 0;
+    TSituationCellule Situation;
+
+    void Polices(const QFont& base)
+    {
+        if (PolicesPretes && base == Base)
+            return;
+        Base = base;
+        Italique = base;
+        Italique.setItalic(true);
+        Souligne = base;
+        Souligne.setUnderline(true);
+        SouligneItalique = Souligne;
+        SouligneItalique.setItalic(true);
+        Gras = base;
+        Gras.setBold(true);
+        PolicesPretes = true;
     }
-    QFont police = peintre.font();
-    police.setBold(true);
-    peintre.setFont(police);
-    std::string texte;
-    TDefinitionColonne* table = TableColonnes();
-    if (table) {
-        XiPositionGuard garde(table);
-        if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Cours, ColonnesCours()[colonne - 1].Nom)) {
-            texte = TitreLongColonne(*table);
-            if (peintre.fontMetrics().horizontalAdvance(QString::fromStdString(texte)) > rect.width() - 10)
-                texte = TitreCourtColonne(*table);
+    const QFont& Police(bool italique, bool souligne) const
+    {
+        return souligne ? (italique ? SouligneItalique : Souligne) : (italique ? Italique : Base);
+    }
+    const QPen& Stylo(const QColor& couleur)
+    {
+        const QRgb rgb = couleur.rgba();
+        for (const auto& [c, stylo] : Stylos)
+            if (c == rgb)
+                return stylo;
+        return Stylos.emplace_back(rgb, QPen(couleur)).second;
+    }
+    const QBrush& Brosse(const QColor& couleur)
+    {
+        const QRgb rgb = couleur.rgba();
+        for (const auto& [c, brosse] : Brosses)
+            if (c == rgb)
+                return brosse;
+        return Brosses.emplace_back(rgb, QBrush(couleur)).second;
+    }
+    // The row of the course as read now: kept while its record and the list stand as they were.
+    TLigneCachee& Ligne(uint32_t cours, const TCours& article)
+    {
+        TLigneCachee& l = Lignes[cours];
+        if (l.Generation != Generation || std::memcmp(l.Article.data(), &article, sizeof(TCours)) != 0) {
+            std::memcpy(l.Article.data(), &article, sizeof(TCours));
+            l.Generation = Generation;
+            l.Cellules.assign(ColonnesCours().size() + 1, TCelluleCachee{});
+            l.PeriodesCalculees = false;
+        }
+        return l;
+    }
+};
+
+TCustomFicheListeCours::TCacheCellules& TCustomFicheListeCours::Cache()
+{
+    if (!FCache)
+        FCache = std::make_shared<TCacheCellules>();
+    return *FCache;
+}
+
+void TCustomFicheListeCours::OublierCellules()
+{
+    if (FCache)
+        ++FCache->Generation;
+}
+
+namespace fiche_liste_cours {
+namespace {
+
+// The painter's pen, brush, font and background mode, put back when the cell is drawn.
+class TEtatPeintre {
+public:
+    explicit TEtatPeintre(QPainter& p) : FP(p), FStylo(p.pen()), FBrosse(p.brush()), FPolice(p.font()) {}
+    ~TEtatPeintre()
+    {
+        FP.setPen(FStylo);
+        FP.setBrush(FBrosse);
+        FP.setFont(FPolice);
+    }
+    TEtatPeintre(const TEtatPeintre&) = delete;
+    TEtatPeintre& operator=(const TEtatPeintre&) = delete;
+
+private:
+    QPainter& FP;
+    QPen FStylo;
+    QBrush FBrosse;
+    QFont FPolice;
+};
+
+// The period bars from their computed parts.
+void PeindreBarres(QPainter& peintre, const QRect& rect, const std::vector<TPeriodeBarre>& periodes,
+                   const std::vector<uint32_t>& couleurs, const std::vector<bool>& actives, bool cadresActifs,
+                   bool hachures)
+{
+    const int32_t n = int32_t(periodes.size());
+    if (n == 0)
+        return;
+    TEtatPeintre etat(peintre);
+    peintre.fillRect(rect, Qt::white);
+    if (!cadresActifs) {
+        const int32_t w = rect.width() / n;
+        for (int32_t i = 0; i < n; ++i)
+            peintre.fillRect(QRect(rect.left() + i * w, rect.top(), w, rect.height()), CouleurBase(couleurs[size_t(i)]));
+    } else {
+        const int32_t w = (rect.width() - 1) / n;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t gauche = rect.left() + 1 + i * w;
+            QRect barre(gauche, rect.bottom() - 1 - (rect.height() - 2) + 1, w - 1, rect.height() - 2);
+            if (actives[size_t(i)]) {
+                QRect cadre = barre.adjusted(-1, -1, 1, 1);
+                cadre.setRight(std::min(cadre.right(), rect.right() - 1));
+                peintre.fillRect(cadre, QCouleur(clBtnHighlight));
+                peintre.setPen(Qt::black);
+                peintre.drawLine(cadre.bottomLeft(), cadre.bottomRight());
+                peintre.drawLine(cadre.topRight(), cadre.bottomRight());
+            }
+            peintre.fillRect(barre, CouleurBase(couleurs[size_t(i)]));
         }
     }
-    EcrireTexteCellule(peintre, rect, 3, 2, QString::fromStdString(texte), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    peintre.restore();
+    if (hachures) {
+        const int32_t w = (rect.width() - 3) / n;
+        for (int32_t i = 0; i < n; ++i)
+            if (periodes[size_t(i)].Cloturee && couleurs[size_t(i)] != 0xFFFFFFu) {
+                const QRect zone(QPoint(rect.left() + 3 + w * i, rect.top() + 3),
+                                 QPoint(rect.left() + w * (i + 1), rect.bottom() - 3));
+                peintre.setPen(Qt::black);
+                HachurerRectangle(peintre, zone, 4, clBlack, clBlack);
+            }
+    }
+}
+
+} // namespace
+} // namespace fiche_liste_cours
+
+void TCustomFicheListeCours::DessinerTitre(QPainter& peintre, int32_t colonne, const QRect& rect)
+{
+    TEtatPeintre etat(peintre);
+    if (colonne == ColonneCours::Couleur) {
+        DessinerImageCentree(peintre, rect, "PaletteDesCouleurs");
+        return;
+    }
+    TCacheCellules& cache = Cache();
+    cache.Polices(peintre.font());
+    peintre.setFont(cache.Gras);
+    if (cache.Titres.size() <= size_t(colonne))
+        cache.Titres.resize(ColonnesCours().size() + 1);
+    TTitreCache& titre = cache.Titres[size_t(colonne)];
+    if (titre.Generation != cache.Generation || titre.Largeur != rect.width()) {
+        std::string texte;
+        TDefinitionColonne* table = TableColonnes();
+        if (table) {
+            XiPositionGuard garde(table);
+            if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Cours, ColonnesCours()[colonne - 1].Nom)) {
+                texte = TitreLongColonne(*table);
+                if (peintre.fontMetrics().horizontalAdvance(QString::fromStdString(texte)) > rect.width() - 10)
+                    texte = TitreCourtColonne(*table);
+            }
+        }
+        titre.Texte = QString::fromStdString(texte);
+        titre.Largeur = rect.width();
+        titre.Generation = cache.Generation;
+    }
+    EcrireTexteCellule(peintre, rect, 3, 2, titre.Texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne, uint32_t ligneDonnees,
@@ -225,71 +411,99 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     TCours* h = TableCoursCourante();
     if (cours == 0 || !h || !XiLireArticle(h, cours))
         return;
-    peintre.save();
+    TEtatPeintre etat(peintre);
+    TCacheCellules& cache = Cache();
+    cache.Polices(peintre.font());
+    // A copy: the texts of some columns read other records of the table.
     const TCours c = *h;
-    const TSituationCellule s = Situation(c, FenetreNonPlaces);
+    TLigneCachee& ligne = cache.Ligne(cours, *h);
+    TCelluleCachee& cellule = ligne.Cellules[size_t(colonne)];
+    if (cache.GenerationSituation != cache.Generation) {
+        cache.Situation = Situation(c, FenetreNonPlaces);
+        cache.GenerationSituation = cache.Generation;
+    }
+    TSituationCellule s = cache.Situation;
+    s.Bloque = CoursCourantBloqueSurPeriodeActive();
+    s.Etat = c.Etat;
     const bool conseils = s.GroupeConseils;
     QColor fond = peintre.brush().color();
     if (!selectionnee) {
         if (ColonneEnCouleurEtat(colonne))
-            peintre.setPen(CouleurBase(CouleurTexteEtatCours(c.Etat)));
+            peintre.setPen(cache.Stylo(CouleurBase(CouleurTexteEtatCours(c.Etat))));
         if (FondListeCellule(colonne, s))
             fond = QCouleur(TQxSkinListe::CouleurFondListe(Liste() ? Liste()->Liste() : nullptr));
     }
     if (colonne == ColonneCours::Fractionnable && !s.Consultation)
         fond = Qt::white;
-    peintre.setBrush(fond);
-    QFont police = peintre.font();
-    police.setItalic(ItaliqueCellule(colonne, c.Parente, conseils));
-    peintre.setFont(police);
+    peintre.setBrush(cache.Brosse(fond));
+    const bool italique = ItaliqueCellule(colonne, c.Parente, conseils);
+    peintre.setFont(cache.Police(italique, false));
     QRect texteRect = rect.adjusted(RetraitCellule(colonne, c.Parente, conseils), 0, 0, 0);
     const TypeDomaineHebdomadaire& semaines = SemainesPeriodeActiveCours();
-    const auto texte = [&](const std::string& t, uint16_t format) {
+    // The cell's text, read from the course once and kept with its row.
+    const auto lu = [&](const auto& lire) -> const QString& {
+        if (!cellule.Calculee) {
+            cellule.Texte = QString::fromStdString(lire());
+            cellule.Calculee = true;
+        }
+        return cellule.Texte;
+    };
+    const auto texte = [&](const QString& t, uint16_t format) {
         peintre.fillRect(rect, fond);
-        EcrireTexteCellule(peintre, texteRect, 3, 2, QString::fromStdString(t), format | DT_VCENTER | DT_SINGLELINE);
+        EcrireTexteCellule(peintre, texteRect, 3, 2, t, format | DT_VCENTER | DT_SINGLELINE);
+    };
+    const auto texteColonne = [&](uint16_t format) {
+        texte(lu([&] { return TexteCelluleCours(colonne, semaines); }), format);
     };
 
     switch (colonne) {
     case ColonneCours::JourHeure: {
-        const TJourHeureCours jh = JourHeureCoursCourant();
-        if (!jh.Place) {
-            texte(jh.Jour, DT_LEFT);
-            break;
-        }
-        const QString heure = QString::fromStdString(jh.Heure);
-        const bool tient =
-            peintre.fontMetrics().horizontalAdvance(QString::fromStdString(jh.Jour) + heure) + 6 <= rect.width();
-        if (tient) {
-            texte(jh.Jour, DT_LEFT);
-            EcrireTexteCellule(peintre, rect, 3, 2, heure, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-        } else {
+        if (!cellule.Calculee || cellule.Largeur != rect.width()) {
+            const TJourHeureCours jh = JourHeureCoursCourant();
+            cellule.Calculee = true;
+            cellule.Largeur = rect.width();
+            cellule.Heure = jh.Place ? QString::fromStdString(jh.Heure) : QString();
+            cellule.Tient = jh.Place && peintre.fontMetrics().horizontalAdvance(QString::fromStdString(jh.Jour + jh.Heure)) + 6 <=
+                                            rect.width();
             // Too narrow for both apart: the hour follows the day instead of being written over it.
-            texte(jh.Jour + jh.Heure, DT_LEFT);
+            cellule.Texte = QString::fromStdString(!jh.Place || cellule.Tient ? jh.Jour : jh.Jour + jh.Heure);
         }
+        texte(cellule.Texte, DT_LEFT);
+        if (cellule.Tient)
+            EcrireTexteCellule(peintre, rect, 3, 2, cellule.Heure, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         break;
     }
     case ColonneCours::Periodes:
-        PeindrePeriodesCours(cours, peintre, rect, true, true);
+        if (!ligne.PeriodesCalculees) {
+            ligne.Periodes = PeriodesBarresDuCours(c.Calendrier);
+            int32_t colores = 0;
+            ligne.Couleurs = CouleursPeriodesCours(ligne.Periodes, c.DomainePotentiel, colores);
+            ligne.Actives = PeriodesActives(ligne.Periodes, c.DomainePotentiel, semaines);
+            ligne.PeriodesCalculees = true;
+        }
+        PeindreBarres(peintre, rect, ligne.Periodes, ligne.Couleurs, ligne.Actives, true, true);
         break;
     case ColonneCours::Calendrier:
-        texte(TexteCelluleCours(colonne, semaines), DT_CENTER);
+        texteColonne(DT_CENTER);
         break;
     case ColonneCours::Fractionnable:
         peintre.fillRect(rect, fond);
         DessinerImageCentree(peintre, rect, c.Fractionnable ? "CoursVariable" : "CoursFixe");
         break;
     case ColonneCours::Frequence: {
-        bool fixe = false;
-        const std::string t = TexteFrequenceCoursCourant(fixe);
-        QFont souligne = peintre.font();
-        souligne.setUnderline(fixe);
-        peintre.setFont(souligne);
-        texte(t, DT_CENTER);
+        if (!cellule.Calculee) {
+            bool fixe = false;
+            cellule.Texte = QString::fromStdString(TexteFrequenceCoursCourant(fixe));
+            cellule.Souligne = fixe;
+            cellule.Calculee = true;
+        }
+        peintre.setFont(cache.Police(italique, cellule.Souligne));
+        texte(cellule.Texte, DT_CENTER);
         break;
     }
     case ColonneCours::NbPlacesPossibles:
         if (c.RaisonEchec == 0)
-            texte(TexteCelluleCours(colonne, semaines), DT_RIGHT);
+            texteColonne(DT_RIGHT);
         else {
             peintre.fillRect(rect, fond);
             DessinerImageCentree(peintre, rect, ImageRaisonEchec(c.RaisonEchec, s.Consultation));
@@ -301,14 +515,17 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
             DessinerImageCentree(peintre, rect, ImageEtatCours(c.Etat));
         break;
     case ColonneCours::Repartition: {
-        texte(c.Parente == ParenteCours::Pere ? LettreRepartition(c.ModeRepartitionReel) : std::string(), DT_LEFT);
+        texte(lu([&] { return c.Parente == ParenteCours::Pere ? LettreRepartition(c.ModeRepartitionReel) : std::string(); }),
+              DT_LEFT);
         bool volatiles = false;
         if (c.Parente == ParenteCours::Fils) {
+            const uint32_t pere = c.CoursPere;
             XiPositionGuard garde(h);
-            volatiles = XiLireArticle(h, c.CoursPere) && h->CoursFilsVolatiles != 0;
+            volatiles = XiLireArticle(h, pere) && h->CoursFilsVolatiles != 0;
         }
+        const TCours& r = *reinterpret_cast<const TCours*>(ligne.Article.data());
         const TImagesRepartition images =
-            ImagesRepartition(c.Parente, (c.InfosCours & C_BitRessourceInutilisee) != 0, volatiles);
+            ImagesRepartition(r.Parente, (r.InfosCours & C_BitRessourceInutilisee) != 0, volatiles);
         if (images.Droite) {
             const QImage& image = ImageCellule(images.Droite);
             peintre.drawImage(rect.right() - 3 - image.width() + 1, rect.top() + 1, image);
@@ -329,7 +546,7 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     case ColonneCours::Duree:
     case ColonneCours::Effectif:
     case ColonneCours::Pond:
-        texte(TexteCelluleCours(colonne, semaines), DT_RIGHT);
+        texteColonne(DT_RIGHT);
         break;
     case ColonneCours::Interclasse:
         peintre.fillRect(rect, fond);
@@ -337,8 +554,9 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
             DessinerImageCentree(peintre, rect, "CocheCroixRouge");
         break;
     case ColonneCours::Mod: {
-        texte(TexteCelluleCours(colonne, semaines), DT_LEFT);
-        if (c.StatutCours == 0 && c.Parente == ParenteCours::Simple && c.CoEnseignement) {
+        const bool coEnseignement = c.StatutCours == 0 && c.Parente == ParenteCours::Simple && c.CoEnseignement;
+        texteColonne(DT_LEFT);
+        if (coEnseignement) {
             const QImage& image =
                 ImageCellule(selectionnee ? "CoursCoEnseignementSelection" : "CoursCoEnseignement");
             peintre.drawImage(rect.right() - 3 - image.width() + 1, rect.top() + (rect.height() - image.height()) / 2,
@@ -354,10 +572,9 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
         peintre.fillRect(rect, fond);
         break;
     default:
-        texte(TexteCelluleCours(colonne, semaines), DT_LEFT);
+        texteColonne(DT_LEFT);
         break;
     }
-    peintre.restore();
 }
 
 CrochetsListeCours& CrochetsDeLaListeCours()
@@ -459,41 +676,9 @@ void PeindrePeriodesCours(uint32_t cours, QPainter& peintre, const QRect& rect, 
         return;
     int32_t colores = 0;
     const std::vector<uint32_t> couleurs = CouleursPeriodesCours(periodes, h->DomainePotentiel, colores);
-    const int32_t n = int32_t(periodes.size());
-    peintre.save();
-    peintre.fillRect(rect, Qt::white);
-    if (!cadresActifs) {
-        const int32_t w = rect.width() / n;
-        for (int32_t i = 0; i < n; ++i)
-            peintre.fillRect(QRect(rect.left() + i * w, rect.top(), w, rect.height()), CouleurBase(couleurs[size_t(i)]));
-    } else {
-        const std::vector<bool> actives = PeriodesActives(periodes, h->DomainePotentiel, SemainesPeriodeActiveCours());
-        const int32_t w = (rect.width() - 1) / n;
-        for (int32_t i = 0; i < n; ++i) {
-            const int32_t gauche = rect.left() + 1 + i * w;
-            QRect barre(gauche, rect.bottom() - 1 - (rect.height() - 2) + 1, w - 1, rect.height() - 2);
-            if (actives[size_t(i)]) {
-                QRect cadre = barre.adjusted(-1, -1, 1, 1);
-                cadre.setRight(std::min(cadre.right(), rect.right() - 1));
-                peintre.fillRect(cadre, QCouleur(clBtnHighlight));
-                peintre.setPen(Qt::black);
-                peintre.drawLine(cadre.bottomLeft(), cadre.bottomRight());
-                peintre.drawLine(cadre.topRight(), cadre.bottomRight());
-            }
-            peintre.fillRect(barre, CouleurBase(couleurs[size_t(i)]));
-        }
-    }
-    if (hachures) {
-        const int32_t w = (rect.width() - 3) / n;
-        for (int32_t i = 0; i < n; ++i)
-            if (periodes[size_t(i)].Cloturee && couleurs[size_t(i)] != 0xFFFFFFu) {
-                const QRect zone(QPoint(rect.left() + 3 + w * i, rect.top() + 3),
-                                 QPoint(rect.left() + w * (i + 1), rect.bottom() - 3));
-                peintre.setPen(Qt::black);
-                HachurerRectangle(peintre, zone, 4, clBlack, clBlack);
-            }
-    }
-    peintre.restore();
+    const std::vector<bool> actives =
+        cadresActifs ? PeriodesActives(periodes, h->DomainePotentiel, SemainesPeriodeActiveCours()) : std::vector<bool>();
+    PeindreBarres(peintre, rect, periodes, couleurs, actives, cadresActifs, hachures);
 }
 
 void PeindrePeriodesCoursSimple(uint32_t cours, QPainter& peintre, const QRect& rect)

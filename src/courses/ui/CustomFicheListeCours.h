@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,16 @@ public:
     bool EditionEnCours = false;
     // The list belongs to the unplaced-courses window.
     bool FenetreNonPlaces = false;
+    // What the paints kept of the courses forgotten: the list is filled or refreshed again.
+    void OublierCellules();
+
+    struct TCacheCellules;
+
+private:
+    TCacheCellules& Cache();
+    // The texts, period bars, fonts, pens and brushes a warm paint reads; a course's row is computed again
+    // when its record changed or the list was refreshed.
+    std::shared_ptr<TCacheCellules> FCache;
 };
 
 // What a cell click reaches of the windows built after the list base.

@@ -1,7 +1,9 @@
 #include "courses/ui/FenetresCours.h"
 
 #include "coherence/ui/FicCoherenceVariable.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/DureeFrequenceCours.h"
@@ -15,6 +17,8 @@
 #include "framework/base/Crochets.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "lists/LignesSelection.h"
+#include "lists/ui/FicSelec.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/WinRubri.h"
@@ -24,7 +28,12 @@
 #include "placement/ui/FicMCalc.h"
 #include "placement/ui/FicOptim.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
+
+#include <memory>
 
 namespace fenetres_cours {
 namespace {
@@ -45,6 +54,110 @@ void MettreDansContexte(const std::vector<uint32_t>& cours)
 }
 
 bool Visible(const QWidget* fiche) { return fiche != nullptr && fiche->isVisible(); }
+
+// Where the choosers open: beside the control of the current genre's list display, else beside the
+// screen's work area.
+QRect RectangleDesChoix()
+{
+    if (const TQxSkinListe* liste = InfosGenre(GenreCourant()).Affichage->Liste(); liste != nullptr && liste->isVisible())
+        return QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size());
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran != nullptr ? ecran->availableGeometry() : QRect();
+}
+
+// The texts of a chooser's rows, column by column, and the rows shown in red.
+struct TTextesChoix {
+    std::vector<std::vector<QString>> Lignes;
+    std::vector<bool> Rouges;
+};
+
+// A chooser of the course commands over the shared selection window: plain rows of the request's texts, or
+// the window's own modality rows (the record of the row chosen answered). A validation without a row is an
+// answer too (row 0): the modality chooser's co-teaching may be all that changed.
+bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCours& reponse)
+{
+    reponse = TReponseChoixCours{};
+    reponse.EtatCoEnseignement = demande.EtatCoEnseignement;
+    TFicheSelection* fiche = FicheSelection();
+    if (fiche == nullptr)
+        return false;
+    TFicheSelection& f = *fiche;
+    if (f.isVisible())
+        f.Annuler();
+    f.Contexte = {};
+    auto textes = std::make_shared<TTextesChoix>();
+    std::vector<uint32_t> modalites;
+    if (demande.Modalites) {
+        TableOptionsSelection()[15].CoursCoEnseignement = demande.AvecCoEnseignement ? demande.EtatCoEnseignement : 0;
+        f.Preparer(15, 4, false, true, false);
+        const auto& code = CrochetsDesTextesCours().CodeModalite;
+        const auto& libelle = CrochetsDesLignesSelection().LibelleModalite;
+        for (int32_t n = 1; PositionnerSurLigneListe(n); ++n) {
+            const uint32_t modalite = TableLignesSelection()->Article;
+            modalites.push_back(modalite);
+            textes->Lignes.push_back({QString::fromStdString(code ? code(modalite) : std::string()),
+                                      QString::fromStdString(libelle ? libelle(modalite) : std::string())});
+        }
+    } else {
+        f.Preparer(0, 0, false, false, false);
+        for (const std::vector<std::string>& ligne : demande.Lignes) {
+            std::vector<QString>& l = textes->Lignes.emplace_back();
+            for (const std::string& t : ligne)
+                l.push_back(QString::fromStdString(t));
+        }
+        textes->Rouges = demande.LignesRouges;
+    }
+    f.SetCaption(QString::fromStdString(demande.Titre));
+    if (!demande.TexteAnnuler.empty())
+        f.BoutonAnnuler->SetCaption(QString::fromStdString(demande.TexteAnnuler));
+    f.ListeSelection->SupprimerColonnes();
+    for (size_t colonne = 0; colonne < demande.Colonnes.size(); ++colonne)
+        f.ListeSelection->AjouterColonne(
+            demande.Colonnes[colonne].Titre, demande.Colonnes[colonne].Largeur, nullptr, nullptr,
+            [textes, colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+                QPainter* peintre = l->Canvas();
+                const int32_t i = ligne - l->FixedRows();
+                if (peintre == nullptr || i < 0 || size_t(i) >= textes->Lignes.size() ||
+                    colonne >= textes->Lignes[size_t(i)].size())
+                    return;
+                const bool rouge = size_t(i) < textes->Rouges.size() && textes->Rouges[size_t(i)];
+                const QPen ancien = peintre->pen();
+                if (rouge)
+                    peintre->setPen(Qt::red);
+                peintre->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                  textes->Lignes[size_t(i)][colonne]);
+                peintre->setPen(ancien);
+            },
+            nullptr, "");
+    f.ListeSelection->Liste()->SetVokOptions(AvecModification);
+    f.ListeSelection->Liste()->SetOptions(goFixedHorzLine | goHorzLine | goThumbTracking);
+    // A typed text picks the first row whose first column starts with it (the window's own search for its
+    // modality rows).
+    TFicheSelection::TRecherche recherche;
+    if (!demande.Modalites)
+        recherche = [textes](const std::string& texte) {
+            const QString t = QString::fromStdString(texte);
+            for (size_t i = 0; i < textes->Lignes.size(); ++i)
+                if (!textes->Lignes[i].empty() && textes->Lignes[i][0].startsWith(t, Qt::CaseInsensitive))
+                    return int32_t(i) + 1;
+            return -1;
+        };
+    PlacerAuProchainAffichage() = true;
+    const int32_t resultat = f.Executer(RectangleDesChoix(), int32_t(textes->Lignes.size()), {}, recherche);
+    if (demande.Modalites)
+        TableOptionsSelection()[15].CoursCoEnseignement = 0;
+    if (resultat != 1)
+        return false;
+    if (f.ListeSelection->NombreLignesSelectionnees() > 0) {
+        const int32_t ligne = int32_t(f.ListeSelection->LigneSelectionnee(1));
+        if (ligne >= 1 && size_t(ligne) <= textes->Lignes.size()) {
+            reponse.Ligne = ligne;
+            if (demande.Modalites)
+                reponse.Valeur = modalites[size_t(ligne) - 1];
+        }
+    }
+    return true;
+}
 
 } // namespace
 } // namespace fenetres_cours
@@ -125,6 +238,7 @@ void InscrireFenetresCours()
     };
 
     CrochetsCommandesCours& commandes = CrochetsDesCommandesCours();
+    commandes.Choisir = ChoisirDansLaSelection;
     commandes.ViderSelectionCours = [] {
         TypeInfosListe& cours = InfosGenre(7);
         SelectionnerCoursDansListe({});

@@ -551,6 +551,7 @@ void TFicheListeCours::Integrer(QWidget* hote, uint16_t drapeaux)
 
 void TFicheListeCours::Remplir()
 {
+    OublierCellules();
     ListeCours->hide();
     ListeCours->Liste()->SetVokOptions(ListeCours->Liste()->VokOptions() | AvecSuppression);
     DeclarerColonnesCours(*ListeCours);
@@ -634,6 +635,7 @@ void TFicheListeCours::Actualiser(bool changementSelection)
     else
         for (uint32_t i = 0; i < InfosGenre(7).Selection.Nombre; ++i)
             AjouterDansListeTrieeSansDoublon(InfosGenre(7).Selection.Elements[i], selection);
+    OublierCellules();
     ListeCours->InitialiserLignes(int32_t(NombreLignesCours()), 2, 0);
     EcrireSelection(selection);
     LibererListeCardinaux(selection);

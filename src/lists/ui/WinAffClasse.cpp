@@ -33,6 +33,7 @@
 #include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/plannings/ListesPlanning.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <QtGui/QPainter>
@@ -716,6 +717,8 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
         return true;
     };
     CrochetsDeImpressionCommun().RemplirContenuListeClasses = RemplirImpressionCl;
+    // The planning lists print the class parts under their classes when the list shows them.
+    CrochetsDesListesPlanning().ClassesAvecParties = [] { return EtatAffRessource().ClassesAvecParties; };
 
     edition.AffecterEffectif = [](uint8_t genre) {
         if (genre == GenreClasses)

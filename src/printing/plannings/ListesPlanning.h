@@ -49,7 +49,7 @@ struct CrochetsListesPlanning {
     std::function<bool()> GroupesAvecComposantes;
     VOK_ATTEND(GroupesAvecComposantes, "lists/ui/WinAffGroupe", "la liste des groupes");
     std::function<bool()> ClassesAvecParties;
-    VOK_ATTEND(ClassesAvecParties, "lists/ui/FicListeClasse", "la fenêtre de la liste des classes");
+    VOK_PAR_INTERFACE(ClassesAvecParties, "lists/ui/WinAffClasse", "la liste des classes");
     // The department the departments' planning shows (0 none).
     std::function<uint32_t()> PoleCourant;
     VOK_ATTEND(PoleCourant, "lists/ui/FicListePoleDisciplinaire", "la liste des pôles disciplinaires");

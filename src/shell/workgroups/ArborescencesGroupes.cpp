@@ -282,6 +282,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListeAbsences", "absences/ui/FicheListeAbsences", "les absences"},
     {"TFicheListeClassePrev", "forecast/ui/FicheListeClassePrev", "le prévisionnel et les services"},
     {"TFicheListeClasses", "lists/ui/FicheListeClasses", "les fenêtres de listes et de ressources"},
+    {"TFicheListeCours", "courses/ui/FicheListeCours", "les listes et fiches de cours"},
     {"TFicheListeEleves", "lists/ui/FicheListeEleves", "les fenêtres de listes et de ressources"},
     {"TFicheListeGroupes", "lists/ui/FicheListeGroupes", "les fenêtres de listes et de ressources"},
     {"TFicheListeMEF", "forecast/ui/FicheListeMEF", "le prévisionnel et les services"},

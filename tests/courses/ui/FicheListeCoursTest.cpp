@@ -12,13 +12,19 @@
 #include "courses/CellulesCours.h"
 #include "courses/ListeCours.h"
 #include "courses/ui/FicheListeCours.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "forecast/WinModalite.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
+#include "lists/ui/FicSelec.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtTest/QTest>
 
@@ -132,6 +138,7 @@ protected:
     void SetUp() override
     {
         const auto selectionner = CrochetsDesCommandesCours().SelectionnerCours;
+        choisirReel = CrochetsDesCommandesCours().Choisir;
         FixtureCommandesCours::SetUp();
         // The course list's own selection of rows, which the shared fixture stands for in the core's tests.
         Installer(CrochetsDesCommandesCours().SelectionnerCours, selectionner);
@@ -163,6 +170,8 @@ protected:
         std::function<void()> Routine;
     };
     std::vector<Delai> delais;
+    // The program's chooser, which the shared fixture stands for in the core's tests.
+    std::function<bool(const TDemandeChoixCours&, TReponseChoixCours&)> choisirReel;
     std::vector<uint32_t> cours;
     std::unique_ptr<TFicheListeCours> fiche;
 };
@@ -292,6 +301,117 @@ TEST_F(FicheListeCoursTest, AFailedCoursesReasonGhostIsBlackOnYellowAndThirtyPix
     QTest::mouseRelease(liste.Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
     QCoreApplication::processEvents();
     EXPECT_TRUE(Fantome() == nullptr || !Fantome()->isVisible()) << "the release ends it";
+}
+
+// The texts a paint keeps follow the course: its record changed under the list, the cell shows the new value
+// at the next paint without a refresh of the list.
+TEST_F(FicheListeCoursTest, AKeptCellFollowsItsCourseRecord)
+{
+    TQxSkinListe& liste = *fiche->Liste();
+    fiche->show();
+    QCoreApplication::processEvents();
+    const int32_t duree = ColonneGrille(liste, ColonneCours::Duree);
+    ASSERT_GE(duree, 0);
+    const QRect cellule = liste.Liste()->RectangleCellule(duree, liste.Liste()->FixedRows());
+    const auto encre = [&] {
+        QImage image(liste.Liste()->viewport()->size(), QImage::Format_RGB32);
+        liste.Liste()->viewport()->render(&image);
+        return image.copy(cellule);
+    };
+    const QImage avant = encre();
+    EXPECT_EQ(encre(), avant) << "a warm paint draws the same";
+    TCours* h = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(h, CoursDeLaLigne(1)));
+    h->Duree = h->Duree + 2;
+    ASSERT_TRUE(XiModifier(h));
+    EXPECT_NE(encre(), avant);
+}
+
+// While the selection window waits in its own loop, `action` runs once it shows; a window left open fails.
+void PendantLeChoix(const std::function<void(TFicheSelection&)>& action)
+{
+    auto* veille = new QTimer;
+    veille->setInterval(5);
+    QObject::connect(veille, &QTimer::timeout, [veille, action] {
+        TFicheSelection* f = FicheSelection();
+        if (f == nullptr || !f->isVisible())
+            return;
+        veille->stop();
+        veille->deleteLater();
+        action(*f);
+        if (f->isVisible()) {
+            ADD_FAILURE() << "fenêtre de sélection restée ouverte";
+            f->Annuler();
+        }
+    });
+    veille->start();
+}
+
+// The course commands choose in the shared selection window: the request's caption, columns and rows (in red
+// where asked), the row picked answered, nothing on a cancel; the modality request shows the window's own
+// modality rows and answers the record of the row picked.
+TEST_F(FicheListeCoursTest, TheCommandsChooseInTheSharedSelectionWindow)
+{
+    Installer(CrochetsDesCommandesCours().Choisir, choisirReel);
+    const auto& choisir = CrochetsDesCommandesCours().Choisir;
+    TDemandeChoixCours demande;
+    demande.Titre = "Sites";
+    demande.TexteAnnuler = "Abandonner";
+    demande.Colonnes = {{"1", 70}, {"2", 120}};
+    demande.Lignes = {{"A", "Aucun"}, {"BB", "Bâtiment B"}, {"C", "Annexe"}};
+    demande.LignesRouges = {false, true, false};
+    std::vector<int64_t> rouges;
+    PendantLeChoix([&](TFicheSelection& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Sites"));
+        EXPECT_EQ(f.BoutonAnnuler->Caption(), QStringLiteral("Abandonner"));
+        TVokStringList& l = *f.ListeSelection->Liste();
+        EXPECT_EQ(l.RowCount() - l.FixedRows(), 3);
+        EXPECT_EQ(f.ListeSelection->ColCount(), 2);
+        const QImage image = Capturer(*l.viewport(), QStringLiteral("ChoixCoursSelection")).convertToFormat(QImage::Format_RGB32);
+        for (int32_t r = 0; r < 3; ++r) {
+            const QRect cellule = l.RectangleCellule(0, l.FixedRows() + r) & image.rect();
+            int64_t n = 0;
+            for (int y = cellule.top(); y <= cellule.bottom(); ++y)
+                for (int x = cellule.left(); x <= cellule.right(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    n += qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90;
+                }
+            rouges.push_back(n);
+        }
+        f.ListeSelection->CliquerLigne(3);
+        f.Valider();
+    });
+    TReponseChoixCours reponse;
+    ASSERT_TRUE(choisir(demande, reponse));
+    EXPECT_EQ(reponse.Ligne, 3);
+    ASSERT_EQ(rouges.size(), 3u);
+    EXPECT_EQ(rouges[0], 0);
+    EXPECT_GT(rouges[1], 0) << "the row asked in red";
+    EXPECT_EQ(rouges[2], 0);
+
+    PendantLeChoix([](TFicheSelection& f) { f.Annuler(); });
+    EXPECT_FALSE(choisir(demande, reponse));
+    EXPECT_EQ(reponse.Ligne, 0);
+
+    ASSERT_TRUE(CreerModalite(0, "AT", "Atelier"));
+    const uint32_t atelier = XiNumeroCourant(cadre::Handle(TableModalite));
+    ASSERT_TRUE(CreerModalite(0, "TP", "Travaux pratiques"));
+    TDemandeChoixCours modalites;
+    modalites.Titre = "Modalités";
+    modalites.Colonnes = {{"1", 70}, {"2", 120}};
+    modalites.Modalites = true;
+    int32_t lignes = 0;
+    PendantLeChoix([&](TFicheSelection& f) {
+        lignes = f.ListeSelection->Liste()->RowCount() - f.ListeSelection->Liste()->FixedRows();
+        for (int32_t n = 1; PositionnerSurLigneListe(n); ++n)
+            if (TableLignesSelection()->Article == atelier)
+                f.ListeSelection->CliquerLigne(uint32_t(n));
+        f.Valider();
+    });
+    ASSERT_TRUE(choisir(modalites, reponse));
+    EXPECT_GE(lignes, 2);
+    EXPECT_GT(reponse.Ligne, 0);
+    EXPECT_EQ(reponse.Valeur, atelier);
 }
 
 } // namespace test_fiche_liste_cours

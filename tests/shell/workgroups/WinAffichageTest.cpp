@@ -73,8 +73,8 @@ TEST_F(WinAffichageTest, TheStandingEntryAnswersNothing)
 
 TEST_F(WinAffichageTest, ConvertedSelection)
 {
-    // The class list installs its converter at start: taken away, then a test one, the real one put back.
-    vok::test::GardeValeur garde(InfosGenre(3).ConvertisseurElement, {});
+    // The class list's converter, which the start-up installs, gives way to the test's for its life.
+    vok::test::GardeValeur<TConvertisseurElement> convertisseur(InfosGenre(3).ConvertisseurElement, nullptr);
     TListeCardinaux liste{};
     InitialiserListeCardinaux(liste);
     AjouterDansListeTrieeSansDoublon(9, liste);
