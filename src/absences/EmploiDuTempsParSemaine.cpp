@@ -754,14 +754,7 @@ uint32_t TEmploiDuTempsParSemaine::TraiterCoEnseignement(bool creer, uint32_t co
 void TEmploiDuTempsParSemaine::SupprimerSubstitutsPartiels(uint32_t cours, uint32_t modele, uint32_t duree,
                                                            uint32_t place, const S& semaines)
 {
-    std::vector<uint32_t> substituts;
-    ParcourirSubstitutsDuCours(
-        cours,
-        [&] {
-            substituts.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
-            return false;
-        },
-        S::Toutes());
+    std::vector<uint32_t> substituts = ListeSubstitutsDuCours(cours, S::Toutes());
     for (uint32_t s : substituts)
         if (LireCoursEdt(s) && SubstitutsIdentiques(s, modele, place, duree))
             RetirerSemainesSubstitut(s, semaines, 0);
@@ -814,14 +807,7 @@ std::vector<uint32_t> TEmploiDuTempsParSemaine::SubstitutsRemplacantsDansCours(u
     const auto profs = RessourcesDeGenreEdt(rc, GenreRessource::Professeur);
     const auto classes = RessourcesDeGenreEdt(rc, GenreRessource::Classe), parties = RessourcesDeGenreEdt(rc, GenreRessource::Partie);
     const uint32_t place = PlaceCoursEdt(cours);
-    std::vector<uint32_t> substituts;
-    ParcourirSubstitutsDuCours(
-        cours,
-        [&] {
-            substituts.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
-            return false;
-        },
-        semaines);
+    std::vector<uint32_t> substituts = ListeSubstitutsDuCours(cours, semaines);
     for (uint32_t s : substituts) {
         const auto cs = LireCoursEdt(s);
         if (!cs || cs->Etat == EtatCours::Impose || cs->Etat == EtatCours::ToujoursPose)
@@ -857,14 +843,7 @@ TEmploiDuTempsParSemaine::RemplacantsDuCoursSurSemaines(uint32_t cours, const S&
     const auto classes = RessourcesDeGenreEdt(rc, GenreRessource::Classe);
     const auto parties = RessourcesDeGenreEdt(rc, GenreRessource::Partie);
     const uint32_t place = PlaceCoursEdt(cours);
-    std::vector<uint32_t> substituts;
-    ParcourirSubstitutsDuCours(
-        cours,
-        [&] {
-            substituts.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
-            return false;
-        },
-        semaines);
+    std::vector<uint32_t> substituts = ListeSubstitutsDuCours(cours, semaines);
     std::sort(substituts.begin(), substituts.end());
     substituts.erase(std::unique(substituts.begin(), substituts.end()), substituts.end());
     for (uint32_t s : substituts) {
@@ -1803,14 +1782,7 @@ void InscrireEmploiDuTempsParSemaine()
             S retirees;
             RetablirCoursDansSemaines(cours, cause, semaines, retirees);
         }
-        std::vector<uint32_t> substituts;
-        ParcourirSubstitutsDuCours(
-            cours,
-            [&] {
-                substituts.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
-                return false;
-            },
-            semaines);
+        std::vector<uint32_t> substituts = ListeSubstitutsDuCours(cours, semaines);
         for (uint32_t s : substituts)
             e.RetirerSemainesSubstitut(s, semaines, 0);
     };

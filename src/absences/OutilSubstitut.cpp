@@ -150,13 +150,7 @@ std::vector<uint32_t> TOutilSubstitut::SubstitutsDuCours(uint32_t cours, const S
         if (!c)
             return liste;
         XiPositionGuard garde(c);
-        ParcourirSubstitutsDuCours(
-            cours,
-            [&] {
-                liste.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
-                return false;
-            },
-            semaines);
+        liste = ListeSubstitutsDuCours(cours, semaines);
     }
     std::sort(liste.begin(), liste.end());
     liste.erase(std::unique(liste.begin(), liste.end()), liste.end());

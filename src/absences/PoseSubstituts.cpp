@@ -65,19 +65,6 @@ bool EcrireCoursPose(uint32_t cours, const std::function<void(TCours&)>& changer
         TableCours, 0x61, [&](void* a) { changer(*static_cast<TCours*>(a)); }, true);
 }
 
-std::vector<uint32_t> SubstitutsPose(uint32_t cours, const S& semaines)
-{
-    std::vector<uint32_t> liste;
-    ParcourirSubstitutsDuCours(
-        cours,
-        [&] {
-            liste.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
-            return false;
-        },
-        semaines);
-    return liste;
-}
-
 // The temporary course and its relations deleted at the end of a scope.
 struct TemporairePose {
     uint32_t Cours = 0;
@@ -172,7 +159,7 @@ uint32_t CreerSubstitutSurPlageLibre(uint32_t cours, int32_t semaine, bool faire
         return 0;
     const S une = S::DeA(semaine, semaine);
     std::vector<bool> marque(d, false);
-    for (uint32_t s : SubstitutsPose(cours, une)) {
+    for (uint32_t s : ListeSubstitutsDuCours(cours, une)) {
         const auto cs = LireCoursPose(s);
         if (!cs || !cs->DomaineCours.Contient(semaine))
             continue;

@@ -306,13 +306,22 @@ std::vector<uint32_t> CoursNormalEtSubstituts(uint32_t cours, const TypeDomaineH
         return famille;
     }
     famille.push_back(base);
+    const std::vector<uint32_t> substituts = ListeSubstitutsDuCours(base, travail);
+    famille.insert(famille.end(), substituts.begin(), substituts.end());
+    return famille;
+}
+
+std::vector<uint32_t> ListeSubstitutsDuCours(uint32_t normal, const TypeDomaineHebdomadaire& semaines)
+{
+    std::vector<uint32_t> liste;
     ParcourirSubstitutsDuCours(
-        base, [&] {
-            famille.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
+        normal,
+        [&] {
+            liste.push_back(RelationCoursSubstitutCourante()->NumeroCoursSubstitut);
             return false;
         },
-        travail);
-    return famille;
+        semaines);
+    return liste;
 }
 
 // ---- Walks ----------------------------------------------------------------------------------------

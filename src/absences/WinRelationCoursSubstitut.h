@@ -75,6 +75,8 @@ std::vector<uint32_t> CoursNormalEtSubstituts(uint32_t cours, const TypeDomaineH
 bool ParcourirSubstitutsDuCours(uint32_t normal, const std::function<bool()>& routine,
                                 const TypeDomaineHebdomadaire& semaines);
 bool ParcourirSubstitutsDuCoursCourant(const std::function<bool()>& routine, const TypeDomaineHebdomadaire& semaines);
+// The substitutes of the relations of the normal course meeting the weeks, in the walk's order.
+std::vector<uint32_t> ListeSubstitutsDuCours(uint32_t normal, const TypeDomaineHebdomadaire& semaines);
 // The relations of the substitute (index 4), its normal course current.
 bool ParcourirRelationsDuSubstitut(uint32_t substitut, const std::function<bool()>& routine);
 bool ParcourirRelationsDuCoursCourant(const std::function<bool()>& routine);

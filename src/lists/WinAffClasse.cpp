@@ -994,14 +994,7 @@ void ExtraireClasses(uint8_t mode)
                 continue;
             const bool choisie = choisies.count(n) != 0;
             const bool etait = c->EstExtraite != 0;
-            bool extraite = true;
-            switch (mode) {
-            case 0: extraite = true; break;
-            case 1: extraite = choisie; break;
-            case 2: extraite = etait && !choisie; break;
-            default: extraite = etait || choisie; break;
-            }
-            FixerClasseCouranteExtraite(extraite);
+            FixerClasseCouranteExtraite(ExtraitSelonMode(mode, etait, choisie));
         }
     }
     if (const auto& r = CrochetsDeLaListeClasses().RafraichirClassesLibres)

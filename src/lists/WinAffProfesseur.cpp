@@ -828,14 +828,7 @@ void ExtraireProfesseurs(uint8_t mode)
             uint32_t position = 0;
             const bool choisi = ChercherDansListeTriee(n, selection, position);
             const bool etait = p->EstExtrait != 0;
-            bool extrait = true;
-            switch (mode) {
-            case 0: extrait = true; break;
-            case 1: extrait = choisi; break;
-            case 2: extrait = etait && !choisi; break;
-            default: extrait = etait || choisi; break;
-            }
-            ExtraireProfesseurCourant(extrait);
+            ExtraireProfesseurCourant(ExtraitSelonMode(mode, etait, choisi));
         }
     }
     LibererListeCardinaux(selection);

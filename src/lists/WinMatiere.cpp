@@ -102,14 +102,7 @@ void ExtraireMatieres(uint8_t mode)
             uint32_t position = 0;
             const bool choisie = ChercherDansListeTriee(n, selection, position);
             const bool etait = h->EstExtraite != 0;
-            bool extraite = true;
-            switch (mode) {
-            case 0: extraite = true; break;
-            case 1: extraite = choisie; break;
-            case 2: extraite = etait && !choisie; break;
-            default: extraite = etait || choisie; break;
-            }
-            ExtraireMatiereCourante(extraite);
+            ExtraireMatiereCourante(ExtraitSelonMode(mode, etait, choisie));
         }
     }
     // The rows moved: the subject list selects the current selection again.

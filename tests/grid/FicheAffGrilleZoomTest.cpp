@@ -1266,11 +1266,18 @@ TEST_F(FicheAffGrilleZoomTest, AResourceOfAnotherGenreDroppedOnTheFirstPaneShows
     ChoisirVolets(2);
     Volet(2).FixerTypeGrille(TypeGrille::Professeur);
     Volet(2).AfficherRessource(prof2);
-    // Stand for the course lists, not built yet.
+    // The course list's own save and restore, each call noted on its way.
     std::vector<std::string> selection;
-    TInstallationCrochet sauver(c.SauverSelectionCours, std::function<void()>([&] { selection.push_back("sauver"); }));
-    TInstallationCrochet restaurer(c.RestaurerSelectionCours,
-                                   std::function<void()>([&] { selection.push_back("restaurer"); }));
+    const std::function<void()> sauverReel = c.SauverSelectionCours, restaurerReel = c.RestaurerSelectionCours;
+    ASSERT_TRUE(sauverReel && restaurerReel);
+    TInstallationCrochet sauver(c.SauverSelectionCours, std::function<void()>([&] {
+                                    selection.push_back("sauver");
+                                    sauverReel();
+                                }));
+    TInstallationCrochet restaurer(c.RestaurerSelectionCours, std::function<void()>([&] {
+                                       selection.push_back("restaurer");
+                                       restaurerReel();
+                                   }));
     // The application object, which shows a display by its path, is not made by this test program: the path
     // goes to the workgroups as it would.
     std::vector<std::string> chemins;

@@ -423,9 +423,7 @@ void TCustomFicheListeClasses::LireSelection(TListeCardinaux& selection)
     TQxSkinListe* liste = Liste();
     if (liste == nullptr)
         return;
-    int32_t n = liste->NombreLignesSelectionnees();
-    if (n > 1 && (liste->Liste()->VokOptions() & AvecMultiSelec) == 0)
-        n = 1;
+    const int32_t n = NombreLignesALire(*liste);
     std::vector<uint32_t> positions;
     for (int32_t i = 1; i <= n; ++i)
         positions.push_back(liste->LigneSelectionnee(i));

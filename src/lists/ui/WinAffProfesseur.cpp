@@ -458,9 +458,7 @@ void TCustomFicheListeProfesseurs::LireSelection(TListeCardinaux& selection)
     TQxSkinListe* liste = Liste();
     if (liste == nullptr)
         return;
-    int32_t n = liste->NombreLignesSelectionnees();
-    if (n > 1 && (liste->Liste()->VokOptions() & AvecMultiSelec) == 0)
-        n = 1;
+    const int32_t n = NombreLignesALire(*liste);
     for (int32_t i = 1; i <= n; ++i)
         if (const uint32_t p = ProfesseurALaPosition(ContenuListeProfesseurs, liste->LigneSelectionnee(i)))
             AjouterDansListeTrieeSansDoublon(p, selection);

@@ -72,6 +72,9 @@ public:
                                   const TypeTailleAffichage& tailles, TTableElargissementsColonnes* elargissement);
 
 protected:
+    // The selected rows a selection reads: at most one where the list takes a single row.
+    static int32_t NombreLignesALire(TQxSkinListe& liste);
+
     std::string FTitreLong;
     std::string FTitre;
     // Set by Invalider; the concrete windows clear it once rebuilt.
