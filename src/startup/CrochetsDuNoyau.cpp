@@ -39,6 +39,7 @@
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
+#include "lists/WinAffResponsable.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -201,6 +202,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSuppressionProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeClasses);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieres);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);

@@ -97,6 +97,7 @@ const R& RvResponsables(const void* a) { return *static_cast<const R*>(a); }
 bool ApresLectureResponsables(void* article, const Disposition& lue)
 {
     R& r = *static_cast<R*>(article);
+    r.EstExtrait = 1;
     if (lue.taille < 348) {
         r.Pays = 0;
         return true;
@@ -247,6 +248,7 @@ void InitialiserResponsableCourant()
     const uint32_t civilite = CiviliteSansLibelle();
     InitialiserCourant(TableResponsable);
     r->Civilite = civilite;
+    r->EstExtrait = 1;
 }
 
 bool AjouterResponsableCourant() { return AjouterCourant(TableResponsable); }
@@ -260,6 +262,7 @@ bool CreerResponsable(std::string_view nom, std::string_view prenoms, std::strin
         PoserTexte(a, M(Prenoms), L(Prenoms), prenoms);
         PoserTexte(a, M(Adresse1), L(Adresse1), adresse1);
         static_cast<R*>(a)->Civilite = civilite;
+        static_cast<R*>(a)->EstExtrait = 1;
     });
 }
 

@@ -36,6 +36,7 @@ struct TResponsable {
     int32_t NumeroSituation;
     int32_t NumeroCategorieSociale;
     uint8_t AvecSMS;
+    uint8_t EstExtrait; // never stored: shown by the guardian list; every guardian read or made starts shown
 };
 #pragma pack(pop)
 

@@ -1,0 +1,453 @@
+#include "lists/WinAffResponsable.h"
+
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+ContenuListeResponsables ContenuResponsables;
+uint32_t ClasseFiltreResponsables = 0;
+
+CrochetsListeResponsables& CrochetsDeLaListeResponsables()
+{
+    static CrochetsListeResponsables crochets;
+    return crochets;
+}
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace aff_responsables {
+
+constexpr int32_t IndexIdentiteResponsables = 3;
+
+TResponsable* RespCourant() { return cadre::Article<TResponsable>(TableResponsable); }
+uint32_t NumeroRespCourant()
+{
+    TResponsable* r = RespCourant();
+    return r != nullptr ? XiNumeroCourant(r) : 0;
+}
+
+void EcrireTexteCourt(uint8_t (&cible)[256], const std::string& utf8)
+{
+    std::string brut = Utf8VersWindows1252(utf8);
+    if (brut.size() > 255)
+        brut.resize(255);
+    cible[0] = static_cast<uint8_t>(brut.size());
+    std::memcpy(cible + 1, brut.data(), brut.size());
+}
+
+void CreerLignesResp(ContenuListeResponsables& c)
+{
+    XiCreerTable(c.Lignes, -1, sizeof(LigneResponsable), 3);
+    LigneResponsable* h = c.Lignes;
+    XiDefinirIndex(h, IndexLignesResponsables::Responsable, 1, true);
+    XiDefinirCle(h, IndexLignesResponsables::Responsable, 1, &h->Responsable, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexLignesResponsables::Affichage, 5, false);
+    XiDefinirCle(h, IndexLignesResponsables::Affichage, 1, &h->NombrePrimaire, 4, ComparerEntiers);
+    XiDefinirCle(h, IndexLignesResponsables::Affichage, 2, h->TextePrimaire, sizeof h->TextePrimaire,
+                 ComparerChainesCourtes);
+    XiDefinirCle(h, IndexLignesResponsables::Affichage, 3, &h->NombreSecondaire, 4, ComparerEntiers);
+    XiDefinirCle(h, IndexLignesResponsables::Affichage, 4, h->TexteSecondaire, sizeof h->TexteSecondaire,
+                 ComparerChainesCourtes);
+    XiDefinirCle(h, IndexLignesResponsables::Affichage, 5, &h->RangIdentite, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexLignesResponsables::Texte, 1, false);
+    XiDefinirCle(h, IndexLignesResponsables::Texte, 1, h->TextePrimaire, sizeof h->TextePrimaire,
+                 ComparerChainesCourtes);
+}
+
+// The current guardian offered to the content: skipped when the content shows the extracted ones only and
+// it is not; a guardian already present is refused by the unique index.
+void AjouterLigneResp(ContenuListeResponsables& c)
+{
+    TResponsable* r = RespCourant();
+    LigneResponsable* h = c.Lignes;
+    const uint32_t responsable = NumeroRespCourant();
+    if (h == nullptr || responsable == 0)
+        return;
+    if ((c.Filtre & FiltreResponsables::Extraits) != 0 && r->EstExtrait == 0)
+        return;
+    std::memset(h, 0, sizeof *h);
+    h->Responsable = responsable;
+    XiAjouter(h);
+}
+
+// The text of a column for the current guardian, empty for the columns without text.
+std::string TexteResp(uint8_t colonne)
+{
+    namespace C = ColonneResponsable;
+    switch (colonne) {
+    case C::Civilite: return LibelleCiviliteResponsableCourant();
+    case C::Nom: return NomResponsableCourant();
+    case C::Prenom: return PrenomsResponsableCourant();
+    case 4: case 5: case 6: case 7: return AdresseResponsableCourant(colonne - 3);
+    case C::CodePostal: return CodePostalResponsableCourant();
+    case C::Ville: return LibelleVilleResponsableCourant();
+    case C::Pays: return NomPaysResponsableCourant();
+    case C::Telephone: return TelephoneResponsableCourant();
+    case C::TelPortable: return TelephonePortableResponsableCourant();
+    case C::AutreTelephone: return AutreTelephoneResponsableCourant();
+    case C::Email: return EMailResponsableCourant();
+    default: return {};
+    }
+}
+
+// The keys of the current row from its guardian, written back.
+void CalculerClesLigneResp(ContenuListeResponsables& c)
+{
+    LigneResponsable* h = c.Lignes;
+    TResponsable* r = RespCourant();
+    const uint32_t ligne = XiNumeroCourant(h);
+    if (ligne == 0 || r == nullptr || !XiLireArticle(r, h->Responsable))
+        return;
+    const ValeurResponsable primaire = ValeurColonneResponsable(c, c.Primaire, false);
+    const ValeurResponsable secondaire = ValeurColonneResponsable(c, c.Secondaire, false);
+    const uint32_t rang = XiPositionDeArticle(r, h->Responsable, IndexIdentiteResponsables);
+    XiLireArticle(h, ligne);
+    h->NombrePrimaire = primaire.Nombre;
+    EcrireTexteCourt(h->TextePrimaire, primaire.Texte);
+    h->NombreSecondaire = secondaire.Nombre;
+    EcrireTexteCourt(h->TexteSecondaire, secondaire.Texte);
+    h->RangIdentite = rang;
+    XiModifier(h);
+}
+
+void SelectionResp(uint8_t liste, TListeCardinaux& selection)
+{
+    if (const auto& s = CrochetsDeLaListeResponsables().Selection)
+        s(liste, selection);
+}
+
+void ActualiserResp(uint32_t drapeaux)
+{
+    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        a(drapeaux);
+}
+
+// The sorter of the guardian lists: the screen list's content re-sorted on its two columns.
+bool TrierContenuResp(uint8_t liste, uint8_t primaire, uint8_t secondaire)
+{
+    if (liste != 0 || ContenuResponsables.Lignes == nullptr)
+        return false;
+    TrierContenuListeResponsables(ContenuResponsables, primaire, secondaire);
+    return true;
+}
+
+} // namespace aff_responsables
+
+using namespace aff_responsables;
+
+uint8_t LongueurSaisieResponsable(uint8_t colonne)
+{
+    namespace C = ColonneResponsable;
+    switch (colonne) {
+    case C::Nom: return 20;
+    case C::Prenom: return 25;
+    case 4: case 5: case 6: case 7: return 32;
+    case C::CodePostal: return 5;
+    case C::Telephone: case C::TelPortable: case C::AutreTelephone: return 20;
+    case C::Email: return 50;
+    default: return 0;
+    }
+}
+
+uint8_t NormaliserFiltreResponsables(uint8_t filtre)
+{
+    for (uint8_t bit : {FiltreResponsables::Selection, FiltreResponsables::SecondeListe, FiltreResponsables::Tous})
+        if ((filtre & bit) != 0)
+            return bit;
+    return FiltreResponsables::Extraits;
+}
+
+void LibererContenuListeResponsables(ContenuListeResponsables& contenu)
+{
+    if (contenu.Lignes != nullptr)
+        XiDetruireTable(contenu.Lignes);
+    contenu.Lignes = nullptr;
+}
+
+void RemplirContenuListeResponsables(ContenuListeResponsables& contenu, uint8_t primaire, uint8_t secondaire,
+                                     uint8_t filtre)
+{
+    LibererContenuListeResponsables(contenu);
+    contenu.Filtre = NormaliserFiltreResponsables(filtre);
+    CreerLignesResp(contenu);
+    if (TResponsable* r = RespCourant()) {
+        XiPositionGuard garde(r);
+        if ((contenu.Filtre & (FiltreResponsables::Selection | FiltreResponsables::SecondeListe)) != 0) {
+            TListeCardinaux liste;
+            InitialiserListeCardinaux(liste);
+            SelectionResp((contenu.Filtre & FiltreResponsables::Selection) != 0 ? 1 : 2, liste);
+            for (uint32_t i = 0; i < liste.Nombre; ++i)
+                if (XiLireArticle(r, liste.Elements[i]))
+                    AjouterLigneResp(contenu);
+            LibererListeCardinaux(liste);
+        } else {
+            for (uint32_t n : cadre::NumerosDansIndex(TableResponsable, IndexIdentiteResponsables))
+                if (XiLireArticle(r, n))
+                    AjouterLigneResp(contenu);
+        }
+    }
+    TrierContenuListeResponsables(contenu, primaire, secondaire);
+}
+
+void TrierContenuListeResponsables(ContenuListeResponsables& contenu, uint8_t primaire, uint8_t secondaire)
+{
+    contenu.Primaire = primaire;
+    contenu.Secondaire = secondaire;
+    LigneResponsable* h = contenu.Lignes;
+    TResponsable* r = RespCourant();
+    if (h == nullptr || r == nullptr)
+        return;
+    XiPositionGuard garde(r);
+    XiPositionGuard gardeLignes(h);
+    // Rewriting a row moves it in the display order: walk the rows by record number.
+    for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0))
+        CalculerClesLigneResp(contenu);
+}
+
+void EpurerContenuListeResponsables(ContenuListeResponsables& contenu)
+{
+    LigneResponsable* h = contenu.Lignes;
+    if (h == nullptr)
+        return;
+    for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
+        if (XiLireArticle(h, ligne) && !ResponsableExiste(h->Responsable)) {
+            XiLireArticle(h, ligne);
+            XiSupprimer(h);
+        }
+    XiPremier(h, IndexLignesResponsables::Affichage);
+}
+
+uint32_t NombreLignesResponsables(const ContenuListeResponsables& contenu)
+{
+    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
+}
+
+bool AccederLigneResponsable(ContenuListeResponsables& contenu, uint32_t position)
+{
+    LigneResponsable* h = contenu.Lignes;
+    TResponsable* r = RespCourant();
+    if (h == nullptr || r == nullptr || position == 0 ||
+        !XiAllerALaPosition(h, IndexLignesResponsables::Affichage, position))
+        return false;
+    return XiLireArticle(r, h->Responsable);
+}
+
+uint32_t ResponsableALaPosition(const ContenuListeResponsables& contenu, uint32_t position)
+{
+    LigneResponsable* h = contenu.Lignes;
+    if (h == nullptr || position == 0)
+        return 0;
+    const uint32_t ligne = XiArticleALaPosition(h, position, IndexLignesResponsables::Affichage);
+    if (ligne == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, ligne) ? h->Responsable : 0;
+}
+
+uint32_t PositionDuResponsable(const ContenuListeResponsables& contenu, uint32_t responsable)
+{
+    LigneResponsable* h = contenu.Lignes;
+    if (h == nullptr || responsable == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    h->Responsable = responsable;
+    if (XiChercher(h, IndexLignesResponsables::Responsable) == 0 || XiResultat != 1)
+        return 0;
+    return XiPositionCourante(h, IndexLignesResponsables::Affichage);
+}
+
+ValeurResponsable ValeurColonneResponsable(ContenuListeResponsables& contenu, uint8_t colonne, bool sauver)
+{
+    ValeurResponsable v;
+    if (colonne < 1 || colonne >= NombreColonnesResponsables) {
+        v.SansValeur = true;
+        return v;
+    }
+    TResponsable* r = RespCourant();
+    if (r == nullptr)
+        return v;
+    std::optional<XiPositionGuard> garde;
+    if (sauver) {
+        garde.emplace(r);
+        if (contenu.Lignes == nullptr || XiNumeroCourant(contenu.Lignes) == 0 ||
+            !XiLireArticle(r, contenu.Lignes->Responsable))
+            return v;
+    }
+    if (XiNumeroCourant(r) == 0)
+        return v;
+    if (colonne == ColonneResponsable::AvecSMS)
+        v.Nombre = r->AvecSMS != 0 ? 1 : 0;
+    else
+        v.Texte = TexteResp(colonne);
+    return v;
+}
+
+ValeurResponsable ValeurColonneLigneResponsable(ContenuListeResponsables& contenu, uint32_t position, uint8_t colonne)
+{
+    LigneResponsable* h = contenu.Lignes;
+    if (h != nullptr && position != 0) {
+        XiPositionGuard garde(h);
+        if (XiAllerALaPosition(h, IndexLignesResponsables::Affichage, position) && ResponsableExiste(h->Responsable))
+            return ValeurColonneResponsable(contenu, colonne, true);
+    }
+    ValeurResponsable v;
+    v.SansValeur = true;
+    return v;
+}
+
+uint32_t ChercherLigneResponsable(ContenuListeResponsables& contenu, std::string_view texte)
+{
+    LigneResponsable* h = contenu.Lignes;
+    if (h == nullptr)
+        return 0;
+    const uint32_t nombre = XiNombreArticles(h);
+    XiPositionGuard garde(h);
+    EcrireTexteCourt(h->TextePrimaire, std::string(texte));
+    XiChercher(h, IndexLignesResponsables::Texte);
+    if (XiResultat == 0 || XiNumeroCourant(h) == 0)
+        return nombre;
+    return XiPositionCourante(h, IndexLignesResponsables::Affichage);
+}
+
+std::string TexteFantomeResponsables()
+{
+    TListeCardinaux selection;
+    InitialiserListeCardinaux(selection);
+    SelectionResp(1, selection);
+    std::string texte;
+    if (selection.Nombre == 1)
+        texte = NomCompletResponsable(selection.Elements[0]);
+    else if (selection.Nombre > 1)
+        texte = TraduireCle("WinAffSalleselection");
+    LibererListeCardinaux(selection);
+    return texte;
+}
+
+// ---- Deletion and extraction ------------------------------------------------------------------------
+
+void SupprimerResponsablesSelectionnes()
+{
+    if (RespCourant() == nullptr)
+        return;
+    TypeMultiEditionListeResponsables m;
+    InitialiserListeCardinaux(m.Responsables);
+    SelectionResp(2, m.Responsables);
+    const uint32_t nombre = m.Responsables.Nombre;
+    if (nombre > 0) {
+        const std::string question =
+            nombre == 1 ? TraduireCleFormat(m.ConfirmationUn, {NomCompletResponsable(m.Responsables.Elements[0])})
+                        : TraduireCleFormat(m.ConfirmationPlusieurs, {int32_t(nombre)});
+        m.Confirme = AfficherMessage(true, question, "", 1, BoutonsMessage::Oui | BoutonsMessage::Non, nullptr, 0, 0,
+                                     0, true) == ResultatMessage::Oui;
+    }
+    if (m.Confirme) {
+        SupprimerResponsables(m.Responsables);
+        if (m.Responsables.Nombre > 0) {
+            if (const auto& s = CrochetsDeLaListeResponsables().Selectionner)
+                s(m.Responsables);
+            const std::string erreur =
+                m.Responsables.Nombre == 1
+                    ? TraduireCleFormat(m.ErreurUn, {NomCompletResponsable(m.Responsables.Elements[0])})
+                    : TraduireCleFormat(m.ErreurPlusieurs, {int32_t(m.Responsables.Nombre)});
+            AfficherMessage(true, erreur, "", 0, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
+        }
+    }
+    LibererListeCardinaux(m.Responsables);
+    if (nombre > 0)
+        ActualiserResp(3);
+}
+
+bool EstExtraitResponsable(uint32_t responsable)
+{
+    TResponsable* r = RespCourant();
+    if (r == nullptr)
+        return false;
+    XiPositionGuard garde(r);
+    return XiLireArticle(r, responsable) && r->EstExtrait != 0;
+}
+
+bool FixerExtractionResponsable(uint32_t responsable, bool extrait)
+{
+    TResponsable* r = RespCourant();
+    if (r == nullptr || responsable == 0 || !XiLireArticle(r, responsable))
+        return false;
+    if ((r->EstExtrait != 0) == extrait)
+        return true;
+    r->EstExtrait = extrait ? 1 : 0;
+    return XiModifier(r);
+}
+
+void ExtraireResponsables(uint8_t mode)
+{
+    TResponsable* r = RespCourant();
+    if (r == nullptr)
+        return;
+    TListeCardinaux selection;
+    InitialiserListeCardinaux(selection);
+    if (mode != 0)
+        SelectionResp(1, selection);
+    TrierListeCardinaux(selection);
+    {
+        XiPositionGuard garde(r);
+        for (uint32_t n : cadre::NumerosDansIndex(TableResponsable, 0)) {
+            if (!XiLireArticle(r, n))
+                continue;
+            uint32_t position = 0;
+            const bool choisi = ChercherDansListeTriee(n, selection, position);
+            FixerExtractionResponsable(n, ExtraitSelonMode(mode, r->EstExtrait != 0, choisi));
+        }
+    }
+    LibererListeCardinaux(selection);
+    if (mode == 0)
+        ClasseFiltreResponsables = ClasseSansNom();
+    ActualiserResp(7);
+}
+
+void ExtraireResponsablesDeClasse(uint32_t classe)
+{
+    TResponsable* r = RespCourant();
+    auto* lien = cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
+    if (r == nullptr)
+        return;
+    TListeCardinaux deClasse;
+    InitialiserListeCardinaux(deClasse);
+    {
+        XiPositionGuard garde(r);
+        if (lien != nullptr) {
+            XiPositionGuard gardeLien(lien);
+            ParcourirElevesDeClasse(classe, [&] {
+                if (ChercherResponsablesEleveCourant()) {
+                    for (uint32_t g : {lien->Responsable1, lien->Responsable2})
+                        if (g != 0)
+                            AjouterDansListeTrieeSansDoublon(g, deClasse);
+                }
+                return false;
+            });
+        }
+        for (uint32_t n : cadre::NumerosDansIndex(TableResponsable, 0)) {
+            uint32_t position = 0;
+            FixerExtractionResponsable(n, ChercherDansListeTriee(n, deClasse, position));
+        }
+    }
+    LibererListeCardinaux(deClasse);
+}
+
+void InscrireWinAffResponsable()
+{
+    VOK_UNITE_INSCRITE();
+    ClasseFiltreResponsables = 0;
+    CrochetsDesTrisContenus().Responsables = TrierContenuResp;
+}
