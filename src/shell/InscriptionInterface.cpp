@@ -62,6 +62,8 @@
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
+#include "lists/ui/WinAffResponsable.h"
+#include "lists/ui/FicAffInfosEleveIdent.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
@@ -101,6 +103,8 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresResponsables);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesChoixNomenclatures);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
@@ -239,6 +243,7 @@ void InscrireUnitesDeLInterface()
                                    CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
+    InscrireWinAffResponsableInterface();
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -1,0 +1,364 @@
+#include "lists/ui/WinAffResponsable.h"
+
+#include "lists/WinAffResponsable.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicAffInfosEleveIdent.h"
+#include "lists/ui/FicSelec.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
+#include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Civilites.h"
+#include "model/records/Responsables.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinPays.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+
+CrochetsFenetresResponsables& CrochetsDesFenetresResponsables()
+{
+    static CrochetsFenetresResponsables crochets;
+    return crochets;
+}
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace aff_responsables_ui {
+
+constexpr uint8_t GenreResponsables = 17;
+constexpr int32_t TailleCoche = 16;
+
+uint32_t PositionDeLigneResp(const TVokCustomList* liste, int32_t ligne)
+{
+    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+}
+
+TResponsable* RespUI() { return cadre::Article<TResponsable>(TableResponsable); }
+
+void DessinerCelluleResp(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
+{
+    QPainter* p = liste->Canvas();
+    TResponsable* r = RespUI();
+    if (p == nullptr || r == nullptr)
+        return;
+    XiPositionGuard garde(r);
+    ValeurResponsable v;
+    if (AccederLigneResponsable(ContenuResponsables, PositionDeLigneResp(liste, ligne)))
+        v = ValeurColonneResponsable(ContenuResponsables, colonne, false);
+    else
+        v.SansValeur = true;
+    p->save();
+    if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 && v.SansValeur)
+        p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(v.Texte), DT_LEFT | DT_SINGLELINE);
+    if (colonne == ColonneResponsable::AvecSMS && !v.SansValeur && v.Nombre != 0) {
+        // The picture is a PNG: there is no bitmap of it.
+        static const QImage coche = ChargerImageRessource(TClasseGraphique::Png, "CocheVerte");
+        p->drawImage(rect.left() + (rect.width() - TailleCoche) / 2, rect.top() + (rect.height() - TailleCoche) / 2,
+                     coche);
+    }
+    p->restore();
+}
+
+void DessinerTitreResp(TVokStringList* liste, int32_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    QString court, longue;
+    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Responsables, nom)) {
+        const TDefinitionColonne& d = *TableColonnes();
+        court = QString::fromStdString(TitreCourtColonne(d));
+        longue = QString::fromStdString(TitreLongColonne(d));
+    }
+    const bool tient = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10;
+    EcrireTexteCellule(*p, rect, 3, 2, tient ? longue : court, DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+// After a change of the guardian: the pending re-sort raised for a sort column, the lists repainted.
+void ApresModificationResp(uint8_t colonne)
+{
+    TEtatTriListes& e = EtatTriListes();
+    if (colonne == e.TriResponsables1 || colonne == e.TriResponsables2)
+        e.TriResponsablesEnAttente = true;
+    ActualiserAffichages(true, false, false, 0);
+}
+
+void RefusNomResp()
+{
+    QApplication::beep();
+    AfficherMessage(true, TraduireCle("FicRessoNomDejaDansListe"), "", 0, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
+}
+
+bool ModifierTexteResp(uint8_t colonne, std::string_view texte)
+{
+    namespace C = ColonneResponsable;
+    switch (colonne) {
+    case C::Nom: return ModifierNomResponsableCourant(texte);
+    case C::Prenom: return ModifierPrenomsResponsableCourant(texte);
+    case 4: case 5: case 6: case 7: return ModifierAdresseResponsableCourant(colonne - 3, texte);
+    case C::CodePostal: return ModifierCodePostalResponsableCourant(texte);
+    case C::Telephone: return ModifierTelephoneResponsableCourant(texte);
+    case C::TelPortable: return ModifierTelephonePortableResponsableCourant(texte);
+    case C::AutreTelephone: return ModifierAutreTelephoneResponsableCourant(texte);
+    case C::Email: return ModifierEMailResponsableCourant(texte);
+    default: return false;
+    }
+}
+
+void SaisirTexteResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
+                     TypeToucheDeValidation& finale)
+{
+    const uint32_t responsable = XiNumeroCourant(RespUI());
+    std::string texte = ValeurColonneResponsable(ContenuResponsables, colonne, false).Texte;
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, LongueurSaisieResponsable(colonne), true,
+                              false, ToucheValidationRetourTabulation, finale, texte))
+        return;
+    const size_t debut = texte.find_first_not_of(' ');
+    const std::string propre =
+        debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+    if (!XiLireArticle(RespUI(), responsable))
+        return;
+    if (ModifierTexteResp(colonne, propre)) {
+        ApresModificationResp(colonne);
+        return;
+    }
+    // Only the columns of the identity are refused for a namesake; the others say nothing.
+    if (colonne == ColonneResponsable::Nom || colonne == ColonneResponsable::Prenom ||
+        colonne == ColonneResponsable::Adresse1)
+        RefusNomResp();
+}
+
+bool ChoisirCiviliteResp(bool& continuer)
+{
+    const uint32_t responsable = XiNumeroCourant(RespUI());
+    const uint32_t ancienne = RespUI()->Civilite;
+    const std::vector<uint32_t> civilites = cadre::NumerosDansIndex(TableCivilite, 3);
+    std::vector<std::string> lignes;
+    int32_t preselection = -1;
+    for (size_t i = 0; i < civilites.size(); ++i) {
+        lignes.push_back(LibelleCivilite(civilites[i]));
+        if (civilites[i] == ancienne)
+            preselection = static_cast<int32_t>(i);
+    }
+    int32_t choisie = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoCivilites"), TraduireCle("FicRessoBoutonFermer"), lignes,
+                                    choisie, preselection) != 1 ||
+        choisie < 0 || choisie >= static_cast<int32_t>(civilites.size()))
+        return false;
+    continuer = ancienne == 0 || ancienne == CiviliteSansLibelle();
+    if (!XiLireArticle(RespUI(), responsable))
+        return false;
+    if (!ModifierCiviliteResponsableCourant(civilites[static_cast<size_t>(choisie)])) {
+        RefusNomResp();
+        return false;
+    }
+    return true;
+}
+
+// A chooser of the reference lists' editor: the entry chosen is the current record of its table.
+bool ChoisirReferenceResp(const std::function<bool()>& choisir, const cadre::Table& table,
+                          bool (*modifier)(uint32_t))
+{
+    const uint32_t responsable = XiNumeroCourant(RespUI());
+    if (!choisir || !choisir())
+        return false;
+    const uint32_t choisi = XiNumeroCourant(cadre::Handle(table));
+    return choisi != 0 && XiLireArticle(RespUI(), responsable) && modifier(choisi);
+}
+
+void SaisirResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
+                TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    if (RespUI() == nullptr || !AccederLigneResponsable(ContenuResponsables, PositionDeLigneResp(liste, ligne)))
+        return;
+    namespace C = ColonneResponsable;
+    bool fait = false;
+    switch (colonne) {
+    case C::Civilite: fait = ChoisirCiviliteResp(continuer); break;
+    case C::Ville:
+        fait = ChoisirReferenceResp(CrochetsDesChoixNomenclatures().ChoisirVille, TableVille,
+                                    ModifierVilleResponsableCourant);
+        break;
+    case C::Pays:
+        fait = ChoisirReferenceResp(CrochetsDesChoixNomenclatures().ChoisirPays, TablePays,
+                                    ModifierPaysResponsableCourant);
+        break;
+    case C::AvecSMS: fait = ModifierAvecSMSResponsableCourant(RespUI()->AvecSMS == 0); break;
+    default: SaisirTexteResp(liste, colonneGrille, colonne, ligne, finale); return;
+    }
+    if (fait)
+        ApresModificationResp(colonne);
+}
+
+} // namespace aff_responsables_ui
+
+using namespace aff_responsables_ui;
+
+void TCustomFicheListeResponsables::LireSelection(TListeCardinaux& selection)
+{
+    ReinitialiserListeCardinaux(selection);
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    const int32_t n = NombreLignesALire(*liste);
+    for (int32_t i = 1; i <= n; ++i)
+        if (const uint32_t r = ResponsableALaPosition(ContenuResponsables, liste->LigneSelectionnee(i)))
+            AjouterDansListeTrieeSansDoublon(r, selection);
+}
+
+void TCustomFicheListeResponsables::EcrireSelection(const TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    liste->ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t position = PositionDuResponsable(ContenuResponsables, selection.Elements[i]))
+            liste->SelectionnerLigne(position);
+    liste->Liste()->update();
+}
+
+bool TCustomFicheListeResponsables::LocaliserElement(uint32_t element, uint32_t& premiereRessource,
+                                                     uint8_t& premierGenre, uint32_t& derniereRessource,
+                                                     uint8_t& dernierGenre)
+{
+    premierGenre = dernierGenre = 0;
+    premiereRessource = derniereRessource = 0;
+    LigneResponsable* h = ContenuResponsables.Lignes;
+    const uint32_t position = PositionDuResponsable(ContenuResponsables, element);
+    // The guardian table is left on the guardian given, found or not.
+    if (TResponsable* r = RespUI())
+        XiLireArticle(r, element);
+    if (h == nullptr || position == 0)
+        return false;
+    premiereRessource = derniereRessource = element;
+    return true;
+}
+
+void TCustomFicheListeResponsables::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    total = static_cast<int32_t>(NombreDeResponsables());
+    affiches = static_cast<int32_t>(NombreLignesResponsables(ContenuResponsables));
+    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
+}
+
+int32_t TCustomFicheListeResponsables::ElementsAffiches(std::vector<uint32_t>& elements)
+{
+    TCustomFicheListe::ElementsAffiches(elements);
+    LigneResponsable* h = ContenuResponsables.Lignes;
+    if (h != nullptr) {
+        XiPositionGuard garde(h);
+        for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
+            if (XiLireArticle(h, ligne))
+                elements.push_back(h->Responsable);
+    }
+    return static_cast<int32_t>(elements.size());
+}
+
+int32_t TCustomFicheListeResponsables::TousLesElements(std::vector<uint32_t>& elements)
+{
+    TCustomFicheListe::TousLesElements(elements);
+    ContenuListeResponsables tous;
+    RemplirContenuListeResponsables(tous, ColonneResponsable::Nom, ColonneResponsable::Prenom,
+                                    FiltreResponsables::Tous);
+    // Filled in identity order, so the row table's own order is that order.
+    for (uint32_t ligne : cadre::NumerosDansIndex(tous.Lignes, 0))
+        if (XiLireArticle(tous.Lignes, ligne))
+            elements.push_back(tous.Lignes->Responsable);
+    LibererContenuListeResponsables(tous);
+    return static_cast<int32_t>(elements.size());
+}
+
+TRoutineDessinColonne RoutineCelluleResponsable(uint8_t colonne)
+{
+    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+        DessinerCelluleResp(liste, colonne, ligne, rect, etat);
+    };
+}
+
+TRoutineDessinColonne RoutineTitreResponsables()
+{
+    return [](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
+        DessinerTitreResp(liste, colonne, rect);
+    };
+}
+
+std::string HintListeResponsables(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne)
+{
+    const std::string nom = liste.NomColonneVisible(colonneAffichee);
+    const uint8_t colonne = IndiceColonneResponsables(nom);
+    if (colonne == 0) // the dummy column, or a column of another list
+        return {};
+    return ValeurColonneLigneResponsable(ContenuResponsables, ligne, colonne).Texte;
+}
+
+TRoutineSaisieColonne RoutineSaisieResponsable(uint8_t colonne)
+{
+    if (colonne == 0 || colonne >= NombreColonnesResponsables)
+        return {};
+    return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                     bool& continuer) { SaisirResp(liste, colonneGrille, colonne, ligne, finale, continuer); };
+}
+
+void ContinuerEditionResponsables(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
+                                  TListCoord& suivant)
+{
+    auto* l = dynamic_cast<TVokStringList*>(liste);
+    if (l == nullptr)
+        return;
+    // The creation row keeps the list's own rule.
+    if ((l->VokOptions() & AvecCreation) != 0 && cellule.Y == l->FixedRows() - 1)
+        return;
+    // No guardian cell is ever without value: past the last row, the editing ends.
+    const int32_t lignes = static_cast<int32_t>(NombreLignesResponsables(ContenuResponsables));
+    suivant = {0, lignes + l->FixedRows() - cellule.Y};
+}
+
+void TerminerEditionResponsables(TVokCustomList*)
+{
+    if (EtatTriListes().TriResponsablesEnAttente)
+        TrierListeResponsables(0, true, true);
+    if (const auto& f = CrochetsDesFenetresResponsables().ActualiserFicheResponsable)
+        f();
+}
+
+void InscrireWinAffResponsableInterface()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDeLaListeResponsables().Selection = [](uint8_t liste, TListeCardinaux& selection) {
+        const TypeInfosListe& infos = InfosGenre(GenreResponsables);
+        CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
+    };
+    CrochetsDeLaListeResponsables().Selectionner = [](const TListeCardinaux& responsables) {
+        TypeInfosListe& infos = InfosGenre(GenreResponsables);
+        CopierListeCardinaux(responsables, infos.Selection);
+        infos.Affichage->EcrireSelection(responsables);
+    };
+    // An element code of the guardian genre is its own guardian, of resource genre 0; always found.
+    InfosGenre(GenreResponsables).ConvertisseurElement = [](uint32_t element, uint32_t& converti, uint32_t& a,
+                                                            uint32_t& b, uint32_t& c) {
+        converti = element;
+        a = b = c = 0;
+        return true;
+    };
+}

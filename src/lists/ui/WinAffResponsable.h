@@ -1,0 +1,56 @@
+#pragma once
+
+// The base of the guardian list windows: its rows are those of the guardian content (lists/WinAffResponsable),
+// read by position while painting; the cell, title and hint routines of the guardian columns, their in-place
+// editors, the rules that continue and end an edit, and the guardian genre's entry in the selections by genre.
+
+#include "lists/ui/WinCustomFicheListe.h"
+
+#include "controls/VokStringList.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TQxSkinListe;
+
+class TCustomFicheListeResponsables : public TCustomFicheListe {
+public:
+    explicit TCustomFicheListeResponsables(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+
+    void LireSelection(TListeCardinaux& selection) override;
+    void EcrireSelection(const TListeCardinaux& selection) override;
+    bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                          uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
+    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
+};
+
+// The cell routine of a guardian column (its kind).
+TRoutineDessinColonne RoutineCelluleResponsable(uint8_t colonne);
+// The title routine of the guardian columns: the long title when it fits, else the short one.
+TRoutineDessinColonne RoutineTitreResponsables();
+// The full text of the cell under a display column and a data row; empty for a column of another list.
+std::string HintListeResponsables(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne);
+// The in-place editor of a guardian column; empty for the dummy column.
+TRoutineSaisieColonne RoutineSaisieResponsable(uint8_t colonne);
+// After an edit: past the last row (no guardian cell is ever without value), the list's own rule on the
+// creation row.
+void ContinuerEditionResponsables(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation finale,
+                                  TListCoord& suivant);
+// Once editing ends: the pending re-sort done, the guardian sheet refreshed when it is the current display.
+void TerminerEditionResponsables(TVokCustomList* liste);
+
+// What the guardian lists reach of later windows.
+struct CrochetsFenetresResponsables {
+    // The guardian sheet, when it is the current display, refreshed.
+    std::function<void()> ActualiserFicheResponsable;
+    VOK_ATTEND(ActualiserFicheResponsable, "lists/ui/FicAffInfosResponsable", "la fiche des responsables");
+};
+VOK_CROCHETS(CrochetsFenetresResponsables, ActualiserFicheResponsable);
+CrochetsFenetresResponsables& CrochetsDesFenetresResponsables();
+
+// Fills the guardian content's selection hooks and the guardian genre's element conversion.
+void InscrireWinAffResponsableInterface();
