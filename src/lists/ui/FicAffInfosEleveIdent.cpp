@@ -748,23 +748,26 @@ void TFicheAffichageInfosEleveIdent::EditerOption(int32_t rang)
                                                                      : QRect(0, 0, 1024, 768);
     const QRect place(ecran.width() / 4, ecran.height() / 5, ecran.width() / 2, ecran.height() / 2);
     if (ChoisirMatieres(&choisies, false, 0, place) == 1 && !choisies.empty()) {
-        const uint32_t matiere = choisies[0].Matiere;
-        if (matiere != 0 && matiere != MatiereSansNom()) {
-            if (ChercherRelationMatiereEleveParOrdre(eleve, static_cast<uint32_t>(rang)))
-                ModifierMatiereRelationMatiereEleveCourante(matiere);
-            else
-                PlacerMatiereEleve(matiere, eleve, static_cast<uint32_t>(rang));
-        } else {
-            // The row of no subject removes the option of the row selected in the list, and only that one.
-            const uint32_t selectionnee =
-                ListeOptions->NombreLignesSelectionnees() > 0 ? ListeOptions->LigneSelectionnee(1) : 0;
-            if (selectionnee == static_cast<uint32_t>(rang) &&
-                ChercherRelationMatiereEleveParOrdre(eleve, static_cast<uint32_t>(rang)))
-                SupprimerRelationMatiereEleveCourante(false);
-        }
+        const uint32_t selectionnee =
+            ListeOptions->NombreLignesSelectionnees() > 0 ? ListeOptions->LigneSelectionnee(1) : 0;
+        AppliquerOptionChoisie(eleve, static_cast<uint32_t>(rang), choisies[0].Matiere, selectionnee);
         ActualiserListeEleves();
     }
     ActualiserOptions();
+}
+
+void AppliquerOptionChoisie(uint32_t eleve, uint32_t rang, uint32_t matiere, uint32_t rangSelectionne)
+{
+    if (matiere != 0 && matiere != MatiereSansNom()) {
+        if (ChercherRelationMatiereEleveParOrdre(eleve, rang))
+            ModifierMatiereRelationMatiereEleveCourante(matiere);
+        else
+            PlacerMatiereEleve(matiere, eleve, rang);
+        return;
+    }
+    // The row of no subject removes the option of the row selected in the list, and only that one.
+    if (rangSelectionne == rang && ChercherRelationMatiereEleveParOrdre(eleve, rang))
+        SupprimerRelationMatiereEleveCourante(false);
 }
 
 // ---- Showing ------------------------------------------------------------------------------------------

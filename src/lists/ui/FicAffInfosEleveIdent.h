@@ -141,6 +141,11 @@ private:
     std::vector<std::pair<uint8_t, uint32_t>> FParties; // genre and record of the student's parts, in order
 };
 
+// The subject chosen for the option of a rank (1 to 12): a subject takes that rank (the options from it on
+// moved down when the rank is free of none); the no-subject row (0 or the placeholder subject) removes the
+// option of that rank only when it is the rank of the row selected in the options list.
+void AppliquerOptionChoisie(uint32_t eleve, uint32_t rang, uint32_t matiere, uint32_t rangSelectionne);
+
 // The sheet moved into the panel (created on the first showing), shown and refreshed.
 void AfficherInfosEleveIdent(QWidget* panel);
 // The panel taken back into its form, which waits as a floating form.
