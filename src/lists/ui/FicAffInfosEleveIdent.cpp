@@ -12,6 +12,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -209,8 +210,8 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
     PanelInfosEleveIdent->setObjectName("PanelInfosEleveIdent");
     PanelInfosEleveIdent->hide();
     PanelEleveIdent = new QWidget(PanelInfosEleveIdent);
-    PanelEleveIdent->setGeometry(0, 0, 720, 330);
-    PanelInfosEleveIdent->resize(720, 330);
+    PanelEleveIdent->setGeometry(0, 0, 890, 330);
+    PanelInfosEleveIdent->resize(890, 330);
 
     GroupBoxIdentite = Place(new QGroupBox(TexteTraduit("FicAffInfosEleveIdentiteEleve"), PanelEleveIdent), 4, 2, 400,
                              322);
@@ -251,23 +252,23 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
     ComboBoxPays = Place(new QComboBox(g), 60, 300, 305);
 
     GroupBoxAnneeEnCours =
-        Place(new QGroupBox(TexteTraduit("FicAffInfosEleveIdentAnneeEnCours"), PanelEleveIdent), 408, 2, 308, 322);
+        Place(new QGroupBox(TexteTraduit("FicAffInfosEleveIdentAnneeEnCours"), PanelEleveIdent), 408, 2, 478, 322);
     QWidget* a = GroupBoxAnneeEnCours;
-    Etiquette(a, "WinConstClasses", 8, 20, 70);
-    VokPanelClasse = Champ(a, 80, 20, 120);
-    Etiquette(a, "FicAffInfosEleveIdentFormation", 8, 42, 70);
-    CBFormationAC = Place(new QComboBox(a), 80, 42, 196);
-    CBEleveRedoublant = Place(new QCheckBox(TexteTraduit("FicAffInfosEleveIdentEleveRedoublant"), a), 80, 64, 200, 19);
-    Etiquette(a, "FicAffInfosEleveIdentRegime", 8, 86, 70);
-    CBRegime = Place(new QComboBox(a), 80, 86, 196);
-    Etiquette(a, "FicAffInfosEleveIdentRegimeSortie", 8, 108, 70);
-    CBRegimeSortie = Place(new QComboBox(a), 80, 108, 196);
+    Etiquette(a, "WinConstClasses", 8, 20, 100);
+    VokPanelClasse = Champ(a, 110, 20, 120);
+    Etiquette(a, "FicAffInfosEleveIdentFormation", 8, 42, 100);
+    CBFormationAC = Place(new QComboBox(a), 110, 42, 240);
+    CBEleveRedoublant = Place(new QCheckBox(TexteTraduit("FicAffInfosEleveIdentEleveRedoublant"), a), 110, 64, 200, 19);
+    Etiquette(a, "FicAffInfosEleveIdentRegime", 8, 86, 100);
+    CBRegime = Place(new QComboBox(a), 110, 86, 240);
+    Etiquette(a, "FicAffInfosEleveIdentRegimeSortie", 8, 108, 100);
+    CBRegimeSortie = Place(new QComboBox(a), 110, 108, 240);
     Etiquette(a, "FicAffInfosEleveIdentOptions", 8, 132, 200);
     ListeOptions = new TQxSkinListe(a);
-    ListeOptions->setGeometry(8, 148, 222, 170);
-    Etiquette(a, "WinConstParties", 234, 132, 70);
+    ListeOptions->setGeometry(8, 148, 250, 170);
+    Etiquette(a, "WinConstParties", 264, 132, 100);
     ListeParties = new TQxSkinListe(a);
-    ListeParties->setGeometry(234, 148, 70, 170);
+    ListeParties->setGeometry(264, 148, 193, 170);
 
     // The seven three-dot buttons, beside their combo boxes.
     const std::pair<QWidget*, QComboBox*> places[7] = {{g, CBLieuNaissance}, {g, CBNationalite}, {g, ComboBoxPays},
@@ -275,10 +276,17 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
                                                        {a, CBRegimeSortie}};
     for (int i = 0; i < 7; ++i) {
         auto* b = new TQxFlatBoutonImage(places[i].first);
-        TQxFlatBoutonImage::ChargerImageBouton(*b, "Btn3Points");
-        if (b->width() == 0)
-            b->resize(20, 20);
-        b->move(places[i].second->geometry().right() + 4, places[i].second->y());
+        // The button reads a strip of its five states; the picture is one state: drawn five times.
+        static const QImage bande = [] {
+            const QImage points = ChargerImageRessource(TClasseGraphique::Bitmap, "Btn3Points");
+            QImage strip(points.width() * 5, points.height(), QImage::Format_RGB32);
+            QPainter peintre(&strip);
+            for (int k = 0; k < 5; ++k)
+                peintre.drawImage(k * points.width(), 0, points);
+            return strip;
+        }();
+        b->AffecterImage(&bande, false);
+        b->move(places[i].second->geometry().right() + 4, places[i].second->y() + 2);
         b->OnClick = [this, i](QObject*) { Bouton(i + 1); };
         Boutons[i] = b;
     }

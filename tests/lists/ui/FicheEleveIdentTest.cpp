@@ -19,6 +19,7 @@
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
         martin = Eleve("MARTIN", "Jean", 39000);
         sansDate = Eleve("PETIT", "Paul", 0);
         hote = std::make_unique<QWidget>();
-        hote->resize(730, 340);
+        hote->resize(900, 340);
         hote->show();
     }
     void TearDown() override
@@ -118,6 +119,7 @@ TEST_F(FicheEleveIdentTest, WithoutAStudentTheSheetIsShownEmptyAndDisabled)
     EXPECT_EQ(f.VokPanelNom->Caption(), " DUPONT");
     EXPECT_EQ(f.VokPanelDateNaissance->Caption(), " " + QString::fromStdString(DateToStr(39000)));
     EXPECT_EQ(f.ListeOptions->Liste()->RowCount() - f.ListeOptions->Liste()->FixedRows(), 12);
+    Capturer(*hote, "fiche-eleve-identite");
     // Taken back: the panel goes home to its form, which waits as a floating form.
     RetirerInfosEleveIdent();
     EXPECT_EQ(f.PanelInfosEleveIdent->parentWidget(), &f);
@@ -216,6 +218,13 @@ TEST_F(FicheEleveIdentTest, CombosWriteTheStudentAndConsultationHidesThreeOfThem
     EXPECT_EQ(f.ComboBoxVille->currentIndex(), 0);
     Montrer(dupont);
     EXPECT_EQ(f.ComboBoxVille->currentIndex(), 2);
+    // The three-dot button of the town: the reference lists' editor is not built yet, a stand-in chooses Albi
+    // (the editor leaves its table on the entry chosen).
+    Installer(CrochetsDesChoixNomenclatures().ChoisirVille, [] { return ChercherVilleParLibelle("Albi"); });
+    f.Bouton(4);
+    const uint32_t choisie = Lire(dupont).Ville;
+    EXPECT_EQ(LibelleVille(choisie), "Albi");
+    EXPECT_EQ(f.ComboBoxVille->currentIndex(), 1);
 
     Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
     Montrer(dupont);
