@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -59,11 +61,38 @@ bool NomAcceptable(const std::string& nom)
            && nom != "." && nom != "..";
 }
 
+// Pictures are asked for by their resource name, whose case the callers do not agree on: the folder is
+// listed once and a name is found whatever its case.
+fs::path CheminSansCasse(const fs::path& images, const std::string& fichier)
+{
+    struct Liste {
+        fs::file_time_type Date;
+        std::map<std::string, std::string, SansCasse> Noms;
+    };
+    static std::mutex verrou;
+    static std::map<fs::path, Liste> listes;
+    const std::lock_guard<std::mutex> garde(verrou);
+    std::error_code ec;
+    const fs::file_time_type date = fs::last_write_time(images, ec);
+    if (ec)
+        return {};
+    auto [it, nouveau] = listes.try_emplace(images);
+    if (nouveau || it->second.Date != date) {
+        it->second = Liste{date, {}};
+        for (fs::directory_iterator d(images, ec), fin; !ec && d != fin; d.increment(ec))
+            it->second.Noms.emplace(d->path().filename().string(), d->path().filename().string());
+    }
+    const auto trouve = it->second.Noms.find(fichier);
+    return trouve == it->second.Noms.end() ? fs::path() : images / trouve->second;
+}
+
 bool LireFichier(const fs::path& dossier, TClasseGraphique classe, const std::string& nom, QImage& image)
 {
-    const fs::path chemin = dossier / "images" / (nom + Extension(classe));
+    fs::path chemin = dossier / "images" / (nom + Extension(classe));
     std::error_code ec;
     if (!fs::is_regular_file(chemin, ec))
+        chemin = CheminSansCasse(dossier / "images", nom + Extension(classe));
+    if (chemin.empty() || !fs::is_regular_file(chemin, ec))
         return false;
     QImage lue;
     if (!lue.load(QString::fromStdString(chemin.string())) || lue.isNull())

@@ -569,7 +569,7 @@ bool ChoisirProfsPrincipauxDeClasse(uint32_t classe, const QWidget* origine)
             const ProfsPrincipaux pp = LireProfsPrincipaux(ClasseOuverte);
             if (p <= 0 || l->Canvas() == nullptr || (uint32_t(p) != pp.Premier && uint32_t(p) != pp.Second))
                 return;
-            const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "CocheVerte");
+            static const QImage image = ChargerImageRessource(TClasseGraphique::Png, "CocheVerte");
             if (!image.isNull())
                 l->Canvas()->drawImage(rect.left() + (rect.width() - image.width()) / 2,
                                        rect.top() + (rect.height() - image.height()) / 2, image);

@@ -64,7 +64,7 @@ void FondProf(TVokStringList* liste, QPainter& p, uint8_t colonne, TListVokDrawS
 
 void CocheProf(QPainter& p, const QRect& rect)
 {
-    const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "CocheVerte");
+    static const QImage image = ChargerImageRessource(TClasseGraphique::Png, "CocheVerte");
     if (!image.isNull())
         p.drawImage(rect.left() + (rect.width() - image.width()) / 2, rect.top() + (rect.height() - image.height()) / 2,
                     image);

@@ -63,6 +63,19 @@ TEST_F(Images, ReadFromTheLanguageModuleThenTheData)
     EXPECT_EQ(ChargerImageRessource(TClasseGraphique::Png, "Seule").size(), QSize(3, 4));
 }
 
+TEST_F(Images, FoundWhateverTheCaseOfTheirName)
+{
+    Image(FDossier.Chemin(), "CocheVerte.png", Qt::green);
+    QImage image;
+    EXPECT_TRUE(LireImageRessource(TClasseGraphique::Png, "COCHEVERTE", image));
+    EXPECT_EQ(Couleur(image), QColor(Qt::green));
+    // A picture added after a first search is found too.
+    EXPECT_FALSE(LireImageRessource(TClasseGraphique::Png, "cocherouge", image));
+    Image(FDossier.Chemin(), "CocheRouge.png", Qt::red);
+    EXPECT_TRUE(LireImageRessource(TClasseGraphique::Png, "cocherouge", image));
+    EXPECT_EQ(Couleur(image), QColor(Qt::red));
+}
+
 TEST_F(Images, MissingPicturesAreBlankTwoByTwo)
 {
     Image(FDossier.Chemin(), "Essai.png", Qt::red);
