@@ -219,6 +219,11 @@ TFicheSelection::TFicheSelection()
     ListeSelection->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
         FPasFleche = 0;
     };
+    // The course list's period choice: the row clicked, once the list has taken the click.
+    ListeSelection->OnMouseUp = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        if (bouton == Qt::LeftButton && SurBasculerPeriode)
+            AjouterEnleverPeriodeAuCours(ListeSelection->Liste()->CelluleAuPoint(x, y).Y);
+    };
     BoutonValider->OnClick = [this](QObject*) { Valider(); };
     BoutonNouveau->OnClick = [this](QObject*) { BoutonNouveauClick(); };
     // Only the extracted ones, or every item: the rows built again.
@@ -1267,8 +1272,10 @@ void TFicheSelection::AjouterEnleverPeriodeAuCours(int32_t ligne)
 {
     if (ligne < ListeSelection->Liste()->FixedRows() || !SurBasculerPeriode)
         return;
-    BoutonValider->setEnabled(SurBasculerPeriode(ligne - ListeSelection->Liste()->FixedRows()));
+    const bool valide = SurBasculerPeriode(ligne - ListeSelection->Liste()->FixedRows());
+    // The row is not kept chosen; emptying the selection runs its rules, the button follows the weeks after.
     ListeSelection->ViderSelection();
+    BoutonValider->setEnabled(valide);
     ListeSelection->Liste()->update();
 }
 

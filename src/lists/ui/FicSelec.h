@@ -108,7 +108,8 @@ public:
     void AfficherContraintesAcceptees();
     // The client width asked by the caller (0: computed); cleared when the window hides.
     int32_t LargeurForcee = 0;
-    // The course list's period choice: a click of the first button on a row adds or takes out its weeks.
+    // The course list's period choice: a click of the first button on a row (of the list, fixed rows counted)
+    // adds or takes out its weeks; the window calls it on the click while SurBasculerPeriode is set.
     void AjouterEnleverPeriodeAuCours(int32_t ligne);
     // The course list's routine: the weeks of the period row (from 0) added or taken out; true when the
     // chosen weeks can be validated. Cleared by Preparer.

@@ -552,4 +552,30 @@ TEST_F(FicSelecPlanningTest, DoubleClickValidatesOnlyARowThatMayBeChosen)
     EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
 }
 
+// The course list's period choice: a click on a period row hands it to the course list's routine, leaves no row
+// chosen, and the button follows what the routine answers.
+TEST_F(FicSelecTest, PeriodRowClickedTogglesItsWeeks)
+{
+    F().Preparer(0, 0, false, false, false);
+    std::vector<int32_t> basculees;
+    F().SurBasculerPeriode = [&](int32_t ligne) {
+        basculees.push_back(ligne);
+        return ligne == 1;
+    };
+    std::vector<bool> boutons;
+    std::vector<int32_t> choisies;
+    const PendantLAttente attente([&](TFicheSelection& f) {
+        for (uint32_t ligne : {2u, 1u}) {
+            f.ListeSelection->CliquerLigne(ligne);
+            boutons.push_back(f.BoutonValider->isEnabled());
+            choisies.push_back(f.ListeSelection->NombreLignesSelectionnees());
+        }
+        f.Annuler();
+    });
+    EXPECT_EQ(F().Executer(QRect(), 3), 2);
+    EXPECT_EQ(basculees, (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(boutons, (std::vector<bool>{true, false}));
+    EXPECT_EQ(choisies, (std::vector<int32_t>{0, 0}));
+}
+
 } // namespace fic_selec_test
