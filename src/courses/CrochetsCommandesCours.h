@@ -31,6 +31,8 @@ struct TDemandeChoixCours {
     bool Modalites = false; // the window lists the modalities itself and answers the record chosen
     bool AvecCoEnseignement = false;
     uint8_t EtatCoEnseignement = 0; // 0 clear, 1 ticked, 2 greyed
+    // The courses the command changes: the co-teaching box is refused when one of them cannot be co-taught.
+    std::vector<uint32_t> Cours;
 };
 struct TReponseChoixCours {
     int32_t Ligne = 0; // from 1; 0 when none was picked

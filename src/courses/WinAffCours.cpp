@@ -743,6 +743,7 @@ void ModifierModaliteCours()
         LibererListeCardinaux(liste);
         d.Modalites = true;
         d.AvecCoEnseignement = true;
+        d.Cours = selection;
         coInitial = coEnseignes == 0 ? 0 : coEnseignes == selection.size() ? 1 : 2;
         d.EtatCoEnseignement = coInitial;
         TReponseChoixCours r;

@@ -88,7 +88,10 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
     auto textes = std::make_shared<TTextesChoix>();
     std::vector<uint32_t> modalites;
     if (demande.Modalites) {
+        // The co-teaching box shows with the courses' present state; its state is answered.
+        TableOptionsSelection()[15].AvecCoEnseignement = demande.AvecCoEnseignement ? 1 : 0;
         TableOptionsSelection()[15].CoursCoEnseignement = demande.AvecCoEnseignement ? demande.EtatCoEnseignement : 0;
+        f.Contexte.CoursContexte = demande.Cours;
         f.Preparer(15, 4, false, true, false);
         const auto& code = CrochetsDesTextesCours().CodeModalite;
         const auto& libelle = CrochetsDesLignesSelection().LibelleModalite;
@@ -144,8 +147,12 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
         };
     PlacerAuProchainAffichage() = true;
     const int32_t resultat = f.Executer(RectangleDesChoix(), int32_t(textes->Lignes.size()), {}, recherche);
-    if (demande.Modalites)
+    if (demande.Modalites) {
+        if (demande.AvecCoEnseignement)
+            reponse.EtatCoEnseignement = TableOptionsSelection()[15].CoursCoEnseignement;
         TableOptionsSelection()[15].CoursCoEnseignement = 0;
+        TableOptionsSelection()[15].AvecCoEnseignement = 0;
+    }
     if (resultat != 1)
         return false;
     if (f.ListeSelection->NombreLignesSelectionnees() > 0) {

@@ -12,6 +12,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VclFanto.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
@@ -24,6 +25,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "model/courses/EtatsCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
@@ -83,6 +85,13 @@ void DessinerTexte(TVokStringList* liste, const QRect& rect, const QString& text
 {
     if (QPainter* canvas = liste->Canvas())
         canvas->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+}
+
+// The help page of co-teaching courses.
+void AfficherAideCoEnseignement()
+{
+    if (const auto& aide = CrochetsDeLaFichePeriodes().AfficherAide)
+        aide("MFicheCoEnseignement");
 }
 
 // Runs a prepared kind-0 window over texts and answers the chosen row.
@@ -197,11 +206,24 @@ TFicheSelection::TFicheSelection()
         if (SurChangementSelection)
             SurChangementSelection(*this);
     };
-    ListeSelection->OnDblClick = [this](QObject*) {
-        if (ListeSelection->NombreLignesSelectionnees() > 0)
-            Valider();
+    // A double click asks the list to edit the row: that request validates instead.
+    ListeSelection->SurRequeteModification = [this](QObject*, TListCoord) {
+        return ListeSelectionSurRequeteModification();
     };
+    ListeSelection->SurRequeteSelection = [this](QObject*, TListCoord cellule) {
+        return ListeSelectionSurRequeteSelection(cellule.Y - ListeSelection->Liste()->FixedRows() + 1);
+    };
+    ListeSelection->OnDblClick = [this](QObject*) { ListeSelectionDblClick(); };
     ListeSelection->OnKeyDown = [this](QObject*, int& touche, Qt::KeyboardModifiers) { ListeSelectionKeyDown(touche); };
+    // A click is no arrow step.
+    ListeSelection->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        FPasFleche = 0;
+    };
+    // The course list's period choice: the row clicked, once the list has taken the click.
+    ListeSelection->OnMouseUp = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        if (bouton == Qt::LeftButton && SurBasculerPeriode)
+            AjouterEnleverPeriodeAuCours(ListeSelection->Liste()->CelluleAuPoint(x, y).Y);
+    };
     BoutonValider->OnClick = [this](QObject*) { Valider(); };
     BoutonNouveau->OnClick = [this](QObject*) { BoutonNouveauClick(); };
     // Only the extracted ones, or every item: the rows built again.
@@ -292,8 +314,8 @@ void TFicheSelection::AppliquerReglesSelection()
         BoutonValider->setEnabled(true);
         return;
     }
-    // A plain click on a class or partition row folds or unfolds what lies under it.
-    if (PositionnerSurLigneListe(static_cast<int32_t>(lignes.front())) && lignes.size() == 1 &&
+    // A plain click on a class or partition row folds or unfolds what lies under it (an arrow does not).
+    if (FPasFleche == 0 && PositionnerSurLigneListe(static_cast<int32_t>(lignes.front())) && lignes.size() == 1 &&
         (TableLignesSelection()->EstClasse != 0 || TableLignesSelection()->EstPartition != 0) &&
         (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0 &&
         TableLignesSelection()->AvecSousLignes + TableLignesSelection()->EstPartition != 0) {
@@ -395,6 +417,66 @@ void TFicheSelection::ListeSelectionKeyDown(int& touche)
         cible = courante;
     if (PositionnerSurLigneListe(cible))
         BoutonValider->setEnabled(TableLignesSelection()->SelectionnableInitial != 0);
+}
+
+bool TFicheSelection::ListeSelectionSurRequeteModification()
+{
+    if (FResultat == 0 && BoutonValider->isEnabled() && isVisible())
+        Valider();
+    return false;
+}
+
+bool TFicheSelection::ListeSelectionSurRequeteSelection(int32_t ligne)
+{
+    const uint8_t t = TypeSelection();
+    const bool multiple = (ListeSelection->Liste()->VokOptions() & AvecMultiSelec) != 0;
+    const bool ajout = (EtatTouchesListe.Modificateurs & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+    if ((t != 3 && t != 6) || !multiple || Contexte.ContexteCours == 3 || !ajout)
+        return true;
+    // The exclusions of the rows already chosen decide whether this one may join them.
+    const std::vector<uint32_t> lignes = LignesSelectionnees();
+    if (t == 3)
+        ExclureGroupesIncompatibles(lignes);
+    else
+        ExclureSallesSansPlace(lignes);
+    return PositionnerSurLigneListe(ligne) && TableLignesSelection()->Selectionnable != 0;
+}
+
+void TFicheSelection::ListeSelectionDblClick()
+{
+    const uint8_t t = TypeSelection();
+    if (FResultat != 0 || t == 0 || EnConsultation() || !GroupementLignesSelection().Groupee)
+        return;
+    const std::vector<uint32_t> lignes = LignesSelectionnees();
+    std::vector<uint32_t> gardees;
+    if (t == 3 || t == 4 || t == 7) {
+        gardees = DeselectionnerLignesIncompatibles(lignes, Contexte.ContexteCours);
+    } else {
+        for (uint32_t n : lignes)
+            if (!EstLigneEnTete(static_cast<int32_t>(n)))
+                gardees.push_back(n);
+    }
+    if (gardees != lignes)
+        ChoisirLignes(gardees);
+}
+
+void TFicheSelection::CBCoursCoEnseignementMouseUp()
+{
+    uint8_t& coEnseignement = TableOptionsSelection()[15].CoursCoEnseignement;
+    coEnseignement = CBCoursCoEnseignement->Checked() ? 1 : 0;
+    if (coEnseignement != 0) {
+        TListeCardinaux cours{};
+        for (uint32_t c : CoursDuContexte(Contexte))
+            AjouterDansListeTrieeSansDoublon(c, cours);
+        const bool possible = cours.Nombre > 0 && NombreCoursCoEnseignementPossibleDeListe(cours) == cours.Nombre;
+        LibererListeCardinaux(cours);
+        if (!possible) {
+            coEnseignement = 0;
+            CBCoursCoEnseignement->CocherSansNotification(false);
+            fic_selec::AfficherAideCoEnseignement();
+        }
+    }
+    AppliquerReglesSelection();
 }
 
 int32_t TFicheSelection::Rechercher(const std::string& texte) const
@@ -770,8 +852,10 @@ void TFicheSelection::changeEvent(QEvent* evenement)
     }
     QWidget* active = QApplication::activeWindow();
     if (FEnBoucle && FActiveeDepuisAffichage && active != nullptr && qobject_cast<TFantome*>(active) == nullptr) {
-        // Ctrl held asks the caller to come back to the choice.
-        const bool retour = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
+        // Ctrl held, or the parts window opened from the New button, asks the caller to come back to the choice.
+        const auto& parties = CrochetsDeLaFicheSelection().FichePartiesEnCreation;
+        const bool retour =
+            (parties && parties()) || (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
         Fermer(2);
         RetourApresDesactivation() = retour;
     }
@@ -1112,10 +1196,8 @@ void TFicheSelection::ConstruirePanneaux()
         TableOptionsSelection()[TypeSelection()].AffecterTout = 0;
         TableOptionsSelection()[TypeSelection()].AffecterSelection = 1;
     };
-    CBCoursCoEnseignement->OnClick = [this](QObject*) {
-        TableOptionsSelection()[15].CoursCoEnseignement = CBCoursCoEnseignement->Checked() ? 1 : 0;
-        AppliquerReglesSelection();
-    };
+    CBCoursCoEnseignement->OnClick = [this](QObject*) { CBCoursCoEnseignementMouseUp(); };
+    BoutonAideCoEnseignement->OnClick = [](QObject*) { fic_selec::AfficherAideCoEnseignement(); };
     RadioButtonCorrespondance->OnClick = [this](QObject*) {
         RadioButtonNomGEP->setEnabled(true);
         RadioButtonNomVOK->setEnabled(true);
@@ -1190,8 +1272,10 @@ void TFicheSelection::AjouterEnleverPeriodeAuCours(int32_t ligne)
 {
     if (ligne < ListeSelection->Liste()->FixedRows() || !SurBasculerPeriode)
         return;
-    BoutonValider->setEnabled(SurBasculerPeriode(ligne - ListeSelection->Liste()->FixedRows()));
+    const bool valide = SurBasculerPeriode(ligne - ListeSelection->Liste()->FixedRows());
+    // The row is not kept chosen; emptying the selection runs its rules, the button follows the weeks after.
     ListeSelection->ViderSelection();
+    BoutonValider->setEnabled(valide);
     ListeSelection->Liste()->update();
 }
 

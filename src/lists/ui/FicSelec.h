@@ -108,7 +108,8 @@ public:
     void AfficherContraintesAcceptees();
     // The client width asked by the caller (0: computed); cleared when the window hides.
     int32_t LargeurForcee = 0;
-    // The course list's period choice: a click of the first button on a row adds or takes out its weeks.
+    // The course list's period choice: a click of the first button on a row (of the list, fixed rows counted)
+    // adds or takes out its weeks; the window calls it on the click while SurBasculerPeriode is set.
     void AjouterEnleverPeriodeAuCours(int32_t ligne);
     // The course list's routine: the weeks of the period row (from 0) added or taken out; true when the
     // chosen weeks can be validated. Cleared by Preparer.
@@ -143,6 +144,16 @@ private:
     void AppliquerReglesSelection();
     // Arrow step and Enter in the list.
     void ListeSelectionKeyDown(int& touche);
+    // A double click on a row that may be chosen validates, as the button does; the row is never edited.
+    bool ListeSelectionSurRequeteModification();
+    // Whether the row (of the list, from 1) may join the selection: with Shift or Ctrl, in a multiple choice of
+    // groups or rooms, not one the rows already chosen exclude.
+    bool ListeSelectionSurRequeteSelection(int32_t ligne);
+    // Outside consultation, in a grouped list: the header rows, and for groups, classes and components the
+    // rows of another calendar, deselected.
+    void ListeSelectionDblClick();
+    // The co-teaching box ticked for courses that cannot be co-teaching ones: unticked, and the help page says why.
+    void CBCoursCoEnseignementMouseUp();
     // Read-only base, outside an extraction, unless the planning asks with its caller's leave.
     bool EnConsultation() const;
     std::vector<uint32_t> LignesSelectionnees() const;
@@ -199,8 +210,12 @@ struct CrochetsFicheSelection {
     // Where the choice is asked from: the workgroup, the current display and its genre, the planning, the
     // current student, the selected students of the meetings.
     std::function<void(ContexteSelection& contexte)> LireContexte;
+    // The parts-of-class window open to create partitions from the New button: losing the activation to it
+    // brings the choice back once it closes.
+    std::function<bool()> FichePartiesEnCreation;
+    VOK_ATTEND(FichePartiesEnCreation, "lists/ui/FicAffParties", "la fenêtre des parties de classe");
 };
-VOK_CROCHETS(CrochetsFicheSelection, LireContexte);
+VOK_CROCHETS(CrochetsFicheSelection, LireContexte, FichePartiesEnCreation);
 CrochetsFicheSelection& CrochetsDeLaFicheSelection();
 
 // The resident window: created with the resident forms at start (or on first use), freed with the

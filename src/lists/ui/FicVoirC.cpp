@@ -4,6 +4,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Crochets.h"
 #include "placement/ui/FicAffClasseLibre.h"
@@ -34,14 +35,26 @@ void DessinerCellule(TVokStringList* liste, int32_t colonne, int32_t ligne, QRec
     if (canvas == nullptr || i < 0 || i >= static_cast<int32_t>(Contenu.Cellules.size()))
         return;
     const auto n = static_cast<size_t>(i);
+    const uint8_t genre = n < Contenu.Genres.size() ? Contenu.Genres[n] : 2;
+    canvas->save();
     QFont police = canvas->font();
-    // A class present whole is bold; a part is set in under its class.
-    police.setBold(n < Contenu.Genres.size() && Contenu.Genres[n] == 2);
+    // A class present only through some of its parts is bold; a part is set in, in italic, under its class.
+    police.setBold(genre == 1);
+    police.setItalic(genre == 3);
     canvas->setFont(police);
-    const int32_t retrait = colonne == 0 && n < Contenu.Genres.size() && Contenu.Genres[n] == 3 ? 14 : 3;
+    const int32_t retrait = colonne == 0 && genre == 3 ? 14 : 3;
+    // The head counts in red.
+    canvas->setPen(colonne == 0 ? QColor(Qt::black) : QColor(Qt::red));
     canvas->drawText(rect.adjusted(retrait, 0, -3, 0),
                      Qt::AlignVCenter | (colonne == 0 ? Qt::AlignLeft : Qt::AlignRight),
                      QString::fromStdString(Contenu.Cellules[n][static_cast<size_t>(colonne)]));
+    canvas->restore();
+}
+
+void DessinerTitre(TVokStringList* liste, const char* cle, QRect& rect)
+{
+    if (QPainter* canvas = liste->Canvas())
+        EcrireTexteCellule(*canvas, rect, 3, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 } // namespace fic_voir_c
@@ -58,7 +71,7 @@ TFicheVoirClasses::TFicheVoirClasses()
     QWidget* zone = ZoneClient();
     ListeSelection = new TQxSkinListe(zone);
     ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
-    ListeSelection->Liste()->SetDefaultRowHeight(17);
+    ListeSelection->Liste()->SetDefaultRowHeight(19);
     ListeSelection->SetAvecBoutonDeploiement(true);
     ListeSelection->SetEstDeployee(true);
     PanelAff = new QWidget(zone);
@@ -160,12 +173,20 @@ void AfficherListeClassesLibres(const TContenuListeClasses& contenu)
     TQxSkinListe* liste = f->ListeSelection;
     liste->SupprimerColonnes();
     const int32_t largeur = liste->width() - 24;
-    liste->AjouterColonne("1", largeur - 60, nullptr, nullptr,
+    liste->AjouterColonne("1", largeur - 60,
+                          [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+                              fic_voir_c::DessinerTitre(l, "FicAffClasseLibreNom", rect);
+                          },
+                          nullptr,
                           [](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
                               fic_voir_c::DessinerCellule(l, 0, ligne, rect);
                           },
                           nullptr, "");
-    liste->AjouterColonne("2", 60, nullptr, nullptr,
+    liste->AjouterColonne("2", 60,
+                          [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+                              fic_voir_c::DessinerTitre(l, "FicAffClasseLibreEff", rect);
+                          },
+                          nullptr,
                           [](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
                               fic_voir_c::DessinerCellule(l, 1, ligne, rect);
                           },

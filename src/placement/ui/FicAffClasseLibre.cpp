@@ -109,7 +109,9 @@ TContenuListeClasses TAffichageListeClasseDePlageSelection::Contenu() const
         if (FGenres[i] == Partie) {
             NomRessource(GenreRessource::Partie, FRessources[i], 0, nom, 0);
             effectif = TexteEffectifPartie(FRessources[i]);
-            if (!effectif.empty() && effectif != "0" && FPlage->EstIncertaine(FRessources[i]))
+            // Only a head count that is a number other than 0 is marked uncertain ("-" is no head count).
+            const bool nombre = !effectif.empty() && effectif.find_first_not_of("0123456789") == std::string::npos;
+            if (nombre && effectif != "0" && FPlage->EstIncertaine(FRessources[i]))
                 effectif += "?";
         } else {
             NomRessource(GenreRessource::Classe, FRessources[i], 0, nom, 0);

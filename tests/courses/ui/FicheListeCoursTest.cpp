@@ -5,6 +5,7 @@
 
 #include "courses/FixtureCommandesCours.h"
 
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VclFanto.h"
 #include "controls/VokStringList.h"
@@ -400,9 +401,16 @@ TEST_F(FicheListeCoursTest, TheCommandsChooseInTheSharedSelectionWindow)
     modalites.Titre = "Modalités";
     modalites.Colonnes = {{"1", 70}, {"2", 120}};
     modalites.Modalites = true;
+    // The courses were co-taught: the box shows ticked, and unticked it answers so.
+    modalites.AvecCoEnseignement = true;
+    modalites.EtatCoEnseignement = 1;
+    modalites.Cours = {cours[0]};
     int32_t lignes = 0;
+    bool cocheeAuDebut = false;
     PendantLeChoix([&](TFicheSelection& f) {
         lignes = f.ListeSelection->Liste()->RowCount() - f.ListeSelection->Liste()->FixedRows();
+        cocheeAuDebut = f.CBCoursCoEnseignement->isVisible() && f.CBCoursCoEnseignement->Checked();
+        f.CBCoursCoEnseignement->Cliquer();
         for (int32_t n = 1; PositionnerSurLigneListe(n); ++n)
             if (TableLignesSelection()->Article == atelier)
                 f.ListeSelection->CliquerLigne(uint32_t(n));
@@ -412,6 +420,9 @@ TEST_F(FicheListeCoursTest, TheCommandsChooseInTheSharedSelectionWindow)
     EXPECT_GE(lignes, 2);
     EXPECT_GT(reponse.Ligne, 0);
     EXPECT_EQ(reponse.Valeur, atelier);
+    EXPECT_TRUE(cocheeAuDebut);
+    EXPECT_EQ(reponse.EtatCoEnseignement, 0);
+    EXPECT_EQ(TableOptionsSelection()[15].AvecCoEnseignement, 0) << "la case n'est montrée que pour la commande";
 }
 
 } // namespace test_fiche_liste_cours

@@ -4,7 +4,13 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "lists/ChoixRessourcesCours.h"
+#include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "model/records/Groupes.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "support/EcoleCalcul.h"
 #include "support/GardeValeur.h"
 
@@ -17,7 +23,8 @@
 #include <vector>
 
 // The selection window's panels over the placed school: which show for the kind and its options, stacked
-// without overlap around the list, and the constraint choice wired to the accepted sets.
+// without overlap around the list, and the constraint choice wired to the accepted sets; the rows that may
+// join a multiple choice of groups; the co-teaching box.
 
 namespace fic_selec_panneaux_test {
 
@@ -222,6 +229,108 @@ TEST_F(FicSelecPanneauxTest, FreeOverAllOrSomeCourses)
     EXPECT_TRUE(total);
     EXPECT_EQ(apres, 0);
     EXPECT_GE(F().ClientWidth(), 200);
+}
+
+// A multiple choice of groups for a course: with Ctrl, a group sharing students with one already chosen does
+// not join, one of other students does; a plain click still takes any group alone.
+TEST_F(FicSelecPanneauxTest, GroupsSharingStudentsDoNotJoinTheChoice)
+{
+    auto nouveauGroupe = [](const char* nom, uint32_t classe) {
+        EXPECT_TRUE(groupes::CreerGroupe(nom));
+        const uint32_t g = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+        EXPECT_TRUE(CreerRelationGroupeComposante(g, classe, GClasse));
+        return g;
+    };
+    // Latin and Greek over the first class, sport over the second.
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe1, GClasse));
+    const uint32_t grec = nouveauGroupe("Grec", classe1);
+    const uint32_t sport = nouveauGroupe("Sport", classe2);
+    const uint32_t cours = CoursSeul(1);
+    auto ligne = [](uint32_t g) {
+        EXPECT_TRUE(ChercherLigneSelection(GGroupe, g));
+        return uint32_t(LigneListeCourante());
+    };
+    struct Cas {
+        int32_t ContexteCours;
+        std::vector<uint32_t> Joints;
+    };
+    // An extraction window open (context 3) leaves the rows free to join.
+    for (const Cas& c : {Cas{0, {groupe, sport}}, Cas{3, {grec, groupe, sport}}}) {
+        F().Contexte = {};
+        F().Contexte.CoursContexte = {cours};
+        F().Contexte.ContexteCours = c.ContexteCours;
+        F().Preparer(3, 0, false, true, false);
+        F().ListeSelection->Liste()->SetVokOptions(AvecMultiSelec | AvecModification);
+        std::vector<uint32_t> joints, attendus, seul;
+        {
+            const Pendant attente([&](TFicheSelection& f) {
+                f.ListeSelection->CliquerLignes({ligne(groupe), ligne(grec), ligne(sport)});
+                for (int32_t i = 1; i <= f.ListeSelection->NombreLignesSelectionnees(); ++i)
+                    joints.push_back(f.ListeSelection->LigneSelectionnee(i));
+                f.ListeSelection->CliquerLigne(ligne(grec));
+                for (int32_t i = 1; i <= f.ListeSelection->NombreLignesSelectionnees(); ++i)
+                    seul.push_back(f.ListeSelection->LigneSelectionnee(i));
+            });
+            F().Executer(QRect(), F().ListeSelection->RowCount());
+        }
+        for (uint32_t g : c.Joints)
+            attendus.push_back(ligne(g));
+        std::sort(attendus.begin(), attendus.end());
+        std::sort(joints.begin(), joints.end());
+        EXPECT_EQ(joints, attendus) << "contexte " << c.ContexteCours;
+        EXPECT_EQ(seul, (std::vector<uint32_t>{ligne(grec)})) << "contexte " << c.ContexteCours;
+    }
+}
+
+// The co-teaching box of the modality choice: ticked for a course of one teacher it unticks and the help page
+// opens; for a course of two teachers it stays ticked and the choice may be validated without a modality.
+TEST_F(FicSelecPanneauxTest, CoTeachingBoxOnlyForCoursesThatCanBeCoTaught)
+{
+    // The help pages are not built yet: the page asked is recorded.
+    std::vector<std::string> pages;
+    TInstallationCrochet aide(CrochetsDeLaFichePeriodes().AfficherAide,
+                              std::function<void(const std::string&)>([&](const std::string& page) {
+                                  pages.push_back(page);
+                              }));
+    const uint32_t deux = Cours(1, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe2}});
+    Modifier(deux, [](TCours& k) {
+        k.DansDomaine = 1;
+        k.EstExtrait = 1;
+    });
+    struct Cas {
+        uint32_t Cours;
+        bool Coche;
+        size_t Pages;
+    };
+    for (const Cas& c : {Cas{c1, false, 1}, Cas{deux, true, 0}}) {
+        pages.clear();
+        TableOptionsSelection()[15].AvecCoEnseignement = 1;
+        TableOptionsSelection()[15].CoursCoEnseignement = 0;
+        F().Contexte = {};
+        F().Contexte.CoursContexte = {c.Cours};
+        F().Preparer(15, 4, false, true, false);
+        bool montre = false, coche = !c.Coche, validable = !c.Coche;
+        uint8_t option = 9;
+        {
+            const Pendant attente([&](TFicheSelection& f) {
+                montre = f.PanelCoEnseignement->isVisible() && f.BoutonAideCoEnseignement->isVisible();
+                f.CBCoursCoEnseignement->Cliquer();
+                coche = f.CBCoursCoEnseignement->Checked();
+                option = TableOptionsSelection()[15].CoursCoEnseignement;
+                validable = f.BoutonValider->isEnabled();
+            });
+            F().Executer(QRect(), F().ListeSelection->RowCount());
+        }
+        EXPECT_TRUE(montre);
+        EXPECT_EQ(coche, c.Coche) << c.Cours;
+        EXPECT_EQ(option, c.Coche ? 1 : 0) << c.Cours;
+        EXPECT_EQ(validable, c.Coche) << c.Cours;
+        EXPECT_EQ(pages, std::vector<std::string>(c.Pages, "MFicheCoEnseignement")) << c.Cours;
+    }
+    pages.clear();
+    const Pendant attente([](TFicheSelection& f) { f.BoutonAideCoEnseignement->Cliquer(); });
+    F().Executer(QRect(), F().ListeSelection->RowCount());
+    EXPECT_EQ(pages, std::vector<std::string>{"MFicheCoEnseignement"});
 }
 
 } // namespace fic_selec_panneaux_test

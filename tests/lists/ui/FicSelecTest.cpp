@@ -465,4 +465,117 @@ TEST_F(FicSelecPlanningTest, UntickingExtractedOnlyListsEveryTeacher)
     EXPECT_EQ(choisis, (std::vector<uint32_t>{adam, dupont}));
 }
 
+// The arrow keys: the validate button follows the row the arrow leads to (a class the planning already shows
+// cannot be taken, and is not unfolded by the arrow); Return then takes the row reached.
+TEST_F(FicSelecPlanningTest, ArrowsEnableTheButtonByTheRowReached)
+{
+    const uint32_t a = Classe("6A");
+    Partie("G1", a);
+    const uint32_t b = Classe("6B");
+    Classe("6C");
+    ASSERT_TRUE(AjouterRessourcePlanning(2, a));
+    TableOptionsSelection()[4].UniquementExtraits = 0;
+    std::vector<uint32_t> choisis;
+    std::vector<bool> boutons;
+    std::vector<uint32_t> lignes;
+    std::vector<int32_t> rangees;
+    const PendantLAttente attente([&](TFicheSelection& f) {
+        TVokStringList* liste = f.ListeSelection->Liste();
+        f.ListeSelection->CliquerLigne(3);
+        liste->setFocus();
+        for (Qt::Key touche : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
+            QTest::keyClick(liste, touche);
+            boutons.push_back(f.BoutonValider->isEnabled());
+            lignes.push_back(f.ListeSelection->LigneSelectionnee(1));
+            rangees.push_back(f.ListeSelection->RowCount());
+        }
+        QTest::keyClick(liste, Qt::Key_Return);
+    });
+    EXPECT_TRUE(CrochetsDuPlanning().PreparerSelection(2, choisis, nullptr));
+    InitialiserOptionsSelection();
+    ViderRessourcesPlanning();
+    // 6C, 6B, 6A (refused), 6A again at the top, back to 6B.
+    EXPECT_EQ(lignes, (std::vector<uint32_t>{2, 1, 1, 2}));
+    EXPECT_EQ(boutons, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(rangees, (std::vector<int32_t>{3, 3, 3, 3})) << "la flèche ne déplie pas la classe";
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
+}
+
+// A choice among texts (kind 0): an arrow enables the button and tells the caller of the move, whatever the row.
+TEST_F(FicSelecTest, ArrowInAChoiceAmongTextsTellsTheCaller)
+{
+    F().Preparer(0, 0, false, false, false);
+    int32_t appels = 0;
+    F().SurChangementSelection = [&](TFicheSelection&) { ++appels; };
+    bool active = false;
+    int32_t avant = 0;
+    const PendantLAttente attente([&](TFicheSelection& f) {
+        f.ListeSelection->CliquerLigne(1);
+        f.BoutonValider->setEnabled(false);
+        avant = appels;
+        f.ListeSelection->Liste()->setFocus();
+        QTest::keyClick(f.ListeSelection->Liste(), Qt::Key_Down);
+        active = f.BoutonValider->isEnabled();
+        f.Valider();
+    });
+    EXPECT_EQ(F().Executer(QRect(), 3), 1);
+    EXPECT_TRUE(active);
+    EXPECT_EQ(appels - avant, 2) << "la touche, puis la sélection déplacée";
+    EXPECT_EQ(F().ListeSelection->LigneSelectionnee(1), 2u);
+}
+
+// A double click on a row that may be chosen validates it; on one that may not, the window stays open.
+TEST_F(FicSelecPlanningTest, DoubleClickValidatesOnlyARowThatMayBeChosen)
+{
+    const uint32_t a = Classe("6A");
+    Partie("G1", a);
+    const uint32_t b = Classe("6B");
+    ASSERT_TRUE(AjouterRessourcePlanning(2, a));
+    TableOptionsSelection()[4].UniquementExtraits = 0;
+    std::vector<uint32_t> choisis;
+    bool ouverte = false;
+    const PendantLAttente attente([&](TFicheSelection& f) {
+        TVokStringList* liste = f.ListeSelection->Liste();
+        auto doubleClic = [&](int32_t ligne) {
+            const QPoint centre = liste->RectangleCellule(0, ligne + liste->FixedRows() - 1).center();
+            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);
+        };
+        doubleClic(1);
+        ouverte = f.isVisible() && f.ResultatModal() == 0;
+        // 6B is the last row, whether the clicks left 6A unfolded or not.
+        doubleClic(f.ListeSelection->RowCount());
+    });
+    EXPECT_TRUE(CrochetsDuPlanning().PreparerSelection(2, choisis, nullptr));
+    InitialiserOptionsSelection();
+    ViderRessourcesPlanning();
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{b}));
+}
+
+// The course list's period choice: a click on a period row hands it to the course list's routine, leaves no row
+// chosen, and the button follows what the routine answers.
+TEST_F(FicSelecTest, PeriodRowClickedTogglesItsWeeks)
+{
+    F().Preparer(0, 0, false, false, false);
+    std::vector<int32_t> basculees;
+    F().SurBasculerPeriode = [&](int32_t ligne) {
+        basculees.push_back(ligne);
+        return ligne == 1;
+    };
+    std::vector<bool> boutons;
+    std::vector<int32_t> choisies;
+    const PendantLAttente attente([&](TFicheSelection& f) {
+        for (uint32_t ligne : {2u, 1u}) {
+            f.ListeSelection->CliquerLigne(ligne);
+            boutons.push_back(f.BoutonValider->isEnabled());
+            choisies.push_back(f.ListeSelection->NombreLignesSelectionnees());
+        }
+        f.Annuler();
+    });
+    EXPECT_EQ(F().Executer(QRect(), 3), 2);
+    EXPECT_EQ(basculees, (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(boutons, (std::vector<bool>{true, false}));
+    EXPECT_EQ(choisies, (std::vector<int32_t>{0, 0}));
+}
+
 } // namespace fic_selec_test

@@ -197,6 +197,8 @@ TEST_F(FicAffClasseLibreTest, TheClassesOfARangeAreExplainedWithTheirPartsFolded
     // 6A waits only through its part, which the unfolded list shows under it; 6B, free after its
     // course, waits itself.
     EXPECT_EQ(lignes(), (L{{"6A", A::ClasseParParties}, {"6A2", A::Partie}, {"6B", A::ClassePresente}}));
+    // A part without a head count is no uncertain count.
+    EXPECT_EQ(montres.back().Cellules[1][1], "-");
     EXPECT_EQ(montres.back().Titre, plage->Libelle());
     EXPECT_EQ(montres.back().TotalClasses, TraduireCle("FicAffClasseLibreTotalClasse") + " 2");
     // A double click on the class folds it, the list's own state unfolds it again, a part's row does nothing.

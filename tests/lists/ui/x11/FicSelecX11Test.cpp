@@ -1,5 +1,6 @@
 #include "lists/ui/FicSelec.h"
 
+#include "framework/base/Crochets.h"
 #include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
@@ -60,40 +61,47 @@ TEST(FicSelecX11, AboveTheMainWindowBesideTheAskingControl)
     EXPECT_EQ(place, QPoint(rectangle.right() + 1, rectangle.top() - 12));
 }
 
-// A click in another window of the program cancels the choice; without Ctrl held the caller is not asked back.
+// A click in another window of the program cancels the choice; the caller is asked back only when the
+// parts-of-class window took the activation while creating partitions (Ctrl is not held here).
 TEST(FicSelecX11, AnotherWindowActivatedCancelsTheChoice)
 {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         GTEST_SKIP() << "ces tests demandent un serveur X (tests/support/ui/sous-x11 les lance ainsi)";
-    // The program's window in front, as when a command asks.
-    QWidget principale;
-    principale.setGeometry(40, 40, 500, 400);
-    principale.show();
-    principale.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
-    TFicheSelection& f = *FicheSelection();
-    f.Preparer(0, 0, false, false, false);
-    RetourApresDesactivation() = true;
-    QWidget autre;
-    autre.setGeometry(600, 100, 300, 200);
-    bool active = false, repli = false;
-    QTimer::singleShot(50, [&] {
-        active = QTest::qWaitFor([&] { return f.isActiveWindow(); }, 5000);
-        autre.show();
-        autre.activateWindow();
-        // Left open, the choice is ended here so that the test does not hang.
-        QTimer::singleShot(5000, [&] {
-            if (f.isVisible()) {
-                repli = true;
-                f.Annuler();
-            }
+    for (const bool parties : {false, true}) {
+        // The parts-of-class window is not built yet: its creation state stands here.
+        TInstallationCrochet fenetreParties(CrochetsDeLaFicheSelection().FichePartiesEnCreation,
+                                            std::function<bool()>([parties] { return parties; }));
+        // The program's window in front, as when a command asks.
+        QWidget principale;
+        principale.setGeometry(40, 40, 500, 400);
+        principale.show();
+        principale.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+        TFicheSelection& f = *FicheSelection();
+        f.Preparer(0, 0, false, false, false);
+        RetourApresDesactivation() = !parties;
+        QWidget autre;
+        autre.setGeometry(600, 100, 300, 200);
+        bool active = false, repli = false;
+        QTimer::singleShot(50, [&] {
+            active = QTest::qWaitFor([&] { return f.isActiveWindow(); }, 5000);
+            autre.show();
+            autre.activateWindow();
+            // Left open, the choice is ended here so that the test does not hang.
+            QTimer::singleShot(5000, [&] {
+                if (f.isVisible()) {
+                    repli = true;
+                    f.Annuler();
+                }
+            });
         });
-    });
-    EXPECT_EQ(f.Executer(QRect(100, 100, 40, 20), 3), 2);
-    EXPECT_TRUE(active);
-    EXPECT_FALSE(repli) << "fermée par l'autre fenêtre, non par le test";
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(RetourApresDesactivation());
+        EXPECT_EQ(f.Executer(QRect(100, 100, 40, 20), 3), 2);
+        EXPECT_TRUE(active);
+        EXPECT_FALSE(repli) << "fermée par l'autre fenêtre, non par le test";
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(RetourApresDesactivation(), parties);
+        RetourApresDesactivation() = false;
+    }
 }
 
 } // namespace fic_selec_x11_test
