@@ -102,7 +102,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierRegimeSortieEleves;
     VOK_ATTEND(ModifierRegimeSortieEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierCalendrierClasses;
-    VOK_ATTEND(ModifierCalendrierClasses, "lists/ChangementCalendrierClasses", "le changement de calendrier des classes");
     std::function<void()> ModifierElevesParGroupeMatiere;
     VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> ModifierMatierePref;

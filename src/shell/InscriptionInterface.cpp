@@ -58,6 +58,7 @@
 #include "controls/ImagesApplication.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
+#include "lists/ChangementCalendrierClasses.h"
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinAffClasse.h"
@@ -237,6 +238,8 @@ void InscrireUnitesDeLInterface()
                                    CrochetsDesCommandesEdition().Ressources.AffecterPPClasses,
                                    CrochetsDesCommandesEdition().Ressources.AffecterEtablissement,
                                    CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
+    // The Edit menu's calendar change of the selected classes (its chooser is the class list's).
+    InscrireChangementCalendrierClassesInterface(CrochetsDesCommandesEdition().Ressources.ModifierCalendrierClasses);
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     // The course list and the course windows.

@@ -54,11 +54,8 @@ struct CrochetsFenetresClasses {
     // applied when `confirmer` agrees; true when applied.
     std::function<bool(const std::vector<uint32_t>& classes, const std::function<bool()>& confirmer)> ChoisirMefClasses;
     VOK_ATTEND(ChoisirMefClasses, "forecast/ui/", "les fenêtres du prévisionnel");
-    // The calendar change of one class to a calendar (analysis, confirmation, application).
-    std::function<void(uint32_t classe, uint32_t calendrier)> ChangerCalendrierClasse;
-    VOK_ATTEND(ChangerCalendrierClasse, "lists/ui/CalendrierClasses", "le changement de calendrier des classes");
 };
-VOK_CROCHETS(CrochetsFenetresClasses, ChoisirMefClasses, ChangerCalendrierClasse);
+VOK_CROCHETS(CrochetsFenetresClasses, ChoisirMefClasses);
 CrochetsFenetresClasses& CrochetsDesFenetresClasses();
 
 // The Edit menu's members that the class lists fill, which the shell hands over.
