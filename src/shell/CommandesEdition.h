@@ -88,7 +88,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierStatut;
     std::function<void()> AffecterPPClasses;
     std::function<void()> AffecterProfPrincipal;
-    VOK_ATTEND(AffecterProfPrincipal, "lists/ui/FicheVOK_DecoProfPrincipalClasse", "les professeurs principaux");
     std::function<void()> AffecterEtablissement;
     std::function<void(uint8_t genre)> AffecterHSMax;
     std::function<void()> ModifierStatutRemplacant;

@@ -739,7 +739,7 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
         return static_cast<uint32_t>(choisie) + 1;
     };
     edition.AffecterMEFClasses = ChoisirMefClassesEtActualiser;
-    edition.AffecterPPClasses = ChoisirProfsPrincipaux;
+    edition.AffecterProfPrincipal = ChoisirProfsPrincipaux;
     edition.AffecterEtablissement = ChangerEtablissementClassesSelectionnees;
     // The class genre's deletion; the other genres stay with the lists that fill them.
     edition.SupprimerSelection = [autre = crochets::Envelopper(edition.SupprimerSelection)](uint8_t genre) {

@@ -63,7 +63,8 @@ struct TEditionClassesShell {
     std::function<void(uint8_t genre)>& AffecterEffectif;
     std::function<void(uint8_t genre)>& AffecterNiveau;
     std::function<void()>& AffecterMEFClasses;
-    std::function<void()>& AffecterPPClasses;
+    // The main teachers of the current class (the teacher side's command is the main-teacher frame's).
+    std::function<void()>& AffecterProfPrincipal;
     std::function<void()>& AffecterEtablissement;
     std::function<void(uint8_t genre)>& SupprimerSelection;
 };
