@@ -34,8 +34,14 @@ int32_t PositionDe(const void* table, uint32_t numero)
 bool AvantLigne(const TInfosAffichageListeEquipePedagogique::Ligne& a,
                 const TInfosAffichageListeEquipePedagogique::Ligne& b)
 {
-    return a.PositionMatiere != b.PositionMatiere ? a.PositionMatiere < b.PositionMatiere
-                                                  : a.PositionProfesseur < b.PositionProfesseur;
+    // Records not yet ranked share their position: their numbers keep two subjects or two teachers apart.
+    if (a.PositionMatiere != b.PositionMatiere)
+        return a.PositionMatiere < b.PositionMatiere;
+    if (a.Matiere != b.Matiere)
+        return a.Matiere < b.Matiere;
+    if (a.PositionProfesseur != b.PositionProfesseur)
+        return a.PositionProfesseur < b.PositionProfesseur;
+    return a.Professeur < b.Professeur;
 }
 
 } // namespace equipe_pedagogique
@@ -94,10 +100,11 @@ void TInfosAffichageListeEquipePedagogique::Construire()
             Ligne l;
             l.Professeur = p;
             l.PositionProfesseur = equipe_pedagogique::PositionDe(professeurs, p);
-            l.Matiere = FParMatiere ? (rel->Matiere != 0 ? rel->Matiere : matiere) : 0;
+            // A relation without its own subject (none, or the nameless one) takes the course's.
+            l.Matiere = FParMatiere ? (rel->Matiere != 0 && rel->Matiere != MatiereSansNom() ? rel->Matiere : matiere) : 0;
             l.PositionMatiere = FParMatiere ? equipe_pedagogique::PositionDe(matieres, l.Matiere) : 0;
             const auto it = std::lower_bound(FLignes.begin(), FLignes.end(), l, equipe_pedagogique::AvantLigne);
-            if (it != FLignes.end() && !equipe_pedagogique::AvantLigne(l, *it) && it->Professeur == p)
+            if (it != FLignes.end() && !equipe_pedagogique::AvantLigne(l, *it))
                 it->Duree += d;
             else
                 FLignes.insert(it, (l.Duree = d, l));
