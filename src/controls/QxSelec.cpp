@@ -583,8 +583,12 @@ void TQxSelec::Souris(QMouseEvent* e, bool doubleClic)
     if (cellule.Y < 0 || r >= FNombreLignes)
         return;
     const bool choisissable = r >= 0 && FFournisseur->LigneSelectionnable(this, r, c);
-    if ((FOptions & osCoches) == 0)
+    if ((FOptions & osCoches) == 0) {
+        // Without checks a provider may take a cell's click for itself (the tick columns of a frame).
+        if (r >= 0 && !doubleClic)
+            TraiterClicCellule(r, c, ListeChoix->RectangleCellule(cellule.X, cellule.Y));
         return;
+    }
     if (doubleClic) {
         if (TraiterClicCellule(r, c, ListeChoix->RectangleCellule(cellule.X, cellule.Y)))
             BasculerCoche(r);

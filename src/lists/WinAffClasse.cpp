@@ -29,6 +29,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/TauxOccupation.h"
 #include "model/records/WinEtablissement.h"
 #include "placement/model/StatistiquesPlacement.h"
@@ -1453,6 +1454,34 @@ bool ValiderProfsPrincipaux(uint32_t classe, const ProfsPrincipaux& anciens)
     if (EtatTriListes().TriClasses == ColonneClasse::ProfPrincipal)
         EtatTriListes().TriClassesEnAttente = true;
     XiLireArticle(c, classe);
+    return true;
+}
+
+bool ProfesseurDansConseilsAVenir(uint32_t professeur, uint32_t classe)
+{
+    const auto& k = CrochetsDeLaListeClasses().ParticipationsConseilsAVenir;
+    return k && !k(professeur, classe).empty();
+}
+
+bool RetirerProfesseurDesConseilsDeClasse(uint32_t professeur, uint32_t classe)
+{
+    const auto& k = CrochetsDeLaListeClasses().ParticipationsConseilsAVenir;
+    if (!k)
+        return false;
+    std::vector<uint32_t> relations;
+    {
+        GardePointeursClasses garde;
+        relations = k(professeur, classe);
+    }
+    if (relations.empty())
+        return false;
+    const std::string question = TraduireCleFormat("WinAffEquipePedagogiqueConfirmSupprProfDansConseil",
+                                                   {NomCompletProfesseur(professeur, 2), NomClasse(classe)});
+    if (DemanderCl(question, "", BoutonsMessage::Oui | BoutonsMessage::Non) != ResultatMessage::Oui)
+        return false;
+    GardePointeursClasses garde;
+    for (uint32_t r : relations)
+        SupprimerRelationCoursRessource(r);
     return true;
 }
 

@@ -212,6 +212,11 @@ bool NommerProfPrincipal(uint32_t professeur, uint32_t& deposes);
 // After a validation of the chooser: nominations of what changed, a refused one put back, the count of
 // un-placed councils reported; false when nothing changed.
 bool ValiderProfsPrincipaux(uint32_t classe, const ProfsPrincipaux& anciens);
+// A teacher who leaves the teaching team of a class: his places in the class's councils of the sessions not
+// yet over are removed after the question (always asked); false when he has none there or on no.
+bool RetirerProfesseurDesConseilsDeClasse(uint32_t professeur, uint32_t classe);
+// Whether he still takes part in some of those councils.
+bool ProfesseurDansConseilsAVenir(uint32_t professeur, uint32_t classe);
 
 // ---- School -----------------------------------------------------------------------------------------
 
@@ -258,6 +263,10 @@ struct CrochetsListeClasses {
     VOK_ATTEND(VerifierNominationProfPrincipal, "councils/", "les conseils de classe");
     std::function<uint32_t(uint32_t professeur, uint32_t classe, uint8_t conflits)> DepositionnerConseils;
     VOK_ATTEND(DepositionnerConseils, "councils/", "les conseils de classe");
+    // The course-resource relations that put the teacher in the class's council courses of the sessions whose
+    // end is not past.
+    std::function<std::vector<uint32_t>(uint32_t professeur, uint32_t classe)> ParticipationsConseilsAVenir;
+    VOK_ATTEND(ParticipationsConseilsAVenir, "councils/", "les conseils de classe");
     // The two questions of a nomination that carry a box or two choices: yes, and the box or the first choice.
     std::function<bool(const std::string& titre, const std::string& texte, const std::string& caseACocher,
                        bool& coche)>
@@ -279,6 +288,7 @@ struct CrochetsListeClasses {
 VOK_CROCHETS(CrochetsListeClasses, Selection, Selectionner, FamilleDuContexte, MefsClasse, ClasseAvecMEF,
              ParcourirBesoinsNiveaux, EffectifPrevuNiveau, BesoinsMasques, ListeClassesGEPAffichee,
              PreparationServicesAffichee, ValeurPublication, VerifierNominationProfPrincipal, DepositionnerConseils,
+             ParticipationsConseilsAVenir,
              ConfirmerAvecCase, ConfirmerAvecDeuxChoix, RetirerCorrespondancesGEP, NomLogicielGestion,
              RafraichirClassesLibres);
 CrochetsListeClasses& CrochetsDeLaListeClasses();

@@ -88,7 +88,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierStatut;
     std::function<void()> AffecterPPClasses;
     std::function<void()> AffecterProfPrincipal;
-    VOK_ATTEND(AffecterProfPrincipal, "lists/ui/FicheVOK_DecoProfPrincipalClasse", "les professeurs principaux");
     std::function<void()> AffecterEtablissement;
     std::function<void(uint8_t genre)> AffecterHSMax;
     std::function<void()> ModifierStatutRemplacant;
@@ -102,7 +101,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierRegimeSortieEleves;
     VOK_ATTEND(ModifierRegimeSortieEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierCalendrierClasses;
-    VOK_ATTEND(ModifierCalendrierClasses, "lists/ChangementCalendrierClasses", "le changement de calendrier des classes");
     std::function<void()> ModifierElevesParGroupeMatiere;
     VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> ModifierMatierePref;

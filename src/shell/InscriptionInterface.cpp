@@ -33,6 +33,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
 #include "grid/WinPermutationCours.h"
 #include "placement/ui/FenetresPlacement.h"
 #include "placement/ui/FicAffClasseLibre.h"
@@ -58,6 +59,7 @@
 #include "controls/ImagesApplication.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
+#include "lists/ChangementCalendrierClasses.h"
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinAffClasse.h"
@@ -238,9 +240,13 @@ void InscrireUnitesDeLInterface()
     InscrireWinAffClasseInterface({CrochetsDesCommandesEdition().Ressources.AffecterEffectif,
                                    CrochetsDesCommandesEdition().Ressources.AffecterNiveau,
                                    CrochetsDesCommandesEdition().Ressources.AffecterMEFClasses,
-                                   CrochetsDesCommandesEdition().Ressources.AffecterPPClasses,
+                                   CrochetsDesCommandesEdition().Ressources.AffecterProfPrincipal,
                                    CrochetsDesCommandesEdition().Ressources.AffecterEtablissement,
                                    CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
+    // The classes a teacher is main teacher of, from the teacher lists' command.
+    InscrireFicheVOK_DecoProfPrincipalClasse(CrochetsDesCommandesEdition().Ressources.AffecterPPClasses);
+    // The Edit menu's calendar change of the selected classes (its chooser is the class list's).
+    InscrireChangementCalendrierClassesInterface(CrochetsDesCommandesEdition().Ressources.ModifierCalendrierClasses);
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     InscrireWinAffResponsableInterface();

@@ -33,6 +33,7 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Cours.h"
+#include "lists/ChangementCalendrierClasses.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
@@ -203,6 +204,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaSuppressionProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeResponsables);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuChangementCalendrierClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieres);
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);

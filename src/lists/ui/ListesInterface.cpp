@@ -1,6 +1,7 @@
 #include "lists/ui/ListesInterface.h"
 
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicheAffEquipe.h"
 #include "lists/ui/FicheEtatDebutCours.h"
 #include "lists/ui/FicheListeVSProfesseurs.h"
 #include "lists/ui/FicVoirC.h"
@@ -16,5 +17,6 @@ void InscrireListesInterface(std::function<void(bool, bool)>& afficherColonnesPe
     InscrireFicSelec(selectionVisible, cacherSelection);
     InscrireFicVoirC();
     InscrireFicheEtatDebutCours();
+    InscrireFicheAffEquipe();
     InscrireFicheListeVSProfesseurs();
 }

@@ -1,5 +1,6 @@
 #include "lists/ui/WinAffClasse.h"
 
+#include "lists/ChangementCalendrierClasses.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -332,8 +333,7 @@ void SaisirChoixClasse(TVokStringList* liste, uint8_t colonne, int32_t ligne, bo
                             BoutonsMessage::OK, GenreMessage::Alerte);
             return;
         }
-        if (const auto& changer = CrochetsDesFenetresClasses().ChangerCalendrierClasse)
-            changer(classe, cible);
+        BasculerCalendrierClasse(classe, cible);
         RafraichirCl();
         return;
     }
@@ -726,8 +726,20 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
         if (genre == GenreClasses)
             ModifierNiveauDeLaSelection();
     };
+    // The calendar chooser of the Edit menu's calendar change: the labels in rank order, beside the class list.
+    CrochetsDuChangementCalendrierClasses().ChoisirRangCalendrier = []() -> uint32_t {
+        std::vector<std::string> lignes;
+        for (uint32_t rang = 1; rang <= NombreCalendriers(); ++rang)
+            lignes.push_back(LibelleDuCalendrier(CalendrierDuRang(rang)));
+        int32_t choisie = -1;
+        if (ChoisirTexteDansLaSelection(TraduireCle("WinAffClasseCalendrier"), TraduireCle("WinAffClasseAnnuler"),
+                                        lignes, choisie) != 1 ||
+            choisie < 0)
+            return 0;
+        return static_cast<uint32_t>(choisie) + 1;
+    };
     edition.AffecterMEFClasses = ChoisirMefClassesEtActualiser;
-    edition.AffecterPPClasses = ChoisirProfsPrincipaux;
+    edition.AffecterProfPrincipal = ChoisirProfsPrincipaux;
     edition.AffecterEtablissement = ChangerEtablissementClassesSelectionnees;
     // The class genre's deletion; the other genres stay with the lists that fill them.
     edition.SupprimerSelection = [autre = crochets::Envelopper(edition.SupprimerSelection)](uint8_t genre) {

@@ -54,11 +54,8 @@ struct CrochetsFenetresClasses {
     // applied when `confirmer` agrees; true when applied.
     std::function<bool(const std::vector<uint32_t>& classes, const std::function<bool()>& confirmer)> ChoisirMefClasses;
     VOK_ATTEND(ChoisirMefClasses, "forecast/ui/", "les fenêtres du prévisionnel");
-    // The calendar change of one class to a calendar (analysis, confirmation, application).
-    std::function<void(uint32_t classe, uint32_t calendrier)> ChangerCalendrierClasse;
-    VOK_ATTEND(ChangerCalendrierClasse, "lists/ui/CalendrierClasses", "le changement de calendrier des classes");
 };
-VOK_CROCHETS(CrochetsFenetresClasses, ChoisirMefClasses, ChangerCalendrierClasse);
+VOK_CROCHETS(CrochetsFenetresClasses, ChoisirMefClasses);
 CrochetsFenetresClasses& CrochetsDesFenetresClasses();
 
 // The Edit menu's members that the class lists fill, which the shell hands over.
@@ -66,7 +63,8 @@ struct TEditionClassesShell {
     std::function<void(uint8_t genre)>& AffecterEffectif;
     std::function<void(uint8_t genre)>& AffecterNiveau;
     std::function<void()>& AffecterMEFClasses;
-    std::function<void()>& AffecterPPClasses;
+    // The main teachers of the current class (the teacher side's command is the main-teacher frame's).
+    std::function<void()>& AffecterProfPrincipal;
     std::function<void()>& AffecterEtablissement;
     std::function<void(uint8_t genre)>& SupprimerSelection;
 };

@@ -228,7 +228,6 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffDesideratasRencontre", "meetings/ui/FicheAffDesideratasRencontre", "les rencontres"},
     {"TFicheAffEleves", "lists/ui/FicheAffEleves", "les fenêtres de listes et de ressources"},
     {"TFicheAffElevesDeResponsable", "lists/ui/FicheAffElevesDeResponsable", "les fenêtres de listes et de ressources"},
-    {"TFicheAffEquipe", "lists/ui/FicheAffEquipe", "les fenêtres de listes et de ressources"},
     {"TFicheAffGrilleZoom", "grid/FicheAffGrilleZoom", "les grilles et plannings"},
     {"TFicheAffGroupe", "lists/ui/FicheAffGroupe", "les fenêtres de listes et de ressources"},
     {"TFicheAffIndisponibiliteRencontre", "meetings/ui/FicheAffIndisponibiliteRencontre", "les rencontres"},

@@ -174,9 +174,6 @@ TEST_F(ListeClassesTest, TheCalendarCellWithoutChosenWeeksGivesTheAlertAndChange
     const uint32_t classe = Classe("6A");
     const uint32_t calendrier = cadre::Article<TClasse>(TableClasse)->Calendrier;
     Installer(cadre::CrochetsDuCadreTables().SemainesSelectionnees, [] { return TypeDomaineHebdomadaire::Vide(); });
-    bool change = false;
-    // The calendar change of a class is not built yet: the test sees whether it is asked.
-    Installer(CrochetsDesFenetresClasses().ChangerCalendrierClasse, [&](uint32_t, uint32_t) { change = true; });
     Remplir();
     TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
     bool continuer = false;
@@ -185,7 +182,6 @@ TEST_F(ListeClassesTest, TheCalendarCellWithoutChosenWeeksGivesTheAlertAndChange
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinAffClassePourChangerLesClassesDeCalendrier"));
     EXPECT_EQ(boite.Recus[0].Titre.rfind(TraduireCle("WinAffClasseAffectationDuCalendrier"), 0), 0u);
     EXPECT_NE(boite.Recus[0].Titre.find("6A !"), std::string::npos);
-    EXPECT_FALSE(change);
     ASSERT_TRUE(XiLireArticle(cadre::Article<TClasse>(TableClasse), classe));
     EXPECT_EQ(uint32_t{cadre::Article<TClasse>(TableClasse)->Calendrier}, calendrier);
 }

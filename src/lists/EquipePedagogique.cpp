@@ -1,0 +1,227 @@
+#include "lists/EquipePedagogique.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/OutilDuree.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/records/Classes.h"
+#include "model/records/Cours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+
+#include <algorithm>
+#include <set>
+
+namespace equipe_pedagogique {
+
+int32_t PositionDe(const void* table, uint32_t numero)
+{
+    void* h = const_cast<void*>(table);
+    if (h == nullptr || numero == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, numero))
+        return 0;
+    return *static_cast<const int32_t*>(h); // every record opens with its position in its name order
+}
+
+bool AvantLigne(const TInfosAffichageListeEquipePedagogique::Ligne& a,
+                const TInfosAffichageListeEquipePedagogique::Ligne& b)
+{
+    // Records not yet ranked share their position: their numbers keep two subjects or two teachers apart.
+    if (a.PositionMatiere != b.PositionMatiere)
+        return a.PositionMatiere < b.PositionMatiere;
+    if (a.Matiere != b.Matiere)
+        return a.Matiere < b.Matiere;
+    if (a.PositionProfesseur != b.PositionProfesseur)
+        return a.PositionProfesseur < b.PositionProfesseur;
+    return a.Professeur < b.Professeur;
+}
+
+} // namespace equipe_pedagogique
+
+TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(uint8_t genre, bool parMatiere,
+                                                                             const TypeDomaineHebdomadaire& semaines,
+                                                                             bool ressourceSeule, uint32_t ressource)
+    : FGenre(genre), FParMatiere(parMatiere), FSemaines(semaines), FRessourceSeule(ressourceSeule), FRessource(ressource)
+{
+    Construire();
+}
+
+void TInfosAffichageListeEquipePedagogique::Construire()
+{
+    FLignes.clear();
+    FClasse = FGenre == GenreRessource::Classe ? FRessource : ClasseDePartie(FRessource);
+    TCours* h = TableCoursCourante();
+    void* relations = cadre::Handle(TableRelationCoursRessource);
+    if (h == nullptr || relations == nullptr || !ClasseExiste(FClasse))
+        return;
+    XiPositionGuard gardeCours(h);
+    XiPositionGuard gardeRelations(relations);
+    void* professeurs = cadre::Handle(TableProfesseur);
+    void* matieres = cadre::Handle(TableMatiere);
+
+    TListeCardinaux cours{};
+    InitialiserListeCardinaux(cours);
+    if (FRessourceSeule || FGenre != GenreRessource::Classe)
+        ListerCoursDeRessourceEtApparentees(FGenre, FRessource, cours, FSemaines);
+    else
+        CoursDeClasseEtParties(FClasse, cours);
+    const double dureePlace = InfosBase().DureePlace;
+    std::set<uint64_t> comptes; // (course, teacher) pairs already counted
+    for (uint32_t i = 0; i < cours.Nombre; ++i) {
+        const uint32_t c = cours.Elements[i];
+        if (!XiLireArticle(h, c) || h->Parente == ParenteCours::Pere)
+            continue;
+        const uint32_t duree = h->Duree;
+        const uint32_t matiere = h->Matiere;
+        for (uint32_t r : RelationsDuCours(c)) {
+            if (!XiLireArticle(relations, r))
+                continue;
+            const auto* rel = static_cast<const TRelationCoursRessource*>(relations);
+            if (rel->GenreRessource != GenreRessource::Professeur || (rel->DomaineRelation & FSemaines).EstVide())
+                continue;
+            const uint32_t p = rel->Ressource;
+            if (professeurs == nullptr || !XiLireArticle(professeurs, p) ||
+                static_cast<const TProfesseur*>(professeurs)->NombreDOccurences != 1)
+                continue;
+            if (!comptes.insert((uint64_t(c) << 32) | p).second)
+                continue;
+            const double d =
+                DureeProrataSemaines(GenreRessource::Professeur, TypeDuree{duree * dureePlace}, rel->DomaineRelation,
+                                     FSemaines)
+                    .Valeur;
+            Ligne l;
+            l.Professeur = p;
+            l.PositionProfesseur = equipe_pedagogique::PositionDe(professeurs, p);
+            // A relation without its own subject (none, or the nameless one) takes the course's.
+            l.Matiere = FParMatiere ? (rel->Matiere != 0 && rel->Matiere != MatiereSansNom() ? rel->Matiere : matiere) : 0;
+            l.PositionMatiere = FParMatiere ? equipe_pedagogique::PositionDe(matieres, l.Matiere) : 0;
+            const auto it = std::lower_bound(FLignes.begin(), FLignes.end(), l, equipe_pedagogique::AvantLigne);
+            if (it != FLignes.end() && !equipe_pedagogique::AvantLigne(l, *it))
+                it->Duree += d;
+            else
+                FLignes.insert(it, (l.Duree = d, l));
+        }
+    }
+    LibererListeCardinaux(cours);
+    if (void* classes = cadre::Handle(TableClasse); classes != nullptr) {
+        XiPositionGuard garde(classes);
+        if (XiLireArticle(classes, FClasse)) {
+            const auto* k = static_cast<const TClasse*>(classes);
+            const uint32_t premier = k->ProfPrincipal, second = k->ProfPrincipal2;
+            for (uint32_t p : {premier, second})
+                if (p != 0 && p != ProfesseurSansNom())
+                    AjouterProfesseur(p);
+        }
+    }
+}
+
+void TInfosAffichageListeEquipePedagogique::AjouterProfesseur(uint32_t professeur)
+{
+    bool trouve = false;
+    for (Ligne& l : FLignes)
+        if (l.Professeur == professeur) {
+            l.ProfPrincipal = true;
+            trouve = true;
+        }
+    if (trouve)
+        return;
+    Ligne l;
+    l.Professeur = professeur;
+    l.PositionProfesseur = equipe_pedagogique::PositionDe(cadre::Handle(TableProfesseur), professeur);
+    l.ProfPrincipal = true;
+    FLignes.insert(std::lower_bound(FLignes.begin(), FLignes.end(), l, equipe_pedagogique::AvantLigne), l);
+}
+
+uint32_t TInfosAffichageListeEquipePedagogique::NombreProfesseurs() const
+{
+    std::set<uint32_t> distincts;
+    for (const Ligne& l : FLignes)
+        distincts.insert(l.Professeur);
+    return uint32_t(distincts.size());
+}
+
+uint32_t TInfosAffichageListeEquipePedagogique::NombreLignesDuProfesseur(uint32_t professeur) const
+{
+    return uint32_t(std::count_if(FLignes.begin(), FLignes.end(), [&](const Ligne& l) { return l.Professeur == professeur; }));
+}
+
+int32_t TInfosAffichageListeEquipePedagogique::ChercherPositionProfesseur(int32_t position) const
+{
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        if (FLignes[i].PositionProfesseur == position)
+            return int32_t(i);
+    return -1;
+}
+
+std::string TInfosAffichageListeEquipePedagogique::CiviliteLigne(uint32_t i) const
+{
+    return LibelleCiviliteProfesseur(FLignes[i].Professeur);
+}
+
+std::string TInfosAffichageListeEquipePedagogique::NomLigne(uint32_t i) const
+{
+    return NomCompletProfesseur(FLignes[i].Professeur, 2);
+}
+
+std::string TInfosAffichageListeEquipePedagogique::TexteDureeLigne(uint32_t i) const
+{
+    return TOutilDuree::DureeEnChaine(TypeDuree{FLignes[i].Duree});
+}
+
+bool TInfosAffichageListeEquipePedagogique::ProfesseurPrincipalSansHeures(uint32_t professeur) const
+{
+    double duree = 0;
+    bool principal = false;
+    for (const Ligne& l : FLignes)
+        if (l.Professeur == professeur) {
+            duree += l.Duree;
+            principal = principal || l.ProfPrincipal;
+        }
+    return principal && duree == 0;
+}
+
+void TInfosAffichageListeEquipePedagogique::RetirerProfsPrincipauxSansHeures()
+{
+    FLignes.erase(std::remove_if(FLignes.begin(), FLignes.end(),
+                                 [](const Ligne& l) { return l.ProfPrincipal && l.Duree == 0; }),
+                  FLignes.end());
+}
+
+bool TInfosAffichageListeEquipePedagogique::NommerProfPrincipal(uint32_t i)
+{
+    void* classes = cadre::Handle(TableClasse);
+    if (classes == nullptr || i >= FLignes.size())
+        return false;
+    XiPositionGuard garde(classes);
+    if (!XiLireArticle(classes, FClasse))
+        return false;
+    const uint32_t p = FLignes[i].Professeur;
+    const bool premierVide = static_cast<const TClasse*>(classes)->ProfPrincipal == ProfesseurSansNom() ||
+                             static_cast<const TClasse*>(classes)->ProfPrincipal == 0;
+    return premierVide ? ModifierProfPrincipalClasseCourante(p) : ModifierProfPrincipal2ClasseCourante(p);
+}
+
+bool TInfosAffichageListeEquipePedagogique::DenommerProfPrincipal(uint32_t i)
+{
+    void* classes = cadre::Handle(TableClasse);
+    if (classes == nullptr || i >= FLignes.size())
+        return false;
+    XiPositionGuard garde(classes);
+    if (!XiLireArticle(classes, FClasse))
+        return false;
+    const uint32_t p = FLignes[i].Professeur;
+    const auto* k = static_cast<const TClasse*>(classes);
+    if (k->ProfPrincipal == p)
+        return ModifierProfPrincipalClasseCourante(ProfesseurSansNom());
+    if (k->ProfPrincipal2 == p)
+        return ModifierProfPrincipal2ClasseCourante(ProfesseurSansNom());
+    return false;
+}

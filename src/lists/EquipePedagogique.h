@@ -1,0 +1,66 @@
+#pragma once
+
+// The rows of the teaching team of a class or part of class: each teacher who teaches its courses (also
+// those of its parts, unless the resource alone is asked) with the weekly time over the chosen weeks, and
+// its main teachers, marked, with no time when they do not teach it. By subject, a teacher of two subjects
+// gives two rows (by subject label, then teacher name) and still counts once. Shared by the team displays,
+// the team columns of the class lists and the prints.
+
+#include "framework/time/Semaines.h"
+#include "framework/time/Temps.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TInfosAffichageListeEquipePedagogique {
+public:
+    struct Ligne {
+        uint32_t Professeur = 0;
+        int32_t PositionProfesseur = 0;
+        int32_t PositionMatiere = 0; // 0 unless by subject
+        uint32_t Matiere = 0;
+        bool ProfPrincipal = false;
+        double Duree = 0; // days, as TypeDuree
+    };
+
+    // Genre 2 a class, 3 a part of class.
+    TInfosAffichageListeEquipePedagogique(uint8_t genre, bool parMatiere, const TypeDomaineHebdomadaire& semaines,
+                                          bool ressourceSeule, uint32_t ressource);
+    virtual ~TInfosAffichageListeEquipePedagogique() = default;
+
+    uint32_t NombreLignes() const { return uint32_t(FLignes.size()); }
+    // The teachers, each counted once whatever its rows.
+    uint32_t NombreProfesseurs() const;
+    uint32_t NombreLignesDuProfesseur(uint32_t professeur) const;
+    bool ContientProfesseur(uint32_t professeur) const { return NombreLignesDuProfesseur(professeur) != 0; }
+    const Ligne& LigneA(uint32_t i) const { return FLignes[i]; }
+    // The row of a teacher position, -1 when none.
+    int32_t ChercherPositionProfesseur(int32_t position) const;
+    std::string CiviliteLigne(uint32_t i) const;
+    std::string NomLigne(uint32_t i) const; // form 2
+    std::string TexteDureeLigne(uint32_t i) const;
+    bool ProfPrincipalSansHeures(uint32_t i) const { return FLignes[i].ProfPrincipal && FLignes[i].Duree == 0; }
+    // Whether the teacher is among the rows as a main teacher without time.
+    bool ProfesseurPrincipalSansHeures(uint32_t professeur) const;
+    void RetirerProfsPrincipauxSansHeures();
+    // The class of the resource (the part's class for a part).
+    uint32_t Classe() const { return FClasse; }
+    uint8_t Genre() const { return FGenre; }
+    // The row's teacher put into the class's first slot when it is empty, else the second; cleared from the
+    // slot that holds it (the first looked at first). False when nothing could be written.
+    bool NommerProfPrincipal(uint32_t i);
+    bool DenommerProfPrincipal(uint32_t i);
+
+    virtual void AjouterProfesseur(uint32_t professeur);
+    virtual void Construire();
+
+protected:
+    uint8_t FGenre;
+    bool FParMatiere;
+    TypeDomaineHebdomadaire FSemaines;
+    bool FRessourceSeule;
+    uint32_t FRessource;
+    uint32_t FClasse = 0;
+    std::vector<Ligne> FLignes;
+};
