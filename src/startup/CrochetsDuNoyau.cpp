@@ -39,6 +39,7 @@
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
+#include "lists/WinAffEleve.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -205,5 +206,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesElevesEtLiens);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
 }

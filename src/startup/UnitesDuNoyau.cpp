@@ -22,6 +22,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
+#include "lists/WinAffEleve.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
 #include "datafile/ApresChargement.h"
@@ -206,6 +207,7 @@ void InscrireModele()
     InscrireConversionTextesHoraires();
     InscrireDefautParametres(EtapeDefautsParametres::DatesAnneeScolaire, DatesAnneeParDefaut);
     InscrireFusion();
+    InscrireElevesEtLiens();
 }
 
 // The record tables; the units that refer to them add their cascade steps and uses after them.
