@@ -62,6 +62,7 @@
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
+#include "lists/ui/FicheAffLiens.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
@@ -239,6 +240,8 @@ void InscrireUnitesDeLInterface()
                                    CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
+    // The links between the parts of a class (class tab).
+    InscrireFenetreLiens();
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
