@@ -39,7 +39,7 @@
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
-#include "lists/WinAffEleve.h"
+#include "lists/ElevesEtLiens.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"

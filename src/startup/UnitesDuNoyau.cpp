@@ -22,7 +22,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
-#include "lists/WinAffEleve.h"
+#include "lists/ElevesEtLiens.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
 #include "datafile/ApresChargement.h"

@@ -7,7 +7,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/VclFichi.h"
 #include "lists/LiensParties.h"
-#include "lists/WinAffEleve.h"
+#include "lists/ElevesEtLiens.h"
 #include "lists/WinAffPartieDeClasse.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

@@ -2,7 +2,7 @@
 
 #include "lists/LiensParties.h"
 #include "lists/WinAffClasse.h"
-#include "lists/WinAffEleve.h"
+#include "lists/ElevesEtLiens.h"
 #include "lists/WinAffPartieDeClasse.h"
 
 #include "controls/QxSkinListe.h"

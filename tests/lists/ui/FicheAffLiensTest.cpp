@@ -2,7 +2,7 @@
 
 #include "lists/LiensParties.h"
 #include "lists/WinAffClasse.h"
-#include "lists/WinAffEleve.h"
+#include "lists/ElevesEtLiens.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"

@@ -1,4 +1,4 @@
-#include "lists/WinAffEleve.h"
+#include "lists/ElevesEtLiens.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
