@@ -190,6 +190,17 @@ TEST_F(FicheAffLiensTest, OneRowPerOtherPartAndAClickLinksOrUnlinks)
     Cliquer(Ligne(g1));
     EXPECT_FALSE(PartiesDeClasseLiees(h1, g1));
     EXPECT_FALSE(PartiesDeClasseLiees(g1, h1));
+
+    // A double click is one click, not two that would undo each other: the window system sends a press, a
+    // release, the double click in place of the second press, and a release.
+    QWidget* vue = fiche->ListeLiens()->Liste()->viewport();
+    const QPoint centre = CelluleLien(Ligne(g2)).center();
+    QTest::mouseClick(vue, Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(vue, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(PartiesDeClasseLiees(h1, g2));
+    Cliquer(Ligne(g2));
+    EXPECT_FALSE(PartiesDeClasseLiees(h1, g2)) << "the next click counts again";
 }
 
 TEST_F(FicheAffLiensTest, ACellThatAClickCannotChangeIsShadedAndDoesNothing)
