@@ -16,6 +16,7 @@
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
 
@@ -214,6 +215,15 @@ void InscrireObservateurModificationsRessources()
         EnregistrerModificationCours(cours, (1u << GenreModification::EmploiDuTemps) |
                                                 (1u << GenreModification::EmploiDuTempsActualise),
                                      semaines, quand);
+    };
+    // A student put into a class or part: both timetables over the year. The log keeps the genres of the
+    // timetable resources only, so nothing is written for a student while its table does not take them.
+    CrochetsDesRelationsRessourceEleve().NoterModificationEleve = [](uint32_t eleve) {
+        constexpr uint8_t GenreEleve = 5;
+        EnregistrerModificationRessource(GenreEleve, eleve,
+                                         (1u << GenreModification::EmploiDuTemps) |
+                                             (1u << GenreModification::EmploiDuTempsActualise),
+                                         TypeDomaineHebdomadaire::DeA(1, 52), Now());
     };
 }
 

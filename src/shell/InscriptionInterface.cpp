@@ -66,6 +66,7 @@
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/WinAffResponsable.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
+#include "lists/ui/FicheAffLiens.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
@@ -250,6 +251,8 @@ void InscrireUnitesDeLInterface()
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     InscrireWinAffResponsableInterface();
+    // The links between the parts of a class (class tab).
+    InscrireFenetreLiens();
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

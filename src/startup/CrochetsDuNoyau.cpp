@@ -41,6 +41,7 @@
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
+#include "lists/ElevesEtLiens.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -209,5 +210,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesElevesEtLiens);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
 }

@@ -23,6 +23,7 @@
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
+#include "lists/ElevesEtLiens.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
 #include "datafile/ApresChargement.h"
@@ -207,6 +208,7 @@ void InscrireModele()
     InscrireConversionTextesHoraires();
     InscrireDefautParametres(EtapeDefautsParametres::DatesAnneeScolaire, DatesAnneeParDefaut);
     InscrireFusion();
+    InscrireElevesEtLiens();
 }
 
 // The record tables; the units that refer to them add their cascade steps and uses after them.

@@ -66,6 +66,8 @@ struct CrochetsCoursRessources {
     std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> AjouterAuContexteCoursCourant;
     // Holds the timetable's recomputation until the returned object goes.
     std::function<std::shared_ptr<void>()> SuspendreRecalcul;
+    // A course of the candidate part at the same time as a course of the other (the link test of the lists).
+    std::function<bool(uint32_t candidate, uint32_t autre)> PartiesAvecCoursSimultanes;
 };
 VOK_CROCHETS(CrochetsCoursRessources, Table, CoursCourant, ChercherCours, NombreCours, IdentCours, CoursDIdent,
              CoursNonEnregistre, ParenteCoursDe, StatutCoursDe, PeriodeCoursDe, DomaineCours, DomainePotentielCours,
@@ -74,7 +76,8 @@ VOK_CROCHETS(CrochetsCoursRessources, Table, CoursCourant, ChercherCours, Nombre
              FixerCalendrierCours, FixerCalendrierCoursCourant, PonderationParDefaut, IdentPonderation,
              PonderationDIdent, ParcourirCoursDeCalendrier, RetirerCalendrierDesCours, CoursCompatibleCalendrier,
              SemainesCoursCourant, ListerCoursFils, ParcourirCoursFilsDeCours, ParcourirCoursFilsDuCoursCourant,
-             StatutRelationCours, ViderContexteCoursCourant, AjouterAuContexteCoursCourant, SuspendreRecalcul);
+             StatutRelationCours, ViderContexteCoursCourant, AjouterAuContexteCoursCourant, SuspendreRecalcul,
+             PartiesAvecCoursSimultanes);
 CrochetsCoursRessources& CrochetsDesCoursRessources();
 
 // The course table's description, as the resources name it.

@@ -15,6 +15,7 @@
 #include "model/records/ParcoursRessources.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstddef>
 #include <cstring>
 
@@ -254,6 +255,22 @@ bool LierPartiesDeClasse(uint32_t partie1, uint32_t partie2, bool obligatoire)
     if (!PartiesDeClasseLiees(partie2, partie1))
         cree = CreerRelationPartiesDeClasse(partie2, partie1, obligatoire) || cree;
     return cree;
+}
+
+bool LierPartiesObligatoirement(uint32_t partieA, uint32_t partieB)
+{
+    TRelationPartiesDeClasse* r = RelationsPartiesDeClasseCourante();
+    if (!r || partieA == partieB || ClasseDePartie(partieA) != ClasseDePartie(partieB))
+        return false;
+    XiPositionGuard garde(r);
+    bool change = false;
+    for (auto [p1, p2] : {std::pair{partieA, partieB}, std::pair{partieB, partieA}}) {
+        if (!ChercherRelationPartiesDeClasse(p1, p2))
+            change = CreerRelationPartiesDeClasse(p1, p2, true) || change;
+        else if (r->Obligatoire == 0)
+            change = ModifierObligatoireRelationCourante(true) || change;
+    }
+    return change;
 }
 
 bool DelierPartiesDeClasse(uint32_t partie1, uint32_t partie2)

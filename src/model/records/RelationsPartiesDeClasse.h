@@ -40,6 +40,9 @@ void DeclarerTableRelationPartiesDeClasse(TNetBase& base);
 bool CreerRelationPartiesDeClasse(uint32_t partie1, uint32_t partie2, bool obligatoire);
 // Both directions; true when one at least was created.
 bool LierPartiesDeClasse(uint32_t partie1, uint32_t partie2, bool obligatoire);
+// Both directions made compulsory, the missing ones created; nothing for one part twice or parts of two
+// classes. True when a direction was created or changed.
+bool LierPartiesObligatoirement(uint32_t partieA, uint32_t partieB);
 // Both directions; true when one at least was deleted.
 bool DelierPartiesDeClasse(uint32_t partie1, uint32_t partie2);
 bool SupprimerRelationPartiesDeClasseCourante(bool forcer);

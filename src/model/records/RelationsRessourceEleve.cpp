@@ -4,6 +4,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Octets.h"
@@ -15,6 +16,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/Classes.h"
+#include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -182,17 +184,7 @@ void EntretenirLien(uint32_t partie, uint32_t autre, uint32_t eleve, bool lien)
         if (!ChercherRelationRessourceEleve(GenrePartieRelationsRessourceEleve, autre, eleve))
             return;
     }
-    uint32_t communs = 0;
-    for (uint32_t n : DeRessource(GenrePartieRelationsRessourceEleve, autre)) {
-        const uint32_t e = SurArticle(TableRelationRessourceEleve, n, 0u, [](void* h) { return Rv(h).Eleve; });
-        if (e != eleve && e != 0) {
-            TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
-            XiPositionGuard position(r);
-            if (ChercherRelationRessourceEleve(GenrePartieRelationsRessourceEleve, partie, e))
-                ++communs;
-        }
-    }
-    if (communs != 0)
+    if (PartiesPartagentAutreEleve(partie, autre, eleve))
         return;
     bool manuelle = false;
     if (void* h = Handle(TableRelationPartiesDeClasse)) {
@@ -469,16 +461,47 @@ void RetirerElevesDesParties(const TListeCardinaux& parties)
     }
 }
 
-bool PartiesEnConflit(uint32_t partie, uint32_t autre)
+bool PartieEnConflit(uint32_t candidate, uint32_t courante)
 {
+    if (candidate == courante)
+        return false;
     void* g = Handle(groupes::TableGroupe);
-    if (g && ParcourirGroupesDeComposante(GenrePartieRelationsRessourceEleve, partie,
-                                          [&] { return EstComposanteDuGroupe(XiNumeroCourant(g), GenrePartieRelationsRessourceEleve, autre); }))
-        return true;
-    const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
-    return ParcourirCoursDeRessourceParStatuts(GenrePartieRelationsRessourceEleve, partie, TousStatutsCours, toutes, {}, [&] {
-               return NombreOccurrencesRessourceDansCoursCourant(GenrePartieRelationsRessourceEleve, autre, toutes, false) != 0 ? 1 : 0;
-           }) != 0;
+    if (g) {
+        XiPositionGuard position(g);
+        if (ParcourirGroupesDeComposante(GenrePartieRelationsRessourceEleve, candidate, [&] {
+                return EstComposanteDuGroupe(XiNumeroCourant(g), GenrePartieRelationsRessourceEleve, courante);
+            }))
+            return true;
+    }
+    // Courses at the same time: the course model answers, above this layer.
+    const auto& simultanes = CrochetsDesCoursRessources().PartiesAvecCoursSimultanes;
+    return simultanes && simultanes(candidate, courante);
+}
+
+bool PeutAffecterEleveAPartie(uint32_t partie, uint32_t eleve)
+{
+    if (ClasseDePartie(partie) != ClasseDeEleve(eleve))
+        return false;
+    for (auto [g, autre] : AppartenancesDe(eleve))
+        if (g == GenrePartieRelationsRessourceEleve && autre != partie && PartieEnConflit(partie, autre))
+            return false;
+    return true;
+}
+
+bool PartiesPartagentAutreEleve(uint32_t partie1, uint32_t partie2, uint32_t eleve)
+{
+    TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
+    if (!r)
+        return false;
+    for (uint32_t n : DeRessource(GenrePartieRelationsRessourceEleve, partie2)) {
+        const uint32_t e = SurArticle(TableRelationRessourceEleve, n, 0u, [](void* h) { return Rv(h).Eleve; });
+        if (e != eleve && e != 0) {
+            XiPositionGuard position(r);
+            if (ChercherRelationRessourceEleve(GenrePartieRelationsRessourceEleve, partie1, e))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool AffecterEleveARessource(uint32_t ressource, uint32_t eleve, uint8_t genre, bool avertir)
@@ -486,10 +509,13 @@ bool AffecterEleveARessource(uint32_t ressource, uint32_t eleve, uint8_t genre, 
     if (genre == GenreClasseRelationsRessourceEleve) {
         RetirerEleveDeSaClasse(eleve, InfosBase().GestionEleves);
     } else if (genre == GenrePartieRelationsRessourceEleve) {
-        bool refusee = ClasseDePartie(ressource) != ClasseDeEleve(eleve);
-        for (auto [g, autre] : AppartenancesDe(eleve))
-            refusee = refusee || (g == GenrePartieRelationsRessourceEleve && autre != ressource && PartiesEnConflit(ressource, autre));
-        if (refusee) {
+        TRelationRessourceEleve* r = RelationsRessourceEleveCourante();
+        XiPositionGuard position(r);
+        // A student without a class first joins the part's class, and keeps it when the part is refused.
+        if (ClasseDeEleve(eleve) == 0 &&
+            !AffecterEleveARessource(ClasseDePartie(ressource), eleve, GenreClasseRelationsRessourceEleve, true))
+            return false;
+        if (!PeutAffecterEleveAPartie(ressource, eleve)) {
             if (avertir)
                 AfficherMessage(true,
                                 TraduireCle("WinRelationRessourceEleveAffectationImpossible") + "\n" +
@@ -498,7 +524,19 @@ bool AffecterEleveARessource(uint32_t ressource, uint32_t eleve, uint8_t genre, 
             return false;
         }
     }
-    return CreerRelationRessourceEleve(ressource, eleve, genre);
+    if (!CreerRelationRessourceEleve(ressource, eleve, genre))
+        return false;
+    if (const auto& noter = CrochetsDesRelationsRessourceEleve().NoterModificationEleve)
+        noter(eleve);
+    if (genre == GenrePartieRelationsRessourceEleve) {
+        // Two parts sharing a student may never be taught at the same time.
+        const uint32_t classe = ClasseDePartie(ressource);
+        for (auto [g, autre] : AppartenancesDe(eleve))
+            if (g == GenrePartieRelationsRessourceEleve && autre != ressource && ClasseDePartie(autre) == classe)
+                LierPartiesObligatoirement(ressource, autre);
+    }
+    MarquerBaseModifiee();
+    return true;
 }
 
 void ListerGroupesDeEleve(uint32_t eleve, TListeCardinaux& liste)

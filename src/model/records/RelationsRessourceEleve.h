@@ -27,11 +27,13 @@ extern const cadre::Table TableRelationRessourceEleve;
 
 // What the class councils, kept by a later unit, do when a student leaves its class: its council
 // entry deleted with what hangs on it, or only detached from the student.
+// A student put into a class or part is noted in the log of resource changes, kept by the absences.
 struct CrochetsRelationsRessourceEleve {
     std::function<void(uint32_t eleve, bool supprimer)> RetirerEleveDuConseil;
     VOK_ATTEND(RetirerEleveDuConseil, "councils/", "les conseils de classe");
+    std::function<void(uint32_t eleve)> NoterModificationEleve;
 };
-VOK_CROCHETS(CrochetsRelationsRessourceEleve, RetirerEleveDuConseil);
+VOK_CROCHETS(CrochetsRelationsRessourceEleve, RetirerEleveDuConseil, NoterModificationEleve);
 CrochetsRelationsRessourceEleve& CrochetsDesRelationsRessourceEleve();
 
 void InscrireTableRelationsRessourceEleve();
@@ -76,10 +78,18 @@ uint32_t NombreDElevesCommunsAuxParties(uint32_t partie1, uint32_t partie2);
 // management preference.
 void RetirerElevesDesParties(const TListeCardinaux& parties);
 
-// Two class parts sharing a group or a course.
-bool PartiesEnConflit(uint32_t partie, uint32_t autre);
-// A class taken after leaving the old one; a part refused (with `avertir`, a message says why) when it
-// is not of the student's class or clashes with one of its parts. True when the membership was made.
+// A candidate part against one of the student's parts: never with itself; a group holding both, or
+// courses of the two at the same time.
+bool PartieEnConflit(uint32_t candidate, uint32_t courante);
+// The student's class is the part's and none of its other parts is in conflict with it.
+bool PeutAffecterEleveAPartie(uint32_t partie, uint32_t eleve);
+// The two parts still have a student in common other than this one.
+bool PartiesPartagentAutreEleve(uint32_t partie1, uint32_t partie2, uint32_t eleve);
+// A class taken after leaving the old one; a part: a student without a class first joins the part's
+// class (kept when the part is refused), then the part is refused (with `avertir`, a message says why)
+// when another of the student's parts is in conflict with it; once made, the membership links the
+// part compulsorily to the student's other parts of the class, is logged and marks the base modified.
+// True when the membership was made.
 bool AffecterEleveARessource(uint32_t ressource, uint32_t eleve, uint8_t genre, bool avertir);
 
 // Groups of a student: those having one of its classes or parts as a component.

@@ -186,7 +186,7 @@ TEST_F(ElevesGroupesProfesseursTest, AssignmentsMoveBetweenClassesAndRefuseClash
     ASSERT_TRUE(CreerPartieDeClasse("G2", a, XiNumeroCourant(cadre::Handle(TablePartition)), false));
     const uint32_t p2 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
     Cours(ParenteCours::Simple, {{3, p, S::Toutes()}, {3, p2, S::Toutes()}});
-    EXPECT_TRUE(PartiesEnConflit(p, p2));
+    EXPECT_TRUE(PartieEnConflit(p, p2));
 
     vok::test::MessagesEnregistres messages;
     // A part of another class, and a part sharing a course with the student's own.
