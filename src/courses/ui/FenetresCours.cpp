@@ -13,6 +13,7 @@
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheListeCours.h"
+#include "courses/ui/LiensListeCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "grid/CommandesGrille.h"
@@ -54,16 +55,6 @@ void MettreDansContexte(const std::vector<uint32_t>& cours)
 }
 
 bool Visible(const QWidget* fiche) { return fiche != nullptr && fiche->isVisible(); }
-
-// Where the choosers open: beside the control of the current genre's list display, else beside the
-// screen's work area.
-QRect RectangleDesChoix()
-{
-    if (const TQxSkinListe* liste = InfosGenre(GenreCourant()).Affichage->Liste(); liste != nullptr && liste->isVisible())
-        return QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size());
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    return ecran != nullptr ? ecran->availableGeometry() : QRect();
-}
 
 // The texts of a chooser's rows, column by column, and the rows shown in red.
 struct TTextesChoix {
@@ -143,7 +134,7 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
             return -1;
         };
     PlacerAuProchainAffichage() = true;
-    const int32_t resultat = f.Executer(RectangleDesChoix(), int32_t(textes->Lignes.size()), {}, recherche);
+    const int32_t resultat = f.Executer(RectangleDesChoixCours(), int32_t(textes->Lignes.size()), {}, recherche);
     if (demande.Modalites)
         TableOptionsSelection()[15].CoursCoEnseignement = 0;
     if (resultat != 1)
@@ -177,6 +168,7 @@ void InscrireFenetresCours()
     AffichageCoursFils() = false;
     InscrireCadreEtatCours();
     InscrireFicheListeCours();
+    InscrireLiensListeCours();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

@@ -255,6 +255,9 @@ void TFicheSelection::AppliquerReglesSelection()
     const uint8_t t = TypeSelection();
     const OptionsTypeSelection& o = TableOptionsSelection()[t];
     const bool coEnseignement = t == 15 && o.CoursCoEnseignement != 0;
+    // The period choice's validate button follows the chosen weeks, not the rows.
+    if (SurBasculerPeriode)
+        return;
     // Read-only: the list's own rules only.
     if (::ModeConsultation() && Contexte.ContexteCours != 3 &&
         !(FPermisEnConsultation && (Contexte.GroupeDeTravail == 7 || Contexte.PlanningCourant))) {
@@ -582,6 +585,8 @@ int32_t TFicheSelection::Executer(const QRect& rectangle, int32_t nombreLignes, 
             ListeSelection->SelectionnerLigne(ligne);
     if (TypeSelection() != 15 || TableOptionsSelection()[15].CoursCoEnseignement == 0)
         BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    if (SurBasculerPeriode)
+        BoutonValider->setEnabled(SurBasculerPeriode(-1));
     PreparerAffichage();
     // Sized where it stands, then placed with that size.
     DimensionnerFenetreSelection();
@@ -1190,8 +1195,8 @@ void TFicheSelection::AjouterEnleverPeriodeAuCours(int32_t ligne)
 {
     if (ligne < ListeSelection->Liste()->FixedRows() || !SurBasculerPeriode)
         return;
-    BoutonValider->setEnabled(SurBasculerPeriode(ligne - ListeSelection->Liste()->FixedRows()));
     ListeSelection->ViderSelection();
+    BoutonValider->setEnabled(SurBasculerPeriode(ligne - ListeSelection->Liste()->FixedRows()));
     ListeSelection->Liste()->update();
 }
 

@@ -11,7 +11,9 @@
 #include "controls/WinAffichage.h"
 #include "courses/CellulesCours.h"
 #include "courses/ListeCours.h"
+#include "courses/PeriodesCours.h"
 #include "courses/ui/FicheListeCours.h"
+#include "courses/ui/LiensListeCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
@@ -19,6 +21,7 @@
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
 #include "lists/ui/FicSelec.h"
+#include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -412,6 +415,96 @@ TEST_F(FicheListeCoursTest, TheCommandsChooseInTheSharedSelectionWindow)
     EXPECT_GE(lignes, 2);
     EXPECT_GT(reponse.Ligne, 0);
     EXPECT_EQ(reponse.Valeur, atelier);
+}
+
+
+// The periods of the selected courses are chosen in the shared selection window: one row per whole year and
+// period of each calendar, ticked in black where every course gets its weeks, in grey where courses keep
+// them, empty otherwise; a click moves a row on, the validate button is refused while a course would be left
+// without weeks, and only a validated choice comes back.
+TEST_F(FicheListeCoursTest, ThePeriodsAreTickedByClicksInTheSharedSelectionWindow)
+{
+    const uint32_t a = CoursDe(trimestres, Semaines(1, 30)), b = CoursDe(trimestres, Semaines(1, 12));
+    Selectionner({a, b});
+    const std::vector<TLigneChoixPeriode> lignes = LignesChoixPeriodes();
+    ASSERT_EQ(lignes.size(), 6u) << "the whole year and three trimesters, the whole year and one semester";
+    EXPECT_TRUE(lignes[0].AnneeComplete);
+    EXPECT_EQ(lignes[1].Libelle, "T1");
+    EXPECT_EQ(lignes[3].Libelle, "T3");
+    EXPECT_TRUE(lignes[4].AnneeComplete);
+    EXPECT_EQ(lignes[4].Rang, 2u);
+    TChoixPeriodesCours choix = CumulerSemainesCours({a, b});
+    const TChoixPeriodesCours avant = choix;
+    const auto etats = [&lignes](const TChoixPeriodesCours& c) {
+        std::vector<int> e;
+        for (const TLigneChoixPeriode& l : lignes)
+            e.push_back(EtatLigneChoixPeriode(c, l));
+        return e;
+    };
+    EXPECT_EQ(etats(choix), (std::vector<int>{1, 2, 1, 0, 0, 0}));
+    // Ink of the row's box: black pixels, grey pixels.
+    const auto encre = [](const QImage& image, const QRect& cellule) {
+        std::pair<int, int> n{0, 0};
+        for (int y = cellule.top(); y <= cellule.bottom(); ++y)
+            for (int x = cellule.left() + 4; x <= cellule.left() + 16 && x <= cellule.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n.first += qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
+                n.second += qRed(p) > 135 && qRed(p) < 165 && qGreen(p) > 135 && qGreen(p) < 165;
+            }
+        return n;
+    };
+    std::vector<std::pair<int, int>> encres;
+    std::vector<bool> validables;
+    PendantLeChoix([&](TFicheSelection& f) {
+        EXPECT_EQ(f.Caption(), QString::fromStdString(TraduireCle("WinCoursPeriodes")));
+        TVokStringList& l = *f.ListeSelection->Liste();
+        EXPECT_EQ(l.RowCount() - l.FixedRows(), 6);
+        validables.push_back(f.BoutonValider->isEnabled());
+        const QImage image = Capturer(*l.viewport(), QStringLiteral("ChoixPeriodesCours")).convertToFormat(QImage::Format_RGB32);
+        for (int r = 1; r <= 3; ++r)
+            encres.push_back(encre(image, l.RectangleCellule(0, l.FixedRows() + r) & image.rect()));
+        const auto cliquer = [&](int r) {
+            QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.RectangleCellule(0, l.FixedRows() + r).center());
+        };
+        cliquer(1); // T1 is every course's: unticked, and the shorter course has nothing left
+        validables.push_back(f.BoutonValider->isEnabled());
+        EXPECT_EQ(l.Selection().Nombre, 0u);
+        f.Valider();
+        EXPECT_TRUE(f.isVisible()) << "a choice leaving a course without weeks is refused";
+        cliquer(3); // T3 ticked
+        validables.push_back(f.BoutonValider->isEnabled());
+        cliquer(2); // T2, that one course has, unticked
+        f.Valider();
+    });
+    ASSERT_TRUE(ChoisirPeriodesDansLaSelection(choix));
+    ASSERT_EQ(encres.size(), 3u);
+    EXPECT_GT(encres[0].first, 0) << "T1 ticked in black";
+    EXPECT_EQ(encres[1].first, 0);
+    EXPECT_GT(encres[1].second, 0) << "T2 ticked in grey";
+    EXPECT_EQ(encres[2].first + encres[2].second, 0) << "T3 empty";
+    EXPECT_EQ(validables, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(etats(choix), (std::vector<int>{1, 0, 0, 2, 0, 0}));
+
+    // Cancelled: the choice stays as it was.
+    TChoixPeriodesCours annule = avant;
+    PendantLeChoix([](TFicheSelection& f) {
+        TVokStringList& l = *f.ListeSelection->Liste();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.RectangleCellule(0, l.FixedRows() + 3).center());
+        f.Annuler();
+    });
+    EXPECT_FALSE(ChoisirPeriodesDansLaSelection(annule));
+    EXPECT_EQ(etats(annule), etats(avant));
+
+    // The command through the window: one course given the first trimester alone.
+    Selectionner({a});
+    PendantLeChoix([](TFicheSelection& f) {
+        TVokStringList& l = *f.ListeSelection->Liste();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.RectangleCellule(0, l.FixedRows() + 2).center());
+        f.Valider();
+    });
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    ModifierPeriodesCours();
+    EXPECT_EQ(Lu(a).DomainePotentiel, Semaines(1, 12) & SemainesDeLAnneeScolaire());
 }
 
 } // namespace test_fiche_liste_cours
