@@ -35,10 +35,12 @@
 #include "model/records/WinMatiere.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtGui/QPen>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -50,6 +52,12 @@ namespace {
 std::vector<uint32_t> SelectionSauvee;
 
 QColor CouleurBase(uint32_t couleur) { return QCouleur(TColor(couleur)); }
+
+int64_t MaintenantMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Draws a picture centred in the cell, from its left or top edge when it is larger.
 // A cell's picture, its fuchsia made transparent; read once for the whole run.
@@ -190,6 +198,11 @@ void TCustomFicheListeCours::DeclarerColonnesCours(TQxSkinListe& liste)
         };
         auto clic = [this, numero, &liste](TVokStringList* l, int32_t colonne, int32_t ligne, TypeToucheDeValidation&,
                                            bool& continuer) {
+            // The double click of a click whose command has just run: that command was the click's.
+            if (FClicEnCours || MaintenantMs() - FFinDernierClic < QApplication::doubleClickInterval()) {
+                continuer = false;
+                return;
+            }
             const QRect cellule = l->RectangleCellule(colonne, ligne);
             if (Cliquer(numero, LigneDeDonnees(liste, ligne), cellule) != TActionClicCours::Aucune)
                 continuer = false;
@@ -583,8 +596,23 @@ CrochetsListeCours& CrochetsDeLaListeCours()
     return crochets;
 }
 
+void TCustomFicheListeCours::CliquerCellule(TQxSkinListe& liste, int32_t colonneGrille, int32_t ligneGrille)
+{
+    const uint32_t ligne = LigneDeDonnees(liste, ligneGrille);
+    if (FClicEnCours || ligne == 0 || colonneGrille < 0 || colonneGrille >= liste.ColCount())
+        return;
+    const int32_t colonne = NumeroColonneCours(liste.NomColonneVisible(colonneGrille + 1));
+    if (colonne <= 0)
+        return;
+    const QRect cellule = liste.Liste()->RectangleCellule(colonneGrille, ligneGrille);
+    if (Cliquer(colonne, ligne, cellule) != TActionClicCours::Aucune)
+        FFinDernierClic = MaintenantMs();
+}
+
 TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligneDonnees, const QRect& cellule)
 {
+    if (FClicEnCours)
+        return TActionClicCours::Aucune;
     const uint32_t cours = CoursDeLaLigne(ligneDonnees);
     TCours* h = TableCoursCourante();
     if (cours == 0 || !h || !XiLireArticle(h, cours))
@@ -602,6 +630,11 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
     const bool fractionnable = h->Fractionnable != 0, interClasse = h->AvecInterClasse != 0;
     const TActionClicCours action = ActionClicCours(colonne, s);
     using A = TActionClicCours;
+    FClicEnCours = true;
+    struct TFinClic {
+        bool& EnCours;
+        ~TFinClic() { EnCours = false; }
+    } fin{FClicEnCours};
     const auto appeler = [](const auto& membre, auto&&... arguments) {
         if (membre)
             membre(arguments...);

@@ -30,6 +30,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <memory>
 
@@ -505,6 +506,57 @@ TEST_F(FicheListeCoursTest, ThePeriodsAreTickedByClicksInTheSharedSelectionWindo
     MessagesEnregistres messages(ResultatMessage::Oui);
     ModifierPeriodesCours();
     EXPECT_EQ(Lu(a).DomainePotentiel, Semaines(1, 12) & SemainesDeLAnneeScolaire());
+}
+
+// A click on a cell opens that cell's chooser once the list has taken the click (the duration's rows, the
+// state frame), a click with Ctrl only selects, and the double click that follows a click opens nothing more.
+TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
+{
+    Installer(CrochetsDesCommandesCours().Choisir, choisirReel);
+    int32_t etats = 0;
+    Installer(CrochetsDeLaListeCours().EditerEtatCours, [&] { ++etats; });
+    TQxSkinListe& liste = *fiche->Liste();
+    fiche->show();
+    const int32_t duree = ColonneGrille(liste, ColonneCours::Duree), etat = ColonneGrille(liste, ColonneCours::Etat);
+    ASSERT_GE(duree, 0);
+    ASSERT_GE(etat, 0);
+    QWidget* vue = liste.Liste()->viewport();
+    const QPoint point = liste.Liste()->RectangleCellule(duree, 3).center();
+    std::vector<std::string> titres;
+    // A chooser opened by what follows is recorded and cancelled.
+    const auto surveiller = [&] {
+        QTimer::singleShot(40, [&] {
+            if (TFicheSelection* f = FicheSelection(); f != nullptr && f->isVisible()) {
+                titres.push_back(f->Caption().toStdString());
+                f->Annuler();
+            }
+        });
+    };
+    surveiller();
+    QTest::mouseClick(vue, Qt::LeftButton, {}, point);
+    QTest::qWait(80);
+    ASSERT_EQ(titres, std::vector<std::string>{TraduireCle("WinCoursDurees")});
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{CoursDeLaLigne(3)}) << "the row clicked is the one changed";
+    // The list's own edit in the double click: nothing more.
+    surveiller();
+    QTest::mouseDClick(vue, Qt::LeftButton, {}, point);
+    QTest::qWait(80);
+    EXPECT_EQ(titres.size(), 1u);
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    surveiller();
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::ControlModifier, point);
+    QTest::qWait(80);
+    EXPECT_EQ(titres.size(), 1u) << "a click with Ctrl selects";
+    QTest::mouseClick(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(etat, 2).center());
+    QTest::qWait(50);
+    EXPECT_EQ(etats, 1);
+    // A press on one cell released on another is no click.
+    QTest::mousePress(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(etat, 4).center());
+    surveiller();
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(duree, 5).center());
+    QTest::qWait(80);
+    EXPECT_EQ(etats, 1);
+    EXPECT_EQ(titres.size(), 1u);
 }
 
 } // namespace test_fiche_liste_cours
