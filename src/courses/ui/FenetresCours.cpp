@@ -2,6 +2,7 @@
 
 #include "coherence/ui/FicCoherenceVariable.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
@@ -78,8 +79,13 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
     f.Contexte = {};
     auto textes = std::make_shared<TTextesChoix>();
     std::vector<uint32_t> modalites;
+    // The modality chooser's co-teaching box, shown with the selection's state (greyed when mixed) and put
+    // back as it was for the window's other uses.
+    OptionsTypeSelection& options = TableOptionsSelection()[15];
+    const uint8_t avecAvant = options.AvecCoEnseignement;
     if (demande.Modalites) {
-        TableOptionsSelection()[15].CoursCoEnseignement = demande.AvecCoEnseignement ? demande.EtatCoEnseignement : 0;
+        options.AvecCoEnseignement = demande.AvecCoEnseignement ? 1 : 0;
+        options.CoursCoEnseignement = demande.AvecCoEnseignement ? demande.EtatCoEnseignement : 0;
         f.Preparer(15, 4, false, true, false);
         const auto& code = CrochetsDesTextesCours().CodeModalite;
         const auto& libelle = CrochetsDesLignesSelection().LibelleModalite;
@@ -135,8 +141,14 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
         };
     PlacerAuProchainAffichage() = true;
     const int32_t resultat = f.Executer(RectangleDesChoixCours(), int32_t(textes->Lignes.size()), {}, recherche);
-    if (demande.Modalites)
-        TableOptionsSelection()[15].CoursCoEnseignement = 0;
+    if (demande.Modalites) {
+        if (demande.AvecCoEnseignement) {
+            const TCheckBoxState etat = f.CBCoursCoEnseignement->State();
+            reponse.EtatCoEnseignement = etat == TCheckBoxState::cbGrayed ? 2 : etat == TCheckBoxState::cbChecked ? 1 : 0;
+        }
+        options.CoursCoEnseignement = 0;
+        options.AvecCoEnseignement = avecAvant;
+    }
     if (resultat != 1)
         return false;
     if (f.ListeSelection->NombreLignesSelectionnees() > 0) {

@@ -1317,7 +1317,10 @@ void TFicheSelection::DisposerPanneaux()
     Montrer(PanelCoEnseignement, t == 15 && o.AvecCoEnseignement != 0);
     PanelCoEnseignement->resize(l, 20);
     CBCoursCoEnseignement->setGeometry(6, 1, l - 32, 18);
-    CBCoursCoEnseignement->CocherSansNotification(o.CoursCoEnseignement != 0);
+    // 2: the courses of the choice are not all alike, the box greyed.
+    CBCoursCoEnseignement->FixerEtatSansNotification(o.CoursCoEnseignement == 2   ? TCheckBoxState::cbGrayed
+                                                     : o.CoursCoEnseignement != 0 ? TCheckBoxState::cbChecked
+                                                                                  : TCheckBoxState::cbUnchecked);
     BoutonAideCoEnseignement->move(l - 20, 1);
 
     BoutonNouveau->setVisible(FAvecNouveau);

@@ -5,6 +5,7 @@
 
 #include "courses/FixtureCommandesCours.h"
 
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VclFanto.h"
 #include "controls/VokStringList.h"
@@ -557,6 +558,48 @@ TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
     QTest::qWait(80);
     EXPECT_EQ(etats, 1);
     EXPECT_EQ(titres.size(), 1u);
+}
+
+// The modality chooser shows the co-teaching box with the state of the selected courses, greyed when they
+// differ, and answers the box as the user left it; the box is not shown to the window's other uses after.
+TEST_F(FicheListeCoursTest, TheModalityChooserAnswersItsCoTeachingBox)
+{
+    Installer(CrochetsDesCommandesCours().Choisir, choisirReel);
+    const auto& choisir = CrochetsDesCommandesCours().Choisir;
+    ASSERT_TRUE(CreerModalite(0, "AT", "Atelier"));
+    TDemandeChoixCours demande;
+    demande.Titre = "Modalités";
+    demande.Colonnes = {{"1", 70}, {"2", 120}};
+    demande.Modalites = true;
+    demande.AvecCoEnseignement = true;
+    const struct {
+        uint8_t Avant;
+        bool Cliquer;
+        uint8_t Apres;
+    } cas[] = {{2, false, 2}, {2, true, 1}, {1, true, 0}, {0, false, 0}};
+    for (const auto& c : cas) {
+        demande.EtatCoEnseignement = c.Avant;
+        TCheckBoxState vu = TCheckBoxState::cbUnchecked;
+        bool montre = false;
+        PendantLeChoix([&](TFicheSelection& f) {
+            montre = f.PanelCoEnseignement->isVisible();
+            vu = f.CBCoursCoEnseignement->State();
+            if (c.Cliquer)
+                QTest::mouseClick(f.CBCoursCoEnseignement, Qt::LeftButton, {}, QPoint(6, 9));
+            if (!f.BoutonValider->isEnabled())
+                f.ListeSelection->CliquerLigne(1);
+            f.Valider();
+        });
+        TReponseChoixCours reponse;
+        ASSERT_TRUE(choisir(demande, reponse)) << int(c.Avant);
+        EXPECT_TRUE(montre);
+        EXPECT_EQ(vu, c.Avant == 2 ? TCheckBoxState::cbGrayed
+                      : c.Avant == 1 ? TCheckBoxState::cbChecked
+                                     : TCheckBoxState::cbUnchecked);
+        EXPECT_EQ(reponse.EtatCoEnseignement, c.Apres) << int(c.Avant) << " " << c.Cliquer;
+    }
+    EXPECT_EQ(TableOptionsSelection()[15].AvecCoEnseignement, 0);
+    EXPECT_EQ(TableOptionsSelection()[15].CoursCoEnseignement, 0);
 }
 
 } // namespace test_fiche_liste_cours
