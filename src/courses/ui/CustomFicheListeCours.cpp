@@ -35,10 +35,13 @@
 #include "model/records/WinMatiere.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QStaticText>
+#include <QtGui/QTransform>
 #include <QtWidgets/QApplication>
 #include <QtGui/QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -222,7 +225,44 @@ struct TCelluleCachee {
     bool Tient = false; // the day and the hour fit apart
     int32_t Largeur = -1;
     bool Souligne = false;
+    // The text laid out once for its font, drawn again without shaping it.
+    QStaticText Statique;
+    QFont PoliceStatique;
+    bool StatiquePret = false;
 };
+
+// A cell's kept text at its place in the cell (margins of 3 and 2 at the top, one line, centred vertically):
+// laid out once for its font; a text wider than the cell goes through the clipped drawing.
+void EcrireTexteGarde(QPainter& peintre, const QRect& cellule, TCelluleCachee& garde, uint16_t format)
+{
+    const QString& texte = garde.Texte;
+    if (texte.isEmpty())
+        return;
+    if (!garde.StatiquePret || !(garde.PoliceStatique == peintre.font()) || garde.Statique.text() != texte) {
+        garde.Statique.setTextFormat(Qt::PlainText);
+        garde.Statique.setText(texte);
+        garde.Statique.prepare(QTransform(), peintre.font());
+        garde.PoliceStatique = peintre.font();
+        garde.StatiquePret = true;
+    }
+    const QRect zone(QPoint(cellule.left() + 3, cellule.top() + 2), QPoint(cellule.right() - 3, cellule.bottom()));
+    const QSizeF taille = garde.Statique.size();
+    if (taille.width() > zone.width() - 3 || taille.height() > zone.height()) {
+        EcrireTexteCellule(peintre, cellule, 3, 2, texte, format | DT_VCENTER | DT_SINGLELINE);
+        return;
+    }
+    const int32_t largeur = int32_t(std::ceil(taille.width()));
+    int32_t x = zone.left();
+    if ((format & DT_CENTER) != 0)
+        x = zone.left() + (zone.width() - largeur) / 2;
+    else if ((format & DT_RIGHT) != 0)
+        x = zone.left() + zone.width() - largeur;
+    const int32_t y = zone.top() + (zone.height() - int32_t(std::ceil(taille.height()))) / 2;
+    const Qt::BGMode mode = peintre.backgroundMode();
+    peintre.setBackgroundMode(Qt::TransparentMode);
+    peintre.drawStaticText(QPoint(x, y), garde.Statique);
+    peintre.setBackgroundMode(mode);
+}
 
 struct TLigneCachee {
     std::array<unsigned char, sizeof(TCours)> Article{};
@@ -463,7 +503,10 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     };
     const auto texte = [&](const QString& t, uint16_t format) {
         peintre.fillRect(rect, fond);
-        EcrireTexteCellule(peintre, texteRect, 3, 2, t, format | DT_VCENTER | DT_SINGLELINE);
+        if (&t == &cellule.Texte)
+            EcrireTexteGarde(peintre, texteRect, cellule, format);
+        else
+            EcrireTexteCellule(peintre, texteRect, 3, 2, t, format | DT_VCENTER | DT_SINGLELINE);
     };
     const auto texteColonne = [&](uint16_t format) {
         texte(lu([&] { return TexteCelluleCours(colonne, semaines); }), format);

@@ -524,9 +524,10 @@ TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
     QWidget* vue = liste.Liste()->viewport();
     const QPoint point = liste.Liste()->RectangleCellule(duree, 3).center();
     std::vector<std::string> titres;
-    // A chooser opened by what follows is recorded and cancelled.
+    // A chooser opened by what follows is recorded and cancelled; a watch that found none ends with the test.
+    QObject gardien;
     const auto surveiller = [&] {
-        QTimer::singleShot(40, [&] {
+        QTimer::singleShot(40, &gardien, [&] {
             if (TFicheSelection* f = FicheSelection(); f != nullptr && f->isVisible()) {
                 titres.push_back(f->Caption().toStdString());
                 f->Annuler();
