@@ -79,7 +79,7 @@ struct CrochetsCommandesCours {
     // The periods chooser: the periods of each calendar ticked into the common or partial weeks of the choice,
     // which the chooser keeps valid; false when cancelled.
     std::function<bool(TChoixPeriodesCours& choix)> ChoisirPeriodes;
-    VOK_ATTEND(ChoisirPeriodes, "courses/ui/LiensListeCours", "la liste des cours (fenêtre de sélection partagée)");
+    VOK_PAR_INTERFACE(ChoisirPeriodes, "courses/ui/LiensListeCours", "la liste des cours (fenêtre de sélection partagée)");
     // A yes/no box with a check box (the box's state in and out); its modal result.
     std::function<int32_t(const std::string& texte, const std::string& caseACocher, bool& coche)> ConfirmerAvecCase;
     VOK_PAR_INTERFACE(ConfirmerAvecCase, "shell/LiensFenetres", "les liens des fenêtres");

@@ -5,6 +5,7 @@
 #include "courses/WinTraiterCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -324,8 +325,9 @@ void ChoisirDureeCours()
     d.Titre = TraduireCle("WinCoursDurees");
     d.TexteAnnuler = TraduireCle("WinAffCoursAnnuler");
     d.Colonnes = {{"1", 140}};
+    // Each length as the list writes it ("1h00"), not as its count of places.
     for (uint32_t n = 1; n <= PlacesParJour(); ++n)
-        d.Lignes.push_back({std::to_string(n)});
+        d.Lignes.push_back({TOutilDuree::NombreDePasEnChaine(double(n))});
     TReponseChoixCours r;
     if (!choisir || !choisir(d, r) || r.Ligne <= 0)
         return;

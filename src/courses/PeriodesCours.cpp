@@ -12,6 +12,7 @@
 #include "lists/WinTri.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
+#include "model/calendar/TextesPeriodes.h"
 #include "model/courses/ChangementsSemainesCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
@@ -174,6 +175,87 @@ bool ChoixPeriodesValide(const TChoixPeriodesCours& choix)
             return false;
     }
     return true;
+}
+
+std::vector<TLigneChoixPeriode> LignesChoixPeriodes()
+{
+    std::vector<TLigneChoixPeriode> lignes;
+    const S& annee = SemainesDeLAnneeScolaire();
+    std::string libelleAnnee;
+    int32_t couleurAnnee = 0;
+    if (TPeriode* p = HandlePeriodes()) {
+        XiPositionGuard garde(p);
+        if (ChercherPeriodeAnneeComplete()) {
+            libelleAnnee = LibellePeriodeCourante();
+            couleurAnnee = p->Couleur;
+        }
+    }
+    for (int32_t rang = 1; rang <= 2; ++rang) {
+        TLignePeriode* table = nullptr;
+        ListerPeriodesDuCalendrierDeRang(rang, table, ModeLignesPeriodes);
+        std::vector<TLigneChoixPeriode> periodes;
+        PourChaqueLigne(table, [&](TLignePeriode& l) {
+            TLigneChoixPeriode ligne;
+            ligne.Rang = uint32_t(rang);
+            ligne.Libelle = LibelleLigne(l);
+            ligne.Semaines = l.Semaines & annee;
+            ligne.Couleur = l.Couleur;
+            periodes.push_back(std::move(ligne));
+            return 0;
+        });
+        LibererTableTemporaire(table);
+        if (periodes.empty())
+            continue;
+        std::stable_sort(periodes.begin(), periodes.end(), [](const TLigneChoixPeriode& a, const TLigneChoixPeriode& b) {
+            return TMethodesDomaine::PremiereSemaine(a.Semaines) < TMethodesDomaine::PremiereSemaine(b.Semaines);
+        });
+        TLigneChoixPeriode entiere;
+        entiere.Rang = uint32_t(rang);
+        entiere.AnneeComplete = true;
+        entiere.Libelle = libelleAnnee;
+        entiere.Semaines = annee;
+        entiere.Couleur = couleurAnnee;
+        lignes.push_back(std::move(entiere));
+        for (TLigneChoixPeriode& l : periodes)
+            lignes.push_back(std::move(l));
+    }
+    return lignes;
+}
+
+uint8_t EtatLigneChoixPeriode(const TChoixPeriodesCours& choix, const TLigneChoixPeriode& ligne)
+{
+    const size_t r = std::min<size_t>(ligne.Rang, 2);
+    const S& w = ligne.Semaines;
+    if (w.EstVide())
+        return 0;
+    if ((w - choix.Communes[r]).EstVide())
+        return 2;
+    return (w & (choix.Communes[r] | choix.Partielles[r])).EstVide() ? 0 : 1;
+}
+
+void BasculerLigneChoixPeriode(TChoixPeriodesCours& choix, const TLigneChoixPeriode& ligne)
+{
+    const size_t r = std::min<size_t>(ligne.Rang, 2);
+    const S& w = ligne.Semaines;
+    S& communes = choix.Communes[r];
+    S& partielles = choix.Partielles[r];
+    switch (EtatLigneChoixPeriode(choix, ligne)) {
+    case 2:
+        communes = communes - w;
+        if (CouverturePeriodeSelection(ligne.Rang, w) == 1)
+            partielles = partielles | w;
+        else
+            partielles = partielles - w;
+        break;
+    case 1:
+        communes = communes - w;
+        partielles = partielles - w;
+        break;
+    default:
+        communes = communes | w;
+        partielles = partielles - w;
+        break;
+    }
 }
 
 TypeDomaineHebdomadaire NouvellesSemainesCours(const TChoixPeriodesCours& choix, uint32_t rang,

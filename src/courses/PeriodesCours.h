@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 // The current course (each son at its own place from the place for a father) can stand at the place with
@@ -27,6 +28,23 @@ TChoixPeriodesCours CumulerSemainesCours(const std::vector<uint32_t>& cours);
 uint8_t CouverturePeriodeSelection(uint32_t rang, const TypeDomaineHebdomadaire& semaines);
 // No selected course of a used rank would be left without weeks.
 bool ChoixPeriodesValide(const TChoixPeriodesCours& choix);
+// A row of the period chooser: the whole year of a calendar rank or one of its periods, its weeks kept within
+// the school year.
+struct TLigneChoixPeriode {
+    uint32_t Rang = 0;
+    bool AnneeComplete = false;
+    std::string Libelle;
+    TypeDomaineHebdomadaire Semaines;
+    int32_t Couleur = 0;
+};
+// The chooser's rows: for rank 1 then rank 2, when its calendar has periods, its whole year then its periods
+// in week order.
+std::vector<TLigneChoixPeriode> LignesChoixPeriodes();
+// 2 when every week of the row goes to every course, 1 when some only stay where courses have them, 0 none.
+uint8_t EtatLigneChoixPeriode(const TChoixPeriodesCours& choix, const TLigneChoixPeriode& ligne);
+// A click on the row: a ticked row becomes kept where courses have it (when only some selected courses meet
+// it) or unticked, a kept one unticked, an unticked one ticked.
+void BasculerLigneChoixPeriode(TChoixPeriodesCours& choix, const TLigneChoixPeriode& ligne);
 // The new weeks of a course of that rank and weeks: the common weeks and those of its own that are partial;
 // the school year's weeks become weeks 1 to 52, and other weeks outside the school year go.
 TypeDomaineHebdomadaire NouvellesSemainesCours(const TChoixPeriodesCours& choix, uint32_t rang,

@@ -6,6 +6,7 @@
 
 #include "courses/DureeFrequenceCours.h"
 #include "courses/PeriodesCours.h"
+#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/GenresRessources.h"
@@ -176,6 +177,21 @@ TEST_F(DureeFrequence, TheChooserOffersFourRowsWhenACourseIsUnplaced)
     ASSERT_EQ(tous.size(), 5u);
     EXPECT_EQ(+tous[1].Periode, PeriodeCours::SemaineA);
     EXPECT_EQ(+pas[1].Periode, PeriodeCours::SemaineQ);
+}
+
+// The duration chooser offers each length of a day as the list writes it, and the row picked becomes the
+// course's length.
+TEST_F(DureeFrequence, TheDurationChooserWritesEachLength)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    Selectionner({cours});
+    choix = {TOutilDuree::NombreDePasEnChaine(3)};
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    ChoisirDureeCours();
+    ASSERT_EQ(demandes.size(), 1u);
+    ASSERT_EQ(demandes[0].Lignes.size(), 10u);
+    EXPECT_NE(demandes[0].Lignes[2][0], "3");
+    EXPECT_EQ(Lu(cours).Duree, 3u);
 }
 
 TEST_F(DureeFrequence, APlaceIsPossibleOnlyWhereNoCourseOfItsResourcesStands)

@@ -29,7 +29,8 @@ protected:
         Installer(InfosBase(0).NombrePlacesParJour, 10);
         InfosBase().NombrePlacesParSemaine = 50;
         InfosBase().NombrePlacesParJour = 10;
-        // Stands for the course list window (courses/ui/FicheListeCours, not built yet): the choice the test scripts.
+        // Stands for the period chooser (courses/ui/LiensListeCours, a window layer the core's test programs do not
+        // start): the choice the test scripts.
         Installer(CrochetsDesCommandesCours().ChoisirPeriodes, [this](TChoixPeriodesCours& c) {
             vu = c;
             if (!reponse)

@@ -9,7 +9,10 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
+#include "courses/CrochetsCommandesCours.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/SemainesCours.h"
+#include "model/records/Cours.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/RessourcesPlanning.h"
 #include "settings/DefautsParametres.h"
@@ -599,4 +602,41 @@ TEST_F(FicheAffPlanningTest, TheCourseSheetReopensOnlyWhenThePlanningShowsTheCon
 }
 
 } // namespace
+// A course shown in the planning: over its weeks and on the day of the place only when asked; an unknown
+// course changes nothing; the commands reach the open planning through their hook.
+TEST_F(FicheAffPlanningTest, ACourseIsShownOverItsWeeksOnTheDayOfItsPlace)
+{
+    liste = {{prof1, GProf}, {prof2, GProf}};
+    Entrer(2);
+    TGrilleZoom& g = *fiche->Grille();
+    ASSERT_TRUE(ChercherCours(c2));
+    const S semainesCours = SemainesCoursCourant();
+    const S autres = S::DeA(30, 31);
+    ASSERT_NE(semainesCours, autres);
+    g.ChangerDomaine(autres);
+    const uint32_t d = uint32_t(std::max(InfosBase().NombrePlacesParJour, 0));
+    ASSERT_GT(d, 0u);
+    const auto domaine = [&g] {
+        S s;
+        g.Domaine(s);
+        return s;
+    };
+    fiche->MontrerCours(c2, false, true, 3 * d + 1);
+    EXPECT_EQ(fiche->ListeJoursPlanning->currentIndex(), 3);
+    EXPECT_EQ(JourPlanning, 3);
+    EXPECT_EQ(domaine(), autres) << "the weeks not asked";
+    fiche->MontrerCours(c2, true, false, 0);
+    EXPECT_EQ(JourPlanning, 3) << "the day not asked";
+    EXPECT_EQ(domaine(), semainesCours);
+    g.ChangerDomaine(autres);
+    fiche->MontrerCours(999999, true, true, d);
+    EXPECT_EQ(JourPlanning, 3);
+    EXPECT_EQ(domaine(), autres);
+    ASSERT_TRUE(CrochetsDesCommandesCours().MontrerCoursDansPlanning);
+    CrochetsDesCommandesCours().MontrerCoursDansPlanning(c2, true, true, d);
+    ASSERT_TRUE(PlanningAffiche());
+    EXPECT_EQ(JourPlanning, 1);
+    EXPECT_EQ(domaine(), semainesCours);
+}
+
 } // namespace vok::test

@@ -35,10 +35,15 @@
 #include "model/records/WinMatiere.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QStaticText>
+#include <QtGui/QTransform>
+#include <QtWidgets/QApplication>
 #include <QtGui/QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -50,6 +55,12 @@ namespace {
 std::vector<uint32_t> SelectionSauvee;
 
 QColor CouleurBase(uint32_t couleur) { return QCouleur(TColor(couleur)); }
+
+int64_t MaintenantMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Draws a picture centred in the cell, from its left or top edge when it is larger.
 // A cell's picture, its fuchsia made transparent; read once for the whole run.
@@ -190,6 +201,11 @@ void TCustomFicheListeCours::DeclarerColonnesCours(TQxSkinListe& liste)
         };
         auto clic = [this, numero, &liste](TVokStringList* l, int32_t colonne, int32_t ligne, TypeToucheDeValidation&,
                                            bool& continuer) {
+            // The double click of a click whose command has just run: that command was the click's.
+            if (FClicEnCours || MaintenantMs() - FFinDernierClic < QApplication::doubleClickInterval()) {
+                continuer = false;
+                return;
+            }
             const QRect cellule = l->RectangleCellule(colonne, ligne);
             if (Cliquer(numero, LigneDeDonnees(liste, ligne), cellule) != TActionClicCours::Aucune)
                 continuer = false;
@@ -209,7 +225,44 @@ struct TCelluleCachee {
     bool Tient = false; // the day and the hour fit apart
     int32_t Largeur = -1;
     bool Souligne = false;
+    // The text laid out once for its font, drawn again without shaping it.
+    QStaticText Statique;
+    QFont PoliceStatique;
+    bool StatiquePret = false;
 };
+
+// A cell's kept text at its place in the cell (margins of 3 and 2 at the top, one line, centred vertically):
+// laid out once for its font; a text wider than the cell goes through the clipped drawing.
+void EcrireTexteGarde(QPainter& peintre, const QRect& cellule, TCelluleCachee& garde, uint16_t format)
+{
+    const QString& texte = garde.Texte;
+    if (texte.isEmpty())
+        return;
+    if (!garde.StatiquePret || !(garde.PoliceStatique == peintre.font()) || garde.Statique.text() != texte) {
+        garde.Statique.setTextFormat(Qt::PlainText);
+        garde.Statique.setText(texte);
+        garde.Statique.prepare(QTransform(), peintre.font());
+        garde.PoliceStatique = peintre.font();
+        garde.StatiquePret = true;
+    }
+    const QRect zone(QPoint(cellule.left() + 3, cellule.top() + 2), QPoint(cellule.right() - 3, cellule.bottom()));
+    const QSizeF taille = garde.Statique.size();
+    if (taille.width() > zone.width() - 3 || taille.height() > zone.height()) {
+        EcrireTexteCellule(peintre, cellule, 3, 2, texte, format | DT_VCENTER | DT_SINGLELINE);
+        return;
+    }
+    const int32_t largeur = int32_t(std::ceil(taille.width()));
+    int32_t x = zone.left();
+    if ((format & DT_CENTER) != 0)
+        x = zone.left() + (zone.width() - largeur) / 2;
+    else if ((format & DT_RIGHT) != 0)
+        x = zone.left() + zone.width() - largeur;
+    const int32_t y = zone.top() + (zone.height() - int32_t(std::ceil(taille.height()))) / 2;
+    const Qt::BGMode mode = peintre.backgroundMode();
+    peintre.setBackgroundMode(Qt::TransparentMode);
+    peintre.drawStaticText(QPoint(x, y), garde.Statique);
+    peintre.setBackgroundMode(mode);
+}
 
 struct TLigneCachee {
     std::array<unsigned char, sizeof(TCours)> Article{};
@@ -450,7 +503,10 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     };
     const auto texte = [&](const QString& t, uint16_t format) {
         peintre.fillRect(rect, fond);
-        EcrireTexteCellule(peintre, texteRect, 3, 2, t, format | DT_VCENTER | DT_SINGLELINE);
+        if (&t == &cellule.Texte)
+            EcrireTexteGarde(peintre, texteRect, cellule, format);
+        else
+            EcrireTexteCellule(peintre, texteRect, 3, 2, t, format | DT_VCENTER | DT_SINGLELINE);
     };
     const auto texteColonne = [&](uint16_t format) {
         texte(lu([&] { return TexteCelluleCours(colonne, semaines); }), format);
@@ -583,8 +639,23 @@ CrochetsListeCours& CrochetsDeLaListeCours()
     return crochets;
 }
 
+void TCustomFicheListeCours::CliquerCellule(TQxSkinListe& liste, int32_t colonneGrille, int32_t ligneGrille)
+{
+    const uint32_t ligne = LigneDeDonnees(liste, ligneGrille);
+    if (FClicEnCours || ligne == 0 || colonneGrille < 0 || colonneGrille >= liste.ColCount())
+        return;
+    const int32_t colonne = NumeroColonneCours(liste.NomColonneVisible(colonneGrille + 1));
+    if (colonne <= 0)
+        return;
+    const QRect cellule = liste.Liste()->RectangleCellule(colonneGrille, ligneGrille);
+    if (Cliquer(colonne, ligne, cellule) != TActionClicCours::Aucune)
+        FFinDernierClic = MaintenantMs();
+}
+
 TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligneDonnees, const QRect& cellule)
 {
+    if (FClicEnCours)
+        return TActionClicCours::Aucune;
     const uint32_t cours = CoursDeLaLigne(ligneDonnees);
     TCours* h = TableCoursCourante();
     if (cours == 0 || !h || !XiLireArticle(h, cours))
@@ -602,6 +673,11 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
     const bool fractionnable = h->Fractionnable != 0, interClasse = h->AvecInterClasse != 0;
     const TActionClicCours action = ActionClicCours(colonne, s);
     using A = TActionClicCours;
+    FClicEnCours = true;
+    struct TFinClic {
+        bool& EnCours;
+        ~TFinClic() { EnCours = false; }
+    } fin{FClicEnCours};
     const auto appeler = [](const auto& membre, auto&&... arguments) {
         if (membre)
             membre(arguments...);

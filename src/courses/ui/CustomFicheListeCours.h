@@ -41,6 +41,9 @@ public:
     // A click in a data cell (its rectangle for the choosers placed over it): the command started; Aucune
     // leaves the click to the list.
     TActionClicCours Cliquer(int32_t colonne, uint32_t ligneDonnees, const QRect& cellule = QRect());
+    // A click the list has taken (pressed and released on one data cell): the cell's command. The list's own
+    // edit of a cell in the double click that follows does not start it again.
+    void CliquerCellule(TQxSkinListe& liste, int32_t colonneGrille, int32_t ligneGrille);
     // The list is read-only (consultation) or in an in-place edit of its own.
     bool LectureSeule = false;
     bool EditionEnCours = false;
@@ -53,6 +56,10 @@ public:
 
 private:
     TCacheCellules& Cache();
+    // A command of a cell runs (its chooser open): no other starts.
+    bool FClicEnCours = false;
+    // When the last click's command ended, in milliseconds of the steady clock.
+    int64_t FFinDernierClic = 0;
     // The texts, period bars, fonts, pens and brushes a warm paint reads; a course's row is computed again
     // when its record changed or the list was refreshed.
     std::shared_ptr<TCacheCellules> FCache;

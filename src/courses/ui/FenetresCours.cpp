@@ -2,6 +2,7 @@
 
 #include "coherence/ui/FicCoherenceVariable.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
@@ -13,6 +14,7 @@
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheListeCours.h"
+#include "courses/ui/LiensListeCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "grid/CommandesGrille.h"
@@ -55,16 +57,6 @@ void MettreDansContexte(const std::vector<uint32_t>& cours)
 
 bool Visible(const QWidget* fiche) { return fiche != nullptr && fiche->isVisible(); }
 
-// Where the choosers open: beside the control of the current genre's list display, else beside the
-// screen's work area.
-QRect RectangleDesChoix()
-{
-    if (const TQxSkinListe* liste = InfosGenre(GenreCourant()).Affichage->Liste(); liste != nullptr && liste->isVisible())
-        return QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size());
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    return ecran != nullptr ? ecran->availableGeometry() : QRect();
-}
-
 // The texts of a chooser's rows, column by column, and the rows shown in red.
 struct TTextesChoix {
     std::vector<std::vector<QString>> Lignes;
@@ -87,10 +79,13 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
     f.Contexte = {};
     auto textes = std::make_shared<TTextesChoix>();
     std::vector<uint32_t> modalites;
+    // The modality chooser's co-teaching box, shown with the selection's state (greyed when mixed) and put
+    // back as it was for the window's other uses.
+    OptionsTypeSelection& options = TableOptionsSelection()[15];
+    const uint8_t avecAvant = options.AvecCoEnseignement;
     if (demande.Modalites) {
-        // The co-teaching box shows with the courses' present state; its state is answered.
-        TableOptionsSelection()[15].AvecCoEnseignement = demande.AvecCoEnseignement ? 1 : 0;
-        TableOptionsSelection()[15].CoursCoEnseignement = demande.AvecCoEnseignement ? demande.EtatCoEnseignement : 0;
+        options.AvecCoEnseignement = demande.AvecCoEnseignement ? 1 : 0;
+        options.CoursCoEnseignement = demande.AvecCoEnseignement ? demande.EtatCoEnseignement : 0;
         f.Contexte.CoursContexte = demande.Cours;
         f.Preparer(15, 4, false, true, false);
         const auto& code = CrochetsDesTextesCours().CodeModalite;
@@ -146,12 +141,14 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
             return -1;
         };
     PlacerAuProchainAffichage() = true;
-    const int32_t resultat = f.Executer(RectangleDesChoix(), int32_t(textes->Lignes.size()), {}, recherche);
+    const int32_t resultat = f.Executer(RectangleDesChoixCours(), int32_t(textes->Lignes.size()), {}, recherche);
     if (demande.Modalites) {
-        if (demande.AvecCoEnseignement)
-            reponse.EtatCoEnseignement = TableOptionsSelection()[15].CoursCoEnseignement;
-        TableOptionsSelection()[15].CoursCoEnseignement = 0;
-        TableOptionsSelection()[15].AvecCoEnseignement = 0;
+        if (demande.AvecCoEnseignement) {
+            const TCheckBoxState etat = f.CBCoursCoEnseignement->State();
+            reponse.EtatCoEnseignement = etat == TCheckBoxState::cbGrayed ? 2 : etat == TCheckBoxState::cbChecked ? 1 : 0;
+        }
+        options.CoursCoEnseignement = 0;
+        options.AvecCoEnseignement = avecAvant;
     }
     if (resultat != 1)
         return false;
@@ -184,6 +181,7 @@ void InscrireFenetresCours()
     AffichageCoursFils() = false;
     InscrireCadreEtatCours();
     InscrireFicheListeCours();
+    InscrireLiensListeCours();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

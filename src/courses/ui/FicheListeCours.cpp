@@ -318,10 +318,12 @@ void TFicheListeCours::Relier()
     };
     l.OnBoutonDeploiementClick = [this](QObject*) { BoutonDeploiementClick(); };
     l.SurAfficherInfos = [this](QObject*) { AfficherEntete(); };
-    l.OnMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t x, int32_t y) {
-        SourisEnfoncee(b, x, y);
+    l.OnMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers m, int32_t x, int32_t y) {
+        SourisEnfoncee(b, m, x, y);
     };
-    l.OnMouseUp = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t) { SourisRelachee(b); };
+    l.OnMouseUp = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        SourisRelachee(b, x, y);
+    };
     l.OnMouseLeave = [this](QObject*) { FermerBoiteSTS(); };
     l.OnColumnMoved = [this](QObject*, int32_t, int32_t) {
         TDefinitionColonne* table = TableColonnes();
@@ -425,11 +427,17 @@ bool TFicheListeCours::eventFilter(QObject* objet, QEvent* e)
     return TCustomFicheListeCours::eventFilter(objet, e);
 }
 
-void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, int32_t x, int32_t y)
+void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int32_t x, int32_t y)
 {
+    FColonneAppui = FLigneAppui = -1;
     if (bouton != Qt::LeftButton)
         return;
     const TListCoord cellule = ListeCours->Liste()->CelluleAuPoint(x, y);
+    if ((touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+        cellule.Y >= ListeCours->Liste()->FixedRows()) {
+        FColonneAppui = cellule.X;
+        FLigneAppui = cellule.Y;
+    }
     const int32_t colonne = ColonneDeGrille(*ListeCours, cellule.X);
     const uint32_t ligne = LigneDeDonnees(*ListeCours, cellule.Y);
     TCours* h = TableCoursCourante();
@@ -480,8 +488,18 @@ void TFicheListeCours::ConstruireExplication()
     }
 }
 
-void TFicheListeCours::SourisRelachee(Qt::MouseButton bouton)
+void TFicheListeCours::SourisRelachee(Qt::MouseButton bouton, int32_t x, int32_t y)
 {
+    // A click on a cell runs its command once the list has taken it (its row selected, its drag stopped);
+    // not the drop of a drag's ghost, nor the end of a reason or an explanation shown.
+    const TListCoord relache = ListeCours->Liste()->CelluleAuPoint(x, y);
+    const TFantome* fantome = Fantome();
+    if (bouton == Qt::LeftButton && FColonneAppui >= 0 && relache.X == FColonneAppui && relache.Y == FLigneAppui &&
+        !FFantomeRaison && !ExplicationOuverte() && (fantome == nullptr || !fantome->isVisible())) {
+        const int32_t colonne = FColonneAppui, ligne = FLigneAppui;
+        QTimer::singleShot(0, this, [this, colonne, ligne] { CliquerCellule(*ListeCours, colonne, ligne); });
+    }
+    FColonneAppui = FLigneAppui = -1;
     FCouleursFantome = true;
     FRelacheTot = false;
     if (bouton == Qt::LeftButton) {

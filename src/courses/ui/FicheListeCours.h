@@ -122,8 +122,8 @@ protected:
 private:
     void Relier();
     void PlacerPanneaux();
-    void SourisEnfoncee(Qt::MouseButton bouton, int32_t x, int32_t y);
-    void SourisRelachee(Qt::MouseButton bouton);
+    void SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int32_t x, int32_t y);
+    void SourisRelachee(Qt::MouseButton bouton, int32_t x, int32_t y);
     void ConstruireExplication();
     void FermerExplication();
     void FermerBoiteSTS();
@@ -139,6 +139,8 @@ private:
     QPointer<QWidget> FBoiteSTS;
     std::function<void()> FArreterSTS;
     int32_t FColonneSTS = -1, FLigneSTS = -1;
+    // The data cell pressed with the left button alone, {-1, -1} otherwise: its release there is a click.
+    int32_t FColonneAppui = -1, FLigneAppui = -1;
     bool FFantomeRaison = false;
     bool FCouleursFantome = true;
     bool FActualisationEnAttente = false;

@@ -277,6 +277,9 @@ void TFicheSelection::AppliquerReglesSelection()
     const uint8_t t = TypeSelection();
     const OptionsTypeSelection& o = TableOptionsSelection()[t];
     const bool coEnseignement = t == 15 && o.CoursCoEnseignement != 0;
+    // The period choice's validate button follows the chosen weeks, not the rows.
+    if (SurBasculerPeriode)
+        return;
     // Read-only: the list's own rules only.
     if (::ModeConsultation() && Contexte.ContexteCours != 3 &&
         !(FPermisEnConsultation && (Contexte.GroupeDeTravail == 7 || Contexte.PlanningCourant))) {
@@ -664,6 +667,8 @@ int32_t TFicheSelection::Executer(const QRect& rectangle, int32_t nombreLignes, 
             ListeSelection->SelectionnerLigne(ligne);
     if (TypeSelection() != 15 || TableOptionsSelection()[15].CoursCoEnseignement == 0)
         BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    if (SurBasculerPeriode)
+        BoutonValider->setEnabled(SurBasculerPeriode(-1));
     PreparerAffichage();
     // Sized where it stands, then placed with that size.
     DimensionnerFenetreSelection();
@@ -1396,7 +1401,10 @@ void TFicheSelection::DisposerPanneaux()
     Montrer(PanelCoEnseignement, t == 15 && o.AvecCoEnseignement != 0);
     PanelCoEnseignement->resize(l, 20);
     CBCoursCoEnseignement->setGeometry(6, 1, l - 32, 18);
-    CBCoursCoEnseignement->CocherSansNotification(o.CoursCoEnseignement != 0);
+    // 2: the courses of the choice are not all alike, the box greyed.
+    CBCoursCoEnseignement->FixerEtatSansNotification(o.CoursCoEnseignement == 2   ? TCheckBoxState::cbGrayed
+                                                     : o.CoursCoEnseignement != 0 ? TCheckBoxState::cbChecked
+                                                                                  : TCheckBoxState::cbUnchecked);
     BoutonAideCoEnseignement->move(l - 20, 1);
 
     BoutonNouveau->setVisible(FAvecNouveau);

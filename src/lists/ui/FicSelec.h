@@ -112,7 +112,8 @@ public:
     // adds or takes out its weeks; the window calls it on the click while SurBasculerPeriode is set.
     void AjouterEnleverPeriodeAuCours(int32_t ligne);
     // The course list's routine: the weeks of the period row (from 0) added or taken out; true when the
-    // chosen weeks can be validated. Cleared by Preparer.
+    // chosen weeks can be validated (a row of -1 changes nothing: the window asks it when it opens). While
+    // set, the validate button follows it alone. Cleared by Preparer.
     std::function<bool(int32_t ligne)> SurBasculerPeriode;
 
     // The caller's own values for its column routines; emptied by Preparer.

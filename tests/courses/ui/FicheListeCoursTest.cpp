@@ -12,7 +12,9 @@
 #include "controls/WinAffichage.h"
 #include "courses/CellulesCours.h"
 #include "courses/ListeCours.h"
+#include "courses/PeriodesCours.h"
 #include "courses/ui/FicheListeCours.h"
+#include "courses/ui/LiensListeCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
@@ -20,6 +22,7 @@
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
 #include "lists/ui/FicSelec.h"
+#include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <memory>
 
@@ -423,6 +427,190 @@ TEST_F(FicheListeCoursTest, TheCommandsChooseInTheSharedSelectionWindow)
     EXPECT_TRUE(cocheeAuDebut);
     EXPECT_EQ(reponse.EtatCoEnseignement, 0);
     EXPECT_EQ(TableOptionsSelection()[15].AvecCoEnseignement, 0) << "la case n'est montrée que pour la commande";
+}
+
+
+// The periods of the selected courses are chosen in the shared selection window: one row per whole year and
+// period of each calendar, ticked in black where every course gets its weeks, in grey where courses keep
+// them, empty otherwise; a click moves a row on, the validate button is refused while a course would be left
+// without weeks, and only a validated choice comes back.
+TEST_F(FicheListeCoursTest, ThePeriodsAreTickedByClicksInTheSharedSelectionWindow)
+{
+    const uint32_t a = CoursDe(trimestres, Semaines(1, 30)), b = CoursDe(trimestres, Semaines(1, 12));
+    Selectionner({a, b});
+    const std::vector<TLigneChoixPeriode> lignes = LignesChoixPeriodes();
+    ASSERT_EQ(lignes.size(), 6u) << "the whole year and three trimesters, the whole year and one semester";
+    EXPECT_TRUE(lignes[0].AnneeComplete);
+    EXPECT_EQ(lignes[1].Libelle, "T1");
+    EXPECT_EQ(lignes[3].Libelle, "T3");
+    EXPECT_TRUE(lignes[4].AnneeComplete);
+    EXPECT_EQ(lignes[4].Rang, 2u);
+    TChoixPeriodesCours choix = CumulerSemainesCours({a, b});
+    const TChoixPeriodesCours avant = choix;
+    const auto etats = [&lignes](const TChoixPeriodesCours& c) {
+        std::vector<int> e;
+        for (const TLigneChoixPeriode& l : lignes)
+            e.push_back(EtatLigneChoixPeriode(c, l));
+        return e;
+    };
+    EXPECT_EQ(etats(choix), (std::vector<int>{1, 2, 1, 0, 0, 0}));
+    // Ink of the row's box: black pixels, grey pixels.
+    const auto encre = [](const QImage& image, const QRect& cellule) {
+        std::pair<int, int> n{0, 0};
+        for (int y = cellule.top(); y <= cellule.bottom(); ++y)
+            for (int x = cellule.left() + 4; x <= cellule.left() + 16 && x <= cellule.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n.first += qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
+                n.second += qRed(p) > 135 && qRed(p) < 165 && qGreen(p) > 135 && qGreen(p) < 165;
+            }
+        return n;
+    };
+    std::vector<std::pair<int, int>> encres;
+    std::vector<bool> validables;
+    PendantLeChoix([&](TFicheSelection& f) {
+        EXPECT_EQ(f.Caption(), QString::fromStdString(TraduireCle("WinCoursPeriodes")));
+        TVokStringList& l = *f.ListeSelection->Liste();
+        EXPECT_EQ(l.RowCount() - l.FixedRows(), 6);
+        validables.push_back(f.BoutonValider->isEnabled());
+        const QImage image = Capturer(*l.viewport(), QStringLiteral("ChoixPeriodesCours")).convertToFormat(QImage::Format_RGB32);
+        for (int r = 1; r <= 3; ++r)
+            encres.push_back(encre(image, l.RectangleCellule(0, l.FixedRows() + r) & image.rect()));
+        const auto cliquer = [&](int r) {
+            QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.RectangleCellule(0, l.FixedRows() + r).center());
+        };
+        cliquer(1); // T1 is every course's: unticked, and the shorter course has nothing left
+        validables.push_back(f.BoutonValider->isEnabled());
+        EXPECT_EQ(l.Selection().Nombre, 0u);
+        f.Valider();
+        EXPECT_TRUE(f.isVisible()) << "a choice leaving a course without weeks is refused";
+        cliquer(3); // T3 ticked
+        validables.push_back(f.BoutonValider->isEnabled());
+        cliquer(2); // T2, that one course has, unticked
+        f.Valider();
+    });
+    ASSERT_TRUE(ChoisirPeriodesDansLaSelection(choix));
+    ASSERT_EQ(encres.size(), 3u);
+    EXPECT_GT(encres[0].first, 0) << "T1 ticked in black";
+    EXPECT_EQ(encres[1].first, 0);
+    EXPECT_GT(encres[1].second, 0) << "T2 ticked in grey";
+    EXPECT_EQ(encres[2].first + encres[2].second, 0) << "T3 empty";
+    EXPECT_EQ(validables, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(etats(choix), (std::vector<int>{1, 0, 0, 2, 0, 0}));
+
+    // Cancelled: the choice stays as it was.
+    TChoixPeriodesCours annule = avant;
+    PendantLeChoix([](TFicheSelection& f) {
+        TVokStringList& l = *f.ListeSelection->Liste();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.RectangleCellule(0, l.FixedRows() + 3).center());
+        f.Annuler();
+    });
+    EXPECT_FALSE(ChoisirPeriodesDansLaSelection(annule));
+    EXPECT_EQ(etats(annule), etats(avant));
+
+    // The command through the window: one course given the first trimester alone.
+    Selectionner({a});
+    PendantLeChoix([](TFicheSelection& f) {
+        TVokStringList& l = *f.ListeSelection->Liste();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.RectangleCellule(0, l.FixedRows() + 2).center());
+        f.Valider();
+    });
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    ModifierPeriodesCours();
+    EXPECT_EQ(Lu(a).DomainePotentiel, Semaines(1, 12) & SemainesDeLAnneeScolaire());
+}
+
+// A click on a cell opens that cell's chooser once the list has taken the click (the duration's rows, the
+// state frame), a click with Ctrl only selects, and the double click that follows a click opens nothing more.
+TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
+{
+    Installer(CrochetsDesCommandesCours().Choisir, choisirReel);
+    int32_t etats = 0;
+    Installer(CrochetsDeLaListeCours().EditerEtatCours, [&] { ++etats; });
+    TQxSkinListe& liste = *fiche->Liste();
+    fiche->show();
+    const int32_t duree = ColonneGrille(liste, ColonneCours::Duree), etat = ColonneGrille(liste, ColonneCours::Etat);
+    ASSERT_GE(duree, 0);
+    ASSERT_GE(etat, 0);
+    QWidget* vue = liste.Liste()->viewport();
+    const QPoint point = liste.Liste()->RectangleCellule(duree, 3).center();
+    std::vector<std::string> titres;
+    // A chooser opened by what follows is recorded and cancelled; a watch that found none ends with the test.
+    QObject gardien;
+    const auto surveiller = [&] {
+        QTimer::singleShot(40, &gardien, [&] {
+            if (TFicheSelection* f = FicheSelection(); f != nullptr && f->isVisible()) {
+                titres.push_back(f->Caption().toStdString());
+                f->Annuler();
+            }
+        });
+    };
+    surveiller();
+    QTest::mouseClick(vue, Qt::LeftButton, {}, point);
+    QTest::qWait(80);
+    ASSERT_EQ(titres, std::vector<std::string>{TraduireCle("WinCoursDurees")});
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{CoursDeLaLigne(3)}) << "the row clicked is the one changed";
+    // The list's own edit in the double click: nothing more.
+    surveiller();
+    QTest::mouseDClick(vue, Qt::LeftButton, {}, point);
+    QTest::qWait(80);
+    EXPECT_EQ(titres.size(), 1u);
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    surveiller();
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::ControlModifier, point);
+    QTest::qWait(80);
+    EXPECT_EQ(titres.size(), 1u) << "a click with Ctrl selects";
+    QTest::mouseClick(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(etat, 2).center());
+    QTest::qWait(50);
+    EXPECT_EQ(etats, 1);
+    // A press on one cell released on another is no click.
+    QTest::mousePress(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(etat, 4).center());
+    surveiller();
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(duree, 5).center());
+    QTest::qWait(80);
+    EXPECT_EQ(etats, 1);
+    EXPECT_EQ(titres.size(), 1u);
+}
+
+// The modality chooser shows the co-teaching box with the state of the selected courses, greyed when they
+// differ, and answers the box as the user left it; the box is not shown to the window's other uses after.
+TEST_F(FicheListeCoursTest, TheModalityChooserAnswersItsCoTeachingBox)
+{
+    Installer(CrochetsDesCommandesCours().Choisir, choisirReel);
+    const auto& choisir = CrochetsDesCommandesCours().Choisir;
+    ASSERT_TRUE(CreerModalite(0, "AT", "Atelier"));
+    TDemandeChoixCours demande;
+    demande.Titre = "Modalités";
+    demande.Colonnes = {{"1", 70}, {"2", 120}};
+    demande.Modalites = true;
+    demande.AvecCoEnseignement = true;
+    const struct {
+        uint8_t Avant;
+        bool Cliquer;
+        uint8_t Apres;
+    } cas[] = {{2, false, 2}, {2, true, 1}, {1, true, 0}, {0, false, 0}};
+    for (const auto& c : cas) {
+        demande.EtatCoEnseignement = c.Avant;
+        TCheckBoxState vu = TCheckBoxState::cbUnchecked;
+        bool montre = false;
+        PendantLeChoix([&](TFicheSelection& f) {
+            montre = f.PanelCoEnseignement->isVisible();
+            vu = f.CBCoursCoEnseignement->State();
+            if (c.Cliquer)
+                QTest::mouseClick(f.CBCoursCoEnseignement, Qt::LeftButton, {}, QPoint(6, 9));
+            if (!f.BoutonValider->isEnabled())
+                f.ListeSelection->CliquerLigne(1);
+            f.Valider();
+        });
+        TReponseChoixCours reponse;
+        ASSERT_TRUE(choisir(demande, reponse)) << int(c.Avant);
+        EXPECT_TRUE(montre);
+        EXPECT_EQ(vu, c.Avant == 2 ? TCheckBoxState::cbGrayed
+                      : c.Avant == 1 ? TCheckBoxState::cbChecked
+                                     : TCheckBoxState::cbUnchecked);
+        EXPECT_EQ(reponse.EtatCoEnseignement, c.Apres) << int(c.Avant) << " " << c.Cliquer;
+    }
+    EXPECT_EQ(TableOptionsSelection()[15].AvecCoEnseignement, 0);
+    EXPECT_EQ(TableOptionsSelection()[15].CoursCoEnseignement, 0);
 }
 
 } // namespace test_fiche_liste_cours
