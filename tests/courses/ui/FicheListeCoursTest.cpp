@@ -583,6 +583,11 @@ TEST_F(FicheListeCoursTest, TheModalityChooserAnswersItsCoTeachingBox)
     demande.Colonnes = {{"1", 70}, {"2", 120}};
     demande.Modalites = true;
     demande.AvecCoEnseignement = true;
+    // Two teachers: a course the box may be ticked for.
+    const uint32_t coEnseigne = Cours(S::Toutes());
+    Relation(coEnseigne, GenreRessource::Professeur, Professeur("Premier"));
+    Relation(coEnseigne, GenreRessource::Professeur, Professeur("Second"));
+    demande.Cours = {coEnseigne};
     const struct {
         uint8_t Avant;
         bool Cliquer;

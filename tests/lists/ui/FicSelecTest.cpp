@@ -573,7 +573,8 @@ TEST_F(FicSelecTest, PeriodRowClickedTogglesItsWeeks)
         f.Annuler();
     });
     EXPECT_EQ(F().Executer(QRect(), 3), 2);
-    EXPECT_EQ(basculees, (std::vector<int32_t>{1, 0}));
+    // -1: the opening asks whether the weeks as they stand may be validated.
+    EXPECT_EQ(basculees, (std::vector<int32_t>{-1, 1, 0}));
     EXPECT_EQ(boutons, (std::vector<bool>{true, false}));
     EXPECT_EQ(choisies, (std::vector<int32_t>{0, 0}));
 }
