@@ -60,6 +60,7 @@
 #include "controls/WinAffichage.h"
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/WinAffMatiere.h"
+#include "lists/ui/FicListeSalle.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "settings/DefautsParametres.h"
@@ -239,6 +240,11 @@ void InscrireUnitesDeLInterface()
                                    CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
+    InscrireListeSalles({CrochetsDeLEtatDesMenus().SalleSelectionneeMultiple,
+                         CrochetsDeLEtatDesMenus().SalleSelectionneeDansGroupe,
+                         CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,
+                         CrochetsDesCommandesEdition().Ressources.LibererSalles,
+                         CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -38,6 +38,7 @@
 #include "lists/WinColon.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
+#include "lists/WinAffSalle.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
@@ -206,4 +207,5 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
 }

@@ -22,6 +22,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
+#include "lists/WinAffSalle.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
 #include "datafile/ApresChargement.h"
@@ -302,6 +303,7 @@ void InscrireListes()
     InscrireWinAffProfesseur();
     InscrireChoixRessourcesCours();
     InscrireWinAffClasse();
+    InscrireWinAffSalle();
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its
