@@ -583,8 +583,12 @@ void TFicheListeSalles::BasculerDeploiement()
     DeploiementSalles = !DeploiementSalles;
     if (Composition() != nullptr)
         ActualiserAffichages(true, false, true, 1);
-    else
+    else {
+        const bool ancien = ModeActualisation;
+        ModeActualisation = false;
         Actualiser(false);
+        ModeActualisation = ancien;
+    }
     MettreAJourBoutonComposantes();
 }
 
@@ -741,22 +745,31 @@ void TQxConfirmationPBSalle::SurCBNombreProfsClick()
     }
 }
 
+std::unique_ptr<TQxConfirmationPBSalle> CreerConfirmationPBSalle(const std::string& message,
+                                                                 const std::string& capacite,
+                                                                 const std::string& nombreProfs)
+{
+    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
+    auto boite = std::make_unique<TQxConfirmationPBSalle>(skin ? skin() : nullptr);
+    TQxConfirmationPBSalle* b = boite.get();
+    b->SetTitreMessage(TexteTraduit("FicConfiTitreFiche"));
+    b->SetMessage(QString::fromStdString(message));
+    const uint8_t o = OptionsProblemesSalles();
+    b->AjouterCaseACocher(QString::fromStdString(capacite), 0, QStringLiteral("Effectif"), 1, (o & 1) != 0,
+                          [b](QObject*) { b->SurCBCapaciteSalleClick(); });
+    b->AjouterCaseACocher(QString::fromStdString(nombreProfs), 0, QStringLiteral("NombreProf"), 2, (o & 2) != 0,
+                          [b](QObject*) { b->SurCBNombreProfsClick(); });
+    return boite;
+}
+
 int32_t ConfirmerProblemesSalles(const std::string& message, const std::string& capacite,
                                  const std::string& nombreProfs, bool afficher)
 {
     if (!afficher)
         return ResultatMessage::Oui;
-    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
-    TQxConfirmationPBSalle boite(skin ? skin() : nullptr);
-    boite.SetTitreMessage(TexteTraduit("FicConfiTitreFiche"));
-    boite.SetMessage(QString::fromStdString(message));
-    const uint8_t o = OptionsProblemesSalles();
-    boite.AjouterCaseACocher(QString::fromStdString(capacite), 0, QStringLiteral("Effectif"), 1, (o & 1) != 0,
-                             [&boite](QObject*) { boite.SurCBCapaciteSalleClick(); });
-    boite.AjouterCaseACocher(QString::fromStdString(nombreProfs), 0, QStringLiteral("NombreProf"), 2, (o & 2) != 0,
-                             [&boite](QObject*) { boite.SurCBNombreProfsClick(); });
-    boite.Executer();
-    return ResultatModal(boite.BoutonPresse());
+    const std::unique_ptr<TQxConfirmationPBSalle> boite = CreerConfirmationPBSalle(message, capacite, nombreProfs);
+    boite->Executer();
+    return ResultatModal(boite->BoutonPresse());
 }
 
 // ---- Registration ----------------------------------------------------------------------------------------

@@ -140,3 +140,8 @@ public:
     void SurCBCapaciteSalleClick();
     void SurCBNombreProfsClick();
 };
+
+// The box built with its two boxes ticked from the kept options.
+std::unique_ptr<TQxConfirmationPBSalle> CreerConfirmationPBSalle(const std::string& message,
+                                                                 const std::string& capacite,
+                                                                 const std::string& nombreProfs);
