@@ -150,8 +150,15 @@ struct CrochetsListeSalles {
     // The room list display refreshes itself.
     std::function<void()> ActualiserListe;
     VOK_PAR_INTERFACE(ActualiserListe, "lists/ui/FicListeSalle", "la liste des salles");
+    // The box of the room problems (message, caption of the capacity box, of the teacher-count box, shown or
+    // not), asked before the courses with a room problem are extracted: its modal result (6 yes).
+    std::function<int32_t(const std::string& message, const std::string& capacite, const std::string& nombreProfs,
+                          bool afficher)>
+        ConfirmerProblemesSalles;
+    VOK_PAR_INTERFACE(ConfirmerProblemesSalles, "lists/ui/FicListeSalle", "la liste des salles");
 };
-VOK_CROCHETS(CrochetsListeSalles, Selection, LignesSelectionnees, Selectionner, ActualiserListe);
+VOK_CROCHETS(CrochetsListeSalles, Selection, LignesSelectionnees, Selectionner, ActualiserListe,
+             ConfirmerProblemesSalles);
 CrochetsListeSalles& CrochetsDeLaListeSalles();
 
 // The room content's sorter.

@@ -558,6 +558,9 @@ void TFicheListeSalles::RemiseEnSelection(bool actualiser)
 void TFicheListeSalles::SelectionChangee()
 {
     RemiseEnSelection(true);
+    // The shell follows the user's selection: the secondary selection is what an in-place refresh selects.
+    TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
     Disposer();
 }
 
@@ -795,6 +798,7 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
         infos.Affichage->EcrireSelection(salles);
     };
     k.ActualiserListe = [] { InfosGenre(fls::GenreSalles).Affichage->Actualiser(false); };
+    k.ConfirmerProblemesSalles = ConfirmerProblemesSalles;
     // The room genre's element codes are the rooms; the locator gives a room's outermost group.
     InfosGenre(fls::GenreSalles).ConvertisseurElement = [](uint32_t element, uint32_t& converti, uint32_t& a,
                                                            uint32_t& b, uint32_t& c) {

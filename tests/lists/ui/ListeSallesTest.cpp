@@ -121,7 +121,8 @@ TEST_F(ListeSallesTest, ExtractedRoomsWindowHasNoCreationNorDeletion)
     const TVokOptions options = liste->Liste()->Liste()->VokOptions();
     EXPECT_EQ(options & AvecCreation, 0);
     EXPECT_EQ(options & AvecSuppression, 0);
-    fenetre->Rafraichir();
+    fenetre->show();
+    EXPECT_FALSE(Capturer(*fenetre, QStringLiteral("salles-extraites")).isNull());
     // Every room is shown: nothing more to extract.
     EXPECT_FALSE(fenetre->BtnToutExtraire->isEnabled());
     EXPECT_FALSE(fenetre->BtnExtraireSelec->isEnabled());
