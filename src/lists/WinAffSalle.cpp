@@ -162,15 +162,6 @@ void AjouterLigne(TContenuListeSalles& c, uint32_t salle, uint32_t parent, bool 
             AjouterLigne(c, m, salle, true);
 }
 
-bool LigneDansSelection(const TContenuListeSalles& c, uint32_t salle)
-{
-    if (c.Options & OptionsListeSalles::Selection)
-        return DansSelection(1, salle);
-    if (c.Options & OptionsListeSalles::SecondeListe)
-        return DansSelection(2, salle);
-    return false;
-}
-
 std::string Hex8(uint32_t v)
 {
     char tampon[12];
@@ -543,10 +534,19 @@ void RemplirContenuListeSalles(TContenuListeSalles& c, uint8_t colonne, uint8_t 
     TrierContenuListeSalles(c, colonne);
     if ((options & O::ClesGardees) == 0) {
         c.Options &= static_cast<uint8_t>(~O::ClesGardees);
-        for (uint32_t numero : cadre::NumerosDansIndex(c.Lignes, IndexLignesSalles::Affichage))
-            if (XiLireArticle(c.Lignes, numero) && (c.Lignes->Genre & GenreLigneSalle::Groupe) &&
-                !LigneDansSelection(c, c.Lignes->Salle))
+        // The source selection read once for every group row.
+        TListeCardinaux source{};
+        InitialiserListeCardinaux(source);
+        if (c.Options & (O::Selection | O::SecondeListe))
+            SelectionSalles((c.Options & O::Selection) ? 1 : 2, source);
+        std::vector<uint32_t> numeros = cadre::NumerosDansIndex(c.Lignes, IndexLignesSalles::Affichage);
+        for (auto it = numeros.rbegin(); it != numeros.rend(); ++it) {
+            uint32_t position = 0;
+            if (XiLireArticle(c.Lignes, *it) && (c.Lignes->Genre & GenreLigneSalle::Groupe) &&
+                !ChercherDansListeTriee(c.Lignes->Salle, source, position))
                 XiSupprimer(c.Lignes);
+        }
+        LibererListeCardinaux(source);
     }
 }
 
@@ -870,6 +870,9 @@ TResultatSaisieSalle SaisirNomSalle(bool creation, const std::string& saisi)
         if (c.Lignes != nullptr)
             AjouterLigne(c, SalleCourante(), 0, false);
         TrierListeSalles(0, true, true);
+        // The list takes the new row at once (it stays first until the entry ends).
+        if (const auto& a = CrochetsDeLaListeSalles().ActualiserListe)
+            a();
         return TResultatSaisieSalle::Faite;
     }
     if (SalleCourante() == 0 || NomSalleCouranteVide())

@@ -144,6 +144,12 @@ TEST_F(ContenuSallesTest, GroupsNestAndAttachedRoomsShowOnlyWhenExpanded)
     ASSERT_TRUE(FixerSalleExtraite(a, false));
     RemplirContenuListeSalles(contenu, ColonneSalle::Nom, O::Fenetres);
     EXPECT_EQ(SalleALaLigne(contenu, 1), b);
+    // From the current selection without kept keys: the chain's groups go again, the rooms stay.
+    selection = {s3, b};
+    RemplirContenuListeSalles(contenu, ColonneSalle::Nom, O::SelectionCourante);
+    EXPECT_EQ(NombreLignesSalles(contenu), 2u);
+    EXPECT_NE(PositionDeSalle(contenu, s3), 0u);
+    EXPECT_EQ(PositionDeSalle(contenu, g1), 0u);
     // Every room but the unnamed one.
     DeploiementSalles = false;
     RemplirContenuListeSalles(contenu, ColonneSalle::Nom, O::TouteLaBase);

@@ -21,6 +21,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
+#include "grid/GrilleZoom.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -30,6 +31,7 @@
 #include "printing/grids/WinImpressionCommunVOK.h"
 #include "settings/Sites.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -225,6 +227,16 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
 // The column chooser of the shell, given at registration.
 const TPersonnalisationColonnes* Personnaliser = nullptr;
 
+// Rows dragged out of the list and dropped on an open timetable grid are shown there.
+bool SousUneGrilleOuverte()
+{
+    const QPoint curseur = QCursor::pos();
+    for (TCustomGrilleZoom* g : GrillesOuvertes())
+        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
+            return true;
+    return false;
+}
+
 TFicheListeSalles* ListeSallesAffichee()
 {
     return dynamic_cast<TFicheListeSalles*>(InfosGenre(GenreSalles).Affichage.get());
@@ -256,7 +268,7 @@ void TCustomFicheListeSalles::EcrireSelection(const TListeCardinaux& selection)
     for (uint32_t i = 0; i < selection.Nombre; ++i)
         if (const uint32_t ligne = PositionDeSalle(ContenuListeSalles, selection.Elements[i]))
             liste->SelectionnerLigne(ligne);
-    liste->Liste()->update();
+    liste->Liste()->viewport()->update();
 }
 
 bool TCustomFicheListeSalles::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
@@ -332,7 +344,10 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeSallesSurRequeteEdition(); };
     FListe->SurRequeteModification = FListe->SurRequeteCreation;
     FListe->SurSelection = [this](QObject*) { SelectionChangee(); };
-    FListe->SurSuppression = [this](QObject*) { ListeSallesSurSuppression(true, false); };
+    FListe->SurSuppression = [this](QObject*) {
+        const bool clavier = FListe->Liste()->ActionEnCours();
+        ListeSallesSurSuppression(clavier, !clavier && fls::SousUneGrilleOuverte());
+    };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeSallesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const std::string nom = FListe->NomColonneVisible(static_cast<int32_t>(colonne));
@@ -350,7 +365,10 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
         suivant.Y = indice == 0 ? 1
                                 : ContinuerEditionSalles(ContenuListeSalles, fls::LigneDeDonnees(liste, cellule.Y), indice);
     };
-    FListe->SurTerminerEdition = [](TVokCustomList*) { TerminerEditionListeSalles(); };
+    FListe->SurTerminerEdition = [this](TVokCustomList*) {
+        TerminerEditionListeSalles();
+        FListe->Liste()->viewport()->update();
+    };
     FListe->SurAfficherInfos = [this](QObject*) {
         if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
             label->setText(QStringLiteral("%1 / %2 / %3")
@@ -381,7 +399,7 @@ void TFicheListeSalles::ListeSallesSurTrierColonnes()
 {
     EtatTriListes().TriSalles = std::max<uint8_t>(IndiceColonneSalles(FListe->ColonneDeTri(1)), 1);
     TrierListeSalles(0, true, true);
-    FListe->Liste()->update();
+    FListe->Liste()->viewport()->update();
 }
 
 void TFicheListeSalles::SButtonEditerColonnesSallesClick()
