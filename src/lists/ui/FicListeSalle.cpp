@@ -319,6 +319,11 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FListe->SetNombreTris(1);
     FListe->SetAvecBoutonCle(true);
     FListe->SetAvecBoutonDeploiement(true);
+    FListe->Liste()->LibelleCreationCourt = TraduireCle("FicListeSalleNouveauCourt");
+    FListe->Liste()->LibelleCreationLong = TraduireCle("FicListeSalleNouveauLong");
+    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeSalleHintPersonnaliserListe"));
+    if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
+        label->setToolTip(TexteTraduit("FicListeSalleHintExtraction"));
     FTitreLong = TraduireCle("FicListeSalleTitreLong");
     FTitre = TraduireCle("FicListeSalleTitre");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
@@ -817,13 +822,13 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
     };
     k.ActualiserListe = [] { InfosGenre(fls::GenreSalles).Affichage->Actualiser(false); };
     k.ConfirmerProblemesSalles = ConfirmerProblemesSalles;
-    // The room genre's element codes are the rooms; the locator gives a room's outermost group.
+    // The room genre's element codes are the rooms themselves.
     InfosGenre(fls::GenreSalles).ConvertisseurElement = [](uint32_t element, uint32_t& converti, uint32_t& a,
                                                            uint32_t& b, uint32_t& c) {
         converti = element;
         a = 4;
         b = 4;
-        c = GroupeDeSallesRacine(element) != 0 ? GroupeDeSallesRacine(element) : element;
+        c = 0;
         return true;
     };
     faits.SalleSelectionneeMultiple = [] {
