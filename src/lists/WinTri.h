@@ -96,7 +96,6 @@ struct CrochetsTrisContenus {
     std::function<bool(uint8_t liste, uint8_t colonne)> Groupes;
     VOK_ATTEND(Groupes, "lists/WinAffGroupe", "le contenu de la liste des groupes");
     std::function<bool(uint8_t liste, uint8_t colonne)> Salles;
-    VOK_ATTEND(Salles, "lists/WinAffSalle", "le contenu de la liste des salles");
     std::function<bool(uint8_t liste, uint8_t colonne1, uint8_t colonne2)> Responsables;
     std::function<bool(uint8_t liste, uint8_t colonne)> Poles;
     VOK_ATTEND(Poles, "lists/ui/WinAffPoleDisciplinaire", "le contenu de la liste des pôles disciplinaires");

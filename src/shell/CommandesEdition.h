@@ -60,7 +60,6 @@ struct TCrochetsEditionRessources {
     VOK_ATTEND(ToutSelectionnerPoidsMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void()> ModifierCouleurMatieres;
     std::function<void()> ModifierSiteSalles;
-    VOK_ATTEND(ModifierSiteSalles, "lists/ui/FicListeSalle", "la liste des salles");
     // The room entry window, in capacity mode or in number-of-rooms mode.
     std::function<void(bool capacite)> SaisirSalles;
     VOK_ATTEND(SaisirSalles, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
@@ -113,7 +112,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> ReinitialiserContraintesMatieres;
     VOK_ATTEND(ReinitialiserContraintesMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void()> LibererSalles;
-    VOK_ATTEND(LibererSalles, "lists/ui/FicListeSalle", "la liste des salles");
     std::function<void()> SupprimerNomGroupe;
     VOK_ATTEND(SupprimerNomGroupe, "lists/ui/FicListeGroupe", "la liste des groupes");
     // The delete-selection event of the list window of that genre (nothing when it has none).

@@ -107,7 +107,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ClasseSelectionneeAvecParties;
     VOK_ATTEND(ClasseSelectionneeAvecParties, "lists/ui/FicListeClasse", "la liste des classes");
     std::function<bool()> SalleSelectionneeMultiple;
-    VOK_ATTEND(SalleSelectionneeMultiple, "lists/ui/FicListeSalle", "la liste des salles");
     std::function<bool()> LigneSelectionneeRepartitionProfesseurs;
     VOK_ATTEND(LigneSelectionneeRepartitionProfesseurs, "repartition/", "la répartition des services");
     // The repartition by teacher: its grouping list has a selected row; a button of it is enabled (by name:
@@ -217,7 +216,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(RessourcesSelectionneesIncompatibles, "lists/ui/FicListeClasse", "la liste des classes");
     // Some selected room stands for one room and belongs to a room group.
     std::function<bool()> SalleSelectionneeDansGroupe;
-    VOK_ATTEND(SalleSelectionneeDansGroupe, "lists/ui/FicListeSalle", "la liste des salles");
     // The class-alignment display's tests, by name: "Services" (it shows services), "ServicesAlignables",
     // "ProfesseursSelectionnes", "AlignementsSelectionnes", "AucunNiveau".
     std::function<bool(const std::string& test)> TestAlignement;

@@ -62,6 +62,7 @@
 #include "lists/ChangementCalendrierClasses.h"
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/WinAffMatiere.h"
+#include "lists/ui/FicListeSalle.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/WinAffResponsable.h"
@@ -253,6 +254,11 @@ void InscrireUnitesDeLInterface()
     InscrireWinAffResponsableInterface();
     // The links between the parts of a class (class tab).
     InscrireFenetreLiens();
+    InscrireListeSalles({CrochetsDeLEtatDesMenus().SalleSelectionneeMultiple,
+                         CrochetsDeLEtatDesMenus().SalleSelectionneeDansGroupe,
+                         CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,
+                         CrochetsDesCommandesEdition().Ressources.LibererSalles,
+                         CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -39,6 +39,7 @@
 #include "lists/WinColon.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
+#include "lists/WinAffSalle.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
@@ -212,4 +213,5 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDesElevesEtLiens);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
 }

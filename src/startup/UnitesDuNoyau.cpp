@@ -24,6 +24,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
+#include "lists/WinAffSalle.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
 #include "datafile/ApresChargement.h"
@@ -306,6 +307,7 @@ void InscrireListes()
     InscrireChoixRessourcesCours();
     InscrireWinAffClasse();
     InscrireWinAffResponsable();
+    InscrireWinAffSalle();
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its

@@ -292,7 +292,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListeRencontre", "meetings/ui/FicheListeRencontre", "les rencontres"},
     {"TFicheListeRepartitionClasses", "repartition/ui/FicheListeRepartitionClasses", "la répartition des services"},
     {"TFicheListeResponsables", "lists/ui/FicheListeResponsables", "les fenêtres de listes et de ressources"},
-    {"TFicheListeSalles", "lists/ui/FicheListeSalles", "les fenêtres de listes et de ressources"},
+    {"TFicheListeSalles", "lists/ui/FicListeSalle", "les fenêtres de listes et de ressources"},
     {"TFicheListeSessionRencontre", "meetings/ui/FicheListeSessionRencontre", "les rencontres"},
     {"TFicheListeSessionsEtConseils", "councils/ui/FicheListeSessionsEtConseils", "les conseils de classe"},
     {"TFicheListeVSProfesseurs", "lists/ui/FicheListeVSProfesseurs", "les fenêtres de listes et de ressources"},

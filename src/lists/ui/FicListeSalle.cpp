@@ -1,0 +1,863 @@
+#include "lists/ui/FicListeSalle.h"
+
+#include "lists/WinAffSalle.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicSelec.h"
+
+#include "controls/ApplicationTarvesk.h"
+#include "controls/FormAffichageVOK.h"
+#include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSelecStd.h"
+#include "controls/Saisies.h"
+#include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "grid/GrilleZoom.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
+#include "model/records/WinAffRessource.h"
+#include "printing/grids/WinImpressionCommunVOK.h"
+#include "settings/Sites.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace fic_liste_salle {
+
+constexpr uint8_t GenreSalles = 6;
+
+constexpr struct {
+    const char* Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    uint8_t Colonne;
+} Colonnes[] = {
+    {"ColSalleNom", 92, "FicListeSalleHintNom", ColonneSalle::Nom},
+    {"ColSalleSite", 92, "FicListeSalleHintSite", ColonneSalle::Site},
+    {"ColSalleEff", 42, "FicListeSalleHintCapacite", ColonneSalle::Capacite},
+    {"ColSalleNb", 42, "FicListeSalleHintNbSalles", ColonneSalle::Nombre},
+    {"ColSalleOcc", 42, "FicListeSalleHintOccupation", ColonneSalle::Occupation},
+    {"ColSalleInfos", 42, "FicListeSalleHintInfos", ColonneSalle::Infos},
+    {"ColSallePublicationImp", 42, "FicListeRessourceHintPublicationImp", ColonneSalle::Publication},
+};
+
+bool EstLigneCreation(const TVokCustomList* liste, int32_t ligne)
+{
+    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
+}
+
+uint32_t LigneDeDonnees(const TVokCustomList* liste, int32_t ligne)
+{
+    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+}
+
+bool AccederLigne(const TVokCustomList* liste, int32_t ligne)
+{
+    return AccederLigneSalle(ContenuListeSalles, LigneDeDonnees(liste, ligne));
+}
+
+TSalle* SalleTable() { return cadre::Article<TSalle>(TableSalle); }
+
+void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
+{
+    QPainter* p = liste->Canvas();
+    TSalle* s = SalleTable();
+    if (p == nullptr || s == nullptr || ContenuListeSalles.Lignes == nullptr)
+        return;
+    XiPositionGuard garde(s);
+    XiPositionGuard gardeLignes(ContenuListeSalles.Lignes);
+    if (!AccederLigne(liste, ligne))
+        return;
+    const TCelluleSalle c = CelluleSalle(ContenuListeSalles, colonne, false);
+    const uint8_t genre = ContenuListeSalles.Lignes->Genre;
+    p->save();
+    if (c.LectureSeule && !cadre::ModeConsultation() && (etat & gdSelected) == 0)
+        p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+    if (colonne == ColonneSalle::Nom) {
+        QFont police = p->font();
+        police.setBold((genre & GenreLigneSalle::Groupe) != 0);
+        police.setItalic((genre & GenreLigneSalle::Attachee) != 0);
+        p->setFont(police);
+    }
+    const uint16_t format = static_cast<uint16_t>(
+        (c.Alignement == 2 ? DT_RIGHT : c.Alignement == 1 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE);
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), format);
+    p->restore();
+}
+
+void DessinerCreation(TVokStringList* liste, uint8_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr || colonne != ColonneSalle::Nom)
+        return;
+    p->save();
+    QFont police = p->font();
+    police.setBold(true);
+    police.setPointSize(7);
+    p->setFont(police);
+    p->setPen(QColor(0, 0, 128));
+    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    if (!ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Salles, nom))
+        return;
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
+    const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
+    const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10 ? longue : court;
+    EcrireTexteCellule(*p, rect, 3, 2, titre, DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+bool LireEntier(const std::string& texte, int32_t& valeur)
+{
+    try {
+        valeur = texte.empty() ? 0 : std::stoi(texte);
+        return valeur >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne,
+            TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    if (cadre::ModeConsultation())
+        return;
+    const bool creation = EstLigneCreation(liste, ligne);
+    if (creation && colonne != ColonneSalle::Nom)
+        return;
+    if (!creation && !AccederLigne(liste, ligne))
+        return;
+    const uint8_t genre = creation ? 0 : ContenuListeSalles.Lignes->Genre;
+    std::string texte;
+    switch (colonne) {
+    case ColonneSalle::Nom: {
+        texte = creation ? std::string() : NomSalleCourante();
+        if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, 15, true, true,
+                                  ToucheValidationRetour, finale, texte))
+            return;
+        if (SaisirNomSalle(creation, texte) == TResultatSaisieSalle::Refusee)
+            QApplication::beep();
+        break;
+    }
+    case ColonneSalle::Site: {
+        if (genre & GenreLigneSalle::Attachee)
+            return;
+        const uint32_t salle = SalleCourante();
+        std::vector<uint32_t> sites = cadre::NumerosDansIndex(HandleSites(), 2);
+        std::vector<std::string> lignes;
+        for (uint32_t site : sites)
+            lignes.push_back(NomDuSite(site));
+        int32_t choisi = -1;
+        if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoSites"), TraduireCle("FicRessoBoutonFermer"), lignes,
+                                        choisi) != 1 ||
+            choisi < 0 || static_cast<size_t>(choisi) >= sites.size())
+            return;
+        XiLireArticle(SalleTable(), salle);
+        SaisirSiteSalle(sites[static_cast<size_t>(choisi)]);
+        break;
+    }
+    case ColonneSalle::Capacite:
+    case ColonneSalle::Nombre: {
+        if (colonne == ColonneSalle::Nombre && genre == GenreLigneSalle::Attachee)
+            return;
+        texte = std::to_string(colonne == ColonneSalle::Nombre ? NombreDOccurencesSalleCourante()
+                                                               : uint32_t(CapaciteSalleCourante()));
+        const uint32_t salle = SalleCourante();
+        if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne,
+                                  colonne == ColonneSalle::Nombre ? 2 : 3, true, false, ToucheValidationRetour, finale,
+                                  texte))
+            return;
+        int32_t valeur = 0;
+        if (!LireEntier(texte, valeur))
+            return;
+        XiLireArticle(SalleTable(), salle);
+        if (colonne == ColonneSalle::Nombre)
+            SaisirNombreSalles(static_cast<uint32_t>(valeur));
+        else
+            SaisirCapaciteSalle(valeur);
+        break;
+    }
+    case ColonneSalle::Infos: {
+        texte = InfosSalleCourante();
+        const uint32_t salle = SalleCourante();
+        if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, 40, true, false,
+                                  ToucheValidationRetour, finale, texte))
+            return;
+        XiLireArticle(SalleTable(), salle);
+        SaisirInfosSalle(texte);
+        break;
+    }
+    default: return;
+    }
+    const uint8_t fins = FinsSaisie();
+    continuer = colonne != ColonneSalle::Site && (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
+}
+
+// The column chooser of the shell, given at registration.
+const TPersonnalisationColonnes* Personnaliser = nullptr;
+
+// Rows dragged out of the list and dropped on an open timetable grid are shown there.
+bool SousUneGrilleOuverte()
+{
+    const QPoint curseur = QCursor::pos();
+    for (TCustomGrilleZoom* g : GrillesOuvertes())
+        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
+            return true;
+    return false;
+}
+
+TFicheListeSalles* ListeSallesAffichee()
+{
+    return dynamic_cast<TFicheListeSalles*>(InfosGenre(GenreSalles).Affichage.get());
+}
+
+} // namespace fic_liste_salle
+namespace fls = fic_liste_salle;
+
+// ---- TCustomFicheListeSalles ---------------------------------------------------------------------------------
+
+void TCustomFicheListeSalles::LireSelection(TListeCardinaux& selection)
+{
+    ReinitialiserListeCardinaux(selection);
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    const int32_t n = NombreLignesALire(*liste);
+    for (int32_t i = 1; i <= n; ++i)
+        if (const uint32_t s = SalleALaLigne(ContenuListeSalles, liste->LigneSelectionnee(i)))
+            AjouterDansListeTrieeSansDoublon(s, selection);
+}
+
+void TCustomFicheListeSalles::EcrireSelection(const TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    liste->ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t ligne = PositionDeSalle(ContenuListeSalles, selection.Elements[i]))
+            liste->SelectionnerLigne(ligne);
+    liste->Liste()->viewport()->update();
+}
+
+bool TCustomFicheListeSalles::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                                               uint32_t& derniereRessource, uint8_t& dernierGenre)
+{
+    TLigneSalle* h = ContenuListeSalles.Lignes;
+    if (h != nullptr && element != 0) {
+        const uint32_t ancienne = XiNumeroCourant(h);
+        h->Salle = element;
+        if (XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1) {
+            premiereRessource = h->Parent;
+            derniereRessource = h->Salle;
+            premierGenre = dernierGenre = 4;
+            XiLireArticle(fls::SalleTable(), h->Salle);
+            return true;
+        }
+        XiRevenir(h, ancienne);
+        if (XiNumeroCourant(h) != 0)
+            XiLireArticle(fls::SalleTable(), h->Salle);
+    }
+    premiereRessource = derniereRessource = 0;
+    premierGenre = dernierGenre = 0;
+    return false;
+}
+
+void TCustomFicheListeSalles::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    CompteursSalles(total, affiches);
+    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
+}
+
+// ---- TFicheListeSalles -----------------------------------------------------------------------------------
+
+TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(parent)
+{
+    setObjectName(QStringLiteral("FicheListeSalles"));
+    FPanelFenetre = new TQxSkinPanel(this);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreSalles"));
+    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeSalles"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeSalles"));
+    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreSalles"));
+
+    FListe->SetNombreTris(1);
+    FListe->SetAvecBoutonCle(true);
+    FListe->SetAvecBoutonDeploiement(true);
+    FListe->Liste()->LibelleCreationCourt = TraduireCle("FicListeSalleNouveauCourt");
+    FListe->Liste()->LibelleCreationLong = TraduireCle("FicListeSalleNouveauLong");
+    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeSalleHintPersonnaliserListe"));
+    if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
+        label->setToolTip(TexteTraduit("FicListeSalleHintExtraction"));
+    FTitreLong = TraduireCle("FicListeSalleTitreLong");
+    FTitre = TraduireCle("FicListeSalleTitre");
+    FPanelTitre->SetCaption(QString::fromStdString(FTitre));
+
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederLigneSalle(ContenuListeSalles, static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurSauverPointeurs = [](QObject*) {
+        XiEmpiler(fls::SalleTable());
+        if (ContenuListeSalles.Lignes != nullptr)
+            XiEmpiler(ContenuListeSalles.Lignes);
+    };
+    FListe->SurRestaurerPointeurs = [](QObject*) {
+        if (ContenuListeSalles.Lignes != nullptr)
+            XiDepiler(ContenuListeSalles.Lignes);
+        XiDepiler(fls::SalleTable());
+    };
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        return static_cast<int32_t>(ChercherLigneSalle(texte));
+    };
+    FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeSallesSurRequeteEdition(); };
+    FListe->SurRequeteModification = FListe->SurRequeteCreation;
+    FListe->SurSelection = [this](QObject*) { SelectionChangee(); };
+    FListe->SurSuppression = [this](QObject*) {
+        const bool clavier = FListe->Liste()->ActionEnCours();
+        ListeSallesSurSuppression(clavier, !clavier && fls::SousUneGrilleOuverte());
+    };
+    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeSallesSurTrierColonnes(); };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        const std::string nom = FListe->NomColonneVisible(static_cast<int32_t>(colonne));
+        const uint8_t indice = IndiceColonneSalles(nom);
+        if (indice == 0)
+            return std::string();
+        return CelluleSalleDeLigne(ContenuListeSalles, ligne, indice).Texte;
+    };
+    FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
+                                         TListCoord& suivant) {
+        if (fls::EstLigneCreation(liste, cellule.Y))
+            return;
+        const uint8_t indice = IndiceColonneSalles(FListe->NomColonneVisible(cellule.X + 1));
+        suivant.X = 0;
+        suivant.Y = indice == 0 ? 1
+                                : ContinuerEditionSalles(ContenuListeSalles, fls::LigneDeDonnees(liste, cellule.Y), indice);
+    };
+    FListe->SurTerminerEdition = [this](TVokCustomList*) {
+        TerminerEditionListeSalles();
+        FListe->Liste()->viewport()->update();
+    };
+    FListe->SurAfficherInfos = [this](QObject*) {
+        if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
+            label->setText(QStringLiteral("%1 / %2 / %3")
+                               .arg(NombreLignesSalles(ContenuListeSalles))
+                               .arg(NombreDeSallesExtraites(true))
+                               .arg(std::max<int32_t>(int32_t(NombreDeSalles()) - 1, 0)));
+    };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
+    FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesSallesClick(); };
+    FListe->OnBoutonDeploiementClick = [this](QObject*) { BasculerDeploiement(); };
+    FPanelFenetre->hide();
+}
+
+TFicheListeSalles::~TFicheListeSalles() = default;
+
+bool TFicheListeSalles::ListeSallesSurRequeteEdition() const { return !cadre::ModeConsultation(); }
+
+void TFicheListeSalles::ListeSallesSurSuppression(bool clavier, bool deposeeSurGrille)
+{
+    // A row dropped on an open timetable grid is shown there, not deleted.
+    if ((!clavier && deposeeSurGrille) || cadre::ModeConsultation())
+        return;
+    SupprimerSallesSelectionnees();
+}
+
+void TFicheListeSalles::ListeSallesSurTrierColonnes()
+{
+    EtatTriListes().TriSalles = std::max<uint8_t>(IndiceColonneSalles(FListe->ColonneDeTri(1)), 1);
+    TrierListeSalles(0, true, true);
+    FListe->Liste()->viewport()->update();
+}
+
+void TFicheListeSalles::SButtonEditerColonnesSallesClick()
+{
+    if (fls::Personnaliser != nullptr && *fls::Personnaliser)
+        (*fls::Personnaliser)(FListe, GenreListeColonnes::Salles, [this] { AppliquerColonnes(); });
+}
+
+void TFicheListeSalles::Remplir()
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FListe->SupprimerColonnes();
+    FListe->SetRowCount(2);
+    FListe->Liste()->SetFixedRows(2);
+    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    for (const auto& c : fls::Colonnes) {
+        const uint8_t colonne = c.Colonne;
+        TRoutineDessinColonne cellule = [colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r,
+                                                  TListVokDrawState e) { fls::DessinerCellule(l, colonne, ligne, r, e); };
+        TRoutineDessinColonne creation;
+        if (colonne == ColonneSalle::Nom)
+            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                fls::DessinerCreation(l, ColonneSalle::Nom, r);
+            };
+        TRoutineSaisieColonne saisie;
+        if (colonne != ColonneSalle::Occupation && colonne != ColonneSalle::Publication)
+            saisie = [colonne](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation& f, bool& cont) {
+                fls::Saisir(l, colonne, col, ligne, f, cont);
+            };
+        FListe->AjouterColonne(c.Nom, c.Largeur,
+                               [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
+                                   fls::DessinerTitre(l, col, r);
+                               },
+                               creation, cellule, saisie, TraduireCle(c.Conseil));
+    }
+    RemplirContenuListeSalles(ContenuListeSalles, EtatTriListes().TriSalles, OptionsListeSalles::Fenetres);
+    AppliquerColonnes();
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesSalles(ContenuListeSalles)), 0, 0);
+    FListe->setVisible(visible);
+}
+
+void TFicheListeSalles::AppliquerColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    struct Def {
+        std::string Nom;
+        uint32_t Position;
+        uint8_t Options;
+        uint32_t Largeur;
+    };
+    std::vector<Def> defs;
+    const uint8_t contexte = ContexteColonnes();
+    const size_t l = IndiceLargeurCourante();
+    {
+        XiPositionGuard garde(table);
+        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
+            const std::string nom = FListe->NomColonne(i);
+            if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Salles, nom))
+                defs.push_back({nom, table->Position, table->Options, table->Largeurs[l]});
+            else
+                defs.push_back({nom, 0xFFFFFFFFu, OptionsColonne::Proposee | OptionsColonne::Affichee, 0});
+        }
+    }
+    std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.Position < b.Position; });
+    int32_t position = 1;
+    for (const Def& d : defs) {
+        FListe->DeplacerColonne(d.Nom, position++);
+        if (d.Largeur > 0)
+            FListe->AffecterLargeurColonneNommee(d.Nom, static_cast<int32_t>(d.Largeur));
+        FListe->AutoriserColonne(d.Nom, (d.Options & OptionsColonne::Proposee) != 0);
+        FListe->AfficherColonne(d.Nom, (d.Options & OptionsColonne::Proposee) != 0 &&
+                                           (d.Options & OptionsColonne::Affichee) != 0);
+    }
+    const std::string tri(NomColonneDIndice(GenreListeColonnes::Salles, EtatTriListes().TriSalles));
+    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColSalleNom"));
+}
+
+void TFicheListeSalles::MemoriserColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    XiPositionGuard garde(table);
+    const size_t l = IndiceLargeurCourante();
+    for (int32_t p = 1; p <= FListe->ColCount(); ++p) {
+        const std::string nom = FListe->NomColonneVisible(p);
+        if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Salles, nom))
+            continue;
+        table->Position = static_cast<uint32_t>(p);
+        table->Largeurs[l] = static_cast<uint32_t>(FListe->LargeurColonneNommee(nom));
+        XiModifier(table);
+    }
+}
+
+void TFicheListeSalles::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Salles, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    Disposer();
+}
+
+void TFicheListeSalles::Disposer()
+{
+    int32_t haut = 0;
+    if (!FPanelTitre->isHidden() && FPanelTitre->parentWidget() == FPanelFenetre) {
+        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
+        haut = FPanelTitre->height() + 5;
+    }
+    if (FPanelListe->parentWidget() == FPanelFenetre)
+        FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
+    const int32_t b = FPanelListe->BorderWidth();
+    // The unplaced-courses panel waits for its form; the list fills the panel.
+    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b),
+                        std::max(0, FPanelListe->height() - 2 * b - 4));
+}
+
+void TFicheListeSalles::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FCoursNonPlaces = (drapeaux & 8) != 0;
+    FPanelFenetre->hide();
+    const uint8_t contexte = ContexteColonnes();
+    FListe->SetEnabled(true);
+    const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
+    Remplir();
+    if (!editable)
+        FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecCreation | AvecModification));
+    if (hote != nullptr)
+        FPanelFenetre->setParent(hote);
+    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
+    FPanelFenetre->show();
+    EcrireSelection(InfosGenre(fls::GenreSalles).Selection);
+    MettreAJourBoutonComposantes();
+}
+
+void TFicheListeSalles::Actualiser(bool etapePropre)
+{
+    TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
+    if (!ModeActualisation) {
+        LireSelection(infos.Selection);
+        RemplirContenuListeSalles(ContenuListeSalles, EtatTriListes().TriSalles, OptionsListeSalles::Fenetres);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesSalles(ContenuListeSalles)), 2, 0);
+        EcrireSelection(infos.Selection);
+    } else {
+        MettreAJourContenuListeSalles(ContenuListeSalles);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesSalles(ContenuListeSalles)), 2, 0);
+        EcrireSelection(infos.ASelectionner);
+    }
+    FAReconstruire = false;
+    Disposer();
+    RemiseEnSelection(etapePropre);
+}
+
+void TFicheListeSalles::RemiseEnSelection(bool actualiser)
+{
+    TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
+    LireSelection(infos.Selection);
+    EcrireSelection(infos.Selection);
+    if (!ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    const TListeCardinaux& source = infos.Selection.Nombre > 0 ? infos.Selection : infos.ASelectionner;
+    if (source.Nombre > 0)
+        RessourceCourante() = {source.Elements[0], 4};
+    else
+        RessourceCourante() = {0, 0};
+    if (actualiser)
+        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
+            a(0);
+}
+
+void TFicheListeSalles::SelectionChangee()
+{
+    RemiseEnSelection(true);
+    // The shell follows the user's selection: the secondary selection is what an in-place refresh selects.
+    TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    Disposer();
+}
+
+void TFicheListeSalles::Vider()
+{
+    if (GenreCourant() != fls::GenreSalles)
+        return;
+    LibererContenuListeSalles(ContenuListeSalles);
+    FPanelFenetre->hide();
+    FPanelFenetre->setParent(this);
+}
+
+void TFicheListeSalles::MettreAJourBoutonComposantes()
+{
+    FListe->AffecterConseilBoutonDeploiement(TexteTraduit(DeploiementSalles ? "FicListeSallesMasquerSallesDuGroupe"
+                                                                            : "FicListeSallesAfficherSallesDuGroupe"));
+    if (TQxAscenseurVListe* v = FListe->AscenseurV(); v != nullptr && v->BoutonDeploiement != nullptr)
+        v->BoutonDeploiement->AffecterEnfonce(DeploiementSalles);
+}
+
+void TFicheListeSalles::BasculerDeploiement()
+{
+    DeploiementSalles = !DeploiementSalles;
+    if (Composition() != nullptr)
+        ActualiserAffichages(true, false, true, 1);
+    else {
+        const bool ancien = ModeActualisation;
+        ModeActualisation = false;
+        Actualiser(false);
+        ModeActualisation = ancien;
+    }
+    MettreAJourBoutonComposantes();
+}
+
+// ---- The extracted rooms -----------------------------------------------------------------------------------
+
+void TListeSalleExtraite::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FCoursNonPlaces = false;
+    FPanelFenetre->hide();
+    Remplir();
+    FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecSuppression | AvecCreation | AvecModification));
+    FListe->Liste()->SetFixedRows(1);
+    FListe->SetAvecBoutonCle(false);
+    if (hote != nullptr) {
+        FPanelListe->setParent(hote);
+        FPanelListe->setGeometry(0, 0, hote->width(), hote->height());
+        FPanelListe->show();
+    }
+    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
+    Disposer();
+    EcrireSelection(InfosGenre(fls::GenreSalles).Selection);
+}
+
+void TListeSalleExtraite::Vider()
+{
+    LibererContenuListeSalles(ContenuListeSalles);
+    FPanelListe->hide();
+    FPanelListe->setParent(FPanelFenetre);
+}
+
+void TListeSalleExtraite::SelectionChangee()
+{
+    RemiseEnSelection(false);
+    if (FHote != nullptr)
+        FHote->Rafraichir();
+}
+
+void TListeSalleExtraite::BasculerDeploiement()
+{
+    DeploiementSalles = !DeploiementSalles;
+    if (FHote != nullptr)
+        FHote->Rafraichir();
+    MettreAJourBoutonComposantes();
+}
+
+TFormSalleExtraite::TFormSalleExtraite()
+    : TQxSkinFormArrondie(nullptr, nullptr,
+                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
+                          TexteTraduit("FicListeSalleExtraiteTitre"))
+{
+    setObjectName(QStringLiteral("FormSalleExtraite"));
+    SetClientWidth(520);
+    SetClientHeight(345);
+    QWidget* zone = ZoneClient();
+    FPanelListe = new QWidget(zone);
+    FPanelListe->setObjectName(QStringLiteral("PanelListe"));
+    FPanelListe->setGeometry(0, 0, 520, 300);
+    auto bouton = [zone](const char* cle, const char* nom, int32_t x, int32_t largeur) {
+        auto* b = new TQxbsSkinButton(zone);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->SetCaption(TexteTraduit(cle));
+        b->setGeometry(x, 310, largeur, 25);
+        return b;
+    };
+    BtnEnleverSelec = bouton("FicListeSalleExtraiteEnleverSelec", "BtnEnleverSelec", 8, 130);
+    BtnExtraireSelec = bouton("FicListeSalleExtraiteExtraireSelec", "BtnExtraireSelec", 144, 130);
+    BtnToutExtraire = bouton("FicListeSalleExtraiteToutExtraire", "BtnToutExtraire", 280, 110);
+    BtnFermer = bouton("FicListeSalleExtraiteFermer", "BtnFermer", 437, 75);
+    BtnFermer->SetModalResult(1);
+    BtnFermer->SetCancel(true);
+    BtnToutExtraire->OnClick = [this](QObject*) { ExtractionSalle(0); };
+    BtnExtraireSelec->OnClick = [this](QObject*) { ExtractionSalle(1); };
+    BtnEnleverSelec->OnClick = [this](QObject*) { ExtractionSalle(2); };
+    BtnFermer->OnClick = [this](QObject*) { done(1); };
+
+    FListe = std::make_shared<TListeSalleExtraite>(this);
+    InfosGenre(fls::GenreSalles).Affichage = FListe;
+    FListe->Integrer(FPanelListe, 0);
+}
+
+TFormSalleExtraite::~TFormSalleExtraite()
+{
+    if (FListe) {
+        FListe->Vider();
+        InfosGenre(fls::GenreSalles).Affichage = std::make_shared<TAffichageListeParDefaut>();
+    }
+    FListe.reset();
+}
+
+void TFormSalleExtraite::showEvent(QShowEvent* evenement)
+{
+    TQxSkinFormArrondie::showEvent(evenement);
+    Rafraichir();
+}
+
+void TFormSalleExtraite::ExtractionSalle(uint8_t mode)
+{
+    ExtraireSalles(mode, false);
+    Rafraichir();
+}
+
+void TFormSalleExtraite::Rafraichir()
+{
+    if (!FListe)
+        return;
+    const bool ancien = ModeActualisation;
+    ModeActualisation = false;
+    FListe->Actualiser(false);
+    ModeActualisation = ancien;
+    const bool selection = InfosGenre(fls::GenreSalles).Selection.Nombre > 0;
+    BtnEnleverSelec->setEnabled(selection);
+    BtnExtraireSelec->setEnabled(selection);
+    int32_t total = 0, affiches = 0, choisis = 0;
+    FListe->Compteurs(total, affiches, choisis);
+    BtnToutExtraire->setEnabled(affiches < total);
+}
+
+int32_t AfficherSallesExtraites()
+{
+    auto fiche = CreerFicheHabillee<TFormSalleExtraite>();
+    return fiche->AfficherModal();
+}
+
+// ---- The room problems' box ----------------------------------------------------------------------------------
+
+uint8_t& OptionsProblemesSalles()
+{
+    static uint8_t options = 3;
+    return options;
+}
+
+TQxConfirmationPBSalle::TQxConfirmationPBSalle(TQxbsSkinData* skin)
+    : TQxConfirmationNCheckBox(nullptr, {QxBYes, QxBNo}, skin)
+{
+}
+
+void TQxConfirmationPBSalle::SurCBCapaciteSalleClick()
+{
+    uint8_t& o = OptionsProblemesSalles();
+    o = static_cast<uint8_t>(CaseCochee(QStringLiteral("Effectif")) ? (o | 1) : (o & ~1));
+    if ((o & 3) == 0) {
+        SetCaseCochee(QStringLiteral("NombreProf"), true);
+        o |= 2;
+    }
+}
+
+void TQxConfirmationPBSalle::SurCBNombreProfsClick()
+{
+    uint8_t& o = OptionsProblemesSalles();
+    o = static_cast<uint8_t>(CaseCochee(QStringLiteral("NombreProf")) ? (o | 2) : (o & ~2));
+    if ((o & 3) == 0) {
+        SetCaseCochee(QStringLiteral("Effectif"), true);
+        o |= 1;
+    }
+}
+
+std::unique_ptr<TQxConfirmationPBSalle> CreerConfirmationPBSalle(const std::string& message,
+                                                                 const std::string& capacite,
+                                                                 const std::string& nombreProfs)
+{
+    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
+    auto boite = std::make_unique<TQxConfirmationPBSalle>(skin ? skin() : nullptr);
+    TQxConfirmationPBSalle* b = boite.get();
+    b->SetTitreMessage(TexteTraduit("FicConfiTitreFiche"));
+    b->SetMessage(QString::fromStdString(message));
+    const uint8_t o = OptionsProblemesSalles();
+    b->AjouterCaseACocher(QString::fromStdString(capacite), 0, QStringLiteral("Effectif"), 1, (o & 1) != 0,
+                          [b](QObject*) { b->SurCBCapaciteSalleClick(); });
+    b->AjouterCaseACocher(QString::fromStdString(nombreProfs), 0, QStringLiteral("NombreProf"), 2, (o & 2) != 0,
+                          [b](QObject*) { b->SurCBNombreProfsClick(); });
+    return boite;
+}
+
+int32_t ConfirmerProblemesSalles(const std::string& message, const std::string& capacite,
+                                 const std::string& nombreProfs, bool afficher)
+{
+    if (!afficher)
+        return ResultatMessage::Oui;
+    const std::unique_ptr<TQxConfirmationPBSalle> boite = CreerConfirmationPBSalle(message, capacite, nombreProfs);
+    boite->Executer();
+    return ResultatModal(boite->BoutonPresse());
+}
+
+// ---- Registration ----------------------------------------------------------------------------------------
+
+void InscrireListeSalles(const TFaitsMenusSalles& faits)
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsListeSalles& k = CrochetsDeLaListeSalles();
+    k.Selection = [](uint8_t liste, TListeCardinaux& selection) {
+        const TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
+        CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
+    };
+    k.LignesSelectionnees = [](TListeCardinaux& salles) {
+        ReinitialiserListeCardinaux(salles);
+        if (TFicheListeSalles* f = fls::ListeSallesAffichee())
+            f->LireSelection(salles);
+        else
+            CopierListeCardinaux(InfosGenre(fls::GenreSalles).Selection, salles);
+    };
+    k.Selectionner = [](const TListeCardinaux& salles) {
+        TypeInfosListe& infos = InfosGenre(fls::GenreSalles);
+        CopierListeCardinaux(salles, infos.Selection);
+        infos.Affichage->EcrireSelection(salles);
+    };
+    k.ActualiserListe = [] { InfosGenre(fls::GenreSalles).Affichage->Actualiser(false); };
+    k.ConfirmerProblemesSalles = ConfirmerProblemesSalles;
+    // The room genre's element codes are the rooms themselves.
+    InfosGenre(fls::GenreSalles).ConvertisseurElement = [](uint32_t element, uint32_t& converti, uint32_t& a,
+                                                           uint32_t& b, uint32_t& c) {
+        converti = element;
+        a = 4;
+        b = 4;
+        c = 0;
+        return true;
+    };
+    faits.SalleSelectionneeMultiple = [] {
+        bool plusieurs = false, dansGroupe = false;
+        DecrireSelectionSalles(InfosGenre(fls::GenreSalles).Selection, plusieurs, dansGroupe);
+        return plusieurs;
+    };
+    faits.SalleSelectionneeDansGroupe = [] {
+        bool plusieurs = false, dansGroupe = false;
+        DecrireSelectionSalles(InfosGenre(fls::GenreSalles).Selection, plusieurs, dansGroupe);
+        return dansGroupe;
+    };
+    faits.ModifierSiteSalles = ModifierSiteDeLaSelection;
+    faits.LibererSalles = LibererSallesDeLaSelection;
+    fls::Personnaliser = &faits.PersonnaliserColonnes;
+    // The prints take their own content, filled with the flags of their scope.
+    CrochetsDeImpressionCommun().RemplirContenuListeSalles = [](uint32_t drapeaux, TLignesContenuListeImp& lignes) {
+        lignes.clear();
+        TContenuListeSalles contenu;
+        RemplirContenuListeSalles(contenu, EtatTriListes().TriSallesImpression, static_cast<uint8_t>(drapeaux));
+        const uint32_t n = NombreLignesSalles(contenu);
+        for (uint32_t i = 1; i <= n; ++i) {
+            TLigneSalle l{};
+            if (LigneSalleALaPosition(contenu, i, l))
+                lignes.push_back({0, l.Salle,
+                                  static_cast<uint8_t>(((l.Genre & GenreLigneSalle::Groupe) ? 1 : 0) |
+                                                       ((l.Genre & GenreLigneSalle::Attachee) ? 2 : 0))});
+        }
+        LibererContenuListeSalles(contenu);
+    };
+    InscrireClasseAffichage("TFicheListeSalles", [] { return std::make_unique<TFicheListeSalles>(); });
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+// The room list windows: the list of the displays (rooms and room groups, the rooms of a group indented
+// under it when the expand button is down), the modal window of the extracted rooms, and the confirmation
+// box of the room problems with its two boxes, one of which always stays ticked.
+
+#include "lists/ui/WinCustomFicheListe.h"
+
+#include "controls/QxFormArrondie.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+class TQxbsSkinButton;
+class TFormSalleExtraite;
+
+// The base of the room lists over the one room content.
+class TCustomFicheListeSalles : public TCustomFicheListe {
+public:
+    explicit TCustomFicheListeSalles(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+
+    void LireSelection(TListeCardinaux& selection) override;
+    void EcrireSelection(const TListeCardinaux& selection) override;
+    bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                          uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+};
+
+class TFicheListeSalles : public TCustomFicheListeSalles {
+public:
+    explicit TFicheListeSalles(QWidget* parent = nullptr);
+    ~TFicheListeSalles() override;
+
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    TQxSkinListe* Liste() override { return FListe; }
+    void Remplir() override;
+    void AppliquerColonnes() override;
+    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+    void Actualiser(bool etapePropre) override;
+    void Vider() override;
+    void MettreAJourBoutonComposantes() override;
+    virtual void SelectionChangee();
+    virtual void BasculerDeploiement();
+
+    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
+    TQxSkinPanel* PanelListe() const { return FPanelListe; }
+    bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
+
+    // Handlers reached by the tests.
+    bool ListeSallesSurRequeteEdition() const;
+    void ListeSallesSurSuppression(bool clavier, bool deposeeSurGrille);
+    void ListeSallesSurTrierColonnes();
+    void SButtonEditerColonnesSallesClick();
+
+protected:
+    void RemiseEnSelection(bool actualiser);
+    void Disposer();
+    void MemoriserColonnes();
+
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    bool FCoursNonPlaces = false;
+};
+
+// The list of the extracted-rooms window: no creation row, no deletion, not editable.
+class TListeSalleExtraite : public TFicheListeSalles {
+public:
+    explicit TListeSalleExtraite(TFormSalleExtraite* hote) : FHote(hote) {}
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    void Vider() override;
+    void SelectionChangee() override;
+    void BasculerDeploiement() override;
+
+private:
+    TFormSalleExtraite* FHote;
+};
+
+class TFormSalleExtraite : public TQxSkinFormArrondie {
+    Q_OBJECT
+
+public:
+    TFormSalleExtraite();
+    ~TFormSalleExtraite() override;
+
+    TListeSalleExtraite* ListeExtraite() const { return FListe.get(); }
+    TQxbsSkinButton* BtnEnleverSelec = nullptr;
+    TQxbsSkinButton* BtnExtraireSelec = nullptr;
+    TQxbsSkinButton* BtnToutExtraire = nullptr;
+    TQxbsSkinButton* BtnFermer = nullptr;
+
+    // The extraction of the button's mode (0 all, 1 the selection, 2 the selection removed), then the refresh.
+    void ExtractionSalle(uint8_t mode);
+    void Rafraichir();
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    std::shared_ptr<TListeSalleExtraite> FListe;
+    QWidget* FPanelListe = nullptr;
+};
+
+// The modal window of the extracted rooms; its modal result.
+int32_t AfficherSallesExtraites();
+
+// The two problems chosen (bit 0 capacity, bit 1 teacher count), kept between runs of the box.
+uint8_t& OptionsProblemesSalles();
+// Yes (6) at once without the show flag; otherwise the box's modal result.
+int32_t ConfirmerProblemesSalles(const std::string& message, const std::string& capacite,
+                                 const std::string& nombreProfs, bool afficher);
+
+using TPersonnalisationColonnes =
+    std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>;
+// The shell's members the room lists fill, and the column chooser they open.
+struct TFaitsMenusSalles {
+    std::function<bool()>& SalleSelectionneeMultiple;
+    std::function<bool()>& SalleSelectionneeDansGroupe;
+    std::function<void()>& ModifierSiteSalles;
+    std::function<void()>& LibererSalles;
+    const TPersonnalisationColonnes& PersonnaliserColonnes;
+};
+// Enters the room list class, the room genre's hooks and the menu facts.
+void InscrireListeSalles(const TFaitsMenusSalles& faits);
+
+#include "controls/QxMessagesNCheckBox.h"
+
+// The box of the room problems: two boxes, the last ticked one cannot be unticked.
+class TQxConfirmationPBSalle : public TQxConfirmationNCheckBox {
+    Q_OBJECT
+
+public:
+    explicit TQxConfirmationPBSalle(TQxbsSkinData* skin);
+    void SurCBCapaciteSalleClick();
+    void SurCBNombreProfsClick();
+};
+
+// The box built with its two boxes ticked from the kept options.
+std::unique_ptr<TQxConfirmationPBSalle> CreerConfirmationPBSalle(const std::string& message,
+                                                                 const std::string& capacite,
+                                                                 const std::string& nombreProfs);

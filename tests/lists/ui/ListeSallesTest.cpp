@@ -1,0 +1,156 @@
+#include "lists/ui/FicListeSalle.h"
+
+#include "lists/WinAffSalle.h"
+#include "lists/WinTri.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QWidget>
+
+#include <memory>
+#include <string>
+
+namespace liste_salles_test {
+
+using namespace vok::test;
+
+TSalle* Sal() { return cadre::Article<TSalle>(TableSalle); }
+
+class ListeSallesTest : public TablesDeTest {
+protected:
+    ListeSallesTest() : TablesDeTest(28, {}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        ReinitialiserTris();
+        DeploiementSalles = false;
+        for (const char* nom : {"A", "B", "G1", "S1"}) {
+            ASSERT_TRUE(CreerSalle(nom));
+            salles.push_back(XiNumeroCourant(Sal()));
+        }
+        ASSERT_TRUE(XiLireArticle(Sal(), salles[2]));
+        Sal()->NombreDOccurences = 2;
+        ASSERT_TRUE(XiModifier(Sal()));
+        ASSERT_TRUE(CreerRelationSalles(salles[2], salles[3], 1));
+        for (size_t i = 0; i < 3; ++i)
+            ASSERT_TRUE(FixerSalleExtraite(salles[i], true));
+        hote.resize(600, 400);
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        LibererContenuListeSalles(ContenuListeSalles);
+        LibererSelectionsParGenre();
+        DeploiementSalles = false;
+        ReinitialiserTris();
+        TablesDeTest::TearDown();
+    }
+    void Ouvrir()
+    {
+        fiche = std::make_shared<TFicheListeSalles>();
+        InfosGenre(6).Affichage = fiche;
+        fiche->Integrer(&hote, 0);
+    }
+
+    std::vector<uint32_t> salles; // A, B, G1 (2 rooms) holding S1
+    QWidget hote;
+    std::shared_ptr<TFicheListeSalles> fiche;
+    MessagesEnregistres boite{ResultatMessage::Oui};
+};
+
+TEST_F(ListeSallesTest, ExpandButtonShowsTheRoomsOfTheGroups)
+{
+    Ouvrir();
+    EXPECT_EQ(fiche->Liste()->RowCount() - fiche->Liste()->Liste()->FixedRows(), 3);
+    for (const char* nom : {"ColSalleNom", "ColSalleSite", "ColSalleEff", "ColSalleNb", "ColSalleOcc", "ColSalleInfos",
+                            "ColSallePublicationImp"})
+        EXPECT_GT(fiche->Liste()->IndiceColonne(nom), 0) << nom;
+    fiche->BasculerDeploiement();
+    EXPECT_TRUE(DeploiementSalles);
+    EXPECT_EQ(NombreLignesSalles(ContenuListeSalles), 4u);
+    EXPECT_EQ(SalleALaLigne(ContenuListeSalles, 4), salles[3]);
+    fiche->BasculerDeploiement();
+    EXPECT_EQ(NombreLignesSalles(ContenuListeSalles), 3u);
+    const QImage image = Capturer(*fiche->PanelFenetre(), QStringLiteral("liste-salles"));
+    EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(ListeSallesTest, ConsultationRefusesEntriesAndDeletion)
+{
+    Ouvrir();
+    EXPECT_TRUE(fiche->ListeSallesSurRequeteEdition());
+    fiche->Liste()->SelectionnerLigne(1);
+    // Dropped on an open timetable grid: shown there, never deleted.
+    fiche->ListeSallesSurSuppression(false, true);
+    EXPECT_TRUE(SalleExiste(salles[0]));
+    EXPECT_EQ(boite.Nombre(), 0u);
+    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    EXPECT_FALSE(fiche->ListeSallesSurRequeteEdition());
+    fiche->ListeSallesSurSuppression(true, false);
+    EXPECT_TRUE(SalleExiste(salles[0]));
+    EXPECT_EQ(boite.Nombre(), 0u);
+}
+
+TEST_F(ListeSallesTest, KeyboardDeletionDeletesTheSelectedRow)
+{
+    Ouvrir();
+    fiche->Liste()->SelectionnerLigne(2); // B
+    fiche->ListeSallesSurSuppression(true, false);
+    EXPECT_FALSE(SalleExiste(salles[1]));
+    EXPECT_TRUE(SalleExiste(salles[0]));
+}
+
+TEST_F(ListeSallesTest, ExtractedRoomsWindowHasNoCreationNorDeletion)
+{
+    auto fenetre = std::make_unique<TFormSalleExtraite>();
+    TListeSalleExtraite* liste = fenetre->ListeExtraite();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(InfosGenre(6).Affichage.get(), liste);
+    const TVokOptions options = liste->Liste()->Liste()->VokOptions();
+    EXPECT_EQ(options & AvecCreation, 0);
+    EXPECT_EQ(options & AvecSuppression, 0);
+    fenetre->show();
+    EXPECT_FALSE(Capturer(*fenetre, QStringLiteral("salles-extraites")).isNull());
+    // Every room is shown: nothing more to extract.
+    EXPECT_FALSE(fenetre->BtnToutExtraire->isEnabled());
+    EXPECT_FALSE(fenetre->BtnExtraireSelec->isEnabled());
+    ASSERT_TRUE(FixerSalleExtraite(salles[0], false));
+    fenetre->Rafraichir();
+    EXPECT_TRUE(fenetre->BtnToutExtraire->isEnabled());
+    fenetre->ExtractionSalle(0);
+    EXPECT_TRUE(SalleExtraite(salles[0]));
+    EXPECT_FALSE(fenetre->BtnToutExtraire->isEnabled());
+    fenetre.reset();
+    EXPECT_EQ(dynamic_cast<TListeSalleExtraite*>(InfosGenre(6).Affichage.get()), nullptr);
+}
+
+TEST_F(ListeSallesTest, RoomProblemBoxKeepsOneBoxTicked)
+{
+    OptionsProblemesSalles() = 3;
+    auto boiteProblemes = CreerConfirmationPBSalle("Message", "Capacité", "Professeurs");
+    EXPECT_TRUE(boiteProblemes->CaseCochee(QStringLiteral("Effectif")));
+    EXPECT_TRUE(boiteProblemes->CaseCochee(QStringLiteral("NombreProf")));
+    boiteProblemes->SetCaseCochee(QStringLiteral("Effectif"), false);
+    boiteProblemes->SurCBCapaciteSalleClick();
+    EXPECT_EQ(OptionsProblemesSalles(), 2);
+    boiteProblemes->SetCaseCochee(QStringLiteral("NombreProf"), false);
+    boiteProblemes->SurCBNombreProfsClick();
+    EXPECT_TRUE(boiteProblemes->CaseCochee(QStringLiteral("Effectif")));
+    EXPECT_EQ(OptionsProblemesSalles(), 1);
+    EXPECT_EQ(ConfirmerProblemesSalles("Message", "Capacité", "Professeurs", false), ResultatMessage::Oui);
+    OptionsProblemesSalles() = 3;
+}
+
+} // namespace liste_salles_test
