@@ -32,6 +32,7 @@
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "grid/WinPermutationCours.h"
 #include "placement/ui/FenetresPlacement.h"
@@ -239,6 +240,9 @@ void InscrireUnitesDeLInterface()
                                    CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
+    // The reference-list editor and its two hours commands.
+    InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
+                          CrochetsDesCommandesEdition().Ressources.AffecterDecharge);
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

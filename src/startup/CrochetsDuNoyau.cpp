@@ -35,6 +35,7 @@
 #include "model/records/Cours.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/LignesSelection.h"
+#include "lists/NomenclaturesEditables.h"
 #include "lists/WinColon.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
@@ -205,5 +206,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuTriListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesTypesAHE);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
 }
