@@ -11,6 +11,7 @@
 #include "model/records/OperationsEleves.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
 
@@ -519,6 +520,30 @@ bool& FiltreAHECompatiblesSCONET()
     return filtre;
 }
 
+bool AHEDistingueesSCONET() { return TexteOrigineConstructionEtablissementCourant() == "STSWEB"; }
+
+bool FiltreAHEApplique(TypeListeEdition type)
+{
+    return type == T::AHEEtablissement && FiltreAHECompatiblesSCONET() && AHEDistingueesSCONET();
+}
+
+TotauxAHE TotalAHEProfesseur(TypeListeEdition type, uint32_t professeur)
+{
+    TotauxAHE totaux;
+    const auto& lire = CrochetsDesTypesAHE().Types;
+    const auto& duree = CrochetsDesTypesAHE().Duree;
+    if (!lire || !duree || professeur == 0)
+        return totaux;
+    for (const TypeAHE& t : lire(GenreAHE(type))) {
+        double d = 0;
+        if (!duree(professeur, t.Article, d))
+            continue;
+        totaux.Tous += d;
+        (t.DepuisGEP ? totaux.Compatibles : totaux.Autres) += d;
+    }
+    return totaux;
+}
+
 std::string LibelleAHENormalise(const std::string& texte) { return NomEnAscii(texte); }
 
 std::vector<LigneEdition> LignesAHE(TypeListeEdition type, const std::vector<uint32_t>& professeurs)
@@ -529,7 +554,7 @@ std::vector<LigneEdition> LignesAHE(TypeListeEdition type, const std::vector<uin
     const auto& lire = CrochetsDesTypesAHE().Types;
     if (!lire)
         return lignes;
-    const bool filtre = type == T::AHEEtablissement && FiltreAHECompatiblesSCONET();
+    const bool filtre = FiltreAHEApplique(type);
     uint32_t position = 0;
     for (TypeAHE& t : lire(GenreAHE(type))) {
         ++position;

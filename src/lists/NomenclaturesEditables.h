@@ -148,6 +148,19 @@ CrochetsTypesAHE& CrochetsDesTypesAHE();
 uint8_t GenreAHE(TypeListeEdition type);
 // The hours editor's filter: only the ministry's types of kind 5; off when the program starts.
 bool& FiltreAHECompatiblesSCONET();
+// Whether the establishment was built from STS-Web: only then does kind 5 tell the ministry's types from
+// the others (their column, the filter strip, the two totals).
+bool AHEDistingueesSCONET();
+// Whether kind 5 is filtered now: the filter on, for an STS-Web establishment (elsewhere the strip that
+// switches it is not shown, so it does not apply).
+bool FiltreAHEApplique(TypeListeEdition type);
+// One teacher's hours on the types of the kind's genre (days): all, then the ministry's and the others.
+struct TotauxAHE {
+    double Tous = 0;
+    double Compatibles = 0;
+    double Autres = 0;
+};
+TotauxAHE TotalAHEProfesseur(TypeListeEdition type, uint32_t professeur);
 // A label as the types store it: plain ASCII, upper case.
 std::string LibelleAHENormalise(const std::string& texte);
 // The rows: types of the kind's genre (filtered), assigned ones first (to a teacher of the list), each

@@ -10,8 +10,10 @@
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinPays.h"
 #include "support/TablesDeTest.h"
+#include "support/TypesAHEEnMemoire.h"
 
 #include <gtest/gtest.h>
 
@@ -188,56 +190,12 @@ TEST_F(NomenclaturesEditablesTest, LeStatutTRMDTourne)
     EXPECT_FALSE(BasculerStatutTRMD(StatutDefinitifParDefaut()));
 }
 
-// The AHE tables are the forecast's, not built yet: a table in memory stands for them.
+// The AHE tables are the forecast's, not built yet: the table in memory of the support stands for them.
 class TypesAHETest : public NomenclaturesEditablesTest {
 protected:
-    std::vector<TypeAHE> types;
-    std::map<std::pair<uint32_t, uint32_t>, double> durees;
-    void SetUp() override
-    {
-        NomenclaturesEditablesTest::SetUp();
-        CrochetsTypesAHE& c = CrochetsDesTypesAHE();
-        Installer(c.Types, [this](uint8_t genre) {
-            std::vector<TypeAHE> v;
-            for (const TypeAHE& t : types)
-                if (t.Genre == genre)
-                    v.push_back(t);
-            std::sort(v.begin(), v.end(),
-                      [](const TypeAHE& a, const TypeAHE& b) { return a.Code + a.Libelle < b.Code + b.Libelle; });
-            return v;
-        });
-        Installer(c.Creer, [this](const TypeAHE& t, uint32_t& article, uint8_t& genre) {
-            for (const TypeAHE& e : types)
-                if (e.Code == t.Code && e.Libelle == t.Libelle) {
-                    genre = e.Genre;
-                    return false;
-                }
-            types.push_back(t);
-            types.back().Article = article = static_cast<uint32_t>(types.size());
-            return true;
-        });
-        Installer(c.Duree, [this](uint32_t p, uint32_t a, double& d) {
-            auto i = durees.find({p, a});
-            if (i == durees.end())
-                return false;
-            d = i->second;
-            return true;
-        });
-        Installer(c.AffecterDuree, [this](uint32_t p, uint32_t a, double d) {
-            if (d == 0)
-                durees.erase({p, a});
-            else
-                durees[{p, a}] = d;
-            return true;
-        });
-        Installer(c.AUnProfesseur, [this](uint32_t a) {
-            for (const auto& [cle, d] : durees)
-                if (cle.second == a)
-                    return true;
-            return false;
-        });
-    }
-    void TearDown() override { NomenclaturesEditablesTest::TearDown(); FiltreAHECompatiblesSCONET() = false; }
+    TypesAHEEnMemoire ahe;
+    std::vector<TypeAHE>& types = ahe.Types;
+    std::map<std::pair<uint32_t, uint32_t>, double>& durees = ahe.Durees;
 };
 
 TEST_F(TypesAHETest, LesHeuresDesProfesseurs)
@@ -275,6 +233,10 @@ TEST_F(TypesAHETest, LeFiltreNeGardeQueLesTypesDuMinistere)
 {
     types = {{1, "ARE", "INDET", "", 0, true}, {2, "", "CLUB", "", 0, false}, {3, "", "DECH", "", 1, false}};
     FiltreAHECompatiblesSCONET() = true;
+    // Only an establishment built from STS-Web tells the ministry's types apart: elsewhere the filter,
+    // which the window offers no way to switch, does not apply.
+    EXPECT_EQ(LignesAHE(T::AHEEtablissement, {}).size(), 2u);
+    ASSERT_TRUE(ModifierOrigineConstructionEtablissementCourant(2));
     const std::vector<LigneEdition> l = LignesAHE(T::AHEEtablissement, {});
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].Article, 1u);
@@ -284,6 +246,13 @@ TEST_F(TypesAHETest, LeFiltreNeGardeQueLesTypesDuMinistere)
     EXPECT_EQ(LignesAHE(T::AHEAcademie, {}).size(), 1u);
     FiltreAHECompatiblesSCONET() = false;
     EXPECT_EQ(LignesAHE(T::AHEEtablissement, {}).size(), 2u);
+    // The teacher's totals split the ministry's types from the others.
+    durees = {{{7, 1}, 2.0 / 24}, {{7, 2}, 3.0 / 24}, {{7, 3}, 5.0 / 24}, {{8, 2}, 1.0 / 24}};
+    const TotauxAHE t = TotalAHEProfesseur(T::AHEEtablissement, 7);
+    EXPECT_DOUBLE_EQ(t.Tous, 5.0 / 24);
+    EXPECT_DOUBLE_EQ(t.Compatibles, 2.0 / 24);
+    EXPECT_DOUBLE_EQ(t.Autres, 3.0 / 24);
+    EXPECT_DOUBLE_EQ(TotalAHEProfesseur(T::AHEAcademie, 7).Tous, 5.0 / 24);
 }
 
 } // namespace nomenclatures_editables_test

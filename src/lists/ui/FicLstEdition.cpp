@@ -22,7 +22,9 @@
 #include "model/records/Professeurs.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -70,6 +72,20 @@ TFicheListeEdition::TFicheListeEdition()
     CheckFiltreSCONET->setObjectName(QStringLiteral("CheckFiltreSCONET"));
     CheckFiltreSCONET->setGeometry(5, 0, 300, 18);
     CheckFiltreSCONET->OnClick = [this](QObject*) { BasculerFiltre(); };
+    QFont petite(QStringLiteral("Arial"), 8);
+    auto legende = [this, &petite](QLabel* (&l)[2], const QColor& couleur, const char* cle) {
+        l[0] = new QLabel(PanelHaut);
+        l[0]->setAutoFillBackground(true);
+        QPalette p = l[0]->palette();
+        p.setColor(QPalette::Window, couleur);
+        l[0]->setPalette(p);
+        l[0]->resize(18, 8);
+        l[1] = new QLabel(TexteTraduit(cle), PanelHaut);
+        l[1]->setFont(petite);
+        l[1]->resize(l[1]->sizeHint().width(), 14);
+    };
+    legende(LegendeCompatible, QColor(0, 160, 0), "FicLstEditionAHECompatibleSCONET");
+    legende(LegendeIncompatible, QColor(208, 0, 0), "FicLstEditionAHEIncompatibleSCONET");
     ListeEdition = new TQxSkinListe(PanelListeEdition);
     ListeEdition->setObjectName(QStringLiteral("ListeEdition"));
     ListeEdition->Liste()->SetDefaultRowHeight(HauteurLigne);
@@ -81,6 +97,9 @@ TFicheListeEdition::TFicheListeEdition()
     ListeTotalite->Liste()->SetDefaultRowHeight(HauteurLigne);
     ListeTotalite->SetScrollBars(TScrollStyle::ssNone);
     ListeTotalite->Liste()->SetVokOptions(SansSelection);
+    // Its one row is a data row: a fixed row would be drawn as a title.
+    ListeTotalite->Liste()->SetRowCount(1);
+    ListeTotalite->Liste()->SetFixedRows(0);
     ListeTotalite->hide();
     PanelBoutons = new QWidget(zone);
     PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
@@ -121,6 +140,31 @@ uint32_t TFicheListeEdition::ArticleDeLigne(int32_t ligne) const
     return ligne >= 1 && ligne <= static_cast<int32_t>(FLignes.size()) ? FLignes[size_t(ligne) - 1].Article : 0;
 }
 
+bool TFicheListeEdition::AvecColonneSTS() const { return Type == T::AHEEtablissement && AHEDistingueesSCONET(); }
+
+void TFicheListeEdition::PlacerFiltre(int32_t largeur)
+{
+    // The check box, then the legend on the same line when it fits, else on a line of its own.
+    // The box's square and its caption.
+    const int32_t voulue = QFontMetrics(CheckFiltreSCONET->font()).horizontalAdvance(CheckFiltreSCONET->Caption()) + 24;
+    const int32_t caseLargeur = std::min(voulue, std::max(largeur - 10, 40));
+    CheckFiltreSCONET->setGeometry(5, 0, caseLargeur, 18);
+    const int32_t legende = 18 + 3 + LegendeCompatible[1]->width() + 5 + 18 + 3 + LegendeIncompatible[1]->width();
+    int32_t x = 5 + caseLargeur + 5;
+    int32_t y = 2;
+    if (x + legende > largeur - 5) {
+        x = 5;
+        y = 20;
+    }
+    for (QLabel* const* l : {LegendeCompatible, LegendeIncompatible}) {
+        l[0]->move(x, y + 3);
+        x += 18 + 3;
+        l[1]->move(x, y);
+        x += l[1]->width() + 5;
+    }
+    PanelHaut->setGeometry(0, 0, largeur, y == 2 ? HauteurFiltre : HauteurFiltre + 16);
+}
+
 bool TFicheListeEdition::LigneCreation(int32_t ligne) const
 {
     const TVokStringList* l = ListeEdition->Liste();
@@ -148,8 +192,8 @@ void TFicheListeEdition::Actualiser()
     const int32_t largeur = std::max(ListeEdition->LargeurNecessaire(), 160);
     int32_t y = 0;
     if (!PanelHaut->isHidden()) {
-        PanelHaut->setGeometry(0, 0, largeur, HauteurFiltre);
-        y += HauteurFiltre;
+        PlacerFiltre(largeur);
+        y += PanelHaut->height();
     }
     ListeEdition->setGeometry(0, y, largeur, hauteurListe);
     y += hauteurListe;
@@ -172,7 +216,7 @@ void TFicheListeEdition::PreparerColonnes()
     const DescriptionListeEdition& d = DescriptionListe(Type);
     TVokStringList* l = ListeEdition->Liste();
     ListeEdition->SupprimerColonnes();
-    const bool sansCreation = Type == T::AHEEtablissement && FiltreAHECompatiblesSCONET();
+    const bool sansCreation = FiltreAHEApplique(Type);
     TVokOptions options = AvecSuppression | AvecModification;
     if (!sansCreation)
         options |= AvecCreation;
@@ -184,6 +228,18 @@ void TFicheListeEdition::PreparerColonnes()
         l->LibelleCreationLong = TraduireCle("FicLstEditionCreationAHEE");
     else if (Type == T::AHEAcademie)
         l->LibelleCreationLong = TraduireCle("FicLstEditionCreationAHEA");
+    if (AvecColonneSTS())
+        // Green for a type of the ministry's nomenclature, red for the others; not editable.
+        ListeEdition->AjouterColonne(
+            "STS", 30, nullptr, nullptr,
+            [this](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+                QPainter* p = liste->Canvas();
+                const TypeAHE* t = TypeAHEDeLigne(ArticleDeLigne(ligne - liste->FixedRows() + 1));
+                if (p == nullptr || t == nullptr)
+                    return;
+                p->fillRect(rect.adjusted(4, 4, -4, -4), t->DepuisGEP ? QColor(0, 160, 0) : QColor(208, 0, 0));
+            },
+            nullptr, std::string());
     for (size_t i = 0; i < d.Colonnes.size(); ++i) {
         const ColonneListeEdition& c = d.Colonnes[i];
         const int32_t colonne = static_cast<int32_t>(i);
@@ -223,9 +279,14 @@ void TFicheListeEdition::PreparerColonnes()
     }
     if (!ListeTotalite->isHidden()) {
         ListeTotalite->SupprimerColonnes();
-        ListeTotalite->AjouterColonne("6", 418 + 40, nullptr, nullptr,
+        ListeTotalite->AjouterColonne("6", AvecColonneSTS() ? 448 : 418, nullptr, nullptr,
                                       [this](TVokStringList*, int32_t, int32_t, QRect& rect, TListVokDrawState) {
                                           DessinerTotaux(rect);
+                                      },
+                                      nullptr, std::string());
+        ListeTotalite->AjouterColonne("7", 55, nullptr, nullptr,
+                                      [this](TVokStringList*, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+                                          DessinerReste(rect);
                                       },
                                       nullptr, std::string());
     }
@@ -251,6 +312,8 @@ void TFicheListeEdition::DessinerCellule(int32_t colonne, int32_t ligne, QRect& 
             droite = true;
         } else
             texte = TexteEntree(Type, article, colonne);
+        if (t != nullptr && t->DepuisGEP && (etat & gdSelected) == 0)
+            p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(ListeEdition->Liste())));
         if (t != nullptr && t->Libelle == "INDET" && (t->Code == "ARA" || t->Code == "ARE"))
             p->setPen(Qt::red);
         else if ((etat & gdSelected) == 0)
@@ -304,25 +367,21 @@ void TFicheListeEdition::Saisir(int32_t colonne, int32_t colonneGrille, int32_t 
     if (!creation && article == 0)
         return;
     if (EstAHE(Type)) {
+        if (creation) {
+            SaisirCreationAHE(colonne, colonneGrille, ligne, continuer);
+            return;
+        }
         if (colonne == 3) {
             SaisirHeures(colonneGrille, ligne, continuer);
             return;
         }
-        if (creation && colonne == 0) {
-            // A new type starts without a code.
-            EnAttente.assign(1, std::string());
-            continuer = true;
+        const TypeAHE* t = TypeAHEDeLigne(article);
+        if (t != nullptr && t->DepuisGEP) {
+            AfficherMessage(true, TraduireCleFormat("FicLstEditionModificationImpossibleAHEDeGEP", {"STS"}),
+                            TraduireCle(colonne == 0 ? "FicLstEditionCodeNonModifiable"
+                                                     : "FicLstEditionLibelleNonModifiable"),
+                            true, 0, BoutonsMessage::OK, 0);
             return;
-        }
-        if (!creation) {
-            const TypeAHE* t = TypeAHEDeLigne(article);
-            if (t != nullptr && t->DepuisGEP) {
-                AfficherMessage(true, TraduireCleFormat("FicLstEditionModificationImpossibleAHEDeGEP", {"STS"}),
-                                TraduireCle(colonne == 0 ? "FicLstEditionCodeNonModifiable"
-                                                         : "FicLstEditionLibelleNonModifiable"),
-                                true, 0, BoutonsMessage::OK, 0);
-                return;
-            }
         }
     }
     if (Type == T::Statuts && colonne == 1) {
@@ -346,28 +405,11 @@ void TFicheListeEdition::Saisir(int32_t colonne, int32_t colonneGrille, int32_t 
         Actualiser();
         return;
     }
-    const bool derniere = size_t(colonne) + 1 == d.Colonnes.size() || (EstAHE(Type) && colonne == 2);
-    if (creation && (d.CreationMulticolonne || EstAHE(Type)) && !derniere) {
+    const bool derniere = size_t(colonne) + 1 == d.Colonnes.size();
+    if (creation && d.CreationMulticolonne && !derniere) {
         EnAttente.resize(size_t(colonne) + 1);
         EnAttente[size_t(colonne)] = texte;
         continuer = (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
-        l->Invalidate();
-        return;
-    }
-    if (EstAHE(Type) && creation) {
-        // The long label: the hours column ends the creation.
-        EnAttente.resize(3);
-        EnAttente[2] = texte;
-        continuer = (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
-        if (!continuer) {
-            uint32_t nouveau = 0;
-            const ResultatEdition r = CreerTypeAHE(Type, EnAttente[1], EnAttente[2], nouveau);
-            EnAttente.clear();
-            if (!r.Accepte)
-                Informer(r.Message, std::string(), r.Bip);
-            Remplir();
-            Actualiser();
-        }
         l->Invalidate();
         return;
     }
@@ -398,6 +440,39 @@ void TFicheListeEdition::Saisir(int32_t colonne, int32_t colonneGrille, int32_t 
     Actualiser();
 }
 
+void TFicheListeEdition::SaisirCreationAHE(int32_t colonne, int32_t colonneGrille, int32_t ligne, bool& continuer)
+{
+    continuer = false;
+    TVokStringList* l = ListeEdition->Liste();
+    if (colonne == 0) {
+        // The code is skipped: a new type starts without one.
+        EnAttente.assign(1, std::string());
+        continuer = true;
+        return;
+    }
+    if (colonne == 3) {
+        SaisirHeures(colonneGrille, ligne, continuer);
+        return;
+    }
+    std::string texte;
+    TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
+    const bool valide = SaisirTexteDansListe(l, TypeDonnee::Texte, colonneGrille, ligne,
+                                             DescriptionListe(Type).Colonnes[size_t(colonne)].LongueurMax, true, false,
+                                             ToucheValidationRetour, finale, texte);
+    const bool parTouche = (FinsSaisie() & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
+    // The short label is needed, the long one may stay empty; Escape or leaving the field ends the
+    // creation with nothing made.
+    if (valide && parTouche && (!texte.empty() || colonne == 2) && EnAttente.size() >= size_t(colonne)) {
+        EnAttente.resize(size_t(colonne) + 1);
+        EnAttente[size_t(colonne)] = LibelleAHENormalise(texte);
+        continuer = true;
+        l->Invalidate();
+        return;
+    }
+    EnAttente.clear();
+    Actualiser();
+}
+
 void TFicheListeEdition::SaisirHeures(int32_t colonneGrille, int32_t ligne, bool& continuer)
 {
     continuer = false;
@@ -414,7 +489,8 @@ void TFicheListeEdition::SaisirHeures(int32_t colonneGrille, int32_t ligne, bool
     if (creation) {
         const std::vector<std::string> attente = EnAttente;
         EnAttente.clear();
-        if (attente.size() < 2 || attente[1].empty()) {
+        // The type is made only when its hours are validated.
+        if (!valide || attente.size() < 2 || attente[1].empty()) {
             Actualiser();
             return;
         }
@@ -477,8 +553,10 @@ void TFicheListeEdition::Selection()
 
 void TFicheListeEdition::BasculerFiltre()
 {
-    FiltreAHECompatiblesSCONET() = !FiltreAHECompatiblesSCONET();
-    CheckFiltreSCONET->SetChecked(FiltreAHECompatiblesSCONET());
+    // The box tells its change, the user's click as the opening's setting: the flag follows the box.
+    if (CheckFiltreSCONET->Checked() == FiltreAHECompatiblesSCONET())
+        return;
+    FiltreAHECompatiblesSCONET() = CheckFiltreSCONET->Checked();
     PreparerColonnes();
     Remplir();
     Actualiser();
@@ -495,16 +573,51 @@ void TFicheListeEdition::DessinerTotaux(QRect& rect)
     f.setBold(true);
     p->setFont(f);
     p->setPen(Qt::white);
-    double total = 0;
-    for (const LigneEdition& l : FLignes)
-        for (uint32_t prof : Professeurs) {
-            double d = 0;
-            if (CrochetsDesTypesAHE().Duree && CrochetsDesTypesAHE().Duree(prof, l.Article, d))
-                total += d;
+    DessinerTexteCellule(*p, rect, 3, 2,
+                         TexteTraduit(Type == T::AHEAcademie ? "FicLstEditionTotalAHE_A" : "FicLstEditionTotalAHE_E"),
+                         DT_LEFT | DT_SINGLELINE);
+    if (AvecColonneSTS() && Professeurs.size() == 1) {
+        // At the right end: green square and the ministry's types, then red square and the others.
+        const TotauxAHE t = TotalAHEProfesseur(Type, Professeurs[0]);
+        const QFontMetrics m(f);
+        int32_t droite = rect.right() - 3;
+        for (const auto& [couleur, duree] : {std::pair(QColor(208, 0, 0), t.Autres), std::pair(QColor(0, 160, 0), t.Compatibles)}) {
+            const QString texte = QString::fromStdString(TOutilDuree::DureeEnChaine(TypeDuree{duree}));
+            const int32_t largeur = m.horizontalAdvance(texte) + 4;
+            QRect zone(droite - largeur, rect.top(), largeur, rect.height());
+            DessinerTexteCellule(*p, zone, 0, 2, texte, DT_RIGHT | DT_SINGLELINE);
+            droite -= largeur + 3;
+            const QRect carre(droite - 20, rect.top() + 3, 20, rect.height() - 6);
+            p->fillRect(carre, couleur);
+            p->setPen(Qt::white);
+            p->drawRect(carre.adjusted(0, 0, -1, -1));
+            droite -= 20 + 5;
         }
-    const QString texte = TexteTraduit(Type == T::AHEAcademie ? "FicLstEditionTotalAHE_A" : "FicLstEditionTotalAHE_E") +
-                          QStringLiteral("  ") + QString::fromStdString(TOutilDuree::DureeEnChaine(TypeDuree{total}));
-    DessinerTexteCellule(*p, rect, 3, 2, texte, DT_LEFT | DT_SINGLELINE);
+    }
+    p->restore();
+}
+
+void TFicheListeEdition::DessinerReste(QRect& rect)
+{
+    QPainter* p = ListeTotalite->Liste()->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    p->fillRect(rect, QCouleur(ListeTotalite->JeuCouleurs().Couleurs[0]));
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    p->setPen(Qt::white);
+    // The teacher's occupation for the AHE, what remains of the service for the discharge hours.
+    std::string texte;
+    void* h = cadre::Handle(TableProfesseur);
+    if (Professeurs.size() == 1 && h != nullptr) {
+        const XiPositionGuard garde(h);
+        if (XiLireArticle(h, Professeurs[0]))
+            texte = Type == T::AHEAcademie ? TexteDureeRestanteProfesseurCourant()
+                                           : TexteOccupationPondereeProfesseurCourant();
+    }
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_RIGHT | DT_SINGLELINE);
     p->restore();
 }
 
@@ -526,7 +639,7 @@ int32_t EditerListeNomenclature(QPoint position, const std::string& caption, con
     f.Type = type;
     f.ModeSelection = modeSelection;
     f.ListeTotalite->setVisible(EstAHE(type) && f.Professeurs.size() < 2);
-    if (type == T::AHEEtablissement) {
+    if (f.AvecColonneSTS()) {
         f.PanelHaut->show();
         f.CheckFiltreSCONET->SetCaption(TexteTraduit("FicLstEditionCheckAHESCONETFiltre"));
         f.CheckFiltreSCONET->SetChecked(FiltreAHECompatiblesSCONET());

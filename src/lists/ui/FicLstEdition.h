@@ -29,6 +29,9 @@ public:
     QWidget* PanelListeEdition;
     QWidget* PanelHaut;
     TQxSkinCheckBox* CheckFiltreSCONET;
+    // The legend of the ministry's column: a green then a red label, each with its text.
+    QLabel* LegendeCompatible[2];
+    QLabel* LegendeIncompatible[2];
     TQxSkinListe* ListeEdition;
     TQxSkinListe* ListeTotalite;
     QWidget* PanelBoutons;
@@ -49,19 +52,24 @@ public:
     uint32_t ArticleDeLigne(int32_t ligne) const;
     // Columns, options and fixed rows of the kind.
     void PreparerColonnes();
-    // The kind-5 filter switched, the rows filled again.
+    // The kind-5 filter set from its box, the rows filled again.
     void BasculerFiltre();
     // What the creation row holds so far (multi-column kinds).
     std::vector<std::string> EnAttente;
+    // Kind 5 of an STS-Web establishment: the ministry's types told apart (first column, totals).
+    bool AvecColonneSTS() const;
 
 private:
     void DessinerCellule(int32_t colonne, int32_t ligne, QRect& rect, uint8_t etat);
     void DessinerCreation(int32_t colonne, QRect& rect);
     void Saisir(int32_t colonne, int32_t colonneGrille, int32_t ligne, uint8_t& finale, bool& continuer);
     void SaisirHeures(int32_t colonneGrille, int32_t ligne, bool& continuer);
+    void SaisirCreationAHE(int32_t colonne, int32_t colonneGrille, int32_t ligne, bool& continuer);
+    void PlacerFiltre(int32_t largeur);
     void Supprimer();
     void Selection();
     void DessinerTotaux(QRect& rect);
+    void DessinerReste(QRect& rect);
     bool LigneCreation(int32_t ligne) const;
 
     std::vector<LigneEdition> FLignes;
