@@ -74,9 +74,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterApport;
     VOK_ATTEND(AffecterApport, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> AffecterAHE;
-    VOK_ATTEND(AffecterAHE, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<void()> AffecterDecharge;
-    VOK_ATTEND(AffecterDecharge, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<void(uint8_t genre)> AffecterDiscipline;
     // Shows the pedagogical weight window, made first when it does not exist.
     std::function<void()> AfficherPoidsPedagogique;

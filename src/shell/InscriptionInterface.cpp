@@ -32,6 +32,7 @@
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
 #include "grid/WinPermutationCours.h"
@@ -259,6 +260,9 @@ void InscrireUnitesDeLInterface()
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,
                          CrochetsDesCommandesEdition().Ressources.LibererSalles,
                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
+    // The reference-list editor and its two hours commands.
+    InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
+                          CrochetsDesCommandesEdition().Ressources.AffecterDecharge);
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

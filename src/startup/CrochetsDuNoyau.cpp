@@ -36,6 +36,7 @@
 #include "lists/ChangementCalendrierClasses.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/LignesSelection.h"
+#include "lists/NomenclaturesEditables.h"
 #include "lists/WinColon.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
@@ -212,6 +213,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDesElevesEtLiens);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesTypesAHE);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
 }

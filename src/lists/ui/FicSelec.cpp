@@ -1,4 +1,5 @@
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicLstEdition.h"
 
 #include "lists/ChoixRessourcesCours.h"
 
@@ -763,6 +764,10 @@ void TFicheSelection::BoutonNouveauClick()
     // The settings window edits the same tables: nothing is created under it (a school type is not there).
     if (FicheParametresPrincipale() != nullptr && FSousType != 15)
         return;
+    if (FSousType >= 10 && FSousType <= 19) {
+        NouveauDansListeEdition();
+        return;
+    }
     const auto [page, onglet] = fic_selec::PageDuSousType(FSousType);
     if (page == nullptr)
         return;
@@ -811,6 +816,30 @@ void TFicheSelection::BoutonNouveauClick()
         break;
     }
     ReinitialiserLignesSelection(std::max(lignes, 0), visible);
+}
+
+void TFicheSelection::NouveauDansListeEdition()
+{
+    // Sub-kinds 10 to 19: the reference list of the kind, opened where this window stands.
+    static constexpr TypeListeEdition types[] = {
+        TypeListeEdition::Grades,           TypeListeEdition::ModalitesAffectation, TypeListeEdition::ModalitesService,
+        TypeListeEdition::Fonctions,        TypeListeEdition::NaturesSupport,       TypeListeEdition::TypesEtablissement,
+        TypeListeEdition::Statuts,          TypeListeEdition::EtablissementsVS,     TypeListeEdition::Regimes,
+        TypeListeEdition::RegimesSortie};
+    const TypeListeEdition type = types[FSousType - 10];
+    const bool visible = isVisible();
+    const bool enBoucle = FEnBoucle;
+    // Out of the way while the list is edited: its taking the focus is no cancel.
+    FEnBoucle = false;
+    hide();
+    EditerListeNomenclature(geometry().topLeft(), std::string(), PreparerListeEditionParDefaut, true, type);
+    FEnBoucle = enBoucle;
+    // The table's count, plus the none row for the kinds whose placeholder is not a record of theirs.
+    const bool plusUn = FSousType <= 14 || FSousType == 17;
+    const auto nombre = static_cast<int32_t>(LignesListeEdition(type).size());
+    const bool placeholderCache = type == TypeListeEdition::Regimes || type == TypeListeEdition::RegimesSortie ||
+                                  type == TypeListeEdition::TypesEtablissement;
+    ReinitialiserLignesSelection(nombre + (placeholderCache ? 1 : 0) + (plusUn && !placeholderCache ? 1 : 0), visible);
 }
 
 void TFicheSelection::ReinitialiserLignesSelection(int32_t nombreLignes, bool etaitVisible)

@@ -90,6 +90,8 @@ public:
     // Creates an item of the sub-kind given to Preparer (the settings page that holds it), then shows the
     // list again with the new rows. Nothing while the main settings window is open.
     void BoutonNouveauClick();
+    // Sub-kinds 10 to 19: the reference-list editor, then the rows built again.
+    void NouveauDansListeEdition();
     // Hidden, the result and the selection cleared, `nombreLignes` rows, sized again, and shown again when it
     // was shown or a deactivation closed it.
     void ReinitialiserLignesSelection(int32_t nombreLignes, bool etaitVisible = false);

@@ -1,0 +1,258 @@
+#include "lists/NomenclaturesEditables.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Eleves.h"
+#include "model/records/InfosProfesseurs.h"
+#include "model/records/NomenclaturesProfesseurs.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Statuts.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinPays.h"
+#include "support/TablesDeTest.h"
+#include "support/TypesAHEEnMemoire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nomenclatures_editables_test {
+
+using namespace vok::test;
+using T = TypeListeEdition;
+
+class NomenclaturesEditablesTest : public TablesDeTest {
+protected:
+    NomenclaturesEditablesTest() : TablesDeTest(32, {}) {}
+
+    static uint32_t Article(T type, const std::string& texte)
+    {
+        for (const LigneEdition& l : LignesListeEdition(type))
+            if (TexteEntree(type, l.Article, 0) == texte)
+                return l.Article;
+        return 0;
+    }
+    static std::vector<std::string> Textes(T type, int32_t colonne = 0)
+    {
+        std::vector<std::string> t;
+        for (const LigneEdition& l : LignesListeEdition(type))
+            t.push_back(TexteEntree(type, l.Article, colonne));
+        return t;
+    }
+    static uint32_t Professeur()
+    {
+        EXPECT_TRUE(CreerProfesseur("MARTIN", "Paul"));
+        const uint32_t p = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        EXPECT_TRUE(CreerInfosProfesseur(p));
+        EXPECT_TRUE(ChercherInfosProfesseurDeProfesseur(p));
+        return p;
+    }
+    static uint32_t Eleve()
+    {
+        InitialiserArticleEleve();
+        auto* e = cadre::Article<TEleve>(TableEleve);
+        cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, "DURAND");
+        return AjouterEleveCourant() ? XiNumeroCourant(e) : 0;
+    }
+};
+
+TEST_F(NomenclaturesEditablesTest, LesEntreesIntegreesNeSeRenommentNiNeSeSuppriment)
+{
+    const std::string agrege = TraduireCle("WinGrade/AGREGE");
+    const uint32_t grade = Article(T::Grades, agrege);
+    ASSERT_NE(grade, 0u);
+    // Refused before the table is asked, even for a free text.
+    const ResultatEdition r = ModifierEntree(T::Grades, grade, 0, "Hors classe");
+    EXPECT_FALSE(r.Accepte);
+    EXPECT_NE(r.Message.find(TraduireCle("FicLstSelectionRefGradeParDefaut")), std::string::npos);
+    EXPECT_EQ(TexteEntree(T::Grades, grade, 0), agrege);
+    const ExamenSuppression e = ExaminerSuppression(T::Grades, grade);
+    EXPECT_TRUE(e.Interdite);
+    EXPECT_EQ(e.Texte, TraduireCle("FicLstSelectionRefGradeParDefaut"));
+
+    // The STS function codes stay.
+    for (const char* code : {"ENSEIGNT", "DIRECTION"}) {
+        // A base built without them gets them from an import: the list keeps them all the same.
+        if (Article(T::Fonctions, code) == 0)
+            cadre::Creer(TableFonctionProf, [&](void* a) { cadre::PoserTexte(a, offsetof(TFonctionProf, Libelle), 26, code); });
+        const uint32_t f = Article(T::Fonctions, code);
+        ASSERT_NE(f, 0u) << code;
+        EXPECT_TRUE(ExaminerSuppression(T::Fonctions, f).Interdite) << code;
+        EXPECT_FALSE(SupprimerEntree(T::Fonctions, f));
+        EXPECT_FALSE(ModifierEntree(T::Fonctions, f, 0, "AUTRE").Accepte);
+    }
+}
+
+TEST_F(NomenclaturesEditablesTest, UnGradeDUnProfesseurEstRefuseUneFonctionEstEffacee)
+{
+    ASSERT_TRUE(CreerEntree(T::Grades, {"Certifié"}).Accepte);
+    ASSERT_TRUE(CreerEntree(T::Fonctions, {"TUTEUR"}).Accepte);
+    const uint32_t grade = Article(T::Grades, "Certifié");
+    const uint32_t fonction = Article(T::Fonctions, "TUTEUR");
+    Professeur();
+    ASSERT_TRUE(ModifierGradeInfosProfesseur(grade));
+    ASSERT_TRUE(ModifierFonctionProfInfosProfesseur(fonction));
+
+    const ExamenSuppression g = ExaminerSuppression(T::Grades, grade);
+    EXPECT_TRUE(g.Interdite);
+    EXPECT_EQ(g.Texte, TraduireCle("FicLstSelectionRefGradeParInfosProfesseur"));
+    EXPECT_EQ(g.Titre, TraduireCle("FicLstSelectionSuppressionImpossible"));
+    EXPECT_FALSE(SupprimerEntree(T::Grades, grade));
+
+    const ExamenSuppression f = ExaminerSuppression(T::Fonctions, fonction);
+    EXPECT_FALSE(f.Interdite);
+    EXPECT_EQ(f.Texte, TraduireCle("FicLstSelectionSupprimerFonction"));
+    ASSERT_TRUE(SupprimerEntree(T::Fonctions, fonction));
+    EXPECT_EQ(Article(T::Fonctions, "TUTEUR"), 0u);
+    auto* infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+    ASSERT_TRUE(ChercherInfosProfesseurCourant());
+    const uint32_t reste = infos->FonctionProf;
+    EXPECT_EQ(reste, 0u);
+}
+
+TEST_F(NomenclaturesEditablesTest, UneVilleDUnEleveDemandeLesDeuxClesPuisEstEffacee)
+{
+    ASSERT_TRUE(CreerEntree(T::Villes, {"Rennes"}).Accepte);
+    EXPECT_FALSE(CreerEntree(T::Villes, {"Rennes"}).Accepte);
+    const uint32_t ville = Article(T::Villes, "Rennes");
+    const uint32_t eleve = Eleve();
+    ASSERT_NE(eleve, 0u);
+    ASSERT_TRUE(ModifierVilleEleveCourant(ville));
+    const ExamenSuppression e = ExaminerSuppression(T::Villes, ville);
+    EXPECT_FALSE(e.Interdite);
+    EXPECT_EQ(e.Texte, TraduireCle("WinAffInfosEleveIdentVilleUtiliseDansFicheDUnEleve") + "\\crlf\\" +
+                           TraduireCle("WinAffInfosEleveIdentVilleConfirmerSuppressionVille"));
+    ASSERT_TRUE(SupprimerEntree(T::Villes, ville));
+    ASSERT_TRUE(cadre::Chercher(TableEleve, eleve));
+    const uint32_t reste = cadre::Article<TEleve>(TableEleve)->Ville;
+    EXPECT_EQ(reste, 0u);
+}
+
+TEST_F(NomenclaturesEditablesTest, LesPays)
+{
+    // Kind 11: the text is both name and nationality, without a code.
+    ASSERT_TRUE(CreerEntree(T::Pays, {"Italie"}).Accepte);
+    const uint32_t italie = Article(T::Pays, "Italie");
+    EXPECT_EQ(NationalitePays(italie), "Italie");
+    EXPECT_EQ(CodePays(italie), "");
+    ASSERT_TRUE(CreerEntree(T::Nationalites, {"ESP", "Espagne", "Espagnole"}).Accepte);
+    // A nationality that exists refuses the country, with its message.
+    const ResultatEdition r = CreerEntree(T::Pays, {"Espagnole"});
+    EXPECT_FALSE(r.Accepte);
+    EXPECT_EQ(r.Message, TraduireCle("WinConstNomDejaDansListe"));
+    // A country of a student's address is refused, and says why.
+    const uint32_t eleve = Eleve();
+    ASSERT_TRUE(ModifierPaysEleveCourant(italie));
+    const ExamenSuppression e = ExaminerSuppression(T::Pays, italie);
+    EXPECT_TRUE(e.Interdite);
+    EXPECT_EQ(e.Texte, TraduireCle("FicLstSelectionRefPaysParAdresseEleve"));
+    EXPECT_FALSE(e.Texte.empty());
+    // A nationality alone warns, then the deletion clears it.
+    const uint32_t espagne = Article(T::Nationalites, "ESP");
+    ASSERT_TRUE(cadre::Chercher(TableEleve, eleve));
+    ASSERT_TRUE(ModifierPaysNatEleveCourant(espagne));
+    const ExamenSuppression n = ExaminerSuppression(T::Nationalites, espagne);
+    EXPECT_FALSE(n.Interdite);
+    EXPECT_EQ(n.Texte.rfind(TraduireCle("FicLstSelectionRefPaysParEleve"), 0), 0u);
+    ASSERT_TRUE(SupprimerEntree(T::Nationalites, espagne));
+    ASSERT_TRUE(cadre::Chercher(TableEleve, eleve));
+    const uint32_t reste = cadre::Article<TEleve>(TableEleve)->PaysNat;
+    EXPECT_EQ(reste, 0u);
+}
+
+TEST_F(NomenclaturesEditablesTest, LesPlaceholdersDesRegimesNeSontPasListes)
+{
+    for (T type : {T::Regimes, T::RegimesSortie, T::TypesEtablissement})
+        for (const std::string& t : Textes(type))
+            EXPECT_FALSE(t.empty()) << static_cast<int>(type);
+    ASSERT_TRUE(CreerEntree(T::RegimesSortie, {"LIB", "Sortie libre"}).Accepte);
+    EXPECT_EQ(TexteEntree(T::RegimesSortie, Article(T::RegimesSortie, "LIB"), 1), "Sortie libre");
+}
+
+TEST_F(NomenclaturesEditablesTest, LeStatutTRMDTourne)
+{
+    ASSERT_TRUE(CreerEntree(T::Statuts, {"Contractuel"}).Accepte);
+    const uint32_t s = Article(T::Statuts, "Contractuel");
+    std::vector<std::string> vus;
+    for (int i = 0; i < 3; ++i) {
+        vus.push_back(TexteStatutTRMD(s));
+        ASSERT_TRUE(BasculerStatutTRMD(s));
+    }
+    EXPECT_EQ(vus, (std::vector<std::string>{TraduireCle("WinAffProfesseurStatutTRMDDefinitif"),
+                                             TraduireCle("WinAffProfesseurStatutTRMDProvisoire"), ""}));
+    EXPECT_EQ(TexteStatutTRMD(s), vus[0]);
+    EXPECT_FALSE(BasculerStatutTRMD(StatutDefinitifParDefaut()));
+}
+
+// The AHE tables are the forecast's, not built yet: the table in memory of the support stands for them.
+class TypesAHETest : public NomenclaturesEditablesTest {
+protected:
+    TypesAHEEnMemoire ahe;
+    std::vector<TypeAHE>& types = ahe.Types;
+    std::map<std::pair<uint32_t, uint32_t>, double>& durees = ahe.Durees;
+};
+
+TEST_F(TypesAHETest, LesHeuresDesProfesseurs)
+{
+    uint32_t a = 0, b = 0;
+    ASSERT_TRUE(CreerTypeAHE(T::AHEEtablissement, "tutorat", "Élève à aider", a).Accepte);
+    EXPECT_EQ(types[0].Libelle, "TUTORAT");
+    EXPECT_EQ(types[0].LibelleLong, "ELEVE A AIDER");
+    // The second type with the same short label (both without code) fails.
+    EXPECT_FALSE(CreerTypeAHE(T::AHEEtablissement, "Tutorat", "", b).Accepte);
+    ASSERT_TRUE(CreerTypeAHE(T::AHEEtablissement, "ATELIER", "", b).Accepte);
+    types[1].Code = "Z";
+    const std::vector<uint32_t> profs{1, 2, 3};
+    AffecterHeuresAHE(b, {1}, 2.0 / 24);
+    // The assigned type first.
+    EXPECT_EQ(LignesAHE(T::AHEEtablissement, profs).front().Article, b);
+    double depart = -1;
+    EXPECT_EQ(TexteHeuresAHE(b, profs, depart), "xx,xx");
+    EXPECT_EQ(depart, 0);
+    AffecterHeuresAHE(b, profs, 1.5 / 24);
+    EXPECT_NE(TexteHeuresAHE(b, profs, depart), "xx,xx");
+    EXPECT_DOUBLE_EQ(depart, 1.5 / 24);
+    EXPECT_EQ(ExaminerSuppressionAHE(b).Texte, TraduireCle("FicLstSelectionSuppressionImpossibleAHE"));
+    // Zero removes the relations: the type goes after the others again.
+    AffecterHeuresAHE(b, profs, 0);
+    EXPECT_TRUE(durees.empty());
+    EXPECT_EQ(LignesAHE(T::AHEEtablissement, profs).back().Article, b);
+    EXPECT_TRUE(DureeAHEDansBornes(-10.0 / 24));
+    EXPECT_TRUE(DureeAHEDansBornes(99.0 / 24));
+    EXPECT_FALSE(DureeAHEDansBornes(-10.01 / 24));
+    EXPECT_FALSE(DureeAHEDansBornes(99.01 / 24));
+}
+
+TEST_F(TypesAHETest, LeFiltreNeGardeQueLesTypesDuMinistere)
+{
+    types = {{1, "ARE", "INDET", "", 0, true}, {2, "", "CLUB", "", 0, false}, {3, "", "DECH", "", 1, false}};
+    FiltreAHECompatiblesSCONET() = true;
+    // Only an establishment built from STS-Web tells the ministry's types apart: elsewhere the filter,
+    // which the window offers no way to switch, does not apply.
+    EXPECT_EQ(LignesAHE(T::AHEEtablissement, {}).size(), 2u);
+    ASSERT_TRUE(ModifierOrigineConstructionEtablissementCourant(2));
+    const std::vector<LigneEdition> l = LignesAHE(T::AHEEtablissement, {});
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].Article, 1u);
+    EXPECT_FALSE(ModifierTypeAHE(1, 1, "AUTRE").Accepte);
+    EXPECT_TRUE(ExaminerSuppressionAHE(1).Interdite);
+    // The discharge hours are never filtered.
+    EXPECT_EQ(LignesAHE(T::AHEAcademie, {}).size(), 1u);
+    FiltreAHECompatiblesSCONET() = false;
+    EXPECT_EQ(LignesAHE(T::AHEEtablissement, {}).size(), 2u);
+    // The teacher's totals split the ministry's types from the others.
+    durees = {{{7, 1}, 2.0 / 24}, {{7, 2}, 3.0 / 24}, {{7, 3}, 5.0 / 24}, {{8, 2}, 1.0 / 24}};
+    const TotauxAHE t = TotalAHEProfesseur(T::AHEEtablissement, 7);
+    EXPECT_DOUBLE_EQ(t.Tous, 5.0 / 24);
+    EXPECT_DOUBLE_EQ(t.Compatibles, 2.0 / 24);
+    EXPECT_DOUBLE_EQ(t.Autres, 3.0 / 24);
+    EXPECT_DOUBLE_EQ(TotalAHEProfesseur(T::AHEAcademie, 7).Tous, 5.0 / 24);
+}
+
+} // namespace nomenclatures_editables_test
