@@ -8,6 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Octets.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
 #include "framework/time/ComparaisonCles.h"
@@ -64,11 +65,7 @@ uint32_t Courant(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
 
 void EcrireTexteTriCl(LigneListeClasses& ligne, const std::string& utf8)
 {
-    std::string brut = Utf8VersWindows1252(utf8);
-    if (brut.size() > 255)
-        brut.resize(255);
-    ligne.TexteTri[0] = static_cast<uint8_t>(brut.size());
-    std::memcpy(ligne.TexteTri + 1, brut.data(), brut.size());
+    octets::PutShortString(ligne.TexteTri, 255, utf8);
 }
 
 void CreerLignesCl(TypeContenuListeClasses& c)

@@ -6,6 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
+#include "framework/base/Octets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/time/ComparaisonCles.h"
@@ -351,11 +352,7 @@ const TypeColonneProfesseur* ColonneProf(uint8_t colonne)
 
 void EcrireTexteTriProf(TypeLigneListeProfesseurs& ligne, const std::string& utf8)
 {
-    std::string brut = Utf8VersWindows1252(utf8);
-    if (brut.size() > 255)
-        brut.resize(255);
-    ligne.TexteTri[0] = static_cast<uint8_t>(brut.size());
-    std::memcpy(ligne.TexteTri + 1, brut.data(), brut.size());
+    octets::PutShortString(ligne.TexteTri, 255, utf8);
 }
 
 void CreerLignesProf(TypeContenuListeProfesseurs& c)

@@ -6,6 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Octets.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
@@ -37,15 +38,6 @@ uint32_t NumeroRespCourant()
 {
     TResponsable* r = RespCourant();
     return r != nullptr ? XiNumeroCourant(r) : 0;
-}
-
-void EcrireTexteCourt(uint8_t (&cible)[256], const std::string& utf8)
-{
-    std::string brut = Utf8VersWindows1252(utf8);
-    if (brut.size() > 255)
-        brut.resize(255);
-    cible[0] = static_cast<uint8_t>(brut.size());
-    std::memcpy(cible + 1, brut.data(), brut.size());
 }
 
 void CreerLignesResp(ContenuListeResponsables& c)
@@ -116,9 +108,9 @@ void CalculerClesLigneResp(ContenuListeResponsables& c)
     const uint32_t rang = XiPositionDeArticle(r, h->Responsable, IndexIdentiteResponsables);
     XiLireArticle(h, ligne);
     h->NombrePrimaire = primaire.Nombre;
-    EcrireTexteCourt(h->TextePrimaire, primaire.Texte);
+    octets::PutShortString(h->TextePrimaire, 255, primaire.Texte);
     h->NombreSecondaire = secondaire.Nombre;
-    EcrireTexteCourt(h->TexteSecondaire, secondaire.Texte);
+    octets::PutShortString(h->TexteSecondaire, 255, secondaire.Texte);
     h->RangIdentite = rang;
     XiModifier(h);
 }
@@ -315,7 +307,7 @@ uint32_t ChercherLigneResponsable(ContenuListeResponsables& contenu, std::string
         return 0;
     const uint32_t nombre = XiNombreArticles(h);
     XiPositionGuard garde(h);
-    EcrireTexteCourt(h->TextePrimaire, std::string(texte));
+    octets::PutShortString(h->TextePrimaire, 255, texte);
     XiChercher(h, IndexLignesResponsables::Texte);
     if (XiResultat == 0 || XiNumeroCourant(h) == 0)
         return nombre;

@@ -7,6 +7,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Octets.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
 #include "framework/time/ComparaisonCles.h"
@@ -89,15 +90,6 @@ void TriEnAttenteSi(uint8_t colonne)
 {
     if (EtatTriListes().TriSalles == colonne)
         EtatTriListes().TriSallesEnAttente = true;
-}
-
-void EcrireTexteCourt(uint8_t (&zone)[256], const std::string& utf8)
-{
-    std::string brut = Utf8VersWindows1252(utf8);
-    if (brut.size() > 255)
-        brut.resize(255);
-    zone[0] = static_cast<uint8_t>(brut.size());
-    std::memcpy(zone + 1, brut.data(), brut.size());
 }
 
 void CreerLignes(TContenuListeSalles& c)
@@ -598,7 +590,7 @@ void TrierContenuListeSalles(TContenuListeSalles& c, uint8_t colonne)
         cles[salleLigne] = cle;
         XiLireArticle(h, numero);
         EcrireCle(*h, cle);
-        EcrireTexteCourt(h->TexteRecherche, recherche);
+        octets::PutShortString(h->TexteRecherche, 255, recherche);
         XiModifier(h);
     }
 }
@@ -737,7 +729,7 @@ uint32_t ChercherLigneSalle(std::string_view texte)
         return 0;
     const uint32_t nombre = XiNombreArticles(h);
     XiPositionGuard garde(h);
-    EcrireTexteCourt(h->TexteRecherche, std::string(texte));
+    octets::PutShortString(h->TexteRecherche, 255, texte);
     XiChercher(h, IndexLignesSalles::Recherche);
     if (XiResultat == 0 || XiNumeroCourant(h) == 0)
         return nombre;
