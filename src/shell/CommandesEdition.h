@@ -57,7 +57,6 @@ struct TCrochetsEditionRessources {
     // the subject weights' rows.
     std::function<void(uint8_t genre)> ToutSelectionner;
     std::function<void()> ToutSelectionnerPoidsMatieres;
-    VOK_ATTEND(ToutSelectionnerPoidsMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void()> ModifierCouleurMatieres;
     std::function<void()> ModifierSiteSalles;
     VOK_ATTEND(ModifierSiteSalles, "lists/ui/FicListeSalle", "la liste des salles");
@@ -81,7 +80,6 @@ struct TCrochetsEditionRessources {
     std::function<void(uint8_t genre)> AffecterDiscipline;
     // Shows the pedagogical weight window, made first when it does not exist.
     std::function<void()> AfficherPoidsPedagogique;
-    VOK_ATTEND(AfficherPoidsPedagogique, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void(uint8_t genre)> AffecterEffectif;
     std::function<void(uint8_t genre)> AffecterNiveau;
     std::function<void()> AffecterMEFClasses;
@@ -113,7 +111,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> SupprimerElevesDesParties;
     VOK_ATTEND(SupprimerElevesDesParties, "lists/ui/FicPartieElevesEnCommun", "les élèves communs aux parties");
     std::function<void()> ReinitialiserContraintesMatieres;
-    VOK_ATTEND(ReinitialiserContraintesMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void()> LibererSalles;
     VOK_ATTEND(LibererSalles, "lists/ui/FicListeSalle", "la liste des salles");
     std::function<void()> SupprimerNomGroupe;
@@ -127,7 +124,6 @@ struct TCrochetsEditionRessources {
     // columns changed.
     std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>
         PersonnaliserColonnes;
-    VOK_ATTEND(PersonnaliserColonnes, "lists/ui/Ficcolon", "le choix des colonnes");
     // The sort key of the list of that genre (teachers, classes), and its re-sort.
     std::function<int32_t(uint8_t genre)> CleTri;
     std::function<void(uint8_t genre)> Trier;

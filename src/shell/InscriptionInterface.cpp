@@ -239,6 +239,12 @@ void InscrireUnitesDeLInterface()
                                    CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
+    // The plain list display and the teacher, subject and class distribution lists.
+    InscrireListesProfesseursMatieres({CrochetsDesCommandesEdition().Ressources.ToutSelectionnerPoidsMatieres,
+                                       CrochetsDesCommandesEdition().Ressources.AfficherPoidsPedagogique,
+                                       CrochetsDesCommandesEdition().Ressources.ReinitialiserContraintesMatieres,
+                                       CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes,
+                                       CrochetsDeLaFicheListeCours().PersonnaliserColonnes});
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

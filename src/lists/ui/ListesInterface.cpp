@@ -1,6 +1,8 @@
 #include "lists/ui/ListesInterface.h"
 
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicheAffichageEnListe.h"
+#include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheEtatDebutCours.h"
 #include "lists/ui/FicheListeVSProfesseurs.h"
 #include "lists/ui/FicVoirC.h"
@@ -17,4 +19,11 @@ void InscrireListesInterface(std::function<void(bool, bool)>& afficherColonnesPe
     InscrireFicVoirC();
     InscrireFicheEtatDebutCours();
     InscrireFicheListeVSProfesseurs();
+}
+
+void InscrireListesProfesseursMatieres(const TListesProfesseursMatieresShell& shell)
+{
+    InscrireFicheAffichageEnListe(
+        {shell.ToutSelectionnerPoidsMatieres, shell.AfficherPoidsPedagogique, shell.ReinitialiserContraintesMatieres});
+    InscrireFicheEditionDesListes(shell.PersonnaliserColonnes, shell.PersonnaliserColonnesCours);
 }
