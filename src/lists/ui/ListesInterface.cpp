@@ -4,6 +4,8 @@
 #include "lists/ui/FicheAffichageEnListe.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheEtatDebutCours.h"
+#include "lists/ui/FicheListeMatieres.h"
+#include "lists/ui/FicheListeProfesseurs.h"
 #include "lists/ui/FicheListeVSProfesseurs.h"
 #include "lists/ui/FicVoirC.h"
 #include "lists/ui/ServicesInterface.h"
@@ -26,4 +28,6 @@ void InscrireListesProfesseursMatieres(const TListesProfesseursMatieresShell& sh
     InscrireFicheAffichageEnListe(
         {shell.ToutSelectionnerPoidsMatieres, shell.AfficherPoidsPedagogique, shell.ReinitialiserContraintesMatieres});
     InscrireFicheEditionDesListes(shell.PersonnaliserColonnes, shell.PersonnaliserColonnesCours);
+    InscrireFicheListeProfesseurs();
+    InscrireFicheListeMatieres();
 }
