@@ -60,6 +60,7 @@
 #include "controls/WinAffichage.h"
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/MenusTitresListes.h"
+#include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
@@ -104,6 +105,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);

@@ -119,6 +119,9 @@ TFicheEditionDesListes::TFicheEditionDesListes(TQxSkinListe* liste, uint8_t genr
     BtnFermer->SetCaption(TexteTraduit("FicColonBtnFermer"));
     BtnFermer->SetDefault(true);
 
+    // The layout of the small panel, which a list of twenty columns or more keeps.
+    Disposer(fcol::HauteurPetitPanneau);
+
     BtnFermer->OnClick = [this](QObject*) { done(1); };
     BtnAnnuler->OnClick = [this](QObject*) { BtnAnnulerClick(); };
     LargeursParDefaut->OnClick = [this](QObject*) { LargeursParDefautClick(); };
@@ -255,8 +258,14 @@ void TFicheEditionDesListes::RemplirChoixColonnes()
         TVokStringList* g = t->ListeOrigine->Liste();
         hauteur = g->ListLineWidth() * (n - 1) + n * g->DefaultRowHeight() + 2 * TQxSkinListe::LargeurTraitListe() + 20;
     }
-    t->setGeometry(t->x(), t->y(), t->width(), hauteur);
-    const int32_t y = t->y() + hauteur + 4;
+    Disposer(hauteur);
+}
+
+void TFicheEditionDesListes::Disposer(int32_t hauteurPanneau)
+{
+    TQxSkinTransfert* t = VokSelectionColonnes;
+    t->setGeometry(t->x(), t->y(), t->width(), hauteurPanneau);
+    const int32_t y = t->y() + hauteurPanneau + 4;
     LargeursParDefaut->setGeometry(t->x(), y, 230, 25);
     BtnAnnuler->setGeometry(t->x() + t->width() - 160, y + 30, 75, 25);
     BtnFermer->setGeometry(t->x() + t->width() - 80, y + 30, 75, 25);

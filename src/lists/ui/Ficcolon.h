@@ -50,6 +50,8 @@ protected:
 
 private:
     void Deplacer(uint32_t source, uint32_t cible);
+    // The transfer panel at that height, the buttons under it, the window fitted to them.
+    void Disposer(int32_t hauteurPanneau);
     void EcrirePositions();
 
     TQxSkinListe* FListe;

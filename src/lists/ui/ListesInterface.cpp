@@ -6,6 +6,7 @@
 #include "lists/ui/FicheEtatDebutCours.h"
 #include "lists/ui/FicheListeMatieres.h"
 #include "lists/ui/FicheListeProfesseurs.h"
+#include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/FicheListeVSProfesseurs.h"
 #include "lists/ui/FicVoirC.h"
 #include "lists/ui/ServicesInterface.h"
@@ -30,4 +31,5 @@ void InscrireListesProfesseursMatieres(const TListesProfesseursMatieresShell& sh
     InscrireFicheEditionDesListes(shell.PersonnaliserColonnes, shell.PersonnaliserColonnesCours);
     InscrireFicheListeProfesseurs();
     InscrireFicheListeMatieres();
+    InscrireFicheListeRepartitionClasses();
 }

@@ -289,7 +289,6 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListePoleDisciplinaire", "lists/ui/FicheListePoleDisciplinaire", "les fenêtres de listes et de ressources"},
     {"TFicheListeProfesseurRencontre", "meetings/ui/FicheListeProfesseurRencontre", "les rencontres"},
     {"TFicheListeRencontre", "meetings/ui/FicheListeRencontre", "les rencontres"},
-    {"TFicheListeRepartitionClasses", "repartition/ui/FicheListeRepartitionClasses", "la répartition des services"},
     {"TFicheListeResponsables", "lists/ui/FicheListeResponsables", "les fenêtres de listes et de ressources"},
     {"TFicheListeSalles", "lists/ui/FicheListeSalles", "les fenêtres de listes et de ressources"},
     {"TFicheListeSessionRencontre", "meetings/ui/FicheListeSessionRencontre", "les rencontres"},

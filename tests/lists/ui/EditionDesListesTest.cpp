@@ -4,12 +4,15 @@
 #include "lists/WinTri.h"
 
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinTransfert.h"
 #include "datafile/Xi.h"
 #include "support/GardeValeur.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include <QtTest/QTest>
 
 #include <cstring>
 #include <map>
@@ -178,6 +181,59 @@ TEST_F(EditionDesListes, MovingUpPutsTheColumnAtItsNeighboursPlaceAndRewritesPos
     EXPECT_EQ(TableColonnes()->Position, static_cast<uint32_t>(avant));
     ASSERT_TRUE(XiRevenir(TableColonnes(), code));
     EXPECT_EQ(TableColonnes()->Position, static_cast<uint32_t>(liste.PositionColonneNommee("ColMatiereCode")));
+}
+
+TEST_F(EditionDesListes, EscapeIsCancelOnceAChangeWasMade)
+{
+    const std::vector<uint8_t> avant = Octets();
+    Ouvrir(GenreListeColonnes::Matieres);
+    // Nothing changed yet: Escape closes, nothing to give back.
+    QTest::keyClick(fiche.get(), Qt::Key_Escape);
+    EXPECT_FALSE(fiche->isVisible());
+    fiche.reset();
+    EXPECT_EQ(applications, 0);
+    Ouvrir(GenreListeColonnes::Matieres);
+    TQxSkinTransfert& t = *fiche->VokSelectionColonnes;
+    const uint32_t famille = Numero(3, 2, "ColMatiereFamille");
+    ASSERT_TRUE(RetirerDeListe(famille, t.ElementsDestination));
+    AjouterDansListeTriee(famille, t.ElementsOrigine);
+    fiche->VokSelectionColonnesListeChange();
+    fiche->activateWindow();
+    ASSERT_TRUE(fiche->BtnAnnuler->isEnabled());
+    ASSERT_NE(Octets(), avant);
+    QTest::keyClick(fiche.get(), Qt::Key_Escape);
+    EXPECT_FALSE(fiche->isVisible());
+    fiche.reset();
+    EXPECT_EQ(Octets(), avant);
+    EXPECT_EQ(applications, 1);
+}
+
+TEST_F(EditionDesListes, TwentyFiveOfferedColumnsKeepTheWindowAsDesigned)
+{
+    Ouvrir(GenreListeColonnes::Matieres);
+    const QRect panneau = fiche->VokSelectionColonnes->geometry();
+    const QRect fermer = fiche->BtnFermer->geometry();
+    const int32_t hauteur = fiche->height();
+    fiche.reset();
+    // Exactly 25 teacher columns offered in the timetable context.
+    int32_t offertes = 0;
+    {
+        TDefinitionColonne* t = TableColonnes();
+        XiPositionGuard garde(t);
+        for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
+            if (t->Contexte == 3 && t->GenreListe == GenreListeColonnes::Professeurs && t->Position != 0 &&
+                (t->Options & OptionsColonne::Proposee) != 0 && ++offertes > 25) {
+                t->Options &= static_cast<uint8_t>(~OptionsColonne::Proposee);
+                XiModifier(t);
+            }
+    }
+    ASSERT_GE(offertes, 25);
+    Ouvrir(GenreListeColonnes::Professeurs);
+    ASSERT_EQ(fiche->NombreColonnesProposees(), 25);
+    EXPECT_EQ(fiche->VokSelectionColonnes->geometry(), panneau);
+    EXPECT_EQ(fiche->BtnFermer->geometry(), fermer);
+    EXPECT_GT(fermer.top(), panneau.bottom()) << "the buttons stand under the panel, not over it";
+    EXPECT_EQ(fiche->height(), hauteur);
 }
 
 } // namespace edition_des_listes_test

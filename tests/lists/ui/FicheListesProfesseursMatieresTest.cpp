@@ -1,7 +1,9 @@
 #include "lists/ui/FicheListeMatieres.h"
 #include "lists/ui/FicheListeProfesseurs.h"
+#include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/MenusTitresListes.h"
 
+#include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinMatiere.h"
@@ -15,6 +17,10 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "grid/FicheAffPlanning.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "model/records/Classes.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/Disciplines.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
@@ -32,6 +38,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +287,74 @@ TEST_F(ListesProfesseursMatieres, SelectingSubjectsMakesTheFirstCurrent)
     EXPECT_EQ(XiNumeroCourant(cadre::Article<TMatiere>(TableMatiere)), InfosGenre(1).Selection.Elements[0]);
     EXPECT_EQ(CodeMatiereCourante(), "FRA");
     InfosGenre(1).Affichage = TAffichageListeParDefaut::Instance();
+}
+
+TEST_F(ListesProfesseursMatieres, TheListDisplaysHooksGoThroughTheGenresList)
+{
+    TFicheListeProfesseurs& f = Professeurs();
+    hote.show();
+    TRectangleAffichage rectangle{0, 0, 900, 500};
+    f.DimensionnerColonnes({}, rectangle);
+    InfosGenre(2).Affichage = std::shared_ptr<IAffichageListe>(profs.get(), [](IAffichageListe*) {});
+    std::vector<TLigneListePlanning> lignes;
+    CrochetsDuPlanning().ContenuListe(2, 0, lignes);
+    ASSERT_EQ(lignes.size(), 3u);
+    for (uint32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(lignes[i].Ressource, ProfesseurALaPosition(ContenuListeProfesseurs, i + 1));
+        EXPECT_EQ(lignes[i].Genre, 0);
+    }
+    CrochetsDuPlanning().SelectionnerLigneListe(2, 2);
+    ASSERT_EQ(InfosGenre(2).Selection.Nombre, 1u);
+    EXPECT_EQ(InfosGenre(2).Selection.Elements[0], lignes[1].Ressource);
+    // The resource alone in both selections and current, its row selected.
+    CrochetsDeFenetreGrilleZoom().SelectionnerRessourceDansListe(0, lignes[2].Ressource, false);
+    EXPECT_EQ(RessourceCourante().Numero, lignes[2].Ressource);
+    ASSERT_EQ(f.Liste()->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(ProfesseurALaPosition(ContenuListeProfesseurs, f.Liste()->LigneSelectionnee(1)), lignes[2].Ressource);
+    EXPECT_FALSE(f.AReconstruire());
+    CrochetsDesDonneesRessources().ListeARafraichir(0);
+    EXPECT_TRUE(f.AReconstruire());
+    InfosGenre(2).Affichage = TAffichageListeParDefaut::Instance();
+    // A genre without list window: no rows, no selection.
+    CrochetsDuPlanning().ContenuListe(5, 0, lignes);
+    EXPECT_TRUE(lignes.empty());
+    CrochetsDuPlanning().SelectionnerLigneListe(5, 1);
+    EXPECT_EQ(InfosGenre(5).Selection.Nombre, 0u);
+}
+
+TEST_F(ListesProfesseursMatieres, TheDistributionListIsReadOnlyAndWithoutHalfHourGapsByTheHour)
+{
+    genre = 3;
+    std::vector<uint32_t> classes;
+    for (const char* nom : {"6A", "5B", "4C"}) {
+        ASSERT_TRUE(CreerClasse(nom));
+        classes.push_back(XiNumeroCourant(cadre::Article<TClasse>(TableClasse)));
+    }
+    GardeValeur<int32_t> parHeure(InfosBase().NombrePlacesParHeure, 1);
+    EtatTriListes().TriClasses = IndiceColonneClasses("ColClasseTrouDemiHeure");
+    TFicheListeRepartitionClasses f;
+    InfosGenre(3).Affichage = std::shared_ptr<IAffichageListe>(&f, [](IAffichageListe*) {});
+    f.Integrer(&hote, 2);
+    TRectangleAffichage rectangle{0, 0, 400, 400};
+    f.DimensionnerColonnes({}, rectangle);
+    hote.show();
+    ASSERT_TRUE(ChercherDefinitionColonne(3, GenreListeColonnes::Classes, "ColClasseTrouDemiHeure"));
+    EXPECT_EQ(TableColonnes()->Options & OptionsColonne::Proposee, 0);
+    EXPECT_EQ(EtatTriListes().TriClasses, ColonneClasse::Nom);
+    EXPECT_EQ(f.Liste()->ColonneDeTri(1), "ColClasseNom");
+    EXPECT_EQ(f.Liste()->NombreColonnes(), 3);
+    EXPECT_EQ(f.Liste()->Liste()->VokOptions() & (AvecModification | AvecCreation), 0);
+    EXPECT_EQ(f.Liste()->RowCount() - f.Liste()->Liste()->FixedRows(), 3);
+    // Selecting rows: the first selected class is the one the displays show.
+    f.Liste()->CliquerLignes({2, 3});
+    ASSERT_EQ(InfosGenre(3).Selection.Nombre, 2u);
+    EXPECT_EQ(RessourceCourante().Genre, 2);
+    const uint32_t premier = std::min(ElementALaPositionClasses(ContenuListeClasses, 2),
+                                      ElementALaPositionClasses(ContenuListeClasses, 3));
+    EXPECT_EQ(InfosGenre(3).Selection.Elements[0], premier);
+    EXPECT_EQ(RessourceCourante().Numero, premier & 0xFFFF);
+    InfosGenre(3).Affichage = TAffichageListeParDefaut::Instance();
+    f.Vider();
 }
 
 } // namespace fiche_listes_professeurs_matieres_test
