@@ -222,6 +222,9 @@ void TFicheEditionDesListes::RemplirChoixColonnes()
         const char* cle = droite ? "FiccolonAffiches" : "FiccolonDisponibles";
         l->AjouterColonne(droite ? "3" : "1", 45, titre(cle), nullptr, cellule(droite), nullptr, "");
         l->AjouterColonne(droite ? "4" : "2", 137, titre(cle), nullptr, cellule(droite), nullptr, "");
+        // One title over both columns.
+        l->Liste()->AffecterFusion(droite ? "3" : "1", 0, 1);
+        l->Liste()->AffecterFusion(droite ? "4" : "2", 0, 1);
     }
     ReinitialiserListeCardinaux(t->ElementsOrigine);
     ReinitialiserListeCardinaux(t->ElementsDestination);

@@ -194,6 +194,9 @@ void TFicheListeMatieres::Remplir()
 {
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    // The title row, and the creation row while the list creates.
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
     DeclarerColonnes();
     FListe->SetNombreTris(1);
     AppliquerColonnes();

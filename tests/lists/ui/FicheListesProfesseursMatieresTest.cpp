@@ -16,6 +16,9 @@
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/files/VclFichi.h"
 #include "datafile/Xi.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -146,6 +149,21 @@ TEST_F(ListesProfesseursMatieres, GapHintsSpeakOfHoursOnlyWhenPlacesLastOneHour)
     EXPECT_EQ(profs->ConseilColonne("ColProfCodeGrade"), "  ");
     EXPECT_GT(profs->Liste()->IndiceColonne("ColProfTOP"), 0);
     EXPECT_LE(profs->Liste()->IndiceColonne("ColProfBidon"), 0);
+}
+
+TEST_F(ListesProfesseursMatieres, ShowingTheListsLeavesTheBaseUnmodified)
+{
+    TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
+    GardeValeur<bool> toutes(ToutesBasesModifiees, false);
+    // The teacher content gives the fixture's teachers their information records once.
+    Professeurs();
+    entree.SetModifie(false);
+    Professeurs();
+    EXPECT_FALSE(entree.Modifie()) << "teachers";
+    genre = 1;
+    Matieres();
+    EXPECT_FALSE(entree.Modifie()) << "subjects";
+    entree.SetModifie(false);
 }
 
 TEST_F(ListesProfesseursMatieres, AHiddenTeacherSortColumnSortsByName)
