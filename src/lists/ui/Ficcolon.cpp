@@ -187,14 +187,17 @@ void TFicheEditionDesListes::RemplirChoixColonnes()
     const auto titre = [](const char* cle) {
         return [cle](TVokStringList* l, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
             QPainter* p = l->Canvas();
-            if (p == nullptr || colonne != 0)
+            if (p == nullptr || colonne > 1)
                 return;
             p->save();
             QFont f = p->font();
             f.setBold(true);
             p->setFont(f);
+            // One title over both columns: each cell draws its own part of it.
+            p->setClipRect(rect);
             QRect toute = rect;
-            toute.setRight(rect.left() + 45 + 137);
+            toute.setLeft(colonne == 0 ? rect.left() : rect.left() - 45);
+            toute.setWidth(45 + 137);
             DessinerTexteCellule(*p, toute, 2, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE);
             p->restore();
         };
@@ -222,9 +225,6 @@ void TFicheEditionDesListes::RemplirChoixColonnes()
         const char* cle = droite ? "FiccolonAffiches" : "FiccolonDisponibles";
         l->AjouterColonne(droite ? "3" : "1", 45, titre(cle), nullptr, cellule(droite), nullptr, "");
         l->AjouterColonne(droite ? "4" : "2", 137, titre(cle), nullptr, cellule(droite), nullptr, "");
-        // One title over both columns.
-        l->Liste()->AffecterFusion(droite ? "3" : "1", 0, 1);
-        l->Liste()->AffecterFusion(droite ? "4" : "2", 0, 1);
     }
     ReinitialiserListeCardinaux(t->ElementsOrigine);
     ReinitialiserListeCardinaux(t->ElementsDestination);
