@@ -88,7 +88,8 @@ void SelectionnerLigneDuGenre(uint8_t genreAffichage, int32_t ligne)
     if (controle == nullptr || ligne < 1)
         return;
     controle->Liste()->ViderSelection();
-    controle->SelectionnerLigne(static_cast<uint32_t>(ligne + controle->Liste()->FixedRows() - 1));
+    // The list's selection holds data-row numbers, whatever its fixed rows.
+    controle->SelectionnerLigne(static_cast<uint32_t>(ligne));
     liste.LireSelection(InfosGenre(genreAffichage).Selection);
 }
 
