@@ -227,6 +227,8 @@ public:
     TColor CouleurTexteCreationSkin = clBlack;
     std::string LibelleCreationCourt;
     std::string LibelleCreationLong;
+    // True while the deletion event runs for rows dragged out of the list (not from the keyboard).
+    bool SuppressionGlissee() const { return FSuppressionGlissee; }
     // The custom marker of cbCustom; none draws no marker.
     QImage ImageCreationPerso;
 
@@ -421,6 +423,7 @@ protected:
     TEtatGrille FEtatGrille = TEtatGrille::gsNormal;
     int32_t FIndexTaille = 0, FPositionTaille = 0, FDecalageTaille = 0, FIndexDeplacement = 0,
             FPositionDeplacement = 0;
+    bool FSuppressionGlissee = false;
     bool FFantomeAffiche = false, FFantomeConseilAffiche = false, FRoutineSaisieEnCours = false,
          FEditionEnCours = false, FActionClavierEnCours = false, FViderAvantEdition = true,
          FConseilsSuspendus = false, FShowHintSauve = false;

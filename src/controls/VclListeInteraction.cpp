@@ -626,8 +626,11 @@ void TVokCustomList::mouseReleaseEvent(QMouseEvent* e)
         if (mode == ModeGlisserDeplacement)
             Deplacer(e->button(), e->modifiers(), point.x(), point.y());
         // Rows dropped back on the list stay.
-        else if (mode == ModeGlisserSuppression && !rect().contains(point))
+        else if (mode == ModeGlisserSuppression && !rect().contains(point)) {
+            FSuppressionGlissee = true;
             Supprimer();
+            FSuppressionGlissee = false;
+        }
         QAbstractScrollArea::mouseReleaseEvent(e);
         return;
     }

@@ -37,10 +37,8 @@ struct CrochetsPlanning {
     // order; the rooms list takes the planning's flags.
     std::function<void(uint8_t genreAffichage, uint32_t drapeauxSalles, std::vector<TLigneListePlanning>& lignes)>
         ContenuListe;
-    VOK_ATTEND(ContenuListe, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes et de ressources");
     // The list's selection becomes that row alone.
     std::function<void(uint8_t genreAffichage, int32_t ligne)> SelectionnerLigneListe;
-    VOK_ATTEND(SelectionnerLigneListe, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes et de ressources");
     // The resident selection dialog for a resource genre, beside the button that asked; false when not
     // confirmed.
     std::function<bool(uint8_t genre, std::vector<uint32_t>& choisis, const QWidget* bouton)> PreparerSelection;

@@ -63,15 +63,12 @@ struct CrochetsFenetreGrilleZoom {
     // A dropped resource made visible in the list window of its genre (true: the list must be rebuilt), then
     // selected there as the shell's current resource (with a rebuild of the list when asked).
     std::function<bool(uint8_t genre, uint32_t ressource)> RendreRessourceVisibleDansListe;
-    VOK_ATTEND(RendreRessourceVisibleDansListe, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
     std::function<void(uint8_t genre, uint32_t ressource, bool reconstruire)> SelectionnerRessourceDansListe;
-    VOK_ATTEND(SelectionnerRessourceDansListe, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
     // A drop that takes the timetable to another resource's display: the course lists save their selection
     // first and restore it after; the current list window is refreshed with reset when the display stays.
     std::function<void()> SauverSelectionCours;
     std::function<void()> RestaurerSelectionCours;
     std::function<void()> ActualiserListeCourante;
-    VOK_ATTEND(ActualiserListeCourante, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
     // The per-genre display option of a list genre (whether a part of class keeps the other panes).
     std::function<bool(uint8_t genreListe)> OptionAffichageGenre;
     // The main window shows a display by its path ("VOK.CLA.VOK").

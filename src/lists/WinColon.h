@@ -57,23 +57,23 @@ constexpr uint32_t IndexColonnesCle = 1, IndexColonnesPosition = 2, IndexColonne
 struct CrochetsColonnes {
     // The id of the current workgroup, the context of the lists it shows.
     std::function<uint8_t()> ContexteCourant;
-    VOK_ATTEND(ContexteCourant, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (le groupe de travail courant)");
+    VOK_PAR_INTERFACE(ContexteCourant, "shell/workgroups/GroupesDeTravailVOK", "les groupes de travail");
     // The display width class (1 to 7) of the main window's display area; 1 while unset.
     std::function<uint8_t()> ClasseLargeur;
-    VOK_ATTEND(ClasseLargeur, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (la taille de l'affichage)");
+    VOK_PAR_INTERFACE(ClasseLargeur, "shell/workgroups/GroupesDeTravailVOK", "les groupes de travail");
     // The statistics modes of the teacher and class lists applied to their column definitions.
     std::function<void()> AppliquerModesStatistiques;
     VOK_ATTEND(AppliquerModesStatistiques, "lists/ui/RoutinesColonnes", "les routines de colonnes des listes");
     // An open room list shows "ColSalleSite" or not, and the open site list "ColNomSite", by multi-site.
     std::function<void(bool multiSite)> AppliquerSitesAuxListes;
-    VOK_ATTEND(AppliquerSitesAuxListes, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
+    VOK_PAR_INTERFACE(AppliquerSitesAuxListes, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The current display laid out again (its genre, or the shell's pending flag, asks for it).
     std::function<void()> RedisposerAffichageCourant;
-    VOK_ATTEND(RedisposerAffichageCourant, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
+    VOK_PAR_INTERFACE(RedisposerAffichageCourant, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The list window of the current display refreshed when the display shows one of the genres
     // (display genres: 3 classes, 5 groups, 7 courses).
     std::function<void(const std::vector<uint8_t>& genres)> ActualiserListeSiAffichee;
-    VOK_ATTEND(ActualiserListeSiAffichee, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
+    VOK_PAR_INTERFACE(ActualiserListeSiAffichee, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The default order of the school-life teacher list applied to the teacher list of context 4.
     std::function<void()> OrdreListeVieScolaire;
     VOK_PAR_INTERFACE(OrdreListeVieScolaire, "lists/ui/FicheListeVSProfesseurs", "la liste des fiches de service");

@@ -109,16 +109,16 @@ struct CrochetsTriListes {
     // The list window of a display genre (1 subjects, 2 teachers, 3 classes, 4 students, 5 groups, 6 rooms,
     // 17 guardians), when open, selects again the genre's current selection: its rows moved.
     std::function<void(uint8_t genreAffichage)> Reselectionner;
-    VOK_ATTEND(Reselectionner, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
+    VOK_PAR_INTERFACE(Reselectionner, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The list window of a display genre refreshed (its Actualiser).
     std::function<void(uint8_t genreAffichage)> ActualiserListe;
-    VOK_ATTEND(ActualiserListe, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
+    VOK_PAR_INTERFACE(ActualiserListe, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The resource genre (0 teacher, 1 group, 2 class, 4 room) of the current list; 255 for none.
     std::function<uint8_t()> GenreListeCourant;
-    VOK_ATTEND(GenreListeCourant, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
+    VOK_PAR_INTERFACE(GenreListeCourant, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The displays refreshed after a sort, told whether the current display shows courses.
     std::function<void()> ActualiserAffichages;
-    VOK_ATTEND(ActualiserAffichages, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
+    VOK_PAR_INTERFACE(ActualiserAffichages, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The course selection kept across a re-sort of the courses.
     std::function<void()> SauverSelectionCours;
     VOK_PAR_INTERFACE(SauverSelectionCours, "courses/ui/FicheListeCours", "la liste des cours");

@@ -185,7 +185,7 @@ struct CrochetsFusion {
     // After the data phase, and after the merge (destination current), in this order.
     std::function<void()> ReconstruireOccupationAnnuelle;
     std::function<void()> RafraichirRelationsClassesMatieres;
-    VOK_ATTEND(RafraichirRelationsClassesMatieres, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(RafraichirRelationsClassesMatieres, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
     std::function<void()> AppliquerToutesLesAbsences;
     std::function<void(uint32_t numero)> ActualiserCours;
     VOK_PAR_INTERFACE(ActualiserCours, "courses/ui/FicheListeCours", "la liste des cours");

@@ -57,7 +57,6 @@ struct TCrochetsEditionRessources {
     // the subject weights' rows.
     std::function<void(uint8_t genre)> ToutSelectionner;
     std::function<void()> ToutSelectionnerPoidsMatieres;
-    VOK_ATTEND(ToutSelectionnerPoidsMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void()> ModifierCouleurMatieres;
     std::function<void()> ModifierSiteSalles;
     // The room entry window, in capacity mode or in number-of-rooms mode.
@@ -78,7 +77,6 @@ struct TCrochetsEditionRessources {
     std::function<void(uint8_t genre)> AffecterDiscipline;
     // Shows the pedagogical weight window, made first when it does not exist.
     std::function<void()> AfficherPoidsPedagogique;
-    VOK_ATTEND(AfficherPoidsPedagogique, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void(uint8_t genre)> AffecterEffectif;
     std::function<void(uint8_t genre)> AffecterNiveau;
     std::function<void()> AffecterMEFClasses;
@@ -108,7 +106,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> SupprimerElevesDesParties;
     VOK_ATTEND(SupprimerElevesDesParties, "lists/ui/FicPartieElevesEnCommun", "les élèves communs aux parties");
     std::function<void()> ReinitialiserContraintesMatieres;
-    VOK_ATTEND(ReinitialiserContraintesMatieres, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes (les poids pédagogiques des matières)");
     std::function<void()> LibererSalles;
     std::function<void()> SupprimerNomGroupe;
     VOK_ATTEND(SupprimerNomGroupe, "lists/ui/FicListeGroupe", "la liste des groupes");
@@ -121,7 +118,6 @@ struct TCrochetsEditionRessources {
     // columns changed.
     std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>
         PersonnaliserColonnes;
-    VOK_ATTEND(PersonnaliserColonnes, "lists/ui/Ficcolon", "le choix des colonnes");
     // The sort key of the list of that genre (teachers, classes), and its re-sort.
     std::function<int32_t(uint8_t genre)> CleTri;
     std::function<void(uint8_t genre)> Trier;

@@ -62,6 +62,8 @@
 #include "controls/WinAffichage.h"
 #include "lists/ChangementCalendrierClasses.h"
 #include "lists/ui/ListesInterface.h"
+#include "lists/ui/MenusTitresListes.h"
+#include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/FicListeSalle.h"
 #include "lists/ui/WinAffClasse.h"
@@ -111,6 +113,8 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesChoixNomenclatures);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
@@ -263,6 +267,12 @@ void InscrireUnitesDeLInterface()
     // The reference-list editor and its two hours commands.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
                           CrochetsDesCommandesEdition().Ressources.AffecterDecharge);
+    // The plain list display and the teacher, subject and class distribution lists.
+    InscrireListesProfesseursMatieres({CrochetsDesCommandesEdition().Ressources.ToutSelectionnerPoidsMatieres,
+                                       CrochetsDesCommandesEdition().Ressources.AfficherPoidsPedagogique,
+                                       CrochetsDesCommandesEdition().Ressources.ReinitialiserContraintesMatieres,
+                                       CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes,
+                                       CrochetsDeLaFicheListeCours().PersonnaliserColonnes});
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -35,6 +35,8 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "lists/ui/FicSelec.h"
 #include "framework/base/Crochets.h"
+#include "lists/ui/MenusTitresListes.h"
+#include "shell/workgroups/MenusFamilles.h"
 #include "placement/results/WinBoucl.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "placement/ui/FicCalcu.h"
@@ -161,6 +163,9 @@ using namespace liens_fenetres;
 void InscrireLiensFenetres()
 {
     VOK_UNITE_INSCRITE();
+    // ---- The menus under the family and council-period titles of the lists choose on the main screen.
+    CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;
+    CrochetsDesMenusTitresListes().ChoisirPeriodeSession = ChoisirPeriodeSessionParMenu;
     // ---- The placement windows that the Placement, Solver and Optimise menus open.
     CrochetsCommandesPlacement& placement = CrochetsDesCommandesPlacement();
     placement.MinimiserPermanences = AfficherMinimiseurPermanence;

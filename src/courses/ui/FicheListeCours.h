@@ -63,7 +63,6 @@ int32_t LignesASauterEdition(int32_t colonne, int32_t restantes, const std::func
 struct CrochetsFicheListeCours {
     // The column customisation window on a list (variant 0), then the definitions applied again.
     std::function<void(TQxSkinListe& liste, const std::function<void()>& appliquer)> PersonnaliserColonnes;
-    VOK_ATTEND(PersonnaliserColonnes, "lists/ui/Ficcolon", "le choix des colonnes");
     // The export blockers of the current course toward the sibling product (0 when it is not exported).
     std::function<uint16_t()> BloqueursExport;
     VOK_ATTEND(BloqueursExport, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");

@@ -2,7 +2,12 @@
 
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheAffEquipe.h"
+#include "lists/ui/FicheAffichageEnListe.h"
+#include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheEtatDebutCours.h"
+#include "lists/ui/FicheListeMatieres.h"
+#include "lists/ui/FicheListeProfesseurs.h"
+#include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/FicheListeVSProfesseurs.h"
 #include "lists/ui/FicVoirC.h"
 #include "lists/ui/ServicesInterface.h"
@@ -19,4 +24,14 @@ void InscrireListesInterface(std::function<void(bool, bool)>& afficherColonnesPe
     InscrireFicheEtatDebutCours();
     InscrireFicheAffEquipe();
     InscrireFicheListeVSProfesseurs();
+}
+
+void InscrireListesProfesseursMatieres(const TListesProfesseursMatieresShell& shell)
+{
+    InscrireFicheAffichageEnListe(
+        {shell.ToutSelectionnerPoidsMatieres, shell.AfficherPoidsPedagogique, shell.ReinitialiserContraintesMatieres});
+    InscrireFicheEditionDesListes(shell.PersonnaliserColonnes, shell.PersonnaliserColonnesCours);
+    InscrireFicheListeProfesseurs();
+    InscrireFicheListeMatieres();
+    InscrireFicheListeRepartitionClasses();
 }

@@ -439,6 +439,10 @@ void MontrerMatiereCourante()
         // The current subject's own row, whatever the order of the list.
         if (const uint32_t ligne = LigneDeMatiere(XiNumeroCourant(h)))
             fiche->Liste()->SelectionnerLigne(ligne);
+        // The sort selects the genre's selection again on the moved rows: it is that subject too.
+        TypeInfosListe& infos = InfosGenre(GenreMatieres);
+        ReinitialiserListeCardinaux(infos.Selection);
+        AjouterDansListeTriee(XiNumeroCourant(h), infos.Selection);
     }
     TrierListeMatieres(0, false, true);
 }

@@ -179,13 +179,13 @@ struct CrochetsAnneeScolaire {
     VOK_PAR_INTERFACE(SousFenetreAttente, "lists/ui/ServicesInterface", "les services de l'interface");
     // The week-domain displays are refreshed.
     std::function<void()> RafraichirDomainesSemaines;
-    VOK_ATTEND(RafraichirDomainesSemaines, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(RafraichirDomainesSemaines, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
     // The shared week set of the year is computed again (weeks 1 to the last week).
     std::function<void()> CalculerSemainesAnnee;
     // The windows show the new dates: labels, current display, absence week list, school-year
     // window, focus back to the parameters window.
     std::function<void(double premiere, double derniere)> ApresChangementDates;
-    VOK_ATTEND(ApresChangementDates, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(ApresChangementDates, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
 };
 VOK_CROCHETS(CrochetsAnneeScolaire, JoursFeries, AbsencesHorsSemaines, ConseilsHorsDates, SessionsPartielles,
              Dialogue, SousFenetreAttente, RafraichirDomainesSemaines, CalculerSemainesAnnee, ApresChangementDates);

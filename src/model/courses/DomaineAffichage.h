@@ -35,7 +35,7 @@ void CalculerCoursDansDomainePourPeriode(uint32_t periode);
 struct CrochetsDomaineAffichage {
     // Step 3: the placement's course caches (per teacher and per class) cleared, their lists refreshed.
     std::function<void()> MettreAJourCachesCours;
-    VOK_ATTEND(MettreAJourCachesCours, "lists/ui/FicheAffichageEnListe", "les listes des professeurs et des classes (leurs caches de cours)");
+    VOK_PAR_INTERFACE(MettreAJourCachesCours, "lists/ui/FicheAffichageEnListe", "les listes des professeurs et des classes (leurs caches de cours)");
     // Step 4: every display refreshed (the lists, the current display, the grids outside the councils).
     std::function<void()> RafraichirAffichages;
     VOK_PAR_INTERFACE(RafraichirAffichages, "shell/workgroups/GroupesDeTravailVOK", "les affichages de la fenêtre principale");

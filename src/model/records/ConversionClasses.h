@@ -30,7 +30,7 @@ struct CrochetsConversionClasses {
     // Once done: the courses concerned marked to be placed again, the classes to update, the course
     // context and the displays refreshed.
     std::function<void(const std::vector<uint32_t>& cours)> ApresConversion;
-    VOK_ATTEND(ApresConversion, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(ApresConversion, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
 };
 VOK_CROCHETS(CrochetsConversionClasses, ConseilsCrees, OccupationsCompatibles, MettreAJourCorrespondanceGEP,
              ChangerGenrePrecisions, StatistiquesClasses, ApresConversion);

@@ -49,7 +49,7 @@ struct CrochetsDonneesRessources {
     VOK_ATTEND(ApresRecalculProfesseur, "absences/CoursNonAssures", "les absences et le prévisionnel");
     // The list of the genre is to be refreshed when it is shown again.
     std::function<void(uint8_t genre)> ListeARafraichir;
-    VOK_ATTEND(ListeARafraichir, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(ListeARafraichir, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
 };
 VOK_CROCHETS(CrochetsDonneesRessources, ParcourirCoursDeRessource, ParcourirRessourcesDuCoursCourant,
              OccupationMaxProfesseur, ApresRecalculProfesseur, ListeARafraichir);

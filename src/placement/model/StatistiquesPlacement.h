@@ -68,7 +68,7 @@ void LibererTableStatistiques();
 struct CrochetsStatistiquesPlacement {
     // The list of the current genre refreshed when it is teachers or classes and shows its statistics.
     std::function<void()> RafraichirListeStatistiques;
-    VOK_ATTEND(RafraichirListeStatistiques, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
+    VOK_PAR_INTERFACE(RafraichirListeStatistiques, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
 };
 VOK_CROCHETS(CrochetsStatistiquesPlacement, RafraichirListeStatistiques);
 CrochetsStatistiquesPlacement& CrochetsDesStatistiquesPlacement();

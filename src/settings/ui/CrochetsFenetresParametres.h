@@ -99,7 +99,6 @@ struct CrochetsFenetresParametres {
     VOK_ATTEND(OublierObjetFamille, "lists/WinAffFamille", "les colonnes de familles des listes");
     // The pending re-sort of the current list, then its display refreshed.
     std::function<void()> TrierListeCourante;
-    VOK_ATTEND(TrierListeCourante, "lists/ui/FicheAffichageEnListe", "les listes de ressources");
 
     // ---- the placement's windows and the absences
     // The study-hall display current: its ranges rebuilt and refreshed.

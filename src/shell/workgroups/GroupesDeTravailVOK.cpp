@@ -30,6 +30,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/courses/DomaineAffichage.h"
+#include "lists/WinColon.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "controls/FormAffichageVOK.h"
@@ -667,6 +668,9 @@ void InscrireGroupesDeTravail()
         return GroupesDeTravailVOK() != nullptr ? GroupesDeTravailVOK()->FicheAffichageCourante() : nullptr;
     };
     CrochetsDesGroupesDeTravail().OublierVoletsGrille = OublierVoletsGrilleZoom;
+    // The lists take their columns for the current workgroup and the display area's width class.
+    CrochetsDesColonnes().ContexteCourant = [] { return NumeroGroupeDeTravailCourant; };
+    CrochetsDesColonnes().ClasseLargeur = [] { return static_cast<uint8_t>(EtapesTailleAffichage.Largeur); };
     CrochetsAffichages& affichages = CrochetsDesAffichages();
     affichages.GenreAffichageCourant = [] {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();

@@ -1,0 +1,386 @@
+#include "lists/ui/FicheListeMatieres.h"
+
+#include "lists/WinColon.h"
+#include "lists/WinMatiere.h"
+#include "lists/WinTri.h"
+#include "lists/ui/Ficcolon.h"
+#include "lists/ui/MenusTitresListes.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/WinMatiere.h"
+#include "settings/GenresFamilles.h"
+
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace fiche_liste_matieres {
+
+constexpr uint8_t GenreMatieres = 1;
+
+constexpr struct {
+    std::string_view Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    uint8_t Colonne;
+} Colonnes[] = {
+    {"ColMatiereCouleur", 30, "FicListeMatiereHintCouleur", ColonneMatiere::Couleur},
+    {"ColMatiereCode", 96, "FicListeMatiereHintCode", ColonneMatiere::Code},
+    {"ColMatiereLibelle", 140, "FicListeMatiereHintLibelle", ColonneMatiere::Libelle},
+    {"ColMatiereDiscipline", 96, "FicListeMatiereHintDiscipline", ColonneMatiere::Discipline},
+    {"ColMatiereEffectifParGroupe", 30, "FicListeMatiereHintEffectifParGroupe", ColonneMatiere::EffectifParGroupe},
+    {"ColMatiereFamille", 96, "FicListeMatiereHintFamille", ColonneMatiere::Famille},
+};
+
+constexpr uint32_t Argent = 0xC0C0C0;
+
+TMatiere* Table() { return cadre::Article<TMatiere>(TableMatiere); }
+
+// The subject at a position of the extraction index, made current; false past the end.
+bool LireMatiereALaLigne(uint32_t ligne)
+{
+    const uint32_t m = MatiereALaLigne(ligne);
+    return m != 0 && XiLireArticle(Table(), m);
+}
+
+// The value the continued entry stops on: still unset for the current subject.
+bool ValeurNonRenseignee(uint8_t colonne)
+{
+    const TMatiere& m = *Table();
+    switch (colonne) {
+    case ColonneMatiere::Couleur: return m.CouleurMatiere == Argent;
+    case ColonneMatiere::Discipline: return m.Discipline < 2;
+    case ColonneMatiere::Famille: {
+        const auto& f = CrochetsDeLaListeMatieresUI().SousFamilleMatiere;
+        return f && f(XiNumeroCourant(Table())).empty();
+    }
+    default: return false;
+    }
+}
+
+} // namespace fiche_liste_matieres
+namespace flm = fiche_liste_matieres;
+
+void SelectionMatieresChangee()
+{
+    TypeInfosListe& infos = InfosGenre(flm::GenreMatieres);
+    infos.Affichage->LireSelection(infos.Selection);
+    infos.Affichage->EcrireSelection(infos.Selection);
+    if (!ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    if (TMatiere* h = flm::Table()) {
+        // A selection the user just made counts even while the second selection is empty.
+        if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
+            const uint32_t m = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
+            XiLireArticle(h, m);
+        } else {
+            XiPremier(h, 0);
+        }
+    }
+    ActualiserAffichages(true, false, false, 0);
+}
+
+TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMatieres(parent)
+{
+    setObjectName(QStringLiteral("FicheListeMatieres"));
+    FPanelFenetre = new TQxSkinPanel(this);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreMatieres"));
+    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeMatieres"));
+    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreMatieres"));
+    FPanelTitre->SetCaption(QStringLiteral("Liste Matières"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeMatieres"));
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    FListe->SetAvecBoutonCle(true);
+    QLabel* compte = FListe->LibelleExtraction().Label();
+    if (compte != nullptr) {
+        compte->setAlignment(Qt::AlignCenter);
+        QFont police = compte->font();
+        police.setBold(true);
+        compte->setFont(police);
+        compte->setStyleSheet(QStringLiteral("color: white"));
+    }
+
+    FListe->SurSauverPointeurs = [](QObject*) { XiEmpiler(flm::Table()); };
+    FListe->SurRestaurerPointeurs = [](QObject*) { XiDepiler(flm::Table()); };
+    FListe->SurAccederAuPremier = [this](QObject*, TListCoord cellule) {
+        flm::LireMatiereALaLigne(static_cast<uint32_t>(std::max(cellule.Y - FListe->Liste()->FixedRows() + 1, 1)));
+        return false;
+    };
+    FListe->SurAvancer = [](QObject*, TListCoord) { return XiSuivant(flm::Table(), IndexMatieresExtraites); };
+    FListe->SurParseur = [this](QObject*, const std::string& texte) {
+        const int32_t premiere = FListe->NombreLignesSelectionnees() > 0
+                                     ? static_cast<int32_t>(FListe->LigneSelectionnee(1))
+                                     : 0;
+        return ChercherMatiereTapee(texte, premiere);
+    };
+    FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t ligne) {
+        TMatiere* h = flm::Table();
+        if (h == nullptr)
+            return std::string();
+        XiPositionGuard garde(h);
+        return flm::LireMatiereALaLigne(static_cast<uint32_t>(std::max(ligne, 1))) ? LibelleMatiereCourante()
+                                                                                  : std::string();
+    };
+    FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
+    FListe->SurRequeteModification = FListe->SurRequeteCreation;
+    FListe->SurRequeteSuppression = FListe->SurRequeteCreation;
+    FListe->SurSelection = [](QObject*) { SelectionMatieresChangee(); };
+    FListe->SurSuppression = [](QObject*) {
+        if (!cadre::ModeConsultation())
+            SupprimerMatieresSelectionnees();
+    };
+    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeMatieresSurTrierColonnes(); };
+    FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
+                                         TListCoord& suivant) { ListeMatieresSurContinuerEdition(liste, cellule, suivant); };
+    FListe->SurTerminerEdition = [this](TVokCustomList*) { ListeMatieresSurTerminerEdition(); };
+    FListe->SurAfficherInfos = [this](QObject*) {
+        if (!BaseChargee(0) || flm::Table() == nullptr)
+            return;
+        int32_t total = 0, affiches = 0, choisis = 0;
+        Compteurs(total, affiches, choisis);
+        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+    };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeur(colonne); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositions(); };
+    FListe->OnBoutonCleClick = [this](QObject*) {
+        PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Matieres, [this] { AppliquerColonnes(); });
+    };
+    FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        ListeMatieresMouseDown(bouton, x, y);
+    };
+    FPanelFenetre->hide();
+}
+
+TFicheListeMatieres::~TFicheListeMatieres() = default;
+
+int32_t TFicheListeMatieres::EtiquetteColonne(const std::string& nom) const
+{
+    const auto it = FEtiquettes.find(nom);
+    return it != FEtiquettes.end() ? it->second : 0;
+}
+
+void TFicheListeMatieres::DeclarerColonnes()
+{
+    FListe->SupprimerColonnes();
+    FEtiquettes.clear();
+    int32_t numero = 0;
+    for (const auto& c : flm::Colonnes) {
+        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, RoutineTitreMatieres(), RoutineCreationMatiere(c.Colonne),
+                               RoutineCelluleMatiere(c.Colonne), RoutineSaisieMatiere(c.Colonne), TraduireCle(c.Conseil));
+        FEtiquettes[std::string(c.Nom)] = ++numero;
+    }
+}
+
+void TFicheListeMatieres::Remplir()
+{
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    // The title row, and the creation row while the list creates.
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DeclarerColonnes();
+    FListe->SetNombreTris(1);
+    AppliquerColonnes();
+}
+
+void TFicheListeMatieres::AppliquerColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    // Read first: hiding the sort column moves the list's cursor, which must not stand for the user's sort.
+    const std::string tri(NomColonneDIndice(GenreListeColonnes::Matieres, EtatTriListes().TriMatieres));
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FApplicationColonnes = true;
+    const uint8_t contexte = ContexteColonnes();
+    const size_t l = IndiceLargeurCourante();
+    bool codeAffiche = true;
+    {
+        XiPositionGuard garde(table);
+        if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Matieres, "ColMatiereBidon"))
+            for (bool encore = true; encore && table->GenreListe == GenreListeColonnes::Matieres &&
+                                     table->Contexte == contexte;
+                 encore = XiSuivant(table, IndexColonnesPosition)) {
+                const std::string nom = NomColonne(*table);
+                if (FListe->IndiceColonne(nom) <= 0)
+                    continue;
+                if (table->Largeurs[l] > 0)
+                    FListe->AffecterLargeurColonneNommee(nom, static_cast<int32_t>(table->Largeurs[l]));
+                FListe->DeplacerColonne(nom, static_cast<int32_t>(table->Position));
+                const bool proposee = (table->Options & OptionsColonne::Proposee) != 0;
+                const bool affichee = proposee && (table->Options & OptionsColonne::Affichee) != 0;
+                FListe->AutoriserColonne(nom, proposee);
+                FListe->AfficherColonne(nom, affichee);
+                if (nom == "ColMatiereCode")
+                    codeAffiche = affichee;
+            }
+    }
+    // The label leads; the code follows it only while shown.
+    if (codeAffiche)
+        FEtiquettes = {{"ColMatiereLibelle", 1}, {"ColMatiereCode", 2}, {"ColMatiereCouleur", 3},
+                       {"ColMatiereDiscipline", 4}, {"ColMatiereEffectifParGroupe", 5}, {"ColMatiereFamille", 6}};
+    else
+        FEtiquettes = {{"ColMatiereLibelle", 1}, {"ColMatiereCouleur", 2}, {"ColMatiereDiscipline", 3},
+                       {"ColMatiereEffectifParGroupe", 4}, {"ColMatiereFamille", 5}};
+    FApplicationColonnes = false;
+    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColMatiereLibelle"));
+    FListe->setVisible(visible);
+}
+
+void TFicheListeMatieres::MemoriserLargeur(int32_t colonne)
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr || flm::Table() == nullptr)
+        return;
+    const std::string nom = FListe->NomColonne(colonne);
+    XiPositionGuard garde(table);
+    if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Matieres, nom))
+        return;
+    table->Largeurs[IndiceLargeurCourante()] = static_cast<uint32_t>(FListe->LargeurColonneNommee(nom));
+    XiModifier(table);
+}
+
+void TFicheListeMatieres::MemoriserPositions()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    XiPositionGuard garde(table);
+    for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
+        const std::string nom = FListe->NomColonne(i);
+        if (!ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Matieres, nom))
+            continue;
+        table->Position = static_cast<uint32_t>(FListe->PositionColonneNommee(nom));
+        XiModifier(table);
+    }
+}
+
+void TFicheListeMatieres::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Matieres, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    int32_t haut = 0;
+    if (!FPanelTitre->isHidden()) {
+        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
+        haut = FPanelTitre->height() + 5;
+    }
+    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
+    const int32_t b = FPanelListe->BorderWidth();
+    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b));
+}
+
+void TFicheListeMatieres::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FPanelFenetre->hide();
+    const uint8_t contexte = ContexteColonnes();
+    TVokStringList& l = *FListe->Liste();
+    // Subjects are edited in the forecast, the preparation and the timetable data only.
+    l.SetVokOptions(contexte >= 1 && contexte <= 3 ? l.VokOptions() | AvecModification | AvecCreation
+                                                    : l.VokOptions() & ~(AvecModification | AvecCreation));
+    Remplir();
+    if (hote != nullptr)
+        FPanelFenetre->setParent(hote);
+    FTitreLong = TraduireCle("FicListeMatieresTitreLong");
+    FTitre = TraduireCle("FicListeMatieresTitre");
+    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
+    FPanelFenetre->show();
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreMatieresExtraites()), 0, 0);
+    EcrireSelection(InfosGenre(flm::GenreMatieres).Selection);
+}
+
+void TFicheListeMatieres::Actualiser(bool etapePropre)
+{
+    TypeInfosListe& infos = InfosGenre(flm::GenreMatieres);
+    TListeCardinaux lue{};
+    InitialiserListeCardinaux(lue);
+    if (ModeActualisation)
+        LireSelection(lue);
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreMatieresExtraites()), 2, 0);
+    EcrireSelection(ModeActualisation ? lue : infos.ASelectionner);
+    LibererListeCardinaux(lue);
+    FAReconstruire = false;
+    if (etapePropre)
+        SelectionMatieresChangee();
+}
+
+void TFicheListeMatieres::Vider()
+{
+    if (GenreCourant() != flm::GenreMatieres)
+        return;
+    FPanelFenetre->hide();
+    FPanelFenetre->setParent(this);
+}
+
+void TFicheListeMatieres::ListeMatieresSurTrierColonnes()
+{
+    if (FApplicationColonnes || flm::Table() == nullptr)
+        return;
+    EtatTriListes().TriMatieres = IndiceColonneMatieres(FListe->ColonneDeTri(1));
+    TrierListeMatieres(0, true, true);
+}
+
+void TFicheListeMatieres::ListeMatieresSurContinuerEdition(TVokCustomList* liste, TListCoord cellule,
+                                                          TListCoord& suivant)
+{
+    // In the creation row the list's own rule goes on.
+    if ((liste->VokOptions() & AvecCreation) != 0 && cellule.Y == liste->FixedRows() - 1)
+        return;
+    TMatiere* h = flm::Table();
+    if (h == nullptr)
+        return;
+    const uint8_t colonne = IndiceColonneMatieres(FListe->NomColonneVisible(cellule.X + 1));
+    XiPositionGuard garde(h);
+    const uint32_t lignes = NombreMatieresExtraites();
+    uint32_t ligne = static_cast<uint32_t>(std::max(cellule.Y - liste->FixedRows() + 1, 0));
+    suivant = {0, 1};
+    while (++ligne <= lignes) {
+        if (flm::LireMatiereALaLigne(ligne) && flm::ValeurNonRenseignee(colonne))
+            return;
+        ++suivant.Y;
+    }
+}
+
+void TFicheListeMatieres::ListeMatieresSurTerminerEdition()
+{
+    TrierListeMatieres(0, true, true);
+    SelectionMatieresChangee();
+}
+
+void TFicheListeMatieres::ListeMatieresMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
+{
+    if (bouton != Qt::LeftButton)
+        return;
+    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
+    if (cellule.Y != 0)
+        return;
+    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
+    if (nom == "ColMatiereFamille")
+        OuvrirMenuTitreListe(*FListe, nom, true, GenreFamille::Matiere);
+}
+
+void InscrireFicheListeMatieres()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireClasseAffichage("TFicheListeMatieres", [] { return std::make_unique<TFicheListeMatieres>(); });
+}

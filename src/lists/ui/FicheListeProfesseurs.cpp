@@ -1,0 +1,525 @@
+#include "lists/ui/FicheListeProfesseurs.h"
+
+#include "lists/WinAffProfesseur.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/ui/Ficcolon.h"
+#include "lists/ui/MenusTitresListes.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinTabs.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Patience.h"
+#include "framework/time/Temps.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "model/records/ParcoursRessources.h"
+#include "placement/ui/FicCrsNP.h"
+#include "settings/GenresFamilles.h"
+#include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace fiche_liste_professeurs {
+
+constexpr uint8_t GenreProfesseurs = 2;
+constexpr uint8_t ContextePrevisionnel = 1;
+
+// The expanded state of the unplaced-courses popup, kept from one window to the next.
+bool CoursNonPlacesDeploye = true;
+
+// The declared columns, in their order: the hint key (the second one for the gap columns when places do not
+// last one hour) and whether the column has an entry.
+struct TColonneDeclaree {
+    std::string_view Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    const char* ConseilSequences;
+    bool Saisie;
+};
+constexpr TColonneDeclaree Colonnes[] = {
+    {"ColProfCiv", 42, "FicListeProfesseurHintCivilite", nullptr, true},
+    {"ColProfNom", 92, "FicListeProfesseurHintNom", nullptr, true},
+    {"ColProfFamille", 92, "FicListeProfesseurHintFamille", nullptr, true},
+    {"ColProfPrenom", 92, "FicListeProfesseurHintPrenom", nullptr, true},
+    {"ColProfAbreviation", 92, "FicListeProfesseurHintAbreviation", nullptr, true},
+    {"ColProfApp", 42, "FicListeProfesseurHintQuotite", nullptr, true},
+    {"ColProfOcc", 42, "FicListeProfesseurHintOccupation", nullptr, false},
+    {"ColProfTrouGlobal", 42, "FicListeProfesseurHintTrousGlobal", nullptr, false},
+    {"ColProfTrouCumul", 42, "FicListeProfesseurHintTrousCumul", nullptr, false},
+    {"ColProfTrouDemiHeure", 42, "FicListeProfesseurHintTousDemiHeure", "FicListeProfesseurHintTousDemiSeq", false},
+    {"ColProfTrou1h", 42, "FicListeProfesseurHintTrous1h", "FicListeProfesseurHintTrous1Seq", false},
+    {"ColProfTrouNh", 42, "FicListeProfesseurHintTrousNh", "FicListeProfesseurHintTrousNSeq", false},
+    {"ColProfCoursIsoles", 42, "FicListeProfesseurHintCoursIsoles", nullptr, false},
+    {"ColProfDemiJour", 42, "FicListeProfesseurHintDemiJour", nullptr, false},
+    {"ColProfPond", 42, "FicListeProfesseurHintOccupationPonderee", nullptr, false},
+    {"ColProfAHE", 42, "FicListeProfesseurHintAHE", nullptr, true},
+    {"ColProfDecharge", 42, "FicListeProfesseurHintDecharge", nullptr, true},
+    {"ColProfHSA", 42, "FicListeProfesseurHintHSA", nullptr, false},
+    {"ColProfDisci", 92, "FicListeProfesseurHintDiscipline", nullptr, true},
+    {"ColProfMh", 42, "FicListeProfesseurHintMH", nullptr, true},
+    {"ColProfJEG", 82, "FicListeProfesseurHintJEG", nullptr, true},
+    {"ColProfPLG", 42, "FicListeProfesseurHintPLG", nullptr, true},
+    {"ColProfDJT", 42, "FicListeProfesseurHintDJT", nullptr, true},
+    {"ColProfTravDemi", 15, "FicListeProfesseurHintTravDemi", nullptr, true},
+    {"ColProfSta", 42, "FicListeProfesseurHintStatut", nullptr, true},
+    {"ColProfAbs", 42, "FicListeProfesseurHintDJLibre", nullptr, false},
+    {"ColProfCns", 42, "FicListeProfesseurHintCNS", nullptr, false},
+    {"ColInfosProf", 42, "FicListeProfesseurHintInfos", nullptr, true},
+    {"ColProfHSMax", 42, "FicListeProfesseurHintHSMax", nullptr, true},
+    {"ColProfRempPotentiel", 42, "FicListeProfesseurHintStatutRemplacant", nullptr, true},
+    {"ColProfClasses", 42, "FicListeProfesseurHintClasses", nullptr, true},
+    {"ColProfMatierePref", 42, "FicListeProfesseurHintMatierePref", nullptr, true},
+    {"ColProfPublicationImp", 42, "FicListeRessourceHintPublicationImp", nullptr, false},
+    {"ColProfEmail", 42, "FicListeProfesseurHintEmail", nullptr, true},
+};
+
+// The service-sheet columns of the services list: declared so that the column table finds them, never
+// drawn here.
+constexpr std::string_view Substituts[] = {
+    "ColProfCodeGrade",      "ColProfDateGrade",      "ColProfEchelonGrade", "ColProfDateEchelon",
+    "ColProfModAffectatuin", "ColProfDateAffectation", "ColProfModService",  "ColProfDateInspection",
+    "ColProfFonction",       "ColProfNatureSupport",  "ColProfSupport",      "ColProfCDS",
+};
+
+// Places of one hour: the gap hints speak of hours, else of sequences.
+bool PlacesDUneHeure()
+{
+    return DureesEgales(TypeDuree{InfosBase().DureePlace}, TypeDuree{1.0 / 24.0});
+}
+
+bool EnConsultation() { return cadre::ModeConsultation(); }
+
+} // namespace fiche_liste_professeurs
+namespace flp = fiche_liste_professeurs;
+
+bool DeposerSelectionSurGrille()
+{
+    TFicheAffGrilleZoom* grille = FicheAffGrilleZoom();
+    const TypeInfosListe& infos = InfosGenre(flp::GenreProfesseurs);
+    if (grille == nullptr || infos.Selection.Nombre == 0)
+        return false;
+    return grille->DeposerRessourceSousCurseur(QCursor::pos(), 2, GenreRessource::Professeur, infos.Selection.Elements[0]);
+}
+
+void BasculerModeStatistique()
+{
+    bool& mode = PreferencesUtilisateur().ListesStatistiquesParGenre[GenreRessource::Professeur];
+    mode = !mode;
+    ConstruireTableColonnes();
+    if (const auto& modes = CrochetsDesColonnes().AppliquerModesStatistiques)
+        modes();
+    if (const uint8_t genre = GenreCourant()) {
+        InfosGenre(genre).Affichage->AppliquerColonnes();
+    }
+    ActualiserAffichages(true, false, false, 0);
+}
+
+TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheListeProfesseurs(parent)
+{
+    setObjectName(QStringLiteral("FicheListeProfesseurs"));
+    FPanelFenetre = new TQxSkinPanel(this);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreProfesseurs"));
+    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeProfesseurs"));
+    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreProfesseurs"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeProfesseurs"));
+    FPanelCoursNonPlace = new TQxSkinPanel(FPanelListe);
+    FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
+    FPageCoursNonPlaces = new TQxbsSkinPageControlPopup(FPanelCoursNonPlace);
+    FPageCoursNonPlaces->SetQxMode(true);
+    FPageCoursNonPlaces->SetQxRayonCourbure(7);
+    FTabCoursNonPlaces = new TQxbsSkinTabSheet();
+    FPageCoursNonPlaces->AjouterPage(FTabCoursNonPlaces, TexteTraduit("FicCrsNPCoursNonPlaces"));
+    FPageCoursNonPlaces->ApresChargement();
+    FPageCoursNonPlaces->SurDeploiement = [this](QObject*) {
+        flp::CoursNonPlacesDeploye = FPageCoursNonPlaces->Deploye;
+        PanelListeProfesseursPreResize();
+    };
+    FPanelCoursNonPlace->hide();
+
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    FListe->SetNombreTris(1);
+    FListe->SetAvecBoutonCle(true);
+    // No statistics in the forecast: its lists show characteristics only.
+    FListe->SetAvecBoutonStat(ContexteColonnes() != flp::ContextePrevisionnel);
+    l.LibelleCreationCourt = TraduireCle("FicListeProfesseurNouveauCourt");
+    l.LibelleCreationLong = TraduireCle("FicListeProfesseurNouveauLong");
+    FTitreLong = TraduireCle("FicListeProfesseurTitreLong");
+    FTitre = TraduireCle("FicListeProfesseurTitre");
+    FPanelTitre->SetCaption(QString::fromStdString(FTitre));
+    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeProfesseurHintPersonnaliserListe"));
+
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederProfesseurDeLigne(ContenuListeProfesseurs, static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurSauverPointeurs = [this](QObject*) { FGardePointeurs = std::make_unique<GardePointeursProfesseurs>(); };
+    FListe->SurRestaurerPointeurs = [this](QObject*) { FGardePointeurs.reset(); };
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        return static_cast<int32_t>(PositionTexteListeProfesseurs(texte));
+    };
+    FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !flp::EnConsultation() && CreationProfesseurPermise(); };
+    FListe->SurRequeteModification = [](QObject*, TListCoord) { return !flp::EnConsultation(); };
+    FListe->SurRequeteSuppression = FListe->SurRequeteModification;
+    FListe->SurSelection = [this](QObject*) { ListeProfesseursSurSelection(); };
+    FListe->SurSuppression = [this](QObject*) { ListeProfesseursSurSuppression(); };
+    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeProfesseursSurTrierColonnes(); };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return HintListeProfesseurs(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
+    FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) {
+        return LibelleSelectionProfesseurs(InfosGenre(flp::GenreProfesseurs).Selection);
+    };
+    FListe->SurContinuerEdition = [](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
+                                     TListCoord& suivant) { ContinuerEditionProfesseurs(liste, cellule, touche, suivant); };
+    FListe->SurTerminerEdition = [](TVokCustomList*) {
+        ReclasserListeProfesseurs();
+        if (EtatTriListes().TriProfesseursEnAttente)
+            TrierListeProfesseurs(0, true, true);
+    };
+    FListe->SurAfficherInfos = [this](QObject*) {
+        if (!BaseChargee(0))
+            return;
+        int32_t total = 0, affiches = 0, choisis = 0;
+        Compteurs(total, affiches, choisis);
+        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+    };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeur(colonne); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositions(); };
+    FListe->OnBoutonCleClick = [this](QObject*) {
+        PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Professeurs, [this] { AppliquerColonnes(); });
+    };
+    FListe->OnBoutonStatClick = [this](QObject*) { ListeProfesseursBoutonStatClick(); };
+    FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        ListeProfesseursMouseDown(bouton, x, y);
+    };
+    FPanelFenetre->hide();
+}
+
+TFicheListeProfesseurs::~TFicheListeProfesseurs()
+{
+    if (FAvecCoursNonPlaces)
+        DetacherCoursNonPlaces();
+}
+
+// ---- Columns
+
+std::string TFicheListeProfesseurs::ConseilColonne(const std::string& nom) const
+{
+    const int32_t i = FListe->IndiceColonne(nom);
+    return i > 0 ? FListe->Liste()->ConseilColonne(i) : std::string();
+}
+
+void TFicheListeProfesseurs::DeclarerColonnes()
+{
+    FListe->SupprimerColonnes();
+    const bool uneHeure = flp::PlacesDUneHeure();
+    for (const auto& c : flp::Colonnes) {
+        const uint8_t indice = IndiceColonneProfesseurs(c.Nom);
+        const char* conseil = !uneHeure && c.ConseilSequences != nullptr ? c.ConseilSequences : c.Conseil;
+        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, RoutineTitreProfesseurs(), nullptr,
+                               RoutineCelluleProfesseur(indice), c.Saisie ? RoutineSaisieProfesseur(indice) : nullptr,
+                               TraduireCle(conseil));
+    }
+    for (std::string_view nom : flp::Substituts)
+        FListe->AjouterColonne(std::string(nom), 42, RoutineTitreProfesseurs(), nullptr, nullptr, nullptr, "  ");
+    FListe->AjouterColonne("ColProfTOP", 42, RoutineTitreProfesseurs(), nullptr,
+                           RoutineCelluleProfesseur(IndiceColonneProfesseurs("ColProfTOP")), nullptr,
+                           TraduireCle("FicListeProfesseurHintTOP"));
+}
+
+void TFicheListeProfesseurs::Remplir()
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    // The title row, and the creation row while the list creates.
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DeclarerColonnes();
+    FListe->SetNombreTris(1);
+    RemplirContenuListeProfesseurs(ContenuListeProfesseurs, EtatTriListes().TriProfesseurs, SourceProfesseurs::Extraits);
+    AppliquerColonnes();
+    FListe->setVisible(visible);
+}
+
+void TFicheListeProfesseurs::AppliquerColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    // Read first: hiding the sort column moves the list's cursor, which must not stand for the user's sort.
+    const std::string tri(NomColonneDIndice(GenreListeColonnes::Professeurs, EtatTriListes().TriProfesseurs));
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FApplicationColonnes = true;
+    const uint8_t contexte = ContexteColonnes();
+    struct Def {
+        std::string Nom;
+        uint32_t Position;
+        uint8_t Options;
+        uint32_t Largeur;
+    };
+    std::vector<Def> defs;
+    const size_t l = IndiceLargeurCourante();
+    {
+        XiPositionGuard garde(table);
+        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
+            const std::string nom = FListe->NomColonne(i);
+            if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Professeurs, nom))
+                defs.push_back({nom, table->Position, table->Options, table->Largeurs[l]});
+        }
+    }
+    std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.Position < b.Position; });
+    int32_t position = 1;
+    for (const Def& d : defs) {
+        FListe->DeplacerColonne(d.Nom, position++);
+        if (d.Largeur > 0)
+            FListe->AffecterLargeurColonneNommee(d.Nom, static_cast<int32_t>(d.Largeur));
+        const bool proposee = (d.Options & OptionsColonne::Proposee) != 0;
+        FListe->AutoriserColonne(d.Nom, proposee);
+        FListe->AfficherColonne(d.Nom, proposee && (d.Options & OptionsColonne::Affichee) != 0);
+    }
+    // A sort on a hidden column goes back to the name.
+    FApplicationColonnes = false;
+    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColProfNom"));
+    FListe->setVisible(visible);
+    MettreAJourBoutonStatistiques();
+}
+
+void TFicheListeProfesseurs::MettreAJourBoutonStatistiques()
+{
+    const bool stat = PreferencesUtilisateur().ListesStatistiquesParGenre[GenreRessource::Professeur];
+    FListe->SetEstStatistique(stat);
+    FListe->AffecterConseilBoutonStat(TexteTraduit(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract"));
+}
+
+void TFicheListeProfesseurs::MemoriserLargeur(int32_t colonne)
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    const std::string nom = FListe->NomColonne(colonne);
+    XiPositionGuard garde(table);
+    if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Professeurs, nom))
+        return;
+    table->Largeurs[IndiceLargeurCourante()] = static_cast<uint32_t>(FListe->LargeurColonneNommee(nom));
+    XiModifier(table);
+}
+
+void TFicheListeProfesseurs::MemoriserPositions()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    XiPositionGuard garde(table);
+    for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
+        const std::string nom = FListe->NomColonne(i);
+        if (!ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Professeurs, nom))
+            continue;
+        table->Position = static_cast<uint32_t>(FListe->PositionColonneNommee(nom));
+        XiModifier(table);
+    }
+}
+
+void TFicheListeProfesseurs::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Professeurs, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    int32_t haut = 0;
+    if (!FPanelTitre->isHidden()) {
+        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
+        haut = FPanelTitre->height() + 5;
+    }
+    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
+    PanelListeProfesseursPreResize();
+}
+
+void TFicheListeProfesseurs::PanelListeProfesseursPreResize()
+{
+    const int32_t b = FPanelListe->BorderWidth();
+    const int32_t largeur = std::max(0, FPanelListe->width() - 2 * b);
+    const int32_t hauteur = std::max(0, FPanelListe->height() - 2 * b);
+    TFicheAffGrilleZoom* grille = FicheAffGrilleZoom();
+    const bool plusieursVolets = grille != nullptr && IndiceZoom > 0;
+    TFicheCrsNonPlaces* crs = FicheCoursNonPlaces();
+    if (!FAvecCoursNonPlaces || plusieursVolets || crs == nullptr) {
+        FPanelCoursNonPlace->hide();
+        FListe->setGeometry(b, b, largeur, std::max(0, hauteur - b));
+        return;
+    }
+    const bool cours = crs->ResteCoursAPlacer() || !crs->CoursListes.empty();
+    FPageCoursNonPlaces->setEnabled(cours);
+    if (cours) {
+        FPageCoursNonPlaces->Deployer(flp::CoursNonPlacesDeploye);
+        FPageCoursNonPlaces->setTabText(0, QStringLiteral("%1 (%2)")
+                                               .arg(TexteTraduit("FicCrsNPCoursNonPlaces"))
+                                               .arg(crs->CoursListes.size()));
+    } else {
+        FPageCoursNonPlaces->Deployer(false);
+        FPageCoursNonPlaces->setTabText(0, TexteTraduit("FicCrsNPAucunCoursNonPlaces"));
+    }
+    const int32_t popup = FPageCoursNonPlaces->Deploye ? FPageCoursNonPlaces->HauteurNecessaire()
+                                                       : FPageCoursNonPlaces->HauteurRepliee();
+    const int32_t hauteurListe = std::max(0, hauteur - popup - 20);
+    FListe->setGeometry(b, b, largeur, hauteurListe);
+    FPanelCoursNonPlace->setGeometry(b, b + hauteurListe, largeur, popup + 20);
+    FPageCoursNonPlaces->setGeometry(2, 10, std::max(0, largeur - 4), popup + 10);
+    FPanelCoursNonPlace->show();
+}
+
+// ---- Life in a display
+
+void TFicheListeProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FAvecCoursNonPlaces = (drapeaux & 8u) != 0;
+    if (FAvecCoursNonPlaces) {
+        AttacherCoursNonPlaces(FTabCoursNonPlaces);
+        if (TFicheCrsNonPlaces* crs = FicheCoursNonPlaces())
+            crs->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelListeProfesseursPreResize(); };
+        FPageCoursNonPlaces->Deployer(flp::CoursNonPlacesDeploye);
+    }
+    FPanelFenetre->hide();
+    const uint8_t contexte = ContexteColonnes();
+    // Teachers are edited in the forecast and the timetable data only.
+    FListe->SetEnabled(true);
+    FListe->Liste()->SetVokOptions(contexte == 1 || contexte == 3
+                                       ? FListe->Liste()->VokOptions() | AvecModification | AvecCreation
+                                       : FListe->Liste()->VokOptions() & ~(AvecModification | AvecCreation));
+    FListe->SetAvecBoutonStat(contexte != flp::ContextePrevisionnel);
+    Remplir();
+    if (hote != nullptr)
+        FPanelFenetre->setParent(hote);
+    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
+    FPanelFenetre->show();
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 0, 0);
+    EcrireSelection(InfosGenre(flp::GenreProfesseurs).Selection);
+}
+
+void TFicheListeProfesseurs::Actualiser(bool etapePropre)
+{
+    PanelListeProfesseursPreResize();
+    TypeInfosListe& infos = InfosGenre(flp::GenreProfesseurs);
+    if (!ModeActualisation) {
+        LireSelection(infos.Selection);
+        RemplirContenuListeProfesseurs(ContenuListeProfesseurs, EtatTriListes().TriProfesseurs,
+                                       SourceProfesseurs::Extraits);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 2, 0);
+        EcrireSelection(infos.Selection);
+    } else {
+        VerifierContenuListeProfesseurs(ContenuListeProfesseurs);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesProfesseurs(ContenuListeProfesseurs)), 2, 0);
+        EcrireSelection(infos.ASelectionner);
+    }
+    FAReconstruire = false;
+    TransmettreSelection(etapePropre);
+}
+
+void TFicheListeProfesseurs::Vider()
+{
+    if (GenreCourant() != flp::GenreProfesseurs)
+        return;
+    LibererContenuListeProfesseurs(ContenuListeProfesseurs);
+    FPanelFenetre->hide();
+    if (FAvecCoursNonPlaces) {
+        DetacherCoursNonPlaces();
+        FAvecCoursNonPlaces = false;
+        FPanelCoursNonPlace->hide();
+    }
+    FPanelFenetre->setParent(this);
+}
+
+// ---- Handlers
+
+void TFicheListeProfesseurs::TransmettreSelection(bool actualiser)
+{
+    TypeInfosListe& infos = InfosGenre(flp::GenreProfesseurs);
+    LireSelection(infos.Selection);
+    EcrireSelection(infos.Selection);
+    if (!ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    // A selection the user just made counts even while the second selection is empty.
+    if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
+        const uint32_t p = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
+        uint32_t ressource = 0, derniere = 0;
+        uint8_t genre = 0, dernierGenre = 0;
+        if (LocaliserElement(p, ressource, genre, derniere, dernierGenre))
+            RessourceCourante() = {ressource, genre};
+    }
+    if (actualiser)
+        if (const auto& f = CrochetsDesAffichages().ActualiserAffichageCourant)
+            f(0);
+}
+
+void TFicheListeProfesseurs::ListeProfesseursSurSelection()
+{
+    TransmettreSelection(true);
+    PanelListeProfesseursPreResize();
+}
+
+void TFicheListeProfesseurs::ListeProfesseursSurSuppression()
+{
+    // Rows dragged onto a shown timetable pane are shown there, never deleted.
+    if (FListe->Liste()->SuppressionGlissee() && DeposerSelectionSurGrille())
+        return;
+    if (flp::EnConsultation())
+        return;
+    SupprimerSelectionProfesseurs();
+}
+
+void TFicheListeProfesseurs::ListeProfesseursSurTrierColonnes()
+{
+    if (FApplicationColonnes)
+        return;
+    EtatTriListes().TriProfesseurs = IndiceColonneProfesseurs(FListe->ColonneDeTri(1));
+    TrierListeProfesseurs(0, true, true);
+}
+
+void TFicheListeProfesseurs::ListeProfesseursBoutonStatClick()
+{
+    ExecuterSousPatience(TraduireCle("EcranPriCalculEnCours"), BasculerModeStatistique);
+}
+
+void TFicheListeProfesseurs::ListeProfesseursMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
+{
+    if (bouton != Qt::LeftButton)
+        return;
+    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
+    if (cellule.Y != 0)
+        return;
+    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
+    if (nom == "ColProfCns")
+        OuvrirMenuTitreListe(*FListe, nom, false, 0);
+    else if (nom == "ColProfFamille")
+        OuvrirMenuTitreListe(*FListe, nom, true, GenreFamille::Professeur);
+}
+
+void InscrireFicheListeProfesseurs()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireClasseAffichage("TFicheListeProfesseurs", [] { return std::make_unique<TFicheListeProfesseurs>(); });
+}

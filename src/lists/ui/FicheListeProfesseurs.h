@@ -1,0 +1,78 @@
+#pragma once
+
+// The teacher list of the displays of the main window: the extracted teachers with their identity,
+// occupation, service and statistics columns, edited in place, sorted, switched between statistics and
+// characteristics columns, with the family and council-period menus on two titles and, in the displays
+// that ask for it, the panel of the selected teacher's unplaced courses under the list.
+
+#include "lists/ui/WinAffProfesseur.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class GardePointeursProfesseurs;
+class TQxbsSkinPageControlPopup;
+class TQxbsSkinTabSheet;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+
+class TFicheListeProfesseurs : public TCustomFicheListeProfesseurs {
+public:
+    explicit TFicheListeProfesseurs(QWidget* parent = nullptr);
+    ~TFicheListeProfesseurs() override;
+
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    TQxSkinListe* Liste() override { return FListe; }
+    void Remplir() override;
+    void AppliquerColonnes() override;
+    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+    void Actualiser(bool etapePropre) override;
+    void Vider() override;
+
+    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
+    TQxSkinPanel* PanelCoursNonPlace() const { return FPanelCoursNonPlace; }
+    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
+    bool AvecCoursNonPlaces() const { return FAvecCoursNonPlaces; }
+    // The hint given to a column at declaration.
+    std::string ConseilColonne(const std::string& nom) const;
+
+    // Handlers reached by the tests.
+    void ListeProfesseursSurTrierColonnes();
+    void ListeProfesseursSurSelection();
+    void ListeProfesseursSurSuppression();
+    void ListeProfesseursBoutonStatClick();
+    void ListeProfesseursMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
+    void MettreAJourBoutonStatistiques();
+    void PanelListeProfesseursPreResize();
+
+private:
+    void DeclarerColonnes();
+    void TransmettreSelection(bool actualiser);
+    void MemoriserLargeur(int32_t colonne);
+    void MemoriserPositions();
+
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    TQxSkinPanel* FPanelCoursNonPlace = nullptr;
+    TQxbsSkinPageControlPopup* FPageCoursNonPlaces = nullptr;
+    TQxbsSkinTabSheet* FTabCoursNonPlaces = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    // While the columns are applied: the list's own moves of its sort cursor are not sorts.
+    bool FApplicationColonnes = false;
+    bool FAvecCoursNonPlaces = false;
+    std::unique_ptr<GardePointeursProfesseurs> FGardePointeurs;
+};
+
+// The statistics mode of the teacher lists switched: the column rules applied again, the current genre's
+// list given its columns again, the displays refreshed.
+void BasculerModeStatistique();
+
+// The shown teacher rows dragged out of their list: true when the pointer is over a shown pane of the
+// timetable window, which then shows the first selected teacher.
+bool DeposerSelectionSurGrille();
+
+// Enters the list class.
+void InscrireFicheListeProfesseurs();

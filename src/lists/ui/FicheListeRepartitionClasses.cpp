@@ -1,0 +1,293 @@
+#include "lists/ui/FicheListeRepartitionClasses.h"
+
+#include "lists/WinAffClasse.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "settings/InfosBase.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace fiche_liste_repartition_classes {
+
+constexpr uint8_t GenreClasses = 3;
+constexpr uint16_t OptionsContenu = OptionsListeClasses::Toutes | OptionsListeClasses::LectureSeule;
+
+constexpr struct {
+    std::string_view Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    uint8_t Colonne;
+    const char* Titre;
+} Colonnes[] = {
+    {"ColClasseNom", 80, "FicListeRepartitionClasseHintLibelle", ColonneClasse::Nom, "FicAffectationParClasseNom"},
+    {"ColClasseNiv", 50, "FicListeRepartitionClasseHintNiveau", ColonneClasse::Niv, "FicAffectationParClasseNiveauClasse"},
+    {"ColClasseEff", 50, "FicListeRepartitionClasseHintEffectif", ColonneClasse::Eff,
+     "FicAffectationParClasseEffectifClasse"},
+};
+
+// The title row: bold, centred, a side margin of 5 and a top one of 2.
+TRoutineDessinColonne RoutineTitre(const char* cle)
+{
+    return [cle](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        QPainter* p = liste->Canvas();
+        if (p == nullptr)
+            return;
+        p->save();
+        QFont gras = p->font();
+        gras.setBold(true);
+        p->setFont(gras);
+        EcrireTexteCellule(*p, rect, 5, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE);
+        p->restore();
+    };
+}
+
+} // namespace fiche_liste_repartition_classes
+namespace flrc = fiche_liste_repartition_classes;
+
+CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses()
+{
+    static CrochetsRepartitionClasses crochets;
+    return crochets;
+}
+
+TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent) : TCustomFicheListeClasses(parent)
+{
+    setObjectName(QStringLiteral("FicheListeRepartitionClasses"));
+    FPanelFenetre = new TQxSkinPanel(this);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreRepartitionClasses"));
+    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreRepartitionClasses"));
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeRepartitionClasse"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeRepartitionClasses"));
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(AvecMultiSelec | AvecModification);
+    l.LibelleCreationCourt = TraduireCle("FicListeRepartitionClassesNouveauCourt");
+    l.LibelleCreationLong = l.LibelleCreationCourt;
+
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederLigneClasse(ContenuListeClasses, static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurSauverPointeurs = [this](QObject*) { FGardePointeurs = std::make_unique<GardePointeursClasses>(); };
+    FListe->SurRestaurerPointeurs = [this](QObject*) { FGardePointeurs.reset(); };
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        return static_cast<int32_t>(ChercherLigneClasse(texte));
+    };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
+    FListe->SurSelection = [this](QObject*) { ListeRepartitionClassesSurSelection(); };
+    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeRepartitionClassesSurTrierColonnes(); };
+    FListe->SurDeplacement = [](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        if (const auto& deposer = CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie)
+            deposer(QCursor::pos());
+    };
+    FListe->SurAfficherInfos = [this](QObject*) {
+        if (BaseChargee(0))
+            FPanelTitre->SetCaption(TexteTraduit("FicListeRepartitionClasseTitre"));
+    };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) {
+        TDefinitionColonne* table = TableColonnes();
+        if (table == nullptr)
+            return;
+        XiPositionGuard garde(table);
+        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
+            const std::string nom = FListe->NomColonne(i);
+            if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Classes, nom)) {
+                table->Position = static_cast<uint32_t>(FListe->PositionColonneNommee(nom));
+                XiModifier(table);
+            }
+        }
+    };
+    FPanelFenetre->hide();
+}
+
+TFicheListeRepartitionClasses::~TFicheListeRepartitionClasses() = default;
+
+void TFicheListeRepartitionClasses::Remplir()
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    FListe->SupprimerColonnes();
+    for (const auto& c : flrc::Colonnes)
+        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, flrc::RoutineTitre(c.Titre), nullptr,
+                               RoutineCelluleClasse(c.Colonne), nullptr, TraduireCle(c.Conseil));
+    // The title row, and the creation row while the list creates.
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    FListe->SetNombreTris(1);
+    RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flrc::OptionsContenu);
+    AppliquerColonnes();
+    FListe->setVisible(visible);
+}
+
+void TFicheListeRepartitionClasses::AppliquerColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FApplicationColonnes = true;
+    const uint8_t contexte = ContexteColonnes();
+    const size_t l = IndiceLargeurCourante();
+    const bool parHeure = InfosBase().NombrePlacesParHeure == 1;
+    {
+        XiPositionGuard garde(table);
+        // With one step per hour there is no half-hour gap: never offered.
+        if (parHeure && ChercherDefinitionColonne(contexte, GenreListeColonnes::Classes, "ColClasseTrouDemiHeure")) {
+            table->Options &= static_cast<uint8_t>(~(OptionsColonne::Proposee | OptionsColonne::Affichee |
+                                                     OptionsColonne::Triable));
+            XiModifier(table);
+        }
+        struct Def {
+            std::string Nom;
+            uint32_t Position;
+            uint8_t Options;
+            uint32_t Largeur;
+        };
+        std::vector<Def> defs;
+        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
+            const std::string nom = FListe->NomColonne(i);
+            if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Classes, nom))
+                defs.push_back({nom, table->Position, table->Options, table->Largeurs[l]});
+        }
+        std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.Position < b.Position; });
+        int32_t position = 1;
+        for (const Def& d : defs) {
+            FListe->DeplacerColonne(d.Nom, position++);
+            if (d.Largeur > 0)
+                FListe->AffecterLargeurColonneNommee(d.Nom, static_cast<int32_t>(d.Largeur));
+            const bool proposee = (d.Options & OptionsColonne::Proposee) != 0;
+            FListe->AutoriserColonne(d.Nom, proposee);
+            FListe->AfficherColonne(d.Nom, proposee && (d.Options & OptionsColonne::Affichee) != 0);
+        }
+    }
+    TEtatTriListes& e = EtatTriListes();
+    if (parHeure && e.TriClasses == IndiceColonneClasses("ColClasseTrouDemiHeure"))
+        e.TriClasses = ColonneClasse::Nom;
+    FApplicationColonnes = false;
+    const std::string tri(NomColonneDIndice(GenreListeColonnes::Classes, e.TriClasses));
+    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColClasseNom"));
+    FListe->setVisible(visible);
+}
+
+void TFicheListeRepartitionClasses::DimensionnerColonnes(const TypeTailleAffichage& tailles,
+                                                         TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Classes, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    int32_t haut = 0;
+    if (!FPanelTitre->isHidden()) {
+        FPanelTitre->setGeometry(0, 0, FPanelFenetre->width(), std::max(FPanelTitre->sizeHint().height(), 22));
+        haut = FPanelTitre->height() + 5;
+    }
+    FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
+    const int32_t b = FPanelListe->BorderWidth();
+    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b),
+                        std::max(0, FPanelListe->height() - 2 * b - 4));
+}
+
+void TFicheListeRepartitionClasses::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FPanelFenetre->hide();
+    // Never an entry: the classes are edited in the class list.
+    FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecModification | AvecCreation));
+    Remplir();
+    if (hote != nullptr)
+        FPanelFenetre->setParent(hote);
+    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
+    FPanelTitre->show();
+    FPanelFenetre->show();
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 0, 0);
+    EcrireSelection(InfosGenre(flrc::GenreClasses).Selection);
+}
+
+void TFicheListeRepartitionClasses::Actualiser(bool etapePropre)
+{
+    TypeInfosListe& infos = InfosGenre(flrc::GenreClasses);
+    if (!ModeActualisation) {
+        LireSelection(infos.Selection);
+        RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flrc::OptionsContenu);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 2, 0);
+        EcrireSelection(infos.Selection);
+    } else {
+        MettreAJourContenuListeClasses(ContenuListeClasses);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 2, 0);
+        EcrireSelection(infos.ASelectionner);
+    }
+    FAReconstruire = false;
+    TransmettreSelection(etapePropre);
+}
+
+void TFicheListeRepartitionClasses::Vider()
+{
+    if (GenreCourant() != flrc::GenreClasses)
+        return;
+    LibererContenuListeClasses(ContenuListeClasses);
+    FPanelTitre->hide();
+    FPanelFenetre->hide();
+    FPanelFenetre->setParent(this);
+}
+
+void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)
+{
+    TypeInfosListe& infos = InfosGenre(flrc::GenreClasses);
+    LireSelection(infos.Selection);
+    EcrireSelection(infos.Selection);
+    if (!ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    // The first selected class is the one the displays show.
+    if (infos.Selection.Nombre > 0 || infos.ASelectionner.Nombre > 0) {
+        const uint32_t c = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
+        uint32_t ressource = 0, derniere = 0;
+        uint8_t genre = 0, dernierGenre = 0;
+        if (LocaliserElement(c, ressource, genre, derniere, dernierGenre))
+            RessourceCourante() = {ressource, genre};
+    }
+    if (actualiser)
+        ActualiserAffichages(true, false, false, 0);
+}
+
+void TFicheListeRepartitionClasses::ListeRepartitionClassesSurSelection() { TransmettreSelection(true); }
+
+void TFicheListeRepartitionClasses::ListeRepartitionClassesSurTrierColonnes()
+{
+    if (FApplicationColonnes)
+        return;
+    EtatTriListes().TriClasses = IndiceColonneClasses(FListe->ColonneDeTri(1));
+    TrierListeClasses(0, true, true);
+}
+
+void InscrireFicheListeRepartitionClasses()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireClasseAffichage("TFicheListeRepartitionClasses",
+                            [] { return std::make_unique<TFicheListeRepartitionClasses>(); });
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The read-only list of every class beside the distribution displays: name, level and head count, sorted
+// as the class lists are, its rows dragged onto the parts window to become parts there.
+
+#include "lists/ui/WinAffClasse.h"
+
+#include "framework/base/Crochets.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class GardePointeursClasses;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+
+class TFicheListeRepartitionClasses : public TCustomFicheListeClasses {
+public:
+    explicit TFicheListeRepartitionClasses(QWidget* parent = nullptr);
+    ~TFicheListeRepartitionClasses() override;
+
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    TQxSkinListe* Liste() override { return FListe; }
+    void Remplir() override;
+    void AppliquerColonnes() override;
+    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+    void Actualiser(bool etapePropre) override;
+    void Vider() override;
+
+    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
+
+    // Handlers reached by the tests.
+    void ListeRepartitionClassesSurSelection();
+    void ListeRepartitionClassesSurTrierColonnes();
+
+private:
+    void TransmettreSelection(bool actualiser);
+
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    bool FApplicationColonnes = false;
+    std::unique_ptr<GardePointeursClasses> FGardePointeurs;
+};
+
+// What the list reaches of later windows.
+struct CrochetsRepartitionClasses {
+    // The classes dragged from the list dropped at a point of the screen: on the parts list of the parts
+    // window, each becomes a part of its current partition.
+    std::function<void(QPoint ecran)> DeposerClasseEnPartie;
+    VOK_ATTEND(DeposerClasseEnPartie, "lists/ui/FicheAffParties", "la fenêtre des parties de classes");
+};
+VOK_CROCHETS(CrochetsRepartitionClasses, DeposerClasseEnPartie);
+CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses();
+
+// Enters the list class.
+void InscrireFicheListeRepartitionClasses();
