@@ -376,6 +376,10 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.Assure = Lire(k.AssureAffiche);
     c.PlanningCoursVide = c.Planning && Lire(k.PlanningCoursVide);
     c.TypeRessourcePlanning = Lire(k.TypeRessourcePlanning);
+    // Without the planning shown, the resource kind is the current genre's: the classes tab's Edit menu is
+    // titled and customised for classes, not teachers.
+    if (!c.Planning && c.GenreAvecEmploi)
+        c.TypeRessourcePlanning = c.Genre == 3 ? 2 : c.Genre == 5 ? 1 : c.Genre == 6 ? 4 : 0;
     c.NombreMatieres = NombreDeMatieres();
     switch (c.TypeRessourcePlanning) {
     case 0:

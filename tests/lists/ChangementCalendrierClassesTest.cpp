@@ -111,6 +111,7 @@ TEST_F(ChangementCalendrierClassesTest, OneClassDragsItsLinkedAndAlignedClassesA
         std::vector<std::string> absents;
         std::vector<int32_t> changees;
         bool alignementAC, alignementAE;
+        bool memeCalendrier = false; // A set again to the calendar it has
     };
     const std::vector<Cas> cas = {
         {"B cannot fit: refusal naming B, nothing changes", {B}, ResultatMessage::OK,
@@ -124,6 +125,8 @@ TEST_F(ChangementCalendrierClassesTest, OneClassDragsItsLinkedAndAlignedClassesA
         {"an aligned class that cannot fit is never named, its alignment goes", {E}, ResultatMessage::Oui,
          {Tr("WinRessoModificationCalendriernécessiteModifClasses") + " B, C, D."}, {"E"}, {A, B, C, D}, true, false},
         {"no answers no", {}, ResultatMessage::Non, {}, {}, {}, true, true},
+        {"the same calendar again: nothing asked, nothing changes, even with B unable to fit", {B},
+         ResultatMessage::Oui, {}, {}, {}, true, true, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -133,14 +136,16 @@ TEST_F(ChangementCalendrierClassesTest, OneClassDragsItsLinkedAndAlignedClassesA
             Incompatible(i);
         MessagesEnregistres messages;
         messages.Repondre({c.reponse});
-        BasculerCalendrierClasse(classes[A], semestres);
-        ASSERT_EQ(messages.Nombre(), 1u);
-        const std::string texte = messages.Textes()[0];
+        BasculerCalendrierClasse(classes[A], c.memeCalendrier ? annee : semestres);
+        ASSERT_EQ(messages.Nombre(), c.memeCalendrier ? 0u : 1u);
+        const std::string texte = c.memeCalendrier ? "" : messages.Textes()[0];
         for (const std::string& f : c.fragments)
             EXPECT_NE(texte.find(f), std::string::npos) << texte << " / " << f;
         for (const std::string& f : c.absents)
             EXPECT_EQ(texte.find(" " + f + ","), std::string::npos) << texte;
         EXPECT_EQ(Sur(semestres), c.changees);
+        if (c.memeCalendrier)
+            EXPECT_EQ(Sur(annee).size(), classes.size());
         EXPECT_EQ(Aligne(A, C), c.alignementAC);
         EXPECT_EQ(Aligne(A, E), c.alignementAE);
     }

@@ -1410,3 +1410,27 @@ TEST_F(EtatMenusTest, TheFileItemsFollowTheOpenBaseAndTheStartMenuFollowsItsClos
 }
 
 } // namespace
+
+// Without the planning shown, the resource kind of the Edit menu's title follows the current genre: the classes
+// tab's menu is titled for classes, not teachers.
+TEST_F(EtatMenusTest, TheResourceKindFollowsTheGenreWithoutThePlanning)
+{
+    const std::string chemin = Chemin("College.vok");
+    EcrireBase(chemin);
+    Creer();
+    ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
+    CrochetsEtatDesMenus& k = CrochetsDeLEtatDesMenus();
+    uint8_t genre = 3;
+    bool planning = false;
+    TInstallationCrochet g(k.GenreCourant, std::function<uint8_t()>([&genre] { return genre; }));
+    TInstallationCrochet p(k.PlanningAffiche, std::function<bool()>([&planning] { return planning; }));
+    TInstallationCrochet t(k.TypeRessourcePlanning, std::function<uint8_t()>([] { return uint8_t{0}; }));
+    for (const auto& [g_, attendu] : std::vector<std::pair<uint8_t, uint8_t>>{{2, 0}, {3, 2}, {5, 1}, {6, 4}}) {
+        genre = g_;
+        EXPECT_EQ(ConstruireContexteMiseAJourMenus(true).TypeRessourcePlanning, attendu) << int(g_);
+    }
+    genre = 3;
+    // The planning shown says which resources it holds.
+    planning = true;
+    EXPECT_EQ(ConstruireContexteMiseAJourMenus(true).TypeRessourcePlanning, 0);
+}

@@ -181,4 +181,42 @@ TEST_F(EquipeFenetresTest, TheTeamDisplayShowsTheMessageThenTheMainTeachersGreyW
     LibererSelectionsParGenre();
 }
 
+// A name too wide for the block takes its short form; a part's team is shown, its tick changes nothing.
+TEST_F(EquipeFenetresTest, TheTeamDisplayShortensALongNameAndLeavesThePartsTickInert)
+{
+    EXPECT_TRUE(CreerProfesseur("DE LA TOUR D'AUVERGNE-LAURAGAIS", "Marie-Christine-Éléonore"));
+    const uint32_t long_ = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    const uint32_t partie = Partie("4A1", a);
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, GenreRessource::Professeur, long_);
+    Relation(cours, GenreRessource::Partie, partie);
+    Principaux(a, long_, dupont);
+    Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t{3}; });
+    AjouterDansListeTrieeSansDoublon(a, InfosGenre(3).Selection);
+    TFicheAffEquipe fiche;
+    fiche.resize(300, 400);
+    fiche.Entrer();
+    EXPECT_EQ(fiche.LabelProfesseurPrincipal()->text().toStdString(), NomCompletProfesseur(long_, 3));
+    // Dupont's name fits: its full form.
+    EXPECT_EQ(fiche.LabelProfesseurPrincipal2()->text().toStdString(), NomCompletProfesseur(dupont, 2));
+    EXPECT_EQ(fiche.LabelTitreProfesseurPrincipal()->text().toStdString(),
+              TraduireCle("FicAffEquipePedagogiqueCaptionLabelTitrePluriel"));
+    EXPECT_EQ(fiche.PanelProfPrincipal()->height(), 3 * 18);
+
+    LibererSelectionsParGenre();
+    AjouterDansListeTrieeSansDoublon(CodeClasse(a, partie), InfosGenre(3).Selection);
+    fiche.Actualiser(0);
+    ASSERT_NE(fiche.Equipe(), nullptr);
+    EXPECT_EQ(fiche.Equipe()->Genre(), GenreRessource::Partie);
+    // The part's own teacher and Dupont, who teaches its whole class; a click on either tick is inert.
+    ASSERT_EQ(fiche.Equipe()->NombreLignes(), 2u);
+    EXPECT_TRUE(fiche.Equipe()->ContientProfesseur(long_));
+    fiche.BasculerProfPrincipalEquipe(0);
+    fiche.BasculerProfPrincipalEquipe(1);
+    EXPECT_EQ(Lus(a), (std::pair<uint32_t, uint32_t>{long_, dupont}));
+    EXPECT_EQ(boite.Nombre(), 0u);
+    fiche.Sortir();
+    LibererSelectionsParGenre();
+}
+
 } // namespace equipe_fenetres_test
