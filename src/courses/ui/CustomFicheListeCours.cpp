@@ -1,5 +1,6 @@
 #include "courses/ui/CustomFicheListeCours.h"
 
+#include "controls/QxSelecStd.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
@@ -16,6 +17,7 @@
 #include "courses/ListeCours.h"
 #include "courses/SelectionCours.h"
 #include "datafile/OuvertureBase.h"
+#include "settings/InfosBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
@@ -33,6 +35,7 @@
 #include "model/records/FrequencesCours.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinMatiere.h"
+#include "placement/moves/WinCousi.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QStaticText>
@@ -558,6 +561,10 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
         break;
     }
     case ColonneCours::NbPlacesPossibles:
+        // A course waiting for its evaluation (its length, resources or weeks changed without the record's
+        // count being computed yet) reads its count again: the text kept would be the old count.
+        if (cellule.Calculee && CoursAReevaluer(c.Parente == ParenteCours::Fils ? c.CoursPere : cours))
+            cellule.Calculee = false;
         if (c.RaisonEchec == 0)
             texteColonne(DT_RIGHT);
         else {
@@ -652,6 +659,35 @@ void TCustomFicheListeCours::CliquerCellule(TQxSkinListe& liste, int32_t colonne
         FFinDernierClic = MaintenantMs();
 }
 
+void TCustomFicheListeCours::SaisirDureeCours(const QRect& celluleEcran)
+{
+    TCours* h = TableCoursCourante();
+    if (!h || CoursCourant() == 0 || LectureSeule || ModeConsultation() || CoursCourantBloqueSurPeriodeActive() ||
+        EstClotureePeriode(PeriodeActive()))
+        return;
+    std::vector<uint32_t> selection;
+    SauverSelectionCours(selection);
+    const int32_t places = std::max(InfosBase().NombrePlacesParJour, 1);
+    const int32_t duree = TSaisie::ChoisirDuree(TexteTraduit("FicCoursDuree"), 1, false, nullptr, {}, celluleEcran, -1,
+                                                int32_t(h->Duree), places);
+    if (duree < 1)
+        return;
+    ModifierDureeCours(uint32_t(duree));
+    PreparerContexteCoursCourant(ContexteCoursCourant());
+    MarquerBaseModifiee();
+    RestaurerSelectionCours(selection, &ContexteCoursCourant());
+    if (const auto& actualiser = CrochetsDesCommandesCours().ActualiserListe; actualiser)
+        actualiser(false);
+}
+
+QRect TCustomFicheListeCours::CelluleAEcran(const QRect& cellule)
+{
+    TQxSkinListe* liste = Liste();
+    if (!liste || cellule.isNull())
+        return cellule;
+    return QRect(liste->Liste()->viewport()->mapToGlobal(cellule.topLeft()), cellule.size());
+}
+
 TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligneDonnees, const QRect& cellule)
 {
     if (FClicEnCours)
@@ -684,7 +720,7 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
     };
     switch (action) {
     case A::Duree:
-        ChoisirDureeCours();
+        SaisirDureeCours(CelluleAEcran(cellule));
         break;
     case A::Periodes:
         ModifierPeriodesCours();

@@ -41,6 +41,9 @@ public:
     // A click in a data cell (its rectangle for the choosers placed over it): the command started; Aucune
     // leaves the click to the list.
     TActionClicCours Cliquer(int32_t colonne, uint32_t ligneDonnees, const QRect& cellule = QRect());
+    // The duration of the current course picked under its cell (the cell's rectangle on the screen), then
+    // the change of the selected courses; nothing in a read-only list or on a course blocked on the period.
+    void SaisirDureeCours(const QRect& celluleEcran);
     // A click the list has taken (pressed and released on one data cell): the cell's command. The list's own
     // edit of a cell in the double click that follows does not start it again.
     void CliquerCellule(TQxSkinListe& liste, int32_t colonneGrille, int32_t ligneGrille);
@@ -56,6 +59,8 @@ public:
 
 private:
     TCacheCellules& Cache();
+    // A cell's rectangle in the list's viewport, on the screen.
+    QRect CelluleAEcran(const QRect& cellule);
     // A command of a cell runs (its chooser open): no other starts.
     bool FClicEnCours = false;
     // When the last click's command ended, in milliseconds of the steady clock.

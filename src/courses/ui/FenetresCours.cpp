@@ -17,6 +17,7 @@
 #include "courses/ui/LiensListeCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "lists/LignesSelection.h"
@@ -93,7 +94,11 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
         for (int32_t n = 1; PositionnerSurLigneListe(n); ++n) {
             const uint32_t modalite = TableLignesSelection()->Article;
             modalites.push_back(modalite);
-            textes->Lignes.push_back({QString::fromStdString(code ? code(modalite) : std::string()),
+            // The modality without a code (a course's "no modality") is named, not left a blank row.
+            std::string texteCode = code ? code(modalite) : std::string();
+            if (texteCode.empty())
+                texteCode = TraduireCle("FicCoursAucune");
+            textes->Lignes.push_back({QString::fromStdString(texteCode),
                                       QString::fromStdString(libelle ? libelle(modalite) : std::string())});
         }
     } else {

@@ -277,7 +277,7 @@ void TFicheSelection::AppliquerReglesSelection()
 {
     const uint8_t t = TypeSelection();
     const OptionsTypeSelection& o = TableOptionsSelection()[t];
-    const bool coEnseignement = t == 15 && o.CoursCoEnseignement != 0;
+    const bool coEnseignement = t == 15 && (o.CoursCoEnseignement != 0 || FCoEnseignementInitial != 0);
     // The period choice's validate button follows the chosen weeks, not the rows.
     if (SurBasculerPeriode)
         return;
@@ -564,6 +564,7 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
     ListeSelection->Liste()->SetFixedRows(0);
     ListeSelection->Liste()->ViderSelection();
     PoserLignesDeLaTable();
+    FCoEnseignementInitial = t == 15 ? TableOptionsSelection()[15].CoursCoEnseignement : 0;
     BoutonValider->setEnabled(t == 15 && TableOptionsSelection()[15].CoursCoEnseignement != 0);
 }
 

@@ -184,6 +184,9 @@ private:
     bool FPourCours = false;
     // +1 or -1 after the Down or Up arrow, else 0.
     int32_t FPasFleche = 0;
+    // The co-teaching state the caller gave the modality choice: with it set, the choice may be validated
+    // without a row, whatever the box shows after (co-teaching alone removed).
+    uint8_t FCoEnseignementInitial = 0;
     TValidation FValidation;
     TRecherche FRecherche;
     uint8_t FSousType = 0;

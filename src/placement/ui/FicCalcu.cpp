@@ -520,6 +520,8 @@ void TFicheCalcul::LancerCalculClick()
         return;
     FixerEtat(Repos);
     ActiverOptions(true);
+    // The list display too (the course list's states and places), not only the grid beside it.
+    ActualiserAffichages(true, true, false, 0);
     ActualiserAffichages(false, true, false, 0);
     FFermer->SetCaption(TexteTraduit("FicCalcuBtnFermer"));
     FLancer->setEnabled(true);

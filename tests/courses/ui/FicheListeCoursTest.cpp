@@ -5,6 +5,7 @@
 
 #include "courses/FixtureCommandesCours.h"
 
+#include "controls/QxSelec.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VclFanto.h"
@@ -16,12 +17,15 @@
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "datafile/CadreTables.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
+#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
 #include "lists/ui/FicSelec.h"
+#include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -528,7 +532,8 @@ TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
     Installer(CrochetsDeLaListeCours().EditerEtatCours, [&] { ++etats; });
     TQxSkinListe& liste = *fiche->Liste();
     fiche->show();
-    const int32_t duree = ColonneGrille(liste, ColonneCours::Duree), etat = ColonneGrille(liste, ColonneCours::Etat);
+    // The periods cell opens the shared selection window; the duration cell has a picker of its own.
+    const int32_t duree = ColonneGrille(liste, ColonneCours::Periodes), etat = ColonneGrille(liste, ColonneCours::Etat);
     ASSERT_GE(duree, 0);
     ASSERT_GE(etat, 0);
     QWidget* vue = liste.Liste()->viewport();
@@ -547,7 +552,7 @@ TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
     surveiller();
     QTest::mouseClick(vue, Qt::LeftButton, {}, point);
     QTest::qWait(80);
-    ASSERT_EQ(titres, std::vector<std::string>{TraduireCle("WinCoursDurees")});
+    ASSERT_EQ(titres, std::vector<std::string>{TraduireCle("WinCoursPeriodes")});
     EXPECT_EQ(Selection(), std::vector<uint32_t>{CoursDeLaLigne(3)}) << "the row clicked is the one changed";
     // The list's own edit in the double click: nothing more.
     surveiller();
@@ -571,6 +576,82 @@ TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
     EXPECT_EQ(titres.size(), 1u);
 }
 
+// A click on the duration cell opens the small duration picker under the cell ("Durée", one row a length
+// from one place to the places of a day, the course's own length picked); the length chosen becomes the
+// course's, a cancel keeps it, and a read-only list opens nothing.
+TEST_F(FicheListeCoursTest, TheDurationCellPicksALengthUnderTheCell)
+{
+    TQxSkinListe& liste = *fiche->Liste();
+    fiche->show();
+    QCoreApplication::processEvents();
+    const int32_t colonne = ColonneGrille(liste, ColonneCours::Duree);
+    ASSERT_GE(colonne, 0);
+    QWidget* vue = liste.Liste()->viewport();
+    const int32_t ligneGrille = liste.Liste()->FixedRows() + 2;
+    const QRect cellule = liste.Liste()->RectangleCellule(colonne, ligneGrille);
+    const uint32_t cours = CoursDeLaLigne(3);
+    TCours* h = TableCoursCourante();
+    const auto dureeDuCours = [&] {
+        XiPositionGuard garde(h);
+        return XiLireArticle(h, cours) ? int32_t(h->Duree) : -1;
+    };
+    const int32_t avant = dureeDuCours(), places = std::max(InfosBase().NombrePlacesParJour, 1);
+    ASSERT_GT(avant, 0);
+    ASSERT_GT(places, avant);
+    const auto cliquer = [&] {
+        QTest::mouseClick(vue, Qt::LeftButton, {}, cellule.center());
+        QTest::qWait(80);
+    };
+    QString titre;
+    std::vector<std::string> textes;
+    int32_t initiale = -1;
+    QRect fenetre;
+    int ouvertes = RepondreAuxModales(cliquer, [&](QWidget& modale) {
+        auto* f = qobject_cast<TQxSelec*>(&modale);
+        ASSERT_NE(f, nullptr);
+        titre = f->Caption();
+        fenetre = f->frameGeometry();
+        for (int32_t r = 0; r < f->NombreLignes(); ++r) {
+            TCelluleSelec c;
+            f->TexteCellule(0, r, false, c);
+            textes.push_back(c.Texte);
+        }
+        initiale = f->ListeChoix->NombreLignesSelectionnees() > 0 ? int32_t(f->ListeChoix->LigneSelectionnee(1)) : -1;
+        // The row of one place more than the course has.
+        TVokStringList* l = f->ListeChoix->Liste();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows() + avant).center());
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton, {}, f->BoutonValider->rect().center());
+    });
+    EXPECT_EQ(ouvertes, 1);
+    EXPECT_EQ(titre, TexteTraduit("FicCoursDuree"));
+    EXPECT_EQ(TraduireCle("FicCoursDuree"), "Durée");
+    ASSERT_EQ(int32_t(textes.size()), places);
+    EXPECT_EQ(textes.front(), TOutilDuree::NombreDePasEnChaine(1));
+    EXPECT_EQ(textes.back(), TOutilDuree::NombreDePasEnChaine(places));
+    EXPECT_EQ(initiale, avant) << "the course's own length picked (row from 1)";
+    const QPoint sousLaCellule = vue->mapToGlobal(cellule.bottomLeft());
+    EXPECT_GE(fenetre.top(), sousLaCellule.y() - 1) << "under the cell";
+    EXPECT_LE(std::abs(fenetre.left() - sousLaCellule.x()), 2 * cellule.width()) << "under the cell";
+    EXPECT_EQ(dureeDuCours(), avant + 1);
+
+    // Cancelled: nothing changes.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    ouvertes = RepondreAuxModales(cliquer, [&](QWidget& modale) {
+        auto* f = qobject_cast<TQxSelec*>(&modale);
+        ASSERT_NE(f, nullptr);
+        QTest::mouseClick(f->BoutonFermer, Qt::LeftButton, {}, f->BoutonFermer->rect().center());
+    });
+    EXPECT_EQ(ouvertes, 1);
+    EXPECT_EQ(dureeDuCours(), avant + 1);
+
+    // A read-only list: no picker.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    fiche->LectureSeule = true;
+    ouvertes = RepondreAuxModales(cliquer, [&](QWidget& modale) { modale.close(); });
+    fiche->LectureSeule = false;
+    EXPECT_EQ(ouvertes, 0);
+}
+
 // The modality chooser shows the co-teaching box with the state of the selected courses, greyed when they
 // differ, and answers the box as the user left it; the box is not shown to the window's other uses after.
 TEST_F(FicheListeCoursTest, TheModalityChooserAnswersItsCoTeachingBox)
@@ -588,26 +669,30 @@ TEST_F(FicheListeCoursTest, TheModalityChooserAnswersItsCoTeachingBox)
     Relation(coEnseigne, GenreRessource::Professeur, Professeur("Premier"));
     Relation(coEnseigne, GenreRessource::Professeur, Professeur("Second"));
     demande.Cours = {coEnseigne};
+    // Courses that were co-taught may lose it without a row picked: unticked, Valider stays enabled.
     const struct {
         uint8_t Avant;
         bool Cliquer;
         uint8_t Apres;
-    } cas[] = {{2, false, 2}, {2, true, 1}, {1, true, 0}, {0, false, 0}};
+        bool ValiderSansLigne;
+    } cas[] = {{2, false, 2, true}, {2, true, 1, true}, {1, true, 0, true}, {0, false, 0, false}};
     for (const auto& c : cas) {
         demande.EtatCoEnseignement = c.Avant;
         TCheckBoxState vu = TCheckBoxState::cbUnchecked;
-        bool montre = false;
+        bool montre = false, sansLigne = false;
         PendantLeChoix([&](TFicheSelection& f) {
             montre = f.PanelCoEnseignement->isVisible();
             vu = f.CBCoursCoEnseignement->State();
             if (c.Cliquer)
                 QTest::mouseClick(f.CBCoursCoEnseignement, Qt::LeftButton, {}, QPoint(6, 9));
+            sansLigne = f.ListeSelection->NombreLignesSelectionnees() == 0 && f.BoutonValider->isEnabled();
             if (!f.BoutonValider->isEnabled())
                 f.ListeSelection->CliquerLigne(1);
             f.Valider();
         });
         TReponseChoixCours reponse;
         ASSERT_TRUE(choisir(demande, reponse)) << int(c.Avant);
+        EXPECT_EQ(sansLigne, c.ValiderSansLigne) << int(c.Avant) << " " << c.Cliquer;
         EXPECT_TRUE(montre);
         EXPECT_EQ(vu, c.Avant == 2 ? TCheckBoxState::cbGrayed
                       : c.Avant == 1 ? TCheckBoxState::cbChecked
