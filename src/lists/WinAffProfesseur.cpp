@@ -740,9 +740,8 @@ bool AccederProfesseurLigneCourante(TypeContenuListeProfesseurs& contenu)
     const uint32_t professeur = h->Professeur;
     if (!XiLireArticle(p, professeur))
         return false;
-    bool infos = ChercherInfosProfesseurDeProfesseur(professeur);
-    if (!infos && !cadre::ModeConsultation())
-        infos = CreerInfosProfesseur(professeur);
+    // A missing record is read blank and stored only by a change.
+    const bool infos = LireInfosProfesseurPourLecture(professeur);
     XiLireArticle(p, professeur);
     StatistiquesDeRessource(0, professeur);
     XiLireArticle(p, professeur);

@@ -63,6 +63,7 @@
 #include "lists/ChangementCalendrierClasses.h"
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/MenusTitresListes.h"
+#include "lists/ui/SelectionRessourcesListes.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/FicListeSalle.h"
@@ -112,6 +113,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesChoixNomenclatures);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeSelectionRessourcesListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionClasses);

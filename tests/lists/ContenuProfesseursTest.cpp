@@ -7,6 +7,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/FormatSettings.h"
+#include "framework/codes/DataChange.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
@@ -280,6 +281,36 @@ TEST_F(OccupationProfesseursTest, TeachersWithoutCoursesComeFirstOnTheOccupation
     EXPECT_EQ(ProfesseurALaPosition(contenu, 2), profs[0]);
     EXPECT_EQ(ProfesseurALaPosition(contenu, 3), profs[1]);
     EXPECT_NE(TexteCelluleProfesseurALaPosition(contenu, 3, 7), TexteCelluleProfesseurALaPosition(contenu, 1, 7));
+}
+
+} // namespace contenu_professeurs_test
+
+namespace contenu_professeurs_test {
+
+// Looking at the rows of teachers without information records stores nothing and leaves the base unmodified;
+// the first change stores the record of that teacher only.
+TEST_F(ContenuProfesseursTest, ReadingRowsCreatesNoInformationRecordUntilAChange)
+{
+    RemplirContenuListeProfesseurs(contenu, 2, 0x10);
+    void* infos = cadre::Handle(TableInfosProfesseur);
+    ASSERT_NE(infos, nullptr);
+    const uint32_t avant = XiNombreArticles(infos);
+    const uint64_t generation = GenerationDesModifications();
+    for (uint32_t i = 1; i <= NombreLignesProfesseurs(contenu); ++i) {
+        ASSERT_TRUE(AccederProfesseurDeLigne(contenu, i));
+        EXPECT_EQ(Adresse1InfosProfesseurCourant(), "");
+    }
+    EXPECT_EQ(XiNombreArticles(infos), avant);
+    EXPECT_EQ(GenerationDesModifications(), generation);
+
+    // Bernard is at row 1 (name order): his address typed stores his record alone.
+    ASSERT_TRUE(AccederProfesseurDeLigne(contenu, 1));
+    ASSERT_TRUE(ModifierAdresse1InfosProfesseur("3 rue des Lilas"));
+    EXPECT_EQ(XiNombreArticles(infos), avant + 1);
+    EXPECT_GT(GenerationDesModifications(), generation);
+    ASSERT_TRUE(ChercherInfosProfesseurDeProfesseur(profs[1]));
+    EXPECT_EQ(Adresse1InfosProfesseurCourant(), "3 rue des Lilas");
+    EXPECT_FALSE(ChercherInfosProfesseurDeProfesseur(profs[0]));
 }
 
 } // namespace contenu_professeurs_test

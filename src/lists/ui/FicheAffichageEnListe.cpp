@@ -1,5 +1,7 @@
 #include "lists/ui/FicheAffichageEnListe.h"
 
+#include "lists/ui/SelectionRessourcesListes.h"
+
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
@@ -214,6 +216,9 @@ void InscrireFicheAffichageEnListe(const TCommandesPoidsShell& poids)
 {
     VOK_UNITE_INSCRITE();
     InscrireClasseAffichage("TFicheAffichageEnListe", [] { return std::make_unique<TFicheAffichageEnListe>(); });
+
+    // The commands on the selection of a list answer through the lists.
+    CrochetsDeAffRessource().Selection = &SelectionRessourcesDesListes();
 
     CrochetsFenetreGrilleZoom& grille = CrochetsDeFenetreGrilleZoom();
     grille.RendreRessourceVisibleDansListe = ael::RendreVisibleDansListe;

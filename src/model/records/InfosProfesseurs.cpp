@@ -178,12 +178,29 @@ bool AvecCourant()
 
 bool ProfesseurValideInfosProfesseurs(uint32_t professeur) { return ProfesseurExiste(professeur) && professeur != ProfesseurSansNom(); }
 
-// A change of the current record under `code`, put back when the engine refuses it.
+// The teacher whose blank record the buffer holds for reading (0: none).
+uint32_t ProfesseurEnBrouillon = 0;
+
+// A current record, or the blank record prepared for reading that a change will store.
+bool AvecCourantOuBrouillon(const T* h)
+{
+    return h && (XiNumeroCourant(const_cast<T*>(h)) != 0 ||
+                 (ProfesseurEnBrouillon != 0 && h->Professeur == ProfesseurEnBrouillon));
+}
+
+// A change of the current record under `code`, put back when the engine refuses it. A blank record prepared
+// for reading is stored first: a base only looked at keeps no record it did not need.
 bool Changer(CodeTraitement code, const std::function<void(T&)>& changer)
 {
     T* h = InfosProfesseursCourant();
-    if (!h || XiNumeroCourant(h) == 0)
+    if (!AvecCourantOuBrouillon(h))
         return false;
+    if (XiNumeroCourant(h) == 0) {
+        const uint32_t professeur = ProfesseurEnBrouillon;
+        ProfesseurEnBrouillon = 0;
+        if (!ChercherInfosProfesseurDeProfesseur(professeur) && !CreerInfosProfesseur(professeur))
+            return false;
+    }
     return RunDataChange(code, [&] {
         const T avant = *h;
         changer(*h);
@@ -197,7 +214,7 @@ bool Changer(CodeTraitement code, const std::function<void(T&)>& changer)
 bool ModifierTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
 {
     T* h = InfosProfesseursCourant();
-    if (!h || XiNumeroCourant(h) == 0)
+    if (!AvecCourantOuBrouillon(h))
         return false;
     T essai = *h;
     PoserTexte(&essai, membre, largeur, texte);
@@ -226,7 +243,7 @@ bool ModifierReference(CodeTraitement code, uint32_t T::*champ, const Table& cib
                        bool optionnelle = true)
 {
     T* h = InfosProfesseursCourant();
-    if (!h || XiNumeroCourant(h) == 0 || !ReferenceAcceptee(cible, valeur, optionnelle))
+    if (!AvecCourantOuBrouillon(h) || !ReferenceAcceptee(cible, valeur, optionnelle))
         return false;
     if (Valeur(*h, champ) == valeur)
         return true;
@@ -237,7 +254,7 @@ template <class V>
 bool ModifierValeur(uint8_t variante, V T::*champ, V valeur)
 {
     T* h = InfosProfesseursCourant();
-    if (!h || XiNumeroCourant(h) == 0)
+    if (!AvecCourantOuBrouillon(h))
         return false;
     // Packed fields: copied, never loaded in place.
     V actuel;
@@ -421,6 +438,20 @@ void InitialiserInfosProfesseur()
 }
 
 bool AjouterInfosProfesseur() { return AjouterCourant(TableInfosProfesseur); }
+
+bool LireInfosProfesseurPourLecture(uint32_t professeur)
+{
+    T* h = InfosProfesseursCourant();
+    if (!h || !ProfesseurValideInfosProfesseurs(professeur))
+        return false;
+    if (ChercherInfosProfesseurDeProfesseur(professeur))
+        return true;
+    XiRevenir(h, 0);
+    InitialiserInfosProfesseur();
+    h->Professeur = professeur;
+    ProfesseurEnBrouillon = professeur;
+    return true;
+}
 
 bool CreerInfosProfesseur(uint32_t professeur)
 {

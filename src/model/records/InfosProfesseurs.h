@@ -61,6 +61,9 @@ bool ChercherInfosProfesseurCourant();
 void InitialiserInfosProfesseur();
 bool AjouterInfosProfesseur();
 bool CreerInfosProfesseur(uint32_t professeur);
+// For reading: the teacher's record made current, or, when he has none, a blank record of his in the buffer,
+// none current and nothing stored; the setters store it on the first change. False for no valid teacher.
+bool LireInfosProfesseurPourLecture(uint32_t professeur);
 bool SupprimerInfosProfesseur();
 bool SupprimerInfosProfesseurDuProfesseurCourant();
 

@@ -132,7 +132,7 @@ public:
 struct CrochetsAffRessource {
     // The shell's side; without it the commands do nothing.
     TSelectionRessources* Selection = nullptr;
-    VOK_ATTEND(Selection, "shell/SelectionRessources", "le côté du shell des commandes sur les ressources");
+    VOK_PAR_INTERFACE(Selection, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
     // The forecast: a teacher renamed (civility) in the service computations.
     std::function<void(uint32_t professeur)> ProfesseurRenomme;
     VOK_ATTEND(ProfesseurRenomme, "repartition/", "les prévisions et la répartition");

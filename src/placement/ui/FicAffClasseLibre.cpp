@@ -168,13 +168,9 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(QWidget* parent) : TFormAffichageVOK(
     FPanel = new QWidget(this);
     FControleHeberge = FPanel;
 
-    const TypeInfosBase& infos = InfosBase();
     FChoixSemaine = new TCustomDomaine(FPanel);
     FChoixSemaine->setObjectName(QStringLiteral("ObjetChoixSemaine"));
-    FChoixSemaine->SetModeEdition(TypeModeEditionCustomDomaine::meUneSeuleSemaine);
-    FChoixSemaine->SetPremierJour(DateToStr(infos.DateDebutAnnee));
-    FChoixSemaine->SetDernierJour(DateToStr(infos.DateFinAnnee));
-    FChoixSemaine->AffecterSemaines(TypeDomaineHebdomadaire::DeA(1, 1));
+    ConfigurerChoixSemainePermanence(*FChoixSemaine);
     FChoixSemaine->SurPostModificationDomaine = [this](QObject*) { Calculer(false); };
 
     FOptionsPanel = new QWidget(FPanel);

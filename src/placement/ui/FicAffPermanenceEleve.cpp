@@ -62,13 +62,9 @@ TFicheAffPermanenceEleve::TFicheAffPermanenceEleve(QWidget* parent) : TFormAffic
     FPanel = new QWidget(this);
     FControleHeberge = FPanel;
 
-    const TypeInfosBase& infos = InfosBase();
     FChoixSemaine = new TCustomDomaine(FPanel);
     FChoixSemaine->setObjectName(QStringLiteral("ObjetChoixSemaine"));
-    FChoixSemaine->SetModeEdition(TypeModeEditionCustomDomaine::meUneSeuleSemaine);
-    FChoixSemaine->SetPremierJour(DateToStr(infos.DateDebutAnnee));
-    FChoixSemaine->SetDernierJour(DateToStr(infos.DateFinAnnee));
-    FChoixSemaine->AffecterSemaines(TypeDomaineHebdomadaire::DeA(1, 1));
+    ConfigurerChoixSemainePermanence(*FChoixSemaine);
     FChoixSemaine->SurPostModificationDomaine = [this](QObject*) { RecalculerAffichage(false); };
 
     FGrille = new TQxCustomGrille(FPanel);

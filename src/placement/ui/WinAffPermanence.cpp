@@ -2,6 +2,7 @@
 
 #include "controls/QxSelec.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/VclEdDom.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/containers/ScalairesTableaux.h"
@@ -16,6 +17,7 @@
 #include "model/records/TablesReference.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -218,6 +220,23 @@ int32_t SemaineInitialePermanence()
     if (aujourdhui >= infos.DateDebutAnnee)
         return std::max(1, SemaineDeLaDate(aujourdhui));
     return 1;
+}
+
+void ConfigurerChoixSemainePermanence(TCustomDomaine& choix)
+{
+    const TypeInfosBase& infos = InfosBase();
+    choix.SetModeEdition(TypeModeEditionCustomDomaine::meUneSeuleSemaine);
+    choix.SetPremierJour(DateToStr(infos.DateDebutAnnee));
+    choix.SetDernierJour(DateToStr(infos.DateFinAnnee));
+    // Without the numbers and the months the cells are blank boxes.
+    choix.SetOptions(Ocd_Nombres | Ocd_Rect3d);
+    choix.SetInfosMois(true);
+    choix.SetCellHint(true);
+    const double premier = infos.DateDebutAnnee;
+    choix.SurAccederInfoFantome = [premier](TCustomDomaine*, int32_t semaine) {
+        return DateToStr(std::floor(premier) + 7.0 * (semaine - 1));
+    };
+    choix.AffecterSemaines(TypeDomaineHebdomadaire::DeA(1, 1));
 }
 
 std::vector<int32_t> JoursOuvertsPermanence()

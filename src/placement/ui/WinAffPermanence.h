@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class TCustomDomaine;
+
 class TCheckBoxArticle : public TQxSkinCheckBox {
     Q_OBJECT
 
@@ -106,6 +108,9 @@ void CreerCheckBoxRegimesSortie(TListeCheckBoxArticles& liste);
 // The week a study-hall display shows on its first visit: today's when today lies in the school year, week 1
 // before it, the week of its last day after it.
 int32_t SemaineInitialePermanence();
+// The week chooser of a study-hall display: one week of the school year at a time, each cell with its week
+// number, the months under the cells and the date of a week's first day as its hint.
+void ConfigurerChoixSemainePermanence(TCustomDomaine& choix);
 // The open days of the week, by their rank in the calendar week.
 std::vector<int32_t> JoursOuvertsPermanence();
 // The open day of that rank (from 0) in a week is a public holiday.

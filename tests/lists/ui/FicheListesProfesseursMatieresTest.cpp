@@ -2,6 +2,7 @@
 #include "lists/ui/FicheListeProfesseurs.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/MenusTitresListes.h"
+#include "lists/ui/SelectionRessourcesListes.h"
 
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
@@ -19,6 +20,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
+#include "framework/time/OutilDuree.h"
 #include "datafile/Xi.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -28,6 +30,7 @@
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Statuts.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
@@ -155,10 +158,11 @@ TEST_F(ListesProfesseursMatieres, ShowingTheListsLeavesTheBaseUnmodified)
 {
     TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
     GardeValeur<bool> toutes(ToutesBasesModifiees, false);
-    // The teacher content gives the fixture's teachers their information records once.
-    Professeurs();
+    // The fixture's teachers have no information records: reading their rows stores none.
     entree.SetModifie(false);
+    const uint32_t infos = XiNombreArticles(cadre::Handle(TableInfosProfesseur));
     Professeurs();
+    EXPECT_EQ(XiNombreArticles(cadre::Handle(TableInfosProfesseur)), infos);
     EXPECT_FALSE(entree.Modifie()) << "teachers";
     genre = 1;
     Matieres();
@@ -373,6 +377,53 @@ TEST_F(ListesProfesseursMatieres, TheDistributionListIsReadOnlyAndWithoutHalfHou
     EXPECT_EQ(RessourceCourante().Numero, premier & 0xFFFF);
     InfosGenre(3).Affichage = TAffichageListeParDefaut::Instance();
     f.Vider();
+}
+
+// The commands on a list's selection reach the teacher list through the genre's list interface: showing one
+// teacher selects his row alone, select-all takes every row, and the ticks the study halls read are the rows
+// selected.
+TEST_F(ListesProfesseursMatieres, TheCommandsOnTheSelectionGoThroughTheListOfTheGenre)
+{
+    ASSERT_EQ(CrochetsDeAffRessource().Selection, &SelectionRessourcesDesListes());
+    TFicheListeProfesseurs& f = Professeurs();
+    InfosGenre(2).Affichage = std::shared_ptr<IAffichageListe>(profs.get(), [](IAffichageListe*) {});
+    hote.show();
+    std::vector<uint32_t> tous;
+    f.TousLesElements(tous);
+    ASSERT_EQ(tous.size(), 3u);
+    const uint32_t durand = tous[1];
+
+    SelectionnerRessourceDansListe(GenreRessource::Professeur, durand);
+    TSelectionRessources& s = SelectionRessourcesDesListes();
+    EXPECT_EQ(s.Selection(2), std::vector<uint32_t>{durand});
+    EXPECT_EQ(f.Liste()->NombreLignesSelectionnees(), 1);
+    uint8_t genre = 9;
+    uint32_t ressource = 0;
+    ASSERT_TRUE(PremiereRessourceSelectionnee(genre, ressource));
+    EXPECT_EQ(genre, GenreRessource::Professeur);
+    EXPECT_EQ(ressource, durand);
+    EXPECT_TRUE(s.EstRessourceCochee(GenreRessource::Professeur, durand));
+    EXPECT_FALSE(s.EstRessourceCochee(GenreRessource::Professeur, tous[0]));
+    EXPECT_FALSE(s.EstRessourceCochee(GenreRessource::Professeur, 999));
+
+    SelectionnerTout();
+    EXPECT_EQ(f.Liste()->NombreLignesSelectionnees(), 3);
+    EXPECT_EQ(s.Selection(2).size(), 3u);
+    EXPECT_TRUE(s.EstRessourceCochee(GenreRessource::Professeur, tous[0]));
+    InfosGenre(2).Affichage = TAffichageListeParDefaut::Instance();
+    // Without a list window the genre answers as its standing entry does.
+    EXPECT_FALSE(RessourceDansLaSelection(2, GenreRessource::Professeur, durand));
+}
+
+// The rows of the commands' choices: the placeholder rows read their keys; a painter no command names draws
+// nothing.
+TEST_F(ListesProfesseursMatieres, TheChoiceRowsOfTheCommandsReadTheirRecords)
+{
+    EXPECT_EQ(TexteCelluleChoix("DessinerCelluleNiveau", "1", 0), TraduireCle("WinAffRessourceNiveauParDefaut"));
+    EXPECT_EQ(TexteCelluleChoix("DessinerCelluleCivilite", "1", 0), TraduireCle("FicRessoRien"));
+    EXPECT_EQ(TexteCelluleChoix("DessinerCelluleHSMax", "1", 2), TOutilDuree::DureeEnChaine(TypeDuree{1.0 / 24}));
+    EXPECT_EQ(TexteCelluleChoix("DessinerCelluleInconnue", "1", 0), "");
+    EXPECT_EQ(TexteCelluleChoix("DessinerCelluleCivilite", "1", -1), "");
 }
 
 } // namespace fiche_listes_professeurs_matieres_test
