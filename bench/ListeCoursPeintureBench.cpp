@@ -1,7 +1,8 @@
 // Painting the visible rows of the course list window over a generated school of about 2,000 courses, into an
 // image: each row read by its position in the course table's list index, each cell's text, colour and picture
 // drawn from the course record. Reports the time of a warm paint, the rows and columns on screen and the
-// allocations of a warm paint.
+// allocations of a warm paint. With VOK_BANC_PILES naming a file, the call stack of every allocation of one
+// warm paint is written there first (addresses from the program's start, for addr2line).
 #include "CompteurAllocations.h"
 #include "ecoles/EcolesGenerees.h"
 
@@ -15,6 +16,11 @@
 #include "shell/InscriptionInterface.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
@@ -43,6 +49,14 @@ void PeindreListeCours(benchmark::State& etat)
     QImage image(vue->size(), QImage::Format_RGB32);
     vue->render(&image);
     vue->render(&image);
+    if (const char* piles = std::getenv("VOK_BANC_PILES")) {
+        const int fichier = open(piles, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        FPiles.store(fichier);
+        vue->render(&image);
+        FPiles.store(-1);
+        if (fichier >= 0)
+            close(fichier);
+    }
     const uint64_t avant = FAllocations.load();
     uint64_t peintures = 0;
     for (auto _ : etat) {

@@ -20,6 +20,8 @@ namespace vok::test {
 
 class EcoleCalcul : public EcolePlacement {
 protected:
+    EcoleCalcul() = default;
+    explicit EcoleCalcul(int32_t slot) : EcolePlacement(slot) {}
     void SetUp() override
     {
         EcolePlacement::SetUp();

@@ -39,6 +39,8 @@ protected:
     using S = TypeDomaineHebdomadaire;
 
     EcolePlacement() : TablesDeTest(Slot, {}) {}
+    // The school in another slot: 0 for the tests of what only the main base does (the displays' refresh).
+    explicit EcolePlacement(int32_t slot) : TablesDeTest(slot, {}) {}
 
     static S SemainesA() { return InfosBase().SemainesQ1; }
     static S SemainesB() { return InfosBase().SemainesQ2; }

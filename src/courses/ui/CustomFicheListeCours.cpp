@@ -280,7 +280,8 @@ struct TLigneCachee {
 struct TTitreCache {
     uint64_t Generation = 0;
     int32_t Largeur = -1;
-    QString Texte;
+    // The title, laid out once as a cell's kept text is.
+    TCelluleCachee Garde;
 };
 
 } // namespace
@@ -453,11 +454,12 @@ void TCustomFicheListeCours::DessinerTitre(QPainter& peintre, int32_t colonne, c
                     texte = TitreCourtColonne(*table);
             }
         }
-        titre.Texte = QString::fromStdString(texte);
+        titre.Garde = TCelluleCachee{};
+        titre.Garde.Texte = QString::fromStdString(texte);
         titre.Largeur = rect.width();
         titre.Generation = cache.Generation;
     }
-    EcrireTexteCellule(peintre, rect, 3, 2, titre.Texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EcrireTexteGarde(peintre, rect, titre.Garde, DT_CENTER);
 }
 
 void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne, uint32_t ligneDonnees,

@@ -52,16 +52,23 @@ int32_t ParcourirFiltres(Filtre filtre, const TRoutineCours& routine)
 
 // The records of one key in an index, the key set in the work record by `cle` (runs of equal keys).
 template <class Cle>
-std::vector<uint32_t> NumerosDeCleCours(TCours* h, int32_t index, Cle cle)
+void NumerosDeCleCours(TCours* h, int32_t index, Cle cle, std::vector<uint32_t>& numeros)
 {
-    std::vector<uint32_t> numeros;
+    numeros.clear();
     cle(*h);
     XiChercher(h, index);
     if (XiResultat != 1)
-        return numeros;
+        return;
     numeros.push_back(XiNumeroCourant(h));
     while (XiSuivant(h, index) && XiResultat == 1)
         numeros.push_back(XiNumeroCourant(h));
+}
+
+template <class Cle>
+std::vector<uint32_t> NumerosDeCleCours(TCours* h, int32_t index, Cle cle)
+{
+    std::vector<uint32_t> numeros;
+    NumerosDeCleCours(h, index, cle, numeros);
     return numeros;
 }
 
@@ -127,14 +134,24 @@ uint32_t NombreRessources(uint8_t genre, const TypeDomaineHebdomadaire& semaines
 }
 
 // The sons of a father, in index 7 order.
+void Fils(TCours* h, uint32_t pere, std::vector<uint32_t>& fils)
+{
+    NumerosDeCleCours(
+        h, IndexCours::Parente,
+        [&](TCours& c) {
+            c = TCours{};
+            c.StatutCours = StatutCours::Enseignement;
+            c.Parente = ParenteCours::Fils;
+            c.CoursPere = pere;
+        },
+        fils);
+}
+
 std::vector<uint32_t> Fils(TCours* h, uint32_t pere)
 {
-    return NumerosDeCleCours(h, IndexCours::Parente, [&](TCours& c) {
-        c = TCours{};
-        c.StatutCours = StatutCours::Enseignement;
-        c.Parente = ParenteCours::Fils;
-        c.CoursPere = pere;
-    });
+    std::vector<uint32_t> fils;
+    Fils(h, pere, fils);
+    return fils;
 }
 
 template <class Test>
@@ -819,7 +836,10 @@ bool FamilleHorsPeriode(uint32_t periode)
         return CoursCourantHorsPeriode(periode);
     if (CoursCourantHorsPeriode(periode))
         return true;
-    for (uint32_t n : Fils(h, Courant()))
+    // Kept from call to call: the course list asks it for every cell of a father's row at each paint.
+    static thread_local std::vector<uint32_t> fils;
+    Fils(h, Courant(), fils);
+    for (uint32_t n : fils)
         if (XiLireArticle(h, n) && CoursCourantHorsPeriode(periode))
             return true;
     return false;

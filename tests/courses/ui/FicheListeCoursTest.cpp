@@ -34,9 +34,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <map>
 #include <memory>
 
 namespace test_fiche_liste_cours {
@@ -701,6 +703,58 @@ TEST_F(FicheListeCoursTest, TheModalityChooserAnswersItsCoTeachingBox)
     }
     EXPECT_EQ(TableOptionsSelection()[15].AvecCoEnseignement, 0);
     EXPECT_EQ(TableOptionsSelection()[15].CoursCoEnseignement, 0);
+}
+
+// A modality without a code (the courses' "no modality") reads « Aucune » in the modality chooser, not a
+// blank row.
+TEST_F(FicheListeCoursTest, TheModalityWithoutACodeReadsNoneInTheChooser)
+{
+    Installer(CrochetsDesCommandesCours().Choisir, choisirReel);
+    ASSERT_TRUE(CreerModalite(0, "AT", "Atelier"));
+    const uint32_t atelier = XiNumeroCourant(cadre::Handle(TableModalite));
+    // The base's placeholder modality, which has no code.
+    ASSERT_TRUE(ChercherModaliteDeCode(""));
+    const uint32_t sansCode = XiNumeroCourant(cadre::Handle(TableModalite));
+    ASSERT_EQ(CodeModalite(sansCode), "");
+    EXPECT_EQ(TraduireCle("FicCoursAucune"), "Aucune");
+    TDemandeChoixCours demande;
+    demande.Titre = "Modalités";
+    demande.Colonnes = {{"1", 70}, {"2", 120}};
+    demande.Modalites = true;
+    // The ink of the code column of a modality's row: its left and right ends, -1 without ink.
+    std::map<uint32_t, std::pair<int, int>> encres;
+    int largeurAucune = 0, largeurAT = 0;
+    PendantLeChoix([&](TFicheSelection& f) {
+        TVokStringList& l = *f.ListeSelection->Liste();
+        l.ViderSelection();
+        const QImage image = Capturer(*l.viewport(), QStringLiteral("ChoixModaliteSansCode")).convertToFormat(QImage::Format_RGB32);
+        const QFontMetrics mesure(l.font());
+        largeurAucune = mesure.horizontalAdvance(QStringLiteral("Aucune"));
+        largeurAT = mesure.horizontalAdvance(QStringLiteral("AT"));
+        for (int32_t n = 1; PositionnerSurLigneListe(n); ++n) {
+            const uint32_t modalite = TableLignesSelection()->Article;
+            if (modalite != atelier && modalite != sansCode)
+                continue;
+            const QRect cellule = l.RectangleCellule(0, l.FixedRows() + n - 1) & image.rect();
+            std::pair<int, int> bornes{-1, -1};
+            for (int y = cellule.top(); y <= cellule.bottom(); ++y)
+                for (int x = cellule.left(); x <= cellule.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 110) {
+                        bornes.first = bornes.first < 0 ? x : std::min(bornes.first, x);
+                        bornes.second = std::max(bornes.second, x);
+                    }
+            encres[modalite] = bornes;
+        }
+        f.Annuler();
+    });
+    TReponseChoixCours reponse;
+    EXPECT_FALSE(CrochetsDesCommandesCours().Choisir(demande, reponse));
+    ASSERT_EQ(encres.size(), 2u);
+    const auto largeur = [&](uint32_t m) { return encres[m].first < 0 ? 0 : encres[m].second - encres[m].first + 1; };
+    EXPECT_GT(largeur(sansCode), 0) << "the row without a code is not blank";
+    EXPECT_GT(largeur(sansCode), largeur(atelier)) << "« Aucune » is wider than « AT »";
+    EXPECT_NEAR(largeur(sansCode), largeurAucune, 4);
+    EXPECT_NEAR(largeur(atelier), largeurAT, 4);
 }
 
 } // namespace test_fiche_liste_cours

@@ -7,6 +7,8 @@
 #include "controls/QxbsSkinTabs.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "courses/ui/FicheListeCours.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Disponibilites.h"
@@ -37,6 +39,8 @@ namespace {
 // The placement school behind the calculation dialog, its run the real one; the clock is the test's.
 class FicCalcuTest : public EcoleCalcul {
 protected:
+    FicCalcuTest() = default;
+    explicit FicCalcuTest(int32_t slot) : EcoleCalcul(slot) {}
     void SetUp() override
     {
         EcoleCalcul::SetUp();
@@ -436,6 +440,56 @@ TEST_F(FicCalcuTest, TheComplexCoursesMarkedToBeSplitLeaveTheExtractionForTheRun
     RestaurerExtractionComplexes();
     EXPECT_TRUE(Lire(pere).EstExtrait);
     EXPECT_TRUE(Lire(fils2).EstExtrait);
+}
+
+// The school as the program's main base: only there does a run's end refresh the displays.
+class FicCalcuBasePrincipaleTest : public FicCalcuTest {
+protected:
+    FicCalcuBasePrincipaleTest() : FicCalcuTest(0) {}
+};
+
+// The program's course list, its refreshes noted (whether each keeps the selection).
+class ListeCoursObservee : public TFicheListeCours {
+public:
+    void Actualiser(bool changementSelection) override
+    {
+        modes.push_back(ModeActualisation);
+        TFicheListeCours::Actualiser(changementSelection);
+    }
+    std::vector<bool> modes;
+};
+
+// After a run, the course list shown as the current display is refreshed too (its states and places), once,
+// keeping the courses selected before the run.
+TEST_F(FicCalcuBasePrincipaleTest, ARunRefreshesTheCourseListShownKeepingItsSelection)
+{
+    auto liste = std::make_unique<ListeCoursObservee>();
+    Installer(InfosGenre(7).Affichage, std::shared_ptr<IAffichageListe>(liste.get(), [](IAffichageListe*) {}));
+    // The main window is not built here: its current display is the course list.
+    Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t(7); });
+    liste->Remplir();
+    TRectangleAffichage rectangle{0, 0, 900, 500};
+    liste->DimensionnerColonnes(TypeTailleAffichage{}, rectangle);
+    liste->Actualiser(false);
+    TListeCardinaux choisis{};
+    InitialiserListeCardinaux(choisis);
+    AjouterDansListeTrieeSansDoublon(c2, choisis);
+    liste->EcrireSelection(choisis);
+    TFicheCalcul& f = Ouvrir();
+    ASSERT_GT(NonPlaces(), 0u);
+    liste->modes.clear();
+    QTest::mouseClick(f.BtnLancer(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NonPlaces(), 0u);
+    EXPECT_EQ(liste->modes, std::vector<bool>{true}) << "refreshed once, its selection kept";
+    TListeCardinaux apres{};
+    InitialiserListeCardinaux(apres);
+    liste->LireSelection(apres);
+    ASSERT_EQ(apres.Nombre, 1u);
+    EXPECT_EQ(apres.Elements[0], c2);
+    LibererListeCardinaux(apres);
+    LibererListeCardinaux(choisis);
+    InitialiserListeCardinaux(InfosGenre(7).Selection);
 }
 
 } // namespace
