@@ -27,6 +27,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/Diagnostics.h"
@@ -49,6 +50,8 @@
 #include "controls/WinAffichage.h"
 #include "controls/QxSkinListe.h"
 #include "courses/ListeCours.h"
+#include "lists/WinAffProfesseur.h"
+#include "lists/WinAffSalle.h"
 #include "support/BaseDeTest.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
@@ -117,6 +120,9 @@ protected:
         IndiceZoom = 0;
         TypesGrillesZoom = {};
         RessourcesGrillesZoom = {};
+        // Every teacher and room extracted, as the lists of an opened base show them.
+        ExtraireProfesseurs(0);
+        ExtraireSalles(0, false);
         groupesDeTravail.CreerGroupesDeTravail(true);
         FixerGroupesDeTravailVOK(&groupesDeTravail);
         panneau.resize(1000, 700);
@@ -132,13 +138,28 @@ protected:
         LibererHoraires();
         EcolePlacement::TearDown();
     }
-    // Enters the display with the shell's current resource.
+    // Enters the display, and the user clicks the resource's row in the display's list: the list hands its
+    // selection to the shell and the grid follows.
     void Entrer(uint8_t genreRessource, uint32_t ressource)
     {
-        // The resource is selected in the list of the display.
-        AjouterDansListeTriee(ressource, InfosGenre(genreAffichage).Selection);
-        RessourceCourante() = TRessourceCourante{ressource, genreRessource};
+        if (genreAffichage == 3 || genreAffichage == 7) {
+            // Stands for the class list, not built yet; the course display takes the resource of the
+            // course context, which these tests set as the shell's current resource.
+            AjouterDansListeTriee(ressource, InfosGenre(genreAffichage).Selection);
+            RessourceCourante() = TRessourceCourante{ressource, genreRessource};
+            Afficher();
+            return;
+        }
         Afficher();
+        TQxSkinListe* liste = InfosGenre(genreAffichage).Affichage->Liste();
+        ASSERT_NE(liste, nullptr);
+        const uint32_t ligne = genreAffichage == 6 ? PositionDeSalle(ContenuListeSalles, ressource)
+                                                   : PositionDuProfesseur(ContenuListeProfesseurs, ressource);
+        ASSERT_NE(ligne, 0u);
+        liste->CliquerLigne(ligne);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(RessourceCourante().Numero, ressource);
+        ASSERT_EQ(RessourceCourante().Genre, genreRessource);
     }
     // The timetable display of the genre chosen in the main window's tree: the workgroups make a new
     // window, which enters. Its area is fixed for the layout tests.
@@ -155,8 +176,8 @@ protected:
         fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 700);
         QCoreApplication::processEvents();
     }
-    // Another display of the tree (the teachers' list, whose window is not built): the timetable window
-    // leaves, and is freed after the current event.
+    // Another display of the tree (the teachers' list): the timetable window leaves, and is freed after the
+    // current event.
     void Quitter()
     {
         TGroupeDeTravailVOK* vok = groupesDeTravail.GroupeVOK("VOK");
@@ -601,8 +622,8 @@ TEST_F(FicheAffGrilleZoomTest, LeavingAndComingBackKeepsThePanesWithPerPanePerio
     EXPECT_FALSE(fiche->ChoixDomaineDansGrille());
     EXPECT_FALSE(GrilleZoomAffichee());
 
-    // Back to the teachers' timetable: a new window.
-    Entrer(GProf, prof1);
+    // Back to the teachers' timetable: a new window, whose list still selects the teacher.
+    Afficher();
     EXPECT_EQ(fiche->ChoixZoom()->currentIndex(), 2);
     EXPECT_FALSE(fiche->ChoixDomaineDansGrille());
     EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Professeur);
@@ -1240,18 +1261,13 @@ TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
     EXPECT_EQ(Volet(2).TypeGrille(), TypeGrille::Classe);
     EXPECT_EQ(Volet(2).Ressource(), classe1);
 
-    // On pane 1: the resource is selected in its list window (stands for the lists, not built yet) and
-    // becomes the shell's current resource; pane 2 keeps its class.
-    std::vector<std::pair<uint8_t, uint32_t>> selectionnees;
-    TInstallationCrochet selectionner(
-        c.SelectionnerRessourceDansListe,
-        std::function<void(uint8_t, uint32_t, bool)>(
-            [&](uint8_t genre, uint32_t ressource, bool) { selectionnees.emplace_back(genre, ressource); }));
-    AjouterDansListeTriee(prof2, InfosGenre(genreAffichage).Selection);
+    // On pane 1: the resource is selected alone in the display's list and becomes the shell's current
+    // resource; pane 2 keeps its class.
     EXPECT_TRUE(fiche->DeposerRessourceSousCurseur(milieu(1), 2, GProf, prof2));
     EXPECT_EQ(fiche->GrilleCourante(), 1);
-    ASSERT_EQ(selectionnees.size(), 1u);
-    EXPECT_EQ(selectionnees[0], std::make_pair(GProf, prof2));
+    TQxSkinListe* liste = InfosGenre(genreAffichage).Affichage->Liste();
+    ASSERT_EQ(liste->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(liste->LigneSelectionnee(1), PositionDuProfesseur(ContenuListeProfesseurs, prof2));
     EXPECT_EQ(RessourceCourante().Numero, prof2);
     EXPECT_EQ(Volet(1).Ressource(), prof2);
     EXPECT_EQ(Volet(2).Ressource(), classe1);
@@ -1259,7 +1275,8 @@ TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
 
 // A resource of another genre dropped on pane 1 takes the main window to that genre's timetable (after the
 // drop's event, which the old window still serves); the panes come back with what they showed, the
-// dropped resource in pane 1, and the course selection is saved and restored around it.
+// dropped resource in pane 1. A part, without its genre's option, has the course selection saved and
+// restored around it; a class, made visible in its list on the way, lets the other panes keep theirs.
 TEST_F(FicheAffGrilleZoomTest, AResourceOfAnotherGenreDroppedOnTheFirstPaneShowsItsTimetable)
 {
     Entrer(GProf, prof1);
@@ -1288,7 +1305,7 @@ TEST_F(FicheAffGrilleZoomTest, AResourceOfAnotherGenreDroppedOnTheFirstPaneShows
                                           dynamic_cast<TAffichageVOK*>(onglet->Affichages()->AffichageParNom("VOK")), &panneau);
                                   }));
     QPointer<TFicheAffGrilleZoom> ancienne = fiche;
-    ASSERT_TRUE(fiche->DeposerRessourceSousCurseur(Volet(1).mapToGlobal(Volet(1).rect().center()), 3, GClasse, classe1));
+    ASSERT_TRUE(fiche->DeposerRessourceSousCurseur(Volet(1).mapToGlobal(Volet(1).rect().center()), 3, GPartie, partie1));
     // Nothing changes while the drop's event runs.
     EXPECT_EQ(FicheAffGrilleZoom(), ancienne.data());
     EXPECT_EQ(selection, std::vector<std::string>{"sauver"});
@@ -1300,9 +1317,30 @@ TEST_F(FicheAffGrilleZoomTest, AResourceOfAnotherGenreDroppedOnTheFirstPaneShows
     ASSERT_NE(fiche, nullptr);
     EXPECT_EQ(GenreCourant(), 3);
     EXPECT_EQ(selection, (std::vector<std::string>{"sauver", "restaurer"}));
-    EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Classe);
-    EXPECT_EQ(Volet(1).Ressource(), classe1);
+    EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Partie);
+    EXPECT_EQ(Volet(1).Ressource(), partie1);
     EXPECT_EQ(Volet(2).TypeGrille(), TypeGrille::Professeur);
+    EXPECT_EQ(Volet(2).Ressource(), prof2);
+
+    // A class from the teachers' timetable again: extracted for its list, the course selection stays.
+    ASSERT_FALSE(RessourceExtraite(GClasse, classe2));
+    genreAffichage = 2;
+    Afficher();
+    ChoisirVolets(2);
+    Volet(2).FixerTypeGrille(TypeGrille::Professeur);
+    Volet(2).AfficherRessource(prof2);
+    selection.clear();
+    chemins.clear();
+    ASSERT_TRUE(fiche->DeposerRessourceSousCurseur(Volet(1).mapToGlobal(Volet(1).rect().center()), 3, GClasse, classe2));
+    QCoreApplication::processEvents();
+    LibererDiffere();
+    EXPECT_TRUE(RessourceExtraite(GClasse, classe2));
+    EXPECT_EQ(chemins, std::vector<std::string>{"VOK.CLA.VOK"});
+    EXPECT_TRUE(selection.empty());
+    fiche = qobject_cast<TFicheAffGrilleZoom*>(groupesDeTravail.FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(Volet(1).TypeGrille(), TypeGrille::Classe);
+    EXPECT_EQ(Volet(1).Ressource(), classe2);
     EXPECT_EQ(Volet(2).Ressource(), prof2);
 }
 

@@ -477,6 +477,11 @@ void TFicheListeProfesseurs::TransmettreSelection(bool actualiser)
 
 void TFicheListeProfesseurs::ListeProfesseursSurSelection()
 {
+    // The shell follows the user's selection: the secondary selection is what the list selects when it is
+    // refreshed in place, or made again on coming back to a display of teachers.
+    TypeInfosListe& infos = InfosGenre(flp::GenreProfesseurs);
+    LireSelection(infos.Selection);
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
     TransmettreSelection(true);
     PanelListeProfesseursPreResize();
 }
