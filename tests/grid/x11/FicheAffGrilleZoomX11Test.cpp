@@ -9,6 +9,8 @@
 #include "settings/InfosBase.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
+#include "lists/WinAffProfesseur.h"
+#include "controls/QxSkinListe.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 
@@ -71,8 +73,8 @@ TEST_F(FicheAffGrilleZoomX11Test, TwoPanesShowSideBySideWithTheirTitlesAndTheCla
     IndiceZoom = 1;
     TypesGrillesZoom = {0, TypeGrille::Classe, 0, 0};
     RessourcesGrillesZoom = {0, classe1, 0, 0};
-    AjouterDansListeTriee(prof1, InfosGenre(2).Selection);
-    RessourceCourante() = TRessourceCourante{prof1, GProf};
+    // Every teacher extracted, as the list of an opened base shows them.
+    ExtraireProfesseurs(0);
 
     // The teachers' timetable chosen in the main window's workgroups.
     groupesDeTravail.CreerGroupesDeTravail(true);
@@ -89,6 +91,14 @@ TEST_F(FicheAffGrilleZoomX11Test, TwoPanesShowSideBySideWithTheirTitlesAndTheCla
     groupesDeTravail.ChangerAffichage(affichage, &panneau);
     auto* fiche = qobject_cast<TFicheAffGrilleZoom*>(groupesDeTravail.FicheAffichageCourante());
     ASSERT_NE(fiche, nullptr);
+    // The user clicks the teacher's row in the display's list; the grid follows.
+    TQxSkinListe* liste = InfosGenre(2).Affichage->Liste();
+    ASSERT_NE(liste, nullptr);
+    const uint32_t ligne = PositionDuProfesseur(ContenuListeProfesseurs, prof1);
+    ASSERT_NE(ligne, 0u);
+    liste->CliquerLigne(ligne);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(RessourceCourante().Numero, prof1);
     fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 600);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
     QTest::qWait(300);
