@@ -39,15 +39,6 @@ uint32_t NumeroRespCourant()
     return r != nullptr ? XiNumeroCourant(r) : 0;
 }
 
-void EcrireTexteCourt(uint8_t (&cible)[256], const std::string& utf8)
-{
-    std::string brut = Utf8VersWindows1252(utf8);
-    if (brut.size() > 255)
-        brut.resize(255);
-    cible[0] = static_cast<uint8_t>(brut.size());
-    std::memcpy(cible + 1, brut.data(), brut.size());
-}
-
 void CreerLignesResp(ContenuListeResponsables& c)
 {
     XiCreerTable(c.Lignes, -1, sizeof(LigneResponsable), 3);
@@ -116,9 +107,9 @@ void CalculerClesLigneResp(ContenuListeResponsables& c)
     const uint32_t rang = XiPositionDeArticle(r, h->Responsable, IndexIdentiteResponsables);
     XiLireArticle(h, ligne);
     h->NombrePrimaire = primaire.Nombre;
-    EcrireTexteCourt(h->TextePrimaire, primaire.Texte);
+    cadre::PoserTexte(h->TextePrimaire, 0, sizeof h->TextePrimaire, primaire.Texte);
     h->NombreSecondaire = secondaire.Nombre;
-    EcrireTexteCourt(h->TexteSecondaire, secondaire.Texte);
+    cadre::PoserTexte(h->TexteSecondaire, 0, sizeof h->TexteSecondaire, secondaire.Texte);
     h->RangIdentite = rang;
     XiModifier(h);
 }
@@ -315,7 +306,7 @@ uint32_t ChercherLigneResponsable(ContenuListeResponsables& contenu, std::string
         return 0;
     const uint32_t nombre = XiNombreArticles(h);
     XiPositionGuard garde(h);
-    EcrireTexteCourt(h->TextePrimaire, std::string(texte));
+    cadre::PoserTexte(h->TextePrimaire, 0, sizeof h->TextePrimaire, texte);
     XiChercher(h, IndexLignesResponsables::Texte);
     if (XiResultat == 0 || XiNumeroCourant(h) == 0)
         return nombre;

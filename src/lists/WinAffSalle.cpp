@@ -91,15 +91,6 @@ void TriEnAttenteSi(uint8_t colonne)
         EtatTriListes().TriSallesEnAttente = true;
 }
 
-void EcrireTexteCourt(uint8_t (&zone)[256], const std::string& utf8)
-{
-    std::string brut = Utf8VersWindows1252(utf8);
-    if (brut.size() > 255)
-        brut.resize(255);
-    zone[0] = static_cast<uint8_t>(brut.size());
-    std::memcpy(zone + 1, brut.data(), brut.size());
-}
-
 void CreerLignes(TContenuListeSalles& c)
 {
     XiCreerTable(c.Lignes, -1, sizeof(TLigneSalle), 3);
@@ -598,7 +589,7 @@ void TrierContenuListeSalles(TContenuListeSalles& c, uint8_t colonne)
         cles[salleLigne] = cle;
         XiLireArticle(h, numero);
         EcrireCle(*h, cle);
-        EcrireTexteCourt(h->TexteRecherche, recherche);
+        cadre::PoserTexte(h->TexteRecherche, 0, sizeof h->TexteRecherche, recherche);
         XiModifier(h);
     }
 }
@@ -737,7 +728,7 @@ uint32_t ChercherLigneSalle(std::string_view texte)
         return 0;
     const uint32_t nombre = XiNombreArticles(h);
     XiPositionGuard garde(h);
-    EcrireTexteCourt(h->TexteRecherche, std::string(texte));
+    cadre::PoserTexte(h->TexteRecherche, 0, sizeof h->TexteRecherche, texte);
     XiChercher(h, IndexLignesSalles::Recherche);
     if (XiResultat == 0 || XiNumeroCourant(h) == 0)
         return nombre;
