@@ -260,9 +260,9 @@ void InscrireUnitesDeLInterface()
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,
                          CrochetsDesCommandesEdition().Ressources.LibererSalles,
                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
-    // The reference-list editor and its two hours commands.
+    // The reference-list editor, its two hours commands and the choosers of the pupil sheet and guardians.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
-                          CrochetsDesCommandesEdition().Ressources.AffecterDecharge);
+                          CrochetsDesCommandesEdition().Ressources.AffecterDecharge, CrochetsDesChoixNomenclatures());
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -1,6 +1,9 @@
 #include "lists/ui/FicLstEdition.h"
 #include "framework/base/Crochets.h"
 
+#include "lists/ui/FicAffInfosEleveIdent.h"
+#include "lists/ui/FicSelec.h"
+
 #include "controls/ApplicationTarvesk.h"
 #include "controls/FichesFlottantes.h"
 #include "controls/QxSelecStd.h"
@@ -657,16 +660,23 @@ int32_t EditerListeNomenclature(QPoint position, const std::string& caption, con
     return resultat;
 }
 
-bool ChoisirDansListeEdition(TypeListeEdition type, QPoint position)
+namespace fic_lst_edition {
+
+// The entry of the row selected when the list was closed with OK, made current; 0 otherwise.
+uint32_t EntreeChoisie(TypeListeEdition type, QPoint position)
 {
     if (EditerListeNomenclature(position, std::string(), PreparerListeEditionParDefaut, true, type) != 1)
-        return false;
+        return 0;
     TFicheListeEdition* f = FicheListeEdition();
     if (f == nullptr || f->ListeEdition->NombreLignesSelectionnees() == 0)
-        return false;
+        return 0;
     const uint32_t article = f->ArticleDeLigne(static_cast<int32_t>(f->ListeEdition->LigneSelectionnee(1)));
-    return article != 0 && RendreEntreeCourante(type, article);
+    return article != 0 && RendreEntreeCourante(type, article) ? article : 0;
 }
+
+} // namespace fic_lst_edition
+
+bool ChoisirDansListeEdition(TypeListeEdition type, QPoint position) { return EntreeChoisie(type, position) != 0; }
 
 bool ChoisirGrade(QPoint p) { return ChoisirDansListeEdition(T::Grades, p); }
 bool ChoisirModaliteAffectation(QPoint p) { return ChoisirDansListeEdition(T::ModalitesAffectation, p); }
@@ -679,6 +689,11 @@ bool ChoisirVille(QPoint p) { return ChoisirDansListeEdition(T::Villes, p); }
 bool ChoisirNationalite(QPoint p) { return ChoisirDansListeEdition(T::Nationalites, p); }
 bool ChoisirPays(QPoint p) { return ChoisirDansListeEdition(T::Pays, p); }
 bool ChoisirFormation(QPoint p) { return ChoisirDansListeEdition(T::Formations, p); }
+bool ChoisirFormation(QPoint p, uint32_t& mef)
+{
+    mef = EntreeChoisie(T::Formations, p);
+    return mef != 0;
+}
 bool ChoisirStatut(QPoint p) { return ChoisirDansListeEdition(T::Statuts, p); }
 bool ChoisirEtablissementVS(QPoint p) { return ChoisirDansListeEdition(T::EtablissementsVS, p); }
 bool ChoisirRegime(QPoint p) { return ChoisirDansListeEdition(T::Regimes, p); }
@@ -730,9 +745,19 @@ bool EditerAHEAcademie(const std::vector<uint32_t>& professeurs, const std::stri
     return EditerAHE(T::AHEAcademie, professeurs, nomProfesseur);
 }
 
-void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge)
+void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge,
+                           CrochetsChoixNomenclatures& choix)
 {
     VOK_UNITE_INSCRITE();
+    // Where the selection window stands, shown or not.
+    const auto ici = [] { return FicheSelection()->geometry().topLeft(); };
+    choix.ChoisirLieu = [ici] { return ChoisirLieu(ici()); };
+    choix.ChoisirVille = [ici] { return ChoisirVille(ici()); };
+    choix.ChoisirNationalite = [ici] { return ChoisirNationalite(ici()); };
+    choix.ChoisirPays = [ici] { return ChoisirPays(ici()); };
+    choix.ChoisirFormation = [ici](uint32_t& mef) { return ChoisirFormation(ici(), mef); };
+    choix.ChoisirRegime = [ici] { return ChoisirRegime(ici()); };
+    choix.ChoisirRegimeSortie = [ici] { return ChoisirRegimeSortie(ici()); };
     affecterAHE = [] {
         std::string nom;
         const std::vector<uint32_t> profs = ProfesseursConcernes(nom);
