@@ -46,6 +46,9 @@ TFicheListeEdition* FFiche = nullptr;
 
 bool EstAHE(T t) { return t == T::AHEEtablissement || t == T::AHEAcademie; }
 
+// The totals strip stands on the skin's title colour.
+QColor CouleurTitreTotaux(const TQxSkinListe& liste) { return QCouleur(liste.JeuCouleurs().Couleurs[5]); }
+
 void Informer(const std::string& texte, const std::string& titre, bool bip)
 {
     if (bip)
@@ -571,14 +574,15 @@ void TFicheListeEdition::DessinerTotaux(QRect& rect)
     if (p == nullptr)
         return;
     p->save();
-    p->fillRect(rect, QCouleur(ListeTotalite->JeuCouleurs().Couleurs[0]));
+    // Written over the fill: the cell text routine would paint the cell's own white brush first.
+    p->fillRect(rect, CouleurTitreTotaux(*ListeTotalite));
     QFont f = p->font();
     f.setBold(true);
     p->setFont(f);
     p->setPen(Qt::white);
-    DessinerTexteCellule(*p, rect, 3, 2,
-                         TexteTraduit(Type == T::AHEAcademie ? "FicLstEditionTotalAHE_A" : "FicLstEditionTotalAHE_E"),
-                         DT_LEFT | DT_SINGLELINE);
+    EcrireTexteCellule(*p, rect, 3, 2,
+                       TexteTraduit(Type == T::AHEAcademie ? "FicLstEditionTotalAHE_A" : "FicLstEditionTotalAHE_E"),
+                       DT_LEFT | DT_SINGLELINE);
     if (AvecColonneSTS() && Professeurs.size() == 1) {
         // At the right end: green square and the ministry's types, then red square and the others.
         const TotauxAHE t = TotalAHEProfesseur(Type, Professeurs[0]);
@@ -588,11 +592,11 @@ void TFicheListeEdition::DessinerTotaux(QRect& rect)
             const QString texte = QString::fromStdString(TOutilDuree::DureeEnChaine(TypeDuree{duree}));
             const int32_t largeur = m.horizontalAdvance(texte) + 4;
             QRect zone(droite - largeur, rect.top(), largeur, rect.height());
-            DessinerTexteCellule(*p, zone, 0, 2, texte, DT_RIGHT | DT_SINGLELINE);
+            EcrireTexteCellule(*p, zone, 0, 2, texte, DT_RIGHT | DT_SINGLELINE);
             droite -= largeur + 3;
             const QRect carre(droite - 20, rect.top() + 3, 20, rect.height() - 6);
             p->fillRect(carre, couleur);
-            p->setPen(Qt::white);
+            p->setBrush(Qt::NoBrush);
             p->drawRect(carre.adjusted(0, 0, -1, -1));
             droite -= 20 + 5;
         }
@@ -606,7 +610,7 @@ void TFicheListeEdition::DessinerReste(QRect& rect)
     if (p == nullptr)
         return;
     p->save();
-    p->fillRect(rect, QCouleur(ListeTotalite->JeuCouleurs().Couleurs[0]));
+    p->fillRect(rect, CouleurTitreTotaux(*ListeTotalite));
     QFont f = p->font();
     f.setBold(true);
     p->setFont(f);
@@ -620,7 +624,7 @@ void TFicheListeEdition::DessinerReste(QRect& rect)
             texte = Type == T::AHEAcademie ? TexteDureeRestanteProfesseurCourant()
                                            : TexteOccupationPondereeProfesseurCourant();
     }
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_RIGHT | DT_SINGLELINE);
+    EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_RIGHT | DT_SINGLELINE);
     p->restore();
 }
 
