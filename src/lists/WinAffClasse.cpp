@@ -8,7 +8,6 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/base/Octets.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
 #include "framework/time/ComparaisonCles.h"
@@ -65,7 +64,7 @@ uint32_t Courant(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
 
 void EcrireTexteTriCl(LigneListeClasses& ligne, const std::string& utf8)
 {
-    octets::PutShortString(ligne.TexteTri, 255, utf8);
+    cadre::PoserTexte(ligne.TexteTri, 0, sizeof ligne.TexteTri, utf8);
 }
 
 void CreerLignesCl(TypeContenuListeClasses& c)

@@ -6,7 +6,6 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/base/Octets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/time/ComparaisonCles.h"
@@ -352,7 +351,7 @@ const TypeColonneProfesseur* ColonneProf(uint8_t colonne)
 
 void EcrireTexteTriProf(TypeLigneListeProfesseurs& ligne, const std::string& utf8)
 {
-    octets::PutShortString(ligne.TexteTri, 255, utf8);
+    cadre::PoserTexte(ligne.TexteTri, 0, sizeof ligne.TexteTri, utf8);
 }
 
 void CreerLignesProf(TypeContenuListeProfesseurs& c)

@@ -6,7 +6,6 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/base/Octets.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
@@ -108,9 +107,9 @@ void CalculerClesLigneResp(ContenuListeResponsables& c)
     const uint32_t rang = XiPositionDeArticle(r, h->Responsable, IndexIdentiteResponsables);
     XiLireArticle(h, ligne);
     h->NombrePrimaire = primaire.Nombre;
-    octets::PutShortString(h->TextePrimaire, 255, primaire.Texte);
+    cadre::PoserTexte(h->TextePrimaire, 0, sizeof h->TextePrimaire, primaire.Texte);
     h->NombreSecondaire = secondaire.Nombre;
-    octets::PutShortString(h->TexteSecondaire, 255, secondaire.Texte);
+    cadre::PoserTexte(h->TexteSecondaire, 0, sizeof h->TexteSecondaire, secondaire.Texte);
     h->RangIdentite = rang;
     XiModifier(h);
 }
@@ -307,7 +306,7 @@ uint32_t ChercherLigneResponsable(ContenuListeResponsables& contenu, std::string
         return 0;
     const uint32_t nombre = XiNombreArticles(h);
     XiPositionGuard garde(h);
-    octets::PutShortString(h->TextePrimaire, 255, texte);
+    cadre::PoserTexte(h->TextePrimaire, 0, sizeof h->TextePrimaire, texte);
     XiChercher(h, IndexLignesResponsables::Texte);
     if (XiResultat == 0 || XiNumeroCourant(h) == 0)
         return nombre;

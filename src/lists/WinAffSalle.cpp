@@ -7,7 +7,6 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/base/Octets.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
 #include "framework/time/ComparaisonCles.h"
@@ -590,7 +589,7 @@ void TrierContenuListeSalles(TContenuListeSalles& c, uint8_t colonne)
         cles[salleLigne] = cle;
         XiLireArticle(h, numero);
         EcrireCle(*h, cle);
-        octets::PutShortString(h->TexteRecherche, 255, recherche);
+        cadre::PoserTexte(h->TexteRecherche, 0, sizeof h->TexteRecherche, recherche);
         XiModifier(h);
     }
 }
@@ -729,7 +728,7 @@ uint32_t ChercherLigneSalle(std::string_view texte)
         return 0;
     const uint32_t nombre = XiNombreArticles(h);
     XiPositionGuard garde(h);
-    octets::PutShortString(h->TexteRecherche, 255, texte);
+    cadre::PoserTexte(h->TexteRecherche, 0, sizeof h->TexteRecherche, texte);
     XiChercher(h, IndexLignesSalles::Recherche);
     if (XiResultat == 0 || XiNumeroCourant(h) == 0)
         return nombre;

@@ -266,9 +266,9 @@ void InscrireUnitesDeLInterface()
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,
                          CrochetsDesCommandesEdition().Ressources.LibererSalles,
                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
-    // The reference-list editor and its two hours commands.
+    // The reference-list editor, its two hours commands and the choosers of the pupil sheet and guardians.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
-                          CrochetsDesCommandesEdition().Ressources.AffecterDecharge);
+                          CrochetsDesCommandesEdition().Ressources.AffecterDecharge, CrochetsDesChoixNomenclatures());
     // The plain list display and the teacher, subject and class distribution lists.
     InscrireListesProfesseursMatieres({CrochetsDesCommandesEdition().Ressources.ToutSelectionnerPoidsMatieres,
                                        CrochetsDesCommandesEdition().Ressources.AfficherPoidsPedagogique,

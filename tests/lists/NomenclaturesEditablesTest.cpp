@@ -3,11 +3,13 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Civilites.h"
 #include "model/records/Eleves.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Responsables.h"
 #include "model/records/Statuts.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinEtablissement.h"
@@ -164,6 +166,30 @@ TEST_F(NomenclaturesEditablesTest, LesPays)
     ASSERT_TRUE(cadre::Chercher(TableEleve, eleve));
     const uint32_t reste = cadre::Article<TEleve>(TableEleve)->PaysNat;
     EXPECT_EQ(reste, 0u);
+}
+
+TEST_F(NomenclaturesEditablesTest, ACountryOfAGuardiansAddressIsRefusedForThatReasonAlone)
+{
+    ASSERT_TRUE(CreerEntree(T::Pays, {"Italie"}).Accepte);
+    const uint32_t italie = Article(T::Pays, "Italie");
+    ASSERT_TRUE(ChercherCiviliteParLibelle("M.") || CreerCivilite("M."));
+    ASSERT_TRUE(CreerResponsable("ROSSI", "Marco", "3 rue Verdi", XiNumeroCourant(cadre::Handle(TableCivilite))));
+    const uint32_t responsable = XiNumeroCourant(cadre::Handle(TableResponsable));
+    ASSERT_TRUE(ModifierPaysResponsableCourant(italie));
+    // A student's address as well: the guardians' reason is told alone, for both kinds of the list.
+    Eleve();
+    ASSERT_TRUE(ModifierPaysEleveCourant(italie));
+    for (T type : {T::Pays, T::Nationalites}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const ExamenSuppression e = ExaminerSuppression(type, italie);
+        EXPECT_TRUE(e.Interdite);
+        EXPECT_EQ(e.Texte, TraduireCle("FicLstSelectionRefPaysParResponsable"));
+        EXPECT_EQ(e.Titre, TraduireCle("FicLstSelectionSuppressionImpossible"));
+        EXPECT_NE(e.Texte, "FicLstSelectionRefPaysParResponsable") << "la clé a son texte français";
+    }
+    EXPECT_FALSE(SupprimerEntree(T::Pays, italie));
+    EXPECT_EQ(PaysResponsable(responsable), italie);
+    EXPECT_EQ(Article(T::Pays, "Italie"), italie);
 }
 
 TEST_F(NomenclaturesEditablesTest, LesPlaceholdersDesRegimesNeSontPasListes)

@@ -1,7 +1,5 @@
 #include "framework/base/Octets.h"
 
-#include <cstring>
-
 #include "framework/base/ChaineUnicode.h"
 
 namespace octets {
@@ -42,16 +40,6 @@ std::string Utf8Prefix(std::string_view utf8, size_t count)
     for (size_t n = 0; n < count && i < utf8.size(); ++n)
         NextUtf8(utf8, i);
     return std::string(utf8.substr(0, i));
-}
-
-void PutShortString(uint8_t* p, size_t n, std::string_view utf8)
-{
-    std::string bytes = Utf8VersWindows1252(utf8);
-    if (bytes.size() > n)
-        bytes.resize(n);
-    p[0] = uint8_t(bytes.size());
-    std::memcpy(p + 1, bytes.data(), bytes.size());
-    std::memset(p + 1 + bytes.size(), 0, n - bytes.size());
 }
 
 void ByteWriter::ShortString(std::string_view utf8, size_t n)

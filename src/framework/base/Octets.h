@@ -52,9 +52,6 @@ inline void PutDouble(uint8_t* p, double v)
     for (int i = 0; i < 8; ++i)
         p[i] = uint8_t(bits >> (8 * i));
 }
-// string[n] in place: the length byte then the text converted to Windows-1252, cut at n bytes, zeros after.
-void PutShortString(uint8_t* p, size_t n, std::string_view utf8);
-
 inline double GetDouble(const uint8_t* p)
 {
     uint64_t bits = 0;

@@ -52,24 +52,17 @@ void SelectionnerRegimeSortie(QComboBox& combo, uint32_t regime);
 // The record of the combo's current item (0 for the item of none, or no item).
 uint32_t ReferenceDuCombo(const QComboBox& combo);
 
-// The choosers of the reference lists' editor and the MEF of the forecast, which later units fill. Each
-// chooser answers true when closed with OK on a selected row, that entry then being the current record of
-// its table (the MEF chooser gives it back).
+// The choosers of the reference lists' editor, and the MEF of the forecast. Each chooser answers true when
+// closed with OK on a selected row, that entry then being the current record of its table (the MEF
+// chooser gives it back).
 struct CrochetsChoixNomenclatures {
     std::function<bool()> ChoisirLieu;
-    VOK_ATTEND(ChoisirLieu, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<bool()> ChoisirVille;
-    VOK_ATTEND(ChoisirVille, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<bool()> ChoisirNationalite;
-    VOK_ATTEND(ChoisirNationalite, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<bool()> ChoisirPays;
-    VOK_ATTEND(ChoisirPays, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<bool(uint32_t& mef)> ChoisirFormation;
-    VOK_ATTEND(ChoisirFormation, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<bool()> ChoisirRegime;
-    VOK_ATTEND(ChoisirRegime, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     std::function<bool()> ChoisirRegimeSortie;
-    VOK_ATTEND(ChoisirRegimeSortie, "lists/ui/FicLstEdition", "l'éditeur des nomenclatures");
     // The MEF in index order, each with its long label.
     std::function<std::vector<std::pair<uint32_t, std::string>>()> Formations;
     VOK_ATTEND(Formations, "forecast/WinMEF", "les MEF du prévisionnel");

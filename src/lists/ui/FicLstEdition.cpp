@@ -1,6 +1,9 @@
 #include "lists/ui/FicLstEdition.h"
 #include "framework/base/Crochets.h"
 
+#include "lists/ui/FicAffInfosEleveIdent.h"
+#include "lists/ui/FicSelec.h"
+
 #include "controls/ApplicationTarvesk.h"
 #include "controls/FichesFlottantes.h"
 #include "controls/QxSelecStd.h"
@@ -42,6 +45,9 @@ constexpr int32_t LargeurCaractere = 7;
 TFicheListeEdition* FFiche = nullptr;
 
 bool EstAHE(T t) { return t == T::AHEEtablissement || t == T::AHEAcademie; }
+
+// The totals strip stands on the skin's title colour.
+QColor CouleurTitreTotaux(const TQxSkinListe& liste) { return QCouleur(liste.JeuCouleurs().Couleurs[5]); }
 
 void Informer(const std::string& texte, const std::string& titre, bool bip)
 {
@@ -568,14 +574,15 @@ void TFicheListeEdition::DessinerTotaux(QRect& rect)
     if (p == nullptr)
         return;
     p->save();
-    p->fillRect(rect, QCouleur(ListeTotalite->JeuCouleurs().Couleurs[0]));
+    // Written over the fill: the cell text routine would paint the cell's own white brush first.
+    p->fillRect(rect, CouleurTitreTotaux(*ListeTotalite));
     QFont f = p->font();
     f.setBold(true);
     p->setFont(f);
     p->setPen(Qt::white);
-    DessinerTexteCellule(*p, rect, 3, 2,
-                         TexteTraduit(Type == T::AHEAcademie ? "FicLstEditionTotalAHE_A" : "FicLstEditionTotalAHE_E"),
-                         DT_LEFT | DT_SINGLELINE);
+    EcrireTexteCellule(*p, rect, 3, 2,
+                       TexteTraduit(Type == T::AHEAcademie ? "FicLstEditionTotalAHE_A" : "FicLstEditionTotalAHE_E"),
+                       DT_LEFT | DT_SINGLELINE);
     if (AvecColonneSTS() && Professeurs.size() == 1) {
         // At the right end: green square and the ministry's types, then red square and the others.
         const TotauxAHE t = TotalAHEProfesseur(Type, Professeurs[0]);
@@ -585,11 +592,11 @@ void TFicheListeEdition::DessinerTotaux(QRect& rect)
             const QString texte = QString::fromStdString(TOutilDuree::DureeEnChaine(TypeDuree{duree}));
             const int32_t largeur = m.horizontalAdvance(texte) + 4;
             QRect zone(droite - largeur, rect.top(), largeur, rect.height());
-            DessinerTexteCellule(*p, zone, 0, 2, texte, DT_RIGHT | DT_SINGLELINE);
+            EcrireTexteCellule(*p, zone, 0, 2, texte, DT_RIGHT | DT_SINGLELINE);
             droite -= largeur + 3;
             const QRect carre(droite - 20, rect.top() + 3, 20, rect.height() - 6);
             p->fillRect(carre, couleur);
-            p->setPen(Qt::white);
+            p->setBrush(Qt::NoBrush);
             p->drawRect(carre.adjusted(0, 0, -1, -1));
             droite -= 20 + 5;
         }
@@ -603,7 +610,7 @@ void TFicheListeEdition::DessinerReste(QRect& rect)
     if (p == nullptr)
         return;
     p->save();
-    p->fillRect(rect, QCouleur(ListeTotalite->JeuCouleurs().Couleurs[0]));
+    p->fillRect(rect, CouleurTitreTotaux(*ListeTotalite));
     QFont f = p->font();
     f.setBold(true);
     p->setFont(f);
@@ -617,7 +624,7 @@ void TFicheListeEdition::DessinerReste(QRect& rect)
             texte = Type == T::AHEAcademie ? TexteDureeRestanteProfesseurCourant()
                                            : TexteOccupationPondereeProfesseurCourant();
     }
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_RIGHT | DT_SINGLELINE);
+    EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_RIGHT | DT_SINGLELINE);
     p->restore();
 }
 
@@ -657,16 +664,23 @@ int32_t EditerListeNomenclature(QPoint position, const std::string& caption, con
     return resultat;
 }
 
-bool ChoisirDansListeEdition(TypeListeEdition type, QPoint position)
+namespace fic_lst_edition {
+
+// The entry of the row selected when the list was closed with OK, made current; 0 otherwise.
+uint32_t EntreeChoisie(TypeListeEdition type, QPoint position)
 {
     if (EditerListeNomenclature(position, std::string(), PreparerListeEditionParDefaut, true, type) != 1)
-        return false;
+        return 0;
     TFicheListeEdition* f = FicheListeEdition();
     if (f == nullptr || f->ListeEdition->NombreLignesSelectionnees() == 0)
-        return false;
+        return 0;
     const uint32_t article = f->ArticleDeLigne(static_cast<int32_t>(f->ListeEdition->LigneSelectionnee(1)));
-    return article != 0 && RendreEntreeCourante(type, article);
+    return article != 0 && RendreEntreeCourante(type, article) ? article : 0;
 }
+
+} // namespace fic_lst_edition
+
+bool ChoisirDansListeEdition(TypeListeEdition type, QPoint position) { return EntreeChoisie(type, position) != 0; }
 
 bool ChoisirGrade(QPoint p) { return ChoisirDansListeEdition(T::Grades, p); }
 bool ChoisirModaliteAffectation(QPoint p) { return ChoisirDansListeEdition(T::ModalitesAffectation, p); }
@@ -679,6 +693,11 @@ bool ChoisirVille(QPoint p) { return ChoisirDansListeEdition(T::Villes, p); }
 bool ChoisirNationalite(QPoint p) { return ChoisirDansListeEdition(T::Nationalites, p); }
 bool ChoisirPays(QPoint p) { return ChoisirDansListeEdition(T::Pays, p); }
 bool ChoisirFormation(QPoint p) { return ChoisirDansListeEdition(T::Formations, p); }
+bool ChoisirFormation(QPoint p, uint32_t& mef)
+{
+    mef = EntreeChoisie(T::Formations, p);
+    return mef != 0;
+}
 bool ChoisirStatut(QPoint p) { return ChoisirDansListeEdition(T::Statuts, p); }
 bool ChoisirEtablissementVS(QPoint p) { return ChoisirDansListeEdition(T::EtablissementsVS, p); }
 bool ChoisirRegime(QPoint p) { return ChoisirDansListeEdition(T::Regimes, p); }
@@ -730,9 +749,19 @@ bool EditerAHEAcademie(const std::vector<uint32_t>& professeurs, const std::stri
     return EditerAHE(T::AHEAcademie, professeurs, nomProfesseur);
 }
 
-void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge)
+void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge,
+                           CrochetsChoixNomenclatures& choix)
 {
     VOK_UNITE_INSCRITE();
+    // Where the selection window stands, shown or not.
+    const auto ici = [] { return FicheSelection()->geometry().topLeft(); };
+    choix.ChoisirLieu = [ici] { return ChoisirLieu(ici()); };
+    choix.ChoisirVille = [ici] { return ChoisirVille(ici()); };
+    choix.ChoisirNationalite = [ici] { return ChoisirNationalite(ici()); };
+    choix.ChoisirPays = [ici] { return ChoisirPays(ici()); };
+    choix.ChoisirFormation = [ici](uint32_t& mef) { return ChoisirFormation(ici(), mef); };
+    choix.ChoisirRegime = [ici] { return ChoisirRegime(ici()); };
+    choix.ChoisirRegimeSortie = [ici] { return ChoisirRegimeSortie(ici()); };
     affecterAHE = [] {
         std::string nom;
         const std::vector<uint32_t> profs = ProfesseursConcernes(nom);

@@ -100,6 +100,8 @@ bool ChoisirVille(QPoint position);
 bool ChoisirNationalite(QPoint position);
 bool ChoisirPays(QPoint position);
 bool ChoisirFormation(QPoint position);
+// The MEF chosen (0 for none) is given back as well.
+bool ChoisirFormation(QPoint position, uint32_t& mef);
 bool ChoisirStatut(QPoint position);
 bool ChoisirEtablissementVS(QPoint position);
 bool ChoisirRegime(QPoint position);
@@ -110,5 +112,8 @@ bool ChoisirRegimeSortie(QPoint position);
 bool EditerAHEEtablissement(const std::vector<uint32_t>& professeurs, const std::string& nomProfesseur);
 bool EditerAHEAcademie(const std::vector<uint32_t>& professeurs, const std::string& nomProfesseur);
 
-// Fills the Edit menu's two hours commands (the selected teachers of the current display).
-void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge);
+struct CrochetsChoixNomenclatures;
+// Fills the Edit menu's two hours commands (the selected teachers of the current display) and the choosers
+// of the pupil sheet and of the guardians, which open the list where the selection window stands.
+void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge,
+                           CrochetsChoixNomenclatures& choix);

@@ -9,6 +9,7 @@
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/Couleurs.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -548,6 +549,43 @@ TEST_F(FicLstEditionAHETest, HoursGivenToThreeTeachersAfterTheConfirmation)
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicLstEditionConfirmerModifAHEProf"));
     for (uint32_t p : profs)
         EXPECT_DOUBLE_EQ(ahe.Durees[std::pair(p, 2u)], 4.0 / 24) << p;
+}
+
+TEST_F(FicLstEditionAHETest, TheTotalsStripShowsItsCaptionAndTheTwoTotalsOnTheTitleColour)
+{
+    ASSERT_TRUE(ModifierOrigineConstructionEtablissementCourant(2));
+    ahe.Durees = {{{profs[0], 1}, 1.0 / 24}, {{profs[0], 2}, 2.0 / 24}};
+    QImage bande;
+    QColor titre;
+    int32_t largeurTotaux = 0;
+    Editer({profs[0]}, [&](TFicheListeEdition& f) {
+        ASSERT_FALSE(f.ListeTotalite->isHidden());
+        titre = QCouleur(f.ListeTotalite->JeuCouleurs().Couleurs[5]);
+        largeurTotaux = f.ListeTotalite->Liste()->LargeurColonneGrille(0);
+        bande = Capturer(*f.ListeTotalite->Liste()->viewport(), QStringLiteral("fic-lst-edition-ahe-totaux"));
+    });
+    ASSERT_FALSE(bande.isNull());
+    const int32_t milieu = bande.height() / 2;
+    EXPECT_EQ(QColor(bande.pixel(2, milieu)), titre) << "la cellule des totaux sur la couleur des titres";
+    // The caption in white at the left, then at the right end the green and the red squares.
+    const QRect gauche(0, 0, largeurTotaux / 2, bande.height());
+    bool blanc = false;
+    for (int y = gauche.top(); y <= gauche.bottom() && !blanc; ++y)
+        for (int x = gauche.left(); x <= gauche.right() && !blanc; ++x)
+            blanc = QColor(bande.pixel(x, y)) == QColor(Qt::white);
+    EXPECT_TRUE(blanc) << "le libellé des totaux écrit en blanc";
+    int32_t vert = -1, rouge = -1;
+    for (int x = largeurTotaux / 2; x < largeurTotaux; ++x) {
+        const QColor c(bande.pixel(x, milieu));
+        if (vert < 0 && c == QColor(0, 160, 0))
+            vert = x;
+        if (rouge < 0 && c == QColor(208, 0, 0))
+            rouge = x;
+    }
+    EXPECT_GT(vert, 0);
+    EXPECT_GT(rouge, vert) << "le carré vert puis le rouge";
+    // The second cell: the teacher's occupation, white on the same colour.
+    EXPECT_EQ(QColor(bande.pixel(largeurTotaux + 3, milieu)), titre);
 }
 
 } // namespace fic_lst_edition_test

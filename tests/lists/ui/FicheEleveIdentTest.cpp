@@ -1,12 +1,17 @@
 #include "lists/ui/FicAffInfosEleveIdent.h"
 
+#include "lists/NomenclaturesEditables.h"
+#include "lists/ui/FicLstEdition.h"
+
 #include "controls/FichesFlottantes.h"
 #include "controls/QxFlatBoutonImage.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
 #include "controls/SaisiesVOK.h"
 #include "controls/VclListe.h"
 #include "controls/VclPanel.h"
+#include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -33,6 +38,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fiche_eleve_ident_test {
 
@@ -218,13 +224,39 @@ TEST_F(FicheEleveIdentTest, CombosWriteTheStudentAndConsultationHidesThreeOfThem
     EXPECT_EQ(f.ComboBoxVille->currentIndex(), 0);
     Montrer(dupont);
     EXPECT_EQ(f.ComboBoxVille->currentIndex(), 2);
-    // The three-dot button of the town: the reference lists' editor is not built yet, a stand-in chooses Albi
-    // (the editor leaves its table on the entry chosen).
-    Installer(CrochetsDesChoixNomenclatures().ChoisirVille, [] { return ChercherVilleParLibelle("Albi"); });
-    f.Bouton(4);
+    // The three-dot button of the town opens the reference list editor: a town typed on its creation row,
+    // then Albi chosen and validated.
+    QString titre;
+    std::vector<std::string> villes;
+    EXPECT_EQ(RepondreAuxModales([&] { QTest::mouseClick(f.Boutons[3], Qt::LeftButton); },
+                                 [&](QWidget& m) {
+                                     auto& e = dynamic_cast<TFicheListeEdition&>(m);
+                                     titre = e.Caption();
+                                     TVokStringList* l = e.ListeEdition->Liste();
+                                     EnsuiteIdent([] { RemplacerEtValider("Castres"); });
+                                     QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                                       l->RectangleCellule(0, l->FixedRows() - 1).center());
+                                     for (const LigneEdition& ligne : e.Lignes())
+                                         villes.push_back(LibelleVille(ligne.Article));
+                                     e.ListeEdition->SelectionnerLigne(1);
+                                     QTest::mouseClick(e.BtnValider, Qt::LeftButton);
+                                 }),
+              1);
+    EXPECT_EQ(titre.toStdString(), TraduireCle("FicLstEditionVille"));
+    EXPECT_EQ(villes, (std::vector<std::string>{"Albi", "Castres", "Lyon"}));
     const uint32_t choisie = Lire(dupont).Ville;
     EXPECT_EQ(LibelleVille(choisie), "Albi");
+    ASSERT_EQ(f.ComboBoxVille->count(), 4) << "la liste des villes remplie de nouveau";
     EXPECT_EQ(f.ComboBoxVille->currentIndex(), 1);
+    // Closed with Close, even on a selected row: the student keeps the town.
+    EXPECT_EQ(RepondreAuxModales([&] { QTest::mouseClick(f.Boutons[3], Qt::LeftButton); },
+                                 [&](QWidget& m) {
+                                     auto& e = dynamic_cast<TFicheListeEdition&>(m);
+                                     e.ListeEdition->SelectionnerLigne(3);
+                                     QTest::mouseClick(e.BtnQuitter, Qt::LeftButton);
+                                 }),
+              1);
+    EXPECT_EQ(LibelleVille(Lire(dupont).Ville), "Albi");
 
     Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
     Montrer(dupont);
