@@ -64,6 +64,7 @@
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/FicListeSalle.h"
+#include "lists/ui/FicListeGroupe.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/WinAffResponsable.h"
@@ -260,6 +261,11 @@ void InscrireUnitesDeLInterface()
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,
                          CrochetsDesCommandesEdition().Ressources.LibererSalles,
                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
+    // The group list, after the lists whose deletion of the selection it wraps.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
+    InscrireListeGroupes({CrochetsDesCommandesEdition().Ressources.SupprimerNomGroupe,
+                          CrochetsDesCommandesEdition().Ressources.SupprimerSelection,
+                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
     // The reference-list editor and its two hours commands.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
                           CrochetsDesCommandesEdition().Ressources.AffecterDecharge);
