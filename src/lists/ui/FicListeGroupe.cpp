@@ -439,6 +439,26 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
             texte.erase(0, texte.find_first_not_of(' ') == std::string::npos ? texte.size() : texte.find_first_not_of(' '));
         return texte;
     };
+    FListe->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) {
+        TListeCardinaux selection{};
+        InitialiserListeCardinaux(selection);
+        LireSelection(selection);
+        const std::string texte = TexteInfoFantomeGroupes(selection);
+        LibererListeCardinaux(selection);
+        return texte;
+    };
+    // A hint only where the cell's text does not fit its column.
+    FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
+        const uint8_t indice = IndiceColonneGroupes(nom);
+        if (ligne == 0 || indice == 0)
+            return false;
+        LigneListeGroupes l{};
+        if (!LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
+            return false;
+        const std::string texte = ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
+        return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
+               FListe->LargeurColonneNommee(nom) - 4;
+    };
     FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
                                          TListCoord& suivant) {
         if (flg::EstLigneCreation(liste, cellule.Y))
@@ -501,6 +521,10 @@ bool TFicheListeGroupes::ListeGroupesSurRequeteModification(int32_t ligne) const
 
 void TFicheListeGroupes::ListeGroupesSurSelection()
 {
+    // The shell follows the user's selection: the secondary selection is what an in-place refresh selects.
+    TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
+    LireSelection(infos.Selection);
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
     SelectionGroupesChangee(true);
     // Deletion is offered only while a group is located.
     const TVokOptions options = FListe->Liste()->VokOptions();
