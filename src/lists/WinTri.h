@@ -94,7 +94,6 @@ struct CrochetsTrisContenus {
     std::function<bool(uint8_t liste, uint8_t colonne)> Professeurs;
     std::function<bool(uint8_t liste, uint8_t colonne)> Classes;
     std::function<bool(uint8_t liste, uint8_t colonne)> Groupes;
-    VOK_ATTEND(Groupes, "lists/WinAffGroupe", "le contenu de la liste des groupes");
     std::function<bool(uint8_t liste, uint8_t colonne)> Salles;
     std::function<bool(uint8_t liste, uint8_t colonne1, uint8_t colonne2)> Responsables;
     std::function<bool(uint8_t liste, uint8_t colonne)> Poles;

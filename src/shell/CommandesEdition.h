@@ -108,7 +108,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> ReinitialiserContraintesMatieres;
     std::function<void()> LibererSalles;
     std::function<void()> SupprimerNomGroupe;
-    VOK_ATTEND(SupprimerNomGroupe, "lists/ui/FicListeGroupe", "la liste des groupes");
     // The delete-selection event of the list window of that genre (nothing when it has none).
     std::function<void(uint8_t genre)> SupprimerSelection;
     // The rooms of the extracted courses replaced by their room group, for the selection of that genre.

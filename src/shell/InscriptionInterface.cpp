@@ -67,6 +67,7 @@
 #include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/FicListeSalle.h"
+#include "lists/ui/FicListeGroupe.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/WinAffResponsable.h"
@@ -266,6 +267,11 @@ void InscrireUnitesDeLInterface()
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,
                          CrochetsDesCommandesEdition().Ressources.LibererSalles,
                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
+    // The group list, after the lists whose deletion of the selection it wraps.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
+    InscrireListeGroupes({CrochetsDesCommandesEdition().Ressources.SupprimerNomGroupe,
+                          CrochetsDesCommandesEdition().Ressources.SupprimerSelection,
+                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
     // The reference-list editor, its two hours commands and the choosers of the pupil sheet and guardians.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
                           CrochetsDesCommandesEdition().Ressources.AffecterDecharge, CrochetsDesChoixNomenclatures());

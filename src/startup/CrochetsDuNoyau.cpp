@@ -41,6 +41,7 @@
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffSalle.h"
+#include "lists/WinAffGroupe.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
@@ -217,4 +218,5 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeGroupes);
 }

@@ -25,6 +25,7 @@
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffSalle.h"
+#include "lists/WinAffGroupe.h"
 #include "lists/WinTri.h"
 #include "courses/OperationsDeCours.h"
 #include "datafile/ApresChargement.h"
@@ -308,6 +309,7 @@ void InscrireListes()
     InscrireWinAffClasse();
     InscrireWinAffResponsable();
     InscrireWinAffSalle();
+    InscrireWinAffGroupe();
 }
 
 // The absences subsystem: its calendar first (its tables and windows convert places through it), then its

@@ -240,7 +240,6 @@ struct CrochetsImpressionCommun {
     TRemplissage RemplirContenuListeEleves;
     VOK_ATTEND(RemplirContenuListeEleves, "lists/ui/WinAffEleve", "la liste des élèves");
     TRemplissage RemplirContenuListeGroupes;
-    VOK_ATTEND(RemplirContenuListeGroupes, "lists/ui/WinAffGroupe", "la liste des groupes");
     TRemplissage RemplirContenuListeSalles;
     // The resource of the current timetable display and its genre (0 to 4; another value: no timetable).
     std::function<bool(uint32_t& ressource, uint8_t& genre)> RessourceAffichageCourant;

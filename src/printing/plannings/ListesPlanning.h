@@ -47,7 +47,6 @@ struct CrochetsListesPlanning {
     std::function<TCompteursListe(uint8_t genre)> CompteursListe;
     // The groups list shows each group's components under it; the classes list each class's parts.
     std::function<bool()> GroupesAvecComposantes;
-    VOK_ATTEND(GroupesAvecComposantes, "lists/ui/WinAffGroupe", "la liste des groupes");
     std::function<bool()> ClassesAvecParties;
     VOK_PAR_INTERFACE(ClassesAvecParties, "lists/ui/WinAffClasse", "la liste des classes");
     // The department the departments' planning shows (0 none).

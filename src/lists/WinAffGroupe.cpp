@@ -1,0 +1,1209 @@
+#include "lists/WinAffGroupe.h"
+
+#include "lists/SuppressionProfesseurs.h"
+#include "lists/WinAffPartieDeClasse.h"
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
+#include "framework/base/Format.h"
+#include "framework/base/Traces.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/Periodes.h"
+#include "model/courses/DomaineAffichage.h"
+#include "model/records/Domaines.h"
+#include "model/records/Calendriers.h"
+#include "model/records/Classes.h"
+#include "model/records/CrochetsCoursRessources.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/Groupes.h"
+#include "model/records/Niveaux.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinEtablissement.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+
+TContenuListeGroupes ContenuListeGroupes;
+TContenuListeGroupes ContenuListeGroupesImpression;
+bool AfficherComposantesGroupes = false;
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace aff_groupes {
+
+using namespace groupes;
+
+constexpr int32_t MaxGr = std::numeric_limits<int32_t>::max();
+// The name indexes of the groups, classes and parts; the relations by group.
+constexpr int32_t IndexNomGroupes = 3, IndexNomClassesGr = 3, IndexNomPartiesGr = 3, IndexRelationsGr = 3;
+constexpr uint8_t GenreGroupe = 1, GenreClasseGr = 2, GenrePartieGr = 3;
+constexpr uint8_t GenreConfirmationGr = 1, GenreInformationGr = 3;
+const std::string Blancs(6, ' ');
+
+TGroupe* GroupeGr() { return cadre::Article<TGroupe>(TableGroupe); }
+TRelationGroupeComposante* RelationGr()
+{
+    return cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante);
+}
+TClasse* ClasseGr() { return cadre::Article<TClasse>(TableClasse); }
+TPartieDeClasse* PartieGr() { return cadre::Article<TPartieDeClasse>(TablePartieDeClasse); }
+uint32_t CourantGr(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
+void RevenirGr(void* h, uint32_t n)
+{
+    if (h != nullptr)
+        XiRevenir(h, n);
+}
+
+void EcrireTexteTriGr(LigneListeGroupes& ligne, const std::string& utf8)
+{
+    std::string brut = Utf8VersWindows1252(utf8);
+    if (brut.size() > 255)
+        brut.resize(255);
+    ligne.TexteTri[0] = static_cast<uint8_t>(brut.size());
+    std::memcpy(ligne.TexteTri + 1, brut.data(), brut.size());
+}
+
+void CreerLignesGr(TContenuListeGroupes& c)
+{
+    XiCreerTable(c.Lignes, -1, sizeof(LigneListeGroupes), 3);
+    LigneListeGroupes* h = c.Lignes;
+    XiDefinirIndex(h, IndexLignesGroupes::Code, 1, true);
+    XiDefinirCle(h, IndexLignesGroupes::Code, 1, &h->Code, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexLignesGroupes::Affichage, 5, false);
+    XiDefinirCle(h, IndexLignesGroupes::Affichage, 1, &h->Marquee, 1, ComparerOctetInverse);
+    XiDefinirCle(h, IndexLignesGroupes::Affichage, 2, &h->ValeurTri, 4, ComparerEntiers);
+    XiDefinirCle(h, IndexLignesGroupes::Affichage, 3, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
+    XiDefinirCle(h, IndexLignesGroupes::Affichage, 4, &h->OrdreGroupe, 4, ComparerCardinaux);
+    XiDefinirCle(h, IndexLignesGroupes::Affichage, 5, &h->OrdreComposante, 4, ComparerCardinaux);
+    XiDefinirIndex(h, IndexLignesGroupes::Recherche, 2, false);
+    XiDefinirCle(h, IndexLignesGroupes::Recherche, 1, h->TexteTri, sizeof h->TexteTri, ComparerChainesCourtes);
+    XiDefinirCle(h, IndexLignesGroupes::Recherche, 2, &h->DansPeriode, 1, ComparerOctetInverse);
+}
+
+// The row of a code made current; false without one.
+bool ChercherLigneGr(LigneListeGroupes* h, uint32_t code)
+{
+    if (h == nullptr)
+        return false;
+    h->Code = code;
+    return XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
+}
+
+uint32_t GroupeDuCode(uint32_t code) { return code & 0xFFFF; }
+uint32_t RelationDuCode(uint32_t code) { return code >> 16; }
+
+void SelectionGr(uint8_t liste, TListeCardinaux& selection)
+{
+    ReinitialiserListeCardinaux(selection);
+    if (const auto& s = CrochetsDeLaListeGroupes().Selection)
+        s(liste, selection);
+}
+
+void ActualiserGr(uint32_t drapeaux)
+{
+    if (const auto& a = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        a(drapeaux);
+}
+
+void TriEnAttenteSiGr(uint8_t colonne)
+{
+    if (EtatTriListes().TriGroupes == colonne)
+        EtatTriListes().TriGroupesEnAttente = true;
+}
+
+int32_t BoiteGr(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre)
+{
+    return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
+}
+void InformerGr(const std::string& texte, const std::string& titre = {})
+{
+    BoiteGr(texte, titre, BoutonsMessage::OK, GenreInformationGr);
+}
+
+// The period of the main window belongs to the calendar. A group without components has no calendar: it is
+// in every period (else a group just made could not be named nor filled while a period is chosen).
+bool DansPeriodeGr(const TContenuListeGroupes& c, uint32_t calendrier)
+{
+    return (c.Options & OptionsListeGroupes::DansPeriode) == 0 || calendrier == 0 ||
+           PeriodeDansCalendrier(PeriodeChoisie(), calendrier);
+}
+
+// The current group is left out by the content's flags.
+bool GroupeEcarte(const TContenuListeGroupes& c, uint32_t groupe)
+{
+    namespace O = OptionsListeGroupes;
+    const TGroupe* g = GroupeGr();
+    if ((c.Options & O::Extraites) != 0 && g->EstExtrait == 0)
+        return true;
+    if ((c.Options & O::Toutes) != 0 && NomGroupeCourantVide())
+        return true;
+    if ((c.Options & O::EtablissementCourant) != 0) {
+        const uint32_t etablissement = ::EtablissementCourant();
+        bool aucune = true, autre = false;
+        ParcourirClassesDuGroupe(groupe, [&] {
+            aucune = false;
+            autre = ClasseGr()->Etablissement != etablissement;
+            return autre;
+        });
+        if (aucune || autre)
+            return true;
+    }
+    return false;
+}
+
+// The group row of the current group.
+void AjouterLigneGroupe(TContenuListeGroupes& c, uint32_t groupe)
+{
+    LigneListeGroupes* h = c.Lignes;
+    if (GroupeEcarte(c, groupe))
+        return;
+    const uint32_t code = CodeGroupe(groupe, 0);
+    if (code == 0)
+        return;
+    LigneListeGroupes l{};
+    l.Sorte = SorteLigneGroupe::Groupe;
+    l.Code = code;
+    l.Marquee = c.MarquePendante;
+    l.Calendrier = CalendrierRessource(GenreGroupe, groupe);
+    l.DansPeriode = DansPeriodeGr(c, l.Calendrier) ? 1 : 0;
+    *h = l;
+    // A second row of one code is refused by the unique index.
+    XiAjouter(h);
+}
+
+// The component row of the current relation, under its group's row.
+void AjouterLigneComposante(TContenuListeGroupes& c, uint32_t relation)
+{
+    LigneListeGroupes* h = c.Lignes;
+    const TRelationGroupeComposante r = *RelationGr();
+    if (r.GenreComposante != GenreClasseGr && r.GenreComposante != GenrePartieGr)
+        return;
+    const uint32_t code = CodeGroupe(r.Groupe, relation);
+    if (code == 0) {
+        TracerDansLeFichierDuProgramme("Liste des groupes : composante n°" + std::to_string(relation) + " du groupe n°" +
+                                       std::to_string(r.Groupe) + " hors des 16 bits d'un code, ligne omise");
+        return;
+    }
+    if (!ChercherLigneGr(h, CodeGroupe(r.Groupe, 0)))
+        return;
+    LigneListeGroupes l = *h;
+    l.Code = code;
+    if (r.GenreComposante == GenreClasseGr) {
+        l.Sorte = SorteLigneGroupe::Classe;
+        l.Classe = r.Composante;
+        l.Partie = 0;
+        TClasse* classe = ClasseGr();
+        XiPositionGuard gardeClasse(classe);
+        l.NombreParties = classe != nullptr && XiLireArticle(classe, r.Composante) ? NombrePartiesDeClasseCourante() : 0;
+    } else {
+        l.Sorte = SorteLigneGroupe::Partie;
+        l.Partie = r.Composante;
+        l.Classe = ClasseDePartie(r.Composante);
+        l.NombreParties = 0;
+    }
+    l.Calendrier = CalendrierRessource(GenreClasseGr, l.Classe);
+    l.DansPeriode = DansPeriodeGr(c, l.Calendrier) ? 1 : 0;
+    *h = l;
+    XiAjouter(h);
+}
+
+// The label's leading digits as a number (0 without any).
+int32_t ChiffresDeTete(const std::string& libelle)
+{
+    int64_t v = 0;
+    for (char ch : libelle) {
+        if (ch < '0' || ch > '9')
+            break;
+        v = std::min<int64_t>(v * 10 + (ch - '0'), MaxGr);
+    }
+    return static_cast<int32_t>(v);
+}
+
+int32_t SecondesGr(double jours)
+{
+    if (!std::isfinite(jours))
+        return 0;
+    return static_cast<int32_t>(std::clamp<long long>(std::llround(jours * 86400.0), -MaxGr, MaxGr));
+}
+
+TCelluleGroupe CelluleGr(std::string texte, int32_t valeur, uint8_t alignement, bool lecture, bool vide)
+{
+    return TCelluleGroupe{std::move(texte), valeur, alignement, vide, lecture};
+}
+
+// Number-or-max: the empty values sort last.
+TCelluleGroupe CelluleNombreOuMax(int32_t n, bool lecture)
+{
+    return CelluleGr(n == 0 ? std::string("-") : std::to_string(n), n == 0 ? MaxGr : n, 2, lecture, n == 0);
+}
+
+TCelluleGroupe CelluleTexteOuMax(std::string texte, bool lecture, bool marquerVide)
+{
+    const bool vide = texte.empty();
+    return CelluleGr(std::move(texte), vide ? MaxGr : 0, 0, lecture, vide && marquerVide);
+}
+
+TCelluleGroupe CelluleOccupation(uint8_t genre, uint32_t ressource)
+{
+    std::string texte;
+    TypeDuree duree{};
+    {
+        GardePositionsGroupes garde;
+        TexteDureeRessource(genre, ressource, texte);
+        DureeRessource(genre, ressource, duree);
+    }
+    return CelluleGr(texte, SecondesGr(duree.Valeur), 2, true, false);
+}
+
+int32_t PublicationGr(uint8_t genre, uint32_t ressource)
+{
+    const auto& f = CrochetsDeLaListeGroupes().ValeurPublication;
+    return f ? f(genre, ressource) : 0;
+}
+
+// The cell of the current group.
+TCelluleGroupe CelluleDeGroupe(const LigneListeGroupes& l, uint8_t colonne)
+{
+    const TGroupe& g = *GroupeGr();
+    const uint32_t groupe = GroupeDuCode(l.Code);
+    switch (colonne) {
+    case ColonneGroupe::Nom: {
+        const auto& gep = CrochetsDeLaListeGroupes().ListeGroupesGEPAffichee;
+        return CelluleGr(NomGroupeCourant(), 0, 0, gep && gep(), false);
+    }
+    case ColonneGroupe::Eff:
+    case ColonneGroupe::EffSaisi: return CelluleNombreOuMax(g.Effectif, false);
+    case ColonneGroupe::EffCalcule: {
+        const uint32_t n = EffectifCalculeDe(GenreGroupe, groupe);
+        return CelluleGr(std::to_string(n), n == 0 ? MaxGr : static_cast<int32_t>(std::min<uint32_t>(n, MaxGr)), 2,
+                         true, false);
+    }
+    case ColonneGroupe::Niv: {
+        const std::string libelle = LibelleNiveau(g.Niveau);
+        if (libelle.empty())
+            return CelluleGr({}, 0, 0, false, true);
+        return CelluleGr(libelle, ~ChiffresDeTete(libelle), 0, false, false);
+    }
+    case ColonneGroupe::Occ: return CelluleOccupation(GenreGroupe, groupe);
+    case ColonneGroupe::Calendrier: {
+        const std::string libelle = l.Calendrier != 0 ? LibelleDuCalendrier(l.Calendrier) : std::string();
+        return CelluleTexteOuMax(libelle, true, false);
+    }
+    case ColonneGroupe::NomGroupeGEP: return CelluleTexteOuMax(NomGroupeGEPGroupeCourant(), false, true);
+    case ColonneGroupe::Contrat: {
+        std::string texte;
+        if (NombreComposantesDuGroupe(groupe) > 0 && g.Contrat == ContratSansCode())
+            texte = TraduireCle("WinAffGroupeContratIncorrect");
+        else if (g.Contrat != 0)
+            texte = LibelleContrat(g.Contrat);
+        bool modifiable = false;
+        {
+            GardePositionsGroupes garde;
+            modifiable = ContratGroupeModifiable();
+        }
+        return CelluleTexteOuMax(texte, !modifiable, true);
+    }
+    case ColonneGroupe::Publication: return CelluleGr({}, PublicationGr(GenreGroupe, groupe), 1, false, false);
+    default: return CelluleGr({}, 0, 0, true, false);
+    }
+}
+
+// The cell of the current component (its class, and its part for a part row, current).
+TCelluleGroupe CelluleDeComposante(const LigneListeGroupes& l, uint8_t colonne)
+{
+    const bool partie = l.Sorte == SorteLigneGroupe::Partie;
+    const uint8_t genre = partie ? GenrePartieGr : GenreClasseGr;
+    const uint32_t ressource = partie ? l.Partie : l.Classe;
+    switch (colonne) {
+    case ColonneGroupe::Nom:
+        return CelluleGr(partie ? NomPartieCouranteAffiche(AffichageNomsParties(), true, false)
+                                : Blancs + NomClasseCourante(),
+                         0, 0, true, false);
+    case ColonneGroupe::Eff: {
+        const int32_t n = partie ? PartieGr()->Effectif : ClasseGr()->Effectif;
+        return CelluleGr(n == 0 ? std::string("-") : std::to_string(n), 0, 2, true, false);
+    }
+    case ColonneGroupe::EffSaisi: return CelluleGr({}, 0, 2, true, false);
+    case ColonneGroupe::EffCalcule: return CelluleGr(std::to_string(EffectifRessource(genre, ressource)), 0, 2, true, false);
+    case ColonneGroupe::Niv:
+        return CelluleGr(partie ? std::string() : LibelleNiveau(ClasseGr()->Niveau), 0, 0, true, false);
+    case ColonneGroupe::Occ: return CelluleOccupation(genre, ressource);
+    case ColonneGroupe::Calendrier:
+        return CelluleGr(partie || l.Calendrier == 0 ? std::string() : LibelleDuCalendrier(l.Calendrier), 0, 0, true,
+                         false);
+    case ColonneGroupe::NomGroupeGEP: {
+        if (!partie)
+            return CelluleTexteOuMax(NomDivisionGEPClasseCourante(), false, true);
+        if (PartieGr()->DivisionGEP == 0)
+            return CelluleGr({}, MaxGr, 0, false, true);
+        return CelluleGr(Blancs + TraduireCle("FicGepelevesDe") + NomDivisionGEPPartieCourante(), 0, 0, false, false);
+    }
+    case ColonneGroupe::Publication: return CelluleGr({}, PublicationGr(genre, ressource), 1, false, false);
+    default: return CelluleGr({}, 0, 0, true, false);
+    }
+}
+
+// The keys of the group rows from their cells, then the component rows from their group's; every row is
+// visited once, each seek a binary search.
+void CalculerClesGr(TContenuListeGroupes& c)
+{
+    LigneListeGroupes* h = c.Lignes;
+    if (h == nullptr || (c.Options & OptionsListeGroupes::TriCalcule) == 0 || GroupeGr() == nullptr)
+        return;
+    GardePositionsGroupes garde;
+    XiPositionGuard gardeLignes(h);
+    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
+    for (int passe = 0; passe < 2; ++passe)
+        for (uint32_t n : lignes) {
+            if (!XiLireArticle(h, n) || (h->Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
+                continue;
+            LigneListeGroupes ligne = *h;
+            if (ligne.Sorte == SorteLigneGroupe::Groupe) {
+                if (ligne.Marquee != 0) {
+                    EcrireTexteTriGr(ligne, {});
+                    ligne.ValeurTri = 0;
+                } else if (PositionnerSurLigneGroupe(c)) {
+                    const TCelluleGroupe cellule = ValeurColonneGroupe(c, c.Colonne, false);
+                    EcrireTexteTriGr(ligne, cellule.Texte);
+                    ligne.ValeurTri = cellule.Valeur;
+                }
+                ligne.OrdreGroupe = XiPositionDeArticle(GroupeGr(), GroupeDuCode(ligne.Code), IndexNomGroupes);
+                ligne.OrdreComposante = 0;
+            } else {
+                if (!ChercherLigneGr(h, CodeGroupe(GroupeDuCode(ligne.Code), 0)))
+                    continue;
+                std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
+                ligne.ValeurTri = h->ValeurTri;
+                ligne.OrdreGroupe = h->OrdreGroupe;
+                ligne.Marquee = h->Marquee;
+                ligne.OrdreComposante = ligne.Sorte == SorteLigneGroupe::Classe
+                                            ? XiPositionDeArticle(ClasseGr(), ligne.Classe, IndexNomClassesGr)
+                                            : XiPositionDeArticle(PartieGr(), ligne.Partie, IndexNomPartiesGr) << 16;
+            }
+            XiLireArticle(h, n);
+            *h = ligne;
+            XiModifier(h);
+        }
+}
+
+bool TrierContenuGr(uint8_t liste, uint8_t colonne)
+{
+    TContenuListeGroupes& c = liste == 0 ? ContenuListeGroupes : ContenuListeGroupesImpression;
+    if (c.Lignes == nullptr)
+        return false;
+    FixerColonneDeTriListeGroupes(c, colonne);
+    return true;
+}
+
+// ---- Deletion ---------------------------------------------------------------------------------------------
+
+std::array<std::string, 3> ModelesGr(const std::string& racine, const char* suffixe)
+{
+    return {TraduireCle(racine + "UnReferencement" + suffixe), TraduireCle(racine + "DeuxReferencements" + suffixe),
+            TraduireCle(racine + "TroisReferencements" + suffixe)};
+}
+
+constexpr uint32_t UsagesSuppressionGr = UtilisationGroupe::SansNom | UtilisationGroupe::Cours;
+
+std::string TexteRefusGr(uint32_t refuses, uint32_t restants, uint32_t bits, const std::string& nom)
+{
+    if (refuses == 0)
+        return {};
+    std::vector<std::string> textes;
+    if (bits & UtilisationGroupe::SansNom)
+        textes.push_back(TraduireCle("WinAffGroupeRefGroupeParDefaut"));
+    if (bits & UtilisationGroupe::Cours)
+        textes.push_back(TraduireCle("WinAffGroupeRefGroupeParRelationCoursRessource"));
+    if (refuses == 1)
+        return Format(ListeComposee(ModelesGr("WinAffGroupeSuppressionImpossibleUnGroupe", "_S"), textes), {nom});
+    if (restants > 0)
+        return Format(ListeComposee(ModelesGr("WinAffGroupeSuppressionImpossiblePlusieursGroupes", "_DD"), textes),
+                      {int32_t(refuses), int32_t(refuses + restants)});
+    return ListeComposee(ModelesGr("WinAffGroupeSuppressionImpossibleTousLesGroupes", ""), textes);
+}
+
+} // namespace aff_groupes
+
+using namespace aff_groupes;
+
+CrochetsListeGroupes& CrochetsDeLaListeGroupes()
+{
+    static CrochetsListeGroupes crochets;
+    return crochets;
+}
+
+// ---- Element codes ----------------------------------------------------------------------------------
+
+uint32_t CodeGroupe(uint32_t groupe, uint32_t relation)
+{
+    if (groupe > MaxNumeroCodeGroupe || relation > MaxNumeroCodeGroupe) {
+        // A code cut to 16 bits would name another element.
+        assert(!"numéro d'enregistrement hors des 16 bits d'un code de groupe");
+        return 0;
+    }
+    return relation << 16 | groupe;
+}
+
+bool DecoderCodeGroupe(uint32_t code, uint32_t& groupe, uint8_t& genreListe, uint32_t& element, uint8_t& genreElement)
+{
+    groupe = element = 0;
+    genreListe = genreElement = 0;
+    if (code == 0)
+        return false;
+    if (code <= 0xFFFF) {
+        groupe = element = code;
+        genreListe = genreElement = GenreGroupe;
+        return true;
+    }
+    TRelationGroupeComposante* r = RelationGr();
+    if (r == nullptr)
+        return false;
+    XiPositionGuard garde(r);
+    if (!XiLireArticle(r, RelationDuCode(code)) || r->Groupe != GroupeDuCode(code))
+        return false;
+    groupe = r->Groupe;
+    genreListe = GenreGroupe;
+    element = r->Composante;
+    genreElement = r->GenreComposante;
+    return true;
+}
+
+bool CoderCodeGroupe(uint32_t groupe, uint8_t genreListe, uint32_t element, uint8_t genreElement, uint32_t& code)
+{
+    code = 0;
+    if (genreListe != GenreGroupe)
+        return false;
+    if (genreElement == GenreGroupe) {
+        if (element != groupe)
+            return false;
+        code = CodeGroupe(groupe, 0);
+        return code != 0;
+    }
+    if (genreElement != GenreClasseGr && genreElement != GenrePartieGr)
+        return false;
+    TRelationGroupeComposante* r = RelationGr();
+    if (r == nullptr)
+        return false;
+    XiPositionGuard garde(r);
+    if (!ChercherRelationGroupeComposante(groupe, element, genreElement))
+        return false;
+    code = CodeGroupe(groupe, XiNumeroCourant(r));
+    return code != 0;
+}
+
+// ---- Content ----------------------------------------------------------------------------------------
+
+uint16_t NormaliserOptionsGroupes(uint16_t options)
+{
+    using namespace OptionsListeGroupes;
+    uint16_t o = options | TriCalcule;
+    if ((o & SansHorsPeriode) != 0)
+        o |= DansPeriode;
+    if ((o & Selection) != 0)
+        o &= ~(SecondeSelection | Toutes | Extraites);
+    else if ((o & SecondeSelection) != 0)
+        o &= ~(Toutes | Extraites);
+    else if ((o & Toutes) != 0)
+        o &= ~Extraites;
+    else
+        o |= Extraites;
+    if ((o & SuivreDeploiement) != 0 && AfficherComposantesGroupes)
+        o |= Composantes;
+    if (AnneeComplete())
+        o &= ~(DansPeriode | SansHorsPeriode);
+    return o;
+}
+
+void LibererContenuListeGroupes(TContenuListeGroupes& contenu)
+{
+    if (contenu.Lignes != nullptr)
+        XiDetruireTable(contenu.Lignes);
+    contenu.Lignes = nullptr;
+}
+
+void RemplirContenuListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne, uint16_t options)
+{
+    using namespace OptionsListeGroupes;
+    contenu.MarquePendante = 0;
+    contenu.Options = NormaliserOptionsGroupes(options);
+    LibererContenuListeGroupes(contenu);
+    CreerLignesGr(contenu);
+    LigneListeGroupes* h = contenu.Lignes;
+    TGroupe* g = GroupeGr();
+    if (g != nullptr) {
+        GardePositionsGroupes garde;
+        const uint16_t source = contenu.Options & (Selection | SecondeSelection);
+        if (source != 0) {
+            TListeCardinaux liste{};
+            InitialiserListeCardinaux(liste);
+            SelectionGr(source == Selection ? 1 : 2, liste);
+            TRelationGroupeComposante* r = RelationGr();
+            for (uint32_t i = 0; i < liste.Nombre; ++i) {
+                const uint32_t code = liste.Elements[i];
+                const uint32_t groupe = GroupeDuCode(code);
+                if (!XiLireArticle(g, groupe))
+                    continue;
+                AjouterLigneGroupe(contenu, groupe);
+                if (code > 0xFFFF && r != nullptr && XiLireArticle(r, RelationDuCode(code)) && r->Groupe == groupe)
+                    AjouterLigneComposante(contenu, RelationDuCode(code));
+            }
+            LibererListeCardinaux(liste);
+        } else
+            for (uint32_t n : cadre::NumerosDansIndex(TableGroupe, IndexNomGroupes))
+                if (XiLireArticle(g, n))
+                    AjouterLigneGroupe(contenu, n);
+        if ((contenu.Options & Composantes) != 0)
+            if (TRelationGroupeComposante* r = RelationGr())
+                for (uint32_t n : cadre::NumerosDansIndex(TableRelationGroupeComposante, IndexRelationsGr))
+                    if (XiLireArticle(r, n))
+                        AjouterLigneComposante(contenu, n);
+    }
+    contenu.Colonne = colonne;
+    CalculerClesGr(contenu);
+    const auto garderSi = [&](const std::function<bool()>& garder) {
+        for (uint32_t position = XiNombreArticles(h); position >= 1; --position)
+            if (XiAllerALaPosition(h, IndexLignesGroupes::Affichage, position) && !garder())
+                XiSupprimer(h);
+    };
+    if ((options & TriCalcule) == 0 && (contenu.Options & (Selection | SecondeSelection)) != 0) {
+        contenu.Options &= ~TriCalcule;
+        garderSi([&] { return LigneDansSelectionGroupes(contenu); });
+    }
+    if ((options & SansHorsPeriode) != 0 && (contenu.Options & SansHorsPeriode) != 0)
+        garderSi([&] { return h->DansPeriode != 0; });
+    XiPremier(h, IndexLignesGroupes::Affichage);
+}
+
+void CopierContenuListeGroupes(const TContenuListeGroupes& source, TContenuListeGroupes& cible)
+{
+    if (&source == &cible)
+        return;
+    LibererContenuListeGroupes(cible);
+    cible = source;
+    cible.Lignes = nullptr;
+    if (source.Lignes != nullptr)
+        XiDupliquerTable(source.Lignes, cible.Lignes);
+}
+
+void FixerColonneDeTriListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne)
+{
+    contenu.Colonne = colonne;
+    if (contenu.Lignes != nullptr && XiNombreArticles(contenu.Lignes) > 0)
+        CalculerClesGr(contenu);
+}
+
+void PurgerContenuListeGroupes(TContenuListeGroupes& contenu)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr)
+        return;
+    GardePositionsGroupes garde;
+    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
+    // Group rows first, so that a component sees whether its group row went.
+    for (int passe = 0; passe < 2; ++passe)
+        for (uint32_t n : lignes) {
+            if (!XiLireArticle(h, n) || (h->Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
+                continue;
+            const LigneListeGroupes l = *h;
+            bool garder = GroupeExiste(GroupeDuCode(l.Code));
+            if (garder && l.Sorte != SorteLigneGroupe::Groupe) {
+                TRelationGroupeComposante* r = RelationGr();
+                garder = r != nullptr && XiLireArticle(r, RelationDuCode(l.Code)) &&
+                         r->Groupe == GroupeDuCode(l.Code) &&
+                         (l.Sorte == SorteLigneGroupe::Classe ? ClasseExiste(l.Classe) : PartieDeClasseExiste(l.Partie)) &&
+                         ChercherLigneGr(h, CodeGroupe(GroupeDuCode(l.Code), 0));
+                XiLireArticle(h, n);
+            }
+            if (!garder)
+                XiSupprimer(h);
+        }
+    XiPremier(h, 0);
+}
+
+bool LigneDansSelectionGroupes(const TContenuListeGroupes& contenu)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    uint8_t liste = 0;
+    if ((contenu.Options & OptionsListeGroupes::Selection) != 0)
+        liste = 1;
+    else if ((contenu.Options & OptionsListeGroupes::SecondeSelection) != 0)
+        liste = 2;
+    if (h == nullptr || liste == 0 || XiNumeroCourant(h) == 0)
+        return false;
+    const uint32_t code = h->Code;
+    TListeCardinaux s{};
+    InitialiserListeCardinaux(s);
+    SelectionGr(liste, s);
+    TrierListeCardinaux(s);
+    uint32_t position = 0;
+    const bool dedans = ChercherDansListeTriee(code, s, position);
+    LibererListeCardinaux(s);
+    return dedans;
+}
+
+GardePositionsGroupes::GardePositionsGroupes()
+    : FGroupe(CourantGr(GroupeGr())), FRelation(CourantGr(RelationGr())), FClasse(CourantGr(ClasseGr())),
+      FPartie(CourantGr(PartieGr()))
+{
+}
+
+GardePositionsGroupes::~GardePositionsGroupes()
+{
+    RevenirGr(GroupeGr(), FGroupe);
+    RevenirGr(RelationGr(), FRelation);
+    RevenirGr(ClasseGr(), FClasse);
+    RevenirGr(PartieGr(), FPartie);
+}
+
+bool PositionnerSurLigneGroupe(TContenuListeGroupes& contenu)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr || XiNumeroCourant(h) == 0 || GroupeGr() == nullptr)
+        return false;
+    if (h->Sorte == SorteLigneGroupe::Groupe)
+        return XiLireArticle(GroupeGr(), GroupeDuCode(h->Code));
+    TRelationGroupeComposante* r = RelationGr();
+    if (r == nullptr || !XiLireArticle(r, RelationDuCode(h->Code)) || !XiLireArticle(GroupeGr(), GroupeDuCode(h->Code)))
+        return false;
+    if (!XiLireArticle(ClasseGr(), h->Classe))
+        return false;
+    return h->Sorte == SorteLigneGroupe::Classe || (PartieGr() != nullptr && XiLireArticle(PartieGr(), h->Partie));
+}
+
+bool AllerALigneGroupe(TContenuListeGroupes& contenu, uint32_t ligne)
+{
+    return contenu.Lignes != nullptr && ligne != 0 &&
+           XiAllerALaPosition(contenu.Lignes, IndexLignesGroupes::Affichage, ligne) &&
+           PositionnerSurLigneGroupe(contenu);
+}
+
+uint32_t NombreLignesGroupes(const TContenuListeGroupes& contenu)
+{
+    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
+}
+
+bool LigneGroupeALaPosition(const TContenuListeGroupes& contenu, uint32_t ligne, LigneListeGroupes& copie)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr || ligne == 0)
+        return false;
+    const uint32_t numero = XiArticleALaPosition(h, ligne, IndexLignesGroupes::Affichage);
+    if (numero == 0)
+        return false;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, numero))
+        return false;
+    copie = *h;
+    return true;
+}
+
+uint32_t CodeALaLigneGroupes(const TContenuListeGroupes& contenu, uint32_t ligne)
+{
+    LigneListeGroupes l{};
+    return LigneGroupeALaPosition(contenu, ligne, l) ? l.Code : 0;
+}
+
+uint32_t PositionDuCodeGroupes(const TContenuListeGroupes& contenu, uint32_t code, bool dansPeriode)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr || code == 0)
+        return 0;
+    XiPositionGuard garde(h);
+    if (!ChercherLigneGr(h, code) || (dansPeriode && h->DansPeriode == 0))
+        return 0;
+    return XiPositionCourante(h, IndexLignesGroupes::Affichage);
+}
+
+uint32_t NombreLignesDeGroupes(const TContenuListeGroupes& contenu)
+{
+    return static_cast<uint32_t>(CodesDesLignesDeGroupes(contenu).size());
+}
+
+uint32_t NombreGroupesListables()
+{
+    const uint32_t n = GroupeGr() != nullptr ? NombreDeGroupes() : 0;
+    return n > 0 ? n - 1 : 0;
+}
+
+std::vector<uint32_t> CodesDesLignesDeGroupes(const TContenuListeGroupes& contenu)
+{
+    std::vector<uint32_t> codes;
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr)
+        return codes;
+    XiPositionGuard garde(h);
+    for (uint32_t n : cadre::NumerosDansIndex(h, 0))
+        if (XiLireArticle(h, n) && h->Sorte == SorteLigneGroupe::Groupe)
+            codes.push_back(uint32_t{h->Code});
+    return codes;
+}
+
+TCelluleGroupe ValeurColonneGroupe(TContenuListeGroupes& contenu, uint8_t colonne, bool repositionner)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr || XiNumeroCourant(h) == 0 || GroupeGr() == nullptr || colonne < 1 || colonne > 10)
+        return CelluleGr({}, 0, 0, true, false);
+    const LigneListeGroupes l = *h;
+    if (repositionner) {
+        GardePositionsGroupes garde;
+        if (!PositionnerSurLigneGroupe(contenu))
+            return CelluleGr({}, 0, 0, true, false);
+        return l.Sorte == SorteLigneGroupe::Groupe ? CelluleDeGroupe(l, colonne) : CelluleDeComposante(l, colonne);
+    }
+    return l.Sorte == SorteLigneGroupe::Groupe ? CelluleDeGroupe(l, colonne) : CelluleDeComposante(l, colonne);
+}
+
+TCelluleGroupe ValeurCelluleGroupe(TContenuListeGroupes& contenu, uint32_t ligne, uint8_t colonne)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    if (h == nullptr || ligne == 0)
+        return CelluleGr({}, 0, 0, true, false);
+    XiPositionGuard garde(h);
+    if (!XiAllerALaPosition(h, IndexLignesGroupes::Affichage, ligne))
+        return CelluleGr({}, 0, 0, true, false);
+    return ValeurColonneGroupe(contenu, colonne, true);
+}
+
+bool LigneGroupeSansComposante(const TContenuListeGroupes& contenu)
+{
+    LigneListeGroupes* h = contenu.Lignes;
+    return h != nullptr && XiNumeroCourant(h) != 0 && h->Sorte == SorteLigneGroupe::Groupe &&
+           NombreComposantesDuGroupe(GroupeDuCode(h->Code)) == 0;
+}
+
+uint32_t ChercherLigneGroupe(std::string_view texte)
+{
+    LigneListeGroupes* h = ContenuListeGroupes.Lignes;
+    if (h == nullptr)
+        return 0;
+    const uint32_t nombre = XiNombreArticles(h);
+    XiPositionGuard garde(h);
+    EcrireTexteTriGr(*h, std::string(texte));
+    h->DansPeriode = 1;
+    XiChercher(h, IndexLignesGroupes::Recherche);
+    if (XiResultat == 0 || XiNumeroCourant(h) == 0 || h->DansPeriode == 0)
+        return nombre;
+    if (h->Sorte != SorteLigneGroupe::Groupe && !ChercherLigneGr(h, CodeGroupe(GroupeDuCode(h->Code), 0)))
+        return nombre;
+    return XiPositionCourante(h, IndexLignesGroupes::Affichage);
+}
+
+std::string TexteInfoFantomeGroupes(const TListeCardinaux& selection)
+{
+    if (selection.Nombre == 0)
+        return {};
+    if (selection.Nombre > 1)
+        return TraduireCle("WinAffGroupeSelection");
+    uint32_t groupe = 0, element = 0;
+    uint8_t genreListe = 0, genreElement = 0;
+    if (!DecoderCodeGroupe(selection.Elements[0], groupe, genreListe, element, genreElement))
+        return {};
+    if (genreElement == GenreClasseGr)
+        return NomClasse(element);
+    if (genreElement == GenrePartieGr)
+        return NomPartie(element, 0);
+    return NomGroupe(groupe);
+}
+
+int32_t ContinuerEditionGroupes(TContenuListeGroupes& contenu, uint32_t ligne, uint8_t colonne)
+{
+    const uint32_t nombre = NombreLignesGroupes(contenu);
+    LigneListeGroupes edite{};
+    if (!LigneGroupeALaPosition(contenu, ligne, edite))
+        return static_cast<int32_t>(nombre + 1 - std::min(ligne, nombre + 1));
+    for (uint32_t l = ligne + 1; l <= nombre; ++l) {
+        LigneListeGroupes suivante{};
+        if (!LigneGroupeALaPosition(contenu, l, suivante) || suivante.DansPeriode == 0 || suivante.Sorte != edite.Sorte)
+            continue;
+        if (ValeurCelluleGroupe(contenu, l, colonne).Vide)
+            return static_cast<int32_t>(l - ligne);
+    }
+    return static_cast<int32_t>(nombre + 1 - ligne);
+}
+
+void TerminerEditionGroupes()
+{
+    TContenuListeGroupes& c = ContenuListeGroupes;
+    if (c.MarquePendante != 0) {
+        c.MarquePendante = 0;
+        if (LigneListeGroupes* h = c.Lignes) {
+            XiPositionGuard garde(h);
+            for (uint32_t n : cadre::NumerosDansIndex(h, 0))
+                if (XiLireArticle(h, n) && h->Marquee != 0) {
+                    h->Marquee = 0;
+                    XiModifier(h);
+                }
+        }
+        EtatTriListes().TriGroupesEnAttente = true;
+    }
+    if (EtatTriListes().TriGroupesEnAttente)
+        TrierListeGroupes(0, true, true);
+}
+
+// ---- Entries ------------------------------------------------------------------------------------------
+
+bool EditionGroupePermise(TContenuListeGroupes& contenu, uint32_t ligne, uint8_t colonne)
+{
+    if (cadre::ModeConsultation())
+        return false;
+    if (ligne == 0)
+        return colonne == ColonneGroupe::Nom;
+    LigneListeGroupes l{};
+    if (!LigneGroupeALaPosition(contenu, ligne, l) || l.Sorte != SorteLigneGroupe::Groupe || l.DansPeriode == 0)
+        return false;
+    switch (colonne) {
+    case ColonneGroupe::Nom: {
+        const auto& gep = CrochetsDeLaListeGroupes().ListeGroupesGEPAffichee;
+        return !(gep && gep());
+    }
+    case ColonneGroupe::Eff:
+    case ColonneGroupe::EffSaisi:
+    case ColonneGroupe::Niv: return true;
+    case ColonneGroupe::Contrat: {
+        GardePositionsGroupes garde;
+        return XiLireArticle(GroupeGr(), GroupeDuCode(l.Code)) && ContratGroupeModifiable();
+    }
+    default: return false;
+    }
+}
+
+TResultatSaisieGroupe SaisirNomGroupe(bool creation, const std::string& saisi)
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr || cadre::ModeConsultation())
+        return TResultatSaisieGroupe::Ignoree;
+    std::string texte = saisi;
+    const size_t debut = texte.find_first_not_of(" \t");
+    texte = debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+    if (texte.empty())
+        return TResultatSaisieGroupe::Ignoree;
+    if (creation) {
+        if (!CreerGroupe(texte)) {
+            InformerGr(TraduireCle("FicRessoNomDejaDansListe"));
+            return TResultatSaisieGroupe::Refusee;
+        }
+        const uint32_t groupe = XiNumeroCourant(g);
+        FixerGroupeCourantExtrait(true);
+        MarquerBaseModifiee();
+        TContenuListeGroupes& c = ContenuListeGroupes;
+        c.MarquePendante = 1;
+        if (c.Lignes != nullptr && XiLireArticle(g, groupe)) {
+            AjouterLigneGroupe(c, groupe);
+            CalculerClesGr(c);
+        }
+        TrierListeGroupes(0, true, true);
+        return TResultatSaisieGroupe::Faite;
+    }
+    const uint32_t groupe = XiNumeroCourant(g);
+    if (groupe == 0 || NomGroupeCourantVide())
+        return TResultatSaisieGroupe::Ignoree;
+    if (texte == NomGroupeCourant())
+        return TResultatSaisieGroupe::Ignoree;
+    {
+        XiPositionGuard garde(g);
+        if (ChercherGroupeDeNom(texte) && XiNumeroCourant(g) != groupe) {
+            XiLireArticle(g, groupe);
+            InformerGr(TraduireCle("FicRessoNomDejaDansListe"));
+            return TResultatSaisieGroupe::Refusee;
+        }
+    }
+    XiLireArticle(g, groupe);
+    if (!ModifierNomGroupeCourant(texte)) {
+        InformerGr(TraduireCle("FicRessoNomDejaDansListe"));
+        return TResultatSaisieGroupe::Refusee;
+    }
+    MarquerBaseModifiee();
+    TriEnAttenteSiGr(ColonneGroupe::Nom);
+    ActualiserGr(1);
+    return TResultatSaisieGroupe::Faite;
+}
+
+TResultatSaisieGroupe SaisirEffectifGroupe(const std::string& saisi)
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr || cadre::ModeConsultation() || XiNumeroCourant(g) == 0 || NomGroupeCourantVide())
+        return TResultatSaisieGroupe::Ignoree;
+    std::string texte = saisi;
+    while (!texte.empty() && texte.back() == ' ')
+        texte.pop_back();
+    if (texte.empty())
+        texte = "0";
+    int32_t effectif = 0;
+    for (char ch : texte) {
+        if (ch < '0' || ch > '9')
+            return TResultatSaisieGroupe::Refusee;
+        effectif = std::min(effectif * 10 + (ch - '0'), 999999);
+    }
+    if (effectif == g->Effectif)
+        return TResultatSaisieGroupe::Ignoree;
+    if (!ModifierEffectifGroupeCourant(effectif))
+        return TResultatSaisieGroupe::Refusee;
+    MarquerBaseModifiee();
+    TriEnAttenteSiGr(ColonneGroupe::Eff);
+    TriEnAttenteSiGr(ColonneGroupe::EffSaisi);
+    ActualiserGr(1);
+    return TResultatSaisieGroupe::Faite;
+}
+
+std::vector<uint32_t> NiveauxProposes()
+{
+    std::vector<uint32_t> niveaux;
+    if (cadre::Handle(TableNiveau) == nullptr)
+        return niveaux;
+    // Ranks 1 to 7 are the default levels, which may be missing; the others follow in label order.
+    const uint32_t dernier = NombreDeNiveaux() + 7;
+    for (uint32_t rang = 1; rang <= dernier; ++rang)
+        if (const uint32_t n = NiveauDeRang(rang); n != 0 && !LibelleNiveau(n).empty())
+            niveaux.push_back(n);
+    return niveaux;
+}
+
+TResultatSaisieGroupe SaisirNiveauGroupe(uint32_t niveau)
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr || cadre::ModeConsultation() || XiNumeroCourant(g) == 0 || NomGroupeCourantVide())
+        return TResultatSaisieGroupe::Ignoree;
+    if (niveau != 0 && !NiveauExiste(niveau))
+        return TResultatSaisieGroupe::Refusee;
+    if (niveau == g->Niveau)
+        return TResultatSaisieGroupe::Ignoree;
+    if (!ModifierNiveauGroupeCourant(niveau))
+        return TResultatSaisieGroupe::Refusee;
+    MarquerBaseModifiee();
+    TriEnAttenteSiGr(ColonneGroupe::Niv);
+    ActualiserGr(1);
+    return TResultatSaisieGroupe::Faite;
+}
+
+TResultatSaisieGroupe SaisirContratGroupe(uint32_t contrat)
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr || cadre::ModeConsultation() || XiNumeroCourant(g) == 0 || !ContratGroupeModifiable())
+        return TResultatSaisieGroupe::Ignoree;
+    if (contrat == g->Contrat)
+        return TResultatSaisieGroupe::Ignoree;
+    if (!ModifierContratGroupeCourant(contrat))
+        return TResultatSaisieGroupe::Refusee;
+    MarquerBaseModifiee();
+    TriEnAttenteSiGr(ColonneGroupe::Contrat);
+    ActualiserGr(1);
+    return TResultatSaisieGroupe::Faite;
+}
+
+bool ContratGroupeModifiable()
+{
+    // The contract follows from the classes' divisions, except where their contract leaves the choice.
+    return GroupeGr() != nullptr && XiNumeroCourant(GroupeGr()) != 0 && !NomGroupeCourantVide() &&
+           ContratAttenduEstCodeTrois();
+}
+
+std::vector<uint32_t> ContratsProposes()
+{
+    std::vector<uint32_t> contrats = cadre::NumerosDansIndex(TableContrat, 3);
+    if (!contrats.empty())
+        contrats.erase(contrats.begin());
+    return contrats;
+}
+
+// ---- Commands -----------------------------------------------------------------------------------------
+
+TypeMultiEditionListeGroupes::TypeMultiEditionListeGroupes()
+{
+    InitialiserListeCardinaux(Groupes);
+    InitialiserListeCardinaux(Relations);
+}
+
+TypeMultiEditionListeGroupes::~TypeMultiEditionListeGroupes()
+{
+    LibererListeCardinaux(Groupes);
+    LibererListeCardinaux(Relations);
+}
+
+void SupprimerGroupesSelectionnes()
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr || cadre::ModeConsultation())
+        return;
+    XiPositionGuard garde(g);
+    TypeMultiEditionListeGroupes demande;
+    // The rows the list shows selected, not the secondary selection, which differs when the selection is not
+    // followed.
+    {
+        TListeCardinaux codes{};
+        InitialiserListeCardinaux(codes);
+        if (const auto& l = CrochetsDeLaListeGroupes().LignesSelectionnees)
+            l(codes);
+        for (uint32_t i = 0; i < codes.Nombre; ++i) {
+            const uint32_t code = codes.Elements[i];
+            if (code <= 0xFFFF)
+                AjouterDansListeTrieeSansDoublon(code, demande.Groupes);
+            else
+                AjouterDansListeTrieeSansDoublon(RelationDuCode(code), demande.Relations);
+        }
+        LibererListeCardinaux(codes);
+    }
+    uint32_t refuses = 0, bits = 0;
+    std::string nomRefuse;
+    for (uint32_t i = demande.Groupes.Nombre; i-- > 0;) {
+        if (!XiLireArticle(g, demande.Groupes.Elements[i])) {
+            SupprimerDeListeALaPosition(i + 1, demande.Groupes);
+            continue;
+        }
+        const uint32_t usages = UtilisationGroupeCourant(UsagesSuppressionGr);
+        if (usages == 0)
+            continue;
+        SupprimerDeListeALaPosition(i + 1, demande.Groupes);
+        ++refuses;
+        bits |= usages;
+        nomRefuse = NomGroupeCourantVide() ? TraduireCle("WinAffGroupeNomGroupeParDefaut") : NomGroupeCourant();
+    }
+    demande.Refus = TexteRefusGr(refuses, demande.Groupes.Nombre, bits, nomRefuse);
+    // Component rows of the selection are never deleted by this command.
+    ReinitialiserListeCardinaux(demande.Relations);
+    const uint32_t restants = demande.Groupes.Nombre;
+    std::string texte = demande.Refus;
+    if (restants == 0) {
+        if (!texte.empty())
+            InformerGr(texte, TraduireCle("WinAffProfesseurSuppressionImpossible"));
+        return;
+    }
+    if (!texte.empty())
+        texte += "\\crlf\\";
+    if (restants == 1)
+        texte += TraduireCleFormat("WinAffGroupeConfirmationSuppressionUnGroupe_S",
+                                   {NomGroupe(demande.Groupes.Elements[0])});
+    else
+        texte += TraduireCleFormat(refuses > 0 ? "WinAffGroupeConfirmationSuppressionAutresGroupes_D"
+                                               : "WinAffGroupeConfirmationSuppressionPlusieursGroupes_D",
+                                   {int32_t(restants)});
+    demande.Confirme = BoiteGr(texte, "", BoutonsMessage::Oui | BoutonsMessage::Non, GenreConfirmationGr) ==
+                       ResultatMessage::Oui;
+    if (!demande.Confirme)
+        return;
+    SupprimerGroupesDuTableau(demande.Groupes);
+    MarquerBaseModifiee();
+    if (demande.Groupes.Nombre > 0) {
+        if (const auto& s = CrochetsDeLaListeGroupes().Selectionner)
+            s(demande.Groupes);
+        InformerGr(demande.Groupes.Nombre == 1
+                       ? TraduireCleFormat("WinAffGroupeErreurSuppressionUnGroupe_S", {NomGroupe(demande.Groupes.Elements[0])})
+                       : TraduireCleFormat("WinAffGroupeErreurSuppressionPlusieursGroupes_D",
+                                           {int32_t(demande.Groupes.Nombre)}));
+    }
+    ActualiserGr(1);
+}
+
+void EnleverGroupesSelectionnes()
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr || cadre::ModeConsultation())
+        return;
+    if (BoiteGr(TraduireCle("WinRessoVVEnleverNomGroupe") + "?", "", BoutonsMessage::Oui | BoutonsMessage::Non,
+                GenreConfirmationGr) != ResultatMessage::Oui)
+        return;
+    const CrochetsListeGroupes& k = CrochetsDeLaListeGroupes();
+    if (k.AvantEnlevement)
+        k.AvantEnlevement();
+    TListeCardinaux selection{};
+    InitialiserListeCardinaux(selection);
+    SelectionGr(1, selection);
+    std::vector<uint32_t> cours;
+    std::set<uint32_t> vus;
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::DeA(1, 52);
+    bool change = false;
+    for (uint32_t i = 0; i < selection.Nombre; ++i) {
+        const uint32_t groupe = GroupeDuCode(selection.Elements[i]);
+        if (!vus.insert(groupe).second || !XiLireArticle(g, groupe) || NomGroupeCourantVide())
+            continue;
+        ParcourirCoursDeRessourceParStatuts(GenreRessource::Groupe, groupe, TousStatutsCours, annee, DrapeauxRelations{},
+                                            [&] {
+                                                cours.push_back(CrochetsDesCoursRessources().CoursCourant());
+                                                return 0;
+                                            });
+        if (k.GroupeEnleve)
+            k.GroupeEnleve(groupe);
+        if (XiLireArticle(g, groupe) && SupprimerGroupeCourant(false))
+            change = true;
+    }
+    LibererListeCardinaux(selection);
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    if (change)
+        MarquerBaseModifiee();
+    if (k.ApresEnlevement)
+        k.ApresEnlevement(cours);
+}
+
+bool FixerGroupeCourantExtrait(bool extrait)
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr || XiNumeroCourant(g) == 0 || NomGroupeCourantVide())
+        return false;
+    if ((g->EstExtrait != 0) == extrait)
+        return true;
+    g->EstExtrait = extrait ? 1 : 0;
+    return XiModifier(g);
+}
+
+bool FixerGroupeExtrait(uint32_t groupe, bool extrait)
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr)
+        return false;
+    XiPositionGuard garde(g);
+    return XiLireArticle(g, groupe) && FixerGroupeCourantExtrait(extrait);
+}
+
+void ExtraireGroupes(uint8_t mode)
+{
+    TGroupe* g = GroupeGr();
+    if (g == nullptr)
+        return;
+    std::set<uint32_t> choisis;
+    if (mode != 0) {
+        TListeCardinaux selection{};
+        InitialiserListeCardinaux(selection);
+        SelectionGr(1, selection);
+        for (uint32_t i = 0; i < selection.Nombre; ++i)
+            choisis.insert(GroupeDuCode(selection.Elements[i]));
+        LibererListeCardinaux(selection);
+    }
+    {
+        XiPositionGuard garde(g);
+        for (uint32_t groupe : cadre::NumerosDansIndex(TableGroupe, 0)) {
+            if (!XiLireArticle(g, groupe) || NomGroupeCourantVide())
+                continue;
+            const bool choisi = choisis.count(groupe) != 0;
+            const bool avant = g->EstExtrait != 0;
+            bool apres = avant;
+            switch (mode) {
+            case 0: apres = true; break;
+            case 1: apres = choisi; break;
+            case 2: apres = avant && !choisi; break;
+            case 3: apres = avant || choisi; break;
+            default: break;
+            }
+            FixerGroupeCourantExtrait(apres);
+        }
+    }
+    ActualiserGr(1);
+}
+
+void InscrireWinAffGroupe()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDesTrisContenus().Groupes = TrierContenuGr;
+}

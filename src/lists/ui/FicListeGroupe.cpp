@@ -1,0 +1,982 @@
+#include "lists/ui/FicListeGroupe.h"
+
+#include "lists/ElevesEtLiens.h"
+#include "lists/WinAffGroupe.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicSelec.h"
+
+#include "controls/FormAffichageVOK.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxbsSkinTabs.h"
+#include "controls/Saisies.h"
+#include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "courses/SelectionCours.h"
+#include "datafile/CadreTables.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "grid/JourneeRessource.h"
+#include "model/records/Groupes.h"
+#include "model/records/Niveaux.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/Classes.h"
+#include "model/records/Partitions.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinEtablissement.h"
+#include "placement/ui/FicCrsNP.h"
+#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/plannings/ListesPlanning.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace fic_liste_groupe {
+
+constexpr uint8_t GenreGroupes = 5;
+
+constexpr struct {
+    const char* Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    uint8_t Colonne;
+} Colonnes[] = {
+    {"ColGroupeNom", 92, "FicListeGroupeHintNom", ColonneGroupe::Nom},
+    {"ColGroupeEffSaisi", 42, "FicListeClasseHintEffectifSaisi", ColonneGroupe::EffSaisi},
+    {"ColGroupeEffCalcule", 42, "FicListeClasseHintEffectifCalcule", ColonneGroupe::EffCalcule},
+    {"ColGroupeNiv", 42, "FicListeGroupeHintNiveau", ColonneGroupe::Niv},
+    {"ColGroupeOcc", 42, "FicListeGroupeHintOccupation", ColonneGroupe::Occ},
+    {"ColGroupeCalendrier", 42, "FicListeGroupeHintCalendrier", ColonneGroupe::Calendrier},
+    {"ColGroupeContrat", 42, "FicListeGroupeHintContrat", ColonneGroupe::Contrat},
+    {"ColGroupePublicationImp", 42, "FicListeRessourceHintPublicationImp", ColonneGroupe::Publication},
+};
+
+bool EtablissementPrive() { return OptionPremierEtablissement() == 2 && StatutEtablissementPrincipal() == 1; }
+
+bool EstLigneCreation(const TVokCustomList* liste, int32_t ligne)
+{
+    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
+}
+
+uint32_t LigneDeDonnees(const TVokCustomList* liste, int32_t ligne)
+{
+    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+}
+
+bool AccederLigne(const TVokCustomList* liste, int32_t ligne)
+{
+    return AllerALigneGroupe(ContenuListeGroupes, LigneDeDonnees(liste, ligne));
+}
+
+void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr || ContenuListeGroupes.Lignes == nullptr)
+        return;
+    GardePositionsGroupes garde;
+    XiPositionGuard gardeLignes(ContenuListeGroupes.Lignes);
+    if (!AccederLigne(liste, ligne))
+        return;
+    const LigneListeGroupes l = *ContenuListeGroupes.Lignes;
+    const TCelluleGroupe c = ValeurColonneGroupe(ContenuListeGroupes, colonne, false);
+    p->save();
+    const bool seconde = (ContenuListeGroupes.Options & OptionsListeGroupes::SecondeSelection) != 0;
+    if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 && (c.LectureSeule || seconde || l.DansPeriode == 0))
+        p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+    const bool rouge = (colonne == ColonneGroupe::Nom && LigneGroupeSansComposante(ContenuListeGroupes)) ||
+                       (colonne == ColonneGroupe::Contrat && c.Texte == TraduireCle("WinAffGroupeContratIncorrect"));
+    if (rouge && (etat & gdSelected) == 0)
+        p->setPen(QColor(255, 0, 0));
+    const uint16_t format = static_cast<uint16_t>(
+        (c.Alignement == 2 ? DT_RIGHT : c.Alignement == 1 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE);
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), format);
+    if (colonne == ColonneGroupe::Nom && l.Sorte == SorteLigneGroupe::Partie) {
+        // The part's mark: fuchsia for the partition colour of the palette's light yellow, lime otherwise.
+        const bool fuchsia = CouleurPartiesPartition(PartitionDePartie(l.Partie)) == 0xFFFF80u;
+        p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7), fuchsia ? QColor(255, 0, 255) : QColor(0, 255, 0));
+    }
+    p->restore();
+}
+
+void DessinerCreation(TVokStringList* liste, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    QFont police = p->font();
+    police.setBold(true);
+    police.setPointSize(7);
+    p->setFont(police);
+    p->setPen(QColor(0, 0, 128));
+    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    if (!ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Groupes, nom))
+        return;
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
+    const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
+    const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10 ? longue : court;
+    EcrireTexteCellule(*p, rect, 3, 2, titre, DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+groupes::TGroupe* GroupeTable() { return cadre::Article<groupes::TGroupe>(groupes::TableGroupe); }
+
+void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne,
+            TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const bool creation = EstLigneCreation(liste, ligne);
+    const uint32_t donnees = creation ? 0 : LigneDeDonnees(liste, ligne);
+    if (!EditionGroupePermise(ContenuListeGroupes, donnees, colonne))
+        return;
+    if (!creation && !AccederLigne(liste, ligne))
+        return;
+    const uint32_t groupe = creation ? 0 : XiNumeroCourant(GroupeTable());
+    const auto reprendre = [groupe] { return groupe != 0 && XiLireArticle(GroupeTable(), groupe); };
+    switch (colonne) {
+    case ColonneGroupe::Nom: {
+        std::string texte = creation ? std::string() : groupes::NomGroupeCourant();
+        if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, 16, true, true,
+                                  ToucheValidationRetour, finale, texte))
+            return;
+        if (!creation && !reprendre())
+            return;
+        if (creation && groupes::ChercherGroupeDeNom(texte))
+            QApplication::beep();
+        else if (!creation && groupes::ChercherGroupeDeNom(texte) && XiNumeroCourant(GroupeTable()) != groupe)
+            QApplication::beep();
+        if (!creation)
+            reprendre();
+        SaisirNomGroupe(creation, texte);
+        break;
+    }
+    case ColonneGroupe::Eff:
+    case ColonneGroupe::EffSaisi: {
+        const int32_t avant = GroupeTable()->Effectif;
+        std::string texte = std::to_string(avant);
+        if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 3, true, false,
+                                  ToucheValidationRetour, finale, texte))
+            return;
+        if (!reprendre())
+            return;
+        SaisirEffectifGroupe(texte);
+        // A head count typed where there was none: on to the next one to fill.
+        const uint8_t fins = FinsSaisie();
+        continuer = avant == 0 && (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
+        return;
+    }
+    case ColonneGroupe::Niv: {
+        const std::vector<uint32_t> niveaux = NiveauxProposes();
+        std::vector<std::string> lignes{TraduireCle("WinAffRessourceNiveauParDefaut")};
+        for (uint32_t n : niveaux)
+            lignes.push_back(LibelleNiveau(n));
+        int32_t choisie = -1;
+        if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoNiveaux"), TraduireCle("FicRessoBoutonFermer"), lignes,
+                                        choisie) != 1 ||
+            choisie < 0 || static_cast<size_t>(choisie) > niveaux.size() || !reprendre())
+            return;
+        SaisirNiveauGroupe(choisie == 0 ? 0 : niveaux[static_cast<size_t>(choisie) - 1]);
+        return;
+    }
+    case ColonneGroupe::Contrat: {
+        const std::vector<uint32_t> contrats = ContratsProposes();
+        std::vector<std::string> lignes;
+        for (uint32_t c : contrats)
+            lignes.push_back(LibelleContrat(c));
+        int32_t choisie = -1;
+        if (ChoisirTexteDansLaSelection(TraduireCle("WinAffGroupeChoixContrat"), TraduireCle("FicRessoBoutonFermer"),
+                                        lignes, choisie) != 1 ||
+            choisie < 0 || static_cast<size_t>(choisie) >= contrats.size() || !reprendre())
+            return;
+        SaisirContratGroupe(contrats[static_cast<size_t>(choisie)]);
+        return;
+    }
+    default: return;
+    }
+    const uint8_t fins = FinsSaisie();
+    continuer = (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
+}
+
+// The column chooser of the shell, given at registration.
+const TPersonnalisationColonnesGroupes* Personnaliser = nullptr;
+
+// Rows dragged out of the list and dropped on an open timetable grid are shown there.
+bool SousUneGrilleOuverte()
+{
+    const QPoint curseur = QCursor::pos();
+    for (TCustomGrilleZoom* g : GrillesOuvertes())
+        if (g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(curseur)))
+            return true;
+    return false;
+}
+
+TFicheListeGroupes* ListeGroupesAffichee()
+{
+    return dynamic_cast<TFicheListeGroupes*>(InfosGenre(GenreGroupes).Affichage.get());
+}
+
+bool GrilleAbsenceClasse()
+{
+    const auto& f = CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee;
+    return f && f();
+}
+
+// The grid window shows one pane (its zoom choice 0).
+bool GrilleUnPanneau()
+{
+    TFicheAffGrilleZoom* f = FicheAffGrilleZoom();
+    return f == nullptr || f->ChoixZoom() == nullptr || f->ChoixZoom()->currentIndex() <= 0;
+}
+
+} // namespace fic_liste_groupe
+namespace flg = fic_liste_groupe;
+
+// ---- TCustomFicheListeGroupes ---------------------------------------------------------------------------------
+
+void TCustomFicheListeGroupes::LireSelection(TListeCardinaux& selection)
+{
+    ReinitialiserListeCardinaux(selection);
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    const int32_t n = NombreLignesALire(*liste);
+    for (int32_t i = 1; i <= n; ++i)
+        if (const uint32_t code = CodeALaLigneGroupes(ContenuListeGroupes, static_cast<uint32_t>(liste->LigneSelectionnee(i))))
+            AjouterDansListeTrieeSansDoublon(code, selection);
+}
+
+void TCustomFicheListeGroupes::EcrireSelection(const TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (liste == nullptr)
+        return;
+    liste->ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t ligne = PositionDuCodeGroupes(ContenuListeGroupes, selection.Elements[i], true))
+            liste->SelectionnerLigne(static_cast<int32_t>(ligne));
+    liste->Liste()->viewport()->update();
+}
+
+bool TCustomFicheListeGroupes::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                                                uint32_t& derniereRessource, uint8_t& dernierGenre)
+{
+    premiereRessource = derniereRessource = 0;
+    premierGenre = dernierGenre = 0;
+    LigneListeGroupes* h = ContenuListeGroupes.Lignes;
+    if (h == nullptr)
+        return false;
+    const uint32_t ancienne = XiNumeroCourant(h);
+    h->Code = element;
+    const bool trouvee = element != 0 && XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
+    if (!trouvee)
+        XiRevenir(h, ancienne);
+    if (XiNumeroCourant(h) != 0)
+        PositionnerSurLigneGroupe(ContenuListeGroupes);
+    if (!trouvee)
+        return false;
+    premiereRessource = element & 0xFFFF;
+    premierGenre = 1;
+    switch (h->Sorte) {
+    case SorteLigneGroupe::Classe: derniereRessource = h->Classe; dernierGenre = 2; break;
+    case SorteLigneGroupe::Partie: derniereRessource = h->Partie; dernierGenre = 3; break;
+    default: derniereRessource = premiereRessource; dernierGenre = 1; break;
+    }
+    return true;
+}
+
+void TCustomFicheListeGroupes::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    total = static_cast<int32_t>(NombreGroupesListables());
+    affiches = static_cast<int32_t>(NombreLignesDeGroupes(ContenuListeGroupes));
+    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
+}
+
+int32_t TCustomFicheListeGroupes::ElementsAffiches(std::vector<uint32_t>& elements)
+{
+    TCustomFicheListe::ElementsAffiches(elements);
+    for (uint32_t code : CodesDesLignesDeGroupes(ContenuListeGroupes))
+        elements.push_back(code);
+    return static_cast<int32_t>(elements.size());
+}
+
+int32_t TCustomFicheListeGroupes::TousLesElements(std::vector<uint32_t>& elements)
+{
+    TCustomFicheListe::TousLesElements(elements);
+    TContenuListeGroupes tous;
+    RemplirContenuListeGroupes(tous, ColonneGroupe::Nom, OptionsListeGroupes::Toutes);
+    for (uint32_t code : CodesDesLignesDeGroupes(tous))
+        elements.push_back(code);
+    LibererContenuListeGroupes(tous);
+    return static_cast<int32_t>(elements.size());
+}
+
+// ---- TFicheListeGroupes -----------------------------------------------------------------------------------
+
+bool& TFicheListeGroupes::OngletElevesDeploye()
+{
+    static bool deploye = false;
+    return deploye;
+}
+
+bool& TFicheListeGroupes::OngletCoursNonPlacesDeploye()
+{
+    static bool deploye = false;
+    return deploye;
+}
+
+TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent)
+{
+    setObjectName(QStringLiteral("FicheListeGroupes"));
+    FPanelFenetre = new TQxSkinPanel(this);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreGroupes"));
+    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeGroupes"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeGroupes"));
+    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreGroupes"));
+    FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
+    FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
+    FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
+    FPanelCoursNonPlace->SetBevelOuter(TBevelCut::bvNone);
+    FPage = new TQxbsSkinPageControlPopup(FPanelCoursNonPlace);
+    FPage->setObjectName(QStringLiteral("PageCoursNonPlaces"));
+    FTabCoursNonPlaces = new TQxbsSkinTabSheet();
+    FTabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
+    FTabEleve = new TQxbsSkinTabSheet();
+    FTabEleve->setObjectName(QStringLiteral("TabEleve"));
+    FPage->AjouterPage(FTabCoursNonPlaces, TexteTraduit("FicCrsNPCoursNonPlaces"));
+    FPage->AjouterPage(FTabEleve, TexteTraduit("FicListeClasseAfficherEleves"));
+    FPage->ApresChargement();
+    FPanelCoursNonPlace->hide();
+
+    FListe->SetNombreTris(1);
+    FListe->SetAvecBoutonCle(true);
+    FListe->SetAvecBoutonDeploiement(true);
+    FListe->Liste()->LibelleCreationCourt = TraduireCle("FicListeGroupeNouveauCourt");
+    FListe->Liste()->LibelleCreationLong = TraduireCle("FicListeGroupeNouveauLong");
+    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeGroupeHintPersonnaliserListe"));
+    FTitre = TraduireCle("FicListeGroupeTitre");
+    FTitreLong = TraduireCle("FicListeGroupeTitreLongNonDeployee");
+    FTitreDeploye = TraduireCle("FicListeGroupeTitreDeployee");
+    FTitreLongDeploye = TraduireCle("FicListeGroupeTitreLongDeployee");
+    FPanelTitre->SetCaption(QString::fromStdString(FTitre));
+
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AllerALigneGroupe(ContenuListeGroupes, static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurSauverPointeurs = [](QObject*) {
+        for (void* h : {cadre::Handle(groupes::TableGroupe), cadre::Handle(TableRelationGroupeComposante),
+                        cadre::Handle(TableClasse), cadre::Handle(TablePartieDeClasse)})
+            if (h != nullptr)
+                XiEmpiler(h);
+        if (ContenuListeGroupes.Lignes != nullptr)
+            XiEmpiler(ContenuListeGroupes.Lignes);
+    };
+    FListe->SurRestaurerPointeurs = [](QObject*) {
+        if (ContenuListeGroupes.Lignes != nullptr)
+            XiDepiler(ContenuListeGroupes.Lignes);
+        for (void* h : {cadre::Handle(TablePartieDeClasse), cadre::Handle(TableClasse),
+                        cadre::Handle(TableRelationGroupeComposante), cadre::Handle(groupes::TableGroupe)})
+            if (h != nullptr)
+                XiDepiler(h);
+    };
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        return static_cast<int32_t>(ChercherLigneGroupe(texte));
+    };
+    FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeGroupesSurRequeteCreation(); };
+    FListe->SurRequeteModification = [this](QObject*, TListCoord cellule) {
+        return ListeGroupesSurRequeteModification(cellule.Y);
+    };
+    FListe->SurRequeteSelection = [this](QObject*, TListCoord cellule) { return ListeGroupesSurRequeteSelection(cellule.Y); };
+    FListe->SurSelection = [this](QObject*) { ListeGroupesSurSelection(); };
+    FListe->SurSuppression = [this](QObject*) {
+        const bool clavier = FListe->Liste()->ActionEnCours();
+        ListeGroupesSurSuppression(clavier, !clavier && flg::SousUneGrilleOuverte());
+    };
+    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeGroupesSurTrierColonnes(); };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(static_cast<int32_t>(colonne)));
+        if (indice == 0)
+            return std::string();
+        std::string texte = ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
+        if (indice == ColonneGroupe::Nom)
+            texte.erase(0, texte.find_first_not_of(' ') == std::string::npos ? texte.size() : texte.find_first_not_of(' '));
+        return texte;
+    };
+    FListe->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) {
+        TListeCardinaux selection{};
+        InitialiserListeCardinaux(selection);
+        LireSelection(selection);
+        const std::string texte = TexteInfoFantomeGroupes(selection);
+        LibererListeCardinaux(selection);
+        return texte;
+    };
+    // A hint only where the cell's text does not fit its column.
+    FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
+        const uint8_t indice = IndiceColonneGroupes(nom);
+        if (ligne == 0 || indice == 0)
+            return false;
+        LigneListeGroupes l{};
+        if (!LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
+            return false;
+        const std::string texte = ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
+        return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
+               FListe->LargeurColonneNommee(nom) - 4;
+    };
+    FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
+                                         TListCoord& suivant) {
+        if (flg::EstLigneCreation(liste, cellule.Y))
+            return;
+        const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(cellule.X + 1));
+        suivant.X = 0;
+        suivant.Y = indice == 0 ? 1
+                                : ContinuerEditionGroupes(ContenuListeGroupes, flg::LigneDeDonnees(liste, cellule.Y), indice);
+    };
+    FListe->SurTerminerEdition = [this](TVokCustomList*) {
+        TerminerEditionGroupes();
+        FListe->Liste()->viewport()->update();
+    };
+    FListe->SurAfficherInfos = [this](QObject*) {
+        if (!BaseChargee(NumeroBaseCourante))
+            return;
+        FPanelTitre->SetCaption(QString::fromStdString(
+            AfficherComposantesGroupes ? ((FDrapeaux & 2) ? FTitreLongDeploye : FTitreDeploye)
+                                       : ((FDrapeaux & 2) ? FTitreLong : FTitre)));
+        int32_t total = 0, affiches = 0, choisis = 0;
+        Compteurs(total, affiches, choisis);
+        if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
+            label->setText(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+    };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
+    FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesGroupesClick(); };
+    FListe->OnBoutonDeploiementClick = [this](QObject*) { ListeGroupesBoutonDeploiementClick(); };
+    FPanelFenetre->OnPreResize = [this](QObject*) { PanelFenetreGroupesPreResize(); };
+    QObject::connect(FPage, &QTabWidget::currentChanged, FPage, [this](int) { AffichageCoursNonPlaceOuEleveChange(); });
+    FPage->SurDeploiement = [this](QObject*) { AffichageCoursNonPlaceOuEleveChange(); };
+    FPanelFenetre->hide();
+}
+
+TFicheListeGroupes::~TFicheListeGroupes()
+{
+    if (FElevesMontres)
+        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
+            r();
+    if (FCoursNonPlaces && CoursNonPlacesAttache())
+        DetacherCoursNonPlaces();
+}
+
+bool TFicheListeGroupes::ListeGroupesSurRequeteSelection(int32_t ligne) const
+{
+    LigneListeGroupes l{};
+    return LigneGroupeALaPosition(ContenuListeGroupes, flg::LigneDeDonnees(FListe->Liste(), ligne), l) &&
+           l.DansPeriode != 0;
+}
+
+bool TFicheListeGroupes::ListeGroupesSurRequeteCreation() const { return !cadre::ModeConsultation(); }
+
+bool TFicheListeGroupes::ListeGroupesSurRequeteModification(int32_t ligne) const
+{
+    LigneListeGroupes l{};
+    return !cadre::ModeConsultation() &&
+           LigneGroupeALaPosition(ContenuListeGroupes, flg::LigneDeDonnees(FListe->Liste(), ligne), l) &&
+           l.Sorte == SorteLigneGroupe::Groupe && l.DansPeriode != 0;
+}
+
+void TFicheListeGroupes::ListeGroupesSurSelection()
+{
+    // The shell follows the user's selection: the secondary selection is what an in-place refresh selects.
+    TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
+    LireSelection(infos.Selection);
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    SelectionGroupesChangee(true);
+    // Deletion is offered only while a group is located.
+    const TVokOptions options = FListe->Liste()->VokOptions();
+    const bool groupe = RessourceCourante().Genre == 1 && FListe->NombreLignesSelectionnees() > 0;
+    if (!cadre::ModeConsultation())
+        FListe->Liste()->SetVokOptions(groupe ? (options | AvecSuppression) : (options & ~AvecSuppression));
+    PanelFenetreGroupesPreResize();
+}
+
+void TFicheListeGroupes::ListeGroupesSurSuppression(bool clavier, bool deposeeSurGrille)
+{
+    // A row dropped on an open timetable grid is shown there, not deleted.
+    if ((!clavier && deposeeSurGrille) || cadre::ModeConsultation())
+        return;
+    SupprimerGroupesSelectionnes();
+}
+
+void TFicheListeGroupes::ListeGroupesSurTrierColonnes()
+{
+    EtatTriListes().TriGroupes = std::max<uint8_t>(IndiceColonneGroupes(FListe->ColonneDeTri(1)), 1);
+    TrierListeGroupes(0, true, true);
+    FListe->Liste()->viewport()->update();
+}
+
+void TFicheListeGroupes::ListeGroupesBoutonDeploiementClick()
+{
+    AfficherComposantesGroupes = !AfficherComposantesGroupes;
+    MettreAJourBoutonComposantes();
+    if (Composition() != nullptr)
+        ActualiserAffichages(true, true, false, 0);
+    else {
+        const bool ancien = ModeActualisation;
+        ModeActualisation = false;
+        Actualiser(false);
+        ModeActualisation = ancien;
+    }
+    if (FListe->SurAfficherInfos)
+        FListe->SurAfficherInfos(FListe);
+}
+
+void TFicheListeGroupes::SButtonEditerColonnesGroupesClick()
+{
+    if (flg::Personnaliser != nullptr && *flg::Personnaliser)
+        (*flg::Personnaliser)(FListe, GenreListeColonnes::Groupes, [this] { AppliquerColonnes(); });
+}
+
+void TFicheListeGroupes::Remplir()
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FListe->SupprimerColonnes();
+    FListe->SetRowCount(2);
+    FListe->Liste()->SetFixedRows(2);
+    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    const bool contrat = flg::EtablissementPrive();
+    if (contrat)
+        ModifierDrapeauColonne(GenreListeColonnes::Groupes, "ColGroupeContrat", true, OptionsColonne::Affichee);
+    for (const auto& c : flg::Colonnes) {
+        const uint8_t colonne = c.Colonne;
+        if (colonne == ColonneGroupe::Contrat && !contrat)
+            continue;
+        TRoutineDessinColonne cellule = [colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r,
+                                                  TListVokDrawState e) { flg::DessinerCellule(l, colonne, ligne, r, e); };
+        TRoutineDessinColonne creation;
+        if (colonne == ColonneGroupe::Nom)
+            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { flg::DessinerCreation(l, r); };
+        TRoutineSaisieColonne saisie;
+        if (colonne == ColonneGroupe::Nom || colonne == ColonneGroupe::EffSaisi || colonne == ColonneGroupe::Niv ||
+            colonne == ColonneGroupe::Contrat)
+            saisie = [colonne](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation& f, bool& cont) {
+                flg::Saisir(l, colonne, col, ligne, f, cont);
+            };
+        FListe->AjouterColonne(c.Nom, c.Largeur,
+                               [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
+                                   flg::DessinerTitre(l, col, r);
+                               },
+                               creation, cellule, saisie, TraduireCle(c.Conseil));
+    }
+    RemplirContenuListeGroupes(ContenuListeGroupes, EtatTriListes().TriGroupes, OptionsListeGroupes::Fenetres);
+    AppliquerColonnes();
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesGroupes(ContenuListeGroupes)), 0, 0);
+    FListe->setVisible(visible);
+}
+
+void TFicheListeGroupes::AppliquerColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    struct Def {
+        std::string Nom;
+        uint32_t Position;
+        uint8_t Options;
+        uint32_t Largeur;
+    };
+    std::vector<Def> defs;
+    const uint8_t contexte = ContexteColonnes();
+    const size_t l = IndiceLargeurCourante();
+    {
+        XiPositionGuard garde(table);
+        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
+            const std::string nom = FListe->NomColonne(i);
+            if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Groupes, nom))
+                defs.push_back({nom, table->Position, table->Options, table->Largeurs[l]});
+            else
+                defs.push_back({nom, 0xFFFFFFFFu, OptionsColonne::Proposee | OptionsColonne::Affichee, 0});
+        }
+    }
+    std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.Position < b.Position; });
+    int32_t position = 1;
+    for (const Def& d : defs) {
+        FListe->DeplacerColonne(d.Nom, position++);
+        if (d.Largeur > 0)
+            FListe->AffecterLargeurColonneNommee(d.Nom, static_cast<int32_t>(d.Largeur));
+        FListe->AutoriserColonne(d.Nom, (d.Options & OptionsColonne::Proposee) != 0);
+        FListe->AfficherColonne(d.Nom, (d.Options & OptionsColonne::Proposee) != 0 &&
+                                           (d.Options & OptionsColonne::Affichee) != 0);
+    }
+    const std::string tri(NomColonneDIndice(GenreListeColonnes::Groupes, EtatTriListes().TriGroupes));
+    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColGroupeNom"));
+}
+
+void TFicheListeGroupes::MemoriserColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    XiPositionGuard garde(table);
+    const size_t l = IndiceLargeurCourante();
+    // Only the definitions of this window's context: the same list elsewhere keeps its own.
+    for (int32_t p = 1; p <= FListe->ColCount(); ++p) {
+        const std::string nom = FListe->NomColonneVisible(p);
+        if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Groupes, nom))
+            continue;
+        table->Position = static_cast<uint32_t>(p);
+        table->Largeurs[l] = static_cast<uint32_t>(FListe->LargeurColonneNommee(nom));
+        XiModifier(table);
+    }
+}
+
+void TFicheListeGroupes::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Groupes, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    PanelFenetreGroupesPreResize();
+}
+
+bool TFicheListeGroupes::ElevesAffichables()
+{
+    return (GrilleZoomAffichee() || flg::GrilleAbsenceClasse()) && GestionElevesActive();
+}
+
+int32_t TFicheListeGroupes::NombreCoursNonPlaces() const
+{
+    const TFicheCrsNonPlaces* f = FicheCoursNonPlaces();
+    return f != nullptr && FCoursNonPlaces ? static_cast<int32_t>(f->CoursListes.size()) : 0;
+}
+
+void TFicheListeGroupes::LegendeOngletsCoursNonPlaces(int32_t nombre)
+{
+    const int32_t onglet = FPage->indexOf(FTabCoursNonPlaces);
+    if (onglet < 0 || !FPage->isTabVisible(onglet))
+        return;
+    if (nombre > 0) {
+        FPage->setTabText(onglet, TexteTraduit("FicCrsNPCoursNonPlaces") + QStringLiteral(" ") + QString::number(nombre));
+        FPage->setTabEnabled(onglet, true);
+    } else {
+        FPage->setTabText(onglet, TexteTraduit("FicCrsNPAucunCoursNonPlaces"));
+        FPage->setTabEnabled(onglet, false);
+    }
+    if (FPage->BoutonDeploiement != nullptr)
+        FPage->BoutonDeploiement->setEnabled(FPage->currentWidget() != nullptr && FPage->currentWidget()->isEnabled());
+}
+
+void TFicheListeGroupes::PanelFenetreGroupesPreResize()
+{
+    if (FDisposition)
+        return;
+    FDisposition = true;
+    const int32_t w = FPanelFenetre->width(), hauteur = FPanelFenetre->height();
+    int32_t haut = 0;
+    if (!FPanelTitre->isHidden()) {
+        FPanelTitre->setGeometry(0, 0, w, std::max(FPanelTitre->sizeHint().height(), 22));
+        haut = FPanelTitre->height() + 6;
+    }
+    const int32_t n = NombreCoursNonPlaces();
+    const int32_t ongletCours = FPage->indexOf(FTabCoursNonPlaces), ongletEleve = FPage->indexOf(FTabEleve);
+    bool visible = false;
+    const bool selection = FListe->NombreLignesSelectionnees() > 0;
+    if (GrilleZoomAffichee()) {
+        const bool eleves = ElevesAffichables();
+        const bool cours = FCoursNonPlaces && flg::GrilleUnPanneau();
+        FPage->setTabVisible(ongletEleve, eleves);
+        FPage->setTabVisible(ongletCours, cours);
+        visible = eleves || cours;
+        FPage->setTabEnabled(ongletEleve, eleves && selection);
+        FPage->setTabEnabled(ongletCours, visible && n > 0);
+        FPage->setEnabled((eleves && selection) || (visible && n > 0));
+    } else if (flg::GrilleAbsenceClasse()) {
+        const bool eleves = ElevesAffichables();
+        FPage->setTabVisible(ongletEleve, eleves);
+        FPage->setTabVisible(ongletCours, false);
+        FPage->setTabEnabled(ongletCours, false);
+        visible = eleves;
+        FPage->setTabEnabled(ongletEleve, eleves && selection);
+        FPage->setEnabled(eleves && selection);
+    }
+    FPage->setVisible(visible);
+    FPanelCoursNonPlace->setVisible(visible);
+    if (!visible) {
+        FPanelListe->setGeometry(0, haut, w, std::max(0, hauteur - haut));
+    } else {
+        LegendeOngletsCoursNonPlaces(n);
+        const bool surCours = FPage->currentWidget() == FTabCoursNonPlaces;
+        const bool deployer = (OngletElevesDeploye() && !surCours) ||
+                              (OngletCoursNonPlacesDeploye() && n > 0 && surCours);
+        if (FPage->Deploye != deployer)
+            FPage->Deployer(deployer);
+        const int32_t b = FPanelFenetre->BorderWidth();
+        const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
+        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));
+        FPanelCoursNonPlace->setGeometry(b, FPanelListe->geometry().bottom() + 1, std::max(0, w - 2 * b), p + 20);
+        FPage->setGeometry(2, 10, std::max(0, FPanelCoursNonPlace->width() - 4), FPanelCoursNonPlace->height() - 10);
+    }
+    const int32_t bl = FPanelListe->BorderWidth();
+    FListe->setGeometry(bl, bl, std::max(0, FPanelListe->width() - 2 * bl), std::max(0, FPanelListe->height() - 2 * bl - 4));
+    FDisposition = false;
+}
+
+void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange()
+{
+    if (FDisposition)
+        return;
+    if (FPage->currentWidget() == FTabCoursNonPlaces) {
+        OngletElevesDeploye() = false;
+        OngletCoursNonPlacesDeploye() = FPage->Deploye;
+    } else
+        OngletElevesDeploye() = FPage->Deploye;
+    MontrerOuRetirerEleves();
+    PanelFenetreGroupesPreResize();
+}
+
+void TFicheListeGroupes::MontrerOuRetirerEleves()
+{
+    const CrochetsFenetreListeGroupes& k = CrochetsDeLaFenetreListeGroupes();
+    const bool montrer = OngletElevesDeploye() && FPage->isVisible() && FPage->currentWidget() == FTabEleve;
+    if (montrer && !FElevesMontres && k.MontrerElevesDansOnglet) {
+        k.MontrerElevesDansOnglet(FTabEleve, 1);
+        FElevesMontres = true;
+    } else if (!montrer && FElevesMontres) {
+        if (k.RetirerElevesDeOnglet)
+            k.RetirerElevesDeOnglet();
+        FElevesMontres = false;
+    }
+}
+
+void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FDrapeaux = drapeaux;
+    FCoursNonPlaces = (drapeaux & 8) != 0;
+    FPanelFenetre->hide();
+    Remplir();
+    if ((drapeaux & 2) != 0) {
+        FTitre = TraduireCle("FicListeGroupeTitreLongNonDeployee");
+        FTitreDeploye = TraduireCle("FicListeGroupeTitreLongDeployee");
+    }
+    if (FCoursNonPlaces) {
+        AttacherCoursNonPlaces(FTabCoursNonPlaces);
+        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces())
+            f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelFenetreGroupesPreResize(); };
+        FPage->blockSignals(true);
+        FPage->setCurrentWidget(OngletElevesDeploye() ? FTabEleve : FTabCoursNonPlaces);
+        FPage->blockSignals(false);
+    }
+    const uint8_t contexte = ContexteColonnes();
+    const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
+    if (!editable)
+        FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~(AvecCreation | AvecModification));
+    if (hote != nullptr)
+        FPanelFenetre->setParent(hote);
+    FPanelTitre->SetCaption(QString::fromStdString(AfficherComposantesGroupes ? FTitreDeploye : FTitre));
+    FPanelFenetre->show();
+    EcrireSelection(InfosGenre(flg::GenreGroupes).Selection);
+    MettreAJourBoutonComposantes();
+    if (FCoursNonPlaces)
+        AffichageCoursNonPlaceOuEleveChange();
+    PanelFenetreGroupesPreResize();
+}
+
+void TFicheListeGroupes::Actualiser(bool etapePropre)
+{
+    TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
+    PanelFenetreGroupesPreResize();
+    ReconstruireEffectifsCalcules();
+    if (!ModeActualisation) {
+        LireSelection(infos.Selection);
+        RemplirContenuListeGroupes(ContenuListeGroupes, EtatTriListes().TriGroupes, OptionsListeGroupes::Fenetres);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesGroupes(ContenuListeGroupes)), 2, 0);
+        EcrireSelection(infos.Selection);
+    } else {
+        PurgerContenuListeGroupes(ContenuListeGroupes);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesGroupes(ContenuListeGroupes)), 2, 0);
+        EcrireSelection(infos.ASelectionner);
+    }
+    FAReconstruire = false;
+    SelectionGroupesChangee(etapePropre);
+    if (FListe->SurAfficherInfos)
+        FListe->SurAfficherInfos(FListe);
+}
+
+void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
+{
+    TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
+    // Read back and written again: the rows out of period leave the selection.
+    LireSelection(infos.Selection);
+    EcrireSelection(infos.Selection);
+    LireSelection(infos.Selection);
+    if (!ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    uint32_t element = 0;
+    if (infos.ASelectionner.Nombre > 0)
+        element = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
+    uint32_t groupe = 0, ressource = 0;
+    uint8_t genreGroupe = 0, genre = 0;
+    if (element != 0 && LocaliserElement(element, groupe, genreGroupe, ressource, genre))
+        RessourceCourante() = {ressource, genre};
+    else
+        RessourceCourante() = {0, 0};
+    if (actualiser)
+        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
+            a(1);
+}
+
+void TFicheListeGroupes::Vider()
+{
+    if (GenreCourant() != flg::GenreGroupes)
+        return;
+    LibererContenuListeGroupes(ContenuListeGroupes);
+    if (FElevesMontres) {
+        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
+            r();
+        FElevesMontres = false;
+    }
+    if (FCoursNonPlaces && CoursNonPlacesAttache())
+        DetacherCoursNonPlaces();
+    FCoursNonPlaces = false;
+    FPanelFenetre->hide();
+    FPanelFenetre->setParent(this);
+}
+
+void TFicheListeGroupes::MettreAJourBoutonComposantes()
+{
+    FListe->AffecterConseilBoutonDeploiement(
+        TexteTraduit(AfficherComposantesGroupes ? "EcranPriMasquerParties" : "EcranPriAfficherParties"));
+    if (TQxAscenseurVListe* v = FListe->AscenseurV(); v != nullptr && v->BoutonDeploiement != nullptr)
+        v->BoutonDeploiement->AffecterEnfonce(AfficherComposantesGroupes);
+    FPanelTitre->SetCaption(QString::fromStdString(AfficherComposantesGroupes ? FTitreDeploye : FTitre));
+}
+
+// ---- Registration ----------------------------------------------------------------------------------------
+
+CrochetsFenetreListeGroupes& CrochetsDeLaFenetreListeGroupes()
+{
+    static CrochetsFenetreListeGroupes crochets;
+    return crochets;
+}
+
+void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsListeGroupes& k = CrochetsDeLaListeGroupes();
+    k.Selection = [](uint8_t liste, TListeCardinaux& selection) {
+        const TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
+        CopierListeCardinaux(liste == 1 ? infos.Selection : infos.ASelectionner, selection);
+    };
+    k.LignesSelectionnees = [](TListeCardinaux& codes) {
+        ReinitialiserListeCardinaux(codes);
+        if (TFicheListeGroupes* f = flg::ListeGroupesAffichee())
+            f->LireSelection(codes);
+        else
+            CopierListeCardinaux(InfosGenre(flg::GenreGroupes).Selection, codes);
+    };
+    k.Selectionner = [](const TListeCardinaux& codes) {
+        TypeInfosListe& infos = InfosGenre(flg::GenreGroupes);
+        CopierListeCardinaux(codes, infos.Selection);
+        infos.Affichage->EcrireSelection(codes);
+    };
+    // The course selection kept across a removal, given back without the removed groups' courses.
+    static std::vector<uint32_t> coursSauves;
+    k.AvantEnlevement = [] { SauverSelectionCours(coursSauves); };
+    k.GroupeEnleve = [](uint32_t groupe) {
+        // The panes showing the group are emptied before it goes.
+        for (TCustomGrilleZoom* g : GrillesOuvertes())
+            if (g != nullptr && g->TypeGrille() == GenreVersTypeGrille(1) && g->PremiereRessource() == groupe) {
+                g->FixerTypeGrille(TypeGrille::Aucun);
+                g->FixerRessourceGrille(0);
+                g->RecalculerJournees();
+            }
+    };
+    k.ApresEnlevement = [](const std::vector<uint32_t>& cours) {
+        std::vector<uint32_t> gardes;
+        std::set_difference(coursSauves.begin(), coursSauves.end(), cours.begin(), cours.end(),
+                            std::back_inserter(gardes));
+        RestaurerSelectionCours(gardes, nullptr);
+        coursSauves.clear();
+        const uint8_t genre = GenreCourant();
+        ViderSelectionGenre(genre);
+        InfosGenre(genre).Affichage->Actualiser(true);
+        ActualiserApresTraitementCours(cours, {});
+    };
+    // The group genre's element codes: the group, and the component's relation above it.
+    InfosGenre(flg::GenreGroupes).ConvertisseurElement = [](uint32_t element, uint32_t& converti, uint32_t& a,
+                                                            uint32_t& b, uint32_t& c) {
+        uint32_t composante = 0;
+        uint8_t genreListe = 0, genreElement = 0;
+        const bool trouve = DecoderCodeGroupe(element, converti, genreListe, composante, genreElement);
+        a = genreListe;
+        b = genreElement;
+        c = composante;
+        return trouve;
+    };
+    faits.SupprimerNomGroupe = EnleverGroupesSelectionnes;
+    // The group genre's deletion; the other genres stay with the lists that fill them.
+    faits.SupprimerSelection = [autre = crochets::Envelopper(faits.SupprimerSelection)](uint8_t genre) {
+        if (genre != flg::GenreGroupes) {
+            if (autre)
+                autre(genre);
+            return;
+        }
+        SupprimerGroupesSelectionnes();
+    };
+    flg::Personnaliser = &faits.PersonnaliserColonnes;
+    // The prints take their own content, filled with the flags of their scope.
+    CrochetsDeImpressionCommun().RemplirContenuListeGroupes = [](uint32_t drapeaux, TLignesContenuListeImp& lignes) {
+        lignes.clear();
+        TContenuListeGroupes& contenu = ContenuListeGroupesImpression;
+        RemplirContenuListeGroupes(contenu, EtatTriListes().TriGroupesImpression, static_cast<uint16_t>(drapeaux));
+        const uint32_t n = NombreLignesGroupes(contenu);
+        for (uint32_t i = 1; i <= n; ++i) {
+            LigneListeGroupes l{};
+            if (!LigneGroupeALaPosition(contenu, i, l))
+                continue;
+            if (l.Sorte == SorteLigneGroupe::Groupe)
+                lignes.push_back({0, l.Code & 0xFFFF, 0});
+            else if (l.Sorte == SorteLigneGroupe::Classe)
+                lignes.push_back({1, l.Classe, 0});
+            else
+                lignes.push_back({2, l.Partie, 0});
+        }
+        LibererContenuListeGroupes(contenu);
+    };
+    CrochetsDesListesPlanning().GroupesAvecComposantes = [] { return AfficherComposantesGroupes; };
+    InscrireClasseAffichage("TFicheListeGroupes", [] { return std::make_unique<TFicheListeGroupes>(); });
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+// The group list of the displays: the groups, with their components (classes, then parts) under each when
+// the expand button is down, and, in the timetable displays, a foldable pane under the list with the
+// unplaced courses or the students of the selected groups.
+
+#include "lists/ui/WinCustomFicheListe.h"
+
+#include "framework/base/Crochets.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+class TQxbsSkinPageControlPopup;
+class TQxbsSkinTabSheet;
+
+// The base of the group lists over the one group content; the GEP exchange's group list derives from it.
+class TCustomFicheListeGroupes : public TCustomFicheListe {
+public:
+    explicit TCustomFicheListeGroupes(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+
+    void LireSelection(TListeCardinaux& selection) override;
+    void EcrireSelection(const TListeCardinaux& selection) override;
+    bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                          uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
+    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
+};
+
+class TFicheListeGroupes : public TCustomFicheListeGroupes {
+public:
+    explicit TFicheListeGroupes(QWidget* parent = nullptr);
+    ~TFicheListeGroupes() override;
+
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    TQxSkinListe* Liste() override { return FListe; }
+    void Remplir() override;
+    void AppliquerColonnes() override;
+    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+    void Actualiser(bool etapePropre) override;
+    void Vider() override;
+    void MettreAJourBoutonComposantes() override;
+
+    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
+    TQxSkinPanel* PanelListe() const { return FPanelListe; }
+    TQxSkinPanel* PanelCoursNonPlace() const { return FPanelCoursNonPlace; }
+    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
+    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const { return FPage; }
+    TQxbsSkinTabSheet* TabCoursNonPlaces() const { return FTabCoursNonPlaces; }
+    TQxbsSkinTabSheet* TabEleve() const { return FTabEleve; }
+    bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
+
+    // Handlers reached by the tests.
+    bool ListeGroupesSurRequeteSelection(int32_t ligne) const;
+    bool ListeGroupesSurRequeteCreation() const;
+    bool ListeGroupesSurRequeteModification(int32_t ligne) const;
+    void ListeGroupesSurSelection();
+    void ListeGroupesSurSuppression(bool clavier, bool deposeeSurGrille);
+    void ListeGroupesSurTrierColonnes();
+    void ListeGroupesBoutonDeploiementClick();
+    void SButtonEditerColonnesGroupesClick();
+    void MemoriserColonnes();
+    // The page control's page or fold state changed.
+    void AffichageCoursNonPlaceOuEleveChange();
+    void PanelFenetreGroupesPreResize();
+    void SelectionGroupesChangee(bool actualiser);
+
+    // The students tab can be shown: the timetable grid or the class absence grid, with student management.
+    static bool ElevesAffichables();
+    // The unfolded flags of the two tabs, kept while the program runs.
+    static bool& OngletElevesDeploye();
+    static bool& OngletCoursNonPlacesDeploye();
+
+protected:
+    void MontrerOuRetirerEleves();
+    void LegendeOngletsCoursNonPlaces(int32_t nombre);
+    int32_t NombreCoursNonPlaces() const;
+
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinPanel* FPanelCoursNonPlace = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    TQxbsSkinPageControlPopup* FPage = nullptr;
+    TQxbsSkinTabSheet* FTabCoursNonPlaces = nullptr;
+    TQxbsSkinTabSheet* FTabEleve = nullptr;
+    bool FCoursNonPlaces = false;
+    bool FElevesMontres = false;
+    bool FDisposition = false;
+    std::string FTitreDeploye, FTitreLongDeploye;
+    uint16_t FDrapeaux = 0;
+};
+
+// What the group list window asks of units built later.
+struct CrochetsFenetreListeGroupes {
+    // The student selection list shown in a tab sheet (banner flags), and taken out of it.
+    std::function<void(QWidget* onglet, uint8_t drapeaux)> MontrerElevesDansOnglet;
+    VOK_ATTEND(MontrerElevesDansOnglet, "lists/ui/FicLstSelectionEleves", "la liste de sélection des élèves");
+    std::function<void()> RetirerElevesDeOnglet;
+    VOK_ATTEND(RetirerElevesDeOnglet, "lists/ui/FicLstSelectionEleves", "la liste de sélection des élèves");
+    // The current display is the class absence grid.
+    std::function<bool()> GrilleAbsenceClasseAffichee;
+    VOK_ATTEND(GrilleAbsenceClasseAffichee, "absences/ui/FicheGrilleAbsenceClasse", "la grille des absences de classe");
+};
+VOK_CROCHETS(CrochetsFenetreListeGroupes, MontrerElevesDansOnglet, RetirerElevesDeOnglet, GrilleAbsenceClasseAffichee);
+CrochetsFenetreListeGroupes& CrochetsDeLaFenetreListeGroupes();
+
+using TPersonnalisationColonnesGroupes =
+    std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>;
+// The shell's members the group list fills, and the column chooser it opens.
+struct TFaitsMenusGroupes {
+    std::function<void()>& SupprimerNomGroupe;
+    std::function<void(uint8_t genre)>& SupprimerSelection;
+    const TPersonnalisationColonnesGroupes& PersonnaliserColonnes;
+};
+// Enters the group list class, the group genre's hooks and the Edit menu's group commands.
+void InscrireListeGroupes(const TFaitsMenusGroupes& faits);
