@@ -66,7 +66,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterCivilite;
     // The family choice window on the selection, for that family kind.
     std::function<void(uint8_t sorteFamille)> ChoisirFamille;
-    VOK_ATTEND(ChoisirFamille, "lists/ui/FicChoixFamille", "le choix des familles");
     std::function<void()> AffecterAbreviation;
     VOK_ATTEND(AffecterAbreviation, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterRenseignement;
@@ -92,11 +91,8 @@ struct TCrochetsEditionRessources {
     std::function<void(TChampFicheService champ)> ModifierFicheService;
     VOK_ATTEND(ModifierFicheService, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> ModifierClasseEleves;
-    VOK_ATTEND(ModifierClasseEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierRegimeEleves;
-    VOK_ATTEND(ModifierRegimeEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierRegimeSortieEleves;
-    VOK_ATTEND(ModifierRegimeSortieEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierCalendrierClasses;
     std::function<void()> ModifierElevesParGroupeMatiere;
     VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");

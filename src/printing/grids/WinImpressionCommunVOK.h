@@ -238,7 +238,6 @@ struct CrochetsImpressionCommun {
     TRemplissage RemplirContenuListeProfesseurs;
     TRemplissage RemplirContenuListeClasses;
     TRemplissage RemplirContenuListeEleves;
-    VOK_ATTEND(RemplirContenuListeEleves, "lists/ui/WinAffEleve", "la liste des élèves");
     TRemplissage RemplirContenuListeGroupes;
     VOK_ATTEND(RemplirContenuListeGroupes, "lists/ui/WinAffGroupe", "la liste des groupes");
     TRemplissage RemplirContenuListeSalles;
