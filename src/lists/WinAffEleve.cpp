@@ -314,7 +314,7 @@ std::vector<uint32_t> ElevesDesLignes()
     XiPositionGuard garde(h);
     for (bool encore = XiPremier(h, IndexLignesEleves::Affichage); encore;
          encore = XiSuivant(h, IndexLignesEleves::Affichage))
-        eleves.push_back(h->Eleve);
+        eleves.push_back(uint32_t{h->Eleve});
     return eleves;
 }
 

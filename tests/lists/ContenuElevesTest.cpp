@@ -186,8 +186,8 @@ TEST_F(ContenuElevesTest, TheCreationRowCreatesTheStudentOnlyOnceTheSexIsValidat
     ASSERT_EQ(NombreEleves(), avant + 1);
     const TEleve cree = Lire(DernierEleveCree());
     EXPECT_EQ(cadre::LireTexte(&cree, offsetof(TEleve, Nom), 26), "NOUVEAU");
-    EXPECT_EQ(cree.Sexe, 1);
-    EXPECT_EQ(cree.EstExtrait, 1);
+    EXPECT_EQ(+cree.Sexe, 1);
+    EXPECT_EQ(+cree.EstExtrait, 1);
     EXPECT_EQ(RessourceFiltreEleves(), -1);
     // The buffer starts over.
     EXPECT_EQ(cadre::LireTexte(&EleveEnCreation(), offsetof(TEleve, Nom), 26), "");
@@ -197,11 +197,11 @@ TEST_F(ContenuElevesTest, BirthDatesAfterTodayAreRefusedAndTodayMeansNone)
 {
     EXPECT_EQ(SaisirDateEleve(0, Today() + 1), ResultatSaisieEleve::DateInvalide);
     EXPECT_EQ(SaisirDateEleve(0, Today()), ResultatSaisieEleve::Fait);
-    EXPECT_EQ(EleveEnCreation().Date, 0);
+    EXPECT_EQ(+EleveEnCreation().Date, 0);
     EXPECT_EQ(SaisirDateEleve(paul, Today() - 5000), ResultatSaisieEleve::Fait);
-    EXPECT_EQ(Lire(paul).Date, Today() - 5000);
+    EXPECT_EQ(+Lire(paul).Date, Today() - 5000);
     EXPECT_EQ(SaisirDateEleve(paul, Today()), ResultatSaisieEleve::Fait);
-    EXPECT_EQ(Lire(paul).Date, 0);
+    EXPECT_EQ(+Lire(paul).Date, 0);
 }
 
 TEST_F(ContenuElevesTest, ADuplicateIdentityIsRefusedAndLeavesTheStoredStudentAsItWas)
@@ -232,8 +232,8 @@ TEST_F(ContenuElevesTest, AnEntryChangesTheStudentOfItsRowWhateverIsCurrent)
     const uint8_t sexeZoe = Lire(zoe).Sexe;
     Lire(paul);
     EXPECT_EQ(SaisirSexeEleve(zoe, {}), ResultatSaisieEleve::Fait);
-    EXPECT_NE(Lire(zoe).Sexe, sexeZoe);
-    EXPECT_EQ(Lire(paul).Sexe, 0);
+    EXPECT_NE(+Lire(zoe).Sexe, sexeZoe);
+    EXPECT_EQ(+Lire(paul).Sexe, 0);
 }
 
 // ---- Class, regimes, memberships
@@ -254,14 +254,14 @@ TEST_F(ContenuElevesTest, ThePlaceholderClassTakesTheStudentOutOfItsClassAndPart
 
 TEST_F(ContenuElevesTest, ARegimeThatNoLongerExistsIsNotWritten)
 {
-    ASSERT_TRUE(CreerRegime("Interne"));
+    ASSERT_TRUE(ChercherRegimeParLibelle("Interne") || CreerRegime("Interne"));
     const uint32_t interne = XiNumeroCourant(cadre::Handle(TableRegime));
     TListeCardinaux deux = Liste({paul, zoe});
     EXPECT_TRUE(AppliquerRegimeEleves(deux, interne));
-    EXPECT_EQ(Lire(paul).Regime, interne);
-    EXPECT_EQ(Lire(zoe).Regime, interne);
+    EXPECT_EQ(+Lire(paul).Regime, interne);
+    EXPECT_EQ(+Lire(zoe).Regime, interne);
     EXPECT_FALSE(AppliquerRegimeEleves(deux, interne + 50));
-    EXPECT_EQ(Lire(paul).Regime, interne);
+    EXPECT_EQ(+Lire(paul).Regime, interne);
     LibererListeCardinaux(deux);
 }
 
@@ -292,7 +292,7 @@ TEST_F(ContenuElevesTest, QuestionsNotAnsweredYesChangeNothing)
 TEST_F(ContenuElevesTest, InConsultationModeNoCommandWritesTheBase)
 {
     Consultation();
-    ASSERT_TRUE(CreerRegime("Externe"));
+    ASSERT_TRUE(ChercherRegimeParLibelle("Externe") || CreerRegime("Externe"));
     const uint32_t externe = XiNumeroCourant(cadre::Handle(TableRegime));
     TListeCardinaux tous = Liste({paul, zoe, luc});
     EXPECT_FALSE(AppliquerClasseEleves(tous, b));
@@ -306,7 +306,7 @@ TEST_F(ContenuElevesTest, InConsultationModeNoCommandWritesTheBase)
     EXPECT_EQ(SaisirNomEleve(paul, "AUTRE"), ResultatSaisieEleve::Rien);
     EXPECT_EQ(ClasseDeEleve(paul), a);
     EXPECT_EQ(ClasseDeEleve(luc), 0u);
-    EXPECT_NE(Lire(paul).Regime, externe);
+    EXPECT_NE(+Lire(paul).Regime, externe);
     EXPECT_EQ(Nom(paul), "DUPONT");
     EXPECT_EQ(boite.Nombre(), 0u);
     LibererListeCardinaux(tous);

@@ -413,7 +413,7 @@ int32_t TCustomFicheListeEleves::ElementsAffiches(std::vector<uint32_t>& element
         XiPositionGuard garde(LignesEleves);
         for (uint32_t ligne : cadre::NumerosDansIndex(LignesEleves, 0))
             if (XiLireArticle(LignesEleves, ligne))
-                elements.push_back(LignesEleves->Eleve);
+                elements.push_back(uint32_t{LignesEleves->Eleve});
     }
     return static_cast<int32_t>(elements.size());
 }
