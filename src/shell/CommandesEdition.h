@@ -321,9 +321,6 @@ void CmdNouveauCoursClick(TQxMenuItem* element);
 void CmdPermuterGroupesClick(TQxMenuItem* element);
 void CmdTransformerCoursClick(TQxMenuItem* element);
 
-// The family kind of a display genre: 1 subjects, 2 teachers, 4 classes, 7 students, 3 groups, 5 rooms; 0
-// for a genre without families.
-uint8_t FamilleDeGenre(uint8_t genre);
 // The list context of the column table for a display genre; -1 for a genre without one.
 int32_t ContexteColonnesDeGenre(uint8_t genre);
 
