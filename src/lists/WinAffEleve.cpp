@@ -318,6 +318,37 @@ std::vector<uint32_t> ElevesDesLignes()
     return eleves;
 }
 
+uint32_t ChercherEleveParNom(const std::string& texte)
+{
+    TEleve* e = EleveUI();
+    if (e == nullptr)
+        return 0;
+    // Index 3 orders by (extracted, name, first name): the extracted students come last.
+    InitialiserArticleEleve();
+    e->EstExtrait = 1;
+    cadre::PoserTexte(e, offsetof(TEleve, Nom), sizeof e->Nom, texte);
+    XiChercher(e, 3);
+    if (XiResultat == 0 || XiNumeroCourant(e) == 0 || e->EstExtrait == 0)
+        XiDernier(e, 3);
+    return PositionDeLEleve(XiNumeroCourant(e));
+}
+
+void AjusterColonnesOptionsEleves(uint8_t genreCourant)
+{
+    const bool eleves = genreCourant == 4;
+    const uint8_t sauve = ContexteForce;
+    ContexteForce = 3;
+    for (uint8_t genre : {GenreListeColonnes::Eleves, static_cast<uint8_t>(GenreListeColonnes::Eleves + 1)}) {
+        const std::string_view options = NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Options);
+        ModifierDrapeauColonne(genre, options, eleves, OptionsColonne::Proposee);
+        for (uint8_t c : {ColonneEleve::Option1, ColonneEleve::Option2, ColonneEleve::Option3,
+                          ColonneEleve::AutresOptions})
+            ModifierDrapeauColonne(genre, NomColonneDIndice(GenreListeColonnes::Eleves, c), !eleves,
+                                   OptionsColonne::Proposee | OptionsColonne::Affichee);
+    }
+    ContexteForce = sauve;
+}
+
 // ---- Texts -------------------------------------------------------------------------------------------
 
 std::string NomAffichageEleveCourant()

@@ -51,8 +51,14 @@ uint32_t EleveALaPosition(uint32_t position);
 uint32_t PositionDeLEleve(uint32_t eleve);
 // The row at a display position made current, then its student; true when both exist.
 bool AccederLigneEleve(uint32_t position);
-// Every student of a display order: those of the list, or every student in identity order.
+// The students of the rows in display order.
 std::vector<uint32_t> ElevesDesLignes();
+// The typed search: the first extracted student whose name is not before the text (the last extracted one
+// when none is), made current; the display position of its row, 0 without row.
+uint32_t ChercherEleveParNom(const std::string& texte);
+// The option columns of the timetable data workgroup's student lists (kinds 10 and 11): the options text
+// only in the student list itself (current genre 4), the three options and the others elsewhere.
+void AjusterColonnesOptionsEleves(uint8_t genreCourant);
 
 // ---- Texts of the current student (empty when missing) -----------------------------------------------
 // The name in capitals and the first given name, its letters as typed after "-" capitalised.

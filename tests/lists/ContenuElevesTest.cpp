@@ -7,6 +7,7 @@
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffFamille.h"
+#include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
@@ -168,6 +169,31 @@ TEST_F(ContenuElevesTest, RowsAreTheExtractedStudentsInSortOrderReadByPosition)
     uint8_t demande = 6;
     TrierListeEleves(demande, ColonneEleve::Classe, ColonneEleve::Nom);
     EXPECT_EQ(ElevesDesLignes(), (std::vector<uint32_t>{paul, luc}));
+}
+
+TEST_F(ContenuElevesTest, TheTypedSearchFindsTheFirstExtractedNameNotBeforeTheText)
+{
+    RemplirContenuEleves(ColonneEleve::Nom, ColonneEleve::Prenom);
+    EXPECT_EQ(ChercherEleveParNom("MA"), PositionDeLEleve(zoe));
+    EXPECT_EQ(ChercherEleveParNom("E"), PositionDeLEleve(zoe));
+    // Past the last name: the last extracted student.
+    EXPECT_EQ(ChercherEleveParNom("ZZ"), PositionDeLEleve(luc));
+}
+
+TEST_F(ContenuElevesTest, OptionColumnsDependOnTheGenreShown)
+{
+    const auto options = [](uint8_t c) {
+        EXPECT_TRUE(ChercherDefinitionColonne(3, GenreListeColonnes::Eleves,
+                                              NomColonneDIndice(GenreListeColonnes::Eleves, c)));
+        return TableColonnes()->Options;
+    };
+    AjusterColonnesOptionsEleves(4);
+    EXPECT_NE(options(ColonneEleve::Options) & OptionsColonne::Proposee, 0);
+    EXPECT_EQ(options(ColonneEleve::Option1) & OptionsColonne::Proposee, 0);
+    AjusterColonnesOptionsEleves(3);
+    EXPECT_EQ(options(ColonneEleve::Options) & OptionsColonne::Proposee, 0);
+    EXPECT_EQ(options(ColonneEleve::AutresOptions) & (OptionsColonne::Proposee | OptionsColonne::Affichee),
+              OptionsColonne::Proposee | OptionsColonne::Affichee);
 }
 
 // ---- Creation row and entries

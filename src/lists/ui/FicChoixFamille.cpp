@@ -300,6 +300,23 @@ bool ChoisirFamilleSelection(uint8_t sorte, const std::vector<uint32_t>& ressour
     return valide;
 }
 
+bool EditerFamilleDansListe(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, uint8_t genreAffichage,
+                            uint32_t ressource, bool& continuer)
+{
+    continuer = false;
+    const uint8_t sorte = FamilleDeGenre(genreAffichage);
+    if (NombreFamillesDeGenre(sorte) == 0) {
+        if (const std::string message = MessageSansFamille(sorte); !message.empty())
+            AfficherMessage(true, message, "", false, 0, BoutonsMessage::OK, 0);
+        return false;
+    }
+    const uint32_t famille = FamilleAfficheeColonne(ContexteCourantColonnes(), genreAffichage);
+    const bool sansSousFamille = SousFamilleDeRessource(famille, ressource) == 0;
+    const QRect cellule = liste->RectangleCelluleEcran(colonneGrille, ligne);
+    continuer = ChoisirFamilleSelection(sorte, {ressource}, cellule.left(), cellule.right()) && sansSousFamille;
+    return true;
+}
+
 void InscrireFenetreFamilles(std::function<void(uint8_t sorte)>& choisirFamille,
                              std::function<uint32_t(uint8_t contexte, uint8_t genre)> familleAffichee)
 {

@@ -57,6 +57,12 @@ private:
 bool ChoisirFamilleSelection(uint8_t sorte, const std::vector<uint32_t>& ressources, int32_t gauche = -1,
                              int32_t droite = -1);
 
+// The editing routine of a family column: the window on the row's resource beside the cell. `continuer`
+// says whether the entry goes on to the next row (the resource had no sub-family in the shown family and
+// the window was validated); false when the kind has no family (its message shown).
+bool EditerFamilleDansListe(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, uint8_t genreAffichage,
+                            uint32_t ressource, bool& continuer);
+
 // The family shown in the family column of a context (workgroup) and a display genre, given by the shell.
 uint32_t FamilleAfficheeColonne(uint8_t contexte, uint8_t genre);
 

@@ -299,13 +299,15 @@ void SaisirFamilleEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne
     const uint32_t eleve = EleveDeLaLigne(liste, ligne);
     if (cadre::ModeConsultation() || eleve == 0)
         return;
-    const QRect cellule = liste->RectangleCelluleEcran(colonneGrille, ligne);
-    ChoisirFamilleSelection(GenreFamille::Eleve, {eleve}, cellule.left(), cellule.right());
-    if (EtatTriListes().TriEleves1 == ColonneEleve::Famille || EtatTriListes().TriEleves2 == ColonneEleve::Famille) {
+    if (!EditerFamilleDansListe(liste, colonneGrille, ligne, GenreElevesEl, eleve, continuer))
+        return;
+    // The rows sorted again when the entry stops or leaves the last row.
+    const TEtatTriListes& e = EtatTriListes();
+    if ((!continuer || ligne == liste->RowCount() - 1) &&
+        (e.TriEleves1 == ColonneEleve::Famille || e.TriEleves2 == ColonneEleve::Famille)) {
         uint8_t demande = 6;
-        TrierListeEleves(demande, EtatTriListes().TriEleves1, EtatTriListes().TriEleves2);
+        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
     }
-    continuer = false;
 }
 
 void SelectionEleves(TListeCardinaux& selection)
