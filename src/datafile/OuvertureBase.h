@@ -117,7 +117,6 @@ struct CrochetsOuvertureBase {
     std::function<bool()> FusionEnCours;
     // The student management's adjustment after an opening.
     std::function<void()> AjusterGestionEleves;
-    VOK_ATTEND(AjusterGestionEleves, "lists/WinAffEleve", "la gestion des élèves (son activation)");
     // Tells removable drives (the system's answer when unset).
     std::function<bool(const std::string&)> LecteurAmovible;
     VOK_PAR_INTERFACE(LecteurAmovible, "lists/ui/ServicesInterface", "les services de l'interface");

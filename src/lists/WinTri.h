@@ -126,7 +126,6 @@ struct CrochetsTriListes {
     // The text of a student column (class, MEF, options, groups, family, marks, regimes) of the current
     // student.
     std::function<std::string(uint8_t colonne)> TexteEleve;
-    VOK_ATTEND(TexteEleve, "lists/WinAffEleve", "le contenu des listes d'élèves");
     // The STS-Web export state of the current course.
     std::function<uint8_t()> EtatExportSTSCoursCourant;
     VOK_ATTEND(EtatExportSTSCoursCourant, "exchange/stsweb/", "l'échange STS-Web");

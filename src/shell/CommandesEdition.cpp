@@ -10,6 +10,7 @@
 #include "datafile/CadreTables.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
+#include "lists/WinAffFamille.h"
 #include "model/records/Familles.h"
 #include "shell/CommandesExtraction.h"
 #include "shell/CommandesMenusOutils.h"
@@ -422,26 +423,6 @@ TLieuCommande LieuCommande()
     l.NumeroGroupe = k.NumeroGroupeDeTravailCourant ? k.NumeroGroupeDeTravailCourant() : 0;
     l.Genre = k.GenreCourant ? k.GenreCourant() : 0;
     return l;
-}
-
-uint8_t FamilleDeGenre(uint8_t genre)
-{
-    switch (genre) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 4;
-    case 4:
-        return 7;
-    case 5:
-        return 3;
-    case 6:
-        return 5;
-    default:
-        return 0;
-    }
 }
 
 int32_t ContexteColonnesDeGenre(uint8_t genre)

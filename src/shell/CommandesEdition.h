@@ -65,7 +65,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterCivilite;
     // The family choice window on the selection, for that family kind.
     std::function<void(uint8_t sorteFamille)> ChoisirFamille;
-    VOK_ATTEND(ChoisirFamille, "lists/ui/FicChoixFamille", "le choix des familles");
     std::function<void()> AffecterAbreviation;
     VOK_ATTEND(AffecterAbreviation, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterRenseignement;
@@ -90,11 +89,8 @@ struct TCrochetsEditionRessources {
     std::function<void(TChampFicheService champ)> ModifierFicheService;
     VOK_ATTEND(ModifierFicheService, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> ModifierClasseEleves;
-    VOK_ATTEND(ModifierClasseEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierRegimeEleves;
-    VOK_ATTEND(ModifierRegimeEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierRegimeSortieEleves;
-    VOK_ATTEND(ModifierRegimeSortieEleves, "lists/ui/WinAffEleve", "les listes d'élèves");
     std::function<void()> ModifierCalendrierClasses;
     std::function<void()> ModifierElevesParGroupeMatiere;
     VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
@@ -320,9 +316,6 @@ void CmdNouveauCoursClick(TQxMenuItem* element);
 void CmdPermuterGroupesClick(TQxMenuItem* element);
 void CmdTransformerCoursClick(TQxMenuItem* element);
 
-// The family kind of a display genre: 1 subjects, 2 teachers, 4 classes, 7 students, 3 groups, 5 rooms; 0
-// for a genre without families.
-uint8_t FamilleDeGenre(uint8_t genre);
 // The list context of the column table for a display genre; -1 for a genre without one.
 int32_t ContexteColonnesDeGenre(uint8_t genre);
 

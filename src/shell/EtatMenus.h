@@ -119,7 +119,6 @@ struct CrochetsEtatDesMenus {
     // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
     std::function<bool()> RessourceSite;
     std::function<bool()> LiensFacultatifs;
-    VOK_ATTEND(LiensFacultatifs, "lists/WinAffEleve", "les réglages d'élèves de la base (liens facultatifs des parties)");
     std::function<bool()> AfficherOngletRepartition;
 
     // ---- more display forms showing, for the Edit menu

@@ -71,6 +71,10 @@
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/WinAffResponsable.h"
+#include "lists/WinAffEleve.h"
+#include "lists/WinAffFamille.h"
+#include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/WinAffEleve.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicheAffLiens.h"
 #include "settings/DefautsParametres.h"
@@ -260,6 +264,15 @@ void InscrireUnitesDeLInterface()
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     InscrireWinAffResponsableInterface();
+    // The student lists' Edit commands (select-all wraps the subjects' one), the optional links of parts,
+    // and the family choice window with the families the lists show.
+    InscrireWinAffEleveInterface({CrochetsDesCommandesEdition().Ressources.ModifierClasseEleves,
+                                  CrochetsDesCommandesEdition().Ressources.ModifierRegimeEleves,
+                                  CrochetsDesCommandesEdition().Ressources.ModifierRegimeSortieEleves,
+                                  CrochetsDesCommandesEdition().Ressources.ToutSelectionner});
+    InscrireElevesListesInterface(CrochetsDeLEtatDesMenus().LiensFacultatifs);
+    InscrireWinAffFamille(CrochetsDesFenetresParametres().OublierObjetFamille);
+    InscrireFenetreFamilles(CrochetsDesCommandesEdition().Ressources.ChoisirFamille, FamilleChoisie);
     // The links between the parts of a class (class tab).
     InscrireFenetreLiens();
     InscrireListeSalles({CrochetsDeLEtatDesMenus().SalleSelectionneeMultiple,

@@ -45,6 +45,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
+#include "lists/WinAffEleve.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -214,6 +215,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDesElevesEtLiens);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeEleves);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTypesAHE);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);

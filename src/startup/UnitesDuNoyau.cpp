@@ -24,6 +24,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
+#include "lists/WinAffEleve.h"
 #include "lists/WinAffSalle.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinTri.h"
@@ -211,6 +212,8 @@ void InscrireModele()
     InscrireDefautParametres(EtapeDefautsParametres::DatesAnneeScolaire, DatesAnneeParDefaut);
     InscrireFusion();
     InscrireElevesEtLiens();
+    // The student lists' texts for the sorts, and their settings adjusted after an opening.
+    InscrireElevesListes();
 }
 
 // The record tables; the units that refer to them add their cascade steps and uses after them.

@@ -238,7 +238,6 @@ struct CrochetsImpressionCommun {
     TRemplissage RemplirContenuListeProfesseurs;
     TRemplissage RemplirContenuListeClasses;
     TRemplissage RemplirContenuListeEleves;
-    VOK_ATTEND(RemplirContenuListeEleves, "lists/ui/WinAffEleve", "la liste des élèves");
     TRemplissage RemplirContenuListeGroupes;
     TRemplissage RemplirContenuListeSalles;
     // The resource of the current timetable display and its genre (0 to 4; another value: no timetable).

@@ -96,7 +96,6 @@ struct CrochetsFenetresParametres {
     VOK_ATTEND(ReinitialiserEditionListes, "forecast/ServicesListesParametres", "les services de listes des paramètres");
     // The family lists' cached object forgotten (before the family kind changes).
     std::function<void()> OublierObjetFamille;
-    VOK_ATTEND(OublierObjetFamille, "lists/WinAffFamille", "les colonnes de familles des listes");
     // The pending re-sort of the current list, then its display refreshed.
     std::function<void()> TrierListeCourante;
 

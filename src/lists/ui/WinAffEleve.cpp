@@ -1,0 +1,606 @@
+#include "lists/ui/WinAffEleve.h"
+
+#include "lists/WinAffEleve.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/FicSelec.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
+#include "controls/SaisiesVOK.h"
+#include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/DateUtils.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
+#include "model/records/Familles.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/TablesReference.h"
+#include "printing/grids/WinImpressionCommunVOK.h"
+#include "settings/GenresFamilles.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+
+uint8_t ChoixResponsablesEleve = 3;
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace aff_eleves_ui {
+
+constexpr uint8_t GenreElevesEl = 4;
+
+TEleve* EleveTable() { return cadre::Article<TEleve>(TableEleve); }
+
+uint32_t PositionDeLigneEl(const TVokCustomList* liste, int32_t ligne)
+{
+    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+}
+
+bool EstLigneCreationEl(const TVokCustomList* liste, int32_t ligne)
+{
+    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
+}
+
+// The student of a grid row, 0 for the creation row or past the rows.
+uint32_t EleveDeLaLigne(const TVokCustomList* liste, int32_t ligne)
+{
+    return EstLigneCreationEl(liste, ligne) ? 0 : EleveALaPosition(PositionDeLigneEl(liste, ligne));
+}
+
+void RefuserEl(const std::string& texte)
+{
+    QApplication::beep();
+    AfficherMessage(true, texte, "", 1, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
+}
+
+// The refusal of an entry said to the user; true when the entry went through.
+bool SignalerEl(ResultatSaisieEleve r, const std::string& valeur)
+{
+    switch (r) {
+    case ResultatSaisieEleve::Doublon: RefuserEl(TraduireCle("WinAffEleveDejaDansListe")); return false;
+    case ResultatSaisieEleve::SexeInvalide: RefuserEl(valeur + " " + TraduireCle("WinAffEleveNEstPasValide")); return false;
+    case ResultatSaisieEleve::DateInvalide:
+        RefuserEl(valeur + " " + TraduireCle("WinAffEleveNEstPasDateValide"));
+        return false;
+    default: return true;
+    }
+}
+
+void DessinerCelluleEl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
+{
+    QPainter* p = liste->Canvas();
+    TEleve* e = EleveTable();
+    if (p == nullptr || e == nullptr)
+        return;
+    XiPositionGuard garde(e);
+    if (LignesEleves == nullptr || !AccederLigneEleve(PositionDeLigneEl(liste, ligne)))
+        return;
+    XiPositionGuard gardeLignes(LignesEleves);
+    namespace C = ColonneEleve;
+    p->save();
+    const bool selectionnee = (etat & gdSelected) != 0;
+    const bool fondListe = colonne == C::DateSortieEtab || colonne == C::PublicationImp ||
+                           (!cadre::ModeConsultation() &&
+                            (colonne == C::Groupes || colonne == C::Majeur || colonne == C::NoNation ||
+                             colonne == C::Formation || colonne == C::Options || colonne == C::Delegue));
+    if (!selectionnee && fondListe)
+        p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+    if (selectionnee)
+        p->setPen(Qt::white);
+    else if (colonne == C::Nom && !EleveCourantAUneClasse())
+        p->setPen(Qt::red);
+    else if (colonne == C::Classe && LignesEleves->Rouge != 0)
+        p->setPen(Qt::red);
+    if (colonne == C::Nom && e->DateSortieEtablissement > 0 && e->DateSortieEtablissement < Today()) {
+        QFont f = p->font();
+        f.setItalic(true);
+        p->setFont(f);
+    }
+    const std::string texte = TexteColonneEleve(colonne);
+    DessinerTexteCellule(*p, rect, colonne == C::Famille ? 3 : 2, 2, QString::fromStdString(texte),
+                         DT_LEFT | DT_SINGLELINE);
+    p->restore();
+}
+
+void DessinerCreationEl(TVokStringList* liste, uint8_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr || cadre::ModeConsultation())
+        return;
+    const TEleve& b = EleveEnCreation();
+    const std::string nom = cadre::LireTexte(&b, offsetof(TEleve, Nom), sizeof b.Nom);
+    p->save();
+    namespace C = ColonneEleve;
+    if (colonne == C::Nom && nom.empty()) {
+        QFont police = p->font();
+        police.setBold(true);
+        police.setPointSize(7);
+        p->setFont(police);
+        p->setPen(QColor(0, 0, 128));
+        EcrireTexteCellule(*p, rect, 2, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+    } else {
+        std::string texte;
+        if (colonne == C::Nom)
+            texte = nom;
+        else if (colonne == C::Prenom)
+            texte = cadre::LireTexte(&b, offsetof(TEleve, Prenom), sizeof b.Prenom);
+        else if (colonne == C::Naissance && b.Date > 0)
+            texte = DateToStr(b.Date);
+        DessinerTexteCellule(*p, rect, 2, 2, QString::fromStdString(texte), DT_LEFT | DT_SINGLELINE);
+    }
+    p->restore();
+}
+
+void DessinerTitreEl(TVokStringList* liste, int32_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    if (IndiceColonneEleves(nom) == ColonneEleve::Famille) {
+        static const QImage crayon = ChargerImageRessource(TClasseGraphique::Png, "crayon");
+        p->drawImage(rect.left() + 2, rect.top() + (rect.height() - crayon.height()) / 2, crayon);
+        QRect reste = rect;
+        reste.setLeft(rect.left() + 4 + crayon.width());
+        const uint32_t famille = FamilleAfficheeColonne(ContexteCourantColonnes(), GenreElevesEl);
+        std::string titre = TraduireCle("WinAffFamilleFamille");
+        if (famille != 0) {
+            void* f = cadre::Handle(TableFamille);
+            XiPositionGuard garde(f);
+            if (XiLireArticle(f, famille))
+                titre = NomFamilleCourante();
+        }
+        EcrireTexteCellule(*p, reste, 0, 2, QString::fromStdString(titre), DT_LEFT | DT_SINGLELINE);
+        p->restore();
+        return;
+    }
+    QString court, longue;
+    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Eleves, nom)) {
+        const TDefinitionColonne& d = *TableColonnes();
+        court = QString::fromStdString(TitreCourtColonne(d));
+        longue = QString::fromStdString(TitreLongColonne(d));
+    }
+    const bool tient = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 8;
+    EcrireTexteCellule(*p, rect, 2, 2, tient ? longue : court, DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+// After a change: the pending sort raised when the column is a sort column.
+void ApresModificationEl(uint8_t colonne)
+{
+    TEtatTriListes& e = EtatTriListes();
+    if (colonne == e.TriEleves1)
+        e.TriElevesEnAttente |= 2;
+    if (colonne == e.TriEleves2)
+        e.TriElevesEnAttente |= 4;
+    ActualiserAffichages(true, false, false, 0);
+}
+
+void SaisirTexteEl(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
+                   TypeToucheDeValidation& finale, bool& continuer)
+{
+    const bool creation = EstLigneCreationEl(liste, ligne);
+    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
+    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+        return;
+    const TEleve& b = EleveEnCreation();
+    const bool nom = colonne == ColonneEleve::Nom;
+    std::string texte;
+    if (!creation) {
+        TEleve* e = EleveTable();
+        XiLireArticle(e, eleve);
+        texte = nom ? NomEleveCourant() : PrenomEleveCourant();
+    } else
+        texte = cadre::LireTexte(&b, nom ? offsetof(TEleve, Nom) : offsetof(TEleve, Prenom), 26);
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, 25, true, nom, ToucheValidationRetour,
+                              finale, texte))
+        return;
+    if (nom && texte.empty())
+        return;
+    const ResultatSaisieEleve r = nom ? SaisirNomEleve(eleve, texte) : SaisirPrenomEleve(eleve, texte);
+    if (!SignalerEl(r, texte))
+        return;
+    continuer = creation && (FinsSaisie() & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
+    if (!creation)
+        ApresModificationEl(colonne);
+    else
+        liste->update();
+}
+
+void SaisirDateEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, bool& continuer)
+{
+    const bool creation = EstLigneCreationEl(liste, ligne);
+    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
+    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+        return;
+    double date = creation ? EleveEnCreation().Date : 0;
+    if (!creation && XiLireArticle(EleveTable(), eleve))
+        date = EleveTable()->Date;
+    if (date == 0)
+        date = Today();
+    bool modifie = false;
+    if (!SaisirDate(liste, liste->RectangleCellule(colonneGrille, ligne), date, modifie))
+        return;
+    if (!SignalerEl(SaisirDateEleve(eleve, date), DateToStr(date)))
+        return;
+    continuer = creation;
+    if (!creation)
+        ApresModificationEl(ColonneEleve::Naissance);
+    else
+        liste->update();
+}
+
+void SaisirSexeEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale)
+{
+    const bool creation = EstLigneCreationEl(liste, ligne);
+    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
+    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+        return;
+    if (!creation) {
+        if (SaisirSexeEleve(eleve, {}) == ResultatSaisieEleve::Fait)
+            ApresModificationEl(ColonneEleve::Sexe);
+        return;
+    }
+    std::string texte = "M";
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, 1, true, true, ToucheValidationRetour,
+                              finale, texte))
+        return;
+    if (SignalerEl(SaisirSexeEleve(0, texte), texte))
+        ActualiserAffichages(true, false, false, 0);
+}
+
+void SaisirClasseEl(TVokStringList* liste, int32_t ligne)
+{
+    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
+    if (cadre::ModeConsultation() || eleve == 0)
+        return;
+    uint32_t classe = 0;
+    if (!ChoisirClasseEleve(classe, liste))
+        return;
+    if (AppliquerClasseEleve(eleve, classe, true))
+        ApresModificationEl(ColonneEleve::Classe);
+}
+
+void SaisirRegimeEl(TVokStringList* liste, int32_t ligne, bool sortie)
+{
+    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
+    if (cadre::ModeConsultation() || eleve == 0)
+        return;
+    uint32_t regime = 0;
+    if (!(sortie ? ChoisirRegimeSortieDansSelection(regime) : ChoisirRegimeDansSelection(regime)))
+        return;
+    TListeCardinaux un;
+    InitialiserListeCardinaux(un);
+    AjouterDansListeTrieeSansDoublon(eleve, un);
+    const bool fait = sortie ? AppliquerRegimeSortieEleves(un, regime) : AppliquerRegimeEleves(un, regime);
+    LibererListeCardinaux(un);
+    if (fait)
+        ApresModificationEl(sortie ? ColonneEleve::RegimeSortie : ColonneEleve::Regime);
+}
+
+void SaisirFamilleEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, bool& continuer)
+{
+    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
+    if (cadre::ModeConsultation() || eleve == 0)
+        return;
+    if (!EditerFamilleDansListe(liste, colonneGrille, ligne, GenreElevesEl, eleve, continuer))
+        return;
+    // The rows sorted again when the entry stops or leaves the last row.
+    const TEtatTriListes& e = EtatTriListes();
+    if ((!continuer || ligne == liste->RowCount() - 1) &&
+        (e.TriEleves1 == ColonneEleve::Famille || e.TriEleves2 == ColonneEleve::Famille)) {
+        uint8_t demande = 6;
+        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    }
+}
+
+void SelectionEleves(TListeCardinaux& selection)
+{
+    CopierListeCardinaux(InfosGenre(GenreElevesEl).Selection, selection);
+}
+
+bool ChoisirDansLignes(const std::string& titre, const std::string& annuler, const std::vector<uint32_t>& valeurs,
+                       const std::function<std::string(uint32_t)>& texte, uint32_t& choix)
+{
+    std::vector<std::string> lignes;
+    for (uint32_t v : valeurs)
+        lignes.push_back(texte(v));
+    int32_t choisie = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle(titre), TraduireCle(annuler), lignes, choisie) != 1 || choisie < 0 ||
+        choisie >= static_cast<int32_t>(valeurs.size()))
+        return false;
+    choix = valeurs[static_cast<size_t>(choisie)];
+    return true;
+}
+
+void RemplirImpressionEl(uint32_t mode, TLignesContenuListeImp& lignes)
+{
+    lignes.clear();
+    TEleve* e = EleveTable();
+    if (e == nullptr)
+        return;
+    std::vector<uint32_t> eleves;
+    if (mode == 0) {
+        const TListeCardinaux& s = InfosGenre(GenreElevesEl).Selection;
+        for (uint32_t i = 0; i < s.Nombre; ++i)
+            if (EleveExiste(s.Elements[i]))
+                eleves.push_back(s.Elements[i]);
+    } else if (mode == 2) {
+        XiPositionGuard garde(e);
+        for (uint32_t n : cadre::NumerosDansIndex(e, 3))
+            if (XiLireArticle(e, n) && e->EstExtrait != 0)
+                eleves.push_back(n);
+    } else
+        eleves = cadre::NumerosDansIndex(e, 1);
+    for (uint32_t eleve : eleves)
+        if (eleve != EleveSansNom())
+            lignes.push_back({4, eleve, 0});
+}
+
+} // namespace aff_eleves_ui
+
+using namespace aff_eleves_ui;
+
+void TCustomFicheListeEleves::LireSelection(TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (LignesEleves == nullptr || liste == nullptr) {
+        SelectionEleves(selection);
+        return;
+    }
+    ReinitialiserListeCardinaux(selection);
+    const int32_t n = NombreLignesALire(*liste);
+    for (int32_t i = 1; i <= n; ++i)
+        if (const uint32_t e = EleveALaPosition(liste->LigneSelectionnee(i)))
+            AjouterDansListeTrieeSansDoublon(e, selection);
+}
+
+void TCustomFicheListeEleves::EcrireSelection(const TListeCardinaux& selection)
+{
+    TQxSkinListe* liste = Liste();
+    if (LignesEleves == nullptr || liste == nullptr)
+        return;
+    liste->ViderSelection();
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        if (const uint32_t position = PositionDeLEleve(selection.Elements[i]))
+            liste->SelectionnerLigne(position);
+    // Both guardians unless the meetings' finer rule applies (kept by the meetings windows).
+    if (selection.Nombre > 0 && PositionDeLEleve(selection.Elements[0]) != 0)
+        ChoixResponsablesEleve = 3;
+    liste->Liste()->update();
+}
+
+bool TCustomFicheListeEleves::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                                               uint32_t& derniereRessource, uint8_t& dernierGenre)
+{
+    premierGenre = dernierGenre = 0;
+    premiereRessource = derniereRessource = 0;
+    const uint32_t position = PositionDeLEleve(element);
+    if (position != 0) {
+        premiereRessource = derniereRessource = element;
+        XiAllerALaPosition(LignesEleves, IndexLignesEleves::Affichage, position);
+    }
+    if (TEleve* e = EleveTable(); e != nullptr && LignesEleves != nullptr && XiNumeroCourant(LignesEleves) != 0)
+        XiLireArticle(e, LignesEleves->Eleve);
+    return position != 0;
+}
+
+void TCustomFicheListeEleves::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)
+{
+    total = static_cast<int32_t>(NombreDEleves());
+    affiches = static_cast<int32_t>(NombreLignesEleves());
+    selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
+}
+
+int32_t TCustomFicheListeEleves::ElementsAffiches(std::vector<uint32_t>& elements)
+{
+    TCustomFicheListe::ElementsAffiches(elements);
+    if (LignesEleves != nullptr) {
+        XiPositionGuard garde(LignesEleves);
+        for (uint32_t ligne : cadre::NumerosDansIndex(LignesEleves, 0))
+            if (XiLireArticle(LignesEleves, ligne))
+                elements.push_back(uint32_t{LignesEleves->Eleve});
+    }
+    return static_cast<int32_t>(elements.size());
+}
+
+int32_t TCustomFicheListeEleves::TousLesElements(std::vector<uint32_t>& elements)
+{
+    TCustomFicheListe::TousLesElements(elements);
+    if (TEleve* e = EleveTable())
+        for (uint32_t n : cadre::NumerosDansIndex(e, 0))
+            if (n != EleveSansNom())
+                elements.push_back(n);
+    return static_cast<int32_t>(elements.size());
+}
+
+TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne)
+{
+    return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+        DessinerCelluleEl(liste, colonne, ligne, rect, etat);
+    };
+}
+
+TRoutineDessinColonne RoutineCreationEleve(uint8_t colonne)
+{
+    if (colonne != ColonneEleve::Nom && colonne != ColonneEleve::Prenom && colonne != ColonneEleve::Naissance)
+        return {};
+    return [colonne](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        DessinerCreationEl(liste, colonne, rect);
+    };
+}
+
+TRoutineDessinColonne RoutineTitreEleves()
+{
+    return [](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
+        DessinerTitreEl(liste, colonne, rect);
+    };
+}
+
+TRoutineSaisieColonne RoutineSaisieEleve(uint8_t colonne)
+{
+    namespace C = ColonneEleve;
+    return [colonne](TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
+                     bool& continuer) {
+        continuer = false;
+        switch (colonne) {
+        case C::Nom: case C::Prenom: SaisirTexteEl(liste, colonneGrille, colonne, ligne, finale, continuer); break;
+        case C::Naissance: SaisirDateEl(liste, colonneGrille, ligne, continuer); break;
+        case C::Sexe: SaisirSexeEl(liste, colonneGrille, ligne, finale); break;
+        case C::Classe: SaisirClasseEl(liste, ligne); break;
+        case C::Regime: SaisirRegimeEl(liste, ligne, false); break;
+        case C::RegimeSortie: SaisirRegimeEl(liste, ligne, true); break;
+        case C::Famille: SaisirFamilleEl(liste, colonneGrille, ligne, continuer); break;
+        default: break;
+        }
+    };
+}
+
+std::string HintListeEleves(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne)
+{
+    const uint8_t colonne = IndiceColonneEleves(liste.NomColonneVisible(colonneAffichee));
+    TEleve* e = EleveTable();
+    if (colonne == 0 || e == nullptr)
+        return {};
+    XiPositionGuard garde(e);
+    if (!AccederLigneEleve(ligne))
+        return {};
+    return HintColonneEleve(colonne);
+}
+
+bool ChoisirClasseEleve(uint32_t& classe, const QWidget*)
+{
+    return ChoisirDansLignes("WinAffEleveClasses", "WinAffEleveFermer", ClassesDuChoix(), TexteClasseDuChoix, classe);
+}
+
+bool ChoisirRegimeDansSelection(uint32_t& regime)
+{
+    return ChoisirDansLignes("WinAffEleveSelectionnerRegime", "WinAffEleveAnnuler", cadre::NumerosDansIndex(TableRegime, 0),
+                             [](uint32_t r) {
+                                 return r == RegimeSansLibelle() ? TraduireCle("WinAffEleveSansRegime")
+                                                                 : LibelleLongRegime(r);
+                             },
+                             regime);
+}
+
+bool ChoisirRegimeSortieDansSelection(uint32_t& regime)
+{
+    return ChoisirDansLignes("WinAffEleveSelectionnerRegimeSortie", "WinAffEleveAnnuler",
+                             cadre::NumerosDansIndex(TableRegimeSortie, 0),
+                             [](uint32_t r) {
+                                 return r == RegimeSortieSansCode() ? TraduireCle("WinAffEleveSansRegimeSortie")
+                                                                    : LibelleRegimeSortie(r);
+                             },
+                             regime);
+}
+
+void ChangerClasseElevesSelectionnes()
+{
+    if (cadre::ModeConsultation())
+        return;
+    uint32_t classe = 0;
+    if (!ChoisirClasseEleve(classe, nullptr))
+        return;
+    AppliquerClasseEleves(InfosGenre(GenreElevesEl).Selection, classe);
+    if (const auto& a = CrochetsDeLaListeEleves().ActualiserListe)
+        a(false);
+    ActualiserAffichages(false, false, false, 1);
+}
+
+void ChangerRegimeElevesSelectionnes()
+{
+    uint32_t regime = 0;
+    if (cadre::ModeConsultation() || !ChoisirRegimeDansSelection(regime))
+        return;
+    if (AppliquerRegimeEleves(InfosGenre(GenreElevesEl).Selection, regime))
+        ActualiserAffichages(true, false, false, 0);
+}
+
+void ChangerRegimeSortieElevesSelectionnes()
+{
+    uint32_t regime = 0;
+    if (cadre::ModeConsultation() || !ChoisirRegimeSortieDansSelection(regime))
+        return;
+    if (AppliquerRegimeSortieEleves(InfosGenre(GenreElevesEl).Selection, regime))
+        ActualiserAffichages(true, false, false, 0);
+}
+
+void SelectionnerTousLesEleves()
+{
+    TypeInfosListe& infos = InfosGenre(GenreElevesEl);
+    TQxSkinListe* liste = infos.Affichage ? infos.Affichage->Liste() : nullptr;
+    if (liste == nullptr || LignesEleves == nullptr)
+        return;
+    liste->ViderSelection();
+    for (uint32_t ligne = 1; ligne <= NombreLignesEleves(); ++ligne)
+        liste->SelectionnerLigne(ligne);
+    infos.Affichage->LireSelection(infos.Selection);
+    ActualiserAffichages(true, false, false, 0);
+}
+
+void ViderSelectionEleves()
+{
+    TypeInfosListe& infos = InfosGenre(GenreElevesEl);
+    ReinitialiserListeCardinaux(infos.Selection);
+    if (TQxSkinListe* liste = infos.Affichage ? infos.Affichage->Liste() : nullptr)
+        liste->ViderSelection();
+}
+
+bool EleveSelectionneNumero(uint32_t n)
+{
+    const TListeCardinaux& s = InfosGenre(GenreElevesEl).Selection;
+    TEleve* e = EleveTable();
+    if (e == nullptr || n == 0 || n > s.Nombre)
+        return false;
+    // The identity index gives the (name, first name, date) order.
+    uint32_t rang = 0;
+    for (uint32_t eleve : cadre::NumerosDansIndex(e, 1)) {
+        uint32_t position = 0;
+        if (ChercherDansListeTriee(eleve, s, position) && ++rang == n)
+            return XiLireArticle(e, eleve);
+    }
+    return false;
+}
+
+void InscrireWinAffEleveInterface(const TEditionElevesShell& edition)
+{
+    VOK_UNITE_INSCRITE();
+    edition.ModifierClasseEleves = ChangerClasseElevesSelectionnes;
+    edition.ModifierRegimeEleves = ChangerRegimeElevesSelectionnes;
+    edition.ModifierRegimeSortieEleves = ChangerRegimeSortieElevesSelectionnes;
+    edition.ToutSelectionner = [autre = crochets::Envelopper(edition.ToutSelectionner)](uint8_t genre) {
+        if (genre == GenreElevesEl)
+            SelectionnerTousLesEleves();
+        else if (autre)
+            autre(genre);
+    };
+    CrochetsDeImpressionCommun().RemplirContenuListeEleves = RemplirImpressionEl;
+    CrochetsDeLaListeEleves().ActualiserListe = [](bool reconstruire) {
+        const TypeInfosListe& infos = InfosGenre(GenreElevesEl);
+        if (infos.Affichage)
+            infos.Affichage->Actualiser(reconstruire);
+    };
+    // A student is its own resource and its own element.
+    InfosGenre(GenreElevesEl).ConvertisseurElement = [](uint32_t element, uint32_t& converti, uint32_t& a, uint32_t& b,
+                                                      uint32_t& c) {
+        converti = element;
+        a = b = c = 0;
+        return true;
+    };
+}

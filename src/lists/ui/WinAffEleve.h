@@ -1,0 +1,65 @@
+#pragma once
+
+// The base of the windows listing students: their rows are those of the student content (lists/WinAffEleve),
+// read by position while painting; the cell, creation-row, title and entry routines of the student
+// columns (an entry on a row changes that row's student), the class, regime and exit-regime choosers, the
+// Edit menu's commands on the selected students and the student genre's selection hooks.
+
+#include "lists/ui/WinCustomFicheListe.h"
+
+#include "controls/VokStringList.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TQxSkinListe;
+struct TLigneContenuListeImp;
+
+class TCustomFicheListeEleves : public TCustomFicheListe {
+public:
+    explicit TCustomFicheListeEleves(QWidget* parent = nullptr) : TCustomFicheListe(parent) {}
+
+    void LireSelection(TListeCardinaux& selection) override;
+    void EcrireSelection(const TListeCardinaux& selection) override;
+    bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
+                          uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+    void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
+    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
+    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
+};
+
+// The module's guardian choice of the meetings (1 first, 2 second, 3 both), set by EcrireSelection.
+extern uint8_t ChoixResponsablesEleve;
+
+TRoutineDessinColonne RoutineCelluleEleve(uint8_t colonne);
+TRoutineDessinColonne RoutineCreationEleve(uint8_t colonne);
+TRoutineDessinColonne RoutineTitreEleves();
+TRoutineSaisieColonne RoutineSaisieEleve(uint8_t colonne);
+// The text of the cell under a display column and a data row.
+std::string HintListeEleves(TQxSkinListe& liste, int32_t colonneAffichee, uint32_t ligne);
+
+// The choosers of the selection window: the class (the placeholder first), the regime, the exit regime;
+// true with the choice.
+bool ChoisirClasseEleve(uint32_t& classe, const QWidget* origine);
+bool ChoisirRegimeDansSelection(uint32_t& regime);
+bool ChoisirRegimeSortieDansSelection(uint32_t& regime);
+// The Edit menu's commands on the current selection of students; nothing in consultation mode.
+void ChangerClasseElevesSelectionnes();
+void ChangerRegimeElevesSelectionnes();
+void ChangerRegimeSortieElevesSelectionnes();
+// Every shown row selected, and the selection of the students read again.
+void SelectionnerTousLesEleves();
+void ViderSelectionEleves();
+// The n-th (from 1) selected student, in name order, made current.
+bool EleveSelectionneNumero(uint32_t n);
+
+// The shell's members the student lists fill.
+struct TEditionElevesShell {
+    std::function<void()>& ModifierClasseEleves;
+    std::function<void()>& ModifierRegimeEleves;
+    std::function<void()>& ModifierRegimeSortieEleves;
+    std::function<void(uint8_t genre)>& ToutSelectionner;
+};
+void InscrireWinAffEleveInterface(const TEditionElevesShell& edition);
