@@ -598,7 +598,7 @@ void TrierContenuListeSalles(TContenuListeSalles& c, uint8_t colonne)
         cles[salleLigne] = cle;
         XiLireArticle(h, numero);
         EcrireCle(*h, cle);
-        EcrireTexteCourt(h->TexteRecherche, recherche);
+        aff_salles::EcrireTexteCourt(h->TexteRecherche, recherche);
         XiModifier(h);
     }
 }
@@ -737,7 +737,7 @@ uint32_t ChercherLigneSalle(std::string_view texte)
         return 0;
     const uint32_t nombre = XiNombreArticles(h);
     XiPositionGuard garde(h);
-    EcrireTexteCourt(h->TexteRecherche, std::string(texte));
+    aff_salles::EcrireTexteCourt(h->TexteRecherche, std::string(texte));
     XiChercher(h, IndexLignesSalles::Recherche);
     if (XiResultat == 0 || XiNumeroCourant(h) == 0)
         return nombre;
