@@ -204,6 +204,11 @@ void ComplicesDemiPension(uint32_t place, uint8_t periode, const S& semaines, st
 bool TCoursComplices::Calculer(const S& semainesDonnees, uint64_t filtre, bool nonAdmisSeulement, uint8_t periode,
                                uint32_t place, TValeursPlacesAssouplies& valeurs)
 {
+    // Without a course nothing is read of a context, none may be installed.
+    if (TableCoursCourante() == nullptr) {
+        Vider();
+        return false;
+    }
     return Calculer(ContexteModeleInstalle(), semainesDonnees, filtre, nonAdmisSeulement, periode, place, valeurs);
 }
 

@@ -54,11 +54,17 @@ void TRecherchePlace::Reserver(uint32_t fils, uint32_t relations)
 }
 
 TRecherchePlace::TRecherchePlace(uint32_t placesParJour, uint32_t cours, const S& semaines, uint32_t nombreJours)
-    : TRecherchePlace(ContexteModeleInstalle(), placesParJour, cours, semaines, nombreJours)
+    : TRecherchePlace(nullptr, placesParJour, cours, semaines, nombreJours)
 {
 }
 
 TRecherchePlace::TRecherchePlace(const TContextePlacementModele& contexte, uint32_t placesParJour, uint32_t cours,
+                                 const S& semaines, uint32_t nombreJours)
+    : TRecherchePlace(&contexte, placesParJour, cours, semaines, nombreJours)
+{
+}
+
+TRecherchePlace::TRecherchePlace(const TContextePlacementModele* contexte, uint32_t placesParJour, uint32_t cours,
                                  const S& semaines, uint32_t nombreJours)
     : FPlacesParJour(std::min(placesParJour, CreneauxMax)), FNombreJours(std::min<uint32_t>(nombreJours, 7)),
       FCours(cours), FSemainesCarte(semaines)
@@ -71,7 +77,7 @@ TRecherchePlace::TRecherchePlace(const TContextePlacementModele& contexte, uint3
     XiPositionGuard garde(c);
     if (!XiLireArticle(c, cours))
         return;
-    const auto& jeu = contexte.JeuNormal;
+    const auto& jeu = (contexte ? *contexte : ContexteModeleInstalle()).JeuNormal;
     FSemainesCarte = SemainesEffectivesCalcul(semaines, jeu && jeu->EnModeCalcul);
     const uint32_t duree = c->Duree;
     // A start there would run past the end of the day.

@@ -442,6 +442,9 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
 
 void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
 {
+    // Without a course nothing is read of a context, none may be installed.
+    if (ressources.empty() || TableCoursCourante() == nullptr)
+        return;
     AjouterCoursVoisins(EtatCalcul(), ListeReevaluation(), ressources, semaines);
 }
 
