@@ -272,9 +272,9 @@ TEST_F(PlacementAuto, TheSolverPassEndsAfterFiveMinutes)
     Installer(CrochetsDuCalcul().CompteurTicks, [&] { return maintenant; });
     EtatCalcul().DebutPasseResoluteur = 1000;
     maintenant += 300000;
-    EXPECT_FALSE(ResolutionEcoulee());
+    EXPECT_FALSE(ResolutionEcoulee(EtatCalcul()));
     ++maintenant;
-    EXPECT_TRUE(ResolutionEcoulee());
+    EXPECT_TRUE(ResolutionEcoulee(EtatCalcul()));
 }
 
 TEST_F(PlacementAuto, TheWeightOfOddCoursesFollowsTheirShare)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "placement/model/ContextePlacementModele.h"
 #include "placement/moves/RecherchePlace.h"
 #include "support/EcolePlacement.h"
 
@@ -13,6 +14,19 @@ TCreneaux Creneaux(std::initializer_list<uint32_t> liste)
     for (uint32_t s : liste)
         c[s >> 6] |= uint64_t{1} << (s & 63);
     return c;
+}
+
+// A map without a course reads nothing of the placement: a program that never started it makes one.
+TEST(RecherchePlace, AMapWithoutACourseNeedsNoPlacementContext)
+{
+    struct TRemise {
+        TContextePlacementModele& Installe = ContexteModeleInstalle();
+        ~TRemise() { InstallerContexteModele(&Installe); }
+    } remise;
+    InstallerContexteModele(nullptr);
+    TRecherchePlace carte(4, 0, S::DeA(1, 20), 5);
+    carte.Exclure(S::DeA(5, 5), 2, true, 1);
+    EXPECT_TRUE(carte.EstExclue(S::DeA(5, 5), 2, 1));
 }
 
 TEST(RecherchePlace, ExclusionsAndTheDaySummary)

@@ -156,7 +156,7 @@ TEST_F(ResolutionEchecs, AnEmptyListSucceedsWithoutTouchingTheBase)
     CreerJournal();
     std::vector<uint32_t> liste, bloques;
     uint32_t deplacements = 7, bloquant = 7;
-    EXPECT_TRUE(ChercherSolution(1, liste, false, bloques, deplacements, bloquant, S::Toutes()));
+    EXPECT_TRUE(ChercherSolution(ContextePlacement(), 1, liste, false, bloques, deplacements, bloquant, S::Toutes()));
     EXPECT_EQ(deplacements, 0u);
     EXPECT_EQ(bloquant, 0u);
     EXPECT_TRUE(liste.empty());
@@ -173,7 +173,8 @@ TEST_F(ResolutionEchecs, WeeksOutsideThePeriodFailWithoutAMove)
     CreerJournal();
     std::vector<uint32_t> liste{x}, bloques;
     uint32_t deplacements = 0, bloquant = 0;
-    EXPECT_FALSE(ChercherSolution(1, liste, false, bloques, deplacements, bloquant, S::DeA(20, 30)));
+    EXPECT_FALSE(
+        ChercherSolution(ContextePlacement(), 1, liste, false, bloques, deplacements, bloquant, S::DeA(20, 30)));
     EXPECT_EQ(liste, std::vector<uint32_t>{x});
     LibererJournal();
     ImagesEgales(avant);
@@ -389,17 +390,17 @@ TEST_F(ResolutionEchecs, TheJournalKeepsTheFirstStateOfEachCourseAndRestoringDel
 {
     CreerJournal();
     ASSERT_TRUE(ChercherCours(c1));
-    NoterCoursCourant();
+    NoterCoursCourant(ContextePlacement());
     Modifier(c1, [](TCours& c) { c.Place = 5; });
     ASSERT_TRUE(ChercherCours(c1));
-    NoterCoursCourant();
+    NoterCoursCourant(ContextePlacement());
     ASSERT_EQ(Journal()->Nombre(), 1u);
     EXPECT_EQ(Journal()->Chercher(c1)->Place, 2u);
     EXPECT_EQ(Journal()->Chercher(c1)->Etat, EtatCours::Pose);
     // A father with volatile sons keeps its sons' arrangement.
     Modifier(pere, [](TCours& c) { c.CoursFilsVolatiles = 1; });
     ASSERT_TRUE(ChercherCours(pere));
-    NoterCoursCourant();
+    NoterCoursCourant(ContextePlacement());
     ASSERT_TRUE(ChercherCours(pere));
     EXPECT_EQ(Journal()->Chercher(pere)->Arrangement, ArrangementCourant());
     EXPECT_FALSE(Journal()->Chercher(pere)->Arrangement.empty());
@@ -407,11 +408,11 @@ TEST_F(ResolutionEchecs, TheJournalKeepsTheFirstStateOfEachCourseAndRestoringDel
     Journal()->Supprimer(pere);
 
     ASSERT_TRUE(ChercherCours(c1));
-    EXPECT_TRUE(RestaurerCoursCourant());
+    EXPECT_TRUE(RestaurerCoursCourant(ContextePlacement()));
     EXPECT_EQ(Lire(c1).Place, 2u);
     EXPECT_EQ(Journal()->Nombre(), 0u);
     ASSERT_TRUE(ChercherCours(c1));
-    EXPECT_FALSE(RestaurerCoursCourant());
+    EXPECT_FALSE(RestaurerCoursCourant(ContextePlacement()));
     LibererJournal();
 }
 
@@ -663,7 +664,7 @@ protected:
     static bool PlacerA(uint32_t cours, uint32_t place)
     {
         EXPECT_TRUE(ChercherCours(cours));
-        return PlacerEtAmenagerCoursCourant(place, PeriodeCours::SemaineAB, S::Toutes());
+        return PlacerEtAmenagerCoursCourant(ContextePlacement(), place, PeriodeCours::SemaineAB, S::Toutes());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "placement/model/ContextePlacementModele.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/moves/PlacementCours.h"
@@ -203,6 +204,18 @@ void ComplicesDemiPension(uint32_t place, uint8_t periode, const S& semaines, st
 bool TCoursComplices::Calculer(const S& semainesDonnees, uint64_t filtre, bool nonAdmisSeulement, uint8_t periode,
                                uint32_t place, TValeursPlacesAssouplies& valeurs)
 {
+    // Without a course nothing is read of a context, none may be installed.
+    if (TableCoursCourante() == nullptr) {
+        Vider();
+        return false;
+    }
+    return Calculer(ContexteModeleInstalle(), semainesDonnees, filtre, nonAdmisSeulement, periode, place, valeurs);
+}
+
+bool TCoursComplices::Calculer(const TContextePlacementModele& contexte, const S& semainesDonnees, uint64_t filtre,
+                               bool nonAdmisSeulement, uint8_t periode, uint32_t place,
+                               TValeursPlacesAssouplies& valeurs)
+{
     Vider();
     TCours* c = TableCoursCourante();
     if (c == nullptr)
@@ -210,7 +223,8 @@ bool TCoursComplices::Calculer(const S& semainesDonnees, uint64_t filtre, bool n
     XiPositionGuard garde(c);
     const uint32_t cours = XiNumeroCourant(c);
     const uint32_t tete = c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours;
-    const S semaines = SemainesEffectivesCalcul(semainesDonnees, ModeCalcul());
+    const S semaines =
+        SemainesEffectivesCalcul(semainesDonnees, contexte.JeuNormal && contexte.JeuNormal->EnModeCalcul);
     FValeurs = &valeurs;
     TGestionViolations gestion;
     gestion.EnregistrerViolationsCours(semaines, place, valeurs, FrequenceDePeriode(periode), valeurs.Assouplissements);

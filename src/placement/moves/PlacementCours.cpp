@@ -278,7 +278,7 @@ void Appliquer(TContextePlacementDeplacements& x, uint8_t etat, bool extrait, ui
         if (majVoisins)
             voisines.emplace_back(genre, ressource);
     }
-    AjouterCoursVoisins(std::span(voisines).subspan(debut), w);
+    AjouterCoursVoisins(x.Calcul, x.Reevaluation, std::span(voisines).subspan(debut), w);
     voisines.resize(debut);
     XiLireArticle(c, cours);
     // The violations of the new placement, while the tables are kept.
@@ -461,7 +461,7 @@ TPereArrange ArrangerAvantVerification(TContextePlacementDeplacements& x, uint32
         XiLireArticle(c, pere);
     }
     if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
-        arranger(semaine, place, w);
+        arranger(x, semaine, place, w);
     XiLireArticle(c, pere);
     return avant;
 }
@@ -677,7 +677,7 @@ void PlacerCoursCourant(TContextePlacementDeplacements& x, uint8_t etat, bool ex
     XiLireArticle(c, cours);
     if (avecVolatils && !filsArranges && EstPlacePlacementCours(etat) && estPere && c->CoursFilsVolatiles) {
         if (const auto& arranger = CrochetsDesCoursVolatils().Arranger)
-            arranger(semaine, p, w);
+            arranger(x, semaine, p, w);
         XiLireArticle(c, cours);
     }
     Appliquer(x, etat, extrait, p, semaine, w, nullptr);

@@ -22,11 +22,13 @@ struct TContextePlacementDeplacements;
 struct CrochetsCoursVolatils {
     // The kept arrangement for the week kind and start place applied to the current father's sons.
     // Empty: the sons stay where they are.
-    std::function<void(uint8_t semaine, uint32_t place, const TypeDomaineHebdomadaire& semaines)> Arranger;
+    std::function<void(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
+                       const TypeDomaineHebdomadaire& semaines)>
+        Arranger;
     // For the current father: at each place, the best value over every arrangement of its sons. Empty:
     // the father is evaluated with its sons where they stand.
-    std::function<void(const TypeDomaineHebdomadaire& semaines, int32_t mode, bool avecDiagnostics,
-                       TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)>
+    std::function<void(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines, int32_t mode,
+                       bool avecDiagnostics, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)>
         Evaluer;
 };
 VOK_CROCHETS(CrochetsCoursVolatils, Arranger, Evaluer);

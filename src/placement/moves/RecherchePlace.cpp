@@ -10,6 +10,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/ContextePlacementModele.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/ValeursPlaces.h"
 #include "placement/moves/WinEvaluation.h"
@@ -53,6 +54,18 @@ void TRecherchePlace::Reserver(uint32_t fils, uint32_t relations)
 }
 
 TRecherchePlace::TRecherchePlace(uint32_t placesParJour, uint32_t cours, const S& semaines, uint32_t nombreJours)
+    : TRecherchePlace(nullptr, placesParJour, cours, semaines, nombreJours)
+{
+}
+
+TRecherchePlace::TRecherchePlace(const TContextePlacementModele& contexte, uint32_t placesParJour, uint32_t cours,
+                                 const S& semaines, uint32_t nombreJours)
+    : TRecherchePlace(&contexte, placesParJour, cours, semaines, nombreJours)
+{
+}
+
+TRecherchePlace::TRecherchePlace(const TContextePlacementModele* contexte, uint32_t placesParJour, uint32_t cours,
+                                 const S& semaines, uint32_t nombreJours)
     : FPlacesParJour(std::min(placesParJour, CreneauxMax)), FNombreJours(std::min<uint32_t>(nombreJours, 7)),
       FCours(cours), FSemainesCarte(semaines)
 {
@@ -64,7 +77,7 @@ TRecherchePlace::TRecherchePlace(uint32_t placesParJour, uint32_t cours, const S
     XiPositionGuard garde(c);
     if (!XiLireArticle(c, cours))
         return;
-    const auto& jeu = JeuDeContraintesNormal();
+    const auto& jeu = (contexte ? *contexte : ContexteModeleInstalle()).JeuNormal;
     FSemainesCarte = SemainesEffectivesCalcul(semaines, jeu && jeu->EnModeCalcul);
     const uint32_t duree = c->Duree;
     // A start there would run past the end of the day.

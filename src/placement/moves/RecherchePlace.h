@@ -12,10 +12,15 @@
 // A set of 256 slots of a day.
 using TCreneaux = std::array<uint64_t, 4>;
 
+struct TContextePlacementModele;
+
 class TRecherchePlace {
 public:
     // With a course (0 for none), the starts that run past the end of the day and those that would cover
     // an unavailability of the course or of its resources are excluded from the start.
+    TRecherchePlace(const TContextePlacementModele& contexte, uint32_t placesParJour, uint32_t cours,
+                    const TypeDomaineHebdomadaire& semaines, uint32_t nombreJours);
+    // The same under the installed context (the windows' and the tests' form), read only for a course.
     TRecherchePlace(uint32_t placesParJour, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                     uint32_t nombreJours);
     // Same dimensions, weeks and course, and the blocks of the map's weeks.
@@ -40,6 +45,8 @@ public:
     const TypeDomaineHebdomadaire& Semaines() const { return FSemainesCarte; }
 
 private:
+    TRecherchePlace(const TContextePlacementModele* contexte, uint32_t placesParJour, uint32_t cours,
+                    const TypeDomaineHebdomadaire& semaines, uint32_t nombreJours);
     struct TSemaineExclue {
         uint8_t Jours = 0; // bit d: every slot of day d excluded
         std::array<TCreneaux, 7> Creneaux{};

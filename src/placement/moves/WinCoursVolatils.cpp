@@ -7,6 +7,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/moves/PlacementCours.h"
@@ -305,11 +306,11 @@ std::string ArrangementCourant()
     return texte;
 }
 
-void EvaluerArrangementsCoursVolatils(const S& semaines, int32_t mode, bool avecDiagnostics, TValeursPlaces& valeurs,
-                                      TypeDiagnostics typesIgnores)
+void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, const S& semaines, int32_t mode,
+                                      bool avecDiagnostics, TValeursPlaces& valeurs, TypeDiagnostics typesIgnores)
 {
     TCours* c = TableCoursCourante();
-    auto& jeu = JeuDeContraintesNormal();
+    auto& jeu = contexte.JeuNormal;
     if (!c || XiNumeroCourant(c) == 0 || !jeu)
         return;
     const uint32_t pere = CoursCourant();
@@ -381,14 +382,15 @@ void EvaluerArrangementsCoursVolatils(const S& semaines, int32_t mode, bool avec
         }
         return 0;
     });
-    const bool maj = EtatPlacementCours().MajCoursVoisins;
-    EtatPlacementCours().MajCoursVoisins = false;
+    const bool maj = contexte.Placement.MajCoursVoisins;
+    contexte.Placement.MajCoursVoisins = false;
     enumeration.Lancer();
-    EtatPlacementCours().MajCoursVoisins = maj;
+    contexte.Placement.MajCoursVoisins = maj;
     XiLireArticle(c, pere);
 }
 
-void ArrangerCoursVolatils(uint8_t semaine, uint32_t place, const S& /*semaines*/)
+void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
+                           const S& /*semaines*/)
 {
     TCours* c = TableCoursCourante();
     if (!c || XiNumeroCourant(c) == 0)
@@ -415,7 +417,8 @@ void ArrangerCoursVolatils(uint8_t semaine, uint32_t place, const S& /*semaines*
         uint8_t periode = c->Periode;
         if (chaqueSemaine && c->Periode != PeriodeCours::SemaineAB)
             periode = code % 2 == 0 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
-        PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, uint32_t(code - 65) / 2, periode, S::Toutes(), true);
+        PlacerCoursCourant(contexte, EtatCours::NonPlace, c->EstExtrait, uint32_t(code - 65) / 2, periode, S::Toutes(),
+                           true);
     }
 }
 

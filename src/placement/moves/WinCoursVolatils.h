@@ -15,6 +15,7 @@
 #include <string>
 
 class TValeursPlaces;
+struct TContextePlacementDeplacements;
 
 // Above it the course editors refuse volatile sons; counting stops once it is passed.
 constexpr uint32_t LimiteCombinaisonsCoursVolatils = 120;
@@ -35,10 +36,12 @@ int32_t ParcourirArrangementsCoursVolatils(
 
 // For the current father: at each place, the best value over every arrangement of its sons, the
 // arrangement kept per place and week kind.
-void EvaluerArrangementsCoursVolatils(const TypeDomaineHebdomadaire& semaines, int32_t mode, bool avecDiagnostics,
-                                      TValeursPlaces& valeurs, TypeDiagnostics typesIgnores);
+void EvaluerArrangementsCoursVolatils(TContextePlacementDeplacements& contexte, const TypeDomaineHebdomadaire& semaines,
+                                      int32_t mode, bool avecDiagnostics, TValeursPlaces& valeurs,
+                                      TypeDiagnostics typesIgnores);
 // The kept arrangement for the week kind and start place applied to the current father's sons.
-void ArrangerCoursVolatils(uint8_t semaine, uint32_t place, const TypeDomaineHebdomadaire& semaines);
+void ArrangerCoursVolatils(TContextePlacementDeplacements& contexte, uint8_t semaine, uint32_t place,
+                           const TypeDomaineHebdomadaire& semaines);
 
 // The father whose arrangements are kept, and the arrangements of each start place (index 0 for the
 // weeks A or every week, 1 for the weeks B).

@@ -280,13 +280,13 @@ TVerificationFeedsRepris& VerificationFeedsRepris()
     return v;
 }
 
-void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
+void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluation,
+                         std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
 {
     TCours* c = TableCoursCourante();
     if (!c || ressources.empty())
         return;
     XiPositionGuard garde(c);
-    const TEtatCalcul& etat = EtatCalcul();
     // The resources whose courses were fed, at the end of one list kept for every level of re-entry: the
     // families of a course's classes and parts overlap, and a resource reached again would feed the same
     // courses again.
@@ -305,7 +305,13 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         bool GarderRaisons; // the solver reads the failure reasons it leaves behind
         size_t Debut;
         TRelationCoursRessource* R;
-    } v{c, &semaines, etat.EnCours && etat.NiveauResolutionIntegree > 0, debut, RelationCoursRessourceCourante()};
+        TEnsembleCours* Liste;
+    } v{c,
+        &semaines,
+        etat.EnCours && etat.NiveauResolutionIntegree > 0,
+        debut,
+        RelationCoursRessourceCourante(),
+        &reevaluation.Cours};
     const TVoisins* p = &v;
     DrapeauxParcours drapeaux;
     drapeaux.contenants = true;
@@ -334,7 +340,7 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
             }
             if (ANourrir(*c)) {
                 const uint32_t cours = XiNumeroCourant(c);
-                ListeReevaluation().Cours.Ajouter(cours);
+                p->Liste->Ajouter(cours);
                 trouves.emplace_back(cours, XiEstampilleArticle(c, cours));
             }
             return 0;
@@ -347,19 +353,19 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         const uint64_t naissance = XiNaissance(p->C), relations = XiEstampille(p->R);
         const bool garde = avant.Naissance == naissance && naissance != 0 && avant.Relations == relations &&
                            avant.GarderRaisons == p->GarderRaisons && (*p->Semaines - avant.Semaines).EstVide();
-        const bool suivi = garde && avant.Retraits == ListeReevaluation().Cours.Retraits();
+        const bool suivi = garde && avant.Retraits == p->Liste->Retraits();
         // Courses left the list since (mostly its processing emptied it): the kept courses not changed since
         // are added back, their records deciding as they did, over the same weeks only.
         const bool repris = garde && !suivi && *p->Semaines == avant.Semaines;
         TVerificationFeedsRepris& verification = VerificationFeedsRepris();
         std::optional<TEnsembleCours> listeAvant;
         if (repris && verification.Active)
-            listeAvant = ListeReevaluation().Cours;
+            listeAvant = *p->Liste;
         if (repris) {
             ++verification.Repris;
             // The entries of courses changed since are dropped: their stamp never comes back.
             TTrouves& gardes = TrouvesRessource(r.Genre, r.Ressource).Entrees;
-            TEnsembleCours& liste = ListeReevaluation().Cours;
+            TEnsembleCours& liste = *p->Liste;
             const XiEstampillesArticles estampilles(p->C);
             std::erase_if(gardes, [&](const std::pair<uint32_t, uint64_t>& t) {
                 if (estampilles[t.first] != t.second)
@@ -401,7 +407,7 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
         // the next feed walks them from the same stamp.
         if (!(suivi || repris) || *p->Semaines == f.Semaines)
             f.Cours = XiEstampille(p->C);
-        f.Retraits = ListeReevaluation().Cours.Retraits();
+        f.Retraits = p->Liste->Retraits();
         return false;
     };
     TFamillesGardees& familles = FamillesGardees();
@@ -432,6 +438,14 @@ void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressource
             visiter(TVisiteRessource{nullptr, g, r, 1, S::DeA(1, 52)});
         }
     }
+}
+
+void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
+{
+    // Without a course nothing is read of a context, none may be installed.
+    if (ressources.empty() || TableCoursCourante() == nullptr)
+        return;
+    AjouterCoursVoisins(EtatCalcul(), ListeReevaluation(), ressources, semaines);
 }
 
 void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const S& semaines)

@@ -81,6 +81,11 @@ void AjouterCoursVoisins(uint8_t genre, uint32_t ressource, const TypeDomaineHeb
 // The same for several resources, each resource reached fed once.
 void AjouterCoursVoisins(std::span<const std::pair<uint8_t, uint32_t>> ressources,
                          const TypeDomaineHebdomadaire& semaines);
+// The same for the run's state and the list of a placement's context.
+struct TEtatCalcul;
+void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluation,
+                         std::span<const std::pair<uint8_t, uint32_t>> ressources,
+                         const TypeDomaineHebdomadaire& semaines);
 
 // The feeds that found the list emptied since a resource's last feed and added back what that resource's
 // walk had kept (see `AjouterCoursVoisins`); while `Active`, each is compared with a whole walk (slow).

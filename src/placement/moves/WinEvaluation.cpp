@@ -337,7 +337,7 @@ bool EvaluerPlacesCoursCourant(TContextePlacementDeplacements& x, int32_t mode, 
     TValeursPlaces& valeurs = *valeursPlaces;
     const CrochetsCoursVolatils& volatils = CrochetsDesCoursVolatils();
     if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles && volatils.Evaluer)
-        volatils.Evaluer(E, mode, avecDiagnostics, valeurs, typesIgnores);
+        volatils.Evaluer(x, E, mode, avecDiagnostics, valeurs, typesIgnores);
     else
         jeu->CalculerValeurs(E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
     XiLireArticle(c, cours);

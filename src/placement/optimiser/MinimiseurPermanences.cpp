@@ -370,32 +370,35 @@ void TMinimiseurPermanence::MinimiserAvance(uint32_t seuil, ISuiviMinimisation* 
     FReference.reset();
     FEssai.reset();
     Invalider();
+    // The window's run: the open base's context, read once.
+    TContextePlacement& contexte = ContextePlacement();
     // 7. Put back on every exit.
     struct TRemise {
         TMinimiseurPermanence& Minimiseur;
+        TChoixResoluteur& Choix;
         uint8_t NiveauMethode;
         ~TRemise()
         {
-            ChoixResoluteur().MethodeAvancee = false;
-            ChoixResoluteur().NiveauMethodeAvancee = NiveauMethode;
+            Choix.MethodeAvancee = false;
+            Choix.NiveauMethodeAvancee = NiveauMethode;
             Minimiseur.FSuivi = nullptr;
             Minimiseur.FEligibles.Vider();
         }
-    } remise{*this, ChoixResoluteur().NiveauMethodeAvancee};
+    } remise{*this, contexte.Choix, contexte.Choix.NiveauMethodeAvancee};
     FSuivi = suivi;
     FDemandeEnregistrement = 0;
     PreparerSeuil(seuil, avance);
     // 3.
-    ChoixResoluteur().MethodeAvancee = avance;
-    ChoixResoluteur().NiveauMethodeAvancee = 2;
+    contexte.Choix.MethodeAvancee = avance;
+    contexte.Choix.NiveauMethodeAvancee = 2;
     // 4, 5.
     CoursEligibles();
     if (!reprendre)
-        if (TNiveauDeResolutionOptimisation* niveaux = NiveauDeResolution())
+        if (TNiveauDeResolutionOptimisation* niveaux = contexte.Niveaux.get())
             niveaux->Reinitialiser(NiveauOptimiseur);
     // 6.
     if (PreparerCandidats(true)) {
-        OptimiserParNiveaux(ContextePlacement(), *this);
+        OptimiserParNiveaux(contexte, *this);
         Invalider();
         Recalculer(true);
     } else if (FSuivi) {

@@ -7,39 +7,12 @@
 
 #include "datafile/TableauIndices.h"
 #include "framework/time/Semaines.h"
+#include "placement/optimiser/OptimiseurNiveaux.h"
 #include "placement/studyhalls/Permanences.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-// What the minimiser's window offers a run: its stop button (the queue pumped) and its gauge.
-class ISuiviMinimisation {
-public:
-    virtual ~ISuiviMinimisation() = default;
-    virtual bool ArretDemande() = 0;
-    virtual void Progression(int32_t pourcent, int32_t passe) = 0;
-};
-
-// What the optimiser by levels asks of its client.
-class IMinimiseur {
-public:
-    virtual ~IMinimiseur() = default;
-    virtual ISuiviMinimisation* Suivi() = 0;
-    virtual TypeDomaineHebdomadaire Semaines() const = 0;
-    virtual uint32_t NombreCoursATraiter() const = 0;
-    // The save request, cleared when asked; nothing sets it.
-    virtual bool LireDemandeEnregistrement(bool effacer) = 0;
-    // From the index (0 starts a pass, with the candidates rebuilt or refreshed when asked), the next
-    // candidate worth moving, made the current course; false and the index back to 0 at the end.
-    virtual bool CoursSuivant(int32_t& index, bool reconstruire, bool actualiser) = 0;
-    // The next sorted range after the index whose first place lies from `premiere` to `derniere`.
-    virtual bool PlageSuivanteEntre(int32_t& index, uint32_t& place, uint32_t premiere, uint32_t derniere) = 0;
-    // After a move the optimiser keeps.
-    virtual void ActualiserEtat() = 0;
-    // After a tentative move: a fresh computation of the timetable as it stands beats the current one.
-    virtual bool EstAmelioration() = 0;
-};
 
 // One course the optimiser may move: its place and length when examined, its load (the range values
 // over its places) and how many of its places reach the maximum.

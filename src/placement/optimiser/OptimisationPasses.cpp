@@ -55,11 +55,10 @@ TFiguresQualite FiguresDeGenres(std::initializer_list<uint8_t> genres)
     return f;
 }
 
-void FiguresDesTotaux(TFiguresQualite& optimisee, TFiguresQualite& controlee)
+void FiguresDesTotaux(const TEtatResolution& e, TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
     const TFiguresQualite professeurs = FiguresDeGenres({GenreRessource::Professeur});
     const TFiguresQualite classes = FiguresDeGenres({GenreRessource::Classe, GenreRessource::Partie});
-    const TEtatResolution& e = EtatResolution();
     const bool classesOptimisees = e.MesureOptimisation && !e.OptimiserProfesseurs;
     optimisee = classesOptimisees ? classes : professeurs;
     controlee = classesOptimisees ? professeurs : classes;
@@ -145,10 +144,12 @@ void CalculerFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& control
 {
     RecalculerStatistiquesSansAffichage();
     CoursModifiesDepuisMesure().clear();
-    FiguresDesTotaux(optimisee, controlee);
+    FiguresDesTotaux(ContextePlacement().Resolution, optimisee, controlee);
 }
 
-void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
+namespace {
+
+void ActualiserFiguresQualite(const TEtatResolution& resolution, TFiguresQualite& optimisee, TFiguresQualite& controlee)
 {
     std::vector<uint32_t>& modifies = CoursModifiesDepuisMesure();
     if (!modifies.empty()) {
@@ -174,13 +175,20 @@ void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& contr
             CalculerStatistiquesRessource(GenreRessource::Classe, classes.Elements[i]);
         LibererListeCardinaux(classes);
     }
-    FiguresDesTotaux(optimisee, controlee);
+    FiguresDesTotaux(resolution, optimisee, controlee);
+}
+
+} // namespace
+
+void ActualiserFiguresQualite(TFiguresQualite& optimisee, TFiguresQualite& controlee)
+{
+    ActualiserFiguresQualite(ContextePlacement().Resolution, optimisee, controlee);
 }
 
 bool QualiteAcceptable(TContextePlacement& contexte)
 {
     TFiguresQualite optimisee, controlee;
-    ActualiserFiguresQualite(optimisee, controlee);
+    ActualiserFiguresQualite(contexte.Resolution, optimisee, controlee);
     TEtatOptimisation& e = contexte.Optimisation;
     ++e.Essais;
     return QualiteAcceptableEntre(ReglesQualiteCourantes(contexte), e.ReferenceControlee, e.CouranteOptimisee, optimisee,
@@ -336,6 +344,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
         bool Assouplissement = JeuDAssouplissements() && JeuDAssouplissements()->Actif;
         bool Resume = false;
         TNiveauDeResolutionOptimisation& Niveau;
+        TContextePlacement& Contexte;
         ~TFin()
         {
             InfosBase().OptionsSolveur = Ignores;
@@ -344,12 +353,12 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
             if (auto& jeu = JeuDAssouplissements())
                 jeu->Actif = Assouplissement;
             Niveau.Terminer();
-            LibererListeCardinaux(EtatResolution().CoursDeplaces);
-            LibererListeCardinaux(CoursSansSolution());
-            RemettreFamillesModifiees();
-            LibererJournal();
+            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
+            LibererListeCardinaux(Contexte.Resolution.CoursEnEchec);
+            RemettreFamillesModifiees(Contexte);
+            LibererJournal(Contexte);
         }
-    } fin{.Niveau = *niveau};
+    } fin{.Niveau = *niveau, .Contexte = contexte};
     InfosBase().OptionsSolveur = 0;
     const bool professeurs = resolution.OptimiserProfesseurs;
     const int32_t niveauRun = resolution.OptimisationEnCours ? (professeurs ? 1 : 2) : (professeurs ? 4 : 5);
@@ -365,7 +374,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
     }
     TSuivi suivi;
     TFiguresQualite inutile;
-    ActualiserFiguresQualite(inutile, inutile);
+    ActualiserFiguresQualite(resolution, inutile, inutile);
 
     // 3.
     uint32_t traites = 1;
@@ -382,7 +391,7 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
         uint32_t deplacements = 0;
         traites = 0;
         etat.ProfondeurAtteinte = false;
-        LibererListeCardinaux(CoursSansSolution());
+        LibererListeCardinaux(resolution.CoursEnEchec);
         CalculerValeursTri(semainesDonnees);
         // The walk in the order of index 8, over the courses as they stood at the start of the pass.
         for (uint32_t cours : cadre::NumerosDansIndex(table, IndexCours::Etat)) {
@@ -398,16 +407,16 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
             LibererListeCardinaux(deplaces);
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             std::vector<uint32_t> liste{cours};
-            ActualiserFiguresQualite(optimisation.CouranteOptimisee, optimisation.CouranteControlee);
+            ActualiserFiguresQualite(resolution, optimisation.CouranteOptimisee, optimisation.CouranteControlee);
             XiLireArticle(c, cours);
-            CreerJournal();
-            NoterCoursCourant();
+            CreerJournal(contexte);
+            NoterCoursCourant(contexte);
             AjouterTrie(etat.FamillesModifiees, cours);
             const S semaines = SemainesEffectivesCalcul(semainesDonnees, !resolution.DeplacerCoursFixes);
-            PlacerCoursCourant(EtatCours::NonPlace, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
+            PlacerCoursCourant(contexte, EtatCours::NonPlace, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
             std::vector<uint32_t> bloques;
             uint32_t n = 0, bloquant = 0;
-            const bool deplace = ChercherSolution(1, liste, false, bloques, n, bloquant, semaines);
+            const bool deplace = ChercherSolution(contexte, 1, liste, false, bloques, n, bloquant, semaines);
             XiLireArticle(c, cours);
             if (deplace) {
                 MarquerBaseModifiee();
@@ -415,15 +424,15 @@ void OptimiserParPasses(TContextePlacement& contexte, const S& semainesDonnees)
                 ++optimisation.Deplacements;
                 etat.ProfondeurAtteinte = true;
             } else {
-                RestaurerCoursCourant();
-                AjouterDansListeTrieeSansDoublon(cours, CoursSansSolution());
+                RestaurerCoursCourant(contexte);
+                AjouterDansListeTrieeSansDoublon(cours, resolution.CoursEnEchec);
             }
-            LibererJournal();
+            LibererJournal(contexte);
             LibererListeCardinaux(deplaces);
             ++traites;
             // 4.
             if (resolution.OptimisationEnCours)
-                SauvegarderBaseSiDue();
+                SauvegarderBaseSiDue(contexte);
             if (k.AfficherProgression)
                 k.AfficherProgression(traites, optimisables);
         }

@@ -40,12 +40,11 @@
 
 using S = TypeDomaineHebdomadaire;
 
+void SauverPlacementCours(TContextePlacement& x) { NoterCoursCourant(x); }
 
-void SauverPlacementCours() { NoterCoursCourant(); }
+void SauverPlacementListe(TContextePlacement& x, const std::vector<uint32_t>& liste) { NoterListe(x, liste); }
 
-void SauverPlacementListe(const std::vector<uint32_t>& liste) { NoterListe(liste); }
-
-bool RestaurerPlacementCours() { return RestaurerCoursCourant(); }
+bool RestaurerPlacementCours(TContextePlacement& x) { return RestaurerCoursCourant(x); }
 
 namespace {
 
@@ -110,6 +109,7 @@ bool AvecPereVolatil(const std::vector<uint32_t>& cours)
 // An exception thrown through a search (a client's or the window's) puts back the courses it had taken
 // off, as a failure would: each call its own, the run its course.
 struct TRemiseSurException {
+    TContextePlacement& Contexte;
     const std::vector<uint32_t>& Cours;
     S Semaines;
     int Exceptions = std::uncaught_exceptions();
@@ -118,10 +118,10 @@ struct TRemiseSurException {
         if (std::uncaught_exceptions() <= Exceptions)
             return;
         try {
-            DeposerCoursGenants(Cours, Semaines);
-            RestaurerListe(Cours);
+            DeposerCoursGenants(Contexte, Cours, Semaines);
+            RestaurerListe(Contexte, Cours);
             for (uint32_t g : Cours)
-                RetirerDeListeTriee(g, EtatResolution().CoursDeplaces);
+                RetirerDeListeTriee(g, Contexte.Resolution.CoursDeplaces);
         } catch (...) {
             // Already unwinding: the first exception is the one to report.
         }
@@ -256,7 +256,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
         const S meilleuresSemaines = c->DomaineMeilleurePlace;
         if (!chaine) {
             donnerArrangement(meilleurePlace, meilleureSemaine);
-            if (PoserCoursCourant(etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
+            if (PoserCoursCourant(x, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
                 m.EstAmelioration()) {
                 uint32_t b = 0;
                 if (RechercherDeplacement(x, m, niveau, liste, echecs, b, semainesDonnees, false))
@@ -264,7 +264,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                 bloquant = b;
             }
             XiLireArticle(c, cours);
-            DeposerCoursCourant(EtatCours::NonPlace, semaines);
+            DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
         }
         bool solution = false;
         uint32_t placeSolution = 0;
@@ -290,7 +290,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     return false;
                 donnerArrangement(p, periode);
                 XiLireArticle(c, cours);
-                if (PoserCoursCourant(etatAPoser, p, periode, prisesA(copie, p, mot, semainesPeriode)) &&
+                if (PoserCoursCourant(x, etatAPoser, p, periode, prisesA(copie, p, mot, semainesPeriode)) &&
                     m.EstAmelioration()) {
                     uint32_t b = 0;
                     if (RechercherDeplacement(x, m, niveau, liste, echecs, b, semainesDonnees, false)) {
@@ -302,12 +302,12 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     bloquant = b;
                 }
                 XiLireArticle(c, cours);
-                DeposerCoursCourant(EtatCours::NonPlace, semaines);
+                DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
             }
         }
         if (!solution || chaine) {
             XiLireArticle(c, cours);
-            DeposerCoursCourant(etatDepose, semaines);
+            DeposerCoursCourant(x, etatDepose, semaines);
         }
         if (solution) {
             if (chaine)
@@ -332,7 +332,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
         jour.clear();
         jour.reserve(nombreCours);
     }
-    cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    cadre->Carte.emplace(x, ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
     PreparerValeurs(cadre->ALaPlace, *courantes);
     TListeCardinaux& deplaces = x.Resolution.CoursDeplaces;
@@ -367,7 +367,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
             // 6.3. Nothing in the way leaves the place as the evaluation found it, unless accomplices may
             // free it.
             XiLireArticle(c, cours);
-            if (ChercherCoursGenantsALaPlace(genants, carte, cours, p, periode, semainesPeriode, duree, budget, 0,
+            if (ChercherCoursGenantsALaPlace(x, genants, carte, cours, p, periode, semainesPeriode, duree, budget, 0,
                                              &cadre->Cousins) ||
                 AvecPereVolatil(genants)) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
@@ -380,16 +380,16 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
             }
             std::vector<uint32_t>& echecsJour = cadre->EchecsJour[std::min<uint32_t>(jour, 6)];
             // 6.4.
-            SauverPlacementListe(genants);
+            SauverPlacementListe(x, genants);
             {
                 XiPositionGuard gardeGenants(c);
                 for (uint32_t g : genants)
                     if (XiLireArticle(c, g)) {
-                        DeposerCoursCourant(EtatCours::NonPlace, semaines);
+                        DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
                         AjouterDansListeTrieeSansDoublon(g, deplaces);
                     }
             }
-            TRemiseSurException remiseGenants{genants, semaines};
+            TRemiseSurException remiseGenants{x, genants, semaines};
             XiLireArticle(c, cours);
             // 6.5.
             TValeursPlaces& valeurs = *cadre->ALaPlace;
@@ -397,7 +397,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
             XiLireArticle(c, cours);
             // 6.6. The accomplices join the courses in the way, and the course is evaluated again.
             if (!valeurs.SemainesPossibles(mot, p) &&
-                AjouterComplices(genants, cours, p, periode, semainesPeriode, semaines, budget, assouplissement,
+                AjouterComplices(x, genants, cours, p, periode, semainesPeriode, semaines, budget, assouplissement,
                                  echecsJour, ignores, carte)) {
                 jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
                 XiLireArticle(c, cours);
@@ -408,7 +408,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
             if (valeurs.SemainesPossibles(mot, p) && !AvecPereVolatil(genants)) {
                 const S prises = prisesA(valeurs, p, mot, semainesPeriode);
                 donnerArrangement(p, periode);
-                if (PoserCoursCourant(etatAPoser, p, periode, prises)) {
+                if (PoserCoursCourant(x, etatAPoser, p, periode, prises)) {
                     cadre->EchecsGenants.clear();
                     uint32_t b2 = 0;
                     const bool premier =
@@ -431,13 +431,13 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                     XiLireArticle(c, cours);
                 }
                 if (!trouvee || chaine) {
-                    DeposerCoursCourant(etatDepose, semaines);
+                    DeposerCoursCourant(x, etatDepose, semaines);
                     if (!trouvee)
                         AjouterTrie(echecs, cours);
                 }
             }
             // 6.8.
-            DeposerCoursGenants(genants, semaines);
+            DeposerCoursGenants(x, genants, semaines);
             uint32_t finSaut = p;
             uint8_t periodeSaut = periode;
             if (!chaine && !trouvee && bloquantGenants != 0) {
@@ -449,7 +449,7 @@ bool RechercherDeplacement(TContextePlacement& x, IMinimiseur& m, uint32_t nivea
                 }
                 finSaut = BorneOptimiseurNiveaux(x, m, bloquantGenants, p, niveau, periodeSaut);
             }
-            RestaurerListe(genants);
+            RestaurerListe(x, genants);
             for (uint32_t g : genants)
                 RetirerDeListeTriee(g, deplaces);
             XiLireArticle(c, cours);
@@ -549,7 +549,7 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
         bool Actif;
         bool Resume;
         TNiveauDeResolutionOptimisation& Niveaux;
-        TEtatResolution& Resolution;
+        TContextePlacement& Contexte;
         ~TRemise()
         {
             if (Resume && GestionViolations())
@@ -557,12 +557,12 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
             if (Jeu)
                 Jeu->Actif = Actif;
             Niveaux.Terminer();
-            LibererListeCardinaux(Resolution.CoursDeplaces);
-            LibererListeCardinaux(Resolution.CoursEnEchec);
-            RemettreFamillesModifiees();
-            LibererJournal();
+            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
+            LibererListeCardinaux(Contexte.Resolution.CoursEnEchec);
+            RemettreFamillesModifiees(Contexte);
+            LibererJournal(Contexte);
         }
-    } remise{JeuDAssouplissements().get(), JeuDAssouplissements() && JeuDAssouplissements()->Actif, false, *niveaux, x.Resolution};
+    } remise{JeuDAssouplissements().get(), JeuDAssouplissements() && JeuDAssouplissements()->Actif, false, *niveaux, x};
     if (remise.Jeu) {
         remise.Jeu->Actif = false;
         if (GestionViolations()) {
@@ -579,7 +579,7 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
     etat.Passe = niveaux->Commencer(NiveauOptimiseur, false);
     // The searches' room, made once for the levels a run reaches.
     const TBornesRecherche bornes = BornesRechercheDeLaBase();
-    PreparerRecherchesPlaces(bornes);
+    PreparerRecherchesPlaces(x, bornes);
     TRecherchePlace::Reserver(bornes.Fils, bornes.RelationsCours);
     PreparerCadres(x, std::max(niveaux->Niveau(), NiveauxPrepares), bornes);
     etat.Passes.clear();
@@ -618,15 +618,15 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
             LibererListeCardinaux(deplaces);
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             liste.assign(1, cours);
-            CreerJournal();
-            SauverPlacementCours();
+            CreerJournal(x);
+            SauverPlacementCours(x);
             // 4.2.2.
             const S semaines = SemainesEffectivesCalcul(m.Semaines(), !x.Resolution.DeplacerCoursFixes);
             bool reussi = false;
             essaye.assign(1, cours);
-            TRemiseSurException remiseCours{essaye, semaines};
+            TRemiseSurException remiseCours{x, essaye, semaines};
             if (!semaines.EstVide()) {
-                DeposerCoursCourant(EtatCours::NonPlace, semaines);
+                DeposerCoursCourant(x, EtatCours::NonPlace, semaines);
                 // 4.2.3.
                 echecs.clear();
                 uint32_t bloquant = 0;
@@ -642,14 +642,14 @@ void BoucleOptimisation(TContextePlacement& x, IMinimiseur& m)
                 ++ameliorations;
                 etat.AmeliorationPossible = true;
             } else {
-                RestaurerPlacementCours();
+                RestaurerPlacementCours(x);
                 AjouterDansListeTrieeSansDoublon(cours, echoues);
             }
             // 4.2.5, 4.2.6.
-            LibererJournal();
+            LibererJournal(x);
             if (m.LireDemandeEnregistrement(true)) {
                 recherche.SauvegardeDue = true;
-                SauvegarderBaseSiDue();
+                SauvegarderBaseSiDue(x);
             }
             // 4.2.7.
             const int32_t pourcent = int32_t(int64_t(index) * 100 / int64_t(total));

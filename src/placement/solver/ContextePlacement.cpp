@@ -28,17 +28,20 @@ TEtatOptimiseur& EtatOptimiseur() { return ContextePlacement().Optimiseur; }
 
 TJournalDeplacements* Journal() { return ContextePlacement().Journal.get(); }
 
-void CreerJournal()
+void CreerJournal(TContextePlacement& contexte)
 {
-    auto& journal = ContextePlacement().Journal;
+    auto& journal = contexte.Journal;
     if (!journal)
         journal = std::make_unique<TJournalDeplacements>();
     journal->Vider();
 }
 
-void LibererJournal()
+void LibererJournal(TContextePlacement& contexte)
 {
     // Kept for the next course: its notes are gone, its room stays.
-    if (auto& journal = ContextePlacement().Journal)
+    if (auto& journal = contexte.Journal)
         journal->Vider();
 }
+
+void CreerJournal() { CreerJournal(ContextePlacement()); }
+void LibererJournal() { LibererJournal(ContextePlacement()); }

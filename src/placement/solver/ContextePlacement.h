@@ -27,3 +27,7 @@ struct TContextePlacement : TContextePlacementDeplacements {
 
 // Made and installed for the units below the solver on the first call (the placement's start-up makes it).
 TContextePlacement& ContextePlacement();
+
+// The journal of the course being solved made (or emptied, its room kept) and emptied after it.
+void CreerJournal(TContextePlacement& contexte);
+void LibererJournal(TContextePlacement& contexte);

@@ -47,12 +47,6 @@ bool Oui(std::string_view cle)
            ResultatMessage::Oui;
 }
 
-uint64_t Ticks()
-{
-    const auto& compteur = CrochetsDuCalcul().CompteurTicks;
-    return compteur ? compteur() : 0;
-}
-
 bool FicheCalculEnCours()
 {
     const auto& fiche = CrochetsDuCalcul().FicheCalculEnCours;
@@ -202,7 +196,7 @@ void PlacerOuEchouer(TContextePlacement& contexte, bool& arretApresEchec)
         return;
     if (FicheCalculEnCours() && k.PasseResoluteur)
         k.PasseResoluteur(true);
-    etat.DebutPasseResoluteur = Ticks();
+    etat.DebutPasseResoluteur = TicksCalcul();
     const TChoixResoluteur choix = contexte.Choix;
     contexte.Choix = {true, 0};
     bool resolu = false;
@@ -258,14 +252,6 @@ uint32_t CoursSuivantAPlacer()
         return 0;
     XiPositionGuard garde(c);
     return ChercherCoursAPlacer() ? XiNumeroCourant(c) : 0;
-}
-
-
-
-CrochetsCalcul& CrochetsDuCalcul()
-{
-    static CrochetsCalcul crochets;
-    return crochets;
 }
 
 bool& CritereCoursImpairManuel()
@@ -371,13 +357,6 @@ void OublierCoursDeposes()
         c->CoursDeposePar = 0;
         XiModifier(c);
     }
-}
-
-bool ResolutionEcoulee()
-{
-    const uint64_t debut = EtatCalcul().DebutPasseResoluteur;
-    const uint64_t maintenant = Ticks();
-    return maintenant >= debut && maintenant - debut > 300000;
 }
 
 void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces)

@@ -8,6 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "placement/moves/EtatCalcul.h"
+#include "placement/solver/CrochetsCalcul.h"
 #include "placement/solver/EtatSolveur.h"
 
 #include <array>
@@ -15,41 +16,6 @@
 #include <functional>
 
 struct TContextePlacement;
-
-
-// What the run asks of the units built after it. Each member is filled by the unit named beside it;
-// until then the run goes on with the answer written beside the member.
-struct CrochetsCalcul {
-    // The failure solver for the current course at the depth given: true when it placed the course.
-    // Empty: the failure stands.
-    std::function<bool(int32_t profondeur)> ResoudreEchecs;
-    // The calculation dialog shows and runs the calculation. Empty: no dialog.
-    std::function<bool()> FicheCalculEnCours;
-    VOK_PAR_INTERFACE(FicheCalculEnCours, "placement/ui/FicCalcu", "le dialogue du calcul");
-    // The dialog's solver pass and final phase shown on and off, and its counters. Empty: nothing shown.
-    std::function<void(bool)> PasseResoluteur;
-    VOK_PAR_INTERFACE(PasseResoluteur, "placement/ui/FicCalcu", "le dialogue du calcul");
-    std::function<void(bool)> PhaseOptimisation;
-    VOK_PAR_INTERFACE(PhaseOptimisation, "placement/ui/FicCalcu", "le dialogue du calcul");
-    std::function<void()> AfficherCompteurs;
-    VOK_PAR_INTERFACE(AfficherCompteurs, "placement/ui/FicCalcu", "le dialogue du calcul");
-    // The gauge of the unplaced-courses window, in per cent. Empty: no window.
-    std::function<void(int32_t pourcentage)> JaugeCoursNonPlaces;
-    VOK_PAR_INTERFACE(JaugeCoursNonPlaces, "placement/ui/FicCrsNP", "la fenêtre des cours non placés");
-    // Every absence applied again to the weekly timetable. Empty: no absences.
-    std::function<void()> AppliquerToutesLesAbsences;
-    // The multi-calculation's criterion of odd courses (its start and end) takes the value given.
-    std::function<void(int32_t valeur)> CritereCoursImpairMultiCalcul;
-    // A stop confirmed during a multi-calculation empties its remaining time. Empty: nothing shown.
-    std::function<void()> EffacerTempsRestant;
-    VOK_PAR_INTERFACE(EffacerTempsRestant, "placement/ui/FicMCalc", "l'interface (FicMCalc)");
-    // Milliseconds of a monotonic clock; tests put their own.
-    std::function<uint64_t()> CompteurTicks;
-};
-VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, FicheCalculEnCours, PasseResoluteur, PhaseOptimisation,
-             AfficherCompteurs, JaugeCoursNonPlaces, AppliquerToutesLesAbsences, CritereCoursImpairMultiCalcul,
-             EffacerTempsRestant, CompteurTicks);
-CrochetsCalcul& CrochetsDuCalcul();
 
 // The loop over the open base; without display (multi-calculation) no progress is shown.
 void PlacementAutomatique(TContextePlacement& contexte, bool avecAffichage);
@@ -82,8 +48,6 @@ void ReinitialiserEchecs();
 void OublierCoursDeposes();
 // The final pass: courses moved to better places until a pass moves no placed course.
 void ReplacerAuMeilleurEndroit(TContextePlacement& contexte, bool aussiLesPlaces = true);
-// The 300,000 ms of the current solver pass are over.
-bool ResolutionEcoulee();
 
 // The weight of odd-duration courses (rank 9 of the placement weights) from the courses of the base:
 // -70 below 10 % of normal simple and complex courses whose duration is not a whole number of hours, 0

@@ -28,7 +28,7 @@
 #include "placement/moves/CoursComplices.h"
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
-#include "placement/solver/PlacementAutomatique.h"
+#include "placement/solver/CrochetsCalcul.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/RecherchePlace.h"
 #include "placement/model/StatistiquesPlacement.h"
@@ -69,13 +69,13 @@ uint32_t TeteDeFamille(const TCours& c, uint32_t cours)
     return c.Parente == ParenteCours::Fils && c.CoursPere != 0 ? c.CoursPere : cours;
 }
 
-void NoterFamilleCourante()
+void NoterFamilleCourante(TContextePlacement& contexte)
 {
     const TCours* c = TableCoursCourante();
-    AjouterTrie(EtatRecherche().FamillesModifiees, TeteDeFamille(*c, CoursCourant()));
+    AjouterTrie(contexte.Recherche.FamillesModifiees, TeteDeFamille(*c, CoursCourant()));
 }
 
-bool Interrompu() { return EtatCalcul().CalculInterrompu; }
+bool Interrompu(TContextePlacement& contexte) { return contexte.Calcul.CalculInterrompu; }
 
 uint32_t PlacesParJourResolutionEchecs() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
 
@@ -107,34 +107,35 @@ void DonnerArrangement(uint32_t pere, const std::string& arrangement, uint32_t p
 }
 
 // The current course at a place; true when it stands there.
-bool Poser(uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+bool Poser(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
 {
     TCours* c = TableCoursCourante();
     const uint32_t cours = CoursCourant();
-    NoterFamilleCourante();
-    PlacerCoursCourant(etat, c->EstExtrait, place, periode, semaines, true);
+    NoterFamilleCourante(contexte);
+    PlacerCoursCourant(contexte, etat, c->EstExtrait, place, periode, semaines, true);
     XiLireArticle(c, cours);
     return EstPlace(c->Etat) && c->Place == place;
 }
 
 // The current course taken off, failed or unplaced.
-void Deposer(uint8_t etat, const S& semaines)
+void Deposer(TContextePlacement& contexte, uint8_t etat, const S& semaines)
 {
     TCours* c = TableCoursCourante();
     const uint32_t cours = CoursCourant();
-    NoterFamilleCourante();
-    PlacerCoursCourant(etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
+    NoterFamilleCourante(contexte);
+    PlacerCoursCourant(contexte, etat, c->EstExtrait, NONPLACE(), c->Periode, semaines, true);
     XiLireArticle(c, cours);
 }
 
 // The hindering courses taken off for the weeks; with `placesSeulement`, only those still placed.
-void DeposerGenants(const std::vector<uint32_t>& genants, const S& semaines, bool placesSeulement)
+void DeposerGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants, const S& semaines,
+                    bool placesSeulement)
 {
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
     for (uint32_t g : genants)
         if (XiLireArticle(c, g) && (!placesSeulement || EstPlace(c->Etat)))
-            Deposer(EtatCours::NonPlace, semaines);
+            Deposer(contexte, EtatCours::NonPlace, semaines);
 }
 
 // What one call of the search uses, kept from one call to the next at the same height of the stack, so
@@ -287,14 +288,15 @@ void RelationsDeSalle(TRelationCoursRessource* r, uint32_t salle, std::vector<ui
 // of a compatible period, over the course's places and weeks) are then taken by score, the occurrences
 // they free summed over the places, the larger NonUrgence first on equal scores. True when the places
 // cannot be freed within the budget.
-bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRessourceCoursResolutionEchecs>& ressources,
-                          uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t budgetTotal)
+bool ChoisirGenantsSalles(TContextePlacement& contexte, std::vector<uint32_t>& genants,
+                          const std::vector<TRessourceCoursResolutionEchecs>& ressources, uint32_t place,
+                          uint8_t periode, const S& semaines, uint32_t duree, uint32_t budgetTotal)
 {
     TCours* c = TableCoursCourante();
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
     if (c == nullptr || r == nullptr)
         return false;
-    const TEtatResolution& resolution = EtatResolution();
+    const TEtatResolution& resolution = contexte.Resolution;
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
     TListesSalles& l = ListesSalles();
     l.SallesVues.clear();
@@ -334,7 +336,7 @@ bool ChoisirGenantsSalles(std::vector<uint32_t>& genants, const std::vector<TRes
                               !DansListe(resolution.CoursEnEchec, tete) && !DansListe(resolution.CoursDeplaces, tete);
                 if (mobile) {
                     XiPositionGuard gardeTete(c);
-                    mobile = XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(semaines);
+                    mobile = XiLireArticle(c, tete) && !CoursVerrouilleHorsPeriode(contexte, semaines);
                 }
                 l.Occupants.push_back({tete, debut, fin, mobile});
             }
@@ -416,7 +418,7 @@ TAnalyseurSuperposition& AnalyseurDesRecherches()
 
 } // namespace
 
-void PreparerRecherchesPlaces(const TBornesRecherche& bornes)
+void PreparerRecherchesPlaces(TContextePlacement& contexte, const TBornesRecherche& bornes)
 {
     AnalyseurDesRecherches().Reserver(bornes.Analyse);
     ReserverAnalysesPlacement(bornes.Analyse);
@@ -433,17 +435,17 @@ void PreparerRecherchesPlaces(const TBornesRecherche& bornes)
     salles.Candidats.reserve(parSalle * bornes.RelationsCours);
     salles.Places.reserve(places * bornes.RelationsCours);
     salles.CandidatsDesPlaces.reserve(parSalle * places * bornes.RelationsCours);
-    if (!Journal())
-        CreerJournal();
-    Journal()->Reserver(bornes.Cours);
-    EtatRecherche().FamillesModifiees.reserve(bornes.Cours);
+    if (!contexte.Journal)
+        CreerJournal(contexte);
+    contexte.Journal->Reserver(bornes.Cours);
+    contexte.Recherche.FamillesModifiees.reserve(bornes.Cours);
 }
 
 // The occupants of the place that must leave for the course to go there (family heads, sorted, in
 // genants); true when the place is given up: too many, or one may not move.
-bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlace& carte, uint32_t cours,
-                                  uint32_t place, uint8_t periode, const S& semaines, uint32_t duree, uint32_t limite,
-                                  uint32_t engages, TCousinsGardes* cousins)
+bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint32_t>& genants, TRecherchePlace& carte,
+                                  uint32_t cours, uint32_t place, uint8_t periode, const S& semaines, uint32_t duree,
+                                  uint32_t limite, uint32_t engages, TCousinsGardes* cousins)
 {
     TAnalyseurSuperposition& analyseur = AnalyseurDesRecherches();
     genants.clear();
@@ -456,8 +458,8 @@ bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlac
         analyseur.AnalyserAvecCousinsGardes(cours, occupation, *cousins);
     else
         analyseur.Analyser(cours, occupation, 0);
-    const TEtatRecherche& etat = EtatRecherche();
-    const TEtatResolution& resolution = EtatResolution();
+    const TEtatRecherche& etat = contexte.Recherche;
+    const TEtatResolution& resolution = contexte.Resolution;
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
@@ -487,7 +489,8 @@ bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlac
         if (etat.ModeRecherche == ModeRecherche::EnNDeplacements &&
             genants.size() + engages > etat.NombreDeplacementsMax)
             return true;
-        const bool bloque = (c->Etat == EtatCours::Impose && !imposesMobiles) || CoursVerrouilleHorsPeriode(semaines) ||
+        const bool bloque = (c->Etat == EtatCours::Impose && !imposesMobiles) ||
+                            CoursVerrouilleHorsPeriode(contexte, semaines) ||
                             DansListe(resolution.CoursEnEchec, tete) || DansListe(resolution.CoursDeplaces, tete);
         if (bloque) {
             if (EstPlace(c->Etat) && c->Place < NONPLACE())
@@ -500,23 +503,23 @@ bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlac
     const uint32_t budget = etat.ModeRecherche == ModeRecherche::EnNDeplacements
                                 ? (etat.NombreDeplacementsMax > engages ? etat.NombreDeplacementsMax - engages : 0)
                                 : limite;
-    return ChoisirGenantsSalles(genants, ressources, place, periode, semaines, duree, budget);
+    return ChoisirGenantsSalles(contexte, genants, ressources, place, periode, semaines, duree, budget);
 }
 
 namespace {
 
 // The occupants of the place that must leave for the course to go there, in cadre.Genants.
-bool ChercherCoursGenants(TCadreResolutionEchecs& cadre, uint32_t cours, uint32_t place, uint8_t periode, const S& semaines,
-                          uint32_t duree, uint32_t limite, uint32_t engages)
+bool ChercherCoursGenants(TContextePlacement& contexte, TCadreResolutionEchecs& cadre, uint32_t cours, uint32_t place,
+                          uint8_t periode, const S& semaines, uint32_t duree, uint32_t limite, uint32_t engages)
 {
-    return ChercherCoursGenantsALaPlace(cadre.Genants, *cadre.Carte, cours, place, periode, semaines, duree, limite,
-                                        engages);
+    return ChercherCoursGenantsALaPlace(contexte, cadre.Genants, *cadre.Carte, cours, place, periode, semaines, duree,
+                                        limite, engages);
 }
 
 // A course noted in mode 3 as taken out of a place by a solution of N moves.
-void NoterResultat(uint8_t periode, uint32_t place, const std::vector<uint32_t>& genants)
+void NoterResultat(TContextePlacement& contexte, uint8_t periode, uint32_t place, const std::vector<uint32_t>& genants)
 {
-    TEtatRecherche& etat = EtatRecherche();
+    TEtatRecherche& etat = contexte.Recherche;
     for (int t = 0; t < 2; ++t) {
         if (periode != PeriodeCours::SemaineAB && periode != t)
             continue;
@@ -529,7 +532,8 @@ void NoterResultat(uint8_t periode, uint32_t place, const std::vector<uint32_t>&
     }
 }
 
-uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode);
+uint32_t FinDePlagesASauter(TContextePlacement& contexte, uint32_t bloquant, uint32_t placeCourante,
+                            uint32_t profondeur, uint8_t& periode);
 
 // The kinds of the constraints that other courses of the same resources cause: moving those courses
 // can free the place.
@@ -558,13 +562,13 @@ TOutilsComplices& OutilsComplices()
 
 } // namespace
 
-bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t place, uint8_t periode,
-                      const S& semainesPeriode, const S& semaines, uint32_t budget, uint8_t niveau,
+bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genants, uint32_t cours, uint32_t place,
+                      uint8_t periode, const S& semainesPeriode, const S& semaines, uint32_t budget, uint8_t niveau,
                       const std::vector<uint32_t>& bloquesJour, TypeDiagnostics ignores, TRecherchePlace& carte)
 {
-    auto& jeu = JeuDeContraintesNormal();
+    auto& jeu = contexte.JeuNormal;
     auto& gestion = GestionViolations();
-    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
+    TValeursPlaces* courantes = contexte.Valeurs.get();
     TCours* c = TableCoursCourante();
     if (niveau == 0 || genants.size() >= budget || !jeu || !gestion || courantes == nullptr || c == nullptr)
         return false;
@@ -592,10 +596,10 @@ bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t p
     if (interdisants == 0 || (interdisants & ~TypesComplices) != 0)
         return false;
     TCoursComplices& complices = outils.Complices;
-    complices.Calculer(semainesPeriode, TypesComplices, true, periode, place, *outils.Valeurs);
+    complices.Calculer(contexte, semainesPeriode, TypesComplices, true, periode, place, *outils.Valeurs);
     XiLireArticle(c, cours);
     const uint32_t n = complices.Combiner(budget - uint32_t(genants.size()));
-    const TEtatResolution& resolution = EtatResolution();
+    const TEtatResolution& resolution = contexte.Resolution;
     const bool imposesMobiles = resolution.PlacerEtAmenagerEnCours && !NePasDepositionnerCoursVerrouilles();
     const uint32_t ppj = PlacesParJourResolutionEchecs();
     for (uint32_t i = 0; i < n; ++i) {
@@ -606,8 +610,9 @@ bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t p
             for (uint32_t x : combinaison) {
                 if (!XiLireArticle(c, x))
                     refusee = true;
-                else if ((c->Etat == EtatCours::Impose && !imposesMobiles) || CoursVerrouilleHorsPeriode(semaines) ||
-                         DansListe(resolution.CoursEnEchec, x) || DansListe(resolution.CoursDeplaces, x) ||
+                else if ((c->Etat == EtatCours::Impose && !imposesMobiles) ||
+                         CoursVerrouilleHorsPeriode(contexte, semaines) || DansListe(resolution.CoursEnEchec, x) ||
+                         DansListe(resolution.CoursDeplaces, x) ||
                          (niveau == 2 && std::find(bloquesJour.begin(), bloquesJour.end(), x) != bloquesJour.end()))
                     refusee = true;
                 if (refusee) {
@@ -619,14 +624,14 @@ bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t p
         }
         if (refusee)
             continue;
-        NoterListe(combinaison);
+        NoterListe(contexte, combinaison);
         {
             XiPositionGuard garde(c);
             for (uint32_t x : combinaison) {
                 if (!XiLireArticle(c, x))
                     continue;
-                Deposer(EtatCours::NonPlace, semaines);
-                AjouterDansListeTrieeSansDoublon(x, EtatResolution().CoursDeplaces);
+                Deposer(contexte, EtatCours::NonPlace, semaines);
+                AjouterDansListeTrieeSansDoublon(x, contexte.Resolution.CoursDeplaces);
                 AjouterTrie(genants, x);
             }
         }
@@ -643,9 +648,9 @@ void AjouterListe(const std::vector<uint32_t>& source, std::vector<uint32_t>& ci
     cible.insert(cible.end(), source.begin(), source.end());
 }
 
-void RetirerDesDeplaces(const std::vector<uint32_t>& liste)
+void RetirerDesDeplaces(TContextePlacement& contexte, const std::vector<uint32_t>& liste)
 {
-    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    TListeCardinaux& deplaces = contexte.Resolution.CoursDeplaces;
     for (uint32_t cours : liste)
         RetirerDeListeTriee(cours, deplaces);
 }
@@ -692,9 +697,9 @@ bool TJournalDeplacements::Supprimer(uint32_t cours)
     return true;
 }
 
-void NoterCoursCourant()
+void NoterCoursCourant(TContextePlacement& contexte)
 {
-    TJournalDeplacements* journal = Journal();
+    TJournalDeplacements* journal = contexte.Journal.get();
     const TCours* c = TableCoursCourante();
     if (!journal || !c)
         return;
@@ -711,9 +716,9 @@ void NoterCoursCourant()
     journal->Noter(std::move(note));
 }
 
-bool RestaurerCoursCourant()
+bool RestaurerCoursCourant(TContextePlacement& contexte)
 {
-    TJournalDeplacements* journal = Journal();
+    TJournalDeplacements* journal = contexte.Journal.get();
     TCours* c = TableCoursCourante();
     if (!journal || !c)
         return false;
@@ -724,14 +729,14 @@ bool RestaurerCoursCourant()
     const TNoteDeplacement n = *note;
     if (!n.Arrangement.empty())
         DonnerArrangement(cours, n.Arrangement, n.Place, n.Periode);
-    NoterFamilleCourante();
-    PlacerCoursCourant(n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
+    NoterFamilleCourante(contexte);
+    PlacerCoursCourant(contexte, n.Etat, c->EstExtrait, n.Place, n.Periode, n.Semaines, true);
     XiLireArticle(c, cours);
     journal->Supprimer(cours);
     return true;
 }
 
-void NoterListe(const std::vector<uint32_t>& liste)
+void NoterListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste)
 {
     TCours* c = TableCoursCourante();
     if (!c)
@@ -739,10 +744,10 @@ void NoterListe(const std::vector<uint32_t>& liste)
     XiPositionGuard garde(c);
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours))
-            NoterCoursCourant();
+            NoterCoursCourant(contexte);
 }
 
-void RestaurerListe(const std::vector<uint32_t>& liste)
+void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste)
 {
     TCours* c = TableCoursCourante();
     if (!c)
@@ -750,19 +755,19 @@ void RestaurerListe(const std::vector<uint32_t>& liste)
     XiPositionGuard garde(c);
     // Every course off first, so that none is put back over another still in its way.
     for (uint32_t cours : liste)
-        if (XiLireArticle(c, cours) && EstPlace(c->Etat) && Journal() && Journal()->Chercher(cours))
-            Deposer(EtatCours::NonPlace, c->DomaineCours);
+        if (XiLireArticle(c, cours) && EstPlace(c->Etat) && contexte.Journal && contexte.Journal->Chercher(cours))
+            Deposer(contexte, EtatCours::NonPlace, c->DomaineCours);
     for (uint32_t cours : liste)
         if (XiLireArticle(c, cours))
-            RestaurerCoursCourant();
+            RestaurerCoursCourant(contexte);
 }
 
 // ---- Locked courses ---------------------------------------------------------------------------------
 
-bool CoursVerrouilleHorsPeriode(const S& semaines)
+bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, const S& semaines)
 {
     const TCours* c = TableCoursCourante();
-    if (!c || EtatResolution().DeplacerCoursFixes || c->Fractionnable)
+    if (!c || contexte.Resolution.DeplacerCoursFixes || c->Fractionnable)
         return false;
     const S actives = SemainesEffectivesCoursCourant(S::Toutes(), false, true);
     return !(actives - semaines).EstVide();
@@ -773,26 +778,27 @@ bool CoursVerrouilleHorsPeriode(const S& semaines)
 namespace {
 
 // In the optimisation, a placement stays only when the timetables get better.
-bool QualiteSuffisante(uint8_t mode)
+bool QualiteSuffisante(TContextePlacement& contexte, uint8_t mode)
 {
     if (mode != ModeRecherche::Optimisation)
         return true;
     const CrochetsResolution& crochets = CrochetsDeLaResolution();
-    return crochets.QualiteAcceptable && crochets.QualiteAcceptable(ContextePlacement());
+    return crochets.QualiteAcceptable && crochets.QualiteAcceptable(contexte);
 }
 
-uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t profondeur, uint8_t& periode)
+uint32_t FinDePlagesASauter(TContextePlacement& contexte, uint32_t bloquant, uint32_t placeCourante,
+                            uint32_t profondeur, uint8_t& periode)
 {
     TCours* c = TableCoursCourante();
     XiPositionGuard garde(c);
-    const TNoteDeplacement* note = Journal() ? Journal()->Chercher(bloquant) : nullptr;
+    const TNoteDeplacement* note = contexte.Journal ? contexte.Journal->Chercher(bloquant) : nullptr;
     if (!note || !XiLireArticle(c, bloquant) || note->Place >= NONPLACE())
         return placeCourante;
     periode = note->Periode;
     const uint32_t duree = std::max(c->Duree, 1u);
-    if (!ChoixResoluteur().MethodeAvancee || note->Place <= placeCourante)
+    if (!contexte.Choix.MethodeAvancee || note->Place <= placeCourante)
         return note->Place + duree - 1;
-    TEtatRecherche& etat = EtatRecherche();
+    TEtatRecherche& etat = contexte.Recherche;
     const uint32_t ppj = PlacesParJourResolutionEchecs();
     const uint32_t creneau = placeCourante % ppj;
     const uint32_t premiere = creneau < duree - 1 ? placeCourante - creneau : placeCourante + 1 - duree;
@@ -805,8 +811,8 @@ uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t 
     listes->Echecs.clear();
     uint32_t deplacements = 0, autreBloquant = 0;
     const S semaines = note->Semaines;
-    const bool trouve =
-        ChercherSolution(profondeur + 1, listes->Liste, true, listes->Echecs, deplacements, autreBloquant, semaines);
+    const bool trouve = ChercherSolution(contexte, profondeur + 1, listes->Liste, true, listes->Echecs, deplacements,
+                                         autreBloquant, semaines);
     const uint32_t fin = trouve ? etat.FinPlaceTrouvee : placeCourante;
     etat.PremierePlacePlage = sauvegarde[0];
     etat.DernierePlacePlage = sauvegarde[1];
@@ -816,33 +822,33 @@ uint32_t FinDePlagesASauter(uint32_t bloquant, uint32_t placeCourante, uint32_t 
 
 } // namespace
 
-bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool modePlage,
+bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::vector<uint32_t>& liste, bool modePlage,
                       std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements, uint32_t& coursBloquant,
                       const S& semainesDonnees)
 {
     // 1.
     nombreDeplacements = 0;
     coursBloquant = 0;
-    TEtatCalcul& calcul = EtatCalcul();
+    TEtatCalcul& calcul = contexte.Calcul;
     const CrochetsCalcul& k = CrochetsDuCalcul();
-    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee())
+    if (calcul.EnCours && k.FicheCalculEnCours && k.FicheCalculEnCours() && ResolutionEcoulee(calcul))
         calcul.CalculInterrompu = true;
     if (calcul.CalculInterrompu)
         return false;
     if (liste.empty())
         return true;
     TCours* c = TableCoursCourante();
-    auto& jeu = JeuDeContraintesNormal();
-    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
-    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
-    if (!c || !jeu || !courantes || !niveau || !Journal())
+    auto& jeu = contexte.JeuNormal;
+    TValeursPlaces* courantes = contexte.Valeurs.get();
+    TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
+    if (!c || !jeu || !courantes || !niveau || !contexte.Journal)
         return false;
 
     // 2.
     const uint32_t cours = liste.back();
     liste.pop_back();
     TRemiseEnListe remise{liste, cours};
-    TEtatRecherche& etat = EtatRecherche();
+    TEtatRecherche& etat = contexte.Recherche;
     const uint8_t mode = etat.ModeRecherche;
     const bool mode3 = mode == ModeRecherche::EnNDeplacements;
     if (niveau->Niveau() == profondeur)
@@ -850,7 +856,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
     XiPositionGuard garde(c);
     if (!XiLireArticle(c, cours))
         return false;
-    const TNoteDeplacement* noteCours = Journal()->Chercher(cours);
+    const TNoteDeplacement* noteCours = contexte.Journal->Chercher(cours);
     const uint32_t np = NONPLACE();
     const uint32_t anciennePlace = noteCours ? noteCours->Place : np;
     const uint8_t anciennePeriode = noteCours ? noteCours->Periode : c->Periode;
@@ -862,7 +868,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
     // Weeks the course does not run in give nothing to search.
     if ((c->DomainePotentiel & semainesDonnees & SemainesDeCalcul()).EstVide())
         return false;
-    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
     const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
@@ -881,7 +887,7 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
 
     // 6.
-    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
     TCadreEnCours<TCadreResolutionEchecs> cadre;
     PreparerValeurs(cadre->Copie, *courantes);
@@ -909,16 +915,18 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
         bool solution = false;
         if (!mode3 && !modePlage) {
             donnerArrangement(meilleurePlace, meilleureSemaine);
-            if (Poser(etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) && QualiteSuffisante(mode)) {
+            if (Poser(contexte, etatAPoser, meilleurePlace, meilleureSemaine, meilleuresSemaines) &&
+                QualiteSuffisante(contexte, mode)) {
                 uint32_t deplacements = 0, bloquant = 0;
-                if (ChercherSolution(profondeur, liste, false, coursBloques, deplacements, bloquant, semaines)) {
+                if (ChercherSolution(contexte, profondeur, liste, false, coursBloques, deplacements, bloquant,
+                                     semaines)) {
                     nombreDeplacements = deplacements;
                     return true;
                 }
                 coursBloquant = bloquant;
             }
             XiLireArticle(c, cours);
-            Deposer(EtatCours::NonPlace, semaines);
+            Deposer(contexte, EtatCours::NonPlace, semaines);
         }
         uint32_t placeSolution = 0;
         for (int ip = 0; ip < nombrePeriodes && !solution; ++ip) {
@@ -934,36 +942,37 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                     continue;
                 if (p == anciennePlace && (chaqueSemaine || periode == anciennePeriode))
                     continue;
-                if (Interrompu())
+                if (Interrompu(contexte))
                     return false;
                 const S prises = DomaineDeMot(copie.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
                 donnerArrangement(p, periode);
-                if (!Poser(etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises) ||
-                    !QualiteSuffisante(mode)) {
+                if (!Poser(contexte, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises) ||
+                    !QualiteSuffisante(contexte, mode)) {
                     XiLireArticle(c, cours);
-                    Deposer(EtatCours::NonPlace, semaines);
+                    Deposer(contexte, EtatCours::NonPlace, semaines);
                     continue;
                 }
                 uint32_t deplacements = 0, bloquant = 0;
-                if (ChercherSolution(profondeur, liste, false, coursBloques, deplacements, bloquant, semaines)) {
+                if (ChercherSolution(contexte, profondeur, liste, false, coursBloques, deplacements, bloquant,
+                                     semaines)) {
                     nombreDeplacements = deplacements;
                     coursBloques.erase(std::remove(coursBloques.begin(), coursBloques.end(), cours),
                                        coursBloques.end());
                     solution = !mode3 || (profondeur >= 2 && deplacements == 0);
                     placeSolution = p;
                     if (!solution && mode3)
-                        Deposer(EtatCours::NonPlace, semaines);
+                        Deposer(contexte, EtatCours::NonPlace, semaines);
                 } else {
                     coursBloquant = bloquant;
                     XiLireArticle(c, cours);
-                    Deposer(EtatCours::NonPlace, semaines);
+                    Deposer(contexte, EtatCours::NonPlace, semaines);
                 }
             }
         }
         // 4.
         if (!solution || modePlage || mode3) {
             XiLireArticle(c, cours);
-            Deposer(etatDepose, semaines);
+            Deposer(contexte, etatDepose, semaines);
         }
         // 5.
         if (solution) {
@@ -980,14 +989,14 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
     }
 
     // 9. Displacement.
-    const bool avancee = ChoixResoluteur().MethodeAvancee;
+    const bool avancee = contexte.Choix.MethodeAvancee;
     const uint32_t limite = avancee ? (profondeur == 1 ? 3 : 2) : (profondeur == 1 ? 2 : 1);
-    TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+    TListeCardinaux& deplaces = contexte.Resolution.CoursDeplaces;
     const uint32_t engagesBruts = uint32_t(liste.size()) + deplaces.Nombre;
     const uint32_t engages = profondeur == 1 || engagesBruts == 0 ? 0 : engagesBruts - 1;
     const uint32_t budget = mode3 ? (etat.NombreDeplacementsMax > engages ? etat.NombreDeplacementsMax - engages : 0)
                                   : limite;
-    cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    cadre->Carte.emplace(contexte, ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
     PreparerValeurs(cadre->ALaPlace, *courantes);
     nombreDeplacements = UINT32_MAX;
@@ -1011,28 +1020,28 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
             }
-            if (Interrompu())
+            if (Interrompu(contexte))
                 return false;
-            if (budget == 0 || ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree,
+            if (budget == 0 || ChercherCoursGenants(contexte, *cadre, cours, p, periode, semainesPeriode, duree,
                                                     mode3 ? budget : limite, engages)) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
             }
             // Nothing in the way: the place stays as the evaluation left it, unless accomplices may free it.
-            const uint8_t niveauComplices = genants.size() >= budget ? 0 : ChoixResoluteur().NiveauMethodeAvancee;
+            const uint8_t niveauComplices = genants.size() >= budget ? 0 : contexte.Choix.NiveauMethodeAvancee;
             if (genants.empty() && niveauComplices == 0) {
                 carte.Exclure(semainesPeriode, jour, true, creneau);
                 continue;
             }
             dernierePlaceEssayee = p;
             XiLireArticle(c, cours);
-            NoterListe(genants);
+            NoterListe(contexte, genants);
             {
                 XiPositionGuard gardeGenants(c);
                 for (uint32_t g : genants) {
                     if (!XiLireArticle(c, g))
                         continue;
-                    Deposer(EtatCours::NonPlace, semaines);
+                    Deposer(contexte, EtatCours::NonPlace, semaines);
                     AjouterDansListeTrieeSansDoublon(g, deplaces);
                 }
             }
@@ -1043,8 +1052,8 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
             XiLireArticle(c, cours);
             // 8. The accomplices join the hindering courses, and the course is evaluated again.
             if (!valeurs.SemainesPossibles(mot, p) &&
-                AjouterComplices(genants, cours, p, periode, semainesPeriode, semaines, budget, niveauComplices,
-                                 cadre->BloquesJour, ignores, carte)) {
+                AjouterComplices(contexte, genants, cours, p, periode, semainesPeriode, semaines, budget,
+                                 niveauComplices, cadre->BloquesJour, ignores, carte)) {
                 jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
                 XiLireArticle(c, cours);
             }
@@ -1055,19 +1064,20 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                 // 9.
                 const S prises = DomaineDeMot(valeurs.ChoisirSemaines(p, mot, fractionnable, calendrier, !chaqueSemaine));
                 donnerArrangement(p, periode);
-                if (Poser(etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
+                if (Poser(contexte, etatAPoser, p, periode, prises.EstVide() ? semainesPeriode : prises)) {
                     uint32_t d1 = 0, b1 = 0, d2 = 0, b2 = 0;
                     cadre->BloquesGenants.clear();
-                    const bool premier = ChercherSolution(profondeur + 1, genants, false, cadre->BloquesGenants, d1,
-                                                          b1, prises.EstVide() ? semainesPeriode : prises);
+                    const bool premier =
+                        ChercherSolution(contexte, profondeur + 1, genants, false, cadre->BloquesGenants, d1, b1,
+                                         prises.EstVide() ? semainesPeriode : prises);
                     const bool second =
-                        premier && ChercherSolution(profondeur, liste, false, coursBloques, d2, b2, semaines);
+                        premier && ChercherSolution(contexte, profondeur, liste, false, coursBloques, d2, b2, semaines);
                     if (premier && second) {
                         const uint32_t n = d1 + d2 + uint32_t(genants.size());
                         nombreDeplacements = std::min(nombreDeplacements, n);
                         if (mode3) {
                             if (profondeur == 1 && n == etat.NombreDeplacementsMax) {
-                                NoterResultat(periode, p, genants);
+                                NoterResultat(contexte, periode, p, genants);
                                 resultat = true;
                             } else if (profondeur > 1) {
                                 resultat = true;
@@ -1088,11 +1098,11 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                     }
                     XiLireArticle(c, cours);
                 }
-                Deposer(etatDepose, semaines);
+                Deposer(contexte, etatDepose, semaines);
                 AjouterTrie(coursBloques, cours);
             }
             // 10.
-            DeposerGenants(genants, semaines, true);
+            DeposerGenants(contexte, genants, semaines, true);
             if (!(mode3 && profondeur == 1) && !modePlage && coursBloquant != 0) {
                 if (NiveauTracePlacement() > 0) {
                     char texte[96];
@@ -1100,11 +1110,11 @@ bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool mo
                                   int(coursBloquant));
                     TracerPlacement(texte);
                 }
-                finSaut = FinDePlagesASauter(coursBloquant, p, profondeur, periodeSaut);
+                finSaut = FinDePlagesASauter(contexte, coursBloquant, p, profondeur, periodeSaut);
             }
             // 11.
-            RestaurerListe(genants);
-            RetirerDesDeplaces(genants);
+            RestaurerListe(contexte, genants);
+            RetirerDesDeplaces(contexte, genants);
             // 12.
             if (!trouvee) {
                 const S semainesSaut = SemainesDePeriode(periodeSaut == PeriodeCours::SemaineQ ? periode : periodeSaut,
@@ -1203,9 +1213,9 @@ void EcrireRaison(uint8_t raison)
 }
 
 // A modified base with a name of its own is saved when a save is due.
-void SauvegarderSiDue()
+void SauvegarderSiDue(TContextePlacement& contexte)
 {
-    TEtatRecherche& etat = EtatRecherche();
+    TEtatRecherche& etat = contexte.Recherche;
     if (!etat.SauvegardeDue)
         return;
     etat.SauvegardeDue = false;
@@ -1225,9 +1235,9 @@ CrochetsResolution& CrochetsDeLaResolution()
     return crochets;
 }
 
-void RemettreFamillesModifiees() noexcept
+void RemettreFamillesModifiees(TContextePlacement& contexte) noexcept
 {
-    std::vector<uint32_t>& familles = EtatRecherche().FamillesModifiees;
+    std::vector<uint32_t>& familles = contexte.Recherche.FamillesModifiees;
     try {
         if (!familles.empty() && CrochetsDeLaResolution().RemettreFamilles)
             CrochetsDeLaResolution().RemettreFamilles(familles);
@@ -1287,13 +1297,14 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
     }
     struct TFin {
         TNiveauDeResolutionOptimisation& Niveau;
+        TContextePlacement& Contexte;
         ~TFin()
         {
             Niveau.Terminer();
-            LibererListeCardinaux(EtatResolution().CoursDeplaces);
-            LibererJournal();
+            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
+            LibererJournal(Contexte);
         }
-    } fin{*niveau};
+    } fin{*niveau, contexte};
     // 3.
     uint32_t passesFaites = 0;
     if (!calcul.CalculInterrompu)
@@ -1332,15 +1343,15 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             LibererListeCardinaux(deplaces);
             AjouterDansListeTrieeSansDoublon(cours, deplaces);
             std::vector<uint32_t> liste{cours};
-            CreerJournal();
-            NoterCoursCourant();
+            CreerJournal(contexte);
+            NoterCoursCourant(contexte);
             contexte.Journal->Chercher(cours)->Etat = EtatCours::Pose;
-            NoterFamilleCourante();
-            Deposer(EtatCours::NonPlace, semainesAnalysees);
+            NoterFamilleCourante(contexte);
+            Deposer(contexte, EtatCours::NonPlace, semainesAnalysees);
             std::vector<uint32_t> bloques;
             uint32_t deplacements = 0, bloquant = 0;
             const bool place =
-                ChercherSolution(1, liste, false, bloques, deplacements, bloquant, semainesAnalysees);
+                ChercherSolution(contexte, 1, liste, false, bloques, deplacements, bloquant, semainesAnalysees);
             XiLireArticle(c, cours);
             if (coursDonne != 0)
                 aResoudre = place ? 0 : 1;
@@ -1351,17 +1362,17 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                 resultat = false;
                 if (TNoteDeplacement* note = contexte.Journal->Chercher(cours))
                     note->Etat = EtatCours::EnEchec;
-                RestaurerCoursCourant();
+                RestaurerCoursCourant(contexte);
                 if (!etat.ProfondeurAtteinte && !calcul.CalculInterrompu) {
                     EcrireRaison(RaisonAucuneSolution);
                     MarquerBaseModifiee();
                     ++sansSolution;
                 }
             }
-            LibererJournal();
+            LibererJournal(contexte);
             LibererListeCardinaux(deplaces);
             if (coursDonne == 0)
-                SauvegarderSiDue();
+                SauvegarderSiDue(contexte);
         }
         if (coursDonne == 0) {
             uint32_t total = 0;
@@ -1379,7 +1390,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
         afficherCompteurs();
     }
     etat.NombreEchecs = total;
-    RemettreFamillesModifiees();
+    RemettreFamillesModifiees(contexte);
     return resultat;
 }
 
@@ -1393,13 +1404,14 @@ bool ResoudreEchecs(TContextePlacement& contexte, const S& semaines, uint32_t co
         bool Journal;
         bool ModeCalcul;
         TJeuDeContraintesCours& Jeu;
+        TEtatResolution& Resolution;
         ~TFin()
         {
             TerminerJournalCoursDeplaces(Journal);
             Jeu.ModeCalcul(ModeCalcul);
-            EtatResolution().DeplacerCoursFixes = false;
+            Resolution.DeplacerCoursFixes = false;
         }
-    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu};
+    } fin{DebuterJournalCoursDeplaces(), jeu->EnModeCalcul, *jeu, contexte.Resolution};
     jeu->ModeCalcul(true);
     // 2. An optimisation run once its reference figures are taken.
     bool resultat = true;
@@ -1451,8 +1463,8 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, 
             Contexte.Choix = Choix;
             Contexte.Resolution.DeplacerCoursFixes = false;
             LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
-            RemettreFamillesModifiees();
-            LibererJournal();
+            RemettreFamillesModifiees(Contexte);
+            LibererJournal(Contexte);
             Niveau.Terminer();
         }
     } remise{*jeu, jeu->EnModeCalcul, InfosBase().OptionsSolveur, contexte.Choix, *niveau, contexte};
@@ -1479,34 +1491,35 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, 
     std::vector<uint32_t> liste{cours};
     contexte.Resolution.DeplacerCoursFixes = etat.DeplacerFixesResoluteur;
     niveau->Commencer(10, false);
-    CreerJournal();
+    CreerJournal(contexte);
     XiPositionGuard garde(c);
     XiLireArticle(c, cours);
-    NoterCoursCourant();
-    NoterFamilleCourante();
-    Deposer(EtatCours::NonPlace, c->DomainePotentiel);
+    NoterCoursCourant(contexte);
+    NoterFamilleCourante(contexte);
+    Deposer(contexte, EtatCours::NonPlace, c->DomainePotentiel);
     TNoteDeplacement* note = contexte.Journal->Chercher(cours);
     const TNoteDeplacement ancienne = *note;
     note->Etat = EtatCours::Pose;
     note->Semaines = semaines;
     std::vector<uint32_t> bloques;
     uint32_t deplacements = 0, bloquant = 0;
-    const bool resultat = ChercherSolution(1, liste, false, bloques, deplacements, bloquant, semaines);
+    const bool resultat = ChercherSolution(contexte, 1, liste, false, bloques, deplacements, bloquant, semaines);
     XiLireArticle(c, cours);
     if (TNoteDeplacement* n = contexte.Journal->Chercher(cours))
         *n = ancienne;
-    RestaurerCoursCourant();
+    RestaurerCoursCourant(contexte);
     return resultat;
 }
 
 // ---- Place and arrange ------------------------------------------------------------------------------
 
-bool VerifierEtNoterGenants(const std::vector<uint32_t>& genants, uint32_t profondeur, const S& semaines)
+bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants, uint32_t profondeur,
+                            const S& semaines)
 {
     if (genants.size() > (profondeur == 1 ? 4u : 3u))
         return false;
     TCours* c = TableCoursCourante();
-    if (!c || !Journal())
+    if (!c || !contexte.Journal)
         return false;
     {
         XiPositionGuard garde(c);
@@ -1515,42 +1528,42 @@ bool VerifierEtNoterGenants(const std::vector<uint32_t>& genants, uint32_t profo
                 return false;
             if (c->Etat == EtatCours::Impose && !(profondeur == 1 && !NePasDepositionnerCoursVerrouilles()))
                 return false;
-            if (CoursVerrouilleHorsPeriode(semaines) || Journal()->Chercher(g))
+            if (CoursVerrouilleHorsPeriode(contexte, semaines) || contexte.Journal->Chercher(g))
                 return false;
         }
     }
-    NoterListe(genants);
+    NoterListe(contexte, genants);
     return true;
 }
 
-bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uint32_t placeDonnee, const S& semainesDonnees,
-                         uint8_t periodeDonnee)
+bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> attente, uint32_t profondeur,
+                         uint32_t placeDonnee, const S& semainesDonnees, uint8_t periodeDonnee)
 {
     TCours* c = TableCoursCourante();
-    auto& jeu = JeuDeContraintesNormal();
-    TValeursPlaces* courantes = ValeursPlacesCourantes().get();
-    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
-    if (!c || !jeu || !courantes || !niveau || !Journal() || Interrompu())
+    auto& jeu = contexte.JeuNormal;
+    TValeursPlaces* courantes = contexte.Valeurs.get();
+    TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
+    if (!c || !jeu || !courantes || !niveau || !contexte.Journal || Interrompu(contexte))
         return false;
     // 1.
     const uint32_t cours = CoursCourant();
     XiPositionGuard garde(c);
     XiLireArticle(c, cours);
-    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
+    const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
     if (semaines.EstVide())
         return false;
     // 2.
-    TEtatRecherche& etat = EtatRecherche();
+    TEtatRecherche& etat = contexte.Recherche;
     if (niveau->Niveau() == profondeur)
         etat.ProfondeurAtteinte = true;
     if (profondeur > niveau->Niveau())
         return false;
     // 3.
-    const TNoteDeplacement* note = Journal()->Chercher(cours);
+    const TNoteDeplacement* note = contexte.Journal->Chercher(cours);
     const uint8_t etatAPoser = EtatAPoser(note);
     const uint8_t etatDepose = note && note->Etat == EtatCours::EnEchec ? EtatCours::EnEchec : EtatCours::NonPlace;
     const TypeDiagnostics ignores = TypeDiagnostics::DeMot(InfosBase().OptionsSolveur);
-    EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+    EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
     XiLireArticle(c, cours);
     const uint32_t np = NONPLACE();
     const uint32_t ppj = PlacesParJourResolutionEchecs();
@@ -1561,7 +1574,7 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
     TPeriodesCalendrier calendrier;
     calendrier.Charger(c->Calendrier);
     TCadreEnCours<TCadreResolutionEchecs> cadre;
-    cadre->Carte.emplace(ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
+    cadre->Carte.emplace(contexte, ppj, cours, semaines, uint32_t(std::max(InfosBase().NombreJours, 0)));
     TRecherchePlace& carte = *cadre->Carte;
     PreparerValeurs(cadre->ALaPlace, *courantes);
     // 4.
@@ -1595,19 +1608,19 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
         if (mot == 0)
             continue;
         for (uint32_t p = premiere; p <= derniere; ++p) {
-            if (profondeur == 2 && EtatResolution().PlacerEtAmenagerEnCours && suivi.AvancerJauge)
+            if (profondeur == 2 && contexte.Resolution.PlacerEtAmenagerEnCours && suivi.AvancerJauge)
                 suivi.AvancerJauge(chaqueSemaine ? 2 : 1);
-            if (Interrompu())
+            if (Interrompu(contexte))
                 return false;
             if (p % ppj + duree > ppj || carte.EstExclue(semainesPeriode, p / ppj, p % ppj))
                 continue;
             XiLireArticle(c, cours);
-            if (ChercherCoursGenants(*cadre, cours, p, periode, semainesPeriode, duree, limite, 0) ||
-                !VerifierEtNoterGenants(genants, profondeur, semaines))
+            if (ChercherCoursGenants(contexte, *cadre, cours, p, periode, semainesPeriode, duree, limite, 0) ||
+                !VerifierEtNoterGenants(contexte, genants, profondeur, semaines))
                 continue;
-            if (profondeur == 1 && EtatResolution().PlacerEtAmenagerEnCours && suivi.RemettreJauge)
+            if (profondeur == 1 && contexte.Resolution.PlacerEtAmenagerEnCours && suivi.RemettreJauge)
                 suivi.RemettreJauge(genants.empty() ? 120 : int32_t(2 * placesSemaine * genants.size()));
-            DeposerGenants(genants, semaines, false);
+            DeposerGenants(contexte, genants, semaines, false);
             XiLireArticle(c, cours);
             TValeursPlaces& valeurs = *cadre->ALaPlace;
             jeu->CalculerValeursALaPlace(semainesPeriode, p, false, ignores, valeurs);
@@ -1621,7 +1634,7 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
                     if (!choisies.EstVide())
                         prises = choisies;
                 }
-                if (Poser(etatAPoser, p, periode, prises)) {
+                if (Poser(contexte, etatAPoser, p, periode, prises)) {
                     std::vector<uint32_t> suite = attente;
                     suite.insert(suite.end(), genants.begin(), genants.end());
                     if (suite.empty())
@@ -1631,85 +1644,89 @@ bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uin
                     bool reussi = false;
                     if (XiLireArticle(c, suivant)) {
                         const uint32_t prochaine = genants.empty() ? profondeur : profondeur + 1;
-                        reussi = ChercherAmenagement(std::move(suite), prochaine, np, prises, PeriodeCours::SemaineAB);
+                        reussi = ChercherAmenagement(contexte, std::move(suite), prochaine, np, prises,
+                                                     PeriodeCours::SemaineAB);
                     }
                     XiLireArticle(c, cours);
                     if (reussi) {
-                        if (!(profondeur == 1 && EtatResolution().PlacerEtAmenagerEnCours)) {
-                            EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, false, semaines, ignores);
+                        if (!(profondeur == 1 && contexte.Resolution.PlacerEtAmenagerEnCours)) {
+                            EvaluerPlacesCoursCourant(contexte, ModeEvaluationCours::Normal, false, semaines, ignores);
                             XiLireArticle(c, cours);
                             if (c->MeilleurePlace < np && c->MeilleurePlace != c->Place)
-                                Poser(etatAPoser, c->MeilleurePlace, c->MeilleureSemaine, c->DomaineMeilleurePlace);
+                                Poser(contexte, etatAPoser, c->MeilleurePlace, c->MeilleureSemaine,
+                                      c->DomaineMeilleurePlace);
                         }
                         return true;
                     }
                 }
                 XiLireArticle(c, cours);
-                Deposer(etatDepose, semaines);
+                Deposer(contexte, etatDepose, semaines);
             }
-            DeposerGenants(genants, semaines, true);
-            RestaurerListe(genants);
+            DeposerGenants(contexte, genants, semaines, true);
+            RestaurerListe(contexte, genants);
             XiLireArticle(c, cours);
         }
     }
     return false;
 }
 
-bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const S& semainesDonnees)
+bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, uint8_t periode,
+                                  const S& semainesDonnees)
 {
     TCours* c = TableCoursCourante();
-    auto& jeu = JeuDeContraintesNormal();
-    TNiveauDeResolutionOptimisation* niveau = NiveauDeResolution();
+    auto& jeu = contexte.JeuNormal;
+    TNiveauDeResolutionOptimisation* niveau = contexte.Niveaux.get();
     if (!c || !jeu || !niveau || XiNumeroCourant(c) == 0)
         return false;
     const uint32_t cours = CoursCourant();
-    TEtatRecherche& etat = EtatRecherche();
+    TEtatRecherche& etat = contexte.Recherche;
     // 1, 3: whatever happens, the log closed, the calculation mode off, the level left.
     struct TFin {
         bool Journal;
         TJeuDeContraintesCours& Jeu;
         TNiveauDeResolutionOptimisation& Niveau;
+        TContextePlacement& Contexte;
         ~TFin()
         {
             TerminerJournalCoursDeplaces(Journal);
             Jeu.ModeCalcul(false);
-            EtatResolution().DeplacerCoursFixes = false;
-            LibererListeCardinaux(EtatResolution().CoursDeplaces);
-            RemettreFamillesModifiees();
-            LibererJournal();
+            Contexte.Resolution.DeplacerCoursFixes = false;
+            LibererListeCardinaux(Contexte.Resolution.CoursDeplaces);
+            RemettreFamillesModifiees(Contexte);
+            LibererJournal(Contexte);
             Niveau.Terminer();
         }
-    } fin{DebuterJournalCoursDeplaces(), *jeu, *niveau};
+    } fin{DebuterJournalCoursDeplaces(), *jeu, *niveau, contexte};
     XiPositionGuard garde(c);
     niveau->Commencer(6, true);
     etat.ProfondeurAtteinte = true;
     jeu->ModeCalcul(true);
-    EtatResolution().DeplacerCoursFixes = etat.DeplacerFixesPlacerAmenager;
+    contexte.Resolution.DeplacerCoursFixes = etat.DeplacerFixesPlacerAmenager;
     etat.FamillesModifiees.clear();
     TSuspensionRecalcul suspension;
     bool place_ = false;
     // 2.
-    while (!Interrompu() && niveau->Niveau() < 10 && etat.ProfondeurAtteinte && !place_) {
+    while (!Interrompu(contexte) && niveau->Niveau() < 10 && etat.ProfondeurAtteinte && !place_) {
         niveau->PasseSuivante();
         etat.ProfondeurAtteinte = false;
         if (const auto& suivi = CrochetsDuSuiviAmenagement().Niveau)
             suivi(niveau->Niveau());
-        TListeCardinaux& deplaces = EtatResolution().CoursDeplaces;
+        TListeCardinaux& deplaces = contexte.Resolution.CoursDeplaces;
         LibererListeCardinaux(deplaces);
         AjouterDansListeTrieeSansDoublon(cours, deplaces);
-        CreerJournal();
+        CreerJournal(contexte);
         XiLireArticle(c, cours);
-        NoterCoursCourant();
-        NoterFamilleCourante();
-        const S semaines = SemainesEffectivesCalcul(semainesDonnees, !EtatResolution().DeplacerCoursFixes);
-        Deposer(EtatCours::NonPlace, semaines);
-        place_ = ChercherAmenagement({}, 1, place, semaines, periode);
+        NoterCoursCourant(contexte);
+        NoterFamilleCourante(contexte);
+        const S semaines = SemainesEffectivesCalcul(semainesDonnees, !contexte.Resolution.DeplacerCoursFixes);
+        Deposer(contexte, EtatCours::NonPlace, semaines);
+        place_ = ChercherAmenagement(contexte, {}, 1, place, semaines, periode);
         XiLireArticle(c, cours);
         if (place_)
             MarquerBaseModifiee();
         else
-            RestaurerCoursCourant();
-        LibererJournal();
+            RestaurerCoursCourant(contexte);
+        LibererJournal(contexte);
     }
     return place_;
 }
@@ -1717,7 +1734,7 @@ bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const S& sema
 void InscrireResolutionEchecs()
 {
     VOK_UNITE_INSCRITE();
-    EtatRecherche() = TEtatRecherche{};
+    ContextePlacement().Recherche = TEtatRecherche{};
     CrochetsDuCalcul().ResoudreEchecs = [](int32_t passes) {
         const uint32_t cours = CoursCourant();
         return cours != 0 &&
@@ -1728,16 +1745,19 @@ void InscrireResolutionEchecs()
 
 // ---- What the optimiser by levels shares with the search --------------------------------------------
 
-bool PoserCoursCourant(uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
+bool PoserCoursCourant(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode, const S& semaines)
 {
-    return Poser(etat, place, periode, semaines);
+    return Poser(contexte, etat, place, periode, semaines);
 }
 
-void DeposerCoursCourant(uint8_t etat, const S& semaines) { Deposer(etat, semaines); }
-
-void DeposerCoursGenants(const std::vector<uint32_t>& genants, const S& semaines)
+void DeposerCoursCourant(TContextePlacement& contexte, uint8_t etat, const S& semaines)
 {
-    DeposerGenants(genants, semaines, true);
+    Deposer(contexte, etat, semaines);
+}
+
+void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants, const S& semaines)
+{
+    DeposerGenants(contexte, genants, semaines, true);
 }
 
 void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode)
@@ -1745,4 +1765,4 @@ void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint3
     DonnerArrangement(pere, arrangement, place, periode);
 }
 
-void SauvegarderBaseSiDue() { SauvegarderSiDue(); }
+void SauvegarderBaseSiDue(TContextePlacement& contexte) { SauvegarderSiDue(contexte); }

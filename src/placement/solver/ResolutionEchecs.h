@@ -27,12 +27,12 @@ constexpr uint8_t Echecs = 1, Optimisation = 2, EnNDeplacements = 3;
 }
 
 // The current course noted (nothing when it is already).
-void NoterCoursCourant();
+void NoterCoursCourant(TContextePlacement& contexte);
 // The current course put back as its note says, the note deleted; false without a note.
-bool RestaurerCoursCourant();
+bool RestaurerCoursCourant(TContextePlacement& contexte);
 // The same for each course of the list; the course table's position is kept.
-void NoterListe(const std::vector<uint32_t>& liste);
-void RestaurerListe(const std::vector<uint32_t>& liste);
+void NoterListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
+void RestaurerListe(TContextePlacement& contexte, const std::vector<uint32_t>& liste);
 
 // The failure passes over the failed courses of the calculation (the given one alone when not 0), at
 // most `maximumPasses` passes (0 for no maximum); true when every course handled was placed.
@@ -46,7 +46,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const TypeDomaineHebd
 
 // The recursive search: places the last course of the list (taken out and put back at its end). After
 // a success outside mode 3 and range mode the list also holds every course the chain moved.
-bool ChercherSolution(uint32_t profondeur, std::vector<uint32_t>& liste, bool modePlage,
+bool ChercherSolution(TContextePlacement& contexte, uint32_t profondeur, std::vector<uint32_t>& liste, bool modePlage,
                       std::vector<uint32_t>& coursBloques, uint32_t& nombreDeplacements, uint32_t& coursBloquant,
                       const TypeDomaineHebdomadaire& semaines);
 
@@ -57,7 +57,8 @@ bool ChercherPlaceEnNDeplacements(TContextePlacement& contexte, uint32_t cours, 
 // Place-and-arrange: the current course put at the place and period given (the places of the week for any
 // place), the courses in its way placed again elsewhere, level by level up to 10. A given place that a hard
 // unavailability, a closed period or the end of the day forbids gives no solution. True when placed.
-bool PlacerEtAmenagerCoursCourant(uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines);
+bool PlacerEtAmenagerCoursCourant(TContextePlacement& contexte, uint32_t place, uint8_t periode,
+                                  const TypeDomaineHebdomadaire& semaines);
 // What place-and-arrange shows in its window while it runs: the level searched (the gauge emptied), the
 // gauge reset to a maximum, then advanced. Each call is also when the window takes its stop button.
 struct CrochetsSuiviAmenagement {
@@ -72,16 +73,16 @@ VOK_CROCHETS(CrochetsSuiviAmenagement, Niveau, RemettreJauge, AvancerJauge);
 CrochetsSuiviAmenagement& CrochetsDuSuiviAmenagement();
 // The recursive search of place-and-arrange for the current course; the waiting list holds the courses
 // taken out and still to place again.
-bool ChercherAmenagement(std::vector<uint32_t> attente, uint32_t profondeur, uint32_t place,
-                         const TypeDomaineHebdomadaire& semaines, uint8_t periode);
+bool ChercherAmenagement(TContextePlacement& contexte, std::vector<uint32_t> attente, uint32_t profondeur,
+                         uint32_t place, const TypeDomaineHebdomadaire& semaines, uint8_t periode);
 // The courses in the way may all move (at most 4 at depth 1, 3 deeper; an imposed one only at depth 1 with
 // "Ne pas dépositionner les cours verrouillés" off; none locked for the weeks nor moved earlier in the
 // chain): they are then noted in the journal.
-bool VerifierEtNoterGenants(const std::vector<uint32_t>& genants, uint32_t profondeur,
+bool VerifierEtNoterGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants, uint32_t profondeur,
                             const TypeDomaineHebdomadaire& semaines);
 
 // The current course may not move for these weeks: moving it would move it in weeks outside them.
-bool CoursVerrouilleHorsPeriode(const TypeDomaineHebdomadaire& semaines);
+bool CoursVerrouilleHorsPeriode(TContextePlacement& contexte, const TypeDomaineHebdomadaire& semaines);
 
 // The threshold of the failure reasons that count as analysed: those written by the analysis or the
 // solver.
@@ -121,7 +122,7 @@ VOK_CROCHETS(CrochetsResolution, AfficherCompteurs, AfficherPasse, AfficherPasse
 CrochetsResolution& CrochetsDeLaResolution();
 // The run's changed families handed over (RemettreFamilles) and forgotten; never throws, since runs call it
 // on their way out.
-void RemettreFamillesModifiees() noexcept;
+void RemettreFamillesModifiees(TContextePlacement& contexte) noexcept;
 
 void InscrireResolutionEchecs();
 
@@ -129,15 +130,15 @@ void InscrireResolutionEchecs();
 
 // Room for the searches of the courses in the way (the overlap analyser, the lists of resources and of
 // rooms' occupants, the journal and the modified families) within the base's bounds, before a run.
-void PreparerRecherchesPlaces(const TBornesRecherche& bornes);
+void PreparerRecherchesPlaces(TContextePlacement& contexte, const TBornesRecherche& bornes);
 // The occupants of the place that must leave for the course to go there (family heads, sorted, in
 // `genants`); true when the place is given up: more than `limite`, or one may not move (imposed, locked
 // outside the weeks, failed in the pass or already moved), whose overlapping starts the map then excludes.
 // With `cousins`, the walk of the course's cousins is kept there for the next place of the same search.
-bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlace& carte, uint32_t cours,
-                                  uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines,
-                                  uint32_t duree, uint32_t limite, uint32_t engages,
-                                  TCousinsGardes* cousins = nullptr);
+bool ChercherCoursGenantsALaPlace(TContextePlacement& contexte, std::vector<uint32_t>& genants, TRecherchePlace& carte,
+                                  uint32_t cours, uint32_t place, uint8_t periode,
+                                  const TypeDomaineHebdomadaire& semaines, uint32_t duree, uint32_t limite,
+                                  uint32_t engages, TCousinsGardes* cousins = nullptr);
 // The accomplices of the place at level 1 (by place) or 2 (by day): the course, its hindering courses off,
 // is evaluated there in diagnostic mode with the violations of the place gathered; when it is forbidden
 // only by accomplice kinds, the combinations of the accomplices within the budget left are tried in their
@@ -145,17 +146,19 @@ bool ChercherCoursGenantsALaPlace(std::vector<uint32_t>& genants, TRecherchePlac
 // pass, already moved nor, by day, in `bloquesJour`) is noted in the journal, taken off, added to the moved
 // courses and merged into the hindering courses. A refused course excludes the place for its weeks. True
 // when a combination joined.
-bool AjouterComplices(std::vector<uint32_t>& genants, uint32_t cours, uint32_t place, uint8_t periode,
-                      const TypeDomaineHebdomadaire& semainesPeriode, const TypeDomaineHebdomadaire& semaines,
-                      uint32_t budget, uint8_t niveau, const std::vector<uint32_t>& bloquesJour,
-                      TypeDiagnostics ignores, TRecherchePlace& carte);
+bool AjouterComplices(TContextePlacement& contexte, std::vector<uint32_t>& genants, uint32_t cours, uint32_t place,
+                      uint8_t periode, const TypeDomaineHebdomadaire& semainesPeriode,
+                      const TypeDomaineHebdomadaire& semaines, uint32_t budget, uint8_t niveau,
+                      const std::vector<uint32_t>& bloquesJour, TypeDiagnostics ignores, TRecherchePlace& carte);
 // The current course put at the place (its family noted as changed); true when it stands there.
-bool PoserCoursCourant(uint8_t etat, uint32_t place, uint8_t periode, const TypeDomaineHebdomadaire& semaines);
+bool PoserCoursCourant(TContextePlacement& contexte, uint8_t etat, uint32_t place, uint8_t periode,
+                       const TypeDomaineHebdomadaire& semaines);
 // The current course taken off for the weeks, failed or unplaced.
-void DeposerCoursCourant(uint8_t etat, const TypeDomaineHebdomadaire& semaines);
+void DeposerCoursCourant(TContextePlacement& contexte, uint8_t etat, const TypeDomaineHebdomadaire& semaines);
 // The courses of the list still placed taken off for the weeks; the course table's position is kept.
-void DeposerCoursGenants(const std::vector<uint32_t>& genants, const TypeDomaineHebdomadaire& semaines);
+void DeposerCoursGenants(TContextePlacement& contexte, const std::vector<uint32_t>& genants,
+                         const TypeDomaineHebdomadaire& semaines);
 // A father with volatile sons takes this arrangement of its sons at the place.
 void DonnerArrangementPlace(uint32_t pere, const std::string& arrangement, uint32_t place, uint8_t periode);
 // A modified base with a name of its own saved when a save is due (SauvegardeDue, then cleared).
-void SauvegarderBaseSiDue();
+void SauvegarderBaseSiDue(TContextePlacement& contexte);

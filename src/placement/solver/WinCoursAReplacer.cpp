@@ -4,7 +4,6 @@
 #include "datafile/Xi.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
-#include "placement/solver/PlacementAutomatique.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/WinEvaluation.h"
 

@@ -1,7 +1,6 @@
 #include "placement/solver/WinOptim.h"
 
 #include "framework/base/DateUtils.h"
-#include "placement/solver/PlacementAutomatique.h"
 #include "settings/InfosBase.h"
 
 #include <memory>

@@ -283,7 +283,7 @@ void TFichePlacerEtAmenager::BtnLancerClick()
     } fin{GEnCours, FEnCours};
     GEnCours = this;
     ChercherCours(cours);
-    const bool place = PlacerEtAmenagerCoursCourant(FPlace, FPeriode, semaines);
+    const bool place = PlacerEtAmenagerCoursCourant(ContextePlacement(), FPlace, FPeriode, semaines);
     CoursPlaceParAmenagement() = place;
     EtatResolution().PlacerEtAmenagerEnCours = false;
     BtnLancer->setEnabled(!place);

@@ -269,7 +269,7 @@ TEST_F(OptimiseurNiveaux, SearchBoundWithoutExtendedSearch)
     CreerJournal();
     TCours* c = TableCoursCourante();
     ASSERT_TRUE(XiLireArticle(c, b));
-    SauverPlacementCours();
+    SauverPlacementCours(ContextePlacement());
     struct Cas {
         uint32_t Bloquant, Place, Borne;
     };

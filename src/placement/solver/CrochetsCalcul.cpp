@@ -1,0 +1,22 @@
+#include "placement/solver/CrochetsCalcul.h"
+
+#include "placement/moves/EtatCalcul.h"
+
+CrochetsCalcul& CrochetsDuCalcul()
+{
+    static CrochetsCalcul crochets;
+    return crochets;
+}
+
+uint64_t TicksCalcul()
+{
+    const auto& compteur = CrochetsDuCalcul().CompteurTicks;
+    return compteur ? compteur() : 0;
+}
+
+bool ResolutionEcoulee(const TEtatCalcul& calcul)
+{
+    const uint64_t debut = calcul.DebutPasseResoluteur;
+    const uint64_t maintenant = TicksCalcul();
+    return maintenant >= debut && maintenant - debut > 300000;
+}
