@@ -237,7 +237,7 @@ struct CrochetsListeClasses {
     VOK_PAR_INTERFACE(Selectionner, "lists/ui/WinAffClasse", "la liste des classes");
     // The family the current column context uses for classes (0 none).
     std::function<uint32_t()> FamilleDuContexte;
-    VOK_ATTEND(FamilleDuContexte, "lists/WinAffFamille", "les familles montrées par les listes");
+    VOK_PAR_INTERFACE(FamilleDuContexte, "lists/ui/FicChoixFamille", "le choix des familles");
     // The MEF of a class joined by ", " (codes or long labels); whether it has one.
     std::function<std::string(uint32_t classe, bool codes)> MefsClasse;
     VOK_ATTEND(MefsClasse, "forecast/WinMEF", "les MEF du prévisionnel");

@@ -167,7 +167,7 @@ struct CrochetsListeProfesseurs {
     VOK_ATTEND(NomProfesseurGEP, "exchange/gep/ui/", "les correspondances GEP");
     // The family the current column context uses for teachers (0 none).
     std::function<uint32_t()> FamilleDuContexte;
-    VOK_ATTEND(FamilleDuContexte, "lists/WinAffFamille", "les familles montrées par les listes");
+    VOK_PAR_INTERFACE(FamilleDuContexte, "lists/ui/FicChoixFamille", "le choix des familles");
     // The publication value of the teacher.
     std::function<int32_t(uint32_t professeur)> ValeurPublication;
     VOK_ATTEND(ValeurPublication, "publication/", "la publication");

@@ -1,7 +1,9 @@
 #include "lists/ui/FicChoixFamille.h"
 
+#include "lists/WinAffClasse.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffFamille.h"
+#include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 
 #include "controls/ApplicationTarvesk.h"
@@ -323,6 +325,9 @@ void InscrireFenetreFamilles(std::function<void(uint8_t sorte)>& choisirFamille,
     VOK_UNITE_INSCRITE();
     GFamilleAffichee = std::move(familleAffichee);
     choisirFamille = [](uint8_t sorte) { ChoisirFamilleSelection(sorte, RessourcesSelectionnees()); };
+    // The teacher and class lists' family columns: the family shown in the current context.
+    CrochetsDeLaListeProfesseurs().FamilleDuContexte = [] { return FamilleAfficheeColonne(ContexteCourantColonnes(), 2); };
+    CrochetsDeLaListeClasses().FamilleDuContexte = [] { return FamilleAfficheeColonne(ContexteCourantColonnes(), 3); };
     // The student lists' family column: the sub-family of the current student in the family shown.
     CrochetsDeLaListeEleves().SousFamilleEleveCourant = [] {
         void* e = cadre::Handle(TableEleve);

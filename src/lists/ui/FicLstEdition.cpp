@@ -762,6 +762,10 @@ void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<voi
     choix.ChoisirFormation = [ici](uint32_t& mef) { return ChoisirFormation(ici(), mef); };
     choix.ChoisirRegime = [ici] { return ChoisirRegime(ici()); };
     choix.ChoisirRegimeSortie = [ici] { return ChoisirRegimeSortie(ici()); };
+    CrochetsDeLaFicheSelection().EditerListeNomenclature = [](QPoint position, uint8_t type) {
+        EditerListeNomenclature(position, std::string(), PreparerListeEditionParDefaut, true,
+                                static_cast<TypeListeEdition>(type));
+    };
     affecterAHE = [] {
         std::string nom;
         const std::vector<uint32_t> profs = ProfesseursConcernes(nom);

@@ -1,5 +1,5 @@
 #include "lists/ui/FicSelec.h"
-#include "lists/ui/FicLstEdition.h"
+#include "lists/NomenclaturesEditables.h"
 
 #include "lists/ChoixRessourcesCours.h"
 
@@ -833,7 +833,8 @@ void TFicheSelection::NouveauDansListeEdition()
     // Out of the way while the list is edited: its taking the focus is no cancel.
     FEnBoucle = false;
     hide();
-    EditerListeNomenclature(geometry().topLeft(), std::string(), PreparerListeEditionParDefaut, true, type);
+    if (const auto& editer = CrochetsDeLaFicheSelection().EditerListeNomenclature)
+        editer(geometry().topLeft(), static_cast<uint8_t>(type));
     FEnBoucle = enBoucle;
     // The table's count, plus the none row for the kinds whose placeholder is not a record of theirs.
     const bool plusUn = FSousType <= 14 || FSousType == 17;

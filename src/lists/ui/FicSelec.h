@@ -220,8 +220,10 @@ struct CrochetsFicheSelection {
     // brings the choice back once it closes.
     std::function<bool()> FichePartiesEnCreation;
     VOK_ATTEND(FichePartiesEnCreation, "lists/ui/FicAffParties", "la fenêtre des parties de classe");
+    // The New button of the reference-list kinds: that list edited (a `TypeListeEdition`) where the window stands.
+    std::function<void(QPoint position, uint8_t type)> EditerListeNomenclature;
 };
-VOK_CROCHETS(CrochetsFicheSelection, LireContexte, FichePartiesEnCreation);
+VOK_CROCHETS(CrochetsFicheSelection, LireContexte, FichePartiesEnCreation, EditerListeNomenclature);
 CrochetsFicheSelection& CrochetsDeLaFicheSelection();
 
 // The resident window: created with the resident forms at start (or on first use), freed with the
