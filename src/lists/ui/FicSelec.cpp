@@ -1485,6 +1485,15 @@ void TFicheSelection::DimensionnerFenetreSelection(bool recalculerHauteur)
     const uint8_t t = TypeSelection();
     const OptionsTypeSelection& o = TableOptionsSelection()[t];
     DisposerPanneaux();
+    // The height first: the list's needed width counts its vertical strip, which the rows decide.
+    const int32_t dessus = HauteurPanneauxDessus();
+    const int32_t dessous = HauteurPanneauxDessous();
+    if (recalculerHauteur) {
+        const int32_t ligne = ListeSelection->Liste()->DefaultRowHeight();
+        const int32_t voulue = std::max(9 * ligne + 9, ListeSelection->HauteurNecessaire()) + dessus + dessous +
+                               fic_selec::HauteurBoutons + 4;
+        SetClientHeight(HauteurClientSelection(voulue, FPosition.y(), GeometrieEcran().height()));
+    }
     // The width: what the list needs, at least what the panels shown need, at least the buttons.
     const int32_t necessaire = ListeSelection->LargeurNecessaire();
     int32_t largeur = necessaire;
@@ -1507,21 +1516,19 @@ void TFicheSelection::DimensionnerFenetreSelection(bool recalculerHauteur)
     }
     largeur = std::max(largeur, base);
     if (largeur != necessaire && ListeSelection->ColCount() > 0) {
-        const int32_t colonne = ListeSelection->ColCount() == 1 || CheckBoxMef->isHidden() ? 0 : 1;
-        ListeSelection->AffecterLargeurColonne(
-            colonne, std::max(10, ListeSelection->LargeurColonne(colonne) + largeur - necessaire));
+        // The column shown first (second with the MEF box), by its place on screen: a list of defined columns
+        // numbers them from 1 and would take no column 0.
+        const int32_t place = ListeSelection->ColCount() == 1 || CheckBoxMef->isHidden() ? 0 : 1;
+        TVokStringList& liste = *ListeSelection->Liste();
+        const int32_t nouvelle = std::max(10, liste.LargeurColonneGrille(place) + largeur - necessaire);
+        if (const int32_t numero = liste.ColonneVisible(place + 1); numero > 0)
+            liste.AffecterLargeurColonne(numero, nouvelle);
+        else
+            liste.AffecterLargeurColonneGrille(place, nouvelle);
     }
     SetClientWidth(largeur);
     ListeSelection->resize(largeur, ListeSelection->height());
     DisposerPanneaux();
-    const int32_t dessus = HauteurPanneauxDessus();
-    const int32_t dessous = HauteurPanneauxDessous();
-    if (recalculerHauteur) {
-        const int32_t ligne = ListeSelection->Liste()->DefaultRowHeight();
-        const int32_t voulue = std::max(9 * ligne + 9, ListeSelection->HauteurNecessaire()) + dessus + dessous +
-                               fic_selec::HauteurBoutons + 4;
-        SetClientHeight(HauteurClientSelection(voulue, FPosition.y(), GeometrieEcran().height()));
-    }
     const int32_t hauteur = ClientHeight();
     const int32_t hauteurListe = std::max(0, hauteur - fic_selec::HauteurBoutons - dessus - dessous - 4);
     // Above the list, from the top: STS-Web or modalities, extraction, matching, constraints and details.

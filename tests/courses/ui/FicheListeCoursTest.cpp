@@ -757,4 +757,56 @@ TEST_F(FicheListeCoursTest, TheModalityWithoutACodeReadsNoneInTheChooser)
     EXPECT_NEAR(largeur(atelier), largeurAT, 4);
 }
 
+// The modality chooser asks for a code column of 70 pixels and a label column of 120: the window is as wide as
+// both need, the label column keeps its width and ends inside the list, so no horizontal scroll hides it.
+// Columns narrower than the buttons: only the code column takes what the buttons add, and the columns still
+// fill the list.
+TEST_F(FicheListeCoursTest, TheModalityChooserShowsBothColumnsWithinTheWindow)
+{
+    Installer(CrochetsDesCommandesCours().Choisir, choisirReel);
+    ASSERT_TRUE(CreerModalite(0, "AT", "Atelier"));
+    ASSERT_TRUE(CreerModalite(0, "TP", "Travaux pratiques"));
+    TDemandeChoixCours demande;
+    demande.Titre = "Modalités";
+    demande.Modalites = true;
+    demande.TexteAnnuler = TraduireCle("WinAffCoursAnnuler");
+    const struct {
+        int32_t Code, Libelle;
+        bool CoEnseignement;
+        bool Elargie;
+    } cas[] = {{70, 120, true, false}, {70, 120, false, false}, {20, 30, true, true}, {70, 120, true, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Code << " " << c.Libelle << " " << c.CoEnseignement);
+        demande.Colonnes = {{"1", c.Code}, {"2", c.Libelle}};
+        demande.AvecCoEnseignement = c.CoEnseignement;
+        int32_t code = 0, libelle = 0, liste = 0, client = 0, necessaire = 0, total = 0, visible = 0;
+        QRect cellule;
+        PendantLeChoix([&](TFicheSelection& f) {
+            TQxSkinListe& l = *f.ListeSelection;
+            ASSERT_EQ(l.ColCount(), 2);
+            code = l.LargeurColonneGrille(0);
+            libelle = l.LargeurColonneGrille(1);
+            liste = l.width();
+            client = f.ClientWidth();
+            necessaire = l.LargeurNecessaire();
+            total = l.LargeurTotale();
+            visible = l.LargeurVisible();
+            cellule = l.Liste()->RectangleCellule(1, l.Liste()->FixedRows());
+            f.Annuler();
+        });
+        TReponseChoixCours reponse;
+        EXPECT_FALSE(CrochetsDesCommandesCours().Choisir(demande, reponse));
+        EXPECT_EQ(libelle, c.Libelle) << "the label column keeps the width asked";
+        if (c.Elargie)
+            EXPECT_GT(code, c.Code) << "the code column takes the buttons' width";
+        else
+            EXPECT_EQ(code, c.Code);
+        EXPECT_EQ(liste, client) << "the list spans the window";
+        EXPECT_EQ(necessaire, liste) << "the columns fill the list, no more";
+        EXPECT_LE(total, visible) << "nothing to scroll sideways";
+        EXPECT_FALSE(cellule.isEmpty());
+        EXPECT_LE(cellule.right(), visible) << "the label column ends inside the list";
+    }
+}
+
 } // namespace test_fiche_liste_cours
