@@ -10,8 +10,8 @@
 
 bool GrilleAUnSeulVolet()
 {
-    const TFicheAffGrilleZoom* f = FicheAffGrilleZoom();
-    return f == nullptr || f->NombreVolets() <= 1;
+    // The pane count is the window's kept zoom choice.
+    return FicheAffGrilleZoom() == nullptr || IndiceZoom <= 0;
 }
 
 void LegenderOngletCoursNonPlaces(QTabWidget& page, int32_t onglet, int32_t nombre)
