@@ -5,6 +5,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/PanneauCoursNonPlaces.h"
 
 #include "controls/FormAffichageVOK.h"
 #include "controls/QxSkinListe.h"
@@ -250,13 +251,6 @@ bool GrilleAbsenceClasse()
 {
     const auto& f = CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee;
     return f && f();
-}
-
-// The grid window shows one pane (its zoom choice 0).
-bool GrilleUnPanneau()
-{
-    TFicheAffGrilleZoom* f = FicheAffGrilleZoom();
-    return f == nullptr || f->ChoixZoom() == nullptr || f->ChoixZoom()->currentIndex() <= 0;
 }
 
 } // namespace fic_liste_groupe
@@ -689,13 +683,7 @@ void TFicheListeGroupes::LegendeOngletsCoursNonPlaces(int32_t nombre)
     const int32_t onglet = FPage->indexOf(FTabCoursNonPlaces);
     if (onglet < 0 || !FPage->isTabVisible(onglet))
         return;
-    if (nombre > 0) {
-        FPage->setTabText(onglet, TexteTraduit("FicCrsNPCoursNonPlaces") + QStringLiteral(" ") + QString::number(nombre));
-        FPage->setTabEnabled(onglet, true);
-    } else {
-        FPage->setTabText(onglet, TexteTraduit("FicCrsNPAucunCoursNonPlaces"));
-        FPage->setTabEnabled(onglet, false);
-    }
+    LegenderOngletCoursNonPlaces(*FPage, onglet, nombre);
     if (FPage->BoutonDeploiement != nullptr)
         FPage->BoutonDeploiement->setEnabled(FPage->currentWidget() != nullptr && FPage->currentWidget()->isEnabled());
 }
@@ -717,7 +705,7 @@ void TFicheListeGroupes::PanelFenetreGroupesPreResize()
     const bool selection = FListe->NombreLignesSelectionnees() > 0;
     if (GrilleZoomAffichee()) {
         const bool eleves = ElevesAffichables();
-        const bool cours = FCoursNonPlaces && flg::GrilleUnPanneau();
+        const bool cours = FCoursNonPlaces && GrilleAUnSeulVolet();
         FPage->setTabVisible(ongletEleve, eleves);
         FPage->setTabVisible(ongletCours, cours);
         visible = eleves || cours;

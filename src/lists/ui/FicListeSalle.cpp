@@ -4,6 +4,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/PanneauCoursNonPlaces.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/FormAffichageVOK.h"
@@ -315,6 +316,8 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FListe->setObjectName(QStringLiteral("ListeSalles"));
     FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreSalles"));
+    FPanneauCoursNonPlaces =
+        std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, CoursNonPlacesDeploye(), [this] { Disposer(); });
 
     FListe->SetNombreTris(1);
     FListe->SetAvecBoutonCle(true);
@@ -389,6 +392,14 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
 }
 
 TFicheListeSalles::~TFicheListeSalles() = default;
+
+TQxSkinPanel* TFicheListeSalles::PanelCoursNonPlace() const { return FPanneauCoursNonPlaces->Panel(); }
+
+bool& TFicheListeSalles::CoursNonPlacesDeploye()
+{
+    static bool deploye = true;
+    return deploye;
+}
 
 bool TFicheListeSalles::ListeSallesSurRequeteEdition() const { return !cadre::ModeConsultation(); }
 
@@ -520,14 +531,14 @@ void TFicheListeSalles::Disposer()
     if (FPanelListe->parentWidget() == FPanelFenetre)
         FPanelListe->setGeometry(0, haut, FPanelFenetre->width(), std::max(0, FPanelFenetre->height() - haut));
     const int32_t b = FPanelListe->BorderWidth();
-    // The unplaced-courses panel waits for its form; the list fills the panel.
-    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b),
-                        std::max(0, FPanelListe->height() - 2 * b - 4));
+    FPanneauCoursNonPlaces->Disposer(*FListe, b, b, FPanelListe->width() - 2 * b, FPanelListe->height() - 2 * b - 4);
 }
 
 void TFicheListeSalles::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FCoursNonPlaces = (drapeaux & 8) != 0;
+    if (FCoursNonPlaces)
+        FPanneauCoursNonPlaces->Attacher();
     FPanelFenetre->hide();
     const uint8_t contexte = ContexteColonnes();
     FListe->SetEnabled(true);
@@ -593,6 +604,8 @@ void TFicheListeSalles::Vider()
         return;
     LibererContenuListeSalles(ContenuListeSalles);
     FPanelFenetre->hide();
+    FPanneauCoursNonPlaces->Detacher();
+    FCoursNonPlaces = false;
     FPanelFenetre->setParent(this);
 }
 

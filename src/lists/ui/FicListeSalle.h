@@ -18,6 +18,7 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 class TQxbsSkinButton;
 class TFormSalleExtraite;
+class TPanneauCoursNonPlaces;
 
 // The base of the room lists over the one room content.
 class TCustomFicheListeSalles : public TCustomFicheListe {
@@ -50,6 +51,9 @@ public:
     TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
     TQxSkinPanel* PanelListe() const { return FPanelListe; }
     bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
+    TQxSkinPanel* PanelCoursNonPlace() const;
+    // The expanded state of the unplaced-courses popup, kept from one window to the next.
+    static bool& CoursNonPlacesDeploye();
 
     // Handlers reached by the tests.
     bool ListeSallesSurRequeteEdition() const;
@@ -67,6 +71,7 @@ protected:
     TQxSkinPanelTitre* FPanelTitre = nullptr;
     TQxSkinListe* FListe = nullptr;
     bool FCoursNonPlaces = false;
+    std::unique_ptr<TPanneauCoursNonPlaces> FPanneauCoursNonPlaces;
 };
 
 // The list of the extracted-rooms window: no creation row, no deletion, not editable.

@@ -5,11 +5,11 @@
 #include "lists/WinTri.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/MenusTitresListes.h"
+#include "lists/ui/PanneauCoursNonPlaces.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
-#include "controls/QxbsSkinTabs.h"
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
@@ -23,7 +23,6 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "model/records/ParcoursRessources.h"
-#include "placement/ui/FicCrsNP.h"
 #include "settings/GenresFamilles.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
@@ -143,19 +142,8 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreProfesseurs"));
     FListe = new TQxSkinListe(FPanelListe);
     FListe->setObjectName(QStringLiteral("ListeProfesseurs"));
-    FPanelCoursNonPlace = new TQxSkinPanel(FPanelListe);
-    FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
-    FPageCoursNonPlaces = new TQxbsSkinPageControlPopup(FPanelCoursNonPlace);
-    FPageCoursNonPlaces->SetQxMode(true);
-    FPageCoursNonPlaces->SetQxRayonCourbure(7);
-    FTabCoursNonPlaces = new TQxbsSkinTabSheet();
-    FPageCoursNonPlaces->AjouterPage(FTabCoursNonPlaces, TexteTraduit("FicCrsNPCoursNonPlaces"));
-    FPageCoursNonPlaces->ApresChargement();
-    FPageCoursNonPlaces->SurDeploiement = [this](QObject*) {
-        flp::CoursNonPlacesDeploye = FPageCoursNonPlaces->Deploye;
-        PanelListeProfesseursPreResize();
-    };
-    FPanelCoursNonPlace->hide();
+    FCoursNonPlaces = std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, flp::CoursNonPlacesDeploye,
+                                                               [this] { PanelListeProfesseursPreResize(); });
 
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -218,11 +206,9 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
     FPanelFenetre->hide();
 }
 
-TFicheListeProfesseurs::~TFicheListeProfesseurs()
-{
-    if (FAvecCoursNonPlaces)
-        DetacherCoursNonPlaces();
-}
+TFicheListeProfesseurs::~TFicheListeProfesseurs() = default;
+
+TQxSkinPanel* TFicheListeProfesseurs::PanelCoursNonPlace() const { return FCoursNonPlaces->Panel(); }
 
 // ---- Columns
 
@@ -364,32 +350,7 @@ void TFicheListeProfesseurs::PanelListeProfesseursPreResize()
     const int32_t b = FPanelListe->BorderWidth();
     const int32_t largeur = std::max(0, FPanelListe->width() - 2 * b);
     const int32_t hauteur = std::max(0, FPanelListe->height() - 2 * b);
-    TFicheAffGrilleZoom* grille = FicheAffGrilleZoom();
-    const bool plusieursVolets = grille != nullptr && IndiceZoom > 0;
-    TFicheCrsNonPlaces* crs = FicheCoursNonPlaces();
-    if (!FAvecCoursNonPlaces || plusieursVolets || crs == nullptr) {
-        FPanelCoursNonPlace->hide();
-        FListe->setGeometry(b, b, largeur, std::max(0, hauteur - b));
-        return;
-    }
-    const bool cours = crs->ResteCoursAPlacer() || !crs->CoursListes.empty();
-    FPageCoursNonPlaces->setEnabled(cours);
-    if (cours) {
-        FPageCoursNonPlaces->Deployer(flp::CoursNonPlacesDeploye);
-        FPageCoursNonPlaces->setTabText(0, QStringLiteral("%1 (%2)")
-                                               .arg(TexteTraduit("FicCrsNPCoursNonPlaces"))
-                                               .arg(crs->CoursListes.size()));
-    } else {
-        FPageCoursNonPlaces->Deployer(false);
-        FPageCoursNonPlaces->setTabText(0, TexteTraduit("FicCrsNPAucunCoursNonPlaces"));
-    }
-    const int32_t popup = FPageCoursNonPlaces->Deploye ? FPageCoursNonPlaces->HauteurNecessaire()
-                                                       : FPageCoursNonPlaces->HauteurRepliee();
-    const int32_t hauteurListe = std::max(0, hauteur - popup - 20);
-    FListe->setGeometry(b, b, largeur, hauteurListe);
-    FPanelCoursNonPlace->setGeometry(b, b + hauteurListe, largeur, popup + 20);
-    FPageCoursNonPlaces->setGeometry(2, 10, std::max(0, largeur - 4), popup + 10);
-    FPanelCoursNonPlace->show();
+    FCoursNonPlaces->Disposer(*FListe, b, b, largeur, hauteur - b);
 }
 
 // ---- Life in a display
@@ -397,12 +358,8 @@ void TFicheListeProfesseurs::PanelListeProfesseursPreResize()
 void TFicheListeProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FAvecCoursNonPlaces = (drapeaux & 8u) != 0;
-    if (FAvecCoursNonPlaces) {
-        AttacherCoursNonPlaces(FTabCoursNonPlaces);
-        if (TFicheCrsNonPlaces* crs = FicheCoursNonPlaces())
-            crs->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelListeProfesseursPreResize(); };
-        FPageCoursNonPlaces->Deployer(flp::CoursNonPlacesDeploye);
-    }
+    if (FAvecCoursNonPlaces)
+        FCoursNonPlaces->Attacher();
     FPanelFenetre->hide();
     const uint8_t contexte = ContexteColonnes();
     // Teachers are edited in the forecast and the timetable data only.
@@ -445,11 +402,8 @@ void TFicheListeProfesseurs::Vider()
         return;
     LibererContenuListeProfesseurs(ContenuListeProfesseurs);
     FPanelFenetre->hide();
-    if (FAvecCoursNonPlaces) {
-        DetacherCoursNonPlaces();
-        FAvecCoursNonPlaces = false;
-        FPanelCoursNonPlace->hide();
-    }
+    FCoursNonPlaces->Detacher();
+    FAvecCoursNonPlaces = false;
     FPanelFenetre->setParent(this);
 }
 

@@ -12,8 +12,7 @@
 #include <string>
 
 class GardePointeursProfesseurs;
-class TQxbsSkinPageControlPopup;
-class TQxbsSkinTabSheet;
+class TPanneauCoursNonPlaces;
 class TQxSkinListe;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
@@ -32,7 +31,7 @@ public:
     void Vider() override;
 
     TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
-    TQxSkinPanel* PanelCoursNonPlace() const { return FPanelCoursNonPlace; }
+    TQxSkinPanel* PanelCoursNonPlace() const;
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     bool AvecCoursNonPlaces() const { return FAvecCoursNonPlaces; }
     // The hint given to a column at declaration.
@@ -56,14 +55,12 @@ private:
     TQxSkinPanel* FPanelFenetre = nullptr;
     TQxSkinPanel* FPanelListe = nullptr;
     TQxSkinPanelTitre* FPanelTitre = nullptr;
-    TQxSkinPanel* FPanelCoursNonPlace = nullptr;
-    TQxbsSkinPageControlPopup* FPageCoursNonPlaces = nullptr;
-    TQxbsSkinTabSheet* FTabCoursNonPlaces = nullptr;
     TQxSkinListe* FListe = nullptr;
     // While the columns are applied: the list's own moves of its sort cursor are not sorts.
     bool FApplicationColonnes = false;
     bool FAvecCoursNonPlaces = false;
     std::unique_ptr<GardePointeursProfesseurs> FGardePointeurs;
+    std::unique_ptr<TPanneauCoursNonPlaces> FCoursNonPlaces;
 };
 
 // The statistics mode of the teacher lists switched: the column rules applied again, the current genre's

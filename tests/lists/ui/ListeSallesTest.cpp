@@ -5,12 +5,16 @@
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxbsSkinTabs.h"
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "grid/FicheAffGrilleZoom.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
+#include "placement/ui/FicCrsNP.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
@@ -57,11 +61,17 @@ protected:
         ReinitialiserTris();
         TablesDeTest::TearDown();
     }
-    void Ouvrir()
+    void Ouvrir(uint16_t drapeaux = 0)
     {
         fiche = std::make_shared<TFicheListeSalles>();
         InfosGenre(6).Affichage = fiche;
-        fiche->Integrer(&hote, 0);
+        fiche->Integrer(&hote, drapeaux);
+    }
+    // The list window laid in a display's rectangle.
+    void Disposer()
+    {
+        TRectangleAffichage r{0, 0, 600, 400};
+        fiche->DimensionnerColonnes(TypeTailleAffichage{}, r);
     }
 
     std::vector<uint32_t> salles; // A, B, G1 (2 rooms) holding S1
@@ -85,6 +95,61 @@ TEST_F(ListeSallesTest, ExpandButtonShowsTheRoomsOfTheGroups)
     EXPECT_EQ(NombreLignesSalles(ContenuListeSalles), 3u);
     const QImage image = Capturer(*fiche->PanelFenetre(), QStringLiteral("liste-salles"));
     EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(ListeSallesTest, UnplacedCoursesPanelUnderTheListOnlyWithOneGridPane)
+{
+    Installer(IndiceZoom, 0);
+    TFicheAffGrilleZoom grille;
+    Installer(TFicheListeSalles::CoursNonPlacesDeploye(), true);
+    // The room display is the current one, as the shell answers.
+    Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t{6}; });
+    // Without the display's flag: no panel.
+    Ouvrir();
+    Disposer();
+    EXPECT_TRUE(fiche->PanelCoursNonPlace()->isHidden());
+    fiche->Vider();
+
+    Ouvrir(8);
+    ASSERT_TRUE(CoursNonPlacesAttache());
+    Disposer();
+    QWidget* panneau = fiche->PanelCoursNonPlace();
+    auto* page = panneau->findChild<TQxbsSkinPageControlPopup*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(panneau->isHidden());
+    EXPECT_LE(fiche->Liste()->geometry().bottom(), panneau->geometry().top());
+    // No unplaced course: the popup is disabled and folded, the user's kept state untouched.
+    EXPECT_FALSE(page->isEnabled());
+    EXPECT_FALSE(page->Deploye);
+    EXPECT_TRUE(TFicheListeSalles::CoursNonPlacesDeploye());
+    EXPECT_EQ(page->tabText(0).toStdString(), "Aucun cours non placé");
+    // The form refilled with a course: enabled, expanded as kept, the count in the caption.
+    TFicheCrsNonPlaces* crs = FicheCoursNonPlaces();
+    ASSERT_NE(crs, nullptr);
+    ASSERT_TRUE(crs->ApresRemplissage);
+    crs->CoursListes = {1};
+    crs->ApresRemplissage(*crs);
+    EXPECT_TRUE(page->isEnabled());
+    EXPECT_TRUE(page->Deploye);
+    EXPECT_EQ(page->tabText(0).toStdString(), "Cours non placés 1");
+    crs->CoursListes.clear();
+
+    // Several grid panes: hidden, the list takes the whole panel; one pane again: back.
+    const int32_t hauteurAvecPanneau = fiche->Liste()->height();
+    for (int32_t volets : {1, 2, 3}) {
+        IndiceZoom = volets;
+        Disposer();
+        EXPECT_TRUE(panneau->isHidden()) << volets;
+        EXPECT_GT(fiche->Liste()->height(), hauteurAvecPanneau) << volets;
+    }
+    IndiceZoom = 0;
+    Disposer();
+    EXPECT_FALSE(panneau->isHidden());
+
+    // Leaving the display gives the form back.
+    fiche->Vider();
+    EXPECT_FALSE(CoursNonPlacesAttache());
+    EXPECT_TRUE(panneau->isHidden());
 }
 
 TEST_F(ListeSallesTest, ConsultationRefusesEntriesAndDeletion)
