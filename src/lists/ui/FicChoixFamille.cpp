@@ -5,6 +5,8 @@
 #include "lists/WinAffFamille.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
+#include "lists/ui/WinAffMatiere.h"
+#include "lists/ui/WinAffProfesseur.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinListe.h"
@@ -87,6 +89,16 @@ std::vector<uint32_t> RessourcesSelectionnees()
     }
     LibererListeCardinaux(liste);
     return ressources;
+}
+
+// The name of a family; empty for none.
+std::string NomDeFamille(uint32_t famille)
+{
+    void* f = cadre::Handle(TableFamille);
+    if (famille == 0 || f == nullptr)
+        return {};
+    XiPositionGuard garde(f);
+    return XiLireArticle(f, famille) ? NomFamilleCourante() : std::string();
 }
 
 } // namespace fic_choix_famille
@@ -325,6 +337,16 @@ void InscrireFenetreFamilles(std::function<void(uint8_t sorte)>& choisirFamille,
     VOK_UNITE_INSCRITE();
     GFamilleAffichee = std::move(familleAffichee);
     choisirFamille = [](uint8_t sorte) { ChoisirFamilleSelection(sorte, RessourcesSelectionnees()); };
+    // The family columns' titles and the subjects' sub-family: the family shown in the current context.
+    CrochetsDuDessinProfesseurs().TitreFamille = [] {
+        return NomDeFamille(FamilleAfficheeColonne(ContexteCourantColonnes(), 2));
+    };
+    CrochetsDeLaListeMatieresUI().TitreFamilleMatieres = [] {
+        return NomDeFamille(FamilleAfficheeColonne(ContexteCourantColonnes(), 1));
+    };
+    CrochetsDeLaListeMatieresUI().SousFamilleMatiere = [](uint32_t matiere) {
+        return NomSousFamilleDeRessource(FamilleAfficheeColonne(ContexteCourantColonnes(), 1), matiere);
+    };
     // The teacher and class lists' family columns: the family shown in the current context.
     CrochetsDeLaListeProfesseurs().FamilleDuContexte = [] { return FamilleAfficheeColonne(ContexteCourantColonnes(), 2); };
     CrochetsDeLaListeClasses().FamilleDuContexte = [] { return FamilleAfficheeColonne(ContexteCourantColonnes(), 3); };

@@ -77,9 +77,7 @@ struct CrochetsListeMatieresUI {
     // The name of the sub-family of a subject in the family of the current context, and that family's
     // kind name.
     std::function<std::string(uint32_t matiere)> SousFamilleMatiere;
-    VOK_ATTEND(SousFamilleMatiere, "lists/ui/FicChoixFamille", "le choix des familles");
     std::function<std::string()> TitreFamilleMatieres;
-    VOK_ATTEND(TitreFamilleMatieres, "lists/ui/FicChoixFamille", "le choix des familles");
 };
 VOK_CROCHETS(CrochetsListeMatieresUI, ChoisirCouleur, SousFamilleMatiere, TitreFamilleMatieres);
 CrochetsListeMatieresUI& CrochetsDeLaListeMatieresUI();

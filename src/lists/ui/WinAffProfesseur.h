@@ -70,7 +70,6 @@ struct CrochetsDessinProfesseurs {
     VOK_ATTEND(NomSessionConseils, "councils/", "les conseils de classe");
     // The family title of the teacher family column.
     std::function<std::string()> TitreFamille;
-    VOK_ATTEND(TitreFamille, "lists/ui/FicChoixFamille", "le choix des familles");
 };
 VOK_CROCHETS(CrochetsDessinProfesseurs, NomSessionConseils, TitreFamille);
 CrochetsDessinProfesseurs& CrochetsDuDessinProfesseurs();
