@@ -128,7 +128,9 @@ TEST(ApplicationTarvesk, AnIdleEventThatPostsDoesNotKeepTheLoopBusy)
     }
     EXPECT_GE(reveils, 5);
     EXPECT_GE(trace.Inactivites(), 2) << "l'inactivité revient après chaque message";
-    EXPECT_LE(trace.Inactivites(), reveils + 1);
+    // One more than the timer's wakes for the start, and one for a wake of the platform's own on a loaded
+    // machine: a loop that woke itself would count thousands.
+    EXPECT_LE(trace.Inactivites(), reveils + 2);
     EXPECT_EQ(trace.Evenements(), trace.Inactivites()) << "ce qu'elle poste est traité";
     EXPECT_LE(tours, 4 * (reveils + 1));
 }
