@@ -71,13 +71,10 @@ bool ChoisirDansLaSelection(const TDemandeChoixCours& demande, TReponseChoixCour
 {
     reponse = TReponseChoixCours{};
     reponse.EtatCoEnseignement = demande.EtatCoEnseignement;
-    TFicheSelection* fiche = FicheSelection();
+    TFicheSelection* fiche = FicheSelectionPourChoixCours();
     if (fiche == nullptr)
         return false;
     TFicheSelection& f = *fiche;
-    if (f.isVisible())
-        f.Annuler();
-    f.Contexte = {};
     auto textes = std::make_shared<TTextesChoix>();
     std::vector<uint32_t> modalites;
     // The modality chooser's co-teaching box, shown with the selection's state (greyed when mixed) and put

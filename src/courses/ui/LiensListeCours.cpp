@@ -71,15 +71,23 @@ QRect RectangleDesChoixCours()
     return ecran != nullptr ? ecran->availableGeometry() : QRect();
 }
 
-bool ChoisirPeriodesDansLaSelection(TChoixPeriodesCours& choix)
+TFicheSelection* FicheSelectionPourChoixCours()
 {
     TFicheSelection* fiche = FicheSelection();
     if (fiche == nullptr)
+        return nullptr;
+    if (fiche->isVisible())
+        fiche->Annuler();
+    fiche->Contexte = {};
+    return fiche;
+}
+
+bool ChoisirPeriodesDansLaSelection(TChoixPeriodesCours& choix)
+{
+    TFicheSelection* fiche = FicheSelectionPourChoixCours();
+    if (fiche == nullptr)
         return false;
     TFicheSelection& f = *fiche;
-    if (f.isVisible())
-        f.Annuler();
-    f.Contexte = {};
     f.Preparer(0, 0, false, false, false);
     auto etat = std::make_shared<TEtatChoixPeriodes>();
     etat->Choix = choix;

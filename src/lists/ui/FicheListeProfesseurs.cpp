@@ -262,33 +262,7 @@ void TFicheListeProfesseurs::AppliquerColonnes()
     const bool visible = !FListe->isHidden();
     FListe->hide();
     FApplicationColonnes = true;
-    const uint8_t contexte = ContexteColonnes();
-    struct Def {
-        std::string Nom;
-        uint32_t Position;
-        uint8_t Options;
-        uint32_t Largeur;
-    };
-    std::vector<Def> defs;
-    const size_t l = IndiceLargeurCourante();
-    {
-        XiPositionGuard garde(table);
-        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
-            const std::string nom = FListe->NomColonne(i);
-            if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Professeurs, nom))
-                defs.push_back({nom, table->Position, table->Options, table->Largeurs[l]});
-        }
-    }
-    std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.Position < b.Position; });
-    int32_t position = 1;
-    for (const Def& d : defs) {
-        FListe->DeplacerColonne(d.Nom, position++);
-        if (d.Largeur > 0)
-            FListe->AffecterLargeurColonneNommee(d.Nom, static_cast<int32_t>(d.Largeur));
-        const bool proposee = (d.Options & OptionsColonne::Proposee) != 0;
-        FListe->AutoriserColonne(d.Nom, proposee);
-        FListe->AfficherColonne(d.Nom, proposee && (d.Options & OptionsColonne::Affichee) != 0);
-    }
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Professeurs);
     // A sort on a hidden column goes back to the name.
     FApplicationColonnes = false;
     FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColProfNom"));

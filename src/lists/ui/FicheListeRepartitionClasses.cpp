@@ -155,7 +155,6 @@ void TFicheListeRepartitionClasses::AppliquerColonnes()
     FListe->hide();
     FApplicationColonnes = true;
     const uint8_t contexte = ContexteColonnes();
-    const size_t l = IndiceLargeurCourante();
     const bool parHeure = InfosBase().NombrePlacesParHeure == 1;
     {
         XiPositionGuard garde(table);
@@ -165,29 +164,8 @@ void TFicheListeRepartitionClasses::AppliquerColonnes()
                                                      OptionsColonne::Triable));
             XiModifier(table);
         }
-        struct Def {
-            std::string Nom;
-            uint32_t Position;
-            uint8_t Options;
-            uint32_t Largeur;
-        };
-        std::vector<Def> defs;
-        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
-            const std::string nom = FListe->NomColonne(i);
-            if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Classes, nom))
-                defs.push_back({nom, table->Position, table->Options, table->Largeurs[l]});
-        }
-        std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.Position < b.Position; });
-        int32_t position = 1;
-        for (const Def& d : defs) {
-            FListe->DeplacerColonne(d.Nom, position++);
-            if (d.Largeur > 0)
-                FListe->AffecterLargeurColonneNommee(d.Nom, static_cast<int32_t>(d.Largeur));
-            const bool proposee = (d.Options & OptionsColonne::Proposee) != 0;
-            FListe->AutoriserColonne(d.Nom, proposee);
-            FListe->AfficherColonne(d.Nom, proposee && (d.Options & OptionsColonne::Affichee) != 0);
-        }
     }
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
     TEtatTriListes& e = EtatTriListes();
     if (parHeure && e.TriClasses == IndiceColonneClasses("ColClasseTrouDemiHeure"))
         e.TriClasses = ColonneClasse::Nom;

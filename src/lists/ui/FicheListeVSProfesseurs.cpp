@@ -215,54 +215,14 @@ void TFicheListeVSProfesseurs::AppliquerColonnes()
     TDefinitionColonne* table = TableColonnes();
     if (table == nullptr)
         return;
-    struct Def {
-        std::string Nom;
-        uint32_t Position;
-        uint8_t Options;
-        uint32_t Largeur;
-    };
-    std::vector<Def> defs;
-    const uint8_t contexte = ContexteColonnes();
-    const size_t l = IndiceLargeurCourante();
-    {
-        XiPositionGuard garde(table);
-        for (int32_t i = 1; i <= FListe->NombreColonnes(); ++i) {
-            const std::string nom = FListe->NomColonne(i);
-            if (ChercherDefinitionColonne(contexte, GenreListeColonnes::Professeurs, nom))
-                defs.push_back({nom, table->Position, table->Options, table->Largeurs[l]});
-            else
-                defs.push_back({nom, 0xFFFFFFFFu, 0, 0});
-        }
-    }
-    std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.Position < b.Position; });
-    int32_t position = 1;
-    for (const Def& d : defs) {
-        FListe->DeplacerColonne(d.Nom, position++);
-        if (d.Largeur > 0)
-            FListe->AffecterLargeurColonneNommee(d.Nom, static_cast<int32_t>(d.Largeur));
-        FListe->AutoriserColonne(d.Nom, (d.Options & OptionsColonne::Proposee) != 0);
-        FListe->AfficherColonne(d.Nom, (d.Options & OptionsColonne::Proposee) != 0 &&
-                                           (d.Options & OptionsColonne::Affichee) != 0);
-    }
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Professeurs, 0);
     const std::string tri(NomColonneDIndice(GenreListeColonnes::Professeurs, EtatTriListes().TriProfesseurs));
     FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColProfNom"));
 }
 
 void TFicheListeVSProfesseurs::MemoriserColonnes()
 {
-    TDefinitionColonne* table = TableColonnes();
-    if (table == nullptr)
-        return;
-    XiPositionGuard garde(table);
-    const size_t l = IndiceLargeurCourante();
-    for (int32_t p = 1; p <= FListe->ColCount(); ++p) {
-        const std::string nom = FListe->NomColonneVisible(p);
-        if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Professeurs, nom))
-            continue;
-        table->Position = static_cast<uint32_t>(p);
-        table->Largeurs[l] = static_cast<uint32_t>(FListe->LargeurColonneNommee(nom));
-        XiModifier(table);
-    }
+    MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Professeurs);
 }
 
 void TFicheListeVSProfesseurs::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)

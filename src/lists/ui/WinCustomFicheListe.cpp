@@ -160,6 +160,60 @@ void TCustomFicheListe::RedefinirTaillesColonnes(TQxSkinListe& liste, uint8_t va
             XiSupprimer(table);
 }
 
+void TCustomFicheListe::AppliquerDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante,
+                                                     std::optional<uint8_t> optionsSansDefinition)
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    struct Def {
+        std::string Nom;
+        uint32_t Position;
+        uint8_t Options;
+        uint32_t Largeur;
+    };
+    std::vector<Def> defs;
+    const uint8_t contexte = ContexteColonnes();
+    const size_t l = IndiceLargeurCourante();
+    {
+        XiPositionGuard garde(table);
+        for (int32_t i = 1; i <= liste.NombreColonnes(); ++i) {
+            const std::string nom = liste.NomColonne(i);
+            if (ChercherDefinitionColonne(contexte, variante, nom))
+                defs.push_back({nom, table->Position, table->Options, table->Largeurs[l]});
+            else if (optionsSansDefinition)
+                defs.push_back({nom, 0xFFFFFFFFu, *optionsSansDefinition, 0});
+        }
+    }
+    std::stable_sort(defs.begin(), defs.end(), [](const Def& a, const Def& b) { return a.Position < b.Position; });
+    int32_t position = 1;
+    for (const Def& d : defs) {
+        liste.DeplacerColonne(d.Nom, position++);
+        if (d.Largeur > 0)
+            liste.AffecterLargeurColonneNommee(d.Nom, static_cast<int32_t>(d.Largeur));
+        const bool proposee = (d.Options & OptionsColonne::Proposee) != 0;
+        liste.AutoriserColonne(d.Nom, proposee);
+        liste.AfficherColonne(d.Nom, proposee && (d.Options & OptionsColonne::Affichee) != 0);
+    }
+}
+
+void TCustomFicheListe::MemoriserDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante)
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    XiPositionGuard garde(table);
+    const size_t l = IndiceLargeurCourante();
+    for (int32_t p = 1; p <= liste.ColCount(); ++p) {
+        const std::string nom = liste.NomColonneVisible(p);
+        if (nom.empty() || !ChercherDefinitionColonne(ContexteColonnes(), variante, nom))
+            continue;
+        table->Position = static_cast<uint32_t>(p);
+        table->Largeurs[l] = static_cast<uint32_t>(liste.LargeurColonneNommee(nom));
+        XiModifier(table);
+    }
+}
+
 void TCustomFicheListe::AppliquerTaillesColonnes(TQxSkinListe& liste, uint8_t variante, TRectangleAffichage& rectangle,
                                                  const TypeTailleAffichage& tailles,
                                                  TTableElargissementsColonnes* elargissement)

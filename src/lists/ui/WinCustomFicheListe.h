@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,15 @@ public:
     // rectangle to what the list needs; it never widens the rectangle.
     void AppliquerTaillesColonnes(TQxSkinListe& liste, uint8_t variante, TRectangleAffichage& rectangle,
                                   const TypeTailleAffichage& tailles, TTableElargissementsColonnes* elargissement);
+
+    // Orders the list's columns as the definitions of its context and kind, with their widths of the current
+    // width class and whether they are offered and shown. A column without definition goes after them with
+    // the options given, or is left as it is without.
+    void AppliquerDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante,
+                                      std::optional<uint8_t> optionsSansDefinition = std::nullopt);
+    // Stores the shown columns' positions and widths of the current width class in the definitions of the
+    // list's context only: the same list elsewhere keeps its own.
+    void MemoriserDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante);
 
 protected:
     // The selected rows a selection reads: at most one where the list takes a single row.

@@ -440,10 +440,7 @@ TEST_F(JoursFeriesTest, MergedFromAnotherBase)
 TEST_F(JoursFeriesTest, PlacesOfAnOccurrenceOnHolidays)
 {
     InfosBase().NombrePlacesParJour = 10;
-    // Place 23 of the week: the third day (Wednesday), in calendar places of seven-day weeks.
-    TInstallationCrochet place(CrochetsDesJoursFeries().PlaceCalendaire, [](int32_t place, int32_t semaine) {
-        return int64_t(semaine - 1) * 70 + place;
-    });
+    // Place 23 of the week: the third day (Wednesday), through the absences' calendar places.
     ASSERT_TRUE(AjouterJourFerie(D(2008, 11, 11), D(2008, 11, 12))); // Tuesday and Wednesday of week 11
     TypeDomaineHebdomadaire semaines{};
     semaines.Inclure(10);
