@@ -134,7 +134,6 @@ struct CrochetsBlocsGrille {
     VOK_ATTEND(EstPlanningConseils, "councils/", "les conseils de classe");
     // The class lists show the parts of classes apart (their expand toggle).
     std::function<bool()> PartiesDeClassesDepliees;
-    VOK_ATTEND(PartiesDeClassesDepliees, "lists/ui/FicListeClasse", "la liste des classes");
     // The course is cancelled or replaced in the weeks.
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursAnnuleOuRemplace;
     // The substitution tool finds the resource absent or replaced at the place in the week.

@@ -103,9 +103,7 @@ struct CrochetsEtatDesMenus {
     // kind 2, a group of kind 1); some selected class has the kind 3 or parts; some selected room counts several
     // (its value 1 or bit 2).
     std::function<bool(uint8_t genre, uint8_t sorte)> ElementSelectionneDeSorte;
-    VOK_ATTEND(ElementSelectionneDeSorte, "lists/ui/FicListeClasse", "la liste des classes");
     std::function<bool()> ClasseSelectionneeAvecParties;
-    VOK_ATTEND(ClasseSelectionneeAvecParties, "lists/ui/FicListeClasse", "la liste des classes");
     std::function<bool()> SalleSelectionneeMultiple;
     std::function<bool()> LigneSelectionneeRepartitionProfesseurs;
     VOK_ATTEND(LigneSelectionneeRepartitionProfesseurs, "repartition/", "la répartition des services");
@@ -212,7 +210,6 @@ struct CrochetsEtatDesMenus {
     // Two selected classes have parts linked to each other, or a selected group's component is rejected
     // against another selected group: no course can be made for them together.
     std::function<bool()> RessourcesSelectionneesIncompatibles;
-    VOK_ATTEND(RessourcesSelectionneesIncompatibles, "lists/ui/FicListeClasse", "la liste des classes");
     // Some selected room stands for one room and belongs to a room group.
     std::function<bool()> SalleSelectionneeDansGroupe;
     // The class-alignment display's tests, by name: "Services" (it shows services), "ServicesAlignables",

@@ -67,6 +67,7 @@
 #include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/FicListeSalle.h"
+#include "lists/ui/FicListeClasse.h"
 #include "lists/ui/FicListeGroupe.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
@@ -285,6 +286,10 @@ void InscrireUnitesDeLInterface()
     InscrireListeGroupes({CrochetsDesCommandesEdition().Ressources.SupprimerNomGroupe,
                           CrochetsDesCommandesEdition().Ressources.SupprimerSelection,
                           CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
+    // The class list of the displays, with its answers to the menus' state.
+    InscrireListeClasses({CrochetsDeLEtatDesMenus().ElementSelectionneDeSorte,
+                          CrochetsDeLEtatDesMenus().ClasseSelectionneeAvecParties,
+                          CrochetsDeLEtatDesMenus().RessourcesSelectionneesIncompatibles});
     // The reference-list editor, its two hours commands and the choosers of the pupil sheet and guardians.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
                           CrochetsDesCommandesEdition().Ressources.AffecterDecharge, CrochetsDesChoixNomenclatures());

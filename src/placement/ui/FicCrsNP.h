@@ -31,7 +31,6 @@ struct CrochetsCoursNonPlaces {
     std::function<void(const TypeDomaineHebdomadaire& semaines)> SupprimerAmenagements;
     // The class list shows the parts as rows of their own. Empty: it does not.
     std::function<bool()> PartiesEnLignesDansListeClasses;
-    VOK_ATTEND(PartiesEnLignesDansListeClasses, "lists/ui/FicListeClasse", "les fenêtres de listes de ressources");
     // The course list sorted again after a run, and the course display's selection read, set and shown.
     std::function<void()> TrierListeCours;
     std::function<std::vector<uint32_t>()> SelectionAffichageCours;

@@ -281,7 +281,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListeAbsenceProfesseurs", "absences/ui/FicheListeAbsenceProfesseurs", "les absences"},
     {"TFicheListeAbsences", "absences/ui/FicheListeAbsences", "les absences"},
     {"TFicheListeClassePrev", "forecast/ui/FicheListeClassePrev", "le prévisionnel et les services"},
-    {"TFicheListeClasses", "lists/ui/FicheListeClasses", "les fenêtres de listes et de ressources"},
+    {"TFicheListeClasses", "lists/ui/FicListeClasse", "les fenêtres de listes et de ressources"},
     {"TFicheListeCours", "courses/ui/FicheListeCours", "les listes et fiches de cours"},
     {"TFicheListeEleves", "lists/ui/FicheListeEleves", "les fenêtres de listes et de ressources"},
     {"TFicheListeGroupes", "lists/ui/FicListeGroupe", "les fenêtres de listes et de ressources"},

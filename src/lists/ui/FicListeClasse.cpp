@@ -1,0 +1,921 @@
+#include "lists/ui/FicListeClasse.h"
+
+#include "lists/ElevesEtLiens.h"
+#include "lists/WinAffClasse.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/FicListeGroupe.h"
+#include "lists/ui/Ficcolon.h"
+#include "lists/ui/FicheListeRepartitionClasses.h"
+#include "lists/ui/MenusTitresListes.h"
+#include "lists/ui/PanneauCoursNonPlaces.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxbsSkinTabs.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/Patience.h"
+#include "framework/time/Temps.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/Blocs.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "model/records/Familles.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/Niveaux.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/WinEtablissement.h"
+#include "placement/ui/FicCrsNP.h"
+#include "settings/GenresFamilles.h"
+#include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+// Named, not anonymous: the batches of the build join the files of a folder.
+namespace fic_liste_classe {
+
+constexpr uint8_t GenreClasses = 3;
+constexpr uint8_t GenreGroupes = 5;
+// Extracted classes, parts as the expand button says, activity in the chosen period, names of classes with
+// parts in bold while folded.
+constexpr uint16_t OptionsContenu = OptionsListeClasses::Extraites | OptionsListeClasses::SuivreDeploiement |
+                                    OptionsListeClasses::ActiviteDansPeriode | OptionsListeClasses::NomsEnGras;
+
+// When a declared column is there.
+enum class Condition : uint8_t { Toujours, AvecEleves, SansEleves, Niveaux, PlusieursEtablissements };
+
+struct TColonneDeclaree {
+    std::string_view Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    // The hint when places do not last one hour (the gap columns), and a second key joined by a blank.
+    const char* ConseilSequences;
+    const char* ConseilSuite;
+    Condition Si;
+    bool Saisie;
+};
+constexpr TColonneDeclaree Colonnes[] = {
+    {"ColClasseNom", 92, "FicListeClasseHintNom", nullptr, nullptr, Condition::Toujours, true},
+    {"ColClasseEffSaisi", 42, "FicListeClasseHintEffectifSaisi", nullptr, nullptr, Condition::AvecEleves, true},
+    {"ColClasseEffCalcule", 42, "FicListeClasseHintEffectifEleve", nullptr, nullptr, Condition::AvecEleves, false},
+    {"ColClasseEff", 42, "FicListeClasseHintEffectif", nullptr, nullptr, Condition::SansEleves, true},
+    {"ColClasseNiv", 42, "FicListeClasseHintNiveau", nullptr, nullptr, Condition::Niveaux, true},
+    {"ColClasseFamille", 96, "FicListeClasseHintFamille", nullptr, nullptr, Condition::Toujours, true},
+    {"ColClasseMEF", 42, "FicListeClasseHintMEF", nullptr, nullptr, Condition::Toujours, true},
+    {"ColClasseMh", 42, "FicListeClasseHintMaxHeures", nullptr, nullptr, Condition::Toujours, true},
+    {"ColClasseJEG", 82, "FicListeClasseHintJEG", nullptr, nullptr, Condition::Toujours, true},
+    {"ColClasseOcc", 42, "FicListeClasseHintOccupation", nullptr, nullptr, Condition::Toujours, false},
+    {"ColClasseCalendrier", 42, "FicListeClasseHintDecoupage", nullptr, nullptr, Condition::Toujours, true},
+    {"ColClasseTOP", 42, "FicListeClasseHintTOP", nullptr, nullptr, Condition::Toujours, false},
+    {"ColClasseProfPrincipal", 42, "FicListeClasseHintProfPrincipal", nullptr, nullptr, Condition::Toujours, true},
+    {"ColClasseHS", 42, "FicListeClasseHintHS", nullptr, "FicListeClasseHintHS2", Condition::Toujours, true},
+    {"ColClasseTrouGlobal", 42, "FicListeClasseHintTrousGlobal", nullptr, nullptr, Condition::Toujours, false},
+    {"ColClasseTrouCumul", 42, "FicListeClasseHintTrousCumul", nullptr, nullptr, Condition::Toujours, false},
+    {"ColClasseTrouDemiHeure", 42, "FicListeClasseHintTrouDemiHeure", "FicListeClasseHintTrouDemiSeq", nullptr,
+     Condition::Toujours, false},
+    {"ColClasseTrou1h", 42, "FicListeClasseHintTrou1h", "FicListeClasseHintTrou1Seq", nullptr, Condition::Toujours,
+     false},
+    {"ColClasseTrouNh", 42, "FicListeClasseHintTrouNh", "FicListeClasseHintTrouNSequence", nullptr,
+     Condition::Toujours, false},
+    {"ColClasseCoursIsoles", 42, "FicListeClasseHintCoursIsoles", nullptr, nullptr, Condition::Toujours, false},
+    {"ColClasseDemiJour", 42, "FicListeClasseHintDemiJour", nullptr, nullptr, Condition::Toujours, false},
+    {"ColClasseInfos", 42, "FicListeClasseHintInfos", nullptr, nullptr, Condition::Toujours, true},
+    {"ColClasseEtablissement", 42, "FicListeClasseHintEtablissement", nullptr, nullptr,
+     Condition::PlusieursEtablissements, true},
+    {"ColClassePublicationImp", 42, "FicListeRessourceHintPublicationImp", nullptr, nullptr, Condition::Toujours,
+     false},
+};
+
+bool ElevesGeres() { return InfosBase().GestionEleves; }
+
+bool ColonnePresente(Condition c)
+{
+    switch (c) {
+    case Condition::AvecEleves: return ElevesGeres();
+    case Condition::SansEleves: return !ElevesGeres();
+    case Condition::Niveaux: return NombreDeNiveaux() > 0;
+    case Condition::PlusieursEtablissements: return EstMultiEtablissement();
+    default: return true;
+    }
+}
+
+// Places of one hour: the gap hints speak of hours, else of sequences.
+bool PlacesDUneHeure() { return DureesEgales(TypeDuree{InfosBase().DureePlace}, TypeDuree{1.0 / 24.0}); }
+
+bool EnConsultation() { return cadre::ModeConsultation(); }
+
+uint32_t LigneDeDonnees(const TVokCustomList* liste, int32_t ligne)
+{
+    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+}
+
+std::string NomFamilleDuContexte()
+{
+    const auto& f = CrochetsDeLaListeClasses().FamilleDuContexte;
+    const uint32_t famille = f ? f() : 0;
+    void* t = cadre::Handle(TableFamille);
+    if (famille == 0 || t == nullptr)
+        return {};
+    XiPositionGuard garde(t);
+    return XiLireArticle(t, famille) ? NomFamilleCourante() : std::string();
+}
+
+// The titles: the long title of the column table when it fits, else the short one; the family column shows
+// the pencil and the family of the context.
+void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    if (nom == "ColClasseFamille") {
+        const QImage image = ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, "crayon"));
+        int32_t x = rect.left() + 2;
+        if (!image.isNull()) {
+            p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
+            x += image.width();
+        }
+        EcrireTexteCellule(*p, QRect(x, rect.top(), rect.right() - x, rect.height()), 3, 2,
+                           QString::fromStdString(NomFamilleDuContexte()), DT_LEFT | DT_SINGLELINE);
+        p->restore();
+        return;
+    }
+    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Classes, nom)) {
+        const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
+        const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
+        const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10 ? longue : court;
+        EcrireTexteCellule(*p, rect, 3, 2, titre, DT_CENTER | DT_SINGLELINE);
+    }
+    p->restore();
+}
+
+void DessinerCreation(TVokStringList* liste, QRect& rect)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    QFont police = p->font();
+    police.setBold(true);
+    police.setPointSize(7);
+    p->setFont(police);
+    p->setPen(QColor(0, 0, 128));
+    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+TFicheListeClasses* ListeClassesAffichee()
+{
+    return dynamic_cast<TFicheListeClasses*>(InfosGenre(GenreClasses).Affichage.get());
+}
+
+bool GrilleAbsenceClasse()
+{
+    const auto& f = CrochetsDeLaFenetreListeGroupes().GrilleAbsenceClasseAffichee;
+    return f && f();
+}
+
+// The first selected class shown in the timetable pane under the cursor; false without such a pane.
+bool DeposerSelectionSurGrille()
+{
+    TFicheAffGrilleZoom* grille = FicheAffGrilleZoom();
+    const TypeInfosListe& infos = InfosGenre(GenreClasses);
+    if (grille == nullptr || infos.Selection.Nombre == 0)
+        return false;
+    const uint32_t code = infos.Selection.Elements[0];
+    const uint32_t partie = code >> 16;
+    return partie != 0 ? grille->DeposerRessourceSousCurseur(QCursor::pos(), GenreClasses, GenreRessource::Partie, partie)
+                       : grille->DeposerRessourceSousCurseur(QCursor::pos(), GenreClasses, GenreRessource::Classe,
+                                                             code & 0xFFFF);
+}
+
+// The selected elements of a genre as their list locates them: (resource genre of the row, resource).
+std::vector<std::pair<uint8_t, uint32_t>> ElementsLocalises(uint8_t genre)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> elements;
+    TypeInfosListe& infos = InfosGenre(genre);
+    if (!infos.Affichage)
+        return elements;
+    for (uint32_t i = 0; i < infos.Selection.Nombre; ++i) {
+        uint32_t premiere = 0, derniere = 0;
+        uint8_t premierGenre = 0, dernierGenre = 0;
+        if (infos.Affichage->LocaliserElement(infos.Selection.Elements[i], premiere, premierGenre, derniere,
+                                              dernierGenre))
+            elements.emplace_back(dernierGenre, genre == GenreGroupes ? premiere : derniere);
+    }
+    return elements;
+}
+
+// The parts standing for a class-genre element: the part itself, or every part of the class.
+std::vector<uint32_t> PartiesDeLElement(uint8_t genre, uint32_t ressource)
+{
+    if (genre == GenreRessource::Partie)
+        return {ressource};
+    return PartiesDeLaClasse(ressource);
+}
+
+// Two components whose students may meet: the same class, a class and one of its parts, one part twice,
+// or two linked parts.
+bool ComposantesEnConflit(uint8_t genreA, uint32_t a, uint8_t genreB, uint32_t b)
+{
+    if (genreA == GenreRessource::Classe && genreB == GenreRessource::Classe)
+        return a == b;
+    if (genreA == GenreRessource::Classe)
+        return ClasseDePartie(b) == a;
+    if (genreB == GenreRessource::Classe)
+        return ClasseDePartie(a) == b;
+    return a == b || PartiesDeClasseLiees(a, b);
+}
+
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesDe(uint32_t groupe)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> composantes;
+    auto* r = cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante);
+    if (r == nullptr)
+        return composantes;
+    XiPositionGuard garde(r);
+    ParcourirComposantesDuGroupe(
+        groupe,
+        [&](const TVisiteRessource& visite) {
+            composantes.emplace_back(visite.Genre, visite.Ressource);
+            return false;
+        },
+        nullptr);
+    return composantes;
+}
+
+bool RessourcesIncompatibles()
+{
+    const uint8_t genre = GenreCourant();
+    if (genre == GenreClasses) {
+        const auto elements = ElementsLocalises(GenreClasses);
+        if (elements.size() < 2)
+            return false;
+        for (size_t i = 0; i < elements.size(); ++i)
+            for (size_t j = i + 1; j < elements.size(); ++j)
+                for (uint32_t a : PartiesDeLElement(elements[i].first, elements[i].second))
+                    for (uint32_t b : PartiesDeLElement(elements[j].first, elements[j].second))
+                        if (a != b && PartiesDeClasseLiees(a, b))
+                            return true;
+        return false;
+    }
+    if (genre == GenreGroupes) {
+        std::vector<uint32_t> groupesChoisis;
+        for (const auto& e : ElementsLocalises(GenreGroupes))
+            if (std::find(groupesChoisis.begin(), groupesChoisis.end(), e.second) == groupesChoisis.end())
+                groupesChoisis.push_back(e.second);
+        if (groupesChoisis.size() < 2)
+            return false;
+        std::vector<std::vector<std::pair<uint8_t, uint32_t>>> composantes;
+        for (uint32_t g : groupesChoisis)
+            composantes.push_back(ComposantesDe(g));
+        for (size_t i = 0; i < composantes.size(); ++i)
+            for (size_t j = i + 1; j < composantes.size(); ++j)
+                for (const auto& a : composantes[i])
+                    for (const auto& b : composantes[j])
+                        if (ComposantesEnConflit(a.first, a.second, b.first, b.second))
+                            return true;
+    }
+    return false;
+}
+
+} // namespace fic_liste_classe
+namespace flc = fic_liste_classe;
+
+void BasculerModeStatistiqueClasses()
+{
+    bool& mode = PreferencesUtilisateur().ListesStatistiquesParGenre[GenreRessource::Classe];
+    mode = !mode;
+    ConstruireTableColonnes();
+    if (const auto& modes = CrochetsDesColonnes().AppliquerModesStatistiques)
+        modes();
+    if (const uint8_t genre = GenreCourant())
+        InfosGenre(genre).Affichage->AppliquerColonnes();
+    ActualiserAffichages(true, false, false, 0);
+}
+
+TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(parent)
+{
+    setObjectName(QStringLiteral("FicheListeClasses"));
+    FPanelFenetre = new TQxSkinPanel(this);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreClasses"));
+    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeClasse"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeClasses"));
+    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreClasses"));
+    FPanelCoursNonPlace = new TQxSkinPanel(FPanelFenetre);
+    FPanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
+    FPanelCoursNonPlace->SetBevelInner(TBevelCut::bvNone);
+    FPanelCoursNonPlace->SetBevelOuter(TBevelCut::bvNone);
+    FPage = new TQxbsSkinPageControlPopup(FPanelCoursNonPlace);
+    FPage->setObjectName(QStringLiteral("PageCoursNonPlaces"));
+    FTabCoursNonPlaces = new TQxbsSkinTabSheet();
+    FTabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
+    FTabEleve = new TQxbsSkinTabSheet();
+    FTabEleve->setObjectName(QStringLiteral("TabEleve"));
+    FPage->AjouterPage(FTabCoursNonPlaces, QStringLiteral("Cours non placés"));
+    FPage->AjouterPage(FTabEleve, TexteTraduit("FicListeClasseAfficherEleves"));
+    FPage->ApresChargement();
+    FPage->blockSignals(true);
+    FPage->setCurrentWidget(FTabEleve);
+    FPage->blockSignals(false);
+    FPageCourante = FPage->currentIndex();
+    FPanelCoursNonPlace->hide();
+
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    FListe->SetNombreTris(1);
+    FListe->SetAvecBoutonCle(true);
+    FListe->SetAvecBoutonDeploiement(true);
+    FListe->SetAvecBoutonStat(true);
+    l.LibelleCreationCourt = TraduireCle("FicListeClasseNouveauCourt");
+    l.LibelleCreationLong = TraduireCle("FicListeClasseNouveauLong");
+    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeClasseHintPersonnaliserListe"));
+    FTitre = TraduireCle("FicListeClasseTitre");
+    FTitreDeploye = TraduireCle("FicListeClasseTitreDeployee");
+    FPanelTitre->SetCaption(QString::fromStdString(FTitre));
+    if (const auto& regles = CrochetsDesColonnes().AppliquerModesStatistiques)
+        regles();
+
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederLigneClasse(ContenuListeClasses, static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurSauverPointeurs = [this](QObject*) {
+        FGardePointeurs = std::make_unique<GardePointeursClasses>();
+        if (ContenuListeClasses.Lignes != nullptr)
+            XiEmpiler(ContenuListeClasses.Lignes);
+    };
+    FListe->SurRestaurerPointeurs = [this](QObject*) {
+        if (ContenuListeClasses.Lignes != nullptr)
+            XiDepiler(ContenuListeClasses.Lignes);
+        FGardePointeurs.reset();
+    };
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        return static_cast<int32_t>(ChercherLigneClasse(texte));
+    };
+    FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeClassesSurRequeteCreation(); };
+    FListe->SurRequeteModification = [this](QObject*, TListCoord cellule) {
+        return ListeClassesSurRequeteModification(cellule.Y);
+    };
+    FListe->SurRequeteSuppression = [](QObject*, TListCoord) { return !flc::EnConsultation(); };
+    FListe->SurRequeteSelection = [this](QObject*, TListCoord cellule) { return ListeClassesSurRequeteSelection(cellule.Y); };
+    FListe->SurRequeteDeplacement = [this](QObject*, TListCoord cellule) {
+        return ListeClassesSurRequeteDeplacement(cellule.Y);
+    };
+    FListe->SurDeplacement = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        ListeClassesSurDeplacement();
+    };
+    FListe->SurSelection = [this](QObject*) { ListeClassesSurSelection(); };
+    FListe->SurSuppression = [this](QObject*) {
+        const bool clavier = FListe->Liste()->ActionEnCours();
+        ListeClassesSurSuppression(clavier, !clavier && flc::DeposerSelectionSurGrille());
+    };
+    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeClassesSurTrierColonnes(); };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
+    FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
+        const uint8_t indice = IndiceColonneClasses(nom);
+        if (ligne == 0 || indice == 0)
+            return false;
+        LigneListeClasses l{};
+        if (!LigneClasseALaPosition(ContenuListeClasses, ligne, l))
+            return false;
+        std::string texte = CelluleLigneClassesAPosition(ContenuListeClasses, ligne, indice).Texte;
+        if (indice == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie)
+            texte += "      ";
+        return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
+               FListe->LargeurColonneNommee(nom) - 4;
+    };
+    FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) {
+        GardePointeursClasses garde;
+        return InfoFantomeClasses();
+    };
+    FListe->SurContinuerEdition = [](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
+                                     TListCoord& suivant) { ContinuerEditionClasses(liste, cellule, touche, suivant); };
+    FListe->SurTerminerEdition = [this](TVokCustomList*) {
+        TerminerEditionClasses();
+        FListe->Liste()->viewport()->update();
+    };
+    FListe->SurAfficherInfos = [this](QObject*) {
+        if (!BaseChargee(NumeroBaseCourante))
+            return;
+        FPanelTitre->SetCaption(QString::fromStdString(DeploiementClasses ? FTitreDeploye : FTitre));
+        int32_t total = 0, affiches = 0, choisis = 0;
+        Compteurs(total, affiches, choisis);
+        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+    };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) {
+        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
+    };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) {
+        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
+    };
+    FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesClassesClick(); };
+    FListe->OnBoutonDeploiementClick = [this](QObject*) { ListeClassesBoutonDeploiementClick(); };
+    FListe->OnBoutonStatClick = [this](QObject*) { ListeClassesBoutonStatClick(); };
+    FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        ListeClassesMouseDown(bouton, x, y);
+    };
+    FPanelFenetre->OnPreResize = [this](QObject*) { PanelFenetreClassesPreResize(); };
+    QObject::connect(FPage, &QTabWidget::currentChanged, FPage, [this](int) { PageChangee(); });
+    FPage->SurDeploiement = [this](QObject*) { AffichageCoursNonPlaceOuEleveChange(); };
+    FPanelFenetre->hide();
+}
+
+TFicheListeClasses::~TFicheListeClasses()
+{
+    if (FElevesMontres)
+        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
+            r();
+    if (FCoursNonPlaces && CoursNonPlacesAttache())
+        DetacherCoursNonPlaces();
+}
+
+// ---- Columns
+
+void TFicheListeClasses::DeclarerColonnes()
+{
+    FListe->SupprimerColonnes();
+    const bool uneHeure = flc::PlacesDUneHeure();
+    const TRoutineDessinColonne titre = [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
+        flc::DessinerTitre(l, col, r);
+    };
+    for (const auto& c : flc::Colonnes) {
+        if (!flc::ColonnePresente(c.Si))
+            continue;
+        // The entered head count is drawn as the single head count's cell.
+        const uint8_t indice = IndiceColonneClasses(c.Nom);
+        const uint8_t dessin = indice == ColonneClasse::EffSaisi ? ColonneClasse::Eff : indice;
+        std::string conseil = TraduireCle(!uneHeure && c.ConseilSequences != nullptr ? c.ConseilSequences : c.Conseil);
+        if (c.ConseilSuite != nullptr)
+            conseil += " " + TraduireCle(c.ConseilSuite);
+        TRoutineDessinColonne creation;
+        if (indice == ColonneClasse::Nom)
+            creation = [](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) { flc::DessinerCreation(l, r); };
+        TRoutineSaisieColonne saisie;
+        if (c.Saisie) {
+            if (c.Nom == "ColClasseFamille")
+                saisie = [](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+                    continuer = false;
+                    LigneListeClasses r{};
+                    if (!LigneClasseALaPosition(ContenuListeClasses, flc::LigneDeDonnees(l, ligne), r) ||
+                        r.Sorte != SorteLigneClasse::Classe)
+                        return;
+                    EditerFamilleDansListe(l, col, ligne, flc::GenreClasses, r.Element & 0xFFFF, continuer);
+                };
+            else
+                saisie = RoutineSaisieClasse(indice);
+        }
+        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, titre, creation, RoutineCelluleClasse(dessin), saisie,
+                               conseil);
+    }
+}
+
+void TFicheListeClasses::Remplir()
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(l.VokOptions() | AvecSuppression);
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DeclarerColonnes();
+    FListe->SetNombreTris(1);
+    RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flc::OptionsContenu);
+    AppliquerColonnes();
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 0, 0);
+    FListe->setVisible(visible);
+}
+
+void TFicheListeClasses::AppliquerColonnes()
+{
+    TDefinitionColonne* table = TableColonnes();
+    if (table == nullptr)
+        return;
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FApplicationColonnes = true;
+    const uint8_t contexte = ContexteColonnes();
+    const bool parHeure = InfosBase().NombrePlacesParHeure == 1;
+    {
+        XiPositionGuard garde(table);
+        // With one step per hour there is no half-hour gap: never offered.
+        if (parHeure && ChercherDefinitionColonne(contexte, GenreListeColonnes::Classes, "ColClasseTrouDemiHeure")) {
+            table->Options &= static_cast<uint8_t>(~(OptionsColonne::Proposee | OptionsColonne::Affichee |
+                                                     OptionsColonne::Triable));
+            XiModifier(table);
+        }
+    }
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
+    TEtatTriListes& e = EtatTriListes();
+    if (parHeure && e.TriClasses == IndiceColonneClasses("ColClasseTrouDemiHeure"))
+        e.TriClasses = ColonneClasse::Nom;
+    FApplicationColonnes = false;
+    const std::string tri(NomColonneDIndice(GenreListeColonnes::Classes, e.TriClasses));
+    FListe->AffecterColonneDeTri(1, FListe->ColonneEstAffichee(tri) ? tri : std::string("ColClasseNom"));
+    FListe->setVisible(visible);
+    MettreAJourBoutonStatistiques();
+}
+
+void TFicheListeClasses::MettreAJourBoutonStatistiques()
+{
+    const bool stat = PreferencesUtilisateur().ListesStatistiquesParGenre[GenreRessource::Classe];
+    FListe->SetEstStatistique(stat);
+    FListe->AffecterConseilBoutonStat(TexteTraduit(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract"));
+}
+
+void TFicheListeClasses::MettreAJourBoutonComposantes()
+{
+    FListe->AffecterConseilBoutonDeploiement(
+        TexteTraduit(DeploiementClasses ? "EcranPriMasquerParties" : "EcranPriAfficherParties"));
+    if (TQxAscenseurVListe* v = FListe->AscenseurV(); v != nullptr && v->BoutonDeploiement != nullptr)
+        v->BoutonDeploiement->AffecterEnfonce(DeploiementClasses);
+    FPanelTitre->SetCaption(QString::fromStdString(DeploiementClasses ? FTitreDeploye : FTitre));
+}
+
+void TFicheListeClasses::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Classes, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    PanelFenetreClassesPreResize();
+}
+
+// ---- The pane under the list
+
+int32_t TFicheListeClasses::NombreCoursNonPlaces() const
+{
+    const TFicheCrsNonPlaces* f = FicheCoursNonPlaces();
+    return f != nullptr && FCoursNonPlaces ? static_cast<int32_t>(f->CoursListes.size()) : 0;
+}
+
+void TFicheListeClasses::LibellerOngletsClasses(int32_t nombre)
+{
+    const int32_t cours = FPage->indexOf(FTabCoursNonPlaces);
+    if (cours >= 0 && FPage->isTabVisible(cours)) {
+        LegenderOngletCoursNonPlaces(*FPage, cours, nombre);
+    } else if (const int32_t eleve = FPage->indexOf(FTabEleve); eleve >= 0 && FPage->isTabVisible(eleve))
+        FPage->setTabText(eleve, TexteTraduit("FicListeClasseAfficherEleves"));
+    if (FPage->BoutonDeploiement != nullptr)
+        FPage->BoutonDeploiement->setEnabled(FPage->currentWidget() != nullptr && FPage->currentWidget()->isEnabled());
+}
+
+void TFicheListeClasses::PanelFenetreClassesPreResize()
+{
+    if (FDisposition)
+        return;
+    FDisposition = true;
+    const int32_t w = FPanelFenetre->width(), hauteur = FPanelFenetre->height();
+    int32_t haut = 0;
+    if (!FPanelTitre->isHidden()) {
+        FPanelTitre->setGeometry(0, 0, w, std::max(FPanelTitre->sizeHint().height(), 22));
+        haut = FPanelTitre->height() + 6;
+    }
+    const int32_t n = NombreCoursNonPlaces();
+    const int32_t ongletCours = FPage->indexOf(FTabCoursNonPlaces), ongletEleve = FPage->indexOf(FTabEleve);
+    bool visible = false;
+    const bool selection = FListe->NombreLignesSelectionnees() > 0;
+    const bool eleves = TFicheListeGroupes::ElevesAffichables();
+    if (GrilleZoomAffichee()) {
+        const bool cours = FCoursNonPlaces && GrilleAUnSeulVolet();
+        FPage->setTabVisible(ongletEleve, eleves);
+        FPage->setTabVisible(ongletCours, cours);
+        visible = eleves || cours;
+        FPage->setTabEnabled(ongletEleve, eleves && selection);
+        FPage->setTabEnabled(ongletCours, visible && cours && n > 0);
+        FPage->setEnabled((eleves && selection) || (cours && n > 0));
+    } else if (flc::GrilleAbsenceClasse()) {
+        FPage->setTabVisible(ongletEleve, eleves);
+        FPage->setTabVisible(ongletCours, false);
+        FPage->setTabEnabled(ongletCours, false);
+        visible = eleves;
+        FPage->setTabEnabled(ongletEleve, eleves && selection);
+        FPage->setEnabled(eleves && selection);
+    }
+    FPage->setVisible(visible);
+    FPanelCoursNonPlace->setVisible(visible);
+    const int32_t b = FPanelFenetre->BorderWidth();
+    if (!visible) {
+        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - b));
+    } else {
+        LibellerOngletsClasses(n);
+        const bool surCours = FPage->currentWidget() == FTabCoursNonPlaces;
+        const bool deployer = (TFicheListeGroupes::OngletElevesDeploye() && !surCours) ||
+                              (TFicheListeGroupes::OngletCoursNonPlacesDeploye() && n > 0 && surCours);
+        if (FPage->Deploye != deployer)
+            FPage->Deployer(deployer);
+        const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
+        FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));
+        FPanelCoursNonPlace->setGeometry(b, FPanelListe->geometry().bottom() + 1, std::max(0, w - 2 * b), p + 20);
+        FPage->setGeometry(2, 10, std::max(0, FPanelCoursNonPlace->width() - 4), FPanelCoursNonPlace->height() - 10);
+    }
+    const int32_t bl = FPanelListe->BorderWidth();
+    FListe->setGeometry(bl, bl, std::max(0, FPanelListe->width() - 2 * bl),
+                        std::max(0, FPanelListe->height() - 2 * bl - 4));
+    FDisposition = false;
+}
+
+void TFicheListeClasses::PageChangee()
+{
+    // The unplaced courses' tab cannot be entered while it is disabled: back to the students.
+    if (FPage->currentWidget() == FTabCoursNonPlaces && !FPage->isTabEnabled(FPage->indexOf(FTabCoursNonPlaces)) &&
+        FPageCourante == FPage->indexOf(FTabEleve)) {
+        FPage->blockSignals(true);
+        FPage->setCurrentWidget(FTabEleve);
+        FPage->blockSignals(false);
+        return;
+    }
+    FPageCourante = FPage->currentIndex();
+    AffichageCoursNonPlaceOuEleveChange();
+}
+
+void TFicheListeClasses::AffichageCoursNonPlaceOuEleveChange()
+{
+    if (FDisposition)
+        return;
+    if (FPage->currentWidget() == FTabCoursNonPlaces) {
+        TFicheListeGroupes::OngletElevesDeploye() = false;
+        TFicheListeGroupes::OngletCoursNonPlacesDeploye() = FPage->Deploye;
+    } else
+        TFicheListeGroupes::OngletElevesDeploye() = FPage->Deploye;
+    MontrerOuRetirerEleves();
+    PanelFenetreClassesPreResize();
+}
+
+void TFicheListeClasses::MontrerOuRetirerEleves()
+{
+    const CrochetsFenetreListeGroupes& k = CrochetsDeLaFenetreListeGroupes();
+    const bool montrer =
+        TFicheListeGroupes::OngletElevesDeploye() && FPage->isVisible() && FPage->currentWidget() == FTabEleve;
+    if (montrer && !FElevesMontres && k.MontrerElevesDansOnglet) {
+        k.MontrerElevesDansOnglet(FTabEleve, 1);
+        FElevesMontres = true;
+    } else if (!montrer && FElevesMontres) {
+        if (k.RetirerElevesDeOnglet)
+            k.RetirerElevesDeOnglet();
+        FElevesMontres = false;
+    }
+}
+
+// ---- Life in a display
+
+void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FCoursNonPlaces = (drapeaux & 8u) != 0;
+    FPanelFenetre->hide();
+    const uint8_t contexte = ContexteColonnes();
+    const bool editable = contexte == 2 || contexte == 3 || contexte == 5 || contexte == 6;
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(editable ? l.VokOptions() | AvecModification | AvecCreation
+                             : l.VokOptions() & ~(AvecModification | AvecCreation));
+    Remplir();
+    if (FCoursNonPlaces) {
+        AttacherCoursNonPlaces(FTabCoursNonPlaces);
+        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces())
+            f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelFenetreClassesPreResize(); };
+        FPage->blockSignals(true);
+        FPage->setCurrentWidget(TFicheListeGroupes::OngletElevesDeploye() ? FTabEleve : FTabCoursNonPlaces);
+        FPage->blockSignals(false);
+        FPageCourante = FPage->currentIndex();
+    }
+    if ((drapeaux & 2u) != 0) {
+        FTitre = TraduireCle("FicListeClasseTitreLongNonDeployee");
+        FTitreDeploye = TraduireCle("FicListeClasseTitreLongDeployee");
+    } else {
+        FTitre = TraduireCle("FicListeClasseTitre");
+        FTitreDeploye = TraduireCle("FicListeClasseTitreDeployee");
+    }
+    if (hote != nullptr)
+        FPanelFenetre->setParent(hote);
+    FPanelTitre->SetCaption(QString::fromStdString(DeploiementClasses ? FTitreDeploye : FTitre));
+    FPanelFenetre->show();
+    EcrireSelection(InfosGenre(flc::GenreClasses).Selection);
+    MettreAJourBoutonComposantes();
+    if (FCoursNonPlaces)
+        AffichageCoursNonPlaceOuEleveChange();
+    PanelFenetreClassesPreResize();
+}
+
+void TFicheListeClasses::Actualiser(bool etapePropre)
+{
+    PanelFenetreClassesPreResize();
+    ReconstruireEffectifsCalcules();
+    TypeInfosListe& infos = InfosGenre(flc::GenreClasses);
+    if (!ModeActualisation) {
+        LireSelection(infos.Selection);
+        RemplirContenuListeClasses(ContenuListeClasses, EtatTriListes().TriClasses, flc::OptionsContenu);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 2, 0);
+        EcrireSelection(infos.Selection);
+    } else {
+        MettreAJourContenuListeClasses(ContenuListeClasses);
+        FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 2, 0);
+        EcrireSelection(infos.ASelectionner);
+    }
+    FAReconstruire = false;
+    TransmettreSelectionClasses(etapePropre);
+    if (FListe->SurAfficherInfos)
+        FListe->SurAfficherInfos(FListe);
+}
+
+void TFicheListeClasses::Vider()
+{
+    if (GenreCourant() != flc::GenreClasses)
+        return;
+    LibererContenuListeClasses(ContenuListeClasses);
+    if (FElevesMontres) {
+        if (const auto& r = CrochetsDeLaFenetreListeGroupes().RetirerElevesDeOnglet)
+            r();
+        FElevesMontres = false;
+    }
+    if (FCoursNonPlaces && CoursNonPlacesAttache())
+        DetacherCoursNonPlaces();
+    FCoursNonPlaces = false;
+    FPanelFenetre->hide();
+    FPanelFenetre->setParent(this);
+}
+
+// ---- Handlers
+
+void TFicheListeClasses::TransmettreSelectionClasses(bool actualiser)
+{
+    TypeInfosListe& infos = InfosGenre(flc::GenreClasses);
+    LireSelection(infos.Selection);
+    EcrireSelection(infos.Selection);
+    if (!ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    uint32_t element = 0;
+    if (infos.Selection.Nombre > 0)
+        element = infos.Selection.Elements[0];
+    else if (infos.ASelectionner.Nombre > 0)
+        element = infos.ASelectionner.Elements[0];
+    uint32_t classe = 0, ressource = 0;
+    uint8_t genreClasse = 0, genre = 0;
+    if (element != 0 && LocaliserElement(element, classe, genreClasse, ressource, genre))
+        RessourceCourante() = {ressource, genre};
+    else if (infos.ASelectionner.Nombre == 0)
+        RessourceCourante() = {0, 0};
+    if (actualiser)
+        ActualiserAffichages(true, false, false, 0);
+}
+
+bool TFicheListeClasses::ListeClassesSurRequeteSelection(int32_t ligne) const
+{
+    LigneListeClasses l{};
+    return LigneClasseALaPosition(ContenuListeClasses, flc::LigneDeDonnees(FListe->Liste(), ligne), l) &&
+           l.ActiveDansPeriode != 0;
+}
+
+bool TFicheListeClasses::ListeClassesSurRequeteCreation() const
+{
+    return !flc::EnConsultation() && CreationClasseAutorisee();
+}
+
+bool TFicheListeClasses::ListeClassesSurRequeteModification(int32_t ligne) const
+{
+    return !flc::EnConsultation() && ListeClassesSurRequeteSelection(ligne);
+}
+
+bool TFicheListeClasses::ListeClassesSurRequeteDeplacement(int32_t ligne)
+{
+    FLigneDeplacee = flc::LigneDeDonnees(FListe->Liste(), ligne);
+    LigneListeClasses l{};
+    return FListe->NombreLignesSelectionnees() == 1 && !flc::EnConsultation() &&
+           LigneClasseALaPosition(ContenuListeClasses, FLigneDeplacee, l) && l.Sorte == SorteLigneClasse::Classe;
+}
+
+void TFicheListeClasses::ListeClassesSurDeplacement()
+{
+    // The class remembered at the drag's start becomes a part of the partition shown under the cursor.
+    if (FLigneDeplacee == 0 || flc::EnConsultation())
+        return;
+    if (const auto& deposer = CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie)
+        deposer(QCursor::pos());
+}
+
+void TFicheListeClasses::ListeClassesSurSelection()
+{
+    // The shell follows the user's selection: the secondary selection is what an in-place refresh selects.
+    TypeInfosListe& infos = InfosGenre(flc::GenreClasses);
+    LireSelection(infos.Selection);
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    TransmettreSelectionClasses(true);
+    // Deletion is offered only while a row is selected.
+    const TVokOptions options = FListe->Liste()->VokOptions();
+    if (!flc::EnConsultation())
+        FListe->Liste()->SetVokOptions(FListe->NombreLignesSelectionnees() > 0 ? (options | AvecSuppression)
+                                                                                : (options & ~AvecSuppression));
+    PanelFenetreClassesPreResize();
+}
+
+void TFicheListeClasses::ListeClassesSurSuppression(bool clavier, bool deposeeSurGrille)
+{
+    // Rows dropped on an open timetable grid are shown there, never deleted.
+    if (flc::EnConsultation() || (!clavier && deposeeSurGrille))
+        return;
+    SupprimerClassesSelectionnees();
+}
+
+void TFicheListeClasses::ListeClassesSurTrierColonnes()
+{
+    if (FApplicationColonnes)
+        return;
+    EtatTriListes().TriClasses = std::max<uint8_t>(IndiceColonneClasses(FListe->ColonneDeTri(1)), ColonneClasse::Nom);
+    TrierListeClasses(0, true, true);
+    FListe->Liste()->viewport()->update();
+}
+
+void TFicheListeClasses::ListeClassesBoutonDeploiementClick()
+{
+    DeploiementClasses = !DeploiementClasses;
+    MettreAJourBoutonComposantes();
+    if (Composition() != nullptr)
+        ActualiserAffichages(true, true, false, 0);
+    else {
+        const bool ancien = ModeActualisation;
+        ModeActualisation = false;
+        Actualiser(false);
+        ModeActualisation = ancien;
+    }
+    if (FListe->SurAfficherInfos)
+        FListe->SurAfficherInfos(FListe);
+}
+
+void TFicheListeClasses::ListeClassesBoutonStatClick()
+{
+    ExecuterSousPatience(TraduireCle("EcranPriCalculEnCours"), BasculerModeStatistiqueClasses);
+}
+
+void TFicheListeClasses::ListeClassesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
+{
+    if (bouton != Qt::LeftButton)
+        return;
+    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
+    if (cellule.Y != 0)
+        return;
+    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
+    if (nom == "ColClasseFamille")
+        OuvrirMenuTitreListe(*FListe, nom, true, GenreFamille::Classe);
+}
+
+void TFicheListeClasses::SButtonEditerColonnesClassesClick()
+{
+    PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Classes, [this] { AppliquerColonnes(); });
+}
+
+// ---- Registration
+
+void InscrireListeClasses(const TFaitsMenusClasses& menus)
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDesCoursNonPlaces().PartiesEnLignesDansListeClasses = [] { return DeploiementClasses; };
+    CrochetsDesBlocsGrille().PartiesDeClassesDepliees = [] { return DeploiementClasses; };
+    menus.ElementSelectionneDeSorte = [](uint8_t genre, uint8_t sorte) {
+        for (const auto& e : flc::ElementsLocalises(genre))
+            if (e.first == sorte)
+                return true;
+        return false;
+    };
+    menus.ClasseSelectionneeAvecParties = [] {
+        for (const auto& e : flc::ElementsLocalises(flc::GenreClasses))
+            if (e.first == GenreRessource::Partie ||
+                (e.first == GenreRessource::Classe && NombrePartiesDeLaClasse(e.second) > 0))
+                return true;
+        return false;
+    };
+    menus.RessourcesSelectionneesIncompatibles = flc::RessourcesIncompatibles;
+    InscrireClasseAffichage("TFicheListeClasses", [] { return std::make_unique<TFicheListeClasses>(); });
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// The class list of the displays: the extracted classes (and, with the expand button down, their parts
+// under each) with their identity, constraint and statistics columns, edited in place, sorted, switched
+// between statistics and characteristics columns, and, in the timetable displays, a foldable pane under
+// the list with the unplaced courses or the students of the selected classes.
+
+#include "lists/ui/WinAffClasse.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class GardePointeursClasses;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+class TQxbsSkinPageControlPopup;
+class TQxbsSkinTabSheet;
+
+class TFicheListeClasses : public TCustomFicheListeClasses {
+public:
+    explicit TFicheListeClasses(QWidget* parent = nullptr);
+    ~TFicheListeClasses() override;
+
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    TQxSkinListe* Liste() override { return FListe; }
+    void Remplir() override;
+    void AppliquerColonnes() override;
+    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+    void Actualiser(bool etapePropre) override;
+    void Vider() override;
+    void MettreAJourBoutonComposantes() override;
+    void MettreAJourBoutonStatistiques();
+
+    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
+    TQxSkinPanel* PanelCoursNonPlace() const { return FPanelCoursNonPlace; }
+    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
+    TQxbsSkinPageControlPopup* PageCoursNonPlaces() const { return FPage; }
+    TQxbsSkinTabSheet* TabCoursNonPlaces() const { return FTabCoursNonPlaces; }
+    TQxbsSkinTabSheet* TabEleve() const { return FTabEleve; }
+    bool AvecCoursNonPlaces() const { return FCoursNonPlaces; }
+
+    // Handlers reached by the tests.
+    bool ListeClassesSurRequeteSelection(int32_t ligne) const;
+    bool ListeClassesSurRequeteCreation() const;
+    bool ListeClassesSurRequeteModification(int32_t ligne) const;
+    bool ListeClassesSurRequeteDeplacement(int32_t ligne);
+    void ListeClassesSurDeplacement();
+    void ListeClassesSurSelection();
+    void ListeClassesSurSuppression(bool clavier, bool deposeeSurGrille);
+    void ListeClassesSurTrierColonnes();
+    void ListeClassesBoutonDeploiementClick();
+    void ListeClassesBoutonStatClick();
+    void ListeClassesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
+    void SButtonEditerColonnesClassesClick();
+    void AffichageCoursNonPlaceOuEleveChange();
+    void PanelFenetreClassesPreResize();
+    void TransmettreSelectionClasses(bool actualiser);
+
+private:
+    void DeclarerColonnes();
+    void MontrerOuRetirerEleves();
+    void LibellerOngletsClasses(int32_t nombre);
+    int32_t NombreCoursNonPlaces() const;
+    void PageChangee();
+
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinPanel* FPanelCoursNonPlace = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    TQxbsSkinPageControlPopup* FPage = nullptr;
+    TQxbsSkinTabSheet* FTabCoursNonPlaces = nullptr;
+    TQxbsSkinTabSheet* FTabEleve = nullptr;
+    std::unique_ptr<GardePointeursClasses> FGardePointeurs;
+    std::string FTitreDeploye;
+    // While the columns are applied: the list's own moves of its sort cursor are not sorts.
+    bool FApplicationColonnes = false;
+    bool FCoursNonPlaces = false;
+    bool FElevesMontres = false;
+    bool FDisposition = false;
+    // The data row remembered when a drag starts (0 none).
+    uint32_t FLigneDeplacee = 0;
+    int32_t FPageCourante = -1;
+};
+
+// The statistics mode of the class lists switched: the column rules applied again, the current genre's
+// list given its columns again, the displays refreshed.
+void BasculerModeStatistiqueClasses();
+
+// The shell's members of the menus' state that the class list answers.
+struct TFaitsMenusClasses {
+    // Some selected element of the genre is located as a row of that resource genre (2 class, 3 part for the
+    // class genre; 1 group for the group genre).
+    std::function<bool(uint8_t genre, uint8_t sorte)>& ElementSelectionneDeSorte;
+    // Some selected row is a part, or a class with parts.
+    std::function<bool()>& ClasseSelectionneeAvecParties;
+    // The selected classes or groups cannot share one course: two of their parts are linked, or a component
+    // of one selected group meets one of another (same class, a class and its part, linked parts).
+    std::function<bool()>& RessourcesSelectionneesIncompatibles;
+};
+// Enters the list class, the class genre's answers to the menus' state, to the grids and to the unplaced
+// courses.
+void InscrireListeClasses(const TFaitsMenusClasses& menus);
