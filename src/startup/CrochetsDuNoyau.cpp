@@ -42,6 +42,7 @@
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffSalle.h"
 #include "lists/WinAffGroupe.h"
+#include "lists/WinAffGroupeEtComposante.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
@@ -221,4 +222,5 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeGroupes);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuGroupeEtComposante);
 }

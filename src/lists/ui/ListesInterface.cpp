@@ -1,5 +1,6 @@
 #include "lists/ui/ListesInterface.h"
 
+#include "lists/ui/FicAffGroupeEtComposante.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheAffEquipe.h"
 #include "lists/ui/FicheAffichageEnListe.h"
@@ -23,6 +24,7 @@ void InscrireListesInterface(std::function<void(bool, bool)>& afficherColonnesPe
     InscrireFicVoirC();
     InscrireFicheEtatDebutCours();
     InscrireFicheAffEquipe();
+    InscrireFicheAffGroupe();
     InscrireFicheListeVSProfesseurs();
 }
 

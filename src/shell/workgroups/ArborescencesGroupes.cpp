@@ -230,7 +230,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffElevesDeResponsable", "lists/ui/FicheAffElevesDeResponsable", "les fenêtres de listes et de ressources"},
     {"TFicheAffEquipe", "lists/ui/FicheAffEquipe", "les fenêtres de listes et de ressources"},
     {"TFicheAffGrilleZoom", "grid/FicheAffGrilleZoom", "les grilles et plannings"},
-    {"TFicheAffGroupe", "lists/ui/FicheAffGroupe", "les fenêtres de listes et de ressources"},
+    {"TFicheAffGroupe", "lists/ui/FicAffGroupeEtComposante", "les fenêtres de listes et de ressources"},
     {"TFicheAffIndisponibiliteRencontre", "meetings/ui/FicheAffIndisponibiliteRencontre", "les rencontres"},
     {"TFicheAffLiens", "lists/ui/FicheAffLiens", "les fenêtres de listes et de ressources"},
     {"TFicheAffLstParties", "lists/ui/FicheAffLstParties", "les fenêtres de listes et de ressources"},
