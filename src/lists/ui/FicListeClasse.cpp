@@ -5,6 +5,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/FicheAffEquipe.h"
 #include "lists/ui/FicListeGroupe.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
@@ -862,8 +863,9 @@ void TFicheListeClasses::ListeClassesBoutonDeploiementClick()
 {
     DeploiementClasses = !DeploiementClasses;
     MettreAJourBoutonComposantes();
+    // A full refill: the part rows come or go. The teaching team and the class timetable follow the list.
     if (Composition() != nullptr)
-        ActualiserAffichages(true, true, false, 0);
+        ActualiserAffichages(true, false, EquipeAffichee() || GrilleZoomAffichee(), 0);
     else {
         const bool ancien = ModeActualisation;
         ModeActualisation = false;
