@@ -103,7 +103,7 @@ private:
 };
 
 } // namespace fiche_aff_eleves
-namespace fae = fiche_aff_eleves;
+namespace faev = fiche_aff_eleves;
 
 CrochetsFicheAffEleves& CrochetsDeLaFicheAffEleves()
 {
@@ -111,8 +111,8 @@ CrochetsFicheAffEleves& CrochetsDeLaFicheAffEleves()
     return crochets;
 }
 
-bool FicheAffElevesAffichee() { return fae::Affichee; }
-TFicheAffEleves* FicheAffEleves() { return qobject_cast<TFicheAffEleves*>(fae::Instance.data()); }
+bool FicheAffElevesAffichee() { return faev::Affichee; }
+TFicheAffEleves* FicheAffEleves() { return qobject_cast<TFicheAffEleves*>(faev::Instance.data()); }
 
 uint8_t& TFicheAffEleves::ColonneDeTri()
 {
@@ -128,8 +128,8 @@ std::array<uint32_t, 3>& TFicheAffEleves::RangsOptions()
 
 TFicheAffEleves::TFicheAffEleves(QWidget* parent) : TFormAffichageVOK(parent)
 {
-    RemplacerInstance(fae::Instance);
-    FInterface = std::make_shared<fae::TInterfaceEleves>(this);
+    RemplacerInstance(faev::Instance);
+    FInterface = std::make_shared<faev::TInterfaceEleves>(this);
     FPanelEleves = new TQxSkinPanel(this);
     FPanelEleves->setObjectName(QStringLiteral("PanelEleves"));
     FPanelEleves->SetBevelInner(TBevelCut::bvNone);
@@ -158,14 +158,14 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent) : TFormAffichageVOK(parent)
         FEleveSelectionne = r >= 1 && r <= FEleves.size() ? FEleves[r - 1] : 0;
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) {
-        ColonneDeTri() = fae::IndexDeNom(FListe->ColonneDeTri(1));
+        ColonneDeTri() = faev::IndexDeNom(FListe->ColonneDeTri(1));
         Trier();
     };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const uint32_t eleve = ligne >= 1 && ligne <= FEleves.size() ? FEleves[ligne - 1] : 0;
-        return TexteCellule(eleve, fae::IndexDeNom(FListe->NomColonneVisible(int32_t(colonne))));
+        return TexteCellule(eleve, faev::IndexDeNom(FListe->NomColonneVisible(int32_t(colonne))));
     };
-    FListe->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) { return TexteCellule(FEleveSelectionne, fae::C::Nom); };
+    FListe->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) { return TexteCellule(FEleveSelectionne, faev::C::Nom); };
     FListe->SurAccederCouleursFantome = [this](QObject*, TColor& fond, TColor& forme) {
         forme = clWhite;
         fond = 0x008000;
@@ -189,10 +189,10 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent) : TFormAffichageVOK(parent)
 
 TFicheAffEleves::~TFicheAffEleves()
 {
-    if (fae::Instance == this && fae::Affichee) {
-        fae::Affichee = false;
-        if (InfosGenre(fae::GenreEleves).Affichage == FInterface)
-            InfosGenre(fae::GenreEleves).Affichage = FAffichagePrecedent ? FAffichagePrecedent : TAffichageListeParDefaut::Instance();
+    if (faev::Instance == this && faev::Affichee) {
+        faev::Affichee = false;
+        if (InfosGenre(faev::GenreEleves).Affichage == FInterface)
+            InfosGenre(faev::GenreEleves).Affichage = FAffichagePrecedent ? FAffichagePrecedent : TAffichageListeParDefaut::Instance();
     }
 }
 
@@ -200,10 +200,10 @@ void TFicheAffEleves::DeclarerColonnes()
 {
     const bool consultation = ::ModeConsultation();
     FListe->SupprimerColonnes();
-    for (const fae::TColonne& c : fae::Colonnes) {
+    for (const faev::TColonne& c : faev::Colonnes) {
         const uint8_t index = c.Index;
         TRoutineDessinColonne creation;
-        if (!consultation && index == fae::C::Nom)
+        if (!consultation && index == faev::C::Nom)
             creation = [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
                 QPainter* p = l->Canvas();
                 if (p == nullptr)
@@ -213,7 +213,7 @@ void TFicheAffEleves::DeclarerColonnes()
                 f.setBold(true);
                 f.setPointSize(7);
                 p->setFont(f);
-                p->setPen(QCouleur(clNavy));
+                p->setPen(QColor(0, 0, 128));
                 EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinAffRessourceAjouter"), DT_CENTER | DT_SINGLELINE);
                 p->restore();
             };
@@ -228,7 +228,7 @@ void TFicheAffEleves::DeclarerColonnes()
                 if (r >= FEleves.size() || p == nullptr)
                     return;
                 p->save();
-                if (fae::OrdreColonneOption(index) != 0 && (etat & gdSelected) == 0 && !::ModeConsultation())
+                if (faev::OrdreColonneOption(index) != 0 && (etat & gdSelected) == 0 && !::ModeConsultation())
                     p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
                 EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteCellule(FEleves[r], index)),
                                    DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
@@ -261,11 +261,11 @@ std::string TFicheAffEleves::TexteCellule(uint32_t eleve, uint8_t colonne)
     XiPositionGuard garde(h);
     if (!XiLireArticle(h, eleve))
         return {};
-    if (colonne == fae::C::Nom)
+    if (colonne == faev::C::Nom)
         return NomAffichageEleveCourant();
-    if (const int32_t o = fae::OrdreColonneOption(colonne))
+    if (const int32_t o = faev::OrdreColonneOption(colonne))
         return OptionEleveCourant(RangsOptions()[size_t(o - 1)]);
-    if (colonne == fae::C::AutresOptions) {
+    if (colonne == faev::C::AutresOptions) {
         const auto& r = RangsOptions();
         return MatieresEleveCourantHorsListe({r[0], r[1], r[2]});
     }
@@ -282,8 +282,8 @@ std::string TFicheAffEleves::CleTri(uint32_t eleve, uint8_t colonne)
         return "zzzz";
     const auto* e = cadre::Article<TEleve>(TableEleve);
     switch (colonne) {
-    case fae::C::Nom: return NomEleveCourant().substr(0, 40);
-    case fae::C::Naissance: {
+    case faev::C::Nom: return NomEleveCourant().substr(0, 40);
+    case faev::C::Naissance: {
         if (e->Date <= 0)
             return "zzzz";
         // Day numbers in a fixed width order as the dates do.
@@ -291,11 +291,11 @@ std::string TFicheAffEleves::CleTri(uint32_t eleve, uint8_t colonne)
         std::snprintf(texte, sizeof texte, "%08ld", long(std::floor(e->Date)));
         return texte;
     }
-    case fae::C::Classe: return (NomClasseEleveCourant() + NomEleveCourant()).substr(0, 40);
-    case fae::C::Option1:
-    case fae::C::Option2:
-    case fae::C::Option3:
-    case fae::C::AutresOptions: return fae::OuZ(TexteCellule(eleve, colonne));
+    case faev::C::Classe: return (NomClasseEleveCourant() + NomEleveCourant()).substr(0, 40);
+    case faev::C::Option1:
+    case faev::C::Option2:
+    case faev::C::Option3:
+    case faev::C::AutresOptions: return faev::OuZ(TexteCellule(eleve, colonne));
     default: return "zzzz";
     }
 }
@@ -326,8 +326,8 @@ void TFicheAffEleves::ChoisirRangOption(int32_t colonneOption, uint32_t rang)
 
 void TFicheAffEleves::MenuOptions(int32_t x)
 {
-    const uint8_t index = fae::IndexDeNom(FListe->NomColonneAuPoint(x));
-    const int32_t o = fae::OrdreColonneOption(index);
+    const uint8_t index = faev::IndexDeNom(FListe->NomColonneAuPoint(x));
+    const int32_t o = faev::OrdreColonneOption(index);
     if (o == 0)
         return;
     FMenuOptions->clear();
@@ -350,15 +350,15 @@ void TFicheAffEleves::DessinerTitre(TVokStringList* liste, int32_t colonne, QRec
     f.setBold(true);
     p->setFont(f);
     const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
-    const uint8_t index = fae::IndexDeNom(nom);
+    const uint8_t index = faev::IndexDeNom(nom);
     std::string texte;
-    if (const int32_t o = fae::OrdreColonneOption(index)) {
+    if (const int32_t o = faev::OrdreColonneOption(index)) {
         const int64_t rang = RangsOptions()[size_t(o - 1)];
         texte = TraduireCleFormat("FicLstSelectionOption_I", {rang});
         if (QFontMetrics(f).horizontalAdvance(QString::fromStdString(texte)) > rect.width() - 16)
             texte = TraduireCleFormat("FicAffElevesCourtOption_I", {rang});
     } else {
-        for (const fae::TColonne& c : fae::Colonnes)
+        for (const faev::TColonne& c : faev::Colonnes)
             if (c.Index == index)
                 texte = TraduireCle(c.Titre);
     }
@@ -370,16 +370,16 @@ void TFicheAffEleves::DessinerTitre(TVokStringList* liste, int32_t colonne, QRec
 
 void TFicheAffEleves::Entrer()
 {
-    fae::Affichee = true;
-    TypeInfosListe& infos = InfosGenre(fae::GenreEleves);
+    faev::Affichee = true;
+    TypeInfosListe& infos = InfosGenre(faev::GenreEleves);
     if (infos.Affichage != FInterface)
         FAffichagePrecedent = infos.Affichage;
     infos.Affichage = FInterface;
     // The first showing, or a column this list has no sort for: by name.
     const uint8_t tri = ColonneDeTri();
-    if (tri != fae::C::Nom && tri != fae::C::Naissance && tri != fae::C::Classe && fae::OrdreColonneOption(tri) == 0)
-        ColonneDeTri() = fae::C::Nom;
-    for (const fae::TColonne& c : fae::Colonnes)
+    if (tri != faev::C::Nom && tri != faev::C::Naissance && tri != faev::C::Classe && faev::OrdreColonneOption(tri) == 0)
+        ColonneDeTri() = faev::C::Nom;
+    for (const faev::TColonne& c : faev::Colonnes)
         if (c.Index == ColonneDeTri())
             FListe->AffecterColonneDeTri(1, c.Nom);
     AjusterColonnesOptionsEleves(GenreCourant());
@@ -388,14 +388,14 @@ void TFicheAffEleves::Entrer()
 
 void TFicheAffEleves::Sortir()
 {
-    TypeInfosListe& infos = InfosGenre(fae::GenreEleves);
+    TypeInfosListe& infos = InfosGenre(faev::GenreEleves);
     if (infos.Affichage == FInterface) {
         infos.Affichage->Vider();
         infos.Affichage = FAffichagePrecedent ? FAffichagePrecedent : TAffichageListeParDefaut::Instance();
     }
     FAffichagePrecedent.reset();
     FEleves.clear();
-    fae::Affichee = false;
+    faev::Affichee = false;
 }
 
 bool TFicheAffEleves::LocaliserPremier(uint32_t code, uint32_t& ressource, uint32_t& element, uint8_t& genre) const
@@ -410,15 +410,15 @@ bool TFicheAffEleves::LocaliserPremier(uint32_t code, uint32_t& ressource, uint3
         return true;
     }
     // No list shown for the genre: the codes name their elements themselves.
-    if (g == fae::GenreClasses) {
+    if (g == faev::GenreClasses) {
         uint32_t partie = 0;
         uint8_t gr = 0;
         if (!DecoderElementClasse(code, ressource, gr, genre, partie))
             return false;
-        element = genre == fae::ElementPartie ? partie : ressource;
+        element = genre == faev::ElementPartie ? partie : ressource;
         return true;
     }
-    if (g == fae::GenreGroupes) {
+    if (g == faev::GenreGroupes) {
         uint8_t gl = 0;
         if (!DecoderCodeGroupe(code, ressource, gl, element, genre))
             return false;
@@ -449,7 +449,7 @@ void TFicheAffEleves::Remplir()
         ParcourirComposantesDuGroupe(
             g,
             [&](const TVisiteRessource& v) {
-                if (v.Genre == fae::ElementClasse || v.Genre == fae::ElementPartie)
+                if (v.Genre == faev::ElementClasse || v.Genre == faev::ElementPartie)
                     ajouter(v.Genre, v.Ressource);
                 return false;
             },
@@ -457,7 +457,7 @@ void TFicheAffEleves::Remplir()
     };
     XiPositionGuard garde(h);
     if (PartieDesigneeActive() != 0) {
-        ajouter(fae::ElementPartie, PartieDesigneeActive());
+        ajouter(faev::ElementPartie, PartieDesigneeActive());
         return;
     }
     if (GroupeAfficheActif() != 0) {
@@ -470,9 +470,9 @@ void TFicheAffEleves::Remplir()
         uint8_t genre = 0;
         if (!LocaliserPremier(selection.Elements[i], ressource, element, genre))
             continue;
-        if (genre == fae::ElementGroupe)
+        if (genre == faev::ElementGroupe)
             groupe(element);
-        else if (genre == fae::ElementClasse || genre == fae::ElementPartie)
+        else if (genre == faev::ElementClasse || genre == faev::ElementPartie)
             ajouter(genre, element);
     }
 }
@@ -494,12 +494,12 @@ void TFicheAffEleves::Actualiser(int32_t)
         return;
     }
     if (partie != 0) {
-        FGenreElement = fae::ElementPartie;
+        FGenreElement = faev::ElementPartie;
         FElement = partie;
         FRessource = ClasseDePartie(partie);
         FGenreListe = 2;
     } else if (groupe != 0) {
-        FGenreElement = fae::ElementGroupe;
+        FGenreElement = faev::ElementGroupe;
         FElement = FRessource = groupe;
         FGenreListe = 1;
     } else {
@@ -510,11 +510,11 @@ void TFicheAffEleves::Actualiser(int32_t)
     }
     // Students go only into a class, or a part shown alone among the groups.
     const bool ajout = !::ModeConsultation() &&
-                       RefusAjoutElevesViaParties({GenreCourant() == fae::GenreGroupes, FGenreElement == fae::ElementPartie,
-                                                   GenreCourant() == fae::GenreGroupes ? selection.Nombre : 0,
-                                                   FGenreElement == fae::ElementGroupe ? FElement : FRessource})
+                       RefusAjoutElevesViaParties({GenreCourant() == faev::GenreGroupes, FGenreElement == faev::ElementPartie,
+                                                   GenreCourant() == faev::GenreGroupes ? selection.Nombre : 0,
+                                                   FGenreElement == faev::ElementGroupe ? FElement : FRessource})
                            .empty() &&
-                       (FGenreElement == fae::ElementClasse || FGenreElement == fae::ElementPartie);
+                       (FGenreElement == faev::ElementClasse || FGenreElement == faev::ElementPartie);
     TVokStringList* l = FListe->Liste();
     if (!::ModeConsultation())
         l->SetVokOptions(ajout ? TVokOptions(AvecCreation | AvecSuppression) : TVokOptions(AvecCreation));
@@ -522,8 +522,8 @@ void TFicheAffEleves::Actualiser(int32_t)
     std::string banniere;
     const bool un = selection.Nombre == 1 || partie != 0 || groupe != 0;
     if (un) {
-        const std::string nom = FGenreElement == fae::ElementPartie   ? NomPartie(FElement, 0)
-                                : FGenreElement == fae::ElementGroupe ? groupes::NomGroupe(FElement)
+        const std::string nom = FGenreElement == faev::ElementPartie   ? NomPartie(FElement, 0)
+                                : FGenreElement == faev::ElementGroupe ? groupes::NomGroupe(FElement)
                                                                       : NomClasse(FElement);
         banniere = nom + " - " + TraduireCle("WinConstEleves");
     }
@@ -534,9 +534,9 @@ void TFicheAffEleves::Actualiser(int32_t)
             uint32_t r = 0, e = 0;
             uint8_t g = 0;
             if (LocaliserPremier(selection.Elements[i], r, e, g))
-                (g == fae::ElementGroupe ? groupesN : g == fae::ElementPartie ? partiesN : classesN)++;
+                (g == faev::ElementGroupe ? groupesN : g == faev::ElementPartie ? partiesN : classesN)++;
         }
-        banniere = TitreAvecDecompte(GenreCourant(), FGenreElement == fae::ElementPartie ? 3 : FGenreElement == 1 ? 1 : 2,
+        banniere = TitreAvecDecompte(GenreCourant(), FGenreElement == faev::ElementPartie ? 3 : FGenreElement == 1 ? 1 : 2,
                                      groupesN, partiesN, classesN, int32_t(selection.Nombre));
     }
     FListe->InitialiserLignes(int32_t(FEleves.size()), 2, 0);
@@ -563,10 +563,10 @@ int32_t TFicheAffEleves::ElementsSelectionnes(std::vector<uint32_t>& elements) c
 
 uint32_t TFicheAffEleves::CibleDepot(QPoint ecran) const
 {
-    if (FGenreElement != fae::ElementClasse || GenreCourant() != fae::GenreClasses || !DeploiementClasses ||
+    if (FGenreElement != faev::ElementClasse || GenreCourant() != faev::GenreClasses || !DeploiementClasses ||
         FEleveSelectionne == 0)
         return 0;
-    TQxSkinListe* classes = InfosGenre(fae::GenreClasses).Affichage->Liste();
+    TQxSkinListe* classes = InfosGenre(faev::GenreClasses).Affichage->Liste();
     if (classes == nullptr)
         return 0;
     TVokStringList* l = classes->Liste();
@@ -579,7 +579,7 @@ uint32_t TFicheAffEleves::CibleDepot(QPoint ecran) const
     const uint32_t code = ElementALaPositionClasses(ContenuListeClasses, uint32_t(c.Y - l->FixedRows() + 1));
     uint32_t classe = 0, partie = 0;
     uint8_t gr = 0, ge = 0;
-    if (!DecoderElementClasse(code, classe, gr, ge, partie) || ge != fae::ElementPartie)
+    if (!DecoderElementClasse(code, classe, gr, ge, partie) || ge != faev::ElementPartie)
         return 0;
     return ClasseDePartie(partie) == ClasseDeEleve(FEleveSelectionne) ? partie : 0;
 }
@@ -591,9 +591,9 @@ void TFicheAffEleves::SupprimerOuDeposer(QPoint ecran)
     bool fait = false;
     if (const uint32_t cible = CibleDepot(ecran))
         fait = AjouterEleveALaPartie(FEleveSelectionne, cible);
-    else if (FGenreElement == fae::ElementClasse)
+    else if (FGenreElement == faev::ElementClasse)
         fait = SupprimerEleveDeSaClasse(FEleveSelectionne);
-    else if (FGenreElement == fae::ElementPartie)
+    else if (FGenreElement == faev::ElementPartie)
         fait = SupprimerEleveDeLaPartie(FEleveSelectionne, FElement);
     if (!fait)
         return;
@@ -609,15 +609,15 @@ void TFicheAffEleves::AjouterEleves()
         return;
     const TListeCardinaux& selection = InfosGenre(GenreCourant()).Selection;
     const std::string refus = RefusAjoutElevesViaParties(
-        {GenreCourant() == fae::GenreGroupes, FGenreElement == fae::ElementPartie,
-         GenreCourant() == fae::GenreGroupes ? selection.Nombre : 0, FGenreElement == fae::ElementGroupe ? FElement : FRessource});
+        {GenreCourant() == faev::GenreGroupes, FGenreElement == faev::ElementPartie,
+         GenreCourant() == faev::GenreGroupes ? selection.Nombre : 0, FGenreElement == faev::ElementGroupe ? FElement : FRessource});
     if (!refus.empty()) {
         AfficherMessage(true, TraduireCle(refus),
                         refus == "WinAffElevePasEleve" ? std::string() : TraduireCle("WinAffEleveTitreAjoutDElevesAuGroupeViaLesParties"),
                         true, 0, BoutonsMessage::OK, 0);
         return;
     }
-    if (FGenreElement != fae::ElementClasse && FGenreElement != fae::ElementPartie)
+    if (FGenreElement != faev::ElementClasse && FGenreElement != faev::ElementPartie)
         return;
     const auto& choisir = CrochetsDeLaFicheAffEleves().ChoisirEleves;
     if (!choisir)
@@ -636,10 +636,10 @@ void TFicheAffEleves::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
 {
     FTailles = tailles;
     const size_t c = size_t(std::clamp<int32_t>(tailles.EtapeLargeur, 1, 7) - 1);
-    FListe->AffecterLargeurColonneNommee("ColEleveNom", fae::LargeursNoms[c]);
-    FListe->AffecterLargeurColonneNommee("ColEleveClasse", fae::LargeursNoms[c]);
+    FListe->AffecterLargeurColonneNommee("ColEleveNom", faev::LargeursNoms[c]);
+    FListe->AffecterLargeurColonneNommee("ColEleveClasse", faev::LargeursNoms[c]);
     for (const char* n : {"ColEleveOption1", "ColEleveOption2", "ColEleveOption3", "ColEleveAutresOptions"})
-        FListe->AffecterLargeurColonneNommee(n, fae::LargeursOptions[c]);
+        FListe->AffecterLargeurColonneNommee(n, faev::LargeursOptions[c]);
     largeur = std::min(largeur, FListe->LargeurNecessaire());
 }
 
@@ -661,6 +661,6 @@ void TFicheAffEleves::Disposer()
 
 void InscrireFicheAffEleves()
 {
-    fae::Affichee = false;
+    faev::Affichee = false;
     InscrireClasseAffichage("TFicheAffEleves", [] { return std::make_unique<TFicheAffEleves>(); });
 }

@@ -277,7 +277,7 @@ void TFicheAffParties::DeclarerColonnes()
               f.setBold(true);
               f.setPointSize(7);
               p->setFont(f);
-              p->setPen(QCouleur(clNavy));
+              p->setPen(QColor(0, 0, 128));
               EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinAffRessourceAjouter"), DT_CENTER | DT_SINGLELINE);
               p->restore();
           };
@@ -692,7 +692,7 @@ void TFicheAffParties::SaisirEffectif(int32_t ligne, bool& continuer)
     TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
     TVokStringList* l = FListeParties->Liste();
     const int32_t colonne = FListeParties->PositionColonneNommee("2") - 1;
-    if (!SaisirNombre(l->viewport(), l->RectangleCellule(colonne, ligne), "999", false, true, false, nullptr, finale,
+    if (!SaisirNombre(l->viewport(), TypeDonnee::Entier, l->RectangleCellule(colonne, ligne), "999", false, true, false, nullptr, finale,
                       texte, false))
         return;
     int32_t suivante = 0;
