@@ -154,7 +154,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent) : TFormAffichageVOK(parent)
     FListe->SurAccederAuPremier = acceder;
     FListe->SurAvancer = acceder;
     FListe->SurSelection = [this](QObject*) {
-        const uint32_t r = FListe->NombreLignesSelectionnees() > 0 ? FListe->LigneSelectionnee(0) : 0;
+        const uint32_t r = FListe->NombreLignesSelectionnees() > 0 ? FListe->LigneSelectionnee(1) : 0;
         FEleveSelectionne = r >= 1 && r <= FEleves.size() ? FEleves[r - 1] : 0;
     };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) {

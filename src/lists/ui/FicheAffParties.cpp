@@ -109,8 +109,9 @@ void DessinerTexte(TVokStringList* liste, QRect& rect, const std::string& texte,
 
 bool SansEffectif(uint32_t partie)
 {
-    const std::string t = TexteEffectifPartie(partie);
-    return t.empty() || t == "0";
+    void* h = cadre::Handle(TablePartieDeClasse);
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, partie) && cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->Effectif == 0;
 }
 
 class TCadrePartitionsDeClasses : public TQxFrame {
@@ -321,7 +322,7 @@ void TFicheAffParties::DeclarerColonnes()
             if (r >= FParties.size())
                 return;
             const std::string texte = TexteEffectifPartie(FParties[r]);
-            fap::DessinerTexte(l, rect, texte.empty() || texte == "0" ? "-" : texte, DT_RIGHT);
+            fap::DessinerTexte(l, rect, texte.empty() || texte == "0" ? std::string("-") : texte, DT_RIGHT);
         },
         saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
             SaisirEffectif(ligne, continuer);
@@ -504,7 +505,7 @@ void TFicheAffParties::AfficherPartiesDePartition()
             deplacement(false);
         return;
     }
-    const uint32_t r = FListePartitions->LigneSelectionnee(0);
+    const uint32_t r = FListePartitions->LigneSelectionnee(1);
     FPartitionCourante = r >= 1 && r <= FPartitions.size() ? FPartitions[r - 1] : 0;
     FTitreParties->SetCaption(QString::fromStdString(NomPartition(FPartitionCourante) + " - " + TraduireCle("WinConstParties")));
     RemplirListeParties(2);
@@ -526,7 +527,7 @@ void TFicheAffParties::AfficherElevesDesParties()
         return;
     }
     for (int32_t i = 0; i < n; ++i) {
-        const uint32_t r = FListeParties->LigneSelectionnee(i);
+        const uint32_t r = FListeParties->LigneSelectionnee(i + 1);
         if (r >= 1 && r <= FParties.size()) {
             const uint32_t p = FParties[r - 1];
             FPartiesSelectionnees.insert(std::lower_bound(FPartiesSelectionnees.begin(), FPartiesSelectionnees.end(), p), p);
@@ -730,7 +731,7 @@ void TFicheAffParties::SupprimerPartitionSelectionnee()
 {
     if (!FicheAffPartiesActive() || fap::Consultation() || FListePartitions->NombreLignesSelectionnees() == 0)
         return;
-    const uint32_t r = FListePartitions->LigneSelectionnee(0);
+    const uint32_t r = FListePartitions->LigneSelectionnee(1);
     if (r < 1 || r > FPartitions.size() || !XiLireArticle(cadre::Handle(TablePartition), FPartitions[r - 1]))
         return;
     if (!SupprimerPartitionAvecConfirmation())
@@ -786,7 +787,7 @@ void TFicheAffParties::DeposerClasse(QPoint ecran)
             break;
         }
     }
-    RemplirFicheParties(2);
+    // The class list's selection was the class dropped: the class shown stays.
     AfficherPartiesDePartition();
 }
 

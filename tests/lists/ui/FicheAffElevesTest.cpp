@@ -2,6 +2,7 @@
 
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffEleve.h"
+#include "lists/WinAffGroupe.h"
 #include "lists/WinAffPartieDeClasse.h"
 
 #include "controls/QxSkinListe.h"
@@ -210,6 +211,7 @@ TEST_F(FicheAffElevesTest, DeletingARowAsksAndTakesTheStudentOut)
 
     // From a class shown: out of the class; no class list shows parts, so there is no drop target.
     Selectionner(3, {CodeClasse(a, 0)});
+    fiche->ListeEleve()->ViderSelection();
     fiche->ListeEleve()->SelectionnerLigne(3);
     fiche->ListeEleve()->SurSelection(nullptr);
     ASSERT_EQ(fiche->EleveSelectionne(), charles);
