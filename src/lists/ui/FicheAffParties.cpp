@@ -6,6 +6,7 @@
 #include "lists/WinAffPartition.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheAffEleves.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
 
@@ -812,8 +813,9 @@ void TFicheAffParties::GetTailleNecessaire(const TypeTailleAffichage& tailles, i
 
 void TFicheAffParties::AppliquerTailles()
 {
-    for (TQxSkinListe* l : {FListePartitions, FListeParties})
-        l->Liste()->SetDefaultRowHeight(std::max(l->Liste()->DefaultRowHeight(), 16));
+    const TypeTailleAffichage& t = Tailles();
+    AppliquerTailleListePartitions(FListePartitions, t.EtapeLargeur, t.EtapeHauteur, false);
+    AppliquerTailleListePartiesDivision(FListeParties, t.EtapeLargeur, t.EtapeHauteur, false);
 }
 
 void TFicheAffParties::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
@@ -828,6 +830,7 @@ void TFicheAffParties::resizeEvent(QResizeEvent* e)
     TFormAffichageVOK::resizeEvent(e);
     if (FPanelPartitions->parentWidget() == this)
         FPanelPartitions->setGeometry(rect());
+    AppliquerTailles();
     Disposer();
 }
 
