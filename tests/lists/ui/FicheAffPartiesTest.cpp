@@ -321,6 +321,52 @@ TEST_F(FicheAffPartiesTest, AClassDroppedOnThePartsBecomesOneOfThem)
     EXPECT_TRUE(ChercherPartieDeClasseParNom(groupes, "3C"));
 }
 
+// Stands for the class list of the class display (not built yet): a list control and nothing else.
+class ListeClassesFactice : public TAffichageListeParDefaut {
+public:
+    explicit ListeClassesFactice(TQxSkinListe* liste) : FListe(liste) {}
+    TQxSkinListe* Liste() override { return FListe; }
+
+private:
+    TQxSkinListe* FListe;
+};
+
+TEST_F(FicheAffPartiesTest, APartDraggedOntoTheClassListBecomesAClassAfterTheQuestion)
+{
+    MessagesEnregistres messages(ResultatMessage::Non);
+    QWidget hote;
+    hote.resize(200, 200);
+    auto* classes = new TQxSkinListe(&hote);
+    classes->setGeometry(0, 0, 200, 200);
+    hote.show();
+    InfosGenre(3).Affichage = std::make_shared<ListeClassesFactice>(classes);
+    Ouvrir();
+    Selectionner({CodeClasse(a, 0)});
+    fiche->ChoisirPartition(LignePartition(groupes));
+    const QPoint dedans = classes->mapToGlobal(QPoint(100, 100));
+
+    fiche->DeposerPartie(2, classes->mapToGlobal(QPoint(-300, -300)));
+    EXPECT_EQ(messages.Nombre(), 0u) << "dropped outside the class list";
+    fiche->DeposerPartie(2, dedans);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("WinRessoPartieEnDivision", {"G2"}));
+    EXPECT_TRUE(PartieDeClasseExiste(g2)) << "answered No";
+
+    messages.Repondre({ResultatMessage::Oui});
+    fiche->DeposerPartie(2, dedans);
+    EXPECT_FALSE(PartieDeClasseExiste(g2));
+    EXPECT_TRUE(ChercherClasseDeNom("G2"));
+    EXPECT_EQ(fiche->PartiesAffichees(), (std::vector<uint32_t>{g1, g3})) << "the window filled again";
+
+    // A class of the part's name exists already.
+    ASSERT_TRUE(CreerClasse("G3"));
+    messages.Effacer();
+    fiche->DeposerPartie(2, dedans);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("WinRessoDejaDansListeDiv", {"G3"}));
+    EXPECT_TRUE(PartieDeClasseExiste(g3));
+}
+
 TEST_F(FicheAffPartiesTest, ConsultationRefusesEveryRequest)
 {
     EntrerModeConsultation();
