@@ -78,6 +78,8 @@
 #include "lists/ui/WinAffEleve.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicheAffLiens.h"
+#include "lists/ui/FicheAffEleves.h"
+#include "lists/ui/FicheAffParties.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FenetresParametres.h"
@@ -117,6 +119,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAffEleves);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesChoixNomenclatures);
     VOK_INSCRIRE_CROCHETS(CrochetsDeSelectionRessourcesListes);
@@ -276,6 +279,7 @@ void InscrireUnitesDeLInterface()
     InscrireFenetreFamilles(CrochetsDesCommandesEdition().Ressources.ChoisirFamille, FamilleChoisie);
     // The links between the parts of a class (class tab).
     InscrireFenetreLiens();
+    InscrireFenetresParties();
     InscrireListeSalles({CrochetsDeLEtatDesMenus().SalleSelectionneeMultiple,
                          CrochetsDeLEtatDesMenus().SalleSelectionneeDansGroupe,
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,

@@ -219,7 +219,6 @@ struct CrochetsFicheSelection {
     // The parts-of-class window open to create partitions from the New button: losing the activation to it
     // brings the choice back once it closes.
     std::function<bool()> FichePartiesEnCreation;
-    VOK_ATTEND(FichePartiesEnCreation, "lists/ui/FicAffParties", "la fenêtre des parties de classe");
     // The New button of the reference-list kinds: that list edited (a `TypeListeEdition`) where the window stands.
     std::function<void(QPoint position, uint8_t type)> EditerListeNomenclature;
 };

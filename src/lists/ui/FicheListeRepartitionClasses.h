@@ -51,7 +51,6 @@ struct CrochetsRepartitionClasses {
     // The classes dragged from the list dropped at a point of the screen: on the parts list of the parts
     // window, each becomes a part of its current partition.
     std::function<void(QPoint ecran)> DeposerClasseEnPartie;
-    VOK_ATTEND(DeposerClasseEnPartie, "lists/ui/FicheAffParties", "la fenêtre des parties de classes");
 };
 VOK_CROCHETS(CrochetsRepartitionClasses, DeposerClasseEnPartie);
 CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses();

@@ -1,0 +1,929 @@
+#include "lists/ui/FicheAffParties.h"
+
+#include "lists/ElevesEtLiens.h"
+#include "lists/WinAffClasse.h"
+#include "lists/WinAffPartieDeClasse.h"
+#include "lists/WinAffPartition.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicSelec.h"
+#include "lists/ui/Ficcolon.h"
+#include "lists/ui/FicheAffEleves.h"
+#include "lists/ui/FicheListeRepartitionClasses.h"
+
+#include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxSkinBoiteDeDialogue.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/Saisies.h"
+#include "controls/VclPanel.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Classes.h"
+#include "model/records/ConversionClasses.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+#include <array>
+
+namespace fiche_aff_parties {
+
+QPointer<TFormAffichageVOK> Instance;
+constexpr uint8_t GenreClassesAff = 3; // display genre of the classes
+constexpr uint8_t ElementClasse = 2, ElementPartie = 3;
+constexpr std::array<int32_t, 7> LargeursAffichage = {310, 310, 320, 470, 550, 550, 550};
+
+bool Consultation() { return ::ModeConsultation(); }
+
+void Refuser(const std::string& cle, const std::string& titre = {})
+{
+    QApplication::beep();
+    AfficherMessage(true, TraduireCle(cle), titre.empty() ? std::string() : TraduireCle(titre), true, 0, BoutonsMessage::OK, 0);
+}
+
+// The first selected element of the current display: (class, element genre, element); false when none.
+bool PremierElementSelectionne(uint32_t& classe, uint8_t& genreElement, uint32_t& element, uint8_t& genreRessource)
+{
+    classe = element = 0;
+    genreElement = genreRessource = 0;
+    const uint8_t genre = GenreCourant();
+    const TListeCardinaux& selection = InfosGenre(genre).Selection;
+    if (selection.Nombre == 0)
+        return false;
+    const uint32_t code = selection.Elements[0];
+    uint32_t premiere = 0, derniere = 0;
+    uint8_t genrePremiere = 0, genreDerniere = 0;
+    if (InfosGenre(genre).Affichage->LocaliserElement(code, premiere, genrePremiere, derniere, genreDerniere)) {
+        classe = premiere;
+        genreRessource = genrePremiere;
+        element = derniere;
+        genreElement = genreDerniere;
+        return true;
+    }
+    // No class list shown: the class genre's code names its class and part itself.
+    uint32_t partie = 0;
+    if (genre == GenreClassesAff && DecoderElementClasse(code, classe, genreRessource, genreElement, partie)) {
+        element = genreElement == ElementPartie ? partie : classe;
+        return true;
+    }
+    return false;
+}
+
+uint32_t PositionTableau(const std::vector<uint32_t>& v, uint32_t numero)
+{
+    const auto it = std::find(v.begin(), v.end(), numero);
+    return it == v.end() ? 0 : uint32_t(it - v.begin()) + 1;
+}
+
+void DessinerTexte(TVokStringList* liste, QRect& rect, const std::string& texte, uint32_t format, bool gras = false)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    if (gras) {
+        QFont f = p->font();
+        f.setBold(true);
+        p->setFont(f);
+    }
+    EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), format | DT_SINGLELINE | DT_END_ELLIPSIS);
+    p->restore();
+}
+
+bool SansEffectif(uint32_t partie)
+{
+    void* h = cadre::Handle(TablePartieDeClasse);
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, partie) && cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->Effectif == 0;
+}
+
+class TCadrePartitionsDeClasses : public TQxFrame {
+public:
+    using TQxFrame::TQxFrame;
+};
+
+} // namespace fiche_aff_parties
+namespace fap = fiche_aff_parties;
+
+bool FicheAffPartiesActive() { return DesignationsParties().FicheAffPartiesActive; }
+
+TFicheAffParties* FicheAffParties() { return qobject_cast<TFicheAffParties*>(fap::Instance.data()); }
+
+TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
+{
+    RemplacerInstance(fap::Instance);
+    resize(567, 536);
+    FPanelPartitions = new TQxSkinPanel(this);
+    FPanelPartitions->setObjectName(QStringLiteral("PanelPartitions"));
+    FPanelPartitions->SetBevelInner(TBevelCut::bvNone);
+    FPanelPartitions->SetBevelOuter(TBevelCut::bvNone);
+    FControleHeberge = FPanelPartitions;
+    FTitre = new TQxSkinPanelTitre(FPanelPartitions);
+    FTitre->setObjectName(QStringLiteral("TitreAffichageParties"));
+    FTitre->SetCaption(TexteTraduit("FicAffPartiesPartitions"));
+    FComboClasse = new TQxbsSkinComboBox(FPanelPartitions);
+    FComboClasse->setObjectName(QStringLiteral("ComboClasse"));
+    FComboClasse->hide();
+    QObject::connect(FComboClasse, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) {
+        FListePartitions->ViderSelection();
+        FListeParties->ViderSelection();
+        FPartitionCourante = 0;
+        RemplirFicheParties(2);
+    });
+    FPanelMessage = new TQxSkinPanel(FPanelPartitions);
+    FPanelMessage->setObjectName(QStringLiteral("PanelMessageParties"));
+    FLabelMessage = new QLabel(TexteTraduit("FicAffPartiesMessageParties"), FPanelMessage);
+    FLabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+    FLabelMessage->setWordWrap(true);
+    FLabelMessage->setAlignment(Qt::AlignCenter);
+
+    auto fenetre = [this](const char* nom, const char* titre, TQxSkinPanelTitre*& t, TQxSkinListe*& l, const char* nomListe) {
+        auto* p = new TQxSkinPanel(FPanelPartitions);
+        p->setObjectName(QString::fromLatin1(nom));
+        p->SetBevelInner(TBevelCut::bvNone);
+        p->SetBevelOuter(TBevelCut::bvNone);
+        t = new TQxSkinPanelTitre(p);
+        t->SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+        if (titre != nullptr)
+            t->SetCaption(TexteTraduit(titre));
+        l = new TQxSkinListe(p);
+        l->setObjectName(QString::fromLatin1(nomListe));
+        l->SetScrollBars(TScrollStyle::ssVertical);
+        l->Liste()->LibelleCreationCourt = TraduireCle("FicAffPartiesCreationCourt");
+        return p;
+    };
+    FPanelFenetrePartitions = fenetre("PanelFenetrePartitions", "FicAffPartiesPartitions", FTitrePartitions,
+                                      FListePartitions, "ListePartitions");
+    FPanelFenetreParties = fenetre("PanelFenetrePartiesDivision", nullptr, FTitreParties, FListeParties,
+                                   "ListePartiesDivision");
+    FPanelFenetreEleve = new TQxSkinPanel(FPanelPartitions);
+    FPanelFenetreEleve->setObjectName(QStringLiteral("PanelFenetreEleve"));
+    FPanelFenetreEleve->hide();
+
+    // Partitions
+    FListePartitions->SurAccederAuPremier = [this](QObject*, TListCoord c) {
+        FLigneCourantePartitions = c.Y - FListePartitions->Liste()->FixedRows() + 1;
+        return false;
+    };
+    FListePartitions->SurAvancer = FListePartitions->SurAccederAuPremier;
+    FListePartitions->SurSelection = [this](QObject*) { AfficherPartiesDePartition(); };
+    FListePartitions->SurSuppression = [this](QObject*) { SupprimerPartitionSelectionnee(); };
+    FListePartitions->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t ligne) {
+        return NomPartition(PartitionDeLigne(ligne));
+    };
+    // Parts
+    FListeParties->SurAccederAuPremier = [this](QObject*, TListCoord c) {
+        FLigneCouranteParties = c.Y - FListeParties->Liste()->FixedRows() + 1;
+        return false;
+    };
+    FListeParties->SurAvancer = FListeParties->SurAccederAuPremier;
+    FListeParties->SurSelection = [this](QObject*) { AfficherElevesDesParties(); };
+    FListeParties->SurSuppression = [this](QObject*) { SupprimerPartieSelectionnee(); };
+    FListeParties->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t ligne) {
+        const uint32_t partie = PartieDeLigne(ligne);
+        void* h = cadre::Handle(TablePartieDeClasse);
+        XiPositionGuard garde(h);
+        return partie != 0 && XiLireArticle(h, partie) ? NomPartieCouranteAffiche(AffichageNomsParties(), false, false)
+                                                       : std::string();
+    };
+    FListeParties->SurRequeteDeplacement = [this](QObject*, TListCoord c) {
+        FLigneDeplacee = c.Y - FListeParties->Liste()->FixedRows() + 1;
+        return !fap::Consultation();
+    };
+    FListeParties->SurDeplacement = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        DeposerPartie(FLigneDeplacee, QCursor::pos());
+    };
+    FListeParties->SurContinuerEdition = [this](TVokCustomList* l, TListCoord cellule, TypeToucheDeValidation finale,
+                                                TListCoord& suivant) {
+        const int32_t donnee = cellule.Y - l->FixedRows() + 1;
+        suivant = {0, 0};
+        if (donnee < 1) {
+            suivant = {1, 0};
+            return;
+        }
+        int32_t prochaine = 0;
+        for (size_t r = size_t(donnee); r < FParties.size(); ++r)
+            if (fap::SansEffectif(FParties[r])) {
+                prochaine = int32_t(r) + 1;
+                break;
+            }
+        (void)finale;
+        if (prochaine != 0)
+            suivant = {0, prochaine - donnee};
+    };
+    for (TQxSkinListe* l : {FListePartitions, FListeParties}) {
+        l->SurRequeteCreation = [](QObject*, TListCoord) { return !fap::Consultation(); };
+        l->SurRequeteSuppression = l->SurRequeteCreation;
+        l->SurRequeteModification = [this](QObject*, TListCoord) {
+            FPartitionAvantEdition = FPartitionCourante;
+            FPartieAvantEdition = FPartiesSelectionnees.empty() ? 0 : FPartiesSelectionnees.front();
+            return !fap::Consultation();
+        };
+        l->SurTerminerEdition = [this](TVokCustomList*) {
+            if (const uint32_t r = fap::PositionTableau(FPartitions, FPartitionAvantEdition); r != 0 &&
+                                                                                    FListePartitions->NombreLignesSelectionnees() == 0)
+                FListePartitions->SelectionnerLigne(r);
+            if (const uint32_t r = fap::PositionTableau(FParties, FPartieAvantEdition); r != 0 &&
+                                                                               FListeParties->NombreLignesSelectionnees() == 0)
+                FListeParties->SelectionnerLigne(r);
+            AfficherElevesDesParties();
+        };
+    }
+    DeclarerColonnes();
+    FPanelFenetrePartitions->hide();
+    FPanelFenetreParties->hide();
+    FPanelMessage->show();
+}
+
+TFicheAffParties::~TFicheAffParties()
+{
+    if (fap::Instance == this)
+        DesignationsParties().FicheAffPartiesActive = false;
+    LiberarFicheEleves();
+}
+
+void TFicheAffParties::DeclarerColonnes()
+{
+    const bool consultation = fap::Consultation();
+    const bool gestion = GestionElevesActive();
+    auto titre = [](const char* cle) {
+        return [cle](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+            fap::DessinerTexte(l, rect, TraduireCle(cle), DT_CENTER, true);
+        };
+    };
+    const TRoutineDessinColonne creation =
+        consultation ? TRoutineDessinColonne() : [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+              QPainter* p = l->Canvas();
+              if (p == nullptr)
+                  return;
+              p->save();
+              QFont f = p->font();
+              f.setBold(true);
+              f.setPointSize(7);
+              p->setFont(f);
+              p->setPen(QColor(0, 0, 128));
+              EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinAffRessourceAjouter"), DT_CENTER | DT_SINGLELINE);
+              p->restore();
+          };
+    auto saisie = [consultation](TRoutineSaisieColonne r) { return consultation ? TRoutineSaisieColonne() : r; };
+
+    FListePartitions->SupprimerColonnes();
+    FListePartitions->AjouterColonne(
+        "1", 184, titre("FicAffPartiesNom"), creation,
+        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState etat) {
+            const size_t r = size_t(FLigneCourantePartitions - 1);
+            if (r >= FPartitions.size())
+                return;
+            const uint32_t partition = FPartitions[r];
+            const uint8_t genre = GenerationPartition(partition);
+            if ((etat & gdSelected) == 0 && genre >= 2 && genre <= 4)
+                if (QPainter* p = l->Canvas())
+                    p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
+            fap::DessinerTexte(l, rect, NomPartition(partition), DT_LEFT);
+        },
+        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
+            SaisirNomPartition(ligne, finale, continuer);
+        }),
+        TraduireCle("FicAffPartiesNomPartition"));
+
+    FListeParties->SupprimerColonnes();
+    FListeParties->AjouterColonne(
+        "1", 150, titre("FicAffPartiesNom"), creation,
+        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+            const size_t r = size_t(FLigneCouranteParties - 1);
+            if (r < FParties.size())
+                fap::DessinerTexte(l, rect, NomPartie(FParties[r], 0), DT_LEFT);
+        },
+        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
+            SaisirNomPartie(ligne, finale, continuer);
+        }),
+        TraduireCle("FicAffPartiesNomPartiesDivision"));
+    FListeParties->AjouterColonne(
+        "2", 90, titre(gestion ? "FicAffPartiesEffSaisi" : "FicAffPartiesEff"), nullptr,
+        [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+            const size_t r = size_t(FLigneCouranteParties - 1);
+            if (r >= FParties.size())
+                return;
+            const std::string texte = TexteEffectifPartie(FParties[r]);
+            fap::DessinerTexte(l, rect, texte.empty() || texte == "0" ? std::string("-") : texte, DT_RIGHT);
+        },
+        saisie([this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            SaisirEffectif(ligne, continuer);
+        }),
+        TraduireCle("FicAffPartiesEffSaisiPartiesDivision"));
+    if (gestion)
+        FListeParties->AjouterColonne(
+            "3", 50, titre("FicAffPartiesEffEleve"), nullptr,
+            [this](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState etat) {
+                const size_t r = size_t(FLigneCouranteParties - 1);
+                if (r >= FParties.size())
+                    return;
+                if ((etat & gdSelected) == 0 && !fap::Consultation())
+                    if (QPainter* p = l->Canvas())
+                        p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(l)));
+                fap::DessinerTexte(l, rect, std::to_string(EffectifCalculeDe(3, FParties[r])), DT_RIGHT);
+            },
+            nullptr, TraduireCle("FicAffPartiesEffElevePartiesDivision"));
+
+    FListePartitions->Liste()->SetVokOptions(consultation ? TVokOptions(0) : TVokOptions(AvecCreation | AvecSuppression | AvecModification));
+    FListePartitions->Liste()->SetFixedRows(consultation ? 1 : 2);
+    FListeParties->Liste()->SetVokOptions(
+        consultation ? TVokOptions(AvecMultiSelec)
+                     : TVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification | AvecDeplacement));
+    FListeParties->Liste()->SetFixedRows(consultation ? 1 : 2);
+    if (consultation) {
+        FListePartitions->SurAccederInfoFantome = nullptr;
+        FListeParties->SurAccederInfoFantome = nullptr;
+    }
+}
+
+// ---- Display operations
+
+void TFicheAffParties::FixerMode(uint8_t mode, uint32_t classe, const std::vector<uint32_t>& classes)
+{
+    FMode = mode;
+    FClasseMode1 = classe;
+    FClassesMode2 = classes;
+    if (mode == 2)
+        for (TQxSkinListe* l : {FListePartitions, FListeParties}) {
+            l->SurSuppression = nullptr;
+            l->Liste()->SetVokOptions(TVokOptions(l->Liste()->VokOptions() & ~AvecSuppression));
+        }
+    FComboClasse->blockSignals(true);
+    FComboClasse->clear();
+    for (uint32_t c : FClassesMode2)
+        FComboClasse->addItem(QString::fromStdString(NomClasse(c)));
+    FComboClasse->setCurrentIndex(FClassesMode2.empty() ? -1 : 0);
+    FComboClasse->blockSignals(false);
+    FComboClasse->setVisible(mode == 2 && FClassesMode2.size() > 1);
+}
+
+uint32_t TFicheAffParties::ClasseAffichee() const
+{
+    switch (FMode) {
+    case 0: return FGenreElement == fap::ElementClasse ? FClasse : 0;
+    case 1: return FClasseMode1;
+    default: {
+        const int i = FComboClasse->currentIndex();
+        return i >= 0 && size_t(i) < FClassesMode2.size() ? FClassesMode2[size_t(i)] : 0;
+    }
+    }
+}
+
+void TFicheAffParties::Entrer()
+{
+    DesignationsParties().FicheAffPartiesActive = true;
+    Actualiser(0);
+}
+
+void TFicheAffParties::Sortir()
+{
+    LiberarFicheEleves();
+    if (FClasse != 0)
+        XiLireArticle(cadre::Handle(TableClasse), FClasse);
+    DesignationsParties().FicheAffPartiesActive = false;
+}
+
+void TFicheAffParties::Actualiser(int32_t) { RemplirFicheParties(2); }
+
+void TFicheAffParties::RemplirFicheParties(int32_t remplissage)
+{
+    FPartitions.clear();
+    bool lists = true;
+    std::string banniere;
+    if (FMode == 0) {
+        uint32_t classe = 0, element = 0;
+        uint8_t genreElement = 0, genreRessource = 0;
+        fap::PremierElementSelectionne(classe, genreElement, element, genreRessource);
+        if (element != FElement)
+            FListePartitions->ViderSelection();
+        if (FListePartitions->NombreLignesSelectionnees() == 0)
+            FPartitionCourante = 0;
+        FClasse = classe;
+        FElement = element;
+        FGenreElement = genreElement;
+        FGenreRessource = genreRessource;
+        lists = element != 0 && genreElement != fap::ElementPartie && cadre::Existe(TableClasse, classe);
+        banniere = lists ? TitreAffichage(NomClasse(classe), 1, {}) : Titre();
+        FTitre->SetTypeTitre(EnumTypeTitre::TT_Principal);
+    } else {
+        lists = ClasseAffichee() != 0;
+        banniere = NomClasse(ClasseAffichee());
+        FTitre->SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+    }
+    FTitre->SetCaption(QString::fromStdString(banniere));
+    FPanelMessage->setVisible(!lists);
+    FPanelFenetrePartitions->setVisible(lists);
+    if (!lists) {
+        FPartitionCourante = 0;
+        FPanelFenetreParties->hide();
+    } else {
+        void* h = cadre::Handle(TableClasse);
+        XiPositionGuard garde(h);
+        FPartitions = PartitionsDeClasse(ClasseAffichee());
+    }
+    FListePartitions->InitialiserLignes(int32_t(FPartitions.size()), remplissage, 0);
+    if (FPartitionCourante != 0 && fap::PositionTableau(FPartitions, FPartitionCourante) == 0)
+        FPartitionCourante = 0;
+    RemplirListeParties(remplissage);
+}
+
+void TFicheAffParties::RemplirListeParties(int32_t remplissage)
+{
+    FParties.clear();
+    if (FPartitionCourante != FPartitionAffichee) {
+        FListeParties->ViderSelection();
+        LiberarFicheEleves();
+    }
+    FPartitionAffichee = FPartitionCourante;
+    if (FPartitionCourante != 0) {
+        FParties = PartiesDePartition(FPartitionCourante);
+        FPanelFenetreParties->show();
+    } else {
+        FPanelFenetreParties->hide();
+        LiberarFicheEleves();
+    }
+    const uint8_t genre = FPartitionCourante != 0 ? GenerationPartition(FPartitionCourante) : 0;
+    FReservee = genre >= 2 && genre <= 4;
+    TVokStringList* l = FListeParties->Liste();
+    if (!fap::Consultation()) {
+        const TVokOptions options = l->VokOptions();
+        l->SetVokOptions(FReservee ? TVokOptions(options & ~AvecCreation) : TVokOptions(options | AvecCreation));
+        l->SetFixedRows(FReservee ? 1 : 2);
+    }
+    FListeParties->InitialiserLignes(int32_t(FParties.size()), remplissage, 0);
+    Disposer();
+}
+
+void TFicheAffParties::ChoisirPartition(int32_t ligne)
+{
+    FListePartitions->ViderSelection();
+    if (ligne >= 1)
+        FListePartitions->SelectionnerLigne(uint32_t(ligne));
+    AfficherPartiesDePartition();
+}
+
+void TFicheAffParties::ChoisirParties(const std::vector<int32_t>& lignes)
+{
+    FListeParties->ViderSelection();
+    for (int32_t l : lignes)
+        FListeParties->SelectionnerLigne(uint32_t(l));
+    AfficherElevesDesParties();
+}
+
+void TFicheAffParties::AfficherPartiesDePartition()
+{
+    IAffichageListe& classes = *InfosGenre(fap::GenreClassesAff).Affichage;
+    auto deplacement = [&](bool avec) {
+        if (TQxSkinListe* l = classes.Liste()) {
+            const TVokOptions o = l->Liste()->VokOptions();
+            l->Liste()->SetVokOptions(avec ? TVokOptions(o | AvecDeplacement) : TVokOptions(o & ~AvecDeplacement));
+        }
+    };
+    const bool aucune = FListePartitions->NombreLignesSelectionnees() == 0;
+    if (aucune || (FMode == 0 && RessourceCourante().Genre != 2 && FGenreElement != fap::ElementClasse)) {
+        FPartitionCourante = 0;
+        RemplirListeParties(2);
+        if (FMode == 0)
+            deplacement(false);
+        return;
+    }
+    const uint32_t r = FListePartitions->LigneSelectionnee(1);
+    FPartitionCourante = r >= 1 && r <= FPartitions.size() ? FPartitions[r - 1] : 0;
+    FTitreParties->SetCaption(QString::fromStdString(NomPartition(FPartitionCourante) + " - " + TraduireCle("WinConstParties")));
+    RemplirListeParties(2);
+    FPanelFenetreParties->setVisible(FPartitionCourante != 0);
+    if (FMode == 0)
+        deplacement(true);
+}
+
+void TFicheAffParties::AfficherElevesDesParties()
+{
+    TDesignationsParties& d = DesignationsParties();
+    FPartiesSelectionnees.clear();
+    const int32_t n = FListeParties->NombreLignesSelectionnees();
+    if (n == 0) {
+        FPanelFenetreEleve->hide();
+        LiberarFicheEleves();
+        FTamponPartie.clear();
+        d.PartieDesignee = 0;
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const uint32_t r = FListeParties->LigneSelectionnee(i + 1);
+        if (r >= 1 && r <= FParties.size()) {
+            const uint32_t p = FParties[r - 1];
+            FPartiesSelectionnees.insert(std::lower_bound(FPartiesSelectionnees.begin(), FPartiesSelectionnees.end(), p), p);
+            if (i == 0) {
+                d.PartieDesignee = p;
+                FTamponPartie = NomPartie(p, 0);
+            }
+        }
+    }
+    const bool classes = GenreCourant() == fap::GenreClassesAff;
+    if (classes && GestionElevesActive()) {
+        if (FFicheEleves != nullptr) {
+            FFicheEleves->Actualiser(1);
+        } else if (std::unique_ptr<QWidget> w = CreerClasseAffichage("TFicheAffEleves")) {
+            if (auto* f = qobject_cast<TFormAffichageVOK*>(w.get())) {
+                w.release();
+                FFicheEleves = f;
+                f->setParent(this);
+                f->hide();
+                f->MontrerDans(FPanelFenetreEleve);
+                f->Entrer();
+                if (QWidget* c = f->ControleHeberge())
+                    c->setGeometry(FPanelFenetreEleve->rect());
+            }
+        }
+    }
+    FPanelFenetreEleve->setVisible(classes);
+}
+
+void TFicheAffParties::LiberarFicheEleves()
+{
+    if (FFicheEleves == nullptr)
+        return;
+    FFicheEleves->Sortir();
+    FFicheEleves->Cacher();
+    FFicheEleves->deleteLater();
+    FFicheEleves = nullptr;
+}
+
+// ---- Entries
+
+uint32_t TFicheAffParties::PartitionDeLigne(int32_t ligneGrille) const
+{
+    const int32_t r = ligneGrille - FListePartitions->Liste()->FixedRows();
+    return r >= 0 && size_t(r) < FPartitions.size() ? FPartitions[size_t(r)] : 0;
+}
+
+uint32_t TFicheAffParties::PartieDeLigne(int32_t ligneGrille) const
+{
+    const int32_t r = ligneGrille - FListeParties->Liste()->FixedRows();
+    return r >= 0 && size_t(r) < FParties.size() ? FParties[size_t(r)] : 0;
+}
+
+void TFicheAffParties::SaisirNomPartition(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const uint32_t partition = PartitionDeLigne(ligne);
+    const bool creation = partition == 0;
+    std::string texte = creation ? std::string() : NomPartition(partition);
+    // Reserved partitions keep their names.
+    if (!creation && GenreDeNomReserve(texte) != 0)
+        return;
+    if (!SaisirTexteDansListe(FListePartitions->Liste(), TypeDonnee::Texte, 0, ligne, 12, true, false, nullptr, finale, texte))
+        return;
+    if (!creation)
+        XiLireArticle(cadre::Handle(TablePartition), partition);
+    ValiderNomPartition(creation, texte);
+}
+
+void TFicheAffParties::ValiderNomPartition(bool creation, const std::string& saisi)
+{
+    std::string texte = saisi;
+    while (!texte.empty() && texte.back() == ' ')
+        texte.pop_back();
+    if (texte.empty() || fap::Consultation())
+        return;
+    if (GenreDeNomReserve(texte) != 0) {
+        AfficherMessage(true, TraduireCle("FicAffPartiesNomReserve"),
+                        TraduireCle(creation ? "WinConstCreationImpossible" : "WinConstModificationImpossible"), true, 0,
+                        BoutonsMessage::OK, 0);
+        return;
+    }
+    uint32_t classe = ClasseAffichee();
+    if (FMode == 0) {
+        // The class list's first element must still be a class.
+        uint32_t c = 0, e = 0;
+        uint8_t ge = 0, gr = 0;
+        fap::PremierElementSelectionne(c, ge, e, gr);
+        classe = ge == fap::ElementClasse ? c : 0;
+    }
+    if (classe == 0 || !cadre::Existe(TableClasse, classe) || classe == ClasseSansNom()) {
+        fap::Refuser("FicAffParties/ClasseNExistePlus");
+        return;
+    }
+    const bool fait = creation ? CreerPartition(texte, classe, 0) : ModifierNomPartitionCourante(texte);
+    if (!fait) {
+        fap::Refuser("FicAffPartiesNomDejaDansListe");
+        return;
+    }
+    MarquerBaseModifiee();
+    if (creation) {
+        const uint32_t nouvelle = XiNumeroCourant(cadre::Handle(TablePartition));
+        RemplirFicheParties(2);
+        if (const uint32_t r = fap::PositionTableau(FPartitions, nouvelle))
+            ChoisirPartition(int32_t(r));
+    } else {
+        RemplirFicheParties(2);
+        ActualiserAffichages(true, true, true, 0);
+    }
+}
+
+void TFicheAffParties::SaisirNomPartie(int32_t ligne, TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const uint32_t partie = PartieDeLigne(ligne);
+    const bool creation = partie == 0;
+    std::string texte = creation ? FTamponPartie : NomPartie(partie, 0);
+    if (creation && FListeParties->NombreLignesSelectionnees() > 0)
+        texte.clear();
+    const bool valide =
+        SaisirTexteDansListe(FListeParties->Liste(), TypeDonnee::Texte, 0, ligne, 16, true, false, nullptr, finale, texte);
+    if (valide && !creation)
+        XiLireArticle(cadre::Handle(TablePartieDeClasse), partie);
+    const bool fait = valide && ValiderNomPartie(creation, texte);
+    continuer = creation && fait && finale == TypeToucheDeValidation::tvTabulationAvant;
+    FTamponPartie.clear();
+}
+
+bool TFicheAffParties::ValiderNomPartie(bool creation, const std::string& saisi)
+{
+    std::string texte = saisi.substr(0, 16);
+    while (!texte.empty() && texte.back() == ' ')
+        texte.pop_back();
+    if (texte.empty() || fap::Consultation() || (creation && (FPartitionCourante == 0 || FReservee)))
+        return false;
+    const bool fait = creation ? CreerPartieDeClasse(texte, ClasseDePartition(FPartitionCourante), FPartitionCourante, false)
+                               : ModifierNomPartieDeClasseCourante(texte);
+    if (!fait) {
+        fap::Refuser("FicAffPartiesNomDejaDansListe");
+        return false;
+    }
+    MarquerBaseModifiee();
+    if (!creation)
+        TrierListeClasses(0, false, false);
+    RemplirListeParties(2);
+    if (FFicheEleves != nullptr)
+        FFicheEleves->Actualiser(0);
+    if (FMode == 0)
+        ActualiserAffichages(true, true, true, 0);
+    return true;
+}
+
+void TFicheAffParties::SaisirEffectif(int32_t ligne, bool& continuer)
+{
+    continuer = false;
+    const uint32_t partie = PartieDeLigne(ligne);
+    if (partie == 0)
+        return;
+    void* h = cadre::Handle(TablePartieDeClasse);
+    if (!XiLireArticle(h, partie))
+        return;
+    std::string texte = TexteEffectifPartieCourante();
+    TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
+    TVokStringList* l = FListeParties->Liste();
+    const int32_t colonne = FListeParties->PositionColonneNommee("2") - 1;
+    if (!SaisirNombre(l->viewport(), TypeDonnee::Entier, l->RectangleCellule(colonne, ligne), "999", false, true, false, nullptr, finale,
+                      texte, false))
+        return;
+    int32_t suivante = 0;
+    continuer = ValiderEffectif(ligne - l->FixedRows() + 1, texte.empty() ? 0 : std::stoi(texte), suivante);
+}
+
+bool TFicheAffParties::ValiderEffectif(int32_t ligne, int32_t effectif, int32_t& suivante)
+{
+    suivante = 0;
+    if (ligne < 1 || size_t(ligne) > FParties.size() || fap::Consultation())
+        return false;
+    const uint32_t partie = FParties[size_t(ligne - 1)];
+    const bool continuer = fap::SansEffectif(partie);
+    void* h = cadre::Handle(TablePartieDeClasse);
+    if (XiLireArticle(h, partie) && ModifierEffectifPartieDeClasseCourante(effectif))
+        MarquerBaseModifiee();
+    // Searched to the list's end: with no part below lacking a head count, the entry ends.
+    if (continuer)
+        for (size_t r = size_t(ligne); r < FParties.size(); ++r)
+            if (fap::SansEffectif(FParties[r])) {
+                suivante = int32_t(r) + 1;
+                break;
+            }
+    if ((suivante == 0 || size_t(ligne) == FParties.size()) && EtatTriListes().TriClasses == ColonneClasse::Eff)
+        TrierListeClasses(0, true, true);
+    FListeParties->Liste()->update();
+    if (TQxSkinListe* classes = InfosGenre(GenreCourant()).Affichage->Liste())
+        classes->Liste()->update();
+    return suivante != 0;
+}
+
+// ---- Deletions
+
+void TFicheAffParties::SupprimerPartitionSelectionnee()
+{
+    if (!FicheAffPartiesActive() || fap::Consultation() || FListePartitions->NombreLignesSelectionnees() == 0)
+        return;
+    const uint32_t r = FListePartitions->LigneSelectionnee(1);
+    if (r < 1 || r > FPartitions.size() || !XiLireArticle(cadre::Handle(TablePartition), FPartitions[r - 1]))
+        return;
+    if (!SupprimerPartitionAvecConfirmation())
+        return;
+    FListePartitions->ViderSelection();
+    FPartitionCourante = 0;
+    RemplirFicheParties(2);
+    ActualiserAffichages(true, true, true, 0);
+}
+
+void TFicheAffParties::SupprimerPartieSelectionnee()
+{
+    if (!FicheAffPartiesActive() || fap::Consultation() || FPartiesSelectionnees.empty())
+        return;
+    if (!XiLireArticle(cadre::Handle(TablePartieDeClasse), FPartiesSelectionnees.front()) || !SupprimerPartieCourante())
+        return;
+    FListeParties->ViderSelection();
+    RemplirListeParties(2);
+    AfficherElevesDesParties();
+    if (FMode == 0)
+        InfosGenre(GenreCourant()).Affichage->Actualiser(true);
+}
+
+// ---- Dragging
+
+void TFicheAffParties::DeposerPartie(int32_t ligne, QPoint ecran)
+{
+    if (fap::Consultation() || ligne < 1 || size_t(ligne) > FParties.size())
+        return;
+    TQxSkinListe* classes = InfosGenre(GenreCourant()).Affichage->Liste();
+    if (classes == nullptr || !classes->rect().contains(classes->mapFromGlobal(ecran)))
+        return;
+    if (!DeposerPartieDansListeClasses(FParties[size_t(ligne - 1)]))
+        return;
+    FListeParties->ViderSelection();
+    RemplirFicheParties(2);
+    AfficherPartiesDePartition();
+}
+
+void TFicheAffParties::DeposerClasse(QPoint ecran)
+{
+    if (fap::Consultation() || FMode != 0 || FPartitionCourante == 0 || FPanelFenetreParties->isHidden())
+        return;
+    if (!FListeParties->rect().contains(FListeParties->mapFromGlobal(ecran)))
+        return;
+    const TListeCardinaux& selection = InfosGenre(fap::GenreClassesAff).Selection;
+    for (uint32_t i = 0; i < selection.Nombre; ++i) {
+        uint32_t classe = 0, partie = 0;
+        uint8_t genreRessource = 0, genreElement = 0;
+        if (DecoderElementClasse(selection.Elements[i], classe, genreRessource, genreElement, partie) &&
+            genreElement == fap::ElementClasse) {
+            DeposerClasseDansPartition(classe, ClasseDePartition(FPartitionCourante), FPartitionCourante);
+            break;
+        }
+    }
+    // The class list's selection was the class dropped: the class shown stays.
+    AfficherPartiesDePartition();
+}
+
+bool TFicheAffParties::PeutFermer() const { return !EntreeEnCours(); }
+
+void TFicheAffParties::closeEvent(QCloseEvent* e)
+{
+    if (!PeutFermer()) {
+        e->ignore();
+        return;
+    }
+    TFormAffichageVOK::closeEvent(e);
+}
+
+// ---- Sizes and layout
+
+void TFicheAffParties::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
+{
+    FTailles = tailles;
+    largeur = std::min(largeur, fap::LargeursAffichage[size_t(std::clamp<int32_t>(tailles.EtapeLargeur, 1, 7) - 1)]);
+}
+
+void TFicheAffParties::AppliquerTailles()
+{
+    const TypeTailleAffichage& t = Tailles();
+    AppliquerTailleListePartitions(FListePartitions, t.EtapeLargeur, t.EtapeHauteur, false);
+    AppliquerTailleListePartiesDivision(FListeParties, t.EtapeLargeur, t.EtapeHauteur, false);
+}
+
+void TFicheAffParties::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    AppliquerTailles();
+    Disposer();
+}
+
+void TFicheAffParties::resizeEvent(QResizeEvent* e)
+{
+    TFormAffichageVOK::resizeEvent(e);
+    if (FPanelPartitions->parentWidget() == this)
+        FPanelPartitions->setGeometry(rect());
+    AppliquerTailles();
+    Disposer();
+}
+
+void TFicheAffParties::Disposer()
+{
+    const int32_t w = FPanelPartitions->width(), h = FPanelPartitions->height();
+    FTitre->setGeometry(0, 0, w, 20);
+    int32_t haut = 26;
+    if (!FComboClasse->isHidden()) {
+        FComboClasse->setGeometry(0, haut, std::min(w, 200), 22);
+        haut += 28;
+    }
+    const int32_t bas = FMode == 0 ? h / 2 : h;
+    const int32_t lp = std::min(FListePartitions->LargeurNecessaire() + 4, w);
+    const int32_t lq = std::max(0, std::min(FListeParties->LargeurNecessaire() + 4, w - lp - 6));
+    FPanelFenetrePartitions->setGeometry(0, haut, lp, std::max(0, bas - haut));
+    FPanelFenetreParties->setGeometry(lp + 6, haut, lq, std::max(0, bas - haut));
+    for (auto [p, t, l] : {std::tuple{FPanelFenetrePartitions, FTitrePartitions, FListePartitions},
+                           std::tuple{FPanelFenetreParties, FTitreParties, FListeParties}}) {
+        t->setGeometry(0, 0, p->width(), 20);
+        l->setGeometry(0, 26, p->width(), std::max(0, p->height() - 26));
+    }
+    FPanelMessage->setGeometry(5, haut, std::max(0, w - 10), std::max(0, bas - haut));
+    FLabelMessage->setGeometry(FPanelMessage->rect());
+    FPanelFenetreEleve->setGeometry(0, bas + 6, w, std::max(0, h - bas - 6));
+    if (FFicheEleves != nullptr)
+        if (QWidget* c = FFicheEleves->ControleHeberge())
+            c->setGeometry(FPanelFenetreEleve->rect());
+}
+
+// ---- Dialogs
+
+TFicheAffParties* OuvrirFicheParties(uint8_t mode, uint32_t classe, const std::vector<uint32_t>& classes)
+{
+    if (FicheAffPartiesActive())
+        return nullptr;
+    DesignationsParties().FicheAffPartiesActive = true;
+    auto* f = new TFicheAffParties();
+    f->FixerMode(mode, classe, classes);
+    f->ControleHeberge()->hide();
+    f->Entrer();
+    f->ControleHeberge()->show();
+    return f;
+}
+
+void FermerFicheParties()
+{
+    if (!FicheAffPartiesActive())
+        return;
+    TFicheAffParties* f = FicheAffParties();
+    if (f != nullptr) {
+        f->Sortir();
+        f->deleteLater();
+    }
+    DesignationsParties().FicheAffPartiesActive = false;
+}
+
+void CreerPartitionsDeClasses(const std::vector<uint32_t>& classes)
+{
+    TFicheAffParties* f = OuvrirFicheParties(2, 0, classes);
+    if (f == nullptr)
+        return;
+    f->AfficherPartiesDePartition();
+    QWidget* panneau = f->ControleHeberge();
+    panneau->resize(f->ListePartitions()->LargeurNecessaire() + f->ListeParties()->LargeurNecessaire() + 15 + 8, 400);
+    {
+        TQxSkinBoiteDeDialogue boite(nullptr, {QxBFermer}, TexteTraduit("FicAffPartiesCreerDesPartitions"),
+                                     ClasseCadre<fap::TCadrePartitionsDeClasses>());
+        QWidget* cadre = boite.Cadre();
+        cadre->resize(panneau->size());
+        panneau->setParent(cadre);
+        panneau->setGeometry(cadre->rect());
+        panneau->show();
+        boite.AjusterTailleAuCadre();
+        boite.Executer();
+        panneau->setParent(f);
+        panneau->hide();
+    }
+    FermerFicheParties();
+}
+
+void InscrireFenetresParties()
+{
+    VOK_UNITE_INSCRITE();
+    DesignationsParties().FicheAffPartiesActive = false;
+    InscrireFicheAffEleves();
+    InscrireClasseAffichage("TFicheAffParties", [] { return std::make_unique<TFicheAffParties>(); });
+    CrochetsDeLaFicheSelection().FichePartiesEnCreation = [] {
+        const TFicheAffParties* f = FicheAffParties();
+        return FicheAffPartiesActive() && f != nullptr && f->Mode() != 0;
+    };
+    CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie = [](QPoint ecran) {
+        if (TFicheAffParties* f = FicheAffParties(); f != nullptr && FicheAffPartiesActive())
+            f->DeposerClasse(ecran);
+    };
+}
