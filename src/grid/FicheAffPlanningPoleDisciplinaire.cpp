@@ -118,11 +118,14 @@ void TFicheAffPlanningPoleDisciplinaire::Actualiser(int32_t)
 {
     FGrille->ChangerDomaine(SemainesCourantes());
     const uint32_t pole = PoleDisciplinaireCourant();
-    if (pole == 0 || !PoleExiste(pole)) {
-        PanelPlanning->hide();
+    // The display shows its panel itself once entered: without a department its content goes.
+    const bool avecPole = pole != 0 && PoleExiste(pole);
+    for (QWidget* w : {static_cast<QWidget*>(TitrePlanning), static_cast<QWidget*>(BtnProfesseur)})
+        w->setVisible(avecPole);
+    if (!avecPole) {
+        FGrille->hide();
         return;
     }
-    PanelPlanning->show();
     TitrePlanning->SetCaption(QString::fromStdString(LibellePole(pole)) + QStringLiteral(" - ") +
                               TexteTraduit("FicAffPlanningPoleDisciplinaireTitre"));
     BtnProfesseur->setEnabled(true);
@@ -168,6 +171,7 @@ void TFicheAffPlanningPoleDisciplinaire::Actualiser(int32_t)
     FGrille->setVisible(n > 0);
     FGrille->RecalculerJournees();
     PanelPlanningPreResize();
+    FGrille->MettreEnPage();
 }
 
 void TFicheAffPlanningPoleDisciplinaire::GetTailleNecessaire(const TypeTailleAffichage&, int32_t& largeur, int32_t&)

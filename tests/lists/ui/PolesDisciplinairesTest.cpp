@@ -280,7 +280,8 @@ TEST_F(PolesDisciplinaires, TheCoordinatorIsChosenAmongTheTeachers)
 TEST_F(PolesDisciplinaires, PlanningShowsEachTeacherOverTheOpenDays)
 {
     TFicheAffPlanningPoleDisciplinaire& f = Planning();
-    EXPECT_TRUE(f.PanelPlanning->isHidden()) << "sans pôle courant, rien";
+    EXPECT_TRUE(f.TitrePlanning->isHidden() && f.BtnProfesseur->isHidden() && f.Grille()->isHidden())
+        << "sans pôle courant, rien";
     bool demande = false;
     Installer(CrochetsDuPlanningPole().ChoisirProfesseurs, [&](uint32_t, const QWidget*, std::vector<uint32_t>&) {
         // Stands for nothing: the button must not ask without a department.
@@ -292,7 +293,8 @@ TEST_F(PolesDisciplinaires, PlanningShowsEachTeacherOverTheOpenDays)
 
     Selectionner(sciences);
     f.Actualiser(0);
-    EXPECT_FALSE(f.PanelPlanning->isHidden());
+    EXPECT_FALSE(f.TitrePlanning->isHidden());
+    EXPECT_FALSE(f.Grille()->isHidden());
     const int32_t p = InfosBase().NombrePlacesParJour;
     ASSERT_GT(p, 0);
     TGrilleZoom& g = *f.Grille();
