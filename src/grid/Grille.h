@@ -306,6 +306,9 @@ public:
     int32_t VisibleCol() const { return FVisibleCol; }
     void SetVisibleCol(int32_t n);
     int32_t VisibleRow() const { return FVisibleRow; }
+    // The counts asked, before the page layout fits them to the size.
+    int32_t VisibleColDemande() const { return FVisibleColDemande; }
+    int32_t VisibleRowDemande() const { return FVisibleRowDemande; }
     void SetVisibleRow(int32_t n);
     int32_t MargeDroite() const { return FMargeDroite; }
     void SetMargeDroite(int32_t m);

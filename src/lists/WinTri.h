@@ -97,7 +97,7 @@ struct CrochetsTrisContenus {
     std::function<bool(uint8_t liste, uint8_t colonne)> Salles;
     std::function<bool(uint8_t liste, uint8_t colonne1, uint8_t colonne2)> Responsables;
     std::function<bool(uint8_t liste, uint8_t colonne)> Poles;
-    VOK_ATTEND(Poles, "lists/ui/WinAffPoleDisciplinaire", "le contenu de la liste des pôles disciplinaires");
+    VOK_PAR_INTERFACE(Poles, "lists/ui/WinAffPoleDisciplinaire", "le contenu de la liste des pôles disciplinaires");
 };
 VOK_CROCHETS(CrochetsTrisContenus, Professeurs, Classes, Groupes, Salles, Responsables, Poles);
 CrochetsTrisContenus& CrochetsDesTrisContenus();

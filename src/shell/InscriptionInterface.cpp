@@ -28,10 +28,13 @@
 #include "model/calendar/ui/FicheChangementAnneeScolaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
+#include "grid/FicheAffPlanningPoleDisciplinaire.h"
 #include "grid/FicheChoixAffichagePlanning.h"
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "lists/ui/FicListePoleDisciplinaire.h"
+#include "shell/workgroups/ArborescencesGroupes.h"
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
@@ -230,6 +233,7 @@ void InscrireUnitesDeLInterface()
     // The occupation planning and its configuration window.
     InscrireFicheConfigurerPlanning();
     InscrireFicheAffPlanning();
+    InscrireFicheAffPlanningPoleDisciplinaire();
     // The block display choices window, run from both windows above and lending its panel.
     InscrireFicheChoixAffichagePlanning();
     // The placement windows: the constraint displays, the pedagogical weights, the calculation dialog and
@@ -303,6 +307,8 @@ void InscrireUnitesDeLInterface()
                                        CrochetsDesCommandesEdition().Ressources.ReinitialiserContraintesMatieres,
                                        CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes,
                                        CrochetsDeLaFicheListeCours().PersonnaliserColonnes});
+    // The department list and planning, the teacher information displays.
+    InscrireFenetresProfesseursPoles(CrochetsDesGroupesDeTravail().OublierDepartementPlanning);
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -15,6 +15,7 @@
 #include "controls/VclFanto.h"
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -32,6 +33,7 @@
 #include "model/records/Niveaux.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/RessourcesPlanning.h"
 #include "model/records/WinAffRessource.h"
@@ -311,7 +313,8 @@ void TFicheSelection::AppliquerReglesSelection()
         }
     }
     if (lignes.empty()) {
-        BoutonValider->setEnabled(coEnseignement && o.AvecCoEnseignement != 0);
+        // The department choices validate their ticks, none among them.
+        BoutonValider->setEnabled((coEnseignement && o.AvecCoEnseignement != 0) || t == 12 || t == 13);
         return;
     }
     if (t == 0 || t == 10 || t == 11 || t == 14 || t == 15 || t == 16 || (t == 5 && Contexte.GenreAffichage == 4)) {
@@ -528,6 +531,8 @@ void TFicheSelection::Preparer(uint8_t type, uint8_t sousType, bool avecLigneAuc
         lu.RessourcesContexte = std::move(Contexte.RessourcesContexte);
     lu.SalleCreation = Contexte.SalleCreation;
     lu.NonDesignePermis = Contexte.NonDesignePermis;
+    if (lu.Pole == 0)
+        lu.Pole = Contexte.Pole;
     Contexte = std::move(lu);
     CalculerOptionsMEF(Contexte);
     FAvecDiagnostic = AvecDiagnosticChoix(Contexte);
@@ -596,8 +601,10 @@ void TFicheSelection::ActualiserSelection()
     }
     ListeSelection->Liste()->ViderSelection();
     PoserLignesDeLaTable();
-    ReinitialiserListeCardinaux(RessourcesMarquees());
-    BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0);
+    // The department choices come ticked with the department's teachers or its coordinator.
+    if (t != 12 && t != 13)
+        ReinitialiserListeCardinaux(RessourcesMarquees());
+    BoutonValider->setEnabled(ListeSelection->NombreLignesSelectionnees() > 0 || t == 12 || t == 13);
     DimensionnerFenetreSelection();
     if (ListeSelection->isVisible() && ListeSelection->isEnabled())
         ListeSelection->Liste()->setFocus();
@@ -944,6 +951,90 @@ bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis
                 choisis.push_back(r.Article);
         }
     return !choisis.empty();
+}
+
+bool ChoisirProfesseursPole(uint32_t pole, bool plusieurs, const QRect& rectangle, std::vector<uint32_t>& choisis)
+{
+    TFicheSelection& f = *FicheSelection();
+    if (f.isVisible())
+        f.Annuler();
+    ReinitialiserListeCardinaux(RessourcesMarquees());
+    f.Contexte = {};
+    f.Contexte.Pole = pole;
+    f.Preparer(plusieurs ? 13 : 12, 0, false, false, false);
+    f.SetCaption(TexteTraduit(plusieurs ? "FicAffPlanningPoleDisciplinaireProfesseurs" : "FicAlignementProfesseurs"));
+    f.BoutonAnnuler->SetCaption(TexteTraduit(plusieurs ? "FicAffPlanningPoleDisciplinaireAnnuler" : "FicAlignementAnnuler"));
+    const char* aucun = plusieurs ? "FicAffPlanningPoleDisciplinaireAucun" : "FicListePoleDisciplinaireAucun";
+    const char* titre = plusieurs ? "FicAffPlanningPoleDisciplinaireNom" : "FicAffectationProfesseurNom";
+    // A click on the first row (the teacher without name) clears the ticks; another toggles its teacher, or
+    // makes him the only one ticked in the coordinator's choice.
+    f.SurChangementSelection = [plusieurs](TFicheSelection& fiche) {
+        TQxSkinListe* liste = fiche.ListeSelection;
+        if (liste->NombreLignesSelectionnees() > 0 &&
+            PositionnerSurLigneListe(static_cast<int32_t>(liste->LigneSelectionnee(1)))) {
+            const uint32_t prof = TableLignesSelection()->Article;
+            const uint32_t rang = PositionDeRessource(0, prof);
+            TListeCardinaux& marques = RessourcesMarquees();
+            uint32_t position = 0;
+            const bool marque = ChercherDansListeTriee(rang, marques, position);
+            if (NomProfesseur(prof).empty() || !plusieurs)
+                ReinitialiserListeCardinaux(marques);
+            if (!NomProfesseur(prof).empty() && (!plusieurs || !marque))
+                AjouterDansListeTrieeSansDoublon(rang, marques);
+            else if (marque && plusieurs)
+                RetirerDeListeTriee(rang, marques);
+        }
+        // The row is let go so that a second click toggles it again; the ticks are the choice.
+        liste->Liste()->ViderSelection();
+        fiche.BoutonValider->setEnabled(true);
+        liste->Liste()->update();
+    };
+    f.ListeSelection->SupprimerColonnes();
+    f.ListeSelection->AjouterColonne(
+        "1", 200,
+        [titre](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+            QPainter* canvas = l->Canvas();
+            if (canvas == nullptr)
+                return;
+            QFont police = canvas->font();
+            police.setBold(true);
+            canvas->setFont(police);
+            canvas->drawText(rect, Qt::AlignCenter, TexteTraduit(titre));
+        },
+        nullptr,
+        [aucun](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            QPainter* canvas = l->Canvas();
+            if (canvas == nullptr || !PositionnerSurLigneListe(ligne - l->FixedRows() + 1))
+                return;
+            const uint32_t prof = TableLignesSelection()->Article;
+            uint32_t position = 0;
+            static const QImage coche = ChargerImageRessource(TClasseGraphique::Png, "CocheVerte");
+            if (ChercherDansListeTriee(PositionDeRessource(0, prof), RessourcesMarquees(), position) && !coche.isNull())
+                canvas->drawImage(rect.left() + (20 - coche.width()) / 2, rect.top() + (rect.height() - coche.height()) / 2,
+                                  coche);
+            const QRect texte = rect.adjusted(18, 0, 0, 0);
+            if (NomProfesseur(prof).empty())
+                canvas->drawText(texte, Qt::AlignCenter, TexteTraduit(aucun));
+            else
+                canvas->drawText(texte.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                 QString::fromStdString(NomCompletProfesseur(prof, 2)));
+        },
+        nullptr, "");
+    f.ListeSelection->Liste()->SetFixedRows(1);
+    f.ListeSelection->Liste()->SetVokOptions(0);
+    PlacerAuProchainAffichage() = true;
+    // The title row above the teachers.
+    const int32_t lignes = static_cast<int32_t>(NombreLignesSelection()) + 1;
+    const bool valide = f.Executer(rectangle, lignes, [] { return true; }, {}, false, false) == 1;
+    choisis.clear();
+    if (valide) {
+        const TListeCardinaux& marques = RessourcesMarquees();
+        for (uint32_t i = 0; i < marques.Nombre; ++i)
+            if (const uint32_t prof = RessourceALaPosition(0, marques.Elements[i]); prof != 0)
+                choisis.push_back(prof);
+    }
+    ReinitialiserListeCardinaux(RessourcesMarquees());
+    return valide;
 }
 
 bool ChoisirPartiesEleve(uint32_t eleve, const QWidget* origine)

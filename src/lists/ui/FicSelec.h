@@ -244,6 +244,10 @@ int32_t ChoisirTexteDansLaSelection(const std::string& titre, const std::string&
 // records when validated.
 bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis, const QWidget* origine);
 
+// The teachers of a department (kind 13, several ticked) or its coordinator (kind 12, one at most), in the window
+// beside the rectangle: true when validated, with the ticked teachers.
+bool ChoisirProfesseursPole(uint32_t pole, bool plusieurs, const QRect& rectangle, std::vector<uint32_t>& choisis);
+
 // The parts of classes of a student, ticked in the window beside the control: true when validated, the ticked
 // parts then read from the row table (Marque).
 bool ChoisirPartiesEleve(uint32_t eleve, const QWidget* origine);

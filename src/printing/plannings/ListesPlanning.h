@@ -51,7 +51,7 @@ struct CrochetsListesPlanning {
     VOK_PAR_INTERFACE(ClassesAvecParties, "lists/ui/WinAffClasse", "la liste des classes");
     // The department the departments' planning shows (0 none).
     std::function<uint32_t()> PoleCourant;
-    VOK_ATTEND(PoleCourant, "lists/ui/FicListePoleDisciplinaire", "la liste des pôles disciplinaires");
+    VOK_PAR_INTERFACE(PoleCourant, "lists/ui/FicListePoleDisciplinaire", "la liste des pôles disciplinaires");
     // The councils of the current council session, all (2) or extracted (1).
     std::function<uint32_t(uint8_t portee)> NombreConseils;
     VOK_ATTEND(NombreConseils, "councils/", "les conseils de classe");

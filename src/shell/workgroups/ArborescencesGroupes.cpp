@@ -287,7 +287,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheListeGroupes", "lists/ui/FicListeGroupe", "les fenêtres de listes et de ressources"},
     {"TFicheListeMEF", "forecast/ui/FicheListeMEF", "le prévisionnel et les services"},
     {"TFicheListeMatieres", "lists/ui/FicheListeMatieres", "les fenêtres de listes et de ressources"},
-    {"TFicheListePoleDisciplinaire", "lists/ui/FicheListePoleDisciplinaire", "les fenêtres de listes et de ressources"},
+    {"TFicheListePoleDisciplinaire", "lists/ui/FicListePoleDisciplinaire", "les fenêtres de listes et de ressources"},
     {"TFicheListeProfesseurRencontre", "meetings/ui/FicheListeProfesseurRencontre", "les rencontres"},
     {"TFicheListeProfesseurs", "lists/ui/FicheListeProfesseurs", "les fenêtres de listes et de ressources"},
     {"TFicheListeRencontre", "meetings/ui/FicheListeRencontre", "les rencontres"},

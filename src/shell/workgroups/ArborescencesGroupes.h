@@ -147,7 +147,6 @@ struct CrochetsGroupesDeTravail {
     // When the main base is loaded or closed: the department chosen for the department planning forgotten; when
     // it is loaded, what the timetable grid display remembered of its panes forgotten too.
     std::function<void()> OublierDepartementPlanning;
-    VOK_ATTEND(OublierDepartementPlanning, "lists/ui/FicListePoleDisciplinaire", "la liste des pôles disciplinaires");
     std::function<void()> OublierVoletsGrille;
     // When the base closes: the course and council sheets hidden, the course-resources context freed, the
     // councils planning reset.

@@ -1,0 +1,80 @@
+#include "lists/ui/WinAffPoleDisciplinaire.h"
+
+#include "lists/WinTri.h"
+
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/PolesDisciplinaires.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace aff_poles {
+
+std::optional<std::vector<TLigneContenuPole>>& Contenu()
+{
+    static std::optional<std::vector<TLigneContenuPole>> contenu;
+    return contenu;
+}
+
+} // namespace aff_poles
+
+std::vector<TLigneContenuPole>& ContenuListePoles()
+{
+    if (!aff_poles::Contenu())
+        aff_poles::Contenu().emplace();
+    return *aff_poles::Contenu();
+}
+
+bool ContenuListePolesExiste() { return aff_poles::Contenu().has_value(); }
+void CreerContenuListePoles() { aff_poles::Contenu().emplace(); }
+void LibererContenuListePoles() { aff_poles::Contenu().reset(); }
+
+void RemplirContenuListePoles()
+{
+    CreerContenuListePoles();
+    std::vector<TLigneContenuPole>& lignes = ContenuListePoles();
+    void* h = cadre::Handle(TablePoleDisciplinaire);
+    if (h == nullptr)
+        return;
+    {
+        XiPositionGuard garde(h);
+        for (bool encore = XiPremier(h, 3); encore; encore = XiSuivant(h, 3)) {
+            TLigneContenuPole l;
+            l.Pole = XiNumeroCourant(h);
+            l.PositionPole = XiPositionCourante(h, 3);
+            const uint32_t coordinateur = CoordinateurPole(l.Pole);
+            l.PositionCoordinateur = coordinateur != 0 ? PositionDeRessource(0, coordinateur) : 0;
+            l.Cle = static_cast<int32_t>(l.PositionPole);
+            lignes.push_back(l);
+        }
+    }
+    TrierListePoles(0, false);
+}
+
+void TrierContenuListePoles(uint8_t colonne)
+{
+    std::vector<TLigneContenuPole>& lignes = ContenuListePoles();
+    if (colonne != 1 && colonne != 2)
+        return;
+    for (TLigneContenuPole& l : lignes)
+        l.Cle = static_cast<int32_t>(colonne == 1 ? l.PositionPole : l.PositionCoordinateur);
+    // Equal keys keep the label order: the department without label stays first among those without coordinator.
+    std::sort(lignes.begin(), lignes.end(), [](const TLigneContenuPole& a, const TLigneContenuPole& b) {
+        return a.Cle != b.Cle ? a.Cle < b.Cle : a.PositionPole < b.PositionPole;
+    });
+}
+
+void InscrireWinAffPoleDisciplinaire()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDesTrisContenus().Poles = [](uint8_t liste, uint8_t colonne) {
+        if (!ContenuListePolesExiste())
+            return false;
+        if (liste == 0)
+            TrierContenuListePoles(colonne);
+        return true;
+    };
+}
