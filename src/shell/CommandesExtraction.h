@@ -34,7 +34,6 @@ struct TCrochetsExtractionListes {
     std::function<void(uint8_t variante)> ExtraireCours;
     // The resource extraction window.
     std::function<void()> DefinirExtractionRessources;
-    VOK_ATTEND(DefinirExtractionRessources, "lists/ui/FicExtRessource", "la fenêtre d'extraction des ressources");
     std::function<void()> ExtraireRessourcesSelection, ExtraireEquipePedagogiqueSelection, ExtraireProfsPrincipaux,
         ExtraireProfsPrincipauxSelection, ExtraireGroupesSelection;
     // The courses of the services selected in the services display, which the service records give.

@@ -32,6 +32,8 @@
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "lists/ui/FicExtRessource.h"
+#include "shell/CommandesExtraction.h"
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
@@ -272,6 +274,7 @@ void InscrireUnitesDeLInterface()
                                   CrochetsDesCommandesEdition().Ressources.ToutSelectionner});
     InscrireElevesListesInterface(CrochetsDeLEtatDesMenus().LiensFacultatifs);
     InscrireWinAffFamille(CrochetsDesFenetresParametres().OublierObjetFamille);
+    InscrireFenetreExtractionRessources(CrochetsDesCommandesExtraction().Listes.DefinirExtractionRessources);
     InscrireFenetreFamilles(CrochetsDesCommandesEdition().Ressources.ChoisirFamille, FamilleChoisie);
     // The links between the parts of a class (class tab).
     InscrireFenetreLiens();
