@@ -60,12 +60,6 @@ bool Intersecte(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire&
 
 using namespace liste_cours;
 
-bool& AffichageCoursFils()
-{
-    static bool afficher = false;
-    return afficher;
-}
-
 void ChangerAffichageCoursFils(bool afficher)
 {
     AffichageCoursFils() = afficher;

@@ -5,12 +5,14 @@
 // then the two sort values, the father and the kinship), so the table is at once the list's content, its
 // order and its filter. Every routine keeps the course table's current record.
 
+#include "model/courses/ExtractionCours.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Son courses are listed under their father; when false they are not extracted and never rows.
-bool& AffichageCoursFils();
+// Son courses are listed under their father (AffichageCoursFils, model/courses/ExtractionCours.h); when
+// false they are not extracted and never rows.
 // Stores the value, then gives each son of every father the extraction of its father when the value is on.
 void ChangerAffichageCoursFils(bool afficher);
 

@@ -449,7 +449,6 @@ struct CrochetsCadreTables {
     std::function<TypeDomaineHebdomadaire()> SemainesSelectionnees;
     // The weeks of the current extraction of the resource lists (weeks 1 to 52 when unset).
     std::function<TypeDomaineHebdomadaire()> SemainesExtraction;
-    VOK_ATTEND(SemainesExtraction, "lists/WinExtra", "l'interface (fenêtres, listes et commandes)");
     // 2 while the open base is consulted only.
     std::function<uint8_t()> ModeConsultation;
     VOK_PAR_INTERFACE(ModeConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");

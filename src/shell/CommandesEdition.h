@@ -108,7 +108,6 @@ struct TCrochetsEditionRessources {
     std::function<void(uint8_t genre)> SupprimerSelection;
     // The rooms of the extracted courses replaced by their room group, for the selection of that genre.
     std::function<void(uint8_t genre)> RetablirGroupe;
-    VOK_ATTEND(RetablirGroupe, "lists/WinExtra", "l'extraction");
     // The column customisation window: the list, its context in the column table, and what to call when the
     // columns changed.
     std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>

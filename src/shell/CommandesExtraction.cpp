@@ -14,6 +14,19 @@
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
 #include "controls/WinAffichage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/WinExtra.h"
+#include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicListeSalle.h"
+#include "model/records/WinAffRessource.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <exception>
 #include <string>
@@ -49,6 +62,77 @@ void ExtraireCoursDeSelectionClick(TQxMenuItem* element)
         cm::Appeler(e.EnleverCoursServices);
     else
         cm::Appeler(e.ExtraireCoursRessourcesSelection, variante);
+}
+
+// The family-name entry: at most 30 characters.
+bool SaisirNomFamille(const std::string& titre, const std::string& invite, std::string& nom)
+{
+    QDialog fenetre;
+    fenetre.setWindowTitle(QString::fromStdString(titre));
+    auto* disposition = new QVBoxLayout(&fenetre);
+    disposition->addWidget(new QLabel(QString::fromStdString(invite), &fenetre));
+    auto* saisie = new QLineEdit(QString::fromStdString(nom), &fenetre);
+    saisie->setMaxLength(30);
+    saisie->selectAll();
+    disposition->addWidget(saisie);
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &fenetre);
+    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &fenetre, &QDialog::accept);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, &fenetre, &QDialog::reject);
+    disposition->addWidget(boutons);
+    fenetre.setMinimumWidth(360);
+    if (fenetre.exec() != QDialog::Accepted)
+        return false;
+    nom = saisie->text().toStdString();
+    return true;
+}
+
+int32_t ConfirmerProblemeSalle(bool& capacite, bool& nombreProfesseurs)
+{
+    const int32_t reponse = ConfirmerProblemesSalles(TraduireCle("WinExtraConfirmerPBSalleCaption"),
+                                                     TraduireCle("WinExtraConfirmerPBSalleChoixEffectif"),
+                                                     TraduireCle("WinExtraConfirmerPBSalleChoixNombreProf"), true);
+    capacite = (OptionsProblemesSalles() & 1) != 0;
+    nombreProfesseurs = (OptionsProblemesSalles() & 2) != 0;
+    return reponse;
+}
+
+// The extraction module's commands behind the menu's hooks.
+void RemplirCrochetsExtraction(TCrochetsExtractionListes& e)
+{
+    e.ExtraireListe = ExtraireListe;
+    e.ExtraireCours = ExtraireCoursSelonMode;
+    e.ExtraireRessourcesSelection = [] {
+        ExtraireRessourcesDesCoursSelectionnes();
+        cm::ActualiserToutesLesVues();
+    };
+    e.ExtraireEquipePedagogiqueSelection = ExtraireEquipePedagogiqueSelection;
+    e.ExtraireProfsPrincipaux = ExtraireProfesseursPrincipaux;
+    e.ExtraireProfsPrincipauxSelection = ExtraireProfesseursPrincipauxSelection;
+    e.ExtraireGroupesSelection = ExtraireGroupesDesClassesSelectionnees;
+    e.ExtraireCoursMatieresSelection = ExtraireCoursDesMatieresSelectionnees;
+    e.ExtraireCoursRessourcesSelection = ExtraireCoursDesRessourcesSelectionnees;
+    e.NommerFamille = NommerFamilleCours;
+    e.ChoisirFamille = ChoisirFamilleCours;
+    e.AjouterFamille = AjouterFamilleCours;
+    e.EnleverFamille = EnleverFamilleCours;
+    e.ExtraireCoursProblemes = [](uint8_t sorte, bool domaineConserve) {
+        EtatExtraction().Semaines = TypeDomaineHebdomadaire::Toutes();
+        ExtraireCoursSelonVerification(sorte, domaineConserve);
+    };
+    e.ExtraireCoursSpeciaux = [](TExtractionCours sorte) { ExtraireCoursSpeciaux(static_cast<uint8_t>(sorte)); };
+
+    CrochetsDeLaFichePeriodes().ExtraireCoursNonAnnuels = ExtraireCoursNonConstantsSurAnnee;
+
+    CrochetsExtraction& x = CrochetsDeLExtraction();
+    x.SaisirNomFamille = SaisirNomFamille;
+    x.ConfirmerProblemeSalle = ConfirmerProblemeSalle;
+    x.AfficherListeCours = [](bool) { AfficherChemin("VOK.COURS.LISTE"); };
+    x.ActualiserListeCours = [] {
+        if (const auto& a = CrochetsDuTriListes().ActualiserListe)
+            a(GenreAffichage::Cours);
+    };
 }
 
 } // namespace
@@ -158,6 +242,8 @@ void CmdExtraireCoursNonPlacablesClick(TQxMenuItem* element)
 void InscrireCommandesExtraction()
 {
     VOK_UNITE_INSCRITE();
+    RemplirCrochetsExtraction(KExtraction().Listes);
+    CrochetsDesCommandesEdition().Ressources.RetablirGroupe = RetablirGroupesDeSalles;
     const CrochetsCommandesExtraction& k = KExtraction();
     const TCrochetsExtractionListes& e = k.Listes;
 

@@ -35,7 +35,12 @@ struct TCrochetsExtractionListes {
     // The resource extraction window.
     std::function<void()> DefinirExtractionRessources;
     std::function<void()> ExtraireRessourcesSelection, ExtraireEquipePedagogiqueSelection, ExtraireProfsPrincipaux,
-        ExtraireProfsPrincipauxSelection, ExtraireGroupesSelection, ExtraireCoursServices, EnleverCoursServices;
+        ExtraireProfsPrincipauxSelection, ExtraireGroupesSelection;
+    // The courses of the services selected in the services display, which the service records give.
+    std::function<void()> ExtraireCoursServices;
+    VOK_ATTEND(ExtraireCoursServices, "forecast/WinServicesPrevisionnels", "les services prévisionnels");
+    std::function<void()> EnleverCoursServices;
+    VOK_ATTEND(EnleverCoursServices, "forecast/WinServicesPrevisionnels", "les services prévisionnels");
     // The courses of the selected subjects, or of the selected resources, with the item's variant.
     std::function<void(uint8_t variante)> ExtraireCoursMatieresSelection, ExtraireCoursRessourcesSelection;
     // The families: 0 to 6 for the seven named ones, 7 the courses moved by the last unplacing.
@@ -70,7 +75,6 @@ VOK_CROCHETS(TCrochetsExtractionRencontres, ExtraireRencontres, ExtraireRencontr
 
 struct CrochetsCommandesExtraction {
     TCrochetsExtractionListes Listes;
-    VOK_ATTEND(Listes, "lists/WinExtra", "les listes de ressources et l'extraction");
     TCrochetsExtractionConseils Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsExtractionRencontres Rencontres;

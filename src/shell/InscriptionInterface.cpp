@@ -35,6 +35,8 @@
 #include "grid/GrilleZoomComplexe.h"
 #include "lists/ui/FicListePoleDisciplinaire.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
+#include "lists/ui/FicExtRessource.h"
+#include "shell/CommandesExtraction.h"
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
@@ -280,6 +282,7 @@ void InscrireUnitesDeLInterface()
                                   CrochetsDesCommandesEdition().Ressources.ToutSelectionner});
     InscrireElevesListesInterface(CrochetsDeLEtatDesMenus().LiensFacultatifs);
     InscrireWinAffFamille(CrochetsDesFenetresParametres().OublierObjetFamille);
+    InscrireFenetreExtractionRessources(CrochetsDesCommandesExtraction().Listes.DefinirExtractionRessources);
     InscrireFenetreFamilles(CrochetsDesCommandesEdition().Ressources.ChoisirFamille, FamilleChoisie);
     // The links between the parts of a class (class tab).
     InscrireFenetreLiens();

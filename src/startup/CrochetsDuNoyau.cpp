@@ -38,6 +38,7 @@
 #include "lists/LignesSelection.h"
 #include "lists/NomenclaturesEditables.h"
 #include "lists/WinColon.h"
+#include "lists/WinExtra.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffSalle.h"
@@ -113,6 +114,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLAncienFormat);
     VOK_INSCRIRE_CROCHETS(CrochetsDApresChargement);
     VOK_INSCRIRE_CROCHETS(CrochetsDesUtilisateurs);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLExtraction);
     VOK_INSCRIRE_CROCHETS(cadre::CrochetsDuCadreTables);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaConversion);
     VOK_INSCRIRE_CROCHETS(EtapesDuChargement);

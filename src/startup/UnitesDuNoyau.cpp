@@ -18,6 +18,7 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
+#include "lists/WinExtra.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
 #include "lists/WinAffClasse.h"
@@ -214,6 +215,8 @@ void InscrireModele()
     InscrireElevesEtLiens();
     // The student lists' texts for the sorts, and their settings adjusted after an opening.
     InscrireElevesListes();
+    // The weeks of the extraction, which the tables read.
+    InscrireExtraction();
 }
 
 // The record tables; the units that refer to them add their cascade steps and uses after them.

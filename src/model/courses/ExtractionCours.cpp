@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "model/courses/RelationsCours.h"
 #include "model/records/Cours.h"
 
 #include <vector>
@@ -22,20 +23,32 @@ bool Marquer(TCours* c, uint8_t voulu)
 
 } // namespace
 
+bool& AffichageCoursFils()
+{
+    static bool afficher = false;
+    return afficher;
+}
+
 bool ExtraireCoursCourant(bool extraite)
 {
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
+    if (!c || XiNumeroCourant(c) == 0 || c->StatutCours != StatutCours::Enseignement)
         return false;
     const uint8_t voulu = extraite ? 1 : 0;
     if (c->Parente == ParenteCours::Simple)
         return Marquer(c, voulu);
+    if (c->Parente == ParenteCours::Fils && c->EstExtrait == voulu)
+        return true;
     const uint32_t pere = c->Parente == ParenteCours::Pere ? XiNumeroCourant(c) : c->CoursPere;
+    const bool avecFils = !extraite || AffichageCoursFils();
     XiPositionGuard garde(c);
     bool tout = true;
-    for (uint32_t n : cadre::NumerosDansIndex(c, 0))
-        if (XiLireArticle(c, n) && (n == pere || (c->Parente == ParenteCours::Fils && c->CoursPere == pere)))
-            tout = Marquer(c, voulu) && tout;
+    if (avecFils)
+        for (uint32_t fils : ListerCoursFils(pere))
+            if (XiLireArticle(c, fils))
+                tout = Marquer(c, voulu) && tout;
+    if (XiLireArticle(c, pere))
+        tout = Marquer(c, voulu) && tout;
     return tout;
 }
 

@@ -5,7 +5,11 @@
 
 #include <cstdint>
 
-// Marks the current course together with its whole complex course (its father and every son).
+// Son courses are listed under their father (the course list's option; sons follow their father's mark).
+bool& AffichageCoursFils();
+// Marks the current course of normal status (other statuses never change): a son whose mark differs
+// marks its father instead; a father marks its sons too when un-marking or when sons are listed. The
+// current course is kept.
 bool ExtraireCoursCourant(bool extraite);
 bool ExtraireCours(uint32_t cours, bool extraite);
 // Every course that is not a son and has no status, where the mark differs.

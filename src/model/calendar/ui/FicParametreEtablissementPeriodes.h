@@ -35,7 +35,6 @@ struct CrochetsFichePeriodes {
         ChoisirAlternance;
     // The courses that do not run the whole year (or over the other calendar's periods) are extracted.
     std::function<void(uint32_t calendrier)> ExtraireCoursNonAnnuels;
-    VOK_ATTEND(ExtraireCoursNonAnnuels, "lists/WinExtra", "l'extraction des cours");
     // The publication records of the calendar follow a moved or removed boundary (E's old and new weeks,
     // L's new and old weeks).
     std::function<void(uint32_t calendrier, const TypeDomaineHebdomadaire& ancienE,

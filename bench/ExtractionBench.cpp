@@ -1,0 +1,97 @@
+// The course extractions of the Extract menu on a generated school: "Tout extraire" after every course was
+// taken out (each course written once), and the courses of a selection of teachers (their courses gathered
+// through the relations, then written).
+#include "ecoles/EcolesGenerees.h"
+
+#include "datafile/Xi.h"
+#include "lists/WinExtra.h"
+#include "model/courses/ExtractionCours.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinAffRessource.h"
+#include "settings/InfosBase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// The shell's side: the list of teachers is current and these teachers are selected.
+class SelectionDeBanc : public TSelectionRessources {
+public:
+    std::vector<uint32_t> Professeurs;
+    uint8_t GenreCourant() override { return GenreAffichage::Professeurs; }
+    std::vector<uint32_t> Selection(uint8_t g) override
+    {
+        return g == GenreAffichage::Professeurs ? Professeurs : std::vector<uint32_t>{};
+    }
+    bool LocaliserElement(uint8_t, uint32_t element, int32_t&, uint8_t& genre, uint32_t& ressource,
+                          uint8_t&) override
+    {
+        genre = 0;
+        ressource = element;
+        return true;
+    }
+    int32_t Choisir(const TDemandeSelection&) override { return 0; }
+    bool SaisirEffectif(int32_t&) override { return false; }
+    int32_t ConfirmerAvecCase(const std::string&, const std::string&, bool&) override { return 0; }
+    void TrierSiColonneTriee(uint8_t, int32_t) override {}
+    void Actualiser() override {}
+    bool MontrerRessource(uint8_t, uint8_t, uint32_t, uint32_t&) override { return false; }
+    void SelectionnerSeul(uint8_t, uint32_t) override {}
+    void SelectionnerToutesLesLignes() override {}
+    void AbandonnerSelectionsDesGrilles() override {}
+    void AfficherMasqueCours() override {}
+    void RestaurerSelectionCours() override {}
+    bool EstRessourceCochee(uint8_t, uint32_t) override { return false; }
+};
+
+SelectionDeBanc& Selection()
+{
+    static SelectionDeBanc selection;
+    return selection;
+}
+
+uint32_t PreparerEcole(int64_t rang)
+{
+    static int64_t preparee = -1;
+    static uint32_t cours = 0;
+    if (preparee != rang) {
+        ecoles::PreparerBaseDeBanc();
+        InfosBase().DateDebutAnnee = 47364;
+        const auto ecole = ecoles::GenererEcole(ecoles::EcoleDeRang(rang), 2026);
+        cours = static_cast<uint32_t>(ecole.Cours.size());
+        // Every tenth teacher selected.
+        Selection().Professeurs.clear();
+        void* p = cadre::Handle(TableProfesseur);
+        uint32_t i = 0;
+        for (uint32_t n : cadre::NumerosDansIndex(p, 0))
+            if (i++ % 10 == 0)
+                Selection().Professeurs.push_back(n);
+        CrochetsDeAffRessource().Selection = &Selection();
+        preparee = rang;
+    }
+    return cours;
+}
+
+void ToutExtraire(benchmark::State& state)
+{
+    state.counters["cours"] = PreparerEcole(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        FixerExtractionTousCours(false);
+        state.ResumeTiming();
+        ExtraireCoursSelonMode(0);
+    }
+}
+BENCHMARK(ToutExtraire)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void CoursDeLaSelection(benchmark::State& state)
+{
+    state.counters["cours"] = PreparerEcole(state.range(0));
+    for (auto _ : state)
+        ExtraireCoursDesRessourcesSelectionnees(ModeExtraction::Extraire);
+}
+BENCHMARK(CoursDeLaSelection)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,108 @@
+#pragma once
+
+// The resource extraction window of "Définir une extraction" on the teacher, group, class and room lists:
+// a week grid painted with three marks (occupied, free, unavailable) for weeks Q1, Q2 or both, the
+// disciplines (teachers) or sites (rooms) and the rubrics of one family (teachers, classes) ticked, and
+// the resources extracted, added or removed by the extraction module's criteria. One window at a time,
+// modal.
+
+#include "placement/model/OccupationAnnuelle.h"
+
+#include <QDialog>
+#include <QRect>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TGrilleExtraction;
+
+// The shared painting state of the extraction grids: the period (0 weeks Q1, 1 weeks Q2, 2 both) and the brush.
+struct TPeintureExtraction {
+    uint8_t Periode = 2;
+    uint32_t Pinceau = 0x10000000;
+};
+TPeintureExtraction& PeintureExtraction();
+
+class TFicheExtractionRessource : public QDialog {
+public:
+    // The display genre of the list (2 teachers, 5 groups, 3 classes, 6 rooms).
+    explicit TFicheExtractionRessource(uint8_t genreAffichage, QWidget* parent = nullptr);
+    ~TFicheExtractionRessource() override;
+
+    uint8_t GenreRessource() const { return FGenre; }
+    // Painting, in grid cells (column = day, row = place of the day).
+    void SourisEnfoncee(int32_t colonne, int32_t rangee);
+    void SourisDeplacee(int32_t colonne, int32_t rangee);
+    void SourisRelachee();
+    const TOccupationAB& Marques() const { return FMarques; }
+    uint32_t PlacesParJour() const { return FPlacesParJour; }
+
+    void BoutonPeriodeClick(uint8_t periode);
+    // The brush button of that mark clicked (its label too): pressed, it becomes the brush; released, every
+    // mark goes.
+    void BoutonPinceauClick(uint32_t marque);
+    void ParametreClick(int32_t ligne);
+    void FamilleChoisie(int32_t entree);
+    void RubriqueClick(int32_t ligne);
+    // Mode 0 extract, 1 add, 2 remove.
+    void Extraire(uint8_t mode);
+
+    const std::vector<uint32_t>& ParametresChoisis() const { return FParametresChoisis; }
+    const std::vector<uint32_t>& RubriquesChoisies() const { return FRubriquesChoisies; }
+    QGroupBox* PanneauParametres() const { return FPanneauParametres; }
+    QGroupBox* PanneauFamilles() const { return FPanneauFamilles; }
+    QComboBox* ComboFamilles() const { return FComboFamilles; }
+    QListWidget* ListeParametres() const { return FListeParametres; }
+    QListWidget* ListeRubriques() const { return FListeRubriques; }
+    QToolButton* BoutonPinceau(uint32_t marque) const;
+    QRadioButton* BoutonPeriode(uint8_t periode) const;
+    QCheckBox* CaseLimiter() const { return FCaseLimiter; }
+    TGrilleExtraction* Grille() const { return FGrille; }
+
+private:
+    void Appliquer(uint32_t indexA, uint32_t indexB);
+    void Peindre(std::vector<uint32_t>& rangee, uint32_t index, uint32_t pinceau);
+    void MarquerLigne(QListWidgetItem* item, bool choisi);
+
+    uint8_t FGenreAffichage;
+    uint8_t FGenre;
+    TPeintureExtraction FPeintureSauvee;
+    uint32_t FPlacesParJour = 1;
+    uint32_t FJours = 1;
+    TOccupationAB FMarques, FInstantane;
+    QRect FDepart, FDernier;
+    bool FGlisse = false, FPremierMouvement = false;
+    uint32_t FPinceauA = 0, FPinceauB = 0;
+    bool FEffacer = false;
+    std::vector<uint32_t> FParametres, FParametresChoisis; // disciplines or sites, by row
+    std::vector<uint32_t> FFamilles, FRubriques, FRubriquesChoisies;
+    uint32_t FFamille = 0;
+
+    TGrilleExtraction* FGrille = nullptr;
+    QToolButton* FPinceaux[3] = {nullptr, nullptr, nullptr};
+    QRadioButton* FPeriodes[3] = {nullptr, nullptr, nullptr};
+    QCheckBox* FCaseLimiter = nullptr;
+    QGroupBox* FPanneauParametres = nullptr;
+    QGroupBox* FPanneauFamilles = nullptr;
+    QComboBox* FComboFamilles = nullptr;
+    QListWidget* FListeParametres = nullptr;
+    QListWidget* FListeRubriques = nullptr;
+    QPushButton* FBoutons[3] = {nullptr, nullptr, nullptr};
+};
+
+// The window of the current list's genre, shown modally; a previous one is freed first.
+void DefinirExtractionRessources();
+// The window while it is open (null otherwise).
+TFicheExtractionRessource* FicheExtractionRessource();
+// Fills the Extract menu's member that opens it.
+void InscrireFenetreExtractionRessources(std::function<void()>& definirExtraction);
