@@ -32,6 +32,7 @@
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "lists/ui/FenetresEnregistrements.h"
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
@@ -294,6 +295,11 @@ void InscrireUnitesDeLInterface()
                                        CrochetsDesCommandesEdition().Ressources.ReinitialiserContraintesMatieres,
                                        CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes,
                                        CrochetsDeLaFicheListeCours().PersonnaliserColonnes});
+    // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.
+    InscrireFenetresEnregistrements({CrochetsDesCommandesEdition().Ressources.AffecterRenseignement,
+                                     CrochetsDesCommandesEdition().Ressources.AffecterAbreviation,
+                                     CrochetsDesCommandesEdition().Ressources.SaisirSalles,
+                                     CrochetsDesCommandesEdition().Ressources.ModifierStatutRemplacant});
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
