@@ -33,6 +33,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
 #include "lists/ui/FenetresEnregistrements.h"
+#include "lists/ui/RoutinesColonnes.h"
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
@@ -295,6 +296,8 @@ void InscrireUnitesDeLInterface()
                                        CrochetsDesCommandesEdition().Ressources.ReinitialiserContraintesMatieres,
                                        CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes,
                                        CrochetsDeLaFicheListeCours().PersonnaliserColonnes});
+    // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
+    InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
     // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.
     InscrireFenetresEnregistrements({CrochetsDesCommandesEdition().Ressources.AffecterRenseignement,
                                      CrochetsDesCommandesEdition().Ressources.AffecterAbreviation,
