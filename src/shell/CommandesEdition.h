@@ -83,7 +83,6 @@ struct TCrochetsEditionRessources {
     std::function<void(uint8_t genre)> AffecterHSMax;
     std::function<void()> ModifierStatutRemplacant;
     std::function<void(TChampFicheService champ)> ModifierFicheService;
-    VOK_ATTEND(ModifierFicheService, "lists/ui/ColonnesVSProfesseurs", "les éditeurs des données de service des professeurs");
     std::function<void()> ModifierClasseEleves;
     std::function<void()> ModifierRegimeEleves;
     std::function<void()> ModifierRegimeSortieEleves;

@@ -302,7 +302,14 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresEnregistrements({CrochetsDesCommandesEdition().Ressources.AffecterRenseignement,
                                      CrochetsDesCommandesEdition().Ressources.AffecterAbreviation,
                                      CrochetsDesCommandesEdition().Ressources.SaisirSalles,
-                                     CrochetsDesCommandesEdition().Ressources.ModifierStatutRemplacant});
+                                     CrochetsDesCommandesEdition().Ressources.ModifierStatutRemplacant,
+                                     [](std::function<bool(uint8_t)> editeur) {
+                                         // The fields come in the order of the columns 34 to 44.
+                                         CrochetsDesCommandesEdition().Ressources.ModifierFicheService =
+                                             [editeur](TChampFicheService champ) {
+                                                 editeur(uint8_t(34 + uint8_t(champ)));
+                                             };
+                                     }});
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -18,6 +18,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffSalle.h"
+#include "lists/ui/ColonnesVSProfesseurs.h"
 #include "lists/ui/FicAffChangementClasse.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
@@ -552,5 +553,7 @@ void InscrireFenetresEnregistrements(const TFenetresEnregistrementsShell& r)
     r.AffecterAbreviation = [] { SaisirRenseignement(ModeRenseignement::Abreviation); };
     r.SaisirSalles = SaisirSallesSelection;
     r.ModifierStatutRemplacant = AfficherStatutRemplacant;
+    if (r.ModifierFicheService)
+        r.ModifierFicheService(ModifierColonneVSProfesseurs);
     InscrireFicAffChangementClasse();
 }

@@ -133,5 +133,7 @@ struct TFenetresEnregistrementsShell {
     std::function<void()>& AffecterAbreviation;
     std::function<void(bool capacite)>& SaisirSalles;
     std::function<void()>& ModifierStatutRemplacant;
+    // Fills the service-sheet command with the editor of a service column (34 grade to 44 support).
+    std::function<void(std::function<bool(uint8_t colonne)>)> ModifierFicheService;
 };
 void InscrireFenetresEnregistrements(const TFenetresEnregistrementsShell& shell);
