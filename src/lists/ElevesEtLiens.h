@@ -15,8 +15,8 @@ struct TypeInfosBase;
 // student, it answers whether the change was made.
 struct CrochetsElevesEtLiens {
     std::function<bool(uint32_t classe)> OuvrirChangementClasse;
-    VOK_ATTEND(OuvrirChangementClasse, "model/records/ui/FicAffChangementClasse",
-               "la fenêtre de changement de classe d'un élève");
+    VOK_PAR_INTERFACE(OuvrirChangementClasse, "lists/ui/FicAffChangementClasse",
+                      "la fenêtre de changement de classe d'un élève");
 };
 VOK_CROCHETS(CrochetsElevesEtLiens, OuvrirChangementClasse);
 CrochetsElevesEtLiens& CrochetsDesElevesEtLiens();

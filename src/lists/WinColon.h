@@ -63,7 +63,7 @@ struct CrochetsColonnes {
     VOK_PAR_INTERFACE(ClasseLargeur, "shell/workgroups/GroupesDeTravailVOK", "les groupes de travail");
     // The statistics modes of the teacher and class lists applied to their column definitions.
     std::function<void()> AppliquerModesStatistiques;
-    VOK_ATTEND(AppliquerModesStatistiques, "lists/ui/RoutinesColonnes", "les routines de colonnes des listes");
+    VOK_PAR_INTERFACE(AppliquerModesStatistiques, "lists/ui/RoutinesColonnes", "les routines de colonnes des listes");
     // An open room list shows "ColSalleSite" or not, and the open site list "ColNomSite", by multi-site.
     std::function<void(bool multiSite)> AppliquerSitesAuxListes;
     VOK_PAR_INTERFACE(AppliquerSitesAuxListes, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");

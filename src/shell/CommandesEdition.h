@@ -61,14 +61,11 @@ struct TCrochetsEditionRessources {
     std::function<void()> ModifierSiteSalles;
     // The room entry window, in capacity mode or in number-of-rooms mode.
     std::function<void(bool capacite)> SaisirSalles;
-    VOK_ATTEND(SaisirSalles, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterCivilite;
     // The family choice window on the selection, for that family kind.
     std::function<void(uint8_t sorteFamille)> ChoisirFamille;
     std::function<void()> AffecterAbreviation;
-    VOK_ATTEND(AffecterAbreviation, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterRenseignement;
-    VOK_ATTEND(AffecterRenseignement, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> AffecterApport;
     VOK_ATTEND(AffecterApport, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> AffecterAHE;
@@ -85,9 +82,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> AffecterEtablissement;
     std::function<void(uint8_t genre)> AffecterHSMax;
     std::function<void()> ModifierStatutRemplacant;
-    VOK_ATTEND(ModifierStatutRemplacant, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void(TChampFicheService champ)> ModifierFicheService;
-    VOK_ATTEND(ModifierFicheService, "lists/ui/FenetresEnregistrements", "les petites fenêtres d'enregistrements");
     std::function<void()> ModifierClasseEleves;
     std::function<void()> ModifierRegimeEleves;
     std::function<void()> ModifierRegimeSortieEleves;

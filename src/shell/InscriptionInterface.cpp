@@ -37,6 +37,8 @@
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "lists/ui/FicExtRessource.h"
 #include "shell/CommandesExtraction.h"
+#include "lists/ui/FenetresEnregistrements.h"
+#include "lists/ui/RoutinesColonnes.h"
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
@@ -312,6 +314,20 @@ void InscrireUnitesDeLInterface()
                                        CrochetsDeLaFicheListeCours().PersonnaliserColonnes});
     // The department list and planning, the teacher information displays.
     InscrireFenetresProfesseursPoles(CrochetsDesGroupesDeTravail().OublierDepartementPlanning);
+    // The lists' standard and gaps views of the columns, with the consultation's right to the personal data.
+    InscrireRoutinesColonnes([] { return DroitsConsultationCourants().DonneesPersoProfesseurs; });
+    // The small record windows of the Edit menu, the class change of a student and the teacher identity panel.
+    InscrireFenetresEnregistrements({CrochetsDesCommandesEdition().Ressources.AffecterRenseignement,
+                                     CrochetsDesCommandesEdition().Ressources.AffecterAbreviation,
+                                     CrochetsDesCommandesEdition().Ressources.SaisirSalles,
+                                     CrochetsDesCommandesEdition().Ressources.ModifierStatutRemplacant,
+                                     [](std::function<bool(uint8_t)> editeur) {
+                                         // The fields come in the order of the columns 34 to 44.
+                                         CrochetsDesCommandesEdition().Ressources.ModifierFicheService =
+                                             [editeur](TChampFicheService champ) {
+                                                 editeur(uint8_t(34 + uint8_t(champ)));
+                                             };
+                                     }});
     // The course list and the course windows.
     InscrireFenetresCours();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).

@@ -359,6 +359,23 @@ std::string LibelleDisciplineCourante() { return TexteCourant(TableDiscipline, D
 std::string NomDeDiscipline(uint32_t discipline) { return Texte(TableDiscipline, discipline, DNom, LNomDiscipline); }
 std::string LibelleDeDiscipline(uint32_t discipline) { return Texte(TableDiscipline, discipline, DLibelle, LLibelleDiscipline); }
 
+uint32_t RangDisciplineDeCode(std::string_view code)
+{
+    void* h = Handle(TableDiscipline);
+    if (h == nullptr)
+        return 0;
+    const std::string cle(code.substr(0, 15));
+    XiPositionGuard garde(h);
+    uint32_t rang = 0;
+    // The code index compares the bytes, shorter first on a common start, as std::string does.
+    for (uint32_t n : NumerosDansIndex(TableDiscipline, 3)) {
+        ++rang;
+        if (NomDeDiscipline(n) >= cle)
+            return rang;
+    }
+    return NombreDeDisciplines();
+}
+
 std::string HSADisciplineCourante()
 {
     TDiscipline* d = DisciplinesCourante();

@@ -121,6 +121,9 @@ std::string NombrePosteDisciplineCourante();
 std::string NomEtLibelleDisciplineCourante(std::string_view separateur);
 std::string NomDiscipline(uint32_t discipline, std::string_view separateur);
 double RestitutionMoyensDiscipline(uint32_t discipline);
+// The position (from 1) in code order of the first discipline whose code is not below `code` (cut to 15
+// characters), or the number of disciplines when every code is below; the table's position is kept.
+uint32_t RangDisciplineDeCode(std::string_view code);
 
 // ---- Deletion ----
 // The asked reasons (UtilisationDiscipline) that hold for the current discipline; kept as the last.

@@ -329,3 +329,37 @@ TEST_F(DisciplinesTest, DeletionMovesEveryReferenceToThePlaceholderInOrder)
 }
 
 } // namespace test_disciplines
+
+namespace disciplines_rang_test {
+
+class RangDisciplineTest : public vok::test::TablesDeTest {
+protected:
+    RangDisciplineTest() : TablesDeTest(23, {&TableDiscipline}) {}
+};
+
+TEST_F(RangDisciplineTest, PositionInCodeOrderOfTheFirstCodeNotBelow)
+{
+    for (const char* nom : {"L0200", "L0100", "L0400"})
+        ASSERT_TRUE(CreerDiscipline(nom));
+    const std::vector<uint32_t> ordre = cadre::NumerosDansIndex(TableDiscipline, 3);
+    const uint32_t n = NombreDeDisciplines();
+    auto rangDe = [&](const std::string& nom) {
+        for (size_t i = 0; i < ordre.size(); ++i)
+            if (NomDeDiscipline(ordre[i]) == nom)
+                return uint32_t(i + 1);
+        return 0u;
+    };
+    void* h = cadre::Handle(TableDiscipline);
+    ASSERT_TRUE(XiLireArticle(h, ordre.back()));
+    struct Cas {
+        std::string Code;
+        uint32_t Attendu;
+    };
+    for (const Cas& k : {Cas{"L0100", rangDe("L0100")}, Cas{"L0200", rangDe("L0200")}, Cas{"L0300", rangDe("L0400")},
+                         Cas{"Z9999", n}, Cas{"L0200" + std::string(20, 'Z'), rangDe("L0400")}}) {
+        EXPECT_EQ(RangDisciplineDeCode(k.Code), k.Attendu) << k.Code;
+        EXPECT_EQ(XiNumeroCourant(h), ordre.back()) << "la position de la table est rendue";
+    }
+}
+
+} // namespace disciplines_rang_test

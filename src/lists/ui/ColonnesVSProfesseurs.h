@@ -1,0 +1,52 @@
+#pragma once
+
+// The eleven service-sheet columns of the school-life teacher list (34 grade to 44 support): their cell
+// texts, their editors over the selected teachers (also run by the Edit menu and the teacher identity
+// panel) and the entry of the echelon. The values live in the teacher's information record, made when
+// missing, except the date of entry in the echelon, which the teacher record keeps.
+
+#include <cstdint>
+#include <string>
+
+namespace ColonneVSProfesseur {
+constexpr uint8_t CodeGrade = 34, DateGrade = 35, EchelonGrade = 36, DateEchelon = 37, ModaliteAffectation = 38,
+                  DateAffectation = 39, ModaliteService = 40, DateInspection = 41, Fonction = 42, NatureSupport = 43,
+                  Support = 44;
+}
+
+// "Principal", "Secondaire" and "Gelé" (translated) for 0, 1 and anything else.
+std::string LibelleSupport(uint8_t support);
+// The cell of a service column for a teacher: labels, short dates, the echelon, the support's fixed texts
+// ("??" for an unknown value); empty for none or a date 0.
+std::string TexteColonneVSProfesseur(uint8_t colonne, uint32_t professeur);
+// The header group of a column: 1 for 34 to 37, 2 for 38 and 39, 0 otherwise; and its translated title.
+uint8_t GroupeColonneVSProfesseur(uint8_t colonne);
+std::string TitreGroupeColonneVSProfesseur(uint8_t groupe);
+
+// The editors over the selected teachers (the current teacher without a selection): true when something
+// changed. Nothing in consultation mode.
+bool ModifierCodeGradeProfesseurs();
+bool ModifierDateGradeProfesseurs();
+bool ModifierEchelonGradeProfesseurs();
+bool ModifierDateEchelonProfesseurs();
+bool ModifierModaliteAffectationProfesseurs();
+bool ModifierDateAffectationProfesseurs();
+bool ModifierModaliteServiceProfesseurs();
+bool ModifierDateInspectionProfesseurs();
+bool ModifierFonctionProfesseurs();
+bool ModifierNatureSupportProfesseurs();
+bool ModifierSupportProfesseurs();
+// The support chosen in the selection window: 0 principal, 1 secondary, 2 frozen; -1 when cancelled.
+int32_t ChoisirSupport();
+// The editor of a column 34 to 44 (false for another).
+bool ModifierColonneVSProfesseurs(uint8_t colonne);
+
+// The echelon typed in the list's cell for the current teacher: "" clears, 1 to 11 are stored; any other
+// text shows "WinAffVSProfesseurEchelonHorsLimite" and keeps the old value. True when stored.
+bool SaisirEchelonProfesseurCourant(const std::string& texte);
+// The echelon entered from the menu for the selection: 0 and 12 or more refused with the same message, a
+// negative value clears.
+bool AppliquerEchelonProfesseurs(int32_t echelon);
+
+// The date editors open on the last date entered while the list continues an edit from row to row.
+bool& EditionContinueVSProfesseurs();
