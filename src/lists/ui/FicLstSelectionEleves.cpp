@@ -270,10 +270,13 @@ void TFicheListeElevesSelection::Integrer(QWidget* hote, uint16_t drapeaux)
         FPanel->setGeometry(hote->rect());
     }
     Remplir();
+    // No composition sizes it: the widths and row height of the default display size.
+    TRectangleAffichage rectangle{0, 0, FPanel->width(), FPanel->height()};
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Eleves, rectangle, TypeTailleAffichage{}, nullptr);
     Actualiser(false);
     FPanelTitre->setVisible((drapeaux & 1u) == 0);
     FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
-    FListe->SurTerminerEdition = [this](TVokCustomList*) { Actualiser(true); };
+    FListe->SurTerminerEdition = [this](TVokCustomList*) { Reconstruire(true); };
     FPanel->show();
     PanelElevesSelectionPreResize();
     EcrireSelection(InfosGenre(fse::GenreElevesSel).Selection);
@@ -327,11 +330,17 @@ void TFicheListeElevesSelection::Actualiser(bool etapePropre)
 {
     if (!fse::Montree || !FPanel || fse::EleveSel() == nullptr)
         return;
-    // While a cell is typed in, the rows keep their places.
+    // While a cell is typed in, the rows keep their places: they are built again at the entry's end.
     if (FListe->Liste()->ModeEdition() != 0 && LignesEleves != nullptr) {
+        FAReconstruire = true;
         FListe->Liste()->update();
         return;
     }
+    Reconstruire(etapePropre);
+}
+
+void TFicheListeElevesSelection::Reconstruire(bool etapePropre)
+{
     TListeCardinaux lue;
     InitialiserListeCardinaux(lue);
     LireSelection(lue);

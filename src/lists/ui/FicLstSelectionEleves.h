@@ -52,6 +52,7 @@ protected:
 private:
     void DeclarerColonnes();
     void PoserColonnes(bool trier);
+    void Reconstruire(bool etapePropre);
     void SelectionChangee();
     // The students of the current genre's selection, each once; and the selection they come from.
     std::vector<uint32_t> ElevesDeLaSelection() const;

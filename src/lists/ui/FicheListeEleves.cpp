@@ -89,11 +89,15 @@ bool ValeurManquanteFle(uint8_t colonne, uint32_t famille)
     }
 }
 
-void ContinuerEditionFle(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation, TListCoord& suivant)
+void ContinuerEditionFle(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche, TListCoord& suivant)
 {
     auto* l = dynamic_cast<TVokStringList*>(liste);
-    if (l == nullptr || ((l->VokOptions() & AvecCreation) != 0 && cellule.Y == l->FixedRows() - 1))
-        return; // the creation row keeps the list's own rule
+    if (l == nullptr)
+        return;
+    if ((l->VokOptions() & AvecCreation) != 0 && cellule.Y == l->FixedRows() - 1) {
+        suivant = DecalageParDefaut(touche, true); // the creation row keeps the list's own rule
+        return;
+    }
     const uint32_t lignes = NombreLignesEleves();
     const int32_t fixes = l->FixedRows();
     const uint8_t colonne = IndiceColonneEleves(l->NomColonneVisible(cellule.X + 1));
@@ -218,6 +222,10 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
     };
     FListe->SurContinuerEdition = fle::ContinuerEditionFle;
     FListe->SurTerminerEdition = [this](TVokCustomList*) {
+        if (FAReconstruire) {
+            Reconstruire(true);
+            return;
+        }
         TEtatTriListes& e = EtatTriListes();
         uint8_t demande = 6;
         TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
@@ -406,11 +414,17 @@ void TFicheListeEleves::Actualiser(bool etapePropre)
 {
     if (fle::EleveFle() == nullptr)
         return;
-    // While a cell is typed in, the rows keep their places: the sort waits for the entry's end.
+    // While a cell is typed in, the rows keep their places: they are built again at the entry's end.
     if (FListe->Liste()->ModeEdition() != 0 && LignesEleves != nullptr) {
+        FAReconstruire = true;
         FListe->Liste()->update();
         return;
     }
+    Reconstruire(etapePropre);
+}
+
+void TFicheListeEleves::Reconstruire(bool etapePropre)
+{
     if (FComboGenre->currentIndex() != static_cast<int32_t>(GenreFiltreEleves()) - 1) {
         const QSignalBlocker bloque(FComboGenre);
         FComboGenre->setCurrentIndex(static_cast<int32_t>(GenreFiltreEleves()) - 1);
@@ -432,7 +446,6 @@ void TFicheListeEleves::Actualiser(bool etapePropre)
     PoserColonnes(false);
     const TEtatTriListes& e = EtatTriListes();
     RemplirContenuEleves(e.TriEleves1, e.TriEleves2);
-    EcrireSelection(infos.Selection);
     FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesEleves()), 2, 0);
     EcrireSelection(infos.Selection);
     FAReconstruire = false;

@@ -47,6 +47,8 @@ private:
     void DeclarerColonnes();
     // The columns applied; the rows sorted again when asked.
     void PoserColonnes(bool trier);
+    // The rows filled again from the content and the filter, whatever the list is doing.
+    void Reconstruire(bool etapePropre);
     void RemplirRessourcesFiltre();
     void SelectionChangee();
     void MemoriserLargeur(int32_t colonne);

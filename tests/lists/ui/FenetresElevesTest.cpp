@@ -232,6 +232,10 @@ TEST_F(FenetresElevesTest, EnterAfterAFirstNameGoesToTheNextStudentWithoutOne)
     // From the last such row: past the last row, the entry ends.
     f.Liste()->SurContinuerEdition(&l, {colonne, ligne(petit)}, TypeToucheDeValidation::tvRetour, suivant);
     EXPECT_EQ(ligne(petit) + suivant.Y, l.RowCount());
+    // On the creation row the entry goes on to the next cell, as in every list.
+    f.Liste()->SurContinuerEdition(&l, {colonne, fixes - 1}, TypeToucheDeValidation::tvRetour, suivant);
+    EXPECT_EQ(suivant, DecalageParDefaut(TypeToucheDeValidation::tvRetour, true));
+    EXPECT_NE(suivant, (TListCoord{0, 0}));
     // The first-name entry of a row validated with Enter asks to go on (the list says where).
     QTimer::singleShot(0, [] {
         QTest::keyClick(ChampTexteOuvert(), Qt::Key_A, Qt::ControlModifier);
