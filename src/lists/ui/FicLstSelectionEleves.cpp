@@ -181,6 +181,10 @@ TFicheListeElevesSelection::~TFicheListeElevesSelection()
         delete FPanel.data();
 }
 
+TQxSkinListe* TFicheListeElevesSelection::Liste() { return FPanel ? FListe : nullptr; }
+
+TQxSkinPanel* TFicheListeElevesSelection::PanelEleves() const { return FPanel.data(); }
+
 bool TFicheListeElevesSelection::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == FHote && FPanel && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) {

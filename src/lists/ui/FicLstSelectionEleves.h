@@ -28,7 +28,7 @@ public:
 
     void Integrer(QWidget* hote, uint16_t drapeaux) override;
     // Null once the tab sheet holding it is gone.
-    TQxSkinListe* Liste() override { return FPanel ? FListe : nullptr; }
+    TQxSkinListe* Liste() override;
     void Remplir() override;
     void AppliquerColonnes() override;
     void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
@@ -37,7 +37,7 @@ public:
     // The rows built again only when the class or group selection they come from changed; else repainted.
     void ActualiserSiSelectionChangee();
 
-    TQxSkinPanel* PanelEleves() const { return FPanel; }
+    TQxSkinPanel* PanelEleves() const;
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     // How many times the rows were built (the speed's check: not on every refresh).
     uint32_t Reconstructions() const { return FReconstructions; }
