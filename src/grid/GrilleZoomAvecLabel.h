@@ -30,16 +30,11 @@ struct CrochetsFenetreGrilleZoom {
     std::function<TFormAffichageVOK*()> FicheAffichageCourante;
     // The shell's current student and the name of its class (empty without class).
     std::function<uint32_t()> EleveCourant;
-    VOK_ATTEND(EleveCourant, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     std::function<std::string()> NomClasseEleveCourant;
-    VOK_ATTEND(NomClasseEleveCourant, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     // The students' selection list of the main window: shown, its selected rows, refreshed (with reset).
     std::function<bool()> ListeElevesAffichee;
-    VOK_ATTEND(ListeElevesAffichee, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     std::function<int32_t()> ElevesSelectionnes;
-    VOK_ATTEND(ElevesSelectionnes, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     std::function<void(bool reinitialiser)> ActualiserListeEleves;
-    VOK_ATTEND(ActualiserListeEleves, "lists/ui/FicLstSelectionEleves", "les listes de ressources");
     // The course selection restricted to a resource's courses.
     std::function<void(uint8_t genre, uint32_t ressource)> RestreindreSelectionARessource;
     // In the courses display: the shell's course context makes current the resource pane 1 shall show.

@@ -239,7 +239,9 @@ using namespace aff_eleves;
 
 // ---- Rows --------------------------------------------------------------------------------------------
 
-void RemplirContenuEleves(uint8_t primaire, uint8_t secondaire)
+namespace aff_eleves {
+// The rows of the students given (each once), keys computed once per student, sorted once at the end.
+void ChargerLignesEleves(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire)
 {
     CreerLignesEleves();
     TEleve* e = EleveUI();
@@ -249,10 +251,9 @@ void RemplirContenuEleves(uint8_t primaire, uint8_t secondaire)
     XiPositionGuard garde(e);
     const std::string_view nom1 = NomColonneDIndice(GenreListeColonnes::Eleves, primaire);
     const std::string_view nom2 = NomColonneDIndice(GenreListeColonnes::Eleves, secondaire);
-    // The keys computed once per student, the rows sorted once at the end of the loading.
     XiDebutChargement(h);
-    for (uint32_t n : cadre::NumerosDansIndex(e, 0)) {
-        if (!XiLireArticle(e, n) || e->EstExtrait == 0 || n == EleveSansNom())
+    for (uint32_t n : eleves) {
+        if (!XiLireArticle(e, n))
             continue;
         const std::string cle1 = CleDeTriEleve(nom1);
         const std::string cle2 = CleDeTriEleve(nom2);
@@ -263,6 +264,31 @@ void RemplirContenuEleves(uint8_t primaire, uint8_t secondaire)
         XiAjouter(h);
     }
     XiFinChargement(h);
+}
+} // namespace aff_eleves
+
+void RemplirContenuEleves(uint8_t primaire, uint8_t secondaire)
+{
+    std::vector<uint32_t> extraits;
+    if (TEleve* e = EleveUI()) {
+        XiPositionGuard garde(e);
+        for (uint32_t n : cadre::NumerosDansIndex(e, 0))
+            if (XiLireArticle(e, n) && e->EstExtrait != 0 && n != EleveSansNom())
+                extraits.push_back(n);
+    }
+    ChargerLignesEleves(extraits, primaire, secondaire);
+}
+
+void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire)
+{
+    std::vector<uint32_t> uniques;
+    uniques.reserve(eleves.size());
+    for (uint32_t n : eleves)
+        if (n != 0 && n != EleveSansNom())
+            uniques.push_back(n);
+    std::sort(uniques.begin(), uniques.end());
+    uniques.erase(std::unique(uniques.begin(), uniques.end()), uniques.end());
+    ChargerLignesEleves(uniques, primaire, secondaire);
 }
 
 void LibererContenuEleves()
@@ -383,12 +409,12 @@ std::string GroupesEleveCourant()
     std::vector<std::pair<uint8_t, uint32_t>> appartenances;
     ParcourirClassesDeEleve(eleve, [&] {
         const auto* r = cadre::Article<TRelationRessourceEleve>(TableRelationRessourceEleve);
-        appartenances.emplace_back(GClasseEleve, r->Ressource);
+        appartenances.emplace_back(GClasseEleve, uint32_t{r->Ressource}); // a copy: the field is packed
         return false;
     });
     ParcourirPartiesDeEleve(eleve, [&] {
         const auto* r = cadre::Article<TRelationRessourceEleve>(TableRelationRessourceEleve);
-        appartenances.emplace_back(GPartieEleve, r->Ressource);
+        appartenances.emplace_back(GPartieEleve, uint32_t{r->Ressource});
         return false;
     });
     std::string texte;

@@ -43,6 +43,8 @@ extern TLigneEleve* LignesEleves;
 
 // The content recreated: one row per extracted student, keys of the sort columns, in display order.
 void RemplirContenuEleves(uint8_t primaire, uint8_t secondaire);
+// The content recreated with one row per student given (each once, extracted or not).
+void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire);
 void LibererContenuEleves();
 uint32_t NombreLignesEleves();
 // The student of a display position (1-based), 0 when out of range.

@@ -76,6 +76,7 @@
 #include "lists/ui/FicListeSalle.h"
 #include "lists/ui/FicListeClasse.h"
 #include "lists/ui/FicListeGroupe.h"
+#include "lists/ui/FicLstSelectionEleves.h"
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/WinAffResponsable.h"
@@ -303,6 +304,10 @@ void InscrireUnitesDeLInterface()
     InscrireListeClasses({CrochetsDeLEtatDesMenus().ElementSelectionneDeSorte,
                           CrochetsDeLEtatDesMenus().ClasseSelectionneeAvecParties,
                           CrochetsDeLEtatDesMenus().RessourcesSelectionneesIncompatibles});
+    // The student list, the students' selection list under the class and group lists, and the parts of a
+    // student; after the group list and the timetable window, whose members the selection list fills.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeElevesSelection);
+    InscrireListesEleves();
     // The reference-list editor, its two hours commands and the choosers of the pupil sheet and guardians.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
                           CrochetsDesCommandesEdition().Ressources.AffecterDecharge, CrochetsDesChoixNomenclatures());

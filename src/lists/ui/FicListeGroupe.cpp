@@ -801,6 +801,9 @@ void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
         RessourceCourante() = {ressource, genre};
     else
         RessourceCourante() = {0, 0};
+    if (FElevesMontres)
+        if (const auto& e = CrochetsDeLaFenetreListeGroupes().ActualiserElevesDeOnglet)
+            e();
     if (actualiser)
         if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
             a(1);

@@ -100,14 +100,15 @@ protected:
 struct CrochetsFenetreListeGroupes {
     // The student selection list shown in a tab sheet (banner flags), and taken out of it.
     std::function<void(QWidget* onglet, uint8_t drapeaux)> MontrerElevesDansOnglet;
-    VOK_ATTEND(MontrerElevesDansOnglet, "lists/ui/FicLstSelectionEleves", "la liste de sélection des élèves");
     std::function<void()> RetirerElevesDeOnglet;
-    VOK_ATTEND(RetirerElevesDeOnglet, "lists/ui/FicLstSelectionEleves", "la liste de sélection des élèves");
+    // The students listed again after a change of the groups selected (nothing while not shown).
+    std::function<void()> ActualiserElevesDeOnglet;
     // The current display is the class absence grid.
     std::function<bool()> GrilleAbsenceClasseAffichee;
     VOK_ATTEND(GrilleAbsenceClasseAffichee, "absences/ui/FicheGrilleAbsenceClasse", "la grille des absences de classe");
 };
-VOK_CROCHETS(CrochetsFenetreListeGroupes, MontrerElevesDansOnglet, RetirerElevesDeOnglet, GrilleAbsenceClasseAffichee);
+VOK_CROCHETS(CrochetsFenetreListeGroupes, MontrerElevesDansOnglet, RetirerElevesDeOnglet, ActualiserElevesDeOnglet,
+             GrilleAbsenceClasseAffichee);
 CrochetsFenetreListeGroupes& CrochetsDeLaFenetreListeGroupes();
 
 using TPersonnalisationColonnesGroupes =

@@ -1,11 +1,14 @@
 #include "lists/ui/ListesInterface.h"
 
 #include "lists/ui/FicAffGroupeEtComposante.h"
+#include "lists/ui/FicLstSelectionEleves.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicheAffLstParties.h"
 #include "lists/ui/FicheAffEquipe.h"
 #include "lists/ui/FicheAffichageEnListe.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheEtatDebutCours.h"
+#include "lists/ui/FicheListeEleves.h"
 #include "lists/ui/FicheListeMatieres.h"
 #include "lists/ui/FicheListeProfesseurs.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
@@ -36,4 +39,11 @@ void InscrireListesProfesseursMatieres(const TListesProfesseursMatieresShell& sh
     InscrireFicheListeProfesseurs();
     InscrireFicheListeMatieres();
     InscrireFicheListeRepartitionClasses();
+}
+
+void InscrireListesEleves()
+{
+    InscrireFicheListeEleves();
+    InscrireFicLstSelectionEleves();
+    InscrireFicheAffLstParties();
 }

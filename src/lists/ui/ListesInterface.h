@@ -23,3 +23,7 @@ struct TListesProfesseursMatieresShell {
 };
 // Enters the plain list display and the teacher, subject and class distribution lists.
 void InscrireListesProfesseursMatieres(const TListesProfesseursMatieresShell& shell);
+
+// Enters the student list, the students' selection list of the class and group tabs (with the timetable
+// window's and the group list's members it fills) and the parts display of a student.
+void InscrireListesEleves();

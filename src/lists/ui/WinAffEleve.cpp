@@ -216,7 +216,8 @@ void SaisirTexteEl(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne
     const ResultatSaisieEleve r = nom ? SaisirNomEleve(eleve, texte) : SaisirPrenomEleve(eleve, texte);
     if (!SignalerEl(r, texte))
         return;
-    continuer = creation && (FinsSaisie() & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
+    // Validated from the keyboard: the entry goes on, down the column on a row (the list says where).
+    continuer = (FinsSaisie() & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
     if (!creation)
         ApresModificationEl(colonne);
     else
@@ -239,7 +240,7 @@ void SaisirDateEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, b
         return;
     if (!SignalerEl(SaisirDateEleve(eleve, date), DateToStr(date)))
         return;
-    continuer = creation;
+    continuer = true;
     if (!creation)
         ApresModificationEl(ColonneEleve::Naissance);
     else

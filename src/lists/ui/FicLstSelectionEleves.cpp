@@ -1,0 +1,461 @@
+#include "lists/ui/FicLstSelectionEleves.h"
+
+#include "lists/WinAffClasse.h"
+#include "lists/WinAffEleve.h"
+#include "lists/WinAffGroupe.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicListeGroupe.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/RelationsRessourceEleve.h"
+
+#include <QtCore/QEvent>
+
+#include <algorithm>
+#include <memory>
+
+namespace fic_lst_selection_eleves {
+
+constexpr uint8_t GenreElevesSel = 4, GenreClassesSel = 3, GenreGroupesSel = 5;
+
+std::unique_ptr<TFicheListeElevesSelection> Fiche;
+bool Montree = false;
+uint32_t EleveCourant = 0;
+
+namespace C = ColonneEleve;
+struct TColonneSelection {
+    uint8_t Colonne;
+    const char* Titre;
+    bool Saisie;
+};
+constexpr TColonneSelection ColonnesSel[] = {
+    {C::Nom, "FicListeEleveHintNomEleve", true},         {C::Prenom, "FicListeEleveHintPrenomEleve", true},
+    {C::Naissance, "FicListeEleveDateDeNaissance", true}, {C::Sexe, "FicListeEleveSexeFM", true},
+    {C::Classe, "FicListeEleveClasse", true},             {C::Majeur, "FicListeEleveIndiqueMajeur", false},
+    {C::NoNation, "FicListeEleveHintNumNationalEleve", false}, {C::Formation, nullptr, false},
+    {C::Groupes, "FicListeEleveGroupe", false},           {C::Options, "FicListeEleveOption", false},
+};
+
+TEleve* EleveSel() { return cadre::Article<TEleve>(TableEleve); }
+
+} // namespace fic_lst_selection_eleves
+namespace fse = fic_lst_selection_eleves;
+
+CrochetsListeElevesSelection& CrochetsDeLaListeElevesSelection()
+{
+    static CrochetsListeElevesSelection crochets;
+    return crochets;
+}
+
+uint32_t EleveCourantDesListes()
+{
+    return fse::EleveCourant != 0 && EleveExiste(fse::EleveCourant) ? fse::EleveCourant : 0;
+}
+
+void FixerEleveCourantDesListes(uint32_t eleve) { fse::EleveCourant = eleve; }
+
+bool ListeElevesSelectionAffichee() { return fse::Montree; }
+
+TFicheListeElevesSelection* ListeElevesSelection() { return fse::Montree ? fse::Fiche.get() : nullptr; }
+
+void MontrerElevesDansOnglet(QWidget* onglet, uint8_t drapeaux)
+{
+    if (fse::Montree)
+        return;
+    fse::Montree = true;
+    fse::Fiche = std::make_unique<TFicheListeElevesSelection>();
+    // The composition does not own it: the genre's entry only points at it while it is shown.
+    InfosGenre(fse::GenreElevesSel).Affichage =
+        std::shared_ptr<IAffichageListe>(std::shared_ptr<void>(), static_cast<IAffichageListe*>(fse::Fiche.get()));
+    fse::Fiche->Integrer(onglet, drapeaux);
+}
+
+void RetirerElevesDeOnglet()
+{
+    if (!fse::Montree)
+        return;
+    TypeInfosListe& infos = InfosGenre(fse::GenreElevesSel);
+    if (infos.Affichage.get() == static_cast<IAffichageListe*>(fse::Fiche.get())) {
+        fse::Fiche->Vider();
+        infos.Affichage = TAffichageListeParDefaut::Instance();
+    }
+    fse::Montree = false;
+    fse::Fiche.reset();
+    // The grids show their own resource again.
+    if (GrilleZoomAffichee())
+        if (TFicheAffGrilleZoom* grille = FicheAffGrilleZoom())
+            grille->Actualiser(0);
+    const CrochetsListeElevesSelection& k = CrochetsDeLaListeElevesSelection();
+    if (k.GrilleAbsenceClasseAffichee && k.GrilleAbsenceClasseAffichee() && k.AfficherEleveGrilleAbsenceClasse)
+        k.AfficherEleveGrilleAbsenceClasse(0);
+}
+
+TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* parent) : TCustomFicheListeEleves(parent)
+{
+    setObjectName(QStringLiteral("FicheListeElevesSelection"));
+    FPanel = new TQxSkinPanel(this);
+    FPanel->setObjectName(QStringLiteral("PanelElevesSelection"));
+    FPanel->SetBevelInner(TBevelCut::bvNone);
+    FPanel->SetBevelOuter(TBevelCut::bvNone);
+    FPanelTitre = new TQxSkinPanelTitre(FPanel);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreElevesSelection"));
+    FPanelTitre->SetCaption(TexteTraduit("FicLstSelectionElevesElevesMaj"));
+    FPanelListe = new TQxSkinPanel(FPanel);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeElevesSelection"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeElevesSelection"));
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecModification);
+    FListe->SetNombreTris(2);
+    FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
+    FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));
+    l.LibelleCreationCourt = TraduireCle("FicListeEleveNouveauCourt");
+    l.LibelleCreationLong = TraduireCle("FicListeEleveNouveauLong");
+    FTitre = TraduireCle("FicLstSelectionElevesElevesMaj");
+    FTitreLong = FTitre;
+
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederLigneEleve(static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        TEleve* e = fse::EleveSel();
+        if (e == nullptr)
+            return 0;
+        XiPositionGuard garde(e);
+        XiPositionGuard gardeLignes(LignesEleves);
+        return static_cast<int32_t>(ChercherEleveParNom(texte));
+    };
+    FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
+    FListe->SurRequeteModification = FListe->SurRequeteCreation;
+    FListe->SurRequeteSuppression = [](QObject*, TListCoord) { return false; };
+    FListe->SurSelection = [this](QObject*) { ListeElevesSelectionSurSelection(); };
+    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges changes) { ListeElevesSelectionSurTrierColonnes(changes); };
+    FListe->SurInverserTri = FListe->SurTrierColonnes;
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return HintListeEleves(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
+    FListe->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) {
+        TEleve* e = fse::EleveSel();
+        if (e == nullptr || FListe->NombreLignesSelectionnees() == 0)
+            return std::string();
+        XiPositionGuard garde(e);
+        if (!XiLireArticle(e, EleveALaPosition(FListe->LigneSelectionnee(1))))
+            return std::string();
+        return PrenomEleveCourant().empty() ? NomEleveCourant() : NomPrenomEleveCourant();
+    };
+    FListe->SurAfficherInfos = [this](QObject*) {
+        FPanelTitre->SetCaption(TexteTraduit("FicLstSelectionElevesElevesMaj"));
+        if (cadre::Handle(TableEleve) == nullptr)
+            return;
+        int32_t total = 0, affiches = 0, choisis = 0;
+        Compteurs(total, affiches, choisis);
+        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+    };
+    FPanel->OnPreResize = [this](QObject*) { PanelElevesSelectionPreResize(); };
+    FPanel->hide();
+}
+
+TFicheListeElevesSelection::~TFicheListeElevesSelection()
+{
+    if (FHote)
+        FHote->removeEventFilter(this);
+    // A panel still in the tab sheet goes with the window.
+    if (FPanel && FPanel->parentWidget() != this)
+        delete FPanel.data();
+}
+
+TQxSkinListe* TFicheListeElevesSelection::Liste() { return FPanel ? FListe : nullptr; }
+
+TQxSkinPanel* TFicheListeElevesSelection::PanelEleves() const { return FPanel.data(); }
+
+bool TFicheListeElevesSelection::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == FHote && FPanel && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
+        FPanel->setGeometry(FHote->rect());
+        PanelElevesSelectionPreResize();
+    }
+    return TCustomFicheListeEleves::eventFilter(objet, e);
+}
+
+// ---- Columns
+
+void TFicheListeElevesSelection::DeclarerColonnes()
+{
+    FListe->SupprimerColonnes();
+    for (const auto& c : fse::ColonnesSel)
+        FListe->AjouterColonne(std::string(NomColonneDIndice(GenreListeColonnes::Eleves, c.Colonne)), 90,
+                               RoutineTitreEleves(), RoutineCreationEleve(c.Colonne), RoutineCelluleEleve(c.Colonne),
+                               c.Saisie ? RoutineSaisieEleve(c.Colonne) : nullptr,
+                               c.Titre != nullptr ? TraduireCle(c.Titre) : std::string());
+}
+
+void TFicheListeElevesSelection::Remplir()
+{
+    TVokStringList& l = *FListe->Liste();
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DeclarerColonnes();
+    AppliquerColonnes();
+}
+
+void TFicheListeElevesSelection::PoserColonnes(bool trier)
+{
+    if (TableColonnes() == nullptr)
+        return;
+    TEtatTriListes& e = EtatTriListes();
+    const std::string tri1(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves1));
+    const std::string tri2(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves2));
+    FApplicationColonnes = true;
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
+    const std::string nom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Nom));
+    const std::string prenom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Prenom));
+    const std::string cle1 = FListe->ColonneEstAffichee(tri1) ? tri1 : nom;
+    const std::string cle2 = FListe->ColonneEstAffichee(tri2) ? tri2 : prenom;
+    FListe->AffecterColonneDeTri(1, cle1);
+    FListe->AffecterColonneDeTri(2, cle2);
+    FApplicationColonnes = false;
+    e.TriEleves1 = IndiceColonneEleves(cle1);
+    e.TriEleves2 = IndiceColonneEleves(cle2);
+    if (trier) {
+        uint8_t demande = 6;
+        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    }
+}
+
+void TFicheListeElevesSelection::AppliquerColonnes() { PoserColonnes(true); }
+
+void TFicheListeElevesSelection::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Eleves, rectangle, tailles, nullptr);
+}
+
+void TFicheListeElevesSelection::PanelElevesSelectionPreResize()
+{
+    if (!FPanel)
+        return;
+    int32_t haut = 0;
+    if (!FPanelTitre->isHidden()) {
+        FPanelTitre->setGeometry(0, 0, FPanel->width(), std::max(FPanelTitre->sizeHint().height(), 22));
+        haut = FPanelTitre->height() + 5;
+    }
+    FPanelListe->setGeometry(0, haut, FPanel->width(), std::max(0, FPanel->height() - haut));
+    const int32_t b = FPanelListe->BorderWidth();
+    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b - 2));
+}
+
+// ---- Life in a tab sheet
+
+void TFicheListeElevesSelection::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FPanel->hide();
+    if (cadre::ModeConsultation())
+        RetirerEditionEnConsultation(*FListe, 0);
+    if (hote != nullptr) {
+        FHote = hote;
+        FPanel->setParent(hote);
+        hote->installEventFilter(this);
+        FPanel->setGeometry(hote->rect());
+    }
+    Remplir();
+    // No composition sizes it: the widths and row height of the default display size.
+    TRectangleAffichage rectangle{0, 0, FPanel->width(), FPanel->height()};
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Eleves, rectangle, TypeTailleAffichage{}, nullptr);
+    Actualiser(false);
+    FPanelTitre->setVisible((drapeaux & 1u) == 0);
+    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
+    FListe->SurTerminerEdition = [this](TVokCustomList*) { Reconstruire(true); };
+    FPanel->show();
+    PanelElevesSelectionPreResize();
+    EcrireSelection(InfosGenre(fse::GenreElevesSel).Selection);
+}
+
+std::vector<uint32_t> TFicheListeElevesSelection::SignatureSelection() const
+{
+    const uint8_t genre = GenreCourant();
+    const TListeCardinaux& s = InfosGenre(genre).Selection;
+    std::vector<uint32_t> signature{genre};
+    signature.insert(signature.end(), s.Elements, s.Elements + s.Nombre);
+    return signature;
+}
+
+std::vector<uint32_t> TFicheListeElevesSelection::ElevesDeLaSelection() const
+{
+    std::vector<uint32_t> eleves;
+    TEleve* e = fse::EleveSel();
+    if (e == nullptr)
+        return eleves;
+    XiPositionGuard garde(e);
+    const uint8_t genre = GenreCourant();
+    const TListeCardinaux& s = InfosGenre(genre).Selection;
+    const auto ajouter = [&] {
+        eleves.push_back(XiNumeroCourant(e));
+        return false;
+    };
+    for (uint32_t i = 0; i < s.Nombre; ++i) {
+        const uint32_t element = s.Elements[i];
+        if (genre == fse::GenreClassesSel) {
+            uint32_t classe = 0, partie = 0;
+            uint8_t genreClasse = 0, genreElement = 0;
+            if (!DecoderElementClasse(element, classe, genreClasse, genreElement, partie))
+                continue;
+            if (genreElement == GenreRessource::Partie && partie != 0)
+                ParcourirElevesDePartie(partie, ajouter);
+            else
+                ParcourirElevesDeClasse(classe, ajouter);
+        } else if (genre == fse::GenreGroupesSel) {
+            // A component's row stands for its group: the group's students, whatever the component.
+            uint32_t groupe = 0, composante = 0;
+            uint8_t genreListe = 0, genreComposante = 0;
+            if (DecoderCodeGroupe(element, groupe, genreListe, composante, genreComposante))
+                ParcourirElevesDeGroupe(groupe, ajouter);
+        }
+    }
+    return eleves;
+}
+
+void TFicheListeElevesSelection::Actualiser(bool etapePropre)
+{
+    if (!fse::Montree || !FPanel || fse::EleveSel() == nullptr)
+        return;
+    // While a cell is typed in, the rows keep their places: they are built again at the entry's end.
+    if (FListe->Liste()->ModeEdition() != 0 && LignesEleves != nullptr) {
+        FAReconstruire = true;
+        FListe->Liste()->update();
+        return;
+    }
+    Reconstruire(etapePropre);
+}
+
+void TFicheListeElevesSelection::Reconstruire(bool etapePropre)
+{
+    TListeCardinaux lue;
+    InitialiserListeCardinaux(lue);
+    LireSelection(lue);
+    FSignature = SignatureSelection();
+    PoserColonnes(false);
+    const TEtatTriListes& e = EtatTriListes();
+    RemplirContenuElevesDe(ElevesDeLaSelection(), e.TriEleves1, e.TriEleves2);
+    ++FReconstructions;
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesEleves()), 2, 0);
+    EcrireSelection(lue);
+    LibererListeCardinaux(lue);
+    FAReconstruire = false;
+    if (FListe->SurAfficherInfos)
+        FListe->SurAfficherInfos(FListe);
+    if (etapePropre)
+        SelectionChangee();
+}
+
+void TFicheListeElevesSelection::ActualiserSiSelectionChangee()
+{
+    if (!fse::Montree || !FPanel)
+        return;
+    if (LignesEleves == nullptr || SignatureSelection() != FSignature) {
+        Actualiser(false);
+        // The students selected before, still listed, stay the current selection.
+        LireSelection(InfosGenre(fse::GenreElevesSel).Selection);
+    } else
+        FListe->Liste()->update();
+}
+
+void TFicheListeElevesSelection::Vider()
+{
+    if (FPanel) {
+        FPanel->hide();
+        if (FHote)
+            FHote->removeEventFilter(this);
+        FPanel->setParent(this);
+        FPanel->show();
+    }
+    FHote = nullptr;
+    LibererContenuEleves();
+}
+
+// ---- Handlers
+
+void TFicheListeElevesSelection::SelectionChangee()
+{
+    TypeInfosListe& infos = InfosGenre(fse::GenreElevesSel);
+    LireSelection(infos.Selection);
+    uint32_t eleve = 0;
+    if (FPanel && FListe->NombreLignesSelectionnees() > 0)
+        eleve = EleveALaPosition(FListe->LigneSelectionnee(1));
+    if (eleve != 0) {
+        XiLireArticle(fse::EleveSel(), eleve);
+        CopierEleveEnCreation(eleve);
+    } else
+        ReinitialiserEleveEnCreation();
+    FixerEleveCourantDesListes(eleve);
+    // The timetable window reads the current student when it is refreshed below; the absences grid is told.
+    const CrochetsListeElevesSelection& k = CrochetsDeLaListeElevesSelection();
+    if (eleve != 0 && k.GrilleAbsenceClasseAffichee && k.GrilleAbsenceClasseAffichee() &&
+        k.AfficherEleveGrilleAbsenceClasse)
+        k.AfficherEleveGrilleAbsenceClasse(eleve);
+    ActualiserAffichages(false, false, false, 1);
+}
+
+void TFicheListeElevesSelection::ListeElevesSelectionSurSelection() { SelectionChangee(); }
+
+void TFicheListeElevesSelection::ListeElevesSelectionSurTrierColonnes(TypeTrisChanges changes)
+{
+    if (FApplicationColonnes)
+        return;
+    TEtatTriListes& e = EtatTriListes();
+    uint8_t demande = 0;
+    if (changes.Contient(1) || changes.Bits == 0) {
+        e.TriEleves1 = IndiceColonneEleves(FListe->ColonneDeTri(1));
+        demande = 2;
+    }
+    if (changes.Contient(2) || changes.Bits == 0) {
+        e.TriEleves2 = IndiceColonneEleves(FListe->ColonneDeTri(2));
+        demande |= 4;
+    }
+    TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    FListe->Liste()->update();
+}
+
+void InscrireFicLstSelectionEleves()
+{
+    VOK_UNITE_INSCRITE();
+    fse::Montree = false;
+    fse::EleveCourant = 0;
+    CrochetsFenetreGrilleZoom& grille = CrochetsDeFenetreGrilleZoom();
+    grille.EleveCourant = EleveCourantDesListes;
+    grille.NomClasseEleveCourant = [] {
+        const uint32_t eleve = EleveCourantDesListes();
+        return eleve != 0 ? NomClasseEleve(eleve) : std::string();
+    };
+    grille.ListeElevesAffichee = ListeElevesSelectionAffichee;
+    grille.ElevesSelectionnes = [] {
+        TFicheListeElevesSelection* f = ListeElevesSelection();
+        return f != nullptr && f->Liste() != nullptr ? f->Liste()->NombreLignesSelectionnees() : 0;
+    };
+    grille.ActualiserListeEleves = [](bool reinitialiser) {
+        if (TFicheListeElevesSelection* f = ListeElevesSelection())
+            reinitialiser ? f->Actualiser(false) : f->ActualiserSiSelectionChangee();
+    };
+    CrochetsFenetreListeGroupes& groupes = CrochetsDeLaFenetreListeGroupes();
+    groupes.MontrerElevesDansOnglet = MontrerElevesDansOnglet;
+    groupes.RetirerElevesDeOnglet = RetirerElevesDeOnglet;
+    groupes.ActualiserElevesDeOnglet = [] {
+        if (TFicheListeElevesSelection* f = ListeElevesSelection())
+            f->ActualiserSiSelectionChangee();
+    };
+}

@@ -1,0 +1,564 @@
+#include "lists/ui/FicheListeEleves.h"
+
+#include "lists/ElevesEtLiens.h"
+#include "lists/WinAffEleve.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "lists/WinAffFamille.h"
+#include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/Ficcolon.h"
+#include "lists/ui/FicLstSelectionEleves.h"
+#include "lists/ui/MenusTitresListes.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/Saisies.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/JourneeRessource.h"
+#include "model/records/Eleves.h"
+#include "model/records/Familles.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/TablesReference.h"
+#include "settings/GenresFamilles.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+
+#include <algorithm>
+#include <string_view>
+
+namespace fiche_liste_eleves {
+
+constexpr uint8_t GenreElevesFle = 4;
+constexpr uint8_t ContexteDonnees = 3;
+
+struct TColonneEleveDeclaree {
+    uint8_t Colonne;
+    const char* Titre;
+    bool Saisie;
+};
+namespace C = ColonneEleve;
+constexpr TColonneEleveDeclaree ColonnesFle[] = {
+    {C::Nom, "FicListeEleveHintNomEleve", true},
+    {C::Prenom, "FicListeEleveHintPrenomEleve", true},
+    {C::Naissance, "FicListeEleveDateDeNaissance", true},
+    {C::Sexe, "FicListeEleveSexeFM", true},
+    {C::Famille, "FicListeEleveFamille", true},
+    {C::Classe, "FicListeEleveClasse", true},
+    {C::Majeur, "FicListeEleveIndiqueMajeur", false},
+    {C::NoNation, "FicListeEleveHintNumNationalEleve", false},
+    {C::Formation, "FicListeEleveFormation", false},
+    {C::Groupes, "FicListeEleveGroupe", false},
+    {C::Options, "FicListeEleveOption", false},
+    {C::Delegue, "FicListeEleveDelegue", false},
+    {C::Regime, "FicListeEleveRegime", true},
+    {C::RegimeSortie, "FicListeEleveRegimeSortie", true},
+    {C::DateSortieEtab, "FicListeEleveDateSortieEtablissement", false},
+    {C::PublicationImp, "FicListeRessourceHintPublicationImp", false},
+};
+
+TEleve* EleveFle() { return cadre::Article<TEleve>(TableEleve); }
+
+// The current student lacks the value of the column: where the keyboard entry of a column stops.
+bool ValeurManquanteFle(uint8_t colonne, uint32_t famille)
+{
+    const TEleve* e = EleveFle();
+    switch (colonne) {
+    case C::Nom: return NomEleveCourant().empty();
+    case C::Prenom: return PrenomEleveCourant().empty();
+    case C::Naissance: return e->Date <= 0;
+    case C::Classe: return !EleveCourantAUneClasse();
+    case C::Famille: return famille != 0 && SousFamilleDeRessource(famille, XiNumeroCourant(EleveFle())) == 0;
+    case C::Regime: return e->Regime == 0 || e->Regime == RegimeSansLibelle();
+    case C::RegimeSortie: return e->RegimeSortie == 0 || e->RegimeSortie == RegimeSortieSansCode();
+    default: return false;
+    }
+}
+
+void ContinuerEditionFle(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche, TListCoord& suivant)
+{
+    auto* l = dynamic_cast<TVokStringList*>(liste);
+    if (l == nullptr)
+        return;
+    if ((l->VokOptions() & AvecCreation) != 0 && cellule.Y == l->FixedRows() - 1) {
+        suivant = DecalageParDefaut(touche, true); // the creation row keeps the list's own rule
+        return;
+    }
+    const uint32_t lignes = NombreLignesEleves();
+    const int32_t fixes = l->FixedRows();
+    const uint8_t colonne = IndiceColonneEleves(l->NomColonneVisible(cellule.X + 1));
+    const uint32_t famille = FamilleAfficheeColonne(ContexteCourantColonnes(), GenreElevesFle);
+    uint32_t position = static_cast<uint32_t>(std::max(cellule.Y - fixes + 1, 0));
+    if (EleveFle() != nullptr && LignesEleves != nullptr) {
+        XiPositionGuard garde(EleveFle());
+        XiPositionGuard gardeLignes(LignesEleves);
+        while (++position <= lignes)
+            if (AccederLigneEleve(position) && ValeurManquanteFle(colonne, famille)) {
+                suivant = {0, static_cast<int32_t>(position) - 1 + fixes - cellule.Y};
+                return;
+            }
+    }
+    // No such row: past the last one, the entry ends.
+    suivant = {0, static_cast<int32_t>(lignes) + fixes - cellule.Y};
+}
+
+bool EnConsultationFle() { return cadre::ModeConsultation(); }
+
+} // namespace fiche_liste_eleves
+namespace fle = fiche_liste_eleves;
+
+bool DeposerElevesSurGrille()
+{
+    TFicheAffGrilleZoom* grille = FicheAffGrilleZoom();
+    const TypeInfosListe& infos = InfosGenre(fle::GenreElevesFle);
+    if (grille == nullptr || infos.Selection.Nombre == 0)
+        return false;
+    const QPoint ecran = QCursor::pos();
+    for (int32_t i = 1; i <= 4; ++i) {
+        TGrilleZoomAvecLabel* v = grille->Grille(i);
+        if (v == nullptr || !v->isVisible() || !v->rect().contains(v->mapFromGlobal(ecran)))
+            continue;
+        v->FixerTypeGrille(TypeGrille::Eleve);
+        v->AfficherRessource(infos.Selection.Elements[0]);
+        return true;
+    }
+    return false;
+}
+
+TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(parent)
+{
+    setObjectName(QStringLiteral("FicheListeEleves"));
+    FPanelFenetre = new TQxSkinPanel(this);
+    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreEleves"));
+    FPanelFenetre->SetBevelInner(TBevelCut::bvNone);
+    FPanelFenetre->SetBevelOuter(TBevelCut::bvNone);
+    FPanelTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreEleves"));
+    FTitreListe = new TQxSkinPanel(FPanelFenetre);
+    FTitreListe->setObjectName(QStringLiteral("TitreListeEleves"));
+    FTitreListe->SetBevelInner(TBevelCut::bvNone);
+    FTitreListe->SetBevelOuter(TBevelCut::bvNone);
+    FComboGenre = new TQxbsSkinComboBox(FTitreListe);
+    FComboGenre->setObjectName(QStringLiteral("ComboBoxGenreRessource"));
+    FComboRessources = new TQxbsSkinComboBox(FTitreListe);
+    FComboRessources->setObjectName(QStringLiteral("ComboBoxRessources"));
+    FComboRessources->AutoListSize = true;
+    FPanelListe = new TQxSkinPanel(FPanelFenetre);
+    FPanelListe->setObjectName(QStringLiteral("PanelListeEleves"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeEleves"));
+
+    TVokStringList& l = *FListe->Liste();
+    l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    FListe->SetNombreTris(2);
+    FListe->AffecterLibelleTri(1, TexteTraduit("WinConstTri1"));
+    FListe->AffecterLibelleTri(2, TexteTraduit("WinConstTri2"));
+    FListe->SetAvecBoutonCle(true);
+    l.LibelleCreationCourt = TraduireCle("FicListeEleveNouveauCourt");
+    l.LibelleCreationLong = TraduireCle("FicListeEleveNouveauLong");
+    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeEleveHintPersonnaliserCol"));
+    FTitreLong = TraduireCle("FicListeEleveTitreLong");
+    FTitre = TraduireCle("WinConstEleves");
+    FPanelTitre->SetCaption(QString::fromStdString(FTitre));
+
+    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
+        AccederLigneEleve(static_cast<uint32_t>(std::max(cellule.Y, 1)));
+        return false;
+    };
+    FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurParseur = [](QObject*, const std::string& texte) {
+        TEleve* e = fle::EleveFle();
+        if (e == nullptr)
+            return 0;
+        XiPositionGuard garde(e);
+        XiPositionGuard gardeLignes(LignesEleves);
+        return static_cast<int32_t>(ChercherEleveParNom(texte));
+    };
+    FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !fle::EnConsultationFle(); };
+    FListe->SurRequeteModification = [](QObject*, TListCoord) { return !fle::EnConsultationFle(); };
+    FListe->SurRequeteSuppression = FListe->SurRequeteModification;
+    FListe->SurSelection = [this](QObject*) { ListeElevesSurSelection(); };
+    FListe->SurSuppression = [this](QObject*) { ListeElevesSurSuppression(); };
+    FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges changes) { ListeElevesSurTrierColonnes(changes); };
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return HintListeEleves(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
+    FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
+        const uint8_t colonne = IndiceColonneEleves(nom);
+        TEleve* e = fle::EleveFle();
+        if (e == nullptr)
+            return false;
+        XiPositionGuard garde(e);
+        if (!AccederLigneEleve(ligne))
+            return false;
+        // A student who left the school: the hint says when, even when the name fits.
+        if (colonne == ColonneEleve::Nom && e->DateSortieEtablissement > 0 && e->DateSortieEtablissement < Today())
+            return true;
+        const int32_t texte = QFontMetrics(FListe->font()).horizontalAdvance(
+            QString::fromStdString(HintColonneEleve(colonne)));
+        return FListe->LargeurColonneNommee(nom) < texte + 4;
+    };
+    FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) {
+        const TListeCardinaux& s = InfosGenre(fle::GenreElevesFle).Selection;
+        TEleve* e = fle::EleveFle();
+        if (e == nullptr || s.Nombre == 0)
+            return std::string();
+        XiPositionGuard garde(e);
+        return XiLireArticle(e, s.Elements[0]) ? NomAffichageEleveCourant() : std::string();
+    };
+    FListe->SurContinuerEdition = fle::ContinuerEditionFle;
+    FListe->SurTerminerEdition = [this](TVokCustomList*) {
+        if (FAReconstruire) {
+            Reconstruire(true);
+            return;
+        }
+        TEtatTriListes& e = EtatTriListes();
+        uint8_t demande = 6;
+        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+        FListe->Liste()->update();
+        SelectionChangee();
+    };
+    FListe->SurAfficherInfos = [this](QObject*) {
+        if (cadre::Handle(TableEleve) == nullptr)
+            return;
+        int32_t total = 0, affiches = 0, choisis = 0;
+        Compteurs(total, affiches, choisis);
+        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+    };
+    FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeur(colonne); };
+    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositions(); };
+    FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesElevesClick(); };
+    FListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        ListeElevesMouseDown(bouton, x, y);
+    };
+    QObject::connect(FComboGenre, &QComboBox::activated, FComboGenre, [this](int) { ComboBoxGenreRessourceChange(); });
+    QObject::connect(FComboRessources, &QComboBox::activated, FComboRessources, [this](int) { ComboBoxRessourcesChange(); });
+    FPanelFenetre->OnPreResize = [this](QObject*) { PanelFenetreElevesPreResize(); };
+    FPanelFenetre->hide();
+}
+
+TFicheListeEleves::~TFicheListeEleves() = default;
+
+// ---- Columns
+
+void TFicheListeEleves::DeclarerColonnes()
+{
+    FListe->SupprimerColonnes();
+    for (const auto& c : fle::ColonnesFle)
+        FListe->AjouterColonne(std::string(NomColonneDIndice(GenreListeColonnes::Eleves, c.Colonne)), 90,
+                               RoutineTitreEleves(), RoutineCreationEleve(c.Colonne), RoutineCelluleEleve(c.Colonne),
+                               c.Saisie ? RoutineSaisieEleve(c.Colonne) : nullptr, TraduireCle(c.Titre));
+}
+
+void TFicheListeEleves::Remplir()
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    TVokStringList& l = *FListe->Liste();
+    l.SetRowCount(std::max(l.RowCount(), 2));
+    l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
+    DeclarerColonnes();
+    FListe->SetNombreTris(2);
+    AppliquerColonnes();
+    FListe->setVisible(visible);
+}
+
+void TFicheListeEleves::PoserColonnes(bool trier)
+{
+    if (TableColonnes() == nullptr)
+        return;
+    TEtatTriListes& e = EtatTriListes();
+    // Read first: hiding a sort column moves the list's cursor, which must not stand for the user's sort.
+    const std::string tri1(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves1));
+    const std::string tri2(NomColonneDIndice(GenreListeColonnes::Eleves, e.TriEleves2));
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    FApplicationColonnes = true;
+    AppliquerDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
+    const std::string nom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Nom));
+    const std::string prenom(NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Prenom));
+    const std::string cle1 = FListe->ColonneEstAffichee(tri1) ? tri1 : nom;
+    const std::string cle2 = FListe->ColonneEstAffichee(tri2) ? tri2 : prenom;
+    FListe->AffecterColonneDeTri(1, cle1);
+    FListe->AffecterColonneDeTri(2, cle2);
+    FApplicationColonnes = false;
+    e.TriEleves1 = IndiceColonneEleves(cle1);
+    e.TriEleves2 = IndiceColonneEleves(cle2);
+    if (trier) {
+        uint8_t demande = 6;
+        TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    }
+    FListe->setVisible(visible);
+}
+
+void TFicheListeEleves::AppliquerColonnes() { PoserColonnes(true); }
+
+void TFicheListeEleves::MemoriserLargeur(int32_t)
+{
+    if (!FApplicationColonnes)
+        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
+}
+
+void TFicheListeEleves::MemoriserPositions()
+{
+    if (!FApplicationColonnes)
+        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Eleves);
+}
+
+void TFicheListeEleves::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
+{
+    AppliquerTaillesColonnes(*FListe, GenreListeColonnes::Eleves, rectangle, tailles, nullptr);
+    FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
+                               std::max(0, rectangle.Bas - rectangle.Haut));
+    PanelFenetreElevesPreResize();
+    if (FListe->SurAfficherInfos)
+        FListe->SurAfficherInfos(FListe);
+}
+
+void TFicheListeEleves::PanelFenetreElevesPreResize()
+{
+    const int32_t largeur = FPanelFenetre->width();
+    int32_t haut = 0;
+    if (!FPanelTitre->isHidden()) {
+        FPanelTitre->setGeometry(0, 0, largeur, std::max(FPanelTitre->sizeHint().height(), 22));
+        haut = FPanelTitre->height() + 5;
+    }
+    const int32_t hauteurCombo = std::max(FComboGenre->sizeHint().height(), 20);
+    FTitreListe->setGeometry(0, haut, largeur, hauteurCombo + 4);
+    // The genre combo as wide as its longest line; the resources take the rest, at most 200 pixels.
+    int32_t largeurGenre = 60;
+    for (int32_t i = 0; i < FComboGenre->count(); ++i)
+        largeurGenre = std::max(largeurGenre, QFontMetrics(FComboGenre->font()).horizontalAdvance(FComboGenre->itemText(i)) + 30);
+    FComboGenre->setGeometry(2, 2, largeurGenre, hauteurCombo);
+    const int32_t gauche = FComboGenre->x() + FComboGenre->width() + 3;
+    FComboRessources->setGeometry(gauche, 2, std::clamp(largeur - gauche - 3, 0, 200), hauteurCombo);
+    haut = FTitreListe->y() + FTitreListe->height() + 3;
+    FPanelListe->setGeometry(0, haut, largeur, std::max(0, FPanelFenetre->height() - haut));
+    const int32_t b = FPanelListe->BorderWidth();
+    FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b - 2));
+}
+
+// ---- Filter
+
+void TFicheListeEleves::RemplirRessourcesFiltre()
+{
+    const QSignalBlocker bloque(FComboRessources);
+    FComboRessources->Vider();
+    if (GenreFiltreEleves() == 0)
+        return; // no filter: the extraction stands as the commands left it
+    for (const std::string& t : LignesRessourcesFiltreEleves().Textes)
+        FComboRessources->addItem(QString::fromStdString(t));
+    FComboRessources->setCurrentIndex(std::min(RessourceFiltreEleves(), FComboRessources->count() - 1));
+}
+
+void TFicheListeEleves::ComboBoxGenreRessourceChange()
+{
+    FixerGenreFiltreEleves(static_cast<uint8_t>(FComboGenre->currentIndex() + 1));
+    FixerRessourceFiltreEleves(0);
+    RemplirRessourcesFiltre();
+    ComboBoxRessourcesChange();
+}
+
+void TFicheListeEleves::ComboBoxRessourcesChange()
+{
+    if (GenreFiltreEleves() == 0 || FComboRessources->currentIndex() < 0)
+        return;
+    FixerRessourceFiltreEleves(FComboRessources->currentIndex());
+    AppliquerFiltreEleves();
+    Actualiser(true);
+}
+
+// ---- Life in a display
+
+void TFicheListeEleves::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    FPanelFenetre->hide();
+    // Students are typed in the timetable data only.
+    const bool editable = ContexteColonnes() == fle::ContexteDonnees;
+    TVokStringList& l = *FListe->Liste();
+    l.Editable = editable;
+    l.SetVokOptions(editable ? l.VokOptions() | AvecModification | AvecCreation
+                             : l.VokOptions() & ~(AvecModification | AvecCreation));
+    AjusterColonnesOptionsEleves(GenreCourant());
+    {
+        const QSignalBlocker bloque(FComboGenre);
+        FComboGenre->Vider();
+        for (const std::string& t : GenresFiltreEleves())
+            FComboGenre->addItem(QString::fromStdString(t));
+        FComboGenre->setCurrentIndex(static_cast<int32_t>(GenreFiltreEleves()) - 1);
+    }
+    RemplirRessourcesFiltre();
+    Remplir();
+    if (hote != nullptr)
+        FPanelFenetre->setParent(hote);
+    FPanelTitre->SetCaption(QString::fromStdString(Titre(drapeaux)));
+    FPanelFenetre->show();
+    EcrireSelection(InfosGenre(fle::GenreElevesFle).Selection);
+}
+
+void TFicheListeEleves::Actualiser(bool etapePropre)
+{
+    if (fle::EleveFle() == nullptr)
+        return;
+    // While a cell is typed in, the rows keep their places: they are built again at the entry's end.
+    if (FListe->Liste()->ModeEdition() != 0 && LignesEleves != nullptr) {
+        FAReconstruire = true;
+        FListe->Liste()->update();
+        return;
+    }
+    Reconstruire(etapePropre);
+}
+
+void TFicheListeEleves::Reconstruire(bool etapePropre)
+{
+    if (FComboGenre->currentIndex() != static_cast<int32_t>(GenreFiltreEleves()) - 1) {
+        const QSignalBlocker bloque(FComboGenre);
+        FComboGenre->setCurrentIndex(static_cast<int32_t>(GenreFiltreEleves()) - 1);
+        if (GenreFiltreEleves() != 0)
+            FixerRessourceFiltreEleves(0);
+        RemplirRessourcesFiltre();
+    }
+    if (GenreFiltreEleves() != 0 && FComboRessources->currentIndex() != RessourceFiltreEleves()) {
+        {
+            const QSignalBlocker bloque(FComboRessources);
+            FComboRessources->setCurrentIndex(RessourceFiltreEleves());
+        }
+        AppliquerFiltreEleves();
+    }
+    TypeInfosListe& infos = InfosGenre(fle::GenreElevesFle);
+    if (ModeActualisation && LignesEleves != nullptr)
+        LireSelection(infos.Selection);
+    // The columns first: the rows are filled once, with the keys of the sort columns they settle.
+    PoserColonnes(false);
+    const TEtatTriListes& e = EtatTriListes();
+    RemplirContenuEleves(e.TriEleves1, e.TriEleves2);
+    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesEleves()), 2, 0);
+    EcrireSelection(infos.Selection);
+    FAReconstruire = false;
+    if (FListe->SurAfficherInfos)
+        FListe->SurAfficherInfos(FListe);
+    if (etapePropre)
+        SelectionChangee();
+}
+
+void TFicheListeEleves::Vider()
+{
+    if (GenreCourant() != fle::GenreElevesFle)
+        return;
+    FPanelFenetre->hide();
+    {
+        const QSignalBlocker bloque(FComboRessources);
+        FComboRessources->Vider();
+    }
+    FPanelFenetre->setParent(this);
+    LibererContenuEleves();
+}
+
+// ---- Handlers
+
+void TFicheListeEleves::SelectionChangee()
+{
+    TypeInfosListe& infos = InfosGenre(fle::GenreElevesFle);
+    LireSelection(infos.Selection);
+    if (ModeActualisation)
+        CopierListeCardinaux(infos.Selection, infos.ASelectionner);
+    uint32_t courant = 0;
+    if (infos.ASelectionner.Nombre > 0 || infos.Selection.Nombre > 0)
+        courant = infos.Selection.Nombre > 0 ? infos.Selection.Elements[0] : infos.ASelectionner.Elements[0];
+    if (courant != 0 && EleveExiste(courant)) {
+        XiLireArticle(fle::EleveFle(), courant);
+        CopierEleveEnCreation(courant);
+    } else {
+        courant = 0;
+        ReinitialiserEleveEnCreation();
+    }
+    FixerEleveCourantDesListes(courant);
+    ActualiserAffichages(false, false, false, 1);
+}
+
+void TFicheListeEleves::ListeElevesSurSelection()
+{
+    SelectionChangee();
+}
+
+void TFicheListeEleves::ListeElevesSurSuppression()
+{
+    // Rows dragged onto a shown timetable pane are shown there, never deleted.
+    if (FListe->Liste()->SuppressionGlissee() && DeposerElevesSurGrille())
+        return;
+    if (fle::EnConsultationFle())
+        return;
+    TypeInfosListe& infos = InfosGenre(fle::GenreElevesFle);
+    LireSelection(infos.Selection);
+    if (!SupprimerElevesSelectionnes(infos.Selection))
+        return;
+    // The students still there stay selected.
+    TListeCardinaux restants;
+    InitialiserListeCardinaux(restants);
+    for (uint32_t i = 0; i < infos.Selection.Nombre; ++i)
+        if (EleveExiste(infos.Selection.Elements[i]))
+            AjouterDansListeTrieeSansDoublon(infos.Selection.Elements[i], restants);
+    CopierListeCardinaux(restants, infos.Selection);
+    LibererListeCardinaux(restants);
+    FListe->ViderSelection();
+    Actualiser(true);
+}
+
+void TFicheListeEleves::ListeElevesSurTrierColonnes(TypeTrisChanges changes)
+{
+    if (FApplicationColonnes)
+        return;
+    TEtatTriListes& e = EtatTriListes();
+    uint8_t demande = 0;
+    if (changes.Contient(1) || changes.Bits == 0) {
+        e.TriEleves1 = IndiceColonneEleves(FListe->ColonneDeTri(1));
+        demande = 2;
+    }
+    if (changes.Contient(2) || changes.Bits == 0) {
+        e.TriEleves2 = IndiceColonneEleves(FListe->ColonneDeTri(2));
+        demande |= 4;
+    }
+    TrierListeEleves(demande, e.TriEleves1, e.TriEleves2);
+    FListe->Liste()->update();
+}
+
+void TFicheListeEleves::ListeElevesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y)
+{
+    if (bouton != Qt::LeftButton)
+        return;
+    const TListCoord cellule = FListe->Liste()->CelluleAuPoint(x, y);
+    if (cellule.Y != 0)
+        return;
+    const std::string nom = FListe->NomColonneVisible(cellule.X + 1);
+    if (nom != NomColonneDIndice(GenreListeColonnes::Eleves, ColonneEleve::Famille))
+        return;
+    TerminerSaisieEnCours(false);
+    OuvrirMenuTitreListe(*FListe, nom, true, GenreFamille::Eleve);
+}
+
+void TFicheListeEleves::SButtonEditerColonnesElevesClick()
+{
+    // An entry still open ends first; the chooser waits for the next click.
+    if (TerminerSaisieEnCours(false))
+        return;
+    PersonnaliserColonnesListe(*FListe, GenreListeColonnes::Eleves, [this] { AppliquerColonnes(); });
+}
+
+void InscrireFicheListeEleves()
+{
+    InscrireClasseAffichage("TFicheListeEleves", [] { return std::make_unique<TFicheListeEleves>(); });
+}

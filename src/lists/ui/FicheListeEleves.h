@@ -1,0 +1,73 @@
+#pragma once
+
+// The student list of the data workgroup's students tab: one row per extracted student, typed in on the
+// creation row, edited in place, sorted on two columns, and filtered by a class, a group or a level through
+// the two combos above the list.
+
+#include "lists/ui/WinAffEleve.h"
+
+#include <cstdint>
+#include <string>
+
+struct TypeTrisChanges;
+class TQxbsSkinComboBox;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+
+class TFicheListeEleves : public TCustomFicheListeEleves {
+public:
+    explicit TFicheListeEleves(QWidget* parent = nullptr);
+    ~TFicheListeEleves() override;
+
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    TQxSkinListe* Liste() override { return FListe; }
+    void Remplir() override;
+    void AppliquerColonnes() override;
+    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+    void Actualiser(bool etapePropre) override;
+    void Vider() override;
+
+    TQxSkinPanel* PanelFenetre() const { return FPanelFenetre; }
+    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
+    TQxbsSkinComboBox* ComboGenre() const { return FComboGenre; }
+    TQxbsSkinComboBox* ComboRessources() const { return FComboRessources; }
+
+    // Handlers reached by the tests.
+    void ComboBoxGenreRessourceChange();
+    void ComboBoxRessourcesChange();
+    void ListeElevesSurSelection();
+    void ListeElevesSurSuppression();
+    void ListeElevesSurTrierColonnes(TypeTrisChanges changes);
+    void ListeElevesMouseDown(Qt::MouseButton bouton, int32_t x, int32_t y);
+    void SButtonEditerColonnesElevesClick();
+    void PanelFenetreElevesPreResize();
+
+private:
+    void DeclarerColonnes();
+    // The columns applied; the rows sorted again when asked.
+    void PoserColonnes(bool trier);
+    // The rows filled again from the content and the filter, whatever the list is doing.
+    void Reconstruire(bool etapePropre);
+    void RemplirRessourcesFiltre();
+    void SelectionChangee();
+    void MemoriserLargeur(int32_t colonne);
+    void MemoriserPositions();
+
+    TQxSkinPanel* FPanelFenetre = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    TQxSkinPanel* FTitreListe = nullptr;
+    TQxbsSkinComboBox* FComboGenre = nullptr;
+    TQxbsSkinComboBox* FComboRessources = nullptr;
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    // While the columns are applied: the list's own moves of its sort cursors are not sorts.
+    bool FApplicationColonnes = false;
+};
+
+// The selected student rows dragged out of their list: true when the pointer is over a shown pane of the
+// timetable window, which then shows the first selected student.
+bool DeposerElevesSurGrille();
+
+// Enters the list class.
+void InscrireFicheListeEleves();
