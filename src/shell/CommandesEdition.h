@@ -98,9 +98,7 @@ struct TCrochetsEditionRessources {
     std::function<void()> RemplirGroupes;
     VOK_ATTEND(RemplirGroupes, "lists/ui/FrameChoixPartieDEleve", "le remplissage des groupes");
     std::function<void()> RetablirLiensParDefaut;
-    VOK_ATTEND(RetablirLiensParDefaut, "lists/ui/FicPartieElevesEnCommun", "les élèves communs aux parties");
     std::function<void()> SupprimerElevesDesParties;
-    VOK_ATTEND(SupprimerElevesDesParties, "lists/ui/FicPartieElevesEnCommun", "les élèves communs aux parties");
     std::function<void()> ReinitialiserContraintesMatieres;
     std::function<void()> LibererSalles;
     std::function<void()> SupprimerNomGroupe;

@@ -76,6 +76,7 @@
 #include "lists/ui/FicChoixFamille.h"
 #include "lists/ui/WinAffEleve.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
+#include "lists/ui/FicPartieElevesEnCommun.h"
 #include "lists/ui/FicheAffLiens.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -275,6 +276,10 @@ void InscrireUnitesDeLInterface()
     InscrireFenetreFamilles(CrochetsDesCommandesEdition().Ressources.ChoisirFamille, FamilleChoisie);
     // The links between the parts of a class (class tab).
     InscrireFenetreLiens();
+    // Student management switched on and off (the pairs of parts sharing students), and the Edit menu's
+    // default links and removal of the students of parts.
+    InscrireFicPartieElevesEnCommun(CrochetsDesCommandesEdition().Ressources.RetablirLiensParDefaut,
+                                    CrochetsDesCommandesEdition().Ressources.SupprimerElevesDesParties);
     InscrireListeSalles({CrochetsDeLEtatDesMenus().SalleSelectionneeMultiple,
                          CrochetsDeLEtatDesMenus().SalleSelectionneeDansGroupe,
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,

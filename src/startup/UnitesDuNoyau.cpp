@@ -24,6 +24,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
+#include "lists/GestionEleves.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffSalle.h"
 #include "lists/WinAffGroupe.h"
@@ -212,6 +213,8 @@ void InscrireModele()
     InscrireDefautParametres(EtapeDefautsParametres::DatesAnneeScolaire, DatesAnneeParDefaut);
     InscrireFusion();
     InscrireElevesEtLiens();
+    // Student management switched on and off, the default links and the students of parts.
+    InscrireGestionEleves();
     // The student lists' texts for the sorts, and their settings adjusted after an opening.
     InscrireElevesListes();
 }
