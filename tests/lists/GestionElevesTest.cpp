@@ -10,7 +10,10 @@
 #include "lists/GestionEleves.h"
 #include "lists/LiensParties.h"
 #include "lists/WinAffClasse.h"
+#include "model/courses/ExtractionCours.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
+#include "model/records/Cours.h"
 #include "model/records/Eleves.h"
 #include "model/records/Groupes.h"
 #include "model/records/OperationsEleves.h"
@@ -19,10 +22,13 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsRessourceEleve.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +125,38 @@ protected:
                 return i;
         return size_t(-1);
     }
+    // A course placed at `place` for two places, every week, on the given parts.
+    static uint32_t Cours(uint32_t place, std::initializer_list<uint32_t> parties)
+    {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+        EXPECT_TRUE(FixerDomainePotentielCoursCourant(TypeDomaineHebdomadaire::Toutes()));
+        const uint32_t cours = CoursCourant();
+        auto* h = cadre::Article<TCours>(TableCours);
+        h->Etat = 3;
+        h->Place = place;
+        h->Duree = 2;
+        h->DomaineCours = TypeDomaineHebdomadaire::Toutes();
+        EXPECT_TRUE(XiModifier(h));
+        for (uint32_t partie : parties)
+            EXPECT_TRUE(AjouterRessourceAuCours(cours, partie, GPartie, TypeDomaineHebdomadaire::Toutes()));
+        return cours;
+    }
+    static uint32_t Groupe(const std::string& nom, std::initializer_list<uint32_t> parties)
+    {
+        EXPECT_TRUE(groupes::CreerGroupe(nom));
+        const uint32_t g = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+        for (uint32_t p : parties)
+            EXPECT_TRUE(CreerRelationGroupeComposante(g, p, GPartie));
+        return g;
+    }
+    static bool GroupeExtrait(uint32_t g)
+    {
+        return XiLireArticle(cadre::Handle(groupes::TableGroupe), g) &&
+               cadre::Article<groupes::TGroupe>(groupes::TableGroupe)->EstExtrait != 0;
+    }
+    static size_t Lignes(const std::string& texte) { return size_t(std::count(texte.begin(), texte.end(), '\t')); }
     static int32_t EffectifClasse(uint32_t classe)
     {
         EXPECT_TRUE(XiLireArticle(cadre::Handle(TableClasse), classe));
@@ -391,6 +429,85 @@ TEST_F(GestionElevesTest, RemovingTheStudentsOfTheSelectedPartsOnYes)
     EXPECT_TRUE(messages.Contient(TraduireCle("WinAffPartieDeClasseConfimerSuppressionElevesParties2")));
     EXPECT_FALSE(ChercherRelationRessourceEleve(GPartie, a1, marie));
     EXPECT_TRUE(ChercherRelationRessourceEleve(GPartie, l1, paul));
+}
+
+TEST_F(GestionElevesTest, APairBlockedByBothAGroupAndACourseIsReportedOnceOfferingBothExtractions)
+{
+    const uint32_t g = Groupe("Gr", {a1, l1});
+    const uint32_t c = Cours(10, {a1});
+    Cours(10, {l1});
+    std::vector<TLienInchange> inchanges;
+    EXPECT_FALSE(PartiesLiables(a1, l1, inchanges));
+    selection = {CodeClasse(a, 0)};
+    cocher = true;
+    vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+    RetablirLiensParDefaut();
+    EXPECT_EQ(Lien(a1, l1), 0);
+    EXPECT_EQ(Lien(a2, l2), 1);
+    ASSERT_EQ(informations.size(), 1u);
+    EXPECT_NE(informations[0].find("|" + TraduireCle("WinAffPartieDeClasseExtraireGroupesEtCours")), std::string::npos);
+    EXPECT_EQ(Lignes(informations[0]), 1u) << "both directions and both causes make one line";
+    EXPECT_EQ(affichages, std::vector<std::string>{"VOK.COURS"});
+    EXPECT_TRUE(GroupeExtrait(g));
+    EXPECT_TRUE(CoursExtrait(c));
+}
+
+// Five blocked pairs are listed; from six on the report ends with "." and lists none.
+TEST_F(GestionElevesTest, FiveBlockedPairsAreListedSixAreNot)
+{
+    const uint32_t o1 = Partie(a, "Options", "O1");
+    for (uint32_t p : {a1, a2, l1, l2})
+        DelierPartiesDeClasse(p, o1);
+    const uint32_t g = Groupe("Cinq", {a1, l1, l2, o1}); // a1-l1, a1-l2, a1-o1, l1-o1, l2-o1
+    selection = {CodeClasse(a, 0)};
+    vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+    RetablirLiensParDefaut();
+    ASSERT_EQ(informations.size(), 1u);
+    EXPECT_EQ(Lignes(informations[0]), 5u);
+    EXPECT_NE(informations[0].find(" :"), std::string::npos);
+    EXPECT_TRUE(CreerRelationGroupeComposante(g, a2, GPartie)); // a2-l1, a2-l2, a2-o1 more
+    for (uint32_t p : {l1, l2, o1})
+        DelierPartiesDeClasse(a2, p);
+    RetablirLiensParDefaut();
+    ASSERT_EQ(informations.size(), 2u);
+    EXPECT_EQ(Lignes(informations[1]), 0u);
+    EXPECT_NE(informations[1].find(TraduireCle("WinAffPartieDeClasseLiensInchanges1") + ".\n|"), std::string::npos)
+        << informations[1];
+}
+
+// The summary's box, ticked: only groups changed shows the groups, a changed course the courses.
+TEST_F(GestionElevesTest, TheSummaryTickedShowsTheGroupsOrTheCoursesThatChanged)
+{
+    for (bool avecCours : {false, true}) {
+        SCOPED_TRACE(avecCours ? "course" : "group");
+        affichages.clear();
+        informations.clear();
+        FixerGestionElevesActive(false);
+        const uint32_t p = avecCours ? a2 : a1, q = avecCours ? l2 : l1;
+        Membre(p, {avecCours ? paul : marie});
+        Membre(q, {avecCours ? paul : marie});
+        const uint32_t g = avecCours ? 0 : Groupe("Gr", {p, q});
+        const uint32_t c = avecCours ? Cours(10, {p, q}) : 0;
+        // The pairs window is an interface unit: the test restores the pair's link and validates.
+        Installer(CrochetsDeLaGestionEleves().TraiterPartiesEnCommun, [&](Paires& paires) {
+            EXPECT_TRUE(paires.BasculerLien(LignePaire(paires, p, q)));
+            return paires.Valider();
+        });
+        cocher = true;
+        FixerGestionElevesActive(true);
+        vok::test::MessagesEnregistres messages(ResultatMessage::Non);
+        EXPECT_TRUE(ActiverGestionEleves(false));
+        EXPECT_EQ(Lien(p, q), 2);
+        ASSERT_EQ(informations.size(), 1u);
+        EXPECT_NE(informations[0].find(TraduireCle(avecCours ? "WinAffEleveUnCoursModifie" : "WinAffEleveUnGroupeModifie")),
+                  std::string::npos)
+            << informations[0];
+        EXPECT_EQ(affichages, std::vector<std::string>{avecCours ? "VOK.COURS" : "VOK.GROUPE"});
+        if (avecCours)
+            EXPECT_TRUE(CoursExtrait(c));
+        else
+            EXPECT_TRUE(GroupeExtrait(g));
+    }
 }
 
 } // namespace test_gestion_eleves
