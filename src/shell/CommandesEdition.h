@@ -96,7 +96,6 @@ struct TCrochetsEditionRessources {
     VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> ModifierMatierePref;
     std::function<void()> RemplirGroupes;
-    VOK_ATTEND(RemplirGroupes, "lists/ui/FrameChoixPartieDEleve", "le remplissage des groupes");
     std::function<void()> RetablirLiensParDefaut;
     std::function<void()> SupprimerElevesDesParties;
     std::function<void()> ReinitialiserContraintesMatieres;
