@@ -54,15 +54,16 @@ void Inserer(std::vector<uint32_t>& v, uint32_t n)
 
 bool Contient(const std::vector<uint32_t>& v, uint32_t n) { return std::binary_search(v.begin(), v.end(), n); }
 
+// Shown at once: a box only queued answers Cancel, and the question would be taken as refused unseen.
 bool Question(const std::string& texte, bool toujours)
 {
-    return AfficherMessage(toujours || PreferencesUtilisateur().AfficherConfirmations, texte, std::string(), false, 0,
+    return AfficherMessage(toujours || PreferencesUtilisateur().AfficherConfirmations, texte, std::string(), true, 0,
                            BoutonsMessage::Oui | BoutonsMessage::Non, 0) == ResultatMessage::Oui;
 }
 
 void Informer(const std::string& texte)
 {
-    AfficherMessage(true, texte, std::string(), false, 0, BoutonsMessage::OK, 3 /* information */);
+    AfficherMessage(true, texte, std::string(), true, 0, BoutonsMessage::OK, 3 /* information */);
 }
 
 // The students of a part, sorted, read once.
@@ -130,7 +131,7 @@ int32_t ConfirmerAvecCase(const std::string& texte, const std::string& caseACoch
     if (const auto& c = CrochetsDeLaGestionEleves().ConfirmerAvecCase)
         return c(texte, caseACocher, coche);
     coche = false;
-    return AfficherMessage(true, texte, std::string(), false, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0);
+    return AfficherMessage(true, texte, std::string(), true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0);
 }
 
 void InformerAvecCase(const std::string& texte, const std::string& caseACocher, bool& coche)

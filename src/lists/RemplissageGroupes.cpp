@@ -60,7 +60,7 @@ void Informer(const std::string& titre, const std::string& texte, const std::str
     if (const auto& i = CrochetsDuRemplissageGroupes().InformerAvecCase)
         i(titre, texte, caseACocher, coche);
     else
-        AfficherMessage(true, texte, titre, false, 0, BoutonsMessage::OK, 3 /* information */);
+        AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 3 /* information */);
 }
 
 void Informer(const std::string& titre, const std::string& texte)
@@ -411,7 +411,7 @@ bool TRemplissageAutomatiqueGroupes::ConfirmerPartiel()
     if (AfficherMessage(PreferencesUtilisateur().AfficherConfirmations,
                         TraduireCle("WinAffRelationRessourceEleveExplicationPartiel") + "\n" +
                             TraduireCle("WinAffRelationRessourceEleveConfirmez"),
-                        std::string(), false, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) == ResultatMessage::Oui)
+                        std::string(), true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) == ResultatMessage::Oui)
         return true;
     FATraiter.clear();
     FRemplissages.clear();

@@ -27,7 +27,7 @@ struct CrochetsRemplissageGroupes {
     VOK_PAR_INTERFACE(InformerAvecCase, "lists/ui/FrameChoixPartieDEleve", "le remplissage des groupes");
     // The students of the selected groups shown in the main window.
     std::function<void()> AfficherElevesDesGroupes;
-    VOK_PAR_INTERFACE(AfficherElevesDesGroupes, "shell/InscriptionInterface", "le démarrage de l'interface");
+    VOK_PAR_INTERFACE(AfficherElevesDesGroupes, "shell/LiensParametres", "les liens des fenêtres du noyau avec l'application");
 };
 VOK_CROCHETS(CrochetsRemplissageGroupes, ChoisirPartiesEleves, InformerAvecCase, AfficherElevesDesGroupes);
 CrochetsRemplissageGroupes& CrochetsDuRemplissageGroupes();

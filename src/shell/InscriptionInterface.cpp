@@ -78,7 +78,6 @@
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicPartieElevesEnCommun.h"
 #include "lists/ui/FrameChoixPartieDEleve.h"
-#include "lists/RemplissageGroupes.h"
 #include "lists/ui/FicheAffLiens.h"
 #include "settings/DefautsParametres.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
@@ -282,13 +281,8 @@ void InscrireUnitesDeLInterface()
     // default links and removal of the students of parts.
     InscrireFicPartieElevesEnCommun(CrochetsDesCommandesEdition().Ressources.RetablirLiensParDefaut,
                                     CrochetsDesCommandesEdition().Ressources.SupprimerElevesDesParties);
-    // The automatic filling of the selected groups (Edit menu), its grid of undetermined students; the
-    // students of the groups shown at its end.
+    // The automatic filling of the selected groups (Edit menu) and its grid of undetermined students.
     InscrireFrameChoixPartieDEleve(CrochetsDesCommandesEdition().Ressources.RemplirGroupes);
-    CrochetsDuRemplissageGroupes().AfficherElevesDesGroupes = [] {
-        if (TInstanceApplicationTarvesk::Existe())
-            ApplicationVok().AfficherAffichage("VOK", "GROUPE", false, "ELEVE");
-    };
     InscrireListeSalles({CrochetsDeLEtatDesMenus().SalleSelectionneeMultiple,
                          CrochetsDeLEtatDesMenus().SalleSelectionneeDansGroupe,
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,

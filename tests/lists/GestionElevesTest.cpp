@@ -399,6 +399,21 @@ TEST_F(GestionElevesTest, APairBlockedByAGroupAndACourseIsReportedOnceAndTheSele
     EXPECT_EQ(affichages, std::vector<std::string>{"VOK.GROUPE"});
 }
 
+// The questions were only queued: the program's box answered Cancel at once, unseen, and the commands did
+// nothing.
+TEST_F(GestionElevesTest, TheQuestionsAreShownAtOnce)
+{
+    selection = {CodeClasse(a, 0)};
+    vok::test::MessagesEnregistres messages(ResultatMessage::Non);
+    RetablirLiensParDefaut();
+    SupprimerElevesDesParties();
+    FixerGestionElevesActive(true);
+    EXPECT_TRUE(ActiverGestionEleves(false));
+    ASSERT_EQ(messages.Nombre(), 3u);
+    for (const auto& m : messages.Recus)
+        EXPECT_TRUE(m.AfficherMaintenant) << m.Texte;
+}
+
 TEST_F(GestionElevesTest, NothingHappensWithoutSelectionOnNoOrInConsultation)
 {
     vok::test::MessagesEnregistres messages(ResultatMessage::Non);

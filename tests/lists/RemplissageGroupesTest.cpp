@@ -371,6 +371,23 @@ TEST_F(RemplissageGroupesTest, TheGridOfOneGroupCancelledFillsNothingValidatedFi
     EXPECT_EQ(affichages, 1);
 }
 
+TEST_F(RemplissageGroupesTest, HandMadePartsBesideAskFirstAndNoStopsTheRun)
+{
+    const uint32_t latin = Partie(a, "Options", "Latin", RecettePartie::Manuelle, 0);
+    ASSERT_TRUE(CreerRelationGroupeComposante(demi, latin, GPartie));
+    selection = {demi};
+    vok::test::MessagesEnregistres messages(ResultatMessage::Non);
+    RemplirGroupesSelectionnes();
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Recus[0].AfficherMaintenant);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinAffRelationRessourceEleveExplicationPartiel")));
+    EXPECT_FALSE(Dans(m1, eleves[1]));
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    RemplirGroupesSelectionnes();
+    EXPECT_TRUE(Dans(m1, eleves[1]));
+    EXPECT_EQ(affichages, 1);
+}
+
 TEST_F(RemplissageGroupesTest, NothingWithoutSelectedGroupOrInConsultation)
 {
     vok::test::MessagesEnregistres messages(ResultatMessage::Oui);

@@ -165,7 +165,7 @@ void InscrireFrameChoixPartieDEleve(std::function<void()>& remplirGroupes)
                             bool& coche) {
         coche = false;
         if (caseACocher.empty())
-            AfficherMessage(true, texte, titre, false, 0, BoutonsMessage::OK, 3 /* information */);
+            AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 3 /* information */);
         else
             InformerAvecCase(QString::fromStdString(titre + "\n\n" + texte), QString::fromStdString(caseACocher), true,
                              coche);
