@@ -24,6 +24,7 @@
 #include "model/records/Cours.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
+#include "lists/GestionEleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Salles.h"
@@ -903,4 +904,5 @@ void InscrireEtatsSuppressionCours()
     VOK_UNITE_INSCRITE();
     CrochetsDesOperationsCours().SupprimerSeanceCourante = SupprimerCoursEtDependances;
     CrochetsDuCompactageCours().SupprimerSeanceCourante = SupprimerCoursEtDependances;
+    CrochetsDeLaGestionEleves().DepositionnerCoursCourant = DepositionnerCoursCourant;
 }

@@ -1034,6 +1034,24 @@ void InitialiserToutesLesTables()
         b->InitialiserTables();
 }
 
+TEssaiBase::TEssaiBase()
+{
+    TNetBase* b = BaseCourante();
+    if (b == nullptr || b->CopiesExistent)
+        return;
+    b->EmpilerTables();
+    b->DupliquerTables();
+    FBase = b;
+}
+
+TEssaiBase::~TEssaiBase()
+{
+    if (FBase == nullptr)
+        return;
+    FBase->RestaurerTables(false);
+    FBase->DepilerTables();
+}
+
 void EmpilerToutesLesTables()
 {
     if (TNetBase* b = BaseCourante())

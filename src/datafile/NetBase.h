@@ -354,6 +354,23 @@ bool EnregistrerBaseCourante();
 // EnregistrerBaseCourante; the base object keeps its own name.
 bool EnregistrerCopieBaseCourante();
 
+// A trial on the current base: the current record of every table kept and every table copied at the start
+// (DupliquerTables); at the end, on an exception too, every table put back from its copy (RestaurerTables)
+// and the current records made current again, so that nothing done in between stays. The base holds one copy
+// at a time: a trial while a copy is held (another trial, a transfer) is refused and does nothing.
+class TEssaiBase {
+public:
+    TEssaiBase();
+    ~TEssaiBase();
+    TEssaiBase(const TEssaiBase&) = delete;
+    TEssaiBase& operator=(const TEssaiBase&) = delete;
+    // False when the trial was refused: what follows would stay in the base.
+    bool Actif() const { return FBase != nullptr; }
+
+private:
+    TNetBase* FBase = nullptr;
+};
+
 class ToutesLesTablesGuard {
 public:
     ToutesLesTablesGuard() { EmpilerToutesLesTables(); }

@@ -91,11 +91,8 @@ struct TCrochetsEditionRessources {
     VOK_ATTEND(ModifierElevesParGroupeMatiere, "forecast/ui/", "la fenêtre de saisie numérique du prévisionnel");
     std::function<void()> ModifierMatierePref;
     std::function<void()> RemplirGroupes;
-    VOK_ATTEND(RemplirGroupes, "lists/ui/FrameChoixPartieDEleve", "le remplissage des groupes");
     std::function<void()> RetablirLiensParDefaut;
-    VOK_ATTEND(RetablirLiensParDefaut, "lists/ui/FicPartieElevesEnCommun", "les élèves communs aux parties");
     std::function<void()> SupprimerElevesDesParties;
-    VOK_ATTEND(SupprimerElevesDesParties, "lists/ui/FicPartieElevesEnCommun", "les élèves communs aux parties");
     std::function<void()> ReinitialiserContraintesMatieres;
     std::function<void()> LibererSalles;
     std::function<void()> SupprimerNomGroupe;

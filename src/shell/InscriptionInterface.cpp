@@ -85,6 +85,8 @@
 #include "lists/ui/FicChoixFamille.h"
 #include "lists/ui/WinAffEleve.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
+#include "lists/ui/FicPartieElevesEnCommun.h"
+#include "lists/ui/FrameChoixPartieDEleve.h"
 #include "lists/ui/FicheAffLiens.h"
 #include "lists/ui/FicheAffEleves.h"
 #include "lists/ui/FicheAffParties.h"
@@ -290,6 +292,12 @@ void InscrireUnitesDeLInterface()
     // The links between the parts of a class (class tab).
     InscrireFenetreLiens();
     InscrireFenetresParties();
+    // Student management switched on and off (the pairs of parts sharing students), and the Edit menu's
+    // default links and removal of the students of parts.
+    InscrireFicPartieElevesEnCommun(CrochetsDesCommandesEdition().Ressources.RetablirLiensParDefaut,
+                                    CrochetsDesCommandesEdition().Ressources.SupprimerElevesDesParties);
+    // The automatic filling of the selected groups (Edit menu) and its grid of undetermined students.
+    InscrireFrameChoixPartieDEleve(CrochetsDesCommandesEdition().Ressources.RemplirGroupes);
     InscrireListeSalles({CrochetsDeLEtatDesMenus().SalleSelectionneeMultiple,
                          CrochetsDeLEtatDesMenus().SalleSelectionneeDansGroupe,
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,

@@ -4,6 +4,7 @@
 #include "controls/QxSkinForm.h"
 #include "controls/QxControleCollectionAffichage.h"
 #include "controls/WinAffichage.h"
+#include "lists/RemplissageGroupes.h"
 #include "framework/base/Crochets.h"
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
@@ -97,6 +98,11 @@ void InscrireLiensFenetresParametres()
         FixerValeursNouvelleBase(infos);
         infos.TotalDGH = 0;
         infos.TotalHSA = 0;
+    };
+    // The students of the groups just filled.
+    CrochetsDuRemplissageGroupes().AfficherElevesDesGroupes = [] {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichage("VOK", "GROUPE", false, "ELEVE");
     };
     p.AfficherAffichage = [](const std::string& groupe, const std::string& onglet) {
         if (TInstanceApplicationTarvesk::Existe())

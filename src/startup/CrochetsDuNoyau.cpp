@@ -47,6 +47,8 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
+#include "lists/GestionEleves.h"
+#include "lists/RemplissageGroupes.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
@@ -218,6 +220,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixRessourcesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesLignesSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDesElevesEtLiens);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaGestionEleves);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuRemplissageGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeEleves);
     VOK_INSCRIRE_CROCHETS(CrochetsDesTypesAHE);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);

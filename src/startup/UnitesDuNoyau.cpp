@@ -25,6 +25,8 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ElevesEtLiens.h"
+#include "lists/GestionEleves.h"
+#include "lists/RemplissageGroupes.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffSalle.h"
 #include "lists/WinAffGroupe.h"
@@ -213,6 +215,10 @@ void InscrireModele()
     InscrireDefautParametres(EtapeDefautsParametres::DatesAnneeScolaire, DatesAnneeParDefaut);
     InscrireFusion();
     InscrireElevesEtLiens();
+    // Student management switched on and off, the default links and the students of parts.
+    InscrireGestionEleves();
+    // The automatic filling of the selected groups with the students of their generated parts.
+    InscrireRemplissageGroupes();
     // The student lists' texts for the sorts, and their settings adjusted after an opening.
     InscrireElevesListes();
     // The weeks of the extraction, which the tables read.

@@ -63,9 +63,7 @@ struct CrochetsFenetresParametres {
     // Student management switched on, and the confirmation of its abandon (which may delete the students):
     // false when the user refused, nothing changed.
     std::function<bool()> ActiverGestionEleves;
-    VOK_ATTEND(ActiverGestionEleves, "lists/ui/FicPartieElevesEnCommun", "la gestion des élèves");
     std::function<bool()> DesactiverGestionEleves;
-    VOK_ATTEND(DesactiverGestionEleves, "lists/ui/FicPartieElevesEnCommun", "la gestion des élèves");
 
     // ---- the resident windows
     std::function<bool()> FicheCoursVisible;
