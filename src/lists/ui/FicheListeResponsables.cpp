@@ -158,21 +158,21 @@ void TFicheListeResponsables::RemplirFiltreClasses()
 {
     const QSignalBlocker bloque(FComboClasse);
     FComboClasse->clear();
-    FComboClasse->setCurrentIndex(-1);
     const uint32_t placeholder = ClasseSansNom();
+    // The first item added becomes current by itself: the kept class is chosen once the items are in.
     FComboClasse->addItem(TexteTraduit("FicListeResponsableToutes"), QVariant::fromValue<uint>(placeholder));
-    if (ClasseFiltreResponsables == placeholder)
-        FComboClasse->setCurrentIndex(0);
-    if (cadre::Handle(TableClasse) == nullptr)
-        return;
-    for (uint32_t classe : cadre::NumerosDansIndex(TableClasse, 3)) {
-        const std::string nom = NomClasse(classe);
-        if (nom.empty() || classe == placeholder)
-            continue;
-        FComboClasse->addItem(QString::fromStdString(nom), QVariant::fromValue<uint>(classe));
-        if (classe == ClasseFiltreResponsables && FComboClasse->currentIndex() < 0)
-            FComboClasse->setCurrentIndex(FComboClasse->count() - 1);
+    int32_t choisi = 0;
+    if (cadre::Handle(TableClasse) != nullptr) {
+        for (uint32_t classe : cadre::NumerosDansIndex(TableClasse, 3)) {
+            const std::string nom = NomClasse(classe);
+            if (nom.empty() || classe == placeholder)
+                continue;
+            FComboClasse->addItem(QString::fromStdString(nom), QVariant::fromValue<uint>(classe));
+            if (classe == ClasseFiltreResponsables && ClasseFiltreResponsables != placeholder)
+                choisi = FComboClasse->count() - 1;
+        }
     }
+    FComboClasse->setCurrentIndex(choisi);
 }
 
 void TFicheListeResponsables::ComboClasseChange(int32_t item)

@@ -46,8 +46,8 @@ using namespace vok::test;
 
 uint32_t NumeroCourantResp() { return XiNumeroCourant(cadre::Handle(TableResponsable)); }
 
-// A base of guardians: three classes ("3A" with two students sharing one guardian, "3B" whose student has none,
-// one class without a name), and guardians of nobody.
+// A base of guardians: the classes "3A" with two students sharing one guardian and "3B" whose student has none,
+// beside the base's own class without a name, and guardians of nobody.
 class FicheListeResponsablesTest : public TablesDeTest {
 protected:
     FicheListeResponsablesTest() : TablesDeTest(37, {}) {}
@@ -88,14 +88,6 @@ protected:
     }
     static uint32_t Classe(const char* nom)
     {
-        if (*nom == 0) {
-            // A class record whose name was left empty.
-            EXPECT_TRUE(CreerClasse("X"));
-            const uint32_t c = XiNumeroCourant(cadre::Handle(TableClasse));
-            cadre::PoserTexte(cadre::Handle(TableClasse), offsetof(TClasse, Nom), sizeof(TClasse::Nom), "");
-            XiModifier(cadre::Handle(TableClasse));
-            return c;
-        }
         EXPECT_TRUE(CreerClasse(nom));
         return XiNumeroCourant(cadre::Handle(TableClasse));
     }
@@ -135,7 +127,7 @@ protected:
     int32_t Item(const char* texte) const { return fiche->ComboClasse()->findText(QString::fromUtf8(texte)); }
 
     uint32_t m = 0, mme = 0, dupont = 0, dupuis = 0, martin = 0, bernard = 0;
-    uint32_t classeA = 0, classeB = 0, sansNom = 0;
+    uint32_t classeA = 0, classeB = 0;
     QWidget hote;
     std::shared_ptr<TFicheListeResponsables> fiche;
     MessagesEnregistres boite{ResultatMessage::Oui};
@@ -241,11 +233,20 @@ QWidget* DansModale(QWidget& modale, const char* nom)
     EXPECT_NE(w, nullptr) << nom;
     return w;
 }
+// A window that a nested one left gets its activation back later: focus moves only in the active window.
+void Activer(QWidget& w)
+{
+    if (!w.window()->isActiveWindow()) {
+        w.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    }
+}
 void Taper(QWidget& modale, const char* nom, const char* texte)
 {
     QWidget* w = DansModale(modale, nom);
     if (w == nullptr)
         return;
+    Activer(*w);
     w->setFocus();
     QApplication::processEvents();
     QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(texte));
@@ -322,8 +323,7 @@ TEST_F(SaisieResponsableTest, ThreeLettersOfOneNameOpenOneBoxAndChoosingItReturn
     EXPECT_EQ(NombreDeResponsables(), 4u);
 }
 
-// Hangs in its nested modal loops as written: to be driven again before it is enabled.
-TEST_F(SaisieResponsableTest, DISABLED_DeclaredNewTheIdentificationComesBackOnLeavingTheNameAgain)
+TEST_F(SaisieResponsableTest, DeclaredNewTheIdentificationComesBackOnLeavingTheNameAgain)
 {
     SaisieResponsable s;
     uint32_t resultat = 99;
@@ -345,6 +345,9 @@ TEST_F(SaisieResponsableTest, DISABLED_DeclaredNewTheIdentificationComesBackOnLe
             }
             return;
         }
+        // The entry becomes the active window again each time an identification closes: it is driven once.
+        if (saisie != nullptr)
+            return;
         saisie = &modale;
         // Out of the answer itself: the identifications open their own loops there.
         QTimer::singleShot(0, [&, m = m, &modale = modale] {
@@ -352,13 +355,17 @@ TEST_F(SaisieResponsableTest, DISABLED_DeclaredNewTheIdentificationComesBackOnLe
         Taper(modale, "ComboBoxNom", "Dupont");
         DansModale(modale, "ComboBoxPrenoms")->setFocus();
         QApplication::processEvents();
+        EXPECT_EQ(identifications, 1);
+        Activer(modale);
         DansModale(modale, "ComboBoxNom")->setFocus();
         QApplication::processEvents();
         DansModale(modale, "ComboBoxPrenoms")->setFocus();
         QApplication::processEvents();
+        EXPECT_EQ(identifications, 2);
         EXPECT_TRUE(modale.isVisible());
         // OK stays disabled without first names; Enter on the last field says what is missing.
         EXPECT_FALSE(DansModale(modale, "BtnValider")->isEnabled());
+        Activer(modale);
         DansModale(modale, "MaskAutreTelephone")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(boite.Nombre(), 1u);
