@@ -71,6 +71,7 @@
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/WinAffResponsable.h"
+#include "lists/ui/FicheAffichageInfosResponsable.h"
 #include "lists/ui/FicheListeResponsables.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffFamille.h"
@@ -266,6 +267,7 @@ void InscrireUnitesDeLInterface()
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     InscrireWinAffResponsableInterface();
     InscrireListeResponsables();
+    InscrireFichesElevesResponsables();
     // The student lists' Edit commands (select-all wraps the subjects' one), the optional links of parts,
     // and the family choice window with the families the lists show.
     InscrireWinAffEleveInterface({CrochetsDesCommandesEdition().Ressources.ModifierClasseEleves,

@@ -34,6 +34,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/WinAffResponsable.h"
 #include "framework/base/Crochets.h"
 #include "lists/ui/MenusTitresListes.h"
 #include "shell/workgroups/MenusFamilles.h"
@@ -234,6 +235,9 @@ void InscrireLiensFenetres()
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
     };
     application.DroitsConsultationCourants = [] { return DroitsConsultationCourants(); };
+    CrochetsDesFenetresResponsables().DonneesPersoElevesPermises = [] {
+        return DroitsConsultationCourants().DonneesPersoEleves;
+    };
     application.RafraichirTitre = [] {
         if (TEcranPrincipal* ecran = EcranPrincipal())
             ecran->RafraichirTitre();

@@ -179,7 +179,7 @@ void PreterPageResponsables(QWidget* panel)
 {
     if (panel == nullptr || (pgr::Page != nullptr && pgr::Page->PanelInfosEleveResp->parentWidget() == panel))
         return;
-    delete pgr::Page;
+    ReprendrePageResponsables();
     pgr::Page = new TFicheAffichageInfosEleveResp;
     pgr::Page->PanelInfosEleveResp->setParent(panel);
     pgr::Page->PanelInfosEleveResp->move(0, 0);
@@ -189,6 +189,9 @@ void PreterPageResponsables(QWidget* panel)
 
 void ReprendrePageResponsables()
 {
+    // The lent panel belongs to the host meanwhile: it goes with the page, whose frames it holds.
+    if (pgr::Page != nullptr && pgr::Page->PanelInfosEleveResp->parentWidget() != pgr::Page)
+        delete pgr::Page->PanelInfosEleveResp;
     delete pgr::Page;
     pgr::Page = nullptr;
 }
