@@ -126,7 +126,9 @@ void InscrireFichesElevesResponsables()
     InscrireClasseAffichage("TFicheAffichageInfosResponsable",
                             [] { return std::make_unique<TFicheAffichageInfosResponsable>(); });
     CrochetsDesFenetresResponsables().ActualiserFicheResponsable = [] {
-        if (TFicheAffichageInfosResponsable* f = FicheAffichageInfosResponsable(); f != nullptr && f->isVisible())
+        // The form lends its panel to the display: that panel is what the user sees.
+        if (TFicheAffichageInfosResponsable* f = FicheAffichageInfosResponsable();
+            f != nullptr && f->ControleHeberge() != nullptr && f->ControleHeberge()->isVisible())
             f->Actualiser(0);
     };
 }

@@ -101,10 +101,11 @@ TFrameIdentiteResponsable::TFrameIdentiteResponsable(QWidget* parent) : QWidget(
     libelle("FicAffInfosEleveRespPays");
     ComboBoxPays = new TQxbsSkinComboBox(this);
     ComboBoxPays->setObjectName(QStringLiteral("ComboBoxPays"));
-    const QImage* points = new QImage(ChargerImageRessource(TClasseGraphique::Bitmap, "Btn3Points"));
+    // The buttons keep their own copy of the image.
+    const QImage points = ChargerImageRessource(TClasseGraphique::Bitmap, "Btn3Points");
     for (TQxFlatBoutonImage** b : {&BtnVille, &BtnPays}) {
         *b = new TQxFlatBoutonImage(this);
-        (*b)->AffecterImage(points, false);
+        (*b)->AffecterImage(&points, false);
         (*b)->resize(20, 19);
     }
     BtnVille->setObjectName(QStringLiteral("BtnVille"));
@@ -255,7 +256,8 @@ void TFrameIdentiteResponsable::AfficherResponsable(uint32_t responsable, uint32
             SelectionnerVille(*ComboBoxVille, VilleResponsable(responsable));
             XiPositionGuard garde(fir::RespFrame());
             XiLireArticle(fir::RespFrame(), responsable);
-            CBCivilite->setCurrentIndex(CBCivilite->findData(QVariant::fromValue<uint>(fir::RespFrame()->Civilite)));
+            const uint civilite = fir::RespFrame()->Civilite; // a packed member: copied, not bound
+            CBCivilite->setCurrentIndex(CBCivilite->findData(QVariant::fromValue<uint>(civilite)));
         }
         for (size_t i = 0; i < FPanels.size(); ++i)
             FPanels[i]->SetCaption(fir::AvecBlancR(fir::ChampsFrame[i].Lire(responsable)));
