@@ -238,6 +238,10 @@ void InscrireLiensFenetres()
     CrochetsDesFenetresResponsables().DonneesPersoElevesPermises = [] {
         return DroitsConsultationCourants().DonneesPersoEleves;
     };
+    CrochetsDesFenetresResponsables().AfficherAffichage = [](const std::string& chemin) {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichageParChemin(chemin, false);
+    };
     application.RafraichirTitre = [] {
         if (TEcranPrincipal* ecran = EcranPrincipal())
             ecran->RafraichirTitre();

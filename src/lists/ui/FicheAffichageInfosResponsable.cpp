@@ -1,5 +1,6 @@
 #include "lists/ui/FicheAffichageInfosResponsable.h"
 
+#include "lists/ui/FicheAffElevesDeResponsable.h"
 #include "lists/ui/FicheAffichageInfosEleve.h"
 #include "lists/ui/FrameIdentiteResponsable.h"
 #include "lists/ui/WinAffResponsable.h"
@@ -122,6 +123,7 @@ void TFicheAffichageInfosResponsable::Disposer()
 void InscrireFichesElevesResponsables()
 {
     VOK_UNITE_INSCRITE();
+    InscrireClasseAffichage("TFicheAffElevesDeResponsable", [] { return std::make_unique<TFicheAffElevesDeResponsable>(); });
     InscrireClasseAffichage("TFicheAffichageInfosEleve", [] { return std::make_unique<TFicheAffichageInfosEleve>(); });
     InscrireClasseAffichage("TFicheAffichageInfosResponsable",
                             [] { return std::make_unique<TFicheAffichageInfosResponsable>(); });

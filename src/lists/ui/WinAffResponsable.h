@@ -49,8 +49,10 @@ struct CrochetsFenetresResponsables {
     std::function<void()> ActualiserFicheResponsable;
     // In consultation, whether the personal data of students may be shown (the student sheet's identity tab).
     std::function<bool()> DonneesPersoElevesPermises;
+    // The main window shows a display by its path ("VOK.ELEVE.FICHE").
+    std::function<void(const std::string& chemin)> AfficherAffichage;
 };
-VOK_CROCHETS(CrochetsFenetresResponsables, ActualiserFicheResponsable, DonneesPersoElevesPermises);
+VOK_CROCHETS(CrochetsFenetresResponsables, ActualiserFicheResponsable, DonneesPersoElevesPermises, AfficherAffichage);
 CrochetsFenetresResponsables& CrochetsDesFenetresResponsables();
 
 // Fills the guardian content's selection hooks and the guardian genre's element conversion.

@@ -1,5 +1,6 @@
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicAffInfosEleveResp.h"
+#include "lists/ui/FicheAffElevesDeResponsable.h"
 #include "lists/ui/FicheAffichageInfosEleve.h"
 #include "lists/ui/FicheAffichageInfosResponsable.h"
 #include "lists/ui/FrameIdentiteResponsable.h"
@@ -7,6 +8,7 @@
 
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinTabs.h"
 #include "controls/Saisies.h"
 #include "controls/VclPanel.h"
@@ -231,6 +233,36 @@ TEST_F(FichesElevesResponsablesTest, AFirstNameTheTableRefusesIsPutBackAndSaid)
     EXPECT_EQ(frame.VokPanelPrenoms->Caption().trimmed(), QStringLiteral("Pierre"));
     ASSERT_GE(boite.Nombre(), 1u);
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("FicRessoNomDejaDansListe"));
+}
+
+TEST_F(FichesElevesResponsablesTest, TheStudentsOfTheSelectedGuardiansAreListedOnceAndAClickOpensTheSheet)
+{
+    genre = 17;
+    TFicheAffElevesDeResponsable eleves;
+    eleves.MontrerDans(&hote);
+    eleves.ControleHeberge()->setGeometry(hote.rect());
+    EXPECT_TRUE(eleves.Eleves().empty());
+    // Léa is the child of both: once.
+    Choisir(17, {paul, mere});
+    eleves.Actualiser(0);
+    EXPECT_EQ(eleves.Eleves(), (std::vector<uint32_t>{aine, cadet}));
+    EXPECT_EQ(eleves.ListeEleves()->RowCount(), 2);
+    Choisir(17, {pierre});
+    eleves.Actualiser(0);
+    EXPECT_TRUE(eleves.Eleves().empty());
+    Choisir(17, {mere});
+    eleves.Actualiser(0);
+    hote.show();
+    Capturer(*eleves.ControleHeberge(), QStringLiteral("eleves-de-responsables"));
+    // What the main window is asked to show (it stands apart from these windows).
+    std::string chemin;
+    Installer(CrochetsDesFenetresResponsables().AfficherAffichage, [&](const std::string& c) { chemin = c; });
+    Choisir(4, {seul, cadet});
+    eleves.OuvrirEleve(0);
+    EXPECT_EQ(chemin, "VOK.ELEVE.FICHE");
+    const TListeCardinaux& choisis = InfosGenre(4).Selection;
+    ASSERT_EQ(choisis.Nombre, 1u);
+    EXPECT_EQ(choisis.Elements[0], aine);
 }
 
 } // namespace fiches_eleves_responsables_test
