@@ -80,6 +80,8 @@
 #include "lists/ui/WinAffClasse.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/WinAffResponsable.h"
+#include "lists/ui/FicheAffichageInfosResponsable.h"
+#include "lists/ui/FicheListeResponsables.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffFamille.h"
 #include "lists/ui/FicChoixFamille.h"
@@ -279,6 +281,8 @@ void InscrireUnitesDeLInterface()
     InscrireWinAffMatiere(CrochetsDesCommandesEdition().Ressources.ToutSelectionner,
                           CrochetsDesCommandesEdition().Ressources.ModifierCouleurMatieres);
     InscrireWinAffResponsableInterface();
+    InscrireListeResponsables();
+    InscrireFichesElevesResponsables();
     // The student lists' Edit commands (select-all wraps the subjects' one), the optional links of parts,
     // and the family choice window with the families the lists show.
     InscrireWinAffEleveInterface({CrochetsDesCommandesEdition().Ressources.ModifierClasseEleves,

@@ -34,6 +34,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/WinAffResponsable.h"
 #include "framework/base/Crochets.h"
 #include "lists/ui/MenusTitresListes.h"
 #include "shell/workgroups/MenusFamilles.h"
@@ -234,6 +235,13 @@ void InscrireLiensFenetres()
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
     };
     application.DroitsConsultationCourants = [] { return DroitsConsultationCourants(); };
+    CrochetsDesFenetresResponsables().DonneesPersoElevesPermises = [] {
+        return DroitsConsultationCourants().DonneesPersoEleves;
+    };
+    CrochetsDesFenetresResponsables().AfficherAffichage = [](const std::string& chemin) {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichageParChemin(chemin, false);
+    };
     application.RafraichirTitre = [] {
         if (TEcranPrincipal* ecran = EcranPrincipal())
             ecran->RafraichirTitre();

@@ -47,9 +47,12 @@ void TerminerEditionResponsables(TVokCustomList* liste);
 struct CrochetsFenetresResponsables {
     // The guardian sheet, when it is the current display, refreshed.
     std::function<void()> ActualiserFicheResponsable;
-    VOK_ATTEND(ActualiserFicheResponsable, "lists/ui/FicAffInfosResponsable", "la fiche des responsables");
+    // In consultation, whether the personal data of students may be shown (the student sheet's identity tab).
+    std::function<bool()> DonneesPersoElevesPermises;
+    // The main window shows a display by its path ("VOK.ELEVE.FICHE").
+    std::function<void(const std::string& chemin)> AfficherAffichage;
 };
-VOK_CROCHETS(CrochetsFenetresResponsables, ActualiserFicheResponsable);
+VOK_CROCHETS(CrochetsFenetresResponsables, ActualiserFicheResponsable, DonneesPersoElevesPermises, AfficherAffichage);
 CrochetsFenetresResponsables& CrochetsDesFenetresResponsables();
 
 // Fills the guardian content's selection hooks and the guardian genre's element conversion.

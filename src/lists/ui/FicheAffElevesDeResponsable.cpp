@@ -1,0 +1,157 @@
+#include "lists/ui/FicheAffElevesDeResponsable.h"
+
+#include "lists/WinAffEleve.h"
+#include "lists/ui/WinAffEleve.h"
+#include "lists/ui/WinAffResponsable.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/ResponsablesEleves.h"
+
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <set>
+
+namespace fiche_aff_eleves_de_responsable {
+
+constexpr uint8_t GenreEleves = 4, GenreResponsables = 17;
+constexpr int32_t HauteurLigne = 95, Interligne = 19;
+
+QString Format(const char* cle, const std::string& valeur)
+{
+    QString texte = TexteTraduit(cle);
+    return texte.replace(QStringLiteral("%s"), QString::fromStdString(valeur));
+}
+
+} // namespace fiche_aff_eleves_de_responsable
+namespace faer = fiche_aff_eleves_de_responsable;
+
+TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent) : TFormAffichageVOK(parent)
+{
+    FPanelInfos = new TQxSkinPanel(this);
+    FPanelInfos->setObjectName(QStringLiteral("PanelInfosEleve"));
+    FPanelInfos->SetBevelInner(TBevelCut::bvNone);
+    FPanelInfos->SetBevelOuter(TBevelCut::bvNone);
+    FControleHeberge = FPanelInfos;
+    FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    FListe = new TQxSkinListe(FPanelInfos);
+    FListe->setObjectName(QStringLiteral("ListeEleves"));
+    FListe->Liste()->SetFixedCols(0);
+    FListe->Liste()->SetFixedRows(0);
+    FListe->Liste()->SetDefaultRowHeight(faer::HauteurLigne);
+    FListe->Liste()->SetVokOptions(AvecModification | SansSelection);
+    FListe->SurSauverPointeurs = [](QObject*) { XiEmpiler(cadre::Handle(TableEleve)); };
+    FListe->SurRestaurerPointeurs = [](QObject*) { XiDepiler(cadre::Handle(TableEleve)); };
+    FPanelInfos->hide();
+}
+
+TFicheAffElevesDeResponsable::~TFicheAffElevesDeResponsable() = default;
+
+void TFicheAffElevesDeResponsable::Entrer()
+{
+    FListe->SupprimerColonnes();
+    FListe->AjouterColonne(
+        "1", 188, nullptr, nullptr,
+        [this](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            QPainter* p = l->Canvas();
+            if (p == nullptr || ligne < 0 || size_t(ligne) >= FEleves.size())
+                return;
+            TEleve* e = static_cast<TEleve*>(cadre::Handle(TableEleve));
+            if (e == nullptr || !XiLireArticle(e, FEleves[size_t(ligne)]))
+                return;
+            QString lignes[5] = {
+                QString::fromStdString(NomEleveCourant() + " " + PrenomEleveCourant()),
+                faer::Format("FicAffElevesDeResponsableNeLe", DateNaissanceEleveCourante()),
+                faer::Format("FicAffElevesDeResponsableClasse", NomClasseEleveCourant()),
+                QStringLiteral("N° : ") + QString::fromStdString(NumeroNationalEleveCourant()),
+                e->Redoublant != 0 ? TexteTraduit("FicAffElevesDeResponsableRedoublant") : QString(),
+            };
+            for (int32_t i = 0; i < 5; ++i) {
+                QRect r(rect.left(), rect.top() + i * faer::Interligne, rect.width(), faer::Interligne);
+                EcrireTexteCellule(*p, r, 5, 2, lignes[i], DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
+            }
+        },
+        [this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            continuer = false;
+            OuvrirEleve(ligne);
+        },
+        std::string());
+    FPanelTitre->SetCaption(TexteTraduit("WinConstEleves"));
+    Actualiser(0);
+}
+
+void TFicheAffElevesDeResponsable::Sortir() {}
+
+void TFicheAffElevesDeResponsable::Actualiser(int32_t)
+{
+    FPanelInfos->show();
+    std::set<uint32_t> eleves;
+    const TListeCardinaux& selection = InfosGenre(faer::GenreResponsables).Selection;
+    for (uint32_t i = 0; i < selection.Nombre; ++i)
+        ParcourirEnfantsDeResponsable(selection.Elements[i], [&] {
+            eleves.insert(XiNumeroCourant(cadre::Handle(TableEleve)));
+            return false;
+        });
+    // In the order of the students' name index.
+    FEleves.clear();
+    if (!eleves.empty())
+        for (uint32_t e : cadre::NumerosDansIndex(TableEleve, 1))
+            if (eleves.count(e) != 0)
+                FEleves.push_back(e);
+    FListe->InitialiserLignes(int32_t(FEleves.size()), 0, 0);
+    Disposer();
+    FListe->Liste()->update();
+}
+
+void TFicheAffElevesDeResponsable::OuvrirEleve(int32_t rang)
+{
+    if (rang < 0 || size_t(rang) >= FEleves.size())
+        return;
+    const uint32_t eleve = FEleves[size_t(rang)];
+    ViderSelectionEleves();
+    AjouterDansListeTrieeSansDoublon(eleve, InfosGenre(faer::GenreEleves).Selection);
+    if (const auto& afficher = CrochetsDesFenetresResponsables().AfficherAffichage)
+        afficher("VOK.ELEVE.FICHE");
+}
+
+void TFicheAffElevesDeResponsable::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
+{
+    largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7 ? std::min(largeur, 200) : 0;
+}
+
+void TFicheAffElevesDeResponsable::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    Disposer();
+}
+
+void TFicheAffElevesDeResponsable::resizeEvent(QResizeEvent* e)
+{
+    TFormAffichageVOK::resizeEvent(e);
+    if (FPanelInfos->parentWidget() == this)
+        FPanelInfos->setGeometry(rect());
+    Disposer();
+}
+
+void TFicheAffElevesDeResponsable::Disposer()
+{
+    const int32_t l = FPanelInfos->width(), h = FPanelInfos->height();
+    FPanelTitre->setGeometry(0, 0, l, 20);
+    FListe->setGeometry(0, 23, l, std::max(0, h - 23));
+    if (FListe->NombreColonnes() > 0)
+        FListe->AffecterLargeurColonneNommee("1", std::max(20, FListe->LargeurDisponibleColonne(0)));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The students of the selected guardians, one tall row each (name, birth date, class, national number,
+// repeating); a click on a row opens that student's sheet.
+
+#include "controls/FormAffichageVOK.h"
+
+#include <cstdint>
+#include <vector>
+
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+
+class TFicheAffElevesDeResponsable : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    explicit TFicheAffElevesDeResponsable(QWidget* parent = nullptr);
+    ~TFicheAffElevesDeResponsable() override;
+
+    void Entrer() override;
+    void Sortir() override;
+    void Actualiser(int32_t argument) override;
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+    // The students shown, in name order.
+    const std::vector<uint32_t>& Eleves() const { return FEleves; }
+    TQxSkinListe* ListeEleves() const { return FListe; }
+    // A click on the row of rank `rang` (from 0): that student alone selected, its sheet shown.
+    void OuvrirEleve(int32_t rang);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Disposer();
+
+    std::vector<uint32_t> FEleves;
+    TQxSkinPanel* FPanelInfos = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    TQxSkinListe* FListe = nullptr;
+};

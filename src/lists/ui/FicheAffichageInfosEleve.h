@@ -1,0 +1,62 @@
+#pragma once
+
+// The student sheet: for the first selected student, its identity sheet and its guardians page in two tabs;
+// each tab lends its page in turn. In consultation, the identity tab shows only when the personal data of
+// students are allowed.
+
+#include "controls/FormAffichageVOK.h"
+
+#include <cstdint>
+
+class QLabel;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+class TQxbsSkinPageControl;
+class TQxbsSkinTabSheet;
+
+class TFicheAffichageInfosEleve : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    explicit TFicheAffichageInfosEleve(QWidget* parent = nullptr);
+    ~TFicheAffichageInfosEleve() override;
+
+    void Entrer() override;
+    void Sortir() override;
+    void Actualiser(int32_t argument) override;
+    void MontrerDans(QWidget* parent) override;
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+    // The tab shown (0 identity, 1 guardians) lends its page, the other's taken back.
+    void OngletInfosEleveChange();
+
+    TQxbsSkinPageControl* OngletInfosEleve() const { return FOnglets; }
+    TQxbsSkinTabSheet* TabIdentite() const { return FTabIdentite; }
+    TQxbsSkinTabSheet* TabResponsable() const { return FTabResponsable; }
+    QWidget* PanelIdentiteEleve() const { return FPanelIdentite; }
+    QWidget* PanelResponsable() const { return FPanelResponsable; }
+    QLabel* LabelMessage() const { return FLabelMessage; }
+    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Disposer();
+    bool IdentitePermise() const;
+
+    TQxSkinPanel* FPanelInfos = nullptr;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    QWidget* FPanelMessage = nullptr;
+    QLabel* FLabelMessage = nullptr;
+    TQxbsSkinPageControl* FOnglets = nullptr;
+    TQxbsSkinTabSheet *FTabIdentite = nullptr, *FTabResponsable = nullptr;
+    QWidget *FPanelIdentite = nullptr, *FPanelResponsable = nullptr;
+    bool FChangement = false;
+};
+
+// The open instance; null when none.
+TFicheAffichageInfosEleve* FicheAffichageInfosEleve();
+// Set while the student sheet is the display entered.
+bool FicheInfosEleveEntree();
