@@ -5,6 +5,7 @@
 #include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
 
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsColorCtrls.h"
 #include "controls/Saisies.h"
