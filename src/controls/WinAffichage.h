@@ -151,7 +151,9 @@ struct CrochetsAffichages {
     std::function<void()> ReplacerAffichageCourant;
     // The workspace object of a display (its label, its path).
     std::function<TAffichage*(TAffichageVOK& affichage)> ObjetAffichage;
+    // The page a display with pages remembers; null for a display without pages.
+    std::function<int32_t*(TAffichageVOK& affichage)> PageActive;
 };
 VOK_CROCHETS(CrochetsAffichages, GenreAffichageCourant, ActualiserAffichageCourant, ReplacerAffichageCourant,
-             ObjetAffichage);
+             ObjetAffichage, PageActive);
 CrochetsAffichages& CrochetsDesAffichages();

@@ -408,6 +408,17 @@ std::string TexteHSAProfesseur(uint32_t professeur)
     return DureeProf(HSAProf());
 }
 
+double HSAProfesseur(uint32_t professeur)
+{
+    TProfesseur* h = ProfLigne();
+    if (h == nullptr)
+        return 0;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, professeur))
+        return 0;
+    return HSAProf();
+}
+
 const std::array<TypeColonneProfesseur, NombreColonnesProfesseurs>& ColonnesProfesseurs()
 {
     if (!ColonnesProfsConstruites)

@@ -179,6 +179,8 @@ CrochetsListeProfesseurs& CrochetsDeLaListeProfesseurs();
 // The teacher's overtime (weighted occupation, out-of-class activities and discharge beyond its service) as a
 // duration; empty when the record is missing. Keeps the table's position.
 std::string TexteHSAProfesseur(uint32_t professeur);
+// The teacher's overtime (days): weighted courses, AHE and discharge less the service; 0 for no teacher.
+double HSAProfesseur(uint32_t professeur);
 
 // The column table and the teacher entry of the sorters.
 void InscrireWinAffProfesseur();

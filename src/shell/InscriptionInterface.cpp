@@ -33,6 +33,8 @@
 #include "grid/FicheConfigurerPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "lists/ui/FicAffIdentiteProfesseur.h"
+#include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 #include "lists/ui/FicListePoleDisciplinaire.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "lists/ui/FicExtRessource.h"
@@ -134,6 +136,8 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAffEleves);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesChoixNomenclatures);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLIdentiteProfesseur);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLEnseignementProfesseur);
     VOK_INSCRIRE_CROCHETS(CrochetsDeSelectionRessourcesListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);

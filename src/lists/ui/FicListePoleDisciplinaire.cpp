@@ -1,4 +1,5 @@
 #include "lists/ui/FicListePoleDisciplinaire.h"
+#include "lists/ui/FicAffInfosProfesseur.h"
 
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -349,6 +350,7 @@ void InscrireFenetresProfesseursPoles(std::function<void()>& oublierDepartementP
     VOK_UNITE_INSCRITE();
     InscrireWinAffPoleDisciplinaire();
     InscrireClasseAffichage("TFicheListePoleDisciplinaire", [] { return std::make_unique<TFicheListePoleDisciplinaire>(); });
+    InscrireFichesInfosProfesseur();
     oublierDepartementPlanning = [] { PoleDisciplinaireCourant() = 0; };
     CrochetsDesListesPlanning().PoleCourant = [] { return PoleDisciplinaireCourant(); };
     CrochetsDuPlanningPole().ChoisirProfesseurs = [](uint32_t pole, const QWidget* bouton, std::vector<uint32_t>& choisis) {

@@ -686,6 +686,10 @@ void InscrireGroupesDeTravail()
             groupes->ReplacerAffichage();
     };
     affichages.ObjetAffichage = [](TAffichageVOK& affichage) -> TAffichage* { return &affichage; };
+    affichages.PageActive = [](TAffichageVOK& affichage) -> int32_t* {
+        auto* pages = dynamic_cast<TAffichageVOKTabs*>(&affichage);
+        return pages != nullptr ? &pages->PageActive : nullptr;
+    };
     DeclarerClassesDesArborescences();
     // The courses' changes mark the main window's duration totals out of date.
     CrochetsDesOperationsCours().InvaliderDureesCours = InvaliderDureesCoursEcranPrincipal;

@@ -1,0 +1,125 @@
+#include "lists/ui/FicAffIdentiteProfesseur.h"
+
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/WinAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/records/Professeurs.h"
+
+#include <QtCore/QPointer>
+
+#include <algorithm>
+#include <array>
+
+CrochetsIdentiteProfesseur& CrochetsDeLIdentiteProfesseur()
+{
+    static CrochetsIdentiteProfesseur crochets;
+    return crochets;
+}
+
+namespace fiche_identite_prof {
+QPointer<TFormAffichageVOK> Instance;
+constexpr uint8_t GenreProfesseurs = 2;
+} // namespace fiche_identite_prof
+namespace fip = fiche_identite_prof;
+
+void AfficherIdentiteProfesseur(QWidget* hote, bool recrutement)
+{
+    if (const auto& f = CrochetsDeLIdentiteProfesseur().Afficher)
+        f(hote, recrutement);
+}
+void MasquerIdentiteProfesseur()
+{
+    if (const auto& f = CrochetsDeLIdentiteProfesseur().Masquer)
+        f();
+}
+void ActualiserIdentiteProfesseur()
+{
+    if (const auto& f = CrochetsDeLIdentiteProfesseur().ActualiserEtPlacer)
+        f();
+}
+
+int32_t LargeurNecessaireInfosProfesseur(int32_t classe)
+{
+    static constexpr std::array<int32_t, 7> largeurs = {400, 430, 590, 660, 660, 660, 660};
+    return largeurs[size_t(std::clamp(classe, 1, 7) - 1)];
+}
+
+std::string TitreInfosProfesseur(const TFormAffichageVOK& fiche, bool& avecProfesseur)
+{
+    avecProfesseur = false;
+    std::string nom;
+    void* h = cadre::Handle(TableProfesseur);
+    if (h != nullptr && InfosGenre(fip::GenreProfesseurs).Selection.Nombre > 0 &&
+        LocaliserPremierSelectionne(fip::GenreProfesseurs) && XiNumeroCourant(h) != 0) {
+        avecProfesseur = true;
+        nom = NomCompletProfesseurCourant(2);
+    }
+    return fiche.TitreAffichage(nom, avecProfesseur ? 1 : 0, "");
+}
+
+TFicheAffichageIdentiteProfesseur* FicheAffichageIdentiteProfesseur()
+{
+    return qobject_cast<TFicheAffichageIdentiteProfesseur*>(fip::Instance.data());
+}
+
+TFicheAffichageIdentiteProfesseur::TFicheAffichageIdentiteProfesseur(QWidget* parent) : TFormAffichageVOK(parent)
+{
+    RemplacerInstance(fip::Instance);
+    PanelInfosProfesseur = new TQxSkinPanel(this);
+    PanelInfosProfesseur->setObjectName(QStringLiteral("PanelInfosProfesseur"));
+    PanelInfosProfesseur->SetBevelInner(TBevelCut::bvNone);
+    PanelInfosProfesseur->SetBevelOuter(TBevelCut::bvNone);
+    FControleHeberge = PanelInfosProfesseur;
+    PanelTitre = new TQxSkinPanelTitre(PanelInfosProfesseur);
+    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    PanelIdentiteProfesseur = new QWidget(PanelInfosProfesseur);
+    PanelIdentiteProfesseur->setObjectName(QStringLiteral("PanelIdentiteProfesseur"));
+    PanelInfosProfesseur->OnPostResize = [this](QObject*) { Disposer(); };
+}
+
+TFicheAffichageIdentiteProfesseur::~TFicheAffichageIdentiteProfesseur()
+{
+    if (fip::Instance == this)
+        fip::Instance = nullptr;
+}
+
+void TFicheAffichageIdentiteProfesseur::Entrer()
+{
+    AfficherIdentiteProfesseur(PanelIdentiteProfesseur, false);
+    Actualiser(0);
+}
+
+void TFicheAffichageIdentiteProfesseur::Sortir() { MasquerIdentiteProfesseur(); }
+
+void TFicheAffichageIdentiteProfesseur::Actualiser(int32_t)
+{
+    bool avec = false;
+    const std::string titre = TitreInfosProfesseur(*this, avec);
+    PanelIdentiteProfesseur->setVisible(avec);
+    PanelTitre->SetCaption(QStringLiteral(" ") + QString::fromStdString(titre));
+    ActualiserIdentiteProfesseur();
+}
+
+void TFicheAffichageIdentiteProfesseur::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
+{
+    largeur = std::min(largeur, LargeurNecessaireInfosProfesseur(tailles.EtapeLargeur));
+}
+
+void TFicheAffichageIdentiteProfesseur::resizeEvent(QResizeEvent* e)
+{
+    TFormAffichageVOK::resizeEvent(e);
+    if (PanelInfosProfesseur->parentWidget() == this)
+        PanelInfosProfesseur->setGeometry(rect());
+    Disposer();
+}
+
+void TFicheAffichageIdentiteProfesseur::Disposer()
+{
+    const int32_t l = PanelInfosProfesseur->width(), h = PanelInfosProfesseur->height();
+    const int32_t ht = std::max(20, PanelTitre->height());
+    PanelTitre->setGeometry(0, 0, l, ht);
+    PanelIdentiteProfesseur->setGeometry(0, ht + 3, l, std::max(0, h - ht - 3));
+    ActualiserIdentiteProfesseur();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// The display of a teacher's identity alone (the data workgroup's teacher sheet), and the hooks through
+// which the teacher displays reach the identity panel.
+
+#include "controls/FormAffichageVOK.h"
+#include "framework/base/Crochets.h"
+
+#include <cstdint>
+#include <functional>
+
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+
+// The teacher identity panel, built by its own unit.
+struct CrochetsIdentiteProfesseur {
+    // Moved into the host, with or without its recruitment part; nothing when already shown.
+    std::function<void(QWidget* hote, bool recrutement)> Afficher;
+    VOK_ATTEND(Afficher, "lists/ui/FicAffInfosProfesseurIdent", "le panneau d'identité des professeurs");
+    // Given back to its form.
+    std::function<void()> Masquer;
+    VOK_ATTEND(Masquer, "lists/ui/FicAffInfosProfesseurIdent", "le panneau d'identité des professeurs");
+    // Filled again and placed 5 pixels inside its host.
+    std::function<void()> ActualiserEtPlacer;
+    VOK_ATTEND(ActualiserEtPlacer, "lists/ui/FicAffInfosProfesseurIdent", "le panneau d'identité des professeurs");
+};
+VOK_CROCHETS(CrochetsIdentiteProfesseur, Afficher, Masquer, ActualiserEtPlacer);
+CrochetsIdentiteProfesseur& CrochetsDeLIdentiteProfesseur();
+
+void AfficherIdentiteProfesseur(QWidget* hote, bool recrutement);
+void MasquerIdentiteProfesseur();
+void ActualiserIdentiteProfesseur();
+
+// The widths the teacher displays need, by display width class 1..7.
+int32_t LargeurNecessaireInfosProfesseur(int32_t classe);
+// The display title on the first selected teacher's name (form 2); without a name when none is selected.
+std::string TitreInfosProfesseur(const TFormAffichageVOK& fiche, bool& avecProfesseur);
+
+class TFicheAffichageIdentiteProfesseur : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    explicit TFicheAffichageIdentiteProfesseur(QWidget* parent = nullptr);
+    ~TFicheAffichageIdentiteProfesseur() override;
+
+    void Entrer() override;
+    void Sortir() override;
+    void Actualiser(int32_t argument) override;
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
+
+    TQxSkinPanel* PanelInfosProfesseur;
+    TQxSkinPanelTitre* PanelTitre;
+    QWidget* PanelIdentiteProfesseur;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Disposer();
+};
+
+// The instance while it exists.
+TFicheAffichageIdentiteProfesseur* FicheAffichageIdentiteProfesseur();

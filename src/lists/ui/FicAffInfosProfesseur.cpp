@@ -1,0 +1,200 @@
+#include "lists/ui/FicAffInfosProfesseur.h"
+
+#include "lists/ui/FicAffIdentiteProfesseur.h"
+#include "lists/ui/FicAffInfosProfesseurEnseignement.h"
+
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinTabs.h"
+#include "controls/Saisies.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtWidgets/QTabBar>
+
+#include <algorithm>
+
+namespace fiche_infos_prof {
+QPointer<TFormAffichageVOK> Instance;
+bool Affichee = false;
+constexpr int32_t OngletIdentite = 0, OngletEnseignement = 1;
+
+// In consultation the identity shows only with the right to the teachers' personal data.
+bool IdentiteVisible()
+{
+    if (!cadre::ModeConsultation())
+        return true;
+    const auto& droits = CrochetsDesFenetresParametres().DroitsConsultationEnVigueur;
+    return droits && droits().DonneesPersoProfesseurs;
+}
+} // namespace fiche_infos_prof
+namespace fiprof = fiche_infos_prof;
+
+TFicheAffichageInfosProfesseur* FicheAffichageInfosProfesseur()
+{
+    return qobject_cast<TFicheAffichageInfosProfesseur*>(fiprof::Instance.data());
+}
+bool InfosProfesseurAffichee() { return fiprof::Affichee; }
+
+TFicheAffichageInfosProfesseur::TFicheAffichageInfosProfesseur(QWidget* parent) : TFormAffichageVOK(parent)
+{
+    RemplacerInstance(fiprof::Instance);
+    PanelInfosProfesseur = new TQxSkinPanel(this);
+    PanelInfosProfesseur->setObjectName(QStringLiteral("PanelInfosProfesseur"));
+    PanelInfosProfesseur->SetBevelInner(TBevelCut::bvNone);
+    PanelInfosProfesseur->SetBevelOuter(TBevelCut::bvNone);
+    PanelInfosProfesseur->hide();
+    FControleHeberge = PanelInfosProfesseur;
+    PanelTitre = new TQxSkinPanelTitre(PanelInfosProfesseur);
+    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    PanelTitre->SetBoutonConfiguration(true);
+    PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
+    OngletInfosProfesseur = new TQxbsSkinPageControl(PanelInfosProfesseur);
+    OngletInfosProfesseur->setObjectName(QStringLiteral("OngletInfosProfesseur"));
+    OngletInfosProfesseur->SetQxRayonCourbure(6);
+    TabIdentite = new TQxbsSkinTabSheet;
+    PanelIdentiteProfesseur = new QWidget(TabIdentite);
+    PanelIdentiteProfesseur->setObjectName(QStringLiteral("PanelIdentiteProfesseur"));
+    TabEnseignement = new TQxbsSkinTabSheet;
+    PanelEnseignementProfesseur = new QWidget(TabEnseignement);
+    PanelEnseignementProfesseur->setObjectName(QStringLiteral("PanelEnseignementProfesseur"));
+    OngletInfosProfesseur->AjouterPage(TabIdentite, TexteTraduit("FicAffInfosProfesseurOngletIdentite"));
+    OngletInfosProfesseur->AjouterPage(TabEnseignement, TexteTraduit("FicAffInfosProfesseurOngletEnseignement"));
+    OngletInfosProfesseur->tabBar()->setTabVisible(fiprof::OngletIdentite, fiprof::IdentiteVisible());
+    OngletInfosProfesseur->tabBar()->installEventFilter(this);
+    connect(OngletInfosProfesseur, &QTabWidget::currentChanged, this, [this] { OngletInfosProfesseurChange(); });
+    PanelInfosProfesseur->OnPostResize = [this](QObject*) { Disposer(); };
+}
+
+TFicheAffichageInfosProfesseur::~TFicheAffichageInfosProfesseur()
+{
+    if (fiprof::Instance == this) {
+        RetirerPanneaux();
+        fiprof::Instance = nullptr;
+    }
+}
+
+int32_t* TFicheAffichageInfosProfesseur::PageRetenue() const
+{
+    const auto& page = CrochetsDesAffichages().PageActive;
+    return Affichage != nullptr && page ? page(*Affichage) : nullptr;
+}
+
+void TFicheAffichageInfosProfesseur::RetirerPanneaux()
+{
+    MasquerIdentiteProfesseur();
+    RetirerEnseignementProfesseur();
+}
+
+void TFicheAffichageInfosProfesseur::Entrer()
+{
+    fiprof::Affichee = true;
+    Actualiser(0);
+}
+
+void TFicheAffichageInfosProfesseur::Sortir()
+{
+    fiprof::Affichee = false;
+    RetirerPanneaux();
+}
+
+void TFicheAffichageInfosProfesseur::Actualiser(int32_t)
+{
+    bool avec = false;
+    const std::string titre = TitreInfosProfesseur(*this, avec);
+    OngletInfosProfesseur->setVisible(avec);
+    PanelTitre->SetCaption(QStringLiteral(" ") + QString::fromStdString(titre));
+    ActualiserIdentiteProfesseur();
+    ActualiserEnseignementProfesseur();
+}
+
+void TFicheAffichageInfosProfesseur::MontrerDans(QWidget* parent)
+{
+    TFormAffichageVOK::MontrerDans(parent);
+    PanelInfosProfesseur->show();
+    int32_t page = PageRetenue() != nullptr ? *PageRetenue() : 0;
+    if (page == fiprof::OngletIdentite && !OngletInfosProfesseur->tabBar()->isTabVisible(fiprof::OngletIdentite))
+        page = fiprof::OngletEnseignement;
+    if (page < 0 || page >= OngletInfosProfesseur->count())
+        page = 0;
+    {
+        const QSignalBlocker bloque(OngletInfosProfesseur);
+        OngletInfosProfesseur->setCurrentIndex(page);
+    }
+    OngletInfosProfesseurChange();
+}
+
+void TFicheAffichageInfosProfesseur::OngletInfosProfesseurChange()
+{
+    RetirerPanneaux();
+    const int32_t page = OngletInfosProfesseur->currentIndex();
+    PanelTitre->SetBoutonConfiguration(page == fiprof::OngletEnseignement);
+    PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
+    Disposer();
+    if (page == fiprof::OngletIdentite)
+        AfficherIdentiteProfesseur(PanelIdentiteProfesseur, true);
+    else if (page == fiprof::OngletEnseignement)
+        IntegrerEnseignementProfesseur(PanelEnseignementProfesseur);
+    if (int32_t* retenue = PageRetenue())
+        *retenue = page;
+}
+
+bool TFicheAffichageInfosProfesseur::OngletInfosProfesseurChanging()
+{
+    // An open entry is only closed: the tab stays.
+    return !TerminerSaisieEnCours(true);
+}
+
+bool TFicheAffichageInfosProfesseur::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == OngletInfosProfesseur->tabBar() &&
+        (evenement->type() == QEvent::MouseButtonPress || evenement->type() == QEvent::MouseButtonDblClick) &&
+        !OngletInfosProfesseurChanging())
+        return true;
+    return TFormAffichageVOK::eventFilter(objet, evenement);
+}
+
+void TFicheAffichageInfosProfesseur::PanelTitreConfigurationClick()
+{
+    const auto& regler = CrochetsDeLEnseignementProfesseur().ReglerListeServices;
+    if (regler && regler())
+        Actualiser(0);
+}
+
+void TFicheAffichageInfosProfesseur::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
+{
+    largeur = std::min(largeur, LargeurNecessaireInfosProfesseur(tailles.EtapeLargeur));
+}
+
+void TFicheAffichageInfosProfesseur::resizeEvent(QResizeEvent* e)
+{
+    TFormAffichageVOK::resizeEvent(e);
+    if (PanelInfosProfesseur->parentWidget() == this)
+        PanelInfosProfesseur->setGeometry(rect());
+    Disposer();
+}
+
+void TFicheAffichageInfosProfesseur::Disposer()
+{
+    const int32_t l = PanelInfosProfesseur->width(), h = PanelInfosProfesseur->height();
+    const int32_t ht = std::max(20, PanelTitre->height());
+    PanelTitre->setGeometry(0, 0, l, ht);
+    OngletInfosProfesseur->setGeometry(0, ht + 3, l, std::max(0, h - ht - 3));
+    for (QWidget* p : {PanelIdentiteProfesseur, PanelEnseignementProfesseur})
+        if (QWidget* page = p->parentWidget())
+            p->setGeometry(page->rect());
+    ActualiserIdentiteProfesseur();
+    PlacerEnseignementProfesseur();
+}
+
+void InscrireFichesInfosProfesseur()
+{
+    InscrireClasseAffichage("TFicheAffichageInfosProfesseur", [] { return std::make_unique<TFicheAffichageInfosProfesseur>(); });
+    InscrireClasseAffichage("TFicheAffichageIdentiteProfesseur",
+                            [] { return std::make_unique<TFicheAffichageIdentiteProfesseur>(); });
+}
