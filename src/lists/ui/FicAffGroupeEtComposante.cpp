@@ -283,6 +283,11 @@ void TFicheAffGroupe::DeclarerColonnes()
                                         i == 4 ? TraduireCle("FicAffGroupeEtComposanteHintEffPartie") : std::string());
 }
 
+std::string TFicheAffGroupe::ContratComposante(uint8_t genre, uint32_t composante)
+{
+    return fag::ContratDeClasse(genre == GenreRessource::Classe ? composante : ClasseDePartie(composante));
+}
+
 void TFicheAffGroupe::AppliquerTailles(const TypeTailleAffichage& tailles)
 {
     const size_t i = std::min<size_t>(tailles.IndiceLargeur, 6);
@@ -321,7 +326,7 @@ void TFicheAffGroupe::DessinerComposante(int32_t colonne, int32_t ligne, QRect& 
     else if (colonne == 2)
         fag::Texte(*p, rect, std::to_string(EffectifRessource(c.Genre, c.Composante)), true);
     else
-        fag::Texte(*p, rect, fag::ContratDeClasse(c.Genre == 2 ? c.Composante : ClasseDePartie(c.Composante)));
+        fag::Texte(*p, rect, ContratComposante(c.Genre, c.Composante));
 }
 
 void TFicheAffGroupe::DessinerGroupeVS(int32_t colonne, int32_t ligne, QRect& rect)

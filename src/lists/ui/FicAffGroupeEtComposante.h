@@ -68,6 +68,8 @@ public:
     // A row of the shared selection window when components are added (list row from 1): calendar headers,
     // partitions, classes and their parts.
     static void DessinerComposanteCandidate(TVokStringList* liste, int32_t ligne, QRect& rect, bool selectionnee);
+    // The contract column's text: the contract of the GEP division of the component's class.
+    static std::string ContratComposante(uint8_t genre, uint32_t composante);
     // The header of the classes of a calendar in that window.
     static std::string TitreCalendrierCandidats(uint32_t calendrier);
     // The widths the two lists take in a panel of that width (the shortfall shared between them).
