@@ -637,7 +637,8 @@ void TFicheListeClasses::PanelFenetreClassesPreResize()
         const bool surCours = FPage->currentWidget() == FTabCoursNonPlaces;
         const bool deployer = (TFicheListeGroupes::OngletElevesDeploye() && !surCours) ||
                               (TFicheListeGroupes::OngletCoursNonPlacesDeploye() && n > 0 && surCours);
-        if (FPage->Deploye != deployer)
+        // Folded again each time: the embedded unplaced-courses form shows its panel when it refills.
+        if (FPage->Deploye != deployer || !deployer)
             FPage->Deployer(deployer);
         const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
         FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));

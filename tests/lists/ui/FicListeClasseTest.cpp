@@ -269,6 +269,21 @@ TEST_F(FicListeClasseTest, TheUnplacedTabIsDisabledWithoutCoursesAndTheStudentsT
     FixerGestionElevesActive(false);
 }
 
+TEST_F(FicListeClasseTest, AFoldedUnplacedPaneShowsNothingOfItsFormUnderTheTabs)
+{
+    GrilleCourante();
+    Ouvrir(8);
+    ASSERT_TRUE(fiche->AvecCoursNonPlaces());
+    ASSERT_NE(FicheCoursNonPlaces(), nullptr);
+    ASSERT_FALSE(fiche->PageCoursNonPlaces()->isHidden());
+    EXPECT_FALSE(fiche->PageCoursNonPlaces()->Deploye);
+    // The form is embedded after the pane was folded, and shows its panel again when it refills.
+    EXPECT_TRUE(FicheCoursNonPlaces()->PanelPere()->isHidden());
+    FicheCoursNonPlaces()->PanelPere()->show();
+    FicheCoursNonPlaces()->RemplirListe();
+    EXPECT_TRUE(FicheCoursNonPlaces()->PanelPere()->isHidden());
+}
+
 TEST_F(FicListeClasseTest, OnlyTheFamilyTitleOpensTheFamilyMenu)
 {
     Ouvrir();
