@@ -707,8 +707,10 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
     Remplir();
     if (FCoursNonPlaces) {
         AttacherCoursNonPlaces(FTabCoursNonPlaces);
-        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces())
+        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces()) {
             f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelFenetreClassesPreResize(); };
+            f->PlusieursRessources = [this] { return FListe->NombreLignesSelectionnees() > 1; };
+        }
         FPage->blockSignals(true);
         FPage->setCurrentWidget(TFicheListeGroupes::OngletElevesDeploye() ? FTabEleve : FTabCoursNonPlaces);
         FPage->blockSignals(false);

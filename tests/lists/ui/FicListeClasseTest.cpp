@@ -284,6 +284,19 @@ TEST_F(FicListeClasseTest, AFoldedUnplacedPaneShowsNothingOfItsFormUnderTheTabs)
     EXPECT_TRUE(FicheCoursNonPlaces()->PanelPere()->isHidden());
 }
 
+TEST_F(FicListeClasseTest, TheUnplacedFormIsToldWhetherSeveralClassesAreSelected)
+{
+    GrilleCourante();
+    Ouvrir(8);
+    ASSERT_NE(FicheCoursNonPlaces(), nullptr);
+    const auto& plusieurs = FicheCoursNonPlaces()->PlusieursRessources;
+    ASSERT_TRUE(plusieurs);
+    Selectionner({CodeClasse(classes[0], 0)});
+    EXPECT_FALSE(plusieurs());
+    Selectionner({CodeClasse(classes[0], 0), CodeClasse(classes[1], 0)});
+    EXPECT_TRUE(plusieurs());
+}
+
 TEST_F(FicListeClasseTest, OnlyTheFamilyTitleOpensTheFamilyMenu)
 {
     Ouvrir();
