@@ -792,8 +792,10 @@ void TFicheListeClasses::TransmettreSelectionClasses(bool actualiser)
         RessourceCourante() = {ressource, genre};
     else if (infos.ASelectionner.Nombre == 0)
         RessourceCourante() = {0, 0};
+    // The display beside the list follows the selection (the list itself is up to date).
     if (actualiser)
-        ActualiserAffichages(true, false, false, 0);
+        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
+            a(1);
 }
 
 bool TFicheListeClasses::ListeClassesSurRequeteSelection(int32_t ligne) const

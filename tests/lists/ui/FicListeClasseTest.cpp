@@ -176,6 +176,17 @@ TEST_F(FicListeClasseTest, TheExpandButtonShowsThePartsAndSwitchesTheTitleAndThe
     EXPECT_EQ(fiche->PanelTitre()->Caption().toStdString(), TraduireCle("FicListeClasseTitre"));
 }
 
+TEST_F(FicListeClasseTest, TheDisplayBesideTheListFollowsItsSelection)
+{
+    Ouvrir();
+    int32_t actualisations = 0;
+    Installer(CrochetsDesAffichages().ActualiserAffichageCourant, [&](int32_t) { ++actualisations; });
+    Selectionner({CodeClasse(classes[0], 0)});
+    EXPECT_EQ(actualisations, 1);
+    Selectionner({CodeClasse(classes[1], 0)});
+    EXPECT_EQ(actualisations, 2);
+}
+
 TEST_F(FicListeClasseTest, TheSelectionGoesToTheShellAndTheMenusStateReadsIt)
 {
     DeploiementClasses = true;
