@@ -17,6 +17,7 @@
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
@@ -24,6 +25,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/GenresRessources.h"
@@ -32,6 +34,10 @@
 #include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsGroupeMatiere.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinMatiere.h"
 
 #include <QtGui/QPainter>
@@ -45,6 +51,48 @@ namespace fic_aff_groupe {
 constexpr uint8_t GenreClasses = 3, GenreGroupes = 5;
 constexpr int32_t LargeursKind5[7] = {240, 310, 430, 585, 690, 800, 1080};
 constexpr int32_t LargeursKind3[7] = {290, 500, 500, 580, 630, 695, 800};
+// Column widths by the display's font size index.
+constexpr int32_t LargeurComposante[7] = {195, 245, 315, 370, 370, 370, 370};
+constexpr int32_t LargeurEffectif[7] = {43, 50, 50, 55, 55, 55, 55};
+constexpr int32_t LargeurGroupe[7] = {150, 170, 200, 220, 245, 270, 295};
+constexpr int32_t LargeurCodeMatiere[7] = {62, 72, 72, 80, 84, 88, 92};
+constexpr int32_t LargeurLibelleMatiere[7] = {95, 105, 95, 130, 160, 170, 170};
+constexpr int32_t LargeursPartiesVS[4][7] = {{32, 36, 42, 51, 51, 51, 71},
+                                             {62, 72, 72, 80, 84, 88, 92},
+                                             {75, 85, 99, 109, 121, 134, 146},
+                                             {18, 22, 22, 30, 34, 38, 42}};
+
+// Rounded to the nearest, as the widths of the groups list are.
+int32_t Proportion(int32_t valeur, int32_t numerateur, int32_t denominateur)
+{
+    return (valeur * numerateur * 2 + denominateur) / (denominateur * 2);
+}
+
+// The contract column: a private school built from its national exchange.
+bool AvecContrat() { return OptionPremierEtablissement() == 2 && StatutEtablissementPrincipal() == 1; }
+
+// The base shows the subjects' codes beside their labels.
+bool AvecCodesMatieres()
+{
+    const auto& codes = CrochetsDesTextesCours().AvecCodesMatieres;
+    return codes && codes();
+}
+
+// The contract of the GEP division of a class; nothing for the placeholder class or division.
+std::string ContratDeClasse(uint32_t classe)
+{
+    if (classe == 0 || classe == ClasseSansNom())
+        return {};
+    auto* c = cadre::Article<TClasse>(TableClasse);
+    auto* d = cadre::Article<TDivisionGEP>(TableDivisionGEP);
+    if (c == nullptr || d == nullptr)
+        return {};
+    XiPositionGuard gardeClasse(c), gardeDivision(d);
+    if (!XiLireArticle(c, classe) || c->DivisionGEP == 0 || c->DivisionGEP == DivisionGEPSansNom() ||
+        !XiLireArticle(d, c->DivisionGEP))
+        return {};
+    return CodeContrat(d->Contrat);
+}
 
 // A located element of the current genre's selection: the list's resource (class or group), and the row's
 // own resource with its genre.
@@ -202,6 +250,9 @@ void TFicheAffGroupe::DeclarerColonnes()
         [this](TVokStringList*, int32_t, int32_t, TypeToucheDeValidation&, bool&) { OuvrirChoixComposantes(); }, "");
     FListeParties->AjouterColonne("2", 42, fag::Titre("FicAffGroupeEtComposanteEff"), nullptr, cellule(2), nullptr,
                                   TraduireCle("FicAffGroupeEtComposanteHintEffPartieDeGroupe"));
+    if (fag::AvecContrat())
+        FListeParties->AjouterColonne("3", 200, fag::Titre("FicAffGroupeEtComposanteContrat"), nullptr, cellule(3),
+                                      nullptr, TraduireCle("FicAffGroupeEtComposanteContratDivision"));
     FListeGroupesVS->SupprimerColonnes();
     FListeGroupesVS->Liste()->SetVokOptions(consultation ? TVokOptions{} : TVokOptions{AvecMultiSelec});
     FListeGroupesVS->Liste()->SetFixedRows(1);
@@ -212,8 +263,9 @@ void TFicheAffGroupe::DeclarerColonnes()
     };
     FListeGroupesVS->AjouterColonne("1", 92, fag::Titre("FicAffGroupeEtComposanteNom"), nullptr, groupe(1), nullptr,
                                     TraduireCle("FicAffGroupeEtComposanteHintNomGroupe"));
-    FListeGroupesVS->AjouterColonne("2", 96, fag::Titre("FicAffGroupeEtComposanteCode"), nullptr, groupe(2), nullptr,
-                                    TraduireCle("FicAffGroupeEtComposanteHintIDMatiereGroupe"));
+    if (fag::AvecCodesMatieres())
+        FListeGroupesVS->AjouterColonne("2", 96, fag::Titre("FicAffGroupeEtComposanteCode"), nullptr, groupe(2),
+                                        nullptr, TraduireCle("FicAffGroupeEtComposanteHintIDMatiereGroupe"));
     FListeGroupesVS->AjouterColonne("3", 140, fag::Titre("FicAffGroupeEtComposanteLibelle"), nullptr, groupe(3), nullptr,
                                     TraduireCle("FicAffGroupeEtComposanteHintMatiereGroupe"));
     FListePartiesVS->SupprimerColonnes();
@@ -231,6 +283,34 @@ void TFicheAffGroupe::DeclarerColonnes()
                                         i == 4 ? TraduireCle("FicAffGroupeEtComposanteHintEffPartie") : std::string());
 }
 
+std::string TFicheAffGroupe::ContratComposante(uint8_t genre, uint32_t composante)
+{
+    return fag::ContratDeClasse(genre == GenreRessource::Classe ? composante : ClasseDePartie(composante));
+}
+
+void TFicheAffGroupe::AppliquerTailles(const TypeTailleAffichage& tailles)
+{
+    const size_t i = std::min<size_t>(tailles.IndiceLargeur, 6);
+    for (TQxSkinListe* liste : {FListeParties, FListeGroupesVS, FListePartiesVS}) {
+        QFont police = liste->font();
+        police.setPointSize(std::max(1, tailles.TaillePolice));
+        liste->setFont(police);
+        liste->Liste()->setFont(police);
+        liste->Liste()->SetDefaultRowHeight(tailles.HauteurLigne);
+    }
+    FListeParties->AffecterLargeurColonneNommee("1", fag::LargeurComposante[i]);
+    FListeParties->AffecterLargeurColonneNommee("2", fag::LargeurEffectif[i]);
+    // The contract keeps its declared width unless the students are managed.
+    if (fag::AvecContrat())
+        FListeParties->AffecterLargeurColonneNommee("3", GestionElevesActive() ? fag::LargeurEffectif[i] : 200);
+    FListeGroupesVS->AffecterLargeurColonneNommee("1", fag::Proportion(fag::LargeurGroupe[i], 1, 2));
+    if (fag::AvecCodesMatieres())
+        FListeGroupesVS->AffecterLargeurColonneNommee("2", fag::Proportion(fag::LargeurCodeMatiere[i], 2, 3));
+    FListeGroupesVS->AffecterLargeurColonneNommee("3", fag::Proportion(fag::LargeurLibelleMatiere[i], 2, 3));
+    for (size_t c = 0; c < 4; ++c)
+        FListePartiesVS->AffecterLargeurColonneNommee(std::to_string(c + 1), fag::LargeursPartiesVS[c][i]);
+}
+
 // ---- Drawing
 
 void TFicheAffGroupe::DessinerComposante(int32_t colonne, int32_t ligne, QRect& rect, bool)
@@ -243,8 +323,10 @@ void TFicheAffGroupe::DessinerComposante(int32_t colonne, int32_t ligne, QRect& 
     const LigneComposanteGroupe& c = ComposantesDuGroupe[i];
     if (colonne == 1)
         fag::Texte(*p, rect, fag::NomComposante(c.Genre, c.Composante));
-    else
+    else if (colonne == 2)
         fag::Texte(*p, rect, std::to_string(EffectifRessource(c.Genre, c.Composante)), true);
+    else
+        fag::Texte(*p, rect, ContratComposante(c.Genre, c.Composante));
 }
 
 void TFicheAffGroupe::DessinerGroupeVS(int32_t colonne, int32_t ligne, QRect& rect)
@@ -273,15 +355,17 @@ void TFicheAffGroupe::DessinerPartieVS(int32_t colonne, int32_t ligne, QRect& re
     if (p == nullptr || i >= FPartiesDesGroupes.size())
         return;
     const LignePartieGroupe& r = FPartiesDesGroupes[i];
+    // Bold: the rows of the class of the single selected element.
+    const bool gras = FClasseDeLaSelection != 0 && r.Classe == FClasseDeLaSelection;
     switch (colonne) {
-    case 1: fag::Texte(*p, rect, NomClasse(r.Classe)); break;
-    case 2: fag::Texte(*p, rect, r.Partition != 0 ? NomPartition(r.Partition) : std::string()); break;
-    case 3: fag::Texte(*p, rect, r.Partie != 0 ? NomPartie(r.Partie, 0) : std::string()); break;
+    case 1: fag::Texte(*p, rect, NomClasse(r.Classe), false, gras); break;
+    case 2: fag::Texte(*p, rect, r.Partition != 0 ? NomPartition(r.Partition) : std::string(), false, gras); break;
+    case 3: fag::Texte(*p, rect, r.Partie != 0 ? NomPartie(r.Partie, 0) : std::string(), false, gras); break;
     default:
         fag::Texte(*p, rect,
                    std::to_string(r.Partie != 0 ? EffectifRessource(GenreRessource::Partie, r.Partie)
                                                 : EffectifRessource(GenreRessource::Classe, r.Classe)),
-                   true);
+                   true, gras);
     }
 }
 
@@ -291,6 +375,7 @@ void TFicheAffGroupe::Entrer()
 {
     FSorte = Sorte();
     DeclarerColonnes();
+    AppliquerTailles(Tailles());
     if (FSorte == fag::GenreGroupes) {
         DesignationsParties().GroupesEtComposantes = true;
         FPanelParties->show();
@@ -340,6 +425,7 @@ void TFicheAffGroupe::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
 void TFicheAffGroupe::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
     TFormAffichageVOK::Placer(tailles, rectangle);
+    AppliquerTailles(tailles);
     Disposer();
 }
 
@@ -369,12 +455,14 @@ void TFicheAffGroupe::Disposer()
         FMessageParties->setGeometry(0, 0, w, std::min(h, 60));
         const bool eleves = !FPanelEleve->isHidden();
         const int32_t hf = eleves ? h / 2 : h;
-        FFenetreParties->setGeometry(0, 0, w, hf);
+        // The width the list needs, within the panel.
+        const int32_t wl = std::min(w, FListeParties->LargeurNecessaire());
+        FFenetreParties->setGeometry(0, 0, wl, hf);
         if (eleves)
             FPanelEleve->setGeometry(0, hf + 6, std::max(0, w - 2), std::max(0, h - hf - 6));
         const int32_t t = std::max(FTitreParties->sizeHint().height(), 22);
-        FTitreParties->setGeometry(0, 0, w, t);
-        FListeParties->setGeometry(0, t + 6, w, std::max(0, hf - t - 6));
+        FTitreParties->setGeometry(0, 0, wl, t);
+        FListeParties->setGeometry(0, t + 6, wl, std::max(0, hf - t - 6));
         if (FEleves)
             FEleves->setGeometry(0, 0, FPanelEleve->width(), FPanelEleve->height());
     }
@@ -382,7 +470,7 @@ void TFicheAffGroupe::Disposer()
     {
         const int32_t W = FPanelVS->width(), H = FPanelVS->height();
         FMessageGroupes->setGeometry(0, 0, W, H);
-        const auto [a, c] = LargeursListesVS(92 + 96 + 140 + 4, 62 * 3 + 99 + 4, W);
+        const auto [a, c] = LargeursListesVS(FListeGroupesVS->LargeurNecessaire(), FListePartiesVS->LargeurNecessaire(), W);
         const int32_t f = H - H * 2 / 3 < 50 ? std::max(0, H - 50) : H * 2 / 3;
         FFenetreGroupesVS->setGeometry(0, 0, std::max(0, a), f);
         FBoutonIdentifier->setGeometry(0, f + 10, std::max(0, a), 33);
@@ -533,18 +621,8 @@ void TFicheAffGroupe::OuvrirChoixComposantes()
     f.ListeSelection->SupprimerColonnes();
     f.ListeSelection->AjouterColonne(
         "1", 200, nullptr, nullptr,
-        [](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-            QPainter* p = l->Canvas();
-            if (p == nullptr || !PositionnerSurLigneListe(ligne - l->FixedRows() + 1))
-                return;
-            const LigneSelection& r = *TableLignesSelection();
-            p->save();
-            if (r.Selectionnable == 0)
-                p->setPen(Qt::gray);
-            const std::string texte = r.EstPartition != 0 ? "   " + NomPartition(r.Article)
-                                                          : fag::NomComposante(r.Genre, r.Article);
-            DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_SINGLELINE);
-            p->restore();
+        [](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState e) {
+            DessinerComposanteCandidate(l, ligne - l->FixedRows() + 1, rect, (e & gdSelected) != 0);
         },
         nullptr, "");
     f.ListeSelection->Liste()->SetVokOptions(AvecModification | AvecMultiSelec);
@@ -564,6 +642,80 @@ void TFicheAffGroupe::OuvrirChoixComposantes()
                 choisis.emplace_back(r.Genre, r.Article);
         }
     AjouterComposantesChoisies(choisis);
+}
+
+std::string TFicheAffGroupe::TitreCalendrierCandidats(uint32_t calendrier)
+{
+    const std::string libelle = LibelleDuCalendrier(calendrier);
+    if (libelle == TraduireCle("WinCalendrierTrimestriel"))
+        return TraduireCle("FicAffGroupeEtComposanteClassesTrimestrielles");
+    if (libelle == TraduireCle("WinCalendrierSemestriel"))
+        return TraduireCle("FicAffGroupeEtComposanteClassesSemestrielles");
+    return TraduireCle("WinConstClasses") + " " + libelle;
+}
+
+void TFicheAffGroupe::DessinerComposanteCandidate(TVokStringList* l, int32_t ligne, QRect& rect, bool selectionnee)
+{
+    QPainter* p = l->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    QFont police = p->font();
+    if (EstLigneEnTete(ligne)) {
+        // A calendar's header: the calendar of the class of the row under it.
+        std::string texte;
+        {
+            XiPositionGuard garde(TableLignesSelection());
+            if (PositionnerSurLigneListe(ligne + 1)) {
+                const LigneSelection& r = *TableLignesSelection();
+                const uint32_t classe = r.Genre == 3 ? ClasseDePartie(r.Article) : r.Article;
+                texte = TitreCalendrierCandidats(CalendrierRessource(2, classe));
+            }
+        }
+        p->fillRect(rect, QCouleur(clBtnFace));
+        p->setPen(QCouleur(clBtnText));
+        DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_SINGLELINE);
+        p->restore();
+        return;
+    }
+    if (!PositionnerSurLigneListe(ligne)) {
+        p->restore();
+        return;
+    }
+    const LigneSelection& r = *TableLignesSelection();
+    const bool choisissable = r.Selectionnable != 0;
+    if (r.EstPartition != 0) {
+        police.setItalic(true);
+        p->setFont(police);
+        DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString("   " + NomPartition(r.Article)),
+                             DT_LEFT | DT_SINGLELINE);
+    } else if (r.Genre == 2) {
+        police.setBold(true);
+        police.setItalic(!choisissable);
+        p->setFont(police);
+        if (!choisissable)
+            p->setPen(Qt::gray);
+        QRect texte = rect;
+        if (r.AvecSousLignes != 0) {
+            // The class unfolds its partitions: a "+" in a box at the right.
+            const QRect boite(rect.right() - 19, rect.top(), 20, rect.height());
+            DessinerTexteCellule(*p, boite, 0, 2, QStringLiteral("+"), DT_CENTER | DT_SINGLELINE);
+            texte.setRight(boite.left() - 1);
+        }
+        DessinerTexteCellule(*p, texte, 3, 2, QString::fromStdString(NomClasse(r.Article)), DT_LEFT | DT_SINGLELINE);
+    } else {
+        // A part: a square of its partition's colour, then its name.
+        const QRect carre(rect.left() + 24, rect.top() + 5, 5, 7);
+        p->fillRect(carre, QCouleur(static_cast<TColor>(CouleurPartiesPartition(PartitionDePartie(r.Article)))));
+        police.setItalic(true);
+        p->setFont(police);
+        p->setPen(selectionnee ? QColor(Qt::white) : choisissable ? QColor(Qt::blue) : QColor(Qt::gray));
+        QRect texte = rect;
+        texte.setLeft(carre.right() + 1);
+        DessinerTexteCellule(*p, texte, 0, 2, QString::fromStdString(" " + NomPartie(r.Article, 0)),
+                             DT_LEFT | DT_SINGLELINE);
+    }
+    p->restore();
 }
 
 bool TFicheAffGroupe::AjouterComposantesChoisies(const std::vector<std::pair<uint8_t, uint32_t>>& choisis)
@@ -654,6 +806,11 @@ void TFicheAffGroupe::ActualiserGroupesDeLaSelection()
 void TFicheAffGroupe::RemplirPartiesVS()
 {
     FPartiesDesGroupes.clear();
+    FClasseDeLaSelection = 0;
+    const TypeInfosListe& infos = InfosGenre(GenreCourant());
+    fag::ElementLocalise seul;
+    if (infos.Selection.Nombre == 1 && fag::Localiser(GenreCourant(), infos.Selection.Elements[0], seul))
+        FClasseDeLaSelection = seul.Premiere;
     for (uint32_t g : FGroupesChoisis)
         ParcourirComposantesDuGroupe(
             g,

@@ -10,10 +10,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 class QLabel;
+class QRect;
+class TVokStringList;
 class TQxbsSkinButton;
 class TQxSkinListe;
 class TQxSkinPanel;
@@ -62,6 +65,13 @@ public:
     const std::vector<uint32_t>& GroupesDeLaSelection() const { return FGroupesSelection; }
     const std::vector<uint32_t>& GroupesCommuns() const { return FGroupesCommuns; }
     const std::vector<LignePartieGroupe>& PartiesDesGroupes() const { return FPartiesDesGroupes; }
+    // A row of the shared selection window when components are added (list row from 1): calendar headers,
+    // partitions, classes and their parts.
+    static void DessinerComposanteCandidate(TVokStringList* liste, int32_t ligne, QRect& rect, bool selectionnee);
+    // The contract column's text: the contract of the GEP division of the component's class.
+    static std::string ContratComposante(uint8_t genre, uint32_t composante);
+    // The header of the classes of a calendar in that window.
+    static std::string TitreCalendrierCandidats(uint32_t calendrier);
     // The widths the two lists take in a panel of that width (the shortfall shared between them).
     static std::pair<int32_t, int32_t> LargeursListesVS(int32_t a, int32_t c, int32_t largeur);
 
@@ -77,12 +87,15 @@ public:
     TQxSkinListe* ListeGroupesVS() const { return FListeGroupesVS; }
     TQxSkinListe* ListePartiesVS() const { return FListePartiesVS; }
     TQxbsSkinButton* BoutonIdentifierGroupes() const { return FBoutonIdentifier; }
+    // The class whose rows are bold in the components of the chosen groups; 0 for none.
+    uint32_t ClasseEnGras() const { return FClasseDeLaSelection; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void DeclarerColonnes();
+    void AppliquerTailles(const TypeTailleAffichage& tailles);
     void RemplirGroupesVS();
     void RemplirPartiesVS();
     void SortieComposanteDeGroupe();
@@ -101,6 +114,8 @@ private:
     std::vector<uint32_t> FGroupesSelection, FGroupesCommuns, FGroupesChoisis;
     std::vector<LignePartieGroupe> FPartiesDesGroupes;
     bool FPressionSurCreation = true;
+    // The class of the single selected element, whose component rows are bold.
+    uint32_t FClasseDeLaSelection = 0;
 
     TQxSkinPanel* FPanelParties = nullptr;
     QLabel* FMessageParties = nullptr;

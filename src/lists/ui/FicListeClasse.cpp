@@ -637,7 +637,8 @@ void TFicheListeClasses::PanelFenetreClassesPreResize()
         const bool surCours = FPage->currentWidget() == FTabCoursNonPlaces;
         const bool deployer = (TFicheListeGroupes::OngletElevesDeploye() && !surCours) ||
                               (TFicheListeGroupes::OngletCoursNonPlacesDeploye() && n > 0 && surCours);
-        if (FPage->Deploye != deployer)
+        // Folded again each time: the embedded unplaced-courses form shows its panel when it refills.
+        if (FPage->Deploye != deployer || !deployer)
             FPage->Deployer(deployer);
         const int32_t p = deployer ? std::max(FPage->HauteurNecessaire(), 150) : FPage->HauteurRepliee();
         FPanelListe->setGeometry(b, haut, std::max(0, w - 2 * b), std::max(0, hauteur - haut - p - 20));
@@ -706,8 +707,10 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
     Remplir();
     if (FCoursNonPlaces) {
         AttacherCoursNonPlaces(FTabCoursNonPlaces);
-        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces())
+        if (TFicheCrsNonPlaces* f = FicheCoursNonPlaces()) {
             f->ApresRemplissage = [this](TFicheCrsNonPlaces&) { PanelFenetreClassesPreResize(); };
+            f->PlusieursRessources = [this] { return FListe->NombreLignesSelectionnees() > 1; };
+        }
         FPage->blockSignals(true);
         FPage->setCurrentWidget(TFicheListeGroupes::OngletElevesDeploye() ? FTabEleve : FTabCoursNonPlaces);
         FPage->blockSignals(false);
@@ -789,8 +792,10 @@ void TFicheListeClasses::TransmettreSelectionClasses(bool actualiser)
         RessourceCourante() = {ressource, genre};
     else if (infos.ASelectionner.Nombre == 0)
         RessourceCourante() = {0, 0};
+    // The display beside the list follows the selection (the list itself is up to date).
     if (actualiser)
-        ActualiserAffichages(true, false, false, 0);
+        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
+            a(1);
 }
 
 bool TFicheListeClasses::ListeClassesSurRequeteSelection(int32_t ligne) const

@@ -547,14 +547,13 @@ void TFicheListeGroupes::ListeGroupesBoutonDeploiementClick()
 {
     AfficherComposantesGroupes = !AfficherComposantesGroupes;
     MettreAJourBoutonComposantes();
-    if (Composition() != nullptr)
-        ActualiserAffichages(true, true, false, 0);
-    else {
-        const bool ancien = ModeActualisation;
-        ModeActualisation = false;
-        Actualiser(false);
-        ModeActualisation = ancien;
-    }
+    // A full refill, in a display as alone: an update in place only drops rows, so the component rows
+    // would not come. The refill hands the selection on, which refreshes the displays beside the list.
+    TerminerSaisieEnCours(true);
+    const bool ancien = ModeActualisation;
+    ModeActualisation = false;
+    Actualiser(false);
+    ModeActualisation = ancien;
     if (FListe->SurAfficherInfos)
         FListe->SurAfficherInfos(FListe);
 }

@@ -64,6 +64,8 @@ public:
     std::vector<uint32_t> SelectionSauvee;
     // Installed by the hosting list window while the panel is embedded.
     std::function<void(TFicheCrsNonPlaces&)> ApresRemplissage;
+    // Installed by the hosting list window too: more than one of its rows is selected.
+    std::function<bool()> PlusieursRessources;
 
     void DefinirRessource(uint8_t genre, uint32_t ressource);
     void RemplirListe();

@@ -22,6 +22,10 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/Calendriers.h"
+#include "model/records/WinContrat.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "support/MessagesEnregistres.h"
@@ -284,6 +288,99 @@ TEST_F(FicAffGroupeTest, GroupsOfTheClassSelectionTheirTitleAndTheIdentifyButton
     l->SelectionnerLigne(2);
     fiche->GererSelectionListeGroupesDeLaClasse();
     EXPECT_FALSE(fiche->BoutonIdentifierGroupes()->isEnabled());
+}
+
+TEST_F(FicAffGroupeTest, ColumnWidthsAndFontFollowTheDisplaySize)
+{
+    Ouvrir(3);
+    struct Cas {
+        uint8_t indice;
+        int32_t composante, effectif, groupe, libelle, classe, partition, partie, effectifVS;
+    };
+    // Halves and two thirds rounded to the nearest: 295 / 2 = 147.5 gives 148, 170 * 2 / 3 = 113.3 gives 113.
+    for (const Cas& c : {Cas{0, 195, 43, 75, 63, 32, 62, 75, 18}, Cas{2, 315, 50, 100, 63, 42, 72, 99, 22},
+                         Cas{6, 370, 55, 148, 113, 71, 92, 146, 42}}) {
+        TypeTailleAffichage t;
+        t.IndiceLargeur = c.indice;
+        t.TaillePolice = 10 + c.indice;
+        t.HauteurLigne = 18;
+        fiche->Placer(t, {0, 0, 800, 600});
+        SCOPED_TRACE(c.indice);
+        EXPECT_EQ(fiche->ListePartiesDeGroupe()->LargeurColonneNommee("1"), c.composante);
+        EXPECT_EQ(fiche->ListePartiesDeGroupe()->LargeurColonneNommee("2"), c.effectif);
+        EXPECT_EQ(fiche->ListeGroupesVS()->LargeurColonneNommee("1"), c.groupe);
+        EXPECT_EQ(fiche->ListeGroupesVS()->LargeurColonneNommee("3"), c.libelle);
+        EXPECT_EQ(fiche->ListePartiesVS()->LargeurColonneNommee("1"), c.classe);
+        EXPECT_EQ(fiche->ListePartiesVS()->LargeurColonneNommee("2"), c.partition);
+        EXPECT_EQ(fiche->ListePartiesVS()->LargeurColonneNommee("3"), c.partie);
+        EXPECT_EQ(fiche->ListePartiesVS()->LargeurColonneNommee("4"), c.effectifVS);
+        EXPECT_EQ(fiche->ListeGroupesVS()->Liste()->font().pointSize(), 10 + c.indice);
+        // The lists keep the widths they need, side by side.
+        EXPECT_EQ(fiche->PanelFenetreGroupesVS()->width(), fiche->ListeGroupesVS()->LargeurNecessaire());
+        EXPECT_EQ(fiche->PanelFenetrePartiesVS()->x(), fiche->ListeGroupesVS()->LargeurNecessaire() + 8);
+    }
+    // No record holds the subject-code choice: the code column is not there.
+    EXPECT_EQ(fiche->ListeGroupesVS()->ColCount(), 2);
+}
+
+TEST_F(FicAffGroupeTest, APrivateSchoolShowsTheContractOfTheComponentsDivision)
+{
+    Ouvrir(5);
+    EXPECT_EQ(fiche->ListePartiesDeGroupe()->ColCount(), 2);
+    ASSERT_TRUE(CreerContrat("A"));
+    const uint32_t contrat = XiNumeroCourant(cadre::Handle(TableContrat));
+    InitialiserDivisionGEPCourante();
+    FixerNomDivisionGEPCourante("6A");
+    ASSERT_TRUE(AjouterDivisionGEPCourante());
+    ASSERT_TRUE(ModifierContratDivisionGEPCourante(contrat));
+    const uint32_t division = XiNumeroCourant(cadre::Handle(TableDivisionGEP));
+    ASSERT_TRUE(cadre::Chercher(TableClasse, classes[0]));
+    ASSERT_TRUE(ModifierDivisionGEPClasseCourante(division));
+    ASSERT_TRUE(cadre::Chercher(TableEtablissement, EtablissementParDefaut()));
+    auto* e = cadre::Article<TEtablissement>(TableEtablissement);
+    e->Statut = 1;
+    e->OrigineConstruction = 2;
+    ASSERT_TRUE(XiModifier(e));
+
+    fiche->Sortir();
+    fiche->Entrer();
+    ASSERT_EQ(fiche->ListePartiesDeGroupe()->ColCount(), 3);
+    EXPECT_EQ(fiche->ListePartiesDeGroupe()->LargeurColonneNommee("3"), 200);
+    // A part reads its class's division; a class without division and the placeholder class read nothing.
+    EXPECT_EQ(TFicheAffGroupe::ContratComposante(2, classes[0]), "A");
+    EXPECT_EQ(TFicheAffGroupe::ContratComposante(3, partie), "A");
+    EXPECT_EQ(TFicheAffGroupe::ContratComposante(2, classes[1]), "");
+    EXPECT_EQ(TFicheAffGroupe::ContratComposante(2, ClasseSansNom()), "");
+}
+
+TEST_F(FicAffGroupeTest, TheComponentsOfTheSelectedClassAreBold)
+{
+    Ouvrir(3);
+    Choisir({CodeClasse(classes[1], 0)});
+    fiche->ListeGroupesVS()->SelectionnerLigne(1);
+    fiche->GererSelectionListeGroupesDeLaClasse();
+    EXPECT_EQ(fiche->ClasseEnGras(), classes[1]);
+    // A part of 6A: the rows of 6A.
+    Choisir({CodeClasse(classes[0], partie)});
+    fiche->ListeGroupesVS()->SelectionnerLigne(1);
+    fiche->GererSelectionListeGroupesDeLaClasse();
+    EXPECT_EQ(fiche->ClasseEnGras(), classes[0]);
+    Choisir({CodeClasse(classes[1], 0), CodeClasse(classes[0], 0)});
+    fiche->ListeGroupesVS()->SelectionnerLigne(1);
+    fiche->GererSelectionListeGroupesDeLaClasse();
+    EXPECT_EQ(fiche->ClasseEnGras(), 0u);
+}
+
+TEST_F(FicAffGroupeTest, TheCandidatesCalendarHeaderNamesItsClasses)
+{
+    const std::string trimestriel = TraduireCle("WinCalendrierTrimestriel");
+    ASSERT_TRUE(CreerCalendrier(trimestriel, 0, 2));
+    const uint32_t trimestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerCalendrier("Lycée", 0, 3));
+    const uint32_t lycee = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    EXPECT_EQ(TFicheAffGroupe::TitreCalendrierCandidats(trimestres),
+              TraduireCle("FicAffGroupeEtComposanteClassesTrimestrielles"));
+    EXPECT_EQ(TFicheAffGroupe::TitreCalendrierCandidats(lycee), TraduireCle("WinConstClasses") + " Lycée");
 }
 
 TEST_F(FicAffGroupeTest, TheDisplayClassIsEntered) { EXPECT_TRUE(ClasseAffichageInscrite("TFicheAffGroupe")); }

@@ -176,6 +176,17 @@ TEST_F(FicListeClasseTest, TheExpandButtonShowsThePartsAndSwitchesTheTitleAndThe
     EXPECT_EQ(fiche->PanelTitre()->Caption().toStdString(), TraduireCle("FicListeClasseTitre"));
 }
 
+TEST_F(FicListeClasseTest, TheDisplayBesideTheListFollowsItsSelection)
+{
+    Ouvrir();
+    int32_t actualisations = 0;
+    Installer(CrochetsDesAffichages().ActualiserAffichageCourant, [&](int32_t) { ++actualisations; });
+    Selectionner({CodeClasse(classes[0], 0)});
+    EXPECT_EQ(actualisations, 1);
+    Selectionner({CodeClasse(classes[1], 0)});
+    EXPECT_EQ(actualisations, 2);
+}
+
 TEST_F(FicListeClasseTest, TheSelectionGoesToTheShellAndTheMenusStateReadsIt)
 {
     DeploiementClasses = true;
@@ -267,6 +278,34 @@ TEST_F(FicListeClasseTest, TheUnplacedTabIsDisabledWithoutCoursesAndTheStudentsT
     fiche->PanelFenetreClassesPreResize();
     EXPECT_TRUE(Page()->isHidden());
     FixerGestionElevesActive(false);
+}
+
+TEST_F(FicListeClasseTest, AFoldedUnplacedPaneShowsNothingOfItsFormUnderTheTabs)
+{
+    GrilleCourante();
+    Ouvrir(8);
+    ASSERT_TRUE(fiche->AvecCoursNonPlaces());
+    ASSERT_NE(FicheCoursNonPlaces(), nullptr);
+    ASSERT_FALSE(fiche->PageCoursNonPlaces()->isHidden());
+    EXPECT_FALSE(fiche->PageCoursNonPlaces()->Deploye);
+    // The form is embedded after the pane was folded, and shows its panel again when it refills.
+    EXPECT_TRUE(FicheCoursNonPlaces()->PanelPere()->isHidden());
+    FicheCoursNonPlaces()->PanelPere()->show();
+    FicheCoursNonPlaces()->RemplirListe();
+    EXPECT_TRUE(FicheCoursNonPlaces()->PanelPere()->isHidden());
+}
+
+TEST_F(FicListeClasseTest, TheUnplacedFormIsToldWhetherSeveralClassesAreSelected)
+{
+    GrilleCourante();
+    Ouvrir(8);
+    ASSERT_NE(FicheCoursNonPlaces(), nullptr);
+    const auto& plusieurs = FicheCoursNonPlaces()->PlusieursRessources;
+    ASSERT_TRUE(plusieurs);
+    Selectionner({CodeClasse(classes[0], 0)});
+    EXPECT_FALSE(plusieurs());
+    Selectionner({CodeClasse(classes[0], 0), CodeClasse(classes[1], 0)});
+    EXPECT_TRUE(plusieurs());
 }
 
 TEST_F(FicListeClasseTest, OnlyTheFamilyTitleOpensTheFamilyMenu)

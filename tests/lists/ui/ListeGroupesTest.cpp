@@ -112,6 +112,20 @@ TEST_F(ListeGroupesTest, ExpandButtonShowsTheComponentsAndTheExpandedTitle)
     EXPECT_EQ(fiche->PanelTitre()->Caption().toStdString(), TraduireCle("FicListeGroupeTitre"));
 }
 
+TEST_F(ListeGroupesTest, TheExpandButtonRefillsEvenWhenTheDisplaysRefreshInPlace)
+{
+    Ouvrir();
+    // The shell's refreshes update the list in place, which only drops rows: the button must refill.
+    Installer(ModeActualisation, true);
+    fiche->ListeGroupesBoutonDeploiementClick();
+    EXPECT_EQ(LignesDeDonnees(), 5);
+    fiche->Actualiser(false);
+    EXPECT_EQ(LignesDeDonnees(), 5);
+    fiche->ListeGroupesBoutonDeploiementClick();
+    EXPECT_EQ(LignesDeDonnees(), 3);
+    EXPECT_TRUE(ModeActualisation);
+}
+
 TEST_F(ListeGroupesTest, ComponentRowsAreSelectableButNeverEditableAndConsultationRefusesAll)
 {
     AfficherComposantesGroupes = true;
