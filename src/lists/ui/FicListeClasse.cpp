@@ -789,8 +789,9 @@ void TFicheListeClasses::TransmettreSelectionClasses(bool actualiser)
         RessourceCourante() = {ressource, genre};
     else if (infos.ASelectionner.Nombre == 0)
         RessourceCourante() = {0, 0};
+    // The current display follows the selection (the list itself is already up to date).
     if (actualiser)
-        ActualiserAffichages(true, false, false, 0);
+        ActualiserAffichages(false, false, false, 0);
 }
 
 bool TFicheListeClasses::ListeClassesSurRequeteSelection(int32_t ligne) const

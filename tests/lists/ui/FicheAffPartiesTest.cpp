@@ -171,6 +171,7 @@ protected:
             classes->Liste()->SelectionnerLigne(ligne);
         }
         classes->ListeClassesSurSelection();
+        // What the shell's refresh does, which a base of test slot leaves alone.
         fiche->Actualiser(0);
     }
     uint32_t LigneClasse(uint32_t code) const
