@@ -134,6 +134,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAffEleves);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresParties);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesChoixNomenclatures);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLIdentiteProfesseur);

@@ -35,6 +35,9 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffResponsable.h"
+#include "lists/ui/FicheAffEleves.h"
+#include "lists/ui/FicheAffParties.h"
+#include "shell/workgroups/CompositionAffichage.h"
 #include "framework/base/Crochets.h"
 #include "lists/ui/MenusTitresListes.h"
 #include "shell/workgroups/MenusFamilles.h"
@@ -60,7 +63,9 @@
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace liens_fenetres {
@@ -247,6 +252,12 @@ void InscrireLiensFenetres()
             ecran->RafraichirTitre();
     };
     application.PetitesPolices = [] { return ::PetitesPolices; };
+    // The larger list fonts go with a reference font of 12 points, which is what the small-font test finds.
+    CrochetsDeLaFicheAffEleves().PolicesAgrandies = [] { return ::PetitesPolices; };
+    CrochetsDesFenetresParties().EtapesTailleAffichage = [] {
+        return std::pair{uint8_t(std::clamp(EtapesTailleAffichage.Largeur, 1, 7)),
+                         uint8_t(std::clamp(EtapesTailleAffichage.Hauteur, 1, 7))};
+    };
     // What the menu state reads of the workgroups and the main window's strips.
     menus.AffichageCourant = []() -> TObjetAffichage* {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();

@@ -828,8 +828,11 @@ void TFicheListeClasses::ListeClassesSurDeplacement()
     // The class remembered at the drag's start becomes a part of the partition shown under the cursor.
     if (FLigneDeplacee == 0 || flc::EnConsultation())
         return;
+    LigneListeClasses l{};
+    if (!LigneClasseALaPosition(ContenuListeClasses, FLigneDeplacee, l) || l.Sorte != SorteLigneClasse::Classe)
+        return;
     if (const auto& deposer = CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie)
-        deposer(QCursor::pos());
+        deposer(QCursor::pos(), {l.Element & 0xFFFF});
 }
 
 void TFicheListeClasses::ListeClassesSurSelection()

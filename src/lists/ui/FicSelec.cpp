@@ -776,6 +776,12 @@ void TFicheSelection::BoutonNouveauClick()
         NouveauDansListeEdition();
         return;
     }
+    if (FSousType == 8) {
+        // The parts window taking the activation closes the choice, which its caller opens again after.
+        if (const auto& creer = CrochetsDeLaFicheSelection().CreerPartitions)
+            creer();
+        return;
+    }
     const auto [page, onglet] = fic_selec::PageDuSousType(FSousType);
     if (page == nullptr)
         return;

@@ -219,10 +219,12 @@ struct CrochetsFicheSelection {
     // The parts-of-class window open to create partitions from the New button: losing the activation to it
     // brings the choice back once it closes.
     std::function<bool()> FichePartiesEnCreation;
+    // The New button of the partition kind: the dialog creating partitions for the class of the complex course.
+    std::function<void()> CreerPartitions;
     // The New button of the reference-list kinds: that list edited (a `TypeListeEdition`) where the window stands.
     std::function<void(QPoint position, uint8_t type)> EditerListeNomenclature;
 };
-VOK_CROCHETS(CrochetsFicheSelection, LireContexte, FichePartiesEnCreation, EditerListeNomenclature);
+VOK_CROCHETS(CrochetsFicheSelection, LireContexte, FichePartiesEnCreation, CreerPartitions, EditerListeNomenclature);
 CrochetsFicheSelection& CrochetsDeLaFicheSelection();
 
 // The resident window: created with the resident forms at start (or on first use), freed with the

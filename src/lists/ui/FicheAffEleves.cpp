@@ -111,6 +111,27 @@ CrochetsFicheAffEleves& CrochetsDeLaFicheAffEleves()
     return crochets;
 }
 
+bool PolicesAgrandies()
+{
+    const auto& agrandies = CrochetsDeLaFicheAffEleves().PolicesAgrandies;
+    return !agrandies || agrandies();
+}
+
+void DessinerCreationRessource(TVokStringList* liste, int32_t, int32_t, QRect& rect, uint8_t)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    QFont f = p->font();
+    f.setBold(true);
+    f.setPointSize(PolicesAgrandies() ? 8 : 7);
+    p->setFont(f);
+    p->setPen(QColor(0, 0, 128));
+    EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinAffRessourceAjouter"), DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
 bool FicheAffElevesAffichee() { return faev::Affichee; }
 TFicheAffEleves* FicheAffEleves() { return qobject_cast<TFicheAffEleves*>(faev::Instance.data()); }
 
@@ -204,19 +225,7 @@ void TFicheAffEleves::DeclarerColonnes()
         const uint8_t index = c.Index;
         TRoutineDessinColonne creation;
         if (!consultation && index == faev::C::Nom)
-            creation = [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                QPainter* p = l->Canvas();
-                if (p == nullptr)
-                    return;
-                p->save();
-                QFont f = p->font();
-                f.setBold(true);
-                f.setPointSize(7);
-                p->setFont(f);
-                p->setPen(QColor(0, 0, 128));
-                EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinAffRessourceAjouter"), DT_CENTER | DT_SINGLELINE);
-                p->restore();
-            };
+            creation = DessinerCreationRessource;
         FListe->AjouterColonne(
             c.Nom, c.Largeur, [this](TVokStringList* l, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
                 DessinerTitre(l, colonne, rect);

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QMenu;
+class QRect;
 class TQxSkinListe;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
@@ -94,6 +95,11 @@ private:
     std::shared_ptr<IAffichageListe> FInterface, FAffichagePrecedent;
 };
 
+// The shell's large-font flag; true while unset, as at start.
+bool PolicesAgrandies();
+// The creation-row caption of the resource lists: "WinAffRessourceAjouter" centred in bold navy.
+void DessinerCreationRessource(TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect, uint8_t etat);
+
 // Set between the display's entry and exit.
 bool FicheAffElevesAffichee();
 TFicheAffEleves* FicheAffEleves();
@@ -104,8 +110,10 @@ struct CrochetsFicheAffEleves {
     // cancelled.
     std::function<std::vector<uint32_t>(QPoint position, const std::string& titre)> ChoisirEleves;
     VOK_ATTEND(ChoisirEleves, "forecast/ui/FicLstSelection", "la liste de sélection des élèves");
+    // The main screen's reference font has the larger size (12 points, as on a 96 dpi screen).
+    std::function<bool()> PolicesAgrandies;
 };
-VOK_CROCHETS(CrochetsFicheAffEleves, ChoisirEleves);
+VOK_CROCHETS(CrochetsFicheAffEleves, ChoisirEleves, PolicesAgrandies);
 CrochetsFicheAffEleves& CrochetsDeLaFicheAffEleves();
 
 // Enters the display class.

@@ -10,6 +10,7 @@
 #include "lists/ui/FicheAffEleves.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
 
+#include "controls/FichesFlottantes.h"
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxSkinBoiteDeDialogue.h"
 #include "controls/QxSkinListe.h"
@@ -47,6 +48,8 @@
 namespace fiche_aff_parties {
 
 QPointer<TFormAffichageVOK> Instance;
+// The window of the dialogs (modes 1 and 2), from its opening until it is freed.
+TFicheAffParties* Dialogue = nullptr;
 constexpr uint8_t GenreClassesAff = 3; // display genre of the classes
 constexpr uint8_t ElementClasse = 2, ElementPartie = 3;
 constexpr std::array<int32_t, 7> LargeursAffichage = {310, 310, 320, 470, 550, 550, 550};
@@ -215,8 +218,9 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
                                                 TListCoord& suivant) {
         const int32_t donnee = cellule.Y - l->FixedRows() + 1;
         suivant = {0, 0};
+        // The creation row: the list's own answer (a forward tab starts another part's name).
         if (donnee < 1) {
-            suivant = {1, 0};
+            suivant = DecalageParDefaut(finale, true);
             return;
         }
         int32_t prochaine = 0;
@@ -225,7 +229,6 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
                 prochaine = int32_t(r) + 1;
                 break;
             }
-        (void)finale;
         if (prochaine != 0)
             suivant = {0, prochaine - donnee};
     };
@@ -255,6 +258,10 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
 
 TFicheAffParties::~TFicheAffParties()
 {
+    if (fap::Dialogue == this) {
+        RetirerFicheFlottante(this);
+        fap::Dialogue = nullptr;
+    }
     if (fap::Instance == this)
         DesignationsParties().FicheAffPartiesActive = false;
     LiberarFicheEleves();
@@ -269,20 +276,7 @@ void TFicheAffParties::DeclarerColonnes()
             fap::DessinerTexte(l, rect, TraduireCle(cle), DT_CENTER, true);
         };
     };
-    const TRoutineDessinColonne creation =
-        consultation ? TRoutineDessinColonne() : [](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-              QPainter* p = l->Canvas();
-              if (p == nullptr)
-                  return;
-              p->save();
-              QFont f = p->font();
-              f.setBold(true);
-              f.setPointSize(7);
-              p->setFont(f);
-              p->setPen(QColor(0, 0, 128));
-              EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("WinAffRessourceAjouter"), DT_CENTER | DT_SINGLELINE);
-              p->restore();
-          };
+    const TRoutineDessinColonne creation = consultation ? TRoutineDessinColonne() : TRoutineDessinColonne(DessinerCreationRessource);
     auto saisie = [consultation](TRoutineSaisieColonne r) { return consultation ? TRoutineSaisieColonne() : r; };
 
     FListePartitions->SupprimerColonnes();
@@ -649,7 +643,8 @@ void TFicheAffParties::SaisirNomPartie(int32_t ligne, TypeToucheDeValidation& fi
     if (creation && FListeParties->NombreLignesSelectionnees() > 0)
         texte.clear();
     const bool valide =
-        SaisirTexteDansListe(FListeParties->Liste(), TypeDonnee::Texte, 0, ligne, 16, true, false, nullptr, finale, texte);
+        SaisirTexteDansListe(FListeParties->Liste(), TypeDonnee::Texte, 0, ligne, 16, true, false,
+                             ToucheValidationRetourTabulation, finale, texte);
     if (valide && !creation)
         XiLireArticle(cadre::Handle(TablePartieDeClasse), partie);
     const bool fait = valide && ValiderNomPartie(creation, texte);
@@ -772,23 +767,15 @@ void TFicheAffParties::DeposerPartie(int32_t ligne, QPoint ecran)
     AfficherPartiesDePartition();
 }
 
-void TFicheAffParties::DeposerClasse(QPoint ecran)
+void TFicheAffParties::DeposerClasse(QPoint ecran, const std::vector<uint32_t>& classes)
 {
     if (fap::Consultation() || FMode != 0 || FPartitionCourante == 0 || FPanelFenetreParties->isHidden())
         return;
     if (!FListeParties->rect().contains(FListeParties->mapFromGlobal(ecran)))
         return;
-    const TListeCardinaux& selection = InfosGenre(fap::GenreClassesAff).Selection;
-    for (uint32_t i = 0; i < selection.Nombre; ++i) {
-        uint32_t classe = 0, partie = 0;
-        uint8_t genreRessource = 0, genreElement = 0;
-        if (DecoderElementClasse(selection.Elements[i], classe, genreRessource, genreElement, partie) &&
-            genreElement == fap::ElementClasse) {
-            DeposerClasseDansPartition(classe, ClasseDePartition(FPartitionCourante), FPartitionCourante);
-            break;
-        }
-    }
-    // The class list's selection was the class dropped: the class shown stays.
+    // The conversion refreshes the displays; the class shown stays the class list's selection.
+    for (uint32_t classe : classes)
+        DeposerClasseDansPartition(classe, ClasseDePartition(FPartitionCourante), FPartitionCourante);
     AfficherPartiesDePartition();
 }
 
@@ -814,8 +801,16 @@ void TFicheAffParties::GetTailleNecessaire(const TypeTailleAffichage& tailles, i
 void TFicheAffParties::AppliquerTailles()
 {
     const TypeTailleAffichage& t = Tailles();
-    AppliquerTailleListePartitions(FListePartitions, t.EtapeLargeur, t.EtapeHauteur, false);
-    AppliquerTailleListePartiesDivision(FListeParties, t.EtapeLargeur, t.EtapeHauteur, false);
+    AppliquerTailleListePartitions(FListePartitions, t.EtapeLargeur, t.EtapeHauteur, PolicesAgrandies());
+    AppliquerTailleListePartiesDivision(FListeParties, t.EtapeLargeur, t.EtapeHauteur, PolicesAgrandies());
+}
+
+void TFicheAffParties::AppliquerTaillesAffichageCourant()
+{
+    const auto& etapes = CrochetsDesFenetresParties().EtapesTailleAffichage;
+    const auto [largeur, hauteur] = etapes ? etapes() : std::pair<uint8_t, uint8_t>{1, 1};
+    AppliquerTailleListePartitions(FListePartitions, largeur, hauteur, PolicesAgrandies());
+    AppliquerTailleListePartiesDivision(FListeParties, largeur, hauteur, PolicesAgrandies());
 }
 
 void TFicheAffParties::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
@@ -868,7 +863,12 @@ TFicheAffParties* OuvrirFicheParties(uint8_t mode, uint32_t classe, const std::v
     if (FicheAffPartiesActive())
         return nullptr;
     DesignationsParties().FicheAffPartiesActive = true;
+    // The window of the last dialog, still waiting to be freed, goes now.
+    if (TFicheAffParties* laissee = fap::Dialogue; laissee != nullptr && RetirerFicheFlottante(laissee))
+        delete laissee;
+    fap::Dialogue = nullptr;
     auto* f = new TFicheAffParties();
+    fap::Dialogue = f;
     f->FixerMode(mode, classe, classes);
     f->ControleHeberge()->hide();
     f->Entrer();
@@ -878,15 +878,53 @@ TFicheAffParties* OuvrirFicheParties(uint8_t mode, uint32_t classe, const std::v
 
 void FermerFicheParties()
 {
-    if (!FicheAffPartiesActive())
+    // Only the dialogs' window: the class tab's display is closed by its composition.
+    TFicheAffParties* f = fap::Dialogue;
+    if (!FicheAffPartiesActive() || f == nullptr || f != FicheAffParties())
         return;
-    TFicheAffParties* f = FicheAffParties();
-    if (f != nullptr) {
-        f->Sortir();
-        f->deleteLater();
+    f->Sortir();
+    if (QWidget* panneau = f->ControleHeberge(); panneau != nullptr && panneau->parentWidget() != f) {
+        panneau->setParent(f);
+        panneau->hide();
     }
+    // Freed by the next idle pass, never from the dialog's own handlers.
+    if (!EnregistrerFicheFlottante(f, &fap::Dialogue))
+        f->deleteLater();
     DesignationsParties().FicheAffPartiesActive = false;
 }
+
+namespace fiche_aff_parties {
+
+// The hosted panel runs in a modal skinned dialog, then goes back to the window, which is closed.
+void ExecuterDialogue(TFicheAffParties* f, int32_t marge)
+{
+    f->AppliquerTaillesAffichageCourant();
+    QWidget* panneau = f->ControleHeberge();
+    panneau->resize(f->ListePartitions()->LargeurNecessaire() + f->ListeParties()->LargeurNecessaire() + marge + 8, 400);
+    {
+        TQxSkinBoiteDeDialogue boite(nullptr, {QxBFermer}, TexteTraduit("FicAffPartiesCreerDesPartitions"),
+                                     ClasseCadre<TCadrePartitionsDeClasses>());
+        QWidget* cadre = boite.Cadre();
+        cadre->resize(panneau->size());
+        panneau->setParent(cadre);
+        panneau->setGeometry(cadre->rect());
+        panneau->show();
+        boite.AjusterTailleAuCadre();
+        struct Retour {
+            TFicheAffParties* Fiche;
+            QWidget* Panneau;
+            ~Retour()
+            {
+                Panneau->setParent(Fiche);
+                Panneau->hide();
+            }
+        } retour{f, panneau};
+        boite.Executer();
+    }
+    FermerFicheParties();
+}
+
+} // namespace fiche_aff_parties
 
 void CreerPartitionsDeClasses(const std::vector<uint32_t>& classes)
 {
@@ -894,22 +932,26 @@ void CreerPartitionsDeClasses(const std::vector<uint32_t>& classes)
     if (f == nullptr)
         return;
     f->AfficherPartiesDePartition();
-    QWidget* panneau = f->ControleHeberge();
-    panneau->resize(f->ListePartitions()->LargeurNecessaire() + f->ListeParties()->LargeurNecessaire() + 15 + 8, 400);
-    {
-        TQxSkinBoiteDeDialogue boite(nullptr, {QxBFermer}, TexteTraduit("FicAffPartiesCreerDesPartitions"),
-                                     ClasseCadre<fap::TCadrePartitionsDeClasses>());
-        QWidget* cadre = boite.Cadre();
-        cadre->resize(panneau->size());
-        panneau->setParent(cadre);
-        panneau->setGeometry(cadre->rect());
-        panneau->show();
-        boite.AjusterTailleAuCadre();
-        boite.Executer();
-        panneau->setParent(f);
-        panneau->hide();
-    }
-    FermerFicheParties();
+    fap::ExecuterDialogue(f, 15);
+}
+
+void CreerPartitionsDuCoursComplexe()
+{
+    const auto& classe = CrochetsDesFenetresParties().ClasseDuCoursComplexe;
+    const uint32_t c = classe ? classe() : 0;
+    if (c == 0 || !cadre::Existe(TableClasse, c))
+        return;
+    TFicheAffParties* f = OuvrirFicheParties(1, c);
+    if (f == nullptr)
+        return;
+    f->Actualiser(0);
+    fap::ExecuterDialogue(f, 35);
+}
+
+CrochetsFenetresParties& CrochetsDesFenetresParties()
+{
+    static CrochetsFenetresParties crochets;
+    return crochets;
 }
 
 void InscrireFenetresParties()
@@ -918,12 +960,13 @@ void InscrireFenetresParties()
     DesignationsParties().FicheAffPartiesActive = false;
     InscrireFicheAffEleves();
     InscrireClasseAffichage("TFicheAffParties", [] { return std::make_unique<TFicheAffParties>(); });
+    CrochetsDeLaFicheSelection().CreerPartitions = [] { CreerPartitionsDuCoursComplexe(); };
     CrochetsDeLaFicheSelection().FichePartiesEnCreation = [] {
         const TFicheAffParties* f = FicheAffParties();
         return FicheAffPartiesActive() && f != nullptr && f->Mode() != 0;
     };
-    CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie = [](QPoint ecran) {
+    CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie = [](QPoint ecran, const std::vector<uint32_t>& classes) {
         if (TFicheAffParties* f = FicheAffParties(); f != nullptr && FicheAffPartiesActive())
-            f->DeposerClasse(ecran);
+            f->DeposerClasse(ecran, classes);
     };
 }

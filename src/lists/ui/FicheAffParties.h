@@ -8,10 +8,14 @@
 
 #include "controls/FormAffichageVOK.h"
 
+#include "framework/base/Crochets.h"
+
 #include <QtCore/QPoint>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -60,9 +64,9 @@ public:
     bool ValiderEffectif(int32_t ligne, int32_t effectif, int32_t& suivante);
     void SupprimerPartitionSelectionnee();
     void SupprimerPartieSelectionnee();
-    // A part row dragged to a point of the screen, a class of the class list dropped at one.
+    // A part row dragged to a point of the screen; classes dragged from a class list dropped at one.
     void DeposerPartie(int32_t ligne, QPoint ecran);
-    void DeposerClasse(QPoint ecran);
+    void DeposerClasse(QPoint ecran, const std::vector<uint32_t>& classes);
     // Refused while an in-place entry is open.
     bool PeutFermer() const;
 
@@ -77,6 +81,8 @@ public:
     QLabel* LabelMessage() const { return FLabelMessage; }
     TQxbsSkinComboBox* ComboClasse() const { return FComboClasse; }
     TFormAffichageVOK* FicheEleves() const { return FFicheEleves; }
+    // The two lists fitted to the display size classes of the main window (the dialogs).
+    void AppliquerTaillesAffichageCourant();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -130,6 +136,20 @@ TFicheAffParties* OuvrirFicheParties(uint8_t mode, uint32_t classe = 0, const st
 void FermerFicheParties();
 // The modal dialog creating partitions for the classes (mode 2).
 void CreerPartitionsDeClasses(const std::vector<uint32_t>& classes);
+// The modal dialog creating partitions for the class of the complex course being edited (mode 1), from the
+// selection window's New button; nothing without such a class.
+void CreerPartitionsDuCoursComplexe();
+
+// What the window reaches of the shell and of later units.
+struct CrochetsFenetresParties {
+    // The width and height size classes of the main window's current display (1 to 7).
+    std::function<std::pair<uint8_t, uint8_t>()> EtapesTailleAffichage;
+    // The class of the complex-course editor's course; 0 when none.
+    std::function<uint32_t()> ClasseDuCoursComplexe;
+    VOK_ATTEND(ClasseDuCoursComplexe, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
+};
+VOK_CROCHETS(CrochetsFenetresParties, EtapesTailleAffichage, ClasseDuCoursComplexe);
+CrochetsFenetresParties& CrochetsDesFenetresParties();
 
 // Enters the display classes of the parts and of the students of a resource, and the hooks they fill.
 void InscrireFenetresParties();

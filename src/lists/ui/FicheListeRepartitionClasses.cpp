@@ -101,9 +101,20 @@ TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent) : 
     };
     FListe->SurSelection = [this](QObject*) { ListeRepartitionClassesSurSelection(); };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeRepartitionClassesSurTrierColonnes(); };
-    FListe->SurDeplacement = [](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
-        if (const auto& deposer = CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie)
-            deposer(QCursor::pos());
+    FListe->SurDeplacement = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        const auto& deposer = CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie;
+        if (!deposer)
+            return;
+        // The dragged rows are the selected ones.
+        std::vector<uint32_t> elements, classes;
+        ElementsSelectionnes(elements);
+        for (uint32_t code : elements) {
+            uint32_t classe = 0, partie = 0;
+            uint8_t genreRessource = 0, genreElement = 0;
+            if (DecoderElementClasse(code, classe, genreRessource, genreElement, partie) && genreElement == 2)
+                classes.push_back(classe);
+        }
+        deposer(QCursor::pos(), classes);
     };
     FListe->SurAfficherInfos = [this](QObject*) {
         if (BaseChargee(0))

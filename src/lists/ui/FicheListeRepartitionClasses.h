@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <memory>
 
 class GardePointeursClasses;
@@ -48,9 +49,9 @@ private:
 
 // What the list reaches of later windows.
 struct CrochetsRepartitionClasses {
-    // The classes dragged from the list dropped at a point of the screen: on the parts list of the parts
-    // window, each becomes a part of its current partition.
-    std::function<void(QPoint ecran)> DeposerClasseEnPartie;
+    // The classes dragged from a class list (their records) dropped at a point of the screen: on the parts
+    // list of the parts window, each becomes a part of its current partition.
+    std::function<void(QPoint ecran, const std::vector<uint32_t>& classes)> DeposerClasseEnPartie;
 };
 VOK_CROCHETS(CrochetsRepartitionClasses, DeposerClasseEnPartie);
 CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses();

@@ -4,11 +4,14 @@
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffPartieDeClasse.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicListeClasse.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/VclListe.h"
+#include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -26,6 +29,8 @@
 #include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
+
+#include <QtWidgets/QWidget>
 
 #include <memory>
 #include <string>
@@ -222,6 +227,71 @@ TEST_F(FicheAffElevesTest, DeletingARowAsksAndTakesTheStudentOut)
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinEleveSupprimerEleveDeSaClasse"));
     EXPECT_NE(ClasseDeEleve(charles), a);
+}
+
+// The class list of the class display, its parts unfolded: a row dropped on a part of the student's class
+// puts the student in it; on a part of another class or on a class row it is a removal, asked first.
+TEST_F(FicheAffElevesTest, ARowDroppedOnTheClassListGoesIntoAPartOfItsClassOnly)
+{
+    ReinitialiserTris();
+    struct Tris {
+        ~Tris() { ReinitialiserTris(); }
+    } tris;
+    Installer(DeploiementClasses, true);
+    EXPECT_TRUE(CreerPartieDeClasse("G2", a, PartitionDePartie(g1), false));
+    const uint32_t g2 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    EXPECT_TRUE(CreerPartition("Moitiés", b, 0));
+    EXPECT_TRUE(CreerPartieDeClasse("B1", b, XiNumeroCourant(cadre::Handle(TablePartition)), false));
+    const uint32_t b1 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    for (uint32_t classe : {a, b})
+        EXPECT_TRUE(FixerClasseExtraite(classe, true));
+    QWidget hote;
+    hote.setGeometry(0, 0, 300, 500);
+    auto classes = std::make_shared<TFicheListeClasses>();
+    InfosGenre(3).Affichage = classes;
+    classes->Integrer(&hote, 0);
+    classes->PanelFenetre()->setGeometry(hote.rect());
+    classes->PanelFenetreClassesPreResize();
+    hote.show();
+    classes->Remplir();
+    struct Liberation {
+        ~Liberation()
+        {
+            LibererContenuListeClasses(ContenuListeClasses);
+        }
+    } liberation;
+    auto ligne = [&](uint32_t code) {
+        TVokStringList* l = classes->Liste()->Liste();
+        const int32_t grille = int32_t(PositionElementClasses(ContenuListeClasses, code)) + l->FixedRows() - 1;
+        return l->viewport()->mapToGlobal(l->RectangleCellule(0, grille).center());
+    };
+
+    MessagesEnregistres messages(ResultatMessage::Non);
+    fiche->Entrer();
+    Selectionner(3, {CodeClasse(a, 0)});
+    fiche->ListeEleve()->SelectionnerLigne(3);
+    fiche->ListeEleve()->SurSelection(nullptr);
+    ASSERT_EQ(fiche->EleveSelectionne(), charles);
+    EXPECT_EQ(fiche->CibleDepot(ligne(CodeClasse(a, g2))), g2);
+    EXPECT_EQ(fiche->CibleDepot(ligne(CodeClasse(b, b1))), 0u) << "a part of another class";
+    EXPECT_EQ(fiche->CibleDepot(ligne(CodeClasse(b, 0))), 0u) << "a class row";
+
+    messages.Repondre({ResultatMessage::Oui});
+    fiche->SupprimerOuDeposer(ligne(CodeClasse(a, g2)));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("WinAffEleveAjouterEleveALaPartie_S", {"G2 (3A)"}));
+    EXPECT_TRUE(ChercherRelationRessourceEleve(3, g2, charles));
+    EXPECT_EQ(ClasseDeEleve(charles), a);
+    messages.Effacer();
+    fiche->SupprimerOuDeposer(ligne(CodeClasse(b, b1)));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinEleveSupprimerEleveDeSaClasse"));
+    EXPECT_EQ(ClasseDeEleve(charles), a) << "answered No";
+    EXPECT_FALSE(ChercherRelationRessourceEleve(3, b1, charles));
+    // The class list goes before its host.
+    fiche->Sortir();
+    fiche.reset();
+    LibererSelectionsParGenre();
 }
 
 } // namespace fiche_aff_eleves_test

@@ -3,13 +3,18 @@
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffPartieDeClasse.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicListeClasse.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
 
+#include "controls/FichesFlottantes.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/Saisies.h"
 #include "controls/VclListe.h"
+#include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -29,8 +34,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,16 +51,60 @@ namespace fiche_aff_parties_test {
 using namespace vok::test;
 using S = TypeDomaineHebdomadaire;
 
+// Plays one scripted action in each in-place field as it opens; a field opened with no action left is
+// cancelled (Escape), so that no entry loop waits for a key.
+class Frappes {
+public:
+    explicit Frappes(std::deque<std::function<void(QWidget*)>> actions) : FActions(std::move(actions))
+    {
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this] {
+            QWidget* champ = ChampNombreOuvert() != nullptr ? static_cast<QWidget*>(ChampNombreOuvert()) : ChampTexteOuvert();
+            if (champ == nullptr || champ == FDernier.data())
+                return;
+            FDernier = champ;
+            ++Ouverts;
+            if (FActions.empty()) {
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            auto action = std::move(FActions.front());
+            FActions.pop_front();
+            action(champ);
+        });
+        FMinuterie.start(1);
+    }
+    bool Fini() const { return FActions.empty(); }
+    int32_t Ouverts = 0;
+
+private:
+    std::deque<std::function<void(QWidget*)>> FActions;
+    QPointer<QWidget> FDernier;
+    QTimer FMinuterie;
+};
+
+// An action that replaces the field's text and ends it with the key.
+std::function<void(QWidget*)> Taper(const char* texte, Qt::Key fin = Qt::Key_Return)
+{
+    return [texte, fin](QWidget* champ) {
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(champ, QString::fromUtf8(texte));
+        QTest::keyClick(champ, fin);
+    };
+}
+
 // Class 3A: partition "Groupes" (G1 with a head count of 12, G2, G3 without) and the reserved halves
-// partition; class 3B without partition; class 3C.
+// partition; class 3B without partition; class 3C. All extracted, shown by the class list of the class
+// display with its parts unfolded.
 class FicheAffPartiesTest : public TablesDeTest {
 protected:
     FicheAffPartiesTest() : TablesDeTest(33, {}) {}
     void SetUp() override
     {
         TablesDeTest::SetUp();
+        ReinitialiserTris();
         // Stands for the shell's main window: the class tab's display is the current one.
         Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t{3}; });
+        Installer(DeploiementClasses, true);
         a = Classe("3A");
         b = Classe("3B");
         c = Classe("3C");
@@ -58,17 +114,29 @@ protected:
         g3 = Partie(a, groupes, "G3", 0);
         demi = Partition(a, NomReserveDePartition(GenreGeneration::PourDedoublement), GenreGeneration::PourDedoublement);
         d1 = Partie(a, demi, "D1", 0);
+        hote.setGeometry(0, 0, 300, 500);
+        classes = std::make_shared<TFicheListeClasses>();
+        InfosGenre(3).Affichage = classes;
+        classes->Integrer(&hote, 0);
+        classes->PanelFenetre()->setGeometry(hote.rect());
+        classes->PanelFenetreClassesPreResize();
+        hote.show();
     }
     void TearDown() override
     {
         fiche.reset();
         FermerFicheParties();
+        LibererFichesFlottantes();
+        classes.reset();
+        LibererContenuListeClasses(ContenuListeClasses);
         LibererSelectionsParGenre();
+        ReinitialiserTris();
         TablesDeTest::TearDown();
     }
     void Ouvrir()
     {
         fiche = std::make_unique<TFicheAffParties>();
+        fiche->move(320, 0);
         fiche->resize(567, 536);
         fiche->show();
         fiche->Entrer();
@@ -76,7 +144,9 @@ protected:
     static uint32_t Classe(const std::string& nom)
     {
         EXPECT_TRUE(CreerClasse(nom));
-        return XiNumeroCourant(cadre::Handle(TableClasse));
+        const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+        EXPECT_TRUE(FixerClasseExtraite(classe, true));
+        return classe;
     }
     static uint32_t Partition(uint32_t classe, const std::string& nom, uint8_t genre)
     {
@@ -90,14 +160,23 @@ protected:
             EXPECT_TRUE(ModifierEffectifPartieDeClasseCourante(effectif));
         return XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
     }
+    // Rows chosen in the class list as a click would; the shell then refreshes the display.
     void Selectionner(std::initializer_list<uint32_t> codes)
     {
-        TListeCardinaux& selection = InfosGenre(3).Selection;
-        ReinitialiserListeCardinaux(selection);
-        for (uint32_t code : codes)
-            AjouterDansListeTrieeSansDoublon(code, selection);
-        RessourceCourante() = {codes.size() != 0 ? *codes.begin() & 0xFFFF : 0, 2};
+        classes->Remplir();
+        classes->Liste()->ViderSelection();
+        for (uint32_t code : codes) {
+            const uint32_t ligne = PositionElementClasses(ContenuListeClasses, code);
+            ASSERT_NE(ligne, 0u) << code;
+            classes->Liste()->SelectionnerLigne(ligne);
+        }
+        classes->ListeClassesSurSelection();
+        // What the shell's refresh does, which a base of test slot leaves alone.
         fiche->Actualiser(0);
+    }
+    uint32_t LigneClasse(uint32_t code) const
+    {
+        return PositionElementClasses(ContenuListeClasses, code) + uint32_t(classes->Liste()->Liste()->FixedRows()) - 1;
     }
     int32_t LignePartition(uint32_t partition) const
     {
@@ -110,7 +189,20 @@ protected:
         return ChercherPartitionDeNom(classe, nom) ? XiNumeroCourant(cadre::Handle(TablePartition)) : 0;
     }
 
+    // A click (creation row) or a double click (a data row) on a cell of a list, fixed rows counted.
+    static void Cliquer(TQxSkinListe* l, int32_t colonne, int32_t ligne, bool double_)
+    {
+        TVokStringList* v = l->Liste();
+        const QPoint centre = v->RectangleCellule(colonne, ligne).center();
+        if (double_)
+            QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, centre);
+        else
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, centre);
+    }
+
     uint32_t a = 0, b = 0, c = 0, groupes = 0, demi = 0, g1 = 0, g2 = 0, g3 = 0, d1 = 0;
+    QWidget hote;
+    std::shared_ptr<TFicheListeClasses> classes;
     std::unique_ptr<TFicheAffParties> fiche;
 };
 
@@ -302,51 +394,60 @@ TEST_F(FicheAffPartiesTest, ChosenPartsAreDesignatedWhileTheWindowIsThere)
     EXPECT_EQ(PartieDesigneeActive(), 0u) << "the window left";
 }
 
-TEST_F(FicheAffPartiesTest, AClassDroppedOnThePartsBecomesOneOfThem)
+// A class row of the class list dragged and dropped where the cursor stands.
+TEST_F(FicheAffPartiesTest, AClassRowDroppedOnThePartsBecomesOneOfThem)
 {
     MessagesEnregistres messages(ResultatMessage::Oui);
+    const uint32_t avecParties = Classe("3D");
+    Partie(avecParties, Partition(avecParties, "Moitiés", 0), "M1", 0);
+    const uint32_t homonyme = Classe("G1");
     Ouvrir();
     Selectionner({CodeClasse(a, 0)});
+    EXPECT_EQ(classes->Liste()->Liste()->VokOptions() & AvecDeplacement, 0) << "no partition chosen";
     fiche->ChoisirPartition(LignePartition(groupes));
-    TListeCardinaux& selection = InfosGenre(3).Selection;
-    ReinitialiserListeCardinaux(selection);
-    AjouterDansListeTrieeSansDoublon(CodeClasse(c, 0), selection);
-    const QPoint dehors = fiche->mapToGlobal(QPoint(-50, -50));
-    CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie(dehors);
-    EXPECT_EQ(messages.Nombre(), 0u) << "dropped outside the parts list";
+    EXPECT_NE(classes->Liste()->Liste()->VokOptions() & AvecDeplacement, 0) << "the class rows can be dragged";
     const QPoint dedans = fiche->ListeParties()->mapToGlobal(fiche->ListeParties()->rect().center());
-    CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie(dedans);
+    auto glisser = [&](uint32_t classe, QPoint ou) {
+        messages.Effacer();
+        // The drag starts from a class row while the class shown stays selected for the parts window.
+        ASSERT_TRUE(classes->ListeClassesSurRequeteDeplacement(int32_t(LigneClasse(CodeClasse(classe, 0)))));
+        QCursor::setPos(ou);
+        classes->ListeClassesSurDeplacement();
+    };
+
+    glisser(c, fiche->mapToGlobal(QPoint(-10, -10)));
+    EXPECT_EQ(messages.Nombre(), 0u) << "dropped outside the parts list";
+    for (const auto& [classe, cle] : {std::pair{avecParties, "WinRessoContientDeja"}, std::pair{homonyme, "WinRessoDejaDansListe"}}) {
+        glisser(classe, dedans);
+        ASSERT_EQ(messages.Nombre(), 1u) << cle;
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat(cle, {NomClasse(classe)}));
+        EXPECT_TRUE(cadre::Existe(TableClasse, classe));
+    }
+    EXPECT_EQ(fiche->PartiesAffichees().size(), 3u);
+
+    glisser(c, dedans);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("WinRessoDesirezvous", {"3C", "3A"}));
     EXPECT_FALSE(cadre::Existe(TableClasse, c));
-    EXPECT_EQ(fiche->PartiesAffichees().size(), 4u);
-    EXPECT_TRUE(ChercherPartieDeClasseParNom(groupes, "3C"));
+    ASSERT_TRUE(ChercherPartieDeClasseParNom(groupes, "3C"));
+    const uint32_t nouvelle = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    EXPECT_EQ(fiche->PartiesAffichees().size(), 4u) << "the parts filled again";
+    EXPECT_EQ(fiche->ClasseAffichee(), a) << "the class shown stays";
+    EXPECT_EQ(PositionElementClasses(ContenuListeClasses, CodeClasse(c, 0)), 0u) << "the class row gone";
+    EXPECT_NE(PositionElementClasses(ContenuListeClasses, CodeClasse(a, nouvelle)), 0u) << "shown as a part of 3A";
 }
-
-// Stands for the class list of the class display (not built yet): a list control and nothing else.
-class ListeClassesFactice : public TAffichageListeParDefaut {
-public:
-    explicit ListeClassesFactice(TQxSkinListe* liste) : FListe(liste) {}
-    TQxSkinListe* Liste() override { return FListe; }
-
-private:
-    TQxSkinListe* FListe;
-};
 
 TEST_F(FicheAffPartiesTest, APartDraggedOntoTheClassListBecomesAClassAfterTheQuestion)
 {
     MessagesEnregistres messages(ResultatMessage::Non);
-    QWidget hote;
-    hote.resize(200, 200);
-    auto* classes = new TQxSkinListe(&hote);
-    classes->setGeometry(0, 0, 200, 200);
-    hote.show();
-    InfosGenre(3).Affichage = std::make_shared<ListeClassesFactice>(classes);
     Ouvrir();
     Selectionner({CodeClasse(a, 0)});
     fiche->ChoisirPartition(LignePartition(groupes));
-    const QPoint dedans = classes->mapToGlobal(QPoint(100, 100));
+    TQxSkinListe* liste = classes->Liste();
+    const QPoint dedans = liste->mapToGlobal(liste->rect().center());
 
-    fiche->DeposerPartie(2, classes->mapToGlobal(QPoint(-300, -300)));
-    EXPECT_EQ(messages.Nombre(), 0u) << "dropped outside the class list";
+    fiche->DeposerPartie(2, fiche->ListeParties()->mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(messages.Nombre(), 0u) << "dropped back on the parts list";
     fiche->DeposerPartie(2, dedans);
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("WinRessoPartieEnDivision", {"G2"}));
@@ -355,8 +456,11 @@ TEST_F(FicheAffPartiesTest, APartDraggedOntoTheClassListBecomesAClassAfterTheQue
     messages.Repondre({ResultatMessage::Oui});
     fiche->DeposerPartie(2, dedans);
     EXPECT_FALSE(PartieDeClasseExiste(g2));
-    EXPECT_TRUE(ChercherClasseDeNom("G2"));
+    ASSERT_TRUE(ChercherClasseDeNom("G2"));
+    const uint32_t nouvelle = XiNumeroCourant(cadre::Handle(TableClasse));
     EXPECT_EQ(fiche->PartiesAffichees(), (std::vector<uint32_t>{g1, g3})) << "the window filled again";
+    EXPECT_NE(PositionElementClasses(ContenuListeClasses, CodeClasse(nouvelle, 0)), 0u) << "a row of the class list";
+    EXPECT_EQ(PositionElementClasses(ContenuListeClasses, CodeClasse(a, g2)), 0u);
 
     // A class of the part's name exists already.
     ASSERT_TRUE(CreerClasse("G3"));
@@ -365,6 +469,108 @@ TEST_F(FicheAffPartiesTest, APartDraggedOntoTheClassListBecomesAClassAfterTheQue
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCleFormat("WinRessoDejaDansListeDiv", {"G3"}));
     EXPECT_TRUE(PartieDeClasseExiste(g3));
+}
+
+TEST_F(FicheAffPartiesTest, PartitionEntriesCreateAndRenameInPlaceAndReservedNamesStay)
+{
+    MessagesEnregistres messages;
+    Ouvrir();
+    Selectionner({CodeClasse(a, 0)});
+    TQxSkinListe* l = fiche->ListePartitions();
+    {
+        Frappes frappes({Taper("Options")});
+        Cliquer(l, 0, 1, false);
+        EXPECT_TRUE(frappes.Fini());
+    }
+    const uint32_t options = PartitionDeNom(a, "Options");
+    ASSERT_NE(options, 0u);
+    EXPECT_EQ(fiche->PartitionCourante(), options) << "chosen at once";
+    EXPECT_FALSE(fiche->PanelFenetreParties()->isHidden());
+
+    {
+        Frappes frappes({Taper("Langues")});
+        Cliquer(l, 0, LignePartition(groupes) + 1, true);
+        EXPECT_TRUE(frappes.Fini());
+    }
+    EXPECT_EQ(NomPartition(groupes), "Langues");
+    EXPECT_EQ(messages.Nombre(), 0u);
+
+    // The reserved partition's entry does not open.
+    {
+        Frappes frappes({});
+        Cliquer(l, 0, LignePartition(demi) + 1, true);
+        QTest::qWait(20);
+        EXPECT_EQ(frappes.Ouverts, 0);
+    }
+    EXPECT_EQ(NomPartition(demi), NomReserveDePartition(GenreGeneration::PourDedoublement));
+}
+
+TEST_F(FicheAffPartiesTest, PartEntriesGoOnWithTabAndHeadCountsGoDownTheRowsWithoutOne)
+{
+    MessagesEnregistres messages;
+    Ouvrir();
+    Selectionner({CodeClasse(a, 0)});
+    fiche->ChoisirPartition(LignePartition(groupes));
+    TQxSkinListe* l = fiche->ListeParties();
+    const int32_t fixes = l->Liste()->FixedRows();
+    const int32_t effectif = l->PositionColonneNommee("2") - 1;
+    // G2 had none: on to G3, which had none either; nothing below: the entry ends.
+    {
+        Frappes frappes({Taper("10"), Taper("11")});
+        Cliquer(l, effectif, fixes + 1, true);
+        EXPECT_TRUE(frappes.Fini());
+        EXPECT_EQ(frappes.Ouverts, 2);
+    }
+    EXPECT_EQ(TexteEffectifPartie(g2), "10");
+    EXPECT_EQ(TexteEffectifPartie(g3), "11");
+    // G1 had one: only its own.
+    {
+        Frappes frappes({Taper("14")});
+        Cliquer(l, effectif, fixes, true);
+        QTest::qWait(20);
+        EXPECT_EQ(frappes.Ouverts, 1);
+    }
+    EXPECT_EQ(TexteEffectifPartie(g1), "14");
+
+    // The creation row goes on after Tab; a name used is refused and the entry ends.
+    {
+        Frappes frappes({Taper("G4", Qt::Key_Tab), Taper("G1")});
+        Cliquer(l, 0, 1, false);
+        EXPECT_TRUE(frappes.Fini());
+    }
+    EXPECT_TRUE(ChercherPartieDeClasseParNom(groupes, "G4"));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicAffPartiesNomDejaDansListe"));
+    EXPECT_EQ(fiche->PartiesAffichees().size(), 4u);
+
+    // A renaming.
+    {
+        Frappes frappes({Taper("G2bis")});
+        Cliquer(l, 0, fixes + 1, true);
+        EXPECT_TRUE(frappes.Fini());
+    }
+    EXPECT_EQ(NomPartie(g2, 0), "G2bis");
+}
+
+TEST_F(FicheAffPartiesTest, ClosingIsRefusedWhileAnEntryIsOpen)
+{
+    Ouvrir();
+    Selectionner({CodeClasse(a, 0)});
+    bool fermee = true, permise = true;
+    {
+        Frappes frappes({[&](QWidget* champ) {
+            permise = fiche->PeutFermer();
+            fermee = fiche->close();
+            QTest::keyClick(champ, Qt::Key_Escape);
+        }});
+        Cliquer(fiche->ListePartitions(), 0, 1, false);
+        EXPECT_TRUE(frappes.Fini());
+    }
+    EXPECT_FALSE(permise);
+    EXPECT_FALSE(fermee);
+    EXPECT_TRUE(fiche->isVisible());
+    EXPECT_TRUE(fiche->PeutFermer()) << "the entry ended";
+    EXPECT_TRUE(fiche->close());
 }
 
 TEST_F(FicheAffPartiesTest, ConsultationRefusesEveryRequest)
@@ -405,9 +611,16 @@ TEST_F(FicheAffPartiesTest, TheDialogsShowTheClassesTheyAreGiven)
     FermerFicheParties();
     EXPECT_FALSE(FicheAffPartiesActive());
     EXPECT_FALSE(CrochetsDeLaFicheSelection().FichePartiesEnCreation());
+    // Kept until the next idle pass, or freed by the next opening.
+    QPointer<TFicheAffParties> laissee(f);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(laissee.isNull());
+    EXPECT_TRUE(RegistreFichesFlottantesExiste());
 
     f = OuvrirFicheParties(2, 0, {a, c});
     ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(laissee.isNull());
+    EXPECT_FALSE(RegistreFichesFlottantesExiste());
     EXPECT_FALSE(f->ComboClasse()->isHidden());
     EXPECT_EQ(f->PartitionsAffichees().size(), 2u);
     f->ComboClasse()->setCurrentIndex(1);
@@ -415,6 +628,32 @@ TEST_F(FicheAffPartiesTest, TheDialogsShowTheClassesTheyAreGiven)
     EXPECT_TRUE(f->PartitionsAffichees().empty());
     EXPECT_EQ(f->ListePartitions()->Liste()->VokOptions() & AvecSuppression, 0) << "nothing deleted from the dialog";
     FermerFicheParties();
+    laissee = f;
+    LibererFichesFlottantes();
+    EXPECT_TRUE(laissee.isNull()) << "the idle pass frees it";
+}
+
+// The selection window's New button of the partition kind opens the dialog for the complex course's class.
+TEST_F(FicheAffPartiesTest, TheSelectionWindowsNewButtonOpensTheDialogForTheCourseClass)
+{
+    // Stands for the complex-course editor (not built yet): its course's class.
+    Installer(CrochetsDesFenetresParties().ClasseDuCoursComplexe, [this] { return b; });
+    bool ouverte = false;
+    uint32_t montree = 0;
+    QTimer::singleShot(0, [&] {
+        TFicheAffParties* f = FicheAffParties();
+        ouverte = FicheAffPartiesActive() && f != nullptr && f->Mode() == 1;
+        montree = f != nullptr ? f->ClasseAffichee() : 0;
+        if (QWidget* boite = QApplication::activeModalWidget())
+            boite->close();
+    });
+    TFicheSelection* selection = FicheSelection();
+    ASSERT_NE(selection, nullptr);
+    selection->Preparer(0, 8, false, true, true);
+    selection->BoutonNouveauClick();
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(montree, b);
+    EXPECT_FALSE(FicheAffPartiesActive()) << "closed with its dialog";
 }
 
 } // namespace fiche_aff_parties_test
