@@ -1,6 +1,6 @@
 // The course extractions of the Extract menu on a generated school: "Tout extraire" after every course was
-// taken out (each course written once), and the courses of a selection of teachers (their courses gathered
-// through the relations, then written).
+// taken out (each course written once), and the courses of a selection of teachers after "Tout extraire"
+// (their courses gathered through the relations, then every course whose mark changes written, in one pass).
 #include "ecoles/EcolesGenerees.h"
 
 #include "datafile/Xi.h"
@@ -74,9 +74,17 @@ uint32_t PreparerEcole(int64_t rang)
     return cours;
 }
 
+// The time per course record, which a linear command keeps flat from one school to the next.
+void Compter(benchmark::State& state, uint32_t cours)
+{
+    state.counters["cours"] = cours;
+    state.counters["par_cours"] =
+        benchmark::Counter(cours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void ToutExtraire(benchmark::State& state)
 {
-    state.counters["cours"] = PreparerEcole(state.range(0));
+    Compter(state, PreparerEcole(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         FixerExtractionTousCours(false);
@@ -88,9 +96,14 @@ BENCHMARK(ToutExtraire)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void CoursDeLaSelection(benchmark::State& state)
 {
-    state.counters["cours"] = PreparerEcole(state.range(0));
-    for (auto _ : state)
+    Compter(state, PreparerEcole(state.range(0)));
+    // From "Tout extraire", as the user usually starts: every course but the selection's is written once.
+    for (auto _ : state) {
+        state.PauseTiming();
+        FixerExtractionTousCours(true);
+        state.ResumeTiming();
         ExtraireCoursDesRessourcesSelectionnees(ModeExtraction::Extraire);
+    }
 }
 BENCHMARK(CoursDeLaSelection)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 

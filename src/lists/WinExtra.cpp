@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "framework/containers/ArrayOfCardinal.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/time/ListeCardinaux.h"
@@ -371,11 +372,14 @@ void ExtraireCoursSelonMode(uint8_t sorte)
         });
         AjusterCoursCourant();
         break;
-    case 1:
-        FixerExtractionTousCours(false);
-        pourChaqueSelectionne([] { ExtraireCoursCourant(true); });
+    case 1: {
+        std::vector<uint32_t> retenus;
+        pourChaqueSelectionne([c, &retenus] { retenus.push_back(XiNumeroCourant(c)); });
+        Trier(retenus);
+        FixerExtractionCoursSelon(retenus);
         XiPremier(c, IndexCours::Tri);
         break;
+    }
     case 2:
         SousPatience([&] {
             pourChaqueSelectionne([c] {
@@ -510,15 +514,18 @@ void ExtraireCoursDesRessourcesSelectionnees(uint8_t mode)
                 parcours, nullptr);
         }
         Trier(cours);
-        if (mode == ModeExtraction::Extraire)
-            FixerExtractionTousCours(false);
+        // Replacing the extraction: one pass, each course written only when its mark changes.
+        if (mode == ModeExtraction::Extraire) {
+            FixerExtractionCoursSelon(cours);
+            return;
+        }
         for (uint32_t n : cours) {
             if (!XiLireArticle(c, n) || c->StatutCours != StatutCours::Enseignement)
                 continue;
             if (mode == ModeExtraction::Enlever) {
                 if (c->EstExtrait != 0)
                     ExtraireCoursCourant(false);
-            } else if (mode == ModeExtraction::Extraire || c->EstExtrait == 0) {
+            } else if (c->EstExtrait == 0) {
                 ExtraireCoursCourant(true);
             }
         }
@@ -1246,6 +1253,91 @@ void RetablirGroupesDeSalles(uint8_t genreAffichage)
                 RemplacerRessourceDansCours(4, salle, 1, false, c->DomainePotentiel, c->Place, racine);
     }
     ActualiserTout();
+}
+
+// ---- Other tables ----
+
+namespace {
+
+void ExtraireSelon(void* table, const std::function<bool(uint32_t)>& contient, const TFixerExtractionCourante& fixer,
+                   bool dedans)
+{
+    if (table == nullptr || !fixer || !PeutModifier())
+        return;
+    XiPositionGuard garde(table);
+    for (uint32_t n : cadre::NumerosDansIndex(table, 0))
+        if (XiLireArticle(table, n))
+            fixer(contient(n) == dedans);
+}
+
+} // namespace
+
+void ExtraireSelonTableau(void* table, const TArrayOfCardinal& tableau, const TFixerExtractionCourante& fixer,
+                          bool dedans)
+{
+    ExtraireSelon(table, [&tableau](uint32_t n) { return tableau.Contient(n); }, fixer, dedans);
+}
+
+void ExtraireSelonListe(void* table, const TListeCardinaux& liste, const TFixerExtractionCourante& fixer, bool dedans)
+{
+    ExtraireSelon(
+        table,
+        [&liste](uint32_t n) {
+            uint32_t position = 0;
+            return ChercherDansListeTriee(n, liste, position);
+        },
+        fixer, dedans);
+}
+
+bool ExtraireSallesSimplesDeGroupes(bool informer)
+{
+    TSalle* s = cadre::Article<TSalle>(TableSalle);
+    if (s == nullptr || !PeutModifier())
+        return false;
+    TListeCardinaux toutes, simples;
+    InitialiserListeCardinaux(toutes);
+    InitialiserListeCardinaux(simples);
+    {
+        XiPositionGuard garde(s);
+        for (uint32_t n : cadre::NumerosDansIndex(s, 0)) {
+            if (!XiLireArticle(s, n))
+                continue;
+            AjouterEnFinDeListe(n, toutes);
+            if (s->NombreDOccurences < 2 && GroupeDeSallesDeSalle(n) != 0)
+                AjouterEnFinDeListe(n, simples);
+        }
+    }
+    const bool trouvees = simples.Nombre > 0;
+    if (trouvees) {
+        if (informer)
+            AfficherMessage(true, TraduireCle("WinExtraCertainesSallesSimple"), std::string(), true, 0,
+                            BoutonsMessage::OK, 3 /* information */);
+        FixerSallesExtraites(toutes, false);
+        FixerSallesExtraites(simples, true);
+    }
+    LibererListeCardinaux(toutes);
+    LibererListeCardinaux(simples);
+    return trouvees;
+}
+
+std::vector<uint32_t> ListeCoursExtraitsNonPrecises()
+{
+    std::vector<uint32_t> cours;
+    TCours* c = TableCoursCourante();
+    const auto& nonPrecise = CrochetsDeLExtraction().CoursCourantNonPrecise;
+    if (c == nullptr || !nonPrecise)
+        return cours;
+    XiPositionGuard garde(c);
+    // The status, domain and extraction keys lead the index: the walk stops at the first that differs. The
+    // index is read first, as the test may move the table.
+    for (uint32_t n : cadre::NumerosDansIndex(c, IndexCours::Tri)) {
+        if (!XiLireArticle(c, n) || c->StatutCours != StatutCours::Enseignement || c->DansDomaine == 0 ||
+            c->EstExtrait == 0)
+            break;
+        if (nonPrecise(true, true))
+            cours.push_back(n);
+    }
+    return cours;
 }
 
 void InscrireExtraction()

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+class TArrayOfCardinal;
+struct TListeCardinaux;
+
 // Marks of the extraction windows' grid cells (flag byte; the low 24 bits are kept).
 namespace MarqueExtraction {
 constexpr uint32_t Libre = 0x10000000, Occupe = 0x20000000, Indisponible = 0x40000000;
@@ -134,6 +137,19 @@ void ExtraireListeGroupes(const std::vector<uint32_t>& groupes);
 void ExtraireListe(uint8_t genreAffichage, uint8_t variante, bool actualiser);
 // The selected rooms of that display genre: in the extracted courses, replaced by their room group.
 void RetablirGroupesDeSalles(uint8_t genreAffichage);
+
+// ---- Other tables ----
+// Each record of the table, in its first index, current in turn and handed to the setter: whether it is in the
+// array or list (inside), or whether it is not (inside false). The table's position is put back.
+using TFixerExtractionCourante = std::function<void(bool extrait)>;
+void ExtraireSelonTableau(void* table, const TArrayOfCardinal& tableau, const TFixerExtractionCourante& fixer,
+                          bool dedans);
+void ExtraireSelonListe(void* table, const TListeCardinaux& liste, const TFixerExtractionCourante& fixer, bool dedans);
+// The plain rooms that belong to a room group become the extraction (their groups extracted, every other room
+// not), told by a message when asked; whether there was any.
+bool ExtraireSallesSimplesDeGroupes(bool informer);
+// The extracted normal courses of the weeks that the precision test finds not specified enough.
+std::vector<uint32_t> ListeCoursExtraitsNonPrecises();
 
 // What the extraction asks of the windows above it and of units not built yet.
 struct CrochetsExtraction {

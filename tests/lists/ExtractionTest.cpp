@@ -3,6 +3,8 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
+#include "framework/containers/ArrayOfCardinal.h"
+#include "framework/time/ListeCardinaux.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/records/Cours.h"
 #include "model/records/RelationsSalles.h"
@@ -452,6 +454,78 @@ TEST_F(ExtractionTest, RessourcesDesCoursSelectionnes)
     EXPECT_FALSE(RessourceExtraite(2, classe2));
     EXPECT_TRUE(RessourceExtraite(4, salleGroupe));
     EXPECT_FALSE(RessourceExtraite(4, salle2));
+}
+
+TEST_F(ExtractionTest, CoursDesRessourcesSelectionnees)
+{
+    ToutFixer(true);
+    selection.Genre = GenreAffichage::Professeurs;
+    selection.Elements[GenreAffichage::Professeurs] = {prof2};
+    ExtraireCoursDesRessourcesSelectionnees(ModeExtraction::Extraire);
+    // The son of prof2 brings its father; the father's other son keeps its own flag.
+    const std::vector<uint32_t> deProf2{c3, c4, coursA, coursB, c11, pere};
+    for (uint32_t n : Normaux())
+        EXPECT_EQ(Extrait(n), std::find(deProf2.begin(), deProf2.end(), n) != deProf2.end()) << n;
+    EXPECT_TRUE(Extrait(fils1));
+    AutresToujoursExtraits();
+    // Removing them takes the complex course out with its sons.
+    ExtraireCoursDesRessourcesSelectionnees(ModeExtraction::Enlever);
+    for (uint32_t n : Normaux())
+        EXPECT_FALSE(Extrait(n)) << n;
+    EXPECT_FALSE(Extrait(fils1));
+}
+
+TEST_F(ExtractionTest, SelonUnTableauOuUneListe)
+{
+    void* salles = TableDeGenreRessource(4);
+    const auto fixer = [](bool extrait) { ExtraireRessourceCourante(4, extrait); };
+    ASSERT_TRUE(XiLireArticle(salles, salle2));
+    TArrayOfCardinal tableau;
+    tableau.Ajouter(salle1);
+    ExtraireSelonTableau(salles, tableau, fixer, true);
+    EXPECT_TRUE(RessourceExtraite(4, salle1));
+    EXPECT_FALSE(RessourceExtraite(4, salle2));
+    EXPECT_EQ(XiNumeroCourant(salles), salle2);
+    // Inside false: the records out of the list are extracted.
+    TListeCardinaux liste;
+    InitialiserListeCardinaux(liste);
+    AjouterDansListeTrieeSansDoublon(salle1, liste);
+    ExtraireSelonListe(salles, liste, fixer, false);
+    EXPECT_FALSE(RessourceExtraite(4, salle1));
+    EXPECT_TRUE(RessourceExtraite(4, salle2));
+    EXPECT_TRUE(RessourceExtraite(4, salleGroupe));
+    LibererListeCardinaux(liste);
+}
+
+TEST_F(ExtractionTest, SallesSimplesDesGroupes)
+{
+    MessagesEnregistres messages;
+    ASSERT_TRUE(ExtraireRessource(4, salle2, true));
+    EXPECT_TRUE(ExtraireSallesSimplesDeGroupes(true));
+    EXPECT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient("groupes de salles"));
+    // The group of the plain room is extracted, the room itself and the others not.
+    EXPECT_TRUE(RessourceExtraite(4, salleGroupe));
+    EXPECT_FALSE(RessourceExtraite(4, salle1));
+    EXPECT_FALSE(RessourceExtraite(4, salle2));
+    messages.Effacer();
+    EXPECT_TRUE(ExtraireSallesSimplesDeGroupes(false));
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+TEST_F(ExtractionTest, CoursExtraitsNonPrecises)
+{
+    // The precision test, not built yet: c1 and c3 are not specified enough.
+    Installer(CrochetsDeLExtraction().CoursCourantNonPrecise, [this](bool, bool) {
+        const uint32_t n = XiNumeroCourant(TableCoursCourante());
+        XiPremier(TableCoursCourante(), 0); // a test that moves the table
+        return n == c1 || n == c3;
+    });
+    ToutDansLaPeriode();
+    Fixer(c3, false);
+    ASSERT_TRUE(XiLireArticle(C(), c4));
+    EXPECT_EQ(ListeCoursExtraitsNonPrecises(), std::vector<uint32_t>{c1});
+    EXPECT_EQ(XiNumeroCourant(C()), c4);
 }
 
 } // namespace extraction_test

@@ -5,7 +5,19 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
+#include "controls/VclListe.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/Curseurs.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "framework/services/UtilitairesCouleur.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/GrilleZoom.h"
+#include "grid/QxGrille.h"
+#include "lists/ui/FicSelec.h"
 #include "lists/WinAffFamille.h"
 #include "lists/WinExtra.h"
 #include "lists/WinTri.h"
@@ -16,16 +28,15 @@
 #include "settings/Sites.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,6 +66,51 @@ uint8_t GenreRessourceDeAffichage(uint8_t genreAffichage)
     }
 }
 
+// The brushes: mark, label key, picture, grid cursor.
+struct TPinceau {
+    uint32_t Marque;
+    const char* Cle;
+    const char* Image;
+    int32_t Curseur;
+};
+constexpr TPinceau Pinceaux[3] = {
+    {MarqueExtraction::Occupe, "FicExtRessourceOccupe", "PinceauBleu", 17},
+    {MarqueExtraction::Libre, "FicExtRessourceLibre", "PinceauBleuClair", 20},
+    {MarqueExtraction::Indisponible, "FicExtRessourceIndisponible", "PinceauRouge", 22},
+};
+
+// The brush pictures are single pictures: the button's strip of five states gets it in each (the
+// colour-blind variant picked by the picture loader).
+void ChargerPinceau(TQxFlatBoutonImage& bouton, const char* nom)
+{
+    const QImage image = ChargerImageRessource(TClasseGraphique::Png, nom);
+    if (image.isNull() || image.width() >= 5 * image.height()) {
+        bouton.AffecterImage(&image, true);
+        return;
+    }
+    QImage bande(image.width() * 5, image.height(), image.format());
+    QPainter p(&bande);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int32_t i = 0; i < 5; ++i)
+        p.drawImage(i * image.width(), 0, image);
+    p.end();
+    bouton.AffecterImage(&bande, true);
+}
+
+void FixerCurseur(QWidget* controle, int32_t numero)
+{
+    if (const QCursor* curseur = CurseurProgramme(numero))
+        controle->setCursor(*curseur);
+    else
+        controle->setCursor(Qt::CrossCursor);
+}
+
+const QImage& CocheVerte()
+{
+    static const QImage image = ChargerImageRessource(TClasseGraphique::Png, "CocheVerte");
+    return image;
+}
+
 void Basculer(std::vector<uint32_t>& triee, uint32_t valeur)
 {
     const auto i = std::lower_bound(triee.begin(), triee.end(), valeur);
@@ -65,79 +121,6 @@ void Basculer(std::vector<uint32_t>& triee, uint32_t valeur)
 }
 
 } // namespace
-
-// The week grid: one column per day, one row per place of the day, each cell in two halves (weeks Q1 on
-// the left, Q2 on the right).
-class TGrilleExtraction : public QWidget {
-public:
-    explicit TGrilleExtraction(TFicheExtractionRessource* fiche) : QWidget(fiche), FFiche(fiche)
-    {
-        setMinimumSize(300, 300);
-        setCursor(Qt::CrossCursor);
-    }
-    QPoint Cellule(const QPoint& p) const
-    {
-        const int32_t jours = int32_t(std::max<uint32_t>(1, Jours()));
-        const int32_t places = int32_t(std::max<uint32_t>(1, FFiche->PlacesParJour()));
-        return {std::clamp(p.x() * jours / std::max(1, width()), 0, jours - 1),
-                std::clamp(p.y() * places / std::max(1, height()), 0, places - 1)};
-    }
-    QRect RectangleCellule(int32_t colonne, int32_t rangee) const
-    {
-        const int32_t jours = int32_t(std::max<uint32_t>(1, Jours()));
-        const int32_t places = int32_t(std::max<uint32_t>(1, FFiche->PlacesParJour()));
-        const int32_t x0 = colonne * width() / jours, x1 = (colonne + 1) * width() / jours;
-        const int32_t y0 = rangee * height() / places, y1 = (rangee + 1) * height() / places;
-        return {x0, y0, x1 - x0, y1 - y0};
-    }
-    uint32_t Jours() const
-    {
-        const uint32_t n = FFiche->Marques()[0].size();
-        return FFiche->PlacesParJour() != 0 ? n / FFiche->PlacesParJour() : 0;
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const auto couleur = [](uint32_t c) {
-            switch (c & MasqueMarques) {
-            case MarqueExtraction::Indisponible: return QColor(Qt::red);
-            case MarqueExtraction::Libre: return QColor(Qt::cyan);
-            case MarqueExtraction::Occupe: return QColor(0, 0, 0xFF);
-            default: return QColor(Qt::gray);
-            }
-        };
-        const uint32_t places = FFiche->PlacesParJour();
-        for (uint32_t j = 0; j < Jours(); ++j)
-            for (uint32_t r = 0; r < places; ++r) {
-                const QRect c = RectangleCellule(int32_t(j), int32_t(r));
-                const uint32_t i = r + j * places;
-                const QRect gauche(c.left(), c.top(), c.width() / 2, c.height());
-                const QRect droite(c.left() + c.width() / 2, c.top(), c.width() - c.width() / 2, c.height());
-                p.fillRect(gauche, couleur(FFiche->Marques()[0][i]));
-                p.fillRect(droite, couleur(FFiche->Marques()[1][i]));
-                p.setPen(QColor(Qt::white));
-                p.drawRect(c.adjusted(0, 0, -1, -1));
-            }
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        const QPoint c = Cellule(e->position().toPoint());
-        FFiche->SourisEnfoncee(c.x(), c.y());
-        update();
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        const QPoint c = Cellule(e->position().toPoint());
-        FFiche->SourisDeplacee(c.x(), c.y());
-        update();
-    }
-    void mouseReleaseEvent(QMouseEvent*) override { FFiche->SourisRelachee(); }
-
-private:
-    TFicheExtractionRessource* FFiche;
-};
 
 TPeintureExtraction& PeintureExtraction()
 {
@@ -193,33 +176,58 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
 
     auto* occupation = new QGroupBox(Texte("FicExtRessourceOccupation"), this);
     auto* rangeePinceaux = new QHBoxLayout(occupation);
-    const std::pair<uint32_t, const char*> pinceaux[3] = {{MarqueExtraction::Occupe, "FicExtRessourceOccupe"},
-                                                          {MarqueExtraction::Libre, "FicExtRessourceLibre"},
-                                                          {MarqueExtraction::Indisponible,
-                                                           "FicExtRessourceIndisponible"}};
-    const QColor couleurs[3] = {QColor(0, 0, 0xFF), QColor(Qt::cyan), QColor(Qt::red)};
+    // Each label 4 pixels right of its button, the next button 20 pixels right of the label.
+    rangeePinceaux->setSpacing(0);
+    ChargerCurseurs();
     for (int32_t i = 0; i < 3; ++i) {
-        auto* bouton = new QToolButton(occupation);
-        bouton->setCheckable(true);
-        bouton->setAutoRaise(true);
-        QPixmap image(16, 16);
-        image.fill(couleurs[i]);
-        bouton->setIcon(QIcon(image));
-        const uint32_t marque = pinceaux[i].first;
-        connect(bouton, &QToolButton::clicked, this, [this, marque] { BoutonPinceauClick(marque); });
-        auto* etiquette = new QPushButton(Texte(pinceaux[i].second), occupation);
-        etiquette->setFlat(true);
-        connect(etiquette, &QPushButton::clicked, this, [this, bouton, marque] {
-            bouton->setChecked(!bouton->isChecked());
-            BoutonPinceauClick(marque);
-        });
+        auto* bouton = new TQxFlatBoutonImage(occupation);
+        bouton->setObjectName(QString::fromLatin1(Pinceaux[i].Image));
+        ChargerPinceau(*bouton, Pinceaux[i].Image);
+        // The layout keeps the picture's size.
+        bouton->setFixedSize(bouton->width() > 0 ? bouton->size() : QSize(17, 17));
+        bouton->SetGroupIndex(1);
+        bouton->SetAllowAllUp(true);
+        const uint32_t marque = Pinceaux[i].Marque;
+        bouton->OnClick = [this, marque](QObject*) { BoutonPinceauClick(marque); };
+        auto* etiquette = new QLabel(Texte(Pinceaux[i].Cle), occupation);
+        etiquette->setProperty("marque", uint32_t(marque));
+        etiquette->installEventFilter(this);
+        if (i > 0)
+            rangeePinceaux->addSpacing(20);
         rangeePinceaux->addWidget(bouton);
+        rangeePinceaux->addSpacing(4);
         rangeePinceaux->addWidget(etiquette);
         FPinceaux[i] = bouton;
+        FLibelles[i] = etiquette;
     }
+    rangeePinceaux->addStretch(1);
     gauche->addWidget(occupation);
 
-    FGrille = new TGrilleExtraction(this);
+    // The week grid: one column per day, one row per place of the day, each cell in its two week halves.
+    FGrille = new TQxCustomGrille(this);
+    FGrille->setObjectName(QStringLiteral("GrilleExtractionRessource"));
+    ConfigurerGrilleHoraire(*FGrille, 0);
+    FGrille->SetColor(CouleurGrilleGrise);
+    FGrille->SetVertCadreAdjust(infos.NombrePlacesParHeure == 1 && infos.AvecSequences ? TCadreAdjust::caCenter
+                                                                                       : TCadreAdjust::caBarre);
+    FGrille->OnDrawCell = [this](QObject*, QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect) {
+        DessinerCellule(peintre, colonne, ligne, rect);
+    };
+    FGrille->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle, TCoordonneeGrille cellule) {
+        return StyleLigneGrilleHoraire(*FGrille, cellule);
+    };
+    FGrille->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton bouton, TShiftState, int32_t, int32_t,
+                                         TCoordonneeGrille c) {
+        if (bouton == Qt::LeftButton)
+            SourisEnfoncee(c.Colonne, c.Ligne);
+    };
+    FGrille->SurGrilleMouseMove = [this](QObject*, TShiftState, int32_t, int32_t, TCoordonneeGrille c) {
+        SourisDeplacee(c.Colonne, c.Ligne);
+    };
+    FGrille->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton, TShiftState, int32_t, int32_t, TCoordonneeGrille) {
+        SourisRelachee();
+    };
+    FGrille->setMinimumSize(300, 300);
     gauche->addWidget(FGrille, 1);
 
     auto* periode = new QGroupBox(Texte("FicExtRessourcePeriode"), this);
@@ -261,33 +269,20 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
                                  FPanneauParametres);
     etiquette->setWordWrap(true);
     colonneParametres->addWidget(etiquette);
-    FListeParametres = new QListWidget(FPanneauParametres);
-    colonneParametres->addWidget(FListeParametres);
-    connect(FListeParametres, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { ParametreClick(FListeParametres->row(item)); });
+    FListeParametres = new TQxSkinListe(FPanneauParametres);
+    FListeParametres->setObjectName(QStringLiteral("ListeParametres"));
+    colonneParametres->addWidget(FListeParametres, 1);
     if (parametres && FGenre == 0) {
         void* d = cadre::Handle(TableDiscipline);
         XiPositionGuard garde(d);
-        for (uint32_t n : cadre::NumerosDansIndex(d, 3)) {
-            if (!XiLireArticle(d, n))
-                continue;
-            FParametres.push_back(n);
-            const std::string nom = NomDisciplineCourante();
-            FListeParametres->addItem(nom.empty() ? Texte("FicExtRessourceAucune") : QString::fromStdString(nom));
-        }
+        for (uint32_t n : cadre::NumerosDansIndex(d, 3))
+            if (XiLireArticle(d, n))
+                FParametres.push_back(n);
     } else if (parametres) {
-        ParcourirSites(
-            3,
-            [](void* donnees) -> bool {
-                auto* fiche = static_cast<TFicheExtractionRessource*>(donnees);
-                fiche->ListeParametres()->addItem(QString::fromStdString(NomDuSiteCourant()));
-                return false;
-            },
-            this);
-        void* s = HandleSites();
-        for (uint32_t n : cadre::NumerosDansIndex(s, 3))
+        for (uint32_t n : cadre::NumerosDansIndex(HandleSites(), 3))
             FParametres.push_back(n);
     }
+    Remplir(FListeParametres, NombreParametres());
     FPanneauParametres->setVisible(parametres);
     principal->addWidget(FPanneauParametres);
 
@@ -298,8 +293,10 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
     FComboFamilles = new QComboBox(FPanneauFamilles);
     colonneFamilles->addWidget(FComboFamilles);
     colonneFamilles->addWidget(new QLabel(Texte("FicExtRessourceChoixRubriques"), FPanneauFamilles));
-    FListeRubriques = new QListWidget(FPanneauFamilles);
-    colonneFamilles->addWidget(FListeRubriques);
+    FListeRubriques = new TQxSkinListe(FPanneauFamilles);
+    FListeRubriques->setObjectName(QStringLiteral("ListeRubriques"));
+    colonneFamilles->addWidget(FListeRubriques, 1);
+    Remplir(FListeRubriques, 0);
     if (familles)
         ParcourirFamillesDeGenre(sorteFamille, [this] {
             FFamilles.push_back(FamilleCourante());
@@ -308,8 +305,6 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
         });
     FComboFamilles->setCurrentIndex(-1);
     connect(FComboFamilles, &QComboBox::currentIndexChanged, this, [this](int entree) { FamilleChoisie(entree); });
-    connect(FListeRubriques, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { RubriqueClick(FListeRubriques->row(item)); });
     FPanneauFamilles->setVisible(familles);
     principal->addWidget(FPanneauFamilles);
 
@@ -318,7 +313,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
     setFixedWidth(largeur);
     resize(largeur, 560);
 
-    FPinceaux[1]->setChecked(true);
+    FPinceaux[1]->AffecterEnfonce(true);
     BoutonPinceauClick(MarqueExtraction::Libre);
 }
 
@@ -327,14 +322,111 @@ TFicheExtractionRessource::~TFicheExtractionRessource()
     PeintureExtraction() = FPeintureSauvee;
 }
 
-QToolButton* TFicheExtractionRessource::BoutonPinceau(uint32_t marque) const
+TQxFlatBoutonImage* TFicheExtractionRessource::BoutonPinceau(uint32_t marque) const
 {
     return FPinceaux[marque == MarqueExtraction::Occupe ? 0 : marque == MarqueExtraction::Libre ? 1 : 2];
+}
+
+QLabel* TFicheExtractionRessource::LibellePinceau(uint32_t marque) const
+{
+    return FLibelles[marque == MarqueExtraction::Occupe ? 0 : marque == MarqueExtraction::Libre ? 1 : 2];
 }
 
 QRadioButton* TFicheExtractionRessource::BoutonPeriode(uint8_t periode) const
 {
     return FPeriodes[std::min<uint8_t>(periode, 2)];
+}
+
+QColor TFicheExtractionRessource::CouleurMarque(uint32_t marque)
+{
+    switch (marque & MasqueMarques) {
+    case MarqueExtraction::Indisponible: return QCouleur(clRed);
+    case MarqueExtraction::Libre: return QCouleur(clAqua);
+    case MarqueExtraction::Occupe: return QCouleur(ModeDaltonien() != 0 ? 0x660000 : 0xFF0000);
+    default: return QCouleur(CouleurGrilleGrise);
+    }
+}
+
+void TFicheExtractionRessource::DessinerCellule(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect)
+{
+    const uint32_t i = uint32_t(ligne) + uint32_t(colonne) * FPlacesParJour;
+    if (colonne < 0 || ligne < 0 || i >= FMarques[0].size())
+        return;
+    const QRect gauche(rect.left(), rect.top(), rect.width() / 2, rect.height());
+    const QRect droite(rect.left() + rect.width() / 2, rect.top(), rect.width() - rect.width() / 2, rect.height());
+    peintre.fillRect(gauche, CouleurMarque(FMarques[0][i]));
+    peintre.fillRect(droite, CouleurMarque(FMarques[1][i]));
+}
+
+void TFicheExtractionRessource::InvaliderCellules(const QRect& cellules)
+{
+    FGrille->InvaliderCellules(cellules);
+}
+
+void TFicheExtractionRessource::Remplir(TQxSkinListe* liste, int32_t lignes)
+{
+    const bool rubriques = liste == FListeRubriques;
+    if (liste->NombreColonnes() == 0) {
+        liste->Liste()->SetFixedRows(0);
+        liste->Liste()->SetVokOptions(SansSelection);
+        liste->AjouterColonne(
+            "Nom", 150, nullptr, nullptr,
+            [this, rubriques](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+                DessinerLigne(l, ligne, rect, rubriques);
+            },
+            nullptr, std::string());
+        liste->OnMouseUp = [this, liste, rubriques](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t x,
+                                                    int32_t y) {
+            if (b != Qt::LeftButton)
+                return;
+            const int32_t ligne = liste->Liste()->CelluleAuPoint(x, y).Y - liste->Liste()->FixedRows();
+            rubriques ? RubriqueClick(ligne) : ParametreClick(ligne);
+        };
+    }
+    liste->InitialiserLignes(std::max(lignes, 0), 0, 0);
+    liste->Liste()->update();
+}
+
+void TFicheExtractionRessource::DessinerLigne(TVokStringList* liste, int32_t ligne, QRect& rect, bool rubriques)
+{
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const size_t l = size_t(std::max(ligne - liste->FixedRows(), 0));
+    p->save();
+    p->fillRect(rect, Qt::white);
+    p->setPen(Qt::black);
+    std::string nom;
+    bool choisi = false;
+    if (rubriques && l < FRubriques.size()) {
+        // A rubric of another family stays blank.
+        if (FamilleDeSousFamille(FRubriques[l]) == FFamille)
+            nom = NomSousFamille(FRubriques[l]);
+        choisi = std::binary_search(FRubriquesChoisies.begin(), FRubriquesChoisies.end(), FRubriques[l]);
+    } else if (!rubriques && l < FParametres.size()) {
+        if (FGenre == 0) {
+            void* d = cadre::Handle(TableDiscipline);
+            XiPositionGuard garde(d);
+            nom = XiLireArticle(d, FParametres[l]) ? NomDisciplineCourante() : std::string();
+            if (nom.empty())
+                nom = TraduireCle("FicExtRessourceAucune");
+        } else {
+            void* s = HandleSites();
+            XiPositionGuard garde(s);
+            if (XiLireArticle(s, FParametres[l]))
+                nom = NomDuSiteCourant();
+        }
+        choisi = std::binary_search(FParametresChoisis.begin(), FParametresChoisis.end(), FParametres[l]);
+    }
+    constexpr int32_t Marge = 4, Coche = 20;
+    if (choisi) {
+        const QImage& coche = CocheVerte();
+        p->drawImage(rect.left() + Marge, rect.top() + (rect.height() - coche.height()) / 2, coche);
+    }
+    QRect texte = rect;
+    texte.setLeft(rect.left() + Coche);
+    DessinerTexteCellule(*p, texte, 0, 2, QString::fromStdString(nom), DT_LEFT | DT_SINGLELINE);
+    p->restore();
 }
 
 void TFicheExtractionRessource::BoutonPeriodeClick(uint8_t periode)
@@ -345,18 +437,49 @@ void TFicheExtractionRessource::BoutonPeriodeClick(uint8_t periode)
 
 void TFicheExtractionRessource::BoutonPinceauClick(uint32_t marque)
 {
-    QToolButton* bouton = BoutonPinceau(marque);
-    if (bouton->isChecked()) {
+    TQxFlatBoutonImage* bouton = BoutonPinceau(marque);
+    if (bouton->EstEnfonce()) {
         PeintureExtraction().Pinceau = marque;
-        for (QToolButton* autre : FPinceaux)
+        for (TQxFlatBoutonImage* autre : FPinceaux)
             if (autre != bouton)
-                autre->setChecked(false);
-        FGrille->setCursor(marque == MarqueExtraction::Indisponible ? Qt::ForbiddenCursor : Qt::CrossCursor);
+                autre->AffecterEnfonce(false);
+        for (const TPinceau& p : Pinceaux)
+            if (p.Marque == marque)
+                FixerCurseur(FGrille, p.Curseur);
     } else {
         for (auto& rangee : FMarques)
             std::fill(rangee.begin(), rangee.end(), 0);
-        FGrille->update();
+        FGrille->RafraichirGrille();
     }
+}
+
+bool TFicheExtractionRessource::eventFilter(QObject* objet, QEvent* evenement)
+{
+    // A click on a brush's label toggles its button.
+    if (evenement->type() == QEvent::MouseButtonRelease && objet->property("marque").isValid()) {
+        const uint32_t marque = objet->property("marque").toUInt();
+        TQxFlatBoutonImage* bouton = BoutonPinceau(marque);
+        bouton->AffecterEnfonce(!bouton->EstEnfonce());
+        BoutonPinceauClick(marque);
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+bool TFicheExtractionRessource::PeutFermer()
+{
+    if (TFicheSelection* selection = FicheSelection(); selection != nullptr && selection->isVisible())
+        selection->hide();
+    return !EntreeEnCours();
+}
+
+void TFicheExtractionRessource::closeEvent(QCloseEvent* evenement)
+{
+    if (!PeutFermer()) {
+        evenement->ignore();
+        return;
+    }
+    QDialog::closeEvent(evenement);
 }
 
 void TFicheExtractionRessource::Peindre(std::vector<uint32_t>& rangee, uint32_t index, uint32_t pinceau)
@@ -410,7 +533,7 @@ void TFicheExtractionRessource::SourisDeplacee(int32_t colonne, int32_t rangee)
             Peindre(FMarques[0], i, FPinceauA);
             Peindre(FMarques[1], i, FPinceauB);
         }
-    FGrille->update();
+    FGrille->RafraichirGrille();
 }
 
 void TFicheExtractionRessource::SourisRelachee()
@@ -418,23 +541,12 @@ void TFicheExtractionRessource::SourisRelachee()
     FGlisse = false;
 }
 
-void TFicheExtractionRessource::MarquerLigne(QListWidgetItem* item, bool choisi)
-{
-    if (item == nullptr)
-        return;
-    QPixmap coche(12, 12);
-    coche.fill(choisi ? QColor(0, 160, 0) : QColor(Qt::transparent));
-    item->setIcon(QIcon(coche));
-    item->setData(Qt::UserRole, choisi);
-}
-
 void TFicheExtractionRessource::ParametreClick(int32_t ligne)
 {
     if (ligne < 0 || size_t(ligne) >= FParametres.size())
         return;
     Basculer(FParametresChoisis, FParametres[size_t(ligne)]);
-    MarquerLigne(FListeParametres->item(ligne), std::binary_search(FParametresChoisis.begin(), FParametresChoisis.end(),
-                                                                   FParametres[size_t(ligne)]));
+    FListeParametres->RedessinerLigne(ligne + FListeParametres->Liste()->FixedRows());
 }
 
 void TFicheExtractionRessource::FamilleChoisie(int32_t entree)
@@ -444,12 +556,11 @@ void TFicheExtractionRessource::FamilleChoisie(int32_t entree)
     FFamille = FFamilles[size_t(entree)];
     FRubriquesChoisies.clear();
     FRubriques.clear();
-    FListeRubriques->clear();
     ParcourirSousFamillesDeFamille(FFamille, [this] {
         FRubriques.push_back(SousFamilleCourante());
-        FListeRubriques->addItem(QString::fromStdString(NomSousFamilleCourante()));
         return false;
     });
+    Remplir(FListeRubriques, NombreRubriques());
 }
 
 void TFicheExtractionRessource::RubriqueClick(int32_t ligne)
@@ -457,8 +568,7 @@ void TFicheExtractionRessource::RubriqueClick(int32_t ligne)
     if (ligne < 0 || size_t(ligne) >= FRubriques.size())
         return;
     Basculer(FRubriquesChoisies, FRubriques[size_t(ligne)]);
-    MarquerLigne(FListeRubriques->item(ligne), std::binary_search(FRubriquesChoisies.begin(),
-                                                                  FRubriquesChoisies.end(), FRubriques[size_t(ligne)]));
+    FListeRubriques->RedessinerLigne(ligne + FListeRubriques->Liste()->FixedRows());
 }
 
 void TFicheExtractionRessource::Extraire(uint8_t mode)

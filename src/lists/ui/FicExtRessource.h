@@ -17,14 +17,17 @@
 #include <vector>
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
-class QListWidget;
-class QListWidgetItem;
+class QLabel;
+class QPainter;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
-class TGrilleExtraction;
+class TQxCustomGrille;
+class TQxFlatBoutonImage;
+class TQxSkinListe;
+class TVokStringList;
 
 // The shared painting state of the extraction grids: the period (0 weeks Q1, 1 weeks Q2, 2 both) and the brush.
 struct TPeintureExtraction {
@@ -62,17 +65,33 @@ public:
     QGroupBox* PanneauParametres() const { return FPanneauParametres; }
     QGroupBox* PanneauFamilles() const { return FPanneauFamilles; }
     QComboBox* ComboFamilles() const { return FComboFamilles; }
-    QListWidget* ListeParametres() const { return FListeParametres; }
-    QListWidget* ListeRubriques() const { return FListeRubriques; }
-    QToolButton* BoutonPinceau(uint32_t marque) const;
+    TQxSkinListe* ListeParametres() const { return FListeParametres; }
+    TQxSkinListe* ListeRubriques() const { return FListeRubriques; }
+    // The rows of the two lists.
+    int32_t NombreParametres() const { return int32_t(FParametres.size()); }
+    int32_t NombreRubriques() const { return int32_t(FRubriques.size()); }
+    TQxFlatBoutonImage* BoutonPinceau(uint32_t marque) const;
+    // The label beside the brush button (a click on it toggles the button).
+    QLabel* LibellePinceau(uint32_t marque) const;
     QRadioButton* BoutonPeriode(uint8_t periode) const;
     QCheckBox* CaseLimiter() const { return FCaseLimiter; }
-    TGrilleExtraction* Grille() const { return FGrille; }
+    TQxCustomGrille* Grille() const { return FGrille; }
+    // The colour of a half cell holding that mark.
+    static QColor CouleurMarque(uint32_t marque);
+    // FormCloseQuery: the selection window hidden; false while an in-place entry stays open.
+    bool PeutFermer();
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    void Appliquer(uint32_t indexA, uint32_t indexB);
     void Peindre(std::vector<uint32_t>& rangee, uint32_t index, uint32_t pinceau);
-    void MarquerLigne(QListWidgetItem* item, bool choisi);
+    void DessinerCellule(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect);
+    void DessinerLigne(TVokStringList* liste, int32_t ligne, QRect& rect, bool rubriques);
+    void Remplir(TQxSkinListe* liste, int32_t lignes);
+    // The grid cells between two corners, in grid coordinates.
+    void InvaliderCellules(const QRect& cellules);
 
     uint8_t FGenreAffichage;
     uint8_t FGenre;
@@ -88,15 +107,16 @@ private:
     std::vector<uint32_t> FFamilles, FRubriques, FRubriquesChoisies;
     uint32_t FFamille = 0;
 
-    TGrilleExtraction* FGrille = nullptr;
-    QToolButton* FPinceaux[3] = {nullptr, nullptr, nullptr};
+    TQxCustomGrille* FGrille = nullptr;
+    TQxFlatBoutonImage* FPinceaux[3] = {nullptr, nullptr, nullptr};
+    QLabel* FLibelles[3] = {nullptr, nullptr, nullptr};
     QRadioButton* FPeriodes[3] = {nullptr, nullptr, nullptr};
     QCheckBox* FCaseLimiter = nullptr;
     QGroupBox* FPanneauParametres = nullptr;
     QGroupBox* FPanneauFamilles = nullptr;
     QComboBox* FComboFamilles = nullptr;
-    QListWidget* FListeParametres = nullptr;
-    QListWidget* FListeRubriques = nullptr;
+    TQxSkinListe* FListeParametres = nullptr;
+    TQxSkinListe* FListeRubriques = nullptr;
     QPushButton* FBoutons[3] = {nullptr, nullptr, nullptr};
 };
 

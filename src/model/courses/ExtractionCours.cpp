@@ -5,6 +5,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/records/Cours.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -71,6 +72,22 @@ void FixerExtractionTousCours(bool extraite)
     for (uint32_t n : cadre::NumerosDansIndex(c, 0))
         if (XiLireArticle(c, n) && c->Parente != ParenteCours::Fils && c->StatutCours == 0 && c->EstExtrait != voulu)
             Marquer(c, voulu);
+}
+
+void FixerExtractionCoursSelon(const std::vector<uint32_t>& extraits)
+{
+    TCours* c = TableCoursCourante();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    for (uint32_t n : cadre::NumerosDansIndex(c, 0)) {
+        if (!XiLireArticle(c, n) || c->Parente == ParenteCours::Fils || c->StatutCours != 0)
+            continue;
+        if (std::binary_search(extraits.begin(), extraits.end(), n))
+            ExtraireCoursCourant(true);
+        else
+            Marquer(c, 0);
+    }
 }
 
 bool CoursExtrait(uint32_t cours)

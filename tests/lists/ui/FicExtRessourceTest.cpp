@@ -1,5 +1,8 @@
 #include "lists/ui/FicExtRessource.h"
 
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/Saisies.h"
+#include "grid/QxGrille.h"
 #include "lists/WinExtra.h"
 #include "lists/WinTri.h"
 #include "lists/WinAffFamille.h"
@@ -12,11 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QListWidget>
+#include <QLabel>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QtTest/QTest>
 
 namespace fic_ext_ressource_test {
@@ -44,6 +47,7 @@ protected:
     }
     uint32_t A(uint32_t jour, uint32_t place) const { return fiche->Marques()[0][place + jour * fiche->PlacesParJour()]; }
     uint32_t B(uint32_t jour, uint32_t place) const { return fiche->Marques()[1][place + jour * fiche->PlacesParJour()]; }
+    static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
     void Glisser(int32_t c0, int32_t r0, int32_t c1, int32_t r1)
     {
         fiche->SourisEnfoncee(c0, r0);
@@ -83,8 +87,10 @@ TEST_F(FicExtRessourceTest, GlisserPeintPuisEfface)
 TEST_F(FicExtRessourceTest, SemainesQ2PeintLaRangeeBSeule)
 {
     Ouvrir(GenreAffichage::Professeurs);
-    fiche->BoutonPinceau(MarqueExtraction::Indisponible)->click();
-    EXPECT_FALSE(fiche->BoutonPinceau(MarqueExtraction::Libre)->isChecked());
+    Cliquer(fiche->BoutonPinceau(MarqueExtraction::Indisponible));
+    EXPECT_TRUE(fiche->BoutonPinceau(MarqueExtraction::Indisponible)->EstEnfonce());
+    EXPECT_FALSE(fiche->BoutonPinceau(MarqueExtraction::Libre)->EstEnfonce());
+    EXPECT_EQ(PeintureExtraction().Pinceau, MarqueExtraction::Indisponible);
     fiche->BoutonPeriode(1)->click();
     Glisser(0, 0, 0, 1);
     EXPECT_EQ(A(0, 0), 0u);
@@ -101,11 +107,16 @@ TEST_F(FicExtRessourceTest, RelacherLePinceauEffaceTout)
 {
     Ouvrir(GenreAffichage::Classes);
     Glisser(0, 0, 4, 3);
-    QToolButton* libre = fiche->BoutonPinceau(MarqueExtraction::Libre);
-    ASSERT_TRUE(libre->isChecked());
-    libre->click();
+    TQxFlatBoutonImage* libre = fiche->BoutonPinceau(MarqueExtraction::Libre);
+    ASSERT_TRUE(libre->EstEnfonce());
+    ASSERT_EQ(fiche->Marques()[0][0], MarqueExtraction::Libre);
+    // A click on the label toggles its button the same way.
+    Cliquer(fiche->LibellePinceau(MarqueExtraction::Libre));
+    EXPECT_FALSE(libre->EstEnfonce());
     for (const auto& rangee : fiche->Marques())
         EXPECT_TRUE(std::all_of(rangee.begin(), rangee.end(), [](uint32_t c) { return c == 0; }));
+    Cliquer(libre);
+    EXPECT_TRUE(libre->EstEnfonce());
 }
 
 TEST_F(FicExtRessourceTest, GroupesEtroitsSansPanneaux)
@@ -125,7 +136,7 @@ TEST_F(FicExtRessourceTest, DisciplineCocheeDeuxFoisNonChoisie)
     Ouvrir(GenreAffichage::Professeurs);
     ASSERT_TRUE(fiche->PanneauParametres()->isVisible());
     EXPECT_EQ(fiche->width(), 593);
-    ASSERT_GT(fiche->ListeParametres()->count(), 1);
+    ASSERT_GT(fiche->NombreParametres(), 1);
     fiche->ParametreClick(1);
     EXPECT_EQ(fiche->ParametresChoisis().size(), 1u);
     fiche->ParametreClick(1);
@@ -146,13 +157,14 @@ TEST_F(FicExtRessourceTest, UneAutreFamilleVideLesRubriquesChoisies)
     EXPECT_EQ(fiche->width(), 593);
     ASSERT_EQ(fiche->ComboFamilles()->count(), 2);
     fiche->ComboFamilles()->setCurrentIndex(0);
-    ASSERT_EQ(fiche->ListeRubriques()->count(), 2);
+    ASSERT_EQ(fiche->NombreRubriques(), 2);
+    ASSERT_EQ(fiche->ListeRubriques()->RowCount(), 2);
     fiche->RubriqueClick(0);
     fiche->RubriqueClick(1);
     EXPECT_EQ(fiche->RubriquesChoisies().size(), 2u);
     fiche->ComboFamilles()->setCurrentIndex(1);
     EXPECT_TRUE(fiche->RubriquesChoisies().empty());
-    EXPECT_EQ(fiche->ListeRubriques()->count(), 1);
+    EXPECT_EQ(fiche->NombreRubriques(), 1);
 }
 
 TEST_F(FicExtRessourceTest, SansMarqueNiCritereRienNeChangeMaisLaListeEstActualisee)
@@ -160,7 +172,7 @@ TEST_F(FicExtRessourceTest, SansMarqueNiCritereRienNeChangeMaisLaListeEstActuali
     ASSERT_TRUE(ExtraireRessource(4, salle1, true));
     ASSERT_TRUE(ExtraireRessource(4, salle2, false));
     Ouvrir(GenreAffichage::Salles);
-    fiche->BoutonPinceau(MarqueExtraction::Libre)->click(); // released: no mark
+    Cliquer(fiche->BoutonPinceau(MarqueExtraction::Libre)); // released: no mark
     fiche->Extraire(0);
     EXPECT_TRUE(RessourceExtraite(4, salle1));
     EXPECT_FALSE(RessourceExtraite(4, salle2));
@@ -179,6 +191,28 @@ TEST_F(FicExtRessourceTest, LaFenetreRemetLEtatDePeinture)
     EXPECT_EQ(PeintureExtraction().Periode, 1);
     EXPECT_EQ(PeintureExtraction().Pinceau, MarqueExtraction::Occupe);
     PeintureExtraction() = {};
+}
+
+TEST_F(FicExtRessourceTest, DemiCasesAuxCouleursDesMarquesEtFermetureRefuseePendantUneSaisie)
+{
+    Ouvrir(GenreAffichage::Professeurs);
+    EXPECT_EQ(fiche->Grille()->objectName(), QStringLiteral("GrilleExtractionRessource"));
+    EXPECT_EQ(TFicheExtractionRessource::CouleurMarque(MarqueExtraction::Indisponible), QColor(Qt::red));
+    EXPECT_EQ(TFicheExtractionRessource::CouleurMarque(MarqueExtraction::Libre), QColor(Qt::cyan));
+    EXPECT_EQ(TFicheExtractionRessource::CouleurMarque(MarqueExtraction::Occupe), QColor(0, 0, 0xFF));
+    EXPECT_EQ(TFicheExtractionRessource::CouleurMarque(0), QColor(0x80, 0x80, 0x80));
+    // An in-place entry of another window still open: the window stays.
+    static bool saisieOuverte = false;
+    static bool inscrit = false;
+    if (!inscrit) {
+        InscrireTestEntreeEnCours([] { return saisieOuverte; });
+        inscrit = true;
+    }
+    saisieOuverte = true;
+    EXPECT_FALSE(fiche->close());
+    EXPECT_TRUE(fiche->isVisible());
+    saisieOuverte = false;
+    EXPECT_TRUE(fiche->close());
 }
 
 } // namespace fic_ext_ressource_test
