@@ -1,6 +1,9 @@
 #include "lists/ui/ColonnesVSProfesseurs.h"
 
 #include "controls/FicDateTimePicker.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/DessinCellule.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -9,6 +12,8 @@
 #include "framework/base/DateUtils.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
@@ -18,6 +23,8 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <QtCore/QString>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 
 #include <algorithm>
 #include <vector>
@@ -447,3 +454,92 @@ bool ModifierColonneVSProfesseurs(uint8_t colonne)
     default: return false;
     }
 }
+
+void DessinerEnteteColonneVS(TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect)
+{
+    if (liste == nullptr || (ligne != 0 && ligne != 1))
+        return;
+    QPainter* p = liste->Canvas();
+    if (p == nullptr)
+        return;
+    const int32_t position = liste->ColonneVisible(colonne + 1);
+    const std::string nom = liste->NomColonne(position);
+    QRect zone = rect;
+    const uint32_t groupe = liste->RectangleFusionne(nom, colonne + 1, ligne, zone);
+    QString texte;
+    if (groupe != 0) {
+        texte = QString::fromStdString(TitreGroupeColonneVSProfesseur(uint8_t(groupe)));
+    } else if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Professeurs, nom)) {
+        const TDefinitionColonne& d = *TableColonnes();
+        texte = QString::fromStdString(TitreLongColonne(d));
+        p->save();
+        QFont gras = p->font();
+        gras.setBold(true);
+        p->setFont(gras);
+        if (QFontMetrics(gras).horizontalAdvance(texte) > zone.width() - 10)
+            texte = QString::fromStdString(TitreCourtColonne(d));
+        p->restore();
+    }
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    p->setPen(Qt::black);
+    // The whole merged span, so that each of its cells draws the same text at the same place.
+    p->setClipRect(zone);
+    DessinerTexteCellule(*p, zone, 3, 2, texte, DT_CENTER | DT_SINGLELINE);
+    p->restore();
+}
+
+bool ChampVSVideProfesseurCourant(uint8_t colonne)
+{
+    namespace C = ColonneVSProfesseur;
+    void* p = cvs::Profs();
+    if (p == nullptr || XiNumeroCourant(p) == 0)
+        return false;
+    const uint32_t professeur = XiNumeroCourant(p);
+    if (colonne == C::DateEchelon)
+        return cvs::DateEchelon(professeur) <= 0;
+    const TInfosProfesseur i = cvs::InfosLues(professeur);
+    switch (colonne) {
+    case C::CodeGrade: return i.Grade == 0;
+    case C::DateGrade: return i.DateGrade <= 0;
+    case C::EchelonGrade: return i.EchelonGrade == 0;
+    case C::ModaliteAffectation: return i.ModaliteAffectation == 0;
+    case C::DateAffectation: return i.DateAffectation <= 0;
+    case C::ModaliteService: return i.ModaliteService == 0;
+    case C::DateInspection: return i.DateInspection <= 0;
+    case C::Fonction: return i.FonctionProf == 0;
+    case C::NatureSupport: return i.NatureSupport == 0;
+    default: return false;
+    }
+}
+
+void SaisirColonneVSProfesseurs(uint8_t colonne, TVokStringList* liste, int32_t colonneGrille, int32_t ligne,
+                                TypeToucheDeValidation& toucheFinale, bool& continuer)
+{
+    namespace C = ColonneVSProfesseur;
+    continuer = false;
+    // The list's read-only state: no modification allowed, or consultation.
+    if (liste == nullptr || (liste->VokOptions() & AvecModification) == 0 || !cvs::PeutModifier() ||
+        XiNumeroCourant(cvs::Profs()) == 0)
+        return;
+    if (colonne != C::DateEchelon && !ChercherInfosProfesseurCourant())
+        return;
+    const bool vide = ChampVSVideProfesseurCourant(colonne);
+    bool valide = false;
+    if (colonne == C::EchelonGrade) {
+        const int32_t actuel = cvs::InfosLues(XiNumeroCourant(cvs::Profs())).EchelonGrade;
+        std::string texte = actuel > 0 ? std::to_string(actuel) : std::string("1");
+        if (SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 2, true, false,
+                                 ToucheValidationRetourTabulation, toucheFinale, texte))
+            valide = SaisirEchelonProfesseurCourant(texte);
+        continuer = valide && vide && (EtatsSaisieEnPlace & EtatSaisie::AnnuleeDehorsBis) == 0;
+    } else {
+        valide = ModifierColonneVSProfesseurs(colonne);
+        continuer = valide && vide && colonne != C::Support;
+    }
+    if (valide && EtatTriListes().TriProfesseurs == colonne)
+        EtatTriListes().TriProfesseursEnAttente = true;
+}
+

@@ -6,7 +6,12 @@
 // missing, except the date of entry in the echelon, which the teacher record keeps.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+class QRect;
+class TVokStringList;
+enum class TypeToucheDeValidation : uint8_t;
 
 namespace ColonneVSProfesseur {
 constexpr uint8_t CodeGrade = 34, DateGrade = 35, EchelonGrade = 36, DateEchelon = 37, ModaliteAffectation = 38,
@@ -50,3 +55,19 @@ bool AppliquerEchelonProfesseurs(int32_t echelon);
 
 // The date editors open on the last date entered while the list continues an edit from row to row.
 bool& EditionContinueVSProfesseurs();
+
+// The two-row header of the service-sheet list, for rows 0 and 1 only (bold, centred): a grouped column's
+// group title in row 0 over the group, its own title in row 1; an ungrouped column's title over both rows.
+// Its long title when it fits in the cell less 10 pixels, else its short one.
+void DessinerEnteteColonneVS(TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect);
+
+// The list's edit routine of a service column 34 to 44 for the current teacher (the row's): nothing while
+// the list is read-only; the column's editor run, the echelon typed in the cell. The entry goes on to the
+// next row (`continuer`) when the field was empty before and the edit was validated: never for the
+// support, and for the echelon only when the entry was not cancelled from outside (entry state bit 16).
+// A list sorted on the column is marked to be sorted again.
+void SaisirColonneVSProfesseurs(uint8_t colonne, TVokStringList* liste, int32_t colonneGrille, int32_t ligne,
+                                TypeToucheDeValidation& toucheFinale, bool& continuer);
+// Whether the field of the column is empty for the current teacher (0 or no date, none, echelon 0).
+bool ChampVSVideProfesseurCourant(uint8_t colonne);
+

@@ -3,6 +3,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/ColonnesVSProfesseurs.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -156,10 +157,13 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent) : TCustomFic
     FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
                                          TListCoord& suivant) {
         FSaisieEnchainee = true;
+        // The date editors then open on the last date entered.
+        EditionContinueVSProfesseurs() = true;
         ContinuerEditionProfesseurs(liste, cellule, touche, suivant);
     };
     FListe->SurTerminerEdition = [this](TVokCustomList*) {
         FSaisieEnchainee = false;
+        EditionContinueVSProfesseurs() = false;
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
     };
@@ -185,9 +189,25 @@ void TFicheListeVSProfesseurs::DeclarerColonnes()
         FListe->AjouterColonne(std::string(s.Nom), s.Largeur, nullptr, nullptr, nullptr, nullptr, "");
     for (const auto& c : flvs::Colonnes) {
         const uint8_t indice = IndiceColonneProfesseurs(c.Nom);
-        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, RoutineTitreProfesseurs(), nullptr,
-                               RoutineCelluleProfesseur(indice), c.Saisie ? RoutineSaisieProfesseur(indice) : nullptr,
-                               TraduireCle(c.Conseil));
+        const bool service = indice >= ColonneVSProfesseur::CodeGrade && indice <= ColonneVSProfesseur::Support;
+        // The service-sheet columns: the two-row header and their editors on the row's teacher.
+        TRoutineDessinColonne titre = RoutineTitreProfesseurs();
+        if (service)
+            titre = [](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+                DessinerEnteteColonneVS(l, colonne, ligne, rect);
+            };
+        TRoutineSaisieColonne saisie = c.Saisie ? RoutineSaisieProfesseur(indice) : nullptr;
+        if (service)
+            saisie = [indice](TVokStringList* l, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
+                              bool& continuer) {
+                continuer = false;
+                if (!AccederProfesseurDeLigne(ContenuListeProfesseurs,
+                                              static_cast<uint32_t>(std::max(ligne - l->FixedRows() + 1, 0))))
+                    return;
+                SaisirColonneVSProfesseurs(indice, l, colonne, ligne, finale, continuer);
+            };
+        FListe->AjouterColonne(std::string(c.Nom), c.Largeur, titre, nullptr, RoutineCelluleProfesseur(indice),
+                               saisie, TraduireCle(c.Conseil));
     }
     // The grade with the echelon, and the assignment with its date, under one title each.
     for (std::string_view nom : {"ColProfCodeGrade", "ColProfDateGrade", "ColProfEchelonGrade", "ColProfDateEchelon"})

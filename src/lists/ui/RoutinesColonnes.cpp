@@ -9,12 +9,19 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/JourneeRessource.h"
 #include "lists/WinColon.h"
 #include "model/records/Civilites.h"
+#include "model/records/Eleves.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
@@ -222,3 +229,47 @@ void InscrireRoutinesColonnes(std::function<bool()> donneesPersonnelles)
     DroitDonneesPersonnellesProfesseurs() = std::move(donneesPersonnelles);
     CrochetsDesColonnes().AppliquerModesStatistiques = [] { MettreAJourColonnesListes(true); };
 }
+
+std::function<QPoint()>& PositionCurseurZoom()
+{
+    static std::function<QPoint()> position = [] { return QCursor::pos(); };
+    return position;
+}
+
+bool AfficherRessourceSousCurseurDansZoom()
+{
+    constexpr uint8_t GenreEleves = 4, TypeGrilleEleve = 6;
+    TFicheAffGrilleZoom* zoom = GrilleZoomAffichee() ? FicheAffGrilleZoom() : nullptr;
+    if (zoom == nullptr)
+        return false;
+    const QPoint curseur = PositionCurseurZoom() ? PositionCurseurZoom()() : QCursor::pos();
+    for (int32_t n = 1; n <= 4; ++n) {
+        TGrilleZoomAvecLabel* volet = zoom->Grille(n);
+        if (volet == nullptr || !volet->isVisible() ||
+            !QRect(volet->mapToGlobal(QPoint(0, 0)), volet->size()).contains(curseur))
+            continue;
+        const uint8_t genre = GenreCourant();
+        if (genre == GenreEleves) {
+            const TListeCardinaux& s = InfosGenre(GenreEleves).Selection;
+            void* eleves = cadre::Handle(TableEleve);
+            if (s.Nombre > 0 && eleves != nullptr && XiLireArticle(eleves, s.Elements[0])) {
+                volet->FixerTypeGrille(TypeGrilleEleve);
+                volet->AfficherRessource(s.Elements[0]);
+                ClasseDeEleveCourant();
+            }
+        } else if (TSelectionRessources* sel = CrochetsDeAffRessource().Selection) {
+            const std::vector<uint32_t> elements = sel->Selection(genre);
+            int32_t ligne = 0;
+            uint8_t genreRessource = 0, drapeau = 0;
+            uint32_t ressource = 0;
+            if (!elements.empty() &&
+                sel->LocaliserElement(genre, elements.front(), ligne, genreRessource, ressource, drapeau)) {
+                volet->FixerTypeGrille(GenreVersTypeGrille(genreRessource));
+                volet->AfficherRessource(ressource);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+

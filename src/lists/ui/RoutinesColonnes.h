@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QPoint;
 class QRect;
 class TVokStringList;
 
@@ -52,3 +53,11 @@ uint32_t NombreCoursEnConseilDuProfesseurCourant(uint32_t session, bool obligato
 // Whether the consultation rights let the teachers' personal data be shown (given by the shell).
 std::function<bool()>& DroitDonneesPersonnellesProfesseurs();
 void InscrireRoutinesColonnes(std::function<bool()> donneesPersonnelles);
+
+// While the grid window is the current display, the pane under the mouse cursor shows the first selected
+// element of the current display: on the students' display the student (grid kind 6), else the resource
+// that stands for the element. True when a pane was under the cursor.
+bool AfficherRessourceSousCurseurDansZoom();
+// The cursor's screen position the routine reads (the mouse's; tests give another).
+std::function<QPoint()>& PositionCurseurZoom();
+

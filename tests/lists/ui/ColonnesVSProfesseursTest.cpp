@@ -1,25 +1,33 @@
 #include "lists/ui/ColonnesVSProfesseurs.h"
 
+#include "controls/FicDateTimePicker.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/QxbsCalendar.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
 #include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/Professeurs.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +58,8 @@ public:
             f->ListeSelection->SelectionnerLigne(uint32_t(ligne + 1));
             f->ListeSelection->Liste()->setFocus();
             QTest::keyClick(f->ListeSelection->Liste(), Qt::Key_Return);
+            if (f->isVisible())
+                f->Valider();
         });
         FVeille.start();
     }
@@ -207,6 +217,111 @@ TEST_F(ColonnesVSTest, NothingChangesInConsultation)
     EXPECT_EQ(+Infos(profs[0]).Grade, grades[0]);
     EXPECT_EQ(+Infos(profs[0]).EchelonGrade, 0);
     EXPECT_EQ(boite.Nombre(), 0u);
+}
+
+// The date editors: the date the calendar opens on, then the date picked there.
+class ColonnesVSDatesTest : public ColonnesVSTest {
+protected:
+    TInstallationCrochet<std::function<QRect()>> Principale{GeometrieFenetrePrincipalePicker(),
+                                                            [] { return QRect(0, 0, 800, 600); }};
+    ~ColonnesVSDatesTest() override { OublierPositionPicker(); }
+    double Saisir(const std::function<bool()>& editeur, double choisie)
+    {
+        double ouverte = -1;
+        EXPECT_EQ(RepondreAuxModales([&] { EXPECT_TRUE(editeur()); },
+                                     [&](QWidget& m) {
+                                         auto& f = dynamic_cast<TFicheSaisieDateSurPicker&>(m);
+                                         ouverte = f.Calendrier->Date();
+                                         f.Calendrier->SetDate(choisie);
+                                         QTest::mouseClick(f.BtnOk, Qt::LeftButton);
+                                     }),
+                  1);
+        return ouverte;
+    }
+};
+
+TEST_F(ColonnesVSDatesTest, TodayWithoutADateTheStoredDateElseTheLastDateWhileTheListContinues)
+{
+    const double d1 = EncodeDate(2023, 9, 4), d2 = EncodeDate(2024, 1, 8);
+    Selectionner({profs[0]});
+    EXPECT_EQ(std::floor(Saisir(ModifierDateGradeProfesseurs, d1)), std::floor(Today())) << "sans date : aujourd'hui";
+    EXPECT_EQ(std::floor(Infos(profs[0]).DateGrade), d1);
+    EXPECT_EQ(TexteColonneVSProfesseur(C::DateGrade, profs[0]), DateToStr(d1));
+    EXPECT_EQ(std::floor(Saisir(ModifierDateGradeProfesseurs, d2)), d1) << "sa date";
+    // The list continues from row to row: the next teacher's editor opens on the last date entered.
+    {
+        GardeValeur<bool> enchainee(EditionContinueVSProfesseurs(), true);
+        Selectionner({profs[1]});
+        EXPECT_EQ(std::floor(Saisir(ModifierDateInspectionProfesseurs, d1)), d2);
+        EXPECT_EQ(std::floor(Infos(profs[1]).DateInspection), d1);
+    }
+    // Not continuing: today again for a teacher without that date; the echelon's date is the teacher's.
+    EXPECT_EQ(std::floor(Saisir(ModifierDateEchelonProfesseurs, d2)), std::floor(Today()));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), profs[1]));
+    EXPECT_EQ(std::floor(cadre::Article<TProfesseur>(TableProfesseur)->DateEntreeEchelon), d2);
+    EXPECT_EQ(double(Infos(profs[1]).DateGrade), 0.0);
+}
+
+// The list's edit routine: read-only does nothing; the entry goes on only from an empty field validated.
+TEST_F(ColonnesVSTest, TheListHandlerContinuesOnlyFromAnEmptyFieldAndNeverForTheSupport)
+{
+    TQxSkinListe liste;
+    liste.AjouterColonne("ColProfCodeGrade", 60, nullptr, nullptr, nullptr, nullptr, "");
+    liste.SetRowCount(3);
+    TVokStringList* l = liste.Liste();
+    TypeToucheDeValidation finale{};
+    bool continuer = true;
+    Selectionner({profs[0]});
+    // Read-only: no window, nothing written.
+    l->SetVokOptions(0);
+    SaisirColonneVSProfesseurs(C::CodeGrade, l, 0, 1, finale, continuer);
+    EXPECT_FALSE(continuer);
+    EXPECT_FALSE(ChercherInfosProfesseurDeProfesseur(profs[0])) << "rien d'écrit";
+    l->SetVokOptions(AvecModification);
+    struct Cas {
+        uint8_t Colonne;
+        int32_t Ligne;
+        bool Continue;
+    };
+    // Empty grade chosen → goes on; a grade there already (asked, Yes) → stops; the support never goes on.
+    for (const Cas& k : {Cas{C::CodeGrade, 1, true}, Cas{C::CodeGrade, 2, false}, Cas{C::Support, 1, false}}) {
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), profs[0]));
+        // The window of the previous choice gone first, so that the answer goes to the next one.
+        for (int n = 0; n < 200 && FicheSelection() != nullptr && FicheSelection()->isVisible(); ++n)
+            QTest::qWait(5);
+        ReponseSelection reponse(k.Ligne);
+        continuer = !k.Continue;
+        SaisirColonneVSProfesseurs(k.Colonne, l, 0, 1, finale, continuer);
+        EXPECT_TRUE(reponse.Vue());
+        EXPECT_EQ(continuer, k.Continue) << int(k.Colonne) << " " << k.Ligne;
+    }
+    EXPECT_EQ(+Infos(profs[0]).Grade, grades[1]);
+    EXPECT_EQ(TexteColonneVSProfesseur(C::Support, profs[0]), "Secondaire");
+}
+
+// The two-row header: the group's title across its columns in row 0, each column's own in row 1.
+TEST_F(ColonnesVSTest, TheHeaderDrawsTheGroupOverItsColumns)
+{
+    TQxSkinListe liste;
+    const auto entete = [](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+        DessinerEnteteColonneVS(l, colonne, ligne, rect);
+    };
+    for (const char* nom : {"ColProfCodeGrade", "ColProfDateGrade", "ColProfModService"})
+        liste.AjouterColonne(nom, 90, entete, nullptr, nullptr, nullptr, "");
+    liste.SetRowCount(4);
+    liste.Liste()->SetFixedRows(2);
+    for (const char* nom : {"ColProfCodeGrade", "ColProfDateGrade"})
+        liste.Liste()->AffecterFusion(nom, 0, 1);
+    liste.resize(320, 160);
+    liste.show();
+    const QImage image = Capturer(*liste.Liste()->viewport(), QStringLiteral("colonnes-vs-entete"));
+    ASSERT_FALSE(image.isNull());
+    const int32_t h = liste.Liste()->DefaultRowHeight();
+    // Row 0: ink across the border of the two grouped columns (one centred title), none past them.
+    const QRect groupe = EtendueEncre(image, image.pixelColor(2, 2), QRect(0, 0, 180, h));
+    EXPECT_FALSE(groupe.isEmpty());
+    EXPECT_LT(groupe.left(), 90);
+    EXPECT_GT(groupe.right(), 90);
 }
 
 } // namespace colonnes_vs_professeurs_test

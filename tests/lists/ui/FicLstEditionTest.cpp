@@ -16,6 +16,8 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinEtablissement.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 #include "support/TypesAHEEnMemoire.h"
@@ -410,6 +412,8 @@ TEST_F(FicLstEditionTest, TheSelectionWindowsNewButtonOpensTheList)
 // stands for them.
 class FicLstEditionAHETest : public FicLstEditionTest {
 protected:
+    // The confirmation of several teachers is shown by this setting: whatever an earlier test left.
+    GardeValeur<bool> confirmations{PreferencesUtilisateur().AfficherConfirmations, true};
     TypesAHEEnMemoire ahe;
     std::vector<uint32_t> profs;
 
@@ -455,7 +459,8 @@ TEST_F(FicLstEditionAHETest, TheFilterStripOfAnSTSWebEstablishment)
         return Releve{!f.PanelHaut->isHidden(), f.ListeEdition->IndiceColonne("STS") >= 0,
                       (L(f)->VokOptions() & AvecCreation) != 0, L(f)->FixedRows(), f.Lignes().size()};
     };
-    FiltreAHECompatiblesSCONET() = true;
+    // Program-wide: put back whatever the clicks leave.
+    GardeValeur<bool> filtreGarde(FiltreAHECompatiblesSCONET(), true);
     // Elsewhere than STS-Web: no strip, no column, and the filter does not apply.
     Releve ailleurs{};
     Editer({profs[0]}, [&](TFicheListeEdition& f) { ailleurs = relever(f); });

@@ -6,7 +6,11 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "controls/WinAffichage.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "lists/WinColon.h"
+#include "model/records/Eleves.h"
 #include "model/records/Civilites.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"
@@ -17,6 +21,7 @@
 
 #include <QtGui/QPainter>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -163,6 +168,43 @@ TEST_F(RoutinesColonnesTest, CellDrawersAndSessionText)
         EXPECT_FALSE(EtendueEncre(image, image.pixelColor(140, 2 + 18 * k.Ligne)).isEmpty()) << k.Nom;
     }
     EXPECT_EQ(TexteSessionConseilChoisie(), TraduireCle("FicRessoTous"));
+}
+
+// The pane under the cursor takes the first selected student of the students' display; nothing without
+// the grid window as the current display, nor with the cursor over no pane.
+TEST_F(RoutinesColonnesTest, ThePaneUnderTheCursorShowsTheSelectedStudent)
+{
+    InitialiserArticleEleve();
+    auto* e = cadre::Article<TEleve>(TableEleve);
+    cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, "DURAND");
+    ASSERT_TRUE(AjouterEleveCourant());
+    const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+    TListeCardinaux& s = InfosGenre(4).Selection;
+    ReinitialiserListeCardinaux(s);
+    AjouterDansListeTrieeSansDoublon(eleve, s);
+    Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t(4); });
+    QPoint curseur;
+    Installer(PositionCurseurZoom(), [&] { return curseur; });
+    EXPECT_FALSE(AfficherRessourceSousCurseurDansZoom()) << "pas de fenêtre grille";
+    GardeValeur<int32_t> panneaux(IndiceZoom, 0);
+    TFicheAffGrilleZoom grille;
+    grille.setGeometry(0, 0, 700, 500);
+    grille.show();
+    Installer(CrochetsDeFenetreGrilleZoom().FicheAffichageCourante, [&]() -> TFormAffichageVOK* { return &grille; });
+    grille.Entrer();
+    struct Sortie {
+        TFicheAffGrilleZoom& G;
+        ~Sortie() { G.Sortir(); }
+    } sortie{grille};
+    TGrilleZoomAvecLabel* volet = grille.Grille(1);
+    ASSERT_NE(volet, nullptr);
+    curseur = volet->mapToGlobal(QPoint(-50, -50)) - QPoint(2000, 2000);
+    EXPECT_FALSE(AfficherRessourceSousCurseurDansZoom()) << "curseur hors des volets";
+    curseur = volet->mapToGlobal(QPoint(5, 5));
+    EXPECT_TRUE(AfficherRessourceSousCurseurDansZoom());
+    EXPECT_EQ(volet->TypeGrille() & 0x7F, 6);
+    EXPECT_EQ(volet->Ressource(), eleve);
+    LibererSelectionsParGenre();
 }
 
 } // namespace routines_colonnes_test
