@@ -137,7 +137,6 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresParties);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesChoixNomenclatures);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLIdentiteProfesseur);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEnseignementProfesseur);
     VOK_INSCRIRE_CROCHETS(CrochetsDeSelectionRessourcesListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);

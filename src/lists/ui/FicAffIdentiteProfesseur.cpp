@@ -1,5 +1,6 @@
 #include "lists/ui/FicAffIdentiteProfesseur.h"
 
+#include "lists/ui/FicAffInfosProfesseurIdent.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/WinAffichage.h"
@@ -12,12 +13,6 @@
 #include <algorithm>
 #include <array>
 
-CrochetsIdentiteProfesseur& CrochetsDeLIdentiteProfesseur()
-{
-    static CrochetsIdentiteProfesseur crochets;
-    return crochets;
-}
-
 namespace fiche_identite_prof {
 QPointer<TFormAffichageVOK> Instance;
 constexpr uint8_t GenreProfesseurs = 2;
@@ -26,18 +21,15 @@ namespace fip = fiche_identite_prof;
 
 void AfficherIdentiteProfesseur(QWidget* hote, bool recrutement)
 {
-    if (const auto& f = CrochetsDeLIdentiteProfesseur().Afficher)
-        f(hote, recrutement);
+    AfficherFicheIdentiteProfesseur(hote, recrutement);
 }
 void MasquerIdentiteProfesseur()
 {
-    if (const auto& f = CrochetsDeLIdentiteProfesseur().Masquer)
-        f();
+    MasquerFicheIdentiteProfesseur();
 }
 void ActualiserIdentiteProfesseur()
 {
-    if (const auto& f = CrochetsDeLIdentiteProfesseur().ActualiserEtPlacer)
-        f();
+    ActualiserEtPlacerFicheIdentiteProfesseur();
 }
 
 int32_t LargeurNecessaireInfosProfesseur(int32_t classe)

@@ -1,10 +1,9 @@
 #pragma once
 
-// The display of a teacher's identity alone (the data workgroup's teacher sheet), and the hooks through
-// which the teacher displays reach the identity panel.
+// The display of a teacher's identity alone (the data workgroup's teacher sheet), and the teacher displays' way
+// to the identity panel.
 
 #include "controls/FormAffichageVOK.h"
-#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,21 +11,7 @@
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
 
-// The teacher identity panel, built by its own unit.
-struct CrochetsIdentiteProfesseur {
-    // Moved into the host, with or without its recruitment part; nothing when already shown.
-    std::function<void(QWidget* hote, bool recrutement)> Afficher;
-    VOK_ATTEND(Afficher, "lists/ui/FicAffInfosProfesseurIdent", "le panneau d'identité des professeurs");
-    // Given back to its form.
-    std::function<void()> Masquer;
-    VOK_ATTEND(Masquer, "lists/ui/FicAffInfosProfesseurIdent", "le panneau d'identité des professeurs");
-    // Filled again and placed 5 pixels inside its host.
-    std::function<void()> ActualiserEtPlacer;
-    VOK_ATTEND(ActualiserEtPlacer, "lists/ui/FicAffInfosProfesseurIdent", "le panneau d'identité des professeurs");
-};
-VOK_CROCHETS(CrochetsIdentiteProfesseur, Afficher, Masquer, ActualiserEtPlacer);
-CrochetsIdentiteProfesseur& CrochetsDeLIdentiteProfesseur();
-
+// The identity panel moved into a host, given back, and filled again and placed.
 void AfficherIdentiteProfesseur(QWidget* hote, bool recrutement);
 void MasquerIdentiteProfesseur();
 void ActualiserIdentiteProfesseur();
