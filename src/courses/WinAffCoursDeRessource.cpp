@@ -33,6 +33,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -228,6 +229,7 @@ void AjouterAuTotal(const L& cle, const L& r, bool visible)
         t->CumulDureeAlternee += r.CumulDureeAlternee;
         t->CumulDureePonderee += r.CumulDureePonderee;
         t->DureeNette = sansDureeNette ? TypeDuree{} : t->DureeNette + r.DureeNette;
+        t->Semaines = t->Semaines | r.Semaines;
         XiModifier(t);
         return;
     }
@@ -643,6 +645,67 @@ bool BasculerLigneCoursDeRessource(uint32_t ligne)
         return false;
     }
     return true;
+}
+
+std::vector<uint32_t> AppliquerSelectionCoursDeRessource(const std::vector<uint32_t>& lignes, bool garderFils)
+{
+    ContexteCours& x = ContexteCoursCourant();
+    ViderContexteCours(x);
+    InitialiserContexteCours(x);
+    std::vector<uint32_t> selection;
+    const S w = SemainesPeriodeActiveCours();
+    for (uint32_t n : lignes) {
+        const auto l = Lire(n);
+        if (!l || l->Cours == 0)
+            continue;
+        RemplirContexteRessourcesCours(l->Cours, false, x, w);
+        selection.push_back(garderFils ? l->Cours : l->CoursOuPere);
+    }
+    PreparerContexteCoursCourant(x);
+    std::sort(selection.begin(), selection.end());
+    selection.erase(std::unique(selection.begin(), selection.end()), selection.end());
+    return selection;
+}
+
+std::vector<uint32_t> RangsDuContexteCoursDeRessource()
+{
+    std::vector<uint32_t> rangs;
+    L* t = D().Table;
+    if (!t)
+        return rangs;
+    XiPositionGuard garde(t);
+    const TListeCardinaux& cours = ContexteCoursCourant().Cours;
+    for (uint32_t i = 0; i < cours.Nombre; ++i) {
+        std::memset(static_cast<void*>(t), 0, sizeof(L));
+        t->CoursOuPere = cours.Elements[i];
+        XiChercher(t, IndexCoursDeRessource::CoursOuPere);
+        for (bool ok = XiResultat == 1; ok && t->CoursOuPere == cours.Elements[i];
+             ok = XiSuivant(t, IndexCoursDeRessource::CoursOuPere))
+            if (t->Visible != 0)
+                rangs.push_back(XiPositionDeArticle(t, XiNumeroCourant(t), IndexCoursDeRessource::Affichage));
+    }
+    std::sort(rangs.begin(), rangs.end());
+    return rangs;
+}
+
+void RemplirContexteCoursRessource()
+{
+    ContexteCours& x = ContexteCoursCourant();
+    ViderContexteCours(x);
+    InitialiserContexteCours(x);
+    L* t = D().Table;
+    if (!t)
+        return;
+    std::vector<uint32_t> cours;
+    {
+        XiPositionGuard garde(t);
+        for (bool ok = XiPremier(t, IndexCoursDeRessource::Cours); ok; ok = XiSuivant(t, IndexCoursDeRessource::Cours))
+            if (t->Cours != 0 && (cours.empty() || cours.back() != t->Cours))
+                cours.push_back(t->Cours);
+    }
+    for (uint32_t c : cours)
+        RemplirContexteRessourcesCours(c, false, x, SemainesCourantes());
+    PreparerContexteCoursCourant(x);
 }
 
 const char* NomColonneCoursDeRessource(TColonneCoursDeRessource colonne)

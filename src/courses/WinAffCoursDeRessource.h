@@ -98,6 +98,16 @@ void AppliquerNiveau(uint8_t niveau);
 // course row.
 bool BasculerLigneCoursDeRessource(uint32_t ligne);
 
+// ---- Selection ----------------------------------------------------------------------------------------
+// The selected rows (record numbers) into the course context, reset first, over the active weeks, and the
+// context prepared; total rows add nothing. Answers the courses for the course genre's selection: each
+// course, or its father for a son unless `garderFils`, ascending and once.
+std::vector<uint32_t> AppliquerSelectionCoursDeRessource(const std::vector<uint32_t>& lignes, bool garderFils);
+// The shown rows whose CoursOuPere is a course of the context, by index-1 rank (ascending).
+std::vector<uint32_t> RangsDuContexteCoursDeRessource();
+// Every course the table lists into the course context (reset first), over the current weeks.
+void RemplirContexteCoursRessource();
+
 // ---- Column texts ---------------------------------------------------------------------------------------
 enum class TColonneCoursDeRessource : uint8_t {
     RessourcePrincipale,

@@ -332,6 +332,23 @@ TEST_F(CoursDeRessource, ClicksOnTotalsExpandAndCollapseWhatLiesUnder)
     EXPECT_FALSE(BasculerLigneCoursDeRessource(LigneDuCours(c1)));
 }
 
+TEST_F(CoursDeRessource, SelectedRowsFillTheContextSonsGiveTheirFathersAndTotalsAddNothing)
+{
+    Remplir(0, {{0, p1}});
+    const std::vector<uint32_t> choisies = {LigneDuCours(c1), LigneDuCours(f1), LigneDe(GL::TotalRessource)};
+    EXPECT_EQ(AppliquerSelectionCoursDeRessource(choisies, false), (std::vector<uint32_t>{c1, pere}));
+    EXPECT_EQ(Selection(), (std::vector<uint32_t>{c1, f1}));
+    // The rows of the context's courses, by rank.
+    std::vector<uint32_t> rangs = {RangLigneCoursDeRessource(LigneDuCours(c1)), RangLigneCoursDeRessource(LigneDuCours(f1))};
+    std::sort(rangs.begin(), rangs.end());
+    Selectionner({c1, pere});
+    EXPECT_EQ(RangsDuContexteCoursDeRessource(), rangs);
+    EXPECT_EQ(AppliquerSelectionCoursDeRessource({LigneDuCours(f1)}, true), (std::vector<uint32_t>{f1}));
+    // Every listed course, for the placement commands.
+    RemplirContexteCoursRessource();
+    EXPECT_EQ(Selection(), (std::vector<uint32_t>{c1, c2, f1, semestriel}));
+}
+
 class PonderationCoursDeRessource : public CoursDeRessource {
 protected:
     void SetUp() override
