@@ -1,4 +1,4 @@
-// The courses of a resource: a class of 300 course relations (the class and its three parts, 60 teachers,
+// The courses of a resource: a class of 300 course relations (on the class and its three parts; 60 teachers,
 // 20 subjects) filled with its parts shown, its totals made; a level change; and one page of 30 rows read by
 // display rank, as a paint reads them.
 #include "ecoles/EcolesGenerees.h"
@@ -9,6 +9,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
@@ -48,9 +49,8 @@ uint32_t PreparerClasse()
         CreerMatiere("M" + std::to_string(i), "Matière " + std::to_string(i));
         matieres.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
     }
-    // 150 courses of the class or of one of its parts, each with a teacher: 300 relations, 150 of them the
-    // class's side.
-    for (uint32_t i = 0; i < NombreRelationsBanc / 2; ++i) {
+    // 300 courses of the class or of one of its parts, each with a teacher.
+    for (uint32_t i = 0; i < NombreRelationsBanc; ++i) {
         TCours c{};
         InitialiserCours(c);
         if (!CreerCours(StatutCours::Enseignement, matieres[i % matieres.size()], c.Ponderation))
