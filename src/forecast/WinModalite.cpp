@@ -1,7 +1,6 @@
 #include "forecast/WinModalite.h"
 
 #include "courses/WinAffCoursDeRessource.h"
-
 #include "lists/LignesSelection.h"
 #include "framework/base/Crochets.h"
 
