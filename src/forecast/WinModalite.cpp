@@ -1,5 +1,6 @@
 #include "forecast/WinModalite.h"
 
+#include "courses/WinAffCoursDeRessource.h"
 #include "lists/LignesSelection.h"
 #include "framework/base/Crochets.h"
 
@@ -206,6 +207,15 @@ void InscrireTableModalites()
     cours.IdentModalite = IdentModalite;
     cours.ModaliteParDefaut = [] { return ModaliteParDefaut(); };
     CrochetsDesTextesCours().CodeModalite = CodeModalite;
+    // The courses of a resource sort their rows by the modalities' code order.
+    CrochetsDesCoursDeRessource().PositionModalite = [](uint32_t modalite) {
+        void* h = cadre::Handle(TableModalite);
+        return h ? XiPositionDeArticle(h, modalite, 1) : 0u;
+    };
+    CrochetsDesCoursDeRessource().ModaliteALaPosition = [](uint32_t position) {
+        void* h = cadre::Handle(TableModalite);
+        return h ? XiArticleALaPosition(h, position, 1) : 0u;
+    };
     // The selection window lists the modalities in the order of their code.
     CrochetsLignesSelection& selection = CrochetsDesLignesSelection();
     selection.ParcourirModalites = [](const std::function<void(uint32_t, bool)>& routine) {

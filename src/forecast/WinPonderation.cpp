@@ -1,5 +1,6 @@
 #include "forecast/WinPonderation.h"
 
+#include "courses/WinAffCoursDeRessource.h"
 #include "lists/LignesSelection.h"
 #include "framework/base/Crochets.h"
 
@@ -235,6 +236,9 @@ void InscrireTablePonderations()
         return TracerPonderation(ponderation, 1u << 5, "", indentation);
     };
     CrochetsDesOperationsCours().LibellePonderation = [](uint32_t ponderation) { return LibellePonderation(ponderation); };
+    CrochetsDesCoursDeRessource().CoefficientPonderation = [](uint32_t ponderation) {
+        return CoefficientPonderation(ponderation);
+    };
     // The resources' cache reads a resource's courses through their relations, with the weighting that
     // applies: a teacher relation's own, else the course's.
     CrochetsDesDonneesRessources().ParcourirCoursDeRessource =

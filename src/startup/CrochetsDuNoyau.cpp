@@ -53,6 +53,7 @@
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/WinAffCoursDeRessource.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/CrochetsRoutinesCours.h"
@@ -226,6 +227,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesTypesAHE);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesCoursDeRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuGroupeEtComposante);
