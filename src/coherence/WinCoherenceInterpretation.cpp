@@ -10,6 +10,7 @@
 #include "framework/translation/EntitesHtml.h"
 #include "model/records/Cours.h"
 #include "model/courses/ExtractionCours.h"
+#include "model/courses/FamilleCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/FrequencesCours.h"
@@ -22,6 +23,14 @@
 #include <algorithm>
 
 namespace {
+
+// Every course's mark cleared, son courses included: a son course left marked would not bring its complex
+// course back when it is marked again.
+void ViderExtractionCours()
+{
+    FixerExtractionTousCours(false);
+    PropagerExtractionAuxFils(false);
+}
 
 TypeDiagnostics KCoherenceInterpretation(std::initializer_list<int32_t> types)
 {
@@ -432,7 +441,7 @@ std::string TInterpretationEchecCoursNonPlacable::TexteEnonce() const
 
 void TInterpretationEchecCoursNonPlacable::Extraire() const
 {
-    FixerExtractionTousCours(false);
+    ViderExtractionCours();
     ExtraireCours(FEchec->Numero, true);
     ActualiserAffichages();
 }
@@ -664,7 +673,7 @@ void TInterpretationEchec::ExtraireRessources() const
 
 void TInterpretationEchec::ExtraireCoursDeLEchec() const
 {
-    FixerExtractionTousCours(false);
+    ViderExtractionCours();
     for (uint32_t c : Liste(0))
         ExtraireCours(c, true);
 }

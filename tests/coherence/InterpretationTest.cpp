@@ -8,6 +8,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/WinAffRessource.h"
 #include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
 
 #include <zlib.h>
 
@@ -434,19 +435,33 @@ TEST_F(InterpretationTest, ExtractionMarksWhatTheFailureConcerns)
     EXPECT_FALSE(CoursExtrait(c1));
     EXPECT_TRUE(MatiereExtraite(maths));
 
-    // A course failure marks the course alone, with its whole complex course.
+    // A course failure marks the course alone, through its complex course: the course list shows the
+    // complex course, and its son courses only while it lists them.
     Description cours;
     cours.Mode = 4;
     cours.Genre = GenreVerif::Cours;
     cours.Numero = fils1;
     cours.Types = K({47});
-    I(cours)->Extraire();
-    EXPECT_TRUE(CoursExtrait(pere));
-    EXPECT_TRUE(CoursExtrait(fils1));
-    EXPECT_TRUE(CoursExtrait(fils2));
-    EXPECT_FALSE(CoursExtrait(c4));
-    EXPECT_TRUE(RessourceExtraite(GClasse, classe1)) << "resources are left as they are";
-    EXPECT_EQ(actualisations.size(), 3u);
+    {
+        vok::test::GardeValeur fils(AffichageCoursFils(), true);
+        I(cours)->Extraire();
+        EXPECT_TRUE(CoursExtrait(pere));
+        EXPECT_TRUE(CoursExtrait(fils1));
+        EXPECT_TRUE(CoursExtrait(fils2));
+        EXPECT_FALSE(CoursExtrait(c4));
+        EXPECT_TRUE(RessourceExtraite(GClasse, classe1)) << "resources are left as they are";
+    }
+    {
+        // The son courses' marks are cleared with their fathers': the son course marked before still
+        // brings its complex course back.
+        vok::test::GardeValeur fils(AffichageCoursFils(), false);
+        I(cours)->Extraire();
+        EXPECT_TRUE(CoursExtrait(pere));
+        EXPECT_FALSE(CoursExtrait(fils1));
+        EXPECT_FALSE(CoursExtrait(fils2));
+        EXPECT_FALSE(CoursExtrait(c4));
+    }
+    EXPECT_EQ(actualisations.size(), 4u);
 }
 
 } // namespace test_interpretation

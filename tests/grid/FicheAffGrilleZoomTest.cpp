@@ -50,6 +50,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/QxSkinListe.h"
 #include "courses/ListeCours.h"
+#include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffSalle.h"
 #include "support/BaseDeTest.h"
@@ -120,8 +121,9 @@ protected:
         IndiceZoom = 0;
         TypesGrillesZoom = {};
         RessourcesGrillesZoom = {};
-        // Every teacher and room extracted, as the lists of an opened base show them.
+        // Every teacher, class and room extracted, as the lists of an opened base show them.
         ExtraireProfesseurs(0);
+        ExtraireClasses(0);
         ExtraireSalles(0, false);
         groupesDeTravail.CreerGroupesDeTravail(true);
         FixerGroupesDeTravailVOK(&groupesDeTravail);
@@ -142,9 +144,9 @@ protected:
     // selection to the shell and the grid follows.
     void Entrer(uint8_t genreRessource, uint32_t ressource)
     {
-        if (genreAffichage == 3 || genreAffichage == 7) {
-            // Stands for the class list, not built yet; the course display takes the resource of the
-            // course context, which these tests set as the shell's current resource.
+        if (genreAffichage == 7) {
+            // The course display takes the resource of the course context, which these tests set as the
+            // shell's current resource.
             AjouterDansListeTriee(ressource, InfosGenre(genreAffichage).Selection);
             RessourceCourante() = TRessourceCourante{ressource, genreRessource};
             Afficher();
@@ -153,8 +155,10 @@ protected:
         Afficher();
         TQxSkinListe* liste = InfosGenre(genreAffichage).Affichage->Liste();
         ASSERT_NE(liste, nullptr);
-        const uint32_t ligne = genreAffichage == 6 ? PositionDeSalle(ContenuListeSalles, ressource)
-                                                   : PositionDuProfesseur(ContenuListeProfesseurs, ressource);
+        const uint32_t ligne =
+            genreAffichage == 6   ? PositionDeSalle(ContenuListeSalles, ressource)
+            : genreAffichage == 3 ? PositionElementClasses(ContenuListeClasses, CodeClasse(ressource, 0))
+                                  : PositionDuProfesseur(ContenuListeProfesseurs, ressource);
         ASSERT_NE(ligne, 0u);
         liste->CliquerLigne(ligne);
         QCoreApplication::processEvents();
@@ -1322,8 +1326,9 @@ TEST_F(FicheAffGrilleZoomTest, AResourceOfAnotherGenreDroppedOnTheFirstPaneShows
     EXPECT_EQ(Volet(2).TypeGrille(), TypeGrille::Professeur);
     EXPECT_EQ(Volet(2).Ressource(), prof2);
 
-    // A class from the teachers' timetable again: extracted for its list, the course selection stays.
-    ASSERT_FALSE(RessourceExtraite(GClasse, classe2));
+    // A class left out of the extraction, from the teachers' timetable again: extracted for its list, the
+    // course selection stays.
+    ASSERT_TRUE(FixerClasseExtraite(classe2, false));
     genreAffichage = 2;
     Afficher();
     ChoisirVolets(2);

@@ -1,6 +1,7 @@
 #include "GrilleDeTest.h"
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
 #include "grid/Blocs.h"
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
@@ -8,6 +9,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/WinPermutationCours.h"
+#include "lists/WinAffClasse.h"
 #include "model/courses/FamilleCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -62,8 +64,8 @@ protected:
         IndiceZoom = 0;
         TypesGrillesZoom = {};
         RessourcesGrillesZoom = {};
-        AjouterDansListeTriee(classe2, InfosGenre(genreAffichage).Selection);
-        RessourceCourante() = TRessourceCourante{classe2, GClasse};
+        // The classes extracted, as the class list of an opened base shows them.
+        ExtraireClasses(0);
         // The classes' timetable chosen in the main window's workgroups.
         groupesDeTravail.CreerGroupesDeTravail(true);
         FixerGroupesDeTravailVOK(&groupesDeTravail);
@@ -79,6 +81,16 @@ protected:
         fiche = qobject_cast<TFicheAffGrilleZoom*>(groupesDeTravail.FicheAffichageCourante());
         ASSERT_NE(fiche, nullptr);
         QCoreApplication::processEvents();
+        // The user clicks the second class's row in the display's class list: the grid follows.
+        ASSERT_NE(InfosGenre(genreAffichage).Affichage, nullptr);
+        TQxSkinListe* liste = InfosGenre(genreAffichage).Affichage->Liste();
+        ASSERT_NE(liste, nullptr);
+        const uint32_t ligne = PositionElementClasses(ContenuListeClasses, CodeClasse(classe2, 0));
+        ASSERT_NE(ligne, 0u);
+        liste->CliquerLigne(ligne);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(RessourceCourante().Numero, classe2);
+        ASSERT_EQ(RessourceCourante().Genre, GClasse);
         fiche->resize(1000, 700);
         fiche->PanelGrilleZoom()->setGeometry(0, 0, 1000, 700);
         QCoreApplication::processEvents();

@@ -599,11 +599,12 @@ void PreparerExtractionComplexes()
 
 void RestaurerExtractionComplexes()
 {
-    PropagerExtractionAuxFils(true);
     std::vector<uint32_t>& retires = CoursRetires();
     for (uint32_t cours : retires)
         ExtraireCours(cours, true);
     retires.clear();
+    // After the complex courses come back: their sons follow them too, whatever the course list shows.
+    PropagerExtractionAuxFils(true);
     // A series shows nothing between its runs.
     if (EtatCalcul().MultiCalcul)
         return;

@@ -11,6 +11,7 @@
 #include "courses/ui/FicheListeCours.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/ExtractionCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/solver/WinOptio.h"
@@ -18,6 +19,7 @@
 #include "placement/ui/FicPreferencesPlacement.h"
 #include "shell/CommandesPlacement.h"
 #include "support/EcoleCalcul.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -431,14 +433,18 @@ TEST_F(FicCalcuTest, WithoutAnExtractedCourseToPlaceTheRunIsRefusedWithItsReason
     EXPECT_EQ(Texte(f.Compteur(3, 0)), "0");
 }
 
+// They come back afterwards with their son courses, also while the course list does not show son courses.
 TEST_F(FicCalcuTest, TheComplexCoursesMarkedToBeSplitLeaveTheExtractionForTheRun)
 {
+    GardeValeur fils(AffichageCoursFils(), false);
     Modifier(pere, [](TCours& c) { c.Familles |= 1; });
     PreparerExtractionComplexes();
     EXPECT_FALSE(Lire(pere).EstExtrait);
     EXPECT_FALSE(Lire(fils1).EstExtrait);
+    EXPECT_FALSE(Lire(fils2).EstExtrait);
     RestaurerExtractionComplexes();
     EXPECT_TRUE(Lire(pere).EstExtrait);
+    EXPECT_TRUE(Lire(fils1).EstExtrait);
     EXPECT_TRUE(Lire(fils2).EstExtrait);
 }
 
