@@ -16,6 +16,7 @@
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FichePermutationCours.h"
+#include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/EtatsCours.h"
@@ -74,6 +75,35 @@ QFont PoliceFiche(bool gras)
 
 // The resource genre of a list (1 subjects .. 6 rooms).
 uint8_t GenreDeListe(int32_t liste) { return RangDeGenre(uint8_t(liste - 1)); }
+
+// The screen rectangle of the first course of the context in the current pane of the grid window: the
+// cells of its places over its duration (empty for an unplaced course or without grid).
+QRect RectangleCoursDansGrille()
+{
+    const TFicheAffGrilleZoom* fenetre = FicheAffGrilleZoom();
+    const ContexteCours& contexte = ContexteCoursCourant();
+    if (fenetre == nullptr || contexte.Cours.Nombre == 0)
+        return {};
+    const TGrilleZoomAvecLabel* volet = fenetre->Grille(fenetre->GrilleCourante());
+    const TGrilleZoom* grille = volet != nullptr ? volet->Grille() : nullptr;
+    TCours* h = TableCoursCourante();
+    if (grille == nullptr || grille->ZoneDessin() == nullptr || h == nullptr)
+        return {};
+    XiPositionGuard garde(h);
+    if (!ChercherCours(contexte.Cours.Elements[0]) || h->Etat == EtatCours::NonPlace || h->Etat == EtatCours::EnEchec)
+        return {};
+    const uint32_t debut = PlaceCoursCourant(), fin = debut + std::max<uint32_t>(h->Duree, 1);
+    QRect zone;
+    for (int32_t colonne = 0; colonne < grille->ColCount(); ++colonne)
+        for (int32_t ligne = 0; ligne < grille->RowCount(); ++ligne) {
+            uint32_t place = 0;
+            if (grille->PlaceDeCellule(colonne, ligne, place) && place >= debut && place < fin)
+                zone |= grille->RectangleCellule({colonne, ligne});
+        }
+    if (zone.isEmpty())
+        return {};
+    return QRect(grille->ZoneDessin()->mapToGlobal(zone.topLeft()), zone.size());
+}
 
 } // namespace
 
@@ -651,6 +681,8 @@ void TFicheCours::showEvent(QShowEvent* e)
     if (height() < FHauteurNecessaire)
         resize(FLargeurNecessaire, FHauteurNecessaire);
     Disposer();
+    if (GrilleCourante())
+        Positionner(RectangleCoursDansGrille());
     TQxSkinFormRubrique::showEvent(e);
     if (FLegendeAffichee)
         AfficherLegendeDiagnostic(*this, frameGeometry());
