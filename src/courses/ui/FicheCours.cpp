@@ -73,6 +73,9 @@ QFont PoliceFiche(bool gras)
     return f;
 }
 
+// The information panel's ground (0x00BBGGRR), dark under the white texts.
+constexpr TColor CouleurPanneauInformations = 0x00704A2A;
+
 // The resource genre of a list (1 subjects .. 6 rooms).
 uint8_t GenreDeListe(int32_t liste) { return RangDeGenre(uint8_t(liste - 1)); }
 
@@ -294,10 +297,15 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
     BtnLegende->OnClick = [this](QObject*) { BasculerLegende(); };
 
     Panelnformations = new TQxPanelArrondi(this);
+    Panelnformations->SetColor(CouleurPanneauInformations);
     const auto libelle = [this](const char* nom) {
         QLabel* l = new QLabel(Panelnformations);
         l->setObjectName(QString::fromLatin1(nom));
         l->setFont(PoliceFiche(true));
+        // Light text on the panel's dark ground.
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(palette);
         return l;
     };
     LabelValeurDuree = libelle("LabelValeurDuree");
@@ -494,8 +502,8 @@ void TFicheCours::CalculerTailles()
             premiere = std::max(premiere, mesure.horizontalAdvance(QString::fromStdString(
                                               TexteLigneFicheCours(contexte, n, ligne))) +
                                               12 + (n == 1 ? 15 : 0));
-    MultiListes->RetaillerColonne(0, premiere);
-    const int32_t largeurListes = premiere + 30 + 15 + 6;
+    FPremiereColonne = premiere;
+    const int32_t largeurListes = premiere + 30 + 15 + 6 + MultiListes->LargeurAscenseur();
     FLargeurNecessaire = std::max({FLargeurNecessaire, largeurListes + 10, 200});
     DisposerInformations();
     FHauteurNecessaire = LabelTitre->height() + 7 + FHauteurPanneau + MultiListes->HauteurNecessaire() + 16;
@@ -719,6 +727,11 @@ void TFicheCours::Disposer()
     Panelnformations->setGeometry(5, hautPanneau, width() - 10, FHauteurPanneau);
     const int32_t hautListes = Panelnformations->isHidden() ? hautPanneau : Panelnformations->geometry().bottom() + 3;
     MultiListes->setGeometry(5, hautListes, width() - 10, std::max(FPoignee.top() - 2 - hautListes, 20));
+    // Column 1 takes the width the other two and the scroll bar leave.
+    MultiListes->RetaillerColonne(
+        1, std::max(FPremiereColonne, MultiListes->width() - 30 - 15 - MultiListes->LargeurAscenseur() - 6));
+    MultiListes->RetaillerColonne(2, 30);
+    MultiListes->RetaillerColonne(3, 15);
     MultiListes->Disposer();
     HauteurBandeau = hautListes;
     CreerRegion();

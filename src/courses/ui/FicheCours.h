@@ -157,6 +157,7 @@ private:
     int32_t FLargeurNecessaire = 300;
     int32_t FHauteurNecessaire = 120;
     int32_t FHauteurPanneau = 40;
+    int32_t FPremiereColonne = 106;
     QRect FPoignee;
 };
 
