@@ -107,10 +107,10 @@ struct CrochetsCommandesCours {
     // ---- Refreshes ----
     // The course window hidden while a treatment runs.
     std::function<void()> CacherFicheCours;
-    VOK_ATTEND(CacherFicheCours, "courses/ui/FicheCours", "la fiche des cours");
+    VOK_PAR_INTERFACE(CacherFicheCours, "courses/ui/FicheCours", "la fiche des cours");
     // The course mask shown again from the main course context.
     std::function<void()> AfficherMasqueCours;
-    VOK_ATTEND(AfficherMasqueCours, "courses/ui/FicheCours", "la fiche des cours");
+    VOK_PAR_INTERFACE(AfficherMasqueCours, "courses/ui/FicheCours", "la fiche des cours");
     // The current block of the main window redrawn.
     std::function<void()> RedessinerBlocCourant;
     VOK_PAR_INTERFACE(RedessinerBlocCourant, "shell/LiensFenetres", "les liens des fenêtres");

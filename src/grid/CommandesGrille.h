@@ -33,7 +33,6 @@ struct CrochetsCommandesGrille {
     std::function<void()> ActualiserListeCours;
     // The course form shows the courses (hidden for none) and is refreshed after a command.
     std::function<void(const std::vector<uint32_t>& cours)> MontrerFicheCours;
-    VOK_ATTEND(MontrerFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The course list's duration check before a change of length: false refuses it (it may ask the
     // user itself).
     std::function<bool(uint32_t cours, uint32_t duree, int32_t decalage)> VerifierDureeCours;
@@ -56,7 +55,6 @@ struct CrochetsCommandesGrille {
     // The course sheet previews the course at a drag's target (the course record holds the target while it
     // runs during a half switch or a resize).
     std::function<void(uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi)> ApercuFicheCours;
-    VOK_ATTEND(ApercuFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The solver's accomplice finder: the courses that must move with the course for it to take the place
     // with that alternation over the weeks, each with the set of its levels (bit n: level n, 0 to 61); the
     // accomplices per violation kind of the placement at start-up.

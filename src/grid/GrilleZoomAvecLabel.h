@@ -42,11 +42,8 @@ struct CrochetsFenetreGrilleZoom {
     VOK_ATTEND(ChoisirRessourceDuContexte, "courses/ui/ContexteRessourcesCours", "les listes et fiches de cours");
     // The course form: visible, hidden, shown again for the course context.
     std::function<bool()> FicheCoursVisible;
-    VOK_ATTEND(FicheCoursVisible, "courses/ui/FicheCours", "les listes et fiches de cours");
     std::function<void()> MasquerFicheCours;
-    VOK_ATTEND(MasquerFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     std::function<void()> AfficherMasqueCours;
-    VOK_ATTEND(AfficherMasqueCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The resource has unplaced courses in the active period.
     std::function<bool(uint8_t genre, uint32_t ressource)> RessourceAvecCoursNonPlaces;
     // The unplaced-courses window, modal, for a resource.

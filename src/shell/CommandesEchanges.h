@@ -107,7 +107,6 @@ struct CrochetsCommandesEchanges {
     VOK_ATTEND(ImprimerSeancesProfesseurs, "courses/ui/CadreDetailCoursExportSOLVANE", "les listes et fiches de cours");
     // The resident course window hidden when it shows (before the Options menu opens).
     std::function<void()> CacherFicheCours;
-    VOK_ATTEND(CacherFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The earlier precision window over the current course context.
     std::function<void()> PreciserParProfesseur;
     VOK_ATTEND(PreciserParProfesseur, "courses/ui/FichePrecisions", "les listes et fiches de cours");

@@ -10,6 +10,7 @@
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
 #include "datafile/Xi.h"
@@ -169,6 +170,11 @@ using namespace liens_fenetres;
 void InscrireLiensFenetres()
 {
     VOK_UNITE_INSCRITE();
+    // ---- The course sheet: hidden when a workgroup closes the base or an exchange starts, and told the
+    // workgroup it stands in.
+    CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
+    CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
+    CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };
     // ---- The menus under the family and council-period titles of the lists choose on the main screen.
     CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;
     CrochetsDesMenusTitresListes().ChoisirPeriodeSession = ChoisirPeriodeSessionParMenu;

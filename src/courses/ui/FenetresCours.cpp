@@ -13,6 +13,7 @@
 #include "courses/SelectionCours.h"
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "datafile/Xi.h"
@@ -184,6 +185,7 @@ void InscrireFenetresCours()
     InscrireCadreEtatCours();
     InscrireFicheListeCours();
     InscrireLiensListeCours();
+    InscrireFicheCours();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

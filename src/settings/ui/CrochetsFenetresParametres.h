@@ -67,14 +67,10 @@ struct CrochetsFenetresParametres {
 
     // ---- the resident windows
     std::function<bool()> FicheCoursVisible;
-    VOK_ATTEND(FicheCoursVisible, "courses/ui/FicheCours", "les listes et fiches de cours");
     std::function<void()> CacherFicheCours;
-    VOK_ATTEND(CacherFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     std::function<void()> CacherFicheCoursActualisee;
-    VOK_ATTEND(CacherFicheCoursActualisee, "courses/ui/FicheCours", "les listes et fiches de cours");
     // When the course sheet follows the current display: its refresh flag set and the current course shown.
     std::function<void()> RafraichirFicheCours;
-    VOK_ATTEND(RafraichirFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     // The course lists and timetable grids of the current workgroup, for the current course.
     std::function<void()> RafraichirCoursEtGrilles;
     // The selection dialog is visible.

@@ -151,7 +151,6 @@ struct CrochetsGroupesDeTravail {
     // When the base closes: the course and council sheets hidden, the course-resources context freed, the
     // councils planning reset.
     std::function<void()> CacherFicheCours;
-    VOK_ATTEND(CacherFicheCours, "courses/ui/FicheCours", "les listes et fiches de cours");
     std::function<void()> CacherFicheConseils;
     VOK_ATTEND(CacherFicheConseils, "councils/", "les conseils de classe");
     std::function<void()> LibererContexteRessourcesCours;

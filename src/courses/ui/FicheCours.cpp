@@ -1,0 +1,829 @@
+#include "courses/ui/FicheCours.h"
+
+#include "controls/ImagesApplication.h"
+#include "controls/QxArrondi.h"
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMultiListe.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "courses/CrochetsCommandesCours.h"
+#include "courses/FiltresCours.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/CommandesGrille.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/FichePermutationCours.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "model/calendar/CrochetsCalendrier.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Cours.h"
+#include "model/records/Domaines.h"
+#include "model/records/FrequencesCours.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinAffRessource.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+namespace {
+
+TFicheCours* GFiche = nullptr;
+
+constexpr const char* TitresListes[6] = {"FicRubriMatieres", "FicRubriProfesseurs", "FicRubriGroupes",
+                                         "FicRubriClasses",  "FicRubriParties",     "FicRubriSalles"};
+constexpr const char* SuffixesModalites[6] = {"", " (S)", " (O)", " (F)", " (N)", " (X)"};
+
+bool GrilleCourante()
+{
+    const TFicheAffGrilleZoom* g = FicheAffGrilleZoom();
+    return g != nullptr && g->isVisible();
+}
+
+uint8_t GroupeDeTravail()
+{
+    const auto& g = CrochetsDeLaFicheCours().GroupeDeTravail;
+    return g ? g() : 0;
+}
+
+QFont PoliceFiche(bool gras)
+{
+    QFont f("Arial", 7);
+    f.setBold(gras);
+    return f;
+}
+
+// The information panel's ground (0x00BBGGRR), dark under the white texts.
+constexpr TColor CouleurPanneauInformations = 0x00704A2A;
+
+// The resource genre of a list (1 subjects .. 6 rooms).
+uint8_t GenreDeListe(int32_t liste) { return RangDeGenre(uint8_t(liste - 1)); }
+
+// The screen rectangle of the first course of the context in the current pane of the grid window: the
+// cells of its places over its duration (empty for an unplaced course or without grid).
+QRect RectangleCoursDansGrille()
+{
+    const TFicheAffGrilleZoom* fenetre = FicheAffGrilleZoom();
+    const ContexteCours& contexte = ContexteCoursCourant();
+    if (fenetre == nullptr || contexte.Cours.Nombre == 0)
+        return {};
+    const TGrilleZoomAvecLabel* volet = fenetre->Grille(fenetre->GrilleCourante());
+    const TGrilleZoom* grille = volet != nullptr ? volet->Grille() : nullptr;
+    TCours* h = TableCoursCourante();
+    if (grille == nullptr || grille->ZoneDessin() == nullptr || h == nullptr)
+        return {};
+    XiPositionGuard garde(h);
+    if (!ChercherCours(contexte.Cours.Elements[0]) || h->Etat == EtatCours::NonPlace || h->Etat == EtatCours::EnEchec)
+        return {};
+    const uint32_t debut = PlaceCoursCourant(), fin = debut + std::max<uint32_t>(h->Duree, 1);
+    QRect zone;
+    for (int32_t colonne = 0; colonne < grille->ColCount(); ++colonne)
+        for (int32_t ligne = 0; ligne < grille->RowCount(); ++ligne) {
+            uint32_t place = 0;
+            if (grille->PlaceDeCellule(colonne, ligne, place) && place >= debut && place < fin)
+                zone |= grille->RectangleCellule({colonne, ligne});
+        }
+    if (zone.isEmpty())
+        return {};
+    return QRect(grille->ZoneDessin()->mapToGlobal(zone.topLeft()), zone.size());
+}
+
+} // namespace
+
+CrochetsFicheCours& CrochetsDeLaFicheCours()
+{
+    static CrochetsFicheCours crochets;
+    return crochets;
+}
+
+std::string ImageEtatFicheCours(int32_t etat)
+{
+    static const char* Images[5] = {"EtatEnEchec", "VerrouRouge", "VerrouVert", "EtatPlace", "EtatNonPlace"};
+    return etat >= 0 && etat < 5 ? Images[etat] : "";
+}
+
+TInformationsFicheCours InformationsFicheCours(const ContexteCours& contexte, bool avecSource)
+{
+    TInformationsFicheCours infos;
+    const uint32_t n = contexte.Cours.Nombre;
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    const TCours* c = n == 1 && h != nullptr && ChercherCours(contexte.Cours.Elements[0]) ? h : nullptr;
+    infos.Fils = c != nullptr && c->Parente == ParenteCours::Fils;
+
+    if (n != 0)
+        infos.Titre = std::to_string(n) + " ";
+    infos.Titre += TraduireCle(n == 1 ? (infos.Fils ? "FicRubriSeanceMinuscule" : "FicRubriCoursMinuscule")
+                                      : "FicRubriCoursMinuscules");
+    if (n == 0)
+        return infos;
+
+    if (c != nullptr && c->Parente == ParenteCours::Pere)
+        infos.Duree = std::to_string(NombreCoursFils(contexte.Cours.Elements[0])) + " " + TraduireCle("FicRubriSeances");
+    else if (n == 1)
+        infos.Duree = TOutilDuree::NombreDePasEnChaine(contexte.Duree);
+    else
+        infos.Duree = TraduireCle("FicRubriDureeCumulee") + " " + TOutilDuree::NombreDePasEnChaine(contexte.Duree);
+
+    // Councils never change courses from here.
+    infos.Modifiable = !ModeConsultation() && GroupeDeTravail() != 7;
+    if (c == nullptr)
+        return infos;
+
+    const uint32_t cours = XiNumeroCourant(h);
+    infos.CoEnseignement = c->StatutCours == 0 && c->Parente == ParenteCours::Simple && c->CoEnseignement != 0;
+    if (const uint32_t effectif = EffectifDuCours(contexte.Semaines); effectif != 0)
+        infos.Effectif = std::to_string(effectif) + " " + TraduireCle("FicRubriEleves");
+    infos.Etat = c->Etat;
+    if (infos.Fils) {
+        const uint32_t pere = c->CoursPere;
+        if (ChercherCours(pere))
+            infos.Etat = h->Etat;
+        ChercherCours(cours);
+    }
+    if (InfosBase().ParametresSites.ModeSites != 0)
+        TexteSiteDuCours(contexte.Semaines, infos.Site);
+    if (c->Etat == EtatCours::Impose || c->Etat == EtatCours::ToujoursPose || c->Etat == EtatCours::Pose) {
+        std::string jour, heure;
+        TexteJourCoursCourant(jour);
+        TexteHeureDebutCoursCourant(heure);
+        infos.Place = jour;
+        // The start hour comes with two leading blanks.
+        const size_t debut = heure.find_first_not_of(' ');
+        if (debut != std::string::npos)
+            infos.Place += " " + TraduireCle("FicRubriA") + " " + heure.substr(debut);
+    }
+    infos.Frequence = TexteFrequenceCoursCourant(infos.FrequenceSoulignee);
+    // In the timetable workgroup a course that the active period leaves untouched cannot change here.
+    if (GroupeDeTravail() == 3 && NombreDeCalendriers() > 1 && PeriodeActive() != 0 && FamilleHorsPeriode(PeriodeActive())) {
+        infos.Modifiable = false;
+        infos.NonModifiable = true;
+    }
+    ChercherCours(cours);
+    if (!infos.Fils) {
+        TexteNbPlacesPossiblesCoursCourant(infos.PlacesLibres);
+        if (!infos.PlacesLibres.empty()) {
+            const bool singulier = infos.PlacesLibres == "0" || infos.PlacesLibres == "1";
+            infos.PlacesLibresRouges = avecSource && infos.PlacesLibres == "0";
+            infos.PlacesLibres += " " + TraduireCle(singulier ? "FicRubriPlaceLibre" : "FicRubriPlaceLibres");
+        }
+    }
+    return infos;
+}
+
+std::string SuffixeGroupesFicheCours(uint32_t groupesDuContexte, const std::vector<uint32_t>& groupesDeLaLigne)
+{
+    if (groupesDuContexte < 2 || groupesDeLaLigne.empty())
+        return {};
+    return " [" + (groupesDeLaLigne.size() == 1 ? groupes::NomGroupe(groupesDeLaLigne.front()) : std::string("xxx")) + "]";
+}
+
+std::string TexteLigneFicheCours(const ContexteCours& contexte, int32_t liste, int32_t ligne)
+{
+    if (liste < 1 || liste > 6 || ligne < 1)
+        return {};
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), contexte);
+    if (noeud == nullptr || noeud->Genre != liste - 1 || noeud->Ressource == 0)
+        return {};
+    if (liste == 1) {
+        if (noeud->Ressource == 1)
+            return TraduireCle("WinConstMatiereNonEncoreDesignee");
+        const uint8_t modalite = ModaliteDuContexte(contexte);
+        return CodeMatiere(noeud->Ressource) + " - " + LibelleMatiere(noeud->Ressource) +
+               (modalite < 5 ? SuffixesModalites[modalite] : "");
+    }
+    std::string texte;
+    NomRessourceAffichable(GenreDeListe(liste), noeud->Ressource, nullptr, texte, "", false, 0, 0);
+    if (texte.empty())
+        texte = TraduireCle("FicRubriAucun");
+    if (liste == 4 || liste == 5) {
+        std::vector<uint32_t> groupes;
+        for (uint32_t i = 0; i < NombreElementsNoeud(*noeud); ++i) {
+            uint8_t genre = 0;
+            uint32_t ressource = 0;
+            ElementNoeud(*noeud, i, genre, ressource);
+            if (genre == GenreRessource::Groupe)
+                groupes.push_back(ressource);
+        }
+        const uint32_t nombre = contexte.NombreGenre[GenreNoeud::Groupe];
+        texte += SuffixeGroupesFicheCours(nombre > 0 ? nombre - 1 : 0, groupes);
+    }
+    return texte;
+}
+
+std::string TexteRefusFicheCours(const ContexteCours& contexte)
+{
+    // The course's weeks were checked against the active period when the panel was filled.
+    return TraduireCle(contexte.Cours.Nombre > 1 ? "FicRubriLesCoursSansSceanceSurPeriode"
+                                                 : "FicRubriUnCoursSansSceanceSurPeriode");
+}
+
+uint32_t LigneGlobaleFicheCours(const ContexteCours& contexte, int32_t liste, int32_t ligne)
+{
+    uint32_t avant = 1;
+    for (int32_t l = 0; l < liste - 1 && l < GenreNoeud::Nombre; ++l)
+        avant += contexte.NombreGenre[l];
+    return avant + uint32_t(ligne);
+}
+
+QPoint PositionFicheCours(const QRect& fiche, const QRect& cours, const QRect& bureau)
+{
+    QPoint position = fiche.topLeft();
+    if (fiche.left() > bureau.left() + 10 && !fiche.intersects(cours))
+        return position;
+    if (fiche.left() >= bureau.left() + 10)
+        position.setX(cours.left() - fiche.width());
+    if (position.x() < bureau.left() + 10)
+        position.setX(bureau.left() + 15);
+    return position;
+}
+
+std::function<QRect(const QPoint&)>& BureauFicheCours()
+{
+    static std::function<QRect(const QPoint&)> bureau = [](const QPoint& point) {
+        QScreen* ecran = QGuiApplication::screenAt(point);
+        if (ecran == nullptr)
+            ecran = QGuiApplication::primaryScreen();
+        return ecran != nullptr ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    };
+    return bureau;
+}
+
+// ---- TFicheCours
+
+TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
+{
+    // A floating tool window on top of the displays that never takes their focus; the frame is ours.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(TexteTraduit("FicRubriFicheCours"));
+    setObjectName(QStringLiteral("FicheCours"));
+    RayonRubrique = 6;
+    MargeRubrique = 0;
+
+    LabelTitre = new QLabel(this);
+    LabelTitre->setFont(PoliceFiche(true));
+    LabelTitre->setText(TexteTraduit("FicRubri1CoursSelectionne"));
+    ImageEtatCours = new QLabel(this);
+    BoutonFermer = new TQxFlatBoutonImage(this);
+    TQxFlatBoutonImage::ChargerImageBouton(*BoutonFermer, "CroixPourFermetureFenetre");
+    BoutonFermer->OnClick = [this](QObject*) { hide(); };
+    BtnLegende = new TQxFlatBoutonImage(this);
+    TQxFlatBoutonImage::ChargerImageBouton(*BtnLegende, "MonsieurFiche");
+    BtnLegende->setToolTip(TexteTraduit("FicRubriMontrerLegende"));
+    // A button that stays down while the legend is open.
+    BtnLegende->SetGroupIndex(1);
+    BtnLegende->SetAllowAllUp(true);
+    BtnLegende->OnClick = [this](QObject*) { BasculerLegende(); };
+
+    Panelnformations = new TQxPanelArrondi(this);
+    Panelnformations->SetColor(CouleurPanneauInformations);
+    const auto libelle = [this](const char* nom) {
+        QLabel* l = new QLabel(Panelnformations);
+        l->setObjectName(QString::fromLatin1(nom));
+        l->setFont(PoliceFiche(true));
+        // Light text on the panel's dark ground.
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(palette);
+        return l;
+    };
+    LabelValeurDuree = libelle("LabelValeurDuree");
+    LabelValeurPlace = libelle("LabelValeurPlace");
+    LabelValeurFrequence = libelle("LabelValeurFrequence");
+    LabelCoursNonModifiable = libelle("LabelCoursNonModifiable");
+    LabelCoursNonModifiable->setText(TexteTraduit("FicRubriNonModifiables"));
+    LabelValeurPlacesLibres = libelle("LabelValeurPlacesLibres");
+    LabelValeurSite = libelle("LabelValeurSite");
+    LabelValeurEffectif = libelle("LabelValeurEffectif");
+    ImageCoEnseignement = new QLabel(Panelnformations);
+    ImageCoEnseignement->setPixmap(QPixmap::fromImage(ImageRessource("CoursCoEnseignementSelection")));
+
+    MultiListes = new TQxMultiListes(this);
+    MultiListes->SetListCount(6);
+    MultiListes->SetVokOptions(static_cast<TVokOptions>((MultiListes->VokOptions() | AvecSuppression) &
+                                                        ~(AvecCreation | AvecModification)));
+    MultiListes->SupprimerColonnes();
+    const auto titre = [this](TVokStringList* liste, int32_t colonne, int32_t, QRect& r, TListVokDrawState) {
+        const int32_t n = MultiListes->NumeroListe(liste->parentWidget());
+        QPainter* p = liste->Canvas();
+        if (n < 1 || n > 6 || p == nullptr || colonne > 1)
+            return;
+        p->setFont(PoliceFiche(false));
+        p->setPen(Qt::black);
+        if (colonne == 0) {
+            int32_t gauche = 2;
+            if (n > 1 && FModifiable && !FFils) {
+                const QImage ajout = ImageRessource("+AjoutItem");
+                p->drawImage(QPoint(r.left() + 2, r.top() + (r.height() - ajout.height()) / 2), ajout);
+                gauche += ajout.width() + 2;
+            }
+            p->drawText(r.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, TexteTraduit(TitresListes[n - 1]));
+        } else
+            p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight,
+                        QString::number(std::max(MultiListes->NombreLignes(n) - 1, 0)));
+    };
+    MultiListes->AjouterColonne(
+        "1", 85, titre, nullptr,
+        [this](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            const int32_t n = MultiListes->NumeroListe(liste->parentWidget());
+            QPainter* p = liste->Canvas();
+            if (p == nullptr || n < 1)
+                return;
+            const ContexteCours& contexte = ContexteCoursCourant();
+            const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(n - 1), contexte);
+            int32_t gauche = 2;
+            if (n == 1 && noeud != nullptr && noeud->Ressource > 1) {
+                p->fillRect(QRect(r.left() + 5, r.top() + (r.height() - 10) / 2, 10, 10),
+                            QCouleur(TColor(CouleurDeMatiere(noeud->Ressource))));
+                gauche = 17;
+            }
+            p->setFont(PoliceFiche(true));
+            p->setPen(Qt::black);
+            p->drawText(r.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        QFontMetrics(p->font())
+                            .elidedText(QString::fromStdString(TexteLigneFicheCours(contexte, n, ligne)),
+                                        Qt::ElideRight, std::max(r.width() - gauche - 2, 0)));
+        },
+        nullptr);
+    MultiListes->AjouterColonne(
+        "2", 30, titre, nullptr,
+        [this](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            const int32_t n = MultiListes->NumeroListe(liste->parentWidget());
+            QPainter* p = liste->Canvas();
+            if (p == nullptr || n < 1)
+                return;
+            const ContexteCours& contexte = ContexteCoursCourant();
+            const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(n - 1), contexte);
+            if (noeud == nullptr || (contexte.Cours.Nombre == 1 && noeud->Occurrences <= 1))
+                return;
+            p->setFont(PoliceFiche(false));
+            p->setPen(Qt::black);
+            p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(noeud->Occurrences));
+        },
+        nullptr);
+    MultiListes->AjouterColonne("3", 15, titre, nullptr, nullptr, nullptr);
+    MultiListes->SurSuppression = [this](QObject* liste) {
+        auto* l = qobject_cast<TQxSkinListe*>(liste);
+        const int32_t n = MultiListes->NumeroListe(l);
+        if (l == nullptr || n < 1 || l->Liste() == nullptr)
+            return;
+        const bool glisse = !l->Liste()->ActionEnCours();
+        if (l->NombreLignesSelectionnees() > 0)
+            SupprimerLigne(n, int32_t(l->LigneSelectionnee(1)), glisse, QCursor::pos());
+    };
+    MultiListes->SurAccederInfoFantome = [this](QObject* liste, int32_t, int32_t ligne) {
+        const int32_t n = MultiListes->NumeroListe(qobject_cast<QWidget*>(liste));
+        return TexteLigneFicheCours(ContexteCoursCourant(), n, ligne);
+    };
+    for (int32_t n = 1; n <= 6; ++n)
+        if (TQxSkinListe* l = MultiListes->Liste(n); l != nullptr && l->Liste() != nullptr)
+            l->Liste()->viewport()->installEventFilter(this);
+
+    // The whole body moves the window.
+    for (QWidget* w : {static_cast<QWidget*>(LabelTitre), static_cast<QWidget*>(ImageEtatCours),
+                       static_cast<QWidget*>(Panelnformations)})
+        w->installEventFilter(this);
+    for (QLabel* l : Panelnformations->findChildren<QLabel*>())
+        l->installEventFilter(this);
+    setMinimumHeight(0);
+    resize(FLargeurNecessaire, FHauteurNecessaire);
+}
+
+TFicheCours::~TFicheCours()
+{
+    // The legend must not call back into a sheet being freed.
+    if (TFicheLegendeDiagnostic* legende = FicheLegendeDiagnostic(); legende != nullptr && legende->Legende() == this)
+        CacherLegendeDiagnostic();
+    if (GFiche == this)
+        GFiche = nullptr;
+}
+
+void TFicheCours::RemplirInformations(const ContexteCours& contexte)
+{
+    FInformations = InformationsFicheCours(contexte, AvecSource());
+    FModifiable = FInformations.Modifiable;
+    LabelTitre->setText(QString::fromStdString(FInformations.Titre));
+    LabelTitre->adjustSize();
+    const auto montrer = [](QLabel* l, const std::string& texte) {
+        l->setText(QString::fromStdString(texte));
+        l->setVisible(!texte.empty());
+        l->adjustSize();
+    };
+    montrer(LabelValeurDuree, FInformations.Duree);
+    montrer(LabelValeurPlace, FInformations.Place.empty() ? std::string() : "  -  " + FInformations.Place);
+    montrer(LabelValeurFrequence, FInformations.Frequence.empty() ? std::string() : "  -  " + FInformations.Frequence);
+    QFont f = LabelValeurFrequence->font();
+    f.setUnderline(FInformations.FrequenceSoulignee);
+    LabelValeurFrequence->setFont(f);
+    montrer(LabelValeurPlacesLibres, FInformations.PlacesLibres);
+    QPalette palette = LabelValeurPlacesLibres->palette();
+    palette.setColor(QPalette::WindowText, FInformations.PlacesLibresRouges ? QColor(Qt::red) : QColor(Qt::white));
+    LabelValeurPlacesLibres->setPalette(palette);
+    montrer(LabelValeurSite, FInformations.Site.empty() ? std::string() : "  -  " + FInformations.Site);
+    montrer(LabelValeurEffectif, FInformations.Effectif.empty() ? std::string() : "  -  " + FInformations.Effectif);
+    ImageCoEnseignement->setVisible(FInformations.CoEnseignement);
+    ImageCoEnseignement->adjustSize();
+    LabelCoursNonModifiable->setVisible(FInformations.NonModifiable);
+    ImageEtatCours->setVisible(FInformations.Etat >= 0);
+    if (FInformations.Etat >= 0) {
+        ImageEtatCours->setPixmap(QPixmap::fromImage(ImageRessource(ImageEtatFicheCours(FInformations.Etat))));
+        ImageEtatCours->adjustSize();
+    }
+    Panelnformations->setVisible(contexte.Cours.Nombre != 0);
+    DisposerInformations();
+}
+
+void TFicheCours::DisposerInformations()
+{
+    int32_t y = 2, lignes = 2;
+    if (LabelCoursNonModifiable->isVisible()) {
+        LabelCoursNonModifiable->move(8, 2);
+        y += LabelCoursNonModifiable->height() + 3;
+        lignes = 3;
+    }
+    int32_t x = 8, largeur = 0;
+    for (QLabel* l : {LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence})
+        if (!l->isHidden()) {
+            l->move(x, y);
+            x += l->width();
+        }
+    largeur = x;
+    const int32_t hauteurTexte = QFontMetrics(PoliceFiche(true)).height();
+    x = 8;
+    y += hauteurTexte + 1;
+    for (QLabel* l : {LabelValeurPlacesLibres, LabelValeurSite, LabelValeurEffectif})
+        if (!l->isHidden()) {
+            l->move(x, y);
+            x += l->width();
+        }
+    if (!ImageCoEnseignement->isHidden()) {
+        ImageCoEnseignement->move(x + 10, y + hauteurTexte - ImageCoEnseignement->height());
+        x += 10 + ImageCoEnseignement->width();
+    }
+    largeur = std::max(largeur, x) + 8;
+    FHauteurPanneau = lignes * hauteurTexte + lignes + 8;
+    FLargeurNecessaire = std::max(FLargeurNecessaire, largeur + 21);
+}
+
+void TFicheCours::DimensionnerListes(const ContexteCours& contexte)
+{
+    for (int32_t n = 1; n <= 6; ++n)
+        MultiListes->ChangerNombreLignes(n, int32_t(std::max<uint32_t>(contexte.NombreGenre[n - 1], 1)));
+}
+
+void TFicheCours::CalculerTailles()
+{
+    const ContexteCours& contexte = ContexteCoursCourant();
+    const QFontMetrics mesure(PoliceFiche(true));
+    int32_t premiere = 106;
+    for (int32_t n = 1; n <= 6; ++n)
+        for (int32_t ligne = 1; ligne < MultiListes->NombreLignes(n); ++ligne)
+            premiere = std::max(premiere, mesure.horizontalAdvance(QString::fromStdString(
+                                              TexteLigneFicheCours(contexte, n, ligne))) +
+                                              12 + (n == 1 ? 15 : 0));
+    FPremiereColonne = premiere;
+    const int32_t largeurListes = premiere + 30 + 15 + 6 + MultiListes->LargeurAscenseur();
+    FLargeurNecessaire = std::max({FLargeurNecessaire, largeurListes + 10, 200});
+    DisposerInformations();
+    FHauteurNecessaire = LabelTitre->height() + 7 + FHauteurPanneau + MultiListes->HauteurNecessaire() + 16;
+}
+
+void TFicheCours::AfficherMasque(const ContexteCours& contexte, bool ignorerVide)
+{
+    if (TFichePermutationCours* permutation = FenetrePermutation(); permutation != nullptr && FenetrePermutationOuverte())
+        permutation->Actualiser();
+    hide();
+    MultiListes->ViderSelections();
+    if (contexte.Cours.Nombre == 0 && ignorerVide)
+        return;
+    DimensionnerListes(contexte);
+    FFils = contexte.TousFils != 0;
+    RemplirInformations(contexte);
+    show();
+}
+
+void TFicheCours::Actualiser(const ContexteCours& contexte)
+{
+    const bool visible = isVisible();
+    hide();
+    MultiListes->ViderSelections();
+    FFils = contexte.TousFils != 0;
+    RemplirInformations(contexte);
+    if (contexte.Cours.Nombre != 0)
+        DimensionnerListes(contexte);
+    if (visible)
+        show();
+}
+
+void TFicheCours::Rafraichir()
+{
+    MultiListes->RafraichirListes();
+    RemplirInformations(ContexteCoursCourant());
+}
+
+void TFicheCours::FixerModifiable(bool modifiable)
+{
+    if (modifiable == FModifiable)
+        return;
+    FModifiable = modifiable;
+    MultiListes->RafraichirListes();
+}
+
+void TFicheCours::Positionner(const QRect& cours)
+{
+    if (ContexteCoursCourant().Cours.Nombre == 0)
+        return;
+    const QRect fiche = frameGeometry();
+    const QPoint position = PositionFicheCours(fiche, cours, BureauFicheCours()(fiche.center()));
+    if (position != fiche.topLeft())
+        move(position);
+}
+
+void TFicheCours::CliquerTitreListe(int32_t liste)
+{
+    if (liste < 2 || liste > 6)
+        return;
+    // In consultation the click only explains: nothing of the selection changes.
+    if (FModifiable && !ModeConsultation() && !FFils) {
+        if (const auto& ajouter = CrochetsDeLaFicheCours().AjouterRessource)
+            ajouter(liste);
+        return;
+    }
+    if (ModeConsultation()) {
+        AfficherMessage(true, TraduireCle("FicRubriConsultation"), TraduireCle("FicRubriModificationImpossible"),
+                        true, 0, BoutonsMessage::OK, 3);
+        return;
+    }
+    if (GroupeDeTravail() != 3 || NombreDeCalendriers() <= 1)
+        return;
+    AfficherMessage(true, TexteRefusFicheCours(ContexteCoursCourant()), TraduireCle("FicRubriModificationImpossible"),
+                    true, 0, BoutonsMessage::OK, 3);
+}
+
+void TFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse, const QPoint& depot)
+{
+    const ContexteCours& contexte = ContexteCoursCourant();
+    if (liste < 1 || liste > 6 || ligne < 1)
+        return;
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), contexte);
+    if (noeud == nullptr || noeud->Ressource == 0)
+        return;
+    // A resource dropped on a grid pane is shown there, and stays in the courses.
+    if (glisse && liste > 1)
+        if (TFicheAffGrilleZoom* grille = FicheAffGrilleZoom(); grille != nullptr && grille->isVisible())
+            if (grille->DeposerRessourceSousCurseur(depot, liste, GenreDeListe(liste), noeud->Ressource))
+                return;
+    if (ModeConsultation() || !FModifiable || liste == 1 || (glisse && frameGeometry().contains(depot)))
+        return;
+    if (const auto& retirer = CrochetsDeLaFicheCours().RetirerRessource)
+        retirer(LigneGlobaleFicheCours(contexte, liste, ligne));
+}
+
+void TFicheCours::FixerLegende(bool affichee)
+{
+    FLegendeAffichee = affichee;
+    BtnLegende->AffecterEnfonce(affichee);
+    BtnLegende->setToolTip(TexteTraduit(affichee ? "FicRubriMasquerLegende" : "FicRubriMontrerLegende"));
+}
+
+void TFicheCours::BasculerLegende()
+{
+    if (FLegendeAffichee) {
+        FixerLegende(false);
+        CacherLegendeDiagnostic();
+        return;
+    }
+    FixerLegende(true);
+    AfficherLegendeDiagnostic(*this, frameGeometry());
+}
+
+void TFicheCours::LegendeFermee() { FixerLegende(false); }
+
+Qt::Edges TFicheCours::BordRedimensionnement(const QPoint& point) const
+{
+    if (FPoignee.contains(point) || point.y() >= height() - 7)
+        return Qt::BottomEdge;
+    if (point.y() < 3)
+        return Qt::TopEdge;
+    return {};
+}
+
+void TFicheCours::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    TQxSkinFormRubrique::keyPressEvent(e);
+}
+
+void TFicheCours::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || windowHandle() == nullptr)
+        return TQxSkinFormRubrique::mousePressEvent(e);
+    // Only the height changes; elsewhere the body moves the window.
+    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges())
+        windowHandle()->startSystemResize(bord);
+    else
+        windowHandle()->startSystemMove();
+}
+
+void TFicheCours::mouseMoveEvent(QMouseEvent* e)
+{
+    setCursor(BordRedimensionnement(e->position().toPoint()) != Qt::Edges() ? Qt::SizeVerCursor : Qt::ArrowCursor);
+    TQxSkinFormRubrique::mouseMoveEvent(e);
+}
+
+bool TFicheCours::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* souris = static_cast<QMouseEvent*>(e);
+        // A heading row click of a list adds a resource of its kind.
+        for (int32_t n = 1; n <= 6; ++n) {
+            TQxSkinListe* l = MultiListes->Liste(n);
+            if (l != nullptr && l->Liste() != nullptr && objet == l->Liste()->viewport()) {
+                const QPoint p = souris->position().toPoint();
+                if (souris->button() == Qt::LeftButton && p.y() < l->Liste()->DefaultRowHeight()) {
+                    CliquerTitreListe(n);
+                    return true;
+                }
+                return false;
+            }
+        }
+        if (souris->button() == Qt::LeftButton && windowHandle() != nullptr) {
+            windowHandle()->startSystemMove();
+            return true;
+        }
+    }
+    return TQxSkinFormRubrique::eventFilter(objet, e);
+}
+
+void TFicheCours::showEvent(QShowEvent* e)
+{
+    RemplirElementsContexte(ContexteCoursCourant());
+    CalculerTailles();
+    BtnLegende->setVisible(GrilleCourante());
+    setMinimumHeight(FHauteurNecessaire);
+    setFixedWidth(FLargeurNecessaire);
+    if (height() < FHauteurNecessaire)
+        resize(FLargeurNecessaire, FHauteurNecessaire);
+    Disposer();
+    if (GrilleCourante())
+        Positionner(RectangleCoursDansGrille());
+    TQxSkinFormRubrique::showEvent(e);
+    if (FLegendeAffichee)
+        AfficherLegendeDiagnostic(*this, frameGeometry());
+}
+
+void TFicheCours::hideEvent(QHideEvent* e)
+{
+    if (FLegendeAffichee)
+        CacherLegendeDiagnostic();
+    TQxSkinFormRubrique::hideEvent(e);
+}
+
+void TFicheCours::resizeEvent(QResizeEvent* e)
+{
+    TQxSkinFormRubrique::resizeEvent(e);
+    Disposer();
+}
+
+void TFicheCours::Disposer()
+{
+    if (FDisposition || MultiListes == nullptr)
+        return;
+    FDisposition = true;
+    const QImage poignee = ImageRessource("AgrandissementFicheCours");
+    const QSize taillePoignee = poignee.isNull() ? QSize(24, 6) : poignee.size();
+    FPoignee = QRect((width() - taillePoignee.width()) / 2, height() - taillePoignee.height() - 2,
+                     taillePoignee.width(), taillePoignee.height());
+    LabelTitre->move(8, 4);
+    ImageEtatCours->move(LabelTitre->x() + LabelTitre->width() + 6,
+                         LabelTitre->y() + (LabelTitre->height() - ImageEtatCours->height()) / 2);
+    BoutonFermer->move(width() - BoutonFermer->width() - 2, 1);
+    BtnLegende->move(BoutonFermer->x() - 3 - BtnLegende->width(), 1);
+    const int32_t hautPanneau = LabelTitre->y() + LabelTitre->height() + 3;
+    Panelnformations->setGeometry(5, hautPanneau, width() - 10, FHauteurPanneau);
+    const int32_t hautListes = Panelnformations->isHidden() ? hautPanneau : Panelnformations->geometry().bottom() + 3;
+    MultiListes->setGeometry(5, hautListes, width() - 10, std::max(FPoignee.top() - 2 - hautListes, 20));
+    // Column 1 takes the width the other two and the scroll bar leave.
+    MultiListes->RetaillerColonne(
+        1, std::max(FPremiereColonne, MultiListes->width() - 30 - 15 - MultiListes->LargeurAscenseur() - 6));
+    MultiListes->RetaillerColonne(2, 30);
+    MultiListes->RetaillerColonne(3, 15);
+    MultiListes->Disposer();
+    HauteurBandeau = hautListes;
+    CreerRegion();
+    FDisposition = false;
+}
+
+void TFicheCours::paintEvent(QPaintEvent* e)
+{
+    TQxSkinFormRubrique::paintEvent(e);
+    QPainter p(this);
+    const QImage poignee = ImageRessource("AgrandissementFicheCours");
+    if (!poignee.isNull())
+        p.drawImage(FPoignee.topLeft(), poignee);
+    else
+        for (int32_t i = 0; i < 3; ++i)
+            p.fillRect(QRect(FPoignee.left(), FPoignee.top() + 2 * i, FPoignee.width(), 1), QColor(Qt::darkGray));
+}
+
+// ---- The program's sheet
+
+TFicheCours* FicheCours() { return GFiche; }
+
+void CreerFicheCours()
+{
+    if (GFiche == nullptr)
+        GFiche = new TFicheCours(nullptr);
+}
+
+void LibererFicheCours()
+{
+    delete GFiche;
+    GFiche = nullptr;
+}
+
+bool FicheCoursVisible() { return GFiche != nullptr && GFiche->isVisible(); }
+
+void CacherFicheCours()
+{
+    if (GFiche != nullptr)
+        GFiche->hide();
+}
+
+void AfficherMasqueCours(bool ignorerVide)
+{
+    CreerFicheCours();
+    GFiche->AfficherMasque(ContexteCoursCourant(), ignorerVide);
+}
+
+void MontrerFicheCours(const std::vector<uint32_t>& cours)
+{
+    ContexteCours& contexte = ContexteCoursCourant();
+    InitialiserContexteCours(contexte);
+    for (uint32_t c : cours)
+        RemplirContexteRessourcesCours(c, false, contexte, SemainesCourantes());
+    if (cours.empty()) {
+        CacherFicheCours();
+        return;
+    }
+    AfficherMasqueCours(true);
+}
+
+void InscrireFicheCours()
+{
+    VOK_UNITE_INSCRITE();
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCours);
+    // No sheet before a display asks for one.
+    LibererFicheCours();
+    CrochetsCommandesGrille& grille = CrochetsDesCommandesGrille();
+    grille.MontrerFicheCours = MontrerFicheCours;
+    // The record holds the target while the preview runs: the sheet reads the course as it stands.
+    grille.ApercuFicheCours = [](uint32_t cours, uint32_t, uint32_t, uint8_t) {
+        if (FicheCoursVisible() && ContexteCoursCourant().Cours.Nombre == 1 &&
+            ContexteCoursCourant().Cours.Elements[0] == cours)
+            GFiche->Rafraichir();
+    };
+    CrochetsFenetreGrilleZoom& zoom = CrochetsDeFenetreGrilleZoom();
+    zoom.FicheCoursVisible = FicheCoursVisible;
+    zoom.MasquerFicheCours = CacherFicheCours;
+    zoom.AfficherMasqueCours = [] { AfficherMasqueCours(true); };
+    CrochetsCommandesCours& commandes = CrochetsDesCommandesCours();
+    commandes.CacherFicheCours = CacherFicheCours;
+    commandes.AfficherMasqueCours = [] { AfficherMasqueCours(true); };
+    CrochetsFenetresParametres& parametres = CrochetsDesFenetresParametres();
+    parametres.FicheCoursVisible = FicheCoursVisible;
+    parametres.CacherFicheCours = CacherFicheCours;
+    parametres.CacherFicheCoursActualisee = [] {
+        if (GFiche != nullptr)
+            GFiche->Actualiser(ContexteCoursCourant());
+        CacherFicheCours();
+    };
+    parametres.RafraichirFicheCours = [] {
+        if (FicheCoursVisible())
+            GFiche->Rafraichir();
+    };
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+// The course sheet: the small floating window that follows the courses selected in a timetable display.
+// A title with their number, what they are (duration, place, frequency, free places, site, students,
+// state), and their subjects and resources in six lists; from it a resource is added, removed, or shown in
+// a grid pane. Everything it shows is read from the shared course-resources context.
+
+#include "controls/QxSkinForm.h"
+#include "framework/base/Crochets.h"
+#include "placement/ui/FicLegendeDiagnostic.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class TQxFlatBoutonImage;
+class TQxMultiListes;
+class TQxPanelArrondi;
+struct ContexteCours;
+
+// What the sheet asks of the units above or beside it; every member may be empty.
+struct CrochetsFicheCours {
+    // The shell's current workgroup (3 timetable, 7 councils; 0 unknown).
+    std::function<uint8_t()> GroupeDeTravail;
+    // The course editors: a resource of list 2 to 6's kind added to the selected courses after the user
+    // chose it (they refuse father courses themselves), and the resource of a row, counted over the six
+    // lists from 1, removed from them.
+    std::function<void(int32_t liste)> AjouterRessource;
+    VOK_ATTEND(AjouterRessource, "courses/WinEdite", "l'édition des ressources des cours");
+    std::function<void(uint32_t ligne)> RetirerRessource;
+    VOK_ATTEND(RetirerRessource, "courses/WinEdite", "l'édition des ressources des cours");
+};
+VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RetirerRessource);
+CrochetsFicheCours& CrochetsDeLaFicheCours();
+
+// What the title and the information panel show for a context; an empty text is a hidden item.
+struct TInformationsFicheCours {
+    std::string Titre;
+    std::string Duree;
+    std::string Place;
+    std::string Frequence;
+    bool FrequenceSoulignee = false;
+    std::string PlacesLibres;
+    bool PlacesLibresRouges = false;
+    std::string Site;
+    std::string Effectif;
+    bool CoEnseignement = false;
+    // The state picture's course state (the father's for a son); -1 without picture.
+    int32_t Etat = -1;
+    bool Fils = false;
+    bool Modifiable = true;
+    // The notice "not changeable on the active period" is shown.
+    bool NonModifiable = false;
+};
+// Read from the courses of the context; `avecSource`: the sheet is driven by a course block of a grid.
+TInformationsFicheCours InformationsFicheCours(const ContexteCours& contexte, bool avecSource);
+// The picture of a course state.
+std::string ImageEtatFicheCours(int32_t etat);
+
+// The text of row `ligne` (from 1) of list `liste` (1 subjects .. 6 rooms), the kind's suffixes included.
+std::string TexteLigneFicheCours(const ContexteCours& contexte, int32_t liste, int32_t ligne);
+// The suffix of a class or part row: only when the context holds two groups or more, the name of the group
+// it comes through, "xxx" when it comes through several.
+std::string SuffixeGroupesFicheCours(uint32_t groupesDuContexte, const std::vector<uint32_t>& groupesDeLaLigne);
+// Why a heading click in the timetable workgroup changed nothing.
+std::string TexteRefusFicheCours(const ContexteCours& contexte);
+// The row's number counted over the six lists from 1, as the course editors take it.
+uint32_t LigneGlobaleFicheCours(const ContexteCours& contexte, int32_t liste, int32_t ligne);
+
+// Where the sheet goes so as not to cover the course's rectangle (screen coordinates) on the desktop:
+// left of the course when it overlaps it, 15 pixels from the desktop's left edge when pushed past it.
+QPoint PositionFicheCours(const QRect& fiche, const QRect& cours, const QRect& bureau);
+// The desktop around a screen point (tests put their own in).
+std::function<QRect(const QPoint&)>& BureauFicheCours();
+
+class TFicheCours : public TQxSkinFormRubrique, public ILegendeDiagnostic {
+    Q_OBJECT
+
+public:
+    explicit TFicheCours(QWidget* parent = nullptr);
+    ~TFicheCours() override;
+
+    QLabel* LabelTitre = nullptr;
+    TQxFlatBoutonImage* BoutonFermer = nullptr;
+    TQxFlatBoutonImage* BtnLegende = nullptr;
+    QLabel* ImageEtatCours = nullptr;
+    TQxMultiListes* MultiListes = nullptr;
+    TQxPanelArrondi* Panelnformations = nullptr;
+    QLabel* LabelValeurDuree = nullptr;
+    QLabel* LabelValeurPlace = nullptr;
+    QLabel* LabelValeurFrequence = nullptr;
+    QLabel* LabelCoursNonModifiable = nullptr;
+    QLabel* LabelValeurPlacesLibres = nullptr;
+    QLabel* LabelValeurSite = nullptr;
+    QLabel* LabelValeurEffectif = nullptr;
+    QLabel* ImageCoEnseignement = nullptr;
+
+    // Shows the context's courses; nothing is shown for a context without course when `ignorerVide`.
+    void AfficherMasque(const ContexteCours& contexte, bool ignorerVide);
+    // The same refresh in place: shown again only when it was visible.
+    void Actualiser(const ContexteCours& contexte);
+    // The lists repainted and the panel filled again.
+    void Rafraichir();
+    void FixerModifiable(bool modifiable);
+    bool Modifiable() const { return FModifiable; }
+    // The course block of a grid that drives the sheet (its place and frequency); null clears it.
+    void FixerSourceDiagnostics(const void* source) { FSource = source; }
+    bool AvecSource() const { return FSource != nullptr; }
+    // Moved so as not to cover the rectangle of the first course (screen coordinates).
+    void Positionner(const QRect& cours);
+
+    // The heading of list 2 to 6 clicked: a resource of its kind added, or why not.
+    void CliquerTitreListe(int32_t liste);
+    // The row of a list removed (Delete, or dragged out to `depot` on the screen).
+    void SupprimerLigne(int32_t liste, int32_t ligne, bool glisse, const QPoint& depot);
+    void BasculerLegende();
+    bool LegendeAffichee() const { return FLegendeAffichee; }
+    const TInformationsFicheCours& Informations() const { return FInformations; }
+
+    // The legend's interface.
+    void LegendeFermee() override;
+    bool AvecSemaineActualisee() const override { return false; }
+
+    // Which edge a point of the window resizes: Qt::BottomEdge (the grip, the bottom band of 7 pixels),
+    // Qt::TopEdge (the top band of 3), else none.
+    Qt::Edges BordRedimensionnement(const QPoint& point) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void RemplirInformations(const ContexteCours& contexte);
+    void DisposerInformations();
+    void DimensionnerListes(const ContexteCours& contexte);
+    void CalculerTailles();
+    void Disposer();
+    void FixerLegende(bool affichee);
+
+    const void* FSource = nullptr;
+    bool FModifiable = true;
+    bool FFils = false;
+    bool FLegendeAffichee = false;
+    bool FDisposition = false;
+    TInformationsFicheCours FInformations;
+    int32_t FLargeurNecessaire = 300;
+    int32_t FHauteurNecessaire = 120;
+    int32_t FHauteurPanneau = 40;
+    int32_t FPremiereColonne = 106;
+    QRect FPoignee;
+};
+
+// The program's one sheet: made at start-up, null before and once freed.
+TFicheCours* FicheCours();
+void CreerFicheCours();
+void LibererFicheCours();
+bool FicheCoursVisible();
+void CacherFicheCours();
+// Shown for the current context (`ignorerVide`: not for a context without course).
+void AfficherMasqueCours(bool ignorerVide = true);
+// The sheet shown for the courses: the current context holds them first; hidden for none.
+void MontrerFicheCours(const std::vector<uint32_t>& cours);
+
+void InscrireFicheCours();

@@ -1,0 +1,298 @@
+// The course sheet on the offscreen platform: what its title and information panel read for a context (no
+// course, a son, a father, free places from a block), the group suffix of class rows, where it goes beside a
+// course, and its edits (a heading click, a row removed, refused in consultation), Escape and the legend.
+
+#include "courses/FixtureCommandesCours.h"
+
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMultiListe.h"
+#include "courses/ui/FicheCours.h"
+#include "datafile/OuvertureBase.h"
+#include "grid/CommandesGrille.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "model/courses/TextesCours.h"
+#include "model/records/Groupes.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+namespace test_fiche_cours {
+
+using namespace vok::test;
+
+TEST(FicheCoursPosition, LeftOfTheCourseWhenItOverlapsAndNeverPastTheDesktop)
+{
+    const QRect bureau(0, 0, 1280, 1024);
+    const struct {
+        QRect fiche, cours;
+        QPoint attendu;
+        const char* cas;
+    } cas[] = {
+        {{600, 100, 300, 200}, {950, 150, 80, 40}, {600, 100}, "apart: unmoved"},
+        {{600, 100, 300, 200}, {700, 150, 80, 40}, {400, 100}, "overlap: right edge at the course's left"},
+        {{100, 100, 300, 200}, {150, 150, 80, 40}, {15, 100}, "pushed past the left edge"},
+        {{5, 100, 300, 200}, {900, 150, 80, 40}, {15, 100}, "already at the edge"},
+        {{10, 100, 300, 200}, {900, 150, 80, 40}, {600, 100}, "at 10 pixels: put left of the course"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(PositionFicheCours(c.fiche, c.cours, bureau), c.attendu) << c.cas;
+    // Another desktop's left edge.
+    EXPECT_EQ(PositionFicheCours({1400, 100, 300, 200}, {1450, 150, 80, 40}, QRect(1280, 0, 1280, 1024)),
+              QPoint(1295, 100));
+}
+
+class FicheCoursTest : public FixtureCommandesCours {
+protected:
+    void SetUp() override
+    {
+        FixtureCommandesCours::SetUp();
+        Installer(CrochetsDeLaFicheCours().AjouterRessource, [this](int32_t liste) { ajouts.push_back(liste); });
+        Installer(CrochetsDeLaFicheCours().RetirerRessource, [this](uint32_t ligne) { retraits.push_back(ligne); });
+        Installer(CrochetsDeLaFicheCours().GroupeDeTravail, [this] { return groupe; });
+        // A calculation running: the count of possible places is read as it stands.
+        Installer(CrochetsDesTextesCours().CalculVisible, [] { return true; });
+        Installer(BureauFicheCours(), [](const QPoint&) { return QRect(0, 0, 1280, 1024); });
+    }
+    void TearDown() override
+    {
+        LibererFicheCours();
+        if (ModeConsultation())
+            QuitterModeConsultation();
+        FixtureCommandesCours::TearDown();
+    }
+    static void Contexte(const std::vector<uint32_t>& cours)
+    {
+        ContexteCours& x = ContexteCoursCourant();
+        InitialiserContexteCours(x);
+        for (uint32_t c : cours)
+            RemplirContexteRessourcesCours(c, false, x, S::Toutes());
+    }
+    TFicheCours& Fiche()
+    {
+        CreerFicheCours();
+        return *FicheCours();
+    }
+
+    std::vector<int32_t> ajouts;
+    std::vector<uint32_t> retraits;
+    uint8_t groupe = 3;
+};
+
+TEST_F(FicheCoursTest, TheInformationOfEachKindOfContext)
+{
+    const uint32_t pere = CoursDe(trimestres), fils1 = CoursDe(trimestres), fils2 = CoursDe(trimestres);
+    Famille(pere, fils1);
+    Famille(pere, fils2);
+    Placer(pere, 3, S::Toutes(), EtatCours::ToujoursPose);
+    Placer(fils1, 1, S::Toutes(), EtatCours::Pose);
+    const uint32_t simple = CoursDe(trimestres);
+    Changer(simple, [](TCours& c) { c.NbPlacesPossibles = 0; });
+    const uint32_t libre = CoursDe(trimestres);
+    Changer(libre, [](TCours& c) { c.NbPlacesPossibles = 5; });
+
+    // No course: the plural word alone, nothing else.
+    Contexte({});
+    TInformationsFicheCours i = InformationsFicheCours(ContexteCoursCourant(), false);
+    EXPECT_EQ(i.Titre, "cours");
+    EXPECT_TRUE(i.Duree.empty() && i.Place.empty() && i.Frequence.empty() && i.PlacesLibres.empty());
+    EXPECT_EQ(i.Etat, -1);
+
+    // A son: the session word, its place after its father's, no free places, the father's state.
+    Contexte({fils1});
+    i = InformationsFicheCours(ContexteCoursCourant(), true);
+    EXPECT_EQ(i.Titre, "1 séance");
+    EXPECT_TRUE(i.PlacesLibres.empty());
+    EXPECT_EQ(i.Etat, EtatCours::ToujoursPose);
+    EXPECT_FALSE(i.Place.empty());
+
+    // A father: its number of sessions as its duration.
+    Contexte({pere});
+    i = InformationsFicheCours(ContexteCoursCourant(), false);
+    EXPECT_EQ(i.Titre, "1 cours");
+    EXPECT_EQ(i.Duree, "2 séances");
+
+    // Free places: "0" from a block is red and singular; without a block it is not red.
+    Contexte({simple});
+    i = InformationsFicheCours(ContexteCoursCourant(), true);
+    EXPECT_EQ(i.PlacesLibres, "0 place libre");
+    EXPECT_TRUE(i.PlacesLibresRouges);
+    EXPECT_FALSE(InformationsFicheCours(ContexteCoursCourant(), false).PlacesLibresRouges);
+    Contexte({libre});
+    i = InformationsFicheCours(ContexteCoursCourant(), true);
+    EXPECT_EQ(i.PlacesLibres, "5 places libres");
+    EXPECT_FALSE(i.PlacesLibresRouges);
+
+    // Several courses: the cumulated duration, no per-course items.
+    Contexte({simple, libre});
+    i = InformationsFicheCours(ContexteCoursCourant(), true);
+    EXPECT_EQ(i.Titre, "2 cours");
+    EXPECT_EQ(i.Duree.rfind("Durée cumulée ", 0), 0u) << i.Duree;
+    EXPECT_TRUE(i.PlacesLibres.empty() && i.Frequence.empty());
+}
+
+TEST_F(FicheCoursTest, AClassRowCarriesItsGroupOnlyWithTwoGroups)
+{
+    ASSERT_TRUE(groupes::CreerGroupe("G1"));
+    const uint32_t g1 = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(groupes::CreerGroupe("G2"));
+    const uint32_t g2 = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    const struct {
+        uint32_t groupes;
+        std::vector<uint32_t> ligne;
+        std::string suffixe;
+    } cas[] = {{0, {}, ""}, {1, {g1}, ""}, {2, {g1}, " [G1]"}, {2, {g2}, " [G2]"}, {3, {g1, g2}, " [xxx]"}, {2, {}, ""}};
+    for (const auto& c : cas)
+        EXPECT_EQ(SuffixeGroupesFicheCours(c.groupes, c.ligne), c.suffixe) << c.groupes << " " << c.ligne.size();
+}
+
+TEST_F(FicheCoursTest, ShownThroughTheHooksAndHiddenForNoCourse)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    Relation(cours, GenreRessource::Professeur, Professeur("DUPONT"));
+    Relation(cours, GenreRessource::Salle, Salle("S1"));
+    ASSERT_TRUE(CrochetsDesCommandesGrille().MontrerFicheCours);
+    CrochetsDesCommandesGrille().MontrerFicheCours({cours});
+    ASSERT_NE(FicheCours(), nullptr);
+    TFicheCours& f = *FicheCours();
+    EXPECT_TRUE(CrochetsDeFenetreGrilleZoom().FicheCoursVisible());
+    EXPECT_EQ(f.LabelTitre->text(), "1 cours");
+    EXPECT_EQ(f.MultiListes->NombreLignes(2), 2) << "heading and the teacher";
+    EXPECT_EQ(f.MultiListes->NombreLignes(6), 2);
+    EXPECT_EQ(TexteLigneFicheCours(ContexteCoursCourant(), 2, 1), "DUPONT");
+    CrochetsDeFenetreGrilleZoom().MasquerFicheCours();
+    EXPECT_FALSE(f.isVisible());
+    CrochetsDesCommandesGrille().MontrerFicheCours({});
+    EXPECT_FALSE(f.isVisible());
+    // Asked to ignore a context without course, the sheet shows nothing.
+    Contexte({});
+    CrochetsDeFenetreGrilleZoom().AfficherMasqueCours();
+    EXPECT_FALSE(f.isVisible());
+    f.AfficherMasque(ContexteCoursCourant(), false);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.Panelnformations->isVisible());
+    EXPECT_EQ(f.LabelTitre->text(), "cours");
+    CrochetsDesCommandesCours().CacherFicheCours();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(FicheCoursTest, EditsOfTheSheet)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    Relation(cours, GenreRessource::Professeur, Professeur("DUPONT"));
+    Relation(cours, GenreRessource::Salle, Salle("S1"));
+    Contexte({cours});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    ASSERT_TRUE(f.Modifiable());
+
+    // Heading clicks: lists 2 to 6 add, list 1 nothing.
+    f.CliquerTitreListe(2);
+    f.CliquerTitreListe(6);
+    f.CliquerTitreListe(1);
+    EXPECT_EQ(ajouts, (std::vector<int32_t>{2, 6}));
+
+    // Removals: the row counted over the lists; nothing for list 1, a heading, a drop inside the window.
+    const uint32_t ligneSalle = LigneGlobaleFicheCours(ContexteCoursCourant(), 6, 1);
+    f.SupprimerLigne(6, 1, false, {});
+    f.SupprimerLigne(1, 1, false, {});
+    f.SupprimerLigne(2, 0, false, {});
+    f.SupprimerLigne(2, 1, true, f.frameGeometry().center());
+    f.SupprimerLigne(2, 1, true, f.frameGeometry().topLeft() - QPoint(50, 50));
+    EXPECT_EQ(retraits, (std::vector<uint32_t>{ligneSalle, LigneGlobaleFicheCours(ContexteCoursCourant(), 2, 1)}));
+
+    // Not modifiable: nothing is removed.
+    retraits.clear();
+    f.FixerModifiable(false);
+    f.SupprimerLigne(6, 1, false, {});
+    EXPECT_TRUE(retraits.empty());
+}
+
+TEST_F(FicheCoursTest, InConsultationAHeadingClickOnlyExplains)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    Relation(cours, GenreRessource::Salle, Salle("S1"));
+    Contexte({cours});
+    TFicheCours& f = Fiche();
+    EntrerModeConsultation();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    MessagesEnregistres messages;
+    f.CliquerTitreListe(2);
+    f.SupprimerLigne(6, 1, false, {});
+    EXPECT_TRUE(ajouts.empty());
+    EXPECT_TRUE(retraits.empty());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Titre, "Modification impossible");
+}
+
+TEST_F(FicheCoursTest, NotModifiableTheExplanationNeedsTwoCalendars)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    Contexte({cours});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    f.FixerModifiable(false);
+    MessagesEnregistres messages;
+    // The fixture holds two calendars.
+    f.CliquerTitreListe(3);
+    EXPECT_EQ(messages.Nombre(), 1u);
+    groupe = 7;
+    f.CliquerTitreListe(3);
+    EXPECT_EQ(messages.Nombre(), 1u) << "only in the timetable workgroup";
+    EXPECT_TRUE(ajouts.empty());
+}
+
+TEST_F(FicheCoursTest, EscapeHidesAndTheLegendButtonFollowsTheLegend)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    Contexte({cours});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    f.BasculerLegende();
+    EXPECT_TRUE(f.LegendeAffichee());
+    EXPECT_TRUE(f.BtnLegende->EstEnfonce());
+    EXPECT_EQ(f.BtnLegende->toolTip(), "Masquer la légende des diagnostics");
+    // Closed elsewhere: the button lets go.
+    f.LegendeFermee();
+    EXPECT_FALSE(f.LegendeAffichee());
+    EXPECT_FALSE(f.BtnLegende->EstEnfonce());
+    EXPECT_EQ(f.BtnLegende->toolTip(), "Afficher la légende des diagnostics");
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(FicheCoursTest, ResizedInHeightOnlyByItsBands)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    Contexte({cours});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    const int32_t h = f.height(), w = f.width();
+    EXPECT_EQ(f.BordRedimensionnement({w / 2, h - 3}), Qt::BottomEdge);
+    EXPECT_EQ(f.BordRedimensionnement({5, h - 7}), Qt::BottomEdge);
+    EXPECT_EQ(f.BordRedimensionnement({w / 2, 1}), Qt::TopEdge);
+    EXPECT_EQ(f.BordRedimensionnement({w / 2, h / 2}), Qt::Edges());
+    EXPECT_EQ(f.minimumWidth(), f.maximumWidth()) << "the width is fixed";
+}
+
+TEST_F(FicheCoursTest, TheTitleIsInkedInThePicture)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    Contexte({cours});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    const QImage image = Capturer(f, "fiche-cours");
+    const QRect titre = f.LabelTitre->geometry();
+    const QRgb fond = image.pixel(titre.right() + 40 < image.width() ? titre.right() + 40 : titre.right(), titre.top() + 2);
+    int32_t encre = 0;
+    for (int32_t x = titre.left(); x <= titre.right(); ++x)
+        for (int32_t y = titre.top(); y <= titre.bottom(); ++y)
+            encre += image.pixel(x, y) != fond;
+    EXPECT_GT(encre, 10) << "the title is drawn";
+}
+
+} // namespace test_fiche_cours
