@@ -5,7 +5,12 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
+#include "controls/ApplicationTarvesk.h"
 #include "controls/QxFlatBoutonImage.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
 #include "controls/VclListe.h"
@@ -27,17 +32,10 @@
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -79,22 +77,64 @@ constexpr TPinceau Pinceaux[3] = {
     {MarqueExtraction::Indisponible, "FicExtRessourceIndisponible", "PinceauRouge", 22},
 };
 
-// The brush pictures are single pictures: the button's strip of five states gets it in each (the
-// colour-blind variant picked by the picture loader).
+// The brush pictures are single 16 × 16 pictures: the button gets a strip of its five states drawn around
+// it (normal, disabled, pressed, down, under the mouse), so that the chosen brush shows sunk in its frame.
+constexpr int32_t CotePinceau = 24;
+
 void ChargerPinceau(TQxFlatBoutonImage& bouton, const char* nom)
 {
-    const QImage image = ChargerImageRessource(TClasseGraphique::Png, nom);
-    if (image.isNull() || image.width() >= 5 * image.height()) {
-        bouton.AffecterImage(&image, true);
+    QImage image = ChargerImageRessource(TClasseGraphique::Png, nom).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) {
+        bouton.AffecterImage(nullptr);
         return;
     }
-    QImage bande(image.width() * 5, image.height(), image.format());
+    // The picture's fuchsia background let through.
+    const QRgb fuchsia = QCouleur(clFuchsia).rgb() & 0xFFFFFF;
+    for (int32_t y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int32_t x = 0; x < image.width(); ++x)
+            if ((ligne[x] & 0xFFFFFF) == fuchsia)
+                ligne[x] = 0;
+    }
+    QImage grise = image;
+    for (int32_t y = 0; y < grise.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(grise.scanLine(y));
+        for (int32_t x = 0; x < grise.width(); ++x) {
+            const int32_t g = 128 + qGray(ligne[x]) / 2;
+            ligne[x] = qRgba(g, g, g, qAlpha(ligne[x]));
+        }
+    }
+    const int32_t c = CotePinceau;
+    QImage bande(c * 5, c, QImage::Format_RGB32);
+    bande.fill(QCouleur(clFuchsia));
     QPainter p(&bande);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int32_t i = 0; i < 5; ++i)
-        p.drawImage(i * image.width(), 0, image);
+    const QPoint centre((c - image.width()) / 2, (c - image.height()) / 2);
+    const auto cadre = [&](int32_t etat, QColor hautGauche, QColor basDroite) {
+        const QRect r(etat * c, 0, c, c);
+        p.setPen(hautGauche);
+        p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+        p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+        p.setPen(basDroite);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    };
+    const auto enfonce = [&](int32_t etat, QColor fond) {
+        const QRect r(etat * c, 0, c, c);
+        p.fillRect(r, fond);
+        cadre(etat, QColor(0x40, 0x40, 0x40), Qt::white);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-2, 1));
+        p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -2));
+        p.drawImage(r.topLeft() + centre + QPoint(1, 1), image);
+    };
+    p.drawImage(centre, image);
+    p.drawImage(QPoint(c, 0) + centre, grise);
+    enfonce(2, QColor(0xC0, 0xC0, 0xC0));
+    enfonce(3, QColor(0xD8, 0xE6, 0xF5));
+    cadre(4, Qt::white, QColor(0x80, 0x80, 0x80));
+    p.drawImage(QPoint(4 * c, 0) + centre, image);
     p.end();
-    bouton.AffecterImage(&bande, true);
+    bouton.AffecterImage(&bande, false);
 }
 
 void FixerCurseur(QWidget* controle, int32_t numero)
@@ -129,11 +169,14 @@ TPeintureExtraction& PeintureExtraction()
 }
 
 TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWidget* parent)
-    : QDialog(parent), FGenreAffichage(genreAffichage), FGenre(GenreRessourceDeAffichage(genreAffichage)),
+    : TQxSkinFormArrondie(parent, nullptr,
+                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
+                          Texte("FicExtRessourceTitre")),
+      FGenreAffichage(genreAffichage), FGenre(GenreRessourceDeAffichage(genreAffichage)),
       FPeintureSauvee(PeintureExtraction())
 {
+    setObjectName(QStringLiteral("FicheExtractionRessource"));
     setModal(true);
-    setWindowTitle(Texte("FicExtRessourceTitre"));
     PeintureExtraction() = TPeintureExtraction{};
     TEtatExtraction& etat = EtatExtraction();
     etat.CritereDisciplines = etat.CritereSites = etat.CritereRubriques = false;
@@ -168,43 +211,43 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
         break;
     default: parametres = NombreDeSites() > 1; break;
     }
-    setWindowTitle(Texte(caption));
+    SetCaption(Texte(caption));
 
-    auto* principal = new QHBoxLayout(this);
-    auto* gauche = new QVBoxLayout;
-    principal->addLayout(gauche);
+    // The left column holds the brushes, the grid, the period, the limit box and the buttons; the panels
+    // of disciplines or sites and of families stand on its right.
+    constexpr int32_t Colonne = 420, Panneau = 173, Marge = 6, Hauteur = 500;
+    constexpr int32_t Large = Colonne - 2 * Marge;
+    QWidget* zone = ZoneClient();
 
-    auto* occupation = new QGroupBox(Texte("FicExtRessourceOccupation"), this);
-    auto* rangeePinceaux = new QHBoxLayout(occupation);
-    // Each label 4 pixels right of its button, the next button 20 pixels right of the label.
-    rangeePinceaux->setSpacing(0);
+    auto* occupation = new TQxSkinGroupBox(zone);
+    occupation->setObjectName(QStringLiteral("PanelOccupation"));
+    occupation->SetCaption(Texte("FicExtRessourceOccupation"));
+    occupation->setGeometry(Marge, 4, Large, 48);
     ChargerCurseurs();
+    // Each label 4 pixels right of its button, the next button 20 pixels right of the label.
+    int32_t x = 10;
     for (int32_t i = 0; i < 3; ++i) {
         auto* bouton = new TQxFlatBoutonImage(occupation);
         bouton->setObjectName(QString::fromLatin1(Pinceaux[i].Image));
         ChargerPinceau(*bouton, Pinceaux[i].Image);
-        // The layout keeps the picture's size.
-        bouton->setFixedSize(bouton->width() > 0 ? bouton->size() : QSize(17, 17));
+        bouton->move(x, 20);
         bouton->SetGroupIndex(1);
         bouton->SetAllowAllUp(true);
         const uint32_t marque = Pinceaux[i].Marque;
         bouton->OnClick = [this, marque](QObject*) { BoutonPinceauClick(marque); };
         auto* etiquette = new QLabel(Texte(Pinceaux[i].Cle), occupation);
         etiquette->setProperty("marque", uint32_t(marque));
+        etiquette->setCursor(Qt::PointingHandCursor);
         etiquette->installEventFilter(this);
-        if (i > 0)
-            rangeePinceaux->addSpacing(20);
-        rangeePinceaux->addWidget(bouton);
-        rangeePinceaux->addSpacing(4);
-        rangeePinceaux->addWidget(etiquette);
+        etiquette->adjustSize();
+        etiquette->move(x + bouton->width() + 4, 20 + (bouton->height() - etiquette->height()) / 2);
+        x = etiquette->x() + etiquette->width() + 20;
         FPinceaux[i] = bouton;
         FLibelles[i] = etiquette;
     }
-    rangeePinceaux->addStretch(1);
-    gauche->addWidget(occupation);
 
     // The week grid: one column per day, one row per place of the day, each cell in its two week halves.
-    FGrille = new TQxCustomGrille(this);
+    FGrille = new TQxCustomGrille(zone);
     FGrille->setObjectName(QStringLiteral("GrilleExtractionRessource"));
     ConfigurerGrilleHoraire(*FGrille, 0);
     FGrille->SetColor(CouleurGrilleGrise);
@@ -227,51 +270,78 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
     FGrille->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton, TShiftState, int32_t, int32_t, TCoordonneeGrille) {
         SourisRelachee();
     };
-    FGrille->setMinimumSize(300, 300);
-    gauche->addWidget(FGrille, 1);
+    FGrille->setGeometry(Marge, 56, Large, 328);
 
-    auto* periode = new QGroupBox(Texte("FicExtRessourcePeriode"), this);
-    auto* rangeePeriodes = new QHBoxLayout(periode);
+    auto* periode = new TQxSkinGroupBox(zone);
+    periode->setObjectName(QStringLiteral("GroupeBoxPeriode"));
+    periode->SetCaption(Texte("FicExtRessourcePeriode"));
+    periode->setGeometry(Marge, 388, Large, 44);
     const std::pair<uint8_t, const char*> periodes[3] = {
         {2, "FicExtRessourceSAB"}, {0, "FicExtRessourceSA"}, {1, "FicExtRessourceSB"}};
+    x = 10;
     for (const auto& [tag, cleBouton] : periodes) {
-        auto* radio = new QRadioButton(Texte(cleBouton), periode);
+        auto* radio = new TQxSkinRadioButton(periode);
+        radio->SetCaption(Texte(cleBouton));
+        radio->setGeometry(x, 20, 128, 18);
         const uint8_t t = tag;
-        connect(radio, &QRadioButton::clicked, this, [this, t] { BoutonPeriodeClick(t); });
-        rangeePeriodes->addWidget(radio);
+        radio->OnClick = [this, radio, t](QObject*) {
+            if (radio->Checked())
+                BoutonPeriodeClick(t);
+        };
         FPeriodes[tag] = radio;
+        x += 132;
     }
-    FPeriodes[2]->setChecked(true);
-    gauche->addWidget(periode);
+    FPeriodes[2]->CocherSansNotification(true);
 
-    FCaseLimiter = new QCheckBox(Texte(cle), this);
-    connect(FCaseLimiter, &QCheckBox::toggled, this, [](bool coche) { EtatExtraction().LimiterAuxExtraits = coche; });
-    gauche->addWidget(FCaseLimiter);
+    FCaseLimiter = new TQxSkinCheckBox(zone);
+    FCaseLimiter->setObjectName(QStringLiteral("CheckBoxDepuisListeCours"));
+    FCaseLimiter->SetCaption(Texte(cle));
+    FCaseLimiter->setGeometry(Marge + 2, 438, Large - 2, 20);
+    FCaseLimiter->OnClick = [this](QObject*) { EtatExtraction().LimiterAuxExtraits = FCaseLimiter->Checked(); };
 
-    auto* boutons = new QHBoxLayout;
-    const char* clesBoutons[3] = {"FicExtRessourceExtraire", "FicExtRessourceAjouter", "FicExtRessourceEnlever"};
-    for (uint8_t mode = 0; mode < 3; ++mode) {
-        FBoutons[mode] = new QPushButton(Texte(clesBoutons[mode]), this);
-        connect(FBoutons[mode], &QPushButton::clicked, this, [this, mode] { Extraire(mode); });
-        boutons->addWidget(FBoutons[mode]);
+    const char* clesBoutons[4] = {"FicExtRessourceExtraire", "FicExtRessourceAjouter", "FicExtRessourceEnlever",
+                                  "FicExtRessourceAnnuler"};
+    const char* nomsBoutons[4] = {"BtnExtraire", "BtnAjouter", "BtnEnlever", "BtnAnnuler"};
+    for (uint8_t i = 0; i < 4; ++i) {
+        auto* b = new TQxbsSkinButton(zone);
+        b->setObjectName(QString::fromLatin1(nomsBoutons[i]));
+        b->SetCaption(Texte(clesBoutons[i]));
+        b->setGeometry(Marge + i * 101 + (i == 3 ? 3 : 0), 466, 98, 25);
+        if (i < 3)
+            b->OnClick = [this, i](QObject*) { Extraire(i); };
+        FBoutons[i] = b;
     }
-    auto* annuler = new QPushButton(Texte("FicExtRessourceAnnuler"), this);
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    boutons->addWidget(annuler);
-    gauche->addLayout(boutons);
+    FBoutons[3]->SetCancel(true);
+    FBoutons[3]->SetModalResult(2);
+    FBoutons[3]->OnClick = [this](QObject*) { done(2); };
+
+    // The panels in the order disciplines or sites, then families.
+    x = Colonne;
+    const auto panneau = [&](const char* nom, const QString& titre, bool montre) {
+        auto* p = new TQxSkinGroupBox(zone);
+        p->setObjectName(QString::fromLatin1(nom));
+        p->SetCaption(titre);
+        p->setGeometry(x, 4, Panneau - Marge, Hauteur - 8);
+        p->setVisible(montre);
+        if (montre)
+            x += Panneau;
+        return p;
+    };
+    const int32_t interieur = Panneau - Marge - 16;
 
     // Disciplines (teachers) or sites (rooms).
-    FPanneauParametres = new QGroupBox(Texte(FGenre == 0 ? "FicExtRessourceDisciplines" : "FicExtRessourceSites"), this);
-    auto* colonneParametres = new QVBoxLayout(FPanneauParametres);
+    FPanneauParametres =
+        panneau("PanelParametres", Texte(FGenre == 0 ? "FicExtRessourceDisciplines" : "FicExtRessourceSites"), parametres);
     auto* etiquette = new QLabel(Texte("FicExtRessourceActiverRecherche") + " " +
                                      Texte(FGenre == 0 ? "FicExtRessourceParDisciplines" : "FicExtRessourceParSites") +
                                      " " + Texte("FicExtRessourceEnLesCochant"),
                                  FPanneauParametres);
+    etiquette->setObjectName(QStringLiteral("LabelAvecParametres"));
     etiquette->setWordWrap(true);
-    colonneParametres->addWidget(etiquette);
+    etiquette->setGeometry(8, 20, interieur, 44);
     FListeParametres = new TQxSkinListe(FPanneauParametres);
     FListeParametres->setObjectName(QStringLiteral("ListeParametres"));
-    colonneParametres->addWidget(FListeParametres, 1);
+    FListeParametres->setGeometry(8, 68, interieur, Hauteur - 8 - 76);
     if (parametres && FGenre == 0) {
         void* d = cadre::Handle(TableDiscipline);
         XiPositionGuard garde(d);
@@ -283,19 +353,21 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
             FParametres.push_back(n);
     }
     Remplir(FListeParametres, NombreParametres());
-    FPanneauParametres->setVisible(parametres);
-    principal->addWidget(FPanneauParametres);
 
     // The families and their rubrics.
-    FPanneauFamilles = new QGroupBox(Texte("FicExtRessourceFamilles"), this);
-    auto* colonneFamilles = new QVBoxLayout(FPanneauFamilles);
-    colonneFamilles->addWidget(new QLabel(Texte("FicExtRessourceChoixFamille"), FPanneauFamilles));
-    FComboFamilles = new QComboBox(FPanneauFamilles);
-    colonneFamilles->addWidget(FComboFamilles);
-    colonneFamilles->addWidget(new QLabel(Texte("FicExtRessourceChoixRubriques"), FPanneauFamilles));
+    FPanneauFamilles = panneau("PanelFamilles", Texte("FicExtRessourceFamilles"), familles);
+    auto* choixFamille = new QLabel(Texte("FicExtRessourceChoixFamille"), FPanneauFamilles);
+    choixFamille->setObjectName(QStringLiteral("LChoixFamille"));
+    choixFamille->setGeometry(8, 20, interieur, 16);
+    FComboFamilles = new TQxbsSkinComboBox(FPanneauFamilles);
+    FComboFamilles->setObjectName(QStringLiteral("ComboBoxFamilles"));
+    FComboFamilles->setGeometry(8, 38, interieur, 22);
+    auto* choixRubriques = new QLabel(Texte("FicExtRessourceChoixRubriques"), FPanneauFamilles);
+    choixRubriques->setObjectName(QStringLiteral("LChoixRubriques"));
+    choixRubriques->setGeometry(8, 66, interieur, 16);
     FListeRubriques = new TQxSkinListe(FPanneauFamilles);
     FListeRubriques->setObjectName(QStringLiteral("ListeRubriques"));
-    colonneFamilles->addWidget(FListeRubriques, 1);
+    FListeRubriques->setGeometry(8, 84, interieur, Hauteur - 8 - 92);
     Remplir(FListeRubriques, 0);
     if (familles)
         ParcourirFamillesDeGenre(sorteFamille, [this] {
@@ -305,13 +377,10 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
         });
     FComboFamilles->setCurrentIndex(-1);
     connect(FComboFamilles, &QComboBox::currentIndexChanged, this, [this](int entree) { FamilleChoisie(entree); });
-    FPanneauFamilles->setVisible(familles);
-    principal->addWidget(FPanneauFamilles);
 
     // 765 with both panels, 593 with one, 420 without.
-    const int32_t largeur = familles && parametres ? 765 : (familles || parametres ? 593 : 420);
-    setFixedWidth(largeur);
-    resize(largeur, 560);
+    SetClientWidth(familles && parametres ? 765 : (familles || parametres ? 593 : Colonne));
+    SetClientHeight(Hauteur);
 
     FPinceaux[1]->AffecterEnfonce(true);
     BoutonPinceauClick(MarqueExtraction::Libre);
@@ -332,7 +401,7 @@ QLabel* TFicheExtractionRessource::LibellePinceau(uint32_t marque) const
     return FLibelles[marque == MarqueExtraction::Occupe ? 0 : marque == MarqueExtraction::Libre ? 1 : 2];
 }
 
-QRadioButton* TFicheExtractionRessource::BoutonPeriode(uint8_t periode) const
+TQxSkinRadioButton* TFicheExtractionRessource::BoutonPeriode(uint8_t periode) const
 {
     return FPeriodes[std::min<uint8_t>(periode, 2)];
 }
@@ -432,7 +501,7 @@ void TFicheExtractionRessource::DessinerLigne(TVokStringList* liste, int32_t lig
 void TFicheExtractionRessource::BoutonPeriodeClick(uint8_t periode)
 {
     PeintureExtraction().Periode = periode;
-    FPeriodes[std::min<uint8_t>(periode, 2)]->setChecked(true);
+    FPeriodes[std::min<uint8_t>(periode, 2)]->SetChecked(true);
 }
 
 void TFicheExtractionRessource::BoutonPinceauClick(uint32_t marque)
@@ -463,7 +532,7 @@ bool TFicheExtractionRessource::eventFilter(QObject* objet, QEvent* evenement)
         BoutonPinceauClick(marque);
         return true;
     }
-    return QDialog::eventFilter(objet, evenement);
+    return TQxSkinFormArrondie::eventFilter(objet, evenement);
 }
 
 bool TFicheExtractionRessource::PeutFermer()
@@ -479,7 +548,7 @@ void TFicheExtractionRessource::closeEvent(QCloseEvent* evenement)
         evenement->ignore();
         return;
     }
-    QDialog::closeEvent(evenement);
+    TQxSkinFormArrondie::closeEvent(evenement);
 }
 
 void TFicheExtractionRessource::Peindre(std::vector<uint32_t>& rangee, uint32_t index, uint32_t pinceau)
@@ -573,8 +642,8 @@ void TFicheExtractionRessource::RubriqueClick(int32_t ligne)
 
 void TFicheExtractionRessource::Extraire(uint8_t mode)
 {
-    for (QPushButton* b : FBoutons)
-        b->setEnabled(false);
+    for (uint8_t i = 0; i < 3; ++i)
+        FBoutons[i]->setEnabled(false);
     TEtatExtraction& e = EtatExtraction();
     e.Mode = mode;
     e.CritereRubriques = (FGenre == 0 || FGenre == 2) && !FRubriquesChoisies.empty();
@@ -591,7 +660,7 @@ void TFicheExtractionRessource::Extraire(uint8_t mode)
     // The window's marks belong to it alone.
     e.GrilleQ1.clear();
     e.GrilleQ2.clear();
-    accept();
+    done(1);
     if (const auto& a = CrochetsDuTriListes().ActualiserListe)
         a(FGenreAffichage);
     if (!cadre::ModeConsultation())
@@ -611,8 +680,8 @@ void DefinirExtractionRessources()
         genre != GenreAffichage::Salles)
         return;
     Instance().reset();
-    Instance() = std::make_unique<TFicheExtractionRessource>(genre);
-    Instance()->exec();
+    Instance() = CreerFicheHabillee<TFicheExtractionRessource>(genre);
+    Instance()->AfficherModal();
     Instance().reset();
 }
 

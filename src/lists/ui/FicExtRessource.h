@@ -6,9 +6,9 @@
 // the resources extracted, added or removed by the extraction module's criteria. One window at a time,
 // modal.
 
+#include "controls/QxFormArrondie.h"
 #include "placement/model/OccupationAnnuelle.h"
 
-#include <QDialog>
 #include <QRect>
 
 #include <cstdint>
@@ -16,17 +16,17 @@
 #include <memory>
 #include <vector>
 
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPainter;
-class QPushButton;
-class QRadioButton;
+class TQxbsSkinButton;
+class TQxbsSkinComboBox;
 class TQxCustomGrille;
 class TQxFlatBoutonImage;
+class TQxSkinCheckBox;
+class TQxSkinGroupBox;
 class TQxSkinListe;
+class TQxSkinRadioButton;
 class TVokStringList;
 
 // The shared painting state of the extraction grids: the period (0 weeks Q1, 1 weeks Q2, 2 both) and the brush.
@@ -36,7 +36,7 @@ struct TPeintureExtraction {
 };
 TPeintureExtraction& PeintureExtraction();
 
-class TFicheExtractionRessource : public QDialog {
+class TFicheExtractionRessource : public TQxSkinFormArrondie {
 public:
     // The display genre of the list (2 teachers, 5 groups, 3 classes, 6 rooms).
     explicit TFicheExtractionRessource(uint8_t genreAffichage, QWidget* parent = nullptr);
@@ -62,9 +62,9 @@ public:
 
     const std::vector<uint32_t>& ParametresChoisis() const { return FParametresChoisis; }
     const std::vector<uint32_t>& RubriquesChoisies() const { return FRubriquesChoisies; }
-    QGroupBox* PanneauParametres() const { return FPanneauParametres; }
-    QGroupBox* PanneauFamilles() const { return FPanneauFamilles; }
-    QComboBox* ComboFamilles() const { return FComboFamilles; }
+    TQxSkinGroupBox* PanneauParametres() const { return FPanneauParametres; }
+    TQxSkinGroupBox* PanneauFamilles() const { return FPanneauFamilles; }
+    TQxbsSkinComboBox* ComboFamilles() const { return FComboFamilles; }
     TQxSkinListe* ListeParametres() const { return FListeParametres; }
     TQxSkinListe* ListeRubriques() const { return FListeRubriques; }
     // The rows of the two lists.
@@ -73,8 +73,10 @@ public:
     TQxFlatBoutonImage* BoutonPinceau(uint32_t marque) const;
     // The label beside the brush button (a click on it toggles the button).
     QLabel* LibellePinceau(uint32_t marque) const;
-    QRadioButton* BoutonPeriode(uint8_t periode) const;
-    QCheckBox* CaseLimiter() const { return FCaseLimiter; }
+    TQxSkinRadioButton* BoutonPeriode(uint8_t periode) const;
+    TQxSkinCheckBox* CaseLimiter() const { return FCaseLimiter; }
+    // Extraire, Ajouter, Enlever (by mode), then Annuler.
+    TQxbsSkinButton* Bouton(uint8_t indice) const { return FBoutons[indice < 4 ? indice : 3]; }
     TQxCustomGrille* Grille() const { return FGrille; }
     // The colour of a half cell holding that mark.
     static QColor CouleurMarque(uint32_t marque);
@@ -110,14 +112,14 @@ private:
     TQxCustomGrille* FGrille = nullptr;
     TQxFlatBoutonImage* FPinceaux[3] = {nullptr, nullptr, nullptr};
     QLabel* FLibelles[3] = {nullptr, nullptr, nullptr};
-    QRadioButton* FPeriodes[3] = {nullptr, nullptr, nullptr};
-    QCheckBox* FCaseLimiter = nullptr;
-    QGroupBox* FPanneauParametres = nullptr;
-    QGroupBox* FPanneauFamilles = nullptr;
-    QComboBox* FComboFamilles = nullptr;
+    TQxSkinRadioButton* FPeriodes[3] = {nullptr, nullptr, nullptr};
+    TQxSkinCheckBox* FCaseLimiter = nullptr;
+    TQxSkinGroupBox* FPanneauParametres = nullptr;
+    TQxSkinGroupBox* FPanneauFamilles = nullptr;
+    TQxbsSkinComboBox* FComboFamilles = nullptr;
     TQxSkinListe* FListeParametres = nullptr;
     TQxSkinListe* FListeRubriques = nullptr;
-    QPushButton* FBoutons[3] = {nullptr, nullptr, nullptr};
+    TQxbsSkinButton* FBoutons[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 // The window of the current list's genre, shown modally; a previous one is freed first.

@@ -1,6 +1,9 @@
 #include "lists/ui/FicExtRessource.h"
 
 #include "controls/QxFlatBoutonImage.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/Saisies.h"
 #include "grid/QxGrille.h"
 #include "lists/WinExtra.h"
@@ -14,12 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QtTest/QTest>
 
 namespace fic_ext_ressource_test {
@@ -91,7 +91,7 @@ TEST_F(FicExtRessourceTest, SemainesQ2PeintLaRangeeBSeule)
     EXPECT_TRUE(fiche->BoutonPinceau(MarqueExtraction::Indisponible)->EstEnfonce());
     EXPECT_FALSE(fiche->BoutonPinceau(MarqueExtraction::Libre)->EstEnfonce());
     EXPECT_EQ(PeintureExtraction().Pinceau, MarqueExtraction::Indisponible);
-    fiche->BoutonPeriode(1)->click();
+    fiche->BoutonPeriode(1)->Cliquer();
     Glisser(0, 0, 0, 1);
     EXPECT_EQ(A(0, 0), 0u);
     EXPECT_EQ(B(0, 0), MarqueExtraction::Indisponible);
@@ -100,6 +100,27 @@ TEST_F(FicExtRessourceTest, SemainesQ2PeintLaRangeeBSeule)
         ASSERT_TRUE(ExtraireRessource(0, p, true));
     fiche->Extraire(0);
     EXPECT_FALSE(RessourceExtraite(0, prof1));
+    EXPECT_FALSE(RessourceExtraite(0, prof2));
+}
+
+TEST_F(FicExtRessourceTest, OccupeTrouveLesProfesseursDesCoursPosesSousLaCase)
+{
+    // c4 of prof2 is placed at 17: day 2, place 1 of the day; prof1 teaches at 2, 3, 9 and 30.
+    ASSERT_EQ(fiche, nullptr);
+    Ouvrir(GenreAffichage::Professeurs);
+    ASSERT_EQ(fiche->PlacesParJour(), 8u);
+    Cliquer(fiche->BoutonPinceau(MarqueExtraction::Occupe));
+    Glisser(2, 1, 2, 1);
+    ASSERT_EQ(fiche->Marques()[0][17], MarqueExtraction::Occupe);
+    fiche->Extraire(ModeExtraction::Extraire);
+    EXPECT_TRUE(RessourceExtraite(0, prof2));
+    EXPECT_FALSE(RessourceExtraite(0, prof1));
+    // The first day's third place holds c1 of prof1 only.
+    Ouvrir(GenreAffichage::Professeurs);
+    Cliquer(fiche->BoutonPinceau(MarqueExtraction::Occupe));
+    Glisser(0, 2, 0, 2);
+    fiche->Extraire(ModeExtraction::Extraire);
+    EXPECT_TRUE(RessourceExtraite(0, prof1));
     EXPECT_FALSE(RessourceExtraite(0, prof2));
 }
 
@@ -119,10 +140,31 @@ TEST_F(FicExtRessourceTest, RelacherLePinceauEffaceTout)
     EXPECT_TRUE(libre->EstEnfonce());
 }
 
+TEST_F(FicExtRessourceTest, LePinceauChoisiSeVoitEnfonce)
+{
+    Ouvrir(GenreAffichage::Professeurs);
+    TQxFlatBoutonImage* occupe = fiche->BoutonPinceau(MarqueExtraction::Occupe);
+    TQxFlatBoutonImage* libre = fiche->BoutonPinceau(MarqueExtraction::Libre);
+    QApplication::processEvents();
+    const QImage relache = occupe->grab().toImage();
+    const QImage enfonce = libre->grab().toImage();
+    ASSERT_EQ(relache.size(), enfonce.size());
+    // Sunk: a dark frame on the top left and a filled background, where the released one lets the form show.
+    EXPECT_LT(qGray(enfonce.pixel(0, 0)), 100);
+    EXPECT_LT(qGray(enfonce.pixel(1, enfonce.height() / 2)), 160);
+    EXPECT_NE(enfonce.pixel(3, 3), relache.pixel(3, 3));
+    Cliquer(occupe);
+    EXPECT_EQ(occupe->IndiceImage(), 3);
+    EXPECT_EQ(libre->IndiceImage(), 0);
+    EXPECT_LT(qGray(occupe->grab().toImage().pixel(0, 0)), 100);
+    EXPECT_GT(qGray(libre->grab().toImage().pixel(0, 0)), 100);
+    Capturer(*fiche, QStringLiteral("extraction-ressources-professeurs"));
+}
+
 TEST_F(FicExtRessourceTest, GroupesEtroitsSansPanneaux)
 {
     Ouvrir(GenreAffichage::Groupes);
-    EXPECT_EQ(fiche->width(), 420);
+    EXPECT_EQ(fiche->ClientWidth(), 420);
     EXPECT_FALSE(fiche->PanneauFamilles()->isVisible());
     EXPECT_FALSE(fiche->PanneauParametres()->isVisible());
     Capturer(*fiche, QStringLiteral("extraction-ressources-groupes"));
@@ -135,7 +177,7 @@ TEST_F(FicExtRessourceTest, DisciplineCocheeDeuxFoisNonChoisie)
     ASSERT_GT(NombreDeDisciplines(), 1u);
     Ouvrir(GenreAffichage::Professeurs);
     ASSERT_TRUE(fiche->PanneauParametres()->isVisible());
-    EXPECT_EQ(fiche->width(), 593);
+    EXPECT_EQ(fiche->ClientWidth(), 593);
     ASSERT_GT(fiche->NombreParametres(), 1);
     fiche->ParametreClick(1);
     EXPECT_EQ(fiche->ParametresChoisis().size(), 1u);
@@ -154,7 +196,7 @@ TEST_F(FicExtRessourceTest, UneAutreFamilleVideLesRubriquesChoisies)
     ASSERT_TRUE(CreerSousFamille("Européenne", FamilleCourante()));
     Ouvrir(GenreAffichage::Classes);
     ASSERT_TRUE(fiche->PanneauFamilles()->isVisible());
-    EXPECT_EQ(fiche->width(), 593);
+    EXPECT_EQ(fiche->ClientWidth(), 593);
     ASSERT_EQ(fiche->ComboFamilles()->count(), 2);
     fiche->ComboFamilles()->setCurrentIndex(0);
     ASSERT_EQ(fiche->NombreRubriques(), 2);
