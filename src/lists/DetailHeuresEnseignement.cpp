@@ -29,8 +29,8 @@ constexpr size_t LongueurTextes = 150;
 struct CoursVu {
     uint32_t Cours;
     uint8_t GenreRelation;
-    TypeDomaineHebdomadaire Semaines;
     double Coefficient;
+    double Heures; // prorated over the relation's weeks, days
 };
 
 std::string Coupe(std::string texte)
@@ -61,11 +61,15 @@ int32_t Effectif(const cadre::Table& table, uint32_t numero)
     XiPositionGuard garde(h);
     if (!XiLireArticle(h, numero))
         return 0;
+    // Copied first: the records are packed, their fields not aligned.
+    int32_t effectif = 0;
     if (&table == &TableClasse)
-        return std::max(0, static_cast<const TClasse*>(h)->Effectif);
-    if (&table == &groupes::TableGroupe)
-        return std::max(0, static_cast<const groupes::TGroupe*>(h)->Effectif);
-    return std::max(0, static_cast<const TPartieDeClasse*>(h)->Effectif);
+        effectif = static_cast<const TClasse*>(h)->Effectif;
+    else if (&table == &groupes::TableGroupe)
+        effectif = static_cast<const groupes::TGroupe*>(h)->Effectif;
+    else
+        effectif = static_cast<const TPartieDeClasse*>(h)->Effectif;
+    return std::max(0, effectif);
 }
 
 int32_t PositionMatiere(uint32_t matiere)
@@ -127,13 +131,19 @@ TDetailHeuresEnseignement DetailHeuresEnseignement(uint32_t professeur, bool pon
     if (professeur == 0 || h == nullptr || !donnees.ParcourirCoursDeRessource)
         return detail;
     XiPositionGuard gardeCours(h);
-    // The walk first, the reading after: what the reading does must not move the walk.
-    std::vector<dh::CoursVu> vus;
-    donnees.ParcourirCoursDeRessource(GenreRessource::Professeur, professeur, TypeDomaineHebdomadaire::Toutes(),
-                                      [&](const TCoursDeRessource& c) {
-                                          vus.push_back({c.Cours, c.GenreRelation, c.Semaines, c.Coefficient});
-                                      });
+    // The walk first, the reading after: what the reading does must not move the walk. The prorata reads
+    // the walked relation (its weeks, its alternation), so it is taken while that relation is current.
     const double dureePlace = InfosBase().DureePlace;
+    std::vector<dh::CoursVu> vus;
+    donnees.ParcourirCoursDeRessource(
+        GenreRessource::Professeur, professeur, TypeDomaineHebdomadaire::Toutes(), [&](const TCoursDeRessource& c) {
+            const TCours* cours = TableCoursCourante();
+            const double duree = cours != nullptr ? cours->Duree * dureePlace : 0;
+            vus.push_back({c.Cours, c.GenreRelation, c.Coefficient,
+                           DureeProrataSemaines(c.GenreRelation, TypeDuree{duree}, c.Semaines,
+                                                TypeDomaineHebdomadaire::Toutes())
+                               .Valeur});
+        });
     const auto& part = CrochetsDesOperationsCours().PartDuProfesseur;
     std::vector<std::tuple<int32_t, TLigneDetailHeures>> lignes;
     for (const dh::CoursVu& v : vus) {
@@ -141,7 +151,7 @@ TDetailHeuresEnseignement DetailHeuresEnseignement(uint32_t professeur, bool pon
             continue;
         if (v.Coefficient == 0 && !ponderationNulle)
             continue;
-        const uint32_t duree = h->Duree, matiereCours = h->Matiere, ponderationCours = h->Ponderation;
+        const uint32_t matiereCours = h->Matiere, ponderationCours = h->Ponderation;
         std::vector<uint32_t> groupesDuCours;
         if (donnees.ParcourirRessourcesDuCoursCourant)
             donnees.ParcourirRessourcesDuCoursCourant([&](uint8_t genre, uint32_t ressource) {
@@ -157,9 +167,7 @@ TDetailHeuresEnseignement DetailHeuresEnseignement(uint32_t professeur, bool pon
         l.Matiere = p.Matiere != 0 && p.Matiere != MatiereSansNom() ? p.Matiere : matiereCours;
         l.Coefficient = v.Coefficient;
         l.Ponderation = p.Ponderation != 0 ? p.Ponderation : ponderationCours;
-        l.HeuresEnseignement =
-            DureeProrataSemaines(v.GenreRelation, TypeDuree{duree * dureePlace}, v.Semaines, TypeDomaineHebdomadaire::Toutes())
-                .Valeur;
+        l.HeuresEnseignement = v.Heures;
         std::vector<uint32_t> groupes, classes, parties;
         for (const auto& [genre, ressource] : p.Eleves) {
             auto& liste = genre == GenreRessource::Groupe ? groupes : genre == GenreRessource::Classe ? classes : parties;

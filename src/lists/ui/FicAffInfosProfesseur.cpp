@@ -67,7 +67,13 @@ TFicheAffichageInfosProfesseur::TFicheAffichageInfosProfesseur(QWidget* parent) 
     OngletInfosProfesseur->AjouterPage(TabEnseignement, TexteTraduit("FicAffInfosProfesseurOngletEnseignement"));
     OngletInfosProfesseur->tabBar()->setTabVisible(fiprof::OngletIdentite, fiprof::IdentiteVisible());
     OngletInfosProfesseur->tabBar()->installEventFilter(this);
-    connect(OngletInfosProfesseur, &QTabWidget::currentChanged, this, [this] { OngletInfosProfesseurChange(); });
+    connect(OngletInfosProfesseur, &QTabWidget::currentChanged, this, [this] {
+        if (!FSansChangement)
+            OngletInfosProfesseurChange();
+    });
+    // The pages get their size from the tab control after the display is shown: the panels follow it.
+    TabIdentite->installEventFilter(this);
+    TabEnseignement->installEventFilter(this);
     PanelInfosProfesseur->OnPostResize = [this](QObject*) { Disposer(); };
 }
 
@@ -122,10 +128,10 @@ void TFicheAffichageInfosProfesseur::MontrerDans(QWidget* parent)
         page = fiprof::OngletEnseignement;
     if (page < 0 || page >= OngletInfosProfesseur->count())
         page = 0;
-    {
-        const QSignalBlocker bloque(OngletInfosProfesseur);
-        OngletInfosProfesseur->setCurrentIndex(page);
-    }
+    // Not through a signal blocker: the skinned tab strip follows the change signal to draw its current tab.
+    FSansChangement = true;
+    OngletInfosProfesseur->setCurrentIndex(page);
+    FSansChangement = false;
     OngletInfosProfesseurChange();
 }
 
@@ -152,6 +158,15 @@ bool TFicheAffichageInfosProfesseur::OngletInfosProfesseurChanging()
 
 bool TFicheAffichageInfosProfesseur::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if ((objet == TabIdentite || objet == TabEnseignement) && evenement->type() == QEvent::Resize) {
+        for (QWidget* p : {PanelIdentiteProfesseur, PanelEnseignementProfesseur})
+            if (p->parentWidget() == objet)
+                p->setGeometry(static_cast<QWidget*>(objet)->rect());
+        if (objet == TabIdentite)
+            ActualiserIdentiteProfesseur();
+        else
+            PlacerEnseignementProfesseur();
+    }
     if (objet == OngletInfosProfesseur->tabBar() &&
         (evenement->type() == QEvent::MouseButtonPress || evenement->type() == QEvent::MouseButtonDblClick) &&
         !OngletInfosProfesseurChanging())

@@ -46,6 +46,8 @@ private:
     void Disposer();
     void RetirerPanneaux();
     int32_t* PageRetenue() const;
+
+    bool FSansChangement = false; // the showing slot sets the tab and integrates the panel itself
 };
 
 // The instance while it exists; whether the display is shown.
