@@ -6,7 +6,9 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
