@@ -75,8 +75,9 @@ TEST_F(FicheCoursX11Test, AboveWithoutFocusAndTallerByItsBottomBand)
                    QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
     if (!xdotool.waitForStarted(5000))
         GTEST_SKIP() << "xdotool manque (scripts/install-deps l'installe)";
-    while (!xdotool.waitForFinished(50))
-        QTest::qWait(50);
+    // waitForFinished answers false once the end was already seen by the event loop: wait on the state, bounded.
+    (void)QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000);
+    ASSERT_EQ(xdotool.state(), QProcess::NotRunning) << "xdotool ne s'est pas terminé";
     (void)QTest::qWaitFor([&] { return fiche->height() > avant.height(); }, 5000);
     EXPECT_GT(fiche->height(), avant.height() + 50);
     EXPECT_EQ(fiche->width(), avant.width());
