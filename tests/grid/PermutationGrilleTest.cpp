@@ -166,7 +166,7 @@ TEST_F(PermutationGrille, AltClickListsThePartnersAndAPartnerOpensTheSwapWindow)
     EXPECT_TRUE(std::binary_search(partenaires.begin(), partenaires.end(), coursB));
 
     // A partner: the swap window opens on both courses with their resources, the course form hidden.
-    // The course list and form are not built yet: their hooks record what the swap asks of them.
+    // The course list and the course sheet sit above the grid's layer: their hooks record what the swap asks of them.
     // They record into the fixture: the window's leave at the end still asks them.
     std::vector<std::string>& fiche = demandesCours;
     Installer(CrochetsDeFenetreGrilleZoom().MasquerFicheCours, [&fiche] { fiche.push_back("masquer"); });

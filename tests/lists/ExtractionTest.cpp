@@ -62,6 +62,7 @@ protected:
         EcolePlacement::SetUp();
         EtatExtraction() = TEtatExtraction{};
         AffichageCoursFils() = false;
+        // The lists' selection lives in the windows' layer above this one: the fixture's selection stands for it.
         Installer(CrochetsDeAffRessource().Selection, static_cast<TSelectionRessources*>(&selection));
         // Courses of every other status, each extracted.
         for (uint8_t statut : {StatutCours::ConseilDeClasse, StatutCours::Remplacement, StatutCours::Annule,
