@@ -19,7 +19,9 @@ cmake --build "$build"
 # catches a fuzz/CMakeLists.txt that no longer configures.
 cmake -S . -B "$build-fuzz" -G Ninja -DVOK_FUZZ=ON -DVOK_TESTS=OFF \
   -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)" >/dev/null
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# clang 14's runtime can take a heap block for an old glibc's dynamic TLS header and read a bogus range:
+# the leak check at exit then dies in its tracer, at random (a test program aborted after passing).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Every test program runs its tests in a random order, twice: a test that leans on another's leftovers,
 # or leaves some behind, fails here.
