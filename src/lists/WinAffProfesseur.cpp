@@ -288,7 +288,9 @@ void ConstruireColonnesProf()
     t[35] = ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateGrade) : std::string(); },
               [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateGrade) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf};
     t[36] = ColP{AlD, [] { return TexteInfosProf(EchelonGradeInfosProfesseurCourant); },
-              [] { return InfosProfLigne() != nullptr ? InfosProfLigne()->EchelonGrade : 0; }, jamais, nullptr, nullptr, EditeurPropreProf};
+              [] { return InfosProfLigne() != nullptr ? InfosProfLigne()->EchelonGrade : 0; },
+              // Echelon 0 is none, unlike the zero of a count.
+              [] { return InfosProfLigne() == nullptr || InfosProfLigne()->EchelonGrade == 0; }, nullptr, nullptr, EditeurPropreProf};
     t[37] = ColP{AlG, [] { return DateProf(ProfLigne()->DateEntreeEchelon); }, [] { return JourProf(ProfLigne()->DateEntreeEchelon); },
               nullptr, nullptr, nullptr, EditeurPropreProf};
     t[38] = ColP{AlG, [] { return TexteInfosProf(ModaliteAffectationInfosProfesseurCourant); }, nullptr, nullptr, nullptr,

@@ -1,10 +1,14 @@
 #include "lists/ui/FicheEtatDebutCours.h"
 #include "lists/ui/FicheListeVSProfesseurs.h"
+#include "lists/ui/ColonnesVSProfesseurs.h"
 
 #include "lists/EtatDebutCours.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "model/records/InfosProfesseurs.h"
+#include "datafile/Xi.h"
+#include "datafile/CadreTables.h"
 
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinBouton.h"
@@ -229,6 +233,42 @@ TEST_F(FicheListeVSProfesseursTest, LeavingTheListGivesTheTeacherSortColumnBack)
     fiche->Vider();
     EXPECT_EQ(EtatTriListes().TriProfesseurs, 3);
     EXPECT_EQ(ContenuListeProfesseurs.Lignes, nullptr);
+}
+
+// An entry validated in a service column goes on to the next teacher whose field is empty: a teacher
+// without an information record has none, one with a value is stepped over.
+TEST_F(FicheListeVSProfesseursTest, TheEntryGoesOnToTheNextTeacherWithoutTheValue)
+{
+    for (uint32_t p : {prof1, prof2})
+        ASSERT_TRUE(ExtraireProfesseur(p, true));
+    const auto fixer = [](uint32_t professeur, int32_t echelon) {
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), professeur));
+        ASSERT_TRUE(ChercherInfosProfesseurCourant());
+        ModifierEchelonGradeInfosProfesseur(echelon);
+    };
+    fixer(prof2, 4);
+    QWidget hote;
+    fiche = std::make_unique<TFicheListeVSProfesseurs>();
+    fiche->Integrer(&hote, 2);
+    TVokStringList& l = *fiche->Liste()->Liste();
+    // Going on sets the flag of the date editors; the edit's end, not run here, clears it.
+    GardeValeur<bool> continue_(EditionContinueVSProfesseurs());
+    int32_t colonne = -1;
+    for (int32_t c = 0; c < l.ColCount(); ++c)
+        if (l.NomColonneVisible(c + 1) == "ColProfEchelonGrade")
+            colonne = c;
+    ASSERT_GE(colonne, 0);
+    // Name order: DURAND (row 2, echelon 4), MARTIN (row 3).
+    const int32_t durand = l.FixedRows(), martin = durand + 1;
+    TListCoord suivant{0, 0};
+    fiche->Liste()->SurContinuerEdition(&l, {colonne, durand}, TypeToucheDeValidation::tvRetour, suivant);
+    EXPECT_EQ(durand + suivant.Y, martin) << "MARTIN has no record, so no echelon";
+    fixer(prof1, 0);
+    fiche->Liste()->SurContinuerEdition(&l, {colonne, durand}, TypeToucheDeValidation::tvRetour, suivant);
+    EXPECT_EQ(durand + suivant.Y, martin) << "an echelon 0 is none";
+    fixer(prof1, 7);
+    fiche->Liste()->SurContinuerEdition(&l, {colonne, durand}, TypeToucheDeValidation::tvRetour, suivant);
+    EXPECT_EQ(durand + suivant.Y, l.RowCount()) << "past the last row, the entry ends";
 }
 
 TEST_F(FicheListeVSProfesseursTest, ConsultationRefusesEditionAndDeletion)
