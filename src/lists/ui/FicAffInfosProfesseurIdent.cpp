@@ -226,8 +226,24 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     EditNomInspecteur = ipi::Champ(e, ligne("FicAffInfosProfesseurNomInspecteur"), 300);
     PanelDiplome = ipi::Champ(e, ligne("FicAffInfosProfesseurIdentDiplome"), 300);
     PanelInfosRecrutement->setGeometry(0, PanelEtatCivil->height(), 480, y + 4);
+    // The caption column as wide as its longest caption in the shown font: the values move right.
+    int32_t etiquettes = ipi::Gauche - 12;
+    for (QWidget* panel : {PanelEtatCivil, PanelInfosRecrutement})
+        for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            etiquettes = std::max(etiquettes, l->fontMetrics().horizontalAdvance(l->text()) + 4);
+    const int32_t decalage = etiquettes - (ipi::Gauche - 12);
+    if (decalage > 0)
+        for (QWidget* panel : {PanelEtatCivil, PanelInfosRecrutement}) {
+            for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (qobject_cast<QLabel*>(w) != nullptr)
+                    w->resize(etiquettes, w->height());
+                else
+                    w->move(w->x() + decalage, w->y());
+            }
+            panel->resize(panel->width() + decalage, panel->height());
+        }
 
-    VokPanelIdentite->resize(480, PanelEtatCivil->height() + PanelInfosRecrutement->height());
+    VokPanelIdentite->resize(PanelEtatCivil->width(), PanelEtatCivil->height() + PanelInfosRecrutement->height());
     ScrollBoxIdent->setWidget(VokPanelIdentite);
     ScrollBoxIdent->setWidgetResizable(false);
 

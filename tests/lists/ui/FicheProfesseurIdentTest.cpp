@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QLabel>
+
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -235,6 +237,20 @@ TEST_F(FicheProfesseurIdentTest, ShownTwiceNothingTheSecondTimeHiddenThenShownAF
     TFicheAffichageInfosProfesseurIdent& seconde = Montrer(true);
     EXPECT_TRUE(ancienne.isNull()) << "la fiche flottante libérée";
     EXPECT_FALSE(seconde.PanelInfosRecrutement->isHidden());
+}
+
+// Every caption whole ("Date de la dernière inspection" is the longest), every value right of them.
+TEST_F(FicheProfesseurIdentTest, NoCaptionIsCutAndNoValueCoversOne)
+{
+    TFicheAffichageInfosProfesseurIdent& f = Montrer(true);
+    int32_t droite = 0;
+    for (QWidget* panel : {f.PanelEtatCivil, f.PanelInfosRecrutement})
+        for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+            droite = std::max(droite, l->geometry().right());
+        }
+    for (QWidget* w : std::initializer_list<QWidget*>{f.PanelDateInspection, f.VokPanelNom, f.CBGrades})
+        EXPECT_GT(w->x(), droite);
 }
 
 TEST_F(FicheProfesseurIdentTest, TextEntriesTheirMaximaTheNextFieldAndNothingWrittenWhenUnchanged)
