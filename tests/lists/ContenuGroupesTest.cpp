@@ -19,7 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
+
 #include <string>
 #include <vector>
 
@@ -417,13 +418,14 @@ TEST_F(ContenuGroupesTest, AFillOfFourHundredGroupsWithTwoThousandComponentsIsQu
             ASSERT_TRUE(CreerRelationGroupeComposante(g, classes[size_t((i + j * 7) % 40)], 2));
     }
     AfficherComposantesGroupes = true;
-    const auto debut = std::chrono::steady_clock::now();
+    // The process's own time: the other test programs running beside it do not count.
+    const std::clock_t debut = std::clock();
     RemplirContenuListeGroupes(contenu, ColonneGroupe::EffSaisi, O::Fenetres);
     FixerColonneDeTriListeGroupes(contenu, ColonneGroupe::Nom);
-    const auto duree = std::chrono::steady_clock::now() - debut;
+    const double duree = double(std::clock() - debut) / CLOCKS_PER_SEC;
     EXPECT_EQ(NombreLignesGroupes(contenu), 403u + 2003u);
     // Under the sanitizers of the test build; an unsanitized build is several times faster.
-    EXPECT_LT(duree, std::chrono::seconds(3));
+    EXPECT_LT(duree, 3.0);
 }
 
 } // namespace contenu_groupes_test
