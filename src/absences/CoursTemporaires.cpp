@@ -390,6 +390,22 @@ uint32_t TEssaiCours::Copier(uint32_t cours, const TypeDomaineHebdomadaire& sema
     return copie;
 }
 
+uint32_t TEssaiCours::Adopter(uint32_t coursTemporaire)
+{
+    if (coursTemporaire != 0)
+        FCours.push_back(coursTemporaire);
+    return coursTemporaire;
+}
+
+void TEssaiCours::Supprimer(uint32_t coursTemporaire)
+{
+    const auto it = std::find(FCours.begin(), FCours.end(), coursTemporaire);
+    if (it == FCours.end())
+        return;
+    FCours.erase(it);
+    SupprimerRelationsEtCoursTemporaire(coursTemporaire);
+}
+
 bool TEssaiCours::CreerRelation(uint32_t cours, uint32_t ressource, uint8_t genre,
                                 const TypeDomaineHebdomadaire& semaines)
 {

@@ -61,6 +61,10 @@ public:
     // The current course moved as ModifierPlaceTemporairement does.
     void Deplacer(uint8_t etat, uint32_t place, uint8_t periode);
     uint32_t Copier(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+    // A temporary course made elsewhere, deleted with its relations when the object goes.
+    uint32_t Adopter(uint32_t coursTemporaire);
+    // One of the trial's temporary courses deleted now, with its relations.
+    void Supprimer(uint32_t coursTemporaire);
     bool CreerRelation(uint32_t cours, uint32_t ressource, uint8_t genre, const TypeDomaineHebdomadaire& semaines);
 
 private:
