@@ -7,6 +7,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
@@ -49,38 +50,80 @@ bool AvantLigne(const TInfosAffichageListeEquipePedagogique::Ligne& a,
 TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(uint8_t genre, bool parMatiere,
                                                                              const TypeDomaineHebdomadaire& semaines,
                                                                              bool ressourceSeule, uint32_t ressource)
+    : TInfosAffichageListeEquipePedagogique(genre, parMatiere, semaines, ressourceSeule, ressource, true)
+{
+}
+
+TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(uint8_t genre, bool parMatiere,
+                                                                             const TypeDomaineHebdomadaire& semaines,
+                                                                             bool ressourceSeule, uint32_t ressource,
+                                                                             bool construire)
     : FGenre(genre), FParMatiere(parMatiere), FSemaines(semaines), FRessourceSeule(ressourceSeule), FRessource(ressource)
 {
-    Construire();
+    if (construire)
+        Construire();
+}
+
+bool TInfosAffichageListeEquipePedagogique::CoursCourantEstPere(uint32_t, const TCours& c,
+                                                                const TypeDomaineHebdomadaire&) const
+{
+    return c.Parente == ParenteCours::Pere;
+}
+
+uint32_t TInfosAffichageListeEquipePedagogique::DureeCours(uint32_t, const TCours& c) const
+{
+    return c.Duree;
+}
+
+void TInfosAffichageListeEquipePedagogique::AjouterCoursDe(uint8_t genre, uint32_t ressource, TCoursEquipe& cours) const
+{
+    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, FSemaines, {}, [&] {
+        const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+        const auto it = cours.try_emplace(XiNumeroCourant(TableCoursCourante()), TypeDomaineHebdomadaire{}).first;
+        if (r != nullptr)
+            it->second = it->second | r->DomaineRelation;
+        return 0;
+    });
+}
+
+void TInfosAffichageListeEquipePedagogique::ListerCours(TCoursEquipe& cours) const
+{
+    AjouterCoursDe(FGenre, FRessource, cours);
+    if (FRessourceSeule)
+        return;
+    if (FGenre == GenreRessource::Classe)
+        for (uint32_t partie : PartiesDeLaClasse(FRessource))
+            AjouterCoursDe(GenreRessource::Partie, partie, cours);
+    else if (FGenre == GenreRessource::Partie)
+        AjouterCoursDe(GenreRessource::Classe, FClasse, cours);
 }
 
 void TInfosAffichageListeEquipePedagogique::Construire()
 {
     FLignes.clear();
-    FClasse = FGenre == GenreRessource::Classe ? FRessource : ClasseDePartie(FRessource);
+    const bool deClasse = FGenre == GenreRessource::Classe || FGenre == GenreRessource::Partie;
+    FClasse = FGenre == GenreRessource::Classe ? FRessource : FGenre == GenreRessource::Partie ? ClasseDePartie(FRessource) : 0;
     TCours* h = TableCoursCourante();
     void* relations = cadre::Handle(TableRelationCoursRessource);
-    if (h == nullptr || relations == nullptr || !ClasseExiste(FClasse))
+    if (h == nullptr || relations == nullptr || (deClasse ? !ClasseExiste(FClasse) : !RessourceExiste(FGenre, FRessource)))
         return;
     XiPositionGuard gardeCours(h);
     XiPositionGuard gardeRelations(relations);
     void* professeurs = cadre::Handle(TableProfesseur);
     void* matieres = cadre::Handle(TableMatiere);
 
-    TListeCardinaux cours{};
-    InitialiserListeCardinaux(cours);
-    if (FRessourceSeule || FGenre != GenreRessource::Classe)
-        ListerCoursDeRessourceEtApparentees(FGenre, FRessource, cours, FSemaines);
-    else
-        CoursDeClasseEtParties(FClasse, cours);
+    TCoursEquipe cours;
+    ListerCours(cours);
     const double dureePlace = InfosBase().DureePlace;
     std::set<uint64_t> comptes; // (course, teacher) pairs already counted
-    for (uint32_t i = 0; i < cours.Nombre; ++i) {
-        const uint32_t c = cours.Elements[i];
-        if (!XiLireArticle(h, c) || h->Parente == ParenteCours::Pere)
+    for (const auto& [c, semainesRelation] : cours) {
+        if (!XiLireArticle(h, c))
             continue;
-        const uint32_t duree = h->Duree;
-        const uint32_t matiere = h->Matiere;
+        const TCours lu = *h;
+        if (CoursCourantEstPere(c, lu, semainesRelation))
+            continue;
+        const uint32_t duree = DureeCours(c, lu);
+        const uint32_t matiere = lu.Matiere;
         for (uint32_t r : RelationsDuCours(c)) {
             if (!XiLireArticle(relations, r))
                 continue;
@@ -110,8 +153,7 @@ void TInfosAffichageListeEquipePedagogique::Construire()
                 FLignes.insert(it, (l.Duree = d, l));
         }
     }
-    LibererListeCardinaux(cours);
-    if (void* classes = cadre::Handle(TableClasse); classes != nullptr) {
+    if (void* classes = cadre::Handle(TableClasse); deClasse && classes != nullptr) {
         XiPositionGuard garde(classes);
         if (XiLireArticle(classes, FClasse)) {
             const auto* k = static_cast<const TClasse*>(classes);

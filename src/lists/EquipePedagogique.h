@@ -10,8 +10,11 @@
 #include "framework/time/Temps.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+struct TCours;
 
 class TInfosAffichageListeEquipePedagogique {
 public:
@@ -24,7 +27,8 @@ public:
         double Duree = 0; // days, as TypeDuree
     };
 
-    // Genre 2 a class, 3 a part of class.
+    // Genre 2 a class, 3 a part of class; the other genres (teacher, group, room) give the teachers of their own
+    // courses, without main teachers.
     TInfosAffichageListeEquipePedagogique(uint8_t genre, bool parMatiere, const TypeDomaineHebdomadaire& semaines,
                                           bool ressourceSeule, uint32_t ressource);
     virtual ~TInfosAffichageListeEquipePedagogique() = default;
@@ -56,6 +60,20 @@ public:
     virtual void Construire();
 
 protected:
+    // The courses walked, each with the weeks of the walked resources' relations to it.
+    using TCoursEquipe = std::map<uint32_t, TypeDomaineHebdomadaire>;
+    // For the derived rows, which build once their own fields are set.
+    TInfosAffichageListeEquipePedagogique(uint8_t genre, bool parMatiere, const TypeDomaineHebdomadaire& semaines,
+                                          bool ressourceSeule, uint32_t ressource, bool construire);
+    // Whether the course is left out of the team: a father course (its sons count).
+    virtual bool CoursCourantEstPere(uint32_t cours, const TCours& c, const TypeDomaineHebdomadaire& semainesRelation) const;
+    // The places a course counts for: its length.
+    virtual uint32_t DureeCours(uint32_t cours, const TCours& c) const;
+    // The resource's courses (of its parts for a class, of its class for a part, unless the resource alone).
+    virtual void ListerCours(TCoursEquipe& cours) const;
+    // The teaching courses of one resource over the weeks added to the list.
+    void AjouterCoursDe(uint8_t genre, uint32_t ressource, TCoursEquipe& cours) const;
+
     uint8_t FGenre;
     bool FParMatiere;
     TypeDomaineHebdomadaire FSemaines;

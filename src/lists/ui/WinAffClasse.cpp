@@ -147,10 +147,11 @@ void RemplirImpressionCl(uint32_t drapeaux, TLignesContenuListeImp& lignes)
         LigneListeClasses l{};
         if (!LigneClasseALaPosition(contenu, i, l) || l.Sorte == SorteLigneClasse::Niveau)
             continue;
+        // The prints' kinds: 0 a class row, 1 a part row.
         if (l.Sorte == SorteLigneClasse::Partie)
-            lignes.push_back({3, l.Element >> 16, 0});
+            lignes.push_back({1, l.Element >> 16, 0});
         else
-            lignes.push_back({2, l.Element & 0xFFFF, 0});
+            lignes.push_back({0, l.Element & 0xFFFF, 0});
     }
     LibererContenuListeClasses(contenu);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/time/Semaines.h"
+#include "lists/EquipePedagogique.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,12 @@
 #include <vector>
 
 class QPainter;
+class TOptionsImprimableEmploi;
+class TRenduGrille;
+class TTableauIndices;
+class TTableRessources;
+class TTableRessourcesImp;
+class TTableRelationRessourcesRessourcesImp;
 
 // The teaching team printed under a timetable grid: one line per teacher (or teacher and subject) who teaches
 // the resource, with the subject and the weekly hours when asked, laid out in as many columns as the page
@@ -18,35 +25,48 @@ namespace BitsInfosEquipe {
 constexpr uint16_t Commentaire = 1 << 8, CoursDeLaGrille = 1 << 9, Matieres = 1 << 10, Heures = 1 << 11;
 }
 
-// One team row: its teacher, its subject label, its hours (in the duration unit: days) and whether it only
-// marks a main teacher.
-struct TLigneEquipeImp {
-    uint32_t Professeur = 0;
-    std::string Matiere;
-    double Heures = 0;
-    bool QueProfPrincipal = false;
-};
-using TLignesEquipeImp = std::vector<TLigneEquipeImp>;
+// The places of a course from `debut` of `longueur` places inside the grid's hours `heureDebut`..`heureFin`.
+int32_t PlacesDansPlageEquipe(int32_t debut, int32_t longueur, int32_t heureDebut, int32_t heureFin);
 
-// The grid's bounds that the team of a grid counts courses within.
-struct TPlageEquipeImp {
-    int32_t HeureDebut = 0, HeureFin = 0;
+// The team rows of a resource for a print: those of the team display, or, for a grid, only from the courses the
+// grid shows (the filters of a timetable cell) and counting their places inside the grid's hours.
+class TInfosImpressionListeEquipePedagogique : public TInfosAffichageListeEquipePedagogique {
+public:
+    // The whole year's team; `genre` a genre of the base.
+    TInfosImpressionListeEquipePedagogique(uint8_t genre, bool avecMatieres, bool sansSousRessources,
+                                           uint32_t ressource);
+    // The team of the courses a grid over `semaines` shows.
+    TInfosImpressionListeEquipePedagogique(uint8_t genre, const TRenduGrille& rendu,
+                                           const TOptionsImprimableEmploi& options,
+                                           const TypeDomaineHebdomadaire& semaines, bool sansSousRessources,
+                                           uint32_t ressource);
+
+    bool ModeGrille = false;
+    // A class grid that shows its parts' courses and not its own.
+    bool QuePartiesDeClasse = false;
+    TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::Toutes();
+    bool PourDomaine = true;
+    bool QueCoursDuDomaine = false;
+    uint32_t HeureDebut = 0xFFFFFFFF, HeureFin = 0xFFFFFFFF, JourDebut = 0xFFFFFFFF, JourFin = 0xFFFFFFFF;
+
+protected:
+    bool CoursCourantEstPere(uint32_t cours, const TCours& c,
+                             const TypeDomaineHebdomadaire& semainesRelation) const override;
+    uint32_t DureeCours(uint32_t cours, const TCours& c) const override;
+    void ListerCours(TCoursEquipe& cours) const override;
 };
-// The places of a course within the grid's hours, as the team of a grid counts it.
-int32_t PlacesDansPlageEquipe(int32_t debut, int32_t longueur, const TPlageEquipeImp& plage);
 
 class TCommentaireEquipePedagogique {
 public:
     struct TLigne {
         std::string Professeur; // ends with a blank
         std::string Matiere;
-        double Heures = 0;
+        double Heures = 0; // days, the duration unit
     };
 
-    // `genre` is the print genre of the resource (0 teacher ... 4 room, 5 student); `filtre` the options' course
-    // filter (bit 1 the class's courses in a class grid, 2 its parts', 3 a part's class's, 4 linked parts').
-    TCommentaireEquipePedagogique(uint32_t ressource, uint8_t genre, uint16_t infos, uint8_t formatNomProf,
-                                  uint8_t filtre);
+    // `genre` is the print genre of the resource (0 teacher ... 4 room, 5 student). The options are kept, not
+    // owned.
+    TCommentaireEquipePedagogique(uint32_t ressource, const TOptionsImprimableEmploi& options, uint8_t genre);
     virtual ~TCommentaireEquipePedagogique() = default;
 
     void Construire();
@@ -62,17 +82,51 @@ public:
     std::vector<TLigne> Lignes{TLigne{}};
     uint16_t Infos;
     uint8_t FormatNomProf;
-    uint8_t FiltreCours;
+    const TOptionsImprimableEmploi* Options;
     int32_t NombreColonnes = 0;
     int32_t NombreRangees = 0;
     uint32_t Ressource;
     uint8_t Genre;
 
 protected:
-    // The team rows of a resource (genre of the base), none when they cannot be had: they come from the teaching
-    // team of the lists ("lists/EquipePedagogique"), which is not built yet.
-    virtual std::unique_ptr<TLignesEquipeImp> CreerInfos(uint8_t genre, uint32_t ressource, bool sansSousRessources);
+    // The team rows of a resource of the base's genre.
+    virtual std::unique_ptr<TInfosImpressionListeEquipePedagogique> CreerInfos(uint8_t genre, uint32_t ressource,
+                                                                                bool sansSousRessources);
 
 private:
     void AjouterEquipe(uint32_t ressource, uint8_t genre, bool sansSousRessources);
+};
+
+// The team of the courses that one grid shows.
+class TCommentaireEquipePedagogiqueGrille : public TCommentaireEquipePedagogique {
+public:
+    // The rendering is the options' grid rendering, kept, not owned.
+    TCommentaireEquipePedagogiqueGrille(uint32_t ressource, const TRenduGrille& plage,
+                                        const TOptionsImprimableEmploi& options, const TypeDomaineHebdomadaire& semaines,
+                                        uint8_t genre);
+
+    TypeDomaineHebdomadaire Semaines;
+    const TRenduGrille* Plage;
+
+protected:
+    std::unique_ptr<TInfosImpressionListeEquipePedagogique> CreerInfos(uint8_t genre, uint32_t ressource,
+                                                                        bool sansSousRessources) override;
+};
+
+// The teachers of resources and the students of classes and parts, for the grid sources and the prints. The
+// lists returned are the caller's.
+class TMembresClassesEtParties {
+public:
+    TMembresClassesEtParties() = delete;
+    // The teachers of the resource's team over the weeks (genre of the base), in row order, each once.
+    static std::unique_ptr<TTableauIndices> ProfesseursDeRessource(uint32_t ressource, uint8_t genre,
+                                                                   const TypeDomaineHebdomadaire& semaines);
+    // Sorted, each once.
+    static std::unique_ptr<TTableauIndices> ProfesseursDesRessources(const TTableRessources& ressources,
+                                                                     const TypeDomaineHebdomadaire& semaines);
+    // For each printed resource, in order, the table of its teachers.
+    static std::unique_ptr<TTableRelationRessourcesRessourcesImp>
+    TableProfesseursParRessource(const TTableRessourcesImp& ressources, const TypeDomaineHebdomadaire& semaines);
+    // The students of a class (genre 2) or a part (genre 3), each once, in walk order; none for another genre.
+    static std::unique_ptr<TTableauIndices> ElevesDeRessource(uint32_t ressource, uint8_t genre);
 };

@@ -1,8 +1,12 @@
 #include "printing/grids/WinImpressionCommunVOK.h"
 
+#include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/files/Proprietes.h"
+#include "framework/time/ListeCardinaux.h"
+#include "lists/WinAffClasse.h"
+#include "lists/WinAffSalle.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -10,13 +14,14 @@
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/Salles.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"
 #include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 namespace impression_commun_test {
 
@@ -134,11 +139,15 @@ TEST(EmailDestinataires, RefusedAddressesAndTheStoredForm)
     EXPECT_FALSE(vides.AvecMajFichiersPublies);
 }
 
-// The print routines on the tables of the start-up; the list windows are not built yet: their content hooks
-// are answered by the test, which records the kind flags asked.
+// The print routines on the tables of the start-up, with the list windows' contents.
 class RoutinesImpression : public vok::test::TablesDeTest {
 protected:
     RoutinesImpression() : TablesDeTest(31, {}) {}
+    void TearDown() override
+    {
+        LibererSelectionsParGenre();
+        TablesDeTest::TearDown();
+    }
 
     static uint32_t Numero(const cadre::Table& t) { return XiNumeroCourant(cadre::Handle(t)); }
     void Fixture()
@@ -157,22 +166,14 @@ protected:
         ASSERT_TRUE(CreerProfesseur("Durand", "Anne"));
         professeur = Numero(TableProfesseur);
     }
-    // The lists' fills answered with fixed rows per genre.
-    void ListesDeTest(std::map<uint8_t, std::map<uint32_t, TLignesContenuListeImp>> lignes)
+    static uint32_t Salle(const std::string& nom, uint32_t occurrences = 1)
     {
-        FLignes = std::move(lignes);
-        CrochetsImpressionCommun& c = CrochetsDeImpressionCommun();
-        const auto remplir = [this](uint8_t genre) {
-            return CrochetsImpressionCommun::TRemplissage([this, genre](uint32_t drapeaux, TLignesContenuListeImp& l) {
-                Demandes.emplace_back(genre, drapeaux);
-                l = FLignes[genre][drapeaux];
-            });
-        };
-        Installer(c.RemplirContenuListeProfesseurs, remplir(2));
-        Installer(c.RemplirContenuListeClasses, remplir(3));
-        Installer(c.RemplirContenuListeEleves, remplir(4));
-        Installer(c.RemplirContenuListeGroupes, remplir(5));
-        Installer(c.RemplirContenuListeSalles, remplir(6));
+        EXPECT_TRUE(CreerSalle(nom));
+        auto* s = cadre::Article<TSalle>(TableSalle);
+        s->NombreDOccurences = occurrences;
+        EXPECT_TRUE(XiModifier(s));
+        EXPECT_TRUE(FixerSalleExtraite(XiNumeroCourant(s), true));
+        return XiNumeroCourant(s);
     }
     void AffichageCourant(uint32_t ressource, uint8_t genre)
     {
@@ -198,10 +199,6 @@ protected:
     }
 
     uint32_t classe = 0, partie = 0, partie2 = 0, groupe = 0, professeur = 0;
-    std::vector<std::pair<uint8_t, uint32_t>> Demandes;
-
-private:
-    std::map<uint8_t, std::map<uint32_t, TLignesContenuListeImp>> FLignes;
 };
 
 TEST_F(RoutinesImpression, TheResourcesAGridShows)
@@ -265,46 +262,53 @@ TEST_F(RoutinesImpression, TagsTakeTheFirstResourceOfTheirGenre)
 TEST_F(RoutinesImpression, ScopesFillAndCountFromTheListContents)
 {
     Fixture();
-    using L = TLignesContenuListeImp;
-    ListesDeTest({
-        {3, {{513, L{{0, classe}, {1, partie}, {1, partie2}}}}},
-        {5, {{257, L{{0, groupe}, {1, classe}, {2, partie}, {3, 99}}}}},
-        {6, {{216, L{{0, 11, 1}, {0, 12, 2}, {0, 13, 2}, {0, 14, 0}}}}},
-    });
+    // Rooms: the group G of two rooms with its rooms S1 and S2 shown under it, and A alone, all extracted.
+    vok::test::GardeValeur deploiement(DeploiementSalles, true);
+    const uint32_t g = Salle("G", 2), s1 = Salle("S1"), s2 = Salle("S2");
+    Salle("A");
+    ASSERT_TRUE(CreerRelationSalles(g, s1, 1));
+    ASSERT_TRUE(CreerRelationSalles(g, s2, 2));
+    // Classes: the class and its two parts selected in the class list.
+    TListeCardinaux& selection = InfosGenre(ImpEmploiClasses).Selection;
+    ReinitialiserListeCardinaux(selection);
+    for (uint32_t code : {CodeClasse(classe, 0), CodeClasse(classe, partie), CodeClasse(classe, partie2)})
+        AjouterDansListeTrieeSansDoublon(code, selection);
+
     using T = ComptesImpression::Triplet;
     struct Cas {
         uint8_t Genre;
         bool SansSousRessources;
-        std::array<T, 3> Comptes;
+        uint8_t Portee;
+        T Comptes;
     };
-    for (const Cas& c : {Cas{6, false, {T{}, T{1, 2, 1}, T{}}}, Cas{6, true, {T{}, T{1, 2, 1}, T{}}},
-                         Cas{3, true, {T{1, 2, 0}, T{}, T{}}}, Cas{3, false, {T{3, 0, 0}, T{}, T{}}},
-                         Cas{5, true, {T{2, 2, 0}, T{}, T{}}}, Cas{7, false, {T{}, T{}, T{}}}}) {
+    for (const Cas& c : {Cas{6, false, PorteeExtraction, T{1, 2, 1}}, Cas{6, true, PorteeExtraction, T{1, 2, 1}},
+                         Cas{3, true, PorteeSelection, T{1, 2, 0}}, Cas{3, false, PorteeSelection, T{3, 0, 0}}}) {
         ComptesImpression comptes;
         CompterContenuListes(c.Genre, c.SansSousRessources, comptes);
-        EXPECT_EQ(comptes.Portees, c.Comptes) << int(c.Genre) << " " << c.SansSousRessources;
+        EXPECT_EQ(comptes.Portees[c.Portee], c.Comptes) << int(c.Genre) << " " << c.SansSousRessources;
         EXPECT_TRUE(LignesContenuListeImp(c.Genre).empty()) << "chaque portée est libérée";
     }
+    ComptesImpression courant;
+    courant.Portees[1] = {9, 9, 9};
+    CompterContenuListes(ImpEmploiAffichageCourant, false, courant);
+    EXPECT_EQ(courant.Portees, (std::array<T, 3>{})) << "le genre 7 laisse des zéros";
 
     // The kind flags each list is asked for, by genre and scope.
-    Demandes.clear();
-    for (uint8_t genre = 2; genre <= 6; ++genre)
+    std::vector<uint32_t> drapeaux;
+    for (uint8_t genre = 1; genre <= 7; ++genre)
         for (uint8_t portee = 0; portee < 3; ++portee)
-            EXPECT_TRUE(RemplirContenuListeImp(genre, portee, nullptr));
-    EXPECT_EQ(Demandes, (std::vector<std::pair<uint8_t, uint32_t>>{{2, 1}, {2, 16}, {2, 8}, {3, 513}, {3, 552},
-                                                                    {3, 548}, {4, 0}, {4, 2}, {4, 1}, {5, 257},
-                                                                    {5, 296}, {5, 292}, {6, 17}, {6, 216}, {6, 228}}));
+            drapeaux.push_back(DrapeauxRemplissageImp(genre, portee));
+    EXPECT_EQ(drapeaux, (std::vector<uint32_t>{0, 0, 0, 1, 16, 8, 513, 552, 548, 0, 2, 1, 257, 296, 292, 17, 216, 228,
+                                               0, 0, 0}));
 
-    // Rows to printed resources, in the list's order; a row of another kind is skipped.
+    // Rows to printed resources, in the list's order.
     TTableRessourcesImp table;
-    EXPECT_TRUE(RemplirContenuListeImp(5, PorteeSelection, &table));
+    EXPECT_TRUE(RemplirContenuListeImp(ImpEmploiClasses, PorteeSelection, &table));
     EXPECT_EQ(Paires(table), (std::vector<std::pair<uint32_t, uint8_t>>{
-                                 {groupe, GroupeImp}, {classe, ClasseImp}, {partie, PartieImp}}));
-    LibererContenuListeImp(5);
+                                 {classe, ClasseImp}, {partie2, PartieImp}, {partie, PartieImp}}));
+    LibererContenuListeImp(ImpEmploiClasses);
     for (uint8_t genre : {7, 1}) {
-        Demandes.clear();
         EXPECT_FALSE(RemplirContenuListeImp(genre, PorteeTout, &table)) << int(genre);
-        EXPECT_TRUE(Demandes.empty());
         EXPECT_EQ(table.Nombre(), 3u);
     }
 }
