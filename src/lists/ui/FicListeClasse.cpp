@@ -431,6 +431,7 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         TerminerEditionClasses();
         FListe->Liste()->viewport()->update();
     };
+    MontrerCompteurs(*FListe, true);
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(NumeroBaseCourante))
             return;
@@ -438,6 +439,7 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         int32_t total = 0, affiches = 0, choisis = 0;
         Compteurs(total, affiches, choisis);
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        FListe->LibelleSelection().SetCaption(QString::number(choisis));
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) {
         MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);

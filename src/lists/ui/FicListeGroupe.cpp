@@ -466,6 +466,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         TerminerEditionGroupes();
         FListe->Liste()->viewport()->update();
     };
+    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(NumeroBaseCourante))
             return;
@@ -474,8 +475,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
                                        : ((FDrapeaux & 2) ? FTitreLong : FTitre)));
         int32_t total = 0, affiches = 0, choisis = 0;
         Compteurs(total, affiches, choisis);
-        if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
-            label->setText(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };

@@ -377,12 +377,12 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
         TerminerEditionListeSalles();
         FListe->Liste()->viewport()->update();
     };
+    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
-        if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
-            label->setText(QStringLiteral("%1 / %2 / %3")
-                               .arg(NombreLignesSalles(ContenuListeSalles))
-                               .arg(NombreDeSallesExtraites(true))
-                               .arg(std::max<int32_t>(int32_t(NombreDeSalles()) - 1, 0)));
+        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2 / %3")
+                                                   .arg(NombreLignesSalles(ContenuListeSalles))
+                                                   .arg(NombreDeSallesExtraites(true))
+                                                   .arg(std::max<int32_t>(int32_t(NombreDeSalles()) - 1, 0)));
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };

@@ -160,6 +160,7 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* parent) : TCusto
             return std::string();
         return PrenomEleveCourant().empty() ? NomEleveCourant() : NomPrenomEleveCourant();
     };
+    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         FPanelTitre->SetCaption(TexteTraduit("FicLstSelectionElevesElevesMaj"));
         if (cadre::Handle(TableEleve) == nullptr)

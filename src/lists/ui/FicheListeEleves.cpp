@@ -232,6 +232,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
         FListe->Liste()->update();
         SelectionChangee();
     };
+    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         if (cadre::Handle(TableEleve) == nullptr)
             return;

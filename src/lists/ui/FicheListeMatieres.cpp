@@ -152,6 +152,7 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMat
     FListe->SurContinuerEdition = [this](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation,
                                          TListCoord& suivant) { ListeMatieresSurContinuerEdition(liste, cellule, suivant); };
     FListe->SurTerminerEdition = [this](TVokCustomList*) { ListeMatieresSurTerminerEdition(); };
+    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0) || flm::Table() == nullptr)
             return;

@@ -187,6 +187,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
     };
+    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0))
             return;

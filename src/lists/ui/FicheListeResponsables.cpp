@@ -116,6 +116,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFiche
     };
     FListe->SurAvancer = FListe->SurAccederAuPremier;
     FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) { return TexteFantomeResponsables(); };
+    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0) || flr::RespListe() == nullptr)
             return;

@@ -167,11 +167,11 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent) : TCustomFic
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
     };
+    MontrerCompteurs(*FListe);
     FListe->SurAfficherInfos = [this](QObject*) {
         int32_t total = 0, affiches = 0, choisis = 0;
         Compteurs(total, affiches, choisis);
-        if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
-            label->setText(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };

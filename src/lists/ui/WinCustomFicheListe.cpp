@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace fiche_liste {
 
@@ -248,6 +249,18 @@ int32_t TCustomFicheListe::NombreLignesALire(TQxSkinListe& liste)
 {
     const int32_t n = liste.NombreLignesSelectionnees();
     return n > 1 && (liste.Liste()->VokOptions() & AvecMultiSelec) == 0 ? 1 : n;
+}
+
+void TCustomFicheListe::MontrerCompteurs(TQxSkinListe& liste, bool avecSelection)
+{
+    std::vector<TInfosLibelle*> libelles{&liste.LibelleExtraction()};
+    if (avecSelection)
+        libelles.push_back(&liste.LibelleSelection());
+    for (TInfosLibelle* l : libelles) {
+        l->Automatique = false;
+        l->SetAutosize(true);
+        l->SetVisible(true);
+    }
 }
 
 void RetirerEditionEnConsultation(TQxSkinListe& liste, uint16_t optionsIntegration)

@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QLabel>
+
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
@@ -269,6 +271,10 @@ TEST_F(ListesProfesseursMatieres, TwelveShownSubjectsReadTwelveOfTwelve)
     BaseMarqueeChargee chargee(0);
     f.Liste()->SurAfficherInfos(f.Liste());
     EXPECT_EQ(f.Liste()->LibelleExtraction().Caption().toStdString(), "12 / 12");
+    // Shown on the strip, whole.
+    const QLabel* compte = f.Liste()->LibelleExtraction().Label();
+    EXPECT_FALSE(compte->isHidden());
+    EXPECT_GE(compte->width(), compte->fontMetrics().horizontalAdvance(compte->text()));
 }
 
 TEST_F(ListesProfesseursMatieres, TheColourEntryGoesOnToTheNextSubjectStillSilver)
