@@ -1,14 +1,17 @@
 #include "printing/grids/ImprimableGrille.h"
 
 #include "framework/base/AfficherMessage.h"
+#include "printing/ConvertisseurImp.h"
 #include "printing/ImpressionRapport.h"
 #include "printing/MetafichierImp.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 #include "support/ui/ImprimanteFactice.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
@@ -78,8 +81,12 @@ public:
     {
         infos.clear();
         const auto i = Grille.Textes.find(CoursCourant());
-        if (i != Grille.Textes.end())
-            infos.push_back({i->second, 0, 1});
+        if (i == Grille.Textes.end())
+            return;
+        // "|" starts a new line of the block.
+        const QStringList morceaux = QString::fromStdString(i->second).split('|');
+        for (const QString& m : morceaux)
+            infos.push_back({m.toStdString(), 0, static_cast<uint8_t>(infos.empty() ? 1 : 2)});
     }
     void DessinerComplements(QPainter&, const QRect&, TTaillesCoinsGrille&, const TOptionsImprimableGrille&) override {}
 
@@ -304,10 +311,13 @@ TEST_F(ImprimableGrilleTest, FootnotesUnderTheGridTakeTheFewestLines)
     const std::string longue = "Un texte bien trop long pour une seule place de la grille imprimée";
     struct Cas {
         int32_t Renvois;
-        std::vector<int32_t> LignesParPasse; // -1: a drawing
-        bool BlocDeRenvois;
+        int32_t GrillesParPage;
+        // Footnote lines reserved by each pass; the last is the one drawn.
+        std::vector<int32_t> LignesParPasse;
     };
-    for (const Cas& c : {Cas{1, {0, 1, 1}, false}, Cas{40, {0, 1, 2, 3, 0}, true}}) {
+    // Two grids a page reserve at most 2 lines, three never print footnotes at the foot.
+    for (const Cas& c : {Cas{1, 1, {0, 1, 1}}, Cas{40, 1, {0, 1, 2, 3, 0}}, Cas{40, 2, {0, 1, 2, 0}},
+                         Cas{40, 3, {0, 0}}}) {
         GrilleFictive grille = Simple("A1");
         grille.Pieces.clear();
         grille.Textes.clear();
@@ -318,6 +328,7 @@ TEST_F(ImprimableGrilleTest, FootnotesUnderTheGridTakeTheFewestLines)
         GrilleFictive sansTexte = Simple("A2");
         sansTexte.Textes.clear();
         GrilleDeTest& g = Creer({grille, sansTexte});
+        g.OptionsGrille()->NbGrillesMaxParPage = c.GrillesParPage;
         g.Options().GestionRenvois = impRenvoisSousBloc;
         // A small body font: the long texts never fit a place.
         g.Options().Police = {"Arial", 30, 28};
@@ -328,17 +339,18 @@ TEST_F(ImprimableGrilleTest, FootnotesUnderTheGridTakeTheFewestLines)
             attendues.push_back({i + 1 < c.LignesParPasse.size(), g.HauteurLignesCommentaire(c.LignesParPasse[i])});
         // The first grid's passes; the second grid (all its courses fit) is measured once and drawn.
         std::vector<GrilleDeTest::Passe> premieres(g.Passes.begin(), g.Passes.end() - 2);
-        EXPECT_EQ(premieres.size(), attendues.size()) << c.Renvois;
+        EXPECT_EQ(premieres.size(), attendues.size()) << c.Renvois << " " << c.GrillesParPage;
         for (size_t i = 0; i < std::min(premieres.size(), attendues.size()); ++i) {
             EXPECT_EQ(premieres[i].Mesure, attendues[i].Mesure) << c.Renvois << " passe " << i;
             EXPECT_EQ(premieres[i].Reserve, attendues[i].Reserve) << c.Renvois << " passe " << i << " ligne " << ligne;
         }
         EXPECT_TRUE(Contient(TextesDePage(*rapport.Page(1)), "(1)")) << c.Renvois;
+        EXPECT_EQ(g.Renvois().PremiereGrille(), 0u) << "tous les renvois imprimés";
         bool texteTrouve = false;
         for (int32_t p = 1; p <= rapport.NombrePages(); ++p)
             for (const std::string& t : TextesDePage(*rapport.Page(p)))
                 texteTrouve = texteTrouve || t.find("Un texte bien") != std::string::npos;
-        EXPECT_TRUE(texteTrouve) << c.Renvois;
+        EXPECT_TRUE(texteTrouve) << c.Renvois << " " << c.GrillesParPage;
         rapport.LibererApercu();
         delete &g;
     }
@@ -456,6 +468,103 @@ TEST_F(ImprimableGrilleTest, HtmlFootnotesOfARangeOfGridsWithAnEscapedFontName)
     g.RenvoisEnHtml({4, 7}, true, html);
     EXPECT_EQ(html, "") << "aucune grille n'a plus de renvoi";
     delete &g;
+}
+
+// The frame drawn on a picture: which rules are there, by the ink in chosen zones.
+TEST_F(ImprimableGrilleTest, RulesAndGhostTranchesOnAPicture)
+{
+    TGardeConvertisseurImp convertisseur{std::make_unique<TConvertisseurUnitesImp>(150, 150, 96, 96)};
+    auto dessiner = [&](GrilleDeTest& g, QImage& image, TBlocImpression& bloc) {
+        TOptionsImprimableGrille& o = *g.OptionsGrille();
+        g.Source().Preparer(o);
+        CoursFictifs cours(g.Fictive.Grilles[0]);
+        cours.Remplir(o, false);
+        cours.Disposer(o);
+        image = QImage(1500, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter peintre(&image);
+        bloc.Initialiser(&peintre, {0, 0, 1500, 1000});
+        g.DessinerGrille(bloc, *cours.Coordonnees());
+        bloc.Canevas = nullptr;
+    };
+    const auto encre = [](const QImage& image, const QRect& zone) {
+        return !vok::test::EtendueEncre(image, Qt::white, zone).isEmpty();
+    };
+    GrilleFictive vide = Simple("A1");
+    vide.Pieces.clear();
+
+    // Hours in rows, 5 tranches, 6 columns: the sixth stays empty and unruled, the right legend follows it.
+    for (const bool quadriller : {false, true}) {
+        GrilleDeTest& g = Creer({vide});
+        TOptionsImprimableGrille& o = *g.OptionsGrille();
+        o.NbMinTranchesFantomes = 6;
+        o.PositionsHoraire = BitImp(impPosNormal) | BitImp(impPosInverse);
+        o.PositionsTranche = 0;
+        o.RenduGrille.QuadrillerFond = quadriller;
+        QImage image;
+        TBlocImpression bloc;
+        dessiner(g, image, bloc);
+        TColonnesImprimableGrille c = g.Colonnes();
+        const int32_t h = bloc.HauteurLigne, w = c.LargeurCase;
+        ASSERT_EQ(h, 100);
+        ASSERT_EQ(w, (1500 - 400) / 6);
+        EXPECT_EQ(encre(image, QRect(c.PositionColonne(1) + 10, 3 * h - 2, w - 20, 5)), quadriller)
+            << "règle entre deux places";
+        EXPECT_TRUE(encre(image, QRect(c.PositionColonne(3) - 2, 150, 5, 100))) << "règle entre deux tranches";
+        EXPECT_TRUE(encre(image, QRect(c.PositionColonne(1) + 10, 0, w - 20, 3))) << "bord du haut";
+        EXPECT_FALSE(encre(image, QRect(c.PositionColonne(6) + 5, 5, w - 10, 990))) << "sixième colonne vide";
+        EXPECT_TRUE(encre(image, QRect(c.PositionColonne(8) + 5, 0, 190, 1000))) << "légende de droite";
+        delete &g;
+    }
+
+    // Hours in columns with 8 rows for 5 tranches: the bottom hour header right under the fifth.
+    GrilleDeTest& g = Creer({vide});
+    TOptionsImprimableGrille& o = *g.OptionsGrille();
+    o.RenduGrille.HorairesEnLignes = false;
+    o.NbMinTranchesFantomes = 8;
+    o.PositionsHoraire = BitImp(impPosInverse);
+    QImage image;
+    TBlocImpression bloc;
+    dessiner(g, image, bloc);
+    const int32_t h = bloc.HauteurLigne;
+    EXPECT_LT(h, 1000 / 8);
+    EXPECT_GT(h, 1000 / 9);
+    TColonnesImprimableGrille c = g.Colonnes();
+    const int32_t gauche = c.PositionColonne(1) + 5, largeur = c.PositionColonne(11) - gauche - 5;
+    EXPECT_TRUE(encre(image, QRect(gauche, 5 * h + 3, largeur, 40))) << "heures sous la cinquième tranche";
+    EXPECT_FALSE(encre(image, QRect(gauche, 6 * h + 5, largeur, 1000 - 6 * h - 10))) << "rangées fantômes vides";
+    delete &g;
+}
+
+// Footnotes longer than an empty footnote block: asked once per print; no prints them cut, yes stops.
+TEST_F(ImprimableGrilleTest, FootnotesTooLongForAFootnoteBlockAskOnce)
+{
+    // 150 pieces, each wider than a line: one line each in a footnote block.
+    const std::string large(200, 'x');
+    std::string enorme = large;
+    for (int32_t i = 1; i < 150; ++i)
+        enorme += "|" + large + std::to_string(i);
+    for (const int32_t reponse : {ResultatMessage::Non, ResultatMessage::Oui}) {
+        std::vector<GrilleFictive> grilles;
+        for (const char* titre : {"A1", "A2"}) {
+            GrilleFictive grille = Simple(titre);
+            grille.Pieces = {PieceFictive(1, 0, 0, 1)};
+            grille.Textes = {{1, enorme}};
+            grilles.push_back(grille);
+        }
+        GrilleDeTest& g = Creer(grilles);
+        g.Options().GestionRenvois = impRenvoisApresPage;
+        vok::test::MessagesEnregistres messages(reponse);
+        if (reponse == ResultatMessage::Oui) {
+            EXPECT_THROW(rapport.Apercu(), EExceptionImpressionInterruption);
+        } else {
+            rapport.Apercu();
+            rapport.LibererApercu();
+        }
+        ASSERT_EQ(messages.Nombre(), 1u) << reponse;
+        EXPECT_TRUE(messages.Contient("trop longs")) << messages.Textes().front();
+        delete &g;
+    }
 }
 
 } // namespace imprimable_grille_test
