@@ -1,6 +1,8 @@
 #include "printing/grids/ImprimableGrille.h"
 
 #include "framework/base/AfficherMessage.h"
+#include "framework/files/Proprietes.h"
+#include "framework/translation/Dictionnaire.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/ImpressionRapport.h"
 #include "printing/MetafichierImp.h"
@@ -289,6 +291,23 @@ TEST_F(ImprimableGrilleTest, GridsPerPageAndEarlyPageBreaks)
     }
 }
 
+TEST_F(ImprimableGrilleTest, OptionsInANestedSet)
+{
+    GrilleDeTest& g = Creer({});
+    g.OptionsGrille()->NbGrillesMaxParPage = 4;
+    g.OptionsGrille()->PiedGrilles = "Pied";
+    g.Options().GestionRenvois = impRenvoisApresPage;
+    TProprietes proprietes;
+    g.EnregistrerOptions(proprietes);
+    GrilleDeTest& autre = Creer({});
+    autre.ChargerOptions(proprietes);
+    EXPECT_EQ(autre.OptionsGrille()->NbGrillesMaxParPage, 4);
+    EXPECT_EQ(autre.OptionsGrille()->PiedGrilles, "Pied");
+    EXPECT_EQ(autre.Options().GestionRenvois, impRenvoisApresPage);
+    delete &g;
+    delete &autre;
+}
+
 TEST_F(ImprimableGrilleTest, AnEmptyFooterReservesNoLine)
 {
     GrilleDeTest& g = Creer({Simple("A1")});
@@ -345,6 +364,7 @@ TEST_F(ImprimableGrilleTest, FootnotesUnderTheGridTakeTheFewestLines)
             EXPECT_EQ(premieres[i].Reserve, attendues[i].Reserve) << c.Renvois << " passe " << i << " ligne " << ligne;
         }
         EXPECT_TRUE(Contient(TextesDePage(*rapport.Page(1)), "(1)")) << c.Renvois;
+        EXPECT_EQ(Trouver(*rapport.Page(1), "Titre A1").size(), 1u) << "seule la dernière passe dessine";
         EXPECT_EQ(g.Renvois().PremiereGrille(), 0u) << "tous les renvois imprimés";
         bool texteTrouve = false;
         for (int32_t p = 1; p <= rapport.NombrePages(); ++p)
@@ -565,6 +585,49 @@ TEST_F(ImprimableGrilleTest, FootnotesTooLongForAFootnoteBlockAskOnce)
         EXPECT_TRUE(messages.Contient("trop longs")) << messages.Textes().front();
         delete &g;
     }
+}
+
+// Footnotes waiting for footnote blocks: each grid numbers its own from 1; a block that is full stops at a
+// footnote and the next block goes on from it under the grid's title marked continued.
+TEST_F(ImprimableGrilleTest, FootnoteBlocksNumberPerGridAndResume)
+{
+    const std::string large(200, 'x');
+    std::vector<GrilleFictive> grilles;
+    for (const char* titre : {"A1", "A2", "A3"}) {
+        GrilleFictive grille = Simple(titre);
+        grille.Pieces.clear();
+        grille.Textes.clear();
+        if (std::string(titre) != "A2")
+            // 50 footnotes of 3 lines each: more than a page holds.
+            for (uint32_t i = 0; i < 50; ++i) {
+                grille.Pieces.push_back(PieceFictive(i + 1, static_cast<TypeTrancheImp>(i % 5), i / 5, 1));
+                grille.Textes[i + 1] = large + "|" + large + "|" + titre + " " + std::to_string(i + 1);
+            }
+        grilles.push_back(grille);
+    }
+    GrilleDeTest& g = Creer(grilles);
+    g.Options().GestionRenvois = impRenvoisCumulesALaFin;
+    rapport.Apercu();
+    std::map<std::string, int32_t> numeros;
+    int32_t suites = 0;
+    for (int32_t p = 1; p <= rapport.NombrePages(); ++p)
+        for (const std::string& t : TextesDePage(*rapport.Page(p))) {
+            if (const QString n = QString::fromStdString(t).trimmed(); n.startsWith('(') && n.endsWith(')'))
+                ++numeros[n.toStdString()];
+            if (t.find(TraduireCle("SupConstSuiteEntreParentheses")) != std::string::npos)
+                ++suites;
+        }
+    // Each number is a mark in a cell and a footnote's number, in both grids.
+    EXPECT_EQ(numeros["(1)"], 4);
+    EXPECT_EQ(numeros["(50)"], 4);
+    EXPECT_EQ(numeros.count("(51)"), 0u) << "chaque grille numérote à partir de 1";
+    EXPECT_GE(suites, 1) << "un bloc de renvois repris";
+    EXPECT_EQ(g.Renvois().PremiereGrille(), 0u);
+    bool fin = false;
+    for (const std::string& t : TextesDePage(*rapport.Page(rapport.NombrePages())))
+        fin = fin || t.find("A3 50") != std::string::npos;
+    EXPECT_TRUE(fin) << "le dernier renvoi sur la dernière page";
+    rapport.LibererApercu();
 }
 
 } // namespace imprimable_grille_test
