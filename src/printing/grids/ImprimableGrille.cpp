@@ -669,6 +669,8 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& bloc, bool tousLesRenvo
     std::string numeroMax;
     FRenvois.TexteNumeroMax(numeroMax);
     FColonnes.LargeurGauche = canevas.fontMetrics().horizontalAdvance(QString::fromStdString(numeroMax));
+    // The texts take the whole width after the numbers, whatever the last grid's right legend took.
+    FColonnes.LargeurDroite = 0;
     FixerHauteurLignePolice(bloc, 1);
     FColonnes.Repartir(1);
     int32_t ligne = 0, premiere = 0;
