@@ -80,7 +80,7 @@ public:
     void Couleurs(const TOptionsImprimableGrille& options, TColor& fond, TColor& texte) override;
     void Remplir(const TOptionsImprimableGrille& options, bool premierSeulement) override;
     // The texts of the current course's block.
-    virtual void Textes(const TOptionsImprimableGrille& options, TypeInfosCours& infos);
+    void Textes(const TOptionsImprimableGrille& options, TypeInfosCours& infos) override;
     // The periods of the course (top right) and its week A or B (bottom right).
     void DessinerComplements(QPainter& canevas, const QRect& rect, TTaillesCoinsGrille& coins,
                              const TOptionsImprimableGrille& options) override;

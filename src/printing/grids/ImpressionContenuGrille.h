@@ -2,6 +2,7 @@
 
 #include "framework/services/UtilitairesCouleur.h"
 #include "printing/grids/ImpressionOptionsGrille.h"
+#include "printing/grids/RenvoisCours.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QSize>
@@ -133,6 +134,8 @@ public:
     virtual void Couleurs(const TOptionsImprimableGrille& options, TColor& fond, TColor& texte) = 0;
     // Adds the grid's courses (AjouterPiece); may stop after the first with `premierSeulement`.
     virtual void Remplir(const TOptionsImprimableGrille& options, bool premierSeulement) = 0;
+    // The text pieces of the current course's block.
+    virtual void Textes(const TOptionsImprimableGrille& options, TypeInfosCours& infos) = 0;
     // Fills the rectangle with the background colour, frames it with the painter's pen, then leaves the pen in
     // the text colour for the course's texts.
     virtual void DessinerFond(QPainter& canevas, const QRect& rect, const TOptionsImprimableGrille& options);

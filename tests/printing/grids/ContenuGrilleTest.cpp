@@ -66,6 +66,7 @@ public:
                 return;
         }
     }
+    void Textes(const TOptionsImprimableGrille&, TypeInfosCours&) override {}
     void DessinerComplements(QPainter&, const QRect&, TTaillesCoinsGrille&, const TOptionsImprimableGrille&) override
     {
     }
