@@ -29,6 +29,8 @@ class CoursBench : public TCoursDansGrille {
 public:
     CoursBench() { FixerCoordonnees(std::make_unique<CoordsBench>()); }
     void Couleurs(const TOptionsImprimableGrille&, TColor&, TColor&) override {}
+    // The layout alone is measured: no texts.
+    void Textes(const TOptionsImprimableGrille&, TypeInfosCours&) override {}
     void Remplir(const TOptionsImprimableGrille&, bool) override
     {
         std::mt19937 alea(11);
