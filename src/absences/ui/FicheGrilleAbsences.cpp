@@ -229,6 +229,7 @@ void TFicheGrilleAbsences::Creer()
 
     FSelecteur = new TObjetDomaine(FPanelGrille);
     FSelecteur->setObjectName(QStringLiteral("ObjetDomaineAbsence"));
+    FSelecteur->SetNombreDomaines(1);
     FSelecteur->SetOptionDomaine(TypeOptionDomaine::OdSansBouton);
     FSelecteur->SetAfficherTotal(true);
     FSelecteur->SetCellHint(true);
@@ -518,6 +519,7 @@ void TFicheGrilleAbsences::SupprimerLigne(int32_t ligne)
         return;
     const std::vector<uint32_t> nonRemis =
         SupprimerAbsencesProfesseurEntre(l.Professeur, uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin));
+    ActualiserApresModificationAbsences();
     ActualiserAffichages(true, false, false, 0);
     MarquerBaseModifiee();
     fga::SignalerCoursNonRemis(nonRemis);
@@ -806,6 +808,7 @@ void TFicheGrilleAbsences::SourisRelachee(uint32_t place)
     }
     if (fait) {
         FDebutSaisie = FFinSaisie = 0;
+        ActualiserApresModificationAbsences();
         ActualiserAffichages(false, false, false, 0);
         MarquerBaseModifiee();
         Actualiser(0);
@@ -931,6 +934,7 @@ void SupprimerAbsencesProfesseursSelectionnes()
     if (!fga::Confirmer(TraduireCle("WinAffAbsenceConfirmerSuppressionAbsencesProfs")))
         return;
     const std::vector<uint32_t> nonRemis = SupprimerAbsencesDesProfesseurs(fga::ProfesseursSelectionnes());
+    ActualiserApresModificationAbsences();
     ActualiserAffichages(true, true, true, 0);
     MarquerBaseModifiee();
     fga::SignalerCoursNonRemis(nonRemis);

@@ -8,6 +8,7 @@
 #include "absences/GrilleAbsences.h"
 #include "absences/ui/FicheRemplacementSupprime.h"
 #include "controls/FormAffichageVOK.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
 #include <QtCore/QPointer>
@@ -35,8 +36,11 @@ struct TLigneAbsence;
 // blinking, whether a place of the range is marked and with which text.
 struct CrochetsGrilleAbsences {
     std::function<bool(uint32_t professeur, uint32_t debut, uint32_t fin)> ChoisirRemplacant;
+    VOK_ATTEND(ChoisirRemplacant, "absences/ui/FicheSelectionRemplacant", "le choix d'un remplaçant");
     std::function<bool(uint32_t placeSemaine, std::string& texte)> PlaceDansZonesDuChoix;
+    VOK_ATTEND(PlaceDansZonesDuChoix, "absences/ui/FicheSelectionRemplacant", "le choix d'un remplaçant");
 };
+VOK_CROCHETS(CrochetsGrilleAbsences, ChoisirRemplacant, PlaceDansZonesDuChoix);
 CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences();
 
 class TFicheGrilleAbsences : public TFormAffichageVOK {
