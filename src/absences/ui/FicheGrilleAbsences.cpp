@@ -1,6 +1,7 @@
 #include "absences/ui/FicheGrilleAbsences.h"
 
 #include "absences/ui/FicheRemplacementSupprime.h"
+#include "absences/ui/MatiereRemplacant.h"
 
 #include "absences/GrilleAbsences.h"
 #include "absences/InfosAbsences.h"
@@ -233,6 +234,7 @@ void TFicheGrilleAbsences::Creer()
     FSelecteur->SetOptionDomaine(TypeOptionDomaine::OdSansBouton);
     FSelecteur->SetAfficherTotal(true);
     FSelecteur->SetCellHint(true);
+    FSelecteur->SetAvecCouleursParametrables(true);
     if (TCustomDomaine* d = FSelecteur->Domaine(1)) {
         d->SetModeEdition(TypeModeEditionCustomDomaine::meDomaineCommeListe);
         d->SetTexteDomaine(TraduireCle("FicGrAbsSemaines"));
@@ -504,8 +506,17 @@ void TFicheGrilleAbsences::DoubleCliquerLigne(int32_t ligne, const std::string& 
         OuvrirChoixRemplacant(l.Professeur, uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin));
         return;
     }
-    if (colonne == "7" || colonne == "8")
-        return; // the letters wait for the mail merge, the subject for its choice window
+    if (colonne == "8") {
+        uint32_t matiere = 0;
+        if (ModeConsultation() || !LigneRemplacee(FLignes, n) || !ChoisirMatiereRemplacant(matiere))
+            return;
+        ChangerMatiereRemplacants(FLignes, n, matiere);
+        MarquerBaseModifiee();
+        Actualiser(0);
+        return;
+    }
+    if (colonne == "7")
+        return; // the letters wait for the mail merge
     Deployer(l.LigneAbsence);
 }
 
@@ -629,6 +640,8 @@ void TFicheGrilleAbsences::ActualiserSelecteur()
             c(avant, apres);
         const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesGrilleAbsences());
         d->AffecterSemainesActives(TypeDomaineHebdomadaire::DeA(std::max(1, w - avant), std::min(52, w + apres)));
+    } else {
+        d->AffecterSemainesActives(SemainesDeLAnneeScolaire());
     }
     d->AffecterSemaines(SemainesGrilleAbsences());
 }
