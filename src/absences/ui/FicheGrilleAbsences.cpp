@@ -16,6 +16,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
@@ -34,6 +35,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/Periodes.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Professeurs.h"
@@ -672,6 +674,28 @@ void TFicheGrilleAbsences::Placer(const TypeTailleAffichage& tailles, const TRec
     FSelecteur->setGeometry(0, g.height() - 36, g.width(), 36);
     FGrille->setGeometry(0, hautBox, g.width(), std::max(0, g.height() - 36 - hautBox));
     FListe->setGeometry(FPanelListe->rect());
+    DimensionnerListe(tailles);
+}
+
+void TFicheGrilleAbsences::DimensionnerListe(const TypeTailleAffichage& tailles)
+{
+    // Widths of the columns and height of the rows by the display's size classes.
+    static constexpr int32_t Colonnes16[7] = {60, 65, 70, 108, 150, 170, 250};
+    static constexpr int32_t Colonne2[7] = {30, 30, 24, 42, 42, 42, 42};
+    static constexpr int32_t Colonne3[7] = {90, 100, 150, 210, 210, 210, 210};
+    static constexpr int32_t Colonnes48[7] = {190, 190, 160, 190, 220, 250, 280};
+    static constexpr int32_t Colonne5[7] = {45, 50, 100, 110, 110, 110, 110};
+    static constexpr int32_t Lignes[7] = {16, 17, 18, 19, 19, 19, 20};
+    const size_t s = size_t(std::clamp<int32_t>(tailles.EtapeLargeur, 1, 7) - 1);
+    const size_t r = size_t(std::clamp<int32_t>(tailles.EtapeHauteur, 1, 7) - 1);
+    const std::pair<const char*, int32_t> largeurs[] = {{"1", std::max(60, Colonnes16[s])}, {"2", Colonne2[s]},
+                                                        {"3", Colonne3[s]},  {"4", Colonnes48[s]},
+                                                        {"5", Colonne5[s]},  {"6", Colonnes16[s]},
+                                                        {"7", 20},           {"8", Colonnes48[s]}};
+    for (const auto& [nom, largeur] : largeurs)
+        if (FListe->IndiceColonne(nom) > 0)
+            FListe->AffecterLargeurColonneNommee(nom, largeur);
+    FListe->Liste()->SetDefaultRowHeight(Lignes[r]);
 }
 
 QWidget* TFicheGrilleAbsences::ControleHeberge() { return FPanelGrilleAbsences; }
@@ -715,8 +739,14 @@ void TFicheGrilleAbsences::Sortir()
         LibererTableLignesAbsences(FLignes);
     FLignesVisibles.clear();
     DesinscrireGrilleOuverte(FGrille);
-    PeriodeChoisie() = FPeriodeSauvee;
-    SemainesCourantes() = FSemainesSauvees;
+    // The period left on entering comes back when it still exists, else the whole year.
+    if (FPeriodeSauvee == 0 || PeriodeExiste(FPeriodeSauvee)) {
+        PeriodeChoisie() = FPeriodeSauvee;
+        SemainesCourantes() = FSemainesSauvees;
+    } else {
+        PeriodeChoisie() = 0;
+        SemainesCourantes() = TypeDomaineHebdomadaire::DeA(1, 52);
+    }
     fga::Active = false;
 }
 

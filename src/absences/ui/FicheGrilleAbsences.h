@@ -100,6 +100,7 @@ public:
 private:
     void Creer();
     void ConfigurerListe();
+    void DimensionnerListe(const TypeTailleAffichage& tailles);
     void RemplirComboMotifs();
     void ReconstruireLignes();
     void ActualiserGrille();
