@@ -154,7 +154,6 @@ struct CrochetsBlocsGrille {
     // of each place, substitutes and decisions. Until then the course is drawn as in any block.
     std::function<void(QPainter& peintre, const QRect& rect, const TBloc& bloc, uint32_t cours)>
         DessinerCreneauxAbsencesProfesseurs;
-    VOK_ATTEND(DessinerCreneauxAbsencesProfesseurs, "absences/ui/FicheGrilleAbsences", "les absences et remplacements");
     // The course precisions window is open: blocks draw no raised frame.
     std::function<bool()> FenetrePrecisionsCoursOuverte;
     VOK_ATTEND(FenetrePrecisionsCoursOuverte, "courses/ui/FichePrecisions", "les listes et fiches de cours");

@@ -197,7 +197,7 @@ struct CrochetsFusion {
     std::function<void()> RecalculerCoursGenantConseils;
     VOK_ATTEND(RecalculerCoursGenantConseils, "councils/", "les conseils de classe");
     std::function<void()> RafraichirAbsencesProfesseurs;
-    VOK_ATTEND(RafraichirAbsencesProfesseurs, "absences/ui/FicheGrilleAbsences", "la grille des absences");
+    VOK_PAR_INTERFACE(RafraichirAbsencesProfesseurs, "absences/ui/FicheGrilleAbsences", "la grille des absences");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;
     std::function<bool()> PlacesRelacheesARecalculer;
     std::function<void()> RecalculerPlacesRelachees;

@@ -288,7 +288,6 @@ struct CrochetsCommandesEdition {
     TCrochetsEditionPrevisionnel Previsionnel;
     VOK_ATTEND(Previsionnel, "forecast/ui/", "les fenêtres du prévisionnel");
     TCrochetsEditionAbsences Absences;
-    VOK_ATTEND(Absences, "absences/ui/FicheGrilleAbsences", "les absences");
     // The standard-grid window, modal, for the classes or for the teachers.
     std::function<void(bool classes)> GrilleStandard;
 };

@@ -133,7 +133,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> PlanningConseilAffiche;
     VOK_ATTEND(PlanningConseilAffiche, "councils/", "les conseils de classe");
     std::function<bool()> GrilleAbsencesAffichee;
-    VOK_ATTEND(GrilleAbsencesAffichee, "absences/ui/FicheGrilleAbsences", "les absences");
     std::function<bool()> AssureAffiche;
     VOK_ATTEND(AssureAffiche, "absences/ui/FicheAssure", "les absences");
 

@@ -44,6 +44,8 @@
 #include "shell/workgroups/MenusFamilles.h"
 #include "placement/results/WinBoucl.h"
 #include "printing/plannings/ListesPlanning.h"
+#include "absences/ui/FicheGrilleAbsences.h"
+#include "placement/ui/FicJoursGarantis.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicMCalc.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
@@ -368,6 +370,12 @@ void InscrireLiensFenetres()
     placement.ModifierEtatCours = [](uint8_t operation, bool extraits) {
         ModifierEtatCours(!extraits, operation, true);
     };
+    // ---- The absences grid: shown or not, its deletion of the selected teachers' absences, and the
+    // guaranteed-days window of the teachers' constraints.
+    CrochetsDeLEtatDesMenus().GrilleAbsencesAffichee = [] { return FicheGrilleAbsencesActive(); };
+    TCrochetsEditionAbsences& absences = CrochetsDesCommandesEdition().Absences;
+    absences.SupprimerAbsencesProfesseurs = [] { SupprimerAbsencesProfesseursSelectionnes(); };
+    absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
     edition.DupliquerCours = [] { DupliquerCours(); };
     edition.SupprimerCours = SupprimerSelectionCours;

@@ -3,6 +3,9 @@
 #include "absences/ui/AmenagementsFenetres.h"
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
+#include "absences/ui/FicheGrilleAbsences.h"
+#include "absences/ui/FicheListeAbsenceClasses.h"
+#include "absences/ui/FicheListeAbsenceProfesseurs.h"
 #include "absences/ui/SubstitutsGrille.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
@@ -33,4 +36,7 @@ void InscrireInterfaceAbsences()
     InscrireEmploiDuTempsParSemaineFenetres();
     InscrireSubstitutsGrille();
     InscrireAmenagementsFenetres();
+    InscrireFicheGrilleAbsences();
+    InscrireFicheListeAbsenceProfesseurs();
+    InscrireFicheListeAbsenceClasses();
 }

@@ -55,7 +55,7 @@ struct CrochetsDomaines {
     // The week set that the shown absences grid of teachers, else of classes, else the workgroup of
     // the weeks keeps: the displays then follow it; none when none of them shows.
     std::function<std::optional<TypeDomaineHebdomadaire>()> SemainesImposeesParAffichage;
-    VOK_ATTEND(SemainesImposeesParAffichage, "absences/ui/FicheGrilleAbsences", "les absences");
+    VOK_PAR_INTERFACE(SemainesImposeesParAffichage, "absences/ui/FicheGrilleAbsences", "la grille des absences");
     // The displays are told that the current weeks changed.
     std::function<void()> ChangerDomaineAffichage;
     // The period chooser of the main menu is filled again.

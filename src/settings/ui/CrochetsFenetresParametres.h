@@ -103,7 +103,6 @@ struct CrochetsFenetresParametres {
     std::function<QWidget*(QWidget* groupe)> IncorporerPreferencesPlacement;
     // The absences calendar tables, when the calendar changed.
     std::function<void()> RecalculerCalendrierAbsences;
-    VOK_ATTEND(RecalculerCalendrierAbsences, "absences/ui/FicheGrilleAbsences", "les absences et remplacements");
     // The week selections of the timetable prints back to their start (a new base).
     std::function<void()> ReinitialiserSemainesImpressions;
     VOK_ATTEND(ReinitialiserSemainesImpressions, "printing/timetables/", "les impressions des emplois du temps");

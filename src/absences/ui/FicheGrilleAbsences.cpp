@@ -1,0 +1,1068 @@
+#include "absences/ui/FicheGrilleAbsences.h"
+
+#include "absences/ui/FicheRemplacementSupprime.h"
+#include "absences/ui/MatiereRemplacant.h"
+
+#include "absences/GrilleAbsences.h"
+#include "absences/InfosAbsences.h"
+#include "absences/LignesAbsences.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
+#include "controls/QxRadioButton.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VclEdDom.h"
+#include "controls/VclObDom.h"
+#include "controls/VclListe.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/ImagesApplication.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
+#include "framework/base/DateUtils.h"
+#include "framework/base/FormatSettings.h"
+#include "framework/time/ListeCardinaux.h"
+#include "datafile/CadreTables.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/Blocs.h"
+#include "grid/GrilleZoom.h"
+#include "grid/JourneeRessource.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/Periodes.h"
+#include "model/records/Domaines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinAffRessource.h"
+#include "controls/WinAffichage.h"
+#include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+#include "model/Fusion.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyledItemDelegate>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace fiche_grille_absences {
+
+QPointer<TFormAffichageVOK> Instance;
+bool Active = false;
+constexpr uint8_t GenreConfirmation = 1, GenreInformation = 2;
+
+// The reasons combo's items: the reason's colour over the first tenth, its label, the status picture.
+class TDelegueMotifs : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const uint32_t motif = index.data(Qt::UserRole).toUInt();
+        const bool choisi = option.state & QStyle::State_Selected;
+        p->fillRect(option.rect, choisi ? option.palette.highlight() : option.palette.base());
+        DessinerMotif(*p, option.rect, motif, choisi);
+    }
+    static void DessinerMotif(QPainter& p, const QRect& r, uint32_t motif, bool choisi)
+    {
+        const QRect boite(r.left() + 2, r.top() + 2, std::max(4, r.width() / 10) - 4, r.height() - 4);
+        p.fillRect(boite, QCouleur(TColor(CouleurMotifAbsence(motif))));
+        p.setPen(Qt::black);
+        p.drawRect(boite);
+        p.setPen(choisi ? Qt::white : Qt::black);
+        const QRect texte(boite.right() + 4, r.top(), r.right() - 20 - boite.right() - 4, r.height());
+        p.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(LibelleMotifAbsence(motif)));
+        const QImage image = ImageRessource(StatutMotifAbsence(motif) == StatutMotifPersonnel
+                                                ? "AbsProfMotifPersonnel"
+                                                : "AbsProfMotifAdministratif");
+        if (!image.isNull())
+            p.drawImage(QPoint(r.right() - 20 + (20 - image.width()) / 2, r.top() + (r.height() - image.height()) / 2),
+                        image);
+    }
+};
+
+// The combo's closed face is drawn the same way.
+class TComboMotifs : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QComboBox::paintEvent(e);
+        const int32_t i = currentIndex();
+        if (i < 0)
+            return;
+        QPainter p(this);
+        const QRect r = rect().adjusted(2, 2, -20, -2);
+        p.fillRect(r, palette().base());
+        TDelegueMotifs::DessinerMotif(p, r, itemData(i, Qt::UserRole).toUInt(), false);
+    }
+};
+
+uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+
+int32_t NombreSemaines(const TypeDomaineHebdomadaire& s)
+{
+    int32_t n = 0;
+    for (int32_t w = 1; w <= 52; ++w)
+        n += s.Contient(w) ? 1 : 0;
+    return n;
+}
+
+void Informer(const std::string& texte)
+{
+    AfficherMessage(true, texte, std::string(), true, 0, BoutonsMessage::OK, GenreInformation);
+}
+
+bool Confirmer(const std::string& texte)
+{
+    return AfficherMessage(true, texte, std::string(), true, 0, BoutonsMessage::Oui | BoutonsMessage::Non,
+                           GenreConfirmation) == ResultatMessage::Oui;
+}
+
+void SignalerCoursNonRemis(const std::vector<uint32_t>& cours)
+{
+    if (!cours.empty())
+        AfficherMessage(true, MessageCoursNonRemis(cours), std::string(), true, 0, BoutonsMessage::OK,
+                        GenreMessage::Alerte);
+}
+
+std::vector<uint32_t> ProfesseursSelectionnes()
+{
+    const TListeCardinaux& l = InfosGenre(GenreAffichage::Professeurs).Selection;
+    return l.Elements ? std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre) : std::vector<uint32_t>{};
+}
+
+// "2h30" for places of the grid.
+std::string TexteDuree(uint32_t places)
+{
+    const uint32_t parHeure = uint32_t(std::max(InfosBase().NombrePlacesParHeure, 1));
+    const uint32_t minutes = places * 60 / parHeure;
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%uh%02u", minutes / 60, minutes % 60);
+    return texte;
+}
+
+// Reasons shown in the columns and the grid: always outside consultation mode.
+bool MotifsVisibles() { return !ModeConsultation(); }
+
+} // namespace fiche_grille_absences
+namespace fga = fiche_grille_absences;
+
+CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences()
+{
+    static CrochetsGrilleAbsences c;
+    return c;
+}
+
+bool& ModeSaisieRemplacement()
+{
+    static bool mode = false;
+    return mode;
+}
+
+bool FicheGrilleAbsencesActive() { return fga::Active; }
+
+TFicheGrilleAbsences* FicheGrilleAbsences() { return qobject_cast<TFicheGrilleAbsences*>(fga::Instance.data()); }
+
+TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageVOK(parent)
+{
+    RemplacerInstance(fga::Instance);
+    ModeSaisieRemplacement() = false;
+    Creer();
+}
+
+TFicheGrilleAbsences::~TFicheGrilleAbsences()
+{
+    if (FRemplacementSupprime)
+        delete FRemplacementSupprime.data();
+    if (FLignes)
+        LibererTableLignesAbsences(FLignes);
+    LibererGrilleAbsences();
+    DesinscrireGrilleOuverte(FGrille);
+    if (fga::Instance == this)
+        fga::Instance = nullptr;
+}
+
+void TFicheGrilleAbsences::Creer()
+{
+    FPanelGrilleAbsences = new TQxSkinPanel(this);
+    FPanelGrilleAbsences->setObjectName(QStringLiteral("PanelGrilleAbsences"));
+    FControleHeberge = FPanelGrilleAbsences;
+    FTitre = new TQxSkinPanelTitre(FPanelGrilleAbsences);
+    FPanelGrille = new TQxSkinPanel(FPanelGrilleAbsences);
+    FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
+    FBoxSaisie = new TQxSkinGroupBox(FPanelGrille);
+    FBoxSaisie->SetCaption(" " + TexteTraduit("FicGrAbsBoxSaisie") + " ");
+    FRdBtnAbsences = new TQxRadioButton(FBoxSaisie);
+    FRdBtnAbsences->SetCaption(TexteTraduit("FicGrAbsBtnAbsences"));
+    FRdBtnRemplacants = new TQxRadioButton(FBoxSaisie);
+    FRdBtnRemplacants->SetCaption(TexteTraduit("FicGrAbsBtnRemplacement"));
+    FLabelMotifs = new QLabel(TexteTraduit("FicGrAbsLabelMotifs"), FBoxSaisie);
+    FComboMotifs = new fga::TComboMotifs(FBoxSaisie);
+    FComboMotifs->setItemDelegate(new fga::TDelegueMotifs(FComboMotifs));
+    FComboMotifs->setObjectName(QStringLiteral("ComboMotifs"));
+
+    FGrille = new TGrilleZoom(FPanelGrille);
+    FGrille->setObjectName(QStringLiteral("GrilleAbsences"));
+    FGrille->SetEpaisseurTitreColonnes(26);
+    FGrille->SetEpaisseurTitreLignes(45);
+    FGrille->SetMargeDroite(2);
+    FGrille->SetMargeBasse(8);
+    FGrille->SetMinRowHeight(12);
+    FGrille->ChangerDomaine(SemainesGrilleAbsences());
+    // The grid's own drawing first (background, slots), then the absences over it.
+    const TDrawCellEvent dessin = FGrille->OnDrawCell;
+    FGrille->OnDrawCell = [this, dessin](QObject* sender, QPainter& p, int32_t colonne, int32_t ligne, const QRect& r) {
+        if (dessin)
+            dessin(sender, p, colonne, ligne, r);
+        DessinerCelluleAbsence(p, colonne, ligne, r);
+    };
+
+    FSelecteur = new TObjetDomaine(FPanelGrille);
+    FSelecteur->setObjectName(QStringLiteral("ObjetDomaineAbsence"));
+    FSelecteur->SetNombreDomaines(1);
+    FSelecteur->SetOptionDomaine(TypeOptionDomaine::OdSansBouton);
+    FSelecteur->SetAfficherTotal(true);
+    FSelecteur->SetCellHint(true);
+    FSelecteur->SetAvecCouleursParametrables(true);
+    if (TCustomDomaine* d = FSelecteur->Domaine(1)) {
+        d->SetModeEdition(TypeModeEditionCustomDomaine::meDomaineCommeListe);
+        d->SetTexteDomaine(TraduireCle("FicGrAbsSemaines"));
+    }
+    FSelecteur->SurPostModificationDomaine = [this](QObject*, int32_t) {
+        if (TCustomDomaine* d = FSelecteur->Domaine(1))
+            SemainesChangees(d->Semaines());
+    };
+    FSelecteur->SurAccederInfoFantome = [](QObject*, int32_t semaine) {
+        return DateToStr(InfosBase().DateDebutAnnee + 7.0 * (semaine - 1));
+    };
+    FSelecteur->SurCouleurCelluleActive = [](QObject*, int32_t semaine) { return CouleurSemaineActive(semaine); };
+    FSelecteur->SurCouleurCelluleInerte = [this](QObject*, int32_t semaine) {
+        const TCustomDomaine* d = FSelecteur->Domaine(1);
+        return CouleurSemaineInerte(semaine, d != nullptr && d->SemainesActives().Contient(semaine));
+    };
+
+    FPanelListe = new TQxSkinPanel(FPanelGrilleAbsences);
+    FPanelListe->setObjectName(QStringLiteral("PanelListe"));
+    FListe = new TQxSkinListe(FPanelListe);
+    FListe->setObjectName(QStringLiteral("ListeAbsences"));
+
+    FTimer = new QTimer(this);
+    FTimer->setInterval(500);
+    connect(FTimer, &QTimer::timeout, this, [this] { TopMinuterie(); });
+
+    if (!ModeConsultation()) {
+        FGrille->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton bouton, TShiftState, int32_t, int32_t,
+                                             TCoordonneeGrille c) {
+            if (bouton == Qt::LeftButton)
+                SourisEnfoncee(PlaceDeCellule(c.Colonne, c.Ligne));
+        };
+        FGrille->SurGrilleMouseMove = [this](QObject*, TShiftState, int32_t, int32_t, TCoordonneeGrille c) {
+            SourisDeplacee(PlaceDeCellule(c.Colonne, c.Ligne));
+        };
+        FGrille->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton, TShiftState, int32_t, int32_t,
+                                           TCoordonneeGrille c) { SourisRelachee(PlaceDeCellule(c.Colonne, c.Ligne)); };
+        FRdBtnAbsences->OnClick = [this](QObject*) { ChoisirModeAbsences(); };
+        FRdBtnRemplacants->OnClick = [this](QObject*) { ChoisirModeRemplacants(); };
+        connect(FComboMotifs, &QComboBox::activated, this, [this](int i) { ChoisirMotif(i); });
+        FComboMotifs->setMaxVisibleItems(16);
+    } else {
+        FBoxSaisie->hide();
+        FComboMotifs->setMaxVisibleItems(1);
+    }
+    FRdBtnAbsences->SetChecked(true);
+    ConfigurerListe();
+    RemplirComboMotifs();
+}
+
+// ---- The list ----
+
+uint32_t TFicheGrilleAbsences::LigneDeRang(int32_t ligne) const
+{
+    return ligne >= 1 && size_t(ligne) <= FLignesVisibles.size() ? FLignesVisibles[size_t(ligne - 1)] : 0;
+}
+
+void TFicheGrilleAbsences::ConfigurerListe()
+{
+    FListe->SupprimerColonnes();
+    const struct {
+        const char* Nom;
+        const char* Conseil;
+        const char* Titre;
+    } colonnes[] = {{"1", "FicGrAbsHintNomProfesseur", "FicGrAbsAbsenStrProfesseur"},
+                    {"2", "FicGrAbsHintStatutMotifAbsence", "FicGrAbsSt"},
+                    {"3", "FicGrAbsHintMotifAbsence", "FicGrAbsAbsenStrMotif"},
+                    {"4", "FicGrAbsHintDateAbsence", "FicGrAbsAbsenStrDates"},
+                    {"5", "FicGrAbsHintCoursNonAssuresA", "FicGrAbsAbsenStrHeure"},
+                    {"6", "FicGrAbsHintHeuresRemplacement", "FicGrAbsAbsenStrRemplace"},
+                    {"7", "WinConstEnvoiImmediatCourrier", nullptr},
+                    {"8", "FicGrAbsHintMatiereRemplacement", "FicGrAbsAbsenStrMatiere"}};
+    for (const auto& c : colonnes) {
+        const std::string nom = c.Nom;
+        if (!fga::MotifsVisibles() && (nom == "2" || nom == "3"))
+            continue;
+        const std::string titre = c.Titre ? TraduireCle(c.Titre) : std::string();
+        const int32_t largeur = nom == "7" ? 20 : (nom == "1" || nom == "4" || nom == "6" ? 120 : 60);
+        FListe->AjouterColonne(
+            nom, largeur,
+            [titre](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                if (QPainter* p = l->Canvas()) {
+                    QFont f = p->font();
+                    f.setBold(true);
+                    p->setFont(f);
+                    p->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(titre));
+                }
+            },
+            nullptr,
+            [this, nom](TVokStringList*, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                DessinerCelluleListe(std::stoi(nom), r);
+            },
+            nullptr, TraduireCle(c.Conseil));
+    }
+    FListe->Liste()->SetFixedCols(0);
+    FListe->Liste()->SetFixedRows(1);
+    const auto acceder = [this](QObject*, TListCoord cellule) {
+        FLigneCourante = LigneDeRang(cellule.Y);
+        return false;
+    };
+    FListe->SurAccederAuPremier = acceder;
+    FListe->SurAvancer = acceder;
+    FListe->SurSelection = [this](QObject*) {
+        if (FListe->NombreLignesSelectionnees() > 0)
+            SelectionnerLigne(int32_t(FListe->LigneSelectionnee(0)));
+    };
+    FListe->SurSuppression = [this](QObject*) {
+        if (FListe->NombreLignesSelectionnees() > 0)
+            SupprimerLigne(int32_t(FListe->LigneSelectionnee(0)));
+    };
+}
+
+void TFicheGrilleAbsences::DessinerCelluleListe(int32_t colonne, QRect& rect)
+{
+    QPainter* p = FListe->Liste()->Canvas();
+    if (p == nullptr || FLignes == nullptr || FLigneCourante == 0 || !XiLireArticle(FLignes, FLigneCourante))
+        return;
+    const TLigneAbsence l = *FLignes;
+    const uint32_t numero = FLigneCourante;
+    const bool ligneAbsence = EstLigneAbsence(l, numero);
+    p->save();
+    QFont f = p->font();
+    f.setBold(ligneAbsence);
+    p->setFont(f);
+    p->fillRect(rect, QCouleur(ligneAbsence ? TQxSkinListe::CouleurNiveauListe(FListe->Liste(), 1, 2)
+                                            : TQxSkinListe::CouleurFondListe(FListe->Liste())));
+    QString texte;
+    switch (colonne) {
+    case 1:
+        texte = QStringLiteral("    ") + QString::fromStdString(NomCompletProfesseur(l.Professeur, 2));
+        if (ligneAbsence && l.AvecDetail)
+            texte = QString(l.Deploye ? QStringLiteral("- ") : QStringLiteral("+ ")) + texte.trimmed();
+        p->setPen(ligneAbsence ? Qt::black : Qt::gray);
+        break;
+    case 2:
+        if (ligneAbsence) {
+            const QImage image = ImageRessource(StatutMotifAbsence(l.Motif) == StatutMotifPersonnel
+                                                    ? "AbsProfMotifPersonnel"
+                                                    : "AbsProfMotifAdministratif");
+            if (!image.isNull())
+                p->drawImage(QPoint(rect.left() + (std::min(18, rect.width()) - image.width()) / 2,
+                                    rect.top() + (rect.height() - image.height()) / 2),
+                             image);
+        }
+        break;
+    case 3:
+        if (ligneAbsence) {
+            const QRect carre(rect.left() + 3, rect.top() + 3, rect.height() - 6, rect.height() - 6);
+            p->fillRect(carre, QCouleur(TColor(CouleurMotifAbsence(l.Motif))));
+            p->drawText(rect.adjusted(rect.height() + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        QString::fromStdString(LibelleMotifAbsence(l.Motif)));
+        }
+        break;
+    case 4:
+        texte = QString::fromStdString(TexteDatesAbsence(uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin)));
+        break;
+    case 5:
+        texte = l.Duree == 0 ? QStringLiteral("-") : QString::fromStdString(fga::TexteDuree(l.Duree));
+        break;
+    case 6:
+        texte = QString::fromStdString(TexteRemplacants(FLignes, numero));
+        break;
+    case 7:
+        if (l.AvecRemplacant) {
+            const QImage image = ImageRessource("EnvoiCourrier");
+            if (!image.isNull())
+                p->drawImage(rect.topLeft(), image);
+        }
+        break;
+    case 8:
+        texte = QString::fromStdString(TexteMatieres(FLignes, numero));
+        break;
+    default:
+        break;
+    }
+    if (!texte.isEmpty())
+        p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+    p->restore();
+}
+
+void TFicheGrilleAbsences::ReconstruireLignes()
+{
+    if (FLignes == nullptr)
+        CreerTableLignesAbsences(FLignes);
+    // The expanded absences are found again by their first place.
+    std::vector<std::pair<uint32_t, int32_t>> deployees;
+    for (bool ok = XiPremier(FLignes, 0); ok; ok = XiSuivant(FLignes, 0))
+        if (FLignes->Deploye && EstLigneAbsence(*FLignes, XiNumeroCourant(FLignes)))
+            deployees.emplace_back(uint32_t{FLignes->Professeur}, int32_t{FLignes->PlaceDebut});
+    LibererTableLignesAbsences(FLignes);
+    CreerTableLignesAbsences(FLignes);
+    for (uint32_t professeur : FProfesseurs)
+        ParcourirAbsencesDeRessource(
+            GenreRessource::Professeur, professeur,
+            [this] {
+                AjouterLignesAbsence(FLignes);
+                return uint8_t(0);
+            },
+            true);
+    std::vector<uint32_t> aDeployer;
+    for (bool ok = XiPremier(FLignes, 0); ok; ok = XiSuivant(FLignes, 0))
+        if (EstLigneAbsence(*FLignes, XiNumeroCourant(FLignes)) &&
+            std::find(deployees.begin(), deployees.end(), std::make_pair(uint32_t(FLignes->Professeur), int32_t(FLignes->PlaceDebut))) !=
+                deployees.end())
+            aDeployer.push_back(XiNumeroCourant(FLignes));
+    for (uint32_t n : aDeployer)
+        Deployer(n);
+    if (aDeployer.empty()) {
+        FLignesVisibles.clear();
+        for (bool ok = XiPremier(FLignes, IndexLignesAffichees); ok && FLignes->Visible;
+             ok = XiSuivant(FLignes, IndexLignesAffichees))
+            FLignesVisibles.push_back(XiNumeroCourant(FLignes));
+        FListe->SetRowCount(int32_t(FLignesVisibles.size()) + 1);
+        FListe->update();
+    }
+}
+
+void TFicheGrilleAbsences::Deployer(uint32_t ligneAbsence)
+{
+    if (FLignes == nullptr || !XiLireArticle(FLignes, ligneAbsence) || !EstLigneAbsence(*FLignes, ligneAbsence) ||
+        !FLignes->AvecDetail)
+        return;
+    const uint8_t deploye = FLignes->Deploye ? 0 : 1;
+    FLignes->Deploye = deploye;
+    XiModifier(FLignes);
+    std::vector<uint32_t> cours;
+    ParcourirLignesDeLAbsence(FLignes, ligneAbsence, false, false, [&](uint32_t n) {
+        cours.push_back(n);
+        return 0;
+    });
+    for (uint32_t n : cours)
+        if (XiLireArticle(FLignes, n)) {
+            FLignes->Visible = deploye;
+            XiModifier(FLignes);
+        }
+    FLignesVisibles.clear();
+    for (bool ok = XiPremier(FLignes, IndexLignesAffichees); ok && FLignes->Visible;
+         ok = XiSuivant(FLignes, IndexLignesAffichees))
+        FLignesVisibles.push_back(XiNumeroCourant(FLignes));
+    FListe->SetRowCount(int32_t(FLignesVisibles.size()) + 1);
+    FListe->update();
+}
+
+void TFicheGrilleAbsences::SelectionnerLigne(int32_t ligne)
+{
+    const uint32_t n = LigneDeRang(ligne);
+    if (n == 0 || !XiLireArticle(FLignes, n))
+        return;
+    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
+    const int32_t premiere = int32_t(uint32_t(FLignes->PlaceDebut) / parSemaine) + 1;
+    const int32_t derniere = int32_t(uint32_t(FLignes->PlaceFin) / parSemaine) + 1;
+    ChoisirSemaines(TypeDomaineHebdomadaire::DeA(premiere, derniere));
+}
+
+void TFicheGrilleAbsences::DoubleCliquerLigne(int32_t ligne, const std::string& colonne)
+{
+    const uint32_t n = LigneDeRang(ligne);
+    if (n == 0 || !XiLireArticle(FLignes, n))
+        return;
+    const TLigneAbsence l = *FLignes;
+    if (colonne == "6") {
+        if (ModeConsultation())
+            return;
+        if (FProfesseurs.size() != 1) {
+            fga::Informer(TraduireCle("FicGrAbsSelectionInvalide"));
+            return;
+        }
+        ModeSaisieRemplacement() = true;
+        OuvrirChoixRemplacant(l.Professeur, uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin));
+        return;
+    }
+    if (colonne == "8") {
+        uint32_t matiere = 0;
+        if (ModeConsultation() || !LigneRemplacee(FLignes, n) || !ChoisirMatiereRemplacant(matiere))
+            return;
+        ChangerMatiereRemplacants(FLignes, n, matiere);
+        MarquerBaseModifiee();
+        Actualiser(0);
+        return;
+    }
+    if (colonne == "7")
+        return; // the letters wait for the mail merge
+    Deployer(l.LigneAbsence);
+}
+
+void TFicheGrilleAbsences::SupprimerLigne(int32_t ligne)
+{
+    const uint32_t n = LigneDeRang(ligne);
+    if (ModeConsultation() || n == 0 || !XiLireArticle(FLignes, n) || !EstLigneAbsence(*FLignes, n))
+        return;
+    const TLigneAbsence l = *FLignes;
+    if (!fga::Confirmer(TraduireCle("FicGrAbsAbsenVoulezVousSupprimerSelection")))
+        return;
+    const std::vector<uint32_t> nonRemis =
+        SupprimerAbsencesProfesseurEntre(l.Professeur, uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin));
+    ActualiserApresModificationAbsences();
+    ActualiserAffichages(true, false, false, 0);
+    MarquerBaseModifiee();
+    fga::SignalerCoursNonRemis(nonRemis);
+}
+
+// ---- The reasons and modes ----
+
+void TFicheGrilleAbsences::RemplirComboMotifs()
+{
+    FRemplissageCombo = true;
+    FComboMotifs->clear();
+    int32_t courant = -1;
+    if (TMotifAbsence* m = cadre::Article<TMotifAbsence>(TableMotifAbsence)) {
+        XiPositionGuard garde(m);
+        cadre::Parcourir(TableMotifAbsence, 3, [&] {
+            const uint32_t numero = XiNumeroCourant(m);
+            if (numero == MotifCourant())
+                courant = FComboMotifs->count();
+            FComboMotifs->addItem(QString::fromStdString(LibelleMotifAbsence(numero)), QVariant::fromValue(numero));
+            return false;
+        });
+    }
+    if (courant < 0 && FComboMotifs->count() > 0) {
+        courant = 0;
+        MotifCourant() = FComboMotifs->itemData(0).toUInt();
+    }
+    FComboMotifs->setCurrentIndex(courant);
+    FRemplissageCombo = false;
+}
+
+void TFicheGrilleAbsences::ChoisirMotif(int32_t index)
+{
+    if (FRemplissageCombo || index < 0 || index >= FComboMotifs->count())
+        return;
+    FComboMotifs->setCurrentIndex(index);
+    MotifCourant() = FComboMotifs->itemData(index).toUInt();
+}
+
+void TFicheGrilleAbsences::ChoisirModeAbsences()
+{
+    if (ModeConsultation())
+        return;
+    ModeSaisieRemplacement() = false;
+    FRdBtnAbsences->SetChecked(true);
+    FRdBtnAbsences->SetCouleurPolice(clRed);
+    FRdBtnRemplacants->SetCouleurPolice(clBlack);
+    FLabelMotifs->setText(TexteTraduit("FicGrAbsMotif"));
+    FLabelMotifs->show();
+    FComboMotifs->show();
+}
+
+void TFicheGrilleAbsences::ChoisirModeRemplacants()
+{
+    if (ModeConsultation())
+        return;
+    if (fga::NombreSemaines(SemainesGrilleAbsences()) > 1) {
+        FRdBtnAbsences->SetChecked(true);
+        fga::Informer(TraduireCle("FicGrAbsDomaineInvalide"));
+        return;
+    }
+    ModeSaisieRemplacement() = true;
+    FRdBtnRemplacants->SetChecked(true);
+    FRdBtnRemplacants->SetCouleurPolice(clRed);
+    FRdBtnAbsences->SetCouleurPolice(clBlack);
+    FLabelMotifs->hide();
+    FComboMotifs->hide();
+}
+
+// ---- Weeks ----
+
+bool TFicheGrilleAbsences::UneSemaine() const { return fga::NombreSemaines(SemainesGrilleAbsences()) == 1; }
+
+void TFicheGrilleAbsences::ChoisirSemaines(const TypeDomaineHebdomadaire& semaines)
+{
+    if (TCustomDomaine* d = FSelecteur->Domaine(1))
+        d->AffecterSemaines(semaines);
+    SemainesChangees(semaines);
+}
+
+void TFicheGrilleAbsences::SemainesChangees(const TypeDomaineHebdomadaire& semaines)
+{
+    SemainesGrilleAbsences() = semaines;
+    if (fga::NombreSemaines(semaines) > 1) {
+        if (ModeSaisieRemplacement())
+            ChoisirModeAbsences();
+        FRdBtnRemplacants->setEnabled(false);
+    } else {
+        FRdBtnRemplacants->setEnabled(FProfesseurs.size() == 1 && !ModeConsultation());
+    }
+    SemainesCourantes() = semaines;
+    FListe->ViderSelection();
+    FGrille->ChangerDomaine(semaines);
+    RemplirGrilleAbsences(FProfesseurs);
+    ActualiserGrille();
+}
+
+void TFicheGrilleAbsences::ActualiserSelecteur()
+{
+    TCustomDomaine* d = FSelecteur->Domaine(1);
+    if (d == nullptr)
+        return;
+    d->SetPremierJour(DateToStr(PremiereDate()));
+    d->SetDernierJour(DateToStr(DerniereDate()));
+    if (ModeConsultation()) {
+        int32_t avant = 0, apres = 0;
+        if (const auto& c = CrochetsDesAbsences().SemainesConsultation)
+            c(avant, apres);
+        const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesGrilleAbsences());
+        d->AffecterSemainesActives(TypeDomaineHebdomadaire::DeA(std::max(1, w - avant), std::min(52, w + apres)));
+    } else {
+        d->AffecterSemainesActives(SemainesDeLAnneeScolaire());
+    }
+    d->AffecterSemaines(SemainesGrilleAbsences());
+}
+
+// ---- Display operations ----
+
+void TFicheGrilleAbsences::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    QWidget* parent = FPanelListe->parentWidget();
+    if (parent != nullptr && parent != FPanelGrilleAbsences)
+        FPanelListe->setGeometry(5, parent->height() - 175, parent->width() - 10, 170);
+    const QRect r = FPanelGrilleAbsences->rect();
+    const bool listeDedans = FPanelListe->parentWidget() == FPanelGrilleAbsences;
+    const int32_t bas = listeDedans ? r.height() - 175 : r.height();
+    if (listeDedans)
+        FPanelListe->setGeometry(5, r.height() - 175, r.width() - 10, 170);
+    FTitre->setGeometry(0, 0, r.width(), 24);
+    FPanelGrille->setGeometry(0, 24, r.width(), std::max(0, bas - 24));
+    const QRect g = FPanelGrille->rect();
+    const int32_t hautBox = FBoxSaisie->isHidden() ? 0 : 47;
+    FBoxSaisie->setGeometry(0, 0, g.width(), hautBox);
+    const int32_t y = hautBox / 2 - 8;
+    FRdBtnAbsences->setGeometry(10, y, 110, 18);
+    FRdBtnRemplacants->setGeometry(130, y, 130, 18);
+    FLabelMotifs->setGeometry(310, y, 60, 18);
+    FComboMotifs->setGeometry(373, y - 2, 220, 22);
+    FSelecteur->setGeometry(0, g.height() - 36, g.width(), 36);
+    FGrille->setGeometry(0, hautBox, g.width(), std::max(0, g.height() - 36 - hautBox));
+    FListe->setGeometry(FPanelListe->rect());
+    DimensionnerListe(tailles);
+}
+
+void TFicheGrilleAbsences::DimensionnerListe(const TypeTailleAffichage& tailles)
+{
+    // Widths of the columns and height of the rows by the display's size classes.
+    static constexpr int32_t Colonnes16[7] = {60, 65, 70, 108, 150, 170, 250};
+    static constexpr int32_t Colonne2[7] = {30, 30, 24, 42, 42, 42, 42};
+    static constexpr int32_t Colonne3[7] = {90, 100, 150, 210, 210, 210, 210};
+    static constexpr int32_t Colonnes48[7] = {190, 190, 160, 190, 220, 250, 280};
+    static constexpr int32_t Colonne5[7] = {45, 50, 100, 110, 110, 110, 110};
+    static constexpr int32_t Lignes[7] = {16, 17, 18, 19, 19, 19, 20};
+    const size_t s = size_t(std::clamp<int32_t>(tailles.EtapeLargeur, 1, 7) - 1);
+    const size_t r = size_t(std::clamp<int32_t>(tailles.EtapeHauteur, 1, 7) - 1);
+    const std::pair<const char*, int32_t> largeurs[] = {{"1", std::max(60, Colonnes16[s])}, {"2", Colonne2[s]},
+                                                        {"3", Colonne3[s]},  {"4", Colonnes48[s]},
+                                                        {"5", Colonne5[s]},  {"6", Colonnes16[s]},
+                                                        {"7", 20},           {"8", Colonnes48[s]}};
+    for (const auto& [nom, largeur] : largeurs)
+        if (FListe->IndiceColonne(nom) > 0)
+            FListe->AffecterLargeurColonneNommee(nom, largeur);
+    FListe->Liste()->SetDefaultRowHeight(Lignes[r]);
+}
+
+QWidget* TFicheGrilleAbsences::ControleHeberge() { return FPanelGrilleAbsences; }
+
+void TFicheGrilleAbsences::MontrerDans(QWidget* parent)
+{
+    TFormAffichageVOK::MontrerDans(parent);
+    FPanelListe->setParent(parent);
+    FPanelListe->show();
+}
+
+void TFicheGrilleAbsences::Cacher()
+{
+    FPanelListe->hide();
+    FPanelListe->setParent(FPanelGrilleAbsences);
+    TFormAffichageVOK::Cacher();
+}
+
+void TFicheGrilleAbsences::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur)
+{
+    static constexpr int32_t Largeurs[7] = {345, 465, 685, 650, 750, 850, 1100};
+    largeur = Largeurs[std::clamp<int32_t>(tailles.EtapeLargeur, 1, 7) - 1];
+    hauteur -= 170;
+}
+
+void TFicheGrilleAbsences::Entrer()
+{
+    fga::Active = true;
+    FPeriodeSauvee = PeriodeChoisie();
+    FSemainesSauvees = SemainesCourantes();
+    SemainesCourantes() = SemainesGrilleAbsences();
+    InscrireGrilleOuverte(FGrille, GrilleOuverte::Volet);
+    Actualiser(0);
+}
+
+void TFicheGrilleAbsences::Sortir()
+{
+    if (FRemplacementSupprime)
+        delete FRemplacementSupprime.data();
+    if (FLignes)
+        LibererTableLignesAbsences(FLignes);
+    FLignesVisibles.clear();
+    DesinscrireGrilleOuverte(FGrille);
+    // The period left on entering comes back when it still exists, else the whole year.
+    if (FPeriodeSauvee == 0 || PeriodeExiste(FPeriodeSauvee)) {
+        PeriodeChoisie() = FPeriodeSauvee;
+        SemainesCourantes() = FSemainesSauvees;
+    } else {
+        PeriodeChoisie() = 0;
+        SemainesCourantes() = TypeDomaineHebdomadaire::DeA(1, 52);
+    }
+    fga::Active = false;
+}
+
+void TFicheGrilleAbsences::Actualiser(int32_t)
+{
+    FProfesseurs = fga::ProfesseursSelectionnes();
+    RemplirGrilleAbsences(FProfesseurs);
+    ReconstruireLignes();
+    RemplirComboMotifs();
+    if (FProfesseurs.size() != 1 && ModeSaisieRemplacement())
+        ChoisirModeAbsences();
+    FRdBtnRemplacants->setEnabled(FProfesseurs.size() == 1 && !ModeConsultation() && UneSemaine());
+    FGrille->setEnabled(!FProfesseurs.empty());
+    const std::string nom = FProfesseurs.size() == 1 ? NomCompletProfesseur(FProfesseurs[0], 2) : std::string();
+    FTitre->SetCaption(QString::fromStdString(
+        TitreAffichage(nom, int32_t(FProfesseurs.size()), TraduireCle("WinConstProfesseursMin"))));
+    ActualiserSelecteur();
+    ActualiserGrille();
+}
+
+void TFicheGrilleAbsences::ActualiserGrille()
+{
+    const TypeDomaineHebdomadaire semaines = SemainesGrilleAbsences();
+    FGrille->ChangerDomaine(semaines);
+    if (FProfesseurs.size() == 1) {
+        FGrille->FixerTypeGrille(GenreVersTypeGrille(GenreRessource::Professeur));
+        FGrille->FixerRessourceGrille(FProfesseurs[0]);
+    } else {
+        FGrille->FixerTypeGrille(TypeGrille::Aucun);
+        FGrille->FixerRessourceGrille(0);
+    }
+    FGrille->RecalculerJournees();
+    // The column titles: each day's date for one week ("Férié" on a holiday), else the long day names.
+    QStringList titres;
+    const int32_t w = TMethodesDomaine::PremiereSemaine(semaines);
+    const uint32_t ppj = fga::PlacesParJour();
+    for (int32_t c = 0; c < FGrille->ColCount(); ++c) {
+        if (UneSemaine()) {
+            if (PlaceEstFeriee(uint32_t(c) * ppj, w))
+                titres << TexteTraduit("FicGrAbsAbsenFerie");
+            else
+                titres << QString::fromStdString(TexteDatePlace(uint32_t(c) * ppj, w, 0));
+        } else {
+            const uint32_t reelle = PlaceReelleDansSemaine(uint32_t(c) * ppj) / ppj;
+            titres << QString::fromStdString(FormatSettings().LongDayNames[size_t((reelle + 1) % 7)]);
+        }
+    }
+    FGrille->SetTitreColonnes(titres);
+    FGrille->update();
+}
+
+// ---- Entering on the grid ----
+
+uint32_t TFicheGrilleAbsences::PlaceDeCellule(int32_t colonne, int32_t ligne) const
+{
+    return uint32_t(std::max(colonne, 0)) * fga::PlacesParJour() + uint32_t(std::max(ligne, 0));
+}
+
+void TFicheGrilleAbsences::SourisEnfoncee(uint32_t place)
+{
+    if (FTraitement || ModeConsultation())
+        return;
+    const TypeDomaineHebdomadaire semaines = SemainesGrilleAbsences();
+    if (semaines.EstVide()) {
+        fga::Informer(TraduireCle("FicGrAbsSaisieGrilleImpossible") + "\n" + TraduireCle("FicGrAbsAucuneSemaineactive"));
+        return;
+    }
+    FListe->ViderSelection();
+    FDebutSaisie = FFinSaisie = place;
+    FSaisieEnCours = !(UneSemaine() && PlaceEstFeriee(place, TMethodesDomaine::PremiereSemaine(semaines)));
+    FEffacer = PlaceMontreMotif(place, MotifCourant());
+    FGrille->update();
+}
+
+void TFicheGrilleAbsences::SourisDeplacee(uint32_t place)
+{
+    if (!FSaisieEnCours || place == FFinSaisie)
+        return;
+    FFinSaisie = place;
+    FGrille->update();
+}
+
+void TFicheGrilleAbsences::SourisRelachee(uint32_t place)
+{
+    if (!FSaisieEnCours)
+        return;
+    FSaisieEnCours = false;
+    FFinSaisie = place;
+    bool fait = false;
+    if (ModeSaisieRemplacement()) {
+        const uint32_t a = std::min(FDebutSaisie, FFinSaisie), b = std::max(FDebutSaisie, FFinSaisie);
+        const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesGrilleAbsences());
+        if (FProfesseurs.size() == 1 && w > 0) {
+            const uint32_t debut = PlaceCalendaire(a, w), fin = PlaceCalendaire(b, w);
+            if (RessourceAbsenteSurPlaces(GenreRessource::Professeur, FProfesseurs[0], debut, debut))
+                OuvrirChoixRemplacant(FProfesseurs[0], debut, fin);
+        }
+    } else if (FProfesseurs.size() <= 1 ||
+               fga::Confirmer(TraduireCle("FicGrAbsOperationDemande") + "\n" + TraduireCle("FicGrAbsVoulezVousValider"))) {
+        TraiterSaisie();
+        fait = true;
+    }
+    if (fait) {
+        FDebutSaisie = FFinSaisie = 0;
+        ActualiserApresModificationAbsences();
+        ActualiserAffichages(false, false, false, 0);
+        MarquerBaseModifiee();
+        Actualiser(0);
+    }
+    FGrille->update();
+}
+
+void TFicheGrilleAbsences::TraiterSaisie()
+{
+    if (FRemplacementSupprime)
+        delete FRemplacementSupprime.data();
+    FTraitement = true;
+    const TResultatSaisieAbsences r =
+        SaisirAbsencesSurGrille(FProfesseurs, FDebutSaisie, FFinSaisie, FEffacer, MotifCourant());
+    FTraitement = false;
+    fga::SignalerCoursNonRemis(r.CoursNonRemis);
+    if (!r.RemplacementsSupprimes.empty()) {
+        auto* fenetre = new TFicheRemplacementSupprime(this);
+        fenetre->SetListeAbsences(r.RemplacementsSupprimes);
+        fenetre->Navigation = [this](uint32_t professeur, int32_t semaine) { NaviguerVersAbsence(professeur, semaine); };
+        fenetre->SurFermeture = [this] { FenetreFermee(); };
+        FRemplacementSupprime = fenetre;
+        fenetre->show();
+    }
+}
+
+void TFicheGrilleAbsences::OuvrirChoixRemplacant(uint32_t professeur, uint32_t debut, uint32_t fin)
+{
+    const auto& choisir = CrochetsDeLaGrilleAbsences().ChoisirRemplacant;
+    if (!choisir)
+        return;
+    FRemplacantProfesseur = professeur;
+    FRemplacantDebut = debut;
+    FRemplacantFin = fin;
+    FChoixOuvert = true;
+    FTimer->start();
+    const bool fait = choisir(professeur, debut, fin);
+    FTimer->stop();
+    FChoixOuvert = false;
+    FClignotement = false;
+    FRemplacantProfesseur = FRemplacantDebut = FRemplacantFin = 0;
+    if (fait) {
+        MarquerBaseModifiee();
+        Actualiser(0);
+    }
+}
+
+void TFicheGrilleAbsences::TopMinuterie()
+{
+    if (!FChoixOuvert) {
+        FTimer->stop();
+        return;
+    }
+    FClignotement = !FClignotement;
+    FGrille->RecalculerJournees();
+    FGrille->update();
+}
+
+bool TFicheGrilleAbsences::CouleurApercu(uint32_t place, TColor& couleur) const
+{
+    if (!(FSaisieEnCours || FTraitement) || ModeSaisieRemplacement())
+        return false;
+    const uint32_t a = std::min(FDebutSaisie, FFinSaisie), b = std::max(FDebutSaisie, FFinSaisie);
+    if (place < a || place > b)
+        return false;
+    couleur = FEffacer ? clNone : TColor(CouleurMotifAbsence(MotifCourant()));
+    return true;
+}
+
+void TFicheGrilleAbsences::DessinerCelluleAbsence(QPainter& p, int32_t colonne, int32_t ligne, const QRect& rect)
+{
+    if (FProfesseurs.empty() || colonne < 0 || ligne < 0)
+        return;
+    const uint32_t place = PlaceDeCellule(colonne, ligne);
+    const TypeDomaineHebdomadaire semaines = SemainesGrilleAbsences();
+    if (UneSemaine() && PlaceEstFeriee(place, TMethodesDomaine::PremiereSemaine(semaines))) {
+        p.save();
+        p.setPen(QPen(Qt::black, 1));
+        p.fillRect(rect, Qt::white);
+        for (int32_t x = -rect.height(); x < rect.width(); x += 4)
+            p.drawLine(rect.left() + x, rect.bottom(), rect.left() + x + rect.height(), rect.top());
+        p.restore();
+        return;
+    }
+    TColor apercu = 0;
+    if (CouleurApercu(place, apercu)) {
+        if (apercu != clNone)
+            p.fillRect(rect, QCouleur(apercu));
+        else
+            p.fillRect(rect, Qt::white);
+        return;
+    }
+    const int32_t motif = MotifCommunALaPlace(PlaceReelleDansSemaine(place));
+    if (motif > 0) {
+        p.fillRect(rect, QCouleur(fga::MotifsVisibles() ? TColor(CouleurMotifAbsence(uint32_t(motif))) : clRed));
+    } else if (motif == MotifGrilleAbsences::Differents) {
+        p.save();
+        p.fillRect(rect, Qt::white);
+        p.setPen(QPen(Qt::red, 1));
+        for (int32_t x = -rect.height(); x < rect.width(); x += 4)
+            p.drawLine(rect.left() + x, rect.bottom(), rect.left() + x + rect.height(), rect.top());
+        p.restore();
+    }
+}
+
+// ---- The deleted-substitutions window ----
+
+void TFicheGrilleAbsences::NaviguerVersAbsence(uint32_t professeur, int32_t semaine)
+{
+    TListeCardinaux& s = InfosGenre(GenreAffichage::Professeurs).Selection;
+    ViderSelectionGenre(GenreAffichage::Professeurs);
+    AjouterDansListeTrieeSansDoublon(professeur, s);
+    SemainesGrilleAbsences() = TypeDomaineHebdomadaire::DeA(semaine, semaine);
+    Actualiser(0);
+}
+
+void TFicheGrilleAbsences::FenetreFermee() { FRemplacementSupprime = nullptr; }
+
+// ---- The Edit menu's deletion ----
+
+void SupprimerAbsencesProfesseursSelectionnes()
+{
+    if (!fga::Confirmer(TraduireCle("WinAffAbsenceConfirmerSuppressionAbsencesProfs")))
+        return;
+    const std::vector<uint32_t> nonRemis = SupprimerAbsencesDesProfesseurs(fga::ProfesseursSelectionnes());
+    ActualiserApresModificationAbsences();
+    ActualiserAffichages(true, true, true, 0);
+    MarquerBaseModifiee();
+    fga::SignalerCoursNonRemis(nonRemis);
+}
+
+// ---- The courses of the grid's blocks, slot by slot ----
+
+namespace fiche_grille_absences {
+
+void DessinerCreneaux(QPainter& p, const QRect& rect, const TBloc& bloc, uint32_t cours)
+{
+    TFicheGrilleAbsences* fiche = FicheGrilleAbsences();
+    if (fiche == nullptr || bloc.Duree == 0)
+        return;
+    const auto& zones = CrochetsDeLaGrilleAbsences().PlaceDansZonesDuChoix;
+    const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesGrilleAbsences());
+    const QImage remplacement = ImageRessource("AbsProfRemplacementRNoir");
+    p.save();
+    p.fillRect(rect, Qt::white);
+    for (uint32_t i = 0; i < bloc.Duree; ++i) {
+        const int32_t haut = rect.top() + int32_t(i) * rect.height() / int32_t(bloc.Duree);
+        const int32_t bas = rect.top() + int32_t(i + 1) * rect.height() / int32_t(bloc.Duree);
+        const QRect r(rect.left(), haut, rect.width(), bas - haut);
+        const uint32_t place = bloc.Place + i;
+        const uint32_t colonne = PlaceReelleDansSemaine(place);
+        const int32_t motif = MotifCommunALaPlace(colonne);
+        if (motif != 0)
+            p.fillRect(QRect(r.left(), r.top(), 6, r.height()),
+                       motif > 0 && MotifsVisibles() ? QCouleur(TColor(CouleurMotifAbsence(uint32_t(motif))))
+                                                     : QColor(Qt::red));
+        std::string texte;
+        bool marque = false;
+        if (zones && fiche->Clignotement()) {
+            try {
+                marque = zones(place, texte);
+            } catch (...) {
+                marque = false; // an error of the choice window counts as not marked
+            }
+        }
+        if (marque) {
+            p.setPen(Qt::black);
+            p.drawText(r.adjusted(8, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(texte));
+        } else if (ModeSaisieRemplacement() && motif != 0 && !remplacement.isNull() && w > 0) {
+            p.drawImage(QPoint(r.right() - remplacement.width(), r.top()), remplacement);
+        }
+        const int32_t code = CodeCommunALaPlace(colonne, cours);
+        if (code != 0 && !marque) {
+            QString t;
+            if (code == CodeRemplacementPlace::Permanence)
+                t = TexteTraduit("WinOutilSubstitutPermanence");
+            else if (code == CodeRemplacementPlace::Maintenu)
+                t = TexteTraduit("WinOutilSubstitutMaintenu");
+            else if (code == CodeRemplacementPlace::Plusieurs)
+                t = QStringLiteral("+++");
+            else if (code > 0)
+                t = QString::fromStdString(NomCompletProfesseur(uint32_t(code), 3));
+            p.setPen(Qt::black);
+            p.drawText(r.adjusted(8, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
+        }
+    }
+    p.setPen(Qt::black);
+    p.drawRect(rect.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+} // namespace fiche_grille_absences
+
+void InscrireFicheGrilleAbsences()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireClasseAffichage("TFicheGrilleAbsences", [] { return std::make_unique<TFicheGrilleAbsences>(); });
+    CrochetsDesDomaines().SemainesImposeesParAffichage = []() -> std::optional<TypeDomaineHebdomadaire> {
+        // The class absence grid, once built, takes its turn after this one.
+        if (FicheGrilleAbsencesActive())
+            return SemainesGrilleAbsences();
+        return std::nullopt;
+    };
+    CrochetsDesBlocsGrille().DessinerCreneauxAbsencesProfesseurs = fga::DessinerCreneaux;
+    CrochetsDeLaFusion().RafraichirAbsencesProfesseurs = [] {
+        if (TFicheGrilleAbsences* f = FicheGrilleAbsences(); f != nullptr && FicheGrilleAbsencesActive())
+            f->Actualiser(0);
+    };
+    CrochetsDesFenetresParametres().RecalculerCalendrierAbsences = [] {
+        OublierInfosAbsences();
+        if (TFicheGrilleAbsences* f = FicheGrilleAbsences(); f != nullptr && FicheGrilleAbsencesActive())
+            f->Actualiser(0);
+    };
+}

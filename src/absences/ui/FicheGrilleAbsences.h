@@ -1,0 +1,156 @@
+#pragma once
+
+// The absences grid of the absences workgroup: the selected teacher's timetable over the weeks of its
+// selector, on which a drag sets or erases an absence of the chosen reason for every selected teacher (or,
+// in substitutes mode, opens the choice of a substitute); under it the list of the selected teachers'
+// absences, each expandable into the course occurrences it touches.
+
+#include "absences/GrilleAbsences.h"
+#include "absences/ui/FicheRemplacementSupprime.h"
+#include "controls/FormAffichageVOK.h"
+#include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
+
+#include <QtCore/QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+class TGrilleZoom;
+class TObjetDomaine;
+class TQxRadioButton;
+class TQxSkinGroupBox;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+struct TLigneAbsence;
+
+// What the grid asks of the substitute choice (built later): it opens for the teacher over the calendar
+// places and answers whether a substitute was set; while it is open the grid asks it, on each tick of the
+// blinking, whether a place of the range is marked and with which text.
+struct CrochetsGrilleAbsences {
+    std::function<bool(uint32_t professeur, uint32_t debut, uint32_t fin)> ChoisirRemplacant;
+    VOK_ATTEND(ChoisirRemplacant, "absences/ui/FicheSelectionRemplacant", "le choix d'un remplaçant");
+    std::function<bool(uint32_t placeSemaine, std::string& texte)> PlaceDansZonesDuChoix;
+    VOK_ATTEND(PlaceDansZonesDuChoix, "absences/ui/FicheSelectionRemplacant", "le choix d'un remplaçant");
+};
+VOK_CROCHETS(CrochetsGrilleAbsences, ChoisirRemplacant, PlaceDansZonesDuChoix);
+CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences();
+
+class TFicheGrilleAbsences : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    explicit TFicheGrilleAbsences(QWidget* parent = nullptr);
+    ~TFicheGrilleAbsences() override;
+
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+    QWidget* ControleHeberge() override;
+    void MontrerDans(QWidget* parent) override;
+    void Cacher() override;
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
+    void Entrer() override;
+    void Sortir() override;
+    void Actualiser(int32_t argument) override;
+
+    // The deleted-substitutions window: the teacher and the week shown; the window is going.
+    void NaviguerVersAbsence(uint32_t professeur, int32_t semaine);
+    void FenetreFermee();
+
+    // ---- Reached by the tests and the handlers ----
+    TGrilleZoom* Grille() const { return FGrille; }
+    TObjetDomaine* Selecteur() const { return FSelecteur; }
+    QComboBox* ComboMotifs() const { return FComboMotifs; }
+    TQxSkinListe* ListeAbsences() const { return FListe; }
+    TQxRadioButton* BoutonAbsences() const { return FRdBtnAbsences; }
+    TQxRadioButton* BoutonRemplacants() const { return FRdBtnRemplacants; }
+    TFicheRemplacementSupprime* FenetreRemplacementsSupprimes() const { return FRemplacementSupprime.data(); }
+    QTimer* Minuterie() const { return FTimer; }
+    bool Clignotement() const { return FClignotement; }
+    const std::vector<uint32_t>& Professeurs() const { return FProfesseurs; }
+    // The visible rows of the list in their order (row table records).
+    const std::vector<uint32_t>& LignesVisibles() const { return FLignesVisibles; }
+    TLigneAbsence* TableLignes() const { return FLignes; }
+
+    // Mouse on the grid, by week place.
+    void SourisEnfoncee(uint32_t place);
+    void SourisDeplacee(uint32_t place);
+    void SourisRelachee(uint32_t place);
+    bool SaisieEnCours() const { return FSaisieEnCours; }
+    void ChoisirModeAbsences();
+    void ChoisirModeRemplacants();
+    void ChoisirMotif(int32_t index);
+    void ChoisirSemaines(const TypeDomaineHebdomadaire& semaines);
+    // A list row (from 1 among the visible rows) selected, double-clicked in a column ("1" to "8"), deleted.
+    void SelectionnerLigne(int32_t ligne);
+    void DoubleCliquerLigne(int32_t ligne, const std::string& colonne);
+    void SupprimerLigne(int32_t ligne);
+    // An absence row expanded or collapsed.
+    void Deployer(uint32_t ligneAbsence);
+    void TopMinuterie();
+    // The preview colour of a place during a drag or an entry; false when the cell is drawn as usual.
+    bool CouleurApercu(uint32_t place, TColor& couleur) const;
+
+private:
+    void Creer();
+    void ConfigurerListe();
+    void DimensionnerListe(const TypeTailleAffichage& tailles);
+    void RemplirComboMotifs();
+    void ReconstruireLignes();
+    void ActualiserGrille();
+    void ActualiserSelecteur();
+    void SemainesChangees(const TypeDomaineHebdomadaire& semaines);
+    void TraiterSaisie();
+    void OuvrirChoixRemplacant(uint32_t professeur, uint32_t debut, uint32_t fin);
+    void DessinerCelluleAbsence(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect);
+    void DessinerCelluleListe(int32_t colonne, QRect& rect);
+    uint32_t PlaceDeCellule(int32_t colonne, int32_t ligne) const;
+    uint32_t LigneDeRang(int32_t ligne) const;
+    bool UneSemaine() const;
+
+    TQxSkinPanel* FPanelGrilleAbsences = nullptr;
+    TQxSkinPanelTitre* FTitre = nullptr;
+    TQxSkinPanel* FPanelGrille = nullptr;
+    TQxSkinGroupBox* FBoxSaisie = nullptr;
+    TQxRadioButton* FRdBtnAbsences = nullptr;
+    TQxRadioButton* FRdBtnRemplacants = nullptr;
+    QLabel* FLabelMotifs = nullptr;
+    QComboBox* FComboMotifs = nullptr;
+    TGrilleZoom* FGrille = nullptr;
+    TObjetDomaine* FSelecteur = nullptr;
+    TQxSkinPanel* FPanelListe = nullptr;
+    TQxSkinListe* FListe = nullptr;
+    QTimer* FTimer = nullptr;
+    QPointer<TFicheRemplacementSupprime> FRemplacementSupprime;
+
+    TLigneAbsence* FLignes = nullptr;
+    std::vector<uint32_t> FLignesVisibles;
+    uint32_t FLigneCourante = 0;
+    std::vector<uint32_t> FProfesseurs;
+    uint32_t FDebutSaisie = 0, FFinSaisie = 0;
+    bool FSaisieEnCours = false, FTraitement = false, FClignotement = false, FRemplissageCombo = false;
+    bool FEffacer = false;
+    // The substitute choice under way: teacher, calendar places.
+    uint32_t FRemplacantProfesseur = 0, FRemplacantDebut = 0, FRemplacantFin = 0;
+    bool FChoixOuvert = false;
+    uint32_t FPeriodeSauvee = 0;
+    TypeDomaineHebdomadaire FSemainesSauvees{};
+};
+
+// Substitutes mode of the grid (false = absences entry), set back to false at each creation of the window.
+bool& ModeSaisieRemplacement();
+// Between Entrer and Sortir of the grid.
+bool FicheGrilleAbsencesActive();
+TFicheGrilleAbsences* FicheGrilleAbsences();
+
+// The command that deletes every absence of the teachers selected in the current display, after its
+// confirmation; the courses that could not be put back are told.
+void SupprimerAbsencesProfesseursSelectionnes();
+
+void InscrireFicheGrilleAbsences();

@@ -1,0 +1,276 @@
+#include "absences/ui/FicheGrilleAbsences.h"
+#include "absences/ui/FicheRemplacementSupprime.h"
+
+#include "absences/GrilleAbsences.h"
+#include "absences/LignesAbsences.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinMotifAbsence.h"
+#include "controls/VclEdDom.h"
+#include "controls/VclObDom.h"
+#include "controls/WinAffichage.h"
+#include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/calendar/JoursFeries.h"
+#include "model/records/WinAffRessource.h"
+#include "settings/InfosBase.h"
+#include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
+
+#include <tuple>
+#include <vector>
+
+namespace test_fiche_grille_absences {
+
+using vok::test::MessagesEnregistres;
+
+// The placement's school, Monday to Friday, 8 places a day (a calendar week holds 56 places).
+class FicheGrilleAbsencesTest : public vok::test::EcolePlacement {
+protected:
+    static constexpr uint32_t J = 8, W = 56;
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+        anciennes = SemainesGrilleAbsences();
+        ancienMotif = MotifCourant();
+        maladie = MotifAbsenceDIdent(1);
+        stage = MotifAbsenceDIdent(2);
+        MotifCourant() = maladie;
+        SemainesGrilleAbsences() = S::DeA(3, 3);
+        Selectionner({prof2});
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        ViderSelectionGenre(GenreAffichage::Professeurs);
+        SemainesGrilleAbsences() = anciennes;
+        MotifCourant() = ancienMotif;
+        EcolePlacement::TearDown();
+    }
+    static void Selectionner(std::initializer_list<uint32_t> professeurs)
+    {
+        ViderSelectionGenre(GenreAffichage::Professeurs);
+        for (uint32_t p : professeurs)
+            AjouterDansListeTrieeSansDoublon(p, InfosGenre(GenreAffichage::Professeurs).Selection);
+    }
+    TFicheGrilleAbsences& Ouvrir()
+    {
+        // A new form frees the one before it: the previous one goes first.
+        fiche.reset();
+        fiche = std::make_unique<TFicheGrilleAbsences>();
+        fiche->resize(900, 700);
+        fiche->Entrer();
+        return *fiche;
+    }
+    static uint32_t P(int32_t semaine, uint32_t jour, uint32_t creneau)
+    {
+        return uint32_t(semaine - 1) * W + jour * J + creneau;
+    }
+    static std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> Absences(uint32_t professeur)
+    {
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> liste;
+        ParcourirAbsencesDeRessource(
+            0, professeur,
+            [&] {
+                const TAbsence* a = AbsenceCourante();
+                liste.emplace_back(a->PlaceDebut, a->PlaceFin, a->Motif);
+                return uint8_t(0);
+            },
+            true);
+        return liste;
+    }
+    void Glisser(uint32_t de, uint32_t a)
+    {
+        fiche->SourisEnfoncee(de);
+        fiche->SourisDeplacee((de + a) / 2);
+        fiche->SourisRelachee(a);
+    }
+    std::unique_ptr<TFicheGrilleAbsences> fiche;
+    S anciennes;
+    uint32_t ancienMotif = 0, maladie = 0, stage = 0;
+};
+
+using T = std::tuple<uint32_t, uint32_t, uint32_t>;
+
+TEST_F(FicheGrilleAbsencesTest, ADragSetsTheReasonForwardsOrBackwardsAndADragFromItErases)
+{
+    TFicheGrilleAbsences& f = Ouvrir();
+    EXPECT_TRUE(FicheGrilleAbsencesActive());
+    EXPECT_EQ(f.Professeurs(), std::vector<uint32_t>{prof2});
+    // Tuesday, backwards and upwards: the same range as forwards.
+    Glisser(15, 8);
+    EXPECT_EQ(Absences(prof2), (std::vector<T>{T{P(3, 1, 0), P(3, 1, 7), maladie}}));
+    ASSERT_EQ(f.LignesVisibles().size(), 1u);
+    // From a cell showing the current reason: the range is erased.
+    Glisser(10, 11);
+    EXPECT_EQ(Absences(prof2), (std::vector<T>{T{P(3, 1, 0), P(3, 1, 1), maladie}, T{P(3, 1, 4), P(3, 1, 7), maladie}}));
+    // Another reason over it: set, not erased.
+    f.ChoisirMotif(f.ComboMotifs()->findData(QVariant::fromValue(stage)));
+    EXPECT_EQ(MotifCourant(), stage);
+    Glisser(8, 15);
+    EXPECT_EQ(Absences(prof2), (std::vector<T>{T{P(3, 1, 0), P(3, 1, 7), stage}}));
+    f.Sortir();
+    EXPECT_FALSE(FicheGrilleAbsencesActive());
+}
+
+TEST_F(FicheGrilleAbsencesTest, WithThreeTeachersTheReleaseAsksFirstAndNoChangesNothing)
+{
+    const uint32_t prof3 = Professeur("BERNARD");
+    Selectionner({prof1, prof2, prof3});
+    Ouvrir();
+    MessagesEnregistres messages(ResultatMessage::Non);
+    Glisser(0, 7);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicGrAbsVoulezVousValider")));
+    for (uint32_t p : {prof1, prof2, prof3})
+        EXPECT_TRUE(Absences(p).empty());
+    messages.Repondre({ResultatMessage::Oui});
+    Glisser(0, 7);
+    for (uint32_t p : {prof1, prof2, prof3})
+        EXPECT_EQ(Absences(p), (std::vector<T>{T{P(3, 0, 0), P(3, 0, 7), maladie}}));
+}
+
+TEST_F(FicheGrilleAbsencesTest, ARowOverWeeksFiveToSevenShowsThemAndExpandedRowsStayExpanded)
+{
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(5, 1, 0), P(7, 1, 7), maladie, prof2, 0));
+    TFicheGrilleAbsences& f = Ouvrir();
+    ASSERT_EQ(f.LignesVisibles().size(), 1u);
+    f.SelectionnerLigne(1);
+    EXPECT_EQ(SemainesGrilleAbsences(), S::DeA(5, 7));
+    EXPECT_EQ(f.Selecteur()->Domaine(1)->Semaines(), S::DeA(5, 7));
+    const uint32_t ligne = f.LignesVisibles()[0];
+    f.Deployer(ligne);
+    const size_t deployees = f.LignesVisibles().size();
+    EXPECT_GT(deployees, 1u);
+    // Rebuilt: still expanded; collapsed: one row again.
+    f.Actualiser(0);
+    EXPECT_EQ(f.LignesVisibles().size(), deployees);
+    f.Deployer(f.LignesVisibles()[0]);
+    EXPECT_EQ(f.LignesVisibles().size(), 1u);
+    f.Actualiser(0);
+    EXPECT_EQ(f.LignesVisibles().size(), 1u);
+}
+
+TEST_F(FicheGrilleAbsencesTest, RefusedEntries)
+{
+    ASSERT_TRUE(CreerJourFerie(InfosBase().DateDebutAnnee + 7 * 2 + 2, InfosBase().DateDebutAnnee + 7 * 2 + 2));
+    struct Cas {
+        const char* Nom;
+        std::function<void(TFicheGrilleAbsences&)> Faire;
+        const char* Cle; // the message, none when nothing is said
+        bool Glisse;
+    };
+    const std::vector<Cas> cas = {
+        {"aucune semaine", [](TFicheGrilleAbsences& f) {
+             f.ChoisirSemaines(S{});
+             f.SourisEnfoncee(0);
+         }, "FicGrAbsAucuneSemaineactive", false},
+        {"jour férié", [](TFicheGrilleAbsences& f) { f.SourisEnfoncee(2 * J + 1); }, nullptr, false},
+        {"remplaçants sur plusieurs semaines", [](TFicheGrilleAbsences& f) {
+             f.ChoisirSemaines(S::DeA(3, 4));
+             f.ChoisirModeRemplacants();
+             EXPECT_FALSE(ModeSaisieRemplacement());
+         }, "FicGrAbsDomaineInvalide", false},
+        {"remplaçant depuis la liste, plusieurs professeurs", [this](TFicheGrilleAbsences& f) {
+             ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 0, 0), P(3, 0, 7), maladie, prof2, 0));
+             Selectionner({prof1, prof2});
+             f.Actualiser(0);
+             f.DoubleCliquerLigne(1, "6");
+         }, "FicGrAbsSelectionInvalide", false},
+    };
+    for (const Cas& c : cas) {
+        SemainesGrilleAbsences() = S::DeA(3, 3);
+        Selectionner({prof2});
+        TFicheGrilleAbsences& f = Ouvrir();
+        MessagesEnregistres messages;
+        c.Faire(f);
+        EXPECT_EQ(f.SaisieEnCours(), c.Glisse) << c.Nom;
+        if (c.Cle) {
+            EXPECT_TRUE(messages.Contient(TraduireCle(c.Cle))) << c.Nom;
+        } else {
+            EXPECT_EQ(messages.Nombre(), 0u) << c.Nom;
+        }
+        f.Sortir();
+        SupprimerToutesLesAbsences();
+    }
+}
+
+TEST_F(FicheGrilleAbsencesTest, TheSubstituteChoiceBlinksTheGridWhileItIsOpen)
+{
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 1, 0), P(3, 1, 7), maladie, prof2, 0));
+    TFicheGrilleAbsences& f = Ouvrir();
+    f.ChoisirModeRemplacants();
+    ASSERT_TRUE(ModeSaisieRemplacement());
+    std::vector<bool> clignotements;
+    // Stands for the substitute choice window, not built yet: the ticks are driven by hand.
+    TInstallationCrochet<std::function<bool(uint32_t, uint32_t, uint32_t)>> choix(
+        CrochetsDeLaGrilleAbsences().ChoisirRemplacant, [&](uint32_t professeur, uint32_t debut, uint32_t fin) {
+            EXPECT_EQ(professeur, prof2);
+            EXPECT_EQ(debut, P(3, 1, 0));
+            EXPECT_EQ(fin, P(3, 1, 3));
+            EXPECT_TRUE(f.Minuterie()->isActive());
+            EXPECT_EQ(f.Minuterie()->interval(), 500);
+            for (int i = 0; i < 3; ++i) {
+                f.TopMinuterie();
+                clignotements.push_back(f.Clignotement());
+            }
+            return false;
+        });
+    Glisser(8, 11);
+    EXPECT_EQ(clignotements, (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(f.Minuterie()->isActive());
+    EXPECT_FALSE(f.Clignotement());
+    // Outside a choice a tick changes nothing.
+    f.TopMinuterie();
+    EXPECT_FALSE(f.Clignotement());
+}
+
+TEST_F(FicheGrilleAbsencesTest, TheReasonsComboDrawsColourLabelAndStatus)
+{
+    TFicheGrilleAbsences& f = Ouvrir();
+    QComboBox* combo = f.ComboMotifs();
+    combo->resize(220, 22);
+    combo->setCurrentIndex(combo->findData(QVariant::fromValue(maladie)));
+    const QImage image = vok::test::Capturer(*combo, QStringLiteral("combo-motifs"));
+    const QColor attendue = QColor(int(CouleurMotifAbsence(maladie) & 0xFF), int((CouleurMotifAbsence(maladie) >> 8) & 0xFF),
+                                   int((CouleurMotifAbsence(maladie) >> 16) & 0xFF));
+    EXPECT_EQ(image.pixelColor(8, 11).rgb(), attendue.rgb());
+    EXPECT_GT(vok::test::EtendueEncre(image, image.pixelColor(100, 1), QRect(40, 3, 120, 16)).width(), 10);
+}
+
+TEST_F(FicheGrilleAbsencesTest, TheDeletedSubstitutionsWindowListsInOrderSizesAndNavigates)
+{
+    TFicheGrilleAbsences& f = Ouvrir();
+    auto* fenetre = new TFicheRemplacementSupprime(&f);
+    std::vector<TRemplacementSupprime> lignes = {{1, "DURAND", prof2, "le 20/09", 4, P(4, 2, 0)},
+                                                 {2, "DURAND", prof2, "le 18/09", 4, P(4, 0, 0)}};
+    fenetre->SetListeAbsences(lignes);
+    EXPECT_EQ(fenetre->LignesVisibles(), 5);
+    EXPECT_EQ(fenetre->LigneAbsence(0)->Absence, 2u);
+    EXPECT_EQ(fenetre->LigneAbsence(1)->Absence, 1u);
+    EXPECT_EQ(fenetre->LigneAbsence(2), nullptr);
+    std::vector<TRemplacementSupprime> trente(30, lignes[0]);
+    fenetre->SetListeAbsences(trente);
+    EXPECT_EQ(fenetre->LignesVisibles(), 20);
+    fenetre->SetListeAbsences(lignes);
+    bool oublie = false;
+    fenetre->Navigation = [&](uint32_t professeur, int32_t semaine) { f.NaviguerVersAbsence(professeur, semaine); };
+    fenetre->SurFermeture = [&] { oublie = true; };
+    Selectionner({prof1});
+    fenetre->ListeAbsenceSurSelection(0);
+    EXPECT_EQ(f.Professeurs(), std::vector<uint32_t>{prof2});
+    EXPECT_EQ(SemainesGrilleAbsences(), S::DeA(4, 4));
+    delete fenetre;
+    EXPECT_TRUE(oublie);
+}
+
+} // namespace test_fiche_grille_absences
