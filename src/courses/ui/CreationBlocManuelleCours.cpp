@@ -205,11 +205,11 @@ void TCreationBlocManuelleCours::MontrerBloc(const TPositionCreation& position)
     bloc->Montrer(false);
     bloc->Vider();
     bloc->FixerJournee(journee);
+    // Adding the course puts the block at the course's best place; the drawn shape is set after it.
     bloc->AjouterCours(CoursTrace);
     bloc->FixerPlace(Place);
     bloc->FixerDuree(Duree);
     bloc->FixerSemaine(Periode);
-    bloc->Recalculer();
     bloc->Montrer(true);
     if (TBlocShape* forme = bloc->Forme()) {
         forme->PlaceDepart = forme->PlaceCible = Place;
@@ -272,6 +272,7 @@ void TCreationBlocManuelleCours::Suivre(const TPositionCreation& position)
         }
         c->Duree = Duree;
         XiModifier(c);
+        ++NombreEcritures;
         ReimposerAlternanceEffective();
     }
     MontrerBloc(position);

@@ -45,6 +45,8 @@ public:
     TypeDomaineHebdomadaire Semaines{};
     // How many times the constraint set was asked (a drag asks only when the place or half changes).
     uint32_t NombreEssais = 0;
+    // How many times the drawn course was written.
+    uint32_t NombreEcritures = 0;
 
 protected:
     virtual TypeDomaineHebdomadaire SemainesCreation() const = 0;
