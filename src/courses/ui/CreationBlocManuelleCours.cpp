@@ -364,8 +364,10 @@ void TCreationBlocManuelleCoursAnnuel::AbandonnerCoursTrace()
 
 void TCreationBlocManuelleCoursAnnuel::SignalerTrace(bool apresChangement)
 {
-    if (!apresChangement)
-        AfficherMasqueCours(false);
+    // The sheet shows the drawn course (it was shown empty, the context not holding it yet), and follows
+    // its length while it is shown.
+    if (!apresChangement || FicheCoursVisible())
+        MontrerFicheCours({CoursTrace});
 }
 
 bool TCreationBlocManuelleCoursAnnuel::ValiderCoursTrace()

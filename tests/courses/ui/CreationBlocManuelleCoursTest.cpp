@@ -1,4 +1,5 @@
 #include "courses/ui/CreationBlocManuelleCours.h"
+#include "courses/ui/FicheCours.h"
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
@@ -189,6 +190,10 @@ TEST_F(CreationBlocManuelleCoursTest, TheDragShapesTheCourse)
     EXPECT_EQ(outil.Place, 32u);
     EXPECT_EQ(Lire(cours).Duree, 1u);
     EXPECT_EQ(outil.NombreEcritures, 0u);
+    // The course sheet shows the drawn course.
+    ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
+    EXPECT_EQ(ContexteCoursCourant().Cours.Elements[0], cours);
+    EXPECT_TRUE(FicheCoursVisible());
     Tirer(outil, 4, 1, 0.3, 0.75);
     EXPECT_EQ(outil.Duree, 2u);
     EXPECT_EQ(outil.Periode, PeriodeCours::SemaineA);
