@@ -1,6 +1,7 @@
 #include "courses/SallesLibres.h"
 
 #include "datafile/Xi.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -80,11 +81,14 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
         if (s - d < i % s)
             continue;
         bool ok[2] = {true, true};
-        uint32_t libre[2] = {o, o};
+        // The occurrences left to others: the course's own are taken from them, unless the occupancy holds
+        // the course at this span already.
+        uint32_t base[2] = {o, o};
         if (groupe != 0 && cours != nullptr)
             for (uint8_t demi = 0; demi < 2; ++demi)
                 if (!CoursChevauche(*cours, demi, i, d))
-                    libre[demi] = libre[demi] > cours->OccurrencesPrises ? libre[demi] - cours->OccurrencesPrises : 0;
+                    base[demi] = base[demi] > cours->OccurrencesPrises ? base[demi] - cours->OccurrencesPrises : 0;
+        uint32_t libre[2] = {base[0], base[1]};
         uint32_t maximum[2] = {0, 0};
         for (uint32_t j = i; j < i + d && (ok[0] || ok[1]); ++j)
             for (int32_t k = 1; k <= 52 && (ok[0] || ok[1]); ++k) {
@@ -113,7 +117,9 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
                 if (occupationGroupe) {
                     DecomposerCaseAnnuelle(occupationGroupe->Case(uint32_t(k), j), valeur, drapeaux);
                     maximum[demi] = std::max(maximum[demi], valeur);
-                    libre[demi] = std::min(libre[demi], o > maximum[demi] ? o - maximum[demi] : 0);
+                    // Both the busy occurrences and the course's own leave the group: counted from `o`
+                    // alone, a course holding one would be offered an occurrence another course takes.
+                    libre[demi] = std::min(libre[demi], base[demi] > maximum[demi] ? base[demi] - maximum[demi] : 0);
                     ok[demi] = (drapeaux & DrapeauxIndisponible) == 0 && libre[demi] > 0;
                 }
             }
@@ -176,7 +182,10 @@ void PlacesLibresSallePourCours(uint32_t salle, uint32_t cours, const TRecherche
         return;
     TCoursRecherche c;
     c.Cours = cours;
-    c.Semaines = t->DomaineCours;
+    // The weeks it takes place in: a course not placed yet has no placed weeks, and searched over them
+    // it would find every room free.
+    c.Semaines = SemainesEffectivesCours(cours, TypeDomaineHebdomadaire::Toutes(), false, true);
+    XiLireArticle(t, cours);
     c.Place = CoursEstPlace(*t);
     c.PlaceCours = t->Place;
     c.DureeCours = t->Duree;

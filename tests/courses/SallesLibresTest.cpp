@@ -2,6 +2,7 @@
 // the fortnight and the course given.
 
 #include "courses/SallesLibres.h"
+#include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,50 @@ TEST_F(SallesLibres, LeCoursDonneNeCherchePasSaPropreSalle)
     const uint32_t libre = Salle("Libre");
     PlacesLibresSallePourCours(libre, c1, recherche, libres);
     EXPECT_EQ(Fois(libres.Salles(1, 0), libre), 1u);
+}
+
+// The course's first place must be allowed by the current place values in the week looked at; the later
+// places of the span are not asked.
+TEST_F(SallesLibres, LaPremierePlaceSuitLesValeursDesPlaces)
+{
+    struct Garde {
+        ~Garde() { ValeursPlacesCourantes().reset(); }
+    } garde;
+    ValeursPlacesCourantes() = std::make_unique<TValeursPlaces>(dimensions);
+    for (int32_t semaine = 1; semaine <= 52; semaine += 2)
+        ValeursPlacesCourantes()->Interdire(semaine, 4, {}, false, 0);
+    const uint32_t libre = Salle("Libre");
+    const uint32_t cours = Cours(2, {{GProf, prof2}});
+    recherche.Duree = 2;
+    recherche.Frequence = 0;
+    PlacesLibresSallePourCours(libre, cours, recherche, libres);
+    // Weeks A are forbidden at place 4: not in half 1, still in half 2.
+    EXPECT_EQ(Fois(libres.Salles(1, 4), libre), 0u);
+    EXPECT_EQ(Fois(libres.Salles(2, 4), libre), 1u);
+    // Starting at 3, place 4 is the second of the span.
+    EXPECT_EQ(Fois(libres.Salles(1, 3), libre), 1u);
+    // Without a course the values are not asked.
+    libres.Vider();
+    PlacesLibresSalle(libre, recherche, libres);
+    EXPECT_EQ(Fois(libres.Salles(1, 4), libre), 1u);
+}
+
+// The course's own occurrence of a room of 3 occurrences is counted once, whether it is placed or not.
+TEST_F(SallesLibres, LesOccurrencesDuCoursDonneNeComptentQuUneFois)
+{
+    const uint32_t amphi = Salle("Amphi", 3);
+    const uint32_t cours = Cours(1, {{GProf, prof2}, {GSalle, amphi}});
+    Occuper(amphi, 5, 1, S::Toutes());
+    PlacesLibresSallePourCours(amphi, cours, recherche, libres);
+    EXPECT_EQ(Fois(libres.Salles(1, 0), amphi), 2u);
+    EXPECT_EQ(Fois(libres.Salles(1, 5), amphi), 1u);
+    // Placed at 0: the occupancy there holds it already, elsewhere it is taken from the count.
+    Placer(cours, 0, S::Toutes());
+    libres.Vider();
+    PlacesLibresSallePourCours(amphi, cours, recherche, libres);
+    EXPECT_EQ(Fois(libres.Salles(1, 0), amphi), 2u);
+    EXPECT_EQ(Fois(libres.Salles(1, 1), amphi), 2u);
+    EXPECT_EQ(Fois(libres.Salles(1, 5), amphi), 1u);
 }
 
 } // namespace test_salles_libres
