@@ -13,6 +13,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
@@ -342,7 +343,11 @@ bool TCreationBlocManuelleCoursAnnuel::CreerCoursTrace()
                 return false;
             },
             DrapeauxParcours{false, false, GenreRessource == GPartie, GenreRessource == GGroupe}, nullptr);
-    const uint32_t calendrier = CalendrierRessource(GenreRessource, Ressource);
+    // A resource without calendar: the first calendar, by rank, that holds the period shown.
+    uint32_t calendrier = CalendrierRessource(GenreRessource, Ressource);
+    for (uint32_t rang = 1; calendrier == 0 && rang <= NombreCalendriers(); ++rang)
+        if (const uint32_t k = CalendrierDuRang(rang); k != 0 && PeriodeDansCalendrier(PeriodeChoisie(), k))
+            calendrier = k;
     if (CreerCoursDepuisContexte(contexte, Semaines, calendrier) != 1)
         return false;
     CoursTrace = XiNumeroCourant(TableCoursCourante());

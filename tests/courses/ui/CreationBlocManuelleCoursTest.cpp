@@ -257,6 +257,25 @@ TEST_F(CreationBlocManuelleCoursTest, OneFortnightOnlyGivesAWeeklyCourse)
     outil.Annuler();
 }
 
+// A teacher has no calendar: the course takes the first calendar holding the period shown.
+TEST_F(CreationBlocManuelleCoursTest, TheCourseTakesTheCalendarOfThePeriodShown)
+{
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t trimestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerCalendrier("Semestres", 1, 2));
+    const uint32_t semestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerPeriode("S1", S::Toutes(), semestres));
+    Installer(PeriodeChoisie(), PeriodeCourante());
+    ASSERT_FALSE(PeriodeDansCalendrier(PeriodeChoisie(), trimestres));
+    TCreationBlocManuelleCours& outil = Afficher(GProf, prof2);
+    Presser(outil, 0, 0, 0.25, 0.2);
+    Tirer(outil, 0, 1, 0.3, 0.7);
+    ASSERT_NE(outil.CoursTrace, 0u);
+    const uint32_t calendrier = Lire(outil.CoursTrace).Calendrier;
+    EXPECT_EQ(calendrier, semestres);
+    outil.Annuler();
+}
+
 // Whatever ends a drawing before the release, no course is left.
 TEST_F(CreationBlocManuelleCoursTest, EscapeOrALostMouseLeavesNoCourse)
 {
