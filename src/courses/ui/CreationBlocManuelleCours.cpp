@@ -15,6 +15,7 @@
 #include "grid/JourneeRessource.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/Calendriers.h"
@@ -194,27 +195,66 @@ bool TCreationBlocManuelleCours::AutoriserDemarrage(const TPositionCreation&)
     return true;
 }
 
+namespace {
+
+// A grid's selection block shows the course as drawn, in that day column.
+void DessinerBloc(TGrilleZoom& grille, TVokJourneeRessource* journee, uint32_t cours, uint32_t place, uint32_t duree,
+                  uint8_t periode)
+{
+    TBloc* bloc = grille.BlocSelection();
+    if (bloc == nullptr || journee == nullptr)
+        return;
+    bloc->Montrer(false);
+    bloc->Vider();
+    bloc->FixerJournee(journee);
+    // Adding the course puts the block at the course's best place; the drawn shape is set after it.
+    bloc->AjouterCours(cours);
+    bloc->FixerPlace(place);
+    bloc->FixerDuree(duree);
+    bloc->FixerSemaine(periode);
+    bloc->Montrer(true);
+    if (TBlocShape* forme = bloc->Forme()) {
+        forme->PlaceDepart = forme->PlaceCible = place;
+        forme->raise();
+    }
+}
+
+} // namespace
+
 void TCreationBlocManuelleCours::MontrerBloc(const TPositionCreation& position)
 {
     TGrilleZoom* grille = GrilleZoom();
     TVokJourneeRessource* journee = nullptr;
     if (grille == nullptr || !grille->JourneeDeCellule(position.Colonne, position.Ligne, journee) || journee == nullptr)
         return;
-    TBloc* bloc = grille->BlocSelection();
-    if (bloc == nullptr)
+    DessinerBloc(*grille, journee, CoursTrace, Place, Duree, Periode);
+    RecopierBlocDansGrillesSoeurs(position);
+}
+
+void TCreationBlocManuelleCours::RecopierBlocDansGrillesSoeurs(const TPositionCreation& position)
+{
+    TGrilleZoom* grille = GrilleZoom();
+    const TFicheAffGrilleZoom* fenetre = FicheAffGrilleZoom();
+    TBloc* source = grille != nullptr ? grille->BlocSelection() : nullptr;
+    if (fenetre == nullptr || source == nullptr || source->Journee() == nullptr || CoursTrace == 0)
         return;
-    bloc->Montrer(false);
-    bloc->Vider();
-    bloc->FixerJournee(journee);
-    // Adding the course puts the block at the course's best place; the drawn shape is set after it.
-    bloc->AjouterCours(CoursTrace);
-    bloc->FixerPlace(Place);
-    bloc->FixerDuree(Duree);
-    bloc->FixerSemaine(Periode);
-    bloc->Montrer(true);
-    if (TBlocShape* forme = bloc->Forme()) {
-        forme->PlaceDepart = forme->PlaceCible = Place;
-        forme->raise();
+    const int32_t colonne = grille->IndiceJournee(source->Journee());
+    // The other panes of the grid window that show the same resource at that cell, over weeks the course has.
+    for (int32_t n = 1; n <= 4; ++n) {
+        const TGrilleZoomAvecLabel* volet = fenetre->Grille(n);
+        TGrilleZoom* soeur = volet != nullptr ? volet->Grille() : nullptr;
+        if (soeur == nullptr || soeur == grille || !soeur->isVisible())
+            continue;
+        uint32_t place = 0, ressource = 0;
+        uint8_t genre = 0;
+        if (!soeur->PlaceEtRessourceDeCellule(position.Colonne, position.Ligne, place, genre, ressource) ||
+            genre != GenreRessource || ressource != Ressource)
+            continue;
+        const TypeDomaineHebdomadaire domaine = soeur->SemainesGrille();
+        if ((SemainesEffectivesCours(CoursTrace, domaine, false, true) & domaine).EstVide())
+            continue;
+        DessinerBloc(*soeur, colonne >= 0 ? soeur->Journee(colonne) : nullptr, CoursTrace, source->Place,
+                     source->Duree, source->Semaine);
     }
 }
 

@@ -64,8 +64,9 @@ protected:
     bool ChoisirMatiere();
     void CalculerPeriodeEtSemaines(const TPositionCreation& position);
     bool PlaceAcceptable(const TPositionCreation& position, QString* message);
-    // The grid's selection block shows the course as drawn.
+    // The grid's selection block shows the course as drawn, and so do the other panes on the resource.
     void MontrerBloc(const TPositionCreation& position);
+    void RecopierBlocDansGrillesSoeurs(const TPositionCreation& position);
 
 private:
     // The last place and half tested, so that a move inside them asks nothing.

@@ -5,6 +5,7 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "grid/JourneeRessource.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Calendriers.h"
@@ -18,6 +19,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,15 +40,16 @@ protected:
     void TearDown() override
     {
         fenetre.reset();
+        IndiceZoom = 0;
         ViderToutesLesSelections();
         ViderContexteCours(ContexteCoursCourant());
         EcoleCalcul::TearDown();
     }
     // The window shown on the resource; its first pane's drawing tool.
-    TCreationBlocManuelleCours& Afficher(uint8_t genre, uint32_t ressource)
+    TCreationBlocManuelleCours& Afficher(uint8_t genre, uint32_t ressource, int32_t indiceZoom = 0)
     {
         fenetre.reset();
-        IndiceZoom = 0;
+        IndiceZoom = indiceZoom;
         fenetre = std::make_unique<TFicheAffGrilleZoom>();
         fenetre->setGeometry(0, 0, 700, 500);
         fenetre->PanelGrilleZoom()->setGeometry(0, 0, 700, 500);
@@ -274,6 +277,35 @@ TEST_F(CreationBlocManuelleCoursTest, TheCourseTakesTheCalendarOfThePeriodShown)
     const uint32_t calendrier = Lire(outil.CoursTrace).Calendrier;
     EXPECT_EQ(calendrier, semestres);
     outil.Annuler();
+}
+
+// The second pane of the grid window shows the same teacher: the drawn block shows there too, and not in a
+// pane on another teacher.
+TEST_F(CreationBlocManuelleCoursTest, TheBlockShowsInThePanesOfTheSameResource)
+{
+    for (uint32_t autre : {prof2, prof1}) {
+        SCOPED_TRACE(autre == prof2 ? "même professeur" : "autre professeur");
+        Installer(TypesGrillesZoom, std::array<uint8_t, 4>{TypeGrille::Professeur, TypeGrille::Professeur,
+                                                           TypeGrille::Professeur, TypeGrille::Professeur});
+        Installer(RessourcesGrillesZoom, std::array<uint32_t, 4>{prof2, autre, 0, 0});
+        TCreationBlocManuelleCours& outil = Afficher(GProf, prof2, 1);
+        TGrilleZoom* second = fenetre->Grille(2)->Grille();
+        ASSERT_TRUE(second->isVisible());
+        Presser(outil, 0, 0, 0.25, 0.2);
+        Tirer(outil, 0, 1, 0.75, 0.7);
+        Tirer(outil, 0, 2, 0.75, 0.7);
+        ASSERT_NE(outil.CoursTrace, 0u);
+        TBloc* bloc = second->BlocSelection();
+        ASSERT_NE(bloc, nullptr);
+        const bool copie = bloc->EstVisible() && bloc->Cours.Nombre == 1 && bloc->Cours.Elements[0] == outil.CoursTrace;
+        EXPECT_EQ(copie, autre == prof2);
+        if (copie) {
+            EXPECT_EQ(bloc->Place, 0u);
+            EXPECT_EQ(bloc->Duree, 3u);
+            EXPECT_EQ(bloc->Semaine, PeriodeCours::SemaineAB);
+        }
+        outil.Annuler();
+    }
 }
 
 // Whatever ends a drawing before the release, no course is left.
