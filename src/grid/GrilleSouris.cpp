@@ -204,6 +204,12 @@ bool TCustomGrille::event(QEvent* e)
 
 void TCustomGrille::keyPressEvent(QKeyEvent* e)
 {
+    // Escape during a drawing cancels it; the later moves of the held button draw nothing.
+    if (e->key() == Qt::Key_Escape && FCreationBlocManuelle && FCreationBlocManuelle->EstActive()) {
+        FCreationBlocManuelle->Annuler();
+        e->accept();
+        return;
+    }
     if (e->key() == Qt::Key_Escape && FEscapeOptions.Contient(TEscapeOption::es_Clavier) && SurEscape)
         SurEscape(this, TEscapeOption::es_Clavier);
     e->accept();

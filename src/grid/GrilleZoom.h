@@ -67,7 +67,6 @@ struct CrochetsGrilleZoom {
     // annual courses, or orphan substitutions in the class absences grid.
     std::function<std::shared_ptr<ICreationBlocManuelle>(TCustomGrille& grille, bool substitutions)>
         CreationBlocManuelleCours;
-    VOK_ATTEND(CreationBlocManuelleCours, "courses/ui/CreationBlocManuelleCours", "les listes et fiches de cours");
     // The updated-course sheet of the class absences grid: its current course, shown with the selected
     // courses over the weeks.
     std::function<void(uint32_t cours, const std::vector<uint32_t>& selection, const TypeDomaineHebdomadaire& semaines)>

@@ -531,7 +531,7 @@ TEST_F(GrilleZoomTest, TheFirstShowingGivesTheGridTheCourseEditorsDrawingOfNewCo
     ASSERT_NE(groupes.FicheAffichageCourante(), nullptr);
     QCoreApplication::processEvents();
 
-    // The course editors' drawing of new courses, not built yet.
+    // The course editors' drawing of new courses, a unit above the grid.
     TGrilleZoom grille;
     grille.resize(400, 300);
     std::vector<bool> demandes;

@@ -12,6 +12,7 @@
 #include "courses/ListeCours.h"
 #include "courses/SelectionCours.h"
 #include "courses/ui/CadreEtatCours.h"
+#include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
@@ -186,6 +187,7 @@ void InscrireFenetresCours()
     InscrireFicheListeCours();
     InscrireLiensListeCours();
     InscrireFicheCours();
+    InscrireCreationBlocManuelleCours();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
