@@ -13,6 +13,8 @@
 #include "courses/SelectionCours.h"
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicCnfrm.h"
+#include "courses/ui/FicSsGrp.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
@@ -186,6 +188,8 @@ void InscrireFenetresCours()
     InscrireFicheListeCours();
     InscrireLiensListeCours();
     InscrireFicheCours();
+    InscrireFicCnfrm();
+    InscrireFicSsGrp();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
