@@ -12,6 +12,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffGroupeEtComposante.h"
 #include "lists/WinTri.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
@@ -187,6 +188,35 @@ void ComposantesDansCoursCourant(uint32_t groupe, const SG& semaines, bool ajout
     for (auto [genre, liste] : {std::pair{GG::Classe, &c}, std::pair{GG::Partie, &p}})
         for (uint32_t x : *liste)
             RemplacerRessourceDansCours(genre, ajouter ? 0 : x, 1, true, semaines, NONPLACE(), ajouter ? x : 0);
+}
+
+// The union of the weeks of the periods of the course's calendar over which the test holds for the course
+// (up to the first such period when asked); without periods the course's own weeks make one. The course is
+// left current.
+SG SemainesDesPeriodesOu(uint32_t cours, const std::function<bool(const SG&)>& test, bool premiere = false)
+{
+    SG u = SG::Vide();
+    if (!ChercherCours(cours))
+        return u;
+    TPeriode* periodes = HandlePeriodes();
+    if (!periodes || NombrePeriodes() == 0) {
+        const SG s = DomainePotentielCours(cours);
+        if (test(s))
+            u = s;
+        return u;
+    }
+    PourChaquePeriode(
+        [&] {
+            const SG s = periodes->DomainePeriode;
+            ChercherCours(cours);
+            if (!test(s))
+                return 0;
+            u = u | s;
+            return premiere ? 1 : 0;
+        },
+        true, nullptr);
+    ChercherCours(cours);
+    return u;
 }
 
 std::string MessageDeCle(const char* cle) { return TraduireCle(cle); }
@@ -493,11 +523,7 @@ bool CoursAGrouperSurUnePeriode()
     const uint32_t cours = CoursCourant();
     if (cours == 0)
         return false;
-    const SG potentiel = DomainePotentielCours(cours);
-    for (int32_t s = 1; s <= 52; ++s)
-        if (potentiel.Contient(s) && !CoursDejaGroupe(SG::DeA(s, s)))
-            return true;
-    return false;
+    return !SemainesDesPeriodesOu(cours, [](const SG& s) { return !CoursDejaGroupe(s); }, true).EstVide();
 }
 
 bool CoursAGrouper(uint32_t drapeaux, const SG& semaines)
@@ -766,15 +792,10 @@ void RemplacerComposantesParGroupe(uint32_t groupe, uint32_t cours)
         return;
     std::vector<uint32_t> gc, gp;
     ComposantesTriees(groupe, gc, gp);
-    const SG potentiel = DomainePotentielCours(cours);
-    SG u = SG::Vide();
-    for (int32_t s = 1; s <= 52; ++s) {
-        if (!potentiel.Contient(s))
-            continue;
-        const TRessourcesGroupables r = RessourcesGroupablesCoursCourant(SG::DeA(s, s));
-        if (r.Classes == gc && r.Parties == gp)
-            u.Inclure(s);
-    }
+    const SG u = SemainesDesPeriodesOu(cours, [&](const SG& s) {
+        const TRessourcesGroupables r = RessourcesGroupablesCoursCourant(s);
+        return r.Eleves() != 0 && r.Classes == gc && r.Parties == gp;
+    });
     if (!u.EstVide()) {
         const uint32_t alternance = AlternanceCours(cours);
         const SG domaineAvant = DomainePotentielCours(cours);

@@ -476,6 +476,42 @@ TEST_F(GroupesDeCoursTest, GroupeNonModifiableQuandLePereNeLeTientPasLesMemesSem
 }
 
 // ---- Edit menu ----
+TEST_F(GroupesDeCoursTest, LeGroupeRemplaceSesComposantesPeriodeParPeriode)
+{
+    namespace GG = GenreRessource;
+    const uint32_t a = Classe("A1"), b = Classe("B1");
+    const uint32_t g = Groupe("AB", {{GG::Classe, a}, {GG::Classe, b}});
+    // Both classes follow the trimesters, as the course; B1 joins it during the first trimester only.
+    for (uint32_t x : {a, b}) {
+        auto* c = cadre::Article<TClasse>(TableClasse);
+        ASSERT_TRUE(XiLireArticle(c, x));
+        c->Calendrier = trimestres;
+        ASSERT_TRUE(XiModifier(c));
+    }
+    const uint32_t cours = CoursDe(trimestres);
+    Relation(cours, GG::Classe, a);
+    Relation(cours, GG::Classe, b, Semaines(3, 6));
+    ASSERT_TRUE(ChercherCours(cours));
+    EXPECT_TRUE(CoursAGrouperSurUnePeriode());
+    RemplacerComposantesParGroupe(g, cours);
+    std::string t1(52, '0');
+    for (int w = 1; w <= 12; ++w)
+        t1[w - 1] = '1';
+    const std::vector<std::string> contenu = Contenu(cours);
+    EXPECT_NE(std::find(contenu.begin(), contenu.end(), Res(GG::Groupe, g, t1)), contenu.end())
+        << testing::PrintToString(contenu);
+    ASSERT_TRUE(ChercherCours(cours));
+    EXPECT_TRUE(CoursDejaGroupe(Semaines(1, 12)));
+    // The other trimesters, A1 alone, are not grouped.
+    EXPECT_FALSE(CoursDejaGroupe(Semaines(13, 30)));
+    EXPECT_TRUE(CoursAGrouperSurUnePeriode());
+    // A group of A1 alone takes the two others.
+    const uint32_t seule = Groupe("A", {{GG::Classe, a}});
+    RemplacerComposantesParGroupe(seule, cours);
+    ASSERT_TRUE(ChercherCours(cours));
+    EXPECT_FALSE(CoursAGrouperSurUnePeriode());
+}
+
 
 class NommageDuMenu : public GroupesDeCoursTest {
 protected:
