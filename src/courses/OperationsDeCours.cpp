@@ -1,6 +1,7 @@
 #include "courses/OperationsDeCours.h"
 
 #include "courses/EtatsSuppressionCours.h"
+#include "courses/GroupesDeCours.h"
 #include "courses/PeriodesCours.h"
 
 #include "framework/base/Crochets.h"
@@ -59,4 +60,5 @@ void InscrireOperationsDeCours()
     CrochetsDeLaResolution().RemettreFamilles = RemettreFamillesCours;
     InscrirePeriodesCours();
     InscrireEtatsSuppressionCours();
+    InscrireGroupesDeCours();
 }

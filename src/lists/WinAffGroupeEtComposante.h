@@ -36,15 +36,11 @@ struct SubstitutGenant {
 struct CrochetsGroupeEtComposante {
     // A course of the group without father course does not hold the group over weeks 1 to 52.
     std::function<bool(uint32_t groupe)> GroupeNonEditable;
-    VOK_ATTEND(GroupeNonEditable, "courses/GroupesDeCours", "les éditeurs de cours (composantes des groupes)");
     // The component joins the group and its courses (false when refused, nothing changed); the reverse.
     std::function<bool(uint8_t genre, uint32_t composante, uint32_t groupe)> AjouterComposanteAuGroupe;
-    VOK_ATTEND(AjouterComposanteAuGroupe, "courses/GroupesDeCours", "les éditeurs de cours (composantes des groupes)");
     std::function<bool(uint8_t genre, uint32_t composante, uint32_t groupe)> RetirerComposanteDuGroupe;
-    VOK_ATTEND(RetirerComposanteDuGroupe, "courses/GroupesDeCours", "les éditeurs de cours (composantes des groupes)");
     // The courses of the second group given to the first (the lower record first), with its own questions.
     std::function<void(uint32_t groupe1, uint32_t groupe2)> IdentifierGroupes;
-    VOK_ATTEND(IdentifierGroupes, "courses/GroupesDeCours", "les éditeurs de cours (identification des groupes)");
     // The substitutes that would have to make room for the components in the group's placed courses
     // (courses of status 2, 3 or 4 with the weeks tried); false when the try failed outside the make-room
     // case. Their removal for those weeks.

@@ -153,9 +153,7 @@ struct TCrochetsEditionCours {
     std::function<void()> ModifierStatutExportationCours;
     VOK_ATTEND(ModifierStatutExportationCours, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     std::function<void()> NommerGroupe;
-    VOK_ATTEND(NommerGroupe, "courses/ui/FicSsGrp", "la saisie du nom de groupe");
     std::function<void()> RenommerGroupe;
-    VOK_ATTEND(RenommerGroupe, "courses/ui/FicSsGrp", "la saisie du nom de groupe");
     std::function<void()> ActualiserListeCours;
     // Takes the resources of that resource genre (0 teachers, 2 classes, 3 parts, 4 rooms) off the selection.
     std::function<void(uint8_t genreRessource)> EnleverRessourcesCours;

@@ -203,9 +203,7 @@ struct CrochetsEtatDesMenus {
     // The course selection is a named group; its resources are enough to name one (more than two of the first
     // kind, or at least two of the second).
     std::function<bool()> SelectionGroupeNomme;
-    VOK_ATTEND(SelectionGroupeNomme, "courses/ui/FicSsGrp", "les listes et fiches de cours");
     std::function<bool()> SelectionGroupeNommable;
-    VOK_ATTEND(SelectionGroupeNommable, "courses/ui/FicSsGrp", "les listes et fiches de cours");
     // Two selected classes have parts linked to each other, or a selected group's component is rejected
     // against another selected group: no course can be made for them together.
     std::function<bool()> RessourcesSelectionneesIncompatibles;

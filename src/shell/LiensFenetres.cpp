@@ -5,6 +5,7 @@
 #include "courses/CreationCours.h"
 #include "courses/DureeFrequenceCours.h"
 #include "courses/EtatsSuppressionCours.h"
+#include "courses/GroupesDeCours.h"
 #include "courses/ListeCours.h"
 #include "courses/PeriodesCours.h"
 #include "courses/SelectionCours.h"
@@ -351,6 +352,8 @@ void InscrireLiensFenetres()
     menus.SelectionRetenueDansPeriode = [selection] { return TousCoursSelectionnesBloques(selection()); };
     menus.SelectionHorsPortee = [selection] { return TousCoursSelectionnesNonTraitables(selection()); };
     menus.SelectionSansSemaineDisponible = [selection] { return TousCoursSelectionnesClotures(selection()); };
+    menus.SelectionGroupeNomme = SelectionAvecGroupeNomme;
+    menus.SelectionGroupeNommable = SelectionGroupeNommable;
     menus.CoursRetenuDansPeriode = CoursCourantBloqueSurPeriodeActive;
     menus.CoursTouchantSemainesCalendrier = CoursCourantTouchantSemainesModifiables;
     menus.DuplicationPermise = [] { return EtatsSelectionCours().Place; };
@@ -379,6 +382,9 @@ void InscrireLiensFenetres()
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
     edition.DupliquerCours = [] { DupliquerCours(); };
     edition.SupprimerCours = SupprimerSelectionCours;
+    // The regrouping named or renamed through the group name entry.
+    edition.NommerGroupe = NommerRegroupement;
+    edition.RenommerGroupe = ModifierNomGroupe;
     edition.ModifierDureeCours = ChoisirDureeCours;
     // The frequency ("Période si possible") and the periods of the calendar ("Périodes si possible").
     edition.ModifierPeriodeCours = ChoisirFrequenceCours;

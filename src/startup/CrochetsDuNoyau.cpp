@@ -53,6 +53,7 @@
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/GroupesDeCours.h"
 #include "courses/WinAffCoursDeRessource.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/DomaineAffichage.h"
@@ -227,6 +228,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesTypesAHE);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursDeRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeGroupes);

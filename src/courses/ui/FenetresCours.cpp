@@ -14,6 +14,8 @@
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicCnfrm.h"
+#include "courses/ui/FicSsGrp.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
@@ -188,6 +190,8 @@ void InscrireFenetresCours()
     InscrireLiensListeCours();
     InscrireFicheCours();
     InscrireCreationBlocManuelleCours();
+    InscrireFicCnfrm();
+    InscrireFicSsGrp();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
