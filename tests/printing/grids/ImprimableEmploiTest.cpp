@@ -5,6 +5,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
+#include "printing/ConvertisseurImp.h"
 #include "printing/DestinationPdf.h"
 #include "printing/MetafichierImp.h"
 #include "printing/VCLPrint.h"
@@ -303,12 +304,14 @@ TEST_F(EmploisTest, CopiesForTheTeachersOfAClassNameThemAndTheHeadingGoesAfter)
     // A print that fails midway leaves neither the heading nor the forced options.
     rapport->ImprimableEmploi().OptionsEmploi().NbGrillesMaxParPage = 3;
     options.Mode = 2;
-    TInstallationCrochet<std::function<std::string(const std::string&)>> echec{
-        CrochetsDeLImprimante().FichierPdf,
-        [](const std::string&) -> std::string { throw EExceptionImpressionInterruption("arrêt"); }};
-    EXPECT_THROW(rapport->MailerEtImprimer(options), EExceptionImpressionInterruption);
-    EXPECT_TRUE(rapport->ImprimableEmploi().TexteAttention().empty());
-    EXPECT_EQ(rapport->ImprimableEmploi().OptionsEmploi().NbGrillesMaxParPage, 3);
+    {
+        TInstallationCrochet<std::function<std::string(const std::string&)>> echec{
+            CrochetsDeLImprimante().FichierPdf,
+            [](const std::string&) -> std::string { throw EExceptionImpressionInterruption("arrêt"); }};
+        EXPECT_THROW(rapport->MailerEtImprimer(options), EExceptionImpressionInterruption);
+        EXPECT_TRUE(rapport->ImprimableEmploi().TexteAttention().empty());
+        EXPECT_EQ(rapport->ImprimableEmploi().OptionsEmploi().NbGrillesMaxParPage, 3);
+    }
 
     // The next print of the report carries no name.
     fichiers.clear();
@@ -391,20 +394,25 @@ TEST_F(EmploisTest, ClassFooterPrintsTheTeachingTeamWithSubjectsInBold)
     const TCommentaireEquipePedagogique* c = rapport->ImprimableEmploi().Commentaire();
     ASSERT_NE(c, nullptr);
     ASSERT_GE(c->NombreLignes(), 6);
-    int32_t grasses = 0, noms = 0;
+    const std::vector<TMetafichierImp::TTexte> textes = rapport->Page(1)->Textes();
+    const auto ecrit = [&](const std::string& texte, bool gras) {
+        return std::any_of(textes.begin(), textes.end(), [&](const TMetafichierImp::TTexte& t) {
+            return t.Texte == QString::fromStdString(texte) && t.Police.bold() == gras;
+        });
+    };
+    int32_t matieres = 0;
     std::vector<int32_t> gauches;
-    for (const auto& t : rapport->Page(1)->Textes()) {
-        for (int32_t i = 1; i <= c->NombreLignes(); ++i) {
-            if (!c->TexteMatiere(i).empty() && t.Texte == QString::fromStdString(c->TexteMatiere(i)) && t.Police.bold())
-                ++grasses;
-            if (t.Texte == QString::fromStdString(c->TexteProfesseur(i)) && !t.Police.bold()) {
-                ++noms;
-                gauches.push_back(t.Rect.left());
-            }
+    for (int32_t i = 1; i <= c->NombreLignes(); ++i) {
+        if (!c->TexteMatiere(i).empty()) {
+            ++matieres;
+            EXPECT_TRUE(ecrit(c->TexteMatiere(i), true)) << c->TexteMatiere(i) << " en gras";
         }
+        EXPECT_TRUE(ecrit(c->TexteProfesseur(i), false)) << c->TexteProfesseur(i);
+        for (const auto& t : textes)
+            if (t.Texte == QString::fromStdString(c->TexteProfesseur(i)))
+                gauches.push_back(t.Rect.left());
     }
-    EXPECT_GE(grasses, c->NombreLignes());
-    EXPECT_GE(noms, c->NombreLignes());
+    EXPECT_GE(matieres, 6);
     std::sort(gauches.begin(), gauches.end());
     gauches.erase(std::unique(gauches.begin(), gauches.end()), gauches.end());
     EXPECT_GE(static_cast<int32_t>(gauches.size()), std::min(c->NombreColonnes, c->NombreLignes()))
@@ -420,6 +428,8 @@ protected:
         auto rapport = Rapport(ProfesseurImp, {prof1});
         TImprimableEmploi& i = rapport->ImprimableEmploi();
         i.OptionsEmploi().RenduGrille.Disponibilites = montrees;
+        // 0.4 cm between hatch lines: 15 pixels.
+        TGardeConvertisseurImp impression{std::make_unique<TConvertisseurUnitesImp>(96, 96, 96, 96)};
         QImage image(800, 900, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);

@@ -66,10 +66,12 @@ TEST(FicFormatageNomProfesseur, AbbreviationClearsTheNameBitsAtTheNextMouseUp)
     fiche.show();
     Cliquer(fiche, QStringLiteral("Abréviation"));
     EXPECT_EQ(fiche.FormatNomProf, 1);
+    // The marks stay in the tree while disabled: back in the byte once "Nom" is chosen again.
     Cliquer(fiche, QStringLiteral("Nom"));
-    EXPECT_EQ(fiche.FormatNomProf & (1 | 4), 4) << "le nom reprend la main";
+    EXPECT_EQ(fiche.FormatNomProf, 2 | 4 | 8 | 16);
+    // Without the first name, its initial is disabled, so cleared.
     Cliquer(fiche, QStringLiteral("Prénom"));
-    EXPECT_NE(fiche.FormatNomProf & 8, 0);
+    EXPECT_EQ(fiche.FormatNomProf, 2 | 4);
 }
 
 TEST(FicFormatageNomProfesseur, ValidateKeepsTheFormatAndCloseChangesNothing)
