@@ -916,8 +916,9 @@ void TRapportEmploi::ImprimerPourDestinataires(const TTableRessourcesImp& ressou
                 for (int32_t e = 1; e <= eleves->NombreElements; ++e) {
                     const uint32_t eleve = eleves->Element(e);
                     const uint32_t r1 = Responsable1Eleve(eleve), r2 = Responsable2Eleve(eleve);
-                    for (uint32_t resp : {r1, r2}) {
-                        if (resp == 0 || (resp == r2 && r2 == r1) || !besoin(EMailResponsable(resp)))
+                    // A guardian who is both gets one copy.
+                    for (uint32_t resp : {r1, r2 != r1 ? r2 : 0u}) {
+                        if (resp == 0 || !besoin(EMailResponsable(resp)))
                             continue;
                         ImprimerCopie(r, g,
                                       attention + NomResponsableCompletEmp(resp) + " " +
@@ -948,8 +949,8 @@ void TRapportEmploi::ImprimerPourDestinataires(const TTableRessourcesImp& ressou
             for (uint32_t i = 0; i < ressources.Nombre(); ++i) {
                 const uint32_t eleve = ressources.Ressource(i);
                 const uint32_t r1 = Responsable1Eleve(eleve), r2 = Responsable2Eleve(eleve);
-                for (uint32_t resp : {r1, r2}) {
-                    if (resp == 0 || (resp == r2 && r2 == r1))
+                for (uint32_t resp : {r1, r2 != r1 ? r2 : 0u}) {
+                    if (resp == 0)
                         continue;
                     uint32_t deja = 0;
                     TTableRessourcesImp& siens = parResponsable[resp];

@@ -3,7 +3,12 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/Civilites.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
 #include "model/records/WinMatiere.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/DestinationPdf.h"
@@ -24,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -318,6 +325,44 @@ TEST_F(EmploisTest, CopiesForTheTeachersOfAClassNameThemAndTheHeadingGoesAfter)
     rapport->Imprimer();
     ASSERT_EQ(fichiers.size(), 1u);
     EXPECT_EQ(Textes(fichiers[0])[0].find("A l'attention de"), std::string::npos);
+}
+
+TEST_F(EmploisTest, GuardiansOfStudentsGetOneCopyEachWithTheirStudents)
+{
+    const auto eleve = [](std::string_view nom) {
+        InitialiserArticleEleve();
+        auto* e = cadre::Article<TEleve>(TableEleve);
+        cadre::PoserTexte(e, offsetof(TEleve, Nom), 26, nom);
+        return AjouterEleveCourant() ? XiNumeroCourant(e) : 0u;
+    };
+    ASSERT_TRUE(ChercherCiviliteParLibelle("Mme") || CreerCivilite("Mme"));
+    const uint32_t civilite = XiNumeroCourant(cadre::Handle(TableCivilite));
+    const auto responsable = [&](std::string_view nom) {
+        return CreerResponsable(nom, "Anne", "", civilite) ? XiNumeroCourant(cadre::Handle(TableResponsable)) : 0u;
+    };
+    const uint32_t e1 = eleve("ALPHA"), e2 = eleve("BETA"), a = responsable("GARDIENA"), b = responsable("GARDIENB");
+    ASSERT_NE(e1 * e2 * a * b, 0u);
+    // The first student's two guardians are one person.
+    for (const auto& [e, r1, r2] : std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{e1, a, a}, {e2, a, b}}) {
+        ASSERT_TRUE(CreerResponsablesEleve(e));
+        ASSERT_TRUE(ModifierResponsable1ResponsablesEleveCourant(r1));
+        ASSERT_TRUE(ModifierResponsable2ResponsablesEleveCourant(r2));
+    }
+    auto rapport = Rapport(EleveImp, {e1, e2});
+    TOptionsEmailEmploi options;
+    options.Destinataires = 2;
+    options.Mode = 1;
+    vok::test::MessagesEnregistres messages;
+    EXPECT_TRUE(rapport->MailerEtImprimer(options));
+    ASSERT_EQ(fichiers.size(), 2u) << "une copie par responsable";
+    const std::string premiere = Textes(fichiers[0])[0], seconde = Textes(fichiers[1])[0];
+    EXPECT_NE(premiere.find("A l'attention de Mme Anne GARDIENA"), std::string::npos) << premiere;
+    EXPECT_EQ(Pages(fichiers[0]), 2) << "ses deux élèves";
+    EXPECT_NE(premiere.find("ALPHA"), std::string::npos);
+    EXPECT_NE(premiere.find("BETA"), std::string::npos);
+    EXPECT_NE(seconde.find("A l'attention de Mme Anne GARDIENB"), std::string::npos) << seconde;
+    EXPECT_EQ(Pages(fichiers[1]), 1);
+    EXPECT_TRUE(rapport->ImprimableEmploi().TexteAttention().empty());
 }
 
 TEST_F(EmploisTest, HeadingOfSpacesPrintsNoLine)
