@@ -1,6 +1,6 @@
 // The timetables of 150 teachers of the generated large lycée (seed 2026; 171 teachers), placed at its hidden
 // timetable, printed with the default options, one grid per page on A4 landscape: into one PDF (written on the
-// memory file system), and composed for the preview.
+// memory file system; VOK_BANC_GARDER_PDF keeps it there), and composed for the preview.
 #include "framework/base/Crochets.h"
 #include "model/calendar/Periodes.h"
 #include "printing/DestinationPdf.h"
@@ -63,15 +63,13 @@ void EmploisPdf(benchmark::State& etat)
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return pdf.string(); }};
     ProfesseursDuLycee();
-    int32_t pages = 0;
     for (auto _ : etat) {
         auto rapport = RapportDesEmplois();
         rapport->Imprimer();
-        pages = rapport->NombrePages();
     }
-    etat.counters["pages"] = pages;
     etat.counters["octets"] = static_cast<double>(std::filesystem::file_size(pdf));
-    std::filesystem::remove(pdf);
+    if (qEnvironmentVariableIsEmpty("VOK_BANC_GARDER_PDF"))
+        std::filesystem::remove(pdf);
 }
 BENCHMARK(EmploisPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
