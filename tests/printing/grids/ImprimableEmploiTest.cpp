@@ -429,6 +429,34 @@ TEST_F(EmploisTest, TeacherFooterLegendThenFooterTextRightAligned)
     rapport->LibererApercu();
 }
 
+TEST_F(EmploisTest, ServiceLinesComeBeforeTheInformationLine)
+{
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof1));
+    ASSERT_TRUE(ModifierInfosProfesseurCourant("INFORMATION"));
+    auto rapport = Rapport(ProfesseurImp, {prof1});
+    TOptionsImprimableEmploi& o = rapport->ImprimableEmploi().OptionsEmploi();
+    o.Infos = InfosEmploiImp::Duree | InfosEmploiImp::AHE | InfosEmploiImp::HSA | 32;
+    // Large enough for the service to take a line per figure.
+    rapport->ImprimableEmploi().Options().PoliceCommentaire = {"Arial", 72, 72};
+    rapport->Apercu();
+    ASSERT_GE(rapport->NombrePages(), 1);
+    std::vector<int32_t> service;
+    int32_t information = -1;
+    for (const auto& t : rapport->Page(1)->Textes()) {
+        if (t.Texte.startsWith(QStringLiteral("Durée")) || t.Texte.startsWith(QStringLiteral("AHE")) ||
+            t.Texte.startsWith(QStringLiteral("HSA")))
+            service.push_back(t.Rect.top());
+        if (t.Texte == QStringLiteral("INFORMATION"))
+            information = t.Rect.top();
+    }
+    std::sort(service.begin(), service.end());
+    service.erase(std::unique(service.begin(), service.end()), service.end());
+    EXPECT_GE(service.size(), 3u) << "le service sur trois lignes";
+    ASSERT_FALSE(service.empty());
+    EXPECT_GT(information, service.back()) << "la ligne d'information après le service";
+    rapport->LibererApercu();
+}
+
 TEST_F(EmploisTest, ClassFooterPrintsTheTeachingTeamWithSubjectsInBold)
 {
     auto rapport = Rapport(ClasseImp, {classe2});
