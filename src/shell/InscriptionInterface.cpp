@@ -58,6 +58,7 @@
 #include "printing/grids/WinImpressionCommunVOK.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
+#include "printing/grids/WinImprimableEmploi.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/ApercuRapport.h"
 #include "printing/plannings/CoursDuJourPlanning.h"
@@ -179,6 +180,8 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesConseilsImp);
     // What the publication gives the timetable prints.
     VOK_INSCRIRE_CROCHETS(CrochetsDePublicationEmplois);
+    // The mailer and the rights in force of the print-or-mail command of the timetables.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeCourrierEmplois);
     // The preview of the list reports.
     VOK_INSCRIRE_CROCHETS(CrochetsDuRapportListe);
     InscrireApercuRapport();

@@ -11,6 +11,7 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "model/calendar/HorairesCreneaux.h"
 #include "model/records/JoursOuvres.h"
+#include "printing/grids/WinImprimableEmploi.h"
 #include "settings/ui/FenetresParametres.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/GroupesParametres.h"
@@ -39,6 +40,7 @@ void InscrireLiensFenetresParametres()
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
     };
     p.DroitsConsultationEnVigueur = [] { return DroitsConsultationCourants(); };
+    CrochetsDeCourrierEmplois().DroitsEnVigueur = [] { return DroitsConsultationCourants(); };
     p.RafraichirAffichagesALaFermeture = [] {
         const uint8_t genre = GenreCourant();
         const bool liste = genre > 0 && genre < NombreGenresAffichage;
