@@ -14,6 +14,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
+#include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
@@ -271,6 +272,25 @@ TEST_F(FicheGrilleAbsencesTest, TheDeletedSubstitutionsWindowListsInOrderSizesAn
     EXPECT_EQ(SemainesGrilleAbsences(), S::DeA(4, 4));
     delete fenetre;
     EXPECT_TRUE(oublie);
+}
+
+TEST_F(FicheGrilleAbsencesTest, TheListsActionsShowOnWhiteAndItsCellsGiveTheirHints)
+{
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(5, 1, 0), P(7, 1, 7), maladie, prof2, 0));
+    TFicheGrilleAbsences& f = Ouvrir();
+    ASSERT_EQ(f.LignesVisibles().size(), 1u);
+    const uint32_t ligne = f.LignesVisibles()[0];
+    ASSERT_TRUE(XiLireArticle(f.TableLignes(), ligne));
+    const uint32_t duree = f.TableLignes()->Duree;
+    ASSERT_GT(duree, 0u) << "l'absence touche des cours";
+    // Hours not assured, no substitute yet: a substitute can be chosen, not its subject.
+    EXPECT_TRUE(f.ActionDisponible(6, ligne));
+    EXPECT_TRUE(f.ActionDisponible(7, ligne));
+    EXPECT_FALSE(f.ActionDisponible(8, ligne));
+    EXPECT_EQ(f.ConseilCellule("1", ligne), NomCompletProfesseur(prof2, 2));
+    EXPECT_EQ(f.ConseilCellule("3", ligne), LibelleMotifAbsence(maladie));
+    EXPECT_EQ(f.ConseilCellule("4", ligne), TexteDatesAbsence(P(5, 1, 0), P(7, 1, 7)));
+    EXPECT_EQ(f.ConseilCellule("5", ligne), "");
 }
 
 } // namespace test_fiche_grille_absences
