@@ -155,8 +155,18 @@ std::string TexteDuree(uint32_t places)
     return texte;
 }
 
-// Reasons shown in the columns and the grid: always outside consultation mode.
-bool MotifsVisibles() { return !ModeConsultation(); }
+// Reasons shown in the columns and the grid: always outside consultation mode; in consultation only when
+// its rights give the absences per teacher with their reasons.
+bool MotifsVisibles()
+{
+    if (!ModeConsultation())
+        return true;
+    const auto& droits = CrochetsDesFenetresParametres().DroitsConsultationEnVigueur;
+    if (!droits)
+        return false;
+    const DroitsConsultation d = droits();
+    return d.AbsencesParProfesseur && d.MotifsAbsence;
+}
 
 } // namespace fiche_grille_absences
 namespace fga = fiche_grille_absences;

@@ -8,7 +8,9 @@
 #include "absences/WinMotifAbsence.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"
+#include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -17,6 +19,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -52,6 +55,8 @@ protected:
     void TearDown() override
     {
         fiche.reset();
+        if (ModeConsultation())
+            QuitterModeConsultation();
         ViderSelectionGenre(GenreAffichage::Professeurs);
         SemainesGrilleAbsences() = anciennes;
         MotifCourant() = ancienMotif;
@@ -291,6 +296,29 @@ TEST_F(FicheGrilleAbsencesTest, TheListsActionsShowOnWhiteAndItsCellsGiveTheirHi
     EXPECT_EQ(f.ConseilCellule("3", ligne), LibelleMotifAbsence(maladie));
     EXPECT_EQ(f.ConseilCellule("4", ligne), TexteDatesAbsence(P(5, 1, 0), P(7, 1, 7)));
     EXPECT_EQ(f.ConseilCellule("5", ligne), "");
+}
+
+TEST_F(FicheGrilleAbsencesTest, InConsultationTheReasonColumnsNeedTheAbsencesPerTeacherWithTheirReasons)
+{
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 1, 0), P(3, 1, 3), maladie, prof2, 0));
+    EntrerModeConsultation();
+    // The rights in force come from the shell, above the tested layer.
+    DroitsConsultation droits;
+    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
+    const struct {
+        bool ParProfesseur, Motifs, Visibles;
+    } cas[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "par professeur " << c.ParProfesseur << ", motifs " << c.Motifs);
+        droits.AbsencesParProfesseur = c.ParProfesseur;
+        droits.MotifsAbsence = c.Motifs;
+        TFicheGrilleAbsences& f = Ouvrir();
+        EXPECT_EQ(f.ListeAbsences()->IndiceColonne("2") >= 0, c.Visibles);
+        EXPECT_EQ(f.ListeAbsences()->IndiceColonne("3") >= 0, c.Visibles);
+        EXPECT_GE(f.ListeAbsences()->IndiceColonne("4"), 0);
+        ASSERT_EQ(f.LignesVisibles().size(), 1u);
+        EXPECT_EQ(f.ConseilCellule("3", f.LignesVisibles()[0]), c.Visibles ? LibelleMotifAbsence(maladie) : "");
+    }
 }
 
 } // namespace test_fiche_grille_absences
