@@ -517,7 +517,7 @@ void TFicheGrilleAbsences::ReconstruireLignes()
              ok = XiSuivant(FLignes, IndexLignesAffichees))
             FLignesVisibles.push_back(XiNumeroCourant(FLignes));
         FListe->SetRowCount(int32_t(FLignesVisibles.size()) + 1);
-        FListe->update();
+        FListe->Liste()->Invalidate();
     }
 }
 
@@ -544,7 +544,7 @@ void TFicheGrilleAbsences::Deployer(uint32_t ligneAbsence)
          ok = XiSuivant(FLignes, IndexLignesAffichees))
         FLignesVisibles.push_back(XiNumeroCourant(FLignes));
     FListe->SetRowCount(int32_t(FLignesVisibles.size()) + 1);
-    FListe->update();
+    FListe->Liste()->Invalidate();
 }
 
 void TFicheGrilleAbsences::SelectionnerLigne(int32_t ligne)
