@@ -447,6 +447,12 @@ std::string TVokStringList::ConseilColonne(int32_t position) const
     return d != nullptr ? d->Conseil : std::string();
 }
 
+std::string TVokStringList::ConseilColonneNommee(const TypeNomColonne& nom) const
+{
+    const TDefinitionColonneVok* d = Definition(IndiceColonne(nom));
+    return d != nullptr ? d->Conseil : std::string();
+}
+
 std::string TVokStringList::ConseilColonneGrille(int32_t colonne) const
 {
     return ColonneAConseil(colonne + 1) ? ConseilColonne(colonne + 1) : std::string();

@@ -84,6 +84,8 @@ public:
     const std::vector<int32_t>& OrdreSaisie() const { return FOrdreSaisie; }
     bool ColonneAConseil(int32_t position) const;
     std::string ConseilColonne(int32_t position) const;
+    // The hint of a column by name, wherever it is shown (or not shown).
+    std::string ConseilColonneNommee(const TypeNomColonne& nom) const;
     void AffecterConseilColonne(int32_t position, const std::string& texte);
     TypeNomColonne NomColonneAuPoint(int32_t x) const;
     int32_t PositionXColonne(const TypeNomColonne& nom) const;

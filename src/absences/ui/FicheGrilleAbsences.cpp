@@ -28,6 +28,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
+#include "framework/base/Patience.h"
 #include "framework/time/ListeCardinaux.h"
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
@@ -154,8 +155,18 @@ std::string TexteDuree(uint32_t places)
     return texte;
 }
 
-// Reasons shown in the columns and the grid: always outside consultation mode.
-bool MotifsVisibles() { return !ModeConsultation(); }
+// Reasons shown in the columns and the grid: always outside consultation mode; in consultation only when
+// its rights give the absences per teacher with their reasons.
+bool MotifsVisibles()
+{
+    if (!ModeConsultation())
+        return true;
+    const auto& droits = CrochetsDesFenetresParametres().DroitsConsultationEnVigueur;
+    if (!droits)
+        return false;
+    const DroitsConsultation d = droits();
+    return d.AbsencesParProfesseur && d.MotifsAbsence;
+}
 
 } // namespace fiche_grille_absences
 namespace fga = fiche_grille_absences;
@@ -289,6 +300,53 @@ void TFicheGrilleAbsences::Creer()
 
 // ---- The list ----
 
+bool TFicheGrilleAbsences::ActionDisponible(int32_t colonne, uint32_t ligne) const
+{
+    if (ModeConsultation())
+        return true;
+    if (FLignes == nullptr || ligne == 0)
+        return false;
+    XiPositionGuard garde(FLignes);
+    if (!XiLireArticle(FLignes, ligne))
+        return false;
+    const TLigneAbsence l = *FLignes;
+    // A row can be given a substitute when it has hours not assured (a course row always has some).
+    const bool remplacable = l.Duree > 0;
+    switch (colonne) {
+    case 6:
+        return remplacable;
+    case 7:
+        return l.Duree > 0 && (l.AvecRemplacant != 0 || remplacable);
+    case 8:
+        return remplacable && LigneRemplacee(FLignes, ligne);
+    default:
+        return false;
+    }
+}
+
+std::string TFicheGrilleAbsences::ConseilCellule(const std::string& colonne, uint32_t ligne) const
+{
+    auto* vue = FListe->Liste()->viewport();
+    vue->unsetCursor();
+    if (FLignes == nullptr || ligne == 0)
+        return {};
+    XiPositionGuard garde(FLignes);
+    if (!XiLireArticle(FLignes, ligne))
+        return {};
+    const TLigneAbsence l = *FLignes;
+    if (colonne == "1")
+        return NomCompletProfesseur(l.Professeur, 2);
+    if (colonne == "3")
+        return fga::MotifsVisibles() && EstLigneAbsence(l, ligne) ? LibelleMotifAbsence(l.Motif) : std::string();
+    if (colonne == "4")
+        return TexteDatesAbsence(uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin));
+    if (colonne == "6")
+        return TexteRemplacants(FLignes, ligne);
+    if (colonne == "7" && l.AvecRemplacant != 0)
+        vue->setCursor(Qt::PointingHandCursor);
+    return {};
+}
+
 uint32_t TFicheGrilleAbsences::LigneDeRang(int32_t ligne) const
 {
     return ligne >= 1 && size_t(ligne) <= FLignesVisibles.size() ? FLignesVisibles[size_t(ligne - 1)] : 0;
@@ -333,12 +391,18 @@ void TFicheGrilleAbsences::ConfigurerListe()
     }
     FListe->Liste()->SetFixedCols(0);
     FListe->Liste()->SetFixedRows(1);
+    FListe->Liste()->ShowHint = true;
+    FListe->Liste()->ShowVokHint = true;
     const auto acceder = [this](QObject*, TListCoord cellule) {
         FLigneCourante = LigneDeRang(cellule.Y);
         return false;
     };
     FListe->SurAccederAuPremier = acceder;
     FListe->SurAvancer = acceder;
+    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
+        nom = FListe->NomColonneVisible(int32_t(colonne));
+        return ConseilCellule(nom, LigneDeRang(int32_t(ligne)));
+    };
     FListe->SurSelection = [this](QObject*) {
         if (FListe->NombreLignesSelectionnees() > 0)
             SelectionnerLigne(int32_t(FListe->LigneSelectionnee(0)));
@@ -361,8 +425,11 @@ void TFicheGrilleAbsences::DessinerCelluleListe(int32_t colonne, QRect& rect)
     QFont f = p->font();
     f.setBold(ligneAbsence);
     p->setFont(f);
-    p->fillRect(rect, QCouleur(ligneAbsence ? TQxSkinListe::CouleurNiveauListe(FListe->Liste(), 1, 2)
-                                            : TQxSkinListe::CouleurFondListe(FListe->Liste())));
+    TColor fond = ligneAbsence ? TQxSkinListe::CouleurNiveauListe(FListe->Liste(), 1, 2)
+                               : TQxSkinListe::CouleurFondListe(FListe->Liste());
+    if (colonne >= 6 && ActionDisponible(colonne, numero))
+        fond = clWhite;
+    p->fillRect(rect, QCouleur(fond));
     QString texte;
     switch (colonne) {
     case 1:
@@ -450,7 +517,7 @@ void TFicheGrilleAbsences::ReconstruireLignes()
              ok = XiSuivant(FLignes, IndexLignesAffichees))
             FLignesVisibles.push_back(XiNumeroCourant(FLignes));
         FListe->SetRowCount(int32_t(FLignesVisibles.size()) + 1);
-        FListe->update();
+        FListe->Liste()->Invalidate();
     }
 }
 
@@ -477,7 +544,7 @@ void TFicheGrilleAbsences::Deployer(uint32_t ligneAbsence)
          ok = XiSuivant(FLignes, IndexLignesAffichees))
         FLignesVisibles.push_back(XiNumeroCourant(FLignes));
     FListe->SetRowCount(int32_t(FLignesVisibles.size()) + 1);
-    FListe->update();
+    FListe->Liste()->Invalidate();
 }
 
 void TFicheGrilleAbsences::SelectionnerLigne(int32_t ligne)
@@ -623,6 +690,7 @@ void TFicheGrilleAbsences::SemainesChangees(const TypeDomaineHebdomadaire& semai
         FRdBtnRemplacants->setEnabled(FProfesseurs.size() == 1 && !ModeConsultation());
     }
     SemainesCourantes() = semaines;
+    CalculerSemainesDesCalendriers();
     FListe->ViderSelection();
     FGrille->ChangerDomaine(semaines);
     RemplirGrilleAbsences(FProfesseurs);
@@ -727,6 +795,7 @@ void TFicheGrilleAbsences::Entrer()
     FPeriodeSauvee = PeriodeChoisie();
     FSemainesSauvees = SemainesCourantes();
     SemainesCourantes() = SemainesGrilleAbsences();
+    CalculerSemainesDesCalendriers();
     InscrireGrilleOuverte(FGrille, GrilleOuverte::Volet);
     Actualiser(0);
 }
@@ -747,14 +816,17 @@ void TFicheGrilleAbsences::Sortir()
         PeriodeChoisie() = 0;
         SemainesCourantes() = TypeDomaineHebdomadaire::DeA(1, 52);
     }
+    CalculerSemainesDesCalendriers();
     fga::Active = false;
 }
 
 void TFicheGrilleAbsences::Actualiser(int32_t)
 {
     FProfesseurs = fga::ProfesseursSelectionnes();
-    RemplirGrilleAbsences(FProfesseurs);
-    ReconstruireLignes();
+    ExecuterSousPatience(TraduireCle("FicGrAbsPatientez"), [this] {
+        RemplirGrilleAbsences(FProfesseurs);
+        ReconstruireLignes();
+    });
     RemplirComboMotifs();
     if (FProfesseurs.size() != 1 && ModeSaisieRemplacement())
         ChoisirModeAbsences();
@@ -864,8 +936,10 @@ void TFicheGrilleAbsences::TraiterSaisie()
     if (FRemplacementSupprime)
         delete FRemplacementSupprime.data();
     FTraitement = true;
-    const TResultatSaisieAbsences r =
-        SaisirAbsencesSurGrille(FProfesseurs, FDebutSaisie, FFinSaisie, FEffacer, MotifCourant());
+    TResultatSaisieAbsences r;
+    ExecuterSousPatience(TraduireCle("FicGrAbsPatientez"), [&] {
+        r = SaisirAbsencesSurGrille(FProfesseurs, FDebutSaisie, FFinSaisie, FEffacer, MotifCourant());
+    });
     FTraitement = false;
     fga::SignalerCoursNonRemis(r.CoursNonRemis);
     if (!r.RemplacementsSupprimes.empty()) {

@@ -96,6 +96,10 @@ public:
     void TopMinuterie();
     // The preview colour of a place during a drag or an entry; false when the cell is drawn as usual.
     bool CouleurApercu(uint32_t place, TColor& couleur) const;
+    // Whether the action of a list column ("6" to "8") is open on a row (row table record): its cell is
+    // drawn on white; and the hint of a cell.
+    bool ActionDisponible(int32_t colonne, uint32_t ligne) const;
+    std::string ConseilCellule(const std::string& colonne, uint32_t ligne) const;
 
 private:
     void Creer();

@@ -99,7 +99,7 @@ void TFicheRemplacementSupprime::SetListeAbsences(std::vector<TRemplacementSuppr
     FListe->setGeometry(0, 0, largeur, hauteur);
     FBtnFermer->setGeometry((largeur - 90) / 2, hauteur + 3, 90, 24);
     SetClientHeight(hauteur + 3 + 24 + 3);
-    FListe->update();
+    FListe->Liste()->Invalidate();
 }
 
 const TRemplacementSupprime* TFicheRemplacementSupprime::LigneAbsence(int32_t i) const

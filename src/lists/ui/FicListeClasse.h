@@ -59,8 +59,12 @@ public:
     void PanelFenetreClassesPreResize();
     void TransmettreSelectionClasses(bool actualiser);
 
+protected:
+    // The columns the list offers; the lists of other workgroups declare their own set.
+    virtual void DeclarerColonnes();
+
+
 private:
-    void DeclarerColonnes();
     void MontrerOuRetirerEleves();
     void LibellerOngletsClasses(int32_t nombre);
     int32_t NombreCoursNonPlaces() const;

@@ -215,8 +215,7 @@ TQxSkinPanel* TFicheListeProfesseurs::PanelCoursNonPlace() const { return FCours
 
 std::string TFicheListeProfesseurs::ConseilColonne(const std::string& nom) const
 {
-    const int32_t i = FListe->IndiceColonne(nom);
-    return i > 0 ? FListe->Liste()->ConseilColonne(i) : std::string();
+    return FListe->Liste()->ConseilColonneNommee(nom);
 }
 
 void TFicheListeProfesseurs::DeclarerColonnes()

@@ -46,8 +46,12 @@ public:
     void MettreAJourBoutonStatistiques();
     void PanelListeProfesseursPreResize();
 
+protected:
+    // The columns the list offers; the lists of other workgroups declare their own set.
+    virtual void DeclarerColonnes();
+
+
 private:
-    void DeclarerColonnes();
     void TransmettreSelection(bool actualiser);
     void MemoriserLargeur(int32_t colonne);
     void MemoriserPositions();

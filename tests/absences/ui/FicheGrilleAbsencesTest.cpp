@@ -8,14 +8,18 @@
 #include "absences/WinMotifAbsence.h"
 #include "controls/VclEdDom.h"
 #include "controls/VclObDom.h"
+#include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
+#include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -51,6 +55,8 @@ protected:
     void TearDown() override
     {
         fiche.reset();
+        if (ModeConsultation())
+            QuitterModeConsultation();
         ViderSelectionGenre(GenreAffichage::Professeurs);
         SemainesGrilleAbsences() = anciennes;
         MotifCourant() = ancienMotif;
@@ -271,6 +277,48 @@ TEST_F(FicheGrilleAbsencesTest, TheDeletedSubstitutionsWindowListsInOrderSizesAn
     EXPECT_EQ(SemainesGrilleAbsences(), S::DeA(4, 4));
     delete fenetre;
     EXPECT_TRUE(oublie);
+}
+
+TEST_F(FicheGrilleAbsencesTest, TheListsActionsShowOnWhiteAndItsCellsGiveTheirHints)
+{
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(5, 1, 0), P(7, 1, 7), maladie, prof2, 0));
+    TFicheGrilleAbsences& f = Ouvrir();
+    ASSERT_EQ(f.LignesVisibles().size(), 1u);
+    const uint32_t ligne = f.LignesVisibles()[0];
+    ASSERT_TRUE(XiLireArticle(f.TableLignes(), ligne));
+    const uint32_t duree = f.TableLignes()->Duree;
+    ASSERT_GT(duree, 0u) << "l'absence touche des cours";
+    // Hours not assured, no substitute yet: a substitute can be chosen, not its subject.
+    EXPECT_TRUE(f.ActionDisponible(6, ligne));
+    EXPECT_TRUE(f.ActionDisponible(7, ligne));
+    EXPECT_FALSE(f.ActionDisponible(8, ligne));
+    EXPECT_EQ(f.ConseilCellule("1", ligne), NomCompletProfesseur(prof2, 2));
+    EXPECT_EQ(f.ConseilCellule("3", ligne), LibelleMotifAbsence(maladie));
+    EXPECT_EQ(f.ConseilCellule("4", ligne), TexteDatesAbsence(P(5, 1, 0), P(7, 1, 7)));
+    EXPECT_EQ(f.ConseilCellule("5", ligne), "");
+}
+
+TEST_F(FicheGrilleAbsencesTest, InConsultationTheReasonColumnsNeedTheAbsencesPerTeacherWithTheirReasons)
+{
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 1, 0), P(3, 1, 3), maladie, prof2, 0));
+    EntrerModeConsultation();
+    // The rights in force come from the shell, above the tested layer.
+    DroitsConsultation droits;
+    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
+    const struct {
+        bool ParProfesseur, Motifs, Visibles;
+    } cas[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "par professeur " << c.ParProfesseur << ", motifs " << c.Motifs);
+        droits.AbsencesParProfesseur = c.ParProfesseur;
+        droits.MotifsAbsence = c.Motifs;
+        TFicheGrilleAbsences& f = Ouvrir();
+        EXPECT_EQ(f.ListeAbsences()->IndiceColonne("2") >= 0, c.Visibles);
+        EXPECT_EQ(f.ListeAbsences()->IndiceColonne("3") >= 0, c.Visibles);
+        EXPECT_GE(f.ListeAbsences()->IndiceColonne("4"), 0);
+        ASSERT_EQ(f.LignesVisibles().size(), 1u);
+        EXPECT_EQ(f.ConseilCellule("3", f.LignesVisibles()[0]), c.Visibles ? LibelleMotifAbsence(maladie) : "");
+    }
 }
 
 } // namespace test_fiche_grille_absences

@@ -17,6 +17,7 @@
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 #include "support/TablesDeTest.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,53 @@ TEST_F(ListesAbsencesTest, TheClassListIsNeverEditedAndNeverShowsTheHalfHourGaps
     EXPECT_FALSE(classes->Liste()->ColonneEstAffichee("ColClasseTrouDemiHeure"));
     classes->Vider();
     EXPECT_EQ(EtatTriListes().TriClasses, avant);
+}
+
+// In the absences workgroup: the teacher list's own columns, their widths kept for that workgroup; the class
+// list's name and head count, sorted on either.
+TEST_F(ListesAbsencesTest, TheAbsenceListsShowTheirOwnColumns)
+{
+    constexpr uint8_t ABS = 6;
+    Installer(CrochetsDesColonnes().ContexteCourant, [] { return ABS; });
+    profs = std::make_unique<TFicheListeAbsenceProfesseurs>();
+    profs->Integrer(&hote, 2);
+    TQxSkinListe& l = *profs->Liste();
+    const std::vector<std::string> attendues = {"ColProfCiv",           "ColProfNom",      "ColProfPrenom",    "ColProfAbs",
+                                                "ColProfRempPotentiel", "ColProfHeuresP1", "ColProfTrouGlobal"};
+    std::vector<std::string> noms;
+    for (int32_t i = 1; i <= l.NombreColonnes(); ++i)
+        noms.push_back(l.NomColonne(i));
+    EXPECT_EQ(noms, attendues);
+    // Hints go by shown position.
+    int32_t position = 1;
+    while (position <= l.NombreColonnes() && l.NomColonneVisible(position) != "ColProfAbs")
+        ++position;
+    EXPECT_EQ(l.Liste()->ConseilColonne(position), TraduireCle("FicListeAbsenceProfesseurHintDemiJourLibre"));
+    // A width changed by the user is kept for this workgroup's teacher list only.
+    l.AffecterLargeurColonneNommee("ColProfAbs", 77);
+    ASSERT_TRUE(l.SurTailleColonneChangee);
+    l.SurTailleColonneChangee(&l, l.IndiceColonne("ColProfAbs"));
+    TDefinitionColonne* table = TableColonnes();
+    ASSERT_TRUE(ChercherDefinitionColonne(ABS, GenreListeColonnes::Professeurs, "ColProfAbs"));
+    EXPECT_EQ(table->Largeurs[IndiceLargeurCourante()], 77u);
+    ASSERT_TRUE(ChercherDefinitionColonne(3, GenreListeColonnes::Professeurs, "ColProfAbs"));
+    EXPECT_NE(table->Largeurs[IndiceLargeurCourante()], 77u);
+    profs->Vider();
+
+    genre = 3;
+    classes = std::make_unique<TFicheListeAbsenceClasses>();
+    classes->Integrer(&hote, 0);
+    TQxSkinListe& c = *classes->Liste();
+    ASSERT_EQ(c.NombreColonnes(), 2);
+    EXPECT_EQ(c.NomColonne(1), "1");
+    EXPECT_EQ(c.NomColonne(2), "2");
+    EXPECT_EQ(c.LargeurColonneNommee("1"), 92);
+    EXPECT_EQ(c.ColonneDeTri(1), "1");
+    c.AffecterColonneDeTri(1, "2");
+    classes->ListeAbsenceClassesSurTrierColonnes();
+    EXPECT_EQ(EtatTriListes().TriClasses, ColonneClasse::Eff);
+    classes->AppliquerColonnes();
+    EXPECT_EQ(c.ColonneDeTri(1), "2");
 }
 
 } // namespace test_listes_absences

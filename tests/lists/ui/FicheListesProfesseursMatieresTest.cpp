@@ -156,6 +156,23 @@ TEST_F(ListesProfesseursMatieres, GapHintsSpeakOfHoursOnlyWhenPlacesLastOneHour)
     EXPECT_LE(profs->Liste()->IndiceColonne("ColProfBidon"), 0);
 }
 
+TEST_F(ListesProfesseursMatieres, AColumnKeepsItsHintOnceTheColumnsAreReordered)
+{
+    TFicheListeProfesseurs& f = Professeurs();
+    TQxSkinListe& liste = *f.Liste();
+    std::vector<std::pair<std::string, std::string>> conseils;
+    for (int32_t numero = 1; numero <= liste.NombreColonnes(); ++numero)
+        conseils.emplace_back(liste.NomColonne(numero), f.ConseilColonne(liste.NomColonne(numero)));
+    // The last column shown first, the one shown first then moved behind the third.
+    liste.DeplacerColonne("ColProfTOP", 1);
+    liste.DeplacerColonne(liste.NomColonneVisible(2), 3);
+    ASSERT_EQ(liste.NomColonneVisible(1), "ColProfTOP");
+    for (const auto& [nom, conseil] : conseils)
+        EXPECT_EQ(f.ConseilColonne(nom), conseil) << nom;
+    EXPECT_EQ(f.ConseilColonne("ColProfTOP"), TraduireCle("FicListeProfesseurHintTOP"));
+    EXPECT_EQ(f.ConseilColonne("ColProfBidon"), "");
+}
+
 TEST_F(ListesProfesseursMatieres, ShowingTheListsLeavesTheBaseUnmodified)
 {
     TFichier& entree = EntreeFichierBase(NumeroBaseCourante);
