@@ -25,7 +25,6 @@ class TQxSkinPanelTitre;
 struct CrochetsFicheAnneeScolaire {
     // The school calendar's print: the definition "CALENDRIER" of the group "MENU".
     std::function<void()> ImprimerCalendrier;
-    VOK_ATTEND(ImprimerCalendrier, "printing/DefinitionsImpression", "les définitions d'impression");
 };
 VOK_CROCHETS(CrochetsFicheAnneeScolaire, ImprimerCalendrier);
 CrochetsFicheAnneeScolaire& CrochetsDeLaFicheAnneeScolaire();

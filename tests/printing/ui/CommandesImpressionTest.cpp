@@ -1,0 +1,271 @@
+#include "printing/ui/CommandesImpression.h"
+
+#include "controls/QxSkinFormImpression.h"
+#include "datafile/CadreTables.h"
+#include "framework/files/Proprietes.h"
+#include "framework/translation/Dictionnaire.h"
+#include "printing/DefinitionsImpression.h"
+#include "shell/WinParametre.h"
+#include "support/MessagesEnregistres.h"
+
+#include <QtCore/QTimer>
+
+#include <gtest/gtest.h>
+
+namespace commandes_impression_test {
+
+using vok::test::MessagesEnregistres;
+
+// A print form that records how it was opened and closes itself once shown.
+struct Ouverture {
+    std::string Classe;
+    TProprietes* Options = nullptr;
+    bool Montree = false;
+};
+
+class DefinitionsImpressionTest : public ::testing::Test {
+protected:
+    CrochetsDefinitionsImpression& k = CrochetsDesDefinitionsImpression();
+    std::string Chemin;
+    bool SansNom = false;
+    std::vector<Ouverture> Ouvertures;
+    std::vector<std::pair<ProcedurePlanning, int32_t>> Plannings;
+    int32_t FichesHTML = 0;
+    std::string Refus;
+    std::vector<std::string> Inscrites;
+
+    TInstallationCrochet<std::function<std::string()>> chemin{k.CheminAffichageCourant, [this] { return Chemin; }};
+    TInstallationCrochet<std::function<bool()>> sansNom{k.ClassesSansNom, [this] { return SansNom; }};
+    // Stand for the planning launchers (printing/ui/LanceursPlannings, not built yet).
+    TInstallationCrochet<std::function<bool(ProcedurePlanning)>> disponible{k.PlanningDisponible,
+                                                                            [](ProcedurePlanning) { return true; }};
+    TInstallationCrochet<std::function<void(ProcedurePlanning, int32_t)>> planning{
+        k.ExecuterPlanning, [this](ProcedurePlanning p, int32_t tag) { Plannings.emplace_back(p, tag); }};
+    // Stands for the HTML supervision window (publication, not built yet).
+    TInstallationCrochet<std::function<void()>> html{k.RecreerFicheHTML, [this] { ++FichesHTML; }};
+
+    ~DefinitionsImpressionTest() override
+    {
+        for (const std::string& c : Inscrites)
+            RetirerFabriqueImpression(c);
+    }
+
+    void Inscrire(const std::string& classe)
+    {
+        Inscrites.push_back(classe);
+        InscrireFabriqueImpression(classe, [this, classe](const TDefFormImpression&) {
+            auto fiche = std::make_unique<TQxSkinFormImpression>();
+            fiche->Texte = Refus;
+            Ouvertures.push_back({classe, nullptr, false});
+            const size_t rang = Ouvertures.size() - 1;
+            TQxSkinFormImpression* f = fiche.get();
+            QTimer::singleShot(0, f, [this, f, rang] {
+                Ouvertures[rang].Montree = true;
+                Ouvertures[rang].Options = f->OptionsDefinition;
+                f->reject();
+            });
+            return fiche;
+        });
+    }
+    TDefinitionImpression& d = DefinitionsImpression();
+};
+
+TEST_F(DefinitionsImpressionTest, TheTableHoldsEveryDisplayInOrderWithItsOptionNames)
+{
+    const auto& defs = d.Definitions();
+    ASSERT_EQ(defs.size(), 108u);
+    EXPECT_EQ(defs.front().first, "PREV.MAT.LISTE");
+    EXPECT_EQ(defs[99].first, "PUBLIHTML.CONS.CONS.PLANNING");
+    EXPECT_EQ(defs.back().first, "ABS.CLA.PLANNING");
+    struct Cas {
+        const char* Cle;
+        const char* Options;
+    };
+    for (const Cas& c : {Cas{"VOK.ELEVE.VOK", "VOKEleve "}, Cas{"VOK.ELEVE.VOKACTUALISE", "VOKParSemaineEleve "},
+                         Cas{"PUBLIHTML.VOK.ELEVE.VOK", "VOKEleveHTML "},
+                         Cas{"PUBLIHTML.VOK.ELEVE.VOKACTUALISE", "VOKParSemaineEleveHTML "},
+                         Cas{"VOK.COURS.VOK", "AucunePropriete"}, Cas{"IMPSP.ELEVE.PERMANENCE", "PermanenceEleve"}}) {
+        const TDefFormImpression* def = d.Definition(c.Cle);
+        ASSERT_NE(def, nullptr) << c.Cle;
+        EXPECT_EQ(def->NomOptions, c.Options) << c.Cle;
+    }
+    EXPECT_TRUE(d.Definition("PUBLIHTML.VOK.PROF.VOK")->HTML);
+    EXPECT_EQ(d.Definition("VOK.PROF.VOK.") , nullptr);
+    EXPECT_EQ(d.Definition("vok.prof.vok"), nullptr) << "clés comparées à la casse près";
+    const TDefFormImpression* sansCours = d.Definition("VOK.CLA.CLASSESANSCOURS");
+    ASSERT_NE(sansCours, nullptr);
+    EXPECT_EQ(sansCours->Action, ActionImpression::Planning);
+    EXPECT_EQ(sansCours->Tag, 1);
+}
+
+TEST_F(DefinitionsImpressionTest, AKeyWithoutItsFormIsNotPrintable)
+{
+    Chemin = "VOK.MAT.LISTE";
+    EXPECT_FALSE(d.ImprimerAffichageCourant(true));
+    Inscrire("TFicheImpStructureMatiereListe");
+    EXPECT_TRUE(d.ImprimerAffichageCourant(true));
+    EXPECT_TRUE(Ouvertures.empty()) << "la vérification seule n'ouvre rien";
+    Chemin.clear();
+    EXPECT_FALSE(d.ImprimerAffichageCourant(true));
+}
+
+TEST_F(DefinitionsImpressionTest, APrintFormOpensModallyWithTheSetOfItsName)
+{
+    Inscrire("TFicheImpStructureMatiereListe");
+    for (const char* chemin : {"PREV.MAT.LISTE", "PREP.MAT.LISTE", "VOK.MAT.LISTE"}) {
+        Chemin = chemin;
+        EXPECT_TRUE(d.ImprimerAffichageCourant(false));
+    }
+    ASSERT_EQ(Ouvertures.size(), 3u);
+    for (const Ouverture& o : Ouvertures) {
+        EXPECT_TRUE(o.Montree);
+        EXPECT_EQ(o.Options, d.OptionsDe("ListeMatiere")) << "un seul jeu pour les trois listes de matières";
+    }
+    EXPECT_NE(Ouvertures[0].Options, nullptr);
+}
+
+TEST_F(DefinitionsImpressionTest, AFormsRefusalIsShownInsteadOfTheForm)
+{
+    MessagesEnregistres messages;
+    Inscrire("TFicheImpStructureMatiereListe");
+    Refus = "Aucune matière à imprimer";
+    Chemin = "VOK.MAT.LISTE";
+    EXPECT_TRUE(d.ImprimerAffichageCourant(false));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, Refus);
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
+    ASSERT_EQ(Ouvertures.size(), 1u);
+    EXPECT_FALSE(Ouvertures[0].Montree);
+}
+
+TEST_F(DefinitionsImpressionTest, TheClassesWithoutLessonsPrintTheirPlanningOrTheirStudyHalls)
+{
+    Inscrire("TFicheImpressionEmploiPermanence");
+    Chemin = "VOK.CLA.CLASSESANSCOURS";
+    EXPECT_TRUE(d.ImprimerAffichageCourant(false));
+    ASSERT_EQ(Plannings.size(), 1u);
+    EXPECT_EQ(Plannings[0], std::make_pair(ProcedurePlanning::ClassesSansCours, 1));
+    EXPECT_TRUE(Ouvertures.empty());
+    SansNom = true;
+    EXPECT_TRUE(d.ImprimerAffichageCourant(false));
+    EXPECT_EQ(Plannings.size(), 1u);
+    ASSERT_EQ(Ouvertures.size(), 1u);
+    EXPECT_EQ(Ouvertures[0].Classe, "TFicheImpressionEmploiPermanence");
+    EXPECT_EQ(Ouvertures[0].Options, d.OptionsDe("VOKPermanenceClasse"));
+}
+
+TEST_F(DefinitionsImpressionTest, TheCoursesTimetableTakesTheOptionsOfTheShownResource)
+{
+    MessagesEnregistres messages;
+    Inscrire("TFicheImpressionEmploi");
+    uint8_t genreCourant = 4;
+    bool avecEmploi = true;
+    TInstallationCrochet<std::function<bool(uint32_t&, uint8_t&)>> ressource{
+        k.RessourceEmploiCourante, [&](uint32_t& r, uint8_t& g) {
+            r = 12;
+            g = genreCourant;
+            return avecEmploi;
+        }};
+    Chemin = "VOK.COURS.VOK";
+    EXPECT_TRUE(d.ImprimerAffichageCourant(false));
+    ASSERT_EQ(Ouvertures.size(), 1u);
+    EXPECT_EQ(Ouvertures[0].Options, d.OptionsDe("VOKSalle"));
+    EXPECT_EQ(messages.Nombre(), 0u);
+    avecEmploi = false;
+    EXPECT_TRUE(d.ImprimerAffichageCourant(false));
+    EXPECT_EQ(Ouvertures.size(), 1u) << "aucune fenêtre sans emploi du temps courant";
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinImpressionAucunEmploiDTemps"));
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
+}
+
+TEST_F(DefinitionsImpressionTest, CouncilsWithoutASessionOnlySayIt)
+{
+    MessagesEnregistres messages;
+    Inscrire("TFicheImpressionEmploiConseils");
+    Chemin = "CONS.CONS.PLANNING";
+    EXPECT_TRUE(d.ImprimerAffichageCourant(false));
+    EXPECT_TRUE(Ouvertures.empty());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinImpressionAucuneSessionsConseilSelectionnee"));
+}
+
+TEST_F(DefinitionsImpressionTest, PublishingFindsOnlyTheHtmlKeysAndRemakesTheSupervisionWindow)
+{
+    Inscrire("TFicheImpressionEmploi");
+    Chemin = "VOK.PROF.VOK";
+    EXPECT_TRUE(d.PublierAffichageCourant());
+    ASSERT_EQ(Ouvertures.size(), 1u);
+    EXPECT_EQ(Ouvertures[0].Options, d.OptionsDe("VOKProfesseurHTML"));
+    EXPECT_EQ(FichesHTML, 1);
+    EXPECT_TRUE(d.ImprimerAffichageCourant(false));
+    EXPECT_EQ(Ouvertures[1].Options, d.OptionsDe("VOKProfesseur"));
+    EXPECT_EQ(FichesHTML, 1) << "l'impression ne touche pas à la fenêtre HTML";
+    Chemin = "VOK.MAT.LISTE";
+    EXPECT_FALSE(d.PublierAffichageCourant());
+}
+
+TEST_F(DefinitionsImpressionTest, ConsultationWithoutThePrintRightNeitherPrintsNorPublishes)
+{
+    Inscrire("TFicheImpressionEmploi");
+    Chemin = "VOK.PROF.VOK";
+    DroitsConsultation& droits = DroitsConsultationCourants();
+    const DroitsConsultation avant = droits;
+    TInstallationCrochet<std::function<uint8_t()>> consultation{CrochetsDuCadreTables().ModeConsultation,
+                                                                [] { return uint8_t{2}; }};
+    droits.AutoriserImpression = false;
+    EXPECT_FALSE(d.ImprimerAffichageCourant(true));
+    EXPECT_FALSE(d.PublierAffichageCourant());
+    EXPECT_TRUE(Ouvertures.empty());
+    droits.AutoriserImpression = true;
+    EXPECT_TRUE(d.ImprimerAffichageCourant(true));
+    droits = avant;
+}
+
+TEST_F(DefinitionsImpressionTest, OptionSetsByNameAndThroughThePreferences)
+{
+    EXPECT_EQ(d.OptionsDe("AucunePropriete"), nullptr);
+    EXPECT_EQ(d.OptionsDe("JamaisDeclare"), nullptr);
+    const auto noms = d.NomsOptions();
+    EXPECT_EQ(std::count_if(noms.begin(), noms.end(), [](const auto& n) { return n.first == "ListeMatiere"; }), 1);
+    EXPECT_EQ(std::count_if(noms.begin(), noms.end(), [](const auto& n) { return n.first == "AucunePropriete"; }), 0);
+
+    d.OptionsDe("VOKEleve ")->Ajouter("Page.Marge", ValeurEntier(7));
+    d.OptionsDe("VOKSalle")->Ajouter("Actif", ValeurBooleen(true));
+    // Stand for the TLV reader and writer (exchange/BlocCommun, not built yet): the tree goes through a copy.
+    std::unique_ptr<TProprietes> ecrit;
+    TInstallationCrochet<std::function<bool(const TProprietes&, std::string&)>> ecrire{
+        k.EcrireTLV, [&](const TProprietes& p, std::string& flux) {
+            ecrit = p.Copier();
+            flux = "tlv";
+            return true;
+        }};
+    TInstallationCrochet<std::function<std::unique_ptr<TProprietes>(const std::string&)>> lire{
+        k.LireTLV, [&](const std::string&) { return ecrit ? ecrit->Copier() : nullptr; }};
+    std::string flux;
+    ASSERT_TRUE(d.EnregistrerOptions(flux));
+    ASSERT_NE(ecrit, nullptr);
+    EXPECT_TRUE(ecrit->Existe("PropsImpression"));
+    TypeValeurPropriete v;
+    ASSERT_TRUE(ecrit->Chercher("PropsImpression", v));
+    TProprietes* impression = ProprietesDeValeur(v);
+    EXPECT_TRUE(impression->Existe("PropsImpressionCommunes"));
+    EXPECT_TRUE(impression->Existe("VOKEleve "));
+    EXPECT_EQ(impression->LireBooleen("VOKSalle.Actif", false), true);
+    EXPECT_FALSE(impression->Existe("VOKClasse")) << "un nom sans jeu n'est pas écrit";
+
+    d.LibererOptions();
+    EXPECT_EQ(d.NomsOptions().size(), noms.size()) << "les noms restent";
+    // Preferences written before "VOKSalle" existed: it stays without a set.
+    impression->Extraire("VOKSalle");
+    ASSERT_TRUE(d.ChargerOptions(flux));
+    EXPECT_EQ(d.OptionsDe("VOKEleve ")->LireEntier("Page.Marge", 0), 7);
+    EXPECT_FALSE(d.OptionsDe("VOKSalle")->Existe("Actif"));
+    d.LibererOptions();
+
+    TProprietes vide;
+    ecrit = vide.Copier();
+    EXPECT_TRUE(d.ChargerOptions(flux)) << "un flux sans PropsImpression ne change rien";
+}
+
+} // namespace commandes_impression_test
