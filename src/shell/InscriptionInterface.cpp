@@ -246,7 +246,7 @@ void InscrireUnitesDeLInterface()
                                        return genre <= 4;
                                    },
                                    // The consultation rights hold only while the base is consulted.
-                                   [] { return !ModeConsultation() || DroitsConsultationCourants().AutoriserImpression; }});
+                                   [] { return !cadre::ModeConsultation() || DroitsConsultationCourants().AutoriserImpression; }});
     InscrireCommandesImpression({CrochetsDesCommandesEchanges().FixerDrapeauHTML,
                                  CrochetsDesCommandesEchanges().ImprimerAffichageCourant,
                                  CrochetsDesCommandesEchanges().PublierPagesHTML,

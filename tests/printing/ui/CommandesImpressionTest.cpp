@@ -211,7 +211,7 @@ TEST_F(DefinitionsImpressionTest, ConsultationWithoutThePrintRightNeitherPrintsN
     Chemin = "VOK.PROF.VOK";
     DroitsConsultation& droits = DroitsConsultationCourants();
     const DroitsConsultation avant = droits;
-    TInstallationCrochet<std::function<uint8_t()>> consultation{CrochetsDuCadreTables().ModeConsultation,
+    TInstallationCrochet<std::function<uint8_t()>> consultation{cadre::CrochetsDuCadreTables().ModeConsultation,
                                                                 [] { return uint8_t{2}; }};
     droits.AutoriserImpression = false;
     EXPECT_FALSE(d.ImprimerAffichageCourant(true));
