@@ -69,12 +69,12 @@ struct CrochetsDefinitionsImpression {
     VOK_ATTEND(ExecuterPlanning, "printing/ui/LanceursPlannings", "les lanceurs des impressions de plannings");
     // ---- the HTML supervision window, made again after a publication when it is free-standing
     std::function<void()> RecreerFicheHTML;
-    VOK_ATTEND(RecreerFicheHTML, "publication/ui/", "la publication");
+    VOK_ATTEND(RecreerFicheHTML, "publication/ui/FicHTML", "la supervision des pages Web");
     // ---- property sets as TLV files
     std::function<bool(const TProprietes& proprietes, std::string& flux)> EcrireTLV;
-    VOK_ATTEND(EcrireTLV, "exchange/BlocCommun", "l'import et l'export");
+    VOK_ATTEND(EcrireTLV, "exchange/framework/", "les fichiers de propriétés TLV");
     std::function<std::unique_ptr<TProprietes>(const std::string& flux)> LireTLV;
-    VOK_ATTEND(LireTLV, "exchange/BlocCommun", "l'import et l'export");
+    VOK_ATTEND(LireTLV, "exchange/framework/", "les fichiers de propriétés TLV");
 };
 VOK_CROCHETS(CrochetsDefinitionsImpression, CheminAffichageCourant, ClassesSansNom, RessourceEmploiCourante,
              SessionConseilSelectionnee, DroitImpression, FabriqueEnregistree, OuvrirFiche, PlanningDisponible,

@@ -226,9 +226,11 @@ void InscrireUnitesDeLInterface()
     // What each display prints, and the print commands over it.
     VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
     InscrireDefinitionsImpression({[]() -> std::string {
-                                       return TInstanceApplicationTarvesk::Existe()
-                                                  ? ApplicationVok().CheminAffichageCourant()
-                                                  : std::string();
+                                       // Not the remembered path: without a display shown, nothing prints.
+                                       const TAffichageVOK* courant = TInstanceApplicationTarvesk::Existe()
+                                                                          ? ApplicationVok().AffichageCourant()
+                                                                          : nullptr;
+                                       return courant != nullptr ? courant->Chemin() : std::string();
                                    },
                                    [] {
                                        if (!TInstanceApplicationTarvesk::Existe())

@@ -5,12 +5,16 @@
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
+#include "printing/grids/WinImpressionCommunVOK.h"
 #include "shell/WinParametre.h"
 #include "support/MessagesEnregistres.h"
 
 #include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace commandes_impression_test {
 
@@ -41,7 +45,7 @@ protected:
                                                                             [](ProcedurePlanning) { return true; }};
     TInstallationCrochet<std::function<void(ProcedurePlanning, int32_t)>> planning{
         k.ExecuterPlanning, [this](ProcedurePlanning p, int32_t tag) { Plannings.emplace_back(p, tag); }};
-    // Stands for the HTML supervision window (publication, not built yet).
+    // Stands for the HTML supervision window (publication/ui/FicHTML, not built yet).
     TInstallationCrochet<std::function<void()>> html{k.RecreerFicheHTML, [this] { ++FichesHTML; }};
 
     ~DefinitionsImpressionTest() override
@@ -70,32 +74,158 @@ protected:
     TDefinitionImpression& d = DefinitionsImpression();
 };
 
+// Every display that prints, in registration order, with the name of its option set.
+const std::vector<std::pair<std::string, std::string>> TableDesDefinitions = {
+        {"PREV.MAT.LISTE", "ListeMatiere"},
+        {"PREV.PROF.LISTE", "StructureProfesseurListe"},
+        {"PREV.MEF.LISTE", "StructureMEFListe"},
+        {"PREV.MEF.SERV", "StructureMEFServices"},
+        {"PREV.CLASSEPREV.SERV", "StructureClassesPRVServices"},
+        {"PREV.CLASSEPREV.TAB", "RepartitionClassePrev"},
+        {"PREV.BPREV.PREV", "StructurePRV"},
+        {"PREV.BPREV.RECAP", "CoutStructurePRV"},
+        {"PREV.TRMD.TRMD", "StructureTRMDListe"},
+        {"PREP.MAT.LISTE", "ListeMatiere"},
+        {"PREP.SPC.SERV", "PreparationServiceClasse"},
+        {"PREP.SPC.RECAP", "PreparationRecapitulatifServiceClasse"},
+        {"PREP.ALIGN.SERV", "PreparationAlignement"},
+        {"PREP.ALIGN.PROF", "PreparationAlignement"},
+        {"VOK.MAT.LISTE", "ListeMatiere"},
+        {"VOK.MAT.CONT", "RessourceMatiereContraintes"},
+        {"VOK.MAT.POIDS", "RessourceMatierePoids"},
+        {"VOK.PROF.LISTE", "RessourceProfesseurListe"},
+        {"VOK.PROF.FICHE", "ProfesseurFicheIdent"},
+        {"VOK.PROF.COURS", "RessourceProfesseurCours"},
+        {"VOK.PROF.INDISPO", "ProfesseurIndisponibilite"},
+        {"VOK.PROF.VOK", "VOKProfesseur"},
+        {"VOK.PROF.VOKACTUALISE", "VOKParSemaineProfesseur"},
+        {"VOK.PROF.ETATDEBUTCOURS", "EtatDebutCours"},
+        {"VOK.CLA.LISTE", "RessourceClasseListe"},
+        {"VOK.CLA.INDISPO", "ClasseIndisponibilite"},
+        {"VOK.CLA.COURS", "RessourceClasseCours"},
+        {"VOK.CLA.VOK", "VOKClasse"},
+        {"VOK.CLA.VOKACTUALISE", "VOKParSemaineClasse"},
+        {"VOK.CLA.CONT", "RessourceClasseContraintes"},
+        {"VOK.CLA.EQUIPEP", "VOKClassesEquipePedagogique"},
+        {"VOK.CLA.GROUPE", "GroupeEtComposante"},
+        {"VOK.CLA.LIENSENTREPARTIES", "RessourceClasseLien"},
+        {"VOK.CLA.ELEVE", "Eleves"},
+        {"VOK.CLA.CLASSESANSCOURS.SANSNOM", "VOKPermanenceClasse"},
+        {"VOK.ELEVE.LISTE", "RessourceEleveListe"},
+        {"VOK.ELEVE.FICHE", "InfosEleveIdent"},
+        {"VOK.ELEVE.VOK", "VOKEleve "},
+        {"VOK.ELEVE.VOKACTUALISE", "VOKParSemaineEleve "},
+        {"VOK.ELEVE.PERMANENCE", "VOKPermanenceEleve"},
+        {"VOK.RESP.FICHE", "ResponsableFicheIdent"},
+        {"VOK.GROUPE.LISTE", "RessourceGroupeListe"},
+        {"VOK.GROUPE.INDISPO", "GroupeIndisponibilite"},
+        {"VOK.GROUPE.COURS", "RessourceGroupeCours"},
+        {"VOK.GROUPE.VOK", "VOKGroupe"},
+        {"VOK.GROUPE.VOKACTUALISE", "VOKParSemaineGroupe"},
+        {"VOK.GROUPE.PARTIE", "RessourceGroupeComposante"},
+        {"VOK.GROUPE.ELEVE", "Eleves"},
+        {"VOK.SALLE.INDISPO", "SalleIndisponibilite"},
+        {"VOK.SALLE.VOK", "VOKSalle"},
+        {"VOK.SALLE.VOKACTUALISE", "VOKParSemaineSalle"},
+        {"VOK.SALLE.LISTE", "RessourceSalleListe"},
+        {"VOK.COURS.LISTE", "RessourceCoursListe"},
+        {"VOK.COURS.VOK", "AucunePropriete"},
+        {"VOK.REPAR.PROF", "RepartitionParProfesseur"},
+        {"VOK.REPAR.DISCIPLINE", "RepartitionConsommationDiscipline"},
+        {"VOK.REPAR.LIBRE", "RepartitionEquipePedagogique"},
+        {"SERV.BILANVOK.LISTE", "BilanVOK"},
+        {"SERV.DISCIPLINE.LISTE", "ServiceProfesseur"},
+        {"SERV.PROF.LISTE", "VSProfesseurListe"},
+        {"SERV.PROF.FICHE", "VSProfesseurFicheIdent"},
+        {"SERV.CLA.LISTE", "ServiceClasse"},
+        {"ABS.PROF.GRILLE", "AbsencesProfesseursListe"},
+        {"ABS.PROF.LISTE", "AbsencesProfesseursListe"},
+        {"ABS.PROF.REMP", "RecapitulatifRemplacement"},
+        {"ABS.PROF.CNASS", "AbsencesProfesseursCoursNonAssures"},
+        {"ABS.PROF.VOKACTUALISE", "VOKParSemaineProfesseur"},
+        {"ABS.PROF.DEBCOURS", "EtatDebutCours"},
+        {"ABS.CLA.CNASS", "AbsencesClassesCoursNonAssures"},
+        {"ABS.CLA.VOKACTUALISE", "VOKParSemaineClasse"},
+        {"ABS.SERV.LISTE", "AbsencesCoursNonAssures"},
+        {"ABS.STAT.LISTE", "AbsenceStatistique"},
+        {"ABS.STAT.TAB", "StatDEP"},
+        {"CONS.CONS.LISTE", "ConseilsListeSessionEtConseil"},
+        {"CONS.CONS.CNASS", "ConseilCoursNonAssures"},
+        {"CONS.CONS.PLANNING", "ConseilsPlanningGeneral"},
+        {"CONS.PART.LISTE", "ConseilAutreParticipant"},
+        {"CONS.PART.PLANNING", "ConseilsParticipantPlanning"},
+        {"RENC.PROF.INDISPO", "RencontreListeProfesseur"},
+        {"RENC.PROF.DESI", "DesiderataProfesseur"},
+        {"RENC.PROF.COURS", "ListeRencontreParentsProfesseur"},
+        {"RENC.PROF.VOK", "GrilleRencontreProfesseur"},
+        {"RENC.PARELE.DESI", "DesiderataParentsEleves"},
+        {"RENC.PARELE.COURS", "ListeRencontreParentsProfesseur"},
+        {"RENC.PARELE.VOK", "GrilleRencontreParentsEleves"},
+        {"RENC.PARELE.FICHE", "InfosEleveIdent"},
+        {"RENC.RENC.LISTE", "ListeRencontre"},
+        {"RENC.RENC.PLANNING", "PlanningRencontre"},
+        {"COUR.LET.LISTE", "ArchiveCourrier"},
+        {"COUR.SMS.LISTE", "SMSEnvoyes"},
+        {"IMPSP.PROF.ETATDEBUTCOURS", "EtatDebutCours"},
+        {"IMPSP.MENU.CALENDRIER", "Calendrier"},
+        {"IMPSP.ELEVE.PERMANENCE", "PermanenceEleve"},
+        {"PUBLIHTML.VOK.PROF.VOK", "VOKProfesseurHTML"},
+        {"PUBLIHTML.VOK.PROF.VOKACTUALISE", "VOKParSemaineProfesseurHTML"},
+        {"PUBLIHTML.VOK.CLA.VOK", "VOKClasseHTML"},
+        {"PUBLIHTML.VOK.CLA.VOKACTUALISE", "VOKParSemaineClasseHTML"},
+        {"PUBLIHTML.VOK.ELEVE.VOK", "VOKEleveHTML "},
+        {"PUBLIHTML.VOK.ELEVE.VOKACTUALISE", "VOKParSemaineEleveHTML "},
+        {"PUBLIHTML.VOK.GROUPE.VOK", "VOKGroupeHTML"},
+        {"PUBLIHTML.VOK.GROUPE.VOKACTUALISE", "VOKParSemaineGroupeHTML"},
+        {"PUBLIHTML.VOK.SALLE.VOK", "VOKSalleHTML"},
+        {"PUBLIHTML.VOK.SALLE.VOKACTUALISE", "VOKParSemaineSalleHTML"},
+        {"PUBLIHTML.ABS.PROF.VOKACTUALISE", "VOKParSemaineProfesseur"},
+        {"PUBLIHTML.ABS.CLA.VOKACTUALISE", "VOKParSemaineClasse"},
+        {"PUBLIHTML.CONS.CONS.PLANNING", "ConseilsPlanningGeneralHTML"},
+};
+
 TEST_F(DefinitionsImpressionTest, TheTableHoldsEveryDisplayInOrderWithItsOptionNames)
 {
     const auto& defs = d.Definitions();
-    ASSERT_EQ(defs.size(), 108u);
-    EXPECT_EQ(defs.front().first, "PREV.MAT.LISTE");
-    EXPECT_EQ(defs[99].first, "PUBLIHTML.CONS.CONS.PLANNING");
-    EXPECT_EQ(defs.back().first, "ABS.CLA.PLANNING");
-    struct Cas {
-        const char* Cle;
-        const char* Options;
-    };
-    for (const Cas& c : {Cas{"VOK.ELEVE.VOK", "VOKEleve "}, Cas{"VOK.ELEVE.VOKACTUALISE", "VOKParSemaineEleve "},
-                         Cas{"PUBLIHTML.VOK.ELEVE.VOK", "VOKEleveHTML "},
-                         Cas{"PUBLIHTML.VOK.ELEVE.VOKACTUALISE", "VOKParSemaineEleveHTML "},
-                         Cas{"VOK.COURS.VOK", "AucunePropriete"}, Cas{"IMPSP.ELEVE.PERMANENCE", "PermanenceEleve"}}) {
-        const TDefFormImpression* def = d.Definition(c.Cle);
-        ASSERT_NE(def, nullptr) << c.Cle;
-        EXPECT_EQ(def->NomOptions, c.Options) << c.Cle;
+    ASSERT_EQ(defs.size(), TableDesDefinitions.size() + 8);
+    for (size_t i = 0; i < TableDesDefinitions.size(); ++i) {
+        EXPECT_EQ(defs[i].first, TableDesDefinitions[i].first) << i;
+        EXPECT_EQ(defs[i].second->NomOptions, TableDesDefinitions[i].second) << defs[i].first;
+        EXPECT_NE(defs[i].second->Action, ActionImpression::Planning) << defs[i].first;
+        EXPECT_EQ(defs[i].second->HTML, defs[i].first.starts_with("PUBLIHTML.")) << defs[i].first;
     }
-    EXPECT_TRUE(d.Definition("PUBLIHTML.VOK.PROF.VOK")->HTML);
-    EXPECT_EQ(d.Definition("VOK.PROF.VOK.") , nullptr);
+    // The planning displays run their procedure with its tag.
+    using P = ProcedurePlanning;
+    struct Planning {
+        const char* Cle;
+        P Procedure;
+        int32_t Tag;
+    };
+    const Planning plannings[] = {{"VOK.PROF.PLANNING", P::PlanningsRessources, 11},
+                                  {"VOK.CLA.PLANNING", P::PlanningsRessources, 13},
+                                  {"VOK.SALLE.PLANNING", P::PlanningsRessources, 14},
+                                  {"VOK.COURS.PLANNING", P::PlanningsRessources, 23},
+                                  {"VOK.MAT.PLANNING", P::PlanningsRessources, 23},
+                                  {"VOK.PROF.POLE", P::PlanningPoles, 11},
+                                  {"VOK.CLA.CLASSESANSCOURS", P::ClassesSansCours, 1},
+                                  {"ABS.CLA.PLANNING", P::CoursAnnules, 57}};
+    for (size_t i = 0; i < std::size(plannings); ++i) {
+        const auto& [cle, def] = defs[TableDesDefinitions.size() + i];
+        EXPECT_EQ(cle, plannings[i].Cle);
+        EXPECT_EQ(def->Action, ActionImpression::Planning) << cle;
+        EXPECT_EQ(def->Procedure, plannings[i].Procedure) << cle;
+        EXPECT_EQ(def->Tag, plannings[i].Tag) << cle;
+        EXPECT_TRUE(def->NomOptions.empty()) << cle;
+    }
+    const TDefFormImpression* sansNom = d.Definition("VOK.CLA.CLASSESANSCOURS.SANSNOM");
+    ASSERT_NE(sansNom, nullptr);
+    EXPECT_EQ(sansNom->Variante, VarianteEmploi::Permanence);
+    EXPECT_EQ(d.Definition("VOK.COURS.VOK")->GenreRessource, ImpEmploiAffichageCourant);
+    EXPECT_TRUE(d.Definition("PUBLIHTML.VOK.PROF.VOKACTUALISE")->ParSemaine);
+    EXPECT_TRUE(d.Definition("CONS.CONS.PLANNING")->PlanningGeneral);
+    EXPECT_FALSE(d.Definition("CONS.PART.PLANNING")->PlanningGeneral);
+    EXPECT_EQ(d.Definition("VOK.PROF.VOK."), nullptr);
     EXPECT_EQ(d.Definition("vok.prof.vok"), nullptr) << "clés comparées à la casse près";
-    const TDefFormImpression* sansCours = d.Definition("VOK.CLA.CLASSESANSCOURS");
-    ASSERT_NE(sansCours, nullptr);
-    EXPECT_EQ(sansCours->Action, ActionImpression::Planning);
-    EXPECT_EQ(sansCours->Tag, 1);
 }
 
 TEST_F(DefinitionsImpressionTest, AKeyWithoutItsFormIsNotPrintable)
@@ -230,9 +360,9 @@ TEST_F(DefinitionsImpressionTest, OptionSetsByNameAndThroughThePreferences)
     EXPECT_EQ(std::count_if(noms.begin(), noms.end(), [](const auto& n) { return n.first == "ListeMatiere"; }), 1);
     EXPECT_EQ(std::count_if(noms.begin(), noms.end(), [](const auto& n) { return n.first == "AucunePropriete"; }), 0);
 
-    d.OptionsDe("VOKEleve ")->Ajouter("Page.Marge", ValeurEntier(7));
+    d.OptionsDe("VOKEleve ")->Ajouter("Marge", ValeurEntier(7));
     d.OptionsDe("VOKSalle")->Ajouter("Actif", ValeurBooleen(true));
-    // Stand for the TLV reader and writer (exchange/BlocCommun, not built yet): the tree goes through a copy.
+    // Stand for the TLV reader and writer (exchange/framework/, not built yet): the tree goes through a copy.
     std::unique_ptr<TProprietes> ecrit;
     TInstallationCrochet<std::function<bool(const TProprietes&, std::string&)>> ecrire{
         k.EcrireTLV, [&](const TProprietes& p, std::string& flux) {
@@ -259,7 +389,7 @@ TEST_F(DefinitionsImpressionTest, OptionSetsByNameAndThroughThePreferences)
     // Preferences written before "VOKSalle" existed: it stays without a set.
     impression->Extraire("VOKSalle");
     ASSERT_TRUE(d.ChargerOptions(flux));
-    EXPECT_EQ(d.OptionsDe("VOKEleve ")->LireEntier("Page.Marge", 0), 7);
+    EXPECT_EQ(d.OptionsDe("VOKEleve ")->LireEntier("Marge", 0), 7);
     EXPECT_FALSE(d.OptionsDe("VOKSalle")->Existe("Actif"));
     d.LibererOptions();
 
