@@ -29,6 +29,7 @@ class CoursBench : public TCoursDansGrille {
 public:
     CoursBench() { FixerCoordonnees(std::make_unique<CoordsBench>()); }
     void Couleurs(const TOptionsImprimableGrille&, TColor&, TColor&) override {}
+    void Textes(const TOptionsImprimableGrille&, TypeInfosCours&) override {}
     void Remplir(const TOptionsImprimableGrille&, bool) override
     {
         std::mt19937 alea(11);

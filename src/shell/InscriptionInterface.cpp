@@ -257,7 +257,8 @@ void InscrireUnitesDeLInterface()
                                  CrochetsDeLEtatDesMenus().ImpressionSpecialePossible,
                                  CrochetsDeAffPermanenceEleve().ImprimerListe,
                                  CrochetsDeAffPermanenceEleve().ListeImprimable,
-                                 CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier});
+                                 CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier,
+                                 CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable});
     // The parameters window and the grid window, reached from the Options and File menus and the core.
     InscrireLogoEtablissement();
     InscrireFenetresParametres();

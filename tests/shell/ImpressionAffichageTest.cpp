@@ -21,6 +21,8 @@
 #include "shell/TableDesCommandes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/BaseDeTest.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -29,6 +31,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QFont>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -134,6 +138,7 @@ TEST_F(ImpressionAffichageTest, ThePrintItemFollowsTheFormsBehindTheDisplayAndOp
     std::vector<FicheVue> vues;
     inscrites.push_back(definition->ClasseFiche);
     TQxMenuItem* imprimer = menus->Element("CmdImprimer1");
+    // Shown, it prints its title on the printer of the program, as a print form does, then closes.
     InscrireFabriqueImpression(definition->ClasseFiche, [&vues, imprimer](const TDefFormImpression&) {
         auto fiche = std::make_unique<TQxSkinFormImpression>();
         fiche->setWindowTitle(QStringLiteral("Liste des matières à imprimer"));
@@ -141,6 +146,18 @@ TEST_F(ImpressionAffichageTest, ThePrintItemFollowsTheFormsBehindTheDisplayAndOp
         QTimer::singleShot(0, f, [f, &vues, imprimer] {
             vues.push_back(
                 {QApplication::activeModalWidget() == f, f->windowTitle().toStdString(), imprimer->isEnabled()});
+            try {
+                TVokPrinter& imprimante = VokPrinter();
+                imprimante.Title = f->windowTitle().toStdString();
+                imprimante.BeginDoc();
+                QFont police(QStringLiteral("Arial"));
+                police.setPixelSize(100);
+                imprimante.PeintreDocument()->setFont(police);
+                imprimante.PeintreDocument()->drawText(QPointF(600, 1000), f->windowTitle());
+                imprimante.EndDoc();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
             f->reject();
         });
         return fiche;
@@ -149,12 +166,19 @@ TEST_F(ImpressionAffichageTest, ThePrintItemFollowsTheFormsBehindTheDisplayAndOp
 
     // No printer installed: the PDF destination alone stands, and the form opens all the same.
     TInstallationPilotesImprimantes sansImprimante({std::make_shared<TDestinationPdf>()});
+    vok::test::DossierTemporaire dossier{"vok-impression-affichage"};
+    // Where the PDF destination writes, in place of the user's documents folder.
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("matieres.pdf"); }};
     EXPECT_TRUE(TableDesCommandes().Executer("CmdImprimer1", menus->Element("CmdImprimer1")));
     ASSERT_EQ(vues.size(), 1u);
     EXPECT_TRUE(vues[0].Modale);
     EXPECT_EQ(vues[0].Titre, "Liste des matières à imprimer");
     EXPECT_FALSE(vues[0].ElementActif) << "l'élément reste grisé tant que la fiche est ouverte";
     EXPECT_EQ(messages.Nombre(), 0u) << "ni « aucune imprimante » ni refus";
+    EXPECT_NE(vok::test::SortieDeCommande("pdftotext '" + dossier.Fichier("matieres.pdf") + "' -")
+                  .find("Liste des matières à imprimer"),
+              std::string::npos);
     EXPECT_TRUE(ImprimerActif()) << "l'élément revient actif après l'impression";
 
     // A display with no print definition greys it, whatever forms are entered.

@@ -76,4 +76,8 @@ void InscrireCommandesImpression(const TCommandesImpressionShell& shell)
         return d.ImpressionAutorisee() && d.Imprimable("IMPSP.ELEVE.PERMANENCE");
     };
     shell.ImprimerCalendrier = [] { DefinitionsImpression().ImprimerAffichage("IMPSP", "MENU", nullptr, "CALENDRIER"); };
+    shell.CalendrierImprimable = [] {
+        TDefinitionImpression& d = DefinitionsImpression();
+        return d.ImpressionAutorisee() && d.Imprimable("IMPSP.MENU.CALENDRIER");
+    };
 }

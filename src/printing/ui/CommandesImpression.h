@@ -31,6 +31,7 @@ struct TCommandesImpressionShell {
         ImprimerListePermanence;
     std::function<bool()>& ListePermanenceImprimable;
     std::function<void()>& ImprimerCalendrier;
+    std::function<bool()>& CalendrierImprimable;
 };
 // Fills the windows' side of the print definitions and the shell's print commands.
 void InscrireCommandesImpression(const TCommandesImpressionShell& shell);

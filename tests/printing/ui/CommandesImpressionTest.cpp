@@ -6,6 +6,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/grids/WinImpressionCommunVOK.h"
+#include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
+#include "placement/ui/FicAffPermanenceEleve.h"
+#include "shell/EtatMenus.h"
 #include "shell/WinParametre.h"
 #include "support/MessagesEnregistres.h"
 
@@ -237,6 +240,23 @@ TEST_F(DefinitionsImpressionTest, AKeyWithoutItsFormIsNotPrintable)
     EXPECT_TRUE(Ouvertures.empty()) << "la vérification seule n'ouvre rien";
     Chemin.clear();
     EXPECT_FALSE(d.ImprimerAffichageCourant(true));
+}
+
+// The print buttons of windows and the special print item ask the definitions whether their form is there.
+TEST_F(DefinitionsImpressionTest, WindowPrintButtonsAreLiveOnlyWithTheirForm)
+{
+    struct Cas {
+        const std::function<bool()>& Requete;
+        const char* Cle;
+    };
+    for (const Cas& c : {Cas{CrochetsDeAffPermanenceEleve().ListeImprimable, "IMPSP.ELEVE.PERMANENCE"},
+                         Cas{CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable, "IMPSP.MENU.CALENDRIER"},
+                         Cas{CrochetsDeLEtatDesMenus().ImpressionSpecialePossible, "IMPSP.PROF.ETATDEBUTCOURS"}}) {
+        ASSERT_TRUE(c.Requete) << c.Cle;
+        EXPECT_FALSE(c.Requete()) << c.Cle;
+        Inscrire(d.Definition(c.Cle)->ClasseFiche);
+        EXPECT_TRUE(c.Requete()) << c.Cle;
+    }
 }
 
 TEST_F(DefinitionsImpressionTest, APrintFormOpensModallyWithTheSetOfItsName)

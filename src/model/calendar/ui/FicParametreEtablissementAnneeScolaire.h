@@ -25,8 +25,10 @@ class TQxSkinPanelTitre;
 struct CrochetsFicheAnneeScolaire {
     // The school calendar's print: the definition "CALENDRIER" of the group "MENU".
     std::function<void()> ImprimerCalendrier;
+    // Its print form is there.
+    std::function<bool()> CalendrierImprimable;
 };
-VOK_CROCHETS(CrochetsFicheAnneeScolaire, ImprimerCalendrier);
+VOK_CROCHETS(CrochetsFicheAnneeScolaire, ImprimerCalendrier, CalendrierImprimable);
 CrochetsFicheAnneeScolaire& CrochetsDeLaFicheAnneeScolaire();
 
 class TGrilleMoisAnneeScolaire;
