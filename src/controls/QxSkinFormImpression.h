@@ -19,6 +19,8 @@ public:
 
     std::string Texte;
     TObject* Objet = nullptr;
+    // The set of the print definition that opened the form (the definitions own it), none otherwise.
+    TProprietes* OptionsDefinition = nullptr;
     TProprietes& Options() { return *FOptions; }
 
 private:

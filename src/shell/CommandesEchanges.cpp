@@ -342,7 +342,7 @@ void CmdGererPagesHTMLClick(TQxMenuItem*)
 void CmdImpressionSpecialeClick(TQxMenuItem*)
 {
     if (ImprimanteInstalleeEchange())
-        CrochetsEch().ImprimerDefinition("PROF", "IMPSP", "ETATDEBUTCOURS");
+        CrochetsEch().ImprimerDefinition("IMPSP", "PROF", "ETATDEBUTCOURS");
 }
 
 void CmdImprimerMonoBlocClick(TQxMenuItem* element)

@@ -67,14 +67,10 @@ struct CrochetsCommandesEchanges {
     // and the plannings' print.
     std::function<std::vector<std::string>()> ImprimantesInstallees;
     std::function<void(bool html)> FixerDrapeauHTML;
-    VOK_ATTEND(FixerDrapeauHTML, "printing/DefinitionsImpression", "les définitions d'impression");
     std::function<void()> ImprimerAffichageCourant;
-    VOK_ATTEND(ImprimerAffichageCourant, "printing/DefinitionsImpression", "les définitions d'impression");
     std::function<void()> PublierPagesHTML;
-    VOK_ATTEND(PublierPagesHTML, "printing/DefinitionsImpression", "les définitions d'impression");
-    std::function<void(const std::string& groupe, const std::string& onglet, const std::string& definition)>
+    std::function<void(const std::string& groupe, const std::string& onglet, const std::string& affichage)>
         ImprimerDefinition;
-    VOK_ATTEND(ImprimerDefinition, "printing/DefinitionsImpression", "les définitions d'impression");
     std::function<bool(int32_t tag)> ExecuterImpressionPlannings;
     VOK_ATTEND(ExecuterImpressionPlannings, "printing/ui/LanceursPlannings", "les lanceurs des impressions de plannings");
     std::function<void()> ImprimerPlannings;

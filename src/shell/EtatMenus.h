@@ -149,9 +149,7 @@ struct CrochetsEtatDesMenus {
     // ---- prints and publication
     // The print definitions allow printing in that context; their special print is available.
     std::function<bool(int32_t contexte)> ImpressionPossible;
-    VOK_ATTEND(ImpressionPossible, "printing/DefinitionsImpression", "les définitions d'impression");
     std::function<bool()> ImpressionSpecialePossible;
-    VOK_ATTEND(ImpressionSpecialePossible, "printing/DefinitionsImpression", "les définitions d'impression");
     // The display composition's letter and SMS mail merges.
     std::function<bool()> PublipostageCourrierPossible;
     VOK_ATTEND(PublipostageCourrierPossible, "publication/", "la publication");

@@ -124,6 +124,10 @@
 #include "shell/LiensParametres.h"
 #include "shell/Preferences.h"
 #include "shell/WinParametre.h"
+#include "datafile/CadreTables.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/ui/CommandesImpression.h"
+#include "controls/QxSkinCheckBox.h"
 #include "shell/WinMajFtp.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
@@ -224,6 +228,42 @@ void InscrireUnitesDeLInterface()
     // The exchange, print, Options, language, debug and maker's commands.
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEchanges);
     InscrireCommandesEchanges();
+    // What each display prints, and the print commands over it.
+    VOK_INSCRIRE_CROCHETS(CrochetsDesDefinitionsImpression);
+    InscrireDefinitionsImpression({[]() -> std::string {
+                                       // Not the remembered path: without a display shown, nothing prints.
+                                       const TAffichageVOK* courant = TInstanceApplicationTarvesk::Existe()
+                                                                          ? ApplicationVok().AffichageCourant()
+                                                                          : nullptr;
+                                       return courant != nullptr ? courant->Chemin() : std::string();
+                                   },
+                                   [] {
+                                       if (!TInstanceApplicationTarvesk::Existe())
+                                           return false;
+                                       auto* fiche = dynamic_cast<TFicheAffClasseLibre*>(
+                                           ApplicationVok().FicheAffichageCourante());
+                                       return fiche != nullptr && !fiche->CBAvecNomClasse()->Checked();
+                                   },
+                                   [](uint32_t& ressource, uint8_t& genre) {
+                                       const CrochetsGrilleZoom& g = CrochetsDeGrilleZoom();
+                                       if (!g.GenreCourant || !g.RessourceCourante)
+                                           return false;
+                                       genre = g.GenreCourant();
+                                       ressource = g.RessourceCourante();
+                                       return genre <= 4;
+                                   },
+                                   // The consultation rights hold only while the base is consulted.
+                                   [] { return !cadre::ModeConsultation() || DroitsConsultationCourants().AutoriserImpression; }});
+    InscrireCommandesImpression({CrochetsDesCommandesEchanges().FixerDrapeauHTML,
+                                 CrochetsDesCommandesEchanges().ImprimerAffichageCourant,
+                                 CrochetsDesCommandesEchanges().PublierPagesHTML,
+                                 CrochetsDesCommandesEchanges().ImprimerDefinition,
+                                 CrochetsDeLEtatDesMenus().ImpressionPossible,
+                                 CrochetsDeLEtatDesMenus().ImpressionSpecialePossible,
+                                 CrochetsDeAffPermanenceEleve().ImprimerListe,
+                                 CrochetsDeAffPermanenceEleve().ListeImprimable,
+                                 CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier,
+                                 CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable});
     // The parameters window and the grid window, reached from the Options and File menus and the core.
     InscrireLogoEtablissement();
     InscrireFenetresParametres();

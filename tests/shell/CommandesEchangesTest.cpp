@@ -16,6 +16,7 @@
 #include "model/records/WinEtablissement.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/RegistryStore.h"
+#include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
@@ -280,55 +281,50 @@ void InscrireEntreeFactice()
     (void)inscrite;
 }
 
-TEST_F(CommandesEchangesTest, PrintEndsAnOpenEntryOnlyNeedsAPrinterAndGreysItsItemMeanwhile)
+// The print commands run the print definitions; what they open on a shown display is tested with the
+// display (ImpressionAffichageTest).
+TEST_F(CommandesEchangesTest, PrintEndsAnOpenEntryAndOnlyNeedsAPrinter)
 {
     InscrireEntreeFactice();
     std::vector<std::string> imprimantes;
     // Injects the system's printer list, which the test machine does not choose.
     TInstallationCrochet liste(CrochetsDesCommandesEchanges().ImprimantesInstallees, [&] { return imprimantes; });
-    // Stand for the print definitions (printing/DefinitionsImpression, not built yet).
-    TInstallationCrochet html(CrochetsDesCommandesEchanges().FixerDrapeauHTML,
-                              [this](bool drapeau) { Noter("html", {drapeau}); });
+    TDefinitionImpression& definitions = DefinitionsImpression();
     TQxMenuItem* imprimer = menus->Element("CmdImprimer1");
-    TInstallationCrochet courant(CrochetsDesCommandesEchanges().ImprimerAffichageCourant, [&] {
-        Noter("imprimer", {imprimer->isEnabled()});
-    });
-    TInstallationCrochet publier(CrochetsDesCommandesEchanges().PublierPagesHTML, [this] { Noter("publier"); });
 
+    definitions.DrapeauHTML = true;
     GEntreeOuverte = true;
     Executer("CmdImprimer1");
     EXPECT_FALSE(GEntreeOuverte);
-    EXPECT_TRUE(appels.empty());
+    EXPECT_TRUE(definitions.DrapeauHTML) << "la touche qui termine la saisie n'imprime pas";
     EXPECT_EQ(messages.Nombre(), 0u);
 
     Executer("CmdImprimer1");
     Executer("CmdGenerationPagesHTML");
     EXPECT_EQ(messages.Textes(), std::vector<std::string>(2, TraduireCle("FicMenusAucuneImprimante")));
     EXPECT_TRUE(imprimer->isEnabled());
-    EXPECT_TRUE(appels.empty());
+    EXPECT_TRUE(definitions.DrapeauHTML);
 
     imprimantes = {"Salle des professeurs"};
     Executer("CmdImprimer1");
+    EXPECT_FALSE(definitions.DrapeauHTML);
     Executer("CmdGenerationPagesHTML");
-    EXPECT_EQ(appels, (std::vector<Appel>{{"html", {0}, 0}, {"imprimer", {0}, 1}, {"html", {1}, 0},
-                                          {"publier", {}, 1}}));
+    EXPECT_TRUE(definitions.DrapeauHTML);
+    EXPECT_EQ(messages.Nombre(), 2u) << "sans affichage courant, rien ne s'imprime ni ne se plaint";
     EXPECT_TRUE(imprimer->isEnabled());
+    definitions.DrapeauHTML = false;
 }
 
 TEST_F(CommandesEchangesTest, WithoutAnyPrinterThePrintCommandReachesThePrintPathOnThePdfDestination)
 {
     // A machine whose CUPS lists no printer: the PDF destination alone, as the printer object lists it.
     TInstallationPilotesImprimantes sansImprimante({std::make_shared<TDestinationPdf>()});
-    // Stand for the print definitions (printing/DefinitionsImpression, not built yet).
-    TInstallationCrochet html(CrochetsDesCommandesEchanges().FixerDrapeauHTML,
-                              [this](bool drapeau) { Noter("html", {drapeau}); });
-    TInstallationCrochet courant(CrochetsDesCommandesEchanges().ImprimerAffichageCourant,
-                                 [this] { Noter("imprimer"); });
     EXPECT_EQ(CrochetsDesCommandesEchanges().ImprimantesInstallees(),
               std::vector<std::string>{TDestinationPdf::NomPeripherique});
+    DefinitionsImpression().DrapeauHTML = true;
     Executer("CmdImprimer1");
     EXPECT_EQ(messages.Nombre(), 0u);
-    EXPECT_EQ(appels, (std::vector<Appel>{{"html", {0}, 0}, {"imprimer", {}, 1}}));
+    EXPECT_FALSE(DefinitionsImpression().DrapeauHTML) << "la commande a mené aux définitions d'impression";
 }
 
 TEST_F(CommandesEchangesTest, TheCoursePrintModeFollowsTheItemsTag)

@@ -272,7 +272,7 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     TInstallationCommande sansOuvrir("CmdChargerBase", {[](TQxMenuItem*) {}, DisponibleSi(absent)});
     TInstallationCommande sansEnregistrer("CmdEnregistrer", {[](TQxMenuItem*) {}, DisponibleSi(absent)});
     QWidget bouton;
-    TableDesCommandes().LierControle(&bouton, "CmdImprimer1");
+    TableDesCommandes().LierControle(&bouton, "CmdGererPagesHTML");
     int32_t etatMenus = 0;
     // A fake for the menu-state unit not built yet: it enables everything, as its rules may.
     TInstallationCrochet etat(CrochetsDeLaFicheMenus().AppliquerEtatMenus, [&](bool) {
@@ -286,7 +286,7 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     EXPECT_TRUE(E("CmdToutExtraire")->isEnabled());
     EXPECT_TRUE(E("CmdExtraireSelection")->isEnabled());
     EXPECT_FALSE(E("CmdEnleverSelection")->isEnabled()) << "son crochet manque";
-    EXPECT_FALSE(E("CmdImprimer1")->isEnabled());
+    EXPECT_FALSE(E("CmdGererPagesHTML")->isEnabled());
     EXPECT_FALSE(E("CmdAffecterApportSelection")->isEnabled());
     EXPECT_FALSE(bouton.isEnabled());
     EXPECT_FALSE(ecran->OpenBtn->isEnabled()) << "le bouton d'ouverture est la commande d'ouverture";

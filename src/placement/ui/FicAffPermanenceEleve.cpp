@@ -379,8 +379,9 @@ void TFicheAffPermanenceEleve::RemplirListeEleves()
                                 : TexteTraduit("FicAffPermanenceEleveSelectionnezPlage"));
     FLabelNbRegimesSortie->setText(
         QStringLiteral("%1 / %2").arg(FRegimesSortie->NombreCoches()).arg(FRegimesSortie->Nombre()));
-    // Printable once the print definitions are there.
-    FBoutonImprimer->setEnabled(static_cast<bool>(CrochetsDeAffPermanenceEleve().ImprimerListe));
+    // Live only with a print form behind it.
+    const auto& imprimable = CrochetsDeAffPermanenceEleve().ListeImprimable;
+    FBoutonImprimer->setEnabled(CrochetsDeAffPermanenceEleve().ImprimerListe && imprimable && imprimable());
     FListe->Liste()->viewport()->update();
 }
 

@@ -32,9 +32,10 @@ struct CrochetsAffPermanenceEleve {
     // Prints the student list of the display under a print definition of a genre, with a title key.
     std::function<void(const std::string& definition, const std::string& genre, const std::string& titre)>
         ImprimerListe;
-    VOK_ATTEND(ImprimerListe, "printing/DefinitionsImpression", "les définitions d'impression");
+    // Its print form is there.
+    std::function<bool()> ListeImprimable;
 };
-VOK_CROCHETS(CrochetsAffPermanenceEleve, ImprimerListe);
+VOK_CROCHETS(CrochetsAffPermanenceEleve, ImprimerListe, ListeImprimable);
 CrochetsAffPermanenceEleve& CrochetsDeAffPermanenceEleve();
 
 // What the display keeps between two visits, cleared at start-up.

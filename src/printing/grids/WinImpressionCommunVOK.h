@@ -242,7 +242,6 @@ struct CrochetsImpressionCommun {
     TRemplissage RemplirContenuListeSalles;
     // The resource of the current timetable display and its genre (0 to 4; another value: no timetable).
     std::function<bool(uint32_t& ressource, uint8_t& genre)> RessourceAffichageCourant;
-    VOK_ATTEND(RessourceAffichageCourant, "printing/DefinitionsImpression", "les définitions d'impression");
 };
 VOK_CROCHETS(CrochetsImpressionCommun, RemplirContenuListeProfesseurs, RemplirContenuListeClasses,
              RemplirContenuListeEleves, RemplirContenuListeGroupes, RemplirContenuListeSalles,

@@ -13,12 +13,17 @@
 #include "placement/studyhalls/PlagesPermanence.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/WinAffPermanence.h"
+#include "controls/QxSkinFormImpression.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/ui/CommandesImpression.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <cstddef>
 #include <memory>
@@ -152,19 +157,34 @@ TEST_F(FicAffPermanenceEleveTest, ARangeShowsItsStudentsAndClassesAndListsTheStu
     EXPECT_EQ(fiche->PlageSelectionnee(), nullptr);
 }
 
-// The print definitions are not there yet: the button waits for them, then hands them the list.
+// The button is live only with the students' study-hall print form behind it, which it then opens.
 TEST_F(FicAffPermanenceEleveTest, ThePrintGoesToThePrintDefinitionsOfTheStudents)
 {
     Ouvrir();
-    EXPECT_FALSE(fiche->BoutonImprimer()->isEnabled());
-    std::vector<std::string> appels;
-    TInstallationCrochet<decltype(CrochetsAffPermanenceEleve::ImprimerListe)> imprimer{
-        CrochetsDeAffPermanenceEleve().ImprimerListe,
-        [&](const std::string& d, const std::string& g, const std::string& t) { appels.push_back(d + " " + g + " " + t); }};
+    EXPECT_FALSE(fiche->BoutonImprimer()->isEnabled()) << "aucune fiche d'impression inscrite";
+    const TDefFormImpression* definition = DefinitionsImpression().Definition("IMPSP.ELEVE.PERMANENCE");
+    ASSERT_NE(definition, nullptr);
+    const std::string classe = definition->ClasseFiche;
+    struct Retrait {
+        std::string Classe;
+        ~Retrait() { RetirerFabriqueImpression(Classe); }
+    } retrait{classe};
+    int32_t ouvertures = 0;
+    InscrireFabriqueImpression(classe, [&ouvertures](const TDefFormImpression&) {
+        auto f = std::make_unique<TQxSkinFormImpression>();
+        QTimer::singleShot(0, f.get(), [p = f.get(), &ouvertures] {
+            ouvertures += QApplication::activeModalWidget() == p ? 1 : 100;
+            p->reject();
+        });
+        return f;
+    });
     fiche->RemplirListeEleves();
-    ASSERT_TRUE(fiche->BoutonImprimer()->isEnabled());
+    EXPECT_TRUE(fiche->BoutonImprimer()->isEnabled());
     QTest::mouseClick(fiche->BoutonImprimer(), Qt::LeftButton);
-    EXPECT_EQ(appels, std::vector<std::string>{"IMPSP ELEVE PERMANENCE"});
+    EXPECT_EQ(ouvertures, 1) << "la fiche s'ouvre en modal";
+    RetirerFabriqueImpression(classe);
+    fiche->RemplirListeEleves();
+    EXPECT_FALSE(fiche->BoutonImprimer()->isEnabled());
 }
 
 TEST_F(FicAffPermanenceEleveTest, AHolidayColumnIsTitledAndHatched)

@@ -307,7 +307,9 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TQxSkinFrame(owner)
         if (const auto& imprimer = CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier)
             imprimer();
     };
-    BtnImprimerCalendrier->setEnabled(bool(CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier));
+    // Live only with a print form behind it.
+    const auto& imprimable = CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable;
+    BtnImprimerCalendrier->setEnabled(CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier && imprimable && imprimable());
     connect(TabSetAnneeScolaire, &QTabBar::currentChanged, this, [this](int onglet) {
         if (!FActualisation)
             TabSetAnneeScolaireChange(onglet);

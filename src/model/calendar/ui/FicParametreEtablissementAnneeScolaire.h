@@ -25,9 +25,10 @@ class TQxSkinPanelTitre;
 struct CrochetsFicheAnneeScolaire {
     // The school calendar's print: the definition "CALENDRIER" of the group "MENU".
     std::function<void()> ImprimerCalendrier;
-    VOK_ATTEND(ImprimerCalendrier, "printing/DefinitionsImpression", "les définitions d'impression");
+    // Its print form is there.
+    std::function<bool()> CalendrierImprimable;
 };
-VOK_CROCHETS(CrochetsFicheAnneeScolaire, ImprimerCalendrier);
+VOK_CROCHETS(CrochetsFicheAnneeScolaire, ImprimerCalendrier, CalendrierImprimable);
 CrochetsFicheAnneeScolaire& CrochetsDeLaFicheAnneeScolaire();
 
 class TGrilleMoisAnneeScolaire;
