@@ -9,6 +9,7 @@
 #include "courses/PeriodesCours.h"
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
+#include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
@@ -197,6 +198,7 @@ void InscrireLiensFenetres()
     placement.AfficherSolveur = [] { AfficherSolveur(LieuCommande().NumeroGroupe == GroupeTravail::CONS); };
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
+    CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
@@ -370,6 +372,7 @@ void InscrireLiensFenetres()
     };
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
     edition.DupliquerCours = [] { DupliquerCours(); };
+    edition.EnleverRessourcesCours = EnleverRessourcesCoursSelectionnes;
     edition.SupprimerCours = SupprimerSelectionCours;
     edition.ModifierDureeCours = ChoisirDureeCours;
     // The frequency ("Période si possible") and the periods of the calendar ("Périodes si possible").

@@ -12,6 +12,7 @@
 #include "courses/ListeCours.h"
 #include "courses/SelectionCours.h"
 #include "courses/ui/CadreEtatCours.h"
+#include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
@@ -183,6 +184,7 @@ void InscrireFenetresCours()
     };
     AffichageCoursFils() = false;
     InscrireCadreEtatCours();
+    InscrireContexteRessourcesCours();
     InscrireFicheListeCours();
     InscrireLiensListeCours();
     InscrireFicheCours();
