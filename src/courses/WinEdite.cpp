@@ -40,6 +40,7 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 const std::string SautDeLigne = "\r\n";
+constexpr uint8_t GenreConfirmationEdition = 1, GenreInformationEdition = 3;
 
 // The subject and modality the selected courses take.
 std::pair<uint32_t, uint8_t>& MatiereChoisie()
@@ -55,15 +56,15 @@ bool& Stricte()
 }
 
 // Refusals are always shown.
-void Refuser(const std::string& texte, const std::string& titre = std::string())
+void RefuserEdition(const std::string& texte, const std::string& titre = std::string())
 {
-    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, GenreInformation);
+    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, GenreInformationEdition);
 }
 
-bool Demander(bool afficher, const std::string& texte, const std::string& titre = std::string())
+bool DemanderEdition(bool afficher, const std::string& texte, const std::string& titre = std::string())
 {
     return AfficherMessage(afficher, texte, titre, true, 0, BoutonsMessage::Oui | BoutonsMessage::Non,
-                           GenreConfirmation) == ResultatMessage::Oui;
+                           GenreConfirmationEdition) == ResultatMessage::Oui;
 }
 
 std::vector<uint32_t> SelectionCourante()
@@ -221,7 +222,7 @@ bool RefuserRessourceUnique(uint8_t genre, uint32_t ressource, const S& semaines
     if (!RessourceUniqueSurPeriode(genre, ressource, semaines, periode))
         return false;
     const bool surPeriode = periode != IdentPeriodeAnneeComplete() && AnneeCompleteActive();
-    Refuser(surPeriode ? TraduireCleFormat("WinEditeImpossibleSupprimerUniqueRessourceSurPeriode", {LibellePeriode(periode)})
+    RefuserEdition(surPeriode ? TraduireCleFormat("WinEditeImpossibleSupprimerUniqueRessourceSurPeriode", {LibellePeriode(periode)})
                        : TraduireCle("WinEditeImpossibleSupprimerUniqueRessource"),
             TraduireCle("WinEditeRetraitImpossible"));
     return true;
@@ -299,15 +300,15 @@ bool AjouterRessourceSelectionnee(uint8_t genre, uint32_t ressource, uint32_t de
 {
     TEtatEditionCours& e = EtatEditionCours();
     ContexteCours& contexte = ContexteEnEdition();
-    if (genre == GenreRessource::Groupe && NombreComposantesDuGroupe(ressource) == 0 && ressource != GroupeSansNom()) {
-        Refuser(TraduireCle("WinEditeGroupeSansComposante"));
+    if (genre == GenreRessource::Groupe && NombreComposantesDuGroupe(ressource) == 0 && ressource != groupes::GroupeSansNom()) {
+        RefuserEdition(TraduireCle("WinEditeGroupeSansComposante"));
         return false;
     }
     uint32_t n = 1;
     if (genre == GenreRessource::Salle && NombreDOccurencesRessource(genre, ressource) > 1 && demandees > 1)
         n = demandees;
     if (e.ModeEditionCours != ModeEdition::Extraction && OccurrencesLibresRessource(genre, ressource, contexte) < n) {
-        Refuser(TraduireCle("WinEditeSalleOuGroupeSallesCompletementUtilise"));
+        RefuserEdition(TraduireCle("WinEditeSalleOuGroupeSallesCompletementUtilise"));
         return false;
     }
     if (!e.AjoutEnCours && e.RessourceEditee != 0)
@@ -334,7 +335,7 @@ void AjouterRessourcesChoisies(const std::vector<TRessourceChoisie>& lignes)
 {
     for (const TRessourceChoisie& l : lignes) {
         if (l.Genre == GenreRessource::Professeur && NombreDOccurencesRessource(l.Genre, l.Ressource) >= 2 &&
-            !Demander(PreferencesUtilisateur().AfficherConfirmations,
+            !DemanderEdition(PreferencesUtilisateur().AfficherConfirmations,
                       TraduireCle("WinEditeAttention1") + "\n" + TraduireCle("WinEditeAttention2")))
             continue;
         AjouterRessourceSelectionnee(l.Genre, l.Ressource, l.Occurrences);
@@ -443,7 +444,7 @@ bool ConfirmerModificationRessources(bool ajout, bool plusieursRessources)
                 " " + LibellesPeriodesCloturees(selection);
     const TConfirmationRessources c =
         ComposerConfirmationRessources(ajout, plusieursRessources, uint32_t(selection.size()), hors, clotures, titre);
-    return Demander(PreferencesUtilisateur().AfficherConfirmations, c.Texte, c.Titre);
+    return DemanderEdition(PreferencesUtilisateur().AfficherConfirmations, c.Texte, c.Titre);
 }
 
 std::string TexteSelectionnerCoursPere(uint32_t nombreCours, uint8_t groupeDeTravail)
@@ -528,14 +529,14 @@ bool ModifierRessourceCoursCourant(uint32_t nouvelle)
     const bool professeur = genre == GenreRessource::Professeur;
     if (nouvelle == 0) {
         if (professeur && CoEnseignementSimple(*h) && NombreDeGenreSurPeriodeActive(genre) <= 2) {
-            Refuser(TraduireCleFormat("WinEditeCoEnseignementMinprofs", {"2"}), TraduireCle("WinEditeRetraitImpossible"));
+            RefuserEdition(TraduireCleFormat("WinEditeCoEnseignementMinprofs", {"2"}), TraduireCle("WinEditeRetraitImpossible"));
             return false;
         }
         if (RefuserRessourceUnique(genre, ancienne, w))
             return false;
     } else {
         if (professeur && ancienne == 0 && CoEnseignementSimple(*h) && NombreDeGenreSurPeriodeActive(genre) >= 25) {
-            Refuser(TraduireCleFormat("WinEditeCoEnseignementMaxprofs", {"25"}), TraduireCle("WinEditeAjoutImpossible"));
+            RefuserEdition(TraduireCleFormat("WinEditeCoEnseignementMaxprofs", {"25"}), TraduireCle("WinEditeAjoutImpossible"));
             return false;
         }
         const bool multiple = genre == GenreRessource::Salle && NombreDOccurencesRessource(genre, nouvelle) > 1;
@@ -667,7 +668,7 @@ bool ChangerMatiereCoursCourant()
         return false;
     // A course that would have to be split changes only on the user's yes; no leaves it as it was.
     if (ModificationPartielleCours(w)) {
-        if (!Demander(PreferencesUtilisateur().AfficherConfirmations, TraduireCle("WinCoursCasserLeCours"))) {
+        if (!DemanderEdition(PreferencesUtilisateur().AfficherConfirmations, TraduireCle("WinCoursCasserLeCours"))) {
             RemplirContexteRessourcesCours(cours, false, ContexteCoursCourant(), SemainesCourantes());
             ChercherCours(cours);
             return false;
@@ -755,7 +756,7 @@ void EnleverRessourceCoursCourant(uint32_t ligne)
     if (selection.empty())
         return;
     if (contexte.TousFils) {
-        Refuser(TexteSelectionnerCoursPere(uint32_t(selection.size()), 0));
+        RefuserEdition(TexteSelectionnerCoursPere(uint32_t(selection.size()), 0));
         return;
     }
     TNoeudContexte* noeud = NoeudDeRang(ligne, contexte.Noeuds);
@@ -777,7 +778,7 @@ void EnleverRessourceCoursCourant(uint32_t ligne)
     } else {
         texte = TraduireCle(un ? "WinEditeEnleverRessourceCours" : "WinEditeEnleverRessourceCoursSelectionnes");
     }
-    if (!Demander(true, texte, titre))
+    if (!DemanderEdition(true, texte, titre))
         return;
     if (const auto& notifier = CrochetsDesCommandesCours().ReinitialiserGrilles)
         notifier();
@@ -826,7 +827,7 @@ void ModifierMatiereCours(uint32_t matiere, uint8_t modalite)
     std::string rapport;
     FiltrerCoursNonTraitables(selection, rapport);
     if (selection.empty()) {
-        Refuser(rapport);
+        RefuserEdition(rapport);
         return;
     }
     const bool clotures = ExisteCoursSurSemainesCloturees(selection);
@@ -839,29 +840,29 @@ void ModifierMatiereCours(uint32_t matiere, uint8_t modalite)
     bool oui = true;
     if (selection.size() == 1) {
         if (clotures) {
-            Refuser(TraduireCle("WinEditeAucunCoursNAEteModifie") + suite, titreClotures);
+            RefuserEdition(TraduireCle("WinEditeAucunCoursNAEteModifie") + suite, titreClotures);
             return;
         }
         if (!dansPeriode)
-            oui = Demander(true,
+            oui = DemanderEdition(true,
                            TraduireCle("WinEditeLaMatiereNePeutEtreDifferentePeriodeALAutre") + SautDeLigne +
                                TraduireCle("WinEditeConfirmezCetteModificationSurToutesLesPeriodesDuCours") + suite,
                            titreActive);
     } else if (clotures) {
         const uint32_t n = NombreCoursSurSemainesCloturees(selection);
         if (n >= selection.size()) {
-            Refuser(TraduireCle("WinEditeAucunCoursNAEteModifie") + suite, titreClotures);
+            RefuserEdition(TraduireCle("WinEditeAucunCoursNAEteModifie") + suite, titreClotures);
             return;
         }
-        oui = Demander(PreferencesUtilisateur().AfficherConfirmations,
+        oui = DemanderEdition(PreferencesUtilisateur().AfficherConfirmations,
                        TraduireCle("WinEditeDesCoursNOntPasEteModifies") + " (" + std::to_string(n) + "/" +
                            std::to_string(selection.size()) + ")." + suite,
                        titreClotures);
     } else if (dansPeriode) {
-        oui = Demander(PreferencesUtilisateur().AfficherConfirmations,
+        oui = DemanderEdition(PreferencesUtilisateur().AfficherConfirmations,
                        TraduireCle("WinEditeConfirmezCetteModificationSurTouteLaSelection") + suite);
     } else {
-        oui = Demander(true,
+        oui = DemanderEdition(true,
                        TraduireCle("WinEditeLaMatiereNePeutEtreDifferentePeriodeALAutre") + SautDeLigne +
                            TraduireCle("WinEditeConfirmezCetteModificationSurToutesLesPeriodesDesCours") + suite,
                        titreActive);
