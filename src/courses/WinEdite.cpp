@@ -75,7 +75,7 @@ std::vector<uint32_t> SelectionCourante()
 
 TNoeudContexte* Noeud(ContexteCours& contexte, uint8_t genre, uint32_t ressource)
 {
-    return ChercherNoeudDeRessource(GenreNoeudDeGenreRessource(genre), ressource, contexte.Noeuds);
+    return ChercherNoeudDeRessource(genre, ressource, contexte.Noeuds);
 }
 
 // The resource and those a walk of its genre reaches: a group's components, a class's parts, a room
@@ -364,7 +364,7 @@ void RetirerEntreeContexte(uint8_t genreNoeud, uint32_t ressource, uint32_t vale
 
 bool RessourceAbsenteDuContexte(uint8_t genre, uint32_t ressource, const ContexteCours& contexte)
 {
-    return ChercherNoeudDeRessource(GenreNoeudDeGenreRessource(genre), ressource, contexte.Noeuds) == nullptr;
+    return ChercherNoeudDeRessource(genre, ressource, contexte.Noeuds) == nullptr;
 }
 
 uint32_t RangCalendrierContexte(const ContexteCours& contexte)

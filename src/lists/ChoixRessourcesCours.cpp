@@ -951,8 +951,7 @@ void InscrireChoixRessourcesCours()
 uint32_t OccurrencesLibresRessource(uint8_t genre, uint32_t ressource, const ContexteCours& contexte)
 {
     const uint32_t total = NombreDOccurencesRessource(genre, ressource);
-    const TNoeudContexte* n =
-        ChercherNoeudDeRessource(GenreNoeudDeGenreRessource(genre), ressource, contexte.Noeuds);
+    const TNoeudContexte* n = ChercherNoeudDeRessource(genre, ressource, contexte.Noeuds);
     const uint32_t utilisees = n ? n->Occurrences : 0;
     return total > utilisees ? total - utilisees : 0;
 }

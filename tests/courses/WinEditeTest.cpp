@@ -32,10 +32,13 @@ protected:
         LibererContextesEdition();
         FixtureCommandesCours::TearDown();
     }
+    // The occurrences of a node by its kind (subjects have no resource genre).
     static uint32_t Noeuds(const ContexteCours& c, uint8_t genreNoeud, uint32_t ressource)
     {
-        const TNoeudContexte* n = ChercherNoeudDeRessource(genreNoeud, ressource, c.Noeuds);
-        return n ? n->Occurrences : 0;
+        for (const TNoeudContexte* n = c.Noeuds; n; n = n->Suivant)
+            if (n->Genre == genreNoeud && n->Ressource == ressource && ressource != 0)
+                return n->Occurrences;
+        return 0;
     }
     static bool Egaux(const TCours& a, const TCours& b) { return std::memcmp(&a, &b, sizeof(TCours)) == 0; }
 };
