@@ -4,6 +4,7 @@
 
 #include "courses/FixtureCommandesCours.h"
 
+#include "controls/QxMultiListe.h"
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
@@ -304,6 +305,8 @@ TEST_F(WinLibreTest, TheSheetOpensTheChooserOfAnUnplacedCourseWhereRoomsAreTyped
     const uint32_t prof = Professeur("Martin"), b12 = Salle("B12"), gym = Salle("Gym", 3);
     const uint32_t cours = Cours(S::Toutes());
     Relation(cours, GenreRessource::Professeur, prof);
+    // A row of the course list.
+    Changer(cours, [](TCours& c) { c.EstExtrait = c.DansDomaine = 1; });
     CrochetsDesCommandesGrille().MontrerFicheCours({cours});
     ASSERT_NE(FicheCours(), nullptr);
     int32_t lignes = -1, besoinGym = 0;
@@ -360,6 +363,9 @@ TEST_F(WinLibreTest, TheSheetOpensTheChooserOfAnUnplacedCourseWhereRoomsAreTyped
     EXPECT_TRUE(validee);
     EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Salle, S::Toutes()), 3u)
         << "B12 once, the gym twice";
+    // The sheet shows the course's new rooms.
+    EXPECT_TRUE(FicheCours()->isVisible());
+    EXPECT_GT(FicheCours()->MultiListes->NombreLignes(6), 1) << "the heading and the rooms";
 }
 
 } // namespace test_win_libre
