@@ -10,6 +10,7 @@
 #include "courses/PeriodesCours.h"
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
+#include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
@@ -200,6 +201,7 @@ void InscrireLiensFenetres()
     placement.AfficherSolveur = [] { AfficherSolveur(LieuCommande().NumeroGroupe == GroupeTravail::CONS); };
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
+    CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
@@ -381,6 +383,7 @@ void InscrireLiensFenetres()
     absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
     edition.DupliquerCours = [] { DupliquerCours(); };
+    edition.EnleverRessourcesCours = EnleverRessourcesCoursSelectionnes;
     edition.SupprimerCours = SupprimerSelectionCours;
     // The regrouping named or renamed through the group name entry.
     edition.NommerGroupe = NommerRegroupement;

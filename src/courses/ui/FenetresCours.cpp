@@ -13,12 +13,14 @@
 #include "courses/SelectionCours.h"
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CreationBlocManuelleCours.h"
+#include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCnfrm.h"
 #include "courses/ui/FicSsGrp.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
+#include "courses/ui/WinLibre.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
@@ -186,6 +188,8 @@ void InscrireFenetresCours()
     };
     AffichageCoursFils() = false;
     InscrireCadreEtatCours();
+    InscrireContexteRessourcesCours();
+    InscrireWinLibre();
     InscrireFicheListeCours();
     InscrireLiensListeCours();
     InscrireFicheCours();
