@@ -6,7 +6,7 @@
 // cache would build).
 #include "model/calendar/Periodes.h"
 #include "printing/grids/CoursDansGrilleEmploi.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "settings/InfosBase.h"

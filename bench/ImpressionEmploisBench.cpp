@@ -5,7 +5,7 @@
 #include "model/calendar/Periodes.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinImprimableEmploi.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"

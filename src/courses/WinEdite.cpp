@@ -358,9 +358,9 @@ bool AjouterRessourceSelectionnee(uint8_t genre, uint32_t ressource, uint32_t de
     return true;
 }
 
-void AjouterRessourcesChoisies(const std::vector<TRessourceChoisie>& lignes)
+void AjouterRessourcesChoisies(const std::vector<TLigneRessourceChoisie>& lignes)
 {
-    for (const TRessourceChoisie& l : lignes) {
+    for (const TLigneRessourceChoisie& l : lignes) {
         if (l.Genre == GenreRessource::Professeur && NombreDOccurencesRessource(l.Genre, l.Ressource) >= 2 &&
             !DemanderEdition(PreferencesUtilisateur().AfficherConfirmations,
                       TraduireCle("WinEditeAttention1") + "\n" + TraduireCle("WinEditeAttention2")))
@@ -764,7 +764,7 @@ bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles
     return true;
 }
 
-bool ValiderChoixRessourcesCours(const std::vector<TRessourceChoisie>& lignes)
+bool ValiderChoixRessourcesCours(const std::vector<TLigneRessourceChoisie>& lignes)
 {
     if (lignes.empty())
         return false;
@@ -774,14 +774,14 @@ bool ValiderChoixRessourcesCours(const std::vector<TRessourceChoisie>& lignes)
         RefuserEdition(TraduireCle("WinEditeGroupeSansComposante"));
         return false;
     }
-    std::vector<TRessourceChoisie> choisies;
-    for (const TRessourceChoisie& l : lignes)
+    std::vector<TLigneRessourceChoisie> choisies;
+    for (const TLigneRessourceChoisie& l : lignes)
         if (l.Genre == e.GenreEdite && l.Ressource != 0 &&
             std::none_of(choisies.begin(), choisies.end(), [&](const auto& c) { return c.Ressource == l.Ressource; }))
             choisies.push_back(l);
     std::sort(choisies.begin(), choisies.end(), [](const auto& a, const auto& b) { return a.Ressource < b.Ressource; });
     std::vector<uint32_t> nouvelles;
-    for (const TRessourceChoisie& c : choisies) {
+    for (const TLigneRessourceChoisie& c : choisies) {
         const uint32_t fois = c.Genre == GenreRessource::Salle ? std::max<uint32_t>(c.Occurrences, 1) : 1;
         nouvelles.insert(nouvelles.end(), fois, c.Ressource);
     }

@@ -53,13 +53,13 @@ void AjouterMatiereContexte(uint32_t matiere, uint8_t modalite);
 // row is replaced; false when refused (the box says why; the context is left as it was).
 bool AjouterRessourceSelectionnee(uint8_t genre, uint32_t ressource, uint32_t demandees = 1);
 // One chosen row of the free resource chooser.
-struct TRessourceChoisie {
+struct TLigneRessourceChoisie {
     uint8_t Genre = 0;
     uint32_t Ressource = 0;
     uint32_t Occurrences = 1;
 };
 // The chosen rows in order; a teacher of several occurrences only after the user's yes.
-void AjouterRessourcesChoisies(const std::vector<TRessourceChoisie>& lignes);
+void AjouterRessourcesChoisies(const std::vector<TLigneRessourceChoisie>& lignes);
 // An entry (node kind 0 subject .. 5 room) removed with what came with it; the subject stays outside an
 // extraction.
 void RetirerEntreeContexte(uint8_t genreNoeud, uint32_t ressource, uint32_t valeur);
@@ -97,7 +97,7 @@ bool RessourceUniqueSurPeriode(uint8_t genre, uint32_t ressource, const TypeDoma
 bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles);
 // The free resource chooser validated from the course sheet: the chosen rows of GenreEdite in the order of
 // their records, each once, a room once per occurrence asked; a lone group without component is refused.
-bool ValiderChoixRessourcesCours(const std::vector<TRessourceChoisie>& lignes);
+bool ValiderChoixRessourcesCours(const std::vector<TLigneRessourceChoisie>& lignes);
 // Replace one resource by another in the selected courses.
 bool RemplacerRessourceCours(uint8_t genre, uint32_t ancienne, uint32_t nouvelle);
 // The course sheet's row (counted over its six lists from 1) removed from the selected courses.

@@ -3,7 +3,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 
 #include <algorithm>
 

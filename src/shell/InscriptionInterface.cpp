@@ -55,7 +55,7 @@
 #include "placement/ui/FicMinimiseurPermanence.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinImprimableEmploi.h"

@@ -428,9 +428,9 @@ int32_t DisposerColonnesRessourceLibre(TFicheSelection& f, uint8_t genre)
     return lignes + 1;
 }
 
-std::vector<TRessourceChoisie> RessourcesChoisies(const TFicheSelection& f)
+std::vector<TLigneRessourceChoisie> RessourcesChoisies(const TFicheSelection& f)
 {
-    std::vector<TRessourceChoisie> choisies;
+    std::vector<TLigneRessourceChoisie> choisies;
     const TQxSkinListe& liste = *f.ListeSelection;
     for (int32_t i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
         const int32_t n = int32_t(liste.LigneSelectionnee(i));
@@ -524,7 +524,7 @@ void EditerRessourceCoursCourant(int32_t liste, int32_t ligne)
     if (const TFicheCours* fiche = FicheCours())
         rectangle = fiche->frameGeometry();
     // The rows are read while the chooser is open; the change runs once it has closed.
-    std::vector<TRessourceChoisie> choisies;
+    std::vector<TLigneRessourceChoisie> choisies;
     const int32_t resultat = ChoisirRessourceLibre(
         e.GenreEdite,
         [&choisies] {

@@ -56,7 +56,7 @@ std::vector<std::string> ImagesDiagnosticRessource(uint64_t diagnostics);
 // validation. Answers 1 validated, 2 cancelled.
 int32_t ChoisirRessourceLibre(uint8_t genre, std::function<bool()> validation, const QRect& rectangle);
 // The chosen rows of the running chooser (header rows left out).
-std::vector<TRessourceChoisie> RessourcesChoisies(const TFicheSelection& f);
+std::vector<TLigneRessourceChoisie> RessourcesChoisies(const TFicheSelection& f);
 
 // The course sheet: a row of list 2 to 6 replaced (ligne from 1), or a resource added (ligne 0), through the
 // chooser, in the selected courses.

@@ -38,7 +38,7 @@
 #include "model/records/WinContrat.h"
 #include "model/records/WinEtablissement.h"
 #include "placement/ui/FicCrsNP.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/plannings/ListesPlanning.h"
 
 #include <QtGui/QCursor>

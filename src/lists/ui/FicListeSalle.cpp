@@ -29,7 +29,7 @@
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinAffRessource.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "settings/Sites.h"
 
 #include <QtGui/QCursor>

@@ -33,7 +33,7 @@
 #include "model/records/WinEquipePedagogique.h"
 #include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicJoursGarantis.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "settings/PreferencesUtilisateur.h"
 

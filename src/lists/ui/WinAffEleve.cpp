@@ -25,7 +25,7 @@
 #include "model/records/OperationsEleves.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "settings/GenresFamilles.h"
 
 #include <QtGui/QFontMetrics>

@@ -29,7 +29,7 @@
 #include "model/records/Statuts.h"
 #include "model/records/WinMatiere.h"
 #include "placement/ui/FicJoursGarantis.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <QtGui/QFontMetrics>

@@ -14,7 +14,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/WinMatiere.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "settings/InfosBase.h"
 

@@ -18,7 +18,7 @@
 #include "placement/studyhalls/Permanences.h"
 #include "printing/DessinImp.h"
 #include "printing/ImpressionOptions.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "settings/InfosBase.h"
 #include "settings/NomsJours.h"

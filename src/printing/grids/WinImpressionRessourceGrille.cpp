@@ -26,7 +26,7 @@
 #include "placement/model/OccupationAnnuelle.h"
 #include "printing/grids/CoursDansGrilleEmploi.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "settings/InfosBase.h"
 #include "settings/NomsJours.h"

@@ -17,7 +17,7 @@
 #include "printing/MesureTexteQt.h"
 #include "printing/grids/CommentaireEquipePedagogique.h"
 #include "printing/grids/CoursDansGrilleEmploi.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "datafile/TableauIndices.h"

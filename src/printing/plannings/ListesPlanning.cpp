@@ -17,7 +17,7 @@
 #include "model/records/RessourcesPlanning.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/JoursPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"

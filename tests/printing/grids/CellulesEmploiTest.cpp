@@ -11,7 +11,7 @@
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "placement/studyhalls/Permanences.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "settings/Sites.h"
 #include "support/EcolePlacement.h"

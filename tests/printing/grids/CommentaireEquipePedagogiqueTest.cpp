@@ -5,7 +5,7 @@
 #include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/RelationsRessourceEleve.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 
 #include <QtGui/QImage>

@@ -15,7 +15,7 @@
 #include "printing/MetafichierImp.h"
 #include "printing/VCLPrint.h"
 #include "printing/grids/CommentaireEquipePedagogique.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "support/Commande.h"

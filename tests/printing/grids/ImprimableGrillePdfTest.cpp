@@ -6,7 +6,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/ImpressionRapport.h"
 #include "printing/VCLPrint.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "support/Commande.h"

@@ -15,7 +15,7 @@
 #include "model/records/JoursOuvres.h"
 #include "model/records/GenresRessources.h"
 #include "printing/grids/CoursDansGrilleEmploi.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/EcolePlacement.h"

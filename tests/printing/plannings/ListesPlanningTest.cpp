@@ -14,7 +14,7 @@
 #include "model/records/RessourcesPlanning.h"
 #include "model/records/WinAffRessource.h"
 #include "printing/VCLPrint.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ImpressionPlanning.h"
 #include "printing/plannings/NomsPlanning.h"

@@ -5,7 +5,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "shell/EtatMenus.h"

@@ -1,4 +1,4 @@
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"

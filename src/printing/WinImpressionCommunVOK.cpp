@@ -1,4 +1,4 @@
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
