@@ -15,6 +15,7 @@
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheCours.h"
+#include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "datafile/Xi.h"
@@ -188,6 +189,7 @@ void InscrireFenetresCours()
     InscrireLiensListeCours();
     InscrireFicheCours();
     InscrireCreationBlocManuelleCours();
+    InscrireFicheAffRechercheSalleLibre();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
