@@ -55,11 +55,13 @@ constexpr uint32_t Rouge = 0x0000FF, Jaune = 0x80FFFF, Blanc = 0xFFFFFF, JauneCl
 
 uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
 
-// The room that stands for a row's room in the occurrence count: itself when it has several, else its
-// room group (0 without one).
+// The room that stands for a row's room in the occurrence count: itself when it has several or is a room
+// group, else its room group (0 without one).
 uint32_t GroupeDeLigne(uint32_t salle)
 {
-    return NombreDOccurencesSalle(salle) >= 2 ? salle : GroupeDeSallesDeSalle(salle);
+    if (NombreDOccurencesSalle(salle) >= 2 || SalleGroupeOuAvecMembres(salle))
+        return salle;
+    return GroupeDeSallesDeSalle(salle);
 }
 
 } // namespace fic_aff_recherche_salle_libre
@@ -697,7 +699,7 @@ void TFicheAffRechercheSalleLibre::RechercheListeSallesSurSelection()
 {
     TVokStringList* l = FListe->Liste();
     std::vector<uint32_t> selection;
-    for (int32_t i = 0; i < l->NombreLignesSelectionnees(); ++i)
+    for (int32_t i = 1; i <= l->NombreLignesSelectionnees(); ++i)
         selection.push_back(l->LigneSelectionnee(i) - 1);
     const std::vector<uint32_t> gardees =
         SelectionSallesCoherente(FSallesLignes, selection, FLigneEnSelection - l->FixedRows(), FSallesLignes);
@@ -729,7 +731,7 @@ void TFicheAffRechercheSalleLibre::PlacerCreerLeCoursClick()
     }
     std::vector<uint32_t> salles;
     TVokStringList* l = FListe->Liste();
-    for (int32_t i = 0; i < l->NombreLignesSelectionnees(); ++i)
+    for (int32_t i = 1; i <= l->NombreLignesSelectionnees(); ++i)
         if (const uint32_t ligne = l->LigneSelectionnee(i) - 1; ligne < FSallesLignes.size())
             salles.push_back(FSallesLignes[ligne]);
 
