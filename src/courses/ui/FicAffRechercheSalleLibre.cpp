@@ -806,6 +806,7 @@ void TFicheAffRechercheSalleLibre::AfficherApresPlacement()
 void InscrireFicheAffRechercheSalleLibre()
 {
     VOK_UNITE_INSCRITE();
+    VOK_INSCRIRE_CROCHETS(CrochetsDeRechercheSalleLibre);
     InscrireClasseAffichage("TFicheAffRechercheSalleLibre",
                             [] { return std::make_unique<TFicheAffRechercheSalleLibre>(); });
 }
