@@ -94,33 +94,36 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
             for (int32_t k = 1; k <= 52 && (ok[0] || ok[1]); ++k) {
                 if (!semaines.Contient(k))
                     continue;
-                const int demi = a.Contient(k) ? 0 : b.Contient(k) ? 1 : -1;
-                if (demi < 0 || !ok[demi])
-                    continue;
-                if (cours != nullptr && j == i) {
-                    const bool admis =
-                        (cours->ValeursGlobales == nullptr || cours->ValeursGlobales->EstPossible(k, i)) &&
-                        (cours->ValeursCours == nullptr || cours->ValeursCours->EstPossible(k, i));
-                    if (!admis) {
-                        ok[demi] = false;
+                // A week of neither set (a base without fortnights) holds for both halves.
+                const bool dansA = a.Contient(k), dansB = b.Contient(k);
+                for (int demi = 0; demi < 2; ++demi) {
+                    if (!(demi == 0 ? dansA || !dansB : dansB || !dansA) || !ok[demi])
                         continue;
+                    if (cours != nullptr && j == i) {
+                        const bool admis =
+                            (cours->ValeursGlobales == nullptr || cours->ValeursGlobales->EstPossible(k, i)) &&
+                            (cours->ValeursCours == nullptr || cours->ValeursCours->EstPossible(k, i));
+                        if (!admis) {
+                            ok[demi] = false;
+                            continue;
+                        }
                     }
-                }
-                uint32_t valeur = 0, drapeaux = 0;
-                if (simple) {
-                    DecomposerCaseAnnuelle(occupation.Case(uint32_t(k), j), valeur, drapeaux);
-                    if (valeur != 0 || (drapeaux & DrapeauxIndisponible) != 0) {
-                        ok[demi] = false;
-                        continue;
+                    uint32_t valeur = 0, drapeaux = 0;
+                    if (simple) {
+                        DecomposerCaseAnnuelle(occupation.Case(uint32_t(k), j), valeur, drapeaux);
+                        if (valeur != 0 || (drapeaux & DrapeauxIndisponible) != 0) {
+                            ok[demi] = false;
+                            continue;
+                        }
                     }
-                }
-                if (occupationGroupe) {
-                    DecomposerCaseAnnuelle(occupationGroupe->Case(uint32_t(k), j), valeur, drapeaux);
-                    maximum[demi] = std::max(maximum[demi], valeur);
-                    // Both the busy occurrences and the course's own leave the group: counted from `o`
-                    // alone, a course holding one would be offered an occurrence another course takes.
-                    libre[demi] = std::min(libre[demi], base[demi] > maximum[demi] ? base[demi] - maximum[demi] : 0);
-                    ok[demi] = (drapeaux & DrapeauxIndisponible) == 0 && libre[demi] > 0;
+                    if (occupationGroupe) {
+                        DecomposerCaseAnnuelle(occupationGroupe->Case(uint32_t(k), j), valeur, drapeaux);
+                        maximum[demi] = std::max(maximum[demi], valeur);
+                        // Both the busy occurrences and the course's own leave the group: counted from `o`
+                        // alone, a course holding one would be offered an occurrence another course takes.
+                        libre[demi] = std::min(libre[demi], base[demi] > maximum[demi] ? base[demi] - maximum[demi] : 0);
+                        ok[demi] = (drapeaux & DrapeauxIndisponible) == 0 && libre[demi] > 0;
+                    }
                 }
             }
         // A weekly course takes the room in the weeks A and B alike.

@@ -88,6 +88,18 @@ TEST_F(SallesLibres, LesDemiesDeLaQuinzaine)
     EXPECT_EQ(Fois(libres.Salles(1, 1), labo), 1u);
 }
 
+// A base without fortnights: its weeks belong to neither half and still count (every room was free).
+TEST_F(SallesLibres, UneBaseSansQuinzainesCompteSesSemaines)
+{
+    const uint32_t labo = Salle("Labo");
+    Occuper(labo, 0, 1, S::Toutes());
+    InfosBase().SemainesQ1 = S::Vide();
+    InfosBase().SemainesQ2 = S::Vide();
+    PlacesLibresSalle(labo, recherche, libres);
+    EXPECT_EQ(Fois(libres.Salles(1, 0), labo), 0u);
+    EXPECT_EQ(Fois(libres.Salles(1, 1), labo), 1u);
+}
+
 TEST_F(SallesLibres, UneSalleSansCapaciteEstToujoursCherchee)
 {
     const uint32_t sans = Salle("SansCapacite");

@@ -37,6 +37,7 @@
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
@@ -302,7 +303,18 @@ TFicheAffRechercheSalleLibre::TFicheAffRechercheSalleLibre(QWidget* parent) : TF
                           [this] { PlacerCreerLeCoursClick(); });
     FPlacerCreer->setEnabled(false);
     FRecherche.Frequence = 2;
+    FPanel->installEventFilter(this);
     PanelSalleLibrePostResize();
+}
+
+bool TFicheAffRechercheSalleLibre::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == FPanel && e->type() == QEvent::Resize && !FDisposition) {
+        FDisposition = true;
+        PanelSalleLibrePostResize();
+        FDisposition = false;
+    }
+    return TFormAffichageVOK::eventFilter(objet, e);
 }
 
 TFicheAffRechercheSalleLibre::~TFicheAffRechercheSalleLibre()
@@ -333,8 +345,10 @@ std::string TFicheAffRechercheSalleLibre::TitrePanneau() const
 
 void TFicheAffRechercheSalleLibre::PanelSalleLibrePostResize()
 {
-    const int32_t l = std::max(width(), 345), h = std::max(height(), 420);
-    FPanel->setGeometry(0, 0, l, h);
+    // Once hosted, the panel lives in the display's area, which sizes it.
+    if (FPanel->parentWidget() == this)
+        FPanel->setGeometry(0, 0, width(), height());
+    const int32_t l = std::max(FPanel->width(), 345), h = std::max(FPanel->height(), 420);
     const int32_t m = farsl::Marge, lh = farsl::HauteurLigne;
     const int32_t droite = std::max(LargeurDroiteRechercheSalleLibre(int32_t(Tailles().EtapeLargeur)), 140);
     FTitre->setText(QString::fromStdString(TitrePanneau()));
@@ -354,7 +368,7 @@ void TFicheAffRechercheSalleLibre::PanelSalleLibrePostResize()
     const int32_t x = l - m - droite;
     int32_t y = farsl::HauteurTitre + m;
     FBoite->setGeometry(x, y, droite, 3 * lh);
-    FExtraites->setGeometry(0, 0, droite - 50, lh);
+    FExtraites->setGeometry(0, 0, FListeCours ? droite - 50 : droite, lh);
     FSelectionnees->setGeometry(0, lh, droite, lh);
     FToutes->setGeometry(0, 2 * lh, droite, lh);
     FSelectionnees->setVisible(!FListeCours);

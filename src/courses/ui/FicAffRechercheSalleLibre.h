@@ -126,6 +126,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void PanelSalleLibrePostResize();
@@ -161,7 +162,7 @@ private:
     std::vector<uint32_t> FSallesLignes;
     std::vector<uint32_t> FMatieres;
     bool FActive = false, FCalcul = false, FCoursDonne = false, FListeCours = false, FGlisse = false;
-    bool FGrilleActive = false;
+    bool FGrilleActive = false, FDisposition = false;
     uint32_t FCours = 0;
     uint32_t FPlaceChoisie = AucunePlace;
     uint8_t FDemiChoisie = 1, FPremiereDemi = 1;
