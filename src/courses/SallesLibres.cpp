@@ -90,6 +90,8 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
                     base[demi] = base[demi] > cours->OccurrencesPrises ? base[demi] - cours->OccurrencesPrises : 0;
         uint32_t libre[2] = {base[0], base[1]};
         uint32_t maximum[2] = {0, 0};
+        // A half none of whose weeks is looked at holds nothing free: its `ok` would stand untested.
+        bool vue[2] = {false, false};
         for (uint32_t j = i; j < i + d && (ok[0] || ok[1]); ++j)
             for (int32_t k = 1; k <= 52 && (ok[0] || ok[1]); ++k) {
                 if (!semaines.Contient(k))
@@ -99,6 +101,7 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
                 for (int demi = 0; demi < 2; ++demi) {
                     if (!(demi == 0 ? dansA || !dansB : dansB || !dansA) || !ok[demi])
                         continue;
+                    vue[demi] = true;
                     if (cours != nullptr && j == i) {
                         const bool admis =
                             (cours->ValeursGlobales == nullptr || cours->ValeursGlobales->EstPossible(k, i)) &&
@@ -126,12 +129,14 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
                     }
                 }
             }
-        // A weekly course takes the room in the weeks A and B alike.
+        // A weekly course takes the room in the weeks A and B alike; the weeks shown may hold one half only.
         if (r.Frequence == 2) {
-            ok[0] = ok[0] && ok[1];
+            ok[0] = ok[0] && ok[1] && (vue[0] || vue[1]);
             libre[0] = std::min(libre[0], libre[1]);
             ok[1] = false;
-        }
+        } else
+            for (uint8_t demi = 0; demi < 2; ++demi)
+                ok[demi] = ok[demi] && vue[demi];
         for (uint8_t demi = 0; demi < 2; ++demi)
             if (ok[demi] && libre[demi] > 0)
                 libres.Demis[demi][i].insert(libres.Demis[demi][i].end(), simple ? 1 : libre[demi], salle);
