@@ -90,45 +90,53 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
                     base[demi] = base[demi] > cours->OccurrencesPrises ? base[demi] - cours->OccurrencesPrises : 0;
         uint32_t libre[2] = {base[0], base[1]};
         uint32_t maximum[2] = {0, 0};
+        // A half none of whose weeks is looked at holds nothing free: its `ok` would stand untested.
+        bool vue[2] = {false, false};
         for (uint32_t j = i; j < i + d && (ok[0] || ok[1]); ++j)
             for (int32_t k = 1; k <= 52 && (ok[0] || ok[1]); ++k) {
                 if (!semaines.Contient(k))
                     continue;
-                const int demi = a.Contient(k) ? 0 : b.Contient(k) ? 1 : -1;
-                if (demi < 0 || !ok[demi])
-                    continue;
-                if (cours != nullptr && j == i) {
-                    const bool admis =
-                        (cours->ValeursGlobales == nullptr || cours->ValeursGlobales->EstPossible(k, i)) &&
-                        (cours->ValeursCours == nullptr || cours->ValeursCours->EstPossible(k, i));
-                    if (!admis) {
-                        ok[demi] = false;
+                // A week of neither set (a base without fortnights) holds for both halves.
+                const bool dansA = a.Contient(k), dansB = b.Contient(k);
+                for (int demi = 0; demi < 2; ++demi) {
+                    if (!(demi == 0 ? dansA || !dansB : dansB || !dansA) || !ok[demi])
                         continue;
+                    vue[demi] = true;
+                    if (cours != nullptr && j == i) {
+                        const bool admis =
+                            (cours->ValeursGlobales == nullptr || cours->ValeursGlobales->EstPossible(k, i)) &&
+                            (cours->ValeursCours == nullptr || cours->ValeursCours->EstPossible(k, i));
+                        if (!admis) {
+                            ok[demi] = false;
+                            continue;
+                        }
                     }
-                }
-                uint32_t valeur = 0, drapeaux = 0;
-                if (simple) {
-                    DecomposerCaseAnnuelle(occupation.Case(uint32_t(k), j), valeur, drapeaux);
-                    if (valeur != 0 || (drapeaux & DrapeauxIndisponible) != 0) {
-                        ok[demi] = false;
-                        continue;
+                    uint32_t valeur = 0, drapeaux = 0;
+                    if (simple) {
+                        DecomposerCaseAnnuelle(occupation.Case(uint32_t(k), j), valeur, drapeaux);
+                        if (valeur != 0 || (drapeaux & DrapeauxIndisponible) != 0) {
+                            ok[demi] = false;
+                            continue;
+                        }
                     }
-                }
-                if (occupationGroupe) {
-                    DecomposerCaseAnnuelle(occupationGroupe->Case(uint32_t(k), j), valeur, drapeaux);
-                    maximum[demi] = std::max(maximum[demi], valeur);
-                    // Both the busy occurrences and the course's own leave the group: counted from `o`
-                    // alone, a course holding one would be offered an occurrence another course takes.
-                    libre[demi] = std::min(libre[demi], base[demi] > maximum[demi] ? base[demi] - maximum[demi] : 0);
-                    ok[demi] = (drapeaux & DrapeauxIndisponible) == 0 && libre[demi] > 0;
+                    if (occupationGroupe) {
+                        DecomposerCaseAnnuelle(occupationGroupe->Case(uint32_t(k), j), valeur, drapeaux);
+                        maximum[demi] = std::max(maximum[demi], valeur);
+                        // Both the busy occurrences and the course's own leave the group: counted from `o`
+                        // alone, a course holding one would be offered an occurrence another course takes.
+                        libre[demi] = std::min(libre[demi], base[demi] > maximum[demi] ? base[demi] - maximum[demi] : 0);
+                        ok[demi] = (drapeaux & DrapeauxIndisponible) == 0 && libre[demi] > 0;
+                    }
                 }
             }
-        // A weekly course takes the room in the weeks A and B alike.
+        // A weekly course takes the room in the weeks A and B alike; the weeks shown may hold one half only.
         if (r.Frequence == 2) {
-            ok[0] = ok[0] && ok[1];
+            ok[0] = ok[0] && ok[1] && (vue[0] || vue[1]);
             libre[0] = std::min(libre[0], libre[1]);
             ok[1] = false;
-        }
+        } else
+            for (uint8_t demi = 0; demi < 2; ++demi)
+                ok[demi] = ok[demi] && vue[demi];
         for (uint8_t demi = 0; demi < 2; ++demi)
             if (ok[demi] && libre[demi] > 0)
                 libres.Demis[demi][i].insert(libres.Demis[demi][i].end(), simple ? 1 : libre[demi], salle);

@@ -13,6 +13,7 @@
 #include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheCours.h"
+#include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
 #include "datafile/Xi.h"
@@ -253,6 +254,11 @@ void InscrireLiensFenetres()
     application.DroitsConsultationCourants = [] { return DroitsConsultationCourants(); };
     CrochetsDesFenetresResponsables().DonneesPersoElevesPermises = [] {
         return DroitsConsultationCourants().DonneesPersoEleves;
+    };
+    CrochetsDeRechercheSalleLibre().AfficherAffichage = [](const std::string& groupe, const std::string& onglet,
+                                                           const std::string& affichage) {
+        if (TInstanceApplicationTarvesk::Existe())
+            ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage);
     };
     CrochetsDesFenetresResponsables().AfficherAffichage = [](const std::string& chemin) {
         if (TInstanceApplicationTarvesk::Existe())

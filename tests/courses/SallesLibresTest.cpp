@@ -88,6 +88,55 @@ TEST_F(SallesLibres, LesDemiesDeLaQuinzaine)
     EXPECT_EQ(Fois(libres.Salles(1, 1), labo), 1u);
 }
 
+// A base without fortnights: its weeks belong to neither half and still count (every room was free).
+TEST_F(SallesLibres, UneBaseSansQuinzainesCompteSesSemaines)
+{
+    const uint32_t labo = Salle("Labo");
+    Occuper(labo, 0, 1, S::Toutes());
+    InfosBase().SemainesQ1 = S::Vide();
+    InfosBase().SemainesQ2 = S::Vide();
+    PlacesLibresSalle(labo, recherche, libres);
+    EXPECT_EQ(Fois(libres.Salles(1, 0), labo), 0u);
+    EXPECT_EQ(Fois(libres.Salles(1, 1), labo), 1u);
+}
+
+// A half is listed only over weeks looked at: a span meeting none of the weeks shown lists nothing (it listed
+// every room, free by default); weekly, the weeks of one half are enough.
+TEST_F(SallesLibres, SansSemaineRegardeeRienNEstListe)
+{
+    const uint32_t libre = Salle("Libre");
+    struct Cas {
+        const char* nom;
+        S semaines;
+        uint8_t frequence;
+        bool demi1, demi2;
+    };
+    const std::vector<Cas> cas = {
+        {"aucune semaine, hebdomadaire", S::Vide(), 2, false, false},
+        {"aucune semaine, quinzaine", S::Vide(), 0, false, false},
+        {"semaines A, hebdomadaire", SemainesA(), 2, true, false},
+        {"semaines A, quinzaine", SemainesA(), 0, true, false},
+        {"semaines B, quinzaine", SemainesB(), 0, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        recherche.Semaines = c.semaines;
+        recherche.Frequence = c.frequence;
+        libres.Vider();
+        EXPECT_EQ(ParcourirSallesRecherchees(SourceSalles::Selection, {libre}, 0, recherche, libres),
+                  c.demi1 || c.demi2);
+        for (uint32_t place = 0; place < 40; ++place) {
+            EXPECT_EQ(Fois(libres.Salles(1, place), libre), c.demi1 ? 1u : 0u) << place;
+            EXPECT_EQ(Fois(libres.Salles(2, place), libre), c.demi2 ? 1u : 0u) << place;
+        }
+    }
+    // The same for a course given.
+    const uint32_t cours = Cours(1, {{GProf, prof2}});
+    recherche.Semaines = S::Vide();
+    libres.Vider();
+    EXPECT_FALSE(ParcourirSallesRecherchees(SourceSalles::Selection, {libre}, cours, recherche, libres));
+}
+
 TEST_F(SallesLibres, UneSalleSansCapaciteEstToujoursCherchee)
 {
     const uint32_t sans = Salle("SansCapacite");

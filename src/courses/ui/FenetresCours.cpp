@@ -18,6 +18,7 @@
 #include "courses/ui/FicCnfrm.h"
 #include "courses/ui/FicSsGrp.h"
 #include "courses/ui/FicheCours.h"
+#include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "courses/ui/WinLibre.h"
@@ -196,6 +197,7 @@ void InscrireFenetresCours()
     InscrireCreationBlocManuelleCours();
     InscrireFicCnfrm();
     InscrireFicSsGrp();
+    InscrireFicheAffRechercheSalleLibre();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

@@ -239,7 +239,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffPlanning", "grid/FicheAffPlanning", "les grilles et plannings"},
     {"TFicheAffPlanningPoleDisciplinaire", "grid/FicheAffPlanningPoleDisciplinaire", "les grilles et plannings"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast/ui/FicheAffPreparationRecapitulatifServiceClasse", "le prévisionnel et les services"},
-    {"TFicheAffRechercheSalleLibre", "lists/ui/FicheAffRechercheSalleLibre", "les fenêtres de listes et de ressources"},
+    {"TFicheAffRechercheSalleLibre", "courses/ui/FicAffRechercheSalleLibre", "les listes et fiches de cours"},
     {"TFicheAffRepartitionClassePrev", "forecast/ui/FicheAffRepartitionClassePrev", "le prévisionnel et les services"},
     {"TFicheAffSMSEnvoyes", "publication/ui/FicheAffSMSEnvoyes", "les courriers et SMS"},
     {"TFicheAffSMSType", "publication/ui/FicheAffSMSType", "les courriers et SMS"},

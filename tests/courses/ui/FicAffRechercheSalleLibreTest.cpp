@@ -1,0 +1,193 @@
+// The free room search display: its rules as tables (widths, information texts, colours, the place a press
+// chooses, the rows a room group keeps), then the window on the placement school: a search, a place chosen,
+// the rooms listed, a course created there and placed.
+
+#include "courses/ui/FicAffRechercheSalleLibre.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/QxGrille.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Cours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinAffRessource.h"
+#include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QComboBox>
+
+#include <memory>
+
+namespace vok::test {
+namespace {
+
+TEST(RechercheSalleLibreRegles, WidthsTextsColoursAndChoices)
+{
+    const int32_t largeurs[] = {345, 465, 565, 675, 800, 945, 1140}, droites[] = {140, 150, 155, 185, 215, 225, 235};
+    for (int32_t code = 1; code <= 7; ++code) {
+        EXPECT_EQ(LargeurRechercheSalleLibre(code), largeurs[code - 1]);
+        EXPECT_EQ(LargeurDroiteRechercheSalleLibre(code), droites[code - 1]);
+    }
+    EXPECT_EQ(LargeurRechercheSalleLibre(8), 0);
+
+    const struct {
+        TSituationRechercheSalleLibre s;
+        const char* cle;
+        bool rechercher;
+    } infos[] = {
+        {{true, true, true, true, 1, true}, "FicAffRechercheSalleLibreNonFractionnable", false},
+        {{false, false, false, true, 0, false}, "FicAffRechercheSalleLibrePeriodeCloturee", false},
+        {{true, false, false, false, 2, true}, "FicAffRechercheSalleLibrePasDeSelection", false},
+        {{true, false, false, false, 1, true}, "FicAffRechercheSalleLibreComplexeOuPose", false},
+        {{true, false, false, false, 0, false}, "FicAffRechercheSalleLibreSelectionnerUnCours", false},
+        {{true, true, false, false, 1, true}, nullptr, true},
+        {{false, false, false, false, 0, false}, nullptr, true},
+    };
+    for (const auto& c : infos) {
+        const TInformationRechercheSalleLibre i = InformationRechercheSalleLibre(c.s);
+        EXPECT_EQ(i.Cle == nullptr, c.cle == nullptr);
+        if (c.cle != nullptr && i.Cle != nullptr) {
+            EXPECT_STREQ(i.Cle, c.cle);
+            EXPECT_NE(TraduireCle(c.cle), c.cle) << "French text of " << c.cle;
+        }
+        EXPECT_EQ(i.Rechercher, c.rechercher);
+    }
+
+    // In the TColor order (0x00BBGGRR): red, 0xFFFF80, white, 0xFFFFCC, 0xE3E3E3.
+    const struct {
+        bool span, salles, creneau, diag;
+        std::optional<uint32_t> couleur;
+    } couleurs[] = {{true, true, false, false, 0x0000FF},  {false, true, false, true, 0x80FFFF},
+                    {false, true, false, false, 0xFFFFFF}, {false, false, true, true, 0xCCFFFF},
+                    {false, false, true, false, 0xE3E3E3}, {false, false, false, false, std::nullopt}};
+    for (const auto& c : couleurs)
+        EXPECT_EQ(CouleurPlaceRechercheSalleLibre(c.span, c.salles, c.creneau, c.diag), c.couleur);
+
+    // 8 places a day, 3 places: rows 6 and 7 pass the end of the day.
+    EXPECT_EQ(PlaceChoisieRechercheSalleLibre(1, 5, 3, 8), std::optional<uint32_t>(13));
+    EXPECT_EQ(PlaceChoisieRechercheSalleLibre(1, 6, 3, 8), std::nullopt);
+    EXPECT_EQ(PlaceChoisieRechercheSalleLibre(0, 7, 1, 8), std::optional<uint32_t>(7));
+}
+
+class RechercheSalleLibreTest : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        ViderContexteCours(ContexteCoursCourant());
+        ViderToutesLesSelections();
+    }
+    void TearDown() override
+    {
+        fenetre.reset();
+        ViderToutesLesSelections();
+        ViderContexteCours(ContexteCoursCourant());
+        EcoleCalcul::TearDown();
+    }
+    TFicheAffRechercheSalleLibre& Ouvrir()
+    {
+        fenetre = std::make_unique<TFicheAffRechercheSalleLibre>();
+        fenetre->resize(800, 560);
+        fenetre->Entrer();
+        fenetre->show();
+        QCoreApplication::processEvents();
+        return *fenetre;
+    }
+    std::unique_ptr<TFicheAffRechercheSalleLibre> fenetre;
+    uint8_t genre = GenreAffichage::Salles;
+    TInstallationCrochet<decltype(CrochetsDesAffichages().GenreAffichageCourant)> FGenre{
+        CrochetsDesAffichages().GenreAffichageCourant, [this] { return genre; }};
+    MessagesEnregistres messages{ResultatMessage::Oui};
+};
+
+// Three rows of a group with two free occurrences keep two, the row being selected among them; rooms
+// without group are never dropped.
+TEST_F(RechercheSalleLibreTest, ARoomGroupKeepsAsManyRowsAsItsFreeOccurrences)
+{
+    const uint32_t amphi = Salle("Amphi", 2), libre = Salle("Libre");
+    const std::vector<uint32_t> lignes = {amphi, amphi, libre, salleGroupe, salle1};
+    const struct {
+        std::vector<uint32_t> selection;
+        int32_t courante;
+        std::vector<uint32_t> listees, attendu;
+    } cas[] = {
+        // The two-occurrence room listed twice: a third row of it cannot stay.
+        {{0, 1, 2}, 1, {amphi, amphi, libre}, {0, 1, 2}},
+        {{0, 1}, 0, {amphi, libre}, {0}},
+        // The group Sciences listed once: its own row or its room's, the one being selected wins.
+        {{3, 4}, 3, {salleGroupe, salle1}, {3}},
+        {{3, 4}, 4, {salleGroupe, salle1}, {4}},
+        {{2}, 2, {libre}, {2}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(SelectionSallesCoherente(lignes, c.selection, c.courante, c.listees), c.attendu);
+}
+
+TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomChosen)
+{
+    ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+    TFicheAffRechercheSalleLibre& f = Ouvrir();
+    EXPECT_FALSE(f.CoursDonne());
+    EXPECT_EQ(f.MatiereDuCours()->currentText(), QStringLiteral("Physique"));
+    EXPECT_NE(f.TitrePanneau().find(TraduireCle("FicAffRechercheSalleLibreTitreCours")), std::string::npos);
+    // Three places (1 h 30 with two places an hour).
+    f.SaisieDuree()->setCurrentIndex(2);
+    f.RechercherClick();
+    // No room is ever listed where the span passes the end of the day.
+    for (uint32_t place = 0; place < 40; ++place)
+        if (place % 8 > 5)
+            EXPECT_TRUE(f.Libres().Salles(1, place).empty()) << place;
+    ASSERT_FALSE(f.Libres().Salles(1, 8).empty());
+    EXPECT_FALSE(f.InformationsVisibles());
+
+    // A press on a row past the end of the day chooses nothing.
+    const QRect r7 = f.GrilleSalles()->RectangleCellule({1, 7});
+    f.GrilleSallesSurGrilleMouseDown(r7.center().x(), 1, 7);
+    EXPECT_EQ(f.PlaceChoisie(), TFicheAffRechercheSalleLibre::AucunePlace);
+    const QRect r = f.GrilleSalles()->RectangleCellule({1, 0});
+    f.GrilleSallesSurGrilleMouseDown(r.center().x(), 1, 0);
+    ASSERT_EQ(f.PlaceChoisie(), 8u);
+    EXPECT_EQ(f.CouleurCellule(1, 2, 1), std::optional<uint32_t>(0x0000FF));
+    EXPECT_EQ(f.CouleurCellule(1, 3, 1), std::optional<uint32_t>(0xFFFFFF));
+    EXPECT_EQ(f.SallesDesLignes(), f.Libres().Salles(1, 8));
+    // S101 is busy at 2-3: free in the span 8-10 of day 2, listed.
+    const QImage image = Capturer(f, QStringLiteral("recherche-salle-libre"));
+    EXPECT_EQ(image.pixelColor(f.GrilleSalles()->ZoneDessin()->mapTo(&f, r.center())), QColor(Qt::red));
+
+    // A row chosen, then the course created at the place in that room.
+    const auto& lignes = f.SallesDesLignes();
+    const auto it = std::find(lignes.begin(), lignes.end(), salle1);
+    ASSERT_NE(it, lignes.end());
+    f.RechercheListeSalles()->Liste()->SelectionnerLigne(uint32_t(it - lignes.begin()) + 1);
+    f.RechercheListeSallesSurSelection();
+    ASSERT_TRUE(f.BoutonPlacerCreer()->isEnabled());
+    ASSERT_EQ(f.RechercheListeSalles()->Liste()->NombreLignesSelectionnees(), 1);
+    const uint32_t avant = XiNombreArticles(TableCoursCourante());
+    f.PlacerCreerLeCoursClick();
+    ASSERT_EQ(XiNombreArticles(TableCoursCourante()), avant + 1);
+    TCours* t = TableCoursCourante();
+    const uint32_t cree = XiNumeroCourant(t);
+    ASSERT_TRUE(XiLireArticle(t, cree));
+    EXPECT_TRUE(CoursEstPlace(*t));
+    EXPECT_EQ(t->Place, 8u);
+    EXPECT_EQ(t->Duree, 3u);
+    EXPECT_EQ(NombreOccurrencesRessourceDansCours(GSalle, salle1, cree, false, DomaineCours(cree)), 1u);
+
+    // A duration change empties the grid until the next search.
+    f.SaisieDuree()->setCurrentIndex(1);
+    EXPECT_EQ(f.PlaceChoisie(), TFicheAffRechercheSalleLibre::AucunePlace);
+    EXPECT_EQ(f.CouleurCellule(1, 3, 1), std::nullopt);
+}
+
+} // namespace
+} // namespace vok::test
