@@ -11,6 +11,7 @@
 #include "courses/WinAffCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheCours.h"
+#include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
 #include "datafile/Xi.h"
@@ -376,6 +377,7 @@ void InscrireLiensFenetres()
     edition.ModifierPeriodeCours = ChoisirFrequenceCours;
     edition.ModifierDomainesCours = ModifierPeriodesCours;
     edition.ToutSelectionnerCoursGrille = SelectionnerCoursDeLaGrille;
+    edition.PersonnaliserCours = PersonnaliserCoursComplexe;
     // Complex courses without precisions out of the automatic placement's extraction while it runs.
     placement.ExisteCoursComplexesNonPrecises = [] { return ExisteCoursComplexesNonPrecises(); };
     placement.RetirerNonPrecisesDeLExtraction = [] { return RetirerNonPrecisesDeLExtraction(); };
