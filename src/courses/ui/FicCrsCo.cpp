@@ -12,6 +12,7 @@
 #include "controls/VokStringList.h"
 #include "controls/ImagesApplication.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "model/calendar/TablesCalendrier.h"
@@ -51,6 +52,8 @@
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,6 +76,10 @@ bool GReInitialiser = false;
 bool GRecalculEditeurs = true;
 
 constexpr int32_t HauteurEnteteListes = 17;
+// The column titles of the grid: the teachers' names in the lower 26 pixels, the week titles 20 pixels above.
+constexpr int32_t EpaisseurNomsColonnes = 26, EpaisseurTitresColonnes = EpaisseurNomsColonnes + 20;
+// Column "3" of the multi-lists: the header's size less its two grid lines.
+int32_t LargeurFixeListes() { return HauteurEnteteListes - 2 * TQxSkinListe::LargeurTraitListe(); }
 // The two fixed columns of the session list (alternation and weighting).
 constexpr int32_t ColonnesFixesSeances = 84;
 
@@ -129,7 +136,7 @@ const TNoeudContexte* NoeudDeLigneCc(const ContexteCours* contexte, int32_t list
     return NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), *contexte);
 }
 
-std::string NomCc(uint8_t genre, uint32_t ressource, int32_t forme = 1)
+std::string NomCc(uint8_t genre, uint32_t ressource, int32_t forme = 0)
 {
     std::string texte;
     NomRessource(genre, ressource, forme, texte, 0);
@@ -368,7 +375,7 @@ std::vector<TLigneSeance> LignesSeancesCoursComplexe(uint32_t pere, uint8_t& gen
 TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(parent)
 {
     setObjectName("FicheCoursComplexe");
-    setWindowTitle(TexteTraduit("FicCrscoCaption"));
+    SetCaption(TexteTraduit("FicCrscoCaption"));
     InitialiserListeCardinaux(PartitionsUtilisees);
     CreerControles();
     const bool sts = OptionPremierEtablissement() == 2;
@@ -423,6 +430,14 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(
     Grille = new TGrilleZoomComplexe(PanelGrilleCoursComplexes);
     Grille->setObjectName("GrilleCoursComplexes");
     Grille->OnTopLeftMoved = [this](QObject*, TGrilleCoord, TGrilleCoord) { GrilleCoursComplexesTopLeftMoved(); };
+    // The columns' width is known once the grid is laid out; the scrolling is by pixels.
+    Grille->OnPostResize = [this](QObject*) {
+        PlacerTitresSemaines();
+        GrilleCoursComplexesTopLeftMoved();
+    };
+    if (QScrollArea* conteneur = Grille->Conteneur())
+        connect(conteneur->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                [this](int) { GrilleCoursComplexesTopLeftMoved(); });
     PanelTitresExterne = new TVokPanel(Grille);
     PanelTitresExterne->setObjectName("PanelTitresSemaines");
     PanelTitresInterne = new TVokPanel(PanelTitresExterne);
@@ -451,11 +466,11 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(
 
     LireCc(CoursPere, c);
     if (const char* image = ::ImageVerrouillagePere(c.Etat))
-        ImageVerrouillagePere->setPixmap(QPixmap::fromImage(ImageRessource(image)));
-    ImageAncrer->setPixmap(QPixmap::fromImage(ImageRessource("AncreIcone")));
+        ImageVerrouillagePere->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ImageRessource(image))));
+    ImageAncrer->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ImageRessource("AncreIcone"))));
     ActualiserVerrouillageSeances();
     Prete = true;
-    ImageExclamation = ImageRessource("PointDExclamation");
+    ImageExclamation = ImageSansFuchsia(ImageRessource("PointDExclamation"));
     BtnPonderation->SetCaption(QStringLiteral("…"));
     GFicheCc = this;
     resize(1000, 700);
@@ -493,7 +508,8 @@ void TFicheCoursComplexe::CreerControles()
             b->SetCaption(TexteTraduit(cle));
         return b;
     };
-    PanelAffichageCoursComplexe = panneau(this, "PanelAffichageCoursComplexe");
+    QWidget* zone = ZoneClient();
+    PanelAffichageCoursComplexe = panneau(zone, "PanelAffichageCoursComplexe");
     Panel5 = panneau(PanelAffichageCoursComplexe, "Panel5");
     ImageVerrouillagePere = libelle(Panel5, "ImageVerrouillagePere", nullptr);
     LabelCoursComplexe = libelle(Panel5, "LabelCoursComplexe", "FicCrsCoComplexe");
@@ -531,47 +547,61 @@ void TFicheCoursComplexe::CreerControles()
     BtnSupprimer = bouton(PanelBoutonCours, "BtnSupprimer", "FicCrsCoBtnSupprimer");
     BtnViderSeance = bouton(PanelBoutonCours, "BtnViderSeance", "FicCrsCoBtnViderSeance");
     BtnViderToutesSeances = bouton(PanelBoutonCours, "BtnViderToutesSeances", "FicCrsCoBtnViderToutesSeances");
-    ListeSeances = new TQxSkinListe(this);
+    ListeSeances = new TQxSkinListe(zone);
     ListeSeances->setObjectName("ListeSeances");
 
     CBVerrouiller->OnClick = [this](QObject*) { CBVerrouillerClick(); };
     ImageAncrer->installEventFilter(this);
+    zone->installEventFilter(this);
     connect(NombreProfsVisibles, qOverload<int>(&QComboBox::activated), this, [this](int) { NombreProfsVisiblesChange(); });
 }
 
 void TFicheCoursComplexe::Disposer()
 {
-    const int32_t w = width(), h = height();
-    const int32_t haut = 28, basListe = std::max(h / 4, 90);
-    PanelAffichageCoursComplexe->setGeometry(4, haut, w - 8, h - haut - basListe - 8);
+    if (ListeSeances == nullptr)
+        return;
+    const int32_t w = ZoneClient()->width(), h = ZoneClient()->height();
+    const int32_t basListe = std::max(h / 4, 90);
+    PanelAffichageCoursComplexe->setGeometry(4, 4, w - 8, h - basListe - 12);
     const int32_t pw = PanelAffichageCoursComplexe->width(), ph = PanelAffichageCoursComplexe->height();
-    Panel5->setGeometry(0, 0, pw, 22);
+    // The side lists as wide as their columns and their scroll strip.
+    const int32_t gauche = 85 + 26 + LargeurFixeListes() + MultiListeCoursPere->LargeurAscenseur() + 4;
+    const int32_t droite = 85 + 37 + LargeurFixeListes() + MultiListeCoursSelectionne->LargeurAscenseur() + 4;
+    const int32_t bas = 62, haut = 22;
+    Panel5->setGeometry(0, 0, pw, haut);
     ImageVerrouillagePere->setGeometry(2, 2, 18, 18);
-    LabelCoursComplexe->setGeometry(24, 2, 200, 18);
-    LabelCoursDuJour->setGeometry(230, 2, 300, 18);
-    LabelSeance->setGeometry(pw - 270, 2, 260, 18);
-    const int32_t gauche = 140, droite = 270, bas = 62;
-    MultiListeCoursPere->setGeometry(0, 24, gauche, ph - 24 - bas);
-    PanelGrilleCoursComplexes->setGeometry(gauche + 4, 24, pw - gauche - droite - 8, ph - 24 - bas);
-    PanelCoursSelectionne->setGeometry(pw - droite, 24, droite, ph - 24 - bas);
-    MultiListeCoursSelectionne->setGeometry(0, 0, droite, PanelCoursSelectionne->height() - 56);
+    LabelCoursComplexe->setGeometry(22, 2, gauche - 22, 18);
+    LabelCoursDuJour->setGeometry(gauche + 8, 2, std::max(pw - gauche - droite - 16, 10), 18);
+    LabelSeance->setGeometry(pw - droite, 2, droite, 18);
+    MultiListeCoursPere->setGeometry(0, haut + 2, gauche, ph - haut - 2 - bas);
+    PanelGrilleCoursComplexes->setGeometry(gauche + 4, haut + 2, std::max(pw - gauche - droite - 8, 10),
+                                           ph - haut - 2 - bas);
+    PanelCoursSelectionne->setGeometry(pw - droite, haut + 2, droite, ph - haut - 2 - bas);
+    MultiListeCoursSelectionne->setGeometry(0, 0, droite, std::max(PanelCoursSelectionne->height() - 56, 20));
     const int32_t y = PanelCoursSelectionne->height() - 52;
-    LabelAlternance->setGeometry(4, y, 60, 22);
-    ComboAlternance->setGeometry(66, y, droite - 70, 22);
-    LabelPonderation->setGeometry(4, y + 26, 60, 22);
-    ComboPonderation->setGeometry(66, y + 26, droite - 70, 22);
-    PanelPonderation->setGeometry(66, y + 26, droite - 100, 22);
-    BtnPonderation->setGeometry(droite - 30, y + 26, 26, 22);
+    LabelAlternance->setGeometry(2, y, 46, 22);
+    ComboAlternance->setGeometry(48, y, droite - 48, 22);
+    LabelPonderation->setGeometry(2, y + 26, 46, 22);
+    ComboPonderation->setGeometry(48, y + 26, droite - 48, 22);
+    PanelPonderation->setGeometry(48, y + 26, droite - 48 - 28, 22);
+    BtnPonderation->setGeometry(droite - 26, y + 26, 26, 22);
     PanelBoutonCours->setGeometry(0, ph - bas, pw, bas);
-    LabelNombreProf->setGeometry(4, 6, 110, 20);
-    NombreProfsVisibles->setGeometry(116, 4, 44, 22);
-    PanelSeancesVerrouillees->setGeometry(4, 32, 200, 26);
+    const int32_t largeurLibelle = LabelNombreProf->fontMetrics().horizontalAdvance(LabelNombreProf->text()) + 6;
+    LabelNombreProf->setGeometry(4, 6, largeurLibelle, 22);
+    NombreProfsVisibles->setGeometry(largeurLibelle + 6, 6, 44, 22);
+    const int32_t largeurCase = CBVerrouiller->fontMetrics().horizontalAdvance(CBVerrouiller->Caption()) + 30;
+    PanelSeancesVerrouillees->setGeometry(4, 34, 24 + largeurCase, 26);
     ImageAncrer->setGeometry(0, 2, 22, 22);
-    CBVerrouiller->setGeometry(24, 2, 170, 22);
-    int32_t x = 220;
-    for (TQxbsSkinButton* b : {BtnChoisirPartition, BtnDupliquer, BtnSupprimer, BtnViderSeance, BtnViderToutesSeances}) {
-        b->setGeometry(x, 18, 130, 26);
-        x += 136;
+    CBVerrouiller->setGeometry(24, 2, largeurCase, 22);
+    // The command buttons share what the visible teachers and the lock leave, each as wide as its caption.
+    const std::array<TQxbsSkinButton*, 5> boutons{BtnChoisirPartition, BtnDupliquer, BtnSupprimer, BtnViderSeance,
+                                                  BtnViderToutesSeances};
+    int32_t x = std::max(NombreProfsVisibles->geometry().right(), PanelSeancesVerrouillees->geometry().right()) + 12;
+    const int32_t place = std::max(pw - x - 4, 0) / int32_t(boutons.size());
+    for (TQxbsSkinButton* b : boutons) {
+        const int32_t largeur = std::clamp(b->fontMetrics().horizontalAdvance(b->Caption()) + 24, 80, std::max(place - 6, 80));
+        b->setGeometry(x, 18, largeur, 26);
+        x += largeur + 6;
     }
     ListeSeances->setGeometry(4, h - basListe - 4, w - 8, basListe);
     if (Grille != nullptr) {
@@ -617,6 +647,9 @@ void TFicheCoursComplexe::DeclarerColonnesMultiListes()
         const bool pere = panneau == MultiListeCoursPere;
         ContexteCours* const* contexte = pere ? &GContextePere : &GContexteSeance;
         panneau->SetListCount(GenreNoeud::Nombre);
+        // Without a creation row: it would take the fixed row of the titles.
+        panneau->SetVokOptions(static_cast<TVokOptions>((panneau->VokOptions() | AvecSuppression) &
+                                                        ~(AvecCreation | AvecModification)));
         panneau->SupprimerColonnes();
         const auto titre = [panneau, pere](TVokStringList* liste, int32_t colonne, int32_t, QRect& r,
                                            TListVokDrawState) {
@@ -629,7 +662,7 @@ void TFicheCoursComplexe::DeclarerColonnesMultiListes()
             if (colonne == 0) {
                 int32_t gauche = 3;
                 if (!pere) {
-                    const QImage ajout = ImageRessource("+AjoutItem", TClasseGraphique::Bitmap);
+                    const QImage ajout = ImageSansFuchsia(ImageRessource("+AjoutItem", TClasseGraphique::Bitmap));
                     if (n >= 3)
                         p->drawImage(QPoint(r.left() + 1, r.top() + (r.height() - ajout.height()) / 2), ajout);
                     if (n >= 2)
@@ -674,9 +707,9 @@ void TFicheCoursComplexe::DeclarerColonnesMultiListes()
         };
         const auto fixe = [](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
             if (QPainter* p = liste->Canvas())
-                p->fillRect(r, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+                p->fillRect(r, QCouleur(liste->FixedColor()));
         };
-        const int32_t largeurFixe = HauteurEnteteListes - 2 * TQxSkinListe::LargeurTraitListe();
+        const int32_t largeurFixe = LargeurFixeListes();
         panneau->AjouterColonne(pere ? "1pere" : "1selectionne", 85, titre, nullptr, cellule, nullptr);
         panneau->AjouterColonne("2", pere ? 26 : 37, titre, nullptr, compte, nullptr);
         panneau->AjouterColonne("3", largeurFixe, nullptr, nullptr, fixe, nullptr);
@@ -953,6 +986,8 @@ void TFicheCoursComplexe::ActualiserMultiListeCoursSelectionne()
         MultiListeCoursSelectionne->ChangerNombreLignes(
             n, int32_t(std::max<uint32_t>(GContexteSeance->NombreGenre[n - 1], 1)));
     MultiListeCoursSelectionne->setUpdatesEnabled(true);
+    // Rows that kept their number still show another session.
+    MultiListeCoursSelectionne->RafraichirListes();
     ComboAlternance->clear();
     ComboPonderation->clear();
     TCours c{};
@@ -1071,7 +1106,8 @@ void TFicheCoursComplexe::ActualiserGrilleCoursComplexe()
     Grille->FixerPlaceReference(PlaceCc(pere) ? pere.Place : PlacesParSemaineCc());
     Grille->setGeometry(2, 2, std::max(PanelGrilleCoursComplexes->width() - 4, 10),
                         std::max(PanelGrilleCoursComplexes->height() - 4, 10));
-    Grille->SetEpaisseurTitreColonnes(26);
+    // The teachers' names over the week titles.
+    Grille->SetEpaisseurTitreColonnes(EpaisseurTitresColonnes);
     Grille->SetEpaisseurTitreLignes(45);
     Grille->SetMargeDroite(2);
     Grille->SetMargeBasse(18);
@@ -1148,7 +1184,7 @@ uint8_t TFicheCoursComplexe::ModeSemainesGrille() const
 
 int32_t TFicheCoursComplexe::LargeurZoneColonnes() const
 {
-    return Grille != nullptr ? std::max(Grille->VisibleCol(), 1) * std::max(Grille->ColWidth(), 1) : 0;
+    return Grille != nullptr ? std::max(Grille->ColCount(), 1) * std::max(Grille->ColWidth(), 1) : 0;
 }
 
 void TFicheCoursComplexe::PlacerTitresSemaines()
@@ -1159,9 +1195,17 @@ void TFicheCoursComplexe::PlacerTitresSemaines()
     const int32_t t = std::max<int32_t>(int32_t(FProfesseurs.size()), 1);
     const uint8_t m = ModeSemainesGrille();
     const int32_t hauteur = 15;
-    const int32_t x = Grille->EpaisseurTitreLignes();
-    const int32_t y = std::max(Grille->EpaisseurTitreColonnes() - hauteur - 2, 0);
-    PanelTitresExterne->setGeometry(x, y, w, hauteur);
+    // Over the visible columns, above their names; the inner panel holds every column.
+    int32_t x = Grille->Biseaux() + Grille->EpaisseurTitreLignes() + 1;
+    int32_t y = x - Grille->EpaisseurTitreLignes() + Grille->EpaisseurTitreColonnes();
+    if (QScrollArea* conteneur = Grille->Conteneur()) {
+        const QPoint coin = conteneur->viewport()->mapTo(Grille, QPoint(0, 0));
+        x = coin.x();
+        y = coin.y();
+    }
+    y = std::max(y - EpaisseurNomsColonnes - hauteur - 3, 0);
+    PanelTitresExterne->setGeometry(x, y, std::max(Grille->VisibleCol(), 1) * std::max(Grille->ColWidth(), 1),
+                                    hauteur);
     const int32_t largeur = int32_t(double(w) / (m == 2 ? 2 * t : t) + 0.5);
     PanelTitresInterne->setGeometry(PanelTitresInterne->x(), 0, largeur * (m == 2 ? 2 * t : t), hauteur);
     int32_t position = 0;
@@ -1191,7 +1235,7 @@ void TFicheCoursComplexe::GrilleCoursComplexesTopLeftMoved()
 {
     if (Grille == nullptr)
         return;
-    const int32_t decalage = Grille->PremiereColonneVisible() * Grille->ColWidth();
+    const int32_t decalage = Grille->PositionDefilement(1);
     const int32_t t = int32_t(FProfesseurs.size());
     PanelTitresInterne->move(-DecalageTitresSemaines(decalage, LargeurZoneColonnes(), t), 0);
 }
@@ -1246,14 +1290,26 @@ bool TFicheCoursComplexe::FermerEditeur()
 
 void TFicheCoursComplexe::closeEvent(QCloseEvent* e)
 {
-    FermerEditeur();
+    // Shown, the dialog's close goes through done(); unshown (lent to the precisions window), it ends here.
+    if (!isVisible())
+        FermerEditeur();
     TQxSkinFormArrondie::closeEvent(e);
+}
+
+void TFicheCoursComplexe::done(int resultat)
+{
+    // However the window closes (its close button, Escape), OK when it leaves a session selected.
+    if (!FFerme)
+        resultat = FermerEditeur() ? QDialog::Accepted : QDialog::Rejected;
+    TQxSkinFormArrondie::done(resultat);
 }
 
 bool TFicheCoursComplexe::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == ImageAncrer && e->type() == QEvent::MouseButtonRelease)
         LabelAncrerClick();
+    else if (objet == ZoneClient() && e->type() == QEvent::Resize)
+        Disposer();
     return TQxSkinFormArrondie::eventFilter(objet, e);
 }
 

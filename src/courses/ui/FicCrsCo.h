@@ -176,7 +176,7 @@ public:
     void CBVerrouillerClick();
     void LabelAncrerClick();
     // Writes the father's lock and precision state and leaves the course table on the session or the
-    // father; the result tells which (true: a session).
+    // father; the result tells which (true: a session, the window's OK result).
     bool FermerEditeur();
 
     // 0 week A, 1 week B, 2 both, as the grid shows them.
@@ -194,6 +194,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void done(int resultat) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 

@@ -3,6 +3,7 @@
 
 #include "courses/FixtureCommandesCours.h"
 
+#include "controls/QxMultiListe.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
 
 namespace test_fic_crs_co {
 
@@ -135,6 +138,75 @@ TEST_F(FicCrsCoTest, TheLockFollowsTheTooManyArrangementsState)
     g.FermerEditeur();
     EXPECT_FALSE(CoursFilsVolatilesCours(pere));
     EXPECT_EQ(CoursCourant(), pere);
+}
+
+// Any pixel of the image that is red (the week titles of the week shown).
+bool ContientRouge(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(FicCrsCoTest, TheWeekTitlesOfAWeekAFatherAreRedOverItsColumns)
+{
+    Construire();
+    Changer(pere, [](TCours& c) { c.Periode = PeriodeCours::SemaineA; });
+    TFicheCoursComplexe& f = Ouvrir(pere);
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.ModeSemainesGrille(), 0);
+    // Odd labels shown, one per teacher column, as wide as a column and inside the visible columns.
+    EXPECT_TRUE(f.TitresSemaines[0]->isVisible());
+    EXPECT_FALSE(f.TitresSemaines[1]->isVisible());
+    EXPECT_EQ(f.TitresSemaines[0]->width(), f.Grille->ColWidth());
+    EXPECT_LE(f.PanelTitresExterne->width(), f.Grille->VisibleCol() * f.Grille->ColWidth());
+    const QImage titres = Capturer(*f.PanelTitresExterne, "FicCrsCo-titres-semaines");
+    EXPECT_TRUE(ContientRouge(titres));
+    // The titles stand above the teachers' names, inside the grid's title band.
+    const QRect bande = f.PanelTitresExterne->geometry();
+    EXPECT_GE(bande.top(), 0);
+    EXPECT_LE(bande.bottom() + 26, f.Grille->Conteneur()->viewport()->mapTo(f.Grille, QPoint(0, 0)).y());
+}
+
+TEST_F(FicCrsCoTest, TheSelectedSessionsListsDrawTheirResources)
+{
+    Construire();
+    // Opened on the father, the session chosen in the grid afterwards.
+    TFicheCoursComplexe& f = Ouvrir(pere);
+    f.show();
+    QCoreApplication::processEvents();
+    f.Grille->FixerCoursSelectionnes({fils[0]});
+    CrochetsDEditeurComplexe().ActualiserListeCoursSelectionne();
+    CrochetsDEditeurComplexe().ActualiserBoutonViderSeance();
+    QCoreApplication::processEvents();
+    // The teachers' list of the session: its title row, then the session's teacher written in it.
+    TQxSkinListe* profs = f.MultiListeCoursSelectionne->Liste(2);
+    ASSERT_EQ(profs->RowCount(), 2);
+    const QImage image = Capturer(*profs, "FicCrsCo-seance-professeurs");
+    const int32_t haut = profs->Liste()->FixedRows() > 0 ? image.height() / 2 : 0;
+    const QRect encre = EtendueEncre(image, image.pixelColor(image.width() / 2, image.height() - 2),
+                                     QRect(6, haut + 2, 80, image.height() - haut - 4));
+    EXPECT_FALSE(encre.isEmpty());
+}
+
+TEST_F(FicCrsCoTest, ClosingGivesOkWithASessionAndCancelOnTheFather)
+{
+    Construire();
+    for (const bool seance : {true, false}) {
+        TFicheCoursComplexe& f = Ouvrir(seance ? fils[1] : pere);
+        f.show();
+        QCoreApplication::processEvents();
+        f.close();
+        EXPECT_EQ(f.result(), seance ? QDialog::Accepted : QDialog::Rejected) << seance;
+        EXPECT_EQ(CoursCourant(), seance ? fils[1] : pere);
+        EXPECT_FALSE(EditeurCoursComplexeActif());
+        LibererFicheCoursComplexe();
+    }
 }
 
 } // namespace test_fic_crs_co
