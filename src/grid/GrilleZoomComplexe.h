@@ -7,31 +7,23 @@
 
 #include <functional>
 
-// What the grid asks of the complex-course editor that owns it.
+// What the grid asks of the complex-course editor that owns it (filled by courses/ui/FicCrsCo).
 struct CrochetsEditeurComplexe {
     // The editor's list of the selected session shows the grid's selection again.
     std::function<void()> ActualiserListeCoursSelectionne;
-    VOK_ATTEND(ActualiserListeCoursSelectionne, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
     // The empty-session button takes the editor's own state.
     std::function<void()> ActualiserBoutonViderSeance;
-    VOK_ATTEND(ActualiserBoutonViderSeance, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
     // Nothing selected any more: duplicate, delete and empty-session are disabled.
     std::function<void()> DesactiverBoutonsSeance;
-    VOK_ATTEND(DesactiverBoutonsSeance, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
     // After a session changed: duplicate, delete, empty-session and the too-many-arrangements state.
     std::function<void()> ActualiserEtatEditeur;
-    VOK_ATTEND(ActualiserEtatEditeur, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
     // The alternation combo shows the session's alternation.
     std::function<void(uint32_t alternance)> AfficherAlternance;
-    VOK_ATTEND(AfficherAlternance, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
     // The editors' re-initialise option: the check box starts from it and it keeps the box's last state.
     std::function<bool()> ReInitialiser;
-    VOK_ATTEND(ReInitialiser, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
     std::function<void(bool)> FixerReInitialiser;
-    VOK_ATTEND(FixerReInitialiser, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
     // The editors' own recomputation, off while a session's frequency or length changes.
     std::function<void(bool)> FixerRecalculEditeurs;
-    VOK_ATTEND(FixerRecalculEditeurs, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
     // The repartition's bookkeeping after a session changed.
     std::function<void()> RecalculerRepartition;
     VOK_ATTEND(RecalculerRepartition, "repartition/", "les prévisions et la répartition");

@@ -182,7 +182,6 @@ struct TCrochetsEditionCours {
     std::function<void()> PreciserCoursComplexes;
     VOK_ATTEND(PreciserCoursComplexes, "courses/ui/FicheCoursComplexes", "les cours complexes");
     std::function<void()> PersonnaliserCours;
-    VOK_ATTEND(PersonnaliserCours, "courses/ui/FicCrsCo", "l'éditeur de cours complexe");
     std::function<void(bool selection)> DepersonnaliserCours;
     VOK_ATTEND(DepersonnaliserCours, "courses/ui/FicheCoursComplexes", "les cours complexes");
     std::function<void(bool selection)> RepartirParProfesseur;

@@ -4,6 +4,7 @@
 #include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/FenetresCours.h"
 #include "controls/FrameChoixDateDebutFin.h"
@@ -142,6 +143,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAffEleves);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresParties);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCoursComplexe);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresResponsables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesChoixNomenclatures);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEnseignementProfesseur);

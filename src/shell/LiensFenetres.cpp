@@ -14,6 +14,7 @@
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
+#include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
 #include "datafile/Xi.h"
@@ -399,6 +400,7 @@ void InscrireLiensFenetres()
     edition.ModifierPeriodeCours = ChoisirFrequenceCours;
     edition.ModifierDomainesCours = ModifierPeriodesCours;
     edition.ToutSelectionnerCoursGrille = SelectionnerCoursDeLaGrille;
+    edition.PersonnaliserCours = PersonnaliserCoursComplexe;
     // Complex courses without precisions out of the automatic placement's extraction while it runs.
     placement.ExisteCoursComplexesNonPrecises = [] { return ExisteCoursComplexesNonPrecises(); };
     placement.RetirerNonPrecisesDeLExtraction = [] { return RetirerNonPrecisesDeLExtraction(); };

@@ -17,6 +17,7 @@
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCnfrm.h"
 #include "courses/ui/FicSsGrp.h"
+#include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicheListeCours.h"
@@ -198,6 +199,7 @@ void InscrireFenetresCours()
     InscrireFicCnfrm();
     InscrireFicSsGrp();
     InscrireFicheAffRechercheSalleLibre();
+    InscrireFicheCoursComplexe();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

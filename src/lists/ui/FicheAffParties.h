@@ -146,7 +146,6 @@ struct CrochetsFenetresParties {
     std::function<std::pair<uint8_t, uint8_t>()> EtapesTailleAffichage;
     // The class of the complex-course editor's course; 0 when none.
     std::function<uint32_t()> ClasseDuCoursComplexe;
-    VOK_ATTEND(ClasseDuCoursComplexe, "courses/ui/FicCrsCo", "l’éditeur de cours complexes");
 };
 VOK_CROCHETS(CrochetsFenetresParties, EtapesTailleAffichage, ClasseDuCoursComplexe);
 CrochetsFenetresParties& CrochetsDesFenetresParties();

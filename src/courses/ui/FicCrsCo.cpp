@@ -1,0 +1,1410 @@
+// The complex course editor: its window, its model (the two contexts), its grid of sessions, its lists and
+// the lock of the sessions.
+
+#include "courses/ui/FicCrsCo.h"
+
+#include "controls/QxMultiListe.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/VclPanel.h"
+#include "controls/VokStringList.h"
+#include "controls/ImagesApplication.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "courses/CrochetsCommandesCours.h"
+#include "model/calendar/TablesCalendrier.h"
+#include "model/courses/PrecisionCours.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "forecast/WinPonderation.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/GrilleZoomComplexe.h"
+#include "lists/ui/FicheAffParties.h"
+#include "model/calendar/Alternances.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/TextesCours.h"
+#include "model/courses/WinCrsCo.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Cours.h"
+#include "model/records/Domaines.h"
+#include "model/records/JoursOuvres.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinAffRessource.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinMatiere.h"
+#include "placement/moves/WinCoursVolatils.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QCursor>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+CrochetsFicheCoursComplexe& CrochetsDeLaFicheCoursComplexe()
+{
+    static CrochetsFicheCoursComplexe crochets;
+    return crochets;
+}
+
+namespace fic_crs_co {
+namespace {
+
+TFicheCoursComplexe* GFicheCc = nullptr;
+ContexteCours* GContextePere = nullptr;
+ContexteCours* GContexteSeance = nullptr;
+// The re-initialise box of the grid's confirmations, kept across openings.
+bool GReInitialiser = false;
+bool GRecalculEditeurs = true;
+
+constexpr int32_t HauteurEnteteListes = 17;
+// The column titles of the grid: the teachers' names in the lower 26 pixels, the week titles 20 pixels above.
+constexpr int32_t EpaisseurNomsColonnes = 26, EpaisseurTitresColonnes = EpaisseurNomsColonnes + 20;
+// Column "3" of the multi-lists: the header's size less its two grid lines.
+int32_t LargeurFixeListes() { return HauteurEnteteListes - 2 * TQxSkinListe::LargeurTraitListe(); }
+// The two fixed columns of the session list (alternation and weighting).
+constexpr int32_t ColonnesFixesSeances = 84;
+
+// Columns of the session list and the resource genre each shows (-1: not a resource).
+struct TColonneSeance {
+    const char* Nom;
+    int32_t Largeur;
+    const char* Titre;
+    int32_t Genre;
+};
+constexpr TColonneSeance ColonnesSeances[] = {
+    {"ProfSeance", 91, "FicPreciProfesseur", GenreRessource::Professeur},
+    {"MatiereSeance", 83, "FicPreciMatiere", -1},
+    {"GroupeSeance", 83, "FicPreciGroupe", GenreRessource::Groupe},
+    {"ClasseSeance", 83, "FicPreciClasse", GenreRessource::Classe},
+    {"PartieSeance", 83, "FicPreciPartieSing", GenreRessource::Partie},
+    {"SalleSeance", 83, "FicPreciSalle", GenreRessource::Salle},
+    {"AltSeance", 42, "FicPreciAlt", -1},
+    {"PondSeance", 42, "FicPreciPondMin", -1},
+    {"NomGroupeSeance", 83, "FicPreciNomGroupe", -1},
+};
+
+constexpr const char* TitresSlots[GenreNoeud::Nombre] = {"FicCrsCoMatieres", "FicCrsCoProfesseurs", "FicCrsCoGroupes",
+                                                         "FicCrsCoClasses",  "FicCrsCoParties",     "FicCrsCoSalles"};
+
+uint32_t PlacesParJourCc() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
+uint32_t PlacesParSemaineCc() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
+
+bool LireCc(uint32_t cours, TCours& copie)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr || cours == 0)
+        return false;
+    XiPositionGuard garde(c);
+    if (!XiLireArticle(c, cours))
+        return false;
+    copie = *c;
+    return true;
+}
+
+bool PlaceCc(const TCours& c) { return c.Place < PlacesParSemaineCc() && c.Etat >= 1 && c.Etat <= 3; }
+
+QFont PoliceCc(bool gras)
+{
+    QFont f("Arial", 7);
+    f.setBold(gras);
+    return f;
+}
+
+const TNoeudContexte* NoeudDeLigneCc(const ContexteCours* contexte, int32_t liste, int32_t ligne)
+{
+    if (contexte == nullptr || liste < 1 || liste > GenreNoeud::Nombre || ligne < 1)
+        return nullptr;
+    return NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), *contexte);
+}
+
+std::string NomCc(uint8_t genre, uint32_t ressource, int32_t forme = 0)
+{
+    std::string texte;
+    NomRessource(genre, ressource, forme, texte, 0);
+    return texte;
+}
+
+// The group a class or a part comes through in the context; 0 when it has a link of its own.
+uint32_t GroupeDeNoeudCc(const ContexteCours& contexte, const TNoeudContexte& noeud)
+{
+    if (noeud.Genre != GenreNoeud::Classe && noeud.Genre != GenreNoeud::Partie)
+        return 0;
+    for (uint32_t i = 0; i < contexte.Cours.Nombre; ++i)
+        if (ChercherRelationDansSemaines(RangDeGenre(noeud.Genre), noeud.Ressource, contexte.Cours.Elements[i], true,
+                                         false, TypeDomaineHebdomadaire::Toutes()))
+            return 0;
+    for (uint32_t e = 0; e < NombreElementsNoeud(noeud); ++e) {
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        ElementNoeud(noeud, e, genre, ressource);
+        if (genre == GenreRessource::Groupe)
+            return ressource;
+    }
+    return 0;
+}
+
+// The text of a father or session row, with the group suffix where it applies.
+std::string TexteNoeudCc(const ContexteCours& contexte, const TNoeudContexte& noeud, bool seance)
+{
+    if (noeud.Genre == GenreNoeud::Matiere) {
+        std::string texte = LibelleMatiere(noeud.Ressource);
+        if (seance)
+            texte += " - " + CodeMatiere(noeud.Ressource);
+        return texte;
+    }
+    const uint8_t genre = RangDeGenre(noeud.Genre);
+    std::string texte = NomCc(genre, noeud.Ressource, noeud.Genre == GenreNoeud::Professeur ? 3 : 1);
+    if (seance && GFicheCc != nullptr && GContextePere != nullptr) {
+        const TNoeudContexte* pere = ChercherNoeudDeRessource(genre, noeud.Ressource, GContextePere->Noeuds);
+        if (pere != nullptr)
+            if (const uint32_t groupe = GroupeDeNoeudCc(*GContextePere, *pere); groupe != 0)
+                texte += " [" + NomCc(GenreRessource::Groupe, groupe) + "]";
+    }
+    (void)contexte;
+    return texte;
+}
+
+} // namespace
+} // namespace fic_crs_co
+
+using namespace fic_crs_co;
+
+bool& EditeurCoursComplexeActif()
+{
+    static bool actif = false;
+    return actif;
+}
+
+bool& DuplicationSeanceEnCours()
+{
+    static bool enCours = false;
+    return enCours;
+}
+
+uint8_t& DemiColonneCliquee()
+{
+    static uint8_t demi = 0;
+    return demi;
+}
+
+ContexteCours* ContexteCoursPere() { return GContextePere; }
+ContexteCours* ContexteSeance() { return GContexteSeance; }
+
+std::string TexteCoursDuJourCoursComplexe(uint32_t pere)
+{
+    TCours c{};
+    if (!LireCc(pere, c))
+        return {};
+    TCours* h = TableCoursCourante();
+    if (!PlaceCc(c)) {
+        std::string duree;
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, pere))
+            TexteDureeCoursCourant(duree);
+        return TraduireCle("FicCrsCoCoursNonPlaceDe") + " " + duree;
+    }
+    const uint32_t pas = PlacesParJourCc();
+    const uint32_t d = c.Place / pas, s = c.Place % pas;
+    const uint32_t fin = s + c.Duree;
+    const std::string finTexte = fin >= pas ? TexteHoraire(GenreHoraireFin, int(fin - 1))
+                                            : TexteHoraire(GenreHoraireDebut, int(fin));
+    return TraduireCle("FicCrsCoLe") + " " + NomJourOuvreDeRang(int32_t(d)) + " " + TraduireCle("FicCrsCode") + " " +
+           TexteHoraire(GenreHoraireDebut, int(s)) + " " + TraduireCle("FicCrsCoa") + " " + finTexte;
+}
+
+std::vector<std::string> TitresLignesCoursComplexe(uint32_t pere, int32_t lignes)
+{
+    std::vector<std::string> titres;
+    TCours c{};
+    const bool place = LireCc(pere, c) && PlaceCc(c);
+    const uint32_t s = place ? c.Place % PlacesParJourCc() : 0;
+    for (int32_t i = 0; i <= lignes; ++i) {
+        if (!place)
+            titres.push_back(TOutilDuree::NombreDePasEnChaine(double(i)));
+        else if (i == lignes)
+            titres.push_back(TexteHoraire(GenreHoraireFin, int(s) + lignes - 1));
+        else
+            titres.push_back(TexteHoraire(GenreHoraireDebut, int(s) + i));
+    }
+    return titres;
+}
+
+const char* ImageVerrouillagePere(uint8_t etat)
+{
+    return etat == EtatCours::Impose ? "VerrouRouge" : etat == EtatCours::ToujoursPose ? "VerrouVert" : nullptr;
+}
+
+int32_t LargeurColonneSeances(int32_t largeurParent, int32_t colonnesAffichees)
+{
+    if (colonnesAffichees <= 2)
+        return 0;
+    const int32_t reste = largeurParent - ColonnesFixesSeances - colonnesAffichees - TQxSkinListe::LargeurAscenseur();
+    // Pascal's div truncates toward zero, as C++ does.
+    return reste / (colonnesAffichees - 2);
+}
+
+std::string CleOrdreSeance(const std::string& professeurs, uint32_t place, const std::string& frequence)
+{
+    char tampon[16];
+    std::snprintf(tampon, sizeof tampon, "%2u", place);
+    return professeurs + "_" + tampon + frequence;
+}
+
+const char* TexteModaliteMatiere(uint32_t modalite)
+{
+    switch (modalite) {
+    case 1: return "(S)";
+    case 2: return "(O)";
+    case 3: return "(F)";
+    case 4: return "(N)";
+    default: return "";
+    }
+}
+
+TColor CouleurMarquePartie(TColor couleurParties)
+{
+    // Fuchsia and lime as 0x00BBGGRR.
+    return couleurParties == 0xFFFF80 ? TColor(0xFF00FF) : TColor(0x00FF00);
+}
+
+int32_t DecalageTitresSemaines(int32_t decalage, int32_t largeurZone, int32_t professeurs)
+{
+    if (professeurs <= 0)
+        return 0;
+    const int32_t colonne = int32_t(double(largeurZone) / professeurs + 0.5);
+    return colonne > 0 ? decalage % colonne : 0;
+}
+
+std::vector<TLigneSeance> LignesSeancesCoursComplexe(uint32_t pere, uint8_t& genres)
+{
+    std::vector<TLigneSeance> lignes;
+    genres = 0;
+    const TypeDomaineHebdomadaire semaines = SemainesCourantes();
+    for (uint32_t fils : ListerCoursFils(pere)) {
+        TCours c{};
+        if (!LireCc(fils, c))
+            continue;
+        TLigneSeance l;
+        l.Cours = fils;
+        std::unique_ptr<ContexteCours, void (*)(ContexteCours*)> x(CreerContexteCours(), [](ContexteCours* p) {
+            LibererContexteCours(p);
+        });
+        InitialiserContexteCours(*x);
+        RemplirContexteRessourcesCours(fils, false, *x, semaines);
+        RemplirElementsContexte(*x);
+        // The session's own group: one group whose classes and parts are exactly the session's.
+        std::vector<uint64_t> propres;
+        for (const TNoeudContexte* n = x->Noeuds; n != nullptr; n = n->Suivant)
+            if (n->Ressource != 0 && (n->Genre == GenreNoeud::Classe || n->Genre == GenreNoeud::Partie))
+                propres.push_back((uint64_t(n->Ressource) << 32) | RangDeGenre(n->Genre));
+        std::sort(propres.begin(), propres.end());
+        uint32_t groupes = 0;
+        for (const TNoeudContexte* n = x->Noeuds; n != nullptr; n = n->Suivant) {
+            if (n->Ressource == 0 || n->Genre != GenreNoeud::Groupe)
+                continue;
+            ++groupes;
+            std::vector<uint64_t> elements;
+            for (uint32_t e = 0; e < NombreElementsNoeud(*n); ++e) {
+                uint8_t g = 0;
+                uint32_t r = 0;
+                ElementNoeud(*n, e, g, r);
+                if (g == GenreRessource::Classe || g == GenreRessource::Partie)
+                    elements.push_back((uint64_t(r) << 32) | g);
+            }
+            std::sort(elements.begin(), elements.end());
+            elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+            if (!elements.empty() && elements == propres)
+                l.GroupePropre = n->Ressource;
+        }
+        if (groupes != 1)
+            l.GroupePropre = 0;
+        for (const TNoeudContexte* n = x->Noeuds; n != nullptr; n = n->Suivant) {
+            if (n->Ressource == 0 || n->Genre == GenreNoeud::Matiere)
+                continue;
+            const uint8_t genre = RangDeGenre(n->Genre);
+            if (genre > GenreRessource::Salle || (genre == GenreRessource::Groupe && n->Ressource == l.GroupePropre))
+                continue;
+            std::string& texte = l.Ressources[genre];
+            if (!texte.empty())
+                texte += ", ";
+            texte += NomCc(genre, n->Ressource);
+            genres |= uint8_t(1u << genre);
+        }
+        l.Matiere = LibelleMatiere(c.Matiere);
+        l.Alternance = CodeAlternance(c.Alternance);
+        l.Ponderation = LibellePonderation(c.Ponderation);
+        if (l.GroupePropre != 0)
+            l.NomGroupe = NomCc(GenreRessource::Groupe, l.GroupePropre);
+        const char* frequence = c.Periode == PeriodeCours::SemaineA   ? "WinConstCoursPlaceFreqQz1"
+                                : c.Periode == PeriodeCours::SemaineB ? "WinConstCoursPlaceFreqQz2"
+                                                                      : "WinConstCoursPlaceFreqUnUn";
+        l.Cle = CleOrdreSeance(l.Ressources[GenreRessource::Professeur], c.Place, TraduireCle(frequence));
+        lignes.push_back(std::move(l));
+    }
+    const auto minuscules = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+        return s;
+    };
+    std::stable_sort(lignes.begin(), lignes.end(), [&](const TLigneSeance& a, const TLigneSeance& b) {
+        return minuscules(a.Cle) < minuscules(b.Cle);
+    });
+    return lignes;
+}
+
+// ---- The window
+
+TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(parent)
+{
+    setObjectName("FicheCoursComplexe");
+    SetCaption(TexteTraduit("FicCrscoCaption"));
+    InitialiserListeCardinaux(PartitionsUtilisees);
+    CreerControles();
+    const bool sts = OptionPremierEtablissement() == 2;
+    PanelPonderation->setVisible(sts);
+    BtnPonderation->setVisible(sts);
+    ComboPonderation->setVisible(!sts);
+    DeclarerColonnesSeances();
+
+    // The father edited: a son opens its father, selected when the window shows.
+    Prete = false;
+    CoursInitial = CoursCourant();
+    TCours c{};
+    LireCc(CoursInitial, c);
+    SeanceInitiale = 0;
+    CoursPere = CoursInitial;
+    if (c.Parente == ParenteCours::Fils) {
+        SeanceInitiale = CoursInitial;
+        CoursPere = c.CoursPere;
+        ChercherCours(CoursPere);
+        LireCc(CoursPere, c);
+    }
+    EditeurCoursComplexeActif() = true;
+    TropDAgencements = false;
+    DuplicationSeanceEnCours() = false;
+    CBVerrouiller->SetChecked(!(c.Parente == ParenteCours::Pere && c.CoursFilsVolatiles != 0));
+    {
+        const auto& possibles = CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles;
+        TCours* h = TableCoursCourante();
+        XiPositionGuard garde(h);
+        XiLireArticle(h, CoursPere);
+        SetTropDAgencements(c.Parente == ParenteCours::Pere && possibles && possibles() &&
+                            TropDeCombinaisonsCoursVolatils());
+    }
+
+    GContextePere = CreerContexteCours();
+    InitialiserContexteCours(*GContextePere);
+    GContexteSeance = CreerContexteCours();
+    InitialiserContexteCours(*GContexteSeance);
+    RemplirContextePere();
+    LabelCoursDuJour->setText(QString::fromStdString(TexteCoursDuJourCoursComplexe(CoursPere)));
+    CollecterPartitions();
+
+    DeclarerColonnesMultiListes();
+    ActualiserMultiListeCoursPere();
+    ActualiserMultiListeCoursSelectionne();
+
+    const int32_t visibles = std::min<int32_t>(int32_t(GContextePere->NombreGenre[GenreNoeud::Professeur]) - 1, 6);
+    for (int32_t i = 1; i <= visibles; ++i)
+        NombreProfsVisibles->addItem(QString::number(i));
+    NombreProfsVisibles->setCurrentIndex(NombreProfsVisibles->count() - 1);
+
+    Grille = new TGrilleZoomComplexe(PanelGrilleCoursComplexes);
+    Grille->setObjectName("GrilleCoursComplexes");
+    Grille->OnTopLeftMoved = [this](QObject*, TGrilleCoord, TGrilleCoord) { GrilleCoursComplexesTopLeftMoved(); };
+    // The columns' width is known once the grid is laid out; the scrolling is by pixels.
+    Grille->OnPostResize = [this](QObject*) {
+        PlacerTitresSemaines();
+        GrilleCoursComplexesTopLeftMoved();
+    };
+    if (QScrollArea* conteneur = Grille->Conteneur())
+        connect(conteneur->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                [this](int) { GrilleCoursComplexesTopLeftMoved(); });
+    PanelTitresExterne = new TVokPanel(Grille);
+    PanelTitresExterne->setObjectName("PanelTitresSemaines");
+    PanelTitresInterne = new TVokPanel(PanelTitresExterne);
+    for (auto* p : {PanelTitresExterne, PanelTitresInterne}) {
+        p->SetBevelInner(TBevelCut::bvNone);
+        p->SetBevelOuter(TBevelCut::bvNone);
+        p->SetBorderWidth(0);
+        p->setAutoFillBackground(false);
+    }
+    PanelTitresInterne->setFont(PoliceCc(false));
+    for (size_t i = 0; i < TitresSemaines.size(); ++i) {
+        QLabel* l = new QLabel(PanelTitresInterne);
+        l->setObjectName(QString("TitreSemaine%1").arg(i + 1));
+        l->setAlignment(Qt::AlignCenter);
+        l->setText(TexteTraduit(i % 2 == 0 ? "WinConstCoursPlaceFreqQz1" : "WinConstCoursPlaceFreqQz2"));
+        TitresSemaines[i] = l;
+    }
+    ActualiserGrilleCoursComplexe();
+
+    BtnSupprimer->setEnabled(false);
+    BtnDupliquer->setEnabled(false);
+    BtnViderSeance->setEnabled(false);
+    BtnChoisirPartition->setEnabled(false);
+    PanelCoursSelectionne->setEnabled(false);
+    BtnViderToutesSeances->setEnabled(!ModeConsultation());
+
+    LireCc(CoursPere, c);
+    if (const char* image = ::ImageVerrouillagePere(c.Etat))
+        ImageVerrouillagePere->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ImageRessource(image))));
+    ImageAncrer->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ImageRessource("AncreIcone"))));
+    ActualiserVerrouillageSeances();
+    Prete = true;
+    ImageExclamation = ImageSansFuchsia(ImageRessource("PointDExclamation"));
+    BtnPonderation->SetCaption(QStringLiteral("…"));
+    GFicheCc = this;
+    resize(1000, 700);
+}
+
+TFicheCoursComplexe::~TFicheCoursComplexe()
+{
+    if (!FFerme)
+        FermerEditeur();
+    LibererListeCardinaux(PartitionsUtilisees);
+    if (GFicheCc == this)
+        GFicheCc = nullptr;
+}
+
+void TFicheCoursComplexe::CreerControles()
+{
+    const auto panneau = [](QWidget* parent, const char* nom) {
+        TVokPanel* p = new TVokPanel(parent);
+        p->setObjectName(nom);
+        p->SetBevelOuter(TBevelCut::bvNone);
+        return p;
+    };
+    const auto libelle = [](QWidget* parent, const char* nom, const char* cle) {
+        QLabel* l = new QLabel(parent);
+        l->setObjectName(nom);
+        if (cle != nullptr)
+            l->setText(TexteTraduit(cle));
+        l->setFont(PoliceCc(true));
+        return l;
+    };
+    const auto bouton = [](QWidget* parent, const char* nom, const char* cle) {
+        TQxbsSkinButton* b = new TQxbsSkinButton(parent);
+        b->setObjectName(nom);
+        if (cle != nullptr)
+            b->SetCaption(TexteTraduit(cle));
+        return b;
+    };
+    QWidget* zone = ZoneClient();
+    PanelAffichageCoursComplexe = panneau(zone, "PanelAffichageCoursComplexe");
+    Panel5 = panneau(PanelAffichageCoursComplexe, "Panel5");
+    ImageVerrouillagePere = libelle(Panel5, "ImageVerrouillagePere", nullptr);
+    LabelCoursComplexe = libelle(Panel5, "LabelCoursComplexe", "FicCrsCoComplexe");
+    LabelSeance = libelle(Panel5, "LabelSeance", "FicCrsCoLabelSeance");
+    LabelCoursDuJour = libelle(Panel5, "LabelCoursDuJour", nullptr);
+    MultiListeCoursPere = new TQxMultiListes(PanelAffichageCoursComplexe);
+    MultiListeCoursPere->setObjectName("MultiListeCoursPere");
+    PanelGrilleCoursComplexes = panneau(PanelAffichageCoursComplexe, "PanelGrilleCoursComplexes");
+    PanelCoursSelectionne = panneau(PanelAffichageCoursComplexe, "PanelCoursSelectionne");
+    LabelAlternance = libelle(PanelCoursSelectionne, "LabelAlternance", "FicCrsCoLabelAlternance");
+    LabelAlternance->setToolTip(TexteTraduit("FicCrsCoLabelHintAlternance"));
+    LabelPonderation = libelle(PanelCoursSelectionne, "LabelPonderation", "FicCrsCoLabelPonderation");
+    LabelPonderation->setToolTip(TexteTraduit("FicCrsCoLabelHintPonderation"));
+    BtnPonderation = bouton(PanelCoursSelectionne, "BtnPonderation", nullptr);
+    MultiListeCoursSelectionne = new TQxMultiListes(PanelCoursSelectionne);
+    MultiListeCoursSelectionne->setObjectName("MultiListeCoursSelectionne");
+    ComboAlternance = new TQxbsSkinComboBox(PanelCoursSelectionne);
+    ComboAlternance->setObjectName("ComboAlternance");
+    ComboPonderation = new TQxbsSkinComboBox(PanelCoursSelectionne);
+    ComboPonderation->setObjectName("ComboPonderation");
+    PanelPonderation = libelle(PanelCoursSelectionne, "PanelPonderation", nullptr);
+    PanelBoutonCours = panneau(PanelAffichageCoursComplexe, "PanelBoutonCours");
+    LabelNombreProf = libelle(PanelBoutonCours, "LabelNombreProf", "FicCrsCoLabelNombreProfCourt");
+    LabelNombreProf->setToolTip(TexteTraduit("FicCrsCoLabelNombreProf"));
+    NombreProfsVisibles = new TQxbsSkinComboBox(PanelBoutonCours);
+    NombreProfsVisibles->setObjectName("NombreProfsVisibles");
+    PanelSeancesVerrouillees = panneau(PanelBoutonCours, "PanelSeancesVerrouillees");
+    ImageAncrer = libelle(PanelSeancesVerrouillees, "ImageAncrer", nullptr);
+    CBVerrouiller = new TQxSkinCheckBox(PanelSeancesVerrouillees);
+    CBVerrouiller->setObjectName("CBVerrouiller");
+    CBVerrouiller->SetCaption(TexteTraduit("FicCrsCoVerrouillerCourt"));
+    CBVerrouiller->setToolTip(TexteTraduit("FicCrsCoVerrouiller"));
+    BtnChoisirPartition = bouton(PanelBoutonCours, "BtnChoisirPartition", "FicCrsCoBtnChoixPartition");
+    BtnDupliquer = bouton(PanelBoutonCours, "BtnDupliquer", "FicCrsCoBtnDupliquer");
+    BtnSupprimer = bouton(PanelBoutonCours, "BtnSupprimer", "FicCrsCoBtnSupprimer");
+    BtnViderSeance = bouton(PanelBoutonCours, "BtnViderSeance", "FicCrsCoBtnViderSeance");
+    BtnViderToutesSeances = bouton(PanelBoutonCours, "BtnViderToutesSeances", "FicCrsCoBtnViderToutesSeances");
+    ListeSeances = new TQxSkinListe(zone);
+    ListeSeances->setObjectName("ListeSeances");
+
+    CBVerrouiller->OnClick = [this](QObject*) { CBVerrouillerClick(); };
+    ImageAncrer->installEventFilter(this);
+    zone->installEventFilter(this);
+    connect(NombreProfsVisibles, qOverload<int>(&QComboBox::activated), this, [this](int) { NombreProfsVisiblesChange(); });
+}
+
+void TFicheCoursComplexe::Disposer()
+{
+    if (ListeSeances == nullptr)
+        return;
+    const int32_t w = ZoneClient()->width(), h = ZoneClient()->height();
+    const int32_t basListe = std::max(h / 4, 90);
+    PanelAffichageCoursComplexe->setGeometry(4, 4, w - 8, h - basListe - 12);
+    const int32_t pw = PanelAffichageCoursComplexe->width(), ph = PanelAffichageCoursComplexe->height();
+    // The side lists as wide as their columns and their scroll strip.
+    const int32_t gauche = 85 + 26 + LargeurFixeListes() + MultiListeCoursPere->LargeurAscenseur() + 4;
+    const int32_t droite = 85 + 37 + LargeurFixeListes() + MultiListeCoursSelectionne->LargeurAscenseur() + 4;
+    const int32_t bas = 62, haut = 22;
+    Panel5->setGeometry(0, 0, pw, haut);
+    ImageVerrouillagePere->setGeometry(2, 2, 18, 18);
+    LabelCoursComplexe->setGeometry(22, 2, gauche - 22, 18);
+    LabelCoursDuJour->setGeometry(gauche + 8, 2, std::max(pw - gauche - droite - 16, 10), 18);
+    LabelSeance->setGeometry(pw - droite, 2, droite, 18);
+    MultiListeCoursPere->setGeometry(0, haut + 2, gauche, ph - haut - 2 - bas);
+    PanelGrilleCoursComplexes->setGeometry(gauche + 4, haut + 2, std::max(pw - gauche - droite - 8, 10),
+                                           ph - haut - 2 - bas);
+    PanelCoursSelectionne->setGeometry(pw - droite, haut + 2, droite, ph - haut - 2 - bas);
+    MultiListeCoursSelectionne->setGeometry(0, 0, droite, std::max(PanelCoursSelectionne->height() - 56, 20));
+    const int32_t y = PanelCoursSelectionne->height() - 52;
+    LabelAlternance->setGeometry(2, y, 46, 22);
+    ComboAlternance->setGeometry(48, y, droite - 48, 22);
+    LabelPonderation->setGeometry(2, y + 26, 46, 22);
+    ComboPonderation->setGeometry(48, y + 26, droite - 48, 22);
+    PanelPonderation->setGeometry(48, y + 26, droite - 48 - 28, 22);
+    BtnPonderation->setGeometry(droite - 26, y + 26, 26, 22);
+    PanelBoutonCours->setGeometry(0, ph - bas, pw, bas);
+    const int32_t largeurLibelle = LabelNombreProf->fontMetrics().horizontalAdvance(LabelNombreProf->text()) + 6;
+    LabelNombreProf->setGeometry(4, 6, largeurLibelle, 22);
+    NombreProfsVisibles->setGeometry(largeurLibelle + 6, 6, 44, 22);
+    const int32_t largeurCase = CBVerrouiller->fontMetrics().horizontalAdvance(CBVerrouiller->Caption()) + 30;
+    PanelSeancesVerrouillees->setGeometry(4, 34, 24 + largeurCase, 26);
+    ImageAncrer->setGeometry(0, 2, 22, 22);
+    CBVerrouiller->setGeometry(24, 2, largeurCase, 22);
+    // The command buttons share what the visible teachers and the lock leave, each as wide as its caption.
+    const std::array<TQxbsSkinButton*, 5> boutons{BtnChoisirPartition, BtnDupliquer, BtnSupprimer, BtnViderSeance,
+                                                  BtnViderToutesSeances};
+    int32_t x = std::max(NombreProfsVisibles->geometry().right(), PanelSeancesVerrouillees->geometry().right()) + 12;
+    const int32_t place = std::max(pw - x - 4, 0) / int32_t(boutons.size());
+    for (TQxbsSkinButton* b : boutons) {
+        const int32_t largeur = std::clamp(b->fontMetrics().horizontalAdvance(b->Caption()) + 24, 80, std::max(place - 6, 80));
+        b->setGeometry(x, 18, largeur, 26);
+        x += largeur + 6;
+    }
+    ListeSeances->setGeometry(4, h - basListe - 4, w - 8, basListe);
+    if (Grille != nullptr) {
+        Grille->setGeometry(2, 2, std::max(PanelGrilleCoursComplexes->width() - 4, 10),
+                            std::max(PanelGrilleCoursComplexes->height() - 4, 10));
+        PlacerTitresSemaines();
+    }
+}
+
+void TFicheCoursComplexe::resizeEvent(QResizeEvent* e)
+{
+    TQxSkinFormArrondie::resizeEvent(e);
+    Disposer();
+}
+
+void TFicheCoursComplexe::RemplirContextePere()
+{
+    ViderContexteCours(*GContextePere);
+    InitialiserContexteCours(*GContextePere);
+    RemplirContexteRessourcesCours(CoursPere, true, *GContextePere, SemainesCourantes());
+    RemplirElementsContexte(*GContextePere);
+}
+
+void TFicheCoursComplexe::CollecterPartitions()
+{
+    // The partitions whose parts a session holds (the partition chooser adds to them).
+    InitialiserListeCardinaux(PartitionsUtilisees);
+    for (const TNoeudContexte* n = GContextePere->Noeuds; n != nullptr; n = n->Suivant)
+        if (n->Genre == GenreNoeud::Partie && n->Ressource != 0)
+            for (uint32_t fils : ListerCoursFils(CoursPere))
+                if (ChercherRelationDansSemaines(GenreRessource::Partie, n->Ressource, fils, true, false,
+                                                 TypeDomaineHebdomadaire::Toutes())) {
+                    if (const uint32_t partition = PartitionDePartie(n->Ressource); partition != 0)
+                        AjouterDansListeTrieeSansDoublon(partition, PartitionsUtilisees);
+                    break;
+                }
+}
+
+void TFicheCoursComplexe::DeclarerColonnesMultiListes()
+{
+    const bool consultation = ModeConsultation();
+    for (TQxMultiListes* panneau : {MultiListeCoursPere, MultiListeCoursSelectionne}) {
+        const bool pere = panneau == MultiListeCoursPere;
+        ContexteCours* const* contexte = pere ? &GContextePere : &GContexteSeance;
+        panneau->SetListCount(GenreNoeud::Nombre);
+        // Without a creation row: it would take the fixed row of the titles.
+        panneau->SetVokOptions(static_cast<TVokOptions>((panneau->VokOptions() | AvecSuppression) &
+                                                        ~(AvecCreation | AvecModification)));
+        panneau->SupprimerColonnes();
+        const auto titre = [panneau, pere](TVokStringList* liste, int32_t colonne, int32_t, QRect& r,
+                                           TListVokDrawState) {
+            const int32_t n = panneau->NumeroListe(liste->parentWidget());
+            QPainter* p = liste->Canvas();
+            if (n < 1 || p == nullptr || colonne > 1)
+                return;
+            p->setFont(PoliceCc(false));
+            p->setPen(Qt::black);
+            if (colonne == 0) {
+                int32_t gauche = 3;
+                if (!pere) {
+                    const QImage ajout = ImageSansFuchsia(ImageRessource("+AjoutItem", TClasseGraphique::Bitmap));
+                    if (n >= 3)
+                        p->drawImage(QPoint(r.left() + 1, r.top() + (r.height() - ajout.height()) / 2), ajout);
+                    if (n >= 2)
+                        gauche = ajout.width() + 2;
+                }
+                p->drawText(r.adjusted(gauche, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                            TexteTraduit(TitresSlots[n - 1]));
+            } else {
+                uint32_t total = 0;
+                const ContexteCours* x = pere ? GContextePere : GContexteSeance;
+                for (int32_t l = 1; x != nullptr && l < panneau->NombreLignes(n); ++l)
+                    if (const TNoeudContexte* noeud = NoeudDeLigneCc(x, n, l))
+                        total += noeud->Occurrences;
+                p->drawText(r, Qt::AlignCenter, QString::number(total));
+            }
+        };
+        const auto cellule = [this, panneau, pere, contexte](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
+                                                             TListVokDrawState etat) {
+            const int32_t n = panneau->NumeroListe(liste->parentWidget());
+            QPainter* p = liste->Canvas();
+            const TNoeudContexte* noeud = NoeudDeLigneCc(*contexte, n, ligne);
+            if (p == nullptr || noeud == nullptr)
+                return;
+            DessinerCelluleRessource(*p, **contexte, *noeud, n, r, pere, (etat & gdSelected) != 0);
+        };
+        const auto compte = [panneau, pere, contexte](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
+                                                      TListVokDrawState) {
+            const int32_t n = panneau->NumeroListe(liste->parentWidget());
+            QPainter* p = liste->Canvas();
+            const TNoeudContexte* noeud = NoeudDeLigneCc(*contexte, n, ligne);
+            if (p == nullptr || noeud == nullptr)
+                return;
+            const ContexteCours& x = **contexte;
+            bool montrer = pere || x.Cours.Nombre > 1;
+            if (!montrer && noeud->Genre == GenreNoeud::Salle)
+                montrer = noeud->Occurrences > 1;
+            if (!montrer)
+                return;
+            p->setFont(PoliceCc(true));
+            p->setPen(pere && n <= 2 ? Qt::gray : Qt::black);
+            p->drawText(r, Qt::AlignCenter, QString::number(noeud->Occurrences));
+        };
+        const auto fixe = [](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
+            if (QPainter* p = liste->Canvas())
+                p->fillRect(r, QCouleur(liste->FixedColor()));
+        };
+        const int32_t largeurFixe = LargeurFixeListes();
+        panneau->AjouterColonne(pere ? "1pere" : "1selectionne", 85, titre, nullptr, cellule, nullptr);
+        panneau->AjouterColonne("2", pere ? 26 : 37, titre, nullptr, compte, nullptr);
+        panneau->AjouterColonne("3", largeurFixe, nullptr, nullptr, fixe, nullptr);
+        // Subjects and teachers of the father, teachers of a session: neither selected nor dragged out.
+        for (int32_t l = 1; l <= GenreNoeud::Nombre; ++l) {
+            TQxSkinListe* liste = panneau->Liste(l);
+            if ((pere && l <= 2) || (!pere && l == 2))
+                liste->Liste()->SetVokOptions(
+                    static_cast<TVokOptions>((liste->Liste()->VokOptions() & ~AvecSuppression) | SansSelection));
+        }
+        panneau->SurRequeteSuppression = [](QObject*, TListCoord) { return !ModeConsultation(); };
+        panneau->SurAccederInfoFantome = [panneau, contexte](QObject* liste, int32_t, int32_t ligne) {
+            const int32_t n = panneau->NumeroListe(qobject_cast<QWidget*>(liste));
+            const TNoeudContexte* noeud = NoeudDeLigneCc(*contexte, n, ligne);
+            return noeud != nullptr ? TexteFantome(*noeud) : std::string();
+        };
+        panneau->SetSurAccederCouleursFantome([this, pere, panneau](QObject*, TColor& fond, TColor& forme) {
+            (void)panneau;
+            forme = SurBlocSeance() ? TColor(0xFF0000) : TColor(0x0000FF);
+            if (!pere)
+                fond = TColor(0xFFFFFF);
+        });
+        panneau->SurListeAccederHint = [contexte](QObject*, int32_t liste, uint32_t, uint32_t ligne,
+                                                         TypeNomColonne&, int32_t& option) {
+            const TNoeudContexte* noeud = NoeudDeLigneCc(*contexte, liste + 1, int32_t(ligne));
+            if (noeud == nullptr)
+                return std::string();
+            if (noeud->Genre == GenreNoeud::Partie)
+                option = 20;
+            return TexteNoeudCc(**contexte, *noeud, true);
+        };
+        (void)consultation;
+    }
+}
+
+std::string TFicheCoursComplexe::TexteFantome(const TNoeudContexte& noeud)
+{
+    if (noeud.Genre == GenreNoeud::Matiere)
+        return LibelleMatiere(noeud.Ressource);
+    std::string texte;
+    NomRessourceAffichable(RangDeGenre(noeud.Genre), noeud.Ressource, nullptr, texte, "", false, 2, 0);
+    return texte;
+}
+
+bool TFicheCoursComplexe::SurBlocSeance() const
+{
+    if (TesterBlocSeance)
+        return TesterBlocSeance(QCursor::pos());
+    return false;
+}
+
+void TFicheCoursComplexe::DessinerCelluleRessource(QPainter& p, const ContexteCours& contexte,
+                                                   const TNoeudContexte& noeud, int32_t liste, QRect r, bool pere,
+                                                   bool selectionnee)
+{
+    p.setFont(PoliceCc(true));
+    const uint8_t genre = noeud.Genre == GenreNoeud::Matiere ? 0xFF : RangDeGenre(noeud.Genre);
+    const TNoeudContexte* duPere =
+        genre == 0xFF || GContextePere == nullptr ? nullptr : ChercherNoeudDeRessource(genre, noeud.Ressource, GContextePere->Noeuds);
+    const bool viaGroupe = duPere != nullptr && GroupeDeNoeudCc(*GContextePere, *duPere) != 0;
+    const int32_t gauche = pere ? 3 : 5;
+    QRect texteR = r.adjusted(gauche, 0, 0, 0);
+
+    // The exclamation mark: the father's own link not spread over its sessions.
+    bool exclamation = false;
+    if (pere && liste >= 3 && contexte.Cours.Nombre == 1 && genre != 0xFF) {
+        const auto& nonRepartie = CrochetsDeLaFicheCoursComplexe().RessourceNonRepartieDansSeances;
+        exclamation = nonRepartie &&
+                      ChercherRelationDansSemaines(genre, noeud.Ressource, contexte.Cours.Elements[0], true, false,
+                                                   TypeDomaineHebdomadaire::Toutes()) &&
+                      nonRepartie(genre, noeud.Ressource);
+    }
+    const auto dessinerExclamation = [&] {
+        if (exclamation && !ImageExclamation.isNull()) {
+            p.drawImage(QPoint(r.right() - ImageExclamation.width() + 1, r.top() + (r.height() - ImageExclamation.height()) / 2),
+                        ImageExclamation);
+            texteR.setRight(texteR.right() - ImageExclamation.width());
+        }
+    };
+
+    // A part of a partition in use: its own drawing and a coloured mark.
+    if (pere && noeud.Genre == GenreNoeud::Partie) {
+        const uint32_t partition = PartitionDePartie(noeud.Ressource);
+        uint32_t position = 0;
+        if (partition != 0 && ChercherDansListeTriee(partition, PartitionsUtilisees, position)) {
+            TColor couleur = 0;
+            if (TPartition* t = cadre::Article<TPartition>(TablePartition)) {
+                XiPositionGuard garde(t);
+                if (XiLireArticle(t, partition))
+                    couleur = TColor(t->CouleurParties);
+            }
+            if (!selectionnee)
+                p.setPen(Qt::black);
+            const bool generee = GenereePartie ? GenereePartie(noeud.Ressource) : false;
+            QFont f = PoliceCc(!generee);
+            f.setItalic(generee);
+            p.setFont(f);
+            dessinerExclamation();
+            std::string nom;
+            NomRessourceAffichable(GenreRessource::Partie, noeud.Ressource, nullptr, nom, "", false, 1, 0);
+            p.drawText(texteR, Qt::AlignVCenter | Qt::AlignLeft,
+                       p.fontMetrics().elidedText(QString::fromStdString(nom), Qt::ElideRight, r.width() - 3));
+            p.fillRect(QRect(r.left() + 10, r.top() + 5, 5, 7), QCouleur(CouleurMarquePartie(couleur)));
+            return;
+        }
+    }
+    const bool gris = (pere && (liste <= 2)) || (!pere && liste == 2) || viaGroupe;
+    if (!selectionnee)
+        p.setPen(gris ? Qt::gray : Qt::black);
+    dessinerExclamation();
+    std::string texte;
+    if (noeud.Genre == GenreNoeud::Matiere)
+        texte = pere ? LibelleMatiere(noeud.Ressource) : LibelleMatiere(noeud.Ressource) + " - " + CodeMatiere(noeud.Ressource);
+    else if (pere)
+        texte = NomCc(genre, noeud.Ressource, noeud.Genre == GenreNoeud::Professeur ? 3 : 1);
+    else
+        texte = TexteNoeudCc(contexte, noeud, true);
+    const bool modalite = noeud.Genre == GenreNoeud::Matiere && *TexteModaliteMatiere(noeud.Valeur) != 0;
+    QRect zone = texteR;
+    if (modalite)
+        zone.setRight(r.right() - 22);
+    p.drawText(zone, Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(QString::fromStdString(texte), Qt::ElideRight,
+                                          std::max(zone.width() - (pere ? 3 : 5), 0)));
+    if (modalite)
+        p.drawText(QRect(r.right() - 21, r.top(), 22, r.height()), Qt::AlignCenter,
+                   QString::fromLatin1(TexteModaliteMatiere(noeud.Valeur)));
+}
+
+void TFicheCoursComplexe::DeclarerColonnesSeances()
+{
+    ListeSeances->SupprimerColonnes();
+    for (const TColonneSeance& c : ColonnesSeances) {
+        const std::string nom = c.Nom;
+        const auto titre = [nom, c](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
+            QPainter* p = liste->Canvas();
+            if (p == nullptr)
+                return;
+            p->setFont(PoliceCc(true));
+            p->setPen(Qt::black);
+            p->drawText(r, Qt::AlignCenter, TexteTraduit(c.Titre));
+        };
+        const auto cellule = [this, nom](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
+                                         TListVokDrawState etat) {
+            QPainter* p = liste->Canvas();
+            if (p == nullptr || ligne < 1 || size_t(ligne) > SeancesOrdonnees.size())
+                return;
+            if ((etat & gdSelected) == 0)
+                p->fillRect(r, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
+            p->setFont(PoliceCc(true));
+            p->setPen(Qt::black);
+            p->drawText(r.adjusted(3, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        QString::fromStdString(TexteCelluleSeance(SeancesOrdonnees[size_t(ligne) - 1], nom)));
+        };
+        ListeSeances->AjouterColonne(c.Nom, c.Largeur, titre, nullptr, cellule, nullptr, "");
+    }
+    ListeSeances->SurSelection = [this](QObject*) {
+        if (ListeSeances->NombreLignesSelectionnees() > 0)
+            if (const uint32_t cours = SeanceDeLigne(ListeSeances->LigneSelectionnee(1)); cours != 0)
+                SelectionnerCours(cours, true);
+    };
+}
+
+std::string TexteCelluleSeance(const TLigneSeance& ligne, const std::string& colonne)
+{
+    for (const TColonneSeance& c : ColonnesSeances)
+        if (colonne == c.Nom && c.Genre >= 0)
+            return ligne.Ressources[size_t(c.Genre)];
+    if (colonne == "MatiereSeance")
+        return ligne.Matiere;
+    if (colonne == "AltSeance")
+        return ligne.Alternance;
+    if (colonne == "PondSeance")
+        return ligne.Ponderation;
+    if (colonne == "NomGroupeSeance")
+        return ligne.NomGroupe;
+    return {};
+}
+
+uint32_t TFicheCoursComplexe::SeanceDeLigne(uint32_t ligne) const
+{
+    return ligne >= 1 && ligne <= SeancesOrdonnees.size() ? SeancesOrdonnees[ligne - 1].Cours : 0;
+}
+
+uint32_t TFicheCoursComplexe::LigneDeSeance(uint32_t cours) const
+{
+    for (size_t i = 0; i < SeancesOrdonnees.size(); ++i)
+        if (SeancesOrdonnees[i].Cours == cours)
+            return uint32_t(i + 1);
+    return 0;
+}
+
+void TFicheCoursComplexe::ActualiserListeSeances()
+{
+    uint8_t genres = 0;
+    SeancesOrdonnees = LignesSeancesCoursComplexe(CoursPere, genres);
+    // The father's own resources count too.
+    for (uint8_t g = GenreNoeud::Professeur; g < GenreNoeud::Nombre; ++g)
+        if (GContextePere != nullptr && GContextePere->NombreGenre[g] > 1 && g != GenreNoeud::Groupe)
+            genres |= uint8_t(1u << RangDeGenre(g));
+    ListeSeances->SetRowCount(ListeSeances->Liste()->FixedRows() + int32_t(SeancesOrdonnees.size()));
+    int32_t affichees = 0;
+    for (const TColonneSeance& c : ColonnesSeances) {
+        const bool montrer = c.Genre < 0 || c.Genre == GenreRessource::Professeur || (genres & (1u << c.Genre)) != 0;
+        ListeSeances->AfficherColonne(c.Nom, montrer);
+        affichees += montrer ? 1 : 0;
+    }
+    const int32_t largeur = LargeurColonneSeances(ListeSeances->parentWidget()->width(), affichees);
+    for (const TColonneSeance& c : ColonnesSeances)
+        if (std::string(c.Nom) != "AltSeance" && std::string(c.Nom) != "PondSeance" && largeur > 0)
+            ListeSeances->AffecterLargeurColonneNommee(c.Nom, largeur);
+    ListeSeances->update();
+    if (GContexteSeance != nullptr && GContexteSeance->Cours.Nombre > 0) {
+        TCours* h = TableCoursCourante();
+        if (XiLireArticle(h, GContexteSeance->Cours.Elements[0])) {
+            EvaluerSeanceCourante();
+            ActualiserBoutonsSeance(false);
+        }
+    }
+}
+
+void TFicheCoursComplexe::ActualiserBoutonsSeance(bool supprimer)
+{
+    const TEtatSeance& etat = EtatSeanceCourante();
+    BtnDupliquer->setEnabled(etat.PremierePlaceLibre < PlacesParSemaineCc() && !ModeConsultation());
+    BtnViderSeance->setEnabled(etat.SeanceAVider && !ModeConsultation());
+    if (supprimer)
+        BtnSupprimer->setEnabled(etat.ProfesseurDansPlusieursSeances && !ModeConsultation());
+}
+
+void TFicheCoursComplexe::DesactiverBoutonsSeance()
+{
+    BtnDupliquer->setEnabled(false);
+    BtnSupprimer->setEnabled(false);
+    BtnViderSeance->setEnabled(false);
+}
+
+void TFicheCoursComplexe::SelectionnerCours(uint32_t cours, bool garder)
+{
+    std::vector<uint32_t> l(GContexteSeance->Cours.Elements, GContexteSeance->Cours.Elements + GContexteSeance->Cours.Nombre);
+    ViderContexteCours(*GContexteSeance);
+    InitialiserContexteCours(*GContexteSeance);
+    if (cours != 0) {
+        l.push_back(cours);
+        RemplirContexteRessourcesCours(cours, true, *GContexteSeance, SemainesCourantes());
+        RemplirElementsContexte(*GContexteSeance);
+    }
+    if (Grille != nullptr) {
+        Grille->FixerCoursSelectionnes(cours != 0 ? std::vector<uint32_t>{cours} : std::vector<uint32_t>{});
+        Grille->RafraichirBlocsCours(l);
+    }
+    ActualiserMultiListeCoursSelectionne();
+    if (!garder)
+        if (const uint32_t ligne = LigneDeSeance(cours); ligne != 0) {
+            ListeSeances->ViderSelection();
+            ListeSeances->SelectionnerLigne(ligne);
+            ListeSeances->update();
+        }
+}
+
+void TFicheCoursComplexe::ActualiserMultiListeCoursPere()
+{
+    const bool visible = MultiListeCoursPere->isVisible();
+    MultiListeCoursPere->setVisible(false);
+    for (int32_t n = 1; n <= GenreNoeud::Nombre; ++n)
+        MultiListeCoursPere->ChangerNombreLignes(n, int32_t(std::max<uint32_t>(GContextePere->NombreGenre[n - 1], 1)));
+    MultiListeCoursPere->setVisible(visible || !FMontree);
+}
+
+void TFicheCoursComplexe::ActualiserMultiListeCoursSelectionne()
+{
+    MultiListeCoursSelectionne->setUpdatesEnabled(false);
+    for (int32_t n = 1; n <= GenreNoeud::Nombre; ++n)
+        MultiListeCoursSelectionne->ChangerNombreLignes(
+            n, int32_t(std::max<uint32_t>(GContexteSeance->NombreGenre[n - 1], 1)));
+    MultiListeCoursSelectionne->setUpdatesEnabled(true);
+    // Rows that kept their number still show another session.
+    MultiListeCoursSelectionne->RafraichirListes();
+    ComboAlternance->clear();
+    ComboPonderation->clear();
+    TCours c{};
+    if (GContexteSeance->Cours.Nombre == 1 && LireCc(GContexteSeance->Cours.Elements[0], c)) {
+        PanelCoursSelectionne->setEnabled(true);
+        const bool modifiable = !ModeConsultation();
+        for (QWidget* w : std::initializer_list<QWidget*>{LabelAlternance, ComboAlternance, LabelPonderation,
+                                                          BtnPonderation, ComboPonderation})
+            w->setEnabled(modifiable);
+        AfficherAlternance(c.Alternance);
+        void* p = cadre::Handle(TablePonderation);
+        int32_t indice = -1, i = 0;
+        {
+            XiPositionGuard garde(p);
+            for (bool encore = XiPremier(p, 4); encore; encore = XiSuivant(p, 4), ++i) {
+                ComboPonderation->addItem(QString::fromStdString(LibellePonderationCourante()));
+                if (XiNumeroCourant(p) == c.Ponderation)
+                    indice = i;
+            }
+        }
+        ComboPonderation->setCurrentIndex(indice);
+        PanelPonderation->setText(QString::fromStdString(LibellePonderation(c.Ponderation)));
+    } else {
+        PanelCoursSelectionne->setEnabled(false);
+        ComboAlternance->setCurrentIndex(-1);
+        ComboPonderation->setCurrentIndex(-1);
+        PanelPonderation->clear();
+    }
+    if (GContexteSeance->Cours.Nombre == 0)
+        ListeSeances->ViderSelection();
+    else if (const uint32_t ligne = LigneDeSeance(GContexteSeance->Cours.Elements[0]); ligne != 0) {
+        ListeSeances->ViderSelection();
+        ListeSeances->SelectionnerLigne(ligne);
+    }
+    ListeSeances->update();
+}
+
+void TFicheCoursComplexe::AfficherAlternance(uint32_t alternance)
+{
+    ComboAlternance->clear();
+    void* h = cadre::Handle(TableAlternance);
+    int32_t indice = -1, i = 0;
+    {
+        XiPositionGuard garde(h);
+        for (bool encore = XiPremier(h, 3); encore; encore = XiSuivant(h, 3)) {
+            const std::string code = CodeAlternanceCourante();
+            if (code.empty())
+                continue;
+            const uint32_t a = XiNumeroCourant(h);
+            ComboAlternance->addItem(QString::fromStdString(code + " (" + std::to_string(NumerateurAlternance(a)) + "/" +
+                                                            std::to_string(TMethodesDomaine::NombreDeSemaines(InfosBase().SemainesAnnee)) + ")"));
+            if (a == alternance)
+                indice = i;
+            ++i;
+        }
+    }
+    if (IdentDAlternance(alternance) == IdentAlternanceParDefaut()) {
+        // The default alternation: the session's number of weeks as an extra last item.
+        int32_t semaines = 0;
+        if (GContexteSeance->Cours.Nombre == 1) {
+            TCours* c = TableCoursCourante();
+            XiPositionGuard garde(c);
+            if (XiLireArticle(c, GContexteSeance->Cours.Elements[0]))
+                semaines = NombreSemainesCoursCourant(SemainesCourantes());
+        }
+        ComboAlternance->addItem(QString::number(semaines));
+        indice = ComboAlternance->count() - 1;
+    }
+    ComboAlternance->setCurrentIndex(indice);
+}
+
+void TFicheCoursComplexe::SetTropDAgencements(bool trop)
+{
+    if (trop == TropDAgencements)
+        return;
+    TropDAgencements = trop;
+    if (trop) {
+        VerrouillageMemorise = CBVerrouiller->Checked();
+        CBVerrouiller->SetChecked(true);
+    } else
+        CBVerrouiller->SetChecked(VerrouillageMemorise);
+}
+
+void TFicheCoursComplexe::CBVerrouillerClick()
+{
+    if (TropDAgencements && !CBVerrouiller->Checked()) {
+        AfficherMessage(true, TraduireCle("FicCrsCoLeNombreDAgencements"), "", true, 2, BoutonsMessage::OK, 0);
+        CBVerrouiller->SetChecked(true);
+    } else if (Prete && Grille != nullptr)
+        Grille->RecalculerJournees();
+}
+
+void TFicheCoursComplexe::LabelAncrerClick()
+{
+    CBVerrouiller->SetChecked(!CBVerrouiller->Checked());
+    CBVerrouillerClick();
+}
+
+void TFicheCoursComplexe::ActualiserVerrouillageSeances()
+{
+    const auto& possibles = CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles;
+    // Without the repartition the panel shows: nothing says the sessions must stay locked.
+    const bool montrer = !possibles || possibles();
+    PanelSeancesVerrouillees->setVisible(montrer);
+    if (!montrer)
+        CBVerrouiller->SetChecked(true);
+    if (Grille != nullptr)
+        Grille->RafraichirTousLesBlocs();
+}
+
+void TFicheCoursComplexe::ActualiserGrilleCoursComplexe()
+{
+    TCours pere{};
+    LireCc(CoursPere, pere);
+    Grille->FixerCoursPere(CoursPere);
+    Grille->FixerPlaceReference(PlaceCc(pere) ? pere.Place : PlacesParSemaineCc());
+    Grille->setGeometry(2, 2, std::max(PanelGrilleCoursComplexes->width() - 4, 10),
+                        std::max(PanelGrilleCoursComplexes->height() - 4, 10));
+    // The teachers' names over the week titles.
+    Grille->SetEpaisseurTitreColonnes(EpaisseurTitresColonnes);
+    Grille->SetEpaisseurTitreLignes(45);
+    Grille->SetMargeDroite(2);
+    Grille->SetMargeBasse(18);
+
+    // Columns: the father's teachers in the order of the teacher index.
+    FProfesseurs.clear();
+    for (const TNoeudContexte* n = GContextePere->Noeuds; n != nullptr; n = n->Suivant)
+        if (n->Genre == GenreNoeud::Professeur && n->Ressource != 0)
+            FProfesseurs.push_back(n->Ressource);
+    void* hp = cadre::Handle(TableProfesseur);
+    std::sort(FProfesseurs.begin(), FProfesseurs.end(), [hp](uint32_t a, uint32_t b) {
+        return XiPositionDeArticle(hp, a, 3) < XiPositionDeArticle(hp, b, 3);
+    });
+    const int32_t colonnes = int32_t(FProfesseurs.size());
+    const int32_t lignes = int32_t(std::max<uint32_t>(pere.Duree, 1));
+    Grille->SetColCount(colonnes);
+    Grille->SetRowCount(lignes);
+    Grille->SetVisibleCol(std::min(colonnes, 6));
+    Grille->SetVisibleRow(std::min(lignes, 24));
+    QStringList titresLignes;
+    for (const std::string& t : TitresLignesCoursComplexe(CoursPere, lignes))
+        titresLignes << QString::fromStdString(t);
+    Grille->SetTitreLignes(titresLignes);
+    QStringList titresColonnes;
+    {
+        XiPositionGuard garde(hp);
+        for (int32_t j = 0; j < colonnes; ++j) {
+            Grille->ChangerValeurJournee(j, PlaceCc(pere) ? pere.Place : 0);
+            Grille->FixerTypeJournee(j, 1);
+            Grille->FixerRessourceJournee(j, FProfesseurs[size_t(j)]);
+            titresColonnes << (XiLireArticle(hp, FProfesseurs[size_t(j)])
+                                   ? QString::fromStdString(NomCompletProfesseurCourant(3))
+                                   : QString());
+        }
+    }
+    Grille->SetTitreColonnes(titresColonnes);
+    Grille->ChangerDomaine(SemainesCourantes());
+    Grille->FixerAlternanceGrille(pere.Periode <= PeriodeCours::SemaineB ? pere.Periode : uint8_t(2));
+    NombreProfsVisibles->setCurrentIndex(NombreProfsVisibles->count() - 1);
+
+    // The week titles over the columns.
+    const uint8_t m = ModeSemainesGrille();
+    for (size_t i = 0; i < TitresSemaines.size(); ++i) {
+        QLabel* l = TitresSemaines[i];
+        const bool impair = i % 2 == 0; // the first, third, ... label
+        QFont f = PanelTitresInterne->font();
+        const bool rouge = (m == 0 && impair) || (m == 1 && !impair);
+        f.setBold(rouge);
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, rouge ? Qt::red : Qt::black);
+        l->setPalette(pal);
+        const int32_t k = int32_t(i / 2);
+        const bool cote = impair ? m != 1 : m != 0;
+        l->setVisible(cote && colonnes >= k + 1);
+    }
+    PlacerTitresSemaines();
+    Grille->RecalculerJournees();
+
+    RemplirContextePere();
+    CollecterPartitions();
+    ActualiserMultiListeCoursPere();
+    if (GContexteSeance->Cours.Nombre > 0)
+        SelectionnerCours(GContexteSeance->Cours.Elements[0], false);
+    else
+        ActualiserMultiListeCoursSelectionne();
+    ActualiserListeSeances();
+}
+
+uint8_t TFicheCoursComplexe::ModeSemainesGrille() const
+{
+    return Grille != nullptr ? std::min<uint8_t>(Grille->AlternanceGrille(), 2) : 2;
+}
+
+int32_t TFicheCoursComplexe::LargeurZoneColonnes() const
+{
+    return Grille != nullptr ? std::max(Grille->ColCount(), 1) * std::max(Grille->ColWidth(), 1) : 0;
+}
+
+void TFicheCoursComplexe::PlacerTitresSemaines()
+{
+    if (Grille == nullptr || PanelTitresExterne == nullptr)
+        return;
+    const int32_t w = LargeurZoneColonnes();
+    const int32_t t = std::max<int32_t>(int32_t(FProfesseurs.size()), 1);
+    const uint8_t m = ModeSemainesGrille();
+    const int32_t hauteur = 15;
+    // Over the visible columns, above their names; the inner panel holds every column.
+    int32_t x = Grille->Biseaux() + Grille->EpaisseurTitreLignes() + 1;
+    int32_t y = x - Grille->EpaisseurTitreLignes() + Grille->EpaisseurTitreColonnes();
+    if (QScrollArea* conteneur = Grille->Conteneur()) {
+        const QPoint coin = conteneur->viewport()->mapTo(Grille, QPoint(0, 0));
+        x = coin.x();
+        y = coin.y();
+    }
+    y = std::max(y - EpaisseurNomsColonnes - hauteur - 3, 0);
+    PanelTitresExterne->setGeometry(x, y, std::max(Grille->VisibleCol(), 1) * std::max(Grille->ColWidth(), 1),
+                                    hauteur);
+    const int32_t largeur = int32_t(double(w) / (m == 2 ? 2 * t : t) + 0.5);
+    PanelTitresInterne->setGeometry(PanelTitresInterne->x(), 0, largeur * (m == 2 ? 2 * t : t), hauteur);
+    int32_t position = 0;
+    for (size_t i = 0; i < TitresSemaines.size(); ++i) {
+        const bool impair = i % 2 == 0;
+        if (m == 2 || (m == 0 && impair) || (m == 1 && !impair)) {
+            TitresSemaines[i]->setGeometry(position * largeur, 0, largeur, hauteur);
+            ++position;
+        }
+    }
+    PanelTitresExterne->raise();
+}
+
+void TFicheCoursComplexe::NombreProfsVisiblesChange()
+{
+    bool ok = false;
+    const int32_t n = NombreProfsVisibles->currentText().toInt(&ok);
+    if (!ok || Grille == nullptr)
+        return;
+    Grille->SetVisibleCol(n);
+    Grille->RafraichirTousLesBlocs();
+    Grille->RecalculerJournees();
+    PlacerTitresSemaines();
+}
+
+void TFicheCoursComplexe::GrilleCoursComplexesTopLeftMoved()
+{
+    if (Grille == nullptr)
+        return;
+    const int32_t decalage = Grille->PositionDefilement(1);
+    const int32_t t = int32_t(FProfesseurs.size());
+    PanelTitresInterne->move(-DecalageTitresSemaines(decalage, LargeurZoneColonnes(), t), 0);
+}
+
+void TFicheCoursComplexe::showEvent(QShowEvent* e)
+{
+    TQxSkinFormArrondie::showEvent(e);
+    if (FMontree)
+        return;
+    FMontree = true;
+    if (SeanceInitiale != 0) {
+        SelectionnerCours(SeanceInitiale, false);
+        TCours* h = TableCoursCourante();
+        if (XiLireArticle(h, SeanceInitiale)) {
+            EvaluerSeanceCourante();
+            ActualiserBoutonsSeance(false);
+        }
+    }
+    ActualiserListeSeances();
+}
+
+bool TFicheCoursComplexe::FermerEditeur()
+{
+    if (FFerme)
+        return false;
+    FFerme = true;
+    TCours* h = TableCoursCourante();
+    if (h != nullptr && XiLireArticle(h, CoursPere)) {
+        EtatPrecisionsDuCours(CoursPere);
+        XiLireArticle(h, CoursPere);
+        const bool volatiles = !CBVerrouiller->Checked() && !TropDeCombinaisonsCoursVolatils();
+        XiLireArticle(h, CoursPere);
+        h->CoursFilsVolatiles = volatiles ? 1 : 0;
+        XiModifier(h);
+    }
+    SelectionDepuisGrilleEditeur() = false;
+    if (Grille != nullptr) {
+        for (int32_t j = 0; j < Grille->NombreJournees(); ++j)
+            Grille->FixerRessourceJournee(j, 0);
+        Grille->SetColCount(0);
+    }
+    const bool seance = GContexteSeance != nullptr && GContexteSeance->Cours.Nombre > 0;
+    if (h != nullptr)
+        XiLireArticle(h, seance ? GContexteSeance->Cours.Elements[0] : CoursPere);
+    LibererContexteCours(GContextePere);
+    LibererContexteCours(GContexteSeance);
+    ImageVerrouillagePere->clear();
+    EditeurCoursComplexeActif() = false;
+    DuplicationSeanceEnCours() = false;
+    return seance;
+}
+
+void TFicheCoursComplexe::closeEvent(QCloseEvent* e)
+{
+    // Shown, the dialog's close goes through done(); unshown (lent to the precisions window), it ends here.
+    if (!isVisible())
+        FermerEditeur();
+    TQxSkinFormArrondie::closeEvent(e);
+}
+
+void TFicheCoursComplexe::done(int resultat)
+{
+    // However the window closes (its close button, Escape), OK when it leaves a session selected.
+    if (!FFerme)
+        resultat = FermerEditeur() ? QDialog::Accepted : QDialog::Rejected;
+    TQxSkinFormArrondie::done(resultat);
+}
+
+bool TFicheCoursComplexe::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == ImageAncrer && e->type() == QEvent::MouseButtonRelease)
+        LabelAncrerClick();
+    else if (objet == ZoneClient() && e->type() == QEvent::Resize)
+        Disposer();
+    return TQxSkinFormArrondie::eventFilter(objet, e);
+}
+
+// ---- The instance
+
+bool& SelectionDepuisGrilleEditeur()
+{
+    static bool depuisGrille = false;
+    return depuisGrille;
+}
+
+TFicheCoursComplexe* FicheCoursComplexe() { return GFicheCc; }
+
+TFicheCoursComplexe* CreerFicheCoursComplexe()
+{
+    LibererFicheCoursComplexe();
+    return new TFicheCoursComplexe(nullptr);
+}
+
+void LibererFicheCoursComplexe()
+{
+    delete GFicheCc;
+    GFicheCc = nullptr;
+}
+
+void PersonnaliserCoursComplexe()
+{
+    TCours c{};
+    if (!LireCc(CoursCourant(), c))
+        return;
+    if (c.Parente == ParenteCours::Simple) {
+        const auto& rendre = CrochetsDeLaFicheCoursComplexe().RendreCoursComplexe;
+        // Until the repartition turns a simple course into a complex one, the editor opens on complex ones.
+        if (!rendre || !rendre(CoursCourant()))
+            return;
+    }
+    TFicheCoursComplexe* fiche = CreerFicheCoursComplexe();
+    const int32_t resultat = fiche->AfficherModal();
+    const uint32_t cours = CoursCourant();
+    LibererFicheCoursComplexe();
+    if (resultat == QDialog::Accepted)
+        if (const auto& selectionner = CrochetsDesCommandesCours().SelectionnerCours; selectionner)
+            selectionner(cours, true);
+}
+
+void InscrireFicheCoursComplexe()
+{
+    VOK_UNITE_INSCRITE();
+    EditeurCoursComplexeActif() = false;
+    DuplicationSeanceEnCours() = false;
+    DemiColonneCliquee() = 0;
+    CrochetsEditeurComplexe& e = CrochetsDEditeurComplexe();
+    e.ActualiserListeCoursSelectionne = [] {
+        if (TFicheCoursComplexe* f = FicheCoursComplexe(); f != nullptr && f->Grille != nullptr) {
+            const std::vector<uint32_t>& choisis = f->Grille->CoursSelectionnes();
+            f->SelectionnerCours(choisis.size() == 1 ? choisis.front() : 0, false);
+        }
+    };
+    e.ActualiserBoutonViderSeance = [] {
+        TFicheCoursComplexe* f = FicheCoursComplexe();
+        if (f == nullptr || ContexteSeance() == nullptr || ContexteSeance()->Cours.Nombre == 0)
+            return;
+        TCours* h = TableCoursCourante();
+        if (XiLireArticle(h, ContexteSeance()->Cours.Elements[0])) {
+            EvaluerSeanceCourante();
+            f->ActualiserBoutonsSeance(true);
+        }
+    };
+    e.DesactiverBoutonsSeance = [] {
+        if (TFicheCoursComplexe* f = FicheCoursComplexe())
+            f->DesactiverBoutonsSeance();
+    };
+    e.ActualiserEtatEditeur = [] {
+        TFicheCoursComplexe* f = FicheCoursComplexe();
+        if (f == nullptr)
+            return;
+        CrochetsDEditeurComplexe().ActualiserBoutonViderSeance();
+        TCours* h = TableCoursCourante();
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, f->CoursPere)) {
+            const auto& possibles = CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles;
+            f->SetTropDAgencements((!possibles || possibles()) && TropDeCombinaisonsCoursVolatils());
+        }
+        f->ActualiserMultiListeCoursSelectionne();
+        f->ActualiserListeSeances();
+    };
+    e.AfficherAlternance = [](uint32_t alternance) {
+        if (TFicheCoursComplexe* f = FicheCoursComplexe())
+            f->AfficherAlternance(alternance);
+    };
+    e.ReInitialiser = [] { return GReInitialiser; };
+    e.FixerReInitialiser = [](bool v) { GReInitialiser = v; };
+    e.FixerRecalculEditeurs = [](bool v) { GRecalculEditeurs = v; };
+    CrochetsDesFenetresParties().ClasseDuCoursComplexe = [] {
+        const TFicheCoursComplexe* f = FicheCoursComplexe();
+        return f != nullptr ? f->ClassePartition : 0u;
+    };
+}
