@@ -5,6 +5,8 @@
 #include "ecoles/EcolesGenerees.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/StatistiquesAbsences.h"
+#include "absences/StatistiquesDEP.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/WinMotifAbsence.h"
@@ -13,6 +15,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
+#include "datafile/Xi.h"
 #include "model/courses/TableCours.h"
 #include "settings/InfosBase.h"
 #include "support/DossierTemporaire.h"
@@ -21,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +75,43 @@ TEST_F(AbsencesEcoleGeneree, FiftyAbsencesAppliedAgainKeepEveryReferenceThroughS
     BaseCourante()->CompterArticles(relus);
     EXPECT_EQ(relus, comptes);
     EXPECT_EQ(vok::test::ReferencesPendantes(), std::vector<std::string>{});
+}
+
+// The DEP year and the statistics of the year of the generated school, every teacher absent a day in
+// most weeks and a few for weeks on end: within the wait window's patience.
+TEST_F(AbsencesEcoleGeneree, TheDepYearAndTheYearsStatisticsOfAHundredTeachersComeQuickly)
+{
+    const ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::LyceeMoyen(), 2026);
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    ASSERT_GE(ecole.Professeurs.size(), 95u); // about a hundred
+    ASSERT_TRUE(XiLireArticle(cadre::Article<TMotifAbsence>(TableMotifAbsence), 1u));
+    ASSERT_TRUE(ModifierStatutDEPMotifAbsenceCourant(1));
+    const uint32_t parJour = uint32_t(InfosBase().NombrePlacesParJour);
+    for (size_t i = 0; i < ecole.Professeurs.size(); ++i)
+        for (uint32_t semaine = 1 + uint32_t(i % 3); semaine <= 36; semaine += 3) {
+            const uint32_t debut = ((semaine - 1) * 7 + uint32_t(i % 5)) * parJour;
+            const uint32_t fin = debut + (i % 10 == 0 ? 3 * 7 * parJour : parJour - 1);
+            ASSERT_TRUE(AjouterAbsence(debut, fin, MotifAbsenceDIdent(1), ecole.Professeurs[i], 0));
+            if (i % 10 == 0)
+                break;
+        }
+    const auto debut = std::chrono::steady_clock::now();
+    TInfosAnneeDEP annee(InfosBase().DateDebutAnnee, InfosBase().DateFinAnnee);
+    annee.Remplir();
+    const auto dep = std::chrono::steady_clock::now();
+    TStatistiquesAbsences statistiques;
+    statistiques.Calculer(InfosBase().DateDebutAnnee, InfosBase().DateFinAnnee);
+    const auto fin = std::chrono::steady_clock::now();
+    const double secondesDEP = std::chrono::duration<double>(dep - debut).count();
+    const double secondesStatistiques = std::chrono::duration<double>(fin - dep).count();
+    std::printf("DEP year: %.2f s; year statistics: %.2f s\n", secondesDEP, secondesStatistiques);
+    EXPECT_GT(annee.TotalJoursAbsence(1), 0);
+    EXPECT_GT(statistiques.Totaux().NonAssure, 0u);
+    // The checked build runs unoptimised under the sanitizers: a generous bound still catches a walk of
+    // every absence for every half-day.
+    EXPECT_LT(secondesDEP, 5.0);
+    EXPECT_LT(secondesStatistiques, 5.0);
 }
 
 } // namespace test_absences_ecole_generee
