@@ -10,6 +10,7 @@
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicCreat.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
@@ -175,6 +176,14 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };
+    // ---- The course creation window: where the user stands, and the timetable shown after a creation from a
+    // resource list.
+    CrochetsDeLaFicheCreation().EstAffichageCourant = [](const std::string& groupe, const std::string& onglet) {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr && groupes->EstOngletCourant(groupe, onglet);
+    };
+    // The timetable display is not switched to: the displays are refreshed where the user stands.
+    CrochetsDeLaFicheCreation().AfficherEmploiDuTemps = [] { return false; };
     // ---- The menus under the family and council-period titles of the lists choose on the main screen.
     CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;
     CrochetsDesMenusTitresListes().ChoisirPeriodeSession = ChoisirPeriodeSessionParMenu;

@@ -13,6 +13,7 @@
 #include "courses/SelectionCours.h"
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicCreat.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
@@ -186,6 +187,7 @@ void InscrireFenetresCours()
     InscrireFicheListeCours();
     InscrireLiensListeCours();
     InscrireFicheCours();
+    InscrireFicheCreation();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
