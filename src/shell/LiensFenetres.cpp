@@ -379,6 +379,8 @@ void InscrireLiensFenetres()
     };
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
     edition.DupliquerCours = [] { DupliquerCours(); };
+    edition.CreerCours = [] { OuvrirCreationCours(); };
+    edition.FusionnerCours = [] { OuvrirFusionCours(); };
     edition.SupprimerCours = SupprimerSelectionCours;
     edition.ModifierDureeCours = ChoisirDureeCours;
     // The frequency ("Période si possible") and the periods of the calendar ("Périodes si possible").

@@ -12,6 +12,7 @@
 #include "courses/CreationCours.h"
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
+#include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -31,6 +32,7 @@
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinAffRessource.h"
@@ -40,7 +42,6 @@
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/FicStand.h"
 #include "settings/InfosBase.h"
-#include "shell/CommandesEdition.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -116,7 +117,7 @@ void AjouterMatiereCommune(ContexteCours& contexte)
     if (EtatCreation().Mode != 1)
         return;
     uint32_t commune = 0;
-    const uint32_t sansNom = RessourceSansNom(GenreArticle::Matiere);
+    const uint32_t sansNom = MatiereSansNom();
     for (TNoeudContexte* n = contexte.Noeuds; n != nullptr; n = n->Suivant) {
         if (n->Genre == GenreNoeud::Matiere && n->Ressource != 0)
             return;
@@ -136,6 +137,8 @@ void AjouterMatiereCommune(ContexteCours& contexte)
 } // namespace
 } // namespace fic_creat
 namespace fcr = fic_creat;
+using S = TypeDomaineHebdomadaire;
+using cadre::SemainesSelectionnees;
 
 CrochetsFicheCreation& CrochetsDeLaFicheCreation()
 {
@@ -351,7 +354,7 @@ bool PreremplirCreation()
         matiere = MatierePrefProfesseur(selection.Elements[0]);
     else if (genre == 6)
         matiere = fcr::MatiereDeCle("WinConstMatiereReservationSalle");
-    if (matiere == 0 || matiere == RessourceSansNom(GenreArticle::Matiere))
+    if (matiere == 0 || matiere == MatiereSansNom())
         matiere = fcr::MatiereDeCle("WinConstMatiereNonDesignee");
     if (matiere != 0)
         AjouterNoeudContexte(matiere, 0, 1, contexte, GenreNoeud::Matiere);
@@ -739,7 +742,7 @@ void TFicheCreation::ConstruireListes()
             p->setFont(police);
             p->setPen(Qt::black);
             std::string texte;
-            const uint8_t genre = n == 1 ? GenreArticle::Matiere : uint8_t(n - 2);
+            const uint8_t genre = uint8_t(std::max(n - 2, 0));
             if (n == 1)
                 texte = TexteMatiereCreation(CodeMatiere(noeud->Ressource), LibelleMatiere(noeud->Ressource));
             else if (noeud->Ressource == RessourceSansNom(genre))
@@ -755,7 +758,7 @@ void TFicheCreation::ConstruireListes()
                 p->drawText(QRect(r.right() - 22, r.top(), 22, r.height()), Qt::AlignVCenter | Qt::AlignRight,
                             QString::number(noeud->Occurrences));
         },
-        [this](TVokStringList* liste, int32_t, int32_t ligne) {
+        [this](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool&) {
             const int32_t n = FListes->NumeroListe(liste->parentWidget());
             if (const auto& editer = CrochetsDeLaFicheCreation().EditerLigne; editer && n >= 1)
                 editer(ContexteCreation(), n, ligne);
@@ -804,7 +807,7 @@ void TFicheCreation::ConstruirePeriodes()
         l->SupprimerColonnes();
         l->AjouterColonne(
             "1", l->width() - 17,
-            [this, n](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
+            [n](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
                 if (QPainter* p = liste->Canvas(); p != nullptr)
                     p->drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
                                 TexteTraduit("FicCreateCalendrier") + QLatin1Char(' ') + QString::number(n));
@@ -1013,7 +1016,7 @@ void TFicheCreation::BtnValiderClick()
     etat.PlaceVariable = FPlaceVariable->Checked();
     ValiderCreation(semaines, FExemplaires->currentIndex() + 1, uint32_t(std::max(FSites->currentIndex(), 0)));
     done(1);
-    if (const auto& restaurer = CrochetsDesCommandesEdition().Cours.RestaurerSelectionCours)
+    if (const auto& restaurer = CrochetsDuDomaineAffichage().RestaurerSelectionCours)
         restaurer();
     // A new course outside the weeks shown: the whole year shown on request.
     const TListeCardinaux& selection = ContexteCoursCourant().Cours;
@@ -1051,8 +1054,8 @@ bool TFicheCreation::eventFilter(QObject* objet, QEvent* e)
             const auto* souris = static_cast<QMouseEvent*>(e);
             if (souris->button() != Qt::LeftButton)
                 return true;
-            const TGrilleCoord c = FPeriodes[n]->Liste()->MouseCoord(souris->position().toPoint().x(),
-                                                                    souris->position().toPoint().y());
+            const TListCoord c = FPeriodes[n]->Liste()->CelluleAuPoint(souris->position().toPoint().x(),
+                                                                      souris->position().toPoint().y());
             ListePeriodesMouseDown(n + 1, c.Y - FPeriodes[n]->Liste()->FixedRows());
             return true;
         }
@@ -1104,7 +1107,4 @@ void InscrireFicheCreation()
     VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCreation);
     TracerDansLeFichierDuProgramme("Initialisation du module FicCreat.");
-    TCrochetsEditionCours& cours = CrochetsDesCommandesEdition().Cours;
-    cours.CreerCours = [] { OuvrirCreationCours(); };
-    cours.FusionnerCours = [] { OuvrirFusionCours(); };
 }

@@ -197,5 +197,5 @@ void OuvrirFusionCours();
 // The window of the moment, while it is open.
 TFicheCreation* FicheCreation();
 
-// The unit's start-up: the Edit menu's two members filled.
+// The unit's start-up: its hooks entered.
 void InscrireFicheCreation();
