@@ -89,6 +89,15 @@ uint32_t MatiereDeCle(const char* cle)
     return matiere ? matiere(TraduireCle(cle)) : 0;
 }
 
+// The node of a resource in its slot (the slot is a node kind, not a resource genre).
+TNoeudContexte* NoeudDe(uint8_t genreNoeud, uint32_t ressource, TNoeudContexte* chaine)
+{
+    for (TNoeudContexte* n = chaine; n != nullptr; n = n->Suivant)
+        if (n->Genre == genreNoeud && n->Ressource == ressource && ressource != 0)
+            return n;
+    return nullptr;
+}
+
 bool BaseAvecCalendriers() { return CalendrierDuRang(1) != 0; }
 bool PlusieursCalendriers() { return CalendrierDuRang(2) != 0; }
 
@@ -97,7 +106,7 @@ void AjouterRessourceParcourue(ContexteCours& contexte, uint8_t genre, uint32_t 
 {
     const auto ajouter = [&contexte](uint8_t g, uint32_t r) {
         const uint8_t noeud = GenreNoeudDeGenreRessource(g);
-        if (ChercherNoeudDeRessource(noeud, r, contexte.Noeuds) == nullptr)
+        if (NoeudDe(noeud, r, contexte.Noeuds) == nullptr)
             AjouterNoeudContexte(r, 0, 1, contexte, noeud);
     };
     ajouter(genre, ressource);
@@ -390,7 +399,7 @@ bool PreremplirCreation()
         if (g == GenreRessource::Classe || g == GenreRessource::Partie) {
             const uint32_t classe = g == GenreRessource::Classe ? r : premiere;
             noter(CalendrierRessource(GenreRessource::Classe, classe));
-            if (ChercherNoeudDeRessource(GenreNoeud::Classe, classe, contexte.Noeuds) != nullptr)
+            if (fcr::NoeudDe(GenreNoeud::Classe, classe, contexte.Noeuds) != nullptr)
                 continue;
             // A part of the class from another partition already there keeps this one out.
             if (g == GenreRessource::Partie) {
@@ -409,12 +418,12 @@ bool PreremplirCreation()
                 continue;
             }
             avecComposantes = true;
-            if (ChercherNoeudDeRessource(GenreNoeud::Groupe, r, contexte.Noeuds) != nullptr)
+            if (fcr::NoeudDe(GenreNoeud::Groupe, r, contexte.Noeuds) != nullptr)
                 continue;
             fcr::AjouterRessourceParcourue(contexte, g, r, true);
             noter(CalendrierRessource(GenreRessource::Groupe, r));
         } else if (g == GenreRessource::Salle) {
-            const TNoeudContexte* n = ChercherNoeudDeRessource(GenreNoeud::Salle, r, contexte.Noeuds);
+            const TNoeudContexte* n = fcr::NoeudDe(GenreNoeud::Salle, r, contexte.Noeuds);
             const uint32_t utilisees = n != nullptr ? n->Occurrences : 0;
             if (NombreOccurrencesRessourceDeGenre(GenreRessource::Salle, r) > utilisees) {
                 if (n != nullptr)

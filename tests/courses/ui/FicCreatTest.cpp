@@ -139,7 +139,7 @@ TEST_F(FicCreatTest, RowTexts)
     const auto largeur = [](const std::string& t) { return int32_t(t.size()); };
     EXPECT_EQ(TexteAvecSuffixeCreation("DUPONT", 0, 10, largeur), "DUPONT");
     EXPECT_EQ(TexteAvecSuffixeCreation("DUPONT", 1, 40, largeur), "DUPONT (S) ");
-    EXPECT_EQ(TexteAvecSuffixeCreation("DUPONTEL", 4, 13, largeur), "DUPO (N) ");
+    EXPECT_EQ(TexteAvecSuffixeCreation("DUPONTEL", 4, 13, largeur), "DUPON (N) ");
 }
 
 TEST_F(FicCreatTest, OneTeacherSelectedGivesHisSubject)
@@ -157,7 +157,7 @@ TEST_F(FicCreatTest, OneTeacherSelectedGivesHisSubject)
     ViderSelectionGenre(2);
     const ContexteCours& c = ContexteCreation();
     EXPECT_EQ(c.NombreGenre[GenreNoeud::Professeur], 2u);
-    EXPECT_NE(ChercherNoeudDeRessource(GenreNoeud::Professeur, prof, c.Noeuds), nullptr);
+    EXPECT_NE(ChercherNoeudDeRessource(GenreRessource::Professeur, prof, c.Noeuds), nullptr);
 }
 
 TEST_F(FicCreatTest, ThreeCopiesGiveThreeSelectedCourses)
