@@ -1,5 +1,7 @@
 #include "courses/OperationsDeCours.h"
 
+#include "courses/WinEdite.h"
+
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/PeriodesCours.h"
 
@@ -57,6 +59,7 @@ void InscrireOperationsDeCours()
     };
     CrochetsDeLaVerificationCours().RegenererSeances = RegenererSeancesCoursCourant;
     CrochetsDeLaResolution().RemettreFamilles = RemettreFamillesCours;
+    CrochetsDesOperationsCours().FixerOptionStricte = FixerOptionStricteRessourcesLibres;
     InscrirePeriodesCours();
     InscrireEtatsSuppressionCours();
 }

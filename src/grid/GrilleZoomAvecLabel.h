@@ -39,7 +39,7 @@ struct CrochetsFenetreGrilleZoom {
     std::function<void(uint8_t genre, uint32_t ressource)> RestreindreSelectionARessource;
     // In the courses display: the shell's course context makes current the resource pane 1 shall show.
     std::function<void()> ChoisirRessourceDuContexte;
-    VOK_ATTEND(ChoisirRessourceDuContexte, "courses/ui/ContexteRessourcesCours", "les listes et fiches de cours");
+    // Filled by courses/ui/ContexteRessourcesCours (ChoisirRessourceDuContexte).
     // The course form: visible, hidden, shown again for the course context.
     std::function<bool()> FicheCoursVisible;
     std::function<void()> MasquerFicheCours;

@@ -20,6 +20,9 @@
 #include "model/records/WinAffRessource.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/WinRessourceLibre.h"
+#include "model/courses/WinRubri.h"
+#include "model/courses/RemplacementRessource.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/OccupationAnnuelle.h"
@@ -943,4 +946,54 @@ void InscrireChoixRessourcesCours()
     InscrireProprietairePreferences(ItemPreferences::ReglagesSelection,
                                     {LireContraintesAcceptees, EcrireContraintesAcceptees,
                                      [](bool) { InitialiserContraintesAcceptees(); }});
+}
+
+uint32_t OccurrencesLibresRessource(uint8_t genre, uint32_t ressource, const ContexteCours& contexte)
+{
+    const uint32_t total = NombreDOccurencesRessource(genre, ressource);
+    const TNoeudContexte* n = ChercherNoeudDeRessource(genre, ressource, contexte.Noeuds);
+    const uint32_t utilisees = n ? n->Occurrences : 0;
+    return total > utilisees ? total - utilisees : 0;
+}
+
+bool GroupeSansLienAvecContexte(uint32_t groupe, const ContexteCours& contexte)
+{
+    auto composantes = [](uint32_t g) {
+        std::vector<std::pair<uint8_t, uint32_t>> liste;
+        ParcourirComposantesDuGroupe(
+            g,
+            [&](const TVisiteRessource& v) {
+                liste.emplace_back(v.Genre, v.Ressource);
+                return false;
+            },
+            nullptr);
+        return liste;
+    };
+    const auto siennes = composantes(groupe);
+    for (const TNoeudContexte* n = contexte.Noeuds; n; n = n->Suivant) {
+        if (n->Genre != GenreNoeud::Groupe || n->Ressource == 0)
+            continue;
+        if (n->Ressource == groupe)
+            return false;
+        // A group whose components are all in a group of the context is tied to it.
+        const auto autres = composantes(n->Ressource);
+        if (!siennes.empty() && std::all_of(siennes.begin(), siennes.end(), [&](const auto& c) {
+                return std::find(autres.begin(), autres.end(), c) != autres.end();
+            }))
+            return false;
+    }
+    return true;
+}
+
+bool RessourceIndisponiblePourCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                    bool strict, uint64_t& diagnostics)
+{
+    diagnostics = 0;
+    const TCours* h = TableCoursCourante();
+    if (!h || !CoursEstPlace(*h))
+        return false;
+    if (const auto& bloquante = CrochetsDuRemplacementRessource().RessourceBloquante)
+        return bloquante(genre, ressource, semaines, 0, diagnostics);
+    (void)strict;
+    return !RessourceDisponiblePourCours(genre, ressource, semaines, true);
 }

@@ -122,5 +122,17 @@ void ExclureGroupesIncompatibles(const std::vector<uint32_t>& selection);
 // Kind 6: a room whose places cannot hold what the selected rooms of its group already need.
 void ExclureSallesSansPlace(const std::vector<uint32_t>& selection);
 
+// ---- What the course editors ask directly
+
+struct ContexteCours;
+// The occurrences of the resource the context does not use yet (never below 0).
+uint32_t OccurrencesLibresRessource(uint8_t genre, uint32_t ressource, const ContexteCours& contexte);
+// The group is neither a group of the context nor a component of one.
+bool GroupeSansLienAvecContexte(uint32_t groupe, const ContexteCours& contexte);
+// The resource cannot join the current course at its place over the weeks (an unplaced course always can);
+// the kinds that keep it out. Strict: the resource's other occurrences do not count as free.
+bool RessourceIndisponiblePourCours(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                    bool strict, uint64_t& diagnostics);
+
 // The hooks of the selection rows filled.
 void InscrireChoixRessourcesCours();

@@ -157,7 +157,7 @@ struct TCrochetsEditionCours {
     std::function<void()> ActualiserListeCours;
     // Takes the resources of that resource genre (0 teachers, 2 classes, 3 parts, 4 rooms) off the selection.
     std::function<void(uint8_t genreRessource)> EnleverRessourcesCours;
-    VOK_ATTEND(EnleverRessourcesCours, "courses/ui/ContexteRessourcesCours", "les ressources des cours sélectionnés");
+    // Filled by courses/ui/ContexteRessourcesCours (EnleverRessourcesCours).
     // Where the course selection was made: the grid or the lists.
     std::function<void(bool depuisGrille)> FixerOrigineSelection;
     // Every course of the course list selected and the list repainted.

@@ -9,6 +9,7 @@
 #include "courses/PeriodesCours.h"
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
+#include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCreat.h"
 #include "courses/ui/FicheCours.h"
@@ -206,6 +207,7 @@ void InscrireLiensFenetres()
     placement.AfficherSolveur = [] { AfficherSolveur(LieuCommande().NumeroGroupe == GroupeTravail::CONS); };
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
+    CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
@@ -381,6 +383,7 @@ void InscrireLiensFenetres()
     edition.DupliquerCours = [] { DupliquerCours(); };
     edition.CreerCours = [] { OuvrirCreationCours(); };
     edition.FusionnerCours = [] { OuvrirFusionCours(); };
+    edition.EnleverRessourcesCours = EnleverRessourcesCoursSelectionnes;
     edition.SupprimerCours = SupprimerSelectionCours;
     edition.ModifierDureeCours = ChoisirDureeCours;
     // The frequency ("Période si possible") and the periods of the calendar ("Périodes si possible").

@@ -12,6 +12,7 @@
 #include "courses/ListeCours.h"
 #include "courses/SelectionCours.h"
 #include "courses/ui/CadreEtatCours.h"
+#include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCreat.h"
 #include "courses/ui/FicheCours.h"
@@ -184,6 +185,7 @@ void InscrireFenetresCours()
     };
     AffichageCoursFils() = false;
     InscrireCadreEtatCours();
+    InscrireContexteRessourcesCours();
     InscrireFicheListeCours();
     InscrireLiensListeCours();
     InscrireFicheCours();

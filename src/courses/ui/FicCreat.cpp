@@ -12,6 +12,7 @@
 #include "courses/CreationCours.h"
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
+#include "courses/WinEdite.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -56,7 +57,6 @@ namespace {
 using S = TypeDomaineHebdomadaire;
 
 TFicheCreation* Instance = nullptr;
-ContexteCours* Contexte = nullptr;
 
 constexpr uint8_t CodesFrequence[4] = {2, 3, 0, 1};
 constexpr const char* TextesFrequence[4] = {"H", "Q", "Q1", "Q2"};
@@ -76,12 +76,8 @@ void DimensionnerValeurs()
         v.resize(NombrePlaces(), 0);
 }
 
-void FixerMode(uint8_t mode)
-{
-    EtatCreation().Mode = mode;
-    if (const auto& fixer = CrochetsDeLaFicheCreation().FixerModeEdition)
-        fixer(mode);
-}
+uint8_t Mode() { return EtatEditionCours().ModeEditionCours; }
+void FixerMode(uint8_t mode) { EtatEditionCours().ModeEditionCours = mode; }
 
 uint32_t MatiereDeCle(const char* cle)
 {
@@ -123,7 +119,7 @@ void AjouterRessourceParcourue(ContexteCours& contexte, uint8_t genre, uint32_t 
 // The subject all the teachers of the context share; 0 as soon as one differs or a subject is there.
 void AjouterMatiereCommune(ContexteCours& contexte)
 {
-    if (EtatCreation().Mode != 1)
+    if (Mode() != ModeEdition::Creation)
         return;
     uint32_t commune = 0;
     const uint32_t sansNom = MatiereSansNom();
@@ -160,17 +156,6 @@ TEtatCreation& EtatCreation()
     static TEtatCreation etat;
     return etat;
 }
-
-ContexteCours& ContexteCreation()
-{
-    if (fcr::Contexte == nullptr) {
-        fcr::Contexte = CreerContexteCours();
-        InitialiserContexteCours(*fcr::Contexte);
-    }
-    return *fcr::Contexte;
-}
-
-uint8_t ModeEditionCreation() { return EtatCreation().Mode; }
 
 uint8_t& TFicheCreation::Pinceau() { return TFormAffGrilleVok::Pinceau(); }
 
@@ -495,7 +480,7 @@ int32_t ValiderCreation(const TypeDomaineHebdomadaire& semainesChoisies, int32_t
 {
     TEtatCreation& etat = EtatCreation();
     ContexteCours& contexte = ContexteCreation();
-    const bool fusion = etat.Mode == 4;
+    const bool fusion = fcr::Mode() == ModeEdition::Fusion;
     const S semaines = semainesChoisies.EstVide() ? S::Toutes() : semainesChoisies;
     const TContexteCreationCours creation = fcr::ContexteDeCreation(contexte);
     std::vector<uint32_t> fusionnes;
@@ -770,7 +755,7 @@ void TFicheCreation::ConstruireListes()
         [this](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool&) {
             const int32_t n = FListes->NumeroListe(liste->parentWidget());
             if (const auto& editer = CrochetsDeLaFicheCreation().EditerLigne; editer && n >= 1)
-                editer(ContexteCreation(), n, ligne);
+                editer(n, ligne);
             if (n >= 3 && n <= 5)
                 ControlerCalendrierCours();
             if (n == 2)
@@ -784,8 +769,11 @@ void TFicheCreation::ConstruireListes()
         const int32_t n = FListes->NumeroListe(l);
         if (l == nullptr || n < 1 || l->NombreLignesSelectionnees() == 0)
             return;
-        if (const auto& retirer = CrochetsDeLaFicheCreation().RetirerEntree)
-            retirer(ContexteCreation(), n, int32_t(l->LigneSelectionnee(1)));
+        // The entry of the first selected row, with what came with it.
+        const TNoeudContexte* noeud =
+            NoeudDeRangDansGenre(uint32_t(l->LigneSelectionnee(1)) + 1, uint8_t(n - 1), ContexteCreation());
+        if (noeud != nullptr && noeud->Ressource != 0)
+            RetirerEntreeContexte(noeud->Genre, noeud->Ressource, noeud->Valeur);
         if (n >= 3 && n <= 5)
             ControlerCalendrierCours();
         MettreAJourListes();
@@ -977,7 +965,7 @@ void TFicheCreation::DessinerCellule(QPainter& peintre, int32_t jour, int32_t pl
     const size_t n = size_t(jour * fcr::PlacesParJour() + place);
     const uint32_t v1 = n < etat.Valeurs[0].size() ? etat.Valeurs[0][n] : 0;
     const uint32_t v2 = n < etat.Valeurs[1].size() ? etat.Valeurs[1][n] : 0;
-    const TCouleursCelluleCreation c = CouleursCelluleCreation(v1, v2, etat.Mode);
+    const TCouleursCelluleCreation c = CouleursCelluleCreation(v1, v2, fcr::Mode());
     const QRect gauche(rect.left(), rect.top(), rect.width() / 2, rect.height());
     const QRect droite(gauche.right() + 1, rect.top(), rect.width() - gauche.width(), rect.height());
     for (const auto& [zone, couleur, hachure] :
@@ -1020,7 +1008,7 @@ void TFicheCreation::BtnValiderClick()
     if (semaines.EstVide())
         semaines = S::Toutes();
     ContexteCreation().Duree = uint32_t(FDurees->currentIndex() + 1);
-    if (etat.Mode == 4)
+    if (fcr::Mode() == ModeEdition::Fusion)
         etat.Frequence = fcr::CodesFrequence[std::clamp(FFrequences->currentIndex(), 0, 3)];
     etat.PlaceVariable = FPlaceVariable->Checked();
     ValiderCreation(semaines, FExemplaires->currentIndex() + 1, uint32_t(std::max(FSites->currentIndex(), 0)));
@@ -1049,7 +1037,7 @@ void TFicheCreation::showEvent(QShowEvent* e)
 
 void TFicheCreation::hideEvent(QHideEvent* e)
 {
-    fcr::FixerMode(0);
+    fcr::FixerMode(ModeEdition::Cours);
     TQxSkinFormArrondie::hideEvent(e);
 }
 
@@ -1075,12 +1063,12 @@ bool TFicheCreation::eventFilter(QObject* objet, QEvent* e)
 
 void OuvrirCreationCours()
 {
-    fcr::FixerMode(1);
+    fcr::FixerMode(ModeEdition::Creation);
     TFicheCreation fiche;
     fiche.PreparerCreation();
     fiche.ChoisirPinceau(TFicheCreation::Pinceau());
     if (!PreremplirCreation()) {
-        fcr::FixerMode(0);
+        fcr::FixerMode(ModeEdition::Cours);
         return;
     }
     TEtatCreation& etat = EtatCreation();
@@ -1098,17 +1086,17 @@ void OuvrirCreationCours()
         std::sort(etat.PeriodesChoisies.begin(), etat.PeriodesChoisies.end());
     }
     fiche.AfficherModal();
-    fcr::FixerMode(0);
+    fcr::FixerMode(ModeEdition::Cours);
 }
 
 void OuvrirFusionCours()
 {
-    fcr::FixerMode(4);
+    fcr::FixerMode(ModeEdition::Fusion);
     TFicheCreation fiche;
     fiche.PreparerFusion();
     fiche.ChoisirPinceau(TFicheCreation::Pinceau());
     fiche.AfficherModal();
-    fcr::FixerMode(0);
+    fcr::FixerMode(ModeEdition::Cours);
 }
 
 void InscrireFicheCreation()

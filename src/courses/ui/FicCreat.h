@@ -35,32 +35,27 @@ constexpr uint32_t Indisponible = 0x40000000, Optionnelle = 0x02000000, Voeu = 0
 
 // What the window asks of units it cannot reach itself; every member may be empty.
 struct CrochetsFicheCreation {
-    // The resource editing of a course context: the row `ligne` of list `liste` (1 to 6) edited, the entry at
-    // a row removed (the context recomputed), and the editing mode set (0 none, 1 creation, 4 merge).
-    std::function<void(ContexteCours& contexte, int32_t liste, int32_t ligne)> EditerLigne;
-    VOK_ATTEND(EditerLigne, "courses/WinEdite", "l'édition des ressources des cours");
-    std::function<void(ContexteCours& contexte, int32_t liste, int32_t ligne)> RetirerEntree;
-    VOK_ATTEND(RetirerEntree, "courses/WinEdite", "l'édition des ressources des cours");
-    std::function<void(uint8_t mode)> FixerModeEdition;
-    VOK_ATTEND(FixerModeEdition, "courses/WinEdite", "l'édition des ressources des cours");
+    // The row edit of a course context (list 1 to 6, row from 0): the subject or resource chooser opened
+    // on the context in use, its choice put in.
+    std::function<void(int32_t liste, int32_t ligne)> EditerLigne;
+    VOK_ATTEND(EditerLigne, "courses/ui/WinLibre", "le choix des ressources libres");
     // The subject of that label, found or created (0 when none).
     std::function<uint32_t(const std::string& libelle)> MatiereDeNom;
     VOK_ATTEND(MatiereDeNom, "courses/ui/CreationBlocManuelleCours", "le dessin d'un cours dans la grille");
     // The classes and parts of the current course replaced by the group made of exactly them, over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines)> IdentifierGroupe;
-    VOK_ATTEND(IdentifierGroupe, "courses/WinGroup", "l'identification des groupes dans les cours");
+    VOK_ATTEND(IdentifierGroupe, "courses/GroupesDeCours", "l'identification des groupes dans les cours");
     // The shell: the current display is that tab of that workgroup; the timetable display of the current
     // tab shown in the timetable workgroup (false when the shell keeps the current one).
     std::function<bool(const std::string& groupe, const std::string& onglet)> EstAffichageCourant;
     std::function<bool()> AfficherEmploiDuTemps;
 };
-VOK_CROCHETS(CrochetsFicheCreation, EditerLigne, RetirerEntree, FixerModeEdition, MatiereDeNom, IdentifierGroupe,
+VOK_CROCHETS(CrochetsFicheCreation, EditerLigne, MatiereDeNom, IdentifierGroupe,
              EstAffichageCourant, AfficherEmploiDuTemps);
 CrochetsFicheCreation& CrochetsDeLaFicheCreation();
 
 // The unit's process-wide state, kept from one opening to the next.
 struct TEtatCreation {
-    uint8_t Mode = 0; // 0 none, 1 creation, 4 merge
     uint8_t Frequence = 2;
     uint8_t ChoixSemaine = 3;
     std::vector<uint32_t> Valeurs[2]; // the marks of week 1 and of week 2, one per place
@@ -70,9 +65,6 @@ struct TEtatCreation {
     std::vector<uint32_t> PeriodesChoisies; // sorted period records
 };
 TEtatCreation& EtatCreation();
-// The context the window edits, its subject and resources.
-ContexteCours& ContexteCreation();
-uint8_t ModeEditionCreation();
 
 // "Créer" is allowed: exactly one subject and at least one other resource.
 bool CreationPermise(const ContexteCours& contexte);

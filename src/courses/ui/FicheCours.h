@@ -31,9 +31,9 @@ struct CrochetsFicheCours {
     // chose it (they refuse father courses themselves), and the resource of a row, counted over the six
     // lists from 1, removed from them.
     std::function<void(int32_t liste)> AjouterRessource;
-    VOK_ATTEND(AjouterRessource, "courses/WinEdite", "l'édition des ressources des cours");
+    VOK_ATTEND(AjouterRessource, "courses/ui/WinLibre", "le choix des ressources libres");
     std::function<void(uint32_t ligne)> RetirerRessource;
-    VOK_ATTEND(RetirerRessource, "courses/WinEdite", "l'édition des ressources des cours");
+    // Filled by courses/ui/ContexteRessourcesCours.
 };
 VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RetirerRessource);
 CrochetsFicheCours& CrochetsDeLaFicheCours();

@@ -36,7 +36,7 @@ struct CrochetsOperationsCours {
         CoursPlacable;
     // The strict option of the free-resource test: set, answering the previous value.
     std::function<bool(bool strict)> FixerOptionStricte;
-    VOK_ATTEND(FixerOptionStricte, "courses/WinLibre", "les listes et les éditeurs de cours");
+    // Filled by courses/OperationsDeCours (the free test of the course editors).
     // The occupation of the current course recomputed over the weeks.
     std::function<void(const TypeDomaineHebdomadaire& semaines)> RecalculerOccupationCours;
     // The session generator turns the current father back into one course; it may throw.

@@ -68,12 +68,12 @@ struct CrochetsContexteCours {
     std::function<void(ContexteCours&)> Preparer;
     // The course sheet's mode (0 to 4; 0 without it).
     std::function<uint8_t()> ModeFicheCours;
-    VOK_ATTEND(ModeFicheCours, "courses/ui/ContexteRessourcesCours", "l'interface (fenêtres, listes et commandes)");
+    // Filled by courses/ui/ContexteRessourcesCours (ModeFicheCours).
     // The resource view: the last resource it showed (false when none) and its current genre.
     std::function<bool(uint8_t& genre, uint32_t& ressource)> DerniereRessourceVue;
-    VOK_ATTEND(DerniereRessourceVue, "courses/ui/ContexteRessourcesCours", "l'interface (fenêtres, listes et commandes)");
+    // Filled by courses/ui/ContexteRessourcesCours (DerniereRessourceVue).
     std::function<uint8_t()> GenreVue;
-    VOK_ATTEND(GenreVue, "courses/ui/ContexteRessourcesCours", "l'interface (fenêtres, listes et commandes)");
+    // Filled by courses/ui/ContexteRessourcesCours (GenreVue).
 };
 VOK_CROCHETS(CrochetsContexteCours, CreerOccupations, LibererOccupations, LibererOccupationNoeud, Preparer, ModeFicheCours, DerniereRessourceVue, GenreVue);
 CrochetsContexteCours& CrochetsDuContexteCours();

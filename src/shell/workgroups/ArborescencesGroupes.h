@@ -154,7 +154,7 @@ struct CrochetsGroupesDeTravail {
     std::function<void()> CacherFicheConseils;
     VOK_ATTEND(CacherFicheConseils, "councils/", "les conseils de classe");
     std::function<void()> LibererContexteRessourcesCours;
-    VOK_ATTEND(LibererContexteRessourcesCours, "courses/ui/ContexteRessourcesCours", "les listes et fiches de cours");
+    // Filled by courses/ui/ContexteRessourcesCours (LibererContexteRessourcesCours).
     std::function<void()> ReinitialiserPlanningConseils;
     VOK_ATTEND(ReinitialiserPlanningConseils, "councils/", "les conseils de classe");
     // The multi-calculation window freed, even while it shows.

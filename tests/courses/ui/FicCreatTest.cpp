@@ -5,6 +5,7 @@
 
 #include "controls/ImagesApplication.h"
 #include "controls/WinAffichage.h"
+#include "courses/WinEdite.h"
 #include "courses/ui/FicCreat.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
@@ -23,6 +24,7 @@ protected:
         FixtureCommandesCours::SetUp();
         InitialiserContexteCours(ContexteCreation());
         Installer(EtatCreation(), TEtatCreation{});
+        Installer(EtatEditionCours(), TEtatEditionCours{});
         EtatCreation().Valeurs[0].assign(size_t(InfosBase().NombrePlacesParSemaine), 0);
         EtatCreation().Valeurs[1].assign(size_t(InfosBase().NombrePlacesParSemaine), 0);
     }
@@ -152,7 +154,7 @@ TEST_F(FicCreatTest, OneTeacherSelectedGivesHisSubject)
     TListeCardinaux& selection = InfosGenre(2).Selection;
     ViderSelectionGenre(2);
     AjouterDansListeTrieeSansDoublon(prof, selection);
-    EtatCreation().Mode = 1;
+    EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
     EXPECT_TRUE(PreremplirCreation());
     ViderSelectionGenre(2);
     const ContexteCours& c = ContexteCreation();
@@ -166,7 +168,7 @@ TEST_F(FicCreatTest, ThreeCopiesGiveThreeSelectedCourses)
     AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
     AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
     c.Duree = 2;
-    EtatCreation().Mode = 1;
+    EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
     const uint32_t avant = XiNombreArticles(TableCoursCourante());
     EXPECT_EQ(ValiderCreation(S{}, 3, 0), 3);
     EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 3);
@@ -190,7 +192,7 @@ TEST_F(FicCreatTest, ARefusedMergeKeepsTheMergedCoursesAndTheSelection)
     ASSERT_TRUE(XiModifier(cadre::Handle(TableClasse)));
     AjouterNoeudContexte(c1, 0, 1, c, GenreNoeud::Classe);
     AjouterNoeudContexte(c2, 0, 1, c, GenreNoeud::Classe);
-    EtatCreation().Mode = 4;
+    EtatEditionCours().ModeEditionCours = ModeEdition::Fusion;
     const uint32_t avant = XiNombreArticles(TableCoursCourante());
     MessagesEnregistres messages;
     EXPECT_EQ(ValiderCreation(S{}, 1, 0), 0);

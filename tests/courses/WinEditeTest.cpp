@@ -1,0 +1,195 @@
+// The resources of a course context and of the selected courses: the confirmation table, the context's row
+// edits by mode, the removal of a genre from real courses (a refused course left byte for byte), the strict
+// option's round trip, and the subject change that the user may refuse for a course that must be split.
+
+#include "FixtureCommandesCours.h"
+
+#include "courses/WinEdite.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinMatiere.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace test_win_edite {
+
+using namespace vok::test;
+
+class WinEdite : public FixtureCommandesCours {
+protected:
+    void SetUp() override
+    {
+        FixtureCommandesCours::SetUp();
+        Installer(EtatEditionCours(), TEtatEditionCours{});
+        InitialiserContexteCours(ContexteCreation());
+    }
+    void TearDown() override
+    {
+        LibererContextesEdition();
+        FixtureCommandesCours::TearDown();
+    }
+    // The occurrences of a node by its kind (subjects have no resource genre).
+    static uint32_t Noeuds(const ContexteCours& c, uint8_t genreNoeud, uint32_t ressource)
+    {
+        for (const TNoeudContexte* n = c.Noeuds; n; n = n->Suivant)
+            if (n->Genre == genreNoeud && n->Ressource == ressource && ressource != 0)
+                return n->Occurrences;
+        return 0;
+    }
+    static bool Egaux(const TCours& a, const TCours& b) { return std::memcmp(&a, &b, sizeof(TCours)) == 0; }
+};
+
+TEST_F(WinEdite, TheConfirmationTextFollowsTheCaseAndThePeriods)
+{
+    struct Cas {
+        bool ajout, plusieursRessources;
+        uint32_t cours;
+        bool hors, clotures;
+        std::string attendu;
+    };
+    const std::string nl = "\r\n";
+    const Cas cas[] = {
+        {false, false, 1, true, false, TraduireCle("WinEditeRemplacementRessourcePeriodeActive")},
+        {false, false, 1, false, true,
+         TraduireCle("WinEditeRemplaceePeriodeCloturee") + nl + TraduireCle("WinEditeRemplacementRessourceAutresPeriodes")},
+        {false, false, 1, false, false, TraduireCle("WinEditeRemplacementRessource")},
+        {false, false, 3, false, true,
+         TraduireCle("WinEditeRemplaceePeriodeCloturee") + nl +
+             TraduireCle("WinEditeRemplacementRessourceAutresPeriodesCours")},
+        {false, false, 3, false, false, TraduireCle("WinEditeRemplacementRessourceSelection")},
+        {true, true, 1, true, false, TraduireCle("WinEditeAjoutRessourcesperiodeActive")},
+        {true, true, 2, false, true,
+         TraduireCle("WinEditeRessourcesAjouteesPeriodeCloturee") + nl +
+             TraduireCle("WinEditeAjoutRessourcesPeriodesCours")},
+        {true, true, 1, false, false, TraduireCle("WinEditeConfirmezAjoutRessources")},
+        {true, false, 1, true, false, TraduireCle("WinEditeAjoutRessourcePeriodeActive")},
+        {true, false, 1, false, true,
+         TraduireCle("WinEditePasAjouteePeriodeCloturee") + nl +
+             "Confirmez-vous l'ajout de cette ressource sur les autres périodes du cours?"},
+        {true, false, 1, false, false, TraduireCle("WinEditeAjoutRessource")},
+        {true, false, 2, false, true,
+         TraduireCle("WinEditePasAjouteePeriodeCloturee") + nl + TraduireCle("WinEditeAjoutRessourcesAutresPeriodes")},
+        {true, false, 2, false, false, TraduireCle("WinEditeAjoutRessourceSelection")},
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.attendu);
+        const TConfirmationRessources c =
+            ComposerConfirmationRessources(x.ajout, x.plusieursRessources, x.cours, x.hors, x.clotures, "T");
+        EXPECT_EQ(c.Texte, x.attendu);
+        EXPECT_EQ(c.Titre, "T");
+    }
+}
+
+TEST_F(WinEdite, TheStrictOptionStartsOnAndAnswersThePreviousValue)
+{
+    ASSERT_TRUE(CrochetsDesOperationsCours().FixerOptionStricte);
+    EXPECT_TRUE(OptionStricteRessourcesLibres());
+    EXPECT_TRUE(CrochetsDesOperationsCours().FixerOptionStricte(false));
+    EXPECT_FALSE(OptionStricteRessourcesLibres());
+    EXPECT_FALSE(CrochetsDesOperationsCours().FixerOptionStricte(true));
+    EXPECT_TRUE(OptionStricteRessourcesLibres());
+}
+
+TEST_F(WinEdite, TheSonsRefusalNamesOneOrSeveralFathers)
+{
+    const std::string blanc = " ";
+    EXPECT_EQ(TexteSelectionnerCoursPere(2, 3), TraduireCle("WinEditeSelectionnez") + blanc +
+                                                     TraduireCle("WinEditeDesCoursPeres") + blanc +
+                                                     TraduireCle("WinEditePourModifier"));
+    EXPECT_EQ(TexteSelectionnerCoursPere(1, 3), TraduireCle("WinEditeSelectionnez") + blanc +
+                                                     TraduireCle("WinEditeUnCoursPere") + blanc +
+                                                     TraduireCle("WinEditePourModifier"));
+    EXPECT_EQ(TexteSelectionnerCoursPere(1, 4), TraduireCle("WinEditeUnCoursPereSousService"));
+    EXPECT_EQ(TexteSelectionnerCoursPere(2, 4),
+              TraduireCle("WinEditeSelectionnez") + blanc + TraduireCle("WinEditeDesCoursPeres"));
+}
+
+TEST_F(WinEdite, ARoomOfSeveralOccurrencesIsRefusedWhenTooFewAreFreeOutsideTheExtraction)
+{
+    const uint32_t salle = Salle("Gym", 3);
+    for (const uint8_t mode : {ModeEdition::Cours, ModeEdition::Creation, ModeEdition::Extraction, ModeEdition::Fusion}) {
+        SCOPED_TRACE(int(mode));
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().ModeEditionCours = mode;
+        EtatEditionCours().AjoutEnCours = true;
+        ContexteCours& c = ContexteEnEdition();
+        InitialiserContexteCours(c);
+        AjouterNoeudContexte(salle, 0, 2, c, GenreNoeud::Salle);
+        MessagesEnregistres messages;
+        const bool ajoute = AjouterRessourceSelectionnee(GenreRessource::Salle, salle, 2);
+        EXPECT_EQ(ajoute, mode == ModeEdition::Extraction);
+        EXPECT_EQ(messages.Contient(TraduireCle("WinEditeSalleOuGroupeSallesCompletementUtilise")),
+                  mode != ModeEdition::Extraction);
+        EXPECT_EQ(Noeuds(c, GenreNoeud::Salle, salle), mode == ModeEdition::Extraction ? 4u : 2u);
+    }
+}
+
+TEST_F(WinEdite, ASecondSubjectReplacesTheFirstExceptInTheExtraction)
+{
+    ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FR", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    for (const uint8_t mode : {ModeEdition::Creation, ModeEdition::Extraction}) {
+        SCOPED_TRACE(int(mode));
+        EtatEditionCours().ModeEditionCours = mode;
+        ContexteCours& c = ContexteEnEdition();
+        InitialiserContexteCours(c);
+        AjouterMatiereContexte(maths, 0);
+        AjouterMatiereContexte(francais, 0);
+        const bool deux = mode == ModeEdition::Extraction;
+        EXPECT_EQ(Noeuds(c, GenreNoeud::Matiere, maths), deux ? 1u : 0u);
+        EXPECT_EQ(Noeuds(c, GenreNoeud::Matiere, francais), 1u);
+        // The subject row removed: kept outside the extraction.
+        RetirerEntreeContexte(GenreNoeud::Matiere, francais, 0);
+        EXPECT_EQ(Noeuds(c, GenreNoeud::Matiere, francais), deux ? 0u : 1u);
+    }
+}
+
+TEST_F(WinEdite, TheCalendarRankOfAContext)
+{
+    const uint32_t classe = Classe("6A");
+    const uint32_t prof = Professeur("Martin"), salle = Salle("B12");
+    ContexteCours& c = ContexteCreation();
+    AjouterNoeudContexte(prof, 0, 1, c, GenreNoeud::Professeur);
+    AjouterNoeudContexte(salle, 0, 1, c, GenreNoeud::Salle);
+    EXPECT_EQ(RangCalendrierContexte(c), 0u);
+    AjouterNoeudContexte(classe, 0, 1, c, GenreNoeud::Classe);
+    const uint32_t rang = uint32_t(std::max(RangCalendrier(CalendrierRessource(GenreRessource::Classe, classe)), 0));
+    EXPECT_EQ(RangCalendrierContexte(c), rang);
+    // The replaced entry is not counted.
+    EtatEditionCours().GenreEdite = GenreRessource::Classe;
+    EtatEditionCours().RessourceEditee = classe;
+    EXPECT_EQ(RangCalendrierContexte(c), 0u);
+}
+
+TEST_F(WinEdite, RemovingTheRoomsOfARoomOnlyCourseLeavesItAndCountsIt)
+{
+    const uint32_t salle = Salle("B12"), martin = Professeur("Martin"), classe = Classe("6A");
+    const uint32_t seul = CoursDe(trimestres);
+    Relation(seul, GenreRessource::Salle, salle);
+    const uint32_t avecClasse = CoursDe(trimestres);
+    Relation(avecClasse, GenreRessource::Professeur, martin);
+    Relation(avecClasse, GenreRessource::Classe, classe);
+    const TCours avant = Lu(seul);
+    Selectionner({seul});
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    EnleverRessourcesDesCoursSelectionnes(GenreRessource::Salle);
+    EXPECT_TRUE(Egaux(Lu(seul), avant));
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(seul, GenreRessource::Salle, S::Toutes()), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinAffCoursAucunCoursModifie")));
+
+    // The last teacher of a course that has a class goes; the class stays.
+    Selectionner({avecClasse, seul});
+    messages.Effacer();
+    EnleverRessourcesDesCoursSelectionnes(GenreRessource::Professeur);
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(avecClasse, GenreRessource::Professeur, S::Toutes()), 0u);
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(avecClasse, GenreRessource::Classe, S::Toutes()), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinAffCoursDesCoursPasModifies") + " (1/2)"));
+}
+
+} // namespace test_win_edite
