@@ -739,6 +739,30 @@ bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles
     return true;
 }
 
+bool ValiderChoixRessourcesCours(const std::vector<TRessourceChoisie>& lignes)
+{
+    if (lignes.empty())
+        return false;
+    const TEtatEditionCours& e = EtatEditionCours();
+    if (lignes.size() == 1 && lignes.front().Genre == GenreRessource::Groupe &&
+        NombreComposantesDuGroupe(lignes.front().Ressource) == 0) {
+        RefuserEdition(TraduireCle("WinEditeGroupeSansComposante"));
+        return false;
+    }
+    std::vector<TRessourceChoisie> choisies;
+    for (const TRessourceChoisie& l : lignes)
+        if (l.Genre == e.GenreEdite && l.Ressource != 0 &&
+            std::none_of(choisies.begin(), choisies.end(), [&](const auto& c) { return c.Ressource == l.Ressource; }))
+            choisies.push_back(l);
+    std::sort(choisies.begin(), choisies.end(), [](const auto& a, const auto& b) { return a.Ressource < b.Ressource; });
+    std::vector<uint32_t> nouvelles;
+    for (const TRessourceChoisie& c : choisies) {
+        const uint32_t fois = c.Genre == GenreRessource::Salle ? std::max<uint32_t>(c.Occurrences, 1) : 1;
+        nouvelles.insert(nouvelles.end(), fois, c.Ressource);
+    }
+    return RemplacerRessourcesCours(e.AjoutEnCours, nouvelles);
+}
+
 bool RemplacerRessourceCours(uint8_t genre, uint32_t ancienne, uint32_t nouvelle)
 {
     TEtatEditionCours& e = EtatEditionCours();

@@ -95,6 +95,9 @@ bool RessourceUniqueSurPeriode(uint8_t genre, uint32_t ressource, const TypeDoma
 
 // Confirm, then apply to the selection: the list of new resources (a room once per occurrence asked).
 bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles);
+// The free resource chooser validated from the course sheet: the chosen rows of GenreEdite in the order of
+// their records, each once, a room once per occurrence asked; a lone group without component is refused.
+bool ValiderChoixRessourcesCours(const std::vector<TRessourceChoisie>& lignes);
 // Replace one resource by another in the selected courses.
 bool RemplacerRessourceCours(uint8_t genre, uint32_t ancienne, uint32_t nouvelle);
 // The course sheet's row (counted over its six lists from 1) removed from the selected courses.

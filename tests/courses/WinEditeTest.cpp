@@ -150,6 +150,27 @@ TEST_F(WinEdite, ASecondSubjectReplacesTheFirstExceptInTheExtraction)
     }
 }
 
+TEST_F(WinEdite, AResourceOfOneOccurrenceAlreadyInTheContextIsNotAddedTwice)
+{
+    const uint32_t prof = Professeur("Martin"), salle = Salle("B12"), gym = Salle("Gym", 3);
+    EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+    EtatEditionCours().AjoutEnCours = true;
+    ContexteCours& c = ContexteEnEdition();
+    MessagesEnregistres messages;
+    for (int fois = 0; fois < 2; ++fois) {
+        // The second time no occurrence of the teacher or of B12 is free.
+        EXPECT_EQ(AjouterRessourceSelectionnee(GenreRessource::Professeur, prof), fois == 0);
+        EXPECT_EQ(AjouterRessourceSelectionnee(GenreRessource::Salle, salle), fois == 0);
+        EXPECT_TRUE(AjouterRessourceSelectionnee(GenreRessource::Salle, gym));
+    }
+    EXPECT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(Noeuds(c, GenreNoeud::Professeur, prof), 1u);
+    EXPECT_EQ(Noeuds(c, GenreNoeud::Salle, salle), 1u);
+    EXPECT_FALSE(RessourceAbsenteDuContexte(GenreRessource::Professeur, prof, c));
+    // A room of several occurrences adds up.
+    EXPECT_EQ(Noeuds(c, GenreNoeud::Salle, gym), 2u);
+}
+
 TEST_F(WinEdite, TheCalendarRankOfAContext)
 {
     const uint32_t classe = Classe("6A");
@@ -165,6 +186,21 @@ TEST_F(WinEdite, TheCalendarRankOfAContext)
     EtatEditionCours().GenreEdite = GenreRessource::Classe;
     EtatEditionCours().RessourceEditee = classe;
     EXPECT_EQ(RangCalendrierContexte(c), 0u);
+    EtatEditionCours() = TEtatEditionCours{};
+}
+
+TEST_F(WinEdite, ClassesOfTwoCalendarsGiveRankThree)
+{
+    const uint32_t classe = Classe("6A"), autre = Classe("6B");
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), autre));
+    cadre::Article<TClasse>(TableClasse)->Calendrier = semestres;
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableClasse)));
+    ContexteCours& c = ContexteCreation();
+    AjouterNoeudContexte(classe, 0, 1, c, GenreNoeud::Classe);
+    ASSERT_NE(RangCalendrier(CalendrierRessource(GenreRessource::Classe, classe)),
+              RangCalendrier(CalendrierRessource(GenreRessource::Classe, autre)));
+    AjouterNoeudContexte(autre, 0, 1, c, GenreNoeud::Classe);
+    EXPECT_EQ(RangCalendrierContexte(c), 3u);
 }
 
 TEST_F(WinEdite, RemovingTheRoomsOfARoomOnlyCourseLeavesItAndCountsIt)

@@ -18,6 +18,7 @@
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
+#include "courses/ui/WinLibre.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
@@ -186,6 +187,7 @@ void InscrireFenetresCours()
     AffichageCoursFils() = false;
     InscrireCadreEtatCours();
     InscrireContexteRessourcesCours();
+    InscrireWinLibre();
     InscrireFicheListeCours();
     InscrireLiensListeCours();
     InscrireFicheCours();

@@ -31,7 +31,7 @@ struct CrochetsFicheCours {
     // chose it (they refuse father courses themselves), and the resource of a row, counted over the six
     // lists from 1, removed from them.
     std::function<void(int32_t liste)> AjouterRessource;
-    VOK_ATTEND(AjouterRessource, "courses/ui/WinLibre", "le choix des ressources libres");
+    // Filled by courses/ui/WinLibre.
     std::function<void(uint32_t ligne)> RetirerRessource;
     // Filled by courses/ui/ContexteRessourcesCours.
 };

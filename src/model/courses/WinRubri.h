@@ -68,12 +68,12 @@ struct CrochetsContexteCours {
     std::function<void(ContexteCours&)> Preparer;
     // The course sheet's mode (0 to 4; 0 without it).
     std::function<uint8_t()> ModeFicheCours;
-    // Filled by courses/ui/ContexteRessourcesCours (ModeFicheCours).
+    VOK_PAR_INTERFACE(ModeFicheCours, "courses/ui/ContexteRessourcesCours", "l'état des éditeurs de cours");
     // The resource view: the last resource it showed (false when none) and its current genre.
     std::function<bool(uint8_t& genre, uint32_t& ressource)> DerniereRessourceVue;
-    // Filled by courses/ui/ContexteRessourcesCours (DerniereRessourceVue).
+    VOK_PAR_INTERFACE(DerniereRessourceVue, "courses/ui/ContexteRessourcesCours", "l'état des éditeurs de cours");
     std::function<uint8_t()> GenreVue;
-    // Filled by courses/ui/ContexteRessourcesCours (GenreVue).
+    VOK_PAR_INTERFACE(GenreVue, "courses/ui/ContexteRessourcesCours", "l'état des éditeurs de cours");
 };
 VOK_CROCHETS(CrochetsContexteCours, CreerOccupations, LibererOccupations, LibererOccupationNoeud, Preparer, ModeFicheCours, DerniereRessourceVue, GenreVue);
 CrochetsContexteCours& CrochetsDuContexteCours();

@@ -1,0 +1,272 @@
+// The free resource chooser on the offscreen platform: its caption, its columns by genre and mode, the
+// occurrences typed for a room, its cells drawn into images (capacity, occurrences, diagnostics), the
+// calendar headings, and the choice validated from the course sheet.
+
+#include "courses/FixtureCommandesCours.h"
+
+#include "controls/QxSkinListe.h"
+#include "courses/WinEdite.h"
+#include "courses/ui/FicheCours.h"
+#include "courses/ui/WinLibre.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/LignesSelection.h"
+#include "lists/ui/FicSelec.h"
+#include "controls/ImagesApplication.h"
+#include "controls/gfx/Couleurs.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRessources.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+
+namespace test_win_libre {
+
+using namespace vok::test;
+
+class WinLibreTest : public FixtureCommandesCours {
+protected:
+    void SetUp() override
+    {
+        FixtureCommandesCours::SetUp();
+        Installer(EtatEditionCours(), TEtatEditionCours{});
+        InitialiserContexteCours(ContexteCreation());
+    }
+    void TearDown() override
+    {
+        if (TFicheSelection* f = FicheSelection(); f != nullptr && f->isVisible())
+            f->Annuler();
+        LibererContextesEdition();
+        FixtureCommandesCours::TearDown();
+    }
+    static LigneSelection LigneDe(uint8_t genre, uint32_t ressource)
+    {
+        LigneSelection l{};
+        l.Genre = genre;
+        l.Article = ressource;
+        l.Selectionnable = l.SelectionnableInitial = l.Affichee = l.Compatible = 1;
+        l.Besoin = l.Disponible = 1;
+        l.Calendrier = 1;
+        return l;
+    }
+    static QImage Cellule(const std::function<void(QPainter&, const QRect&)>& dessin, int largeur = 60)
+    {
+        QImage image(largeur, 18, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        dessin(p, image.rect());
+        return image;
+    }
+    // A pixel of the colour's hue (text is smoothed): red, well above the other two.
+    static bool APixel(const QImage& image, const QColor&, QRect zone)
+    {
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 110 && c.blue() < 110)
+                    return true;
+            }
+        return false;
+    }
+    static std::vector<std::string> Colonnes(TFicheSelection& f)
+    {
+        std::vector<std::string> noms;
+        for (int32_t i = 1; i <= f.ListeSelection->NombreColonnes(); ++i)
+            noms.push_back(f.ListeSelection->NomColonne(i) + ":" +
+                           std::to_string(f.ListeSelection->LargeurColonneNommee(f.ListeSelection->NomColonne(i))));
+        return noms;
+    }
+};
+
+TEST_F(WinLibreTest, TheCaptionIsSingularOutsideThePlacedCoursesOfTheSheet)
+{
+    const struct {
+        uint8_t genre, mode;
+        bool place;
+        const char* cle;
+    } cas[] = {
+        {GenreRessource::Salle, ModeEdition::Cours, true, "WinLibreSalles"},
+        {GenreRessource::Salle, ModeEdition::Cours, false, "WinLibreSalle"},
+        {GenreRessource::Salle, ModeEdition::Creation, true, "WinLibreSalle"},
+        {GenreRessource::Professeur, ModeEdition::Extraction, true, "WinLibreProfesseur"},
+        {GenreRessource::Partie, ModeEdition::Cours, true, "WinLibrePartieDivisions"},
+        {GenreRessource::Groupe, ModeEdition::Fusion, false, "WinLibreGroupe"},
+        {GenreRessource::Classe, ModeEdition::Cours, true, "WinLibreClasses"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(CleTitreRessourceLibre(c.genre, c.mode, c.place), c.cle);
+    // Every caption has its French text.
+    for (const auto& c : cas)
+        EXPECT_NE(TraduireCle(c.cle), c.cle);
+}
+
+TEST_F(WinLibreTest, TheOccurrencesColumnShowsForCreationsAndUnplacedAdditionsOnly)
+{
+    EXPECT_TRUE(AvecOccurrencesAjoutees(ModeEdition::Creation, true, true));
+    EXPECT_TRUE(AvecOccurrencesAjoutees(ModeEdition::Fusion, true, false));
+    EXPECT_FALSE(AvecOccurrencesAjoutees(ModeEdition::Extraction, false, false));
+    EXPECT_TRUE(AvecOccurrencesAjoutees(ModeEdition::Cours, false, false));
+    EXPECT_FALSE(AvecOccurrencesAjoutees(ModeEdition::Cours, true, false));
+    EXPECT_FALSE(AvecOccurrencesAjoutees(ModeEdition::Cours, false, true));
+    EXPECT_TRUE(OccurrencesModifiables(ModeEdition::Fusion, true));
+    EXPECT_FALSE(OccurrencesModifiables(ModeEdition::Cours, true));
+
+    // The columns laid out on the real window for rooms: a placed course of the sheet has no occurrences.
+    const uint32_t cours = Cours(S::Toutes());
+    Selectionner({cours});
+    TFicheSelection& f = *FicheSelection();
+    f.Preparer(6, 0, false, true, false);
+    DisposerColonnesRessourceLibre(f, GenreRessource::Salle);
+    std::vector<std::string> attendu{"Nom:165", "GroupeOuEffectif:40", "NbOccurenceAjoutees:40"};
+    if (f.AvecDiagnostic())
+        attendu.push_back("Diagnostic:60");
+    EXPECT_EQ(Colonnes(f), attendu);
+    Placer(cours, 3, S::Toutes());
+    DisposerColonnesRessourceLibre(f, GenreRessource::Salle);
+    attendu.erase(attendu.begin() + 2);
+    EXPECT_EQ(Colonnes(f), attendu);
+    // Two calendars: the parts are grouped by calendar under a 200-pixel name, teachers never.
+    f.Preparer(5, 0, false, true, false);
+    ASSERT_TRUE(GroupementLignesSelection().Groupee);
+    DisposerColonnesRessourceLibre(f, GenreRessource::Partie);
+    EXPECT_EQ(Colonnes(f).front(), "Nom:200");
+    f.Preparer(2, 0, false, true, false);
+    DisposerColonnesRessourceLibre(f, GenreRessource::Professeur);
+    EXPECT_EQ(Colonnes(f).front(), "Nom:200");
+}
+
+TEST_F(WinLibreTest, TypedOccurrencesAreKeptBetweenOneAndTheFreeOnes)
+{
+    const struct {
+        const char* texte;
+        bool accepte;
+        int32_t stockee;
+        const char* message;
+    } cas[] = {
+        {"2", true, 2, nullptr},
+        {"2  ", true, 2, nullptr},
+        {"0", true, 1, "WinLibreNbOccurrencePasInferieurA1"},
+        {"5", true, 3, "WinLibreSaisirNombreInferieurOuEgal"},
+        {"-1", true, 3, "WinLibreSaisirNombreInferieurOuEgal"},
+        {"deux", false, 7, nullptr},
+        {"", false, 7, nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        MessagesEnregistres messages;
+        int32_t stockee = 7;
+        EXPECT_EQ(SaisirOccurrencesAjoutees(c.texte, 3, stockee), c.accepte);
+        EXPECT_EQ(stockee, c.stockee);
+        if (c.message == nullptr) {
+            EXPECT_EQ(messages.Nombre(), 0u);
+        } else {
+            ASSERT_EQ(messages.Nombre(), 1u);
+            EXPECT_TRUE(messages.Contient(TraduireCle(c.message)));
+        }
+    }
+    MessagesEnregistres messages;
+    int32_t stockee = 0;
+    SaisirOccurrencesAjoutees("9", 3, stockee);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinLibreSaisirNombreInferieurOuEgal") + " 3"));
+}
+
+TEST_F(WinLibreTest, TheCapacityCellMarksARoomTooSmallAndTheOneWithoutCapacity)
+{
+    const uint32_t petite = Salle("B12"), sans = Salle("Préau"), triple = Salle("Gym", 3);
+    ASSERT_TRUE(XiLireArticle(cadre::Article<TSalle>(TableSalle), petite));
+    cadre::Article<TSalle>(TableSalle)->Capacite = 20;
+    ASSERT_TRUE(XiModifier(cadre::Article<TSalle>(TableSalle)));
+    const QColor rouge = QCouleur(CouleurRouge());
+    LigneSelection l = LigneDe(GenreRessource::Salle, petite);
+    l.Capacite = -1;
+    const QImage tropPetite = Cellule([&](QPainter& p, const QRect& r) { DessinerGroupeOuEffectif(p, r, l); });
+    EXPECT_TRUE(APixel(tropPetite, rouge, QRect(5, 0, 10, 18))) << "a red < before the capacity";
+    l.Capacite = 1;
+    const QImage assez = Cellule([&](QPainter& p, const QRect& r) { DessinerGroupeOuEffectif(p, r, l); });
+    EXPECT_FALSE(APixel(assez, rouge, assez.rect()));
+    EXPECT_FALSE(EtendueEncre(assez, Qt::white).isEmpty());
+    const LigneSelection s = LigneDe(GenreRessource::Salle, sans);
+    const QImage tiret = Cellule([&](QPainter& p, const QRect& r) { DessinerGroupeOuEffectif(p, r, s); });
+    EXPECT_FALSE(EtendueEncre(tiret, Qt::white).isEmpty()) << "\" - \" without capacity";
+    EXPECT_FALSE(APixel(tiret, rouge, tiret.rect()));
+
+    // Occurrences: nothing for a room of one, "added / free" for a room of several.
+    const QImage une = Cellule([&](QPainter& p, const QRect& r) { DessinerOccurrencesAjoutees(p, r, s, false); });
+    EXPECT_TRUE(EtendueEncre(une, QCouleur(clWindow)).isEmpty());
+    LigneSelection t = LigneDe(GenreRessource::Salle, triple);
+    t.Disponible = 3;
+    const QImage trois = Cellule([&](QPainter& p, const QRect& r) { DessinerOccurrencesAjoutees(p, r, t, false); });
+    EXPECT_FALSE(EtendueEncre(trois, Qt::white).isEmpty());
+}
+
+TEST_F(WinLibreTest, TheDiagnosticBarAndPicturesFollowTheKinds)
+{
+    const auto bit = [](int k) { return uint64_t{1} << k; };
+    const struct {
+        uint64_t d;
+        bool barre;
+        TColor couleur;
+    } barres[] = {
+        {bit(44) | bit(30) | bit(2), true, CouleurRouge()},
+        {bit(29), true, CouleurOrange()},
+        {bit(31) | bit(2), true, CouleurOrange()},
+        {bit(2), true, CouleurVerte()},
+        {bit(3), false, 0},
+    };
+    for (const auto& b : barres) {
+        TColor couleur = 0;
+        EXPECT_EQ(CouleurBarreDiagnostic(b.d, couleur), b.barre) << b.d;
+        if (b.barre) {
+            EXPECT_EQ(couleur, b.couleur) << b.d;
+            const QImage image = Cellule([&](QPainter& p, const QRect& r) { DessinerDiagnosticRessource(p, r, b.d); });
+            EXPECT_EQ(image.pixelColor(4, 9), QCouleur(b.couleur)) << b.d;
+        }
+    }
+    EXPECT_EQ(ImagesDiagnosticRessource(bit(12) | bit(13) | bit(7) | bit(54) | bit(21) | bit(40) | bit(35) | bit(39)),
+              (std::vector<std::string>{"DiagFicheCoursOrangeGaranti", "DiagFicheCoursViolet", "DiagFicheCoursJaune",
+                                        "DiagFicheCoursOrange", "DiagFicheCoursBleuClairIncomp",
+                                        "DiagFicheCoursMarronDemiPension", "DiagFicheCoursVert",
+                                        "DiagFicheCoursRose"}));
+    EXPECT_EQ(ImagesDiagnosticRessource(bit(20) | bit(42)), std::vector<std::string>{});
+    // The pictures stand 8 pixels apart after the bar.
+    const QImage deux = Cellule([&](QPainter& p, const QRect& r) { DessinerDiagnosticRessource(p, r, bit(12) | bit(13)); });
+    const QImage une = Cellule([&](QPainter& p, const QRect& r) { DessinerDiagnosticRessource(p, r, bit(12)); });
+    EXPECT_GE(EtendueEncre(deux, Qt::white).right(), EtendueEncre(une, Qt::white).right() + 8 - 1);
+}
+
+TEST_F(WinLibreTest, TheCalendarHeadingsNameTrimestersAndSemesters)
+{
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableCalendrier), trimestres));
+    const std::string t = LibelleDuCalendrier(trimestres);
+    EXPECT_EQ(TitreGroupeCalendrier(GenreRessource::Classe, 1),
+              t == TraduireCle("WinCalendrierTrimestriel") ? TraduireCle("WinLibreClassesTrimestrielles")
+                                                           : TraduireCle("WinConstClasses") + " " + t);
+    const std::string s = LibelleDuCalendrier(semestres);
+    EXPECT_EQ(TitreGroupeCalendrier(GenreRessource::Groupe, 2),
+              s == TraduireCle("WinCalendrierSemestriel") ? TraduireCle("WinLibreGroupesSemestriels")
+                                                          : TraduireCle("WinConstGroupes") + " " + s);
+}
+
+TEST_F(WinLibreTest, TheChoiceValidatedFromTheSheetAddsARoomOncePerOccurrenceAsked)
+{
+    ASSERT_TRUE(CrochetsDeLaFicheCours().AjouterRessource) << "filled at start";
+    const uint32_t prof = Professeur("Martin"), gym = Salle("Gym", 3);
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, GenreRessource::Professeur, prof);
+    Selectionner({cours});
+    EtatEditionCours().GenreEdite = GenreRessource::Salle;
+    EtatEditionCours().AjoutEnCours = true;
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    // The same row twice, and a row of another genre, count once.
+    EXPECT_TRUE(ValiderChoixRessourcesCours({{GenreRessource::Salle, gym, 2}, {GenreRessource::Salle, gym, 2},
+                                             {GenreRessource::Professeur, prof, 1}}));
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Salle, S::Toutes()), 2u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinEditeConfirmezAjoutRessources")));
+}
+
+} // namespace test_win_libre
