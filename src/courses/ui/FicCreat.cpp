@@ -13,6 +13,7 @@
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
 #include "courses/WinEdite.h"
+#include "courses/ui/WinLibre.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -22,6 +23,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
+#include "lists/WinTri.h"
+#include "lists/ui/FicSelec.h"
+#include "lists/ui/WinAffMatiere.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
@@ -32,13 +36,16 @@
 #include "model/records/Calendriers.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "placement/model/ReglesPinceaux.h"
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/FicStand.h"
@@ -487,6 +494,10 @@ int32_t ValiderCreation(const TypeDomaineHebdomadaire& semainesChoisies, int32_t
     if (fusion) {
         const TListeCardinaux& l = ContexteCoursCourant().Cours;
         fusionnes.assign(l.Elements, l.Elements + l.Nombre);
+        // The merged courses leave the open grids while the new one is made.
+        if (const auto& grilles = CrochetsDuPlacement().MettreAJourCoursDansLesGrilles)
+            for (uint32_t c : fusionnes)
+                grilles(c);
     }
     ContexteCours& courant = ContexteCoursCourant();
     InitialiserContexteCours(courant);
@@ -502,6 +513,9 @@ int32_t ValiderCreation(const TypeDomaineHebdomadaire& semainesChoisies, int32_t
             ChercherCours(cours);
             RepartirCoursComplexe(cours);
             ChercherCours(cours);
+            // Its resources may have changed: its sort keys again.
+            MettreAJourClesDeTriCours(6);
+            ChercherCours(cours);
         }
         fcr::EcrireSite(site);
         ChercherCours(cours);
@@ -516,8 +530,16 @@ int32_t ValiderCreation(const TypeDomaineHebdomadaire& semainesChoisies, int32_t
             AjouterDansListeTrieeSansDoublon(c, courant.Cours);
         return 0;
     }
+    // The class-subject relations of the new courses, and of the classes the merged courses leave.
+    TListeCardinaux classes{};
+    if (fusion)
+        for (uint32_t c : fusionnes)
+            AjouterClassesDuCours(c, classes);
+    const std::vector<uint32_t> classesFusionnees(classes.Elements, classes.Elements + classes.Nombre);
+    LibererListeCardinaux(classes);
     if (fusion)
         SupprimerCoursDeListe(fusionnes);
+    MettreAJourRelationsClasseMatiereDesCours(nouveaux, false, fusion ? &classesFusionnees : nullptr);
     InitialiserContexteCours(courant);
     for (uint32_t c : nouveaux)
         AjouterDansListeTrieeSansDoublon(c, courant.Cours);
@@ -688,6 +710,7 @@ TFicheCreation::TFicheCreation(QWidget* owner) : TQxSkinFormArrondie(owner)
         ListerCalendriersDePeriode(PeriodeActive(), calendriers);
         if (calendriers.Nombre == 1)
             etat.CalendrierCoursCree = calendriers.Elements[0];
+        LibererListeCardinaux(calendriers);
     }
     ConstruirePeriodes();
     ChoisirPinceau(2);
@@ -754,14 +777,7 @@ void TFicheCreation::ConstruireListes()
         },
         [this](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool&) {
             const int32_t n = FListes->NumeroListe(liste->parentWidget());
-            if (const auto& editer = CrochetsDeLaFicheCreation().EditerLigne; editer && n >= 1)
-                editer(n, ligne);
-            if (n >= 3 && n <= 5)
-                ControlerCalendrierCours();
-            if (n == 2)
-                fcr::AjouterMatiereCommune(ContexteCreation());
-            MettreAJourListes();
-            FGrille->RafraichirGrille();
+            EditerLigneCreation(n, ligne);
         });
     FListes->AjouterColonne("2", 20, nullptr, nullptr, nullptr, nullptr);
     FListes->SurSuppression = [this](QObject* objet) {
@@ -833,6 +849,47 @@ void TFicheCreation::ConstruirePeriodes()
         l->SetRowCount(int32_t(lignes.size()) + 1);
         l->setVisible(!lignes.empty());
     }
+}
+
+void TFicheCreation::EditerLigneCreation(int32_t liste, int32_t ligne)
+{
+    if (liste < 1 || liste > 6)
+        return;
+    ContexteCours& contexte = ContexteCreation();
+    TEtatEditionCours& e = EtatEditionCours();
+    e.RubriqueEditee = uint8_t(liste - 1);
+    e.GenreEdite = RangDeGenre(e.RubriqueEditee);
+    const TNoeudContexte* noeud = ligne >= 1 ? NoeudDeRangDansGenre(uint32_t(ligne) + 1, e.RubriqueEditee, contexte)
+                                             : nullptr;
+    e.AjoutEnCours = noeud == nullptr || noeud->Genre != e.RubriqueEditee || noeud->Ressource == 0;
+    e.RessourceEditee = e.AjoutEnCours ? 0 : noeud->Ressource;
+    e.MatiereEditee = liste == 1 ? e.RessourceEditee : 0;
+    e.ModaliteEditee = e.AjoutEnCours ? 0 : noeud->Valeur;
+    const QRect rectangle(FListes->mapToGlobal(QPoint(0, 0)), FListes->size());
+    if (liste == 1) {
+        std::vector<TMatiereChoisie> matieres;
+        if (ChoisirMatieres(&matieres, false, 0, rectangle) == 1)
+            for (const TMatiereChoisie& m : matieres)
+                AjouterMatiereContexte(m.Matiere, uint8_t(m.Option));
+    } else {
+        // The rows are read while the chooser is open; the context changes once it has closed.
+        std::vector<TRessourceChoisie> choisies;
+        const int32_t resultat = ChoisirRessourceLibre(
+            e.GenreEdite,
+            [&choisies] {
+                choisies = RessourcesChoisies(*FicheSelection());
+                return !choisies.empty();
+            },
+            rectangle);
+        if (resultat == 1)
+            AjouterRessourcesChoisies(choisies);
+    }
+    if (liste >= 3 && liste <= 5)
+        ControlerCalendrierCours();
+    if (liste == 2)
+        fcr::AjouterMatiereCommune(contexte);
+    MettreAJourListes();
+    FGrille->RafraichirGrille();
 }
 
 void TFicheCreation::ListePeriodesMouseDown(int32_t calendrier, int32_t ligne)
@@ -1077,11 +1134,28 @@ void OuvrirCreationCours()
         if (const uint32_t annee = PeriodeDIdent(IdentPeriodeAnneeComplete()); annee != 0)
             etat.PeriodesChoisies.push_back(annee);
     } else {
+        // The periods of the course calendar that lie wholly in the weeks shown; without a course calendar,
+        // those of the first calendar, in rank order, that holds the period shown and gives one.
         const S montrees = SemainesSelectionnees();
-        for (const TPeriodeCreation& p : fiche.Periodes(int32_t(std::max<uint32_t>(RangDuCalendrier(etat.CalendrierCoursCree), 1)))) {
-            const S w = DomaineSemainesPeriode(p.Periode);
-            if (!(w & montrees).EstVide() && (w - montrees).EstVide())
-                etat.PeriodesChoisies.push_back(p.Periode);
+        const auto choisirDuRang = [&](int32_t rang) {
+            for (const TPeriodeCreation& p : fiche.Periodes(rang)) {
+                const S w = DomaineSemainesPeriode(p.Periode);
+                if (!(w & montrees).EstVide() && (w - montrees).EstVide())
+                    etat.PeriodesChoisies.push_back(p.Periode);
+            }
+        };
+        if (etat.CalendrierCoursCree != 0) {
+            choisirDuRang(int32_t(std::max<uint32_t>(RangDuCalendrier(etat.CalendrierCoursCree), 1)));
+        } else {
+            TListeCardinaux calendriers{};
+            ListerCalendriersDePeriode(PeriodeActive(), calendriers);
+            for (int32_t rang = 1; rang <= 2 && etat.PeriodesChoisies.empty(); ++rang) {
+                uint32_t position = 0;
+                if (const uint32_t c = CalendrierDuRang(uint32_t(rang));
+                    c != 0 && ChercherDansListeTriee(c, calendriers, position))
+                    choisirDuRang(rang);
+            }
+            LibererListeCardinaux(calendriers);
         }
         std::sort(etat.PeriodesChoisies.begin(), etat.PeriodesChoisies.end());
     }

@@ -35,10 +35,6 @@ constexpr uint32_t Indisponible = 0x40000000, Optionnelle = 0x02000000, Voeu = 0
 
 // What the window asks of units it cannot reach itself; every member may be empty.
 struct CrochetsFicheCreation {
-    // The row edit of a course context (list 1 to 6, row from 0): the subject or resource chooser opened
-    // on the context in use, its choice put in.
-    std::function<void(int32_t liste, int32_t ligne)> EditerLigne;
-    VOK_ATTEND(EditerLigne, "courses/ui/WinLibre", "le choix des ressources libres");
     // The subject of that label, found or created (0 when none).
     std::function<uint32_t(const std::string& libelle)> MatiereDeNom;
     VOK_ATTEND(MatiereDeNom, "courses/ui/CreationBlocManuelleCours", "le dessin d'un cours dans la grille");
@@ -50,7 +46,7 @@ struct CrochetsFicheCreation {
     std::function<bool(const std::string& groupe, const std::string& onglet)> EstAffichageCourant;
     std::function<bool()> AfficherEmploiDuTemps;
 };
-VOK_CROCHETS(CrochetsFicheCreation, EditerLigne, MatiereDeNom, IdentifierGroupe,
+VOK_CROCHETS(CrochetsFicheCreation, MatiereDeNom, IdentifierGroupe,
              EstAffichageCourant, AfficherEmploiDuTemps);
 CrochetsFicheCreation& CrochetsDeLaFicheCreation();
 
@@ -138,6 +134,9 @@ public:
     void ComboBoxFrequenceChange(int32_t item);
     void ListePeriodesMouseDown(int32_t calendrier, int32_t ligne);
     void ControlerCalendrierCours();
+    // A row of list 1 to 6 (from 1; the creation row or beyond adds) edited through the subject chooser or
+    // the free resource chooser, on the shared creation context.
+    void EditerLigneCreation(int32_t liste, int32_t ligne);
 
     TQxCustomGrille* GrilleCreation() const { return FGrille; }
     TQxMultiListes* MultiListesCreation() const { return FListes; }

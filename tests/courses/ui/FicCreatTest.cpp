@@ -10,7 +10,19 @@
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 
+#include "controls/QxSkinListe.h"
+#include "controls/VclListe.h"
+#include "controls/gfx/Couleurs.h"
+#include "grid/QxGrille.h"
+#include "support/ui/Fenetres.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
 
 namespace test_fic_creat {
 
@@ -202,6 +214,136 @@ TEST_F(FicCreatTest, ARefusedMergeKeepsTheMergedCoursesAndTheSelection)
     const TListeCardinaux& selection = ContexteCoursCourant().Cours;
     EXPECT_EQ(std::vector<uint32_t>(selection.Elements, selection.Elements + selection.Nombre),
               std::vector<uint32_t>({std::min(a, b), std::max(a, b)}));
+}
+
+} // namespace test_fic_creat
+
+// ---- The window itself, offscreen ----------------------------------------------------------------------
+
+namespace test_fic_creat {
+
+class FicCreatFenetreTest : public FicCreatTest {
+protected:
+    void SetUp() override
+    {
+        FicCreatTest::SetUp();
+        Installer(TFicheCreation::Pinceau(), uint8_t(2));
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        FicCreatTest::TearDown();
+    }
+    TFicheCreation& Ouvrir(uint8_t mode = ModeEdition::Creation)
+    {
+        EtatEditionCours().ModeEditionCours = mode;
+        fiche = std::make_unique<TFicheCreation>();
+        fiche->show();
+        QCoreApplication::processEvents();
+        return *fiche;
+    }
+    QWidget* Zone() const { return fiche->GrilleCreation()->ZoneDessin(); }
+    QRect Cellule(int32_t jour, int32_t place) const { return fiche->GrilleCreation()->RectangleCellule({jour, place}); }
+    void Deplacer(int32_t jour, int32_t place) const
+    {
+        const QPoint p = Cellule(jour, place).center();
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(Zone()->mapToGlobal(p)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(Zone(), &e);
+    }
+    size_t Index(int32_t jour, int32_t place) const
+    {
+        return size_t(jour * std::max(InfosBase().NombrePlacesParJour, 1) + place);
+    }
+    std::unique_ptr<TFicheCreation> fiche;
+};
+
+TEST_F(FicCreatFenetreTest, PressAndDragOnTheGridPaintTheRectangleFromThePressedCell)
+{
+    Ouvrir();
+    QTest::mousePress(Zone(), Qt::LeftButton, {}, Cellule(0, 0).center());
+    Deplacer(2, 1);
+    Deplacer(1, 0);
+    EXPECT_EQ(fiche->DerniereZoneRepeinte(), QRect(QPoint(0, 0), QPoint(2, 1))) << "the union of old and new";
+    QTest::mouseRelease(Zone(), Qt::LeftButton, {}, Cellule(1, 0).center());
+    for (int32_t j = 0; j < 3; ++j)
+        for (int32_t p = 0; p < 2; ++p)
+            EXPECT_EQ((V(0, Index(j, p)) & M::Indisponible) != 0, j <= 1 && p == 0) << j << "," << p;
+    // A press on a painted cell with the same brush erases it.
+    QTest::mousePress(Zone(), Qt::LeftButton, {}, Cellule(0, 0).center());
+    QTest::mouseRelease(Zone(), Qt::LeftButton, {}, Cellule(0, 0).center());
+    EXPECT_EQ(V(0, Index(0, 0)) & M::Indisponible, 0u);
+    EXPECT_NE(V(0, Index(1, 0)) & M::Indisponible, 0u);
+}
+
+TEST_F(FicCreatFenetreTest, ClicksOnThePeriodListChooseAndUnchoose)
+{
+    Ouvrir();
+    TQxSkinListe* liste = fiche->ListePeriodes(1);
+    ASSERT_TRUE(liste->isVisible());
+    const std::vector<TPeriodeCreation>& periodes = fiche->Periodes(1);
+    ASSERT_FALSE(periodes.empty());
+    TVokStringList* l = liste->Liste();
+    const auto cliquer = [l](int32_t ligne) {
+        QTest::mousePress(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, ligne).center());
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, ligne).center());
+    };
+    cliquer(l->FixedRows());
+    EXPECT_EQ(EtatCreation().PeriodesChoisies, std::vector<uint32_t>({periodes[0].Periode}));
+    cliquer(l->FixedRows());
+    EXPECT_TRUE(EtatCreation().PeriodesChoisies.empty());
+    cliquer(0); // the title: every open period
+    EXPECT_EQ(EtatCreation().PeriodesChoisies.size(),
+              size_t(std::count_if(periodes.begin(), periodes.end(), [](const auto& p) { return !p.Cloturee; })));
+}
+
+TEST_F(FicCreatFenetreTest, TheModalWindowKeepsTheCreationModeWhileShownAndCancelLeavesNoCourse)
+{
+    const uint32_t avant = XiNombreArticles(TableCoursCourante());
+    uint8_t modePendant = 0;
+    QString titre;
+    const int reponses = RepondreAuxModales([] { OuvrirCreationCours(); },
+                                            [&](QWidget& modale) {
+                                                modePendant = EtatEditionCours().ModeEditionCours;
+                                                if (auto* f = qobject_cast<TFicheCreation*>(&modale)) {
+                                                    titre = f->windowTitle();
+                                                    QTest::mouseClick(f->BtnAnnuler(), Qt::LeftButton);
+                                                }
+                                            });
+    EXPECT_EQ(reponses, 1);
+    EXPECT_EQ(modePendant, ModeEdition::Creation);
+    EXPECT_EQ(EtatEditionCours().ModeEditionCours, ModeEdition::Cours) << "back to 0 once hidden";
+    EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant);
+}
+
+TEST_F(FicCreatFenetreTest, AQ1CellShowsItsMarkOnTheLeftAndDarkRedOnTheRight)
+{
+    Ouvrir();
+    EtatCreation().Valeurs[0][Index(0, 0)] = M::Indisponible;
+    fiche->ComboBoxFrequenceChange(2); // Q1
+    fiche->GrilleCreation()->RafraichirGrille();
+    const QRect r = Cellule(0, 0);
+    const QImage image = Capturer(*Zone(), QStringLiteral("creation-q1"));
+    EXPECT_EQ(QColor(image.pixel(r.left() + r.width() / 4, r.center().y())), QCouleur(CouleurRouge()));
+    EXPECT_EQ(QColor(image.pixel(r.right() - r.width() / 4, r.center().y())), QCouleur(CouleurRougeFoncee()));
+}
+
+TEST_F(FicCreatFenetreTest, AHatchedHalfIsHatchedInMergeMode)
+{
+    Ouvrir(ModeEdition::Fusion);
+    EtatCreation().Valeurs[1][Index(0, 0)] = M::Hachuree;
+    fiche->GrilleCreation()->RafraichirGrille();
+    const QRect r = Cellule(0, 0);
+    const QImage image = Capturer(*Zone(), QStringLiteral("fusion-hachure"));
+    const auto teintes = [&image, &r](int32_t gauche, int32_t droite) {
+        std::set<QRgb> vues;
+        for (int32_t x = gauche; x < droite; ++x)
+            for (int32_t y = r.top() + 2; y < r.bottom() - 1; ++y)
+                vues.insert(image.pixel(x, y));
+        return vues.size();
+    };
+    EXPECT_EQ(teintes(r.left() + 2, r.center().x() - 2), 1u) << "the left half is plain";
+    EXPECT_GE(teintes(r.center().x() + 2, r.right() - 2), 2u) << "the right half is hatched";
 }
 
 } // namespace test_fic_creat
