@@ -816,6 +816,7 @@ void TFicheCreation::ConstruirePeriodes()
         }
         for (uint32_t i = 0; i < liste.Nombre; ++i)
             lignes.push_back(TPeriodeCreation{liste.Elements[i], EstClotureePeriode(liste.Elements[i])});
+        LibererListeCardinaux(liste);
         TQxSkinListe* l = FPeriodes[n - 1];
         l->SupprimerColonnes();
         l->AjouterColonne(
