@@ -7,6 +7,9 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxSkinnable.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/SkinData.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CreationCours.h"
@@ -99,6 +102,18 @@ TNoeudContexte* NoeudDe(uint8_t genreNoeud, uint32_t ressource, TNoeudContexte* 
         if (n->Genre == genreNoeud && n->Ressource == ressource && ressource != 0)
             return n;
     return nullptr;
+}
+
+// The skin's "+AjoutItem" picture before the list titles; the program's own bitmap without a skin holding it.
+QImage ImageAjoutItem(QWidget* controle)
+{
+    TQxbsSkinData* skin = nullptr;
+    if (TOutilSkinnable::ChercherSkinData(controle, skin) && skin != nullptr)
+        if (const QImage* image = skin->ImageSkinNommee("+AjoutItem"); image != nullptr && !image->isNull())
+            return *image;
+    static const QImage programme =
+        ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, "+AjoutItem"));
+    return programme;
 }
 
 bool BaseAvecCalendriers() { return CalendrierDuRang(1) != 0; }
@@ -586,8 +601,10 @@ TFicheCreation::TFicheCreation(QWidget* owner) : TQxSkinFormArrondie(owner)
         FPeriodes[n]->setGeometry(0, 92 + n * 165, 200, 160);
         FPeriodes[n]->Liste()->viewport()->installEventFilter(this);
     }
-    gauche->setVisible(NombrePeriodes() > 1);
-    const int32_t largeurGauche = gauche->isVisible() ? 216 : 8;
+    // Read from the condition, not from isVisible(): the window is not shown yet.
+    const bool avecGauche = NombrePeriodes() > 1;
+    gauche->setVisible(avecGauche);
+    const int32_t largeurGauche = avecGauche ? 216 : 8;
 
     // Middle: characteristics and resources.
     auto* milieu = new QWidget(client);
@@ -626,8 +643,9 @@ TFicheCreation::TFicheCreation(QWidget* owner) : TQxSkinFormArrondie(owner)
     FRecreation->SetCaption(TexteTraduit("FicCreatInterclasses"));
     FRecreation->setToolTip(TexteTraduit("FicCreatInterclassesHint"));
     FRecreation->setGeometry(0, 392, 300, 20);
-    FRecreation->setVisible(infos.RecreationMatin || infos.RecreationApresMidi);
-    if (!FRecreation->isVisible())
+    const bool avecRecreation = infos.RecreationMatin || infos.RecreationApresMidi;
+    FRecreation->setVisible(avecRecreation);
+    if (!avecRecreation)
         etat.RecreationMemorisee = false;
     FRecreation->SetChecked(etat.RecreationMemorisee);
     FRecreation->OnClick = [this](QObject*) { EtatCreation().RecreationMemorisee = FRecreation->Checked(); };
@@ -643,7 +661,7 @@ TFicheCreation::TFicheCreation(QWidget* owner) : TQxSkinFormArrondie(owner)
     int32_t x = 0;
     for (uint8_t p : {uint8_t(2), uint8_t(1), uint8_t(0)}) {
         auto* b = new TQxFlatBoutonImage(droite);
-        TQxFlatBoutonImage::ChargerImageBouton(*b, images[p]);
+        TQxFlatBoutonImage::ChargerImageSeule(*b, images[p], 28);
         b->SetGroupIndex(1);
         b->setGeometry(x, 22, 28, 28);
         b->OnClick = [this, p](QObject*) { ChoisirPinceau(p); };
@@ -736,15 +754,17 @@ void TFicheCreation::ConstruireListes()
             return;
         int32_t gauche = 2;
         if (n > 1) {
-            const QImage ajout = ImageRessource("+AjoutItem");
-            p->drawImage(QPoint(r.left() + 2, r.top() + (r.height() - ajout.height()) / 2), ajout);
+            const QImage ajout = fcr::ImageAjoutItem(FListes);
+            p->drawImage(QPoint(r.left() + 1, r.top() + (r.height() - ajout.height()) / 2), ajout);
             gauche += ajout.width() + 2;
         }
         p->setPen(Qt::black);
         p->drawText(r.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, TexteTraduit(fcr::TitresListes[n - 1]));
     };
+    // The lists allow creation: their one fixed row is the creation row, drawn by the creation routine, and a
+    // click on it adds a resource.
     FListes->AjouterColonne(
-        "1", 270, titre, nullptr,
+        "1", 270, titre, titre,
         [this](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
             const int32_t n = FListes->NumeroListe(liste->parentWidget());
             QPainter* p = liste->Canvas();
@@ -775,9 +795,11 @@ void TFicheCreation::ConstruireListes()
                 p->drawText(QRect(r.right() - 22, r.top(), 22, r.height()), Qt::AlignVCenter | Qt::AlignRight,
                             QString::number(noeud->Occurrences));
         },
-        [this](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool&) {
+        [this](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
             const int32_t n = FListes->NumeroListe(liste->parentWidget());
             EditerLigneCreation(n, ligne);
+            // One choice per click: the chooser does not open again after a choice or a refusal.
+            continuer = false;
         });
     FListes->AjouterColonne("2", 20, nullptr, nullptr, nullptr, nullptr);
     FListes->SurSuppression = [this](QObject* objet) {
