@@ -987,7 +987,7 @@ void TFicheCreation::PreparerFusion()
     ContexteCours& contexte = ContexteCreation();
     for (uint32_t i = 0; i < selection.Nombre; ++i) {
         const uint32_t c = selection.Elements[i];
-        semaines = semaines | DomaineCours(c);
+        semaines = semaines | SemainesCours(c);
         if (ChercherCours(c)) {
             if (i == 0)
                 etat.CalendrierCoursCree = TableCoursCourante()->Calendrier;
@@ -1097,7 +1097,7 @@ void TFicheCreation::BtnValiderClick()
         restaurer();
     // A new course outside the weeks shown: the whole year shown on request.
     const TListeCardinaux& selection = ContexteCoursCourant().Cours;
-    if (selection.Nombre > 0 && (SemainesSelectionnees() & DomaineCours(selection.Elements[0])).EstVide() &&
+    if (selection.Nombre > 0 && (SemainesSelectionnees() & SemainesCours(selection.Elements[0])).EstVide() &&
         AfficherMessage(true, TraduireCle("FicCreatCoursNonVisible"), std::string(), true, 0,
                         BoutonsMessage::Oui | BoutonsMessage::Non, 2) == ResultatMessage::Oui) {
         ChoisirPeriodeAffichee(0, S::Toutes());

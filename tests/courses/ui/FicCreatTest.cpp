@@ -7,9 +7,12 @@
 #include "controls/WinAffichage.h"
 #include "courses/WinEdite.h"
 #include "courses/ui/FicCreat.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMultiListe.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VclListe.h"
 #include "controls/gfx/Couleurs.h"
@@ -314,6 +317,60 @@ TEST_F(FicCreatFenetreTest, TheModalWindowKeepsTheCreationModeWhileShownAndCance
     EXPECT_EQ(modePendant, ModeEdition::Creation);
     EXPECT_EQ(EtatEditionCours().ModeEditionCours, ModeEdition::Cours) << "back to 0 once hidden";
     EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant);
+}
+
+TEST_F(FicCreatFenetreTest, ListTitlesShowTheAddPictureAndBrushesTheirPictureAtButtonSize)
+{
+    Ouvrir();
+    // The title of a list is its creation row: drawn, and the picture before the teachers' title.
+    TVokStringList* l = fiche->MultiListesCreation()->Liste(2)->Liste();
+    const QRect titre = l->RectangleCellule(0, 0);
+    const QImage image = Capturer(*l->viewport(), QStringLiteral("creation-titre"));
+    const QRgb fond = image.pixel(titre.right() - 3, titre.top() + 2);
+    std::set<QRgb> picture;
+    for (int32_t x = titre.left() + 1; x < titre.left() + 14; ++x)
+        for (int32_t y = titre.top() + 1; y < titre.bottom(); ++y)
+            if (image.pixel(x, y) != fond)
+                picture.insert(image.pixel(x, y));
+    EXPECT_GE(picture.size(), 2u) << "the +AjoutItem picture";
+    bool texte = false;
+    for (int32_t x = titre.left() + 16; x < titre.left() + 60 && !texte; ++x)
+        for (int32_t y = titre.top() + 1; y < titre.bottom() && !texte; ++y)
+            texte = image.pixel(x, y) != fond;
+    EXPECT_TRUE(texte) << "the title text";
+    // The brush pictures are single pictures: each button shows its own in a square of its size.
+    for (uint8_t p = 0; p < 3; ++p) {
+        TQxFlatBoutonImage* b = fiche->BoutonPinceau(p);
+        EXPECT_EQ(b->size(), QSize(28, 28));
+        ASSERT_NE(b->Bande(), nullptr);
+        EXPECT_EQ(b->Bande()->size(), QSize(5 * 28, 28)) << "five states";
+        const QImage bouton = Capturer(*b, QStringLiteral("creation-pinceau"));
+        std::set<QRgb> teintes;
+        for (int32_t x = 8; x < 20; ++x)
+            for (int32_t y = 8; y < 20; ++y)
+                teintes.insert(bouton.pixel(x, y));
+        EXPECT_GE(teintes.size(), 3u) << int(p);
+    }
+}
+
+TEST_F(FicCreatFenetreTest, ACourseCreatedWithoutPeriodIsOnTheWeeksShown)
+{
+    const uint32_t avant = XiNombreArticles(TableCoursCourante());
+    MessagesEnregistres messages(ResultatMessage::Non);
+    RepondreAuxModales([] { OuvrirCreationCours(); },
+                       [&](QWidget& modale) {
+                           auto* f = qobject_cast<TFicheCreation*>(&modale);
+                           if (f == nullptr)
+                               return;
+                           ContexteCours& c = ContexteCreation();
+                           AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+                           AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
+                           EtatCreation().PeriodesChoisies.clear();
+                           f->MettreAJourListes();
+                           QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+                       });
+    EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 1);
+    EXPECT_FALSE(messages.Contient(TraduireCle("FicCreatCoursNonVisible"))) << "weeks 1 to 52 meet the weeks shown";
 }
 
 TEST_F(FicCreatFenetreTest, AQ1CellShowsItsMarkOnTheLeftAndDarkRedOnTheRight)
