@@ -361,7 +361,7 @@ void InscrireLiensFenetres()
     menus.SelectionHorsPortee = [selection] { return TousCoursSelectionnesNonTraitables(selection()); };
     menus.SelectionSansSemaineDisponible = [selection] { return TousCoursSelectionnesClotures(selection()); };
     menus.CoursRetenuDansPeriode = CoursCourantBloqueSurPeriodeActive;
-    menus.CoursTouchantSemainesCalendrier = CoursCourantTouchantSemainesModifiables;
+    menus.CoursTouchantSemainesCalendrier = CoursCourantHorsSemainesModifiables;
     menus.DuplicationPermise = [] { return EtatsSelectionCours().Place; };
     menus.SuppressionPermise = [] { return EtatsSelectionCours().Evaluation; };
     menus.SelectionDepuisGrille = [] { return SelectionDepuisGrilleCours(); };
