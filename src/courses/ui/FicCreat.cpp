@@ -32,6 +32,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/PrecisionCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRepartitionCoursComplexe.h"
@@ -525,6 +526,7 @@ int32_t ValiderCreation(const TypeDomaineHebdomadaire& semainesChoisies, int32_t
         if (fusion) {
             if (const auto& identifier = CrochetsDeLaFicheCreation().IdentifierGroupe)
                 identifier(semaines);
+            ReporterPrecisionsCoursFusionnes(fusionnes, cours);
             ChercherCours(cours);
             RepartirCoursComplexe(cours);
             ChercherCours(cours);

@@ -8,7 +8,11 @@
 #include "courses/WinEdite.h"
 #include "courses/ui/FicCreat.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/PrecisionCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 
 #include "controls/QxFlatBoutonImage.h"
@@ -217,6 +221,39 @@ TEST_F(FicCreatTest, ARefusedMergeKeepsTheMergedCoursesAndTheSelection)
     const TListeCardinaux& selection = ContexteCoursCourant().Cours;
     EXPECT_EQ(std::vector<uint32_t>(selection.Elements, selection.Elements + selection.Nombre),
               std::vector<uint32_t>({std::min(a, b), std::max(a, b)}));
+}
+
+TEST_F(FicCreatTest, TheMergedCoursesPrecisionsGoToTheSameTeacherInTheNewCourse)
+{
+    const uint32_t durand = Professeur("DURAND"), martin = Professeur("MARTIN"), salle = Salle("B12");
+    const uint32_t a = CoursDe(0), b = CoursDe(0), nouveau = CoursDe(0);
+    for (uint32_t c : {a, b, nouveau}) {
+        ASSERT_TRUE(AjouterRessourceAuCours(c, durand, GenreRessource::Professeur, S::Toutes()));
+        ASSERT_TRUE(AjouterRessourceAuCours(c, salle, GenreRessource::Salle, S::Toutes()));
+    }
+    ASSERT_TRUE(AjouterRessourceAuCours(b, martin, GenreRessource::Professeur, S::Toutes()));
+    const auto relationDe = [](uint32_t cours, uint32_t professeur) {
+        for (uint32_t r : RelationsDuCours(cours))
+            if (GenreRessourceDeRelation(r) == GenreRessource::Professeur && RessourceDeRelation(r) == professeur)
+                return r;
+        return 0u;
+    };
+    const auto nombre = [](uint32_t cours) {
+        uint32_t n = 0;
+        ParcourirPrecisionsDuCours(cours, [&n] {
+            ++n;
+            return false;
+        });
+        return n;
+    };
+    ASSERT_TRUE(AjouterPrecision(relationDe(a, durand), a, durand, GenreRessource::Salle, salle));
+    ASSERT_TRUE(AjouterPrecision(relationDe(b, durand), b, durand, GenreRessource::Salle, salle));
+    ASSERT_TRUE(AjouterPrecision(relationDe(b, martin), b, martin, GenreRessource::Salle, salle));
+    ReporterPrecisionsCoursFusionnes({a, b}, nouveau);
+    EXPECT_TRUE(ChercherPrecision(relationDe(nouveau, durand), GenreRessource::Salle, salle));
+    EXPECT_EQ(nombre(nouveau), 1u) << "one for the same teacher twice, none for a teacher the new course lacks";
+    EXPECT_EQ(nombre(a), 1u) << "the merged courses keep theirs until they are deleted";
+    EXPECT_EQ(nombre(b), 2u);
 }
 
 } // namespace test_fic_creat
