@@ -183,8 +183,19 @@ void InscrireLiensFenetres()
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         return groupes != nullptr && groupes->EstOngletCourant(groupe, onglet);
     };
-    // The timetable display is not switched to: the displays are refreshed where the user stands.
-    CrochetsDeLaFicheCreation().AfficherEmploiDuTemps = [] { return false; };
+    // From a resource list of the VOK workgroup, the timetable display of that tab; false elsewhere (the
+    // displays are then refreshed where the user stands).
+    CrochetsDeLaFicheCreation().AfficherEmploiDuTemps = [] {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        const uint8_t genre = GenreCourant();
+        if (groupes == nullptr || groupes->FicheAffichageCourante() == nullptr || genre < 2 || genre > 6)
+            return false;
+        const std::vector<std::string> parties =
+            TCollectionAffichage::DecouperChemin(groupes->AffichageCourant()->Chemin());
+        if (parties.size() < 3 || parties[0] != "VOK" || parties[2] == "VOK")
+            return false;
+        return ApplicationVok().AfficherAffichage("VOK", parties[1], false, "VOK");
+    };
     // ---- The menus under the family and council-period titles of the lists choose on the main screen.
     CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;
     CrochetsDesMenusTitresListes().ChoisirPeriodeSession = ChoisirPeriodeSessionParMenu;
