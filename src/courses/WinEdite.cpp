@@ -3,6 +3,7 @@
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/FiltresCours.h"
 #include "courses/PeriodesCours.h"
+#include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
 #include "courses/WinTraiterCours.h"
 #include "datafile/Xi.h"
@@ -34,6 +35,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace win_edite {
 namespace {
@@ -71,6 +73,31 @@ std::vector<uint32_t> SelectionCourante()
 {
     const TListeCardinaux& l = ContexteCoursCourant().Cours;
     return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre);
+}
+
+// One selected course edited outside the runner: the course sheet hidden meanwhile; the selection, the
+// main context, the grids (with the classes of the course for a student resource) and the sheet put back.
+void TraiterCoursSeul(uint32_t cours, bool avecClasses, const std::function<void()>& traiter)
+{
+    const CrochetsCommandesCours& c = CrochetsDesCommandesCours();
+    std::vector<uint32_t> sauvee;
+    SauverSelectionCours(sauvee);
+    if (c.CacherFicheCours)
+        c.CacherFicheCours();
+    std::vector<uint32_t> classes;
+    if (avecClasses) {
+        TListeCardinaux liste{}, trouvees{};
+        AjouterDansListeTrieeSansDoublon(cours, liste);
+        AjouterClassesDesCours(liste, trouvees);
+        classes.assign(trouvees.Elements, trouvees.Elements + trouvees.Nombre);
+        LibererListeCardinaux(liste);
+        LibererListeCardinaux(trouvees);
+    }
+    traiter();
+    RestaurerSelectionCours(sauvee, &ContexteCoursCourant());
+    ActualiserApresTraitementCours(sauvee, classes);
+    if (c.AfficherMasqueCours)
+        c.AfficherMasqueCours();
 }
 
 TNoeudContexte* Noeud(ContexteCours& contexte, uint8_t genre, uint32_t ressource)
@@ -722,18 +749,16 @@ bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles
     } else {
         e.PlusieursCours = false;
         const uint32_t cours = selection.front();
-        for (uint32_t n : nouvelles) {
-            if (!ChercherCours(cours))
-                break;
-            routine(n);
-            if (ajout)
-                e.RessourceEditee = 0;
-        }
-        ContexteCours& principal = ContexteCoursCourant();
-        InitialiserContexteCours(principal);
-        AjouterDansListeTrieeSansDoublon(cours, principal.Cours);
-        if (ChercherCours(cours))
-            RemplirContexteCoursCourant(false, true, principal, SemainesCourantes());
+        const bool eleves = genre != GenreRessource::Professeur && genre != GenreRessource::Salle;
+        TraiterCoursSeul(cours, eleves, [&] {
+            for (uint32_t n : nouvelles) {
+                if (!ChercherCours(cours))
+                    break;
+                routine(n);
+                if (ajout)
+                    e.RessourceEditee = 0;
+            }
+        });
     }
     e.PlusieursCours = false;
     return true;
@@ -818,12 +843,10 @@ void EnleverRessourceCoursCourant(uint32_t ligne)
     };
     if (un) {
         const uint32_t cours = selection.front();
-        if (ChercherCours(cours))
-            routine();
-        InitialiserContexteCours(contexte);
-        AjouterDansListeTrieeSansDoublon(cours, contexte.Cours);
-        if (ChercherCours(cours))
-            RemplirContexteCoursCourant(false, true, contexte, SemainesCourantes());
+        TraiterCoursSeul(cours, genre != GenreRessource::Professeur && genre != GenreRessource::Salle, [&] {
+            if (ChercherCours(cours))
+                routine();
+        });
     } else {
         e.PlusieursCours = true;
         TOptionsTraitementCours options;

@@ -228,4 +228,41 @@ TEST_F(WinEdite, RemovingTheRoomsOfARoomOnlyCourseLeavesItAndCountsIt)
     EXPECT_TRUE(messages.Contient(TraduireCle("WinAffCoursDesCoursPasModifies") + " (1/2)"));
 }
 
+TEST_F(WinEdite, ACoTeachingCourseKeepsBetweenTwoAndTwentyFiveTeachersAndARefusedCourseIsUnchanged)
+{
+    std::vector<uint32_t> profs;
+    for (int i = 0; i < 26; ++i)
+        profs.push_back(Professeur("Prof" + std::to_string(i)));
+    const uint32_t deux = CoursDe(trimestres), plein = CoursDe(trimestres);
+    for (uint32_t c : {deux, plein})
+        Changer(c, [](TCours& k) { k.CoEnseignement = 1; });
+    Relation(deux, GenreRessource::Professeur, profs[0]);
+    Relation(deux, GenreRessource::Professeur, profs[1]);
+    for (int i = 0; i < 25; ++i)
+        Relation(plein, GenreRessource::Professeur, profs[size_t(i)]);
+    const struct {
+        uint32_t cours;
+        uint32_t ancienne, nouvelle;
+        const char* cle;
+        const char* nombre;
+        uint32_t profs;
+    } cas[] = {
+        {deux, profs[1], 0, "WinEditeCoEnseignementMinprofs", "2", 2},
+        {plein, 0, profs[25], "WinEditeCoEnseignementMaxprofs", "25", 25},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cle);
+        const TCours avant = Lu(c.cours);
+        Selectionner({c.cours});
+        EtatEditionCours().GenreEdite = GenreRessource::Professeur;
+        EtatEditionCours().RessourceEditee = c.ancienne;
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ASSERT_TRUE(ChercherCours(c.cours));
+        EXPECT_FALSE(ModifierRessourceCoursCourant(c.nouvelle));
+        EXPECT_TRUE(messages.Contient(TraduireCleFormat(c.cle, {c.nombre})));
+        EXPECT_TRUE(Egaux(Lu(c.cours), avant)) << "the record is left as it was";
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(c.cours, GenreRessource::Professeur, S::Toutes()), c.profs);
+    }
+}
+
 } // namespace test_win_edite

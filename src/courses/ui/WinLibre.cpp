@@ -463,8 +463,21 @@ int32_t ChoisirRessourceLibre(uint8_t genre, std::function<bool()> validation, c
                 f.Contexte.RessourcesContexte.emplace_back(RangDeGenre(n->Genre), n->Ressource);
     }
     const uint8_t type = TypeDeGenre(genre);
+    // The chooser offers every resource, extracted or not, without the box: the kind's own options come back
+    // once it closes.
+    OptionsTypeSelection& options = TableOptionsSelection()[type];
+    struct TOptionsExtraction {
+        OptionsTypeSelection& o;
+        uint8_t avec, seuls;
+        ~TOptionsExtraction()
+        {
+            o.AvecExtraction = avec;
+            o.UniquementExtraits = seuls;
+        }
+    } garde{options, options.AvecExtraction, options.UniquementExtraits};
+    options.AvecExtraction = 0;
+    options.UniquementExtraits = 0;
     f.Preparer(type, 0, false, true, false);
-    f.CheckBoxExtrait->setVisible(false);
     f.SetCaption(Texte(CleTitreRessourceLibre(genre, mode, CoursEditeEstPlace())));
     f.BoutonAnnuler->SetCaption(Texte("WinLibreBoutonFermer"));
     f.ListeSelection->Liste()->SetFixedRows(1);

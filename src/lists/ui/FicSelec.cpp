@@ -210,8 +210,8 @@ TFicheSelection::TFicheSelection()
             SurChangementSelection(*this);
     };
     // A double click asks the list to edit the row: that request validates instead.
-    ListeSelection->SurRequeteModification = [this](QObject*, TListCoord) {
-        return ListeSelectionSurRequeteModification();
+    ListeSelection->SurRequeteModification = [this](QObject*, TListCoord cellule) {
+        return ListeSelectionSurRequeteModification(cellule);
     };
     ListeSelection->SurRequeteSelection = [this](QObject*, TListCoord cellule) {
         return ListeSelectionSurRequeteSelection(cellule.Y - ListeSelection->Liste()->FixedRows() + 1);
@@ -426,8 +426,11 @@ void TFicheSelection::ListeSelectionKeyDown(int& touche)
         BoutonValider->setEnabled(TableLignesSelection()->SelectionnableInitial != 0);
 }
 
-bool TFicheSelection::ListeSelectionSurRequeteModification()
+bool TFicheSelection::ListeSelectionSurRequeteModification(TListCoord cellule)
 {
+    // The rooms' occurrences are typed in their own column: that cell is edited, not validated.
+    if (TypeSelection() == 6 && ListeSelection->NomColonneVisible(cellule.X + 1) == "NbOccurenceAjoutees")
+        return true;
     if (FResultat == 0 && BoutonValider->isEnabled() && isVisible())
         Valider();
     return false;

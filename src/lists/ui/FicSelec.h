@@ -12,6 +12,7 @@
 #include <vector>
 
 class TQxLabel;
+struct TListCoord;
 class TQxbsSkinButton;
 class TQxSkinCheckBox;
 class TQxSkinListe;
@@ -147,8 +148,9 @@ private:
     void AppliquerReglesSelection();
     // Arrow step and Enter in the list.
     void ListeSelectionKeyDown(int& touche);
-    // A double click on a row that may be chosen validates, as the button does; the row is never edited.
-    bool ListeSelectionSurRequeteModification();
+    // A double click on a row that may be chosen validates, as the button does; the row is never edited,
+    // except a room's occurrences cell, which is typed in.
+    bool ListeSelectionSurRequeteModification(TListCoord cellule);
     // Whether the row (of the list, from 1) may join the selection: with Shift or Ctrl, in a multiple choice of
     // groups or rooms, not one the rows already chosen exclude.
     bool ListeSelectionSurRequeteSelection(int32_t ligne);

@@ -10,6 +10,7 @@
 #include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomAvecLabel.h"
+#include "lists/ui/FicSelec.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Groupes.h"
 #include "support/MessagesEnregistres.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -51,15 +53,24 @@ protected:
     void SetUp() override
     {
         FixtureCommandesCours::SetUp();
-        Installer(CrochetsDeLaFicheCours().AjouterRessource, [this](int32_t liste) { ajouts.push_back(liste); });
-        Installer(CrochetsDeLaFicheCours().RetirerRessource, [this](uint32_t ligne) { retraits.push_back(ligne); });
+        // The workgroup the shell would answer, set by each test.
         Installer(CrochetsDeLaFicheCours().GroupeDeTravail, [this] { return groupe; });
+        // The chooser that a heading click opens: its kind recorded, then closed.
+        QObject::connect(&veille, &QTimer::timeout, [this] {
+            TFicheSelection* f = FicheSelection();
+            if (f == nullptr || !f->isVisible())
+                return;
+            ajouts.push_back(int32_t(TypeSelection()));
+            f->Annuler();
+        });
+        veille.start(5);
         // A calculation running: the count of possible places is read as it stands.
         Installer(CrochetsDesTextesCours().CalculVisible, [] { return true; });
         Installer(BureauFicheCours(), [](const QPoint&) { return QRect(0, 0, 1280, 1024); });
     }
     void TearDown() override
     {
+        veille.stop();
         LibererFicheCours();
         if (ModeConsultation())
             QuitterModeConsultation();
@@ -78,8 +89,15 @@ protected:
         return *FicheCours();
     }
 
+    static uint32_t Salles(uint32_t cours) { return NombreRessourcesDeGenreDuCours(cours, GenreRessource::Salle, S::Toutes()); }
+    static uint32_t Profs(uint32_t cours)
+    {
+        return NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes());
+    }
+
+    // The kinds of the choosers shown.
     std::vector<int32_t> ajouts;
-    std::vector<uint32_t> retraits;
+    QTimer veille;
     uint8_t groupe = 3;
 };
 
@@ -184,32 +202,38 @@ TEST_F(FicheCoursTest, EditsOfTheSheet)
 {
     const uint32_t cours = CoursDe(trimestres);
     Relation(cours, GenreRessource::Professeur, Professeur("DUPONT"));
+    Relation(cours, GenreRessource::Professeur, Professeur("MARTIN"));
     Relation(cours, GenreRessource::Salle, Salle("S1"));
     Contexte({cours});
     TFicheCours& f = Fiche();
     f.AfficherMasque(ContexteCoursCourant(), true);
     ASSERT_TRUE(f.Modifiable());
 
-    // Heading clicks: lists 2 to 6 add, list 1 nothing.
+    // Heading clicks: lists 2 to 6 open the chooser of their kind, list 1 nothing.
     f.CliquerTitreListe(2);
     f.CliquerTitreListe(6);
     f.CliquerTitreListe(1);
     EXPECT_EQ(ajouts, (std::vector<int32_t>{2, 6}));
 
-    // Removals: the row counted over the lists; nothing for list 1, a heading, a drop inside the window.
-    const uint32_t ligneSalle = LigneGlobaleFicheCours(ContexteCoursCourant(), 6, 1);
-    f.SupprimerLigne(6, 1, false, {});
+    // Removals, confirmed: nothing for list 1, a heading, a drop inside the window; the room row and a
+    // teacher dropped outside go.
+    MessagesEnregistres messages(ResultatMessage::Oui);
     f.SupprimerLigne(1, 1, false, {});
     f.SupprimerLigne(2, 0, false, {});
     f.SupprimerLigne(2, 1, true, f.frameGeometry().center());
+    EXPECT_EQ(Profs(cours), 2u);
+    EXPECT_EQ(Salles(cours), 1u);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    f.SupprimerLigne(6, 1, false, {});
+    EXPECT_EQ(Salles(cours), 0u);
     f.SupprimerLigne(2, 1, true, f.frameGeometry().topLeft() - QPoint(50, 50));
-    EXPECT_EQ(retraits, (std::vector<uint32_t>{ligneSalle, LigneGlobaleFicheCours(ContexteCoursCourant(), 2, 1)}));
+    EXPECT_EQ(Profs(cours), 1u);
+    EXPECT_EQ(messages.Nombre(), 2u) << "each removal confirmed";
 
     // Not modifiable: nothing is removed.
-    retraits.clear();
     f.FixerModifiable(false);
-    f.SupprimerLigne(6, 1, false, {});
-    EXPECT_TRUE(retraits.empty());
+    f.SupprimerLigne(2, 1, false, {});
+    EXPECT_EQ(Profs(cours), 1u);
 }
 
 TEST_F(FicheCoursTest, InConsultationAHeadingClickOnlyExplains)
@@ -224,7 +248,7 @@ TEST_F(FicheCoursTest, InConsultationAHeadingClickOnlyExplains)
     f.CliquerTitreListe(2);
     f.SupprimerLigne(6, 1, false, {});
     EXPECT_TRUE(ajouts.empty());
-    EXPECT_TRUE(retraits.empty());
+    EXPECT_EQ(Salles(cours), 1u);
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Titre, "Modification impossible");
 }

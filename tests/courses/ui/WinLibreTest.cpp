@@ -4,10 +4,14 @@
 
 #include "courses/FixtureCommandesCours.h"
 
+#include "controls/QxMultiListe.h"
 #include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
 #include "courses/WinEdite.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/WinLibre.h"
+#include "grid/CommandesGrille.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
@@ -23,6 +27,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 
 namespace test_win_libre {
 
@@ -267,6 +272,100 @@ TEST_F(WinLibreTest, TheChoiceValidatedFromTheSheetAddsARoomOncePerOccurrenceAsk
                                              {GenreRessource::Professeur, prof, 1}}));
     EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Salle, S::Toutes()), 2u);
     EXPECT_TRUE(messages.Contient(TraduireCle("WinEditeConfirmezAjoutRessources")));
+}
+
+// Runs `action` once the chooser shows; cancels it after unless the action closed it.
+class PendantChoix {
+public:
+    explicit PendantChoix(std::function<void(TFicheSelection&)> action) : FAction(std::move(action))
+    {
+        FVeille.setInterval(5);
+        QObject::connect(&FVeille, &QTimer::timeout, [this] {
+            TFicheSelection* f = FicheSelection();
+            if (f == nullptr || !f->isVisible())
+                return;
+            FVeille.stop();
+            FVue = true;
+            FAction(*f);
+            if (f->isVisible())
+                f->Annuler();
+        });
+        FVeille.start();
+    }
+    ~PendantChoix() { EXPECT_TRUE(FVue) << "the chooser did not show"; }
+
+private:
+    std::function<void(TFicheSelection&)> FAction;
+    QTimer FVeille;
+    bool FVue = false;
+};
+
+TEST_F(WinLibreTest, TheSheetOpensTheChooserOfAnUnplacedCourseWhereRoomsAreTypedAndPicked)
+{
+    const uint32_t prof = Professeur("Martin"), b12 = Salle("B12"), gym = Salle("Gym", 3);
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, GenreRessource::Professeur, prof);
+    // A row of the course list.
+    Changer(cours, [](TCours& c) { c.EstExtrait = c.DansDomaine = 1; });
+    CrochetsDesCommandesGrille().MontrerFicheCours({cours});
+    ASSERT_NE(FicheCours(), nullptr);
+    int32_t lignes = -1, besoinGym = 0;
+    bool validee = false;
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    PendantChoix choix([&](TFicheSelection& f) {
+        lignes = int32_t(NombreLignesSelection());
+        TVokStringList& liste = *f.ListeSelection->Liste();
+        const auto ligneDe = [&](uint32_t salle) {
+            for (int32_t n = 1; n <= lignes; ++n)
+                if (PositionnerSurLigneListe(n) && TableLignesSelection()->Article == salle)
+                    return n;
+            return 0;
+        };
+        const int32_t nGym = ligneDe(gym), nB12 = ligneDe(b12);
+        ASSERT_TRUE(nGym > 0 && nB12 > 0);
+        const int32_t colonne = f.ListeSelection->IndiceColonne("NbOccurenceAjoutees");
+        ASSERT_GT(colonne, 0) << "the occurrences column of an unplaced course";
+        // A double click on the occurrences cell types them instead of validating.
+        bool tape = false;
+        QTimer veille;
+        veille.setInterval(5);
+        QObject::connect(&veille, &QTimer::timeout, [&] {
+            QLineEdit* champ = ChampNombreOuvert() != nullptr ? static_cast<QLineEdit*>(ChampNombreOuvert())
+                                                              : static_cast<QLineEdit*>(ChampTexteOuvert());
+            if (champ == nullptr)
+                return;
+            veille.stop();
+            tape = true;
+            champ->clear();
+            QTest::keyClicks(champ, QStringLiteral("2"));
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        veille.start();
+        const QRect cellule = liste.RectangleCellule(liste.PositionVisible(colonne) - 1, nGym - 1 + liste.FixedRows());
+        QTest::mouseDClick(liste.viewport(), Qt::LeftButton, {}, cellule.center());
+        for (int n = 0; n < 40 && !tape; ++n)
+            QTest::qWait(5);
+        veille.stop();
+        EXPECT_TRUE(tape) << "the occurrences are typed in place";
+        ASSERT_TRUE(f.isVisible()) << "not validated by the double click";
+        ASSERT_TRUE(PositionnerSurLigneListe(nGym));
+        besoinGym = TableLignesSelection()->Besoin;
+        // Both rooms chosen and validated.
+        f.ListeSelection->ViderSelection();
+        f.ListeSelection->SelectionnerLigne(uint32_t(nB12));
+        f.ListeSelection->SelectionnerLigne(uint32_t(nGym));
+        f.Valider();
+        validee = !f.isVisible();
+    });
+    CrochetsDeLaFicheCours().AjouterRessource(6);
+    EXPECT_EQ(lignes, 2) << "both rooms are free for the unplaced course";
+    EXPECT_EQ(besoinGym, 2);
+    EXPECT_TRUE(validee);
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Salle, S::Toutes()), 3u)
+        << "B12 once, the gym twice";
+    // The sheet shows the course's new rooms.
+    EXPECT_TRUE(FicheCours()->isVisible());
+    EXPECT_GT(FicheCours()->MultiListes->NombreLignes(6), 1) << "the heading and the rooms";
 }
 
 } // namespace test_win_libre
