@@ -244,6 +244,15 @@ bool CoursCourantTouchantSemainesModifiables()
     return Intersecte(h->DomainePotentiel, SemainesModifiables()[rang < 3 ? rang : 0]);
 }
 
+bool CoursCourantHorsSemainesModifiables()
+{
+    TCours* h = TableCoursCourante();
+    if (!h || XiNumeroCourant(h) == 0)
+        return false;
+    const uint32_t rang = RangDuCalendrier(h->Calendrier);
+    return !(TypeDomaineHebdomadaire(h->DomainePotentiel) - SemainesModifiables()[rang < 3 ? rang : 0]).EstVide();
+}
+
 namespace liste_cours {
 namespace {
 

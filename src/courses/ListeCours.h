@@ -53,6 +53,9 @@ bool TousCalendriersEntierementModifiables(const std::vector<uint32_t>& cours);
 // weeks.
 bool CoursCourantBloqueSurPeriodeActive();
 bool CoursCourantTouchantSemainesModifiables();
+// Some potential week of the current course lies outside its calendar's modifiable weeks: a merge, which
+// deletes the merged courses on all their weeks, may not take it.
+bool CoursCourantHorsSemainesModifiables();
 
 // Before the complex courses are specified: the listed courses that cannot be (no teacher, co-teaching,
 // resources changing over the year, no weeks) leave the list, with their reports.

@@ -142,10 +142,8 @@ TQuestionChangementCours QuestionChangementCoursPeriodes(const TChangementCoursP
 // The course lists and editors.
 struct TCrochetsEditionCours {
     std::function<void()> CreerCours;
-    VOK_ATTEND(CreerCours, "courses/ui/FicCreat", "la création et la fusion de cours");
     std::function<void()> DupliquerCours;
     std::function<void()> FusionnerCours;
-    VOK_ATTEND(FusionnerCours, "courses/ui/FicCreat", "la création et la fusion de cours");
     std::function<void()> SupprimerCours, ModifierDureeCours, ModifierPeriodeCours;
     std::function<void()> ModifierDomainesCours;
     std::function<void()> ModifierSiteCours, ModifierDisciplineCours, ModifierAlternanceCours, ModifierModaliteCours,

@@ -12,6 +12,7 @@
 #include "courses/WinAffCours.h"
 #include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicCreat.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicCrsCo.h"
@@ -181,6 +182,25 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };
+    // ---- The course creation window: where the user stands, and the timetable shown after a creation from a
+    // resource list.
+    CrochetsDeLaFicheCreation().EstAffichageCourant = [](const std::string& groupe, const std::string& onglet) {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr && groupes->EstOngletCourant(groupe, onglet);
+    };
+    // From a resource list of the VOK workgroup, the timetable display of that tab; false elsewhere (the
+    // displays are then refreshed where the user stands).
+    CrochetsDeLaFicheCreation().AfficherEmploiDuTemps = [] {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        const uint8_t genre = GenreCourant();
+        if (groupes == nullptr || groupes->FicheAffichageCourante() == nullptr || genre < 2 || genre > 6)
+            return false;
+        const std::vector<std::string> parties =
+            TCollectionAffichage::DecouperChemin(groupes->AffichageCourant()->Chemin());
+        if (parties.size() < 3 || parties[0] != "VOK" || parties[2] == "VOK")
+            return false;
+        return ApplicationVok().AfficherAffichage("VOK", parties[1], false, "VOK");
+    };
     // ---- The menus under the family and council-period titles of the lists choose on the main screen.
     CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;
     CrochetsDesMenusTitresListes().ChoisirPeriodeSession = ChoisirPeriodeSessionParMenu;
@@ -364,7 +384,7 @@ void InscrireLiensFenetres()
     menus.SelectionGroupeNomme = SelectionAvecGroupeNomme;
     menus.SelectionGroupeNommable = SelectionGroupeNommable;
     menus.CoursRetenuDansPeriode = CoursCourantBloqueSurPeriodeActive;
-    menus.CoursTouchantSemainesCalendrier = CoursCourantTouchantSemainesModifiables;
+    menus.CoursTouchantSemainesCalendrier = CoursCourantHorsSemainesModifiables;
     menus.DuplicationPermise = [] { return EtatsSelectionCours().Place; };
     menus.SuppressionPermise = [] { return EtatsSelectionCours().Evaluation; };
     menus.SelectionDepuisGrille = [] { return SelectionDepuisGrilleCours(); };
@@ -390,6 +410,8 @@ void InscrireLiensFenetres()
     absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
     edition.DupliquerCours = [] { DupliquerCours(); };
+    edition.CreerCours = [] { OuvrirCreationCours(); };
+    edition.FusionnerCours = [] { OuvrirFusionCours(); };
     edition.EnleverRessourcesCours = EnleverRessourcesCoursSelectionnes;
     edition.SupprimerCours = SupprimerSelectionCours;
     // The regrouping named or renamed through the group name entry.

@@ -128,6 +128,18 @@ TEST_F(ListeCoursTest, SelectionTestsFollowTheActiveAndClosedPeriods)
     EXPECT_TRUE(TousCoursSelectionnesNonTraitables({annuel}));
 }
 
+TEST_F(ListeCoursTest, AMergeTakesOnlyCoursesWhoseWeeksMayAllChange)
+{
+    const uint32_t premier = CoursDe(trimestres, Semaines(1, 12));
+    const uint32_t annuel = CoursDe(trimestres);
+    const auto hors = [](uint32_t cours) { return ChercherCours(cours) && CoursCourantHorsSemainesModifiables(); };
+    EXPECT_FALSE(hors(premier)) << "the whole year chosen: every week may change";
+    EXPECT_FALSE(hors(annuel));
+    Activer(t1);
+    EXPECT_FALSE(hors(premier)) << "inside the first term";
+    EXPECT_TRUE(hors(annuel)) << "its other terms may not change";
+}
+
 TEST_F(ListeCoursTest, CoursesThatCannotBeSpecifiedLeaveWithTheirReport)
 {
     const uint32_t sansProf = CoursDe(trimestres);

@@ -18,6 +18,7 @@
 #include "courses/ui/FicCnfrm.h"
 #include "courses/ui/FicSsGrp.h"
 #include "courses/ui/FicCrsCo.h"
+#include "courses/ui/FicCreat.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicheListeCours.h"
@@ -200,6 +201,7 @@ void InscrireFenetresCours()
     InscrireFicSsGrp();
     InscrireFicheAffRechercheSalleLibre();
     InscrireFicheCoursComplexe();
+    InscrireFicheCreation();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

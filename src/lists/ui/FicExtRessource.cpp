@@ -77,64 +77,12 @@ constexpr TPinceau Pinceaux[3] = {
     {MarqueExtraction::Indisponible, "FicExtRessourceIndisponible", "PinceauRouge", 22},
 };
 
-// The brush pictures are single 16 × 16 pictures: the button gets a strip of its five states drawn around
-// it (normal, disabled, pressed, down, under the mouse), so that the chosen brush shows sunk in its frame.
+// The brush pictures are single pictures: the button gets a strip of its five states drawn around them.
 constexpr int32_t CotePinceau = 24;
 
 void ChargerPinceau(TQxFlatBoutonImage& bouton, const char* nom)
 {
-    QImage image = ChargerImageRessource(TClasseGraphique::Png, nom).convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull()) {
-        bouton.AffecterImage(nullptr);
-        return;
-    }
-    // The picture's fuchsia background let through.
-    const QRgb fuchsia = QCouleur(clFuchsia).rgb() & 0xFFFFFF;
-    for (int32_t y = 0; y < image.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int32_t x = 0; x < image.width(); ++x)
-            if ((ligne[x] & 0xFFFFFF) == fuchsia)
-                ligne[x] = 0;
-    }
-    QImage grise = image;
-    for (int32_t y = 0; y < grise.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(grise.scanLine(y));
-        for (int32_t x = 0; x < grise.width(); ++x) {
-            const int32_t g = 128 + qGray(ligne[x]) / 2;
-            ligne[x] = qRgba(g, g, g, qAlpha(ligne[x]));
-        }
-    }
-    const int32_t c = CotePinceau;
-    QImage bande(c * 5, c, QImage::Format_RGB32);
-    bande.fill(QCouleur(clFuchsia));
-    QPainter p(&bande);
-    const QPoint centre((c - image.width()) / 2, (c - image.height()) / 2);
-    const auto cadre = [&](int32_t etat, QColor hautGauche, QColor basDroite) {
-        const QRect r(etat * c, 0, c, c);
-        p.setPen(hautGauche);
-        p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-        p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-        p.setPen(basDroite);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    };
-    const auto enfonce = [&](int32_t etat, QColor fond) {
-        const QRect r(etat * c, 0, c, c);
-        p.fillRect(r, fond);
-        cadre(etat, QColor(0x40, 0x40, 0x40), Qt::white);
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-2, 1));
-        p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -2));
-        p.drawImage(r.topLeft() + centre + QPoint(1, 1), image);
-    };
-    p.drawImage(centre, image);
-    p.drawImage(QPoint(c, 0) + centre, grise);
-    enfonce(2, QColor(0xC0, 0xC0, 0xC0));
-    enfonce(3, QColor(0xD8, 0xE6, 0xF5));
-    cadre(4, Qt::white, QColor(0x80, 0x80, 0x80));
-    p.drawImage(QPoint(4 * c, 0) + centre, image);
-    p.end();
-    bouton.AffecterImage(&bande, false);
+    TQxFlatBoutonImage::ChargerImageSeule(bouton, nom, CotePinceau);
 }
 
 void FixerCurseur(QWidget* controle, int32_t numero)

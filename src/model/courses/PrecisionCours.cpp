@@ -613,6 +613,34 @@ void ReporterPrecisionsDeRessource(uint8_t genre, uint32_t ressource, uint32_t p
     }
 }
 
+void ReporterPrecisionsCoursFusionnes(const std::vector<uint32_t>& fusionnes, uint32_t cours)
+{
+    CoursLu nouveau;
+    if (!LireCours(cours, nouveau))
+        return;
+    // Read first: the additions move the table.
+    std::vector<TPrecision> aReporter;
+    for (uint32_t f : fusionnes)
+        if (f != cours)
+            ParcourirPrecisionsDuCours(f, [&] {
+                aReporter.push_back(*PrecisionCourante());
+                return false;
+            });
+    for (const TPrecision& p : aReporter) {
+        // The relation of the same teacher in the new course; a precision it already holds stays as it is.
+        uint32_t relation = 0;
+        for (const auto& [n, r] : nouveau.relations)
+            if (r.GenreRessource == G::Professeur && r.Ressource == p.Professeur) {
+                relation = n;
+                break;
+            }
+        if (relation == 0 || !AjouterPrecision(relation, cours, p.Professeur, p.GenreRessource, p.Ressource))
+            continue;
+        if (p.NbRessources != PrecisionCourante()->NbRessources)
+            ModifierNbRessourcesPrecisionCourante(p.NbRessources);
+    }
+}
+
 void ReinitialiserPrecisionsDuCours(uint32_t cours, bool garder)
 {
     CoursLu lu;

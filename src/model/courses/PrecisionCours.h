@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TArrayOfCardinal;
 class TTableauIndices;
@@ -64,6 +65,9 @@ void ReporterPrecisionsDeRelation(uint32_t relation, uint32_t nouvelle, bool met
 // of several occurrences keeps as many as the course still uses.
 void ReporterPrecisionsDeRessource(uint8_t genre, uint32_t ressource, uint32_t professeur, bool mettreAJour,
                                    uint32_t cours, uint32_t nouvelle);
+// The precisions of merged courses carried over to the new course, each on the relation of the same teacher
+// there; one without that teacher, or already held, is left.
+void ReporterPrecisionsCoursFusionnes(const std::vector<uint32_t>& fusionnes, uint32_t cours);
 // Every precision of the course deleted; without `garder` the teacher relations lose their own
 // alternation, weighting, subject and group name.
 void ReinitialiserPrecisionsDuCours(uint32_t cours, bool garder);

@@ -1,0 +1,443 @@
+// The course creation and merge window: the marks of the grid (frequency, strokes, colours), the period
+// clicks, the Create rule, the row texts, and the validation in creation and merge modes.
+
+#include "courses/FixtureCommandesCours.h"
+
+#include "controls/ImagesApplication.h"
+#include "controls/WinAffichage.h"
+#include "courses/WinEdite.h"
+#include "courses/ui/FicCreat.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/PrecisionCours.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/InfosBase.h"
+
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMultiListe.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VclListe.h"
+#include "controls/gfx/Couleurs.h"
+#include "grid/QxGrille.h"
+#include "support/ui/Fenetres.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace test_fic_creat {
+
+using namespace vok::test;
+namespace M = MarqueCreation;
+
+class FicCreatTest : public FixtureCommandesCours {
+protected:
+    void SetUp() override
+    {
+        FixtureCommandesCours::SetUp();
+        InitialiserContexteCours(ContexteCreation());
+        Installer(EtatCreation(), TEtatCreation{});
+        Installer(EtatEditionCours(), TEtatEditionCours{});
+        EtatCreation().Valeurs[0].assign(size_t(InfosBase().NombrePlacesParSemaine), 0);
+        EtatCreation().Valeurs[1].assign(size_t(InfosBase().NombrePlacesParSemaine), 0);
+    }
+    void TearDown() override
+    {
+        InitialiserContexteCours(ContexteCreation());
+        FixtureCommandesCours::TearDown();
+    }
+    static uint32_t V(int s, size_t n) { return EtatCreation().Valeurs[s][n]; }
+};
+
+TEST_F(FicCreatTest, CreateNeedsExactlyOneSubjectAndAnotherResource)
+{
+    ContexteCours& c = ContexteCreation();
+    EXPECT_FALSE(CreationPermise(c));
+    AjouterNoeudContexte(Professeur("DUPONT"), 0, 1, c, GenreNoeud::Professeur);
+    EXPECT_FALSE(CreationPermise(c)) << "no subject";
+    AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+    EXPECT_TRUE(CreationPermise(c));
+    ContexteCours& seul = ContexteCreation();
+    InitialiserContexteCours(seul);
+    AjouterNoeudContexte(MatiereSansNom(), 0, 1, seul, GenreNoeud::Matiere);
+    EXPECT_FALSE(CreationPermise(seul)) << "a subject alone";
+}
+
+TEST_F(FicCreatTest, FrequencyMarksTheOtherWeekOfTheFortnight)
+{
+    AppliquerFrequenceCreation(0); // Q1
+    EXPECT_EQ(EtatCreation().ChoixSemaine, 1);
+    for (size_t n : {size_t(0), EtatCreation().Valeurs[0].size() - 1}) {
+        EXPECT_EQ(V(1, n) & M::HorsQuinzaine, M::HorsQuinzaine);
+        EXPECT_EQ(V(0, n) & M::HorsQuinzaine, 0u);
+    }
+    AppliquerFrequenceCreation(1); // Q2
+    EXPECT_EQ(V(0, 3) & M::HorsQuinzaine, M::HorsQuinzaine);
+    EXPECT_EQ(V(1, 3) & M::HorsQuinzaine, 0u);
+    AppliquerFrequenceCreation(2); // H
+    EXPECT_EQ(EtatCreation().ChoixSemaine, 3);
+    EXPECT_EQ(V(0, 3) | V(1, 3), 0u);
+}
+
+TEST_F(FicCreatTest, AStrokeIsTheRectangleFromThePressedCellRecomputedFromThePress)
+{
+    const int32_t ppj = std::max(InfosBase().NombrePlacesParJour, 1);
+    TTraitCreation trait;
+    trait.Appuyer(0, 0, M::Indisponible, ppj);
+    EXPECT_FALSE(trait.Efface());
+    EXPECT_EQ(trait.Deplacer(0, 0), QRect(0, 0, 1, 1));
+    EXPECT_TRUE(trait.Deplacer(0, 0).isNull()) << "a move inside the same cell does nothing";
+    // Out to (2, 2), then back to (1, 0): only the rectangle to the current cell stays painted.
+    EXPECT_EQ(trait.Deplacer(2, 2), QRect(QPoint(0, 0), QPoint(2, 2)));
+    EXPECT_EQ(trait.Deplacer(1, 0), QRect(QPoint(0, 0), QPoint(2, 2))) << "the union of old and new";
+    trait.Relacher();
+    for (int32_t j = 0; j < 3; ++j)
+        for (int32_t p = 0; p < 3; ++p) {
+            const size_t n = size_t(j * ppj + p);
+            const bool dedans = j <= 1 && p == 0;
+            EXPECT_EQ((V(0, n) & M::Indisponible) != 0, dedans) << j << "," << p;
+            EXPECT_EQ((V(1, n) & M::Indisponible) != 0, dedans) << j << "," << p;
+        }
+    // A press on a cell holding the brush erases.
+    trait.Appuyer(0, 0, M::Indisponible, ppj);
+    EXPECT_TRUE(trait.Efface());
+    trait.Deplacer(0, 0);
+    trait.Relacher();
+    EXPECT_EQ(V(0, 0) & M::Indisponible, 0u);
+    EXPECT_NE(V(0, size_t(ppj)) & M::Indisponible, 0u) << "the rest of the first stroke stays";
+}
+
+TEST_F(FicCreatTest, CellColoursFollowTheMarksDarkRedFirstAndHatchingInCreationAndMerge)
+{
+    const struct {
+        uint32_t valeur;
+        QColor couleur;
+    } cas[] = {
+        {M::Indisponible, QCouleur(CouleurRouge())},
+        {M::Optionnelle, QCouleur(CouleurOrange())},
+        {M::Voeu, QCouleur(CouleurVerte())},
+        {M::Indisponible | M::HorsQuinzaine, QCouleur(CouleurRougeFoncee())},
+        {0x00000005, QColor()},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(CouleursCelluleCreation(c.valeur, 0, 1).Gauche, c.couleur) << std::hex << c.valeur;
+    EXPECT_TRUE(CouleursCelluleCreation(0, M::Hachuree, 4).HachureDroite);
+    EXPECT_FALSE(CouleursCelluleCreation(0, M::Hachuree, 3).HachureDroite);
+}
+
+TEST_F(FicCreatTest, PeriodClicks)
+{
+    const std::vector<TPeriodeCreation> periodes = {{t1, false}, {t2, false}, {t3, true}};
+    const uint32_t annee = 99;
+    std::vector<uint32_t> choisies;
+    CliquerPeriodeCreation(periodes, 2, annee, choisies);
+    EXPECT_TRUE(choisies.empty()) << "a closed period ignores clicks";
+    CliquerPeriodeCreation(periodes, 0, annee, choisies);
+    EXPECT_EQ(choisies, std::vector<uint32_t>({t1}));
+    const std::vector<TPeriodeCreation> deux = {{t1, false}, {t2, false}};
+    CliquerPeriodeCreation(deux, 1, annee, choisies);
+    EXPECT_EQ(choisies, std::vector<uint32_t>({t1, t2, annee})) << "the last unchosen one adds the full year";
+    CliquerPeriodeCreation(deux, 0, annee, choisies);
+    EXPECT_EQ(choisies, std::vector<uint32_t>({t2})) << "full year chosen: it and the clicked one go";
+    CliquerPeriodeCreation(periodes, -1, annee, choisies);
+    EXPECT_EQ(choisies, std::vector<uint32_t>({t1, t2})) << "the title chooses every open period";
+    choisies.push_back(annee);
+    CliquerPeriodeCreation(periodes, -1, annee, choisies);
+    EXPECT_TRUE(choisies.empty());
+}
+
+TEST_F(FicCreatTest, RowTexts)
+{
+    EXPECT_EQ(TexteMatiereCreation("MATHS", "Mathématiques"), "MATHS - Mathématiques");
+    EXPECT_EQ(TexteMatiereCreation("PHYSIQUE", "X"), "PHYSIQUE X");
+    EXPECT_EQ(TexteMatiereCreation("A", std::string(50, 'b')).size(), 39u);
+    const auto largeur = [](const std::string& t) { return int32_t(t.size()); };
+    EXPECT_EQ(TexteAvecSuffixeCreation("DUPONT", 0, 10, largeur), "DUPONT");
+    EXPECT_EQ(TexteAvecSuffixeCreation("DUPONT", 1, 40, largeur), "DUPONT (S) ");
+    EXPECT_EQ(TexteAvecSuffixeCreation("DUPONTEL", 4, 13, largeur), "DUPON (N) ");
+}
+
+TEST_F(FicCreatTest, OneTeacherSelectedGivesHisSubject)
+{
+    const uint32_t prof = Professeur("MARTIN");
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
+    TProfesseur* h = static_cast<TProfesseur*>(cadre::Handle(TableProfesseur));
+    h->Matiere = MatiereSansNom() + 0;
+    Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t(2); });
+    TListeCardinaux& selection = InfosGenre(2).Selection;
+    ViderSelectionGenre(2);
+    AjouterDansListeTrieeSansDoublon(prof, selection);
+    EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+    EXPECT_TRUE(PreremplirCreation());
+    ViderSelectionGenre(2);
+    const ContexteCours& c = ContexteCreation();
+    EXPECT_EQ(c.NombreGenre[GenreNoeud::Professeur], 2u);
+    EXPECT_NE(ChercherNoeudDeRessource(GenreRessource::Professeur, prof, c.Noeuds), nullptr);
+}
+
+TEST_F(FicCreatTest, ThreeCopiesGiveThreeSelectedCourses)
+{
+    ContexteCours& c = ContexteCreation();
+    AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+    AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
+    c.Duree = 2;
+    EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+    const uint32_t avant = XiNombreArticles(TableCoursCourante());
+    EXPECT_EQ(ValiderCreation(S{}, 3, 0), 3);
+    EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 3);
+    EXPECT_EQ(ContexteCoursCourant().Cours.Nombre, 3u);
+    EXPECT_EQ(Lu(ContexteCoursCourant().Cours.Elements[0]).Duree, 2u);
+}
+
+TEST_F(FicCreatTest, ARefusedMergeKeepsTheMergedCoursesAndTheSelection)
+{
+    const uint32_t a = CoursDe(trimestres), b = CoursDe(trimestres);
+    Selectionner({a, b});
+    ContexteCours& c = ContexteCreation();
+    AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+    // Classes of two calendars: the course model refuses the new course.
+    const uint32_t c1 = Classe("6A"), c2 = Classe("6B");
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), c1));
+    static_cast<TClasse*>(cadre::Handle(TableClasse))->Calendrier = trimestres;
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableClasse)));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), c2));
+    static_cast<TClasse*>(cadre::Handle(TableClasse))->Calendrier = semestres;
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableClasse)));
+    AjouterNoeudContexte(c1, 0, 1, c, GenreNoeud::Classe);
+    AjouterNoeudContexte(c2, 0, 1, c, GenreNoeud::Classe);
+    EtatEditionCours().ModeEditionCours = ModeEdition::Fusion;
+    const uint32_t avant = XiNombreArticles(TableCoursCourante());
+    MessagesEnregistres messages;
+    EXPECT_EQ(ValiderCreation(S{}, 1, 0), 0);
+    EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant);
+    EXPECT_TRUE(ChercherCours(a));
+    EXPECT_TRUE(ChercherCours(b));
+    const TListeCardinaux& selection = ContexteCoursCourant().Cours;
+    EXPECT_EQ(std::vector<uint32_t>(selection.Elements, selection.Elements + selection.Nombre),
+              std::vector<uint32_t>({std::min(a, b), std::max(a, b)}));
+}
+
+TEST_F(FicCreatTest, TheMergedCoursesPrecisionsGoToTheSameTeacherInTheNewCourse)
+{
+    const uint32_t durand = Professeur("DURAND"), martin = Professeur("MARTIN"), salle = Salle("B12");
+    const uint32_t a = CoursDe(0), b = CoursDe(0), nouveau = CoursDe(0);
+    for (uint32_t c : {a, b, nouveau}) {
+        ASSERT_TRUE(AjouterRessourceAuCours(c, durand, GenreRessource::Professeur, S::Toutes()));
+        ASSERT_TRUE(AjouterRessourceAuCours(c, salle, GenreRessource::Salle, S::Toutes()));
+    }
+    ASSERT_TRUE(AjouterRessourceAuCours(b, martin, GenreRessource::Professeur, S::Toutes()));
+    const auto relationDe = [](uint32_t cours, uint32_t professeur) {
+        for (uint32_t r : RelationsDuCours(cours))
+            if (GenreRessourceDeRelation(r) == GenreRessource::Professeur && RessourceDeRelation(r) == professeur)
+                return r;
+        return 0u;
+    };
+    const auto nombre = [](uint32_t cours) {
+        uint32_t n = 0;
+        ParcourirPrecisionsDuCours(cours, [&n] {
+            ++n;
+            return false;
+        });
+        return n;
+    };
+    ASSERT_TRUE(AjouterPrecision(relationDe(a, durand), a, durand, GenreRessource::Salle, salle));
+    ASSERT_TRUE(AjouterPrecision(relationDe(b, durand), b, durand, GenreRessource::Salle, salle));
+    ASSERT_TRUE(AjouterPrecision(relationDe(b, martin), b, martin, GenreRessource::Salle, salle));
+    ReporterPrecisionsCoursFusionnes({a, b}, nouveau);
+    EXPECT_TRUE(ChercherPrecision(relationDe(nouveau, durand), GenreRessource::Salle, salle));
+    EXPECT_EQ(nombre(nouveau), 1u) << "one for the same teacher twice, none for a teacher the new course lacks";
+    EXPECT_EQ(nombre(a), 1u) << "the merged courses keep theirs until they are deleted";
+    EXPECT_EQ(nombre(b), 2u);
+}
+
+} // namespace test_fic_creat
+
+// ---- The window itself, offscreen ----------------------------------------------------------------------
+
+namespace test_fic_creat {
+
+class FicCreatFenetreTest : public FicCreatTest {
+protected:
+    void SetUp() override
+    {
+        FicCreatTest::SetUp();
+        Installer(TFicheCreation::Pinceau(), uint8_t(2));
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        FicCreatTest::TearDown();
+    }
+    TFicheCreation& Ouvrir(uint8_t mode = ModeEdition::Creation)
+    {
+        EtatEditionCours().ModeEditionCours = mode;
+        fiche = std::make_unique<TFicheCreation>();
+        fiche->show();
+        QCoreApplication::processEvents();
+        return *fiche;
+    }
+    QWidget* Zone() const { return fiche->GrilleCreation()->ZoneDessin(); }
+    QRect Cellule(int32_t jour, int32_t place) const { return fiche->GrilleCreation()->RectangleCellule({jour, place}); }
+    void Deplacer(int32_t jour, int32_t place) const
+    {
+        const QPoint p = Cellule(jour, place).center();
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(Zone()->mapToGlobal(p)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(Zone(), &e);
+    }
+    size_t Index(int32_t jour, int32_t place) const
+    {
+        return size_t(jour * std::max(InfosBase().NombrePlacesParJour, 1) + place);
+    }
+    std::unique_ptr<TFicheCreation> fiche;
+};
+
+TEST_F(FicCreatFenetreTest, PressAndDragOnTheGridPaintTheRectangleFromThePressedCell)
+{
+    Ouvrir();
+    QTest::mousePress(Zone(), Qt::LeftButton, {}, Cellule(0, 0).center());
+    Deplacer(2, 1);
+    Deplacer(1, 0);
+    EXPECT_EQ(fiche->DerniereZoneRepeinte(), QRect(QPoint(0, 0), QPoint(2, 1))) << "the union of old and new";
+    QTest::mouseRelease(Zone(), Qt::LeftButton, {}, Cellule(1, 0).center());
+    for (int32_t j = 0; j < 3; ++j)
+        for (int32_t p = 0; p < 2; ++p)
+            EXPECT_EQ((V(0, Index(j, p)) & M::Indisponible) != 0, j <= 1 && p == 0) << j << "," << p;
+    // A press on a painted cell with the same brush erases it.
+    QTest::mousePress(Zone(), Qt::LeftButton, {}, Cellule(0, 0).center());
+    QTest::mouseRelease(Zone(), Qt::LeftButton, {}, Cellule(0, 0).center());
+    EXPECT_EQ(V(0, Index(0, 0)) & M::Indisponible, 0u);
+    EXPECT_NE(V(0, Index(1, 0)) & M::Indisponible, 0u);
+}
+
+TEST_F(FicCreatFenetreTest, ClicksOnThePeriodListChooseAndUnchoose)
+{
+    Ouvrir();
+    TQxSkinListe* liste = fiche->ListePeriodes(1);
+    ASSERT_TRUE(liste->isVisible());
+    const std::vector<TPeriodeCreation>& periodes = fiche->Periodes(1);
+    ASSERT_FALSE(periodes.empty());
+    TVokStringList* l = liste->Liste();
+    const auto cliquer = [l](int32_t ligne) {
+        QTest::mousePress(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, ligne).center());
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, ligne).center());
+    };
+    cliquer(l->FixedRows());
+    EXPECT_EQ(EtatCreation().PeriodesChoisies, std::vector<uint32_t>({periodes[0].Periode}));
+    cliquer(l->FixedRows());
+    EXPECT_TRUE(EtatCreation().PeriodesChoisies.empty());
+    cliquer(0); // the title: every open period
+    EXPECT_EQ(EtatCreation().PeriodesChoisies.size(),
+              size_t(std::count_if(periodes.begin(), periodes.end(), [](const auto& p) { return !p.Cloturee; })));
+}
+
+TEST_F(FicCreatFenetreTest, TheModalWindowKeepsTheCreationModeWhileShownAndCancelLeavesNoCourse)
+{
+    const uint32_t avant = XiNombreArticles(TableCoursCourante());
+    uint8_t modePendant = 0;
+    QString titre;
+    const int reponses = RepondreAuxModales([] { OuvrirCreationCours(); },
+                                            [&](QWidget& modale) {
+                                                modePendant = EtatEditionCours().ModeEditionCours;
+                                                if (auto* f = qobject_cast<TFicheCreation*>(&modale)) {
+                                                    titre = f->windowTitle();
+                                                    QTest::mouseClick(f->BtnAnnuler(), Qt::LeftButton);
+                                                }
+                                            });
+    EXPECT_EQ(reponses, 1);
+    EXPECT_EQ(modePendant, ModeEdition::Creation);
+    EXPECT_EQ(EtatEditionCours().ModeEditionCours, ModeEdition::Cours) << "back to 0 once hidden";
+    EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant);
+}
+
+TEST_F(FicCreatFenetreTest, ListTitlesShowTheAddPictureAndBrushesTheirPictureAtButtonSize)
+{
+    Ouvrir();
+    // The title of a list is its creation row: drawn, and the picture before the teachers' title.
+    TVokStringList* l = fiche->MultiListesCreation()->Liste(2)->Liste();
+    const QRect titre = l->RectangleCellule(0, 0);
+    const QImage image = Capturer(*l->viewport(), QStringLiteral("creation-titre"));
+    const QRgb fond = image.pixel(titre.right() - 3, titre.top() + 2);
+    std::set<QRgb> picture;
+    for (int32_t x = titre.left() + 1; x < titre.left() + 14; ++x)
+        for (int32_t y = titre.top() + 1; y < titre.bottom(); ++y)
+            if (image.pixel(x, y) != fond)
+                picture.insert(image.pixel(x, y));
+    EXPECT_GE(picture.size(), 2u) << "the +AjoutItem picture";
+    bool texte = false;
+    for (int32_t x = titre.left() + 16; x < titre.left() + 60 && !texte; ++x)
+        for (int32_t y = titre.top() + 1; y < titre.bottom() && !texte; ++y)
+            texte = image.pixel(x, y) != fond;
+    EXPECT_TRUE(texte) << "the title text";
+    // The brush pictures are single pictures: each button shows its own in a square of its size.
+    for (uint8_t p = 0; p < 3; ++p) {
+        TQxFlatBoutonImage* b = fiche->BoutonPinceau(p);
+        EXPECT_EQ(b->size(), QSize(28, 28));
+        ASSERT_NE(b->Bande(), nullptr);
+        EXPECT_EQ(b->Bande()->size(), QSize(5 * 28, 28)) << "five states";
+        const QImage bouton = Capturer(*b, QStringLiteral("creation-pinceau"));
+        std::set<QRgb> teintes;
+        for (int32_t x = 8; x < 20; ++x)
+            for (int32_t y = 8; y < 20; ++y)
+                teintes.insert(bouton.pixel(x, y));
+        EXPECT_GE(teintes.size(), 3u) << int(p);
+    }
+}
+
+TEST_F(FicCreatFenetreTest, ACourseCreatedWithoutPeriodIsOnTheWeeksShown)
+{
+    const uint32_t avant = XiNombreArticles(TableCoursCourante());
+    MessagesEnregistres messages(ResultatMessage::Non);
+    RepondreAuxModales([] { OuvrirCreationCours(); },
+                       [&](QWidget& modale) {
+                           auto* f = qobject_cast<TFicheCreation*>(&modale);
+                           if (f == nullptr)
+                               return;
+                           ContexteCours& c = ContexteCreation();
+                           AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+                           AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
+                           EtatCreation().PeriodesChoisies.clear();
+                           f->MettreAJourListes();
+                           QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+                       });
+    EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 1);
+    EXPECT_FALSE(messages.Contient(TraduireCle("FicCreatCoursNonVisible"))) << "weeks 1 to 52 meet the weeks shown";
+}
+
+TEST_F(FicCreatFenetreTest, AQ1CellShowsItsMarkOnTheLeftAndDarkRedOnTheRight)
+{
+    Ouvrir();
+    EtatCreation().Valeurs[0][Index(0, 0)] = M::Indisponible;
+    fiche->ComboBoxFrequenceChange(2); // Q1
+    fiche->GrilleCreation()->RafraichirGrille();
+    const QRect r = Cellule(0, 0);
+    const QImage image = Capturer(*Zone(), QStringLiteral("creation-q1"));
+    EXPECT_EQ(QColor(image.pixel(r.left() + r.width() / 4, r.center().y())), QCouleur(CouleurRouge()));
+    EXPECT_EQ(QColor(image.pixel(r.right() - r.width() / 4, r.center().y())), QCouleur(CouleurRougeFoncee()));
+}
+
+TEST_F(FicCreatFenetreTest, AHatchedHalfIsHatchedInMergeMode)
+{
+    Ouvrir(ModeEdition::Fusion);
+    EtatCreation().Valeurs[1][Index(0, 0)] = M::Hachuree;
+    fiche->GrilleCreation()->RafraichirGrille();
+    const QRect r = Cellule(0, 0);
+    const QImage image = Capturer(*Zone(), QStringLiteral("fusion-hachure"));
+    const auto teintes = [&image, &r](int32_t gauche, int32_t droite) {
+        std::set<QRgb> vues;
+        for (int32_t x = gauche; x < droite; ++x)
+            for (int32_t y = r.top() + 2; y < r.bottom() - 1; ++y)
+                vues.insert(image.pixel(x, y));
+        return vues.size();
+    };
+    EXPECT_EQ(teintes(r.left() + 2, r.center().x() - 2), 1u) << "the left half is plain";
+    EXPECT_GE(teintes(r.center().x() + 2, r.right() - 2), 2u) << "the right half is hatched";
+}
+
+} // namespace test_fic_creat
