@@ -898,7 +898,7 @@ void TFicheCreation::EditerLigneCreation(int32_t liste, int32_t ligne)
                 AjouterMatiereContexte(m.Matiere, uint8_t(m.Option));
     } else {
         // The rows are read while the chooser is open; the context changes once it has closed.
-        std::vector<TRessourceChoisie> choisies;
+        std::vector<TLigneRessourceChoisie> choisies;
         const int32_t resultat = ChoisirRessourceLibre(
             e.GenreEdite,
             [&choisies] {
