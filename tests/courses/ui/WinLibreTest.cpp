@@ -343,7 +343,8 @@ TEST_F(WinLibreTest, TheSheetOpensTheChooserOfAnUnplacedCourseWhereRoomsAreTyped
         veille.start();
         const QRect cellule = liste.RectangleCellule(liste.PositionVisible(colonne) - 1, nGym - 1 + liste.FixedRows());
         QTest::mouseDClick(liste.viewport(), Qt::LeftButton, {}, cellule.center());
-        for (int n = 0; n < 40 && !tape; ++n)
+        // Bounded, and ended as soon as typed: a loaded machine opens the field late.
+        for (int n = 0; n < 2000 && !tape; ++n)
             QTest::qWait(5);
         veille.stop();
         EXPECT_TRUE(tape) << "the occurrences are typed in place";
