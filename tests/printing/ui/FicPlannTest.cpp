@@ -7,6 +7,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/QxbsSkinTabs.h"
 #include "framework/base/Crochets.h"
+#include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"
@@ -41,6 +42,7 @@ protected:
     vok::test::GardeValeur<int32_t> copies{NombreCopiesPlannings()};
     vok::test::GardeValeur<TEtatPlanning> etat{EtatPlanning()};
     vok::test::GardeValeur<bool> offerte{UneGrilleOfferte()};
+    vok::test::GardeValeur<TVokCanvasDestination> destination{VokCanvasDestination()};
     TLieuPlanning lieu{"VOK", "PROF", "PLANNING", 2};
     std::optional<TInstallationCrochet<std::function<TLieuPlanning()>>> lieuInstalle;
     std::unique_ptr<TFicheImprimerPlannings> fiche;
