@@ -1,0 +1,1076 @@
+#include "printing/ui/FicPlann.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinTreeControl.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxbsSkinTabs.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/FormatSettings.h"
+#include "printing/VCLPrint.h"
+#include "printing/VclCanva.h"
+#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/plannings/EtatPlanning.h"
+#include "printing/plannings/FicPParm.h"
+#include "printing/plannings/ListesPlanning.h"
+#include "printing/plannings/OptionsPlanning.h"
+#include "printing/ui/VclPrStp.h"
+#include "printing/ui/VclPrevi.h"
+#include "settings/InfosBase.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTreeWidgetItem>
+
+#include <algorithm>
+
+namespace fic_plann {
+
+QString Encadre(const char* cle)
+{
+    return QLatin1Char(' ') + TexteTraduit(cle) + QLatin1Char(' ');
+}
+
+QLabel* Etiquette(QWidget* parent, const char* cle, int x, int y, int w = 120)
+{
+    auto* l = new QLabel(cle ? TexteTraduit(cle) : QString(), parent);
+    l->setGeometry(x, y, w, 16);
+    return l;
+}
+
+TQxSkinGroupBox* Groupe(QWidget* parent, const char* cle, int x, int y, int w, int h)
+{
+    auto* g = new TQxSkinGroupBox(parent);
+    g->SetCaption(Encadre(cle));
+    g->setGeometry(x, y, w, h);
+    return g;
+}
+
+template <class T>
+T* Case(QWidget* parent, const char* cle, int x, int y, int w = 150)
+{
+    auto* c = new T(parent);
+    if (cle)
+        c->SetCaption(TexteTraduit(cle));
+    c->setGeometry(x, y, w, 17);
+    return c;
+}
+
+TQxbsSkinComboBox* Liste(QWidget* parent, int x, int y, int w, int premier, int dernier)
+{
+    auto* l = new TQxbsSkinComboBox(parent);
+    l->setGeometry(x, y, w, 21);
+    for (int i = premier; i <= dernier; ++i)
+        l->addItem(QString::number(i));
+    return l;
+}
+
+TQxbsSkinEdit* Masque(QWidget* parent, int x, int y)
+{
+    auto* e = new TQxbsSkinEdit(parent);
+    // One digit, a comma, one digit: a length in centimetres; blanks are read as 0.
+    e->setInputMask(QStringLiteral("9,9; "));
+    e->setGeometry(x, y, 40, 21);
+    return e;
+}
+
+// A masked edit's centimetres, blanks as 0, in millimetres.
+int32_t Millimetres(const TQxbsSkinEdit* e)
+{
+    return TexteCmEnMm(BlancsEnZeros(e->text()));
+}
+
+QString Centimetres(int32_t mm)
+{
+    return QStringLiteral("%1,%2").arg(mm / 10 % 10).arg(mm % 10);
+}
+
+int32_t Nombre(const TQxbsSkinComboBox* l)
+{
+    return l->currentIndex() < 0 ? 0 : l->currentText().toInt();
+}
+
+void Selectionner(TQxbsSkinComboBox* l, int index)
+{
+    const QSignalBlocker garde(l);
+    l->setCurrentIndex(std::clamp(index, -1, l->count() - 1));
+}
+
+// The course-content items, by their index in the captions.
+enum ItemContenu : uintptr_t {
+    icMatieres, icPonderations, icAlternance, icProfesseurs, icAbreviation, icNom, icCivilite, icPrenom,
+    icInitiale, icLibelle, icClasses, icNomsComplets, icGroupePrecise, icGroupesParties, icPartiesSeules,
+    icGroupeOuPartie, icNomsCompletsParties, icSalles, icSites
+};
+
+// The content items' genre (0 teachers, 2 classes, 4 rooms) of a display genre.
+int32_t GenreContenu(uint8_t genreAffichage)
+{
+    return genreAffichage == 3 ? 2 : genreAffichage == 6 ? 4 : 0;
+}
+
+} // namespace fic_plann
+
+bool& UneGrilleOfferte()
+{
+    static bool offerte = false;
+    return offerte;
+}
+
+TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime& contexte, QWidget* owner)
+    : TQxSkinFormImpression(owner), FContexte(contexte), FReglage(new TVokPrinterSetup)
+{
+    using namespace fic_plann;
+    QWidget* zone = ZoneClient();
+    TOptionsPlanning& o = OptionsPlanning();
+
+    // Scope and printer above the tabs.
+    GroupBoxChoix = Groupe(zone, "FicPlannGroupBoxChoix", 5, 5, 575, 40);
+    RadioBtnSelection = Case<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 10, 16, 140);
+    RadioBtnExtraction = Case<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 190, 16, 140);
+    RadioBtnTotalite = Case<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 380, 16, 140);
+    PanelSalle = new TQxSkinPanel(zone);
+    PanelSalle->SetBevelOuter(TBevelCut::bvNone);
+    PanelSalle->hide();
+    LabelGroupeDeSalle = Etiquette(PanelSalle, nullptr, 0, 0, 170);
+    LabelSalleDeGroupe = Etiquette(PanelSalle, nullptr, 0, 14, 170);
+    LabelSalleSimple = Etiquette(PanelSalle, nullptr, 0, 28, 170);
+
+    PanelImprimante = new TQxSkinPanel(zone);
+    PanelImprimante->setGeometry(5, 48, 575, 32);
+    Etiquette(PanelImprimante, "FicPlannImprimante", 6, 8, 70);
+    LabelImprimante1 = Etiquette(PanelImprimante, nullptr, 76, 8, 135);
+    Etiquette(PanelImprimante, "FicPlannFormat", 213, 8, 50);
+    LabelFormat1 = Etiquette(PanelImprimante, nullptr, 262, 8, 115);
+    Etiquette(PanelImprimante, "FicPlannNbCopies", 380, 8, 50);
+    ComboBoxNumCopies = new TQxbsSkinComboBox(PanelImprimante);
+    ComboBoxNumCopies->setGeometry(432, 5, 55, 21);
+    BtnConfigurer = new TQxbsSkinButton(PanelImprimante);
+    BtnConfigurer->SetCaption(TexteTraduit("FicPlannBtnConfigurer"));
+    BtnConfigurer->setGeometry(492, 4, 78, 24);
+
+    PageControl = new TQxbsSkinPageControl(zone);
+    std::array<TQxbsSkinTabSheet*, 4> onglets{};
+    const char* const titres[4] = {"FicpparmTabbedNoteBookPages0", "FicpparmTabbedNoteBookPages1",
+                                   "FicpparmTabbedNoteBookPages2", "FicpparmTabbedNoteBookPages3"};
+    for (size_t i = 0; i < onglets.size(); ++i) {
+        onglets[i] = new TQxbsSkinTabSheet;
+        PageControl->AjouterPage(onglets[i], TexteTraduit(titres[i]));
+    }
+
+    // Content.
+    QWidget* contenu = onglets[0];
+    GroupBoxCoursAImprimer = Groupe(contenu, "FicplannCoursAImprimer", 5, 3, 560, 40);
+    BtnQueAnneeComplete = Case<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnQueAnneeComplete", 8, 16, 170);
+    BtnAnneeCompleteAvec = Case<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnAnneeCompleteAvec", 185, 16, 170);
+    BtnAnneeCompleteAvecSeparement =
+        Case<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnAnneeCompleteAvecSeparement", 365, 16, 190);
+    GroupBoxPlageImpression = Groupe(contenu, "FicPlannPlageImpression", 5, 46, 560, 68);
+    Etiquette(GroupBoxPlageImpression, "WinConstDe", 8, 18, 25);
+    DebutHeure = new TQxbsSkinComboBox(GroupBoxPlageImpression);
+    DebutHeure->setGeometry(35, 16, 70, 21);
+    Etiquette(GroupBoxPlageImpression, "WinConstA", 115, 18, 20);
+    FinHeure = new TQxbsSkinComboBox(GroupBoxPlageImpression);
+    FinHeure->setGeometry(137, 16, 70, 21);
+    for (size_t d = 0; d < JoursPlanning.size(); ++d)
+        JoursPlanning[d] = Case<TQxSkinCheckBox>(GroupBoxPlageImpression, nullptr, 8 + int(d) * 78, 44, 76);
+    BtnZoneUtile = Case<TQxSkinCheckBox>(GroupBoxPlageImpression, "FicPlannBtnZoneUtile", 220, 18, 150);
+    BtnZoneUtile->hide();
+    ContenuGeneraux = Groupe(contenu, "FicPlannContenudescours", 5, 117, 560, 40);
+    BtnContenuDesCours = Case<TQxSkinCheckBox>(ContenuGeneraux, "FicPlannNepasimprimerlecontenudescours", 8, 16, 300);
+    ContenuCours = Groupe(contenu, "FicPlannContenudescours", 5, 117, 560, 130);
+    VCLTreeControlCours = new TQxSkinTreeControl(ContenuCours);
+    VCLTreeControlCours->setGeometry(8, 16, 544, 108);
+    GroupBoxEnteteEtPiedDePage = Groupe(contenu, "FicPparmEnteteEtPiedDePage", 5, 250, 560, 66);
+    Etiquette(GroupBoxEnteteEtPiedDePage, "FicPlannTitreDePage", 8, 18, 100);
+    TitreDePage = new TQxbsSkinEdit(GroupBoxEnteteEtPiedDePage);
+    TitreDePage->setMaxLength(100);
+    TitreDePage->setGeometry(110, 16, 440, 21);
+    Etiquette(GroupBoxEnteteEtPiedDePage, "FicPlannPiedDePage", 8, 42, 100);
+    PieddePage = new TQxbsSkinEdit(GroupBoxEnteteEtPiedDePage);
+    PieddePage->setMaxLength(255);
+    PieddePage->setGeometry(110, 40, 440, 21);
+
+    // Layout.
+    QWidget* mise = onglets[1];
+    Visualisation1 = new TVisualisation(mise);
+    Visualisation1->setGeometry(5, 5, 200, 250);
+    Visualisation1->SetTypeDessin(TTypeDessin::Planning);
+    Visualisation1->SetLibellePiedDePage(TexteTraduit("WinConstPiedDePage"));
+    Visualisation1->SetHauteurPage(210);
+    Visualisation1->SetLargeurPage(297);
+    GroupBoxMarges = Groupe(mise, "FicPlannMargescm", 212, 3, 200, 70);
+    Etiquette(GroupBoxMarges, "FicPlannHaut", 8, 18, 40);
+    MaskEditHaut = Masque(GroupBoxMarges, 48, 16);
+    Etiquette(GroupBoxMarges, "FicPlannBas", 8, 44, 40);
+    MaskEditBas = Masque(GroupBoxMarges, 48, 42);
+    Etiquette(GroupBoxMarges, "FicPlannGauche", 100, 18, 50);
+    MaskEditGauche = Masque(GroupBoxMarges, 150, 16);
+    Etiquette(GroupBoxMarges, "FicPlannDroite", 100, 44, 50);
+    MaskEditDroite = Masque(GroupBoxMarges, 150, 42);
+    OrientationPlanning = Groupe(mise, "FicplannOrientation", 212, 76, 350, 96);
+    RadioButtonPortrait = Case<TQxSkinRadioButton>(OrientationPlanning, "FicPPARMStrPortrait", 8, 16, 100);
+    RadioButtonPaysage = Case<TQxSkinRadioButton>(OrientationPlanning, "FicPPARMStrPaysage", 120, 16, 100);
+    Etiquette(OrientationPlanning, "FicpparmLabelAxeHorizontal", 8, 38, 120);
+    auto* axes = new QWidget(OrientationPlanning);
+    axes->setGeometry(130, 36, 215, 20);
+    RadioButtonRessourceAxeHorizontal = Case<TQxSkinRadioButton>(axes, nullptr, 0, 0, 110);
+    RadioButtonHeureAxeHorizontal = Case<TQxSkinRadioButton>(axes, "FicpparmHeure", 112, 0, 100);
+    LabelLargeurTitreLignes = Etiquette(OrientationPlanning, "FicplannLargeurDuTitreDesLignes", 8, 68, 200);
+    EditTailleNoms = Masque(OrientationPlanning, 210, 66);
+    GroupBoxDisposition = Groupe(mise, "FicplannDisposition", 212, 175, 350, 96);
+    UnSeulJourParPage = Case<TQxSkinRadioButton>(GroupBoxDisposition, "Ficplann1_jour_par_page", 8, 16, 160);
+    JourParPage = Case<TQxSkinRadioButton>(GroupBoxDisposition, "FicplannToutEnchaine", 175, 16, 170);
+    UnSeulJourParPage->CocherSansNotification(true);
+    LabelNombreDeBlocsParPage = Etiquette(GroupBoxDisposition, "FicplannNombre_de_blocs_par_page", 8, 40, 160);
+    NbBloc = Liste(GroupBoxDisposition, 170, 38, 45, 1, 6);
+    UnTableau = Case<TQxSkinCheckBox>(GroupBoxDisposition, "FicPlannUnTableau", 225, 40, 120);
+    auto* labelRessources = Etiquette(GroupBoxDisposition, nullptr, 8, 68, 160);
+    labelRessources->setText(TexteTraduit("FicplannNbr_de_ressources_par_bloc") + QStringLiteral(" :"));
+    BoxNbRessource = new TQxbsSkinSpinEdit(GroupBoxDisposition);
+    BoxNbRessource->setRange(1, 999);
+    BoxNbRessource->setGeometry(170, 66, 55, 21);
+
+    // Font.
+    QWidget* police = onglets[2];
+    NomDuFont = new TQxbsSkinComboBox(Groupe(police, "FicPlannCaracteres", 5, 3, 250, 46));
+    NomDuFont->setGeometry(8, 17, 230, 21);
+    auto* gCours = Groupe(police, "FicPlannTailleTexteCours", 5, 52, 250, 70);
+    Etiquette(gCours, "FicPlannTaillePossible", 8, 18, 150);
+    TailleStandard = Liste(gCours, 170, 16, 50, 1, 20);
+    Etiquette(gCours, "FicPlannTailleMinimale", 8, 44, 150);
+    TailleMinimale = Liste(gCours, 170, 42, 50, 1, 20);
+    auto* gRess = Groupe(police, "FicPlannTailleRessource", 5, 125, 250, 70);
+    Etiquette(gRess, "FicPlannTaillePossible", 8, 18, 150);
+    TailleStandardLegende = Liste(gRess, 170, 16, 50, 1, 20);
+    Etiquette(gRess, "FicPlannTailleMinimale", 8, 44, 150);
+    TailleMinimaleLegende = Liste(gRess, 170, 42, 50, 1, 20);
+
+    // Options.
+    QWidget* options = onglets[3];
+    auto* g1 = Groupe(options, "FicPlannEntete", 5, 3, 270, 70);
+    DateEtHoraire = Case<TQxSkinCheckBox>(g1, "FicPlannDateEtHeure", 8, 16, 250);
+    NumeroDePage = Case<TQxSkinCheckBox>(g1, "FicPlannNoPage", 8, 33, 250);
+    NomPeriodeDansTitre = Case<TQxSkinCheckBox>(g1, "FicPlannPeriodeDansTitre", 8, 50, 250);
+    NomPeriodeDansTitre->setVisible(FContexte.PlusieursPeriodes);
+    GroupBoxCouleur = Groupe(options, "FicPlannCouleur", 5, 76, 270, 88);
+    SansFontSur = Case<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannSansFontSur", 8, 16, 250);
+    FontGrisSur = Case<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannFontGrisSur", 8, 33, 250);
+    TextCouleurSur = Case<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannTexteEnCouleur", 8, 50, 250);
+    FontCouleurSur = Case<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannFontEnCouleur", 8, 67, 250);
+    Indispo = Case<TQxSkinCheckBox>(Groupe(options, "FicPlannIndisponibilite", 285, 3, 270, 40),
+                                    "FicPlannIndisponibilite", 8, 16, 250);
+    auto* g2 = Groupe(options, "FicPlannPriorite", 285, 46, 270, 40);
+    LaVitesse = Case<TQxSkinRadioButton>(g2, "FicPlannVitesse", 8, 16, 110);
+    LaQualite = Case<TQxSkinRadioButton>(g2, "FicPlannQualite", 130, 16, 110);
+    auto* g7 = Groupe(options, "FicPlannHoraire", 285, 89, 270, 100);
+    BtnModifierHoraire = new TQxbsSkinButton(g7);
+    BtnModifierHoraire->SetCaption(TexteTraduit("FicpparmModifierLesHorairesAImprimer"));
+    BtnModifierHoraire->setGeometry(8, 16, 250, 24);
+    HoraireDetaille1 = Case<TQxSkinRadioButton>(g7, "FicPlannSurGrille", 8, 44, 250);
+    HoraireDetaille2 = Case<TQxSkinRadioButton>(g7, "FicPlannDansLeCours", 8, 61, 250);
+    HoraireDetaille3 = Case<TQxSkinRadioButton>(g7, "FicPlannParNumero", 8, 78, 250);
+
+    auto* boutons = new TQxSkinPanel(zone);
+    boutons->SetBevelOuter(TBevelCut::bvNone);
+    CancelBtn = new TQxbsSkinButton(boutons);
+    CancelBtn->SetCaption(TexteTraduit("FicPlannCancelBtn"));
+    CancelBtn->SetCancel(true);
+    CancelBtn->SetModalResult(ResultatMessage::Annuler);
+    CancelBtn->setGeometry(0, 4, 100, 25);
+    BtnPrevoir = new TQxbsSkinButton(boutons);
+    BtnPrevoir->SetCaption(TexteTraduit("FicPlannBtnPrevoir"));
+    BtnPrevoir->SetModalResult(ResultatMessage::Oui);
+    BtnPrevoir->setGeometry(110, 4, 100, 25);
+    BtnImprimerPlanning = new TQxbsSkinButton(boutons);
+    BtnImprimerPlanning->SetCaption(TexteTraduit("FicPlannImprimer"));
+    BtnImprimerPlanning->SetModalResult(ResultatMessage::OK);
+    BtnImprimerPlanning->SetDefault(true);
+    BtnImprimerPlanning->setGeometry(220, 4, 100, 25);
+
+    // Day captions: the week's days from its first day.
+    const int32_t premier = std::clamp(InfosBase().PremierJour, 1, 7);
+    for (size_t d = 0; d < JoursPlanning.size(); ++d) {
+        int n = premier + int(d);
+        if (n > 7)
+            n -= 7;
+        JoursPlanning[d]->SetCaption(QString::fromStdString(FormatSettings().LongDayNames[size_t(n - 1)]));
+        JoursPlanning[d]->setEnabled(InfosBase().JoursOuvres[d]);
+    }
+
+    // The kind and its title.
+    QString titre;
+    if (FContexte.ModeCours) {
+        const TLieuPlanning lieu = LieuPlanningCourant();
+        if (lieu.EstAffichage("VOK", "MAT", "PLANNING")) {
+            GenrePlanning() = gplMatieres;
+            GroupBoxCouleur->hide();
+            titre = TexteTraduit("FicPlannPlanningMatiere");
+        } else {
+            GenrePlanning() = gplCours;
+            titre = TexteTraduit("FicPlannPlanningGeneral");
+        }
+        GroupBoxChoix->hide();
+        BtnContenuDesCours->setEnabled(true);
+        RadioButtonRessourceAxeHorizontal->SetCaption(TexteTraduit("FicpparmRessources"));
+    } else if (FContexte.GenreAffichage == 2) {
+        GenrePlanning() = gplProfesseurs;
+        titre = TexteTraduit("FicPlannPlanningProfesseurs");
+        RadioButtonRessourceAxeHorizontal->SetCaption(TexteTraduit("FicPlannProfesseurs"));
+    } else if (FContexte.GenreAffichage == 3) {
+        GenrePlanning() = gplClasses;
+        titre = TexteTraduit("FicPlannPlanningClasses");
+        RadioButtonRessourceAxeHorizontal->SetCaption(TexteTraduit("FicPlannClasses"));
+    } else if (FContexte.GenreAffichage == 6) {
+        GenrePlanning() = gplSalles;
+        titre = TexteTraduit("FicPlannPlanningsalles");
+        RadioButtonRessourceAxeHorizontal->SetCaption(TexteTraduit("FicPlannSalles"));
+    }
+    SetCaption(titre);
+    ContenuGeneraux->setVisible(FContexte.ModeCours);
+    ContenuCours->setVisible(!FContexte.ModeCours);
+
+    // Scope captions with their counts.
+    const std::array<TQxSkinRadioButton*, 3> portees{RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite};
+    const char* const clesPortees[3] = {"FicPlannSelection", "FicPlannExtraction", "FicPlannTout"};
+    int decalage = 0;
+    if (Genre() == gplSalles && !FContexte.ModeCours) {
+        ComptesImpression comptes;
+        CompterContenuListes(ImpEmploiSalles, true, comptes);
+        for (size_t s = 0; s < 3; ++s) {
+            const auto& t = comptes.Portees[s];
+            ComptesSalles[s] = {t.Imprimees, t.Exclues1, t.Exclues2};
+            portees[s]->SetCaption(TexteTraduit(clesPortees[s]) + QStringLiteral(" (%1)").arg(t.Imprimees + t.Exclues1 + t.Exclues2));
+        }
+        decalage = 44;
+        GroupBoxChoix->resize(GroupBoxChoix->width(), GroupBoxChoix->height() + decalage);
+        PanelSalle->setParent(GroupBoxChoix);
+        PanelSalle->setGeometry(400, 14, 170, 44);
+        PanelSalle->show();
+        RadioBtnExtraction->move(150, RadioBtnExtraction->y());
+        RadioBtnTotalite->move(260, RadioBtnTotalite->y());
+        for (auto* r : portees)
+            r->resize(105, r->height());
+        PanelImprimante->move(PanelImprimante->x(), PanelImprimante->y() + decalage);
+    } else {
+        for (size_t s = 0; s < 3; ++s)
+            portees[s]->SetCaption(TexteTraduit(clesPortees[s]) + QStringLiteral(" (%1)").arg(NombreAImprimer(uint8_t(s))));
+    }
+    if (!FContexte.PeriodesAImprimer) {
+        GroupBoxCoursAImprimer->hide();
+        const int haut = GroupBoxCoursAImprimer->y();
+        const int d = GroupBoxPlageImpression->y() - haut;
+        for (QWidget* w : {static_cast<QWidget*>(GroupBoxPlageImpression), static_cast<QWidget*>(ContenuCours),
+                           static_cast<QWidget*>(ContenuGeneraux), static_cast<QWidget*>(GroupBoxEnteteEtPiedDePage)})
+            w->move(w->x(), w->y() - d);
+    }
+    if (GroupBoxChoix->isHidden())
+        PanelImprimante->move(5, 5);
+    const int hautOnglets = PanelImprimante->y() + 36;
+    PageControl->setGeometry(5, hautOnglets, 575, 360);
+    boutons->setGeometry(5, hautOnglets + 365, 575, 34);
+    SetClientWidth(585);
+    SetClientHeight(hautOnglets + 402);
+    PageControl->setCurrentIndex(std::clamp(EtatPlanning().OngletDialogue, 0, 3));
+
+    // Handlers.
+    const auto surClic = [](TQxCustomCBRB* c, auto f) { c->OnClick = [f](QObject*) { f(); }; };
+    for (size_t d = 0; d < JoursPlanning.size(); ++d)
+        surClic(JoursPlanning[d], [this, d] {
+            DisposerApercu();
+            MettreAJourBoutons();
+            OptionsPlanning().Jours[d][Genre()] = JoursPlanning[d]->Checked();
+        });
+    surClic(DateEtHoraire, [this] { OptionsPlanning().DateEtHeure[Genre()] = DateEtHoraire->Checked(); });
+    surClic(NumeroDePage, [this] { OptionsPlanning().NumeroDePage[Genre()] = NumeroDePage->Checked(); });
+    surClic(Indispo, [this] { OptionsPlanning().Indisponibilites[Genre()] = Indispo->Checked(); });
+    surClic(NomPeriodeDansTitre, [this] { OptionsPlanning().PeriodeDansTitre[Genre()] = NomPeriodeDansTitre->Checked(); });
+    surClic(HoraireDetaille1, [this] {
+        OptionsPlanning().HorairesSurGrille[Genre()] = HoraireDetaille1->Checked();
+        OptionsPlanning().HorairesDansCours[Genre()] = false;
+    });
+    surClic(HoraireDetaille2, [this] {
+        OptionsPlanning().HorairesDansCours[Genre()] = HoraireDetaille2->Checked();
+        OptionsPlanning().HorairesSurGrille[Genre()] = false;
+    });
+    surClic(HoraireDetaille3, [this] {
+        if (!HoraireDetaille3->Checked())
+            return;
+        OptionsPlanning().HorairesDansCours[Genre()] = false;
+        OptionsPlanning().HorairesSurGrille[Genre()] = false;
+    });
+    for (auto* r : {SansFontSur, FontGrisSur, TextCouleurSur, FontCouleurSur})
+        surClic(r, [this] {
+            TOptionsPlanning& op = OptionsPlanning();
+            op.SansCouleur[Genre()] = SansFontSur->Checked();
+            op.FondGris[Genre()] = FontGrisSur->Checked();
+            op.TexteCouleur[Genre()] = TextCouleurSur->Checked();
+            op.FondCouleur[Genre()] = FontCouleurSur->Checked();
+        });
+    surClic(LaVitesse, [this] { OptionsPlanning().PrioriteVitesse[Genre()] = LaVitesse->Checked(); });
+    surClic(LaQualite, [this] { OptionsPlanning().PrioriteVitesse[Genre()] = !LaQualite->Checked(); });
+    surClic(BtnContenuDesCours, [this] { OptionsPlanning().ContenuDesCours[Genre()] = !BtnContenuDesCours->Checked(); });
+    surClic(BtnQueAnneeComplete, [this] {
+        OptionsPlanning().CoursAnnuelsSeuls[Genre()] = BtnQueAnneeComplete->Checked();
+        OptionsPlanning().UneGrilleParPeriode[Genre()] = false;
+    });
+    surClic(BtnAnneeCompleteAvec, [this] {
+        if (!BtnAnneeCompleteAvec->Checked())
+            return;
+        OptionsPlanning().CoursAnnuelsSeuls[Genre()] = false;
+        OptionsPlanning().UneGrilleParPeriode[Genre()] = false;
+    });
+    surClic(BtnAnneeCompleteAvecSeparement, [this] {
+        OptionsPlanning().UneGrilleParPeriode[Genre()] = BtnAnneeCompleteAvecSeparement->Checked();
+        OptionsPlanning().CoursAnnuelsSeuls[Genre()] = false;
+    });
+    surClic(BtnZoneUtile, [this] { OptionsPlanning().AjusterZoneUtile[Genre()] = false; });
+    for (size_t s = 0; s < 3; ++s)
+        surClic(portees[s], [this, s, portees] {
+            if (!portees[s]->Checked())
+                return;
+            PorteeImpressionPlannings() = uint8_t(s);
+            AfficherSallesImprimees();
+            OptionsPlanning().DonneesAImprimer[Genre()] = uint8_t(s);
+        });
+    surClic(RadioButtonPaysage, [this] {
+        if (RadioButtonPaysage->Checked())
+            Paysage();
+    });
+    surClic(RadioButtonPortrait, [this] {
+        if (RadioButtonPortrait->Checked())
+            Portrait();
+    });
+    surClic(RadioButtonRessourceAxeHorizontal, [this] {
+        if (RadioButtonRessourceAxeHorizontal->Checked())
+            Axe(false);
+    });
+    surClic(RadioButtonHeureAxeHorizontal, [this] {
+        if (RadioButtonHeureAxeHorizontal->Checked())
+            Axe(true);
+    });
+    surClic(JourParPage, [this] {
+        if (!JourParPage->Checked())
+            return;
+        Disposition();
+        MemoriserDisposition();
+    });
+    surClic(UnSeulJourParPage, [this] {
+        if (UnSeulJourParPage->Checked())
+            Disposition();
+    });
+    surClic(UnTableau, [this] {
+        EtatPlanning().JoursEnUneGrille = !UnTableau->Checked();
+        DisposerApercu();
+        MemoriserDisposition();
+        OptionsPlanning().UneSeuleGrille[Genre()] = !UnTableau->Checked();
+    });
+    connect(NbBloc, &QComboBox::currentIndexChanged, this, [this] { NbBloc1Change(); });
+    connect(BoxNbRessource, &QSpinBox::valueChanged, this, [this](int v) {
+        Visualisation1->SetNombreRessources(v);
+        OptionsPlanning().RessourcesParGrille[Genre()] = v;
+    });
+    connect(EditTailleNoms, &QLineEdit::editingFinished, this, [this] { EditTailleNoms1Change(); });
+    const std::array<TQxbsSkinEdit*, 4> marges{MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite};
+    for (int cote = 0; cote < 4; ++cote)
+        connect(marges[size_t(cote)], &QLineEdit::textEdited, this,
+                [this, cote, marges] { Marge(marges[size_t(cote)], cote); });
+    // Wanted size and minimum pull each other: the minimum never stays above the wanted size.
+    const auto tailles = [this](TQxbsSkinComboBox* standard, TQxbsSkinComboBox* minimale,
+                                TOptionsPlanning::ParGenre<int32_t> TOptionsPlanning::*champS,
+                                TOptionsPlanning::ParGenre<int32_t> TOptionsPlanning::*champM) {
+        connect(standard, &QComboBox::currentIndexChanged, this, [=, this] {
+            if (standard->currentIndex() < minimale->currentIndex())
+                Selectionner(minimale, standard->currentIndex());
+            TOptionsPlanning& op = OptionsPlanning();
+            (op.*champS)[Genre()] = standard->currentIndex() + 1;
+            if ((op.*champS)[Genre()] < (op.*champM)[Genre()])
+                (op.*champM)[Genre()] = (op.*champS)[Genre()];
+        });
+        connect(minimale, &QComboBox::currentIndexChanged, this, [=, this] {
+            if (standard->currentIndex() < minimale->currentIndex())
+                Selectionner(standard, minimale->currentIndex());
+            TOptionsPlanning& op = OptionsPlanning();
+            (op.*champM)[Genre()] = minimale->currentIndex() + 1;
+            if ((op.*champS)[Genre()] < (op.*champM)[Genre()])
+                (op.*champS)[Genre()] = (op.*champM)[Genre()];
+        });
+    };
+    tailles(TailleStandard, TailleMinimale, &TOptionsPlanning::TailleStandard, &TOptionsPlanning::TailleMinimale);
+    tailles(TailleStandardLegende, TailleMinimaleLegende, &TOptionsPlanning::TailleStandardLegende,
+            &TOptionsPlanning::TailleMinimaleLegende);
+    connect(DebutHeure, &QComboBox::currentIndexChanged, this, [this] {
+        if (FinHeure->currentIndex() < DebutHeure->currentIndex()) {
+            Selectionner(FinHeure, DebutHeure->currentIndex());
+            OptionsPlanning().DerniereHeure[Genre()] = DebutHeure->currentIndex();
+        }
+        OptionsPlanning().PremiereHeure[Genre()] = DebutHeure->currentIndex();
+    });
+    connect(FinHeure, &QComboBox::currentIndexChanged, this, [this] {
+        if (FinHeure->currentIndex() < DebutHeure->currentIndex()) {
+            Selectionner(DebutHeure, FinHeure->currentIndex());
+            OptionsPlanning().PremiereHeure[Genre()] = FinHeure->currentIndex();
+        }
+        OptionsPlanning().DerniereHeure[Genre()] = FinHeure->currentIndex();
+    });
+    connect(TitreDePage, &QLineEdit::textChanged, this,
+            [this](const QString& t) { OptionsPlanning().TitreDePage[Genre()] = t.left(255).toStdString(); });
+    connect(PieddePage, &QLineEdit::textChanged, this,
+            [this](const QString& t) { OptionsPlanning().PiedDePage[Genre()] = t.left(255).toStdString(); });
+    connect(NomDuFont, &QComboBox::currentTextChanged, this,
+            [this](const QString& t) { OptionsPlanning().NomPolice[Genre()] = t.left(255).toStdString(); });
+    connect(ComboBoxNumCopies, &QComboBox::currentIndexChanged, this, [this] { Copies(); });
+    VCLTreeControlCours->OnMouseUp = [this](QMouseEvent*) {
+        for (size_t item = 0; item < LibellesContenuCours().size(); ++item)
+            CocherContenuCours(OptionsPlanning(), Genre(), item, fic_plann::GenreContenu(FContexte.GenreAffichage),
+                               VCLTreeControlCours->EstActif(item) && VCLTreeControlCours->EstCoche(item));
+    };
+    CancelBtn->OnClick = [this](QObject*) { BtnFermer1Click(); };
+    BtnPrevoir->OnClick = [this](QObject*) { BtnPrevoir1Click(); };
+    BtnImprimerPlanning->OnClick = [this](QObject*) { BtnImprimerPlanning1Click(); };
+    BtnConfigurer->OnClick = [this](QObject*) { BtnConfigurer1Click(); };
+
+    for (size_t d = 0; d < JoursPlanning.size(); ++d)
+        JoursPlanning[d]->setEnabled(InfosBase().JoursOuvres[d]);
+    MettreAJourBoutons();
+    UneGrilleOfferte() = JourParPage->Checked() && UneGrilleProposee();
+    (void)o;
+}
+
+TFicheImprimerPlannings::~TFicheImprimerPlannings()
+{
+    delete FReglage;
+}
+
+size_t TFicheImprimerPlannings::Genre() const
+{
+    return std::min<size_t>(GenrePlanning(), NombreGenresPlanning - 1);
+}
+
+void TFicheImprimerPlannings::showEvent(QShowEvent* e)
+{
+    Imprimante();
+    AffecterLesValeurs();
+    NomDuFontRemplir();
+    if (!FActive) {
+        FActive = true;
+        const QSignalBlocker garde(ComboBoxNumCopies);
+        ComboBoxNumCopies->clear();
+        for (int i = 1; i <= 100; ++i)
+            ComboBoxNumCopies->addItem(QString::number(i));
+    }
+    fic_plann::Selectionner(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
+    Copies();
+    TQxSkinFormImpression::showEvent(e);
+}
+
+void TFicheImprimerPlannings::Imprimante()
+{
+    TVokPrinter& p = VokPrinter();
+    const auto& noms = p.Printers();
+    const int32_t i = p.PrinterIndex();
+    LabelImprimante1->setText(i >= 0 && size_t(i) < noms.size() ? QString::fromStdString(noms[size_t(i)]) : QString());
+    int32_t largeur = 0, longueur = 0;
+    std::string papier;
+    p.GetPaperInfo(largeur, longueur, papier);
+    LabelFormat1->setText(QString::fromStdString(papier));
+}
+
+void TFicheImprimerPlannings::Copies()
+{
+    const int n = fic_plann::Nombre(ComboBoxNumCopies);
+    if (n <= 0)
+        return;
+    NombreCopiesPlannings() = n;
+    VokPrinter().SetCopies(n);
+}
+
+void TFicheImprimerPlannings::AffecterLesValeurs()
+{
+    using namespace fic_plann;
+    TOptionsPlanning& o = OptionsPlanning();
+    const size_t k = Genre();
+    UnTableau->setVisible(UneGrilleOfferte());
+    UnTableau->SetChecked(!o.UneSeuleGrille[k]);
+    LaVitesse->SetChecked(o.PrioriteVitesse[k]);
+    LaQualite->SetChecked(!o.PrioriteVitesse[k]);
+    // The colour flags are read before a radio's click writes them back.
+    const bool sans = o.SansCouleur[k], texte = o.TexteCouleur[k], gris = o.FondGris[k], fond = o.FondCouleur[k];
+    SansFontSur->SetChecked(sans);
+    TextCouleurSur->SetChecked(texte);
+    FontGrisSur->SetChecked(gris);
+    FontCouleurSur->SetChecked(fond);
+    const bool indispo = o.Indisponibilites[k], date = o.DateEtHeure[k], periode = o.PeriodeDansTitre[k],
+               page = o.NumeroDePage[k];
+    Indispo->SetChecked(indispo);
+    DateEtHoraire->SetChecked(date);
+    NomPeriodeDansTitre->SetChecked(periode);
+    NumeroDePage->SetChecked(page);
+    const bool surGrille = o.HorairesSurGrille[k], dansCours = o.HorairesDansCours[k];
+    (surGrille ? HoraireDetaille1 : dansCours ? HoraireDetaille2 : HoraireDetaille3)->SetChecked(true);
+
+    if (o.Portrait[k]) {
+        Visualisation1->SetFormat(TFormat::Portrait);
+        RadioButtonPortrait->SetChecked(true);
+        VokPrinter().SetOrientation(0);
+    } else {
+        Visualisation1->SetFormat(TFormat::Paysage);
+        RadioButtonPaysage->SetChecked(true);
+        VokPrinter().SetOrientation(1);
+    }
+    if (o.HeuresEnAbscisse[k]) {
+        Visualisation1->SetOrientation(TOrientation::Ordonnee);
+        RadioButtonHeureAxeHorizontal->SetChecked(true);
+    } else {
+        Visualisation1->SetOrientation(TOrientation::Abscisse);
+        RadioButtonRessourceAxeHorizontal->SetChecked(true);
+    }
+    if (!FContexte.ModeCours)
+        RemplirContenuCours();
+    BtnContenuDesCours->SetChecked(!o.ContenuDesCours[k]);
+
+    EditTailleNoms->setText(Centimetres(o.LargeurTitreLignes[k]));
+    const std::array<int32_t, 4> m{o.MargeHaut[k], o.MargeBas[k], o.MargeGauche[k], o.MargeDroite[k]};
+    const std::array<TQxbsSkinEdit*, 4> edits{MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite};
+    for (size_t i = 0; i < 4; ++i)
+        edits[i]->setText(Centimetres(m[i]));
+    for (int i = 0; i < 4; ++i)
+        Marge(edits[size_t(i)], i);
+
+    PorteeImpressionPlannings() = o.DonneesAImprimer[k];
+    AfficherSallesImprimees();
+    const std::array<TQxSkinRadioButton*, 3> portees{RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite};
+    std::array<bool, 3> avec{};
+    for (size_t s = 0; s < 3; ++s) {
+        avec[s] = NombreAImprimer(uint8_t(s)) != 0;
+        portees[s]->setEnabled(avec[s]);
+    }
+    const uint8_t portee = PorteeImpressionPlannings();
+    size_t choisie = 2;
+    if (portee == 1)
+        choisie = avec[1] ? 1 : 2;
+    else if (portee == 0)
+        choisie = avec[0] ? 0 : avec[1] ? 1 : 2;
+    portees[choisie]->SetChecked(true);
+    PorteeImpressionPlannings() = uint8_t(choisie);
+
+    BtnZoneUtile->SetChecked(false);
+    const bool annuels = o.CoursAnnuelsSeuls[k], parPeriode = o.UneGrilleParPeriode[k];
+    if (annuels)
+        BtnQueAnneeComplete->SetChecked(true);
+    else if (parPeriode)
+        BtnAnneeCompleteAvecSeparement->SetChecked(true);
+    else
+        BtnAnneeCompleteAvec->SetChecked(true);
+
+    const std::string titre = o.TitreDePage[k], pied = o.PiedDePage[k];
+    TitreDePage->setText(QString::fromStdString(titre));
+    PieddePage->setText(QString::fromStdString(pied));
+    const std::array<std::pair<TQxbsSkinComboBox*, int32_t>, 4> tailles{
+        {{TailleStandard, o.TailleStandard[k]}, {TailleMinimale, o.TailleMinimale[k]},
+         {TailleStandardLegende, o.TailleStandardLegende[k]}, {TailleMinimaleLegende, o.TailleMinimaleLegende[k]}}};
+    for (const auto& [liste, taille] : tailles)
+        Selectionner(liste, taille - 1);
+
+    {
+        const QSignalBlocker g1(DebutHeure), g2(FinHeure);
+        DebutHeure->clear();
+        FinHeure->clear();
+        RemplirHoraires(*DebutHeure, true);
+        RemplirHoraires(*FinHeure, false);
+        DebutHeure->setCurrentIndex(std::min(o.PremiereHeure[k], DebutHeure->count() - 1));
+        const int dernier = FinHeure->count() - 1;
+        int fin = o.DerniereHeure[k] > dernier ? dernier : o.DerniereHeure[k];
+        if (fin < 0 || FinHeure->itemText(fin).isEmpty())
+            fin = dernier;
+        FinHeure->setCurrentIndex(fin);
+    }
+    {
+        const QSignalBlocker garde(NbBloc);
+        const int i = NbBloc->findText(QString::number(o.NombreDeBlocs[k]));
+        NbBloc->setCurrentIndex(i < 0 ? 0 : i);
+    }
+    {
+        const int32_t ressources = o.RessourcesParGrille[k];
+        const QSignalBlocker garde(BoxNbRessource);
+        BoxNbRessource->setValue(ressources);
+        Visualisation1->SetNombreRessources(BoxNbRessource->value());
+    }
+    const bool tous = o.TousLesJoursSurUnePage[k];
+    std::array<bool, 7> jours{};
+    for (size_t d = 0; d < 7; ++d)
+        jours[d] = o.Jours[d][k];
+    (tous ? JourParPage : UnSeulJourParPage)->SetChecked(true);
+    for (size_t d = 0; d < 7; ++d)
+        JoursPlanning[d]->SetChecked(jours[d]);
+
+    Visualisation1->SetNombreX(o.NombreX[k]);
+    Visualisation1->SetNombreY(o.NombreY[k]);
+    EtatPlanning().JoursEnUneGrille = o.UneSeuleGrille[k];
+    AfficherGroupesContenu(true);
+    if (o.TousLesJoursSurUnePage[k])
+        DisposerJoursSurUnePage(NombreJoursCoches(), JourParPage->Checked() && UneGrilleProposee()
+                                                         && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+    else
+        DisposerBlocsParPage(o.NombreDeBlocs[k]);
+    RecalculerGrilleOfferte();
+    EditTailleNoms->setEnabled(RadioButtonHeureAxeHorizontal->Checked());
+    LabelLargeurTitreLignes->setEnabled(RadioButtonHeureAxeHorizontal->Checked());
+    MettreAJourBoutons();
+}
+
+void TFicheImprimerPlannings::NomDuFontRemplir()
+{
+    const QSignalBlocker garde(NomDuFont);
+    NomDuFont->clear();
+    QStringList noms;
+    for (const std::string& n : VokPrinter().Fonts())
+        noms << QString::fromStdString(n);
+    noms.sort(Qt::CaseInsensitive);
+    NomDuFont->addItems(noms);
+    const int i = NomDuFont->findText(QString::fromStdString(NomPoliceAffiche(OptionsPlanning(), Genre())));
+    NomDuFont->setCurrentIndex(i < 0 ? (NomDuFont->count() > 0 ? 0 : -1) : i);
+}
+
+int32_t TFicheImprimerPlannings::NombreJoursCoches() const
+{
+    return int32_t(std::count_if(JoursPlanning.begin(), JoursPlanning.end(), [](auto* c) { return c->Checked(); }));
+}
+
+bool TFicheImprimerPlannings::UneGrilleProposee() const
+{
+    return (RadioButtonHeureAxeHorizontal->Checked() && RadioButtonPaysage->Checked())
+           || (RadioButtonRessourceAxeHorizontal->Checked() && RadioButtonPortrait->Checked());
+}
+
+void TFicheImprimerPlannings::RecalculerGrilleOfferte()
+{
+    UneGrilleOfferte() = JourParPage->Checked() && UneGrilleProposee();
+}
+
+void TFicheImprimerPlannings::DisposerBlocsParPage(int32_t n)
+{
+    Visualisation1->SetNombreX(1);
+    Visualisation1->SetNombreY(1);
+    if (n <= 0)
+        return;
+    if (RadioButtonHeureAxeHorizontal->Checked())
+        Visualisation1->SetNombreX(n);
+    else
+        Visualisation1->SetNombreY(n);
+}
+
+void TFicheImprimerPlannings::DisposerJoursSurUnePage(int32_t n, bool seule)
+{
+    Visualisation1->SetNombreX(1);
+    Visualisation1->SetNombreY(1);
+    if (n <= 0)
+        return;
+    const bool paysage = Visualisation1->Format() == TFormat::Paysage;
+    if (seule || n < 4) {
+        (paysage ? Visualisation1->SetNombreX(n) : Visualisation1->SetNombreY(n));
+        return;
+    }
+    const int32_t h = (n + 1) / 2;
+    if (paysage) {
+        Visualisation1->SetNombreX(h);
+        Visualisation1->SetNombreY(2);
+    } else {
+        Visualisation1->SetNombreX(2);
+        Visualisation1->SetNombreY(h);
+    }
+}
+
+void TFicheImprimerPlannings::DisposerApercu()
+{
+    if (JourParPage->Checked()) {
+        const bool seule = UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible();
+        AfficherGroupesContenu(true);
+        DisposerJoursSurUnePage(NombreJoursCoches(), seule);
+    } else {
+        DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
+    }
+}
+
+void TFicheImprimerPlannings::AfficherGroupesContenu(bool montrer)
+{
+    ContenuGeneraux->setVisible(montrer && FContexte.ModeCours);
+    ContenuCours->setVisible(montrer && !FContexte.ModeCours);
+}
+
+void TFicheImprimerPlannings::MemoriserDisposition()
+{
+    OptionsPlanning().NombreX[Genre()] = Visualisation1->NombreX();
+    OptionsPlanning().NombreY[Genre()] = Visualisation1->NombreY();
+}
+
+void TFicheImprimerPlannings::MettreAJourBoutons()
+{
+    const uint32_t n = FContexte.ModeCours ? FContexte.NombreCours : NombreAImprimer(2);
+    const bool actif = n != 0 && NombreJoursCoches() > 0;
+    BtnImprimerPlanning->setEnabled(actif);
+    BtnPrevoir->setEnabled(actif);
+}
+
+void TFicheImprimerPlannings::Marge(TQxbsSkinEdit* edit, int cote)
+{
+    // Sides: 0 top, 1 bottom, 2 left, 3 right.
+    TVisualisation& v = *Visualisation1;
+    const bool paysage = VokPrinter().Orientation() == 1;
+    const bool vertical = cote < 2;
+    const int32_t longueur = vertical ? (paysage ? v.LargeurPage() : v.HauteurPage())
+                                      : (paysage ? v.HauteurPage() : v.LargeurPage());
+    const int32_t limite = longueur * 2 / 3;
+    const int32_t opposee = cote == 0 ? v.MargeBas() : cote == 1 ? v.MargeHaut() : cote == 2 ? v.MargeDroite()
+                                                                                              : v.MargeGauche();
+    int32_t m = fic_plann::Millimetres(edit);
+    if (m + opposee > limite) {
+        m = std::max(0, limite - opposee);
+        const QSignalBlocker garde(edit);
+        edit->setText(fic_plann::Centimetres(m));
+    }
+    TOptionsPlanning& o = OptionsPlanning();
+    const size_t k = Genre();
+    switch (cote) {
+    case 0: v.SetMargeHaut(m); o.MargeHaut[k] = m; break;
+    case 1: v.SetMargeBas(m); o.MargeBas[k] = m; break;
+    case 2: v.SetMargeGauche(m); o.MargeGauche[k] = m; break;
+    default: v.SetMargeDroite(m); o.MargeDroite[k] = m; break;
+    }
+}
+
+void TFicheImprimerPlannings::ChangerFormatApercu(bool retourner)
+{
+    if (retourner) {
+        TVisualisation& v = *Visualisation1;
+        v.SetFormat(v.Format() == TFormat::Portrait ? TFormat::Paysage : TFormat::Portrait);
+        const int32_t haut = v.MargeHaut(), bas = v.MargeBas(), gauche = v.MargeGauche(), droite = v.MargeDroite();
+        // The page turns: left and top exchange, right and bottom too.
+        const std::array<int32_t, 4> nouvelles{gauche, droite, haut, bas};
+        const std::array<TQxbsSkinEdit*, 4> edits{MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite};
+        for (size_t i = 0; i < 4; ++i) {
+            const QSignalBlocker garde(edits[i]);
+            edits[i]->setText(fic_plann::Centimetres(nouvelles[i]));
+        }
+        // The larger margin of each pair last, so that the smaller one is not cut against the old value.
+        if (nouvelles[0] < nouvelles[1]) {
+            Marge(MaskEditHaut, 0);
+            Marge(MaskEditBas, 1);
+        } else {
+            Marge(MaskEditBas, 1);
+            Marge(MaskEditHaut, 0);
+        }
+        if (nouvelles[2] < nouvelles[3]) {
+            Marge(MaskEditGauche, 2);
+            Marge(MaskEditDroite, 3);
+        } else {
+            Marge(MaskEditDroite, 3);
+            Marge(MaskEditGauche, 2);
+        }
+    }
+    RecalculerGrilleOfferte();
+    UnTableau->setVisible(UneGrilleOfferte());
+    DisposerApercu();
+}
+
+void TFicheImprimerPlannings::Paysage()
+{
+    VokPrinter().SetOrientation(1);
+    ChangerFormatApercu(Visualisation1->Format() == TFormat::Portrait);
+    OptionsPlanning().Portrait[Genre()] = false;
+}
+
+void TFicheImprimerPlannings::Portrait()
+{
+    VokPrinter().SetOrientation(0);
+    ChangerFormatApercu(Visualisation1->Format() == TFormat::Paysage);
+    OptionsPlanning().Portrait[Genre()] = true;
+}
+
+void TFicheImprimerPlannings::Axe(bool heures)
+{
+    Visualisation1->SetOrientation(heures ? TOrientation::Ordonnee : TOrientation::Abscisse);
+    EditTailleNoms->setEnabled(heures);
+    LabelLargeurTitreLignes->setEnabled(heures);
+    RecalculerGrilleOfferte();
+    UnTableau->setVisible(UneGrilleOfferte());
+    if (JourParPage->Checked()) {
+        AfficherGroupesContenu(true);
+        DisposerJoursSurUnePage(NombreJoursCoches(),
+                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+    } else if (!heures) {
+        DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
+    } else {
+        Visualisation1->SetNombreX(fic_plann::Nombre(NbBloc));
+        Visualisation1->SetNombreY(1);
+    }
+    OptionsPlanning().HeuresEnAbscisse[Genre()] = Visualisation1->Orientation() == TOrientation::Ordonnee;
+}
+
+void TFicheImprimerPlannings::Disposition()
+{
+    RecalculerGrilleOfferte();
+    const bool tous = JourParPage->Checked();
+    NbBloc->setEnabled(!tous);
+    LabelNombreDeBlocsParPage->setEnabled(!tous);
+    if (tous) {
+        UnTableau->setVisible(UneGrilleOfferte());
+        AfficherGroupesContenu(true);
+        DisposerJoursSurUnePage(NombreJoursCoches(),
+                                UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && UnTableau->isVisible());
+    } else {
+        UnTableau->hide();
+        DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
+    }
+    OptionsPlanning().TousLesJoursSurUnePage[Genre()] = tous;
+}
+
+void TFicheImprimerPlannings::NbBloc1Change()
+{
+    int32_t n = fic_plann::Nombre(NbBloc);
+    const int32_t w = fic_plann::Millimetres(EditTailleNoms);
+    const int32_t e = Visualisation1->Format() == TFormat::Portrait ? Visualisation1->LargeurPage()
+                                                                    : Visualisation1->HauteurPage();
+    // No row title (0,0 typed): no limit rather than a division by zero.
+    if (w > 0) {
+        const int32_t limite = std::max(1, e / w / 2);
+        n = std::min(n, limite);
+    }
+    if (n > 0)
+        fic_plann::Selectionner(NbBloc, n - 1);
+    DisposerBlocsParPage(n);
+    OptionsPlanning().NombreDeBlocs[Genre()] = fic_plann::Nombre(NbBloc);
+}
+
+void TFicheImprimerPlannings::EditTailleNoms1Change()
+{
+    TVisualisation& v = *Visualisation1;
+    const int32_t limite = VokPrinter().Orientation() == 1 ? v.HauteurPage() / (v.NombreY() * 10)
+                                                           : v.LargeurPage() / (v.NombreX() * 10);
+    int32_t mm = fic_plann::Millimetres(EditTailleNoms);
+    // The limit is in centimetres.
+    if (mm > limite * 10) {
+        mm = limite * 10;
+        EditTailleNoms->setText(fic_plann::Centimetres(mm));
+    }
+    OptionsPlanning().LargeurTitreLignes[Genre()] = mm;
+}
+
+void TFicheImprimerPlannings::BtnImprimerPlanning1Click()
+{
+    EtatPlanning().OngletDialogue = 0;
+    MemoriserDisposition();
+    TVokCanvasDestination& d = VokCanvasDestination();
+    d.SetSurImprimante(true);
+    d.SetAvecZoom(false);
+    d.SetImage(nullptr);
+    d.SetDefilement(nullptr);
+    EtatPlanning().ApercuPageParPage = true;
+}
+
+void TFicheImprimerPlannings::BtnPrevoir1Click()
+{
+    EtatPlanning().OngletDialogue = PageControl->currentIndex();
+    MemoriserDisposition();
+    TVokCanvasDestination& d = VokCanvasDestination();
+    d.SetSurImprimante(false);
+    d.SetAvecZoom(true);
+    d.SetPleinePage(false);
+    d.SetImage(nullptr);
+    d.SetDefilement(nullptr);
+    EtatPlanning().ApercuPageParPage = true;
+}
+
+void TFicheImprimerPlannings::BtnFermer1Click()
+{
+    EtatPlanning().OngletDialogue = 0;
+    MemoriserDisposition();
+}
+
+void TFicheImprimerPlannings::BtnConfigurer1Click()
+{
+    FReglage->Execute();
+    if (VokPrinter().Orientation() == 1)
+        RadioButtonPaysage->SetChecked(true), Paysage();
+    else
+        RadioButtonPortrait->SetChecked(true), Portrait();
+    NomDuFontRemplir();
+    NombreCopiesPlannings() = VokPrinter().Copies();
+    fic_plann::Selectionner(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
+    Copies();
+    Imprimante();
+    show();
+}
+
+void TFicheImprimerPlannings::AfficherSallesImprimees()
+{
+    const uint8_t portee = PorteeImpressionPlannings();
+    const auto& c = ComptesSalles[portee == 1 ? 1 : portee == 2 ? 2 : 0];
+    const auto texte = [this](uint32_t n, const char* un, const char* plusieurs, bool groupe, uint32_t bit) {
+        if (n == 0)
+            return QString();
+        const bool imprime = (FContexte.FiltreSalles & bit) != 0;
+        QString s = QString::number(n) + QLatin1Char(' ') + TexteTraduit(n == 1 ? un : plusieurs) + QLatin1Char(' ');
+        if (!imprime)
+            s += TexteTraduit("FicPlannNon") + QLatin1Char(' ');
+        s += TexteTraduit(groupe ? (n > 1 ? "FicPlannSallesImprimes" : "FicPlannSallesImprime")
+                                 : (n > 1 ? "FicPlannSallesImprimees" : "FicPlannSallesImprimee"));
+        return s;
+    };
+    LabelGroupeDeSalle->setText(texte(c[2], "FicPlannGroupeDeSalles", "FicPlannGroupesDeSalles", true, 1));
+    LabelSalleDeGroupe->setText(
+        texte(c[1], "FicImpressionEmploiSalleDeGroupe", "FicImpressionEmploiSallesDeGroupe", false, 2));
+    LabelSalleSimple->setText(texte(c[0], "FicImpressionEmploiSalleIsolee", "FicImpressionEmploiSallesIsolees", false, 4));
+    int y = 0;
+    for (QLabel* l : {LabelGroupeDeSalle, LabelSalleDeGroupe, LabelSalleSimple}) {
+        l->move(0, y);
+        if (!l->text().isEmpty())
+            y += 14;
+    }
+}
+
+void TFicheImprimerPlannings::RemplirContenuCours()
+{
+    using namespace fic_plann;
+    TQxSkinTreeControl& t = *VCLTreeControlCours;
+    const auto& libelles = LibellesContenuCours();
+    const auto libelle = [&](uintptr_t i) { return i < libelles.size() ? QString::fromStdString(libelles[i]) : QString(); };
+    const uint8_t genre = FContexte.GenreAffichage;
+    t.Vider();
+    QTreeWidgetItem* premier = t.AjouterNoeud(nullptr, 1, false, libelle(icMatieres), icMatieres);
+    t.AjouterNoeud(nullptr, 1, false, libelle(icPonderations), icPonderations);
+    t.AjouterNoeud(nullptr, 1, false, libelle(icAlternance), icAlternance);
+    if (genre != 2) {
+        QTreeWidgetItem* profs = t.AjouterNoeud(nullptr, 1, false, libelle(icProfesseurs), icProfesseurs);
+        t.AjouterNoeud(profs, 2, false, libelle(icAbreviation), icAbreviation);
+        QTreeWidgetItem* nom = t.AjouterNoeud(profs, 2, false, libelle(icNom), icNom);
+        t.AjouterNoeud(nom, 1, false, libelle(icCivilite), icCivilite);
+        QTreeWidgetItem* prenom = t.AjouterNoeud(nom, 1, false, libelle(icPrenom), icPrenom);
+        t.AjouterNoeud(prenom, 1, false, libelle(icInitiale), icInitiale);
+    }
+    if (genre == 3) {
+        QTreeWidgetItem* gp = t.AjouterNoeud(nullptr, 1, false, libelle(icGroupesParties), icGroupesParties);
+        t.AjouterNoeud(gp, 2, false, libelle(icPartiesSeules), icPartiesSeules);
+        t.AjouterNoeud(gp, 2, false, libelle(icGroupeOuPartie), icGroupeOuPartie);
+        t.AjouterNoeud(gp, 1, false, libelle(icNomsCompletsParties), icNomsCompletsParties);
+    } else {
+        t.AjouterNoeud(nullptr, 1, false, libelle(icLibelle), icLibelle);
+        QTreeWidgetItem* classes = t.AjouterNoeud(nullptr, 1, false, libelle(icClasses), icClasses);
+        t.AjouterNoeud(classes, 1, false, libelle(icNomsComplets), icNomsComplets);
+        t.AjouterNoeud(classes, 1, false, libelle(icGroupePrecise), icGroupePrecise);
+    }
+    if (genre != 6)
+        t.AjouterNoeud(nullptr, 1, false, libelle(icSalles), icSalles);
+    if (FContexte.AvecSites)
+        t.AjouterNoeud(nullptr, 1, false, libelle(icSites), icSites);
+    TOptionsPlanning& o = OptionsPlanning();
+    if (!o.GroupePrecise[Genre()] && !o.UniquementLesParties[Genre()])
+        o.GroupePrecise[Genre()] = true;
+    for (uintptr_t i = 0; i < libelles.size(); ++i)
+        if (ChampContenuCours(i, GenreContenu(genre)).Champ != nullptr)
+            t.Cocher(i, ContenuCoursCoche(o, Genre(), i, GenreContenu(genre)));
+    t.SelectionnerNoeud(premier);
+}

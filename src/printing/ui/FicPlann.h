@@ -1,0 +1,148 @@
+#pragma once
+
+#include "controls/QxSkinFormImpression.h"
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class TQxbsSkinButton;
+class TQxbsSkinComboBox;
+class TQxbsSkinEdit;
+class TQxbsSkinPageControl;
+class TQxbsSkinSpinEdit;
+class TQxSkinCheckBox;
+class TQxSkinGroupBox;
+class TQxSkinPanel;
+class TQxSkinRadioButton;
+class TQxSkinTreeControl;
+class TVisualisation;
+class TVokPrinterSetup;
+
+// What the print launcher tells the dialog of the occupation planning display it prints from.
+struct TContextePlanningImprime {
+    // The plannings of courses or of subjects (the courses display of the planning) rather than resources.
+    bool ModeCours = false;
+    // The display genre of the occupation planning: 2 teachers, 3 classes, 6 rooms.
+    uint8_t GenreAffichage = 2;
+    // In course mode, the courses the display holds.
+    uint32_t NombreCours = 0;
+    // The kinds of rooms the planning prints: bit 0 room groups, bit 1 rooms of groups, bit 2 isolated rooms.
+    uint32_t FiltreSalles = 7;
+    // The base has calendars and periods, and the timetable displays show one period chosen.
+    bool PeriodesAImprimer = false;
+    bool PlusieursPeriodes = false;
+    bool AvecSites = false;
+};
+
+// The modal dialog that prepares a planning print (occupation of teachers, classes or rooms, planning of courses
+// or of subjects): it edits the options of the current kind and answers 1 (print), 6 (preview) or 2 (close);
+// it never prints itself.
+class TFicheImprimerPlannings : public TQxSkinFormImpression {
+    Q_OBJECT
+
+public:
+    explicit TFicheImprimerPlannings(const TContextePlanningImprime& contexte, QWidget* owner = nullptr);
+    ~TFicheImprimerPlannings() override;
+
+    TQxbsSkinPageControl* PageControl = nullptr;
+    // Content tab.
+    TQxSkinGroupBox* GroupBoxCoursAImprimer = nullptr;
+    TQxSkinRadioButton *BtnQueAnneeComplete = nullptr, *BtnAnneeCompleteAvec = nullptr,
+                       *BtnAnneeCompleteAvecSeparement = nullptr;
+    TQxSkinGroupBox* GroupBoxPlageImpression = nullptr;
+    TQxbsSkinComboBox *DebutHeure = nullptr, *FinHeure = nullptr;
+    std::array<TQxSkinCheckBox*, 7> JoursPlanning{};
+    TQxSkinCheckBox* BtnZoneUtile = nullptr;
+    TQxSkinGroupBox* ContenuGeneraux = nullptr;
+    TQxSkinCheckBox* BtnContenuDesCours = nullptr;
+    TQxSkinGroupBox* ContenuCours = nullptr;
+    TQxSkinTreeControl* VCLTreeControlCours = nullptr;
+    TQxSkinGroupBox* GroupBoxEnteteEtPiedDePage = nullptr;
+    TQxbsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
+    // Layout tab.
+    TVisualisation* Visualisation1 = nullptr;
+    TQxSkinGroupBox* GroupBoxMarges = nullptr;
+    TQxbsSkinEdit *MaskEditHaut = nullptr, *MaskEditBas = nullptr, *MaskEditGauche = nullptr,
+                  *MaskEditDroite = nullptr;
+    TQxSkinGroupBox* OrientationPlanning = nullptr;
+    TQxSkinRadioButton *RadioButtonPortrait = nullptr, *RadioButtonPaysage = nullptr;
+    TQxSkinRadioButton *RadioButtonRessourceAxeHorizontal = nullptr, *RadioButtonHeureAxeHorizontal = nullptr;
+    QLabel* LabelLargeurTitreLignes = nullptr;
+    TQxbsSkinEdit* EditTailleNoms = nullptr;
+    TQxSkinGroupBox* GroupBoxDisposition = nullptr;
+    TQxSkinRadioButton *UnSeulJourParPage = nullptr, *JourParPage = nullptr;
+    QLabel* LabelNombreDeBlocsParPage = nullptr;
+    TQxbsSkinComboBox* NbBloc = nullptr;
+    TQxSkinCheckBox* UnTableau = nullptr;
+    TQxbsSkinSpinEdit* BoxNbRessource = nullptr;
+    // Font tab.
+    TQxbsSkinComboBox* NomDuFont = nullptr;
+    TQxbsSkinComboBox *TailleStandard = nullptr, *TailleMinimale = nullptr;
+    TQxbsSkinComboBox *TailleStandardLegende = nullptr, *TailleMinimaleLegende = nullptr;
+    // Options tab.
+    TQxSkinCheckBox *DateEtHoraire = nullptr, *NumeroDePage = nullptr, *NomPeriodeDansTitre = nullptr;
+    TQxSkinGroupBox* GroupBoxCouleur = nullptr;
+    TQxSkinRadioButton *SansFontSur = nullptr, *FontGrisSur = nullptr, *TextCouleurSur = nullptr,
+                       *FontCouleurSur = nullptr;
+    TQxSkinCheckBox* Indispo = nullptr;
+    TQxSkinRadioButton *LaVitesse = nullptr, *LaQualite = nullptr;
+    TQxbsSkinButton* BtnModifierHoraire = nullptr;
+    TQxSkinRadioButton *HoraireDetaille1 = nullptr, *HoraireDetaille2 = nullptr, *HoraireDetaille3 = nullptr;
+    // Outside the tabs.
+    TQxSkinGroupBox* GroupBoxChoix = nullptr;
+    TQxSkinRadioButton *RadioBtnSelection = nullptr, *RadioBtnExtraction = nullptr, *RadioBtnTotalite = nullptr;
+    TQxSkinPanel* PanelImprimante = nullptr;
+    QLabel *LabelImprimante1 = nullptr, *LabelFormat1 = nullptr;
+    TQxbsSkinComboBox* ComboBoxNumCopies = nullptr;
+    TQxbsSkinButton* BtnConfigurer = nullptr;
+    TQxbsSkinButton *CancelBtn = nullptr, *BtnPrevoir = nullptr, *BtnImprimerPlanning = nullptr;
+    TQxSkinPanel* PanelSalle = nullptr;
+    QLabel *LabelGroupeDeSalle = nullptr, *LabelSalleDeGroupe = nullptr, *LabelSalleSimple = nullptr;
+
+    // The options of the current kind into the controls, then the printer's fonts.
+    void AffecterLesValeurs();
+    void NomDuFontRemplir();
+
+    void BtnImprimerPlanning1Click();
+    void BtnPrevoir1Click();
+    void BtnFermer1Click();
+    void BtnConfigurer1Click();
+    void NbBloc1Change();
+    void EditTailleNoms1Change();
+
+    // For the room planning, per scope: isolated rooms, rooms of groups, room groups.
+    std::array<std::array<uint32_t, 3>, 3> ComptesSalles{};
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    TContextePlanningImprime FContexte;
+    TVokPrinterSetup* FReglage = nullptr;
+    bool FActive = false;
+
+    size_t Genre() const;
+    int32_t NombreJoursCoches() const;
+    bool UneGrilleProposee() const;
+    void DisposerJoursSurUnePage(int32_t n, bool seule);
+    void DisposerBlocsParPage(int32_t n);
+    void DisposerApercu();
+    void AfficherGroupesContenu(bool montrer);
+    void MemoriserDisposition();
+    void ChangerFormatApercu(bool retourner);
+    void MettreAJourBoutons();
+    void AfficherSallesImprimees();
+    void RemplirContenuCours();
+    void RecalculerGrilleOfferte();
+    void Marge(TQxbsSkinEdit* edit, int cote);
+    void Paysage();
+    void Portrait();
+    void Axe(bool heures);
+    void Disposition();
+    void Copies();
+    void Imprimante();
+};
+
+// All days on one page and a layout that allows a single grid: the box "UnTableau" is offered.
+bool& UneGrilleOfferte();
