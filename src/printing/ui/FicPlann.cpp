@@ -12,7 +12,7 @@
 #include "framework/base/FormatSettings.h"
 #include "printing/VCLPrint.h"
 #include "printing/VclCanva.h"
-#include "printing/grids/WinImpressionCommunVOK.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/FicPParm.h"
 #include "printing/plannings/ListesPlanning.h"
