@@ -14,8 +14,10 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CreationCours.h"
 #include "courses/FiltresCours.h"
+#include "courses/GroupesDeCours.h"
 #include "courses/ListeCours.h"
 #include "courses/WinEdite.h"
+#include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/WinLibre.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -92,8 +94,7 @@ void FixerMode(uint8_t mode) { EtatEditionCours().ModeEditionCours = mode; }
 
 uint32_t MatiereDeCle(const char* cle)
 {
-    const auto& matiere = CrochetsDeLaFicheCreation().MatiereDeNom;
-    return matiere ? matiere(TraduireCle(cle)) : 0;
+    return TCreationBlocManuelleCours::MatiereDeNom(TraduireCle(cle), 0);
 }
 
 // The node of a resource in its slot (the slot is a node kind, not a resource genre).
@@ -524,8 +525,10 @@ int32_t ValiderCreation(const TypeDomaineHebdomadaire& semainesChoisies, int32_t
             break;
         const uint32_t cours = CoursCourant();
         if (fusion) {
-            if (const auto& identifier = CrochetsDeLaFicheCreation().IdentifierGroupe)
-                identifier(semaines);
+            // The merged classes and parts become the group made of exactly them, over the weeks.
+            TParametresGroupeCours groupe;
+            groupe.Semaines = semaines;
+            IdentifierGroupeDuCoursCourant(&groupe);
             ReporterPrecisionsCoursFusionnes(fusionnes, cours);
             ChercherCours(cours);
             RepartirCoursComplexe(cours);

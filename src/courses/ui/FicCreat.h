@@ -35,19 +35,12 @@ constexpr uint32_t Indisponible = 0x40000000, Optionnelle = 0x02000000, Voeu = 0
 
 // What the window asks of units it cannot reach itself; every member may be empty.
 struct CrochetsFicheCreation {
-    // The subject of that label, found or created (0 when none).
-    std::function<uint32_t(const std::string& libelle)> MatiereDeNom;
-    VOK_ATTEND(MatiereDeNom, "courses/ui/CreationBlocManuelleCours", "le dessin d'un cours dans la grille");
-    // The classes and parts of the current course replaced by the group made of exactly them, over the weeks.
-    std::function<void(const TypeDomaineHebdomadaire& semaines)> IdentifierGroupe;
-    VOK_ATTEND(IdentifierGroupe, "courses/GroupesDeCours", "l'identification des groupes dans les cours");
     // The shell: the current display is that tab of that workgroup; the timetable display of the current
     // tab shown in the timetable workgroup (false when the shell keeps the current one).
     std::function<bool(const std::string& groupe, const std::string& onglet)> EstAffichageCourant;
     std::function<bool()> AfficherEmploiDuTemps;
 };
-VOK_CROCHETS(CrochetsFicheCreation, MatiereDeNom, IdentifierGroupe,
-             EstAffichageCourant, AfficherEmploiDuTemps);
+VOK_CROCHETS(CrochetsFicheCreation, EstAffichageCourant, AfficherEmploiDuTemps);
 CrochetsFicheCreation& CrochetsDeLaFicheCreation();
 
 // The unit's process-wide state, kept from one opening to the next.
