@@ -265,6 +265,19 @@ bool RessourceNonLibre(uint8_t genre, uint32_t ressource, const S& semaines)
     return (types & ~((uint64_t{1} << 2) | (uint64_t{1} << 52))) != 0;
 }
 
+// The current course taken out of the context for a change of one of its resources; none without a
+// current course, or for a son, whose resources are its father's.
+TCours* CoursAModifier()
+{
+    TCours* h = Courant();
+    const uint32_t cours = CoursCourant();
+    if (!h || cours == 0)
+        return nullptr;
+    RetirerCoursDuContexte(cours, false, ContexteCoursCourant(), SemainesCourantes());
+    ChercherCours(cours);
+    return h->Parente == ParenteCours::Fils ? nullptr : h;
+}
+
 } // namespace
 } // namespace win_edite
 
@@ -533,14 +546,10 @@ bool RessourceUniqueSurPeriode(uint8_t genre, uint32_t ressource, const S& semai
 bool ModifierRessourceCoursCourant(uint32_t nouvelle)
 {
     TEtatEditionCours& e = EtatEditionCours();
-    TCours* h = Courant();
+    TCours* h = CoursAModifier();
+    if (!h)
+        return false;
     const uint32_t cours = CoursCourant();
-    if (!h || cours == 0)
-        return false;
-    RetirerCoursDuContexte(cours, false, ContexteCoursCourant(), SemainesCourantes());
-    ChercherCours(cours);
-    if (h->Parente == ParenteCours::Fils)
-        return false;
     const uint8_t genre = e.GenreEdite;
     const uint32_t ancienne = e.RessourceEditee;
     S w = SemainesDeTravail();
@@ -599,14 +608,10 @@ bool ModifierRessourceCoursCourant(uint32_t nouvelle)
 bool ModifierRessourceElevesCoursCourant(uint32_t nouvelle)
 {
     TEtatEditionCours& e = EtatEditionCours();
-    TCours* h = Courant();
+    TCours* h = CoursAModifier();
+    if (!h)
+        return false;
     const uint32_t cours = CoursCourant();
-    if (!h || cours == 0)
-        return false;
-    RetirerCoursDuContexte(cours, false, ContexteCoursCourant(), SemainesCourantes());
-    ChercherCours(cours);
-    if (h->Parente == ParenteCours::Fils)
-        return false;
     const uint8_t genre = e.GenreEdite;
     const uint32_t ancienne = e.RessourceEditee;
     S w = SemainesDeTravail();

@@ -511,14 +511,8 @@ void TFicheGrilleAbsences::ReconstruireLignes()
             aDeployer.push_back(XiNumeroCourant(FLignes));
     for (uint32_t n : aDeployer)
         Deployer(n);
-    if (aDeployer.empty()) {
-        FLignesVisibles.clear();
-        for (bool ok = XiPremier(FLignes, IndexLignesAffichees); ok && FLignes->Visible;
-             ok = XiSuivant(FLignes, IndexLignesAffichees))
-            FLignesVisibles.push_back(XiNumeroCourant(FLignes));
-        FListe->SetRowCount(int32_t(FLignesVisibles.size()) + 1);
-        FListe->Liste()->Invalidate();
-    }
+    if (aDeployer.empty())
+        RelireLignesVisibles();
 }
 
 void TFicheGrilleAbsences::Deployer(uint32_t ligneAbsence)
@@ -539,6 +533,11 @@ void TFicheGrilleAbsences::Deployer(uint32_t ligneAbsence)
             FLignes->Visible = deploye;
             XiModifier(FLignes);
         }
+    RelireLignesVisibles();
+}
+
+void TFicheGrilleAbsences::RelireLignesVisibles()
+{
     FLignesVisibles.clear();
     for (bool ok = XiPremier(FLignes, IndexLignesAffichees); ok && FLignes->Visible;
          ok = XiSuivant(FLignes, IndexLignesAffichees))

@@ -93,6 +93,8 @@ public:
     void SupprimerLigne(int32_t ligne);
     // An absence row expanded or collapsed.
     void Deployer(uint32_t ligneAbsence);
+    // The rows shown read again in display order, the list sized to them and repainted.
+    void RelireLignesVisibles();
     void TopMinuterie();
     // The preview colour of a place during a drag or an entry; false when the cell is drawn as usual.
     bool CouleurApercu(uint32_t place, TColor& couleur) const;
