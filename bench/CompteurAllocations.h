@@ -2,18 +2,17 @@
 
 // Counts the program's allocations, so a bench can report how many a warm walk makes. Replacing the global
 // operators defines them: include this header from the one source file of a bench program, never from two.
-// While FPiles holds an open file, each allocation also writes its call stack there (one line of addresses
-// from the program's start, for addr2line), to find what a warm walk still allocates.
+// While FPiles holds an open file, each allocation also writes its call stack there (one line of frames,
+// each a file and an offset in it, for addr2line), to find what a warm walk still allocates.
 
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <unistd.h>
-
-extern "C" char __executable_start;
 
 namespace {
 std::atomic<uint64_t> FAllocations{0};
@@ -27,11 +26,20 @@ void NoterPile()
     dedans = true;
     void* pile[40];
     const int n = backtrace(pile, 40);
-    char ligne[40 * 17 + 2];
+    char ligne[40 * 160 + 2];
     size_t l = 0;
-    const auto debut = reinterpret_cast<uintptr_t>(&__executable_start);
     for (int i = 2; i < n; ++i) {
-        uintptr_t a = reinterpret_cast<uintptr_t>(pile[i]) - debut;
+        // The program's units are shared libraries: each frame is written as its file and its offset in it.
+        Dl_info info{};
+        uintptr_t a = reinterpret_cast<uintptr_t>(pile[i]);
+        const char* fichier = "?";
+        if (dladdr(pile[i], &info) != 0 && info.dli_fname != nullptr) {
+            fichier = info.dli_fname;
+            a -= reinterpret_cast<uintptr_t>(info.dli_fbase);
+        }
+        for (size_t j = 0; fichier[j] != 0 && j < 120; ++j)
+            ligne[l++] = fichier[j];
+        ligne[l++] = '+';
         char chiffres[16];
         int k = 0;
         do {

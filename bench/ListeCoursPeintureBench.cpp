@@ -2,7 +2,7 @@
 // image: each row read by its position in the course table's list index, each cell's text, colour and picture
 // drawn from the course record. Reports the time of a warm paint, the rows and columns on screen and the
 // allocations of a warm paint. With VOK_BANC_PILES naming a file, the call stack of every allocation of one
-// warm paint is written there first (addresses from the program's start, for addr2line).
+// warm paint is written there first (each frame a file and an offset in it, for addr2line).
 #include "CompteurAllocations.h"
 #include "ecoles/EcolesGenerees.h"
 
@@ -23,9 +23,20 @@
 #include <unistd.h>
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 
 namespace {
+
+// A scrolling area made as the list's, whose paint only opens Qt's painter on its viewport.
+class TFondVide : public QAbstractScrollArea {
+public:
+    TFondVide() { viewport()->setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter peintre(viewport()); }
+};
 
 void PeindreListeCours(benchmark::State& etat)
 {
@@ -65,11 +76,21 @@ void PeindreListeCours(benchmark::State& etat)
         ++peintures;
     }
     const uint64_t allocations = FAllocations.load() - avant;
+    // What Qt's own painter of a paint event allocates, drawing nothing: the list's share is the rest.
+    TFondVide vide;
+    vide.resize(liste.size());
+    vide.show();
+    QApplication::processEvents();
+    vide.viewport()->render(&image);
+    const uint64_t avantVide = FAllocations.load();
+    vide.viewport()->render(&image);
+    const uint64_t peintreQt = FAllocations.load() - avantVide;
     etat.counters["cours"] = double(cours);
     etat.counters["lignes"] = double(NombreLignesCours());
     etat.counters["lignes visibles"] = double(liste.VisibleRowCount());
     etat.counters["colonnes visibles"] = double(liste.VisibleColCount());
     etat.counters["allocations/peinture"] = peintures != 0 ? double(allocations) / double(peintures) : 0.0;
+    etat.counters["dont peintre Qt"] = double(peintreQt);
 }
 BENCHMARK(PeindreListeCours)->Unit(benchmark::kMillisecond);
 

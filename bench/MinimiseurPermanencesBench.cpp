@@ -8,7 +8,7 @@
 // pass, the allocations of each pass, and the allocations per course tried over the run, once warm (the
 // passes after the first, without the run's closing statistics) and in the passes at a level already run.
 // With VOK_BANC_PILES naming a file, the call stack of every allocation from the second pass is written
-// there, a line of addresses each (from the program's start: `addr2line -f -i -e` the program).
+// there, a line each, every frame a file and an offset in it (`addr2line -f -i -e` that file).
 // The subject constraints' answers kept for the run and those computed are counted; with VOK_BANC_VERIFIER
 // set, each kept answer is computed again and compared (`matieres_differentes`); so are the study-hall
 // judging's kept availability flags and the ranges its day condition spared examinations of

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ public:
 };
 
 class TVokCustomList;
+struct TStylosCellulesListe;
 using TSelectEvent = std::function<void(TVokCustomList* sender)>;
 using TSizeEvent = std::function<void(TVokCustomList* sender, int32_t numero)>;
 using TRequeteEvent = std::function<bool(TVokCustomList* sender, TListCoord cellule)>;
@@ -524,6 +526,7 @@ private:
     TListeCardinaux FSelection;
     QWidget* FFiche = nullptr;
     QPainter* FCanevas = nullptr;
+    std::shared_ptr<TStylosCellulesListe> FStylosCellules;
     int FBarresPresentes = 0; // 1 horizontal, 2 vertical
     bool FDansBarres = false;
     bool FCurseurConseil = false;

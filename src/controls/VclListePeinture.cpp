@@ -36,6 +36,13 @@ QImage Masquee(const QImage& source)
 
 // --- Painting ------------------------------------------------------------------------------------
 
+// The pens and brushes of a list's cells, by colour.
+struct TStylosCellulesListe {
+    std::array<std::pair<QColor, QPen>, 6> Stylos{};
+    std::array<std::pair<QColor, QBrush>, 6> Brosses{};
+    size_t NombreStylos = 0, ProchainStylo = 0, NombreBrosses = 0, ProchaineBrosse = 0;
+};
+
 void TVokCustomList::paintEvent(QPaintEvent* e)
 {
     QPainter peintre(viewport());
@@ -73,24 +80,35 @@ void TVokCustomList::Peindre(QPainter& peintre, const QRect& clip)
         return QRect(gauche, z.Y0, z.X1 - gauche, z.Y1 - z.Y0) & clip;
     };
 
+    // A clip costs a painter state and a clip region at every paint: the panes go without it when no cell can
+    // reach another pane drawn before it, that is when the columns are not scrolled under fixed ones on the left
+    // and no fixed column stands on the right. Cells never start above or left of their pane then; the panes
+    // below and right of a pane, and the background past the grid's end, are drawn after it.
+    const bool decoupe = !((FDecalageColonne == 0 || fixeX == 0) && FRightFixedCols == 0);
     for (const Zone& z : zones) {
         const QRect b = bornes(z);
         if (b.isEmpty() || (infos.Horz.LargeurLigne == 0 && infos.Vert.LargeurLigne == 0))
             continue;
-        peintre.save();
-        peintre.setClipRect(b);
+        if (decoupe) {
+            peintre.save();
+            peintre.setClipRect(b);
+        }
         PeindreLignes(peintre, infos, z.X0, z.Y0, z.X1, z.Y1, z.Colonne, z.Ligne, z.FinColonnes, z.Fixe, b);
-        peintre.restore();
+        if (decoupe)
+            peintre.restore();
     }
     for (const Zone& z : zones) {
         const QRect b = bornes(z);
         if (b.isEmpty())
             continue;
-        peintre.save();
-        peintre.setClipRect(b);
+        if (decoupe) {
+            peintre.save();
+            peintre.setClipRect(b);
+        }
         PeindreCellules(peintre, infos, z.Colonne, z.Ligne, z.FinColonnes, z.X0, z.Y0, z.X1, z.Y1,
                         z.Fixe ? FFixedColor : FColor, z.Fixe ? gdFixed : 0, b);
-        peintre.restore();
+        if (decoupe)
+            peintre.restore();
     }
 
     const QColor fond = QCouleur(FCouleursSkinnees ? CouleurFondSkin : FColor);
@@ -181,28 +199,32 @@ void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe&
     const int32_t lh = infos.Horz.LargeurLigne, lv = infos.Vert.LargeurLigne;
     const int32_t premiereDroite = FColCount - FRightFixedCols;
     const TColor texteFixe = FCouleursSkinnees ? CouleurTexteFixeSkin : FCouleurPolice;
-    // The few pens and brushes of the cells, made once a pass rather than once a cell; the font set only when
-    // a cell's drawing changed it.
-    std::array<std::pair<TColor, QPen>, 6> stylos{};
-    std::array<std::pair<TColor, QBrush>, 6> brosses{};
-    size_t nStylos = 0, nBrosses = 0;
-    const auto stylo = [&](TColor c) -> const QPen& {
-        for (size_t i = 0; i < nStylos; ++i)
-            if (stylos[i].first == c)
-                return stylos[i].second;
-        if (nStylos == stylos.size())
-            nStylos = 0;
-        stylos[nStylos] = {c, QPen(QCouleur(c))};
-        return stylos[nStylos++].second;
+    // The few pens and brushes of the cells, made once and kept with the list rather than made once a cell;
+    // the font set only when a cell's drawing changed it.
+    if (!FStylosCellules)
+        FStylosCellules = std::make_shared<TStylosCellulesListe>();
+    TStylosCellulesListe& cache = *FStylosCellules;
+    const auto stylo = [&cache](TColor c) -> const QPen& {
+        const QColor q = QCouleur(c);
+        for (size_t i = 0; i < cache.NombreStylos; ++i)
+            if (cache.Stylos[i].first == q)
+                return cache.Stylos[i].second;
+        const size_t i = cache.ProchainStylo;
+        cache.ProchainStylo = (i + 1) % cache.Stylos.size();
+        cache.NombreStylos = std::max(cache.NombreStylos, i + 1);
+        cache.Stylos[i] = {q, QPen(q)};
+        return cache.Stylos[i].second;
     };
-    const auto brosse = [&](TColor c) -> const QBrush& {
-        for (size_t i = 0; i < nBrosses; ++i)
-            if (brosses[i].first == c)
-                return brosses[i].second;
-        if (nBrosses == brosses.size())
-            nBrosses = 0;
-        brosses[nBrosses] = {c, QBrush(QCouleur(c))};
-        return brosses[nBrosses++].second;
+    const auto brosse = [&cache](TColor c) -> const QBrush& {
+        const QColor q = QCouleur(c);
+        for (size_t i = 0; i < cache.NombreBrosses; ++i)
+            if (cache.Brosses[i].first == q)
+                return cache.Brosses[i].second;
+        const size_t i = cache.ProchaineBrosse;
+        cache.ProchaineBrosse = (i + 1) % cache.Brosses.size();
+        cache.NombreBrosses = std::max(cache.NombreBrosses, i + 1);
+        cache.Brosses[i] = {q, QBrush(q)};
+        return cache.Brosses[i].second;
     };
     const QFont police = font();
     bool premiereDonnee = true;

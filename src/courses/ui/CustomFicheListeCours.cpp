@@ -7,6 +7,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "controls/gfx/TexteFige.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/DureeFrequenceCours.h"
@@ -37,9 +38,8 @@
 #include "model/records/WinMatiere.h"
 #include "placement/moves/WinCousi.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
-#include <QtGui/QStaticText>
-#include <QtGui/QTransform>
 #include <QtWidgets/QApplication>
 #include <QtGui/QPen>
 
@@ -228,43 +228,26 @@ struct TCelluleCachee {
     bool Tient = false; // the day and the hour fit apart
     int32_t Largeur = -1;
     bool Souligne = false;
-    // The text laid out once for its font, drawn again without shaping it.
-    QStaticText Statique;
-    QFont PoliceStatique;
-    bool StatiquePret = false;
+    // The text laid out once for its font and the cell's size, drawn again as glyphs.
+    TTexteFige Fige;
 };
 
-// A cell's kept text at its place in the cell (margins of 3 and 2 at the top, one line, centred vertically):
-// laid out once for its font; a text wider than the cell goes through the clipped drawing.
-void EcrireTexteGarde(QPainter& peintre, const QRect& cellule, TCelluleCachee& garde, uint16_t format)
+// A cell's kept text at its place in the cell (margins of 3 and 2 at the top, one line, centred vertically) in
+// the given font. The painter's font is set only for a line higher than the cell, which the clipped drawing
+// shows.
+void EcrireTexteGarde(QPainter& peintre, const QRect& cellule, TCelluleCachee& garde, uint16_t format,
+                      const QFont& police)
 {
     const QString& texte = garde.Texte;
     if (texte.isEmpty())
         return;
-    if (!garde.StatiquePret || !(garde.PoliceStatique == peintre.font()) || garde.Statique.text() != texte) {
-        garde.Statique.setTextFormat(Qt::PlainText);
-        garde.Statique.setText(texte);
-        garde.Statique.prepare(QTransform(), peintre.font());
-        garde.PoliceStatique = peintre.font();
-        garde.StatiquePret = true;
-    }
     const QRect zone(QPoint(cellule.left() + 3, cellule.top() + 2), QPoint(cellule.right() - 3, cellule.bottom()));
-    const QSizeF taille = garde.Statique.size();
-    if (taille.width() > zone.width() - 3 || taille.height() > zone.height()) {
-        EcrireTexteCellule(peintre, cellule, 3, 2, texte, format | DT_VCENTER | DT_SINGLELINE);
+    if (garde.Fige.Preparer(texte, police, zone.size(), format)) {
+        garde.Fige.Dessiner(peintre, zone.topLeft());
         return;
     }
-    const int32_t largeur = int32_t(std::ceil(taille.width()));
-    int32_t x = zone.left();
-    if ((format & DT_CENTER) != 0)
-        x = zone.left() + (zone.width() - largeur) / 2;
-    else if ((format & DT_RIGHT) != 0)
-        x = zone.left() + zone.width() - largeur;
-    const int32_t y = zone.top() + (zone.height() - int32_t(std::ceil(taille.height()))) / 2;
-    const Qt::BGMode mode = peintre.backgroundMode();
-    peintre.setBackgroundMode(Qt::TransparentMode);
-    peintre.drawStaticText(QPoint(x, y), garde.Statique);
-    peintre.setBackgroundMode(mode);
+    peintre.setFont(police);
+    EcrireTexteCellule(peintre, cellule, 3, 2, texte, format | DT_VCENTER | DT_SINGLELINE);
 }
 
 struct TLigneCachee {
@@ -439,7 +422,6 @@ void TCustomFicheListeCours::DessinerTitre(QPainter& peintre, int32_t colonne, c
     }
     TCacheCellules& cache = Cache();
     cache.Polices(peintre.font());
-    peintre.setFont(cache.Gras);
     if (cache.Titres.size() <= size_t(colonne))
         cache.Titres.resize(ColonnesCours().size() + 1);
     TTitreCache& titre = cache.Titres[size_t(colonne)];
@@ -450,7 +432,7 @@ void TCustomFicheListeCours::DessinerTitre(QPainter& peintre, int32_t colonne, c
             XiPositionGuard garde(table);
             if (ChercherDefinitionColonne(ContexteColonnes(), GenreListeColonnes::Cours, ColonnesCours()[colonne - 1].Nom)) {
                 texte = TitreLongColonne(*table);
-                if (peintre.fontMetrics().horizontalAdvance(QString::fromStdString(texte)) > rect.width() - 10)
+                if (QFontMetrics(cache.Gras).horizontalAdvance(QString::fromStdString(texte)) > rect.width() - 10)
                     texte = TitreCourtColonne(*table);
             }
         }
@@ -459,7 +441,7 @@ void TCustomFicheListeCours::DessinerTitre(QPainter& peintre, int32_t colonne, c
         titre.Largeur = rect.width();
         titre.Generation = cache.Generation;
     }
-    EcrireTexteGarde(peintre, rect, titre.Garde, DT_CENTER);
+    EcrireTexteGarde(peintre, rect, titre.Garde, DT_CENTER, cache.Gras);
 }
 
 void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne, uint32_t ligneDonnees,
@@ -495,7 +477,12 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
         fond = Qt::white;
     peintre.setBrush(cache.Brosse(fond));
     const bool italique = ItaliqueCellule(colonne, c.Parente, conseils);
-    peintre.setFont(cache.Police(italique, false));
+    // The cell's font: kept texts are drawn in it without it being set on the painter.
+    const QFont* police = &cache.Police(italique, false);
+    const auto ecrireAutre = [&](const QRect& r, const QString& t, uint16_t format) {
+        peintre.setFont(*police);
+        EcrireTexteCellule(peintre, r, 3, 2, t, format | DT_VCENTER | DT_SINGLELINE);
+    };
     QRect texteRect = rect.adjusted(RetraitCellule(colonne, c.Parente, conseils), 0, 0, 0);
     const TypeDomaineHebdomadaire& semaines = SemainesPeriodeActiveCours();
     // The cell's text, read from the course once and kept with its row.
@@ -509,9 +496,9 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     const auto texte = [&](const QString& t, uint16_t format) {
         peintre.fillRect(rect, fond);
         if (&t == &cellule.Texte)
-            EcrireTexteGarde(peintre, texteRect, cellule, format);
+            EcrireTexteGarde(peintre, texteRect, cellule, format, *police);
         else
-            EcrireTexteCellule(peintre, texteRect, 3, 2, t, format | DT_VCENTER | DT_SINGLELINE);
+            ecrireAutre(texteRect, t, format);
     };
     const auto texteColonne = [&](uint16_t format) {
         texte(lu([&] { return TexteCelluleCours(colonne, semaines); }), format);
@@ -524,14 +511,14 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
             cellule.Calculee = true;
             cellule.Largeur = rect.width();
             cellule.Heure = jh.Place ? QString::fromStdString(jh.Heure) : QString();
-            cellule.Tient = jh.Place && peintre.fontMetrics().horizontalAdvance(QString::fromStdString(jh.Jour + jh.Heure)) + 6 <=
+            cellule.Tient = jh.Place && QFontMetrics(*police).horizontalAdvance(QString::fromStdString(jh.Jour + jh.Heure)) + 6 <=
                                             rect.width();
             // Too narrow for both apart: the hour follows the day instead of being written over it.
             cellule.Texte = QString::fromStdString(!jh.Place || cellule.Tient ? jh.Jour : jh.Jour + jh.Heure);
         }
         texte(cellule.Texte, DT_LEFT);
         if (cellule.Tient)
-            EcrireTexteCellule(peintre, rect, 3, 2, cellule.Heure, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+            ecrireAutre(rect, cellule.Heure, DT_RIGHT);
         break;
     }
     case ColonneCours::Periodes:
@@ -558,7 +545,7 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
             cellule.Souligne = fixe;
             cellule.Calculee = true;
         }
-        peintre.setFont(cache.Police(italique, cellule.Souligne));
+        police = &cache.Police(italique, cellule.Souligne);
         texte(cellule.Texte, DT_CENTER);
         break;
     }
