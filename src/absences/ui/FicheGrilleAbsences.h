@@ -31,14 +31,12 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 struct TLigneAbsence;
 
-// What the grid asks of the substitute choice (built later): it opens for the teacher over the calendar
+// What the grid asks of the substitute choice: it opens for the teacher over the calendar
 // places and answers whether a substitute was set; while it is open the grid asks it, on each tick of the
 // blinking, whether a place of the range is marked and with which text.
 struct CrochetsGrilleAbsences {
     std::function<bool(uint32_t professeur, uint32_t debut, uint32_t fin)> ChoisirRemplacant;
-    VOK_ATTEND(ChoisirRemplacant, "absences/ui/FicheSelectionRemplacant", "le choix d'un remplaçant");
     std::function<bool(uint32_t placeSemaine, std::string& texte)> PlaceDansZonesDuChoix;
-    VOK_ATTEND(PlaceDansZonesDuChoix, "absences/ui/FicheSelectionRemplacant", "le choix d'un remplaçant");
 };
 VOK_CROCHETS(CrochetsGrilleAbsences, ChoisirRemplacant, PlaceDansZonesDuChoix);
 CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences();

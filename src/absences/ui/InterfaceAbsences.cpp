@@ -4,6 +4,7 @@
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheListeAbsenceClasses.h"
 #include "absences/ui/FicheListeAbsenceProfesseurs.h"
 #include "absences/ui/SubstitutsGrille.h"
@@ -37,6 +38,7 @@ void InscrireInterfaceAbsences()
     InscrireSubstitutsGrille();
     InscrireAmenagementsFenetres();
     InscrireFicheGrilleAbsences();
+    InscrireFicheSelectionRemplacant();
     InscrireFicheListeAbsenceProfesseurs();
     InscrireFicheListeAbsenceClasses();
 }

@@ -9,6 +9,24 @@
 
 #include <string>
 
+TRefusPoseSubstitut RefusDeLErreurPose(const EErreurPoseSubstitutFairePlace& erreur)
+{
+    TRefusPoseSubstitut refus;
+    const uint16_t d = erreur.Drapeaux;
+    refus.JourFerie = d & DrapeauPoseSubstitut::Ferie;
+    refus.RessourceAbsente = d & DrapeauPoseSubstitut::Absent;
+    refus.GroupeSallesSature = d & 0x08;
+    refus.CoursClotures = d & 0x03;
+    refus.CoursNormauxAAnnuler = d & 0x40;
+    refus.SubstitutsASupprimer = d & 0x20;
+    // Courses stand in the way: making room for it needs the user's word, whatever the course.
+    refus.RemplacementNecessaire =
+        d & (DrapeauSuperposition::Conflit | DrapeauSuperposition::NonEnseignement | DrapeauSuperposition::Enseignement);
+    refus.Place = erreur.Occupation.Place;
+    refus.Semaines = erreur.Occupation.Semaines;
+    return refus;
+}
+
 void InscrireSubstitutsGrille()
 {
     VOK_UNITE_INSCRITE();
@@ -25,21 +43,8 @@ void InscrireSubstitutsGrille()
             EmploiDuTempsParSemaine().DeplacerCoursDansSemaines(semaines, place, forcer, duree);
             return {};
         } catch (const EErreurPoseSubstitutFairePlace& erreur) {
-            if (refus) {
-                const uint16_t d = erreur.Drapeaux;
-                refus->JourFerie = d & DrapeauPoseSubstitut::Ferie;
-                refus->RessourceAbsente = d & DrapeauPoseSubstitut::Absent;
-                refus->GroupeSallesSature = d & 0x08;
-                refus->CoursClotures = d & 0x03;
-                refus->CoursNormauxAAnnuler = d & 0x40;
-                refus->SubstitutsASupprimer = d & 0x20;
-                // Courses stand in the way: making room for it needs the user's word, whatever the course.
-                refus->RemplacementNecessaire =
-                    d & (DrapeauSuperposition::Conflit | DrapeauSuperposition::NonEnseignement |
-                         DrapeauSuperposition::Enseignement);
-                refus->Place = erreur.Occupation.Place;
-                refus->Semaines = erreur.Occupation.Semaines;
-            }
+            if (refus)
+                *refus = RefusDeLErreurPose(erreur);
             return erreur.what();
         } catch (const Exception& erreur) {
             return erreur.what();

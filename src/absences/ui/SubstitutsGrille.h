@@ -5,3 +5,8 @@
 // described), and the substitutions of a course brought up to date after it was placed.
 
 void InscrireSubstitutsGrille();
+
+class EErreurPoseSubstitutFairePlace;
+struct TRefusPoseSubstitut;
+// What the refusal of the weekly timetable asks the user (the grid's placing question).
+TRefusPoseSubstitut RefusDeLErreurPose(const EErreurPoseSubstitutFairePlace& erreur);
