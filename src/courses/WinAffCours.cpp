@@ -811,3 +811,11 @@ void ModifierInterClasseCours(bool avecInterClasse, bool depuisSelection)
         SignalerCoursNonModifies(n0);
     Rafraichir(true);
 }
+
+bool ChoisirAlternanceCours(uint32_t& alternance)
+{
+    if (!aff_cours::ChoisirAlternance({}))
+        return false;
+    alternance = aff_cours::ValeurChoisie();
+    return true;
+}

@@ -106,6 +106,8 @@ void ModifierInterClasseCours(bool avecInterClasse, bool depuisSelection);
 void SaisirLibelleCours();
 // Whether the last chooser was validated with a value.
 bool ChoixCoursValide();
+// An alternation of the base chosen in the course commands' chooser (the default one left out).
+bool ChoisirAlternanceCours(uint32_t& alternance);
 
 // The sites the selected courses cannot take over the active period's weeks.
 std::vector<uint32_t> SitesIncompatiblesDeLaSelection();

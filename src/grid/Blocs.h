@@ -156,7 +156,6 @@ struct CrochetsBlocsGrille {
         DessinerCreneauxAbsencesProfesseurs;
     // The course precisions window is open: blocks draw no raised frame.
     std::function<bool()> FenetrePrecisionsCoursOuverte;
-    VOK_ATTEND(FenetrePrecisionsCoursOuverte, "courses/ui/FichePrecisions", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsBlocsGrille, AffichageCourant, EstPlanningConseils, PartiesDeClassesDepliees,
              CoursAnnuleOuRemplace, RessourceAbsenteOuRemplacee, RemplacementEnEtat1, AfficherPonderationsUnitaires,

@@ -105,7 +105,6 @@ struct CrochetsCommandesEchanges {
     std::function<void()> CacherFicheCours;
     // The earlier precision window over the current course context.
     std::function<void()> PreciserParProfesseur;
-    VOK_ATTEND(PreciserParProfesseur, "courses/ui/FichePrecisions", "les listes et fiches de cours");
     // The resident council window hidden when it shows.
     std::function<void()> CacherFicheConseils;
     VOK_ATTEND(CacherFicheConseils, "councils/", "les conseils de classe");

@@ -16,6 +16,7 @@
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicCrsCo.h"
+#include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
 #include "datafile/Xi.h"
@@ -181,6 +182,8 @@ void InscrireLiensFenetres()
     // workgroup it stands in.
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
+    // The earlier precision window: the window asks its confirmation itself.
+    CrochetsDesCommandesEchanges().PreciserParProfesseur = [] { PreciserParProfesseur(); };
     CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };
     // ---- The course creation window: where the user stands, and the timetable shown after a creation from a
     // resource list.

@@ -53,6 +53,7 @@
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/ModesPrecisions.h"
 #include "courses/GroupesDeCours.h"
 #include "courses/WinAffCoursDeRessource.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -228,6 +229,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesTypesAHE);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeRepartitionPrecisions);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetrePrecisions);
     VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursDeRessource);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);

@@ -19,6 +19,7 @@
 #include "courses/ui/FicSsGrp.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicCreat.h"
+#include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicheListeCours.h"
@@ -202,6 +203,7 @@ void InscrireFenetresCours()
     InscrireFicheAffRechercheSalleLibre();
     InscrireFicheCoursComplexe();
     InscrireFicheCreation();
+    InscrireFichePrecisions();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

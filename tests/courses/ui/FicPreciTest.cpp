@@ -1,0 +1,351 @@
+// The course precisions window on the offscreen platform and the filter of the courses it works on: the
+// exclusion reports, the mode boxes and their clicks, and what the window hands the distribution engine (a
+// recording fake: the engine is not built yet).
+
+#include "courses/FixtureCommandesCours.h"
+
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "courses/ListeCours.h"
+#include "courses/ModesPrecisions.h"
+#include "courses/ui/FicPreci.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/Blocs.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+
+namespace test_fic_preci {
+
+using namespace vok::test;
+namespace M = ModePrecision;
+
+// Stands in for the distribution engine (not built yet): modes answered from a table, every call recorded, the
+// overlap check answered as told, and the window's four call-backs driven as the engine drives them.
+struct MoteurFactice {
+    std::vector<std::string> Appels;
+    std::function<bool(uint8_t)> Possible = [](uint8_t m) { return m == 0 || m == 1 || m == 3; };
+    bool Accepter = true;
+    CrochetsRepartitionPrecisions Crochets()
+    {
+        CrochetsRepartitionPrecisions k;
+        k.ModeRepartitionPossible = [this](uint8_t m) { return Possible(m); };
+        k.CalculerRepartition = [this](uint8_t m) { Appels.push_back("Calculer " + std::to_string(m)); };
+        k.CalculerRepartitionSelection = [this](uint8_t m) { Appels.push_back("Selection " + std::to_string(m)); };
+        k.AppliquerRepartition = [this] { Appels.push_back("Appliquer"); };
+        k.VerifierChevauchementsRepartition = [this] {
+            Appels.push_back("Verifier");
+            return Accepter;
+        };
+        k.RepartitionConformeAuMode = [] { return false; };
+        k.LibererListesRepartition = [this] { Appels.push_back("Liberer"); };
+        k.ActualiserRessourcesRepartition = [this] { Appels.push_back("Actualiser"); };
+        k.AjouterCoursARepartir = [this](uint32_t) { Appels.push_back("AjouterCours"); };
+        k.CoursARePlacer = [] { return false; };
+        k.CoursRepartis = [] { return false; };
+        return k;
+    }
+    // What the engine does after it changed the distribution while the window is open.
+    static void Rappeler()
+    {
+        CrochetsFenetrePrecisions& f = CrochetsDeLaFenetrePrecisions();
+        f.MettreAJourLesBoutons();
+        f.DeclarerColonnesPrecisions();
+        f.DimensionnerColonnesPrecisions(2);
+        f.AfficherSeancesPrecisions();
+    }
+};
+
+TEST(FicPreciRegles, BoutonsOrdonnesDepuisHuit)
+{
+    std::array<bool, 8> visibles{};
+    visibles.fill(true);
+    std::array<int32_t, 8> largeurs{};
+    largeurs.fill(40);
+    auto x = PositionsBoutonsModes(visibles, largeurs);
+    // Order 0, 1, 3, 2, 4, 6, 7, 5, each box followed by 6 pixels.
+    const int32_t attendus[8] = {8, 54, 146, 100, 192, 330, 238, 284};
+    for (uint8_t m = 0; m < 8; ++m)
+        EXPECT_EQ(x[m], attendus[m]) << int(m);
+    visibles = {true, false, false, false, false, true, true, true};
+    x = PositionsBoutonsModes(visibles, largeurs);
+    EXPECT_EQ(x[0], 8);
+    EXPECT_EQ(x[6], 54);
+    EXPECT_EQ(x[7], 100);
+    EXPECT_EQ(x[5], 146);
+    EXPECT_EQ(x[1], -1);
+    EXPECT_EQ(LargeurColonnePrecisions(640, 9, 42, 42, 17), (640 - 84 - 9 - 17) / 7);
+}
+
+TEST(FicPreciRegles, ModeCommunEtClics)
+{
+    uint8_t commun = 9;
+    EXPECT_TRUE(ModeCommunDesCours({7, 2}, commun));
+    EXPECT_EQ(commun, 2);
+    EXPECT_TRUE(ModeCommunDesCours({6, 3, 3}, commun));
+    EXPECT_EQ(commun, 3);
+    EXPECT_FALSE(ModeCommunDesCours({1, 2}, commun));
+    EXPECT_EQ(commun, 0);
+    // One course: 6 stays 6.
+    EXPECT_TRUE(ModeCommunDesCours({6}, commun));
+    EXPECT_EQ(commun, 6);
+
+    // Courses 1..4: modes 1, 2 (father), 5, 1; course 5: mode 3.
+    const std::vector<TCoursModePrecision> cours = {{1, 1, false}, {2, 2, true}, {3, 5, false}, {4, 1, false}, {5, 3, false}};
+    const auto tout = [](uint32_t, uint8_t) { return true; };
+    struct Cas {
+        const char* Nom;
+        uint8_t Tag;
+        bool Coche, Grise, Commun;
+        std::function<bool(uint32_t, uint8_t)> Possible;
+        std::vector<int32_t> Attendus;
+    };
+    const std::vector<Cas> cas = {
+        // A grayed box resets to 0 the courses of that mode only.
+        {"grise", 1, true, true, false, tout, {0, -1, -1, 0, -1}},
+        // The ticked common box unticked: 0 for all but mode 5 and fathers.
+        {"commun decoche", 3, false, false, true, tout, {0, -1, -1, 0, 0}},
+        // "Alt. gr." on several: 2 where possible, else 7 (single-teacher courses), else kept.
+        {"alterne", 2, true, false, false,
+         [](uint32_t c, uint8_t m) { return c == 1 ? m == 2 : c == 4 ? m == 7 : false; }, {2, -1, -1, 7, -1}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(ModesApresClic(cours, c.Tag, c.Coche, c.Grise, c.Commun, c.Possible), c.Attendus) << c.Nom;
+}
+
+class FicPreciTest : public FixtureCommandesCours {
+protected:
+    // A course with two teachers and one class.
+    uint32_t CoursDeuxProfesseurs()
+    {
+        const uint32_t c = CoursDe(trimestres);
+        Changer(c, [](TCours& k) {
+            k.Duree = 2;
+            k.Periode = 2;
+        });
+        Relation(c, 0, Professeur("MARTIN" + std::to_string(c)));
+        Relation(c, 0, Professeur("DUBOIS" + std::to_string(c)));
+        Relation(c, 2, Classe("3A" + std::to_string(c)));
+        return c;
+    }
+    MoteurFactice moteur;
+};
+
+TEST_F(FicPreciTest, FiltreDuCoEnseignementEtDesPeres)
+{
+    const uint32_t a = CoursDeuxProfesseurs(), b = CoursDeuxProfesseurs();
+    Changer(b, [](TCours& k) { k.CoEnseignement = 1; });
+    {
+        MessagesEnregistres messages;
+        std::vector<uint32_t> cours{a, b};
+        const TExclusionsPrecisions e = FiltrerCoursPrecisables(cours);
+        EXPECT_EQ(cours, std::vector<uint32_t>{a});
+        EXPECT_EQ(e.A, std::vector<uint32_t>{b});
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Textes()[0], TraduireCle("FicPreciDesCoursPasPrisEnCompte") + " (1/2) :\r\n" +
+                                            TraduireCle("FicPreciUnCoursDeCoenseignement"));
+        // The course list's own filter words its report apart.
+        messages.Effacer();
+        std::vector<uint32_t> liste{a, b};
+        FiltrerCoursAPreciser(liste);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Textes()[0].find(" (1/2) :"), std::string::npos);
+    }
+    {
+        // All co-teaching: the titled box, nothing left.
+        Changer(a, [](TCours& k) { k.CoEnseignement = 1; });
+        MessagesEnregistres messages;
+        std::vector<uint32_t> cours{a, b};
+        FiltrerCoursPrecisables(cours);
+        EXPECT_TRUE(cours.empty());
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Textes()[0],
+                  TraduireCle("FicPreciPrecisionImpossible") + "|" + TraduireCle("FicPreciLesCoursdeCoEnseignement"));
+        Changer(a, [](TCours& k) { k.CoEnseignement = 0; });
+    }
+    {
+        // Among several, a father or a personalised course leaves with its own box.
+        const uint32_t c = CoursDeuxProfesseurs();
+        Changer(b, [](TCours& k) {
+            k.CoEnseignement = 0;
+            k.ModeRepartition = M::Personnalise;
+        });
+        Changer(c, [](TCours& k) { k.Parente = ParenteCours::Pere; });
+        MessagesEnregistres messages;
+        std::vector<uint32_t> cours{a, b, c};
+        const TExclusionsPrecisions e = FiltrerCoursPrecisables(cours);
+        EXPECT_EQ(cours, std::vector<uint32_t>{a});
+        EXPECT_EQ(e.C.size(), 2u);
+        EXPECT_TRUE(messages.Contient(TraduireCle("FicPreciLesPrecisionsdesCoursPersonnalises")));
+    }
+}
+
+TEST(FicPreciRegles, TextesDeRefus)
+{
+    struct Cas {
+        TExclusionsPrecisions E;
+        size_t N;
+        const char* Cle;
+        bool Titre;
+        const char* Compte;
+    };
+    const std::vector<Cas> cas = {
+        {{{}, {}, {}, {1, 2}, {}}, 2, "FicPreciPrecisionAppliqueeAEnsembleDesPeriodes", true, nullptr},
+        {{{}, {}, {}, {}, {1, 2}}, 2, "FicPreciPrecisionDomaineVide", true, nullptr},
+        {{{1}, {}, {}, {}, {2}}, 2, "FicPreciPrecisionRessourcesEtDomaineVide", true, nullptr},
+        {{{}, {}, {}, {}, {2}}, 3, "FicPreciPrecisionDomaineVide", false, " (1/3) :"},
+        {{{}, {}, {}, {2}, {}}, 3, "FicPreciPrecisionAppliqueeAEnsembleDesPeriodes", false, " (1/3) :"},
+        {{{1}, {}, {}, {2}, {}}, 3, "FicPreciPrecisionRessourcesEtDomaineVide", false, " (2/3) :"},
+    };
+    for (const Cas& c : cas) {
+        bool titre = false;
+        const std::string t = TexteRefusPrecisions(c.E, c.N, titre);
+        EXPECT_EQ(titre, c.Titre) << c.Cle;
+        EXPECT_NE(t.find(TraduireCle(c.Cle)), std::string::npos) << t;
+        if (c.Compte != nullptr)
+            EXPECT_NE(t.find(c.Compte), std::string::npos) << t;
+    }
+    bool titre = true;
+    EXPECT_TRUE(TexteRefusPrecisions({}, 2, titre).empty());
+}
+
+TEST_F(FicPreciTest, BoutonsDUnCoursUnProfesseurDeuxClasses)
+{
+    moteur.Possible = [](uint8_t m) { return m == 0 || m == 6 || m == 7; };
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDe(trimestres);
+    Changer(c, [](TCours& k) {
+        k.Duree = 2;
+        k.Periode = 2;
+    });
+    Relation(c, 0, Professeur("SEUL"));
+    Relation(c, 2, Classe("4A"));
+    Relation(c, 2, Classe("4B"));
+    TFichePrecisions fiche({c});
+    fiche.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FenetrePrecisionsAffichee());
+    EXPECT_TRUE(CrochetsDesBlocsGrille().FenetrePrecisionsCoursOuverte());
+    std::vector<uint8_t> visibles;
+    for (uint8_t m = 0; m < 8; ++m)
+        if (!fiche.Boutons[m]->isHidden())
+            visibles.push_back(m);
+    EXPECT_EQ(visibles, (std::vector<uint8_t>{0, 5, 6, 7}));
+    EXPECT_FALSE(fiche.Boutons[M::Personnalise]->isEnabled());
+    EXPECT_TRUE(fiche.UnSeulProfesseur);
+    // Laid out 0, 6, 7, 5 from x = 8.
+    const int32_t x0 = fiche.Boutons[0]->x(), x6 = fiche.Boutons[6]->x(), x7 = fiche.Boutons[7]->x(),
+                  x5 = fiche.Boutons[5]->x();
+    EXPECT_EQ(x0, 8);
+    EXPECT_EQ(x6, x0 + fiche.Boutons[0]->width() + 6);
+    EXPECT_EQ(x7, x6 + fiche.Boutons[6]->width() + 6);
+    EXPECT_EQ(x5, x7 + fiche.Boutons[7]->width() + 6);
+    const QImage image = Capturer(*fiche.GroupeModeRepartition, QStringLiteral("fic-preci-boutons"));
+    // Ink of the captions reaches past the last box's left.
+    const QRect encre = EtendueEncre(image, image.pixelColor(2, image.height() - 3));
+    EXPECT_GE(encre.right(), x5);
+    // Keys are swallowed on the boxes.
+    QTest::keyClick(fiche.Boutons[6], Qt::Key_Space);
+    EXPECT_EQ(Lu(c).ModeRepartition, 0);
+    // The column of the group name stays read-only for one teacher: the course's single row.
+    EXPECT_EQ(fiche.Lignes().size(), 1u);
+    fiche.hide();
+    EXPECT_FALSE(FenetrePrecisionsAffichee());
+}
+
+TEST_F(FicPreciTest, ClicSurUneCaseEcritLeModeEtRappelDuMoteur)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDeuxProfesseurs();
+    Changer(c, [](TCours& k) { k.PersonnaliseForce = 1; });
+    TFichePrecisions fiche({c});
+    fiche.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(fiche.Boutons[M::Simple]->isHidden());
+    EXPECT_EQ(fiche.Boutons[0]->State(), TCheckBoxState::cbChecked);
+    QTest::mouseClick(fiche.Boutons[M::Simple], Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(Lu(c).ModeRepartition, M::Simple);
+    EXPECT_EQ(Lu(c).PersonnaliseForce, 0);
+    EXPECT_EQ(fiche.Boutons[M::Simple]->State(), TCheckBoxState::cbChecked);
+    EXPECT_NE(std::find(moteur.Appels.begin(), moteur.Appels.end(), "Calculer 1"), moteur.Appels.end());
+    // The engine calls the window back; the boxes follow the course.
+    Changer(c, [](TCours& k) { k.ModeRepartition = M::SimpleQ; });
+    MoteurFactice::Rappeler();
+    EXPECT_EQ(fiche.Boutons[M::SimpleQ]->State(), TCheckBoxState::cbChecked);
+    EXPECT_FALSE(fiche.ButtonReinitialiser->isVisible());
+    fiche.hide();
+}
+
+TEST_F(FicPreciTest, ChevauchementRefuseNEcritAucunMode)
+{
+    moteur.Accepter = false;
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDeuxProfesseurs();
+    Changer(c, [](TCours& k) { k.PersonnaliseForce = 1; });
+    TFichePrecisions fiche({c});
+    // The distribution display on: a mode click asks the overlap check first.
+    fiche.AffichageRepartition = true;
+    fiche.show();
+    QCoreApplication::processEvents();
+    const TCours avant = Lu(c);
+    QTest::mouseClick(fiche.Boutons[M::Simple], Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_NE(std::find(moteur.Appels.begin(), moteur.Appels.end(), "Verifier"), moteur.Appels.end());
+    const TCours apres = Lu(c);
+    EXPECT_EQ(apres.ModeRepartition, avant.ModeRepartition);
+    EXPECT_EQ(apres.PersonnaliseForce, avant.PersonnaliseForce);
+    EXPECT_NE(fiche.Boutons[M::Simple]->State(), TCheckBoxState::cbChecked);
+    EXPECT_EQ(fiche.Boutons[M::Personnalise]->State(), TCheckBoxState::cbChecked);
+    fiche.hide();
+}
+
+TEST_F(FicPreciTest, PlusieursCoursModesUnProfesseurRepartisAuMasquage)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t a = CoursDeuxProfesseurs(), b = CoursDeuxProfesseurs();
+    Changer(a, [](TCours& k) { k.ModeRepartition = M::QUnProf; });
+    Changer(b, [](TCours& k) { k.ModeRepartition = M::SimpleQ; });
+    TFichePrecisions fiche({a, b});
+    fiche.show();
+    QCoreApplication::processEvents();
+    // Several courses: boxes 0, 1, 3, 2, 4 only; 6 counts as 3, so "Std Q" is the common mode.
+    for (uint8_t m : {5, 6, 7})
+        EXPECT_TRUE(fiche.Boutons[m]->isHidden()) << int(m);
+    EXPECT_EQ(fiche.Boutons[M::SimpleQ]->State(), TCheckBoxState::cbChecked);
+    moteur.Appels.clear();
+    fiche.hide();
+    // Only the mode 6 course is distributed alone.
+    EXPECT_EQ(std::count(moteur.Appels.begin(), moteur.Appels.end(), "Calculer 6"), 1);
+    EXPECT_EQ(std::count(moteur.Appels.begin(), moteur.Appels.end(), "Calculer 3"), 0);
+    EXPECT_NE(std::find(moteur.Appels.begin(), moteur.Appels.end(), "Liberer"), moteur.Appels.end());
+    EXPECT_NE(std::find(moteur.Appels.begin(), moteur.Appels.end(), "Actualiser"), moteur.Appels.end());
+}
+
+TEST_F(FicPreciTest, ConsultationDesactiveLesCases)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDeuxProfesseurs();
+    EntrerModeConsultation();
+    struct Sortie {
+        ~Sortie() { QuitterModeConsultation(); }
+    } sortie;
+    TFichePrecisions fiche({c});
+    fiche.show();
+    QCoreApplication::processEvents();
+    for (TQxSkinCheckBox* b : fiche.Boutons)
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(fiche.ButtonReinitialiser->isEnabled());
+    fiche.hide();
+}
+
+} // namespace test_fic_preci
