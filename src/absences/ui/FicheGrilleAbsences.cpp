@@ -692,7 +692,7 @@ void TFicheGrilleAbsences::SemainesChangees(const TypeDomaineHebdomadaire& semai
     CalculerSemainesDesCalendriers();
     FListe->ViderSelection();
     FGrille->ChangerDomaine(semaines);
-    RemplirGrilleAbsences(FProfesseurs);
+    ConstruireGrilleAbsences(FProfesseurs);
     ActualiserGrille();
 }
 
@@ -823,7 +823,7 @@ void TFicheGrilleAbsences::Actualiser(int32_t)
 {
     FProfesseurs = fga::ProfesseursSelectionnes();
     ExecuterSousPatience(TraduireCle("FicGrAbsPatientez"), [this] {
-        RemplirGrilleAbsences(FProfesseurs);
+        ConstruireGrilleAbsences(FProfesseurs);
         ReconstruireLignes();
     });
     RemplirComboMotifs();
@@ -937,7 +937,8 @@ void TFicheGrilleAbsences::TraiterSaisie()
     FTraitement = true;
     TResultatSaisieAbsences r;
     ExecuterSousPatience(TraduireCle("FicGrAbsPatientez"), [&] {
-        r = SaisirAbsencesSurGrille(FProfesseurs, FDebutSaisie, FFinSaisie, FEffacer, MotifCourant());
+        r = SaisirAbsenceSurGrille(FProfesseurs, PlaceReelleDansSemaine(FDebutSaisie),
+                                   PlaceReelleDansSemaine(FFinSaisie), FEffacer, MotifCourant());
     });
     FTraitement = false;
     fga::SignalerCoursNonRemis(r.CoursNonRemis);
