@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -55,21 +56,6 @@ bool PlaceOuvreeDeColonne(uint32_t colonne, uint32_t& place)
     return ok;
 }
 
-std::vector<uint32_t> AbsencesProfesseurChevauchant(uint32_t professeur, uint32_t debut, uint32_t fin)
-{
-    std::vector<uint32_t> liste;
-    ParcourirAbsencesDeRessource(
-        GenreRessource::Professeur, professeur,
-        [&] {
-            const TAbsence* a = AbsenceCourante();
-            if (a->PlaceDebut <= fin && a->PlaceFin >= debut)
-                liste.push_back(XiNumeroCourant(AbsenceCourante()));
-            return uint8_t(0);
-        },
-        true);
-    return liste;
-}
-
 // The substitute courses of the courses the absence touches between the calendar places, each with the
 // weeks of the touched occurrences.
 std::map<uint32_t, S> SubstitutsDeAbsence(uint32_t absence, uint32_t debut, uint32_t fin)
@@ -90,6 +76,72 @@ std::map<uint32_t, S> SubstitutsDeAbsence(uint32_t absence, uint32_t debut, uint
     }
     return substituts;
 }
+
+// The course the absence meets at a column of the seven-day week in the week, 0 on a day not worked.
+int32_t CoursRencontre(const TInfosAbsences& infos, uint32_t colonne, int32_t semaine)
+{
+    uint32_t place = 0;
+    if (!PlaceOuvreeDeColonne(colonne, place))
+        return 0;
+    return int32_t(infos.CoursALaPlace(place, semaine, uint8_t(1u << StatutCours::Enseignement)));
+}
+
+// The reason the cell's absences share; -1 when they differ or when a resource counted there is free (each
+// resource has one absence at a place at most).
+int32_t MotifDesAbsences(const TCelluleAbsences& c)
+{
+    int32_t motif = 0;
+    for (uint32_t absence : c.Absences) {
+        const int32_t m = int32_t(MotifDeAbsence(absence));
+        if (motif != 0 && m != motif)
+            return MotifGrilleAbsences::Differents;
+        motif = m;
+    }
+    if (motif != 0 && c.Absences.size() < c.Compteur)
+        return MotifGrilleAbsences::Differents;
+    return motif;
+}
+
+// Every absence of the teacher, by first place: (first, last, record).
+std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> AbsencesDuProfesseur(uint32_t professeur)
+{
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> liste;
+    ParcourirAbsencesDeRessource(
+        GenreRessource::Professeur, professeur,
+        [&] {
+            const TAbsence* a = AbsenceCourante();
+            liste.emplace_back(uint32_t(a->PlaceDebut), uint32_t(a->PlaceFin), XiNumeroCourant(AbsenceCourante()));
+            return uint8_t(0);
+        },
+        true);
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+// The courses the absence touches between the calendar places, each with the weeks of those occurrences.
+TCoursEtSemaines CoursDeAbsenceEntre(uint32_t absence, uint32_t debut, uint32_t fin)
+{
+    TCoursEtSemaines cours;
+    const auto infos = InfosDeLAbsence(absence);
+    if (!infos)
+        return cours;
+    for (const TInfosAbsences::TEntree& e : infos->CoursTouches()) {
+        const uint32_t premiere = PlaceCalendaire(e.Infos.PremierePlace, e.Infos.Semaine);
+        const uint32_t derniere = PlaceCalendaire(e.Infos.PremierePlace + e.Infos.NombrePlaces - 1, e.Infos.Semaine);
+        if (derniere >= debut && premiere <= fin)
+            cours[e.Cours].Inclure(e.Infos.Semaine);
+    }
+    return cours;
+}
+
+// What an entry on the grid gathers while it cuts: the substitutes of the cut parts by resource, to tell the
+// user those a new absence lost.
+struct TContexteCoupe {
+    TResultatSaisieAbsences& Resultat;
+    std::map<uint32_t, std::map<uint32_t, S>> SubstitutsCoupes;
+};
+
+void RetirerPlaces(int32_t semaine, uint32_t a, uint32_t b, bool collecter, TContexteCoupe& contexte);
 
 bool CoursExiste(uint32_t cours)
 {
@@ -156,6 +208,11 @@ void AjouterALaGrille(const TInfosAbsences* infos, int32_t semaine, uint32_t lig
         c->Motif = c->Motif == motif ? motif : MotifGrilleAbsences::Differents;
     else
         c->Motif = c->Compteur < 2 ? motif : MotifGrilleAbsences::Differents;
+    const int32_t rencontre = semaine > 0 ? CoursRencontre(*infos, colonne, semaine) : 0;
+    if (rencontre != 0)
+        c->Cours = c->Compteur < 2 ? rencontre : CodePlusieurs;
+    else if (c->Compteur > 1 && c->Cours != 0)
+        c->Cours = CodePlusieurs;
     uint32_t place = 0;
     const int32_t e = PlaceOuvreeDeColonne(colonne, place) ? infos->CodeRemplacementALaPlace(place, semaine) : 0;
     if (e != 0)
@@ -163,6 +220,24 @@ void AjouterALaGrille(const TInfosAbsences* infos, int32_t semaine, uint32_t lig
     else if (c->Compteur > 1 && c->Code != 0)
         c->Code = CodePlusieurs;
     InsererTrie(c->Absences, infos->Absence());
+    // Put back after a cut, the resource was counted before: the rule on the counter alone would see the
+    // other resources as differing even when they share the reason.
+    if (increment == 0)
+        c->Motif = MotifDesAbsences(*c);
+}
+
+void CompterPlacesLibres(uint32_t ligne, uint32_t premiere, uint32_t derniere)
+{
+    for (uint32_t colonne = premiere; colonne <= derniere; ++colonne) {
+        TCelluleAbsences* c = CelluleGrilleAbsences(ligne, colonne);
+        if (c == nullptr)
+            return;
+        ++c->Compteur;
+        if (c->Motif != 0)
+            c->Motif = MotifGrilleAbsences::Differents;
+        if (c->Compteur > 1 && c->Cours > 0)
+            c->Cours = CodePlusieurs;
+    }
 }
 
 void RetirerAbsenceCouranteDeLaGrille()
@@ -181,7 +256,7 @@ void RetirerAbsenceCouranteDeLaGrille()
                 continue;
             c.Absences.erase(it);
             c.Code = 0;
-            c.Motif = 0;
+            c.Cours = 0;
             uint32_t place = 0;
             const bool ouvre = PlaceOuvreeDeColonne(colonne, place);
             for (uint32_t autre : c.Absences) {
@@ -190,9 +265,13 @@ void RetirerAbsenceCouranteDeLaGrille()
                                       : 0;
                 if (d > 0)
                     c.Code = c.Code == 0 ? d : (c.Code != d ? CodePlusieurs : c.Code);
-                const int32_t motif = int32_t(MotifDeAbsence(autre));
-                c.Motif = c.Motif == 0 ? motif : (c.Motif != motif ? MotifGrilleAbsences::Differents : c.Motif);
+                const auto infos = semaine != 0 ? InfosDeLAbsence(autre) : nullptr;
+                const int32_t rencontre = infos ? CoursRencontre(*infos, colonne, semaine) : 0;
+                if (rencontre != 0)
+                    c.Cours = c.Compteur < 2 && (c.Cours == 0 || c.Cours == rencontre) ? rencontre : CodePlusieurs;
             }
+            // The resource of the absence stays counted, now free there.
+            c.Motif = MotifDesAbsences(c);
         }
     }
 }
@@ -239,9 +318,11 @@ uint32_t RessourceAbsenteALaPlace(uint32_t colonne)
         const TCelluleAbsences* c = CelluleGrilleAbsences(r, colonne);
         if (c == nullptr)
             break;
-        if (c->Compteur >= 2)
+        // Resources counted free there are not absent.
+        const size_t absents = c->Absences.size();
+        if (absents >= 2)
             return uint32_t(CodePlusieurs);
-        if (c->Compteur == 1) {
+        if (absents == 1) {
             if (r > 1 && ressource == 0)
                 return uint32_t(CodePlusieurs);
             if (r == 1 && !c->Absences.empty())
@@ -256,26 +337,219 @@ bool AjouterEtAppliquerAbsence(uint8_t genre, uint32_t ressource, uint32_t motif
     return AjouterAbsenceEtAppliquer(debut, fin, motif, ressource, genre);
 }
 
-void RemplirGrilleAbsences(const std::vector<uint32_t>& professeurs)
+uint32_t LigneDeSemaineGrilleAbsences(int32_t semaine)
+{
+    const S& semaines = SemainesGrilleAbsences();
+    if (semaine < 1 || semaine > 52 || !semaines.Contient(semaine))
+        return 0;
+    uint32_t ligne = 0;
+    for (int32_t w = 1; w <= semaine; ++w)
+        ligne += semaines.Contient(w) ? 1 : 0;
+    return ligne;
+}
+
+void InscrireAbsenceCourante()
+{
+    TAbsence* courante = AbsenceCourante();
+    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
+    if (courante == nullptr || parSemaine == 0)
+        return;
+    const uint32_t absence = XiNumeroCourant(courante);
+    const uint32_t debut = courante->PlaceDebut, fin = courante->PlaceFin;
+    const auto infos = InfosDeLAbsence(absence);
+    if (!infos)
+        return;
+    for (int32_t w = int32_t(debut / parSemaine) + 1; w <= int32_t(fin / parSemaine) + 1 && w <= 52; ++w) {
+        const uint32_t ligne = LigneDeSemaineGrilleAbsences(w);
+        if (ligne == 0)
+            continue;
+        const uint32_t premiere = parSemaine * uint32_t(w - 1), derniere = premiere + parSemaine - 1;
+        for (uint32_t p = std::max(debut, premiere); p <= std::min(fin, derniere); ++p)
+            AjouterALaGrille(infos.get(), w, ligne, p - premiere, 0);
+    }
+}
+
+void ConstruireCellulesRessource(uint32_t professeur)
+{
+    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
+    if (parSemaine == 0)
+        return;
+    const auto absences = AbsencesDuProfesseur(professeur);
+    const S& semaines = SemainesGrilleAbsences();
+    uint32_t ligne = 0;
+    for (int32_t w = 1; w <= 52; ++w) {
+        if (!semaines.Contient(w))
+            continue;
+        ++ligne;
+        const uint32_t premiere = parSemaine * uint32_t(w - 1), derniere = premiere + parSemaine - 1;
+        // l: the first place of the week not yet counted for the teacher.
+        uint32_t l = 0;
+        for (const auto& [debut, fin, absence] : absences) {
+            if (debut > derniere)
+                break;
+            if (fin < premiere)
+                continue;
+            const uint32_t m = std::max(debut, premiere) - premiere, n = std::min(fin, derniere) - premiere;
+            if (l < m)
+                CompterPlacesLibres(ligne, l, m - 1);
+            const auto infos = InfosDeLAbsence(absence);
+            // Places an overlapping absence of the teacher already counted are not counted twice.
+            for (uint32_t p = m; p <= n; ++p)
+                AjouterALaGrille(infos.get(), w, ligne, p, p >= l ? 1 : 0);
+            l = std::max(l, n + 1);
+        }
+        if (l < parSemaine)
+            CompterPlacesLibres(ligne, l, parSemaine - 1);
+    }
+}
+
+void ConstruireGrilleAbsences(const std::vector<uint32_t>& professeurs)
 {
     const S semaines = SemainesGrilleAbsences();
     uint32_t nombre = 0;
     for (int32_t w = 1; w <= 52; ++w)
         nombre += semaines.Contient(w) ? 1 : 0;
     CreerGrilleAbsences(nombre);
-    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
     for (uint32_t professeur : professeurs)
-        for (uint32_t r = 1; r <= nombre; ++r) {
-            const int32_t w = NiemeSemaine(semaines, r);
-            const uint32_t premiere = parSemaine * uint32_t(w - 1), derniere = premiere + parSemaine - 1;
-            for (uint32_t absence : AbsencesProfesseurChevauchant(professeur, premiere, derniere)) {
-                const auto infos = InfosDeLAbsence(absence);
-                const uint32_t debut = std::max(PlaceDebutAbsence(absence), premiere);
-                const uint32_t fin = std::min(PlaceFinAbsence(absence), derniere);
-                for (uint32_t p = debut; p <= fin; ++p)
-                    AjouterALaGrille(infos.get(), w, r, p - premiere, 1);
-            }
+        ConstruireCellulesRessource(professeur);
+}
+
+int64_t PremierePlaceOuvreeApres(uint32_t place, int32_t semaine)
+{
+    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
+    if (parSemaine == 0)
+        return -1;
+    const int32_t w = std::clamp(semaine, 1, 52);
+    return PlaceOuvreeOuSuivante(parSemaine * uint32_t(w - 1) + std::min(place, parSemaine - 1));
+}
+
+int64_t DernierePlaceOuvreeAvant(uint32_t place, int32_t semaine)
+{
+    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
+    if (parSemaine == 0)
+        return -1;
+    const int32_t w = std::clamp(semaine, 1, 52);
+    return PlaceOuvreeOuPrecedente(parSemaine * uint32_t(w - 1) + std::min(place, parSemaine - 1));
+}
+
+void RecalculerEmploiDuTempsPourCours(const TCoursEtSemaines& cours)
+{
+    std::map<uint32_t, S> substituts;
+    for (const auto& [c, semaines] : cours) {
+        if (!CoursExiste(c))
+            continue;
+        for (int32_t w = 1; w <= 52; ++w) {
+            if (!semaines.Contient(w))
+                continue;
+            S semaine;
+            semaine.Inclure(w);
+            for (uint32_t s : ListeSubstitutsDuCours(c, semaine))
+                substituts[s].Inclure(w);
         }
+    }
+    RetirerSubstituts(substituts);
+}
+
+namespace {
+
+void RetirerPlacesCourante(int32_t semaine, uint32_t a, uint32_t b, bool collecter, TContexteCoupe& contexte)
+{
+    TAbsence* courante = AbsenceCourante();
+    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
+    if (courante == nullptr || parSemaine == 0 || semaine < 1 || semaine > 52)
+        return;
+    if (b < a)
+        std::swap(a, b);
+    a = std::min(a, parSemaine - 1);
+    b = std::min(b, parSemaine - 1);
+    const uint32_t p1 = parSemaine * uint32_t(semaine - 1) + a, p2 = parSemaine * uint32_t(semaine - 1) + b;
+    const uint32_t absence = XiNumeroCourant(courante);
+    // The record is packed: its fields are copied out before any use by reference.
+    const uint32_t debut = courante->PlaceDebut, fin = courante->PlaceFin, motif = courante->Motif;
+    const uint32_t ressource = courante->Ressource;
+    const uint8_t genre = courante->Genre;
+    if (p2 < debut || p1 > fin)
+        return;
+    RetirerAbsenceCouranteDeLaGrille();
+    const uint32_t debutCoupe = std::max(debut, p1), finCoupe = std::min(fin, p2);
+    const std::map<uint32_t, S> substituts = SubstitutsDeAbsence(absence, debutCoupe, finCoupe);
+    auto& coupes = contexte.SubstitutsCoupes[ressource];
+    coupes.insert(substituts.begin(), substituts.end());
+    const TCoursEtSemaines cours = collecter ? CoursDeAbsenceEntre(absence, debutCoupe, finCoupe) : TCoursEtSemaines{};
+    std::vector<uint32_t> nonRemis;
+    if (!RetirerAbsence(absence, false, &nonRemis))
+        AjouterSansDoublon(contexte.Resultat.CoursNonRemis, nonRemis);
+    if (collecter)
+        RecalculerEmploiDuTempsPourCours(cours);
+    if (debut < p1) {
+        const int64_t l = PlaceOuvreeOuPrecedente(p1 - 1);
+        if (l >= int64_t(debut) &&
+            AjouterAbsenceEtAppliquer(debut, uint32_t(l), motif, ressource, genre))
+            InscrireAbsenceCourante();
+    }
+    if (p2 < fin) {
+        const int64_t f = PlaceOuvreeOuSuivante(p2 + 1);
+        if (f >= 0 && f <= int64_t(fin) &&
+            AjouterAbsenceEtAppliquer(uint32_t(f), fin, motif, ressource, genre))
+            InscrireAbsenceCourante();
+    }
+}
+
+void RetirerPlaces(int32_t semaine, uint32_t a, uint32_t b, bool collecter, TContexteCoupe& contexte)
+{
+    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
+    const uint32_t ligne = LigneDeSemaineGrilleAbsences(semaine);
+    if (ligne == 0 || parSemaine == 0)
+        return;
+    if (b < a)
+        std::swap(a, b);
+    // Never past the cells of the row.
+    b = std::min(b, parSemaine - 1);
+    const uint32_t premiere = parSemaine * uint32_t(semaine - 1), derniere = premiere + parSemaine - 1;
+    for (uint32_t f = a; f <= b; ++f) {
+        const TCelluleAbsences* cellule = CelluleGrilleAbsences(ligne, f);
+        if (cellule == nullptr)
+            break;
+        const std::vector<uint32_t> absences = cellule->Absences;
+        for (uint32_t absence : absences) {
+            // A cut before may have taken it out already.
+            cellule = CelluleGrilleAbsences(ligne, f);
+            if (cellule == nullptr || !std::binary_search(cellule->Absences.begin(), cellule->Absences.end(), absence) ||
+                !ExisteAbsence(absence))
+                continue;
+            const uint32_t debut = PlaceDebutAbsence(absence), fin = PlaceFinAbsence(absence);
+            if (fin < premiere || debut > derniere)
+                continue;
+            TAbsence* table = AbsenceCourante();
+            if (table == nullptr || !XiLireArticle(table, absence))
+                continue;
+            RetirerPlacesCourante(semaine, std::max(a, std::max(debut, premiere) - premiere),
+                                  std::min(b, std::min(fin, derniere) - premiere), collecter, contexte);
+        }
+    }
+}
+
+} // namespace
+
+void RetirerPlacesAbsenceCourante(int32_t semaine, uint32_t a, uint32_t b, bool collecter,
+                                  TResultatSaisieAbsences& resultat)
+{
+    TContexteCoupe contexte{resultat, {}};
+    RetirerPlacesCourante(semaine, a, b, collecter, contexte);
+}
+
+void RetirerPlacesDesAbsences(int32_t semaine, uint32_t a, uint32_t b, bool collecter,
+                              TResultatSaisieAbsences& resultat)
+{
+    TContexteCoupe contexte{resultat, {}};
+    RetirerPlaces(semaine, a, b, collecter, contexte);
+}
+
+uint32_t MotifSaisi(uint32_t colonne, bool effacer, uint32_t motif)
+{
+    if (effacer || motif == 0 || MotifCommunALaPlace(colonne) == int32_t(motif))
+        return 0;
+    return motif;
 }
 
 bool PlaceMontreMotif(uint32_t placeSemaine, uint32_t motif)
@@ -285,11 +559,21 @@ bool PlaceMontreMotif(uint32_t placeSemaine, uint32_t motif)
     return MotifCommunALaPlace(PlaceReelleDansSemaine(placeSemaine)) == int32_t(motif);
 }
 
-TResultatSaisieAbsences SaisirAbsencesSurGrille(const std::vector<uint32_t>& professeurs, uint32_t a, uint32_t b,
-                                                bool effacer, uint32_t motif)
+TResultatSaisieAbsences SaisirAbsenceSurGrille(const std::vector<uint32_t>& professeurs, uint32_t a, uint32_t b,
+                                               bool effacer, uint32_t motifChoisi)
 {
     TResultatSaisieAbsences resultat;
-    const uint32_t debutSemaine = std::min(a, b), finSemaine = std::max(a, b);
+    const uint32_t parSemaine = NombrePlacesSemaineCalendaire();
+    if (parSemaine == 0)
+        return resultat;
+    if (b < a)
+        std::swap(a, b);
+    a = std::min(a, parSemaine - 1);
+    b = std::min(b, parSemaine - 1);
+    // The cells hold the absences the entry cuts: they are those of these teachers and no other.
+    ConstruireGrilleAbsences(professeurs);
+    const uint32_t motif = MotifSaisi(a, effacer, motifChoisi);
+    const bool collecter = motif == 0;
     const S semaines = SemainesGrilleAbsences();
     struct TFusion {
         const std::vector<uint32_t>& Professeurs;
@@ -299,51 +583,30 @@ TResultatSaisieAbsences SaisirAbsencesSurGrille(const std::vector<uint32_t>& pro
                 FusionnerAbsencesDeRessource(GenreRessource::Professeur, p);
                 MarquerRessourceAMettreAJour(GenreRessource::Professeur, p);
             }
+            // The merge joined absences the cells still name apart.
+            ConstruireGrilleAbsences(Professeurs);
         }
     } fusion{professeurs};
     TEmploiDuTempsParSemaine::TSuspension suspension(EmploiDuTempsParSemaine());
     for (int32_t w = 1; w <= 52; ++w) {
         if (!semaines.Contient(w))
             continue;
-        const uint32_t debut = PlaceCalendaire(debutSemaine, w), fin = PlaceCalendaire(finSemaine, w);
+        TContexteCoupe contexte{resultat, {}};
+        RetirerPlaces(w, a, b, collecter, contexte);
+        if (motif == 0)
+            continue;
+        const int64_t premiere = PremierePlaceOuvreeApres(a, w), derniere = DernierePlaceOuvreeAvant(b, w);
+        if (premiere < 0 || derniere < 0 || premiere > derniere)
+            continue;
         for (uint32_t professeur : professeurs) {
-            std::map<uint32_t, S> substitutsAvant;
-            for (uint32_t absence : AbsencesProfesseurChevauchant(professeur, debut, fin)) {
-                const uint32_t premiere = PlaceDebutAbsence(absence), derniere = PlaceFinAbsence(absence);
-                const uint32_t raison = MotifDeAbsence(absence);
-                const std::map<uint32_t, S> substituts =
-                    SubstitutsDeAbsence(absence, std::max(premiere, debut), std::min(derniere, fin));
-                substitutsAvant.insert(substituts.begin(), substituts.end());
-                std::vector<uint32_t> nonRemis;
-                if (!RetirerAbsence(absence, false, &nonRemis))
-                    AjouterSansDoublon(resultat.CoursNonRemis, nonRemis);
-                if (effacer)
-                    RetirerSubstituts(substituts);
-                if (premiere < debut) {
-                    const int64_t avant = PlaceOuvreeOuPrecedente(debut - 1);
-                    if (avant >= int64_t(premiere))
-                        AjouterAbsenceEtAppliquer(premiere, uint32_t(avant), raison, professeur,
-                                                  GenreRessource::Professeur);
-                }
-                if (derniere > fin) {
-                    const int64_t apres = PlaceOuvreeOuSuivante(fin + 1);
-                    if (apres >= 0 && apres <= int64_t(derniere))
-                        AjouterAbsenceEtAppliquer(uint32_t(apres), derniere, raison, professeur,
-                                                  GenreRessource::Professeur);
-                }
-            }
-            if (effacer)
-                continue;
-            const int64_t premiere = PlaceOuvreeOuSuivante(debut), derniere = PlaceOuvreeOuPrecedente(fin);
-            if (premiere < 0 || derniere < 0 || premiere > derniere)
-                continue;
             if (!AjouterAbsenceEtAppliquer(uint32_t(premiere), uint32_t(derniere), motif, professeur,
                                            GenreRessource::Professeur))
                 continue;
             const uint32_t nouvelle = XiNumeroCourant(AbsenceCourante());
+            InscrireAbsenceCourante();
             // A substitution of the cut absence that the new one no longer has is told to the user.
             bool perdu = false;
-            for (const auto& [s, sem] : substitutsAvant)
+            for (const auto& [s, sem] : contexte.SubstitutsCoupes[professeur])
                 perdu = perdu || !CoursExiste(s);
             if (perdu)
                 resultat.RemplacementsSupprimes.push_back(

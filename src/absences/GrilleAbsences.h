@@ -2,15 +2,16 @@
 
 // The grid of the absence displays: one row per chosen week (SemainesGrilleAbsences, ascending), one cell per
 // place of the seven-day week (day 0 slot 0, day 0 slot 1, ...), each holding the absences that fall there,
-// their common reason, a counter and how the touched course is covered. One grid for the process, refilled
-// for the selected teachers. Also the entry made on the absences grid (set or erase an absence over a range
-// of week places in every chosen week), the deletion of a teacher's absences, and the fortnight colours of
-// weeks.
+// their common reason, how many selected resources are counted there (absent or free), the course met and how
+// it is covered. One grid for the process, built for the selected teachers and kept in step while an entry
+// cuts and creates absences. Also the entry made on the absences grid (set or erase an absence over a range of
+// places in every chosen week), the deletion of a teacher's absences, and the fortnight colours of weeks.
 
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,10 @@ constexpr int32_t Aucun = 0, Differents = -1;
 
 struct TCelluleAbsences {
     std::vector<uint32_t> Absences; // sorted, once each
-    int32_t Motif = 0;              // 0 none, the common reason, -1 when they differ
-    uint32_t Compteur = 0;
-    int32_t Code = 0; // 0 none, a substitution code, 0x7FFFFFFF several
+    int32_t Motif = 0;              // 0 none, the common reason, -1 when they differ or a counted resource is free
+    uint32_t Compteur = 0;          // the selected resources counted here, absent or free
+    int32_t Code = 0;               // 0 none, a substitution code, 0x7FFFFFFF several
+    int32_t Cours = 0;              // 0 none, the course met, 0x7FFFFFFF when several resources are counted
 };
 
 void LibererGrilleAbsences();
@@ -36,21 +38,41 @@ uint32_t NombreColonnesGrilleAbsences();
 TCelluleAbsences* CelluleGrilleAbsences(uint32_t ligne, uint32_t colonne);
 // The week of row `ligne` (from 1): the ligne-th week of SemainesGrilleAbsences, 0 when there is none.
 int32_t SemaineDeLigneGrilleAbsences(uint32_t ligne);
+// The row of a chosen week (how many chosen weeks up to it), 0 when the week is not chosen.
+uint32_t LigneDeSemaineGrilleAbsences(int32_t semaine);
 
-// The object's absence added to cell (ligne, colonne): the counter raised, the reason and the code merged.
+// The object's absence added to cell (ligne, colonne): the counter raised, the reason, the course met and the
+// code merged. Without increment (a resource already counted there) the reason is taken again from the cell's
+// absences, -1 while a counted resource is free there.
 void AjouterALaGrille(const TInfosAbsences* infos, int32_t semaine, uint32_t ligne, uint32_t colonne,
                       uint32_t increment);
+// Places premiere..derniere (of the seven-day week) of a row counted for one more resource, free there.
+void CompterPlacesLibres(uint32_t ligne, uint32_t premiere, uint32_t derniere);
 // The current absence of the absence table taken out of every cell, the cells it left recomputed from their
 // other absences (negative codes are not taken over).
 void RetirerAbsenceCouranteDeLaGrille();
+// The current absence put into the cells of the chosen weeks it covers, its resource already counted there.
+void InscrireAbsenceCourante();
 int32_t MotifCommunALaPlace(uint32_t colonne);
 int32_t CodeCommunALaPlace(uint32_t colonne, uint32_t cours);
 uint32_t RessourceAbsenteALaPlace(uint32_t colonne);
 // Adds the absence and applies it to the weekly timetable.
 bool AjouterEtAppliquerAbsence(uint8_t genre, uint32_t ressource, uint32_t motif, uint32_t debut, uint32_t fin);
 
+// The teacher counted in every cell of the grid: absent with its absences, free elsewhere.
+void ConstruireCellulesRessource(uint32_t professeur);
 // The grid made again for the teachers' absences over the chosen weeks.
-void RemplirGrilleAbsences(const std::vector<uint32_t>& professeurs);
+void ConstruireGrilleAbsences(const std::vector<uint32_t>& professeurs);
+
+// The nearest calendar place at or after (before) the place of the seven-day week in the week whose day is
+// worked and not a holiday; -1 when the calendar has none. A week outside the year is brought into it.
+int64_t PremierePlaceOuvreeApres(uint32_t place, int32_t semaine);
+int64_t DernierePlaceOuvreeAvant(uint32_t place, int32_t semaine);
+
+// Courses with the weeks in which the weekly timetable recomputes them.
+using TCoursEtSemaines = std::map<uint32_t, TypeDomaineHebdomadaire>;
+// Each course no longer cancelled in those weeks: its substitutes there withdrawn.
+void RecalculerEmploiDuTempsPourCours(const TCoursEtSemaines& cours);
 
 // ---- Entry on the absences grid ----
 
@@ -70,12 +92,25 @@ struct TResultatSaisieAbsences {
     std::vector<uint32_t> CoursNonRemis;
 };
 
-// Between the week places a and b (either order) of every chosen week: the absences of the teachers there cut
-// out; when setting, a new absence of the reason over the worked places of the range for each teacher; when
-// erasing, the substitutes of the cut parts withdrawn from those weeks. The teachers' adjacent absences are
-// merged afterwards, also after an error.
-TResultatSaisieAbsences SaisirAbsencesSurGrille(const std::vector<uint32_t>& professeurs, uint32_t a, uint32_t b,
-                                                bool effacer, uint32_t motif);
+// Places a..b (of the seven-day week) of week `semaine` taken out of the current absence: it leaves the cells,
+// is removed, and its parts before and after the range (to the nearest worked places) are made again and put
+// back into the cells. With `collecter`, the courses it met in the range are recomputed (their substitutes
+// there withdrawn). Courses that could not be put back go to the result.
+void RetirerPlacesAbsenceCourante(int32_t semaine, uint32_t a, uint32_t b, bool collecter,
+                                  TResultatSaisieAbsences& resultat);
+// Places a..b of the week taken out of every absence the cells of its row list there.
+void RetirerPlacesDesAbsences(int32_t semaine, uint32_t a, uint32_t b, bool collecter,
+                              TResultatSaisieAbsences& resultat);
+// The reason an entry starting at the place (of the seven-day week) sets: 0 when erasing, or when every chosen
+// week already shows the reason there.
+uint32_t MotifSaisi(uint32_t colonne, bool effacer, uint32_t motif);
+// Between the places a and b (of the seven-day week, either order; clamped to the week) of every chosen week:
+// the grid built for the teachers, their absences there cut out; with a reason to set (MotifSaisi), a new
+// absence of it over the worked places of the range for each teacher; without, the substitutes of the cut
+// parts withdrawn from those weeks. The teachers' adjacent absences are merged afterwards, also after an
+// error, and the grid built again.
+TResultatSaisieAbsences SaisirAbsenceSurGrille(const std::vector<uint32_t>& professeurs, uint32_t a, uint32_t b,
+                                               bool effacer, uint32_t motif);
 // The place shows the reason in every chosen week (the entry then erases).
 bool PlaceMontreMotif(uint32_t placeSemaine, uint32_t motif);
 

@@ -692,7 +692,7 @@ void TFicheGrilleAbsences::SemainesChangees(const TypeDomaineHebdomadaire& semai
     CalculerSemainesDesCalendriers();
     FListe->ViderSelection();
     FGrille->ChangerDomaine(semaines);
-    RemplirGrilleAbsences(FProfesseurs);
+    ConstruireGrilleAbsences(FProfesseurs);
     ActualiserGrille();
 }
 
@@ -823,7 +823,7 @@ void TFicheGrilleAbsences::Actualiser(int32_t)
 {
     FProfesseurs = fga::ProfesseursSelectionnes();
     ExecuterSousPatience(TraduireCle("FicGrAbsPatientez"), [this] {
-        RemplirGrilleAbsences(FProfesseurs);
+        ConstruireGrilleAbsences(FProfesseurs);
         ReconstruireLignes();
     });
     RemplirComboMotifs();
@@ -937,7 +937,8 @@ void TFicheGrilleAbsences::TraiterSaisie()
     FTraitement = true;
     TResultatSaisieAbsences r;
     ExecuterSousPatience(TraduireCle("FicGrAbsPatientez"), [&] {
-        r = SaisirAbsencesSurGrille(FProfesseurs, FDebutSaisie, FFinSaisie, FEffacer, MotifCourant());
+        r = SaisirAbsenceSurGrille(FProfesseurs, PlaceReelleDansSemaine(FDebutSaisie),
+                                   PlaceReelleDansSemaine(FFinSaisie), FEffacer, MotifCourant());
     });
     FTraitement = false;
     fga::SignalerCoursNonRemis(r.CoursNonRemis);
@@ -1002,6 +1003,7 @@ void TFicheGrilleAbsences::DessinerCelluleAbsence(QPainter& p, int32_t colonne, 
     const TypeDomaineHebdomadaire semaines = SemainesGrilleAbsences();
     if (UneSemaine() && PlaceEstFeriee(place, TMethodesDomaine::PremiereSemaine(semaines))) {
         p.save();
+        p.setClipRect(rect);
         p.setPen(QPen(Qt::black, 1));
         p.fillRect(rect, Qt::white);
         for (int32_t x = -rect.height(); x < rect.width(); x += 4)
@@ -1022,6 +1024,7 @@ void TFicheGrilleAbsences::DessinerCelluleAbsence(QPainter& p, int32_t colonne, 
         p.fillRect(rect, QCouleur(fga::MotifsVisibles() ? TColor(CouleurMotifAbsence(uint32_t(motif))) : clRed));
     } else if (motif == MotifGrilleAbsences::Differents) {
         p.save();
+        p.setClipRect(rect); // the hatching stays inside its cell
         p.fillRect(rect, Qt::white);
         p.setPen(QPen(Qt::red, 1));
         for (int32_t x = -rect.height(); x < rect.width(); x += 4)
