@@ -104,6 +104,8 @@ void SelectionnerNombre(TQxbsSkinComboBox* l, int32_t valeur, int defaut)
 }
 
 constexpr size_t K = 1;
+// The printed resources' genre of the classes.
+constexpr uint8_t GenreClasse = 2;
 
 // The widest row title the dialog keeps, in millimetres.
 constexpr int32_t LargeurTitreMax = 50;
@@ -237,7 +239,8 @@ TFicheImprimerSpeciaux::TFicheImprimerSpeciaux(bool moteurDisponible, QWidget* o
     const char* const clesPortees[3] = {"FicPrSpeBtnSelection", "FicPrSpeBtnExtraction", "FicPrSpeBtnTotalite"};
     PorteeImpressionPlannings() = std::min<uint8_t>(o.DonneesAImprimer[K], 2);
     for (size_t s = 0; s < 3; ++s) {
-        const uint32_t n = NombreAImprimer(uint8_t(s));
+        // The classes the scope covers: the free-classes display is not among those the planning counts know.
+        const uint32_t n = CompterRessources(uint8_t(s), GenreClasse);
         portees[s]->SetCaption(TexteTraduit(clesPortees[s]) + QStringLiteral(" (%1)").arg(n));
         portees[s]->setEnabled(n != 0);
     }

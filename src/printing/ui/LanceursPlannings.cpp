@@ -33,8 +33,7 @@ TMoteurPlanning& Moteur(P p)
 
 TEtatLanceursPlannings& Etat()
 {
-    static TEtatLanceursPlannings etat;
-    return etat;
+    return EtatLanceursPlannings();
 }
 
 // Each procedure's dialog of the last turn, freed at the next run or when the base closes.
@@ -162,6 +161,12 @@ void ProcedureExterne(P p, int32_t tag)
 }
 
 } // namespace lanceurs_plannings
+
+TEtatLanceursPlannings& EtatLanceursPlannings()
+{
+    static TEtatLanceursPlannings etat;
+    return etat;
+}
 
 void InscrireMoteurPlanning(ProcedurePlanning procedure, TMoteurPlanning moteur)
 {

@@ -46,6 +46,9 @@ struct TEtatLanceursPlannings {
     std::function<void(TContextePlanningImprime& contexte)> ContextePlanning;
 };
 
+// What InscrireLanceursPlannings was given (a test installs its own members).
+TEtatLanceursPlannings& EtatLanceursPlannings();
+
 void ImprimerPlanningsRessources(int32_t tag);
 void ImprimerPlanningPoles(int32_t tag);
 void ImprimerPlanningClassesSansCours(int32_t tag);
