@@ -5,6 +5,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace options_planning_special {
@@ -226,8 +227,12 @@ void ReinitialiserOptionsPlanningConseils(bool zeroSeulement)
     if (courante && courante(session)) {
         if (session.NumeroPeriode > 0)
             EcrireEntier(b.data() + 40, session.NumeroPeriode - 1);
-        std::memcpy(b.data() + 848, &session.Debut, 8);
-        std::memcpy(b.data() + 856, &session.Fin, 8);
+        // Date-times as 8-byte doubles, little-endian like every value of the block.
+        for (const auto& [offset, date] : {std::pair{size_t(848), session.Debut}, std::pair{size_t(856), session.Fin}}) {
+            const auto u = std::bit_cast<uint64_t>(date);
+            for (size_t i = 0; i < 8; ++i)
+                b[offset + i] = uint8_t(u >> (8 * i));
+        }
     }
 }
 
