@@ -64,9 +64,7 @@ struct CrochetsDefinitionsImpression {
         OuvrirFiche;
     // ---- planning procedures
     std::function<bool(ProcedurePlanning procedure)> PlanningDisponible;
-    VOK_ATTEND(PlanningDisponible, "printing/ui/LanceursPlannings", "les lanceurs des impressions de plannings");
     std::function<void(ProcedurePlanning procedure, int32_t tag)> ExecuterPlanning;
-    VOK_ATTEND(ExecuterPlanning, "printing/ui/LanceursPlannings", "les lanceurs des impressions de plannings");
     // ---- the HTML supervision window, made again after a publication when it is free-standing
     std::function<void()> RecreerFicheHTML;
     VOK_ATTEND(RecreerFicheHTML, "publication/ui/FicHTML", "la supervision des pages Web");

@@ -72,9 +72,7 @@ struct CrochetsCommandesEchanges {
     std::function<void(const std::string& groupe, const std::string& onglet, const std::string& affichage)>
         ImprimerDefinition;
     std::function<bool(int32_t tag)> ExecuterImpressionPlannings;
-    VOK_ATTEND(ExecuterImpressionPlannings, "printing/ui/LanceursPlannings", "les lanceurs des impressions de plannings");
     std::function<void()> ImprimerPlannings;
-    VOK_ATTEND(ImprimerPlannings, "printing/ui/LanceursPlannings", "les lanceurs des impressions de plannings");
 
     // ---- Publication: the HTML folder ready, the HTML pages window (modal), the SMS update window (the two
     // dates when confirmed), the gateway's statuses between them, the sent-SMS list refreshed when it is the

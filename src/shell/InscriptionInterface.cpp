@@ -128,6 +128,9 @@
 #include "datafile/CadreTables.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/ui/CommandesImpression.h"
+#include "printing/ui/FicPlann.h"
+#include "printing/plannings/OptionsPlanningSpecial.h"
+#include "printing/ui/LanceursPlannings.h"
 #include "controls/QxSkinCheckBox.h"
 #include "shell/WinMajFtp.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -266,6 +269,27 @@ void InscrireUnitesDeLInterface()
                                  CrochetsDeAffPermanenceEleve().ListeImprimable,
                                  CrochetsDeLaFicheAnneeScolaire().ImprimerCalendrier,
                                  CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable});
+    // The planning procedures of the print definitions and the main menu's planning print.
+    VOK_INSCRIRE_CROCHETS(CrochetsDesOptionsPlanningSpecial);
+    InscrireLanceursPlannings(
+        {[]() -> QWidget* {
+             if (!TInstanceApplicationTarvesk::Existe())
+                 return nullptr;
+             auto* fiche = dynamic_cast<TFicheAffClasseLibre*>(ApplicationVok().FicheAffichageCourante());
+             return fiche != nullptr && fiche->CBAvecNomClasse()->Checked() ? fiche : nullptr;
+         },
+         []() -> QWidget* {
+             return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().FicheAffichageCourante() : nullptr;
+         },
+         [](TContextePlanningImprime& contexte) {
+             const TLieuPlanning lieu = LieuPlanningCourant();
+             contexte.ModeCours = lieu.Onglet == "COURS" || lieu.Onglet == "MAT";
+             contexte.GenreAffichage = lieu.Genre;
+             const auto& compteurs = CrochetsDesListesPlanning().CompteursListe;
+             if (contexte.ModeCours && compteurs)
+                 contexte.NombreCours = uint32_t(std::max(0, compteurs(lieu.Genre).Affiches));
+         }},
+        CrochetsDesCommandesEchanges().ExecuterImpressionPlannings, CrochetsDesCommandesEchanges().ImprimerPlannings);
     // The parameters window and the grid window, reached from the Options and File menus and the core.
     InscrireLogoEtablissement();
     InscrireFenetresParametres();

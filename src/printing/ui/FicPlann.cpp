@@ -810,7 +810,7 @@ void TFicheImprimerPlannings::MemoriserDisposition()
 void TFicheImprimerPlannings::MettreAJourBoutons()
 {
     const uint32_t n = FContexte.ModeCours ? FContexte.NombreCours : NombreAImprimer(2);
-    const bool actif = n != 0 && NombreJoursCoches() > 0;
+    const bool actif = FContexte.MoteurDisponible && n != 0 && NombreJoursCoches() > 0;
     BtnImprimerPlanning->setEnabled(actif);
     BtnPrevoir->setEnabled(actif);
 }

@@ -33,6 +33,10 @@ struct TContextePlanningImprime {
     bool PeriodesAImprimer = false;
     bool PlusieursPeriodes = false;
     bool AvecSites = false;
+    // The day the display shows (1-based, 0 none): a kind left without a day gets it.
+    int32_t JourAffiche = 0;
+    // An engine can draw the plannings; otherwise print and preview stay disabled.
+    bool MoteurDisponible = true;
 };
 
 // The modal dialog that prepares a planning print (occupation of teachers, classes or rooms, planning of courses

@@ -43,7 +43,8 @@ protected:
 
     TInstallationCrochet<std::function<std::string()>> chemin{k.CheminAffichageCourant, [this] { return Chemin; }};
     TInstallationCrochet<std::function<bool()>> sansNom{k.ClassesSansNom, [this] { return SansNom; }};
-    // Stand for the planning launchers (printing/ui/LanceursPlannings, not built yet).
+    // Record which procedure the definitions run, in place of the planning launchers (their dialogs are tested
+    // in LanceursPlanningsTest).
     TInstallationCrochet<std::function<bool(ProcedurePlanning)>> disponible{k.PlanningDisponible,
                                                                             [](ProcedurePlanning) { return true; }};
     TInstallationCrochet<std::function<void(ProcedurePlanning, int32_t)>> planning{

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "controls/QxSkinFormImpression.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class TQxbsSkinButton;
+class TQxbsSkinComboBox;
+class TQxbsSkinEdit;
+class TQxbsSkinPageControl;
+class TQxSkinCheckBox;
+class TQxSkinGroupBox;
+class TQxSkinPanel;
+class TQxSkinRadioButton;
+class TVisualisation;
+class TVokPrinterSetup;
+
+// The dialog of the special planning (the classes without lessons, slot by slot): a reduced planning dialog
+// over kind 1 of the special options. It answers 1 (print), 6 (preview) or 2 (close) and never prints itself.
+// A base of a single class gets no dialog: the refusal text says why.
+class TFicheImprimerSpeciaux : public TQxSkinFormImpression {
+    Q_OBJECT
+
+public:
+    // `moteurDisponible`: an engine can draw the special planning (otherwise print and preview stay off).
+    explicit TFicheImprimerSpeciaux(bool moteurDisponible, QWidget* owner = nullptr);
+    ~TFicheImprimerSpeciaux() override;
+
+    // Empty unless the print cannot be prepared.
+    const std::string& Refus() const { return FRefus; }
+
+    TQxbsSkinPageControl* PageControl = nullptr;
+    TQxSkinPanel* PanelImprimante = nullptr;
+    QLabel *LabelImprimante1 = nullptr, *LabelFormat1 = nullptr;
+    TQxbsSkinComboBox* ComboBoxNumCopies = nullptr;
+    TQxbsSkinButton* BtnConfigurer = nullptr;
+    TQxSkinGroupBox* GroupBoxChoix = nullptr;
+    TQxSkinRadioButton *RadioBtnSelection = nullptr, *RadioBtnExtraction = nullptr, *RadioBtnTotalite = nullptr;
+    TQxbsSkinButton *BtnAnnuler = nullptr, *BtnPrevoir = nullptr, *BtnImprimer = nullptr;
+    // Content tab.
+    TQxbsSkinComboBox *DebutHeure = nullptr, *FinHeure = nullptr;
+    std::array<TQxSkinCheckBox*, 7> JoursPlanning{};
+    TQxSkinCheckBox *ImprimerTotaux = nullptr, *ImprimerToutOcc = nullptr, *ImprimerNomComplet = nullptr;
+    TQxbsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
+    // Layout tab.
+    TVisualisation* Visualisation1 = nullptr;
+    TQxbsSkinEdit *MaskEditHaut = nullptr, *MaskEditBas = nullptr, *MaskEditGauche = nullptr,
+                  *MaskEditDroite = nullptr;
+    TQxSkinRadioButton *RadioButtonPaysage = nullptr, *RadioButtonPortrait = nullptr;
+    TQxbsSkinEdit* EditTailleNoms = nullptr;
+    TQxbsSkinComboBox* BoxNbRessource = nullptr;
+    // Font tab.
+    TQxbsSkinComboBox* NomDuFont = nullptr;
+    TQxSkinGroupBox* GroupBoxTaillePoliceRessource = nullptr;
+    TQxbsSkinComboBox* TailleDuNom = nullptr;
+
+    void AffecterLesValeurs();
+    void NomDuFontRemplir();
+    void BtnPrevoir1Click();
+    void BtnImprimerPlanning1Click();
+    void BtnConfigurer1Click();
+    void EditTailleNoms1Change();
+    // A margin edited (0 top, 1 bottom, 2 left, 3 right).
+    void Marge(int cote);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool FMoteurDisponible;
+    std::string FRefus;
+    TVokPrinterSetup* FReglage = nullptr;
+    bool FActive = false;
+
+    int32_t NombreJoursCoches() const;
+    void DisposerJoursSpeciaux(int32_t n);
+    void MettreAJourBoutonsSpeciaux();
+    void Imprimante();
+    void Copies();
+    void Paysage();
+    void Portrait();
+    void ChangerFormat(bool paysage);
+    TQxbsSkinEdit* EditMarge(int cote) const;
+};
