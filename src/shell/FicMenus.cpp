@@ -396,6 +396,16 @@ void TFicheMenus::LierBoutons(TEcranPrincipal& ecran)
         TableDesCommandes().LierControle(bouton, commande);
         bouton->OnClick = [nom = std::string(commande)](QObject*) { TableDesCommandes().Executer(nom, nullptr); };
     }
+    // The print button prints the current display as the menu's print command does, greyed while it runs so
+    // that a second click cannot start a second print.
+    ecran.PrintBtn->OnClick = [&ecran](QObject*) {
+        ecran.PrintBtn->setEnabled(false);
+        struct Reactiver {
+            TQxFlatBoutonImage* Bouton;
+            ~Reactiver() { Bouton->setEnabled(true); }
+        } reactiver{ecran.PrintBtn};
+        TableDesCommandes().Executer("CmdImprimer1", nullptr);
+    };
     // The reopen arrow: the recent bases refreshed, then their menu under the open button.
     ecran.ReouvreBtn->OnClick = [this, &ecran](QObject*) {
         ReconstruireMenusBasesRecentes();

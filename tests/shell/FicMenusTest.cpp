@@ -308,6 +308,13 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     TInstallationCommande ouvrir("CmdChargerBase", {[&](TQxMenuItem* e) { ouverte = e == nullptr; }, {}});
     ecran->OpenBtn->OnClick(ecran->OpenBtn);
     EXPECT_TRUE(ouverte);
+    // The print button runs the print command, itself greyed meanwhile.
+    bool griseEnImprimant = false;
+    TInstallationCommande imprimer("CmdImprimer1",
+                                   {[&](TQxMenuItem* e) { griseEnImprimant = e == nullptr && !ecran->PrintBtn->isEnabled(); }, {}});
+    ecran->PrintBtn->OnClick(ecran->PrintBtn);
+    EXPECT_TRUE(griseEnImprimant);
+    EXPECT_TRUE(ecran->PrintBtn->isEnabled());
 }
 
 // A fake in-place entry, through the replaceable test of open entries.
