@@ -54,6 +54,7 @@
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/GroupesDeCours.h"
+#include "courses/SeancesCoursComplexe.h"
 #include "courses/WinAffCoursDeRessource.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/DomaineAffichage.h"
@@ -151,6 +152,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaTableCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDesOperationsCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesSeancesCoursComplexe);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDomaineAffichage);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRoutinesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtatsCours);
