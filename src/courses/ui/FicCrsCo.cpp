@@ -635,17 +635,36 @@ void TFicheCoursComplexe::RemplirContextePere()
 
 void TFicheCoursComplexe::CollecterPartitions()
 {
-    // The partitions whose parts a session holds (the partition chooser adds to them).
+    // The partitions of the parts that sessions hold without the father; each new one brings all its parts
+    // into the father's lists, so that they can be dragged to sessions. A part the father holds brings none.
     InitialiserListeCardinaux(PartitionsUtilisees);
-    for (const TNoeudContexte* n = GContextePere->Noeuds; n != nullptr; n = n->Suivant)
-        if (n->Genre == GenreNoeud::Partie && n->Ressource != 0)
-            for (uint32_t fils : ListerCoursFils(CoursPere))
-                if (ChercherRelationDansSemaines(GenreRessource::Partie, n->Ressource, fils, true, false,
-                                                 TypeDomaineHebdomadaire::Toutes())) {
-                    if (const uint32_t partition = PartitionDePartie(n->Ressource); partition != 0)
-                        AjouterDansListeTrieeSansDoublon(partition, PartitionsUtilisees);
-                    break;
-                }
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    TypeDomaineHebdomadaire semainesPere = TypeDomaineHebdomadaire::Toutes();
+    if (XiLireArticle(h, CoursPere))
+        semainesPere = SemainesCoursCourant();
+    for (uint32_t fils : ListerCoursFils(CoursPere)) {
+        if (!XiLireArticle(h, fils))
+            continue;
+        TListesParGenre listes{};
+        ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, SemainesCoursCourant());
+        const TListeCardinaux& parties = listes[GenreRessource::Partie];
+        for (uint32_t i = 0; i < parties.Nombre; ++i) {
+            const uint32_t partie = parties.Elements[i];
+            if (ChercherRelationDansSemaines(GenreRessource::Partie, partie, CoursPere, true, false, semainesPere))
+                continue;
+            const uint32_t partition = PartitionDePartie(partie);
+            uint32_t position = 0;
+            if (partition == 0 || ChercherDansListeTriee(partition, PartitionsUtilisees, position))
+                continue;
+            AjouterDansListeTrieeSansDoublon(partition, PartitionsUtilisees);
+            for (uint32_t autre : PartiesDePartition(partition))
+                if (ChercherNoeudDeRessource(GenreRessource::Partie, autre, GContextePere->Noeuds) == nullptr)
+                    AjouterNoeudContexte(autre, 0, 1, *GContextePere, GenreNoeud::Partie);
+        }
+        for (TListeCardinaux& l : listes)
+            LibererListeCardinaux(l);
+    }
 }
 
 void TFicheCoursComplexe::DeclarerColonnesMultiListes()
