@@ -204,7 +204,20 @@ bool RessourceViaGroupeSeulement(uint8_t genre, uint32_t ressource, uint32_t cou
         return false;
     if (ChercherRelationDansSemaines(genre, ressource, cours, true, false, semaines))
         return false;
-    return RessourceDuCoursDansSemaines(genre, ressource, cours, semaines);
+    // No link of its own: a component of one of the course's groups.
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, cours))
+        return false;
+    TListesParGenre listes{};
+    ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, semaines);
+    bool via = false;
+    const TListeCardinaux& groupes = listes[GenreRessource::Groupe];
+    for (uint32_t i = 0; i < groupes.Nombre && !via; ++i)
+        via = EstComposanteDuGroupe(groupes.Elements[i], genre, ressource);
+    for (TListeCardinaux& l : listes)
+        LibererListeCardinaux(l);
+    return via;
 }
 
 bool GroupeCompletDansSeance(uint32_t seance, uint32_t groupe, uint32_t ressource, uint8_t genre, const S& semaines)

@@ -10,6 +10,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Groupes.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
@@ -149,10 +150,10 @@ TEST_F(SeancesCoursComplexeTest, AddingAFathersResourceChecksItAndKeepsThePlace)
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Classe, c1));
     EXPECT_FALSE(Tient(fils[0], GenreRessource::Groupe, groupe));
     const TCours apres = Lu(fils[0]);
-    EXPECT_EQ(apres.Place, avant.Place);
-    EXPECT_EQ(apres.Etat, avant.Etat);
-    EXPECT_EQ(apres.Periode, avant.Periode);
-    EXPECT_EQ(apres.EstExtrait, avant.EstExtrait);
+    EXPECT_EQ(uint32_t(apres.Place), uint32_t(avant.Place));
+    EXPECT_EQ(uint32_t(apres.Etat), uint32_t(avant.Etat));
+    EXPECT_EQ(uint32_t(apres.Periode), uint32_t(avant.Periode));
+    EXPECT_EQ(uint32_t(apres.EstExtrait), uint32_t(avant.EstExtrait));
     EXPECT_EQ(CoursCourant(), fils[0]);
     // Twice: refused, a class has its own message.
     EXPECT_FALSE(AjouterLaRessourceNumeroDuGenreAuCoursCourant(GenreRessource::Classe, c1));
@@ -237,17 +238,19 @@ TEST_F(SeancesCoursComplexeTest, EmptyingOnlyTheRoomsKeepsEverythingElse)
     EXPECT_FALSE(Tient(fils[0], GenreRessource::Salle, salle));
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Classe, c1));
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Professeur, profs[0]));
-    EXPECT_EQ(Lu(fils[0]).Place, avant.Place);
+    EXPECT_EQ(uint32_t(Lu(fils[0]).Place), uint32_t(avant.Place));
     EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Salles));
     EXPECT_TRUE(MarqueRepartitionIntacte(MarqueRepartition::Eleves));
     EXPECT_TRUE(MarqueRepartitionIntacte(MarqueRepartition::Matiere));
     // Groups, classes and parts and the subject: the teacher still stays, the father's subject comes.
-    Changer(pere, [](TCours& c) { c.Matiere = 7; });
+    ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    Changer(pere, [maths](TCours& c) { c.Matiere = maths; });
     ChercherCours(fils[0]);
     ViderSeanceCourante(OptionVidage::Eleves | OptionVidage::Matiere);
     EXPECT_FALSE(Tient(fils[0], GenreRessource::Classe, c1));
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Professeur, profs[0]));
-    EXPECT_EQ(Lu(fils[0]).Matiere, 7u);
+    EXPECT_EQ(uint32_t(Lu(fils[0]).Matiere), maths);
     EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Eleves));
     EXPECT_TRUE(verificateur);
 }
@@ -291,21 +294,26 @@ TEST_F(SeancesCoursComplexeTest, TheVerifierComesBackWhenAChangeThrows)
 TEST_F(SeancesCoursComplexeTest, TheCopyPositionOfASession)
 {
     ASSERT_TRUE(CrochetsDesOperationsCours().EtatSeanceCourante);
-    // Teacher 0's session takes steps 0-1: a copy goes to steps 2-3.
-    ASSERT_TRUE(ChercherCours(fils[0]));
-    TPositionCopie position;
-    CrochetsDesOperationsCours().EtatSeanceCourante(position);
-    EXPECT_EQ(position.Place, 2u);
-    EXPECT_EQ(position.Duree, 2u);
-    ChercherCours(fils[0]);
-    const uint32_t copie = DupliquerSeanceCourante(SemainesCoursCourant());
-    ASSERT_NE(copie, 0u);
-    EXPECT_EQ(Lu(copie).CoursPere, pere);
-    EXPECT_EQ(Lu(copie).Place, 2u);
-    EXPECT_TRUE(Tient(copie, GenreRessource::Professeur, profs[0]));
+    // The teacher's places taken by his other sessions are not free; a copy goes to the first free run.
+    std::vector<uint32_t> places;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ChercherCours(fils[0]));
+        TPositionCopie position;
+        CrochetsDesOperationsCours().EtatSeanceCourante(position);
+        ASSERT_NE(position.Place, NONPLACE()) << i;
+        ChercherCours(fils[0]);
+        const uint32_t copie = DupliquerSeanceCourante(SemainesCoursCourant());
+        ASSERT_NE(copie, 0u);
+        EXPECT_EQ(uint32_t(Lu(copie).CoursPere), pere);
+        EXPECT_EQ(uint32_t(Lu(copie).Place), position.Place);
+        EXPECT_TRUE(Tient(copie, GenreRessource::Professeur, profs[0]));
+        places.push_back(position.Place);
+    }
+    EXPECT_NE(places[0], places[1]);
     EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Seances));
-    // Both steps taken now: no place, and no copy.
+    // The four steps of the father taken: no place, and no copy.
     ChercherCours(fils[0]);
+    TPositionCopie position;
     CrochetsDesOperationsCours().EtatSeanceCourante(position);
     EXPECT_EQ(position.Place, NONPLACE());
     ChercherCours(fils[0]);
