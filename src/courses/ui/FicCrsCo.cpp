@@ -54,6 +54,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
@@ -1013,6 +1014,13 @@ void TFicheCoursComplexe::ActualiserMultiListeCoursSelectionne()
         MultiListeCoursSelectionne->ChangerNombreLignes(
             n, int32_t(std::max<uint32_t>(GContexteSeance->NombreGenre[n - 1], 1)));
     MultiListeCoursSelectionne->setUpdatesEnabled(true);
+    // The lists laid out while hidden kept their new rows blank on screen until the window was resized: they
+    // are laid out again once the pending events have run, as a resize does.
+    QTimer::singleShot(0, MultiListeCoursSelectionne, [m = MultiListeCoursSelectionne] {
+        const QSize taille = m->size();
+        m->resize(taille.width(), taille.height() + 1);
+        m->resize(taille);
+    });
     // Rows that kept their number still show another session.
     MultiListeCoursSelectionne->RafraichirListes();
     ComboAlternance->clear();
