@@ -1,4 +1,5 @@
 #include "courses/OperationsDeCours.h"
+#include "courses/SeancesCoursComplexe.h"
 
 #include "courses/WinEdite.h"
 
@@ -64,4 +65,5 @@ void InscrireOperationsDeCours()
     InscrirePeriodesCours();
     InscrireEtatsSuppressionCours();
     InscrireGroupesDeCours();
+    InscrireSeancesCoursComplexe();
 }

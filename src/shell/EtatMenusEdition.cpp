@@ -582,7 +582,10 @@ void ReglesRessourcesDesCours(const TContexteMiseAJourMenus& c, TEtatsDesMenus& 
     regle("CmdPermuterGroupes", etats.V("CmdDupliquerCours"), c.NombreCoursSelectionnes == 1);
     const bool preciser = N && (g == 7 || (r && Z) || P);
     regle("CmdPreciserParProfesseur", preciser, !figes && preciser && c.APreciser);
-    etats.V("CmdPersonnaliserLeCours", false);
+    // The complex course editor has no other way in: one complex course (a father or a session) selected.
+    const bool personnaliser = N && g == 7 && !P;
+    regle("CmdPersonnaliserLeCours", personnaliser,
+          personnaliser && !figes && c.NombreCoursSelectionnes == 1 && (c.Pere || c.SelectionCoursFils));
 
     const bool depersonnaliser = N && g == 7 && !P;
     regle("CmdDepersonnaliserSelection", depersonnaliser, !figes && c.Pere);

@@ -55,6 +55,7 @@
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/ModesPrecisions.h"
 #include "courses/GroupesDeCours.h"
+#include "courses/SeancesCoursComplexe.h"
 #include "courses/WinAffCoursDeRessource.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/DomaineAffichage.h"
@@ -152,6 +153,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaTableCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDesOperationsCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesSeancesCoursComplexe);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDomaineAffichage);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRoutinesCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEtatsCours);

@@ -929,6 +929,15 @@ TEST(ReglesMenus, TheCourseItemsReadThisPassOfTheirChildrenAndSeparators)
     etats = Calculer(liste);
     EXPECT_TRUE(etats.E("cmdRepartirSelection"));
     EXPECT_TRUE(etats.E("CmdModifierCoursSelectionnes"));
+    // The session editor opens on one complex course only.
+    EXPECT_TRUE(etats.V("CmdPersonnaliserLeCours"));
+    EXPECT_FALSE(etats.E("CmdPersonnaliserLeCours")) << "aucun cours compté";
+    liste.NombreCoursSelectionnes = 1;
+    EXPECT_TRUE(Calculer(liste).E("CmdPersonnaliserLeCours"));
+    liste.Pere = false;
+    EXPECT_FALSE(Calculer(liste).E("CmdPersonnaliserLeCours"));
+    liste.SelectionCoursFils = true;
+    EXPECT_TRUE(Calculer(liste).E("CmdPersonnaliserLeCours"));
 
     // Separators and headings follow their items.
     TContexteMiseAJourMenus classes = Sur("VOK.CLA.LISTE", 3, 3);

@@ -15,6 +15,10 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/SeancesCoursComplexe.h"
+#include "courses/WinAffCours.h"
+#include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxMessagesNCheckBox.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/PrecisionCours.h"
 #include "datafile/CadreTables.h"
@@ -26,6 +30,8 @@
 #include "framework/translation/Dictionnaire.h"
 #include "grid/GrilleZoomComplexe.h"
 #include "lists/ui/FicheAffParties.h"
+#include "lists/ui/FicSelec.h"
+#include "model/records/Classes.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
@@ -48,9 +54,11 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -472,6 +480,7 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(
     Prete = true;
     ImageExclamation = ImageSansFuchsia(ImageRessource("PointDExclamation"));
     BtnPonderation->SetCaption(QStringLiteral("…"));
+    BrancherCommandes();
     GFicheCc = this;
     resize(1000, 700);
 }
@@ -627,17 +636,36 @@ void TFicheCoursComplexe::RemplirContextePere()
 
 void TFicheCoursComplexe::CollecterPartitions()
 {
-    // The partitions whose parts a session holds (the partition chooser adds to them).
+    // The partitions of the parts that sessions hold without the father; each new one brings all its parts
+    // into the father's lists, so that they can be dragged to sessions. A part the father holds brings none.
     InitialiserListeCardinaux(PartitionsUtilisees);
-    for (const TNoeudContexte* n = GContextePere->Noeuds; n != nullptr; n = n->Suivant)
-        if (n->Genre == GenreNoeud::Partie && n->Ressource != 0)
-            for (uint32_t fils : ListerCoursFils(CoursPere))
-                if (ChercherRelationDansSemaines(GenreRessource::Partie, n->Ressource, fils, true, false,
-                                                 TypeDomaineHebdomadaire::Toutes())) {
-                    if (const uint32_t partition = PartitionDePartie(n->Ressource); partition != 0)
-                        AjouterDansListeTrieeSansDoublon(partition, PartitionsUtilisees);
-                    break;
-                }
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    TypeDomaineHebdomadaire semainesPere = TypeDomaineHebdomadaire::Toutes();
+    if (XiLireArticle(h, CoursPere))
+        semainesPere = SemainesCoursCourant();
+    for (uint32_t fils : ListerCoursFils(CoursPere)) {
+        if (!XiLireArticle(h, fils))
+            continue;
+        TListesParGenre listes{};
+        ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, SemainesCoursCourant());
+        const TListeCardinaux& parties = listes[GenreRessource::Partie];
+        for (uint32_t i = 0; i < parties.Nombre; ++i) {
+            const uint32_t partie = parties.Elements[i];
+            if (ChercherRelationDansSemaines(GenreRessource::Partie, partie, CoursPere, true, false, semainesPere))
+                continue;
+            const uint32_t partition = PartitionDePartie(partie);
+            uint32_t position = 0;
+            if (partition == 0 || ChercherDansListeTriee(partition, PartitionsUtilisees, position))
+                continue;
+            AjouterDansListeTrieeSansDoublon(partition, PartitionsUtilisees);
+            for (uint32_t autre : PartiesDePartition(partition))
+                if (ChercherNoeudDeRessource(GenreRessource::Partie, autre, GContextePere->Noeuds) == nullptr)
+                    AjouterNoeudContexte(autre, 0, 1, *GContextePere, GenreNoeud::Partie);
+        }
+        for (TListeCardinaux& l : listes)
+            LibererListeCardinaux(l);
+    }
 }
 
 void TFicheCoursComplexe::DeclarerColonnesMultiListes()
@@ -986,6 +1014,13 @@ void TFicheCoursComplexe::ActualiserMultiListeCoursSelectionne()
         MultiListeCoursSelectionne->ChangerNombreLignes(
             n, int32_t(std::max<uint32_t>(GContexteSeance->NombreGenre[n - 1], 1)));
     MultiListeCoursSelectionne->setUpdatesEnabled(true);
+    // The lists laid out while hidden kept their new rows blank on screen until the window was resized: they
+    // are laid out again once the pending events have run, as a resize does.
+    QTimer::singleShot(0, MultiListeCoursSelectionne, [m = MultiListeCoursSelectionne] {
+        const QSize taille = m->size();
+        m->resize(taille.width(), taille.height() + 1);
+        m->resize(taille);
+    });
     // Rows that kept their number still show another session.
     MultiListeCoursSelectionne->RafraichirListes();
     ComboAlternance->clear();
@@ -1003,7 +1038,7 @@ void TFicheCoursComplexe::ActualiserMultiListeCoursSelectionne()
         {
             XiPositionGuard garde(p);
             for (bool encore = XiPremier(p, 4); encore; encore = XiSuivant(p, 4), ++i) {
-                ComboPonderation->addItem(QString::fromStdString(LibellePonderationCourante()));
+                ComboPonderation->addItem(QString::fromStdString(LibellePonderationCourante()), XiNumeroCourant(p));
                 if (XiNumeroCourant(p) == c.Ponderation)
                     indice = i;
             }
@@ -1038,7 +1073,8 @@ void TFicheCoursComplexe::AfficherAlternance(uint32_t alternance)
                 continue;
             const uint32_t a = XiNumeroCourant(h);
             ComboAlternance->addItem(QString::fromStdString(code + " (" + std::to_string(NumerateurAlternance(a)) + "/" +
-                                                            std::to_string(TMethodesDomaine::NombreDeSemaines(InfosBase().SemainesAnnee)) + ")"));
+                                                            std::to_string(TMethodesDomaine::NombreDeSemaines(InfosBase().SemainesAnnee)) + ")"),
+                                     a);
             if (a == alternance)
                 indice = i;
             ++i;
@@ -1053,7 +1089,7 @@ void TFicheCoursComplexe::AfficherAlternance(uint32_t alternance)
             if (XiLireArticle(c, GContexteSeance->Cours.Elements[0]))
                 semaines = NombreSemainesCoursCourant(SemainesCourantes());
         }
-        ComboAlternance->addItem(QString::number(semaines));
+        ComboAlternance->addItem(QString::number(semaines), 0u);
         indice = ComboAlternance->count() - 1;
     }
     ComboAlternance->setCurrentIndex(indice);
@@ -1308,6 +1344,10 @@ bool TFicheCoursComplexe::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == ImageAncrer && e->type() == QEvent::MouseButtonRelease)
         LabelAncrerClick();
+    else if (ComboAlternance != nullptr && objet == ComboAlternance->view() && e->type() == QEvent::Show)
+        ComboAlternanceDropDown();
+    else if (ComboAlternance != nullptr && objet == ComboAlternance->view() && e->type() == QEvent::Hide)
+        ComboAlternanceCloseUp();
     else if (objet == ZoneClient() && e->type() == QEvent::Resize)
         Disposer();
     return TQxSkinFormArrondie::eventFilter(objet, e);
@@ -1407,4 +1447,600 @@ void InscrireFicheCoursComplexe()
         const TFicheCoursComplexe* f = FicheCoursComplexe();
         return f != nullptr ? f->ClassePartition : 0u;
     };
+}
+
+// ---- Session commands, resource moves and partitions
+
+namespace fic_crs_co {
+namespace {
+
+bool DemanderCc(const std::string& texte)
+{
+    return AfficherMessage(true, texte, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) ==
+           ResultatMessage::Oui;
+}
+
+void InformerCc(const std::string& texte) { AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 0); }
+
+uint32_t PremierCoursCc(const ContexteCours* x) { return x != nullptr && x->Cours.Nombre > 0 ? x->Cours.Elements[0] : 0; }
+
+bool TropDeCombinaisonsPereCc(uint32_t pere)
+{
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, pere))
+        return false;
+    const auto& possibles = CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles;
+    return (!possibles || possibles()) && TropDeCombinaisonsCoursVolatils();
+}
+
+} // namespace
+} // namespace fic_crs_co
+
+void TFicheCoursComplexe::BrancherCommandes()
+{
+    BtnDupliquer->OnClick = [this](QObject*) { BtnDupliquerClick(); };
+    BtnSupprimer->OnClick = [this](QObject*) { BtnSupprimerClick(); };
+    BtnViderSeance->OnClick = [this](QObject*) { BtNViderSeanceClick(true); };
+    BtnViderToutesSeances->OnClick = [this](QObject*) { BtnViderToutesSeancesClick(); };
+    BtnPonderation->OnClick = [this](QObject*) { BtnPonderationClick(); };
+    BtnChoisirPartition->OnClick = [this](QObject*) { BtnChoisirPartitionClick(); };
+    connect(ComboAlternance, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboAlternanceChange(); });
+    connect(ComboPonderation, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboPonderationChange(); });
+    ComboAlternance->view()->installEventFilter(this);
+    MultiListeCoursPere->SurSuppression = [this](QObject* liste) {
+        auto* l = qobject_cast<TQxSkinListe*>(liste);
+        if (l != nullptr && l->Liste() != nullptr)
+            MultiListeCoursPereSurSuppression(MultiListeCoursPere->NumeroListe(l), l->Liste()->ActionEnCours(),
+                                              QCursor::pos());
+    };
+    MultiListeCoursSelectionne->SurSuppression = [this](QObject* liste) {
+        auto* l = qobject_cast<TQxSkinListe*>(liste);
+        if (l != nullptr && l->Liste() != nullptr)
+            MultiListeCoursSelectionneSurSuppression(MultiListeCoursSelectionne->NumeroListe(l),
+                                                     l->Liste()->ActionEnCours(), QCursor::pos());
+    };
+    MultiListeCoursPere->SurSelection = [this](QObject* liste) {
+        MultiListeCoursPereSurSelection(MultiListeCoursPere->NumeroListe(qobject_cast<QWidget*>(liste)));
+    };
+    TesterBlocSeance = [this](const QPoint& ecran) {
+        bool dedans = false;
+        const uint8_t demi = DemiColonneCliquee();
+        const bool bloc = SeanceSousPoint(ecran, dedans) != 0;
+        // The ghost's colour reads the half of the last drop.
+        DemiColonneCliquee() = demi;
+        return bloc;
+    };
+}
+
+uint32_t TFicheCoursComplexe::SeanceSousPoint(const QPoint& ecran, bool& dedans)
+{
+    dedans = false;
+    if (Grille == nullptr)
+        return 0;
+    const QPoint p = Grille->mapFromGlobal(ecran);
+    int32_t premiere = 0;
+    if (QScrollArea* conteneur = Grille->Conteneur())
+        premiere = conteneur->verticalScrollBar()->value() / std::max(Grille->RowHeight(), 1);
+    const TCoupGrilleSeances coup = TesterCoupGrilleSeances(
+        p.x(), p.y(), Grille->PositionDefilement(1), Grille->ColWidth(), Grille->RowHeight(),
+        Grille->Biseaux() + Grille->EpaisseurTitreLignes(), Grille->Biseaux() + Grille->EpaisseurTitreColonnes(),
+        Grille->VisibleCol(), Grille->VisibleRow(), premiere);
+    if (!coup.Dedans || coup.Colonne < 0 || size_t(coup.Colonne) >= FProfesseurs.size())
+        return 0;
+    dedans = true;
+    DemiColonneCliquee() = coup.Demi;
+    return SeanceALaLigne(CoursPere, FProfesseurs[size_t(coup.Colonne)], coup.Ligne, coup.Demi);
+}
+
+void TFicheCoursComplexe::ApresChangementSeance()
+{
+    // The buttons of the session now selected, and the lock.
+    if (const uint32_t s = PremierCoursCc(GContexteSeance); s != 0 && ChercherCours(s)) {
+        EvaluerSeanceCourante();
+        ActualiserBoutonsSeance(false);
+    }
+    SetTropDAgencements(TropDeCombinaisonsPereCc(CoursPere));
+}
+
+void TFicheCoursComplexe::MultiListeCoursPereSurSuppression(int32_t liste, bool clavier, const QPoint& ecran)
+{
+    if (clavier || liste <= 2 || ModeConsultation())
+        return;
+    TQxSkinListe* l = MultiListeCoursPere->Liste(liste);
+    const TNoeudContexte* noeud =
+        l != nullptr && l->NombreLignesSelectionnees() > 0
+            ? NoeudDeLigneCc(GContextePere, liste, int32_t(l->LigneSelectionnee(1)))
+            : nullptr;
+    if (noeud != nullptr && noeud->Ressource != 0) {
+        const uint8_t genre = RangDeGenre(noeud->Genre);
+        const uint32_t ressource = noeud->Ressource;
+        const QRect panneau(MultiListeCoursSelectionne->mapToGlobal(QPoint(0, 0)), MultiListeCoursSelectionne->size());
+        bool dedans = false;
+        if (panneau.contains(ecran)) {
+            if (GContexteSeance->Cours.Nombre == 1) {
+                const uint32_t s = GContexteSeance->Cours.Elements[0];
+                if (ChercherCours(s) && AjouterLaRessourceNumeroDuGenreAuCoursCourant(genre, ressource)) {
+                    SelectionnerCours(s, false);
+                    SetTropDAgencements(TropDeCombinaisonsPereCc(CoursPere));
+                }
+            }
+        } else if (const uint32_t bloc = SeanceSousPoint(ecran, dedans); dedans) {
+            if (bloc != 0 && ChercherCours(bloc) && AjouterLaRessourceNumeroDuGenreAuCoursCourant(genre, ressource)) {
+                // The selected session stays selected.
+                if (const uint32_t s = PremierCoursCc(GContexteSeance); s != 0)
+                    SelectionnerCours(s, false);
+                Grille->RafraichirBlocsCours({bloc});
+                ApresChangementSeance();
+            }
+        } else {
+            uint32_t partition = 0;
+            if (genre == GenreRessource::Classe)
+                partition = PartitionSelectionneeDeLaClasse(ressource);
+            else if (genre == GenreRessource::Partie) {
+                uint32_t position = 0;
+                partition = PartitionDePartie(ressource);
+                if (!ChercherDansListeTriee(partition, PartitionsUtilisees, position))
+                    partition = 0;
+            }
+            if (partition != 0) {
+                RemplacerPartitionDeLaClasseSelectionnee(partition, 0);
+                SetTropDAgencements(TropDeCombinaisonsPereCc(CoursPere));
+            }
+        }
+    }
+    ActualiserMultiListeCoursPere();
+    ActualiserMultiListeCoursSelectionne();
+    ActualiserListeSeances();
+}
+
+void TFicheCoursComplexe::SupprimerRessourceSeance(uint8_t genre, uint32_t ressource)
+{
+    if (!DemanderCc(TraduireCle("FicCrsCoVvSupprimerRessourceSelection")))
+        return;
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    if (s == 0 || !ChercherCours(s))
+        return;
+    SupprimerLaRessourceNumeroDuGenreDuCoursCourant(genre, ressource);
+    SelectionnerCours(s, false);
+    ApresChangementSeance();
+}
+
+void TFicheCoursComplexe::MultiListeCoursSelectionneSurSuppression(int32_t liste, bool clavier, const QPoint& ecran)
+{
+    const QRect panneau(MultiListeCoursSelectionne->mapToGlobal(QPoint(0, 0)), MultiListeCoursSelectionne->size());
+    if ((!clavier && panneau.contains(ecran)) || liste <= 2 || ModeConsultation())
+        return;
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    TQxSkinListe* l = MultiListeCoursSelectionne->Liste(liste);
+    const TNoeudContexte* noeud =
+        l != nullptr && l->NombreLignesSelectionnees() > 0
+            ? NoeudDeLigneCc(GContexteSeance, liste, int32_t(l->LigneSelectionnee(1)))
+            : nullptr;
+    if (noeud != nullptr && noeud->Ressource != 0 && s != 0) {
+        const uint8_t genre = RangDeGenre(noeud->Genre);
+        const uint32_t ressource = noeud->Ressource;
+        EditionSeance().RubriqueEditee = uint8_t(liste - 1);
+        if (RessourceViaGroupeSeulement(genre, ressource, CoursPere, TypeDomaineHebdomadaire::Toutes())) {
+            InformerCc(TraduireCle("FicCrsCoManipulerViaGroupe"));
+            return;
+        }
+        bool dedans = false;
+        const uint32_t bloc = clavier ? 0 : SeanceSousPoint(ecran, dedans);
+        if (dedans && bloc != 0 && bloc != s) {
+            // A move: out of this session without question, into the other; refused, it comes back.
+            ChercherCours(s);
+            SupprimerLaRessourceNumeroDuGenreDuCoursCourant(genre, ressource);
+            ChercherCours(bloc);
+            if (AjouterLaRessourceNumeroDuGenreAuCoursCourant(genre, ressource)) {
+                SelectionnerCours(bloc, false);
+                Grille->RafraichirBlocsCours({s, bloc});
+            } else if (ChercherCours(s)) {
+                AjouterLaRessourceNumeroDuGenreAuCoursCourant(genre, ressource);
+                SelectionnerCours(s, false);
+            }
+            ApresChangementSeance();
+        } else
+            SupprimerRessourceSeance(genre, ressource);
+        SetTropDAgencements(TropDeCombinaisonsPereCc(CoursPere));
+    }
+    ActualiserMultiListeCoursPere();
+    ActualiserMultiListeCoursSelectionne();
+    ActualiserListeSeances();
+}
+
+void TFicheCoursComplexe::BtnDupliquerClick()
+{
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    if (s == 0 || !DemanderCc(TraduireCle("FicCrsCoVvDupliquerCours")))
+        return;
+    DuplicationSeanceEnCours() = true;
+    struct TFin {
+        ~TFin() { DuplicationSeanceEnCours() = false; }
+    } fin;
+    TSansVerificateurDeBase sansVerificateur;
+    if (!ChercherCours(s))
+        return;
+    const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
+    const uint32_t copie = DupliquerSeanceCourante(semaines);
+    if (copie == 0)
+        return;
+    ViderContexteCours(*GContexteSeance);
+    InitialiserContexteCours(*GContexteSeance);
+    RemplirContexteRessourcesCours(copie, true, *GContexteSeance, SemainesCourantes());
+    RemplirElementsContexte(*GContexteSeance);
+    Grille->MontrerBlocsCours(copie, false);
+    Grille->AjouterCoursAuxJournees(copie);
+    Grille->MontrerBlocsCours(copie, true);
+    Grille->FixerCoursSelectionnes({copie});
+    Grille->MarquerBlocsCours({s, copie});
+    if (ChercherCours(copie)) {
+        EvaluerSeanceCourante();
+        ActualiserBoutonsSeance(false);
+    }
+    const bool modifiable = !ModeConsultation();
+    BtnSupprimer->setEnabled(modifiable);
+    BtnViderSeance->setEnabled(modifiable && EtatSeanceCourante().SeanceAVider);
+    BtnViderToutesSeances->setEnabled(modifiable);
+    SetTropDAgencements(TropDeCombinaisonsPereCc(CoursPere));
+    ReevaluerSeancesVolatilesSousPatience();
+    ChercherCours(copie);
+    ActualiserListeSeances();
+    ActualiserMultiListeCoursSelectionne();
+}
+
+void TFicheCoursComplexe::BtnSupprimerClick()
+{
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    if (s == 0 || !DemanderCc(TraduireCle("FicCrsCoVvSupprimerCours")))
+        return;
+    {
+        TSansVerificateurDeBase sansVerificateur;
+        Grille->MontrerBlocsCours(s, false);
+        Grille->RetirerCoursDesJournees(s);
+        Grille->FixerCoursSelectionnes({});
+        if (ChercherCours(s))
+            SupprimerCoursCourant();
+        SetTropDAgencements(TropDeCombinaisonsPereCc(CoursPere));
+        ViderContexteCours(*GContexteSeance);
+        InitialiserContexteCours(*GContexteSeance);
+        ActualiserMultiListeCoursSelectionne();
+        DesactiverBoutonsSeance();
+        MarqueRepartitionIntacte(MarqueRepartition::Seances) = false;
+        ActualiserListeSeances();
+        ChercherCours(CoursPere);
+        ReevaluerSeancesVolatilesSousPatience();
+    }
+    Grille->RafraichirTousLesBlocs();
+    ActualiserListeSeances();
+}
+
+bool TFicheCoursComplexe::ConfirmerViderSeance(const std::string& texte)
+{
+    std::array<bool, 3> cases{(OptionsVidage & OptionVidage::Matiere) != 0, (OptionsVidage & OptionVidage::Eleves) != 0,
+                              (OptionsVidage & OptionVidage::Salles) != 0};
+    bool oui = false;
+    if (QuestionVidage)
+        oui = QuestionVidage(texte, cases);
+    else {
+        const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
+        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, skin ? skin() : nullptr);
+        boite.SetMessage(QString::fromStdString(texte));
+        const char* cles[] = {"FicCrsCoViderMatieres", "FicCrsCoViderClassesParties", "FicCrsCoViderSalles"};
+        for (size_t i = 0; i < cases.size(); ++i)
+            boite.AjouterCaseACocher(TexteTraduit(cles[i]), 0, QString("Case%1").arg(i), -1, cases[i], nullptr);
+        boite.Executer();
+        for (size_t i = 0; i < cases.size(); ++i)
+            cases[i] = boite.CaseCochee(QString("Case%1").arg(i));
+        oui = ResultatModal(boite.BoutonPresse()) == ResultatMessage::Oui;
+    }
+    OptionsVidage = uint16_t((cases[0] ? OptionVidage::Matiere : 0) | (cases[1] ? OptionVidage::Eleves : 0) |
+                             (cases[2] ? OptionVidage::Salles : 0));
+    return oui;
+}
+
+void TFicheCoursComplexe::BtNViderSeanceClick(bool avecQuestion)
+{
+    if (avecQuestion) {
+        if (!ConfirmerViderSeance(TraduireCle("FicCrsCoConfirmerViderSeance")))
+            return;
+        if (!ChercherCours(PremierCoursCc(GContexteSeance)))
+            return;
+    }
+    const uint32_t courant = CoursCourant();
+    ViderSeanceCourante(OptionsVidage);
+    ChercherCours(courant);
+    if (!avecQuestion)
+        return;
+    SelectionnerCours(PremierCoursCc(GContexteSeance), false);
+    RemplirContextePere();
+    ActualiserMultiListeCoursPere();
+    ActualiserMultiListeCoursSelectionne();
+    ApresChangementSeance();
+    ActualiserListeSeances();
+    FixerMarquesRepartition(true);
+}
+
+void TFicheCoursComplexe::BtnViderToutesSeancesClick()
+{
+    if (!ConfirmerViderSeance(TraduireCle("FicCrsCoConfirmerViderToutesSeances")))
+        return;
+    {
+        TCours* h = TableCoursCourante();
+        XiPositionGuard garde(h);
+        for (uint32_t fils : SeancesEnOrdreDEnregistrement(CoursPere))
+            if (ChercherCours(fils))
+                BtNViderSeanceClick(false);
+    }
+    if (GContexteSeance->Cours.Nombre == 1) {
+        SelectionnerCours(GContexteSeance->Cours.Elements[0], false);
+        ApresChangementSeance();
+    } else {
+        BtnDupliquer->setEnabled(false);
+        BtnViderSeance->setEnabled(false);
+    }
+    RemplirContextePere();
+    ActualiserMultiListeCoursPere();
+    ActualiserMultiListeCoursSelectionne();
+    ActualiserListeSeances();
+    FixerMarquesRepartition(true);
+}
+
+void TFicheCoursComplexe::ComboAlternanceChange()
+{
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    if (s == 0 || !ChercherCours(s) || ComboAlternance->currentIndex() < 0)
+        return;
+    const uint32_t a = ComboAlternance->currentData().toUInt();
+    if (a != 0 && TableCoursCourante()->Alternance != a) {
+        if (DemanderCc(TraduireCle("FicCrsCoVvModifierAlternance") + "\r\n" + TraduireCle("FicCrsCoSeanceEnseignement"))) {
+            TSansVerificateurDeBase sansVerificateur;
+            ChercherCours(s);
+            AffecterAlternanceCoursCourant(a);
+            MarqueRepartitionIntacte(MarqueRepartition::Alternance) = false;
+            ReevaluerSeancesVolatilesSousPatience();
+        }
+        TCours c{};
+        LireCc(s, c);
+        AfficherAlternance(c.Alternance);
+    }
+    ActualiserListeSeances();
+}
+
+void TFicheCoursComplexe::ComboAlternanceDropDown()
+{
+    // Only alternations can be picked: the week-count item leaves while the list is open.
+    const int32_t dernier = ComboAlternance->count() - 1;
+    if (dernier >= 0 && ComboAlternance->itemData(dernier).toUInt() == 0) {
+        const QSignalBlocker bloque(ComboAlternance);
+        ComboAlternance->removeItem(dernier);
+    }
+}
+
+void TFicheCoursComplexe::ComboAlternanceCloseUp()
+{
+    TCours c{};
+    if (ComboAlternance->currentIndex() < 0 && LireCc(PremierCoursCc(GContexteSeance), c))
+        AfficherAlternance(c.Alternance);
+}
+
+void TFicheCoursComplexe::BtnPonderationClick()
+{
+    const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
+    uint32_t p = 0;
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    if (s == 0 || !choisir || !choisir(p) || p == 0 || !ChercherCours(s))
+        return;
+    if (TableCoursCourante()->Ponderation != p &&
+        DemanderCc(TraduireCle("FicCrsCoVvModifierPonderation") + "\r\n" + TraduireCle("FicCrsCoCetteSeanceEnseignement"))) {
+        TSansVerificateurDeBase sansVerificateur;
+        ChercherCours(s);
+        FixerPonderationCoursCourant(p, SemainesCoursCourant());
+        MarqueRepartitionIntacte(MarqueRepartition::Ponderation) = false;
+        ReevaluerSeancesVolatilesSousPatience();
+    }
+    TCours c{};
+    LireCc(s, c);
+    PanelPonderation->setText(QString::fromStdString(LibellePonderation(c.Ponderation)));
+    ActualiserListeSeances();
+}
+
+void TFicheCoursComplexe::ComboPonderationChange()
+{
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    if (s == 0 || !ChercherCours(s) || ComboPonderation->currentIndex() < 0)
+        return;
+    const uint32_t p = ComboPonderation->currentData().toUInt();
+    if (p != 0 && TableCoursCourante()->Ponderation != p) {
+        if (DemanderCc(TraduireCle("FicCrsCoVvModifierPonderation") + "\r\n" +
+                       TraduireCle("FicCrsCoCetteSeanceEnseignement"))) {
+            TSansVerificateurDeBase sansVerificateur;
+            ChercherCours(s);
+            FixerPonderationCoursCourant(p, SemainesCoursCourant());
+            MarqueRepartitionIntacte(MarqueRepartition::Ponderation) = false;
+            ReevaluerSeancesVolatilesSousPatience();
+        }
+        TCours c{};
+        LireCc(s, c);
+        ComboPonderation->setCurrentIndex(ComboPonderation->findData(c.Ponderation));
+        PanelPonderation->setText(QString::fromStdString(LibellePonderation(c.Ponderation)));
+    }
+    ActualiserListeSeances();
+}
+
+uint32_t TFicheCoursComplexe::PartitionSelectionneeDeLaClasse(uint32_t classe) const
+{
+    TPartition* t = cadre::Article<TPartition>(TablePartition);
+    if (t == nullptr)
+        return 0;
+    XiPositionGuard garde(t);
+    for (uint32_t i = 0; i < PartitionsUtilisees.Nombre; ++i)
+        if (XiLireArticle(t, PartitionsUtilisees.Elements[i]) && t->Classe == classe)
+            return PartitionsUtilisees.Elements[i];
+    return 0;
+}
+
+void TFicheCoursComplexe::MultiListeCoursPereSurSelection(int32_t liste)
+{
+    bool actif = false;
+    TQxSkinListe* l = MultiListeCoursPere->Liste(liste);
+    if (!ModeConsultation() && liste == 4 && l != nullptr && l->NombreLignesSelectionnees() > 0)
+        if (const TNoeudContexte* n = NoeudDeLigneCc(GContextePere, 4, int32_t(l->LigneSelectionnee(1))); n && n->Ressource)
+            actif = !RessourceViaGroupeSeulement(GenreRessource::Classe, n->Ressource, CoursPere,
+                                                 TypeDomaineHebdomadaire::Toutes());
+    BtnChoisirPartition->setEnabled(actif);
+}
+
+void TFicheCoursComplexe::BtnChoisirPartitionClick()
+{
+    TQxSkinListe* l = MultiListeCoursPere->Liste(4);
+    if (l == nullptr || l->NombreLignesSelectionnees() == 0 || ModeConsultation())
+        return;
+    const TNoeudContexte* n = NoeudDeLigneCc(GContextePere, 4, int32_t(l->LigneSelectionnee(1)));
+    if (n == nullptr || n->Ressource == 0)
+        return;
+    ClassePartition = n->Ressource;
+    const uint32_t choisie = ChoisirPartitionAAjouter();
+    if (choisie != 0) {
+        uint32_t position = 0;
+        if (!ChercherDansListeTriee(choisie, PartitionsUtilisees, position))
+            RemplacerPartitionDeLaClasseSelectionnee(PartitionSelectionneeDeLaClasse(ClassePartition), choisie);
+    }
+    for (uint32_t i = 0; i < PartitionsUtilisees.Nombre; ++i)
+        AjouterPartiesDePartition(PartitionsUtilisees.Elements[i]);
+    ActualiserMultiListeCoursPere();
+}
+
+void TFicheCoursComplexe::RemplacerPartitionDeLaClasseSelectionnee(uint32_t ancienne, uint32_t nouvelle)
+{
+    if (ancienne != nouvelle) {
+        const std::string verbe = TraduireCle(nouvelle != 0 ? "FicCrsCoLeRemplacement" : "FicCrsColaSuppression");
+        bool oui = true;
+        if (ancienne != 0)
+            oui = DemanderCc(TraduireCle("FicCrsCoAttention") + " " + verbe + " " +
+                             TraduireCle("FicCrsCoPartitionEntraineSuppression") + "\r\n" +
+                             TraduireCle("FicCrsCoConcerneeCours") + "\r\n\r\n" + TraduireCle("FicCrsCoConfirmezVous") +
+                             " " + verbe + " " + TraduireCle("FicCrsCodePartition"));
+        if (oui) {
+            if (ancienne != 0) {
+                RetirerDeListeTriee(ancienne, PartitionsUtilisees);
+                RetirerPartiesDePartition(ancienne);
+            }
+            if (nouvelle != 0) {
+                AjouterPartiesDePartition(nouvelle);
+                AjouterDansListeTrieeSansDoublon(nouvelle, PartitionsUtilisees);
+            }
+        }
+    }
+    if (const uint32_t s = PremierCoursCc(GContexteSeance); s != 0)
+        SelectionnerCours(s, false);
+    ActualiserMultiListeCoursPere();
+}
+
+void TFicheCoursComplexe::AjouterPartiesDePartition(uint32_t partition)
+{
+    for (uint32_t partie : PartiesDePartition(partition))
+        if (ChercherNoeudDeRessource(GenreRessource::Partie, partie, GContextePere->Noeuds) == nullptr)
+            AjouterNoeudContexte(partie, 0, 1, *GContextePere, GenreNoeud::Partie);
+    MarqueRepartitionIntacte(MarqueRepartition::Eleves) = false;
+    ReevaluerSeancesVolatilesSousPatience();
+    ActualiserMultiListeCoursPere();
+}
+
+void TFicheCoursComplexe::RetirerPartiesDePartition(uint32_t partition)
+{
+    RetirerPartiesDePartitionDesSeances(CoursPere, partition);
+    for (uint32_t partie : PartiesDePartition(partition))
+        if (TNoeudContexte* e = ChercherNoeudDeRessource(GenreRessource::Partie, partie, GContextePere->Noeuds))
+            DiminuerNoeudContexte(partie, e->Occurrences, *GContextePere, true, GenreNoeud::Partie);
+    if (const uint32_t s = PremierCoursCc(GContexteSeance); s != 0)
+        Grille->RafraichirBlocsCours({s});
+    ActualiserMultiListeCoursPere();
+}
+
+uint32_t TFicheCoursComplexe::ChoisirPartitionAAjouter()
+{
+    TFicheSelection* fiche = FicheSelection();
+    if (fiche == nullptr || ClassePartition == 0)
+        return 0;
+    if (fiche->isVisible())
+        fiche->Annuler();
+    TFicheSelection& f = *fiche;
+    PreparerPartitionsDeClasse(ClassePartition);
+    struct TLiberation {
+        ~TLiberation() { LibererPartitionsDeClasse(); }
+    } liberation;
+    f.Preparer(0, 8, true, false, false);
+    f.BoutonNouveau->setVisible(false);
+    f.BoutonAnnuler->SetCaption(TexteTraduit("FicCrsCoFermer"));
+    f.SetCaption(QString::fromStdString(TraduireCle("FicCrsCoChoisirPartitionDe") + " " + NomClasse(ClassePartition)));
+    f.ListeSelection->SupprimerColonnes();
+    const auto partitionDeLigne = [](int32_t i) -> uint32_t {
+        const auto& lignes = PartitionsDeClasseLignes();
+        if (i < 0 || size_t(i) >= lignes.size())
+            return 0;
+        const TLignePartitionsDeClasse& l = lignes[size_t(i)];
+        return l.LignePartie != 0 ? PartitionDePartie(l.Enregistrement) : l.Enregistrement;
+    };
+    f.ListeSelection->AjouterColonne(
+        "1", 250, nullptr, nullptr,
+        [](TVokStringList* l, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            QPainter* p = l->Canvas();
+            const int32_t i = ligne - l->FixedRows();
+            const auto& lignes = PartitionsDeClasseLignes();
+            if (p == nullptr || i < 0 || size_t(i) >= lignes.size())
+                return;
+            const TLignePartitionsDeClasse& lp = lignes[size_t(i)];
+            QFont police("Arial", 7);
+            police.setItalic(true);
+            if (lp.LignePartie == 0) {
+                police.setBold(true);
+                p->setFont(police);
+                p->drawText(r.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                            QString::fromStdString(NomPartition(lp.Enregistrement)));
+                return;
+            }
+            p->setFont(police);
+            std::string nom;
+            NomRessourceAffichable(GenreRessource::Partie, lp.Enregistrement, nullptr, nom, "", false, 3, 0);
+            p->drawText(r.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                        p->fontMetrics().elidedText(QString::fromStdString(nom), Qt::ElideRight, r.width() - 3));
+            TColor couleur = 0;
+            if (TPartition* t = cadre::Article<TPartition>(TablePartition)) {
+                XiPositionGuard garde(t);
+                if (XiLireArticle(t, PartitionDePartie(lp.Enregistrement)))
+                    couleur = TColor(t->CouleurParties);
+            }
+            p->fillRect(QRect(r.left() + 10, r.top() + 5, 5, 7), QCouleur(CouleurMarquePartie(couleur)));
+        },
+        nullptr, "");
+    f.ListeSelection->Liste()->SetVokOptions(AvecModification);
+    // A click on any row of a partition selects the partition as a whole.
+    const auto ancien = f.ListeSelection->SurSelection;
+    f.ListeSelection->SurSelection = [&f, partitionDeLigne](QObject*) {
+        TQxSkinListe* liste = f.ListeSelection;
+        if (liste->NombreLignesSelectionnees() == 0)
+            return;
+        const int32_t fixes = liste->Liste()->FixedRows();
+        const uint32_t partition = partitionDeLigne(int32_t(liste->LigneSelectionnee(1)) - fixes);
+        const QSignalBlocker bloque(liste);
+        const auto handler = liste->SurSelection;
+        liste->SurSelection = nullptr;
+        liste->ViderSelection();
+        for (int32_t i = 0; i < int32_t(NombreLignesPartitionsDeClasse()); ++i)
+            if (partitionDeLigne(i) == partition)
+                liste->SelectionnerLigne(uint32_t(i + fixes));
+        liste->SurSelection = handler;
+        f.BoutonValider->setEnabled(true);
+        liste->update();
+    };
+    struct TRemise {
+        TFicheSelection& F;
+        TNotifyEventQt Ancien;
+        ~TRemise() { F.ListeSelection->SurSelection = Ancien; }
+    } remise{f, ancien};
+    const QRect rect(MultiListeCoursPere->mapToGlobal(QPoint(0, 0)), MultiListeCoursPere->size());
+    if (f.Executer(rect, int32_t(NombreLignesPartitionsDeClasse())) != 1 || f.ListeSelection->NombreLignesSelectionnees() == 0)
+        return 0;
+    return partitionDeLigne(int32_t(f.ListeSelection->LigneSelectionnee(1)) - f.ListeSelection->Liste()->FixedRows());
 }

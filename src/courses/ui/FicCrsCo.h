@@ -143,8 +143,9 @@ public:
     bool Prete = false;
     bool VerrouillageMemorise = false;
     bool TropDAgencements = false;
-    // What emptying a session clears: bit 0 groups, classes and parts; bit 1 rooms; bit 2 subject.
-    uint8_t OptionsVidage = 1;
+    // What emptying a session clears (OptionVidage bits): groups, classes and parts at first; the boxes of
+    // each question, answered Yes or No, are offered next time.
+    uint16_t OptionsVidage = 1u << 2;
     uint32_t ClassePartition = 0;
     TListeCardinaux PartitionsUtilisees{};
     std::vector<TLigneSeance> SeancesOrdonnees;
@@ -179,6 +180,40 @@ public:
     // father; the result tells which (true: a session, the window's OK result).
     bool FermerEditeur();
 
+    // ---- Session commands
+    void BtnDupliquerClick();
+    void BtnSupprimerClick();
+    // With a question: the selected session; without: the current course, with the options as they are.
+    void BtNViderSeanceClick(bool avecQuestion);
+    bool ConfirmerViderSeance(const std::string& texte);
+    void BtnViderToutesSeancesClick();
+    void ComboAlternanceChange();
+    void ComboAlternanceDropDown();
+    void ComboAlternanceCloseUp();
+    void BtnPonderationClick();
+    void ComboPonderationChange();
+    // The emptying question's answer: the three boxes (subject, groups classes and parts, rooms) ticked or
+    // not, and Yes. Empty: the message box with check boxes.
+    std::function<bool(const std::string& texte, std::array<bool, 3>& cases)> QuestionVidage;
+
+    // ---- Resource moves
+    // The session whose block lies under a screen point of the grid's cells (0 when none); `dedans` tells
+    // whether the point is on the cells at all. Leaves DemiColonneCliquee on the half hit.
+    uint32_t SeanceSousPoint(const QPoint& ecran, bool& dedans);
+    void MultiListeCoursPereSurSuppression(int32_t liste, bool clavier, const QPoint& ecran);
+    void MultiListeCoursSelectionneSurSuppression(int32_t liste, bool clavier, const QPoint& ecran);
+    void SupprimerRessourceSeance(uint8_t genre, uint32_t ressource);
+
+    // ---- Partitions
+    uint32_t PartitionSelectionneeDeLaClasse(uint32_t classe) const;
+    void MultiListeCoursPereSurSelection(int32_t liste);
+    void BtnChoisirPartitionClick();
+    // The partition chooser of ClassePartition: the partition validated, 0 when none.
+    uint32_t ChoisirPartitionAAjouter();
+    void RemplacerPartitionDeLaClasseSelectionnee(uint32_t ancienne, uint32_t nouvelle);
+    void AjouterPartiesDePartition(uint32_t partition);
+    void RetirerPartiesDePartition(uint32_t partition);
+
     // 0 week A, 1 week B, 2 both, as the grid shows them.
     uint8_t ModeSemainesGrille() const;
     int32_t LargeurZoneColonnes() const;
@@ -200,6 +235,8 @@ protected:
 
 private:
     void CreerControles();
+    void BrancherCommandes();
+    void ApresChangementSeance();
     void DeclarerColonnesMultiListes();
     void DeclarerColonnesSeances();
     void RemplirContextePere();

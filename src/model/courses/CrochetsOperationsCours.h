@@ -43,7 +43,6 @@ struct CrochetsOperationsCours {
     std::function<void()> SupprimerSeances;
     // Fills the copy position for the current session; its Place is NONPLACE when there is none.
     std::function<void(TPositionCopie& position)> EtatSeanceCourante;
-    VOK_ATTEND(EtatSeanceCourante, "courses/SeancesCoursComplexe", "les listes et les éditeurs de cours");
     // The check of the current course before a calculation (resources present, distribution possible).
     std::function<bool(bool avecSalles, bool complet)> ControleCoursCourantAvantCalcul;
     // It asks whether the course can be distributed (the repartition's rule).

@@ -9,13 +9,27 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "courses/ui/FicCrsCo.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "courses/SeancesCoursComplexe.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/time/OutilDuree.h"
+#include "model/calendar/Alternances.h"
+#include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/JoursOuvres.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/Professeurs.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 
@@ -207,6 +221,307 @@ TEST_F(FicCrsCoTest, ClosingGivesOkWithASessionAndCancelOnTheFather)
         EXPECT_FALSE(EditeurCoursComplexeActif());
         LibererFicheCoursComplexe();
     }
+}
+
+// A father placed on Tuesday from 10:00 (step 2 of ten steps a day), of five days.
+class FicCrsCoPlaceTest : public FicCrsCoTest {
+protected:
+    void SetUp() override
+    {
+        FicCrsCoTest::SetUp();
+        Installer(InfosBase(0).NombrePlacesParSemaine, 50);
+        Installer(InfosBase(0).NombrePlacesParJour, 10);
+        InfosBase().NombrePlacesParSemaine = 50;
+        InfosBase().NombrePlacesParJour = 10;
+        AllouerHoraires();
+        for (int p = 0; p < 10; ++p) {
+            char debut[8], fin[8];
+            std::snprintf(debut, sizeof debut, "%02dh00", 8 + p);
+            std::snprintf(fin, sizeof fin, "%02dh00", 9 + p);
+            FixerTexteHoraire(GenreHoraireDebut, p, debut);
+            FixerTexteHoraire(GenreHoraireFin, p, fin);
+        }
+    }
+};
+
+TEST_F(FicCrsCoPlaceTest, TheDayLabelAndRowTitlesOfAPlacedOrUnplacedFather)
+{
+    Construire();
+    Changer(pere, [](TCours& c) {
+        c.Duree = 2;
+        c.Place = 12;
+        c.Etat = EtatCours::Impose;
+    });
+    const std::string jour = TraduireCle("FicCrsCoLe") + " " + NomJourOuvreDeRang(1) + " " + TraduireCle("FicCrsCode") + " ";
+    // Ends with the next step's start, or with the last step's end at the end of the day.
+    struct Cas {
+        uint32_t place, duree;
+        const char* texte;
+        std::vector<std::string> titres;
+    };
+    const Cas cas[] = {{12, 2, "10h00 à 12h00", {"10h00", "11h00", "12h00"}},
+                       {18, 2, "16h00 à 18h00", {"16h00", "17h00", "18h00"}}};
+    for (const Cas& c : cas) {
+        Changer(pere, [&](TCours& x) {
+            x.Place = c.place;
+            x.Duree = c.duree;
+        });
+        std::string texte = c.texte;
+        texte.replace(texte.find("à"), std::string("à").size(), TraduireCle("FicCrsCoa"));
+        EXPECT_EQ(TexteCoursDuJourCoursComplexe(pere), jour + texte) << c.place;
+        EXPECT_EQ(TitresLignesCoursComplexe(pere, int32_t(c.duree)), c.titres) << c.place;
+    }
+    Changer(pere, [](TCours& x) {
+        x.Place = 12;
+        x.Duree = 2;
+    });
+    TFicheCoursComplexe& f = Ouvrir(fils[0]);
+    EXPECT_EQ(f.LabelCoursDuJour->text().toStdString(), jour + "10h00 " + TraduireCle("FicCrsCoa") + " 12h00");
+    EXPECT_FALSE(f.ImageVerrouillagePere->pixmap().isNull()) << "cours imposé : cadenas rouge";
+    EXPECT_EQ(f.Grille->RowCount(), 2);
+    LibererFicheCoursComplexe();
+    // The unplaced father: its length, and row titles counted from 0.
+    Changer(pere, [](TCours& x) {
+        x.Place = NONPLACE();
+        x.Etat = EtatCours::NonPlace;
+    });
+    EXPECT_TRUE(TexteCoursDuJourCoursComplexe(pere).starts_with(TraduireCle("FicCrsCoCoursNonPlaceDe") + " "));
+    EXPECT_EQ(TitresLignesCoursComplexe(pere, 2).front(), TOutilDuree::NombreDePasEnChaine(0.0));
+    TFicheCoursComplexe& g = Ouvrir(pere);
+    EXPECT_TRUE(g.ImageVerrouillagePere->pixmap().isNull());
+}
+
+TEST_F(FicCrsCoTest, EightTeachersShowSixColumnsAtMostAndTheLastWeekTitles)
+{
+    Construire();
+    for (const char* nom : {"PETIT", "DURAND", "LEROY", "MOREAU", "SIMON"})
+        Relation(pere, 0, Professeur(nom));
+    TFicheCoursComplexe& f = Ouvrir(pere);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Grille->ColCount(), 8);
+    EXPECT_EQ(f.Grille->VisibleCol(), 6);
+    ASSERT_EQ(f.NombreProfsVisibles->count(), 6);
+    EXPECT_EQ(f.NombreProfsVisibles->itemText(0), "1");
+    EXPECT_EQ(f.NombreProfsVisibles->currentText(), "6");
+    // Both halves shown: the thirteenth and fourteenth titles stand for the seventh teacher.
+    ASSERT_EQ(f.ModeSemainesGrille(), 2);
+    EXPECT_FALSE(f.TitresSemaines[12]->isHidden());
+    EXPECT_FALSE(f.TitresSemaines[13]->isHidden());
+    // Teachers come in the order of the teacher index.
+    const std::vector<uint32_t>& colonnes = f.ProfesseursColonnes();
+    void* hp = cadre::Handle(TableProfesseur);
+    for (size_t i = 1; i < colonnes.size(); ++i)
+        EXPECT_LT(XiPositionDeArticle(hp, colonnes[i - 1], 3), XiPositionDeArticle(hp, colonnes[i], 3));
+}
+
+TEST_F(FicCrsCoTest, ThreeTeachersHideTheLastWeekTitles)
+{
+    Construire();
+    TFicheCoursComplexe& f = Ouvrir(pere);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.TitresSemaines[12]->isHidden());
+    EXPECT_TRUE(f.TitresSemaines[13]->isHidden());
+    EXPECT_FALSE(f.TitresSemaines[5]->isHidden());
+}
+
+TEST_F(FicCrsCoTest, TheSelectedSessionsPanelAndItsAlternationItems)
+{
+    Construire();
+    TFicheCoursComplexe& f = Ouvrir(pere);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.PanelCoursSelectionne->isEnabled()) << "aucune séance";
+    f.SelectionnerCours(fils[2], false);
+    ASSERT_TRUE(f.PanelCoursSelectionne->isEnabled());
+    EXPECT_TRUE(f.ComboAlternance->isEnabled());
+    // "code (numerator/weeks)", then the session's number of weeks for the default alternation.
+    ASSERT_GE(f.ComboAlternance->count(), 2);
+    EXPECT_TRUE(f.ComboAlternance->itemText(0).endsWith("/52)")) << f.ComboAlternance->itemText(0).toStdString();
+    const TCours seance = Lu(fils[2]);
+    if (IdentDAlternance(seance.Alternance) == IdentAlternanceParDefaut()) {
+        EXPECT_EQ(f.ComboAlternance->currentIndex(), f.ComboAlternance->count() - 1);
+        EXPECT_EQ(f.ComboAlternance->currentText(), "52");
+        // While the list is open only alternations can be picked.
+        f.ComboAlternanceDropDown();
+        EXPECT_NE(f.ComboAlternance->itemText(f.ComboAlternance->count() - 1), "52");
+        f.ComboAlternance->setCurrentIndex(-1);
+        f.ComboAlternanceCloseUp();
+        EXPECT_EQ(f.ComboAlternance->currentText(), "52");
+    }
+    // The same alternation chosen asks nothing.
+    MessagesEnregistres messages;
+    f.ComboAlternanceChange();
+    EXPECT_EQ(messages.Nombre(), 0u);
+    // Two sessions in the context: the panel is off.
+    ViderContexteCours(*ContexteSeance());
+    InitialiserContexteCours(*ContexteSeance());
+    RemplirContexteRessourcesCours(fils[0], true, *ContexteSeance(), SemainesCourantes());
+    RemplirContexteRessourcesCours(fils[1], true, *ContexteSeance(), SemainesCourantes());
+    f.ActualiserMultiListeCoursSelectionne();
+    EXPECT_FALSE(f.PanelCoursSelectionne->isEnabled());
+}
+
+TEST_F(FicCrsCoTest, ConsultationModeLeavesNothingToChange)
+{
+    Construire();
+    EntrerModeConsultation();
+    TFicheCoursComplexe& f = Ouvrir(fils[0]);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.BtnDupliquer->isEnabled() || f.BtnSupprimer->isEnabled() || f.BtnViderSeance->isEnabled() ||
+                 f.BtnViderToutesSeances->isEnabled() || f.BtnChoisirPartition->isEnabled());
+    EXPECT_FALSE(f.ComboAlternance->isEnabled());
+    ASSERT_TRUE(f.MultiListeCoursSelectionne->SurRequeteSuppression);
+    EXPECT_FALSE(f.MultiListeCoursSelectionne->SurRequeteSuppression(nullptr, {}));
+    EXPECT_FALSE(f.MultiListeCoursPere->SurRequeteSuppression(nullptr, {}));
+    CrochetsDEditeurComplexe().ActualiserEtatEditeur();
+    EXPECT_FALSE(f.BtnDupliquer->isEnabled() || f.BtnSupprimer->isEnabled() || f.BtnViderSeance->isEnabled());
+    QuitterModeConsultation();
+}
+
+// A part a session holds without the father: its partition's parts in the father's list, marked fuchsia for
+// the partition colour 0xFFFF80, lime otherwise.
+TEST_F(FicCrsCoTest, APartOfAUsedPartitionIsMarkedWithItsPartitionColour)
+{
+    Construire();
+    const uint32_t classe = Classe("3A");
+    Relation(pere, GenreRessource::Classe, classe);
+    ASSERT_TRUE(CreerPartition("Langues", classe, 0));
+    const uint32_t partition = XiNumeroCourant(cadre::Handle(TablePartition));
+    std::vector<uint32_t> parties;
+    for (const char* nom : {"ALL", "ESP"}) {
+        ASSERT_TRUE(CreerPartieDeClasse(nom, classe, partition, false));
+        parties.push_back(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
+    }
+    Relation(fils[0], GenreRessource::Partie, parties[0]);
+    for (const uint32_t couleur : {0xFFFF80u, 0x123456u}) {
+        TPartition* t = cadre::Article<TPartition>(TablePartition);
+        ASSERT_TRUE(XiLireArticle(t, partition));
+        t->CouleurParties = couleur;
+        ASSERT_TRUE(XiModifier(t));
+        TFicheCoursComplexe& f = Ouvrir(pere);
+        f.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.PartitionSelectionneeDeLaClasse(classe), partition);
+        // Both parts of the partition are in the father's list.
+        TQxSkinListe* liste = f.MultiListeCoursPere->Liste(5);
+        ASSERT_EQ(liste->RowCount(), 3);
+        const QImage image = Capturer(*liste, QString("FicCrsCo-partie-%1").arg(couleur, 0, 16));
+        const int32_t haut = image.height() / 3;
+        const QColor attendue = couleur == 0xFFFF80 ? QColor(Qt::magenta) : QColor(Qt::green);
+        const QColor autre = couleur == 0xFFFF80 ? QColor(Qt::green) : QColor(Qt::magenta);
+        bool trouvee = false, autreTrouvee = false;
+        for (int y = haut; y < image.height(); ++y)
+            for (int x = 0; x < 30; ++x) {
+                trouvee = trouvee || image.pixelColor(x, y) == attendue;
+                autreTrouvee = autreTrouvee || image.pixelColor(x, y) == autre;
+            }
+        EXPECT_TRUE(trouvee) << std::hex << couleur;
+        EXPECT_FALSE(autreTrouvee) << std::hex << couleur;
+        LibererFicheCoursComplexe();
+    }
+}
+
+TEST_F(FicCrsCoTest, DuplicatingAndDeletingTheSelectedSession)
+{
+    Construire();
+    TFicheCoursComplexe& f = Ouvrir(fils[0]);
+    f.show();
+    QCoreApplication::processEvents();
+    const size_t avant = ListerCoursFils(pere).size();
+    {
+        MessagesEnregistres non(ResultatMessage::Non);
+        f.BtnDupliquerClick();
+        EXPECT_EQ(ListerCoursFils(pere).size(), avant);
+    }
+    MessagesEnregistres oui(ResultatMessage::Oui);
+    f.BtnDupliquerClick();
+    ASSERT_EQ(ListerCoursFils(pere).size(), avant + 1);
+    EXPECT_TRUE(oui.Contient(TraduireCle("FicCrsCoVvDupliquerCours")));
+    ASSERT_EQ(ContexteSeance()->Cours.Nombre, 1u);
+    const uint32_t copie = ContexteSeance()->Cours.Elements[0];
+    EXPECT_NE(copie, fils[0]);
+    EXPECT_TRUE(f.BtnSupprimer->isEnabled());
+    EXPECT_FALSE(DuplicationSeanceEnCours());
+    EXPECT_EQ(f.SeancesOrdonnees.size(), avant + 1);
+    f.BtnSupprimerClick();
+    EXPECT_EQ(ListerCoursFils(pere).size(), avant);
+    EXPECT_EQ(ContexteSeance()->Cours.Nombre, 0u);
+    EXPECT_FALSE(f.BtnDupliquer->isEnabled() || f.BtnSupprimer->isEnabled() || f.BtnViderSeance->isEnabled());
+    EXPECT_EQ(f.SeancesOrdonnees.size(), avant);
+}
+
+TEST_F(FicCrsCoTest, TheEmptyingBoxesTickedInANoAreOfferedNextTime)
+{
+    Construire();
+    const uint32_t salle = Salle("S1");
+    Relation(pere, GenreRessource::Salle, salle);
+    Relation(fils[0], GenreRessource::Salle, salle);
+    TFicheCoursComplexe& f = Ouvrir(fils[0]);
+    f.show();
+    QCoreApplication::processEvents();
+    std::vector<std::array<bool, 3>> offertes;
+    std::deque<std::pair<bool, std::array<bool, 3>>> reponses = {{false, {false, false, true}},
+                                                                 {true, {false, false, true}}};
+    f.QuestionVidage = [&](const std::string&, std::array<bool, 3>& cases) {
+        offertes.push_back(cases);
+        const auto r = reponses.front();
+        reponses.pop_front();
+        cases = r.second;
+        return r.first;
+    };
+    f.BtNViderSeanceClick(true);
+    EXPECT_TRUE(ChercherRelationDansSemaines(GenreRessource::Salle, salle, fils[0], true, false, S::Toutes()));
+    f.BtNViderSeanceClick(true);
+    ASSERT_EQ(offertes.size(), 2u);
+    // Groups, classes and parts at first; the rooms alone after the No.
+    EXPECT_EQ(offertes[0], (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(offertes[1], (std::array<bool, 3>{false, false, true}));
+    EXPECT_FALSE(ChercherRelationDansSemaines(GenreRessource::Salle, salle, fils[0], true, false, S::Toutes()));
+    EXPECT_TRUE(ChercherRelationDansSemaines(GenreRessource::Professeur, profs[0], fils[0], true, false, S::Toutes()));
+    // The emptying done, every mark is back.
+    EXPECT_TRUE(ToutesMarquesRepartitionIntactes());
+}
+
+// A class of the father dragged with the mouse onto another session's block in the grid: the session takes it
+// and the selected session stays selected.
+TEST_F(FicCrsCoTest, AFathersClassDraggedOntoASessionBlock)
+{
+    Construire();
+    const uint32_t classe = Classe("3A");
+    Relation(pere, GenreRessource::Classe, classe);
+    TFicheCoursComplexe& f = Ouvrir(fils[0]);
+    f.resize(1000, 700);
+    f.show();
+    QCoreApplication::processEvents();
+    // The block of teacher 2's first session (place 0), column of that teacher, left half, first row.
+    const std::vector<uint32_t>& colonnes = f.ProfesseursColonnes();
+    const auto it = std::find(colonnes.begin(), colonnes.end(), profs[2]);
+    ASSERT_NE(it, colonnes.end());
+    const int32_t c = int32_t(it - colonnes.begin());
+    const QPoint cible = f.Grille->mapToGlobal(
+        QPoint(f.Grille->Biseaux() + f.Grille->EpaisseurTitreLignes() + c * f.Grille->ColWidth() + 4,
+               f.Grille->Biseaux() + f.Grille->EpaisseurTitreColonnes() + f.Grille->RowHeight() / 2));
+    bool dedans = false;
+    ASSERT_EQ(f.SeanceSousPoint(cible, dedans), fils[4]);
+    TQxSkinListe* liste = f.MultiListeCoursPere->Liste(4);
+    ASSERT_EQ(liste->RowCount(), 2);
+    TVokCustomList* grille = liste->Liste();
+    const QRect ligne = grille->RectangleCellule(0, 1);
+    const QPoint depart = ligne.center();
+    QTest::mousePress(grille->viewport(), Qt::LeftButton, {}, depart);
+    QTest::qWait(450);
+    // The drag out of the list, released over the block.
+    QCursor::setPos(cible);
+    QTest::mouseMove(grille->viewport(), grille->viewport()->mapFromGlobal(cible));
+    QTest::mouseRelease(grille->viewport(), Qt::LeftButton, {}, grille->viewport()->mapFromGlobal(cible));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ChercherRelationDansSemaines(GenreRessource::Classe, classe, fils[4], true, false, S::Toutes()));
+    EXPECT_FALSE(ChercherRelationDansSemaines(GenreRessource::Classe, classe, fils[0], true, false, S::Toutes()));
+    ASSERT_EQ(ContexteSeance()->Cours.Nombre, 1u);
+    EXPECT_EQ(ContexteSeance()->Cours.Elements[0], fils[0]);
 }
 
 } // namespace test_fic_crs_co
