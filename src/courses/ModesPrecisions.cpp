@@ -198,14 +198,6 @@ int32_t LargeurColonnePrecisions(int32_t largeurPanel, int32_t colonnes, int32_t
     return (largeurPanel - largeurAlternance - largeurPonderation - colonnes - largeurAscenseur) / (colonnes - 2);
 }
 
-TMarquesRepartitionIntacte& MarquesRepartitionIntacte()
-{
-    static TMarquesRepartitionIntacte marques;
-    return marques;
-}
-
-void FixerRepartitionIntacte(bool valeur) { MarquesRepartitionIntacte().Marques.fill(valeur); }
-
 CrochetsRepartitionPrecisions& CrochetsDeRepartitionPrecisions()
 {
     static CrochetsRepartitionPrecisions crochets;

@@ -52,13 +52,8 @@ std::vector<int32_t> ModesApresClic(const std::vector<TCoursModePrecision>& cour
 int32_t LargeurColonnePrecisions(int32_t largeurPanel, int32_t colonnes, int32_t largeurAlternance,
                                  int32_t largeurPonderation, int32_t largeurAscenseur);
 
-// The eight marks of a distribution the user has not touched since (rooms, subjects, students,
-// alternations, weightings, sessions, and two of the editor), shared with the complex course editor.
-struct TMarquesRepartitionIntacte {
-    std::array<bool, 8> Marques{};
-};
-TMarquesRepartitionIntacte& MarquesRepartitionIntacte();
-void FixerRepartitionIntacte(bool valeur);
+// The eight marks of a distribution the user has not touched since are those of the complex course sessions
+// (courses/SeancesCoursComplexe: `MarqueRepartitionIntacte`, `FixerMarquesRepartition`).
 
 // ---- The distribution engine, each call on the current course (or the current course context)
 struct CrochetsRepartitionPrecisions {

@@ -11,6 +11,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/ModesPrecisions.h"
+#include "courses/SeancesCoursComplexe.h"
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
 #include "courses/ui/FicCrsCo.h"
@@ -317,7 +318,7 @@ TFichePrecisions::TFichePrecisions(const std::vector<uint32_t>& cours, QWidget* 
         }
     }
     ConstruirePrecisionsProfesseurs(EnListe(Cours));
-    FixerRepartitionIntacte(true);
+    FixerMarquesRepartition(true);
     AfficherBoutonsModes();
     DeclarerColonnesPrecisions();
 
@@ -606,7 +607,7 @@ void TFichePrecisions::CliquerBoutonMode(uint8_t tag, bool etaitGrise)
         moteur.AppliquerRepartition();
     if (verifier) {
         AffichageRepartition = false;
-        FixerRepartitionIntacte(true);
+        FixerMarquesRepartition(true);
         DeclarerColonnesPrecisions();
         DimensionnerColonnesPrecisions(2);
         if (TFicheCoursComplexe* f = FicheCoursComplexe(); f != nullptr)
@@ -634,7 +635,7 @@ void TFichePrecisions::CliquerBoutonMode(uint8_t tag, bool etaitGrise)
     MettreAJourLesBoutons();
     RafraichirRepartition();
     DimensionnerColonnesPrecisions(2);
-    FixerRepartitionIntacte(true);
+    FixerMarquesRepartition(true);
     if (const auto& actualiser = CrochetsDuTriListes().ActualiserAffichages; actualiser)
         actualiser();
     if (TFicheCoursComplexe* f = FicheCoursComplexe(); f != nullptr)
