@@ -4,6 +4,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/CopiesCours.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/WinCompactageCours.h"
@@ -180,14 +181,19 @@ TEST_F(CopiesCoursTest, ASonCopyKeepsItsWeekKindAndNeverGrows)
     EXPECT_EQ(+Lu(copie).Etat, EtatCours::Pose);
     EXPECT_TRUE(ExisteRelationCours(pere, copie));
 
-    // Without a fixed position and without the session editor, nothing is copied.
+    // Without a fixed position the copy goes where the complex course editor finds the session a free
+    // place, and nowhere when it finds none.
     PositionCopieFixee() = false;
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), fils));
+    ASSERT_TRUE(CrochetsDesOperationsCours().EtatSeanceCourante);
+    TPositionCopie attendue{};
+    CrochetsDesOperationsCours().EtatSeanceCourante(attendue);
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), fils));
     bool fait = false;
     const uint32_t avant = NombreCours();
     CopierCoursSurSemaines(std::nullopt, S::Toutes(), false, fait, true);
-    EXPECT_FALSE(fait);
-    EXPECT_EQ(NombreCours(), avant);
+    EXPECT_EQ(fait, attendue.Place != NONPLACE());
+    EXPECT_EQ(NombreCours(), avant + (fait ? 1u : 0u));
     EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
