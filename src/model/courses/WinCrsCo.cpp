@@ -15,6 +15,8 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinRessourceLibre.h"
+#include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
@@ -427,6 +429,8 @@ namespace {
 
 TEtatSeance FEtatSeance{};
 std::vector<TLignePartitionsDeClasse> FPartitionsDeClasse;
+uint8_t FGenreCandidats = 0;
+std::vector<uint32_t> FRessourcesCandidates;
 
 bool SurLeCote(uint8_t periode, int32_t cote)
 {
@@ -551,9 +555,10 @@ void EvaluerSeanceCourante()
             for (const auto& [g, r] : ressources) {
                 const uint32_t n = std::max<uint32_t>(1, NombreOccurrencesRessourceDeGenre(g, r));
                 uint32_t utilisees = 0;
+                // The session itself counts: its copy must not land on it.
                 if (!perePlace) {
                     for (uint32_t s : fils) {
-                        if (s == cours || !ChercherCours(s))
+                        if (!ChercherCours(s))
                             continue;
                         const TCours& soeur = *TableCoursCourante();
                         if (soeur.Place <= p && p < soeur.Place + soeur.Duree && SurLeCote(soeur.Periode, k) &&
@@ -565,7 +570,7 @@ void EvaluerSeanceCourante()
                     const S semaines = (k == 0 ? infos.SemainesQ1 : infos.SemainesQ2) & c.DomainePotentiel;
                     for (int32_t w = 1; w <= 52 && utilisees < n; ++w)
                         if (semaines.Contient(w))
-                            utilisees = std::max(utilisees, caseAnnuelle(g, r, f.Place + p, w, cours).first);
+                            utilisees = std::max(utilisees, caseAnnuelle(g, r, f.Place + p, w, 0).first);
                 }
                 if (utilisees >= n) {
                     occupee[p][size_t(k)] = true;
@@ -622,3 +627,28 @@ void PreparerPartitionsDeClasse(uint32_t classe)
 uint32_t NombreLignesPartitionsDeClasse() { return uint32_t(FPartitionsDeClasse.size()); }
 const std::vector<TLignePartitionsDeClasse>& PartitionsDeClasseLignes() { return FPartitionsDeClasse; }
 void LibererPartitionsDeClasse() { FPartitionsDeClasse.clear(); }
+
+void PreparerCandidatsSeance(uint8_t rubrique, const ContexteCours& pere, uint32_t seance)
+{
+    FRessourcesCandidates.clear();
+    FGenreCandidats = rubrique == GenreNoeud::Groupe    ? GenreRessource::Groupe
+                      : rubrique == GenreNoeud::Classe  ? GenreRessource::Classe
+                      : rubrique == GenreNoeud::Partie  ? GenreRessource::Partie
+                      : rubrique >= GenreNoeud::Salle   ? GenreRessource::Salle
+                                                        : GenreRessource::Professeur;
+    const uint32_t courant = CoursCourant();
+    for (const TNoeudContexte* n = pere.Noeuds; n != nullptr; n = n->Suivant) {
+        if (n->Genre != rubrique || n->Ressource == 0 || !ChercherCours(seance))
+            continue;
+        if (!RessourceDisponiblePourCours(FGenreCandidats, n->Ressource, S::Toutes(), false))
+            continue;
+        const auto ou = std::lower_bound(FRessourcesCandidates.begin(), FRessourcesCandidates.end(), n->Ressource);
+        if (ou == FRessourcesCandidates.end() || *ou != n->Ressource)
+            FRessourcesCandidates.insert(ou, n->Ressource);
+    }
+    ChercherCours(courant);
+}
+
+uint8_t GenreCandidats() { return FGenreCandidats; }
+const std::vector<uint32_t>& RessourcesCandidates() { return FRessourcesCandidates; }
+void LibererCandidatsSeance() { FRessourcesCandidates.clear(); }

@@ -427,6 +427,8 @@ TEST_F(FicCrsCoTest, APartOfAUsedPartitionIsMarkedWithItsPartitionColour)
 TEST_F(FicCrsCoTest, DuplicatingAndDeletingTheSelectedSession)
 {
     Construire();
+    // The teacher's two sessions take the first four steps: the copy goes to the fifth.
+    Changer(pere, [](TCours& c) { c.Duree = 6; });
     TFicheCoursComplexe& f = Ouvrir(fils[0]);
     f.show();
     QCoreApplication::processEvents();
@@ -443,6 +445,7 @@ TEST_F(FicCrsCoTest, DuplicatingAndDeletingTheSelectedSession)
     ASSERT_EQ(ContexteSeance()->Cours.Nombre, 1u);
     const uint32_t copie = ContexteSeance()->Cours.Elements[0];
     EXPECT_NE(copie, fils[0]);
+    EXPECT_EQ(uint32_t(Lu(copie).Place), 4u);
     EXPECT_TRUE(f.BtnSupprimer->isEnabled());
     EXPECT_FALSE(DuplicationSeanceEnCours());
     EXPECT_EQ(f.SeancesOrdonnees.size(), avant + 1);
