@@ -967,7 +967,9 @@ void TFicheCoursComplexe::ActualiserListeSeances()
     for (const TColonneSeance& c : ColonnesSeances)
         if (std::string(c.Nom) != "AltSeance" && std::string(c.Nom) != "PondSeance" && largeur > 0)
             ListeSeances->AffecterLargeurColonneNommee(c.Nom, largeur);
+    // The cells read the rows when painted: the list's own viewport, not only its frame.
     ListeSeances->update();
+    ListeSeances->Liste()->viewport()->update();
     if (GContexteSeance != nullptr && GContexteSeance->Cours.Nombre > 0) {
         TCours* h = TableCoursCourante();
         if (XiLireArticle(h, GContexteSeance->Cours.Elements[0])) {
@@ -2162,6 +2164,7 @@ uint32_t TFicheCoursComplexe::ChoisirPartitionAAjouter()
         liste->SurSelection = handler;
         f.BoutonValider->setEnabled(true);
         liste->update();
+        liste->Liste()->viewport()->update();
     };
     struct TRemise {
         TFicheSelection& F;
