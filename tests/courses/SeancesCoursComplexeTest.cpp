@@ -10,6 +10,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/courses/WinCrsCo.h"
+#include "model/courses/WinRessourceLibre.h"
 #include "model/courses/WinRubri.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"

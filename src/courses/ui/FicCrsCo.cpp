@@ -42,6 +42,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/WinCrsCo.h"
+#include "model/courses/WinRessourceLibre.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"

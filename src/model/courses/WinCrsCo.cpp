@@ -15,8 +15,6 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
-#include "model/courses/WinRessourceLibre.h"
-#include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
@@ -429,8 +427,6 @@ namespace {
 
 TEtatSeance FEtatSeance{};
 std::vector<TLignePartitionsDeClasse> FPartitionsDeClasse;
-uint8_t FGenreCandidats = 0;
-std::vector<uint32_t> FRessourcesCandidates;
 
 bool SurLeCote(uint8_t periode, int32_t cote)
 {
@@ -628,27 +624,3 @@ uint32_t NombreLignesPartitionsDeClasse() { return uint32_t(FPartitionsDeClasse.
 const std::vector<TLignePartitionsDeClasse>& PartitionsDeClasseLignes() { return FPartitionsDeClasse; }
 void LibererPartitionsDeClasse() { FPartitionsDeClasse.clear(); }
 
-void PreparerCandidatsSeance(uint8_t rubrique, const ContexteCours& pere, uint32_t seance)
-{
-    FRessourcesCandidates.clear();
-    FGenreCandidats = rubrique == GenreNoeud::Groupe    ? GenreRessource::Groupe
-                      : rubrique == GenreNoeud::Classe  ? GenreRessource::Classe
-                      : rubrique == GenreNoeud::Partie  ? GenreRessource::Partie
-                      : rubrique >= GenreNoeud::Salle   ? GenreRessource::Salle
-                                                        : GenreRessource::Professeur;
-    const uint32_t courant = CoursCourant();
-    for (const TNoeudContexte* n = pere.Noeuds; n != nullptr; n = n->Suivant) {
-        if (n->Genre != rubrique || n->Ressource == 0 || !ChercherCours(seance))
-            continue;
-        if (!RessourceDisponiblePourCours(FGenreCandidats, n->Ressource, S::Toutes(), false))
-            continue;
-        const auto ou = std::lower_bound(FRessourcesCandidates.begin(), FRessourcesCandidates.end(), n->Ressource);
-        if (ou == FRessourcesCandidates.end() || *ou != n->Ressource)
-            FRessourcesCandidates.insert(ou, n->Ressource);
-    }
-    ChercherCours(courant);
-}
-
-uint8_t GenreCandidats() { return FGenreCandidats; }
-const std::vector<uint32_t>& RessourcesCandidates() { return FRessourcesCandidates; }
-void LibererCandidatsSeance() { FRessourcesCandidates.clear(); }

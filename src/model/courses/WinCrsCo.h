@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <vector>
 
-struct ContexteCours;
-
 // True while IsolerCoursSurSemaines runs.
 bool SeparationEnCours();
 
@@ -79,9 +77,3 @@ uint32_t NombreLignesPartitionsDeClasse();
 const std::vector<TLignePartitionsDeClasse>& PartitionsDeClasseLignes();
 void LibererPartitionsDeClasse();
 
-// The session chooser's candidates: the resources of the father context's entries of the slot (2 groups .. 5
-// rooms) that may join the session, by record number; their genre (1 group, 2 class, 3 part, 4 room, 0 teacher).
-void PreparerCandidatsSeance(uint8_t rubrique, const ContexteCours& pere, uint32_t seance);
-uint8_t GenreCandidats();
-const std::vector<uint32_t>& RessourcesCandidates();
-void LibererCandidatsSeance();
