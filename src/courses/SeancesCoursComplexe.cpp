@@ -460,7 +460,11 @@ bool AjouterOuRemplacerRessourceSeance(uint8_t genre, uint32_t candidat, uint32_
     const S semaines = SemainesCoursCourant();
     GEditionSc.GenreEdite = genre;
     uint32_t r = candidat;
-    if (const uint32_t groupe = GroupePromu(seance, genre, candidat, semaines); groupe != 0) {
+    uint32_t groupe = GroupePromu(seance, genre, candidat, semaines);
+    // A replaced component of that group leaves it incomplete.
+    if (groupe != 0 && ancienne != 0 && EstComposanteDuGroupe(groupe, genre, ancienne))
+        groupe = 0;
+    if (groupe != 0) {
         // The replaced class or part leaves under its own genre; the group then comes as an addition.
         if (ancienne != 0 && ChercherCours(seance)) {
             ChangerRessourceDeGroupeSeance(genre, 0);

@@ -406,6 +406,15 @@ TEST_F(SeancesCoursComplexeTest, TheChosenResourceIsAddedOrReplacesTheEditedOneA
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Groupe, groupe));
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Classe, c2));
     EXPECT_EQ(EditionSeance().GenreEdite, GenreRessource::Groupe);
+    // A class of the group put in place of the other one leaves the group incomplete: no group.
+    ChercherCours(fils[1]);
+    EditionSeance() = {GenreRessource::Classe, 0, 3};
+    ChangerRessourceDeGroupeSeance(GenreRessource::Classe, c1);
+    EditionSeance().RessourceEditee = c1;
+    EXPECT_TRUE(AjouterOuRemplacerRessourceSeance(GenreRessource::Classe, c2, fils[1]));
+    EXPECT_FALSE(Tient(fils[1], GenreRessource::Classe, c1));
+    EXPECT_TRUE(Tient(fils[1], GenreRessource::Classe, c2));
+    EXPECT_FALSE(Tient(fils[1], GenreRessource::Groupe, groupe));
     // Without confirmations the question is not shown.
     PreferencesUtilisateur().AfficherConfirmations = false;
     messages.Effacer();
