@@ -8,6 +8,7 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/calendar/Alternances.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/courses/WinCrsCo.h"
 #include "model/courses/WinRessourceLibre.h"
@@ -426,7 +427,7 @@ TEST_F(SeancesCoursComplexeTest, TheChosenResourceIsAddedOrReplacesTheEditedOneA
     EXPECT_TRUE(verificateur);
 }
 
-TEST_F(SeancesCoursComplexeTest, ASessionsRoomSubjectAndWeightingReachTheFathersTeacherLinkWhenHisSessionsAgree)
+TEST_F(SeancesCoursComplexeTest, ASessionsRoomSubjectWeightingAndAlternationReachTheFathersTeacherLinkWhenHisSessionsAgree)
 {
     const auto precisionSalle = [this](uint32_t prof) {
         if (!ChercherRelationRessourceDuCours(pere, GenreRessource::Professeur, prof))
@@ -463,7 +464,7 @@ TEST_F(SeancesCoursComplexeTest, ASessionsRoomSubjectAndWeightingReachTheFathers
         ChangerProfesseurOuSalleSeance(salle);
     }
     EXPECT_TRUE(precisionSalle(profs[1]));
-    // The subject and the weighting of the one session of the third teacher reach his father link.
+    // The subject, weighting and alternation of the one session of the third teacher reach his father link.
     ASSERT_TRUE(CreerMatiere("MA", "Maths"));
     const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
     ChercherCours(fils[2]);
@@ -482,6 +483,13 @@ TEST_F(SeancesCoursComplexeTest, ASessionsRoomSubjectAndWeightingReachTheFathers
     EXPECT_EQ(uint32_t(lienPere(profs[2]).Ponderation), ponderation);
     EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Ponderation));
     EXPECT_EQ(reevaluations, avant + 1);
+    ASSERT_TRUE(CreerAlternance("A2", 2, 1, S::Toutes()));
+    const uint32_t a2 = AlternanceCourante();
+    ChercherCours(fils[2]);
+    ChangerAlternanceSeance(a2);
+    EXPECT_EQ(uint32_t(Lu(fils[2]).Alternance), a2);
+    EXPECT_EQ(uint32_t(lienPere(profs[2]).Alternance), a2);
+    EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Alternance));
     // The second teacher's two sessions differ in subject: his link keeps its own.
     ChercherCours(fils[1]);
     AppliquerMatiereSeance(maths, 1);
