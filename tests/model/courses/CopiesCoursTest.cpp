@@ -4,7 +4,6 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/CopiesCours.h"
-#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/WinCompactageCours.h"
@@ -181,19 +180,24 @@ TEST_F(CopiesCoursTest, ASonCopyKeepsItsWeekKindAndNeverGrows)
     EXPECT_EQ(+Lu(copie).Etat, EtatCours::Pose);
     EXPECT_TRUE(ExisteRelationCours(pere, copie));
 
-    // Without a fixed position the copy goes where the complex course editor finds the session a free
-    // place, and nowhere when it finds none.
+    // Without a fixed position the copy goes to the father's first free run; a week-A son whose teacher
+    // fills its week-A father's places leaves none (the son itself counts), and nothing is copied.
     PositionCopieFixee() = false;
+    Relation(fils, G::Professeur, Professeur("Durand"));
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), pere));
+    TableCoursCourante()->Periode = PeriodeCours::SemaineA;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    const uint32_t dureePere = TableCoursCourante()->Duree;
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), fils));
-    ASSERT_TRUE(CrochetsDesOperationsCours().EtatSeanceCourante);
-    TPositionCopie attendue{};
-    CrochetsDesOperationsCours().EtatSeanceCourante(attendue);
+    TableCoursCourante()->Place = 0;
+    TableCoursCourante()->Duree = dureePere;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), fils));
     bool fait = false;
     const uint32_t avant = NombreCours();
     CopierCoursSurSemaines(std::nullopt, S::Toutes(), false, fait, true);
-    EXPECT_EQ(fait, attendue.Place != NONPLACE());
-    EXPECT_EQ(NombreCours(), avant + (fait ? 1u : 0u));
+    EXPECT_FALSE(fait);
+    EXPECT_EQ(NombreCours(), avant);
     EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
 }
 
