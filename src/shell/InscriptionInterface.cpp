@@ -7,6 +7,7 @@
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/FenetresCours.h"
+#include "courses/ui/FicExtCours.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -422,6 +423,7 @@ void InscrireUnitesDeLInterface()
                                      }});
     // The course list and the course windows.
     InscrireFenetresCours();
+    InscrireFicheExtractionCours(CrochetsDesCommandesExtraction().DefinirExtractionCours);
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
