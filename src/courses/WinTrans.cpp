@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <tuple>
 
 namespace win_trans {
 namespace {
@@ -151,6 +152,21 @@ TTotauxTransformation TotauxTransformation(const std::vector<TLigneTransformatio
         t.DureeQuinzaine += f * l.Duree * l.Nombre * (l.Quinzaine != 0 ? 1 : 2);
     }
     return t;
+}
+
+uint32_t NombreTypesTransformation(const std::vector<TLigneTransformation>& lignes, const std::vector<size_t>& dedoublees)
+{
+    std::vector<std::tuple<uint32_t, uint8_t, bool>> types;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const TLigneTransformation& l = lignes[i];
+        if (l.Cochee == 0 || l.Nombre == 0)
+            continue;
+        const auto type = std::make_tuple(l.Duree, l.Quinzaine,
+                                          std::find(dedoublees.begin(), dedoublees.end(), i) != dedoublees.end());
+        if (std::find(types.begin(), types.end(), type) == types.end())
+            types.push_back(type);
+    }
+    return uint32_t(types.size());
 }
 
 bool TransformationPossible(const std::vector<TLigneTransformation>& lignes)

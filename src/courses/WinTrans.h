@@ -51,6 +51,11 @@ struct TTotauxTransformation {
 };
 TTotauxTransformation TotauxTransformation(const std::vector<TLigneTransformation>& lignes,
                                            const std::vector<size_t>& dedoublees = {});
+// The course types of a forecast service the ticked lines with a count give: equal duration, frequency and
+// split state make one type. A forecast course record holds twelve.
+uint32_t NombreTypesTransformation(const std::vector<TLigneTransformation>& lignes,
+                                   const std::vector<size_t>& dedoublees = {});
+constexpr uint32_t TypesCoursPrevisionnel = 12;
 // A ticked line has a non-zero count.
 bool TransformationPossible(const std::vector<TLigneTransformation>& lignes);
 // A forecast service of class, split and reduced durations C, D and R (half-steps) takes the total when

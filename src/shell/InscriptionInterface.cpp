@@ -8,6 +8,7 @@
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/FenetresCours.h"
 #include "courses/ui/FicExtCours.h"
+#include "courses/ui/FicTrans.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -424,6 +425,8 @@ void InscrireUnitesDeLInterface()
     // The course list and the course windows.
     InscrireFenetresCours();
     InscrireFicheExtractionCours(CrochetsDesCommandesExtraction().DefinirExtractionCours);
+    InscrireFicheTransformerCours(CrochetsDesCommandesEdition().Cours.VerifierTransformation,
+                                  CrochetsDesCommandesEdition().Cours.TransformerCours);
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
