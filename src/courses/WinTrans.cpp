@@ -9,6 +9,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
+#include "framework/base/Serialisation.h"
 #include "framework/files/QxStream.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinExtra.h"
@@ -24,6 +25,7 @@
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
 #include <array>
@@ -331,4 +333,9 @@ void InscrireTransformationCours()
 {
     VOK_UNITE_INSCRITE();
     InscrireDefautParametres(EtapeDefautsParametres::ConversionsEtAffichages, InitialiserLignesTransformation);
+    // The block of the base's settings file; a file without it, or that fails to read it, gives the defaults.
+    InscrireProprietairePreferences(ItemPreferences::TransformationCours,
+                                    {[](TBinaryFormatterWithSize& flux) { return LireLignesTransformation(&flux.Flux()); },
+                                     [](TBinaryFormatterWithSize& flux) { return EcrireLignesTransformation(flux.Flux()); },
+                                     [](bool) { InitialiserLignesTransformation(); }});
 }

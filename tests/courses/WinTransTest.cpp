@@ -13,6 +13,8 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "framework/base/Serialisation.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +146,30 @@ TEST_F(WinTransTest, AStoredBlockNoBaseCanHoldFallsBackToTheDefaults)
     EXPECT_TRUE(Lire(Fichier(1, {Ligne(pas, 1, 0, 0)})));
 }
 
-TEST_F(WinTransTest, TotalsCountTicketLinesAndASplitLineTwice)
+TEST_F(WinTransTest, TheSettingsFileItemReadsAndWritesTheBlock)
+{
+    ProprietairePreferences& p = ProprietaireDePreferences(ItemPreferences::TransformationCours);
+    ASSERT_TRUE(p.Lire && p.Ecrire && p.Defaut);
+    Lignes({L{6, 4, 1, 1, {}}});
+    TMemoryStream flux;
+    {
+        TBinaryFormatterWithSize f(&flux);
+        ASSERT_TRUE(p.Ecrire(f));
+    }
+    EXPECT_EQ(flux.Octets().size(), 8u + 16u);
+    flux.SetPosition(0);
+    Lignes({});
+    {
+        TBinaryFormatterWithSize f(&flux);
+        ASSERT_TRUE(p.Lire(f));
+    }
+    ASSERT_EQ(TableTransformation().size(), 1u);
+    EXPECT_TRUE(TableTransformation()[0].MemeType(L{6, 4, 1, 1, {}}));
+    p.Defaut(true);
+    EXPECT_EQ(TableTransformation().size(), 16u);
+}
+
+TEST_F(WinTransTest, TotalsCountTickedLinesAndASplitLineTwice)
 {
     std::vector<L> lignes = {L{2, 2, 0, 1, {}}, L{3, 1, 1, 1, {}}, L{8, 5, 0, 0, {}}, L{4, 0, 0, 1, {}}};
     TTotauxTransformation t = TotauxTransformation(lignes);

@@ -93,6 +93,7 @@ TFicheTransformerCours::TFicheTransformerCours(const TServiceTransformation* ser
         const TListCoord c = FListe->Liste()->CelluleAuPoint(x, y);
         CliquerCellule(c.X, c.Y - FListe->Liste()->FixedRows());
     };
+    FListe->OnTopLeftChanged = [this](QObject*) { PlacerBoutons(); };
     const size_t lignes = TableTransformation().size();
     FListe->InitialiserLignes(int32_t(lignes), 0, 0);
     const int32_t hauteurListe = std::clamp(FListe->HauteurNecessaire(), 60, 420);
@@ -151,12 +152,22 @@ TQxbsSkinUpDown* TFicheTransformerCours::BoutonsLigne(size_t ligne, int32_t sort
     return ligne < v.size() ? v[ligne] : nullptr;
 }
 
+void TFicheTransformerCours::showEvent(QShowEvent* evenement)
+{
+    TQxSkinFormArrondie::showEvent(evenement);
+    PlacerBoutons();
+}
+
 void TFicheTransformerCours::PlacerBoutons()
 {
-    // The count buttons at the left of column 3, the duration buttons at the left of column 5.
+    // The count buttons at the left of column 3, the duration buttons at the left of column 5; the rows
+    // scrolled out of sight hide theirs.
     for (size_t i = 0; i < FNombres.size(); ++i) {
         const QRect c3 = FListe->RectangleCellule(2, int32_t(i) + FListe->Liste()->FixedRows());
         const QRect c5 = FListe->RectangleCellule(4, int32_t(i) + FListe->Liste()->FixedRows());
+        const bool visible = c3.isValid() && !c3.isEmpty() && c3.bottom() <= FListe->Liste()->viewport()->height();
+        FNombres[i]->setVisible(visible);
+        FDurees[i]->setVisible(visible);
         const int32_t y = c3.top() + std::max(0, (c3.height() - ftr::HauteurBoutons) / 2);
         FNombres[i]->setGeometry(c3.left() + 2, y, ftr::LargeurBoutons, ftr::HauteurBoutons);
         FDurees[i]->setGeometry(c5.left() + 4, y, ftr::LargeurBoutons, ftr::HauteurBoutons);

@@ -49,6 +49,9 @@ public:
     // How often Transformer ran.
     int32_t Validations() const { return FValidations; }
 
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
 private:
     void ActualiserTotauxTransformation();
     void DessinerCellule(TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect);
