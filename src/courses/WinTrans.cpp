@@ -195,6 +195,92 @@ bool TotalConformeAuService(uint32_t total, uint32_t classe, uint32_t dedoublee,
     return false;
 }
 
+// ---- Forecast services ----
+
+namespace win_trans {
+namespace {
+std::vector<TLigneTransformation>& LignesSauvees()
+{
+    static std::vector<TLigneTransformation> lignes;
+    return lignes;
+}
+} // namespace
+} // namespace win_trans
+
+void SauverLignesTransformation()
+{
+    wtr::LignesSauvees() = TableTransformation();
+}
+
+void RestaurerLignesTransformation()
+{
+    InitialiserLignesTransformation();
+    std::vector<TLigneTransformation>& t = TableTransformation();
+    for (const TLigneTransformation& l : wtr::LignesSauvees())
+        if (!LigneTransformationPresente(t, l))
+            t.push_back(l);
+    wtr::LignesSauvees().clear();
+}
+
+void ChargerLignesDepuisService(const TTypesCoursPrevisionnels& types, std::vector<size_t>& dedoublees)
+{
+    InitialiserLignesTransformation();
+    dedoublees.clear();
+    std::vector<TLigneTransformation>& t = TableTransformation();
+    for (const TTypeCoursPrevisionnel& type : types) {
+        if (type.Nombre == 0)
+            continue;
+        const uint8_t quinzaine = type.Periode != 2 ? 1 : 0;
+        size_t choisie = t.size();
+        for (size_t i : LignesParDuree(t))
+            if (t[i].Cochee == 0 && t[i].Quinzaine == quinzaine && t[i].Duree >= type.DureePas) {
+                choisie = i;
+                break;
+            }
+        if (choisie == t.size())
+            for (size_t i : LignesParCoche(t))
+                if (t[i].Cochee == 0) {
+                    choisie = i;
+                    break;
+                }
+        if (choisie == t.size())
+            return;
+        t[choisie].Duree = type.DureePas;
+        t[choisie].Quinzaine = quinzaine;
+        t[choisie].Nombre = type.Nombre;
+        t[choisie].Cochee = 1;
+        if (type.Genre == 1 && !std::binary_search(dedoublees.begin(), dedoublees.end(), choisie))
+            dedoublees.insert(std::lower_bound(dedoublees.begin(), dedoublees.end(), choisie), choisie);
+    }
+}
+
+bool TypesDepuisLignes(const std::vector<TLigneTransformation>& lignes, const std::vector<size_t>& dedoublees,
+                       TTypesCoursPrevisionnels& types)
+{
+    TTypesCoursPrevisionnels construits{};
+    size_t nombre = 0;
+    for (size_t i : LignesParDuree(lignes)) {
+        const TLigneTransformation& l = lignes[i];
+        if (l.Cochee == 0 || l.Nombre == 0)
+            continue;
+        const uint8_t periode = l.Quinzaine != 0 ? 3 : 2;
+        const uint8_t genre = std::find(dedoublees.begin(), dedoublees.end(), i) != dedoublees.end() ? 1 : 0;
+        auto meme = std::find_if(construits.begin(), construits.begin() + nombre, [&](const TTypeCoursPrevisionnel& t) {
+            return t.DureePas == l.Duree && t.Periode == periode && t.Genre == genre;
+        });
+        if (meme != construits.begin() + nombre) {
+            meme->Nombre += l.Nombre;
+            continue;
+        }
+        // Nothing is cut silently: beyond twelve types the service keeps what it had.
+        if (nombre == construits.size())
+            return false;
+        construits[nombre++] = TTypeCoursPrevisionnel{l.Duree, l.Nombre, periode, genre};
+    }
+    types = construits;
+    return true;
+}
+
 // ---- The command on the selection ----
 
 void FiltrerSelectionTransformation(int32_t& avant, int32_t& apres)

@@ -5,6 +5,7 @@
 // copies, ticked or not); the table's default lines and its block of the settings file; the selection
 // filtered and the question asked before the window; the totals the window shows.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,31 @@ bool TransformationPossible(const std::vector<TLigneTransformation>& lignes);
 // A forecast service of class, split and reduced durations C, D and R (half-steps) takes the total when
 // total - C = d x D + e x R, with d >= 1 when D > 0 (0 otherwise) and e >= 1 when R > 0 (0 otherwise).
 bool TotalConformeAuService(uint32_t total, uint32_t classe, uint32_t dedoublee, uint32_t reduite);
+
+// ---- Forecast services ----
+
+// The course types of a forecast course record, in its four arrays of twelve: a duration (here in steps of
+// the base), a count (0: the type is unused), a period (2 weekly, 3 fortnightly) and a genre (1 split group,
+// 0 whole class).
+struct TTypeCoursPrevisionnel {
+    uint32_t DureePas = 0;
+    uint32_t Nombre = 0;
+    uint8_t Periode = 2;
+    uint8_t Genre = 0;
+};
+using TTypesCoursPrevisionnels = std::array<TTypeCoursPrevisionnel, TypesCoursPrevisionnel>;
+// The user's lines kept aside while the services display uses the table, then put back over the defaults
+// (a line already there not twice).
+void SauverLignesTransformation();
+void RestaurerLignesTransformation();
+// The default lines, then each used type of the service put on the first unticked line of its frequency
+// whose duration reaches it (else the first unticked line by tick), ticked; the split types' lines in
+// `dedoublees` (sorted).
+void ChargerLignesDepuisService(const TTypesCoursPrevisionnels& types, std::vector<size_t>& dedoublees);
+// The types the ticked lines with a count give, in duration order: lines of equal duration, frequency and
+// split state add their counts into one type. False, with nothing built, beyond twelve types.
+bool TypesDepuisLignes(const std::vector<TLigneTransformation>& lignes, const std::vector<size_t>& dedoublees,
+                       TTypesCoursPrevisionnels& types);
 
 // ---- The command on the selection ----
 

@@ -200,6 +200,50 @@ TEST_F(WinTransTest, TheForecastCheckEndsEvenWhenAStepIsZero)
         EXPECT_EQ(TotalConformeAuService(c.Total, c.C, c.D, c.R), c.Attendu) << c.Total << " " << c.C << " " << c.D << " " << c.R;
 }
 
+TEST_F(WinTransTest, AServiceLoadsItsTypesOnTheLinesAndTheUsersLinesComeBack)
+{
+    Lignes({L{7, 3, 0, 1, {}}});
+    SauverLignesTransformation();
+    TTypesCoursPrevisionnels types{};
+    types[0] = {2, 3, 2, 0}; // 3 weekly courses of 2 steps
+    types[2] = {3, 1, 3, 1}; // 1 fortnightly split course of 3 steps
+    std::vector<size_t> dedoublees;
+    ChargerLignesDepuisService(types, dedoublees);
+    const std::vector<L>& t = TableTransformation();
+    ASSERT_EQ(t.size(), 16u);
+    EXPECT_TRUE(t[2].MemeType(L{2, 3, 0, 1, {}})) << "the first weekly line reaching 2 steps";
+    EXPECT_TRUE(t[5].MemeType(L{3, 1, 1, 1, {}}));
+    EXPECT_EQ(dedoublees, std::vector<size_t>{5});
+    EXPECT_EQ(TotauxTransformation(t, dedoublees).Cours, 5u);
+    RestaurerLignesTransformation();
+    ASSERT_EQ(TableTransformation().size(), 17u) << "the defaults and the user's own line";
+    EXPECT_TRUE(TableTransformation()[16].MemeType(L{7, 3, 0, 1, {}}));
+}
+
+TEST_F(WinTransTest, EqualLinesMakeOneTypeAndThirteenTypesAreRefused)
+{
+    const std::vector<L> lignes = {L{2, 1, 0, 1, {}}, L{4, 2, 1, 1, {}}, L{2, 3, 0, 1, {}}, L{2, 5, 0, 0, {}}};
+    TTypesCoursPrevisionnels types{};
+    ASSERT_TRUE(TypesDepuisLignes(lignes, {}, types));
+    EXPECT_EQ(types[0].DureePas, 2u);
+    EXPECT_EQ(types[0].Nombre, 4u) << "two equal lines, one type of summed count";
+    EXPECT_EQ(types[0].Periode, 2);
+    EXPECT_EQ(types[1].DureePas, 4u);
+    EXPECT_EQ(types[1].Periode, 3);
+    EXPECT_EQ(types[2].Nombre, 0u);
+    // The split state makes another type.
+    ASSERT_TRUE(TypesDepuisLignes(lignes, {2}, types));
+    EXPECT_EQ(types[0].Nombre, 1u);
+    EXPECT_EQ(types[1].Genre, 1);
+    EXPECT_EQ(types[1].Nombre, 3u);
+    std::vector<L> treize;
+    for (uint32_t d = 1; d <= 13; ++d)
+        treize.push_back(L{d, 1, 0, 1, {}});
+    types[0].Nombre = 9;
+    EXPECT_FALSE(TypesDepuisLignes(treize, {}, types));
+    EXPECT_EQ(types[0].Nombre, 9u) << "nothing cut silently, nothing written";
+}
+
 TEST_F(WinTransTest, PlacedCoursesLeaveTheSelectionBeforeTheQuestion)
 {
     const uint32_t a = CoursDe(trimestres), b = CoursDe(trimestres), c = CoursDe(trimestres);
