@@ -4,6 +4,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxSelecStd.h"
 #include "controls/Saisies.h"
 #include "controls/VclListe.h"
 #include "controls/gfx/Couleurs.h"
@@ -224,6 +225,30 @@ void TFicheTransformerCours::CliquerCellule(int32_t colonne, int32_t ligne)
     const size_t i = size_t(ligne);
     switch (colonne) {
     case 0: BasculerCoche(i); break;
+    case 1: {
+        // At most two digits, typed over the cell.
+        TVokStringList* l = FListe->Liste();
+        std::string texte = std::to_string(TableTransformation()[i].Nombre);
+        TypeToucheDeValidation touche{};
+        if (SaisirNombre(l->viewport(), TypeDonnee::Entier, l->RectangleCellule(1, ligne + l->FixedRows()), "99", false,
+                         true, true, nullptr, touche, texte, false)) {
+            bool lu = false;
+            const int32_t n = QString::fromStdString(texte).trimmed().toInt(&lu);
+            if (lu)
+                FixerNombre(i, n);
+        }
+        break;
+    }
+    case 3: {
+        TVokStringList* l = FListe->Liste();
+        const QRect cellule = l->RectangleCellule(3, ligne + l->FixedRows());
+        const QRect ecran(l->viewport()->mapToGlobal(cellule.topLeft()), cellule.size());
+        const int32_t d = TSaisie::ChoisirDuree(TexteTraduit("FicTransTansformerPlusieurs"), 1, false, nullptr, {}, ecran,
+                                                -1, int32_t(TableTransformation()[i].Duree), int32_t(ftr::PasParJour()));
+        if (d != -1)
+            FixerDuree(i, d);
+        break;
+    }
     case 4: BasculerQuinzaine(i); break;
     case 5:
         if (FAvecDedoublement)
@@ -289,6 +314,26 @@ void TFicheTransformerCours::ChangerDuree(size_t ligne, bool plus)
     const int64_t d = int64_t(t[ligne].Duree) + (plus ? 1 : -1);
     if (d >= 1 && d <= int64_t(ftr::PasParJour()))
         t[ligne].Duree = uint32_t(d);
+    ActualiserTotauxTransformation();
+}
+
+void TFicheTransformerCours::FixerNombre(size_t ligne, int64_t nombre)
+{
+    std::vector<TLigneTransformation>& t = TableTransformation();
+    if (ligne >= t.size() || nombre < 1 || nombre > 99)
+        return;
+    t[ligne].Nombre = uint32_t(nombre);
+    t[ligne].Cochee = 1;
+    ActualiserTotauxTransformation();
+}
+
+void TFicheTransformerCours::FixerDuree(size_t ligne, int64_t duree)
+{
+    std::vector<TLigneTransformation>& t = TableTransformation();
+    if (ligne >= t.size() || duree < 1 || duree > int64_t(ftr::PasParJour()))
+        return;
+    t[ligne].Duree = uint32_t(duree);
+    t[ligne].Cochee = 1;
     ActualiserTotauxTransformation();
 }
 

@@ -36,6 +36,9 @@ public:
     // +1 / -1 within 1 to 99; a duration within 1 and the steps of a day.
     void ChangerNombre(size_t ligne, bool plus);
     void ChangerDuree(size_t ligne, bool plus);
+    // A count typed (1 to 99) or a duration chosen (1 to the steps of a day); anything else is ignored.
+    void FixerNombre(size_t ligne, int64_t nombre);
+    void FixerDuree(size_t ligne, int64_t duree);
     void ValiderClick();
 
     const std::vector<size_t>& Dedoublees() const { return FDedoublees; }

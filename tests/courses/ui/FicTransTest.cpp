@@ -99,6 +99,14 @@ TEST_F(FicTransTest, UpDownButtonsStopAtTheirBounds)
 TEST_F(FicTransTest, EveryEditButTheTickTicksTheLine)
 {
     Ouvrir();
+    fiche->FixerNombre(6, 100);
+    fiche->FixerDuree(7, 0);
+    EXPECT_EQ(Ligne(6).Cochee + Ligne(7).Cochee, 0) << "refused values change nothing";
+    fiche->FixerNombre(6, 12);
+    fiche->FixerDuree(7, 1);
+    EXPECT_EQ(Ligne(6).Nombre, 12u);
+    EXPECT_EQ(Ligne(7).Duree, 1u);
+    EXPECT_EQ(Ligne(6).Cochee + Ligne(7).Cochee, 2) << "a typed count and a chosen duration tick their line";
     Cliquer(4, 3); // the frequency cell
     EXPECT_EQ(Ligne(3).Quinzaine, 0) << "line 3 was fortnightly";
     EXPECT_EQ(Ligne(3).Cochee, 1);
