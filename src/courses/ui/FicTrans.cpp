@@ -12,6 +12,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/WinTrans.h"
+#include "courses/ui/FicheCours.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -156,6 +157,8 @@ TQxbsSkinUpDown* TFicheTransformerCours::BoutonsLigne(size_t ligne, int32_t sort
 void TFicheTransformerCours::showEvent(QShowEvent* evenement)
 {
     TQxSkinFormArrondie::showEvent(evenement);
+    // The course sheet would stand over the lines.
+    CacherFicheCours();
     PlacerBoutons();
 }
 
