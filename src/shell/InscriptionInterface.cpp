@@ -7,6 +7,8 @@
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/FenetresCours.h"
+#include "courses/ui/FicExtCours.h"
+#include "courses/ui/FicTrans.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -422,6 +424,9 @@ void InscrireUnitesDeLInterface()
                                      }});
     // The course list and the course windows.
     InscrireFenetresCours();
+    InscrireFicheExtractionCours(CrochetsDesCommandesExtraction().DefinirExtractionCours);
+    InscrireFicheTransformerCours(CrochetsDesCommandesEdition().Cours.VerifierTransformation,
+                                  CrochetsDesCommandesEdition().Cours.TransformerCours);
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.
