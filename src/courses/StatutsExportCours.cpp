@@ -70,6 +70,8 @@ void Informer(const std::string& texte, const std::string& titre = {})
 // Yes or no; a box not shown counts as yes.
 bool Confirmer(bool forcee, const std::string& texte, const std::string& titre)
 {
+    if (!forcee && !PreferencesUtilisateur().AfficherConfirmations)
+        return true;
     return AfficherMessage(forcee || PreferencesUtilisateur().AfficherConfirmations, texte, titre, true, 0,
                            BoutonsMessage::Oui | BoutonsMessage::Non, GenreConfirmation) == ResultatMessage::Oui;
 }
@@ -304,10 +306,11 @@ void ModifierStatutExportSolvane(bool depuisCellule)
     const uint32_t n = uint32_t(cours.size());
     uint8_t statut = 0;
     const auto& choisir = CrochetsDesStatutsExportCours().ChoisirStatut;
-    if (!choisir || !choisir(statut) || TousCoursDeStatutExport(cours, statut))
+    // A selection of sons only still opens the chooser, then reports that nothing changed.
+    if (!choisir || !choisir(statut) || (n > 0 && TousCoursDeStatutExport(cours, statut)))
         return;
     const bool annee = AnneeCompleteActive();
-    if (!depuisCellule || se::QuestionDepuisCellule(cours)) {
+    if (n > 0 && (!depuisCellule || se::QuestionDepuisCellule(cours))) {
         bool oui = true;
         if (!annee)
             oui = se::Confirmer(true,
