@@ -483,7 +483,12 @@ bool TCadreDetailCoursExportSOLVANE::ChargerCoursExport(uint32_t cours)
     FListeCours->AfficherColonne("ColPeriode", NombrePeriodes() > 1);
     FListeCours->AfficherColonne("ColInformation", (FBloqueurs & BloqueurNonPlaceService) != 0);
     FListeCours->SetRowCount(int32_t(FCoursExport.size()) + 1);
-    const int32_t largeur = FListeCours->LargeurNecessaire(), hauteur = FListeCours->HauteurNecessaire();
+    // The list as large as its rows need, scrolled only beyond a screenful.
+    constexpr int32_t HauteurMaximale = 500;
+    const bool defile = FListeCours->HauteurNecessaire() > HauteurMaximale;
+    FListeCours->SetScrollBars(defile ? TScrollStyle::ssVertical : TScrollStyle::ssNone);
+    const int32_t largeur = FListeCours->LargeurNecessaire() + (defile ? 18 : 0),
+                  hauteur = std::min(FListeCours->HauteurNecessaire(), HauteurMaximale);
     FListeCours->setGeometry(0, 0, largeur, hauteur);
     resize(largeur, hauteur);
     if (TQxCustomBoiteDeDialogue* boite = BoiteDeDialogueParente(this)) {
