@@ -133,6 +133,19 @@ std::string TexteBloque(uint16_t bloqueurs)
     return TraduireCle("FicAffDetailCoursExportSOLVANENonExporteSOLVANE") + " " + raisons;
 }
 
+// A pop-up left of the point and below it, kept on the screen; after it is shown, since a dialog centres
+// itself when it shows.
+void Placer(QWidget& fenetre, const QPoint& ecran)
+{
+    QPoint coin(ecran.x() - fenetre.width(), ecran.y());
+    if (const QScreen* s = QGuiApplication::screenAt(ecran)) {
+        const QRect g = s->availableGeometry();
+        coin.setX(std::clamp(coin.x(), g.left(), std::max(g.left(), g.right() - fenetre.width())));
+        coin.setY(std::clamp(coin.y(), g.top(), std::max(g.top(), g.bottom() - fenetre.height())));
+    }
+    fenetre.move(coin);
+}
+
 // A small box of texts beside the point, on top, without modality.
 QWidget* BoiteDeTextes(const std::string& premier, const std::string& second, int32_t largeur, const QPoint& ecran)
 {
@@ -148,11 +161,8 @@ QWidget* BoiteDeTextes(const std::string& premier, const std::string& second, in
     zone->move(0, 0);
     boite->SetClientWidth(largeur);
     boite->SetClientHeight(std::max(50, zone->height()));
-    boite->move(ecran.x() - boite->width(), ecran.y());
-    if (const QScreen* s = QGuiApplication::screenAt(ecran))
-        if (boite->x() < s->geometry().left())
-            boite->move(s->geometry().left(), boite->y());
     boite->show();
+    Placer(*boite, ecran);
     return boite;
 }
 
@@ -569,8 +579,8 @@ QWidget* CreerExplicationExportCours(uint16_t b, const QPoint& ecran)
         if (!cadre || !cadre->ChargerCoursExport(cours))
             return nullptr;
         boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        boite->move(std::max(0, ecran.x() - boite->width()), ecran.y());
         boite->show();
+        de::Placer(*boite, ecran);
         return boite.release();
     }
     if ((b & MasqueBloqueursExport) == 0)
