@@ -171,6 +171,45 @@ TEST_F(DetailCoursExport, AFathersDetailListsItsSonsAndClosingLeavesTheBaseAsItW
     EXPECT_EQ(Lu(fils1).ModeRepartition, 2);
 }
 
+TEST_F(DetailCoursExport, AnUnplacedFatherShowsTheInformationColumnAndABlockedSonItsReasons)
+{
+    Famille();
+    // Exported with its service but not placed: the sons are shown with the information column.
+    for (uint32_t c : {pere, fils1, fils2})
+        Changer(c, [](TCours& x) {
+            x.StatutExportationSolvane = 0;
+            x.Etat = EtatCours::NonPlace;
+        });
+    // A son without teacher nor class.
+    const uint32_t vide = CoursDe(0);
+    FixtureOperationsCours::Famille(pere, vide);
+    std::unique_ptr<TCadreDetailCoursExportSOLVANE> cadre(TQxCustomFrame::Creer<TCadreDetailCoursExportSOLVANE>(nullptr));
+    ASSERT_TRUE(cadre->ChargerCoursExport(pere));
+    EXPECT_EQ(cadre->CoursExport(), (std::vector<uint32_t>{fils1, fils2, vide}));
+    TQxSkinListe& l = *cadre->FListeCours;
+    EXPECT_TRUE(l.ColonneEstAffichee("ColInformation"));
+    cadre->show();
+    const QImage image = Capturer(*cadre, QStringLiteral("detail-cours-export-service"));
+    // Red text in the information column of the first rows, and across the text columns of the blocked one.
+    const QImage vue = l.Liste()->viewport()->grab().toImage();
+    const auto rouge = [&](int32_t colonne, int32_t ligne) {
+        const QRect r = l.RectangleCellule(colonne, ligne);
+        for (int32_t x = r.left(); x <= r.right(); ++x)
+            for (int32_t y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = vue.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    enum { Matiere = 3, Information = 6 };
+    EXPECT_TRUE(rouge(Information, 1));
+    EXPECT_FALSE(rouge(Matiere, 1));
+    EXPECT_TRUE(rouge(Matiere, 3));
+    EXPECT_FALSE(rouge(Information, 3)) << "the reason stops at the teachers when the text is short";
+    (void)image;
+}
+
 TEST_F(DetailCoursExport, BlockedOrNotExportedCoursesShowNothing)
 {
     Famille();
