@@ -15,6 +15,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
 #include "model/records/GenresRessources.h"
+#include "model/calendar/Periodes.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "settings/WinArchivageEtSauvegarde.h"
@@ -256,6 +257,26 @@ TEST_F(DetailCoursExport, AFailingTransformationLeavesTheBaseAsItWas)
     EXPECT_FALSE(cadre->ChargerCoursExport(pere));
     cadre.reset();
     EXPECT_EQ(Tables(), avant);
+}
+
+// A base whose only period is the whole year.
+class DetailCoursExportUnePeriode : public FixtureOperationsCours {};
+
+TEST_F(DetailCoursExportUnePeriode, ThePeriodColumnIsHidden)
+{
+    ASSERT_LE(NombrePeriodes(), 1);
+    const uint32_t pere = Cours(S::Toutes()), fils = Cours(S::Toutes());
+    Famille(pere, fils);
+    const uint32_t prof = Professeur("Martin"), classe = Classe("6A");
+    for (uint32_t c : {pere, fils}) {
+        Relation(c, GenreRessource::Professeur, prof);
+        Relation(c, GenreRessource::Classe, classe);
+        Placer(c, 3, S::Toutes());
+    }
+    std::unique_ptr<TCadreDetailCoursExportSOLVANE> cadre(TQxCustomFrame::Creer<TCadreDetailCoursExportSOLVANE>(nullptr));
+    ASSERT_TRUE(cadre->ChargerCoursExport(pere));
+    EXPECT_FALSE(cadre->FListeCours->ColonneEstAffichee("ColPeriode"));
+    EXPECT_TRUE(cadre->FListeCours->ColonneEstAffichee("ColMatiere"));
 }
 
 } // namespace test_detail_export
