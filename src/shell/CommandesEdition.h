@@ -149,7 +149,6 @@ struct TCrochetsEditionCours {
     std::function<void()> ModifierSiteCours, ModifierDisciplineCours, ModifierAlternanceCours, ModifierModaliteCours,
         ModifierPonderationCours, ModifierLibelleCours;
     std::function<void()> ModifierStatutExportationCours;
-    VOK_ATTEND(ModifierStatutExportationCours, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     std::function<void()> NommerGroupe;
     std::function<void()> RenommerGroupe;
     std::function<void()> ActualiserListeCours;

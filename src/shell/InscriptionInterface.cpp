@@ -3,6 +3,7 @@
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
+#include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -161,6 +162,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheListeCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuDetailCoursExport);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffClasseLibre);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMinimiseurPermanence);

@@ -9,6 +9,7 @@
 #include "courses/ListeCours.h"
 #include "courses/PeriodesCours.h"
 #include "courses/SelectionCours.h"
+#include "courses/StatutsExportCours.h"
 #include "courses/WinAffCours.h"
 #include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
@@ -479,6 +480,12 @@ void InscrireLiensFenetres()
     edition.ModifierModaliteCours = [] { ModifierModaliteCours(); };
     edition.ModifierPonderationCours = [] { ModifierPonderationCours(); };
     edition.ModifierLibelleCours = [] { ModifierLibelleCours(); };
+    // The export status and the print modes of the selected courses, from the main menu.
+    edition.ModifierStatutExportationCours = [] { ModifierStatutExportSolvane(false); };
+    CrochetsDesCommandesEchanges().AppliquerModeImpressionCours = [](int32_t mode) {
+        ModifierImpressionMonoBloc(true, {}, mode);
+    };
+    CrochetsDesCommandesEchanges().ImprimerSeancesProfesseurs = [] { ModifierImpressionSeancesProfs(true, {}); };
     edition.RestaurerSelectionCours = [selection] {
         const std::vector<uint32_t> copie = selection();
         RestaurerSelectionCours(copie, &ContexteCoursCourant());

@@ -11,6 +11,7 @@
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/ListeCours.h"
 #include "courses/SelectionCours.h"
+#include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/ContexteRessourcesCours.h"
@@ -204,6 +205,7 @@ void InscrireFenetresCours()
     InscrireFicheCoursComplexe();
     InscrireFicheCreation();
     InscrireFichePrecisions();
+    InscrireCadreDetailCoursExportSOLVANE();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
