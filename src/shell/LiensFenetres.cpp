@@ -10,6 +10,7 @@
 #include "courses/PeriodesCours.h"
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
+#include "courses/WinAffCoursDeRessource.h"
 #include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCreat.h"
@@ -113,6 +114,7 @@ TSituationAffichagesCours SituationCourante()
     s.PlanningOuvert = planning != nullptr && planning->isVisible();
     s.SelectionDepuisGrille = SelectionDepuisGrilleCours();
     s.ListeCoursExiste = InfosGenre(7).Affichage->Liste() != nullptr;
+    s.CoursRessourceCourant = ListeCoursDeRessourceActive;
     return s;
 }
 
@@ -241,6 +243,11 @@ void InscrireLiensFenetres()
         return fiche != nullptr &&
                size_t(fiche->ListePoMaClasses()->NombreLignesSelectionnees()) != fiche->LignesClasses().size();
     };
+
+    // ---- The display of the courses of the selected resources: whether it is current, and every course it
+    // lists for the lock commands of a resource's timetable.
+    menus.CoursRessourceAffiche = [] { return ListeCoursDeRessourceActive; };
+    placement.RemplirContexteCoursRessource = RemplirContexteCoursRessource;
 
     // ---- The selection window: where its choice is asked from.
     CrochetsDeLaFicheSelection().LireContexte = [](ContexteSelection& c) {

@@ -22,6 +22,7 @@
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
+#include "courses/ui/FicAffCoursDeRessource.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "courses/ui/WinLibre.h"
@@ -201,6 +202,7 @@ void InscrireFenetresCours()
     InscrireFicCnfrm();
     InscrireFicSsGrp();
     InscrireFicheAffRechercheSalleLibre();
+    InscrireFicheAffCoursRessource();
     InscrireFicheCoursComplexe();
     InscrireFicheCreation();
     InscrireFichePrecisions();
