@@ -274,6 +274,7 @@ TEST_F(FicAffCoursDeRessourceTest, SelectedRowsFillTheContextSonsGiveTheirFather
     const std::vector<uint32_t> rangs = SelectionListe();
     EXPECT_EQ(std::count(rangs.begin(), rangs.end(), total), 0) << "a total row is deselected";
     EXPECT_EQ(std::count(rangs.begin(), rangs.end(), rangC1), 1);
+    EXPECT_EQ(std::count(rangs.begin(), rangs.end(), rangFils), 1) << "a son selected alone stays selected";
     EXPECT_TRUE(FicheCoursVisible()) << "the course sheet shows the selected courses";
 }
 
