@@ -360,6 +360,27 @@ TEST_F(FicAffCoursDeRessourceTest, EachKindOfRowTakesItsSkinColours)
     EXPECT_FALSE(EtendueEncre(image, entree(5), zone).isEmpty());
 }
 
+TEST_F(FicAffCoursDeRessourceTest, TheBannersToggleShowsOrHidesThePartsOfTheSelectedClass)
+{
+    Installer(EtatAffRessource().ClassesAvecParties, true);
+    Afficher(3, {classe});
+    ASSERT_TRUE(fiche->TitreCoursRessource()->BasculeCours());
+    EXPECT_FALSE(fiche->TitreCoursRessource()->AfficherCoursSelection());
+    ASSERT_NE(RangDe(GL::Cours, c2), 0u) << "the part's course comes with its class";
+    fiche->AfficherParenteOnClick();
+    EXPECT_FALSE(AfficherPartiesDesClasses);
+    EXPECT_TRUE(fiche->TitreCoursRessource()->AfficherCoursSelection());
+    EXPECT_EQ(RangDe(GL::Cours, c2), 0u);
+    EXPECT_NE(RangDe(GL::Cours, c1), 0u);
+    // A part selected alone: the toggle hides its class.
+    Afficher(3, {1000 + a});
+    EXPECT_NE(RangDe(GL::Cours, c1), 0u);
+    fiche->AfficherParenteOnClick();
+    EXPECT_FALSE(AfficherClassesDesParties);
+    EXPECT_EQ(RangDe(GL::Cours, c1), 0u);
+    EXPECT_NE(RangDe(GL::Cours, c2), 0u);
+}
+
 TEST_F(FicAffCoursDeRessourceTest, InConsultationNothingIsEditedNorDeleted)
 {
     EntrerModeConsultation();
