@@ -850,12 +850,10 @@ void TFicheAffCoursRessource::DessinerTitre(TVokStringList* liste, int32_t colon
     p->setFont(police);
     p->setClipRect(rect);
     QRect zone(rect.left() - decalageGauche, rect.top(), largeurCommune, rect.height());
-    if (surDeuxRangs) {
-        // Both fixed rows draw the same text centred over the two.
-        const int32_t haut = liste->RectangleCellule(colonne, 0).height(), bas = liste->RectangleCellule(colonne, 1).height();
-        zone = QRect(rect.left(), ligne == 0 ? rect.top() : rect.top() - haut - TQxSkinListe::LargeurTraitListe(),
-                     rect.width(), haut + bas + TQxSkinListe::LargeurTraitListe());
-    }
+    // A heading of one row under two title rows goes on the second, beside "Hebdo." and "Annuel": centred over
+    // both, the line between the rows would strike it through.
+    if (surDeuxRangs && ligne == 0)
+        texte.clear();
     EcrireTexteCellule(*p, zone, 2, 2, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     p->restore();
 }
