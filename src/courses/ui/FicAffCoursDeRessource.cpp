@@ -458,7 +458,8 @@ void TFicheAffCoursRessource::Actualiser(int32_t reconstruire)
     RemplirTableCoursDeRessource(selection);
     const uint8_t niveau = NiveauCoursDeRessource(FGenreRessource);
     FListeCoursRessource->SetNiveauCourant(niveau + (FGenreRessource == GenreRessource::Classe ? 1 : 0));
-    if (!selection.Elements.empty()) {
+    // Set without a selection too: the shell places the list beside the display by the width it needs.
+    {
         const bool plusieurs = PlusieursPeriodes();
         TQxSkinListe& l = *FListeCoursRessource;
         l.AfficherColonne(NomColonneCoursDeRessource(facr::C::DomaineRelation), plusieurs && AnneeCompleteActive());

@@ -231,8 +231,11 @@ TEST_F(FicAffCoursDeRessourceTest, ColumnsFollowTheTabAndThePeriods)
     EXPECT_EQ(fiche->ConseilTitre(Colonne(TColonneCoursDeRessource::DureeAlternee), 0), "");
     EXPECT_EQ(fiche->ConseilTitre(Colonne(TColonneCoursDeRessource::CumulDomaineDureeAlternee), 1),
               TraduireCle("FicAffCoursDeRessourceHintOccCumulee") + " " + TraduireCle("FicAffCoursDeRessourceAnneeComplete"));
-    // A shorter period: no relation's periods; the weighting only on the teacher tab.
+    // A shorter period: no relation's periods, already without a selection (the shell sizes the list beside
+    // the display by the width it needs); the weighting only on the teacher tab.
     Activer(t2);
+    Afficher(2, {});
+    EXPECT_FALSE(Montree(TColonneCoursDeRessource::DomaineRelation));
     Afficher(3, {classe});
     EXPECT_FALSE(Montree(TColonneCoursDeRessource::DomaineRelation));
     EXPECT_TRUE(Montree(TColonneCoursDeRessource::CumulDomaineDureeAlternee));
