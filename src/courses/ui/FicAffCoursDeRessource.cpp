@@ -402,10 +402,9 @@ void TFicheAffCoursRessource::DeclarerColonnes()
                                colonne != facr::C::CumulDureePonderee;
         TRoutineSaisieColonne saisie;
         if (cliquable)
-            saisie = [this](TVokStringList* liste, int32_t c, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            saisie = [this](TVokStringList*, int32_t c, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
                 continuer = false;
                 CliquerCellule(c, ligne);
-                (void)liste;
             };
         l.AjouterColonne(
             NomColonneCoursDeRessource(colonne), d.Largeur,
