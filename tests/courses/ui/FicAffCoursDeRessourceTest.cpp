@@ -341,6 +341,25 @@ TEST_F(FicAffCoursDeRessourceTest, AClickOnATotalExpandsOrCollapsesAndClearsTheS
     EXPECT_EQ(NombreLignesVisibles(), avant);
 }
 
+TEST_F(FicAffCoursDeRessourceTest, ACourseRowsCellsOpenTheCourseEditorsOnThatCourse)
+{
+    Afficher(2, {p1});
+    const int32_t ligne = Fixes() + int32_t(RangDe(GL::Cours, c2)) - 1;
+    // Each editor asks its chooser (cancelled here) about the clicked course, which the context now holds.
+    for (auto c : {TColonneCoursDeRessource::Modalite, TColonneCoursDeRessource::Frequence,
+                   TColonneCoursDeRessource::DureeNette, TColonneCoursDeRessource::Alternance}) {
+        demandes.clear();
+        EXPECT_TRUE(fiche->CliquerCellule(Colonne(c), ligne)) << NomColonneCoursDeRessource(c);
+        EXPECT_EQ(demandes.size(), 1u) << NomColonneCoursDeRessource(c);
+        EXPECT_EQ(Selection(), (std::vector<uint32_t>{c2}));
+    }
+    EXPECT_TRUE(demandes.front().Lignes.size() > 0);
+    // The subject and the other resources open nothing on a course row.
+    demandes.clear();
+    EXPECT_FALSE(fiche->CliquerCellule(Colonne(TColonneCoursDeRessource::Matiere), ligne));
+    EXPECT_TRUE(demandes.empty());
+}
+
 TEST_F(FicAffCoursDeRessourceTest, EachKindOfRowTakesItsSkinColours)
 {
     Activer(t2);
