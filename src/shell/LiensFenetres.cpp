@@ -11,6 +11,7 @@
 #include "courses/SelectionCours.h"
 #include "courses/StatutsExportCours.h"
 #include "courses/WinAffCours.h"
+#include "courses/WinAffCoursDeRessource.h"
 #include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCreat.h"
@@ -114,6 +115,7 @@ TSituationAffichagesCours SituationCourante()
     s.PlanningOuvert = planning != nullptr && planning->isVisible();
     s.SelectionDepuisGrille = SelectionDepuisGrilleCours();
     s.ListeCoursExiste = InfosGenre(7).Affichage->Liste() != nullptr;
+    s.CoursRessourceCourant = ListeCoursDeRessourceActive;
     return s;
 }
 
@@ -242,6 +244,11 @@ void InscrireLiensFenetres()
         return fiche != nullptr &&
                size_t(fiche->ListePoMaClasses()->NombreLignesSelectionnees()) != fiche->LignesClasses().size();
     };
+
+    // ---- The display of the courses of the selected resources: whether it is current, and every course it
+    // lists for the lock commands of a resource's timetable.
+    menus.CoursRessourceAffiche = [] { return ListeCoursDeRessourceActive; };
+    placement.RemplirContexteCoursRessource = RemplirContexteCoursRessource;
 
     // ---- The selection window: where its choice is asked from.
     CrochetsDeLaFicheSelection().LireContexte = [](ContexteSelection& c) {

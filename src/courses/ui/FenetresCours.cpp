@@ -23,6 +23,7 @@
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
+#include "courses/ui/FicAffCoursDeRessource.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "courses/ui/WinLibre.h"
@@ -202,6 +203,7 @@ void InscrireFenetresCours()
     InscrireFicCnfrm();
     InscrireFicSsGrp();
     InscrireFicheAffRechercheSalleLibre();
+    InscrireFicheAffCoursRessource();
     InscrireFicheCoursComplexe();
     InscrireFicheCreation();
     InscrireFichePrecisions();
