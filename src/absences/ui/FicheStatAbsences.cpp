@@ -22,6 +22,7 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -178,6 +179,13 @@ void TFicheStatAbsences::AppliquerTailles()
     }
 }
 
+void TFicheStatAbsences::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    AppliquerTailles();
+    PanelListeStatistiquesPreResize();
+}
+
 void TFicheStatAbsences::Entrer()
 {
     FDeploye = fsa::Deploiement;
@@ -225,8 +233,11 @@ void TFicheStatAbsences::ReinitialiserMotifs()
     FTitreTotal->SetCaption(TexteTraduit(deploye ? "FicStAbsTitreTotalStatDeploye" : "FicStAbsTitreTotalStat"));
     AppliquerTailles();
     PanelListeStatistiquesPreResize();
-    FTotal->Liste()->viewport()->update();
-    FListe->Liste()->viewport()->update();
+    for (TQxSkinListe* liste : {FTotal, FListe}) {
+        liste->RecalerDebut();
+        liste->Liste()->Invalidate();
+    }
+
 }
 
 void TFicheStatAbsences::ListeTotalStatAbsencesDblClick(int32_t colonne, int32_t ligne)
@@ -413,6 +424,10 @@ void TFicheStatAbsences::PanelListeStatistiquesPreResize()
     FTitreTotal->setGeometry(fsa::Marge, y, largeur, fsa::HauteurTitreStat);
     y += fsa::HauteurTitreStat + 3;
     const int32_t hauteurTotal = FTotal->HauteurNecessaire();
+    // The rounded list's shape is remade at its next paint, which a shape of the old size would keep from
+    // reaching the rows it grows by.
+    if (hauteurTotal != FTotal->height())
+        FTotal->clearMask();
     FTotal->setGeometry(fsa::Marge, y, largeur, hauteurTotal);
     y += hauteurTotal + fsa::Ecart;
     FTitreBas->setGeometry(fsa::Marge, y, largeur, fsa::HauteurTitreStat);

@@ -29,6 +29,8 @@ public:
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) override {}
+    // The columns and rows follow the display's size class.
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     const TStatistiquesAbsences& Statistiques() const { return FStats; }
     bool Deploye() const { return FDeploye; }
