@@ -1,5 +1,6 @@
 #include "shell/InscriptionInterface.h"
 
+#include "absences/ui/FicheAffStatDEP.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
@@ -145,6 +146,7 @@ void InscrireUnitesDeLInterface()
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleAbsences);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeAffStatDEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAffEleves);
