@@ -159,8 +159,10 @@ void TFicheStatAbsences::DeclarerColonnes(TQxSkinListe* liste, bool total)
             else
                 DessinerJour(c, ligne, rect);
         };
-        const std::string conseil =
-            total && c == 1 ? std::string() : TraduireCle("FicStAbsHint" + std::to_string(c));
+        static constexpr const char* Conseils[9] = {"FicStAbsHint1", "FicStAbsHint2", "FicStAbsHint3",
+                                                     "FicStAbsHint4", "FicStAbsHint5", "FicStAbsHint6",
+                                                     "FicStAbsHint7", "FicStAbsHint8", "FicStAbsHint9"};
+        const std::string conseil = total && c == 1 ? std::string() : TraduireCle(Conseils[c - 1]);
         liste->AjouterColonne(std::to_string(c), 75, titre, nullptr, cellule, nullptr, conseil);
     }
     liste->Liste()->SetFixedCols(0);
