@@ -10,6 +10,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/FiltresCours.h"
 #include "courses/ModesPrecisions.h"
 #include "courses/SeancesCoursComplexe.h"
 #include "courses/SelectionCours.h"
@@ -19,6 +20,7 @@
 #include "courses/ui/LiensListeCours.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/GenresRessources.h"
+#include "model/courses/FamilleCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinRubri.h"
@@ -37,9 +39,12 @@
 #include "model/courses/WinCrsCo.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
+#include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "controls/FichesFlottantes.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -143,6 +148,16 @@ uint8_t GenresRessourcesDesCours(const std::vector<uint32_t>& cours)
     return genres;
 }
 
+// A course of one teacher keeps on that teacher's link no group name but the course's own.
+void HarmoniserNomsGroupe(const std::vector<uint32_t>& cours)
+{
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    for (uint32_t c : cours)
+        if (XiLireArticle(h, c))
+            EffacerNomGroupeNonGEP();
+}
+
 uint32_t NombreProfesseurs(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
     return NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, semaines);
@@ -168,6 +183,32 @@ QString AbregerTexteCellule(const QFontMetrics& fm, QString texte, int32_t large
     return texte;
 }
 
+constexpr uint32_t AccesAffectable = 1, AccesParGroupe = 2;
+
+// Bit 1: the resource may be given to a teacher (it stands in some course outside every group); bit 2: it
+// reaches some course only through a group, `groupe` when one group holds it. Groups and rooms answer 1.
+uint32_t AccesRessourcePrecision(uint8_t genre, uint32_t ressource, const TListeCardinaux& cours, uint32_t& groupe)
+{
+    groupe = 0;
+    return RessourceDansUnGroupeDesCours(genre, ressource, cours, groupe, SemainesCourantes());
+}
+
+// What a click on a candidate says first; false when the resource is left out of the choice.
+bool ClicRessourcePrecision(uint32_t acces, uint32_t groupe)
+{
+    const std::string ici = groupe != 0 ? TraduireCleFormat("FicPreciIciNomGroupe", {groupes::NomGroupe(groupe)}) : std::string();
+    if ((acces & AccesAffectable) == 0) {
+        AfficherMessage(true, TraduireCle("FicCrsCoManipulerViaGroupe") + (ici.empty() ? "" : " " + ici), std::string(),
+                        true, 0, BoutonsMessage::OK, 3);
+        return false;
+    }
+    if ((acces & AccesParGroupe) != 0)
+        AfficherMessage(true, TraduireCleFormat("FicPreciSeulsCoursOuPasComposanteSerontAffectes",
+                                                {ici.empty() ? std::string() : " " + ici}),
+                        std::string(), true, 0, BoutonsMessage::OK, 3);
+    return true;
+}
+
 // The resources of a genre served by the current row's teacher, ticked in the shared selection window: a click
 // toggles a row; on validation the ticked set is the teacher's.
 bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
@@ -181,15 +222,21 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
         uint32_t Ressource;
         std::string Nom;
         bool Ailleurs;
+        // How the resource reaches the courses, and the group it is reached through.
+        uint32_t Acces;
+        uint32_t Groupe;
     };
     auto candidats = std::make_shared<std::vector<TCandidat>>();
     auto choisies = std::make_shared<std::vector<uint32_t>>();
+    const TListeCours cours(fiche->Cours);
     for (const TRessourceLigne* r : RessourcesLigne(genre)) {
-        candidats->push_back({r->Ressource, NomRessourceEx(genre, r->Ressource, 0, 0), false});
+        TCandidat c{r->Ressource, NomRessourceEx(genre, r->Ressource, 0, 0), false, 0, 0};
+        c.Acces = AccesRessourcePrecision(genre, c.Ressource, cours, c.Groupe);
+        candidats->push_back(std::move(c));
         if (r->NbPris > 0)
             choisies->push_back(r->Ressource);
     }
-    // A resource another teacher's row serves shows in italic.
+    // A group, a part or a room of one occurrence that another teacher's row serves shows in italic.
     for (const TLignePrecisions* autre : fiche->Lignes()) {
         if (autre->PositionProfesseur == cle.PositionProfesseur && autre->Rang == cle.Rang)
             continue;
@@ -198,8 +245,8 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
         for (const TRessourceLigne* r : RessourcesLigne(genre))
             if (r->NbPris > 0)
                 for (TCandidat& c : *candidats)
-                    if (c.Ressource == r->Ressource && (genre != GenreRessource::Salle ||
-                                                        NombreDOccurencesRessource(genre, c.Ressource) == 1))
+                    if (c.Ressource == r->Ressource && genre != GenreRessource::Classe &&
+                        (genre != GenreRessource::Salle || NombreDOccurencesRessource(genre, c.Ressource) == 1))
                         c.Ailleurs = true;
     }
     ChoisirLignePrecisions(cle.PositionProfesseur, cle.Rang);
@@ -236,8 +283,14 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
             QFont police = p->font();
             police.setItalic(c.Ailleurs);
             p->setFont(police);
-            p->setPen(choisie(c.Ressource) ? QColor(0, 128, 0) : QColor(Qt::black));
-            p->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.Nom));
+            QString nom = QString::fromStdString(c.Nom);
+            if (c.Acces == AccesParGroupe) {
+                p->setPen(QColor(Qt::gray));
+                nom += QStringLiteral(" [") + QString::fromStdString(groupes::NomGroupe(c.Groupe)) + QStringLiteral("]");
+            } else {
+                p->setPen(choisie(c.Ressource) ? QColor(0, 128, 0) : QColor(Qt::black));
+            }
+            p->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, nom);
         },
         nullptr, "");
     f.ListeSelection->Liste()->SetVokOptions(AvecModification);
@@ -248,11 +301,13 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
         const int32_t i = l->CelluleAuPoint(x, y).Y - l->FixedRows();
         if (i < 0 || size_t(i) >= candidats->size())
             return;
-        const uint32_t r = (*candidats)[size_t(i)].Ressource;
-        if (auto it = std::find(choisies->begin(), choisies->end(), r); it != choisies->end())
+        const TCandidat& c = (*candidats)[size_t(i)];
+        if (!ClicRessourcePrecision(c.Acces, c.Groupe))
+            return;
+        if (auto it = std::find(choisies->begin(), choisies->end(), c.Ressource); it != choisies->end())
             choisies->erase(it);
         else
-            choisies->push_back(r);
+            choisies->push_back(c.Ressource);
         l->update();
     };
     const QRect place(fiche->x(), fiche->y() + 12, fiche->width(), fiche->height());
@@ -299,6 +354,7 @@ TFichePrecisions::TFichePrecisions(const std::vector<uint32_t>& cours, QWidget* 
         PlusieursOccurrences = XiLireArticle(h, Cours.front()) &&
                                CoursCourantAvecRessourceDeGenre(GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes());
     }
+    HarmoniserNomsGroupe(Cours);
     GrilleRepartition = !PlusieursCours && !PlusieursOccurrences && !Cours.empty();
     FenetrePrecisionsEnFermeture() = false;
     UnSeulProfesseur = false;
@@ -339,8 +395,11 @@ TFichePrecisions::TFichePrecisions(const std::vector<uint32_t>& cours, QWidget* 
     ButtonReinitialiser->SetCaption(TexteTraduit("FicPreciReinitialiser"));
 }
 
+bool TFichePrecisions::Ouverte() const { return !FCacheeDejaAppliquee || FenetrePrecisionsAffichee(); }
+
 TFichePrecisions::~TFichePrecisions()
 {
+    RetirerFicheFlottante(this);
     FormHide();
     if (GFichePrecisions == this)
         GFichePrecisions = nullptr;
@@ -481,7 +540,8 @@ void TFichePrecisions::DeclarerColonnesPrecisions()
             QFont f(QStringLiteral("Arial"), 7);
             f.setBold(true);
             p->setFont(f);
-            p->setPen(nom == "9" && texte == "XXX" ? QColor(Qt::gray) : QColor(Qt::black));
+            const bool melange = nom == "9" && ChoisirLigne(ligne) && LignePrecisionsCourante()->NomsGroupeDifferents;
+            p->setPen(melange ? QColor(Qt::gray) : QColor(Qt::black));
             QString t = QString::fromStdString(texte);
             if (nom >= "2" && nom <= "6")
                 t = AbregerTexteCellule(QFontMetrics(f), t, r.width() - 6);
@@ -546,11 +606,13 @@ void TFichePrecisions::MettreAJourLesBoutons()
 {
     AvecModeCommun = true;
     ModeCommun = 0;
-    GroupeModesAffiche = true;
     std::vector<uint8_t> modes;
-    for (uint32_t c : Cours)
-        modes.push_back(ModeDuCours(c));
-    AvecModeCommun = ModeCommunDesCours(modes, ModeCommun);
+    if (ModesRepartitionActifs()) {
+        GroupeModesAffiche = true;
+        for (uint32_t c : Cours)
+            modes.push_back(ModeDuCours(c));
+        AvecModeCommun = ModeCommunDesCours(modes, ModeCommun);
+    }
     for (TQxSkinCheckBox* b : Boutons)
         b->FixerEtatSansNotification(TCheckBoxState::cbUnchecked);
     if (AffichageRepartition) {
@@ -742,10 +804,9 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
     } else if (colonne == "9") {
         if (UnSeulProfesseur)
             return;
-        std::string texte = TexteNomGroupeLigne();
-        // The mixed value is never offered for editing.
-        if (texte == "XXX")
-            texte.clear();
+        // The mixed value is never offered for editing (a name may itself be "XXX").
+        const TLignePrecisions* l = LignePrecisionsCourante();
+        std::string texte = l != nullptr && !l->NomsGroupeDifferents ? l->NomGroupe : std::string();
         TypeToucheDeValidation finale{};
         const int32_t indice = ListePrecisions->PositionColonneNommee("9");
         if (!SaisirTexteDansListe(ListePrecisions->Liste(), TypeDonnee::Texte, indice,
@@ -754,7 +815,7 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
             return;
         if (!ChoisirLigne(ligne))
             return;
-        AppliquerNomGroupeLigne(QString::fromStdString(texte).trimmed().left(int(LongueurNomGroupeLigne)).toStdString());
+        AppliquerNomGroupeLigne(texte);
         DimensionnerColonnesPrecisions(2);
         RafraichirRepartition();
         DimensionnerColonnesPrecisions(2);
@@ -947,6 +1008,7 @@ void TFichePrecisions::FormHide()
             moteur.AppliquerRepartition();
         }
     } else {
+        HarmoniserNomsGroupe(Cours);
         // The single-teacher modes of a several-course context are distributed here, course by course.
         ContexteCours& contexte = ContexteCoursCourant();
         const std::vector<uint32_t> avant(contexte.Cours.Elements, contexte.Cours.Elements + contexte.Cours.Nombre);
@@ -971,8 +1033,9 @@ void TFichePrecisions::FormHide()
         XiPositionGuard garde(h);
         for (uint32_t c : Cours)
             if (XiLireArticle(h, c)) {
-                EtatPrecisionsDuCours(c);
-                SignalerModificationCoursCourant();
+                CalculerBitRessourceInutilisee(false);
+                if (XiLireArticle(h, c))
+                    SignalerModificationCoursCourant();
             }
     }
     MasquerSeancesPrecisions();
@@ -989,6 +1052,9 @@ void TFichePrecisions::LibererTables()
     FFicheCoursCachee = false;
     ModeCommun = 0;
     FenetrePrecisionsAffichee() = false;
+    // Which teacher serves which room decides who keeps the rooms of a group first.
+    for (uint32_t c : Cours)
+        RecalculerPrioritesGroupesDeSalles(c);
 }
 
 // ---- Qt events
@@ -1029,8 +1095,34 @@ void PreciserParProfesseur()
     std::vector<uint32_t> cours(l.Elements, l.Elements + l.Nombre);
     if (cours.empty())
         return;
+    const size_t selectionnes = cours.size();
+    std::erase_if(cours, [](uint32_t c) { return CoursBloqueSurPeriode(c); });
+    if (cours.empty()) {
+        const bool un = selectionnes == 1;
+        if (!AnneeCompleteActive())
+            AfficherMessage(true,
+                            TraduireCle(un ? "FicMenusCeCoursNonPrecisableSurPeriodeAcive"
+                                           : "FicMenusCesCoursNonPrecisablesSurPeriodeAcive"),
+                            TraduireCle("WinAffCoursPeriodeActive") + " " + LibellePeriode(PeriodeActive()), true, 0,
+                            BoutonsMessage::OK, 3);
+        else
+            AfficherMessage(true, TraduireCle(un ? "FicMenusCeCoursNonPrecisable" : "FicMenusCesCoursNonPrecisables"),
+                            std::string(), true, 0, BoutonsMessage::OK, 3);
+        return;
+    }
     if (!ConfirmerModificationCours(ComposerConfirmationCours(SituationConfirmationCours(cours), TextesModificationCours())))
         return;
+    // A session alone is precised through its father.
+    if (cours.size() == 1) {
+        TCours copie{};
+        if (LireCoursPreci(cours.front(), copie) && copie.Parente == ParenteCours::Fils && copie.CoursPere != 0)
+            cours.front() = copie.CoursPere;
+    }
+    // An earlier window still waiting to be freed goes first.
+    if (GFichePrecisions != nullptr) {
+        RetirerFicheFlottante(GFichePrecisions);
+        delete GFichePrecisions;
+    }
     FiltrerCoursPrecisables(cours);
     // The context holds the remaining courses only.
     RestaurerSelectionCours(cours, &ContexteCoursCourant());
@@ -1038,11 +1130,22 @@ void PreciserParProfesseur()
         actualiser();
     if (cours.empty())
         return;
-    delete GFichePrecisions;
     auto* fiche = new TFichePrecisions(cours);
     fiche->AfficherModal();
-    delete fiche;
+    // Freed at the next idle pass: the engine may still be unwinding a call into it.
+    if (!EnregistrerFicheFlottante(fiche, &GFichePrecisions))
+        delete fiche;
 }
+
+namespace {
+
+// The window the engine may call back into: made and not yet hidden.
+TFichePrecisions* FicheOuverte()
+{
+    return GFichePrecisions != nullptr && GFichePrecisions->Ouverte() ? GFichePrecisions : nullptr;
+}
+
+} // namespace
 
 void InscrireFichePrecisions()
 {
@@ -1050,20 +1153,20 @@ void InscrireFichePrecisions()
     CrochetsDesBlocsGrille().FenetrePrecisionsCoursOuverte = [] { return FenetrePrecisionsAffichee(); };
     CrochetsFenetrePrecisions& k = CrochetsDeLaFenetrePrecisions();
     k.MettreAJourLesBoutons = [] {
-        if (GFichePrecisions != nullptr)
-            GFichePrecisions->MettreAJourLesBoutons();
+        if (TFichePrecisions* f = FicheOuverte())
+            f->MettreAJourLesBoutons();
     };
     k.DeclarerColonnesPrecisions = [] {
-        if (GFichePrecisions != nullptr)
-            GFichePrecisions->DeclarerColonnesPrecisions();
+        if (TFichePrecisions* f = FicheOuverte())
+            f->DeclarerColonnesPrecisions();
     };
     k.DimensionnerColonnesPrecisions = [](int32_t mode) {
-        if (GFichePrecisions != nullptr)
-            GFichePrecisions->DimensionnerColonnesPrecisions(mode);
+        if (TFichePrecisions* f = FicheOuverte())
+            f->DimensionnerColonnesPrecisions(mode);
     };
     k.AfficherSeancesPrecisions = [] {
-        if (GFichePrecisions != nullptr)
-            GFichePrecisions->AfficherSeancesPrecisions();
+        if (TFichePrecisions* f = FicheOuverte())
+            f->AfficherSeancesPrecisions();
     };
     k.LibelleModePrecision = [](uint8_t mode) {
         return mode < M::Nombre ? TraduireCle(TextesModes[mode].Libelle) : std::string();

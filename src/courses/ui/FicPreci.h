@@ -28,6 +28,8 @@ public:
     // Opens on the courses left by the filter (the current course context).
     explicit TFichePrecisions(const std::vector<uint32_t>& cours, QWidget* parent = nullptr);
     ~TFichePrecisions() override;
+    // Made and not yet hidden: the distribution engine may call back into it.
+    bool Ouverte() const;
 
     // ---- Controls
     TVokPanel* PanelMessage = nullptr;
