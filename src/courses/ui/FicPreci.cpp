@@ -49,6 +49,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QScreen>
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolTip>
 
@@ -808,7 +811,9 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
         const TLignePrecisions* l = LignePrecisionsCourante();
         std::string texte = l != nullptr && !l->NomsGroupeDifferents ? l->NomGroupe : std::string();
         TypeToucheDeValidation finale{};
-        const int32_t indice = ListePrecisions->PositionColonneNommee("9");
+        // The grid column where "9" shows now (columns 3 to 6 may be hidden before it).
+        TVokStringList* l9 = ListePrecisions->Liste();
+        const int32_t indice = l9->PositionVisible(l9->IndiceColonne("9")) - 1;
         if (!SaisirTexteDansListe(ListePrecisions->Liste(), TypeDonnee::Texte, indice,
                                   ListePrecisions->Liste()->FixedRows() + ligne - 1, int32_t(LongueurNomGroupeLigne),
                                   true, false, nullptr, finale, texte))
@@ -877,6 +882,9 @@ void TFichePrecisions::AfficherSeancesPrecisions()
         ChercherCours(Cours.front());
         f = CreerFicheCoursComplexe();
         FEditeurCree = true;
+        // Never shown, the editor has not laid its panels out at its size yet.
+        QResizeEvent taille(f->size(), f->size());
+        QCoreApplication::sendEvent(f, &taille);
     }
     if (FParentPanneau == nullptr) {
         FParentPanneau = f->PanelAffichageCoursComplexe->parentWidget();
@@ -890,7 +898,6 @@ void TFichePrecisions::AfficherSeancesPrecisions()
     const uint8_t mode = Cours.empty() ? 0 : ModeDuCours(Cours.front());
     if (AffichageRepartition || mode > M::Simple) {
         f->ListeSeances->setParent(PanelPrecisionEtRepartition);
-        f->ListeSeances->setGeometry(PanelPrecisionEtRepartition->rect());
         f->ListeSeances->show();
         ListePrecisions->hide();
     } else {
@@ -918,6 +925,9 @@ void TFichePrecisions::MasquerSeancesPrecisions()
         f->FermerEditeur();
         LibererFicheCoursComplexe();
         FEditeurCree = false;
+        // The editor gives the course form back as it closes; it stays hidden while this window is open.
+        if (FFicheCoursCachee && !FCacheeDejaAppliquee)
+            CacherFicheCours();
     }
     ListePrecisions->show();
     Disposer();
@@ -945,10 +955,21 @@ void TFichePrecisions::Disposer()
         LabelVisualisation->setVisible(h == 30);
         y += h;
     }
-    const int32_t lignes = std::clamp(int32_t(FLignes.size()), 3, 10);
-    const int32_t hauteurListe = 22 + lignes * 18 + 4;
+    // Three to ten rows of the list shown (the precision rows, or the sessions while they are borrowed), at the
+    // heights the list draws them, with room for its horizontal scroll strip.
+    TQxSkinListe* montree = ListePrecisions;
+    if (TFicheCoursComplexe* f = FicheCoursComplexe();
+        f != nullptr && f->ListeSeances->parentWidget() == PanelPrecisionEtRepartition)
+        montree = f->ListeSeances;
+    const int32_t fixes = montree->Liste()->FixedRows();
+    const int32_t lignes = std::clamp(montree->RowCount() - fixes, 3, 10);
+    const int32_t titre = fixes > 0 ? montree->HauteurLigneGrille(0) : 0;
+    const int32_t ligne = montree->RowCount() > fixes ? montree->HauteurLigneGrille(fixes) : 18;
+    const int32_t hauteurListe = titre + lignes * (ligne + 1) + TQxSkinListe::HauteurAscenseur() + 6;
     PanelPrecisionEtRepartition->setGeometry(0, y, largeur, hauteurListe);
     ListePrecisions->setGeometry(4, 0, LargeurPanelPrecisions - 8, hauteurListe);
+    if (montree != ListePrecisions)
+        montree->setGeometry(4, 0, largeur - 8, hauteurListe);
     y += hauteurListe;
     GroupeModeRepartition->setVisible(GroupeModesAffiche);
     if (GroupeModesAffiche) {
@@ -968,6 +989,20 @@ void TFichePrecisions::Disposer()
     y += 36;
     SetClientWidth(largeur);
     SetClientHeight(y + 4);
+    // Grown by the borrowed sessions, the window stays on its screen: centred vertically when it fits, else at
+    // the top, and moved left as far as it needs.
+    if (QScreen* ecran = screen(); ecran != nullptr && isVisible()) {
+        const QRect zone = ecran->availableGeometry();
+        QRect cadre = frameGeometry();
+        if (AvecModeCommun)
+            cadre.moveTop(cadre.height() < zone.height() ? zone.top() + (zone.height() - cadre.height()) / 2
+                                                          : zone.top() + 20);
+        if (cadre.right() > zone.right())
+            cadre.moveRight(zone.right());
+        cadre.moveLeft(std::max(cadre.left(), zone.left()));
+        if (cadre.topLeft() != frameGeometry().topLeft())
+            move(cadre.topLeft());
+    }
 }
 
 void TFichePrecisions::FormShow()

@@ -382,13 +382,15 @@ TEST(FicPreciRegles, NomDeGroupeSaisi)
 }
 
 // The in-place entry of the group name, answered as the user would once it opens.
-void TaperDansLaCellule(const QString& texte, QString* offert = nullptr)
+void TaperDansLaCellule(const QString& texte, QString* offert = nullptr, QRect* place = nullptr)
 {
-    QTimer::singleShot(0, [texte, offert] {
+    QTimer::singleShot(0, [texte, offert, place] {
         QLineEdit* champ = ChampTexteOuvert();
         ASSERT_NE(champ, nullptr);
         if (offert != nullptr)
             *offert = champ->text();
+        if (place != nullptr)
+            *place = champ->geometry();
         if (texte == QStringLiteral("\x1b")) {
             QTest::keyClick(champ, Qt::Key_Escape);
             return;
@@ -438,9 +440,16 @@ TEST_F(FicPreciTest, NomDeGroupeDansLaCellule)
     std::string nom;
     NomGroupeRelation(ra, nom);
     EXPECT_EQ(nom, "G1");
-    // A typed name, trimmed, goes to every link of the row.
-    TaperDansLaCellule(QStringLiteral("  Demi-groupe é  "));
+    // A typed name, trimmed, goes to every link of the row; the entry lies over the row's name cell, the last
+    // one shown (hidden columns come before it).
+    QRect place;
+    TaperDansLaCellule(QStringLiteral("  Demi-groupe é  "), nullptr, &place);
     fiche.CliquerCellule("9", ligneP);
+    TVokStringList* l = fiche.ListePrecisions->Liste();
+    const QRect cellule = l->RectangleCellule(l->ColCount() - 1, l->FixedRows() + ligneP - 1);
+    EXPECT_FALSE(cellule.isEmpty());
+    EXPECT_EQ(place.left(), cellule.left());
+    EXPECT_EQ(place.top(), cellule.top());
     NomGroupeRelation(ra, nom);
     EXPECT_EQ(nom, "Demi-groupe é");
     NomGroupeRelation(rb, nom);
