@@ -14,6 +14,8 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "model/courses/FamilleCours.h"
 #include "controls/VokStringList.h"
 #include "courses/ui/FicPreci.h"
 #include "lists/ui/FicSelec.h"
@@ -592,6 +594,34 @@ TEST_F(FicPreciTest, ChoixDesClassesDUnProfesseur)
     EXPECT_EQ(fiche.TexteCellule("4", 1).find("4A"), std::string::npos) << fiche.TexteCellule("4", 1);
     EXPECT_NE(EtatPrecisionsDuCours(c) & 1, 0u);
     fiche.hide();
+}
+
+TEST_F(FicPreciTest, AuMasquageEtatDeRepartitionEtPrioritesDesSalles)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDeuxProfesseurs();
+    const uint32_t gymnase = Salle("GYMNASE", 3);
+    Relation(c, 4, gymnase);
+    // A stale distribution mark on a course without mode.
+    Changer(c, [](TCours& k) { k.InfosCours = uint16_t(k.InfosCours | C_BitRessourceInutilisee); });
+    const auto priorites = [gymnase] {
+        int32_t n = 0;
+        ParcourirPrioritesDeGroupeDeSalles(gymnase, [&n] {
+            ++n;
+            return false;
+        });
+        return n;
+    };
+    EXPECT_EQ(priorites(), 0);
+    {
+        TFichePrecisions fiche({c});
+        fiche.show();
+        QCoreApplication::processEvents();
+        fiche.hide();
+    }
+    EXPECT_EQ(Lu(c).InfosCours & C_BitRessourceInutilisee, 0);
+    // The two teachers and the class that use the room group, ranked.
+    EXPECT_EQ(priorites(), 3);
 }
 
 } // namespace test_fic_preci
