@@ -44,6 +44,7 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "controls/FichesFlottantes.h"
 
 #include <QtGui/QKeyEvent>
@@ -164,6 +165,19 @@ void HarmoniserNomsGroupe(const std::vector<uint32_t>& cours)
 uint32_t NombreProfesseurs(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
     return NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, semaines);
+}
+
+// The teacher is the only teacher of each of the courses it is in: the name of its links goes back to the
+// course's own when the window closes, so typing one there would be lost.
+bool ProfesseurSeulDansSesCours(uint32_t professeur, const std::vector<uint32_t>& cours)
+{
+    XiPositionGuard garde(cadre::Handle(TableRelationCoursRessource));
+    XiPositionGuard gardeCours(TableCoursCourante());
+    for (uint32_t c : cours)
+        if (ChercherRelationRessourceDuCours(c, GenreRessource::Professeur, professeur) &&
+            NombreProfesseurs(c, SemainesCourantes()) > 1)
+            return false;
+    return true;
 }
 
 // Text of columns 2 to 6 shortened to the width: the character before the dots deleted, a dot added while
@@ -464,6 +478,11 @@ void TFichePrecisions::CreerControles()
 
 // ---- Rows
 
+bool TFichePrecisions::NomGroupeFige(int32_t ligne) const
+{
+    return UnSeulProfesseur || (ligne >= 1 && size_t(ligne) <= FNomsFiges.size() && FNomsFiges[size_t(ligne) - 1]);
+}
+
 bool TFichePrecisions::ChoisirLigne(int32_t ligne) const
 {
     if (ligne < 1 || size_t(ligne) > FLignes.size())
@@ -534,8 +553,9 @@ void TFichePrecisions::DeclarerColonnesPrecisions()
             const std::string texte = TexteCellule(nom, ligne);
             const bool selectionnee = (etat & gdSelected) != 0;
             if (nom == "9")
-                p->fillRect(r, AffichageRepartition || UnSeulProfesseur ? QCouleur(TQxSkinListe::CouleurFondListe(liste))
-                                                                        : QColor(Qt::white));
+                p->fillRect(r, AffichageRepartition || NomGroupeFige(ligne)
+                                   ? QCouleur(TQxSkinListe::CouleurFondListe(liste))
+                                   : QColor(Qt::white));
             else if (AffichageRepartition && !selectionnee)
                 p->fillRect(r, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
             if (texte == "++" && (nom == "7" || nom == "8"))
@@ -556,8 +576,12 @@ void TFichePrecisions::DeclarerColonnesPrecisions()
 
 void TFichePrecisions::DimensionnerColonnesPrecisions(int32_t mode)
 {
-    if (mode == 2 || FLignes.empty())
+    if (mode == 2 || FLignes.empty()) {
         FLignes = LignesPrecisions();
+        FNomsFiges.clear();
+        for (const TLignePrecisions* l : FLignes)
+            FNomsFiges.push_back(UnSeulProfesseur || ProfesseurSeulDansSesCours(l->Professeur, Cours));
+    }
     const uint8_t genres = GenresRessourcesDesCours(Cours);
     int32_t n = 0;
     for (const TColonnePrecision& c : ColonnesPrecisions) {
@@ -805,7 +829,7 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
             ActualiserApresPrecision();
         }
     } else if (colonne == "9") {
-        if (UnSeulProfesseur)
+        if (NomGroupeFige(ligne))
             return;
         // The mixed value is never offered for editing (a name may itself be "XXX").
         const TLignePrecisions* l = LignePrecisionsCourante();

@@ -80,6 +80,9 @@ public:
     // The lines shown, in order; the row's line made current (false outside).
     const std::vector<const TLignePrecisions*>& Lignes() const { return FLignes; }
     bool ChoisirLigne(int32_t ligne) const;
+    // The row's group name is not offered for typing: one teacher in the course, or a teacher alone in each of
+    // its courses (their names go back to the course's own on closing).
+    bool NomGroupeFige(int32_t ligne) const;
     // The text a cell shows ("" outside).
     std::string TexteCellule(const std::string& colonne, int32_t ligne) const;
 
@@ -99,6 +102,7 @@ private:
     void ListePrecisionsMouseMove(int32_t x, int32_t y);
 
     std::vector<const TLignePrecisions*> FLignes;
+    std::vector<bool> FNomsFiges;
     std::array<bool, 8> FGrisesAvantClic{};
     bool FCacheeDejaAppliquee = false;
     bool FFicheCoursCachee = false;

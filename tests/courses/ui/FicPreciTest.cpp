@@ -421,7 +421,8 @@ TEST_F(FicPreciTest, NomDeGroupeDansLaCellule)
     ASSERT_TRUE(ModifierNomGroupeRelation(rb, "G2"));
     // A one-teacher course whose link names a group of its own: made consistent when the window opens.
     const uint32_t seul = CoursDe(trimestres);
-    const uint32_t rs = Relation(seul, 0, Professeur("SEUL"));
+    const uint32_t profSeul = Professeur("SEUL");
+    const uint32_t rs = Relation(seul, 0, profSeul);
     Relation(seul, 2, Classe("5C"));
     ASSERT_TRUE(ModifierNomGroupeRelation(rs, "ISOLE"));
 
@@ -433,6 +434,7 @@ TEST_F(FicPreciTest, NomDeGroupeDansLaCellule)
         if (fiche.Lignes()[size_t(i) - 1]->Professeur == p)
             ligneP = i;
     ASSERT_GT(ligneP, 0);
+    EXPECT_FALSE(fiche.NomGroupeFige(ligneP));
     EXPECT_EQ(fiche.TexteCellule("9", ligneP), "XXX");
     // The mixed value is never offered: the entry opens empty; Escape keeps both names.
     QString offert = QStringLiteral("?");
@@ -466,6 +468,21 @@ TEST_F(FicPreciTest, NomDeGroupeDansLaCellule)
     EXPECT_EQ(fiche.TexteCellule("9", ligneP), "");
     fiche.hide();
 
+    {
+        // Alone in each of its courses, a teacher's name would go back to the courses' own on closing: not offered.
+        const uint32_t autre = CoursDe(trimestres);
+        Relation(autre, 0, profSeul);
+        Relation(autre, 2, Classe("5D"));
+        TFichePrecisions deux({seul, autre});
+        deux.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(deux.Lignes().size(), 1u);
+        EXPECT_FALSE(deux.UnSeulProfesseur);
+        EXPECT_TRUE(deux.NomGroupeFige(1));
+        deux.CliquerCellule("9", 1);
+        EXPECT_EQ(ChampTexteOuvert(), nullptr);
+        deux.hide();
+    }
     TFichePrecisions unProfesseur({seul});
     NomGroupeRelation(rs, nom);
     EXPECT_EQ(nom, "");
