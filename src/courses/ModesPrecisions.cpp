@@ -24,6 +24,12 @@ void AjouterSansDoublon(std::vector<uint32_t>& l, uint32_t c)
 
 } // namespace
 
+bool& ModesRepartitionActifs()
+{
+    static bool actifs = true;
+    return actifs;
+}
+
 TExclusionsPrecisions FiltrerCoursPrecisables(std::vector<uint32_t>& cours)
 {
     TExclusionsPrecisions e;

@@ -31,6 +31,9 @@ constexpr uint8_t Aucun = 0, Simple = 1, Alterne = 2, SimpleQ = 3, AlterneQ = 4,
                   AUnProf = 7;
 constexpr uint8_t Nombre = 8;
 } // namespace ModePrecision
+// The program setting that enables the distribution modes (on unless turned off): without it the precisions
+// window shows no mode box.
+bool& ModesRepartitionActifs();
 // The boxes from left to right.
 constexpr std::array<uint8_t, 8> OrdreBoutonsModes{0, 1, 3, 2, 4, 6, 7, 5};
 // The left of each visible box (indexed by mode; -1 hidden): from x = 8, each visible box followed by 6 pixels.

@@ -10,6 +10,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/FiltresCours.h"
 #include "courses/ModesPrecisions.h"
 #include "courses/SeancesCoursComplexe.h"
 #include "courses/SelectionCours.h"
@@ -19,6 +20,7 @@
 #include "courses/ui/LiensListeCours.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/GenresRessources.h"
+#include "model/courses/FamilleCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinRubri.h"
@@ -37,13 +39,20 @@
 #include "model/courses/WinCrsCo.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
+#include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "controls/FichesFlottantes.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QScreen>
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolTip>
 
@@ -143,9 +152,32 @@ uint8_t GenresRessourcesDesCours(const std::vector<uint32_t>& cours)
     return genres;
 }
 
+// A course of one teacher keeps on that teacher's link no group name but the course's own.
+void HarmoniserNomsGroupe(const std::vector<uint32_t>& cours)
+{
+    TCours* h = TableCoursCourante();
+    XiPositionGuard garde(h);
+    for (uint32_t c : cours)
+        if (XiLireArticle(h, c))
+            EffacerNomGroupeNonGEP();
+}
+
 uint32_t NombreProfesseurs(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
     return NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, semaines);
+}
+
+// The teacher is the only teacher of each of the courses it is in: the name of its links goes back to the
+// course's own when the window closes, so typing one there would be lost.
+bool ProfesseurSeulDansSesCours(uint32_t professeur, const std::vector<uint32_t>& cours)
+{
+    XiPositionGuard garde(cadre::Handle(TableRelationCoursRessource));
+    XiPositionGuard gardeCours(TableCoursCourante());
+    for (uint32_t c : cours)
+        if (ChercherRelationRessourceDuCours(c, GenreRessource::Professeur, professeur) &&
+            NombreProfesseurs(c, SemainesCourantes()) > 1)
+            return false;
+    return true;
 }
 
 // Text of columns 2 to 6 shortened to the width: the character before the dots deleted, a dot added while
@@ -168,6 +200,32 @@ QString AbregerTexteCellule(const QFontMetrics& fm, QString texte, int32_t large
     return texte;
 }
 
+constexpr uint32_t AccesAffectable = 1, AccesParGroupe = 2;
+
+// Bit 1: the resource may be given to a teacher (it stands in some course outside every group); bit 2: it
+// reaches some course only through a group, `groupe` when one group holds it. Groups and rooms answer 1.
+uint32_t AccesRessourcePrecision(uint8_t genre, uint32_t ressource, const TListeCardinaux& cours, uint32_t& groupe)
+{
+    groupe = 0;
+    return RessourceDansUnGroupeDesCours(genre, ressource, cours, groupe, SemainesCourantes());
+}
+
+// What a click on a candidate says first; false when the resource is left out of the choice.
+bool ClicRessourcePrecision(uint32_t acces, uint32_t groupe)
+{
+    const std::string ici = groupe != 0 ? TraduireCleFormat("FicPreciIciNomGroupe", {groupes::NomGroupe(groupe)}) : std::string();
+    if ((acces & AccesAffectable) == 0) {
+        AfficherMessage(true, TraduireCle("FicCrsCoManipulerViaGroupe") + (ici.empty() ? "" : " " + ici), std::string(),
+                        true, 0, BoutonsMessage::OK, 3);
+        return false;
+    }
+    if ((acces & AccesParGroupe) != 0)
+        AfficherMessage(true, TraduireCleFormat("FicPreciSeulsCoursOuPasComposanteSerontAffectes",
+                                                {ici.empty() ? std::string() : " " + ici}),
+                        std::string(), true, 0, BoutonsMessage::OK, 3);
+    return true;
+}
+
 // The resources of a genre served by the current row's teacher, ticked in the shared selection window: a click
 // toggles a row; on validation the ticked set is the teacher's.
 bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
@@ -181,15 +239,21 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
         uint32_t Ressource;
         std::string Nom;
         bool Ailleurs;
+        // How the resource reaches the courses, and the group it is reached through.
+        uint32_t Acces;
+        uint32_t Groupe;
     };
     auto candidats = std::make_shared<std::vector<TCandidat>>();
     auto choisies = std::make_shared<std::vector<uint32_t>>();
+    const TListeCours cours(fiche->Cours);
     for (const TRessourceLigne* r : RessourcesLigne(genre)) {
-        candidats->push_back({r->Ressource, NomRessourceEx(genre, r->Ressource, 0, 0), false});
+        TCandidat c{r->Ressource, NomRessourceEx(genre, r->Ressource, 0, 0), false, 0, 0};
+        c.Acces = AccesRessourcePrecision(genre, c.Ressource, cours, c.Groupe);
+        candidats->push_back(std::move(c));
         if (r->NbPris > 0)
             choisies->push_back(r->Ressource);
     }
-    // A resource another teacher's row serves shows in italic.
+    // A group, a part or a room of one occurrence that another teacher's row serves shows in italic.
     for (const TLignePrecisions* autre : fiche->Lignes()) {
         if (autre->PositionProfesseur == cle.PositionProfesseur && autre->Rang == cle.Rang)
             continue;
@@ -198,8 +262,8 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
         for (const TRessourceLigne* r : RessourcesLigne(genre))
             if (r->NbPris > 0)
                 for (TCandidat& c : *candidats)
-                    if (c.Ressource == r->Ressource && (genre != GenreRessource::Salle ||
-                                                        NombreDOccurencesRessource(genre, c.Ressource) == 1))
+                    if (c.Ressource == r->Ressource && genre != GenreRessource::Classe &&
+                        (genre != GenreRessource::Salle || NombreDOccurencesRessource(genre, c.Ressource) == 1))
                         c.Ailleurs = true;
     }
     ChoisirLignePrecisions(cle.PositionProfesseur, cle.Rang);
@@ -236,8 +300,14 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
             QFont police = p->font();
             police.setItalic(c.Ailleurs);
             p->setFont(police);
-            p->setPen(choisie(c.Ressource) ? QColor(0, 128, 0) : QColor(Qt::black));
-            p->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.Nom));
+            QString nom = QString::fromStdString(c.Nom);
+            if (c.Acces == AccesParGroupe) {
+                p->setPen(QColor(Qt::gray));
+                nom += QStringLiteral(" [") + QString::fromStdString(groupes::NomGroupe(c.Groupe)) + QStringLiteral("]");
+            } else {
+                p->setPen(choisie(c.Ressource) ? QColor(0, 128, 0) : QColor(Qt::black));
+            }
+            p->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, nom);
         },
         nullptr, "");
     f.ListeSelection->Liste()->SetVokOptions(AvecModification);
@@ -248,11 +318,13 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
         const int32_t i = l->CelluleAuPoint(x, y).Y - l->FixedRows();
         if (i < 0 || size_t(i) >= candidats->size())
             return;
-        const uint32_t r = (*candidats)[size_t(i)].Ressource;
-        if (auto it = std::find(choisies->begin(), choisies->end(), r); it != choisies->end())
+        const TCandidat& c = (*candidats)[size_t(i)];
+        if (!ClicRessourcePrecision(c.Acces, c.Groupe))
+            return;
+        if (auto it = std::find(choisies->begin(), choisies->end(), c.Ressource); it != choisies->end())
             choisies->erase(it);
         else
-            choisies->push_back(r);
+            choisies->push_back(c.Ressource);
         l->update();
     };
     const QRect place(fiche->x(), fiche->y() + 12, fiche->width(), fiche->height());
@@ -299,6 +371,7 @@ TFichePrecisions::TFichePrecisions(const std::vector<uint32_t>& cours, QWidget* 
         PlusieursOccurrences = XiLireArticle(h, Cours.front()) &&
                                CoursCourantAvecRessourceDeGenre(GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes());
     }
+    HarmoniserNomsGroupe(Cours);
     GrilleRepartition = !PlusieursCours && !PlusieursOccurrences && !Cours.empty();
     FenetrePrecisionsEnFermeture() = false;
     UnSeulProfesseur = false;
@@ -339,8 +412,11 @@ TFichePrecisions::TFichePrecisions(const std::vector<uint32_t>& cours, QWidget* 
     ButtonReinitialiser->SetCaption(TexteTraduit("FicPreciReinitialiser"));
 }
 
+bool TFichePrecisions::Ouverte() const { return !FCacheeDejaAppliquee || FenetrePrecisionsAffichee(); }
+
 TFichePrecisions::~TFichePrecisions()
 {
+    RetirerFicheFlottante(this);
     FormHide();
     if (GFichePrecisions == this)
         GFichePrecisions = nullptr;
@@ -401,6 +477,11 @@ void TFichePrecisions::CreerControles()
 }
 
 // ---- Rows
+
+bool TFichePrecisions::NomGroupeFige(int32_t ligne) const
+{
+    return UnSeulProfesseur || (ligne >= 1 && size_t(ligne) <= FNomsFiges.size() && FNomsFiges[size_t(ligne) - 1]);
+}
 
 bool TFichePrecisions::ChoisirLigne(int32_t ligne) const
 {
@@ -472,8 +553,9 @@ void TFichePrecisions::DeclarerColonnesPrecisions()
             const std::string texte = TexteCellule(nom, ligne);
             const bool selectionnee = (etat & gdSelected) != 0;
             if (nom == "9")
-                p->fillRect(r, AffichageRepartition || UnSeulProfesseur ? QCouleur(TQxSkinListe::CouleurFondListe(liste))
-                                                                        : QColor(Qt::white));
+                p->fillRect(r, AffichageRepartition || NomGroupeFige(ligne)
+                                   ? QCouleur(TQxSkinListe::CouleurFondListe(liste))
+                                   : QColor(Qt::white));
             else if (AffichageRepartition && !selectionnee)
                 p->fillRect(r, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
             if (texte == "++" && (nom == "7" || nom == "8"))
@@ -481,7 +563,8 @@ void TFichePrecisions::DeclarerColonnesPrecisions()
             QFont f(QStringLiteral("Arial"), 7);
             f.setBold(true);
             p->setFont(f);
-            p->setPen(nom == "9" && texte == "XXX" ? QColor(Qt::gray) : QColor(Qt::black));
+            const bool melange = nom == "9" && ChoisirLigne(ligne) && LignePrecisionsCourante()->NomsGroupeDifferents;
+            p->setPen(melange ? QColor(Qt::gray) : QColor(Qt::black));
             QString t = QString::fromStdString(texte);
             if (nom >= "2" && nom <= "6")
                 t = AbregerTexteCellule(QFontMetrics(f), t, r.width() - 6);
@@ -493,8 +576,12 @@ void TFichePrecisions::DeclarerColonnesPrecisions()
 
 void TFichePrecisions::DimensionnerColonnesPrecisions(int32_t mode)
 {
-    if (mode == 2 || FLignes.empty())
+    if (mode == 2 || FLignes.empty()) {
         FLignes = LignesPrecisions();
+        FNomsFiges.clear();
+        for (const TLignePrecisions* l : FLignes)
+            FNomsFiges.push_back(UnSeulProfesseur || ProfesseurSeulDansSesCours(l->Professeur, Cours));
+    }
     const uint8_t genres = GenresRessourcesDesCours(Cours);
     int32_t n = 0;
     for (const TColonnePrecision& c : ColonnesPrecisions) {
@@ -546,11 +633,13 @@ void TFichePrecisions::MettreAJourLesBoutons()
 {
     AvecModeCommun = true;
     ModeCommun = 0;
-    GroupeModesAffiche = true;
     std::vector<uint8_t> modes;
-    for (uint32_t c : Cours)
-        modes.push_back(ModeDuCours(c));
-    AvecModeCommun = ModeCommunDesCours(modes, ModeCommun);
+    if (ModesRepartitionActifs()) {
+        GroupeModesAffiche = true;
+        for (uint32_t c : Cours)
+            modes.push_back(ModeDuCours(c));
+        AvecModeCommun = ModeCommunDesCours(modes, ModeCommun);
+    }
     for (TQxSkinCheckBox* b : Boutons)
         b->FixerEtatSansNotification(TCheckBoxState::cbUnchecked);
     if (AffichageRepartition) {
@@ -740,21 +829,22 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
             ActualiserApresPrecision();
         }
     } else if (colonne == "9") {
-        if (UnSeulProfesseur)
+        if (NomGroupeFige(ligne))
             return;
-        std::string texte = TexteNomGroupeLigne();
-        // The mixed value is never offered for editing.
-        if (texte == "XXX")
-            texte.clear();
+        // The mixed value is never offered for editing (a name may itself be "XXX").
+        const TLignePrecisions* l = LignePrecisionsCourante();
+        std::string texte = l != nullptr && !l->NomsGroupeDifferents ? l->NomGroupe : std::string();
         TypeToucheDeValidation finale{};
-        const int32_t indice = ListePrecisions->PositionColonneNommee("9");
+        // The grid column where "9" shows now (columns 3 to 6 may be hidden before it).
+        TVokStringList* l9 = ListePrecisions->Liste();
+        const int32_t indice = l9->PositionVisible(l9->IndiceColonne("9")) - 1;
         if (!SaisirTexteDansListe(ListePrecisions->Liste(), TypeDonnee::Texte, indice,
                                   ListePrecisions->Liste()->FixedRows() + ligne - 1, int32_t(LongueurNomGroupeLigne),
                                   true, false, nullptr, finale, texte))
             return;
         if (!ChoisirLigne(ligne))
             return;
-        AppliquerNomGroupeLigne(QString::fromStdString(texte).trimmed().left(int(LongueurNomGroupeLigne)).toStdString());
+        AppliquerNomGroupeLigne(texte);
         DimensionnerColonnesPrecisions(2);
         RafraichirRepartition();
         DimensionnerColonnesPrecisions(2);
@@ -816,6 +906,9 @@ void TFichePrecisions::AfficherSeancesPrecisions()
         ChercherCours(Cours.front());
         f = CreerFicheCoursComplexe();
         FEditeurCree = true;
+        // Never shown, the editor has not laid its panels out at its size yet.
+        QResizeEvent taille(f->size(), f->size());
+        QCoreApplication::sendEvent(f, &taille);
     }
     if (FParentPanneau == nullptr) {
         FParentPanneau = f->PanelAffichageCoursComplexe->parentWidget();
@@ -829,7 +922,6 @@ void TFichePrecisions::AfficherSeancesPrecisions()
     const uint8_t mode = Cours.empty() ? 0 : ModeDuCours(Cours.front());
     if (AffichageRepartition || mode > M::Simple) {
         f->ListeSeances->setParent(PanelPrecisionEtRepartition);
-        f->ListeSeances->setGeometry(PanelPrecisionEtRepartition->rect());
         f->ListeSeances->show();
         ListePrecisions->hide();
     } else {
@@ -857,6 +949,9 @@ void TFichePrecisions::MasquerSeancesPrecisions()
         f->FermerEditeur();
         LibererFicheCoursComplexe();
         FEditeurCree = false;
+        // The editor gives the course form back as it closes; it stays hidden while this window is open.
+        if (FFicheCoursCachee && !FCacheeDejaAppliquee)
+            CacherFicheCours();
     }
     ListePrecisions->show();
     Disposer();
@@ -884,10 +979,21 @@ void TFichePrecisions::Disposer()
         LabelVisualisation->setVisible(h == 30);
         y += h;
     }
-    const int32_t lignes = std::clamp(int32_t(FLignes.size()), 3, 10);
-    const int32_t hauteurListe = 22 + lignes * 18 + 4;
+    // Three to ten rows of the list shown (the precision rows, or the sessions while they are borrowed), at the
+    // heights the list draws them, with room for its horizontal scroll strip.
+    TQxSkinListe* montree = ListePrecisions;
+    if (TFicheCoursComplexe* f = FicheCoursComplexe();
+        f != nullptr && f->ListeSeances->parentWidget() == PanelPrecisionEtRepartition)
+        montree = f->ListeSeances;
+    const int32_t fixes = montree->Liste()->FixedRows();
+    const int32_t lignes = std::clamp(montree->RowCount() - fixes, 3, 10);
+    const int32_t titre = fixes > 0 ? montree->HauteurLigneGrille(0) : 0;
+    const int32_t ligne = montree->RowCount() > fixes ? montree->HauteurLigneGrille(fixes) : 18;
+    const int32_t hauteurListe = titre + lignes * (ligne + 1) + TQxSkinListe::HauteurAscenseur() + 6;
     PanelPrecisionEtRepartition->setGeometry(0, y, largeur, hauteurListe);
     ListePrecisions->setGeometry(4, 0, LargeurPanelPrecisions - 8, hauteurListe);
+    if (montree != ListePrecisions)
+        montree->setGeometry(4, 0, largeur - 8, hauteurListe);
     y += hauteurListe;
     GroupeModeRepartition->setVisible(GroupeModesAffiche);
     if (GroupeModesAffiche) {
@@ -907,6 +1013,20 @@ void TFichePrecisions::Disposer()
     y += 36;
     SetClientWidth(largeur);
     SetClientHeight(y + 4);
+    // Grown by the borrowed sessions, the window stays on its screen: centred vertically when it fits, else at
+    // the top, and moved left as far as it needs.
+    if (QScreen* ecran = screen(); ecran != nullptr && isVisible()) {
+        const QRect zone = ecran->availableGeometry();
+        QRect cadre = frameGeometry();
+        if (AvecModeCommun)
+            cadre.moveTop(cadre.height() < zone.height() ? zone.top() + (zone.height() - cadre.height()) / 2
+                                                          : zone.top() + 20);
+        if (cadre.right() > zone.right())
+            cadre.moveRight(zone.right());
+        cadre.moveLeft(std::max(cadre.left(), zone.left()));
+        if (cadre.topLeft() != frameGeometry().topLeft())
+            move(cadre.topLeft());
+    }
 }
 
 void TFichePrecisions::FormShow()
@@ -947,6 +1067,7 @@ void TFichePrecisions::FormHide()
             moteur.AppliquerRepartition();
         }
     } else {
+        HarmoniserNomsGroupe(Cours);
         // The single-teacher modes of a several-course context are distributed here, course by course.
         ContexteCours& contexte = ContexteCoursCourant();
         const std::vector<uint32_t> avant(contexte.Cours.Elements, contexte.Cours.Elements + contexte.Cours.Nombre);
@@ -971,8 +1092,9 @@ void TFichePrecisions::FormHide()
         XiPositionGuard garde(h);
         for (uint32_t c : Cours)
             if (XiLireArticle(h, c)) {
-                EtatPrecisionsDuCours(c);
-                SignalerModificationCoursCourant();
+                CalculerBitRessourceInutilisee(false);
+                if (XiLireArticle(h, c))
+                    SignalerModificationCoursCourant();
             }
     }
     MasquerSeancesPrecisions();
@@ -989,6 +1111,9 @@ void TFichePrecisions::LibererTables()
     FFicheCoursCachee = false;
     ModeCommun = 0;
     FenetrePrecisionsAffichee() = false;
+    // Which teacher serves which room decides who keeps the rooms of a group first.
+    for (uint32_t c : Cours)
+        RecalculerPrioritesGroupesDeSalles(c);
 }
 
 // ---- Qt events
@@ -1029,8 +1154,34 @@ void PreciserParProfesseur()
     std::vector<uint32_t> cours(l.Elements, l.Elements + l.Nombre);
     if (cours.empty())
         return;
+    const size_t selectionnes = cours.size();
+    std::erase_if(cours, [](uint32_t c) { return CoursBloqueSurPeriode(c); });
+    if (cours.empty()) {
+        const bool un = selectionnes == 1;
+        if (!AnneeCompleteActive())
+            AfficherMessage(true,
+                            TraduireCle(un ? "FicMenusCeCoursNonPrecisableSurPeriodeAcive"
+                                           : "FicMenusCesCoursNonPrecisablesSurPeriodeAcive"),
+                            TraduireCle("WinAffCoursPeriodeActive") + " " + LibellePeriode(PeriodeActive()), true, 0,
+                            BoutonsMessage::OK, 3);
+        else
+            AfficherMessage(true, TraduireCle(un ? "FicMenusCeCoursNonPrecisable" : "FicMenusCesCoursNonPrecisables"),
+                            std::string(), true, 0, BoutonsMessage::OK, 3);
+        return;
+    }
     if (!ConfirmerModificationCours(ComposerConfirmationCours(SituationConfirmationCours(cours), TextesModificationCours())))
         return;
+    // A session alone is precised through its father.
+    if (cours.size() == 1) {
+        TCours copie{};
+        if (LireCoursPreci(cours.front(), copie) && copie.Parente == ParenteCours::Fils && copie.CoursPere != 0)
+            cours.front() = copie.CoursPere;
+    }
+    // An earlier window still waiting to be freed goes first.
+    if (GFichePrecisions != nullptr) {
+        RetirerFicheFlottante(GFichePrecisions);
+        delete GFichePrecisions;
+    }
     FiltrerCoursPrecisables(cours);
     // The context holds the remaining courses only.
     RestaurerSelectionCours(cours, &ContexteCoursCourant());
@@ -1038,11 +1189,22 @@ void PreciserParProfesseur()
         actualiser();
     if (cours.empty())
         return;
-    delete GFichePrecisions;
     auto* fiche = new TFichePrecisions(cours);
     fiche->AfficherModal();
-    delete fiche;
+    // Freed at the next idle pass: the engine may still be unwinding a call into it.
+    if (!EnregistrerFicheFlottante(fiche, &GFichePrecisions))
+        delete fiche;
 }
+
+namespace {
+
+// The window the engine may call back into: made and not yet hidden.
+TFichePrecisions* FicheOuverte()
+{
+    return GFichePrecisions != nullptr && GFichePrecisions->Ouverte() ? GFichePrecisions : nullptr;
+}
+
+} // namespace
 
 void InscrireFichePrecisions()
 {
@@ -1050,20 +1212,20 @@ void InscrireFichePrecisions()
     CrochetsDesBlocsGrille().FenetrePrecisionsCoursOuverte = [] { return FenetrePrecisionsAffichee(); };
     CrochetsFenetrePrecisions& k = CrochetsDeLaFenetrePrecisions();
     k.MettreAJourLesBoutons = [] {
-        if (GFichePrecisions != nullptr)
-            GFichePrecisions->MettreAJourLesBoutons();
+        if (TFichePrecisions* f = FicheOuverte())
+            f->MettreAJourLesBoutons();
     };
     k.DeclarerColonnesPrecisions = [] {
-        if (GFichePrecisions != nullptr)
-            GFichePrecisions->DeclarerColonnesPrecisions();
+        if (TFichePrecisions* f = FicheOuverte())
+            f->DeclarerColonnesPrecisions();
     };
     k.DimensionnerColonnesPrecisions = [](int32_t mode) {
-        if (GFichePrecisions != nullptr)
-            GFichePrecisions->DimensionnerColonnesPrecisions(mode);
+        if (TFichePrecisions* f = FicheOuverte())
+            f->DimensionnerColonnesPrecisions(mode);
     };
     k.AfficherSeancesPrecisions = [] {
-        if (GFichePrecisions != nullptr)
-            GFichePrecisions->AfficherSeancesPrecisions();
+        if (TFichePrecisions* f = FicheOuverte())
+            f->AfficherSeancesPrecisions();
     };
     k.LibelleModePrecision = [](uint8_t mode) {
         return mode < M::Nombre ? TraduireCle(TextesModes[mode].Libelle) : std::string();

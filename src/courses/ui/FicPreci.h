@@ -28,6 +28,8 @@ public:
     // Opens on the courses left by the filter (the current course context).
     explicit TFichePrecisions(const std::vector<uint32_t>& cours, QWidget* parent = nullptr);
     ~TFichePrecisions() override;
+    // Made and not yet hidden: the distribution engine may call back into it.
+    bool Ouverte() const;
 
     // ---- Controls
     TVokPanel* PanelMessage = nullptr;
@@ -78,6 +80,9 @@ public:
     // The lines shown, in order; the row's line made current (false outside).
     const std::vector<const TLignePrecisions*>& Lignes() const { return FLignes; }
     bool ChoisirLigne(int32_t ligne) const;
+    // The row's group name is not offered for typing: one teacher in the course, or a teacher alone in each of
+    // its courses (their names go back to the course's own on closing).
+    bool NomGroupeFige(int32_t ligne) const;
     // The text a cell shows ("" outside).
     std::string TexteCellule(const std::string& colonne, int32_t ligne) const;
 
@@ -97,6 +102,7 @@ private:
     void ListePrecisionsMouseMove(int32_t x, int32_t y);
 
     std::vector<const TLignePrecisions*> FLignes;
+    std::vector<bool> FNomsFiges;
     std::array<bool, 8> FGrisesAvantClic{};
     bool FCacheeDejaAppliquee = false;
     bool FFicheCoursCachee = false;

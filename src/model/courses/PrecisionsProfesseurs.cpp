@@ -2,7 +2,9 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
+#include "framework/time/MethodesChaine.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -439,7 +441,7 @@ void ConstruirePrecisionsProfesseurs(const TListeCardinaux& cours)
             NomGroupeRelation(relation, nom);
             if (!nom.empty() && !ligne.NomsGroupeDifferents && nom != ligne.NomGroupe) {
                 if (ligne.NomGroupe.empty())
-                    ligne.NomGroupe = nom.substr(0, LongueurNomGroupeLigne);
+                    ligne.NomGroupe = octets::Utf8Prefix(nom, LongueurNomGroupeLigne);
                 else
                     ligne.NomsGroupeDifferents = true;
             }
@@ -607,12 +609,22 @@ void AppliquerPonderationLigne(uint32_t ponderation)
     MarquerProfesseur(ligne->Professeur);
 }
 
+std::string NomGroupeSaisi(std::string_view saisie)
+{
+    std::string nom(saisie);
+    TMethodesChaine::SupprimerBlancs(nom);
+    nom = octets::Utf8Prefix(nom, LongueurNomGroupeLigne);
+    TMethodesChaine::SupprimerBlancsADroite(nom);
+    return nom;
+}
+
 void AppliquerNomGroupeLigne(const std::string& nom)
 {
     TLignePrecisions* ligne = Ligne();
     if (!ligne)
         return;
-    ligne->NomGroupe = nom.substr(0, LongueurNomGroupeLigne);
+    // A cut by bytes would split an accented letter of a long name.
+    ligne->NomGroupe = NomGroupeSaisi(nom);
     ligne->NomsGroupeDifferents = false;
     PourChaqueRelationDeLaLigne(*ligne, [&](uint32_t cours, uint32_t relation) {
         if (ligne->NomGroupe.empty() || !ProfesseurDeNomGroupeDansCours(cours, ligne->NomGroupe))

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr size_t LongueurNomGroupeLigne = 16;
@@ -65,6 +66,9 @@ std::string TexteNomGroupeLigne();
 void AppliquerMatiereLigne(uint32_t matiere);
 void AppliquerAlternanceLigne(uint32_t alternance);
 void AppliquerPonderationLigne(uint32_t ponderation);
+// The group name as typed: blanks around it dropped, at most 16 characters (not bytes); empty clears it.
+std::string NomGroupeSaisi(std::string_view saisie);
+// The name given to the line's relations, made a valid entry first (NomGroupeSaisi).
 void AppliquerNomGroupeLigne(const std::string& nom);
 void AppliquerMatieresDesProfesseurs();
 // The line's resources of the genre become exactly the chosen ones (record numbers, sorted).

@@ -681,6 +681,29 @@ void MettreAJourPrioritesDeSalleCourante()
                                            TypeDomaineHebdomadaire::DeA(1, 52));
 }
 
+void RecalculerPrioritesGroupesDeSalles(uint32_t cours)
+{
+    std::vector<uint32_t> groupes;
+    const auto ajouter = [&groupes](uint32_t groupe) {
+        if (groupe != 0 && std::find(groupes.begin(), groupes.end(), groupe) == groupes.end())
+            groupes.push_back(groupe);
+    };
+    ParcourirRessourcesDeGenreDuCours(
+        cours, GenreRessource::Salle,
+        [&](const TVisiteRessource& v) {
+            if (SalleAPlusieursOccurences(v.Ressource) != 0)
+                ajouter(v.Ressource);
+            for (uint32_t g = GroupeDeSallesDeSalle(v.Ressource), tours = 0; g != 0 && tours < 64; ++tours) {
+                ajouter(g);
+                g = GroupeDeSallesDeSalle(g);
+            }
+            return 0;
+        },
+        TypeDomaineHebdomadaire::DeA(1, 52), true, false, nullptr);
+    for (uint32_t groupe : groupes)
+        MettreAJourPrioritesGroupeDeSalles(groupe, nullptr, nullptr, false, TypeDomaineHebdomadaire::DeA(1, 52));
+}
+
 void ActualiserPrioritesApresModificationCours(uint32_t, uint8_t, uint32_t, uint32_t) {}
 
 std::string TracerPrioriteCourante(uint64_t champs, const std::string& suffixe, bool recursif, bool idents,

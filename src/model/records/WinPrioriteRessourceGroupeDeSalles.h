@@ -115,6 +115,9 @@ void MettreAJourPrioritesGroupeDeSalles(uint32_t groupe, std::vector<uint32_t>* 
                                         std::vector<uint32_t>* classes, bool restreindre,
                                         const TypeDomaineHebdomadaire& semaines);
 void MettreAJourPrioritesDeSalleCourante();
+// The priorities of every room group that the course's rooms are or belong to, once its resources or their
+// shares among its teachers changed.
+void RecalculerPrioritesGroupesDeSalles(uint32_t cours);
 void ActualiserPrioritesApresModificationCours(uint32_t cours, uint8_t genre, uint32_t ressource, uint32_t salle);
 std::string TracerPrioriteCourante(uint64_t champs, const std::string& suffixe = "", bool recursif = false,
                                    bool idents = false, int32_t indentation = 0);

@@ -10,7 +10,21 @@
 #include "controls/QxSkinListe.h"
 #include "courses/ListeCours.h"
 #include "courses/ModesPrecisions.h"
+#include "controls/Saisies.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
+#include "model/courses/FamilleCours.h"
+#include "controls/VokStringList.h"
 #include "courses/ui/FicPreci.h"
+#include "lists/ui/FicSelec.h"
+#include "model/courses/PrecisionCours.h"
+#include "model/courses/PrecisionsProfesseurs.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
@@ -24,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QLineEdit>
 #include <QtTest/QTest>
 
 namespace test_fic_preci {
@@ -346,6 +362,283 @@ TEST_F(FicPreciTest, ConsultationDesactiveLesCases)
         EXPECT_FALSE(b->isEnabled());
     EXPECT_FALSE(fiche.ButtonReinitialiser->isEnabled());
     fiche.hide();
+}
+
+TEST(FicPreciRegles, NomDeGroupeSaisi)
+{
+    struct Cas {
+        const char* Saisie;
+        const char* Attendu;
+    };
+    const Cas cas[] = {
+        {"  Gr A  ", "Gr A"},
+        {"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOP"},
+        // Sixteen letters, not sixteen bytes: an accented name is not cut in the middle of a letter.
+        {"ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ"},
+        {"ABCDEFGHIJKLMNO QR", "ABCDEFGHIJKLMNO"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(NomGroupeSaisi(c.Saisie), c.Attendu) << c.Saisie;
+}
+
+// The in-place entry of the group name, answered as the user would once it opens.
+void TaperDansLaCellule(const QString& texte, QString* offert = nullptr, QRect* place = nullptr)
+{
+    QTimer::singleShot(0, [texte, offert, place] {
+        QLineEdit* champ = ChampTexteOuvert();
+        ASSERT_NE(champ, nullptr);
+        if (offert != nullptr)
+            *offert = champ->text();
+        if (place != nullptr)
+            *place = champ->geometry();
+        if (texte == QStringLiteral("\x1b")) {
+            QTest::keyClick(champ, Qt::Key_Escape);
+            return;
+        }
+        champ->selectAll();
+        if (texte.isEmpty())
+            QTest::keyClick(champ, Qt::Key_Delete);
+        else
+            champ->insert(texte);
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+}
+
+TEST_F(FicPreciTest, NomDeGroupeDansLaCellule)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    // Teacher P in two courses whose links bear different names: its row shows the mixed value.
+    const uint32_t p = Professeur("PARTAGE"), q = Professeur("AUTRE");
+    const uint32_t a = CoursDe(trimestres), b = CoursDe(trimestres);
+    const uint32_t ra = Relation(a, 0, p), rb = Relation(b, 0, p);
+    Relation(a, 0, q);
+    Relation(b, 0, q);
+    Relation(a, 2, Classe("5A"));
+    Relation(b, 2, Classe("5B"));
+    ASSERT_TRUE(ModifierNomGroupeRelation(ra, "G1"));
+    ASSERT_TRUE(ModifierNomGroupeRelation(rb, "G2"));
+    // A one-teacher course whose link names a group of its own: made consistent when the window opens.
+    const uint32_t seul = CoursDe(trimestres);
+    const uint32_t profSeul = Professeur("SEUL");
+    const uint32_t rs = Relation(seul, 0, profSeul);
+    Relation(seul, 2, Classe("5C"));
+    ASSERT_TRUE(ModifierNomGroupeRelation(rs, "ISOLE"));
+
+    TFichePrecisions fiche({a, b});
+    fiche.show();
+    QCoreApplication::processEvents();
+    int32_t ligneP = 0;
+    for (int32_t i = 1; i <= int32_t(fiche.Lignes().size()); ++i)
+        if (fiche.Lignes()[size_t(i) - 1]->Professeur == p)
+            ligneP = i;
+    ASSERT_GT(ligneP, 0);
+    EXPECT_FALSE(fiche.NomGroupeFige(ligneP));
+    EXPECT_EQ(fiche.TexteCellule("9", ligneP), "XXX");
+    // The mixed value is never offered: the entry opens empty; Escape keeps both names.
+    QString offert = QStringLiteral("?");
+    TaperDansLaCellule(QStringLiteral("\x1b"), &offert);
+    fiche.CliquerCellule("9", ligneP);
+    EXPECT_TRUE(offert.isEmpty()) << offert.toStdString();
+    std::string nom;
+    NomGroupeRelation(ra, nom);
+    EXPECT_EQ(nom, "G1");
+    // A typed name, trimmed, goes to every link of the row; the entry lies over the row's name cell, the last
+    // one shown (hidden columns come before it).
+    QRect place;
+    TaperDansLaCellule(QStringLiteral("  Demi-groupe é  "), nullptr, &place);
+    fiche.CliquerCellule("9", ligneP);
+    TVokStringList* l = fiche.ListePrecisions->Liste();
+    const QRect cellule = l->RectangleCellule(l->ColCount() - 1, l->FixedRows() + ligneP - 1);
+    EXPECT_FALSE(cellule.isEmpty());
+    EXPECT_EQ(place.left(), cellule.left());
+    EXPECT_EQ(place.top(), cellule.top());
+    NomGroupeRelation(ra, nom);
+    EXPECT_EQ(nom, "Demi-groupe é");
+    NomGroupeRelation(rb, nom);
+    EXPECT_EQ(nom, "Demi-groupe é");
+    EXPECT_EQ(fiche.TexteCellule("9", ligneP), "Demi-groupe é");
+    // Offered as it stands; an empty entry clears it.
+    TaperDansLaCellule(QString(), &offert);
+    fiche.CliquerCellule("9", ligneP);
+    EXPECT_EQ(offert, QStringLiteral("Demi-groupe é"));
+    NomGroupeRelation(rb, nom);
+    EXPECT_EQ(nom, "");
+    EXPECT_EQ(fiche.TexteCellule("9", ligneP), "");
+    fiche.hide();
+
+    {
+        // Alone in each of its courses, a teacher's name would go back to the courses' own on closing: not offered.
+        const uint32_t autre = CoursDe(trimestres);
+        Relation(autre, 0, profSeul);
+        Relation(autre, 2, Classe("5D"));
+        TFichePrecisions deux({seul, autre});
+        deux.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(deux.Lignes().size(), 1u);
+        EXPECT_FALSE(deux.UnSeulProfesseur);
+        EXPECT_TRUE(deux.NomGroupeFige(1));
+        deux.CliquerCellule("9", 1);
+        EXPECT_EQ(ChampTexteOuvert(), nullptr);
+        deux.hide();
+    }
+    TFichePrecisions unProfesseur({seul});
+    NomGroupeRelation(rs, nom);
+    EXPECT_EQ(nom, "");
+    unProfesseur.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(unProfesseur.UnSeulProfesseur);
+    // Read-only for one teacher: no entry opens.
+    unProfesseur.CliquerCellule("9", 1);
+    EXPECT_EQ(ChampTexteOuvert(), nullptr);
+    unProfesseur.hide();
+}
+
+TEST_F(FicPreciTest, MatieresPrefereesParLeCrayon)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDe(trimestres);
+    const uint32_t martin = Professeur("MARTIN");
+    Relation(c, 0, martin);
+    Relation(c, 0, Professeur("DUBOIS"));
+    Relation(c, 2, Classe("3A"));
+    ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+    const uint32_t physique = XiNumeroCourant(cadre::Handle(TableMatiere));
+    {
+        void* h = cadre::Handle(TableProfesseur);
+        XiPositionGuard position(h);
+        ASSERT_TRUE(XiLireArticle(h, martin));
+        ASSERT_TRUE(ModifierMatierePrefProfesseurCourant(physique));
+    }
+    TFichePrecisions fiche({c});
+    fiche.show();
+    QCoreApplication::processEvents();
+    int32_t ligne = 0;
+    for (int32_t i = 1; i <= int32_t(fiche.Lignes().size()); ++i)
+        if (fiche.Lignes()[size_t(i) - 1]->Professeur == martin)
+            ligne = i;
+    ASSERT_GT(ligne, 0);
+    const std::string avant = fiche.TexteCellule("2", ligne);
+    {
+        // Refused: nothing changes.
+        MessagesEnregistres messages(ResultatMessage::Non);
+        fiche.AppliquerMatieresPreferees();
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicPreciConfirmerPrecisionMatierePref"));
+    }
+    EXPECT_EQ(fiche.TexteCellule("2", ligne), avant);
+    {
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        fiche.AppliquerMatieresPreferees();
+    }
+    const std::string apres = fiche.TexteCellule("2", ligne);
+    EXPECT_TRUE(apres.find("PHYS") != std::string::npos || apres.find("Physique") != std::string::npos) << apres;
+    fiche.hide();
+}
+
+TEST_F(FicPreciTest, ChoixDesClassesDUnProfesseur)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDe(trimestres);
+    Changer(c, [](TCours& k) {
+        k.Duree = 2;
+        k.Periode = 2;
+    });
+    Relation(c, 0, Professeur("MARTIN"));
+    Relation(c, 0, Professeur("DUBOIS"));
+    const uint32_t a = Classe("4A"), b = Classe("4B");
+    Relation(c, 2, a);
+    Relation(c, 2, b);
+    // 4B reaches the course only through a group of it.
+    ASSERT_TRUE(groupes::CreerGroupe("GRB"));
+    const uint32_t g = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(g, b, GenreRessource::Classe));
+    Relation(c, 1, g);
+
+    TFichePrecisions fiche({c});
+    fiche.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fiche.Lignes().size(), 2u);
+    ASSERT_TRUE(fiche.ChoisirLigne(1));
+    std::vector<uint32_t> ordre;
+    for (const TRessourceLigne* r : RessourcesLigne(GenreRessource::Classe))
+        ordre.push_back(r->Ressource);
+    ASSERT_EQ(ordre.size(), 2u);
+    const int32_t rangA = ordre[0] == a ? 0 : 1, rangB = 1 - rangA;
+
+    MessagesEnregistres messages;
+    bool grise = false;
+    const auto ReponseChoix = [&](TFicheSelection* f) {
+        EXPECT_EQ(f->Caption(), TexteTraduit("FicPreciClasse"));
+        TVokStringList* l = f->ListeSelection->Liste();
+        const QImage image = Capturer(*f->ListeSelection, QStringLiteral("fic-preci-choix-classes"));
+        // The class reached through its group is written in grey.
+        const QRect rB = l->RectangleCellule(1, l->FixedRows() + rangB).translated(l->viewport()->mapTo(f->ListeSelection, QPoint()));
+        int32_t sombre = 255;
+        for (int32_t x = rB.left(); x < rB.right(); ++x)
+            for (int32_t y = rB.top(); y < rB.bottom(); ++y)
+                sombre = std::min(sombre, image.pixelColor(x, y).green());
+        // Grey ink: its darkest pixel is neither black nor the background.
+        grise = sombre > 90 && sombre < 180;
+        // A click on it is refused with the reason; a click on 4A takes it out; then validated.
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, l->FixedRows() + rangB).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, l->FixedRows() + rangA).center());
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    };
+    int n = 0;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        TFicheSelection* f = FicheSelection();
+        if (f == nullptr || !f->isVisible())
+            return;
+        veille.stop();
+        ++n;
+        ReponseChoix(f);
+        if (f->isVisible())
+            f->Annuler();
+    });
+    veille.start();
+    fiche.CliquerCellule("4", 1);
+    veille.stop();
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(grise);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_NE(messages.Textes()[0].find(TraduireCle("FicCrsCoManipulerViaGroupe")), std::string::npos);
+    EXPECT_NE(messages.Textes()[0].find("GRB"), std::string::npos);
+    // The first teacher no longer serves 4A; the course now holds precisions.
+    EXPECT_EQ(fiche.TexteCellule("4", 1).find("4A"), std::string::npos) << fiche.TexteCellule("4", 1);
+    EXPECT_NE(EtatPrecisionsDuCours(c) & 1, 0u);
+    fiche.hide();
+}
+
+TEST_F(FicPreciTest, AuMasquageEtatDeRepartitionEtPrioritesDesSalles)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDeuxProfesseurs();
+    const uint32_t gymnase = Salle("GYMNASE", 3);
+    Relation(c, 4, gymnase);
+    // A stale distribution mark on a course without mode.
+    Changer(c, [](TCours& k) { k.InfosCours = uint16_t(k.InfosCours | C_BitRessourceInutilisee); });
+    const auto priorites = [gymnase] {
+        int32_t n = 0;
+        ParcourirPrioritesDeGroupeDeSalles(gymnase, [&n] {
+            ++n;
+            return false;
+        });
+        return n;
+    };
+    EXPECT_EQ(priorites(), 0);
+    {
+        TFichePrecisions fiche({c});
+        fiche.show();
+        QCoreApplication::processEvents();
+        fiche.hide();
+    }
+    EXPECT_EQ(Lu(c).InfosCours & C_BitRessourceInutilisee, 0);
+    // The two teachers and the class that use the room group, ranked.
+    EXPECT_EQ(priorites(), 3);
 }
 
 } // namespace test_fic_preci
