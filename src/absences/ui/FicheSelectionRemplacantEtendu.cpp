@@ -247,7 +247,7 @@ void TFicheSelectionRemplacantEtendu::Actualiser()
 {
     TOptionsSelectionRemplacant o;
     o.Lire(ProprietesSelectionRemplacant());
-    CBSalleCoursInitialDispo->SetChecked(o.SalleDisponible);
+    CBSalleCoursInitialDispo->CocherSansNotification(o.SalleDisponible);
     if (!Cadre) {
         Cadre = new TFrameSelectionRemplacant(ZoneClient(), Recherche.Genre, this, &ProprietesSelectionRemplacant());
         Cadre->show();
@@ -266,8 +266,34 @@ void TFicheSelectionRemplacantEtendu::Actualiser()
             RemplacantChoisi(int32_t(Recherche.ProfesseurChoisi), false);
     });
     RemplirListesLibres();
+    TitrerColonnes();
     BtnValider->setEnabled(false);
     Disposer();
+}
+
+void TFicheSelectionRemplacantEtendu::TitrerColonnes()
+{
+    // Each open day with its day of the month in the week shown, a public holiday by its word.
+    const int32_t w = SemaineAffichee();
+    const uint32_t parJour = fsre::PlacesParJourSRE();
+    QStringList titres;
+    int32_t rang = 0;
+    for (int32_t j = 0; j < 7 && rang < 8; ++j) {
+        if (!InfosBase().JoursOuvres[size_t(j)])
+            continue;
+        const uint32_t place = uint32_t(rang) * parJour;
+        if (PlaceEstFeriee(place, w)) {
+            titres << TexteTraduit("FicSelectionRemplacantEtenduFerie");
+        } else {
+            int32_t a = 0, m = 0, jour = 0;
+            DecoderDatePlace(place, w, a, m, jour);
+            titres << QString::fromStdString(NomJourDeRang(j, false)) + QStringLiteral(" ") +
+                          QStringLiteral("%1").arg(jour, 2, 10, QLatin1Char('0'));
+        }
+        ++rang;
+    }
+    GrillePlagesRemplacants->SetTitreColonnes(titres);
+    GrillePlagesRemplacants->update();
 }
 
 void TFicheSelectionRemplacantEtendu::FournirRemplacants(TypeDiagnostics ignores,
@@ -423,7 +449,7 @@ void TFicheSelectionRemplacantEtendu::DessinerCellule(QPainter& p, int32_t colon
     const QRect bloc(r.left(), r.top(), r.width(), r.height() * int32_t(d));
     if (int32_t(place) == PlaceChoisie) {
         if (!BlocPlaceChoisie) {
-            BlocPlaceChoisie = new TPseudoBloc(GrillePlagesRemplacants);
+            BlocPlaceChoisie = new TPseudoBloc(GrillePlagesRemplacants->ZoneDessin());
             BlocPlaceChoisie->RelayerSouris(true, false, false);
         }
         QString texte;
@@ -438,7 +464,7 @@ void TFicheSelectionRemplacantEtendu::DessinerCellule(QPainter& p, int32_t colon
     }
     if (place == Recherche.PlaceCours) {
         if (!BlocCoursInitial) {
-            BlocCoursInitial = new TPseudoBloc(GrillePlagesRemplacants);
+            BlocCoursInitial = new TPseudoBloc(GrillePlagesRemplacants->ZoneDessin());
             BlocCoursInitial->RelayerSouris(true, false, false);
         }
         BlocCoursInitial->Afficher(bloc, TexteTraduit("FicSelectionRemplacantEtenduCoursInitial"), fsre::GrisBloc,

@@ -74,6 +74,7 @@ private:
     void Disposer();
     void RafraichirApresChoix();
     void RemplirListesLibres();
+    void TitrerColonnes();
     void DessinerCellule(QPainter& p, int32_t colonne, int32_t ligne, const QRect& rect);
     bool SansSalles() const;
     int32_t SalleSelectionnee() const;
