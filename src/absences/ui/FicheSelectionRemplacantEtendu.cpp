@@ -146,6 +146,9 @@ TFicheSelectionRemplacantEtendu::TFicheSelectionRemplacantEtendu()
     ObjetChoixSemaine->SetAfficherTotal(true);
     ObjetChoixSemaine->SetInfosMois(true);
     ObjetChoixSemaine->SetCellHint(true);
+    // Bounded by the school year: the months under the weeks start from its first day.
+    ObjetChoixSemaine->SetPremierJour(DateToStr(InfosBase().DateDebutAnnee));
+    ObjetChoixSemaine->SetDernierJour(DateToStr(InfosBase().DateFinAnnee));
     if (TCustomDomaine* d = ObjetChoixSemaine->Domaine(1)) {
         d->SetModeEdition(TypeModeEditionCustomDomaine::meUneSeuleSemaine);
         d->AffecterSemainesActives(TypeDomaineHebdomadaire::DeA(1, 52));
@@ -271,6 +274,14 @@ void TFicheSelectionRemplacantEtendu::Actualiser()
     Disposer();
 }
 
+void TFicheSelectionRemplacantEtendu::RepeindreGrille()
+{
+    // The cells are drawn by the grid's drawing area: repainting the grid alone leaves them as they were.
+    GrillePlagesRemplacants->update();
+    if (QWidget* zone = GrillePlagesRemplacants->ZoneDessin())
+        zone->update();
+}
+
 void TFicheSelectionRemplacantEtendu::TitrerColonnes()
 {
     // Each open day with its day of the month in the week shown, a public holiday by its word.
@@ -293,7 +304,7 @@ void TFicheSelectionRemplacantEtendu::TitrerColonnes()
         ++rang;
     }
     GrillePlagesRemplacants->SetTitreColonnes(titres);
-    GrillePlagesRemplacants->update();
+    RepeindreGrille();
 }
 
 void TFicheSelectionRemplacantEtendu::FournirRemplacants(TypeDiagnostics ignores,
@@ -337,7 +348,7 @@ void TFicheSelectionRemplacantEtendu::RafraichirApresChoix()
     }
     delete BlocPlaceChoisie;
     BlocPlaceChoisie = nullptr;
-    GrillePlagesRemplacants->update();
+    RepeindreGrille();
     ListeRemplacantsDispos->Liste()->Invalidate();
     BtnValider->setEnabled(ValidationPossible());
 }
@@ -501,7 +512,8 @@ void TFicheSelectionRemplacantEtendu::Disposer()
     const int32_t w = zone->width(), h = zone->height(), bas = 34;
     BtnValider->move(w - BtnValider->width() - 6, h - bas + 4);
     BtnChangementPlace->move(BtnValider->x() - BtnChangementPlace->width() - 6, h - bas + 4);
-    BtnAnnuler->move((BtnChangementPlace->isVisible() ? BtnChangementPlace->x() : BtnValider->x()) -
+    // Laid out before the window shows: the button's own state, not whether it is on screen yet.
+    BtnAnnuler->move((!BtnChangementPlace->isHidden() ? BtnChangementPlace->x() : BtnValider->x()) -
                          BtnAnnuler->width() - 6,
                      h - bas + 4);
     const int32_t haut = h - bas;

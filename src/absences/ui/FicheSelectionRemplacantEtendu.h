@@ -75,6 +75,7 @@ private:
     void RafraichirApresChoix();
     void RemplirListesLibres();
     void TitrerColonnes();
+    void RepeindreGrille();
     void DessinerCellule(QPainter& p, int32_t colonne, int32_t ligne, const QRect& rect);
     bool SansSalles() const;
     int32_t SalleSelectionnee() const;

@@ -461,6 +461,10 @@ TEST_F(RechercheEtendueTest, TheReplacedTeacherIsChosenWhenFreeSomewhereElseNobo
     EXPECT_FALSE(fiche->Cadre->EnDurees());
     EXPECT_FALSE(fiche->BtnValider->isEnabled());
     EXPECT_EQ(fiche->BtnChangementPlace->Caption(), TexteTraduit("FicSelectionRemplacantEtenduChercherSansChanger"));
+    // Cancel just left of the change button, none hiding another.
+    EXPECT_TRUE(fiche->BtnAnnuler->isVisible());
+    EXPECT_LE(fiche->BtnAnnuler->geometry().right(), fiche->BtnChangementPlace->x());
+    EXPECT_LE(fiche->BtnChangementPlace->geometry().right(), fiche->BtnValider->x());
 
     // Never there the whole week: nobody is chosen.
     ASSERT_TRUE(CreerDisponibilite(GA_Professeur, prof2, GD_IndisponibiliteDure, S::Toutes(), 5 * J - 1, 0));
@@ -540,6 +544,22 @@ TEST_F(RechercheEtendueTest, TheInitialCourseBlockHidesOnAnotherWeekAndAClickOnA
     QTest::mouseClick(fiche->BlocCoursInitial, Qt::LeftButton, {}, QPoint(5, cellule.height() + 5));
     EXPECT_EQ(fiche->PlaceChoisie, int32_t(J + 3));
     EXPECT_TRUE(fiche->TitreRessourcesDispos->isVisible());
+    // The chosen place's block, framed, over the course's length from there.
+    Peindre();
+    QCoreApplication::processEvents();
+    ASSERT_NE(fiche->BlocPlaceChoisie, nullptr);
+    EXPECT_TRUE(fiche->BlocPlaceChoisie->isVisible());
+    EXPECT_EQ(grille.CelluleDuPoint(fiche->BlocPlaceChoisie->x() + 2, fiche->BlocPlaceChoisie->y() + 2),
+              (TCoordonneeGrille{1, 3}));
+    // A click on the grid itself moves it.
+    QTest::mouseClick(grille.ZoneDessin(), Qt::LeftButton, {}, grille.RectangleCellule({3, 1}).center());
+    EXPECT_EQ(fiche->PlaceChoisie, int32_t(3 * J + 1));
+    Peindre();
+    QCoreApplication::processEvents();
+    ASSERT_NE(fiche->BlocPlaceChoisie, nullptr);
+    EXPECT_TRUE(fiche->BlocPlaceChoisie->isVisible());
+    EXPECT_EQ(grille.CelluleDuPoint(fiche->BlocPlaceChoisie->x() + 2, fiche->BlocPlaceChoisie->y() + 2),
+              (TCoordonneeGrille{3, 1}));
 
     fiche->AfficherSemaine(4);
     Peindre();
