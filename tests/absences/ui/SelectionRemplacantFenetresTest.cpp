@@ -34,6 +34,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -461,6 +462,11 @@ TEST_F(RechercheEtendueTest, TheReplacedTeacherIsChosenWhenFreeSomewhereElseNobo
     EXPECT_FALSE(fiche->Cadre->EnDurees());
     EXPECT_FALSE(fiche->BtnValider->isEnabled());
     EXPECT_EQ(fiche->BtnChangementPlace->Caption(), TexteTraduit("FicSelectionRemplacantEtenduChercherSansChanger"));
+    // 999 x 686 asked, brought within the screen.
+    const QRect ecran = fiche->screen()->availableGeometry();
+    EXPECT_LE(fiche->width(), ecran.width());
+    EXPECT_LE(fiche->height(), ecran.height());
+    EXPECT_TRUE(ecran.contains(fiche->geometry().topLeft()));
     // Cancel just left of the change button, none hiding another.
     EXPECT_TRUE(fiche->BtnAnnuler->isVisible());
     EXPECT_LE(fiche->BtnAnnuler->geometry().right(), fiche->BtnChangementPlace->x());
