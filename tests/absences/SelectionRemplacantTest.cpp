@@ -10,9 +10,18 @@
 #include "placement/model/Diagnostics.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "support/EcolePlacement.h"
+#include "support/TablesDeTest.h"
+
+#include "ecoles/EcolesGenerees.h"
+#include "model/courses/TableCours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "placement/model/TypesContraintes.h"
+#include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace test_selection_remplacant {
@@ -136,6 +145,91 @@ TEST_F(SelectionRemplacantTest, AnAbsenceOffersNoneAndStudyHallAndOneOverNoCours
     // Wednesday of week 3: prof2 has no course there.
     TChoixRemplacant rien;
     EXPECT_FALSE(rien.InitialiserPourAbsence(GProf, prof2, P(3, 2, 0), P(3, 2, 7), true));
+}
+
+// The generated lycée placed at its hidden timetable (100 places a week, 99 teachers): the search by change
+// of place of one course over a week (every place of the week, every teacher a candidate, then the chosen one
+// alone), and the choice for a teacher's absence of a whole week (one evaluation per zone and week), each
+// within the wait window's first second. Optimised, they take some 0.02 and 0.03 s.
+class SelectionRemplacantEcoleGeneree : public vok::test::TablesDeTest {
+protected:
+    SelectionRemplacantEcoleGeneree() : TablesDeTest(37, {}) {}
+    void TearDown() override
+    {
+        DiagnosticsPlacement() = ancienStore;
+        JeuDeContraintesRemplacements().reset();
+        store.reset();
+        TablesDeTest::TearDown();
+    }
+    std::unique_ptr<TDiagnostics> store;
+    TDiagnostics* ancienStore = nullptr;
+};
+
+TEST_F(SelectionRemplacantEcoleGeneree, AWeekIsAnsweredWithinTheWaitWindowsFirstSecond)
+{
+    const ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::LyceeMoyen(), 2026);
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    TDimensionsGrille dimensions{};
+    DimensionsGrille(InfosBase(), dimensions);
+    ConstruireJeuDeContraintesCours(JeuDeContraintesRemplacements(), dimensions, true);
+    store = std::make_unique<TDiagnostics>(uint32_t(dimensions.NombrePlacesParSemaine) - 1,
+                                           TypeDomaineHebdomadaire::Toutes());
+    ancienStore = DiagnosticsPlacement();
+    DiagnosticsPlacement() = store.get();
+    const uint32_t places = uint32_t(InfosBase().NombrePlacesParSemaine);
+    ASSERT_GE(places, 50u);
+    ASSERT_GE(ecole.Professeurs.size(), 60u);
+    // A placed simple course of one hour of the first teacher who has one.
+    uint32_t cours = 0, professeur = 0;
+    TCours* t = TableCoursCourante();
+    for (const ecoles::TCoursCache& c : ecole.Cours) {
+        if (c.Fils || c.Semaine != 2 || !XiLireArticle(t, c.Cours) || t->Parente != ParenteCours::Simple)
+            continue;
+        for (uint32_t p : ecole.Professeurs)
+            if (NombreOccurrencesRessourceDansCours(GenreRessource::Professeur, p, c.Cours, false,
+                                                    TypeDomaineHebdomadaire::Toutes()) > 0) {
+                cours = c.Cours;
+                professeur = p;
+                break;
+            }
+        if (cours != 0)
+            break;
+    }
+    ASSERT_NE(cours, 0u);
+    TOptionsSelectionRemplacant options;
+    options.Recherche = 1;
+    const TEvaluationRemplacement::TFiltre filtre = [&](bool autre, uint32_t c, uint32_t m) {
+        return FiltrerCandidat(options, autre, c, m);
+    };
+    const auto debut = std::chrono::steady_clock::now();
+    TRechercheChangementPlace recherche;
+    recherche.Initialiser(cours, TypeDomaineHebdomadaire::DeA(5, 5), GenreRessource::Professeur, professeur);
+    TFournitureRemplacants f;
+    recherche.Fournir(5, DiagnosticsIgnoresParOption(1), filtre, false, f);
+    recherche.EvaluerChoisi(5, false);
+    const double secondesSemaine = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    EXPECT_GE(f.Resultat.size(), 30u);
+    EXPECT_FALSE(recherche.ProfesseursParPlace.empty());
+
+    // The teacher away a whole week: week 5.
+    const uint32_t parJour = uint32_t(InfosBase().NombrePlacesParJour);
+    const uint32_t premiere = 4 * 7 * parJour;
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(premiere, premiere + 5 * parJour - 1, MotifAbsenceDIdent(1), professeur, 0));
+    const auto milieu = std::chrono::steady_clock::now();
+    TChoixRemplacant choix;
+    ASSERT_TRUE(choix.InitialiserPourAbsence(GenreRessource::Professeur, professeur, premiere, premiere + 5 * parJour - 1, true));
+    TFournitureRemplacants g;
+    choix.Fournir(DiagnosticsIgnoresParOption(1), filtre, g);
+    const double secondesAbsence = std::chrono::duration<double>(std::chrono::steady_clock::now() - milieu).count();
+    EXPECT_GT(g.Total, 0u);
+    EXPECT_FALSE(g.Resultat.empty());
+    std::printf("change of place, %u places x %zu teachers: %.3f s; a week's absence, %u evaluations: %.3f s\n",
+                places, ecole.Professeurs.size(), secondesSemaine, choix.Evaluations, secondesAbsence);
+    // The checked build runs unoptimised under the sanitizers, some ten to forty times slower: the bounds
+    // still catch an evaluation per candidate or per place.
+    EXPECT_LT(secondesSemaine, 3.0);
+    EXPECT_LT(secondesAbsence, 6.0);
 }
 
 } // namespace test_selection_remplacant

@@ -403,13 +403,24 @@ void TFicheGrilleAbsences::ConfigurerListe()
         nom = FListe->NomColonneVisible(int32_t(colonne));
         return ConseilCellule(nom, LigneDeRang(int32_t(ligne)));
     };
+    // The list's selection counts from 1.
     FListe->SurSelection = [this](QObject*) {
         if (FListe->NombreLignesSelectionnees() > 0)
-            SelectionnerLigne(int32_t(FListe->LigneSelectionnee(0)));
+            SelectionnerLigne(int32_t(FListe->LigneSelectionnee(1)));
     };
     FListe->SurSuppression = [this](QObject*) {
         if (FListe->NombreLignesSelectionnees() > 0)
-            SupprimerLigne(int32_t(FListe->LigneSelectionnee(0)));
+            SupprimerLigne(int32_t(FListe->LigneSelectionnee(1)));
+    };
+    // A double-click runs the action of the cell pressed.
+    FListe->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        const TListCoord c = FListe->Liste()->CelluleAuPoint(x, y);
+        FColonneEnfoncee = c.X;
+        FLigneEnfoncee = c.Y;
+    };
+    FListe->OnDblClick = [this](QObject*) {
+        if (FLigneEnfoncee >= FListe->Liste()->FixedRows() && FColonneEnfoncee >= 0)
+            DoubleCliquerLigne(FLigneEnfoncee, FListe->NomColonneVisible(FColonneEnfoncee + 1));
     };
 }
 
@@ -571,7 +582,10 @@ void TFicheGrilleAbsences::DoubleCliquerLigne(int32_t ligne, const std::string& 
             return;
         }
         ModeSaisieRemplacement() = true;
-        OuvrirChoixRemplacant(l.Professeur, uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin));
+        if (!EstLigneAbsence(l, n) && l.Cours != 0)
+            OuvrirChoixRemplacantCours(l);
+        else
+            OuvrirChoixRemplacant(l.Professeur, uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin));
         return;
     }
     if (colonne == "8") {
@@ -957,12 +971,27 @@ void TFicheGrilleAbsences::OuvrirChoixRemplacant(uint32_t professeur, uint32_t d
     const auto& choisir = CrochetsDeLaGrilleAbsences().ChoisirRemplacant;
     if (!choisir)
         return;
+    ChoixRemplacantOuvert(professeur, debut, fin, [&] { return choisir(professeur, debut, fin); });
+}
+
+void TFicheGrilleAbsences::OuvrirChoixRemplacantCours(const TLigneAbsence& ligne)
+{
+    const auto& choisir = CrochetsDeLaGrilleAbsences().ChoisirRemplacantPourCours;
+    if (!choisir)
+        return;
+    ChoixRemplacantOuvert(ligne.Professeur, uint32_t(ligne.PlaceDebut), uint32_t(ligne.PlaceFin),
+                          [&] { return choisir(ligne.Professeur, ligne.Cours, ligne.Semaine); });
+}
+
+void TFicheGrilleAbsences::ChoixRemplacantOuvert(uint32_t professeur, uint32_t debut, uint32_t fin,
+                                                 const std::function<bool()>& choisir)
+{
     FRemplacantProfesseur = professeur;
     FRemplacantDebut = debut;
     FRemplacantFin = fin;
     FChoixOuvert = true;
     FTimer->start();
-    const bool fait = choisir(professeur, debut, fin);
+    const bool fait = choisir();
     FTimer->stop();
     FChoixOuvert = false;
     FClignotement = false;

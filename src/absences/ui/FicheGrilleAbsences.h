@@ -32,13 +32,16 @@ class TQxSkinPanelTitre;
 struct TLigneAbsence;
 
 // What the grid asks of the substitute choice: it opens for the teacher over the calendar
-// places and answers whether a substitute was set; while it is open the grid asks it, on each tick of the
-// blinking, whether a place of the range is marked and with which text.
+// places, or for one course of the teacher over its week, and answers whether a substitute was set; while it
+// is open the grid asks it, on each tick of the blinking, whether a place of the range is marked and with
+// which text.
 struct CrochetsGrilleAbsences {
     std::function<bool(uint32_t professeur, uint32_t debut, uint32_t fin)> ChoisirRemplacant;
+    std::function<bool(uint32_t professeur, uint32_t cours, const TypeDomaineHebdomadaire& semaines)>
+        ChoisirRemplacantPourCours;
     std::function<bool(uint32_t placeSemaine, std::string& texte)> PlaceDansZonesDuChoix;
 };
-VOK_CROCHETS(CrochetsGrilleAbsences, ChoisirRemplacant, PlaceDansZonesDuChoix);
+VOK_CROCHETS(CrochetsGrilleAbsences, ChoisirRemplacant, ChoisirRemplacantPourCours, PlaceDansZonesDuChoix);
 CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences();
 
 class TFicheGrilleAbsences : public TFormAffichageVOK {
@@ -112,6 +115,9 @@ private:
     void SemainesChangees(const TypeDomaineHebdomadaire& semaines);
     void TraiterSaisie();
     void OuvrirChoixRemplacant(uint32_t professeur, uint32_t debut, uint32_t fin);
+    // A course row: the choice for that course over its week.
+    void OuvrirChoixRemplacantCours(const TLigneAbsence& ligne);
+    void ChoixRemplacantOuvert(uint32_t professeur, uint32_t debut, uint32_t fin, const std::function<bool()>& choisir);
     void DessinerCelluleAbsence(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect);
     void DessinerCelluleListe(int32_t colonne, QRect& rect);
     uint32_t PlaceDeCellule(int32_t colonne, int32_t ligne) const;
@@ -136,6 +142,7 @@ private:
     TLigneAbsence* FLignes = nullptr;
     std::vector<uint32_t> FLignesVisibles;
     uint32_t FLigneCourante = 0;
+    int32_t FColonneEnfoncee = -1, FLigneEnfoncee = -1;
     std::vector<uint32_t> FProfesseurs;
     uint32_t FDebutSaisie = 0, FFinSaisie = 0;
     bool FSaisieEnCours = false, FTraitement = false, FClignotement = false, FRemplissageCombo = false;

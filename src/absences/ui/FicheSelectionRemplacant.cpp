@@ -199,10 +199,20 @@ void TFicheSelectionRemplacant::BtnChangementPlaceClick()
     } else if (r == ResultatRechercheEtendue::SansChanger) {
         RemplacantChoisi(0, false);
         Preparer();
-        show();
+        FRelancer = true;
     } else {
         done(2);
     }
+}
+
+int32_t TFicheSelectionRemplacant::Executer()
+{
+    int32_t resultat = 0;
+    do {
+        FRelancer = false;
+        resultat = exec();
+    } while (FRelancer);
+    return resultat;
 }
 
 void TFicheSelectionRemplacant::resizeEvent(QResizeEvent* e)
@@ -232,7 +242,7 @@ bool ChoisirRemplacantPourCours(uint8_t genre, uint32_t ressourceRemplacee, uint
     TFicheSelectionRemplacant fiche;
     fiche.InitialiserPourCours(cours, semaines, genre, ressourceRemplacee);
     fiche.LierMinuterie(minuterie);
-    return fiche.exec() == 1 || fiche.Modifie();
+    return fiche.Executer() == 1 || fiche.Modifie();
 }
 
 bool ChoisirRemplacantPourAbsence(uint8_t genre, uint32_t ressource, uint32_t placeDebut, uint32_t placeFin,
@@ -242,7 +252,7 @@ bool ChoisirRemplacantPourAbsence(uint8_t genre, uint32_t ressource, uint32_t pl
     if (!fiche.InitialiserPourAbsence(genre, ressource, placeDebut, placeFin, seulementAbsences))
         return false;
     fiche.LierMinuterie(minuterie);
-    return fiche.exec() == 1 || fiche.Modifie();
+    return fiche.Executer() == 1 || fiche.Modifie();
 }
 
 void InscrireFicheSelectionRemplacant()
@@ -251,6 +261,9 @@ void InscrireFicheSelectionRemplacant()
     CrochetsGrilleAbsences& c = CrochetsDeLaGrilleAbsences();
     c.ChoisirRemplacant = [](uint32_t professeur, uint32_t debut, uint32_t fin) {
         return ChoisirRemplacantPourAbsence(GenreRessource::Professeur, professeur, debut, fin, nullptr, true);
+    };
+    c.ChoisirRemplacantPourCours = [](uint32_t professeur, uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+        return ChoisirRemplacantPourCours(GenreRessource::Professeur, professeur, cours, semaines, nullptr);
     };
     c.PlaceDansZonesDuChoix = [](uint32_t place, std::string& texte) {
         const TFicheSelectionRemplacant* f = FicheSelectionRemplacantOuverte();

@@ -42,6 +42,9 @@ public:
     void BtnChangementPlaceClick();
     // Something was placed during the run.
     bool Modifie() const { return FModifie; }
+    // The modal run, started again when the search by change of place hands the search back (hiding the
+    // window ended the first one).
+    int32_t Executer();
 
     TChoixRemplacant Choix;
     int32_t RessourceChoisie = 0;
@@ -61,6 +64,7 @@ private:
     void Disposer();
     QTimer* FMinuterie = nullptr;
     bool FModifie = false;
+    bool FRelancer = false;
 };
 
 // The entry routines: true when validated (or when something was placed before the window was left).

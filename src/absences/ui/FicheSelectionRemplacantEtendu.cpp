@@ -146,6 +146,9 @@ TFicheSelectionRemplacantEtendu::TFicheSelectionRemplacantEtendu()
     ObjetChoixSemaine->SetAfficherTotal(true);
     ObjetChoixSemaine->SetInfosMois(true);
     ObjetChoixSemaine->SetCellHint(true);
+    // Bounded by the school year: the months under the weeks start from its first day.
+    ObjetChoixSemaine->SetPremierJour(DateToStr(InfosBase().DateDebutAnnee));
+    ObjetChoixSemaine->SetDernierJour(DateToStr(InfosBase().DateFinAnnee));
     if (TCustomDomaine* d = ObjetChoixSemaine->Domaine(1)) {
         d->SetModeEdition(TypeModeEditionCustomDomaine::meUneSeuleSemaine);
         d->AffecterSemainesActives(TypeDomaineHebdomadaire::DeA(1, 52));
@@ -247,7 +250,7 @@ void TFicheSelectionRemplacantEtendu::Actualiser()
 {
     TOptionsSelectionRemplacant o;
     o.Lire(ProprietesSelectionRemplacant());
-    CBSalleCoursInitialDispo->SetChecked(o.SalleDisponible);
+    CBSalleCoursInitialDispo->CocherSansNotification(o.SalleDisponible);
     if (!Cadre) {
         Cadre = new TFrameSelectionRemplacant(ZoneClient(), Recherche.Genre, this, &ProprietesSelectionRemplacant());
         Cadre->show();
@@ -266,8 +269,42 @@ void TFicheSelectionRemplacantEtendu::Actualiser()
             RemplacantChoisi(int32_t(Recherche.ProfesseurChoisi), false);
     });
     RemplirListesLibres();
+    TitrerColonnes();
     BtnValider->setEnabled(false);
     Disposer();
+}
+
+void TFicheSelectionRemplacantEtendu::RepeindreGrille()
+{
+    // The cells are drawn by the grid's drawing area: repainting the grid alone leaves them as they were.
+    GrillePlagesRemplacants->update();
+    if (QWidget* zone = GrillePlagesRemplacants->ZoneDessin())
+        zone->update();
+}
+
+void TFicheSelectionRemplacantEtendu::TitrerColonnes()
+{
+    // Each open day with its day of the month in the week shown, a public holiday by its word.
+    const int32_t w = SemaineAffichee();
+    const uint32_t parJour = fsre::PlacesParJourSRE();
+    QStringList titres;
+    int32_t rang = 0;
+    for (int32_t j = 0; j < 7 && rang < 8; ++j) {
+        if (!InfosBase().JoursOuvres[size_t(j)])
+            continue;
+        const uint32_t place = uint32_t(rang) * parJour;
+        if (PlaceEstFeriee(place, w)) {
+            titres << TexteTraduit("FicSelectionRemplacantEtenduFerie");
+        } else {
+            int32_t a = 0, m = 0, jour = 0;
+            DecoderDatePlace(place, w, a, m, jour);
+            titres << QString::fromStdString(NomJourDeRang(j, false)) + QStringLiteral(" ") +
+                          QStringLiteral("%1").arg(jour, 2, 10, QLatin1Char('0'));
+        }
+        ++rang;
+    }
+    GrillePlagesRemplacants->SetTitreColonnes(titres);
+    RepeindreGrille();
 }
 
 void TFicheSelectionRemplacantEtendu::FournirRemplacants(TypeDiagnostics ignores,
@@ -311,7 +348,7 @@ void TFicheSelectionRemplacantEtendu::RafraichirApresChoix()
     }
     delete BlocPlaceChoisie;
     BlocPlaceChoisie = nullptr;
-    GrillePlagesRemplacants->update();
+    RepeindreGrille();
     ListeRemplacantsDispos->Liste()->Invalidate();
     BtnValider->setEnabled(ValidationPossible());
 }
@@ -423,7 +460,7 @@ void TFicheSelectionRemplacantEtendu::DessinerCellule(QPainter& p, int32_t colon
     const QRect bloc(r.left(), r.top(), r.width(), r.height() * int32_t(d));
     if (int32_t(place) == PlaceChoisie) {
         if (!BlocPlaceChoisie) {
-            BlocPlaceChoisie = new TPseudoBloc(GrillePlagesRemplacants);
+            BlocPlaceChoisie = new TPseudoBloc(GrillePlagesRemplacants->ZoneDessin());
             BlocPlaceChoisie->RelayerSouris(true, false, false);
         }
         QString texte;
@@ -438,7 +475,7 @@ void TFicheSelectionRemplacantEtendu::DessinerCellule(QPainter& p, int32_t colon
     }
     if (place == Recherche.PlaceCours) {
         if (!BlocCoursInitial) {
-            BlocCoursInitial = new TPseudoBloc(GrillePlagesRemplacants);
+            BlocCoursInitial = new TPseudoBloc(GrillePlagesRemplacants->ZoneDessin());
             BlocCoursInitial->RelayerSouris(true, false, false);
         }
         BlocCoursInitial->Afficher(bloc, TexteTraduit("FicSelectionRemplacantEtenduCoursInitial"), fsre::GrisBloc,
@@ -475,7 +512,8 @@ void TFicheSelectionRemplacantEtendu::Disposer()
     const int32_t w = zone->width(), h = zone->height(), bas = 34;
     BtnValider->move(w - BtnValider->width() - 6, h - bas + 4);
     BtnChangementPlace->move(BtnValider->x() - BtnChangementPlace->width() - 6, h - bas + 4);
-    BtnAnnuler->move((BtnChangementPlace->isVisible() ? BtnChangementPlace->x() : BtnValider->x()) -
+    // Laid out before the window shows: the button's own state, not whether it is on screen yet.
+    BtnAnnuler->move((!BtnChangementPlace->isHidden() ? BtnChangementPlace->x() : BtnValider->x()) -
                          BtnAnnuler->width() - 6,
                      h - bas + 4);
     const int32_t haut = h - bas;

@@ -74,6 +74,8 @@ private:
     void Disposer();
     void RafraichirApresChoix();
     void RemplirListesLibres();
+    void TitrerColonnes();
+    void RepeindreGrille();
     void DessinerCellule(QPainter& p, int32_t colonne, int32_t ligne, const QRect& rect);
     bool SansSalles() const;
     int32_t SalleSelectionnee() const;

@@ -146,8 +146,8 @@ void TFrameSelectionRemplacant::ConstruireColonnes()
         };
     };
     const auto cellule = [this](int32_t colonne) {
-        return [this, colonne](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-            DessinerCellule(colonne, ligne, r);
+        return [this, colonne](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+            DessinerCellule(colonne, ligne, r, (etat & gdSelected) != 0);
         };
     };
     liste->AjouterColonne("1", 155, titre("1"), nullptr, cellule(1), nullptr, "");
@@ -158,7 +158,7 @@ void TFrameSelectionRemplacant::ConstruireColonnes()
     liste->AffecterHauteurLigne(0, FGenre == GenreRessource::Professeur ? 2 * fsr::HauteurLigneFSR + 8 : fsr::HauteurLigneFSR);
 }
 
-void TFrameSelectionRemplacant::DessinerCellule(int32_t colonne, int32_t ligne, QRect& r)
+void TFrameSelectionRemplacant::DessinerCellule(int32_t colonne, int32_t ligne, QRect& r, bool choisie)
 {
     QPainter* p = ListeRemplacants->Liste()->Canvas();
     const int32_t i = ligne - ListeRemplacants->Liste()->FixedRows();
@@ -187,7 +187,8 @@ void TFrameSelectionRemplacant::DessinerCellule(int32_t colonne, int32_t ligne, 
         t = QString::fromStdString(fsr::DureeDePlaces(l.Cumul));
     }
     p->save();
-    p->setPen(partielle ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
+    // A partial row stays lighter; chosen, it is read on the selection's blue.
+    p->setPen(partielle ? (choisie ? QColor(0xE8, 0xE8, 0xE8) : QColor(0x80, 0x80, 0x80)) : QColor(Qt::black));
     p->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | (colonne == 1 ? Qt::AlignLeft : Qt::AlignRight), t);
     p->restore();
 }
@@ -214,8 +215,9 @@ void TFrameSelectionRemplacant::Actualiser()
     if (FProprietes)
         FOptions.Lire(*FProprietes);
     ComboOptions->setCurrentIndex(FOptions.Recherche);
-    CBOptionsMatiere->SetChecked(FOptions.Matiere);
-    CBOptionsEquipePeda->SetChecked(FOptions.EquipePedagogique);
+    // Shown as stored without a notice: a notice would store the boxes one by one, the second one not read yet.
+    CBOptionsMatiere->CocherSansNotification(FOptions.Matiere);
+    CBOptionsEquipePeda->CocherSansNotification(FOptions.EquipePedagogique);
     FRemplissage = false;
     const int32_t option = FGenre == GenreRessource::Professeur ? FOptions.Recherche : 1;
     const TypeDiagnostics ignores = DiagnosticsIgnoresParOption(option);

@@ -76,7 +76,7 @@ private:
     void ConstruireColonnes();
     void RemplirComboPeriode();
     void SelectionChangee();
-    void DessinerCellule(int32_t colonne, int32_t ligne, QRect& rect);
+    void DessinerCellule(int32_t colonne, int32_t ligne, QRect& rect, bool choisie);
     void Disposer();
 
     TProprietes* FProprietes;

@@ -1,5 +1,6 @@
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/FicheRemplacementSupprime.h"
+#include "absences/ui/FicheSelectionRemplacant.h"
 
 #include "absences/GrilleAbsences.h"
 #include "absences/LignesAbsences.h"
@@ -23,10 +24,13 @@
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/VokStringList.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 
 #include <tuple>
@@ -217,7 +221,8 @@ TEST_F(FicheGrilleAbsencesTest, TheSubstituteChoiceBlinksTheGridWhileItIsOpen)
     f.ChoisirModeRemplacants();
     ASSERT_TRUE(ModeSaisieRemplacement());
     std::vector<bool> clignotements;
-    // Stands for the substitute choice window, not built yet: the ticks are driven by hand.
+    // Injected in place of the substitute choice window, whose modal run would hold the ticks: they are
+    // driven by hand.
     TInstallationCrochet<std::function<bool(uint32_t, uint32_t, uint32_t)>> choix(
         CrochetsDeLaGrilleAbsences().ChoisirRemplacant, [&](uint32_t professeur, uint32_t debut, uint32_t fin) {
             EXPECT_EQ(professeur, prof2);
@@ -319,6 +324,50 @@ TEST_F(FicheGrilleAbsencesTest, InConsultationTheReasonColumnsNeedTheAbsencesPer
         ASSERT_EQ(f.LignesVisibles().size(), 1u);
         EXPECT_EQ(f.ConseilCellule("3", f.LignesVisibles()[0]), c.Visibles ? LibelleMotifAbsence(maladie) : "");
     }
+}
+
+TEST_F(FicheGrilleAbsencesTest, ADoubleClickInTheSubstitutesCellOfACourseRowOpensTheChoiceForThatCourse)
+{
+    // prof2 away on Wednesday of week 3, over c4 at its second place.
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 2, 0), P(3, 2, 7), maladie, prof2, 0));
+    TFicheGrilleAbsences& f = Ouvrir();
+    f.show();
+    ASSERT_EQ(f.LignesVisibles().size(), 1u);
+    f.Deployer(f.LignesVisibles()[0]);
+    ASSERT_EQ(f.LignesVisibles().size(), 2u);
+    TQxSkinListe* liste = f.ListeAbsences();
+    TVokStringList* grille = liste->Liste();
+    int32_t colonne = 0;
+    while (colonne < grille->ColCount() && liste->NomColonneVisible(colonne + 1) != "6")
+        ++colonne;
+    ASSERT_LT(colonne, grille->ColCount());
+    // The column "6" scrolled into view.
+    grille->DeplacerCoin(colonne, grille->TopRow());
+    QCoreApplication::processEvents();
+    const QPoint centre = grille->RectangleCellule(colonne, 2).center();
+    ASSERT_FALSE(grille->RectangleCellule(colonne, 2).isEmpty()) << grille->viewport()->width();
+    uint32_t cours = 0;
+    S semaines{};
+    bool changement = false;
+    const int ouvertes = vok::test::RepondreAuxModales(
+        [&] {
+            // As the system sends it: a click, then the double-click.
+            QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(grille->viewport(), Qt::LeftButton, {}, centre);
+        },
+        [&](QWidget& m) {
+            auto* fiche = qobject_cast<TFicheSelectionRemplacant*>(&m);
+            ASSERT_NE(fiche, nullptr);
+            cours = fiche->Choix.Cours;
+            semaines = fiche->Choix.Semaines;
+            changement = fiche->BtnChangementPlace->isVisibleTo(fiche);
+            fiche->BtnAnnuler->OnClick(fiche->BtnAnnuler);
+        });
+    EXPECT_EQ(ouvertes, 1);
+    EXPECT_EQ(cours, c4);
+    EXPECT_EQ(semaines, S::DeA(3, 3));
+    EXPECT_TRUE(changement);
+    EXPECT_TRUE(ModeSaisieRemplacement());
 }
 
 } // namespace test_fiche_grille_absences
