@@ -19,6 +19,7 @@
 #include "courses/ui/FicSsGrp.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicCreat.h"
+#include "courses/ui/WinGComp.h"
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
@@ -204,6 +205,7 @@ void InscrireFenetresCours()
     InscrireFicheCoursComplexe();
     InscrireFicheCreation();
     InscrireFichePrecisions();
+    InscrireWinGComp();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {
