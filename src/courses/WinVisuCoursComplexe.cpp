@@ -269,7 +269,7 @@ void RemplacerRessourceSeanceComposite(uint32_t seance, uint8_t genre, uint32_t 
     ChercherCours(seance);
 }
 
-bool ConfirmerRemplacementRessource(uint8_t genre, uint32_t ancienne, uint32_t nouvelle, uint32_t seance)
+bool ConfirmerRemplacementRessourceSeance(uint8_t genre, uint32_t ancienne, uint32_t nouvelle, uint32_t seance)
 {
     if (genre == GenreRessource::Groupe && nouvelle != 0 && NombreComposantesDuGroupe(nouvelle) == 0) {
         InformerVcc(TraduireCle("FicCrsCoCeGroupeNaPasComposante"));

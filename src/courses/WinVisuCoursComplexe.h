@@ -42,7 +42,7 @@ void RemplacerRessourceCompositeSeance(uint8_t genre, uint32_t ancienne, uint32_
 void RemplacerRessourceSeanceSimple(uint32_t seance, uint8_t genre, uint32_t ancienne, uint32_t nouvelle);
 void RemplacerRessourceSeanceComposite(uint32_t seance, uint8_t genre, uint32_t ancienne, uint32_t nouvelle);
 // Asks, then replaces in the session; a group without component cannot come in. True when done.
-bool ConfirmerRemplacementRessource(uint8_t genre, uint32_t ancienne, uint32_t nouvelle, uint32_t seance);
+bool ConfirmerRemplacementRessourceSeance(uint8_t genre, uint32_t ancienne, uint32_t nouvelle, uint32_t seance);
 
 // The resources of the context's entries of the list kind (GenreNoeud) that are available for the session,
 // in the context's order.

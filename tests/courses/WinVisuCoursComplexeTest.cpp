@@ -204,14 +204,14 @@ TEST_F(VisuCoursComplexeTest, ReplacingAGroupSwapsItsComponentsAndEmptyGroupsAre
     EXPECT_TRUE(groupes::CreerGroupe("Vide"));
     const uint32_t vide = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
     const TCours avant = Lu(fils[0]);
-    ASSERT_TRUE(ConfirmerRemplacementRessource(GenreRessource::Groupe, 0, groupe, fils[0]));
+    ASSERT_TRUE(ConfirmerRemplacementRessourceSeance(GenreRessource::Groupe, 0, groupe, fils[0]));
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte,
               TraduireCle("FicCrsCoVoulezvous") + " " + TraduireCle("FicCrsCoAjouterRessourceSelectionnee"));
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Classe, c1));
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Classe, c2));
     messages.Effacer();
-    ASSERT_TRUE(ConfirmerRemplacementRessource(GenreRessource::Groupe, groupe, g2, fils[0]));
+    ASSERT_TRUE(ConfirmerRemplacementRessourceSeance(GenreRessource::Groupe, groupe, g2, fils[0]));
     EXPECT_EQ(messages.Recus[0].Texte,
               TraduireCle("FicCrsCoVoulezvous") + " " + TraduireCle("FicCrsCoremplacerRessourceSelection"));
     EXPECT_FALSE(Tient(fils[0], GenreRessource::Groupe, groupe));
@@ -222,15 +222,15 @@ TEST_F(VisuCoursComplexeTest, ReplacingAGroupSwapsItsComponentsAndEmptyGroupsAre
     // A group without component never comes in; a No leaves the session.
     const std::vector<uint32_t> relations = RelationsDuCours(fils[0]);
     messages.Effacer();
-    EXPECT_FALSE(ConfirmerRemplacementRessource(GenreRessource::Groupe, g2, vide, fils[0]));
+    EXPECT_FALSE(ConfirmerRemplacementRessourceSeance(GenreRessource::Groupe, g2, vide, fils[0]));
     EXPECT_EQ(messages.Recus.at(0).Texte, TraduireCle("FicCrsCoCeGroupeNaPasComposante"));
     messages.Repondre({ResultatMessage::Non});
-    EXPECT_FALSE(ConfirmerRemplacementRessource(GenreRessource::Salle, 0, salle, fils[0]));
+    EXPECT_FALSE(ConfirmerRemplacementRessourceSeance(GenreRessource::Salle, 0, salle, fils[0]));
     EXPECT_EQ(RelationsDuCours(fils[0]), relations);
     // Confirmations off: no box is shown, the answer is yes.
     PreferencesUtilisateur().AfficherConfirmations = false;
     messages.Effacer();
-    EXPECT_TRUE(ConfirmerRemplacementRessource(GenreRessource::Salle, 0, salle, fils[0]));
+    EXPECT_TRUE(ConfirmerRemplacementRessourceSeance(GenreRessource::Salle, 0, salle, fils[0]));
     EXPECT_TRUE(Tient(fils[0], GenreRessource::Salle, salle));
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_FALSE(messages.Recus[0].Afficher);

@@ -20,6 +20,7 @@
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicCreat.h"
 #include "courses/ui/WinGComp.h"
+#include "courses/ui/FicVisuCoursComplexe.h"
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
@@ -206,6 +207,7 @@ void InscrireFenetresCours()
     InscrireFicheCreation();
     InscrireFichePrecisions();
     InscrireWinGComp();
+    InscrireFicVisuCoursComplexe();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

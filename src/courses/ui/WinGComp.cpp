@@ -6,12 +6,12 @@
 
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/SeancesCoursComplexe.h"
+#include "courses/ui/FicCrsCo.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Traces.h"
-#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "grid/CommandesGrille.h"
@@ -31,7 +31,6 @@
 #include "placement/model/Diagnostics.h"
 #include "placement/moves/EtatPlacementCours.h"
 #include "placement/moves/PlacementCours.h"
-#include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
@@ -148,17 +147,10 @@ void TGrilleCoursComplexe::ChargerCoursComplexe(TPrecisionsCoursComplexe& precis
     SetVisibleCol(std::min(colonnes, 6));
     SetVisibleRow(std::min(lignes, 24));
 
-    QStringList titresLignes;
     const bool place = PlaceWg(c);
-    const int32_t d = place ? int32_t(c.Place % PlacesJourWg()) : 0;
-    for (int32_t i = 0; i <= lignes; ++i) {
-        if (!place)
-            titresLignes << QString::fromStdString(TOutilDuree::NombreDePasEnChaine(double(i)));
-        else if (i < lignes)
-            titresLignes << QString::fromStdString(TexteHoraire(GenreHoraireDebut, d + i));
-        else
-            titresLignes << QString::fromStdString(TexteHoraire(GenreHoraireFin, d + i - 1));
-    }
+    QStringList titresLignes;
+    for (const std::string& t : TitresLignesCoursComplexe(pere, lignes))
+        titresLignes << QString::fromStdString(t);
     SetTitreLignes(titresLignes);
 
     // The teachers in the order of the teacher index.

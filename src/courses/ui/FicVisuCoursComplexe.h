@@ -1,0 +1,116 @@
+#pragma once
+
+// The complex course view: one complex course with its sessions, the course's and the selected session's
+// resources beside the session grid, the session buttons, the lock of the sessions and the print options.
+// The complex courses window embeds it and gives it the course's precisions and context.
+
+#include "controls/QxSkinFrame.h"
+#include "courses/ui/WinGComp.h"
+#include "courses/WinVisuCoursComplexe.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class TQxMultiListes;
+class TQxSkinCheckBox;
+class TQxSkinRadioButton;
+class TQxbsSkinButton;
+class TQxbsSkinComboBox;
+class TVokPanel;
+
+// The bits of the emptying options.
+namespace OptionViderVisu {
+constexpr uint8_t Matieres = 1, Eleves = 2, Salles = 4;
+} // namespace OptionViderVisu
+
+class TFrameVisuCoursComplexe : public TQxSkinFrame, public INotifiableCoursComplexe {
+    Q_OBJECT
+
+public:
+    explicit TFrameVisuCoursComplexe(QWidget* owner = nullptr);
+    ~TFrameVisuCoursComplexe() override;
+
+    void AfficherCoursComplexe(TPrecisionsCoursComplexe* precisions, ContexteCours* contexte,
+                               INotifiableCoursComplexe* fenetre);
+
+    void NotifierModification(QObject* emetteur, bool reconstruire) override;
+    void NotifierSelectionSeance(QObject* emetteur, uint32_t seance) override;
+    void RafraichirListeSeance() override;
+
+    // The lock of the sessions: the box's state asked, a message when forced, forcing allowed.
+    void AppliquerVerrouillage(bool verrouiller, bool message, bool forcage);
+    void AppliquerImpressionClasses(uint8_t impression);
+    void AppliquerImpressionProfesseurs(uint8_t type);
+    void ActualiserBoutonsSeance();
+    void ActualiserPanneauSeance();
+    void RemplirNombreProfsVisibles(int32_t professeurs);
+    // Asks which parts of the sessions to empty; true on Yes, the options then the boxes checked.
+    bool DemanderOptionsVidage(const std::string& question);
+    void ViderSeances(bool toutes);
+
+    // The controls the tests and the window reach.
+    TGrilleCoursComplexe* Grille() const { return FGrille; }
+    TQxMultiListes* MultiListeCoursPere = nullptr;
+    TQxMultiListes* MultiListeSeance = nullptr;
+    TQxbsSkinButton* BtnViderSeance = nullptr;
+    TQxbsSkinButton* BtnViderToutesSeances = nullptr;
+    TQxbsSkinButton* BtnDupliquer = nullptr;
+    TQxbsSkinButton* BtnSupprimer = nullptr;
+    TQxbsSkinButton* BtnChoisirPartition = nullptr;
+    TQxSkinCheckBox* CBVerrouiller = nullptr;
+    TQxSkinCheckBox* CBImpressionMonoBloc = nullptr;
+    TQxSkinRadioButton* RBCGroupes = nullptr;
+    TQxSkinRadioButton* RBCParties = nullptr;
+    TQxSkinRadioButton* RBCAucun = nullptr;
+    TQxSkinRadioButton* RBClasses = nullptr;
+    TQxSkinRadioButton* RBParties = nullptr;
+    TQxSkinRadioButton* RBGroupes = nullptr;
+    TQxbsSkinComboBox* ComboNombreProfsVisibles = nullptr;
+    TQxbsSkinComboBox* ComboAlternance = nullptr;
+    TQxbsSkinComboBox* ComboPonderation = nullptr;
+    QLabel* LabelJourEtHeure = nullptr;
+    QWidget* PanelSeance = nullptr;
+
+    // The emptying question with its three boxes (subjects, pupils, rooms); the tests answer it.
+    std::function<bool(const std::string& question, std::array<bool, 3>& cases)> DemanderCasesVidage;
+
+    uint8_t OptionsVidage() const { return FOptionsVidage; }
+    bool VerrouillageForce() const { return FVerrouillageForce != 0; }
+    int32_t NombreProfsVisibles() const { return FNombreProfsVisibles; }
+    const TPartitionsVisuCours& Partitions() const { return FPartitions; }
+    uint32_t CoursComplexe() const;
+    uint32_t SeanceSelectionnee() const;
+
+private:
+    void CreerControles();
+    void DeclarerColonnes();
+    void ActualiserListeCoursPere();
+    void AjusterListes();
+    void ComboNombreProfsVisiblesChange();
+    void CBImpressionMonoBlocClick();
+    void RBChoixImpressionClassesClick(uint8_t bits);
+    void RBChoixImpressionProfsClick(uint8_t type);
+    void BtnSupprimerClick();
+    void BtnDupliquerClick();
+    void ComboAlternanceChange();
+    void ComboPonderationChange();
+    void ReselectionnerSeance();
+    std::string TexteJourEtHeure() const;
+
+    TGrilleCoursComplexe* FGrille = nullptr;
+    INotifiableCoursComplexe* FFenetre = nullptr;
+    ContexteCours* FContextePere = nullptr;
+    TPartitionsVisuCours FPartitions;
+    uint8_t FOptionsVidage = 2;
+    uint8_t FVerrouillageForce = 0;
+    int32_t FNombreProfsVisibles = 0;
+    uint32_t FSeanceRetenue = 0;
+    std::vector<uint32_t> FAlternances, FPonderations;
+    QWidget* PanelGrille = nullptr;
+};
+
+void InscrireFicVisuCoursComplexe();

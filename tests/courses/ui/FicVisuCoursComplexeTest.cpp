@@ -1,0 +1,233 @@
+// The complex course view offscreen, embedded in a test form that records what the view tells its window:
+// the complex course of the placement school (its father placed at 10, a week-A and a week-B session).
+
+#include "grid/GrilleDeTest.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "courses/ui/FicVisuCoursComplexe.h"
+#include "datafile/OuvertureBase.h"
+#include "grid/CommandesGrille.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/WinPrecisionCoursComplexe.h"
+#include "model/courses/WinRubri.h"
+#include "placement/model/Diagnostics.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vok::test {
+namespace {
+
+// Stands for the complex courses window (not built yet): it records what the view tells it.
+class FenetreEnregistreuse : public QObject, public INotifiableCoursComplexe {
+public:
+    void NotifierModification(QObject* emetteur, bool reconstruire) override
+    {
+        journal.push_back(std::string(emetteur == vue ? "vue" : "autre") + (reconstruire ? " modification+" : " modification"));
+    }
+    void NotifierSelectionSeance(QObject* emetteur, uint32_t seance) override
+    {
+        journal.push_back(std::string(emetteur == vue ? "vue" : "autre") + " séance " + std::to_string(seance));
+    }
+    void RafraichirListeSeance() override { journal.push_back("liste"); }
+    QObject* vue = nullptr;
+    std::vector<std::string> journal;
+};
+
+class VueCoursComplexe : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
+        Installer(PreferencesUtilisateur().AfficherConfirmations, true);
+        Installer(ToutesBasesModifiees, false);
+        store = std::make_unique<TDiagnostics>(39, S::Toutes());
+        Installer(DiagnosticsPlacement(), store.get());
+        Placer(pere, 10, S::Toutes());
+        forme = std::make_unique<QWidget>();
+        forme->resize(900, 450);
+        vue = new TFrameVisuCoursComplexe(forme.get());
+        fenetre.vue = vue;
+        vue->DemanderCasesVidage = [this](const std::string& question, std::array<bool, 3>& cases) {
+            questionsVidage.push_back(question);
+            casesVues.push_back(cases);
+            cases = {false, false, true};
+            return reponseVidage;
+        };
+        forme->show();
+        Afficher(pere);
+    }
+    void TearDown() override
+    {
+        forme.reset();
+        if (contexte != nullptr)
+            LibererContexteCours(contexte);
+        precisions.reset();
+        EcoleCalcul::TearDown();
+    }
+    void Afficher(uint32_t cours)
+    {
+        precisions = std::make_unique<TPrecisionsCoursComplexe>(cours, nullptr, S::Toutes());
+        if (contexte != nullptr)
+            LibererContexteCours(contexte);
+        contexte = CreerContexteCours();
+        InitialiserContexteCours(*contexte);
+        RemplirContexteRessourcesCours(cours, false, *contexte, S::Toutes());
+        vue->AfficherCoursComplexe(precisions.get(), contexte, &fenetre);
+    }
+    void Cliquer(uint32_t cours)
+    {
+        vue->Grille()->SelectionnerSeance(vue->Grille()->ChercherBlocCours(cours), cours, Qt::NoModifier);
+    }
+
+    std::unique_ptr<TDiagnostics> store;
+    std::unique_ptr<QWidget> forme;
+    std::unique_ptr<TPrecisionsCoursComplexe> precisions;
+    ContexteCours* contexte = nullptr;
+    TFrameVisuCoursComplexe* vue = nullptr;
+    FenetreEnregistreuse fenetre;
+    std::vector<std::string> questionsVidage;
+    std::vector<std::array<bool, 3>> casesVues;
+    bool reponseVidage = true;
+};
+
+TEST_F(VueCoursComplexe, SevenTeachersOfferOneToSixVisibleAndStartWithSix)
+{
+    EXPECT_EQ(vue->ComboNombreProfsVisibles->count(), 2);
+    EXPECT_EQ(vue->NombreProfsVisibles(), 2);
+    const uint32_t grand = Cours(4, {{GProf, Professeur("P0")}});
+    for (int i = 1; i < 7; ++i)
+        ASSERT_TRUE(AjouterRessourceAuCours(grand, Professeur("P" + std::to_string(i)), GProf, S::Toutes()));
+    // A new view: the first count is the largest offered (the view keeps the user's count afterwards).
+    forme.reset();
+    forme = std::make_unique<QWidget>();
+    vue = new TFrameVisuCoursComplexe(forme.get());
+    fenetre.vue = vue;
+    Afficher(grand);
+    EXPECT_EQ(vue->ComboNombreProfsVisibles->count(), 6);
+    EXPECT_EQ(vue->ComboNombreProfsVisibles->itemText(0), "1");
+    EXPECT_EQ(vue->ComboNombreProfsVisibles->currentText(), "6");
+    EXPECT_EQ(vue->Grille()->VisibleCol(), 6);
+    // Choosing a count sets the grid's visible columns.
+    vue->ComboNombreProfsVisibles->setCurrentIndex(2);
+    emit vue->ComboNombreProfsVisibles->activated(2);
+    EXPECT_EQ(vue->Grille()->VisibleCol(), 3);
+}
+
+TEST_F(VueCoursComplexe, SessionsOfOtherLengthsOrWeeksLeaveNoOneBlockPrint)
+{
+    // The sessions are week A and week B, the course every week: no one-block print, bit 1 cleared.
+    Modifier(pere, [](TCours& c) { c.Impression = 1 | 4; });
+    Afficher(pere);
+    EXPECT_FALSE(vue->CBImpressionMonoBloc->isEnabled());
+    EXPECT_FALSE(vue->CBImpressionMonoBloc->Checked());
+    EXPECT_FALSE(vue->RBCParties->isEnabled());
+    EXPECT_EQ(Lire(pere).Impression, 4u);
+    // The teachers' radios set the print kind.
+    struct Cas {
+        TQxSkinRadioButton* bouton;
+        uint8_t type;
+    };
+    for (const Cas& c : {Cas{vue->RBParties, 2}, Cas{vue->RBGroupes, 3}, Cas{vue->RBClasses, 1}}) {
+        c.bouton->OnClick(c.bouton);
+        EXPECT_EQ(Lire(pere).TypeImpressionSeances, c.type);
+        EXPECT_TRUE(c.bouton->Checked());
+    }
+    // Sessions of the course's length and week kind: the class options come with bit 1.
+    for (uint32_t f : {fils1, fils2})
+        Modifier(f, [](TCours& c) {
+            c.Duree = 3;
+            c.Periode = PeriodeCours::SemaineAB;
+        });
+    Afficher(pere);
+    ASSERT_TRUE(vue->CBImpressionMonoBloc->isEnabled());
+    vue->CBImpressionMonoBloc->SetChecked(true);
+    vue->CBImpressionMonoBloc->OnClick(vue->CBImpressionMonoBloc);
+    EXPECT_EQ(Lire(pere).Impression & 1, 1u);
+    EXPECT_TRUE(vue->RBCGroupes->isEnabled());
+    vue->RBCGroupes->OnClick(vue->RBCGroupes);
+    EXPECT_EQ(Lire(pere).Impression, 1u | 2u);
+    vue->RBCParties->OnClick(vue->RBCParties);
+    EXPECT_EQ(Lire(pere).Impression, 1u | 4u);
+    vue->RBCAucun->OnClick(vue->RBCAucun);
+    EXPECT_EQ(Lire(pere).Impression, 1u);
+}
+
+TEST_F(VueCoursComplexe, TheLockDecidesWhetherTheSessionsAreVolatile)
+{
+    vue->CBVerrouiller->SetChecked(false);
+    vue->CBVerrouiller->OnClick(vue->CBVerrouiller);
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1u);
+    EXPECT_FALSE(vue->VerrouillageForce());
+    vue->CBVerrouiller->SetChecked(true);
+    vue->CBVerrouiller->OnClick(vue->CBVerrouiller);
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 0u);
+}
+
+TEST_F(VueCoursComplexe, TheSessionButtonsFollowTheSelectionAndTheWindowIsTold)
+{
+    EXPECT_FALSE(vue->BtnSupprimer->isEnabled());
+    EXPECT_FALSE(vue->BtnDupliquer->isEnabled());
+    EXPECT_FALSE(vue->BtnViderSeance->isEnabled());
+    EXPECT_FALSE(vue->PanelSeance->isEnabled());
+    fenetre.journal.clear();
+    Cliquer(fils1);
+    EXPECT_EQ(vue->SeanceSelectionnee(), fils1);
+    EXPECT_TRUE(vue->PanelSeance->isEnabled());
+    EXPECT_EQ(fenetre.journal, std::vector<std::string>{"vue séance " + std::to_string(fils1)});
+    // A change told by the window does not go back to it; one told by the grid does, once.
+    fenetre.journal.clear();
+    vue->NotifierModification(&fenetre, false);
+    EXPECT_TRUE(fenetre.journal.empty());
+    vue->NotifierModification(vue->Grille(), true);
+    EXPECT_EQ(fenetre.journal, std::vector<std::string>{"vue modification+"});
+    EXPECT_EQ(vue->SeanceSelectionnee(), fils1);
+    // The view as sender is passed on without refreshing itself.
+    fenetre.journal.clear();
+    vue->NotifierModification(vue, false);
+    EXPECT_EQ(fenetre.journal, std::vector<std::string>{"vue modification"});
+}
+
+TEST_F(VueCoursComplexe, EmptyingAsksWithTheThreeBoxesAndKeepsTheirState)
+{
+    EXPECT_EQ(vue->OptionsVidage(), 2u);
+    Cliquer(fils1);
+    reponseVidage = false;
+    vue->ViderSeances(false);
+    ASSERT_EQ(casesVues.size(), 1u);
+    EXPECT_EQ(casesVues[0], (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(questionsVidage[0], TraduireCle("FicCrsCoConfirmerViderSeance"));
+    EXPECT_EQ(vue->OptionsVidage(), 2u);
+    // Yes: the boxes become the options and the session loses its rooms only.
+    reponseVidage = true;
+    fenetre.journal.clear();
+    vue->ViderSeances(true);
+    EXPECT_EQ(questionsVidage.back(), TraduireCle("FicCrsCoConfirmerViderToutesSeances"));
+    EXPECT_EQ(vue->OptionsVidage(), OptionViderVisu::Salles);
+    EXPECT_FALSE(fenetre.journal.empty());
+}
+
+TEST_F(VueCoursComplexe, InConsultationTheSessionCannotBeChanged)
+{
+    EntrerModeConsultation();
+    Cliquer(fils1);
+    EXPECT_FALSE(vue->BtnSupprimer->isEnabled());
+    EXPECT_FALSE(vue->BtnViderSeance->isEnabled());
+    EXPECT_FALSE(vue->ComboAlternance->isEnabled());
+    EXPECT_FALSE(vue->ComboPonderation->isEnabled());
+    QuitterModeConsultation();
+}
+
+} // namespace
+} // namespace vok::test
