@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -227,6 +228,53 @@ TEST_F(VueCoursComplexe, InConsultationTheSessionCannotBeChanged)
     EXPECT_FALSE(vue->ComboAlternance->isEnabled());
     EXPECT_FALSE(vue->ComboPonderation->isEnabled());
     QuitterModeConsultation();
+}
+
+TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeacher)
+{
+    // The first teacher busy at 11, inside the course.
+    const uint32_t occupe = Cours(1, {{GProf, prof1}});
+    Placer(occupe, 11, S::Toutes());
+    ToutDansLaPeriode();
+    std::vector<std::string> questions;
+    Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase,
+              [&](const std::string&, const std::string& message, const std::string&, bool&) {
+                  questions.push_back(message);
+                  return true;
+              });
+    TGrilleCoursComplexe* grille = vue->Grille();
+    grille->resize(300, 200);
+    QCoreApplication::processEvents();
+    // Dragged to the cell (in the half of the session's week), then applied by a double click.
+    auto glisser = [&](uint32_t seance, int32_t colonne, int32_t ligne, bool semaineB) {
+        Cliquer(seance);
+        Cliquer(seance);
+        TBlocShape* forme = grille->BlocSelection()->Forme();
+        ASSERT_TRUE(grille->BlocSelection()->EstVisible());
+        QTest::mousePress(forme, Qt::LeftButton, {}, forme->rect().center());
+        const QRect r = grille->RectangleCellule({colonne, ligne});
+        const QPoint dans(r.left() + r.width() * (semaineB ? 3 : 1) / 4, r.center().y());
+        const QPoint cible = forme->mapFrom(grille->ZoneDessin(), dans);
+        EnvoyerSouris(forme, QEvent::MouseMove, cible, Qt::NoButton, Qt::LeftButton);
+        QTest::mouseRelease(forme, Qt::LeftButton, {}, cible);
+        QTest::mouseDClick(forme, Qt::LeftButton, {}, forme->rect().center());
+    };
+    // The second session (DURAND, column 0, rows 1 and 2) up one row: asked, moved, the window told.
+    MessagesEnregistres messages;
+    fenetre.journal.clear();
+    glisser(fils2, 0, 0, true);
+    EXPECT_EQ(questions, std::vector<std::string>{TraduireCle("WinGCompCVDeplacementCours")});
+    EXPECT_EQ(Lire(fils2).Place, 0u);
+    EXPECT_NE(std::find(fenetre.journal.begin(), fenetre.journal.end(), "vue modification+"), fenetre.journal.end());
+    EXPECT_EQ(messages.Nombre(), 0u);
+    // The first session (MARTIN, column 1) down one row, over the busy place: refused, untouched.
+    questions.clear();
+    glisser(fils1, 1, 1, false);
+    EXPECT_TRUE(questions.empty());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte,
+              TraduireCle("WinGCompImpossiblePlacerCrs") + "\r\n" + TraduireCle("WinGCompUneRessourceOccupee"));
+    EXPECT_EQ(Lire(fils1).Place, 0u);
 }
 
 } // namespace
