@@ -33,6 +33,9 @@
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinAffRessource.h"
 #include "placement/moves/WinCoursVolatils.h"
@@ -83,6 +86,62 @@ std::string TexteEntreeVcc(const TNoeudContexte& n)
 } // namespace fic_visu_cours_complexe
 
 using namespace fic_visu_cours_complexe;
+
+std::function<void(TQxSelec&)> TQxSelecPartition::PendantChoix;
+
+TQxSelecPartition::TQxSelecPartition(const TTableauIndices& classes, TTableauIndices& choisies,
+                                     const TTableauIndices& affichees)
+    : FClasses(classes), FChoisies(choisies), FAffichees(affichees)
+{
+}
+
+bool TQxSelecPartition::Remplir(TQxSelec*, TSelectionSelec& selection, int32_t& nombreLignes, int32_t)
+{
+    const std::vector<TLignePartition> avant = FLignes;
+    FLignes = LignesPartitions(FClasses, FChoisies, FAffichees, avant.empty() ? nullptr : &avant);
+    selection.clear();
+    nombreLignes = int32_t(FLignes.size());
+    return false;
+}
+
+uint8_t TQxSelecPartition::EtatLigne(TQxSelec*, int32_t ligne)
+{
+    return ligne >= 0 && size_t(ligne) < FLignes.size() && LignePartitionChoisissable(FLignes[size_t(ligne)]) &&
+                   FLignes[size_t(ligne)].Cochee
+               ? 1
+               : 0;
+}
+
+bool TQxSelecPartition::LigneSelectionnable(TQxSelec*, int32_t ligne, int32_t)
+{
+    return ligne >= 0 && size_t(ligne) < FLignes.size() && LignePartitionChoisissable(FLignes[size_t(ligne)]);
+}
+
+bool TQxSelecPartition::Valider(TQxSelec* selec, const TSelectionSelec&)
+{
+    for (size_t r = 0; r < FLignes.size(); ++r)
+        if (LignePartitionChoisissable(FLignes[r]))
+            FLignes[r].Cochee = selec->EtatCoche(int32_t(r)) == 1;
+    return AppliquerLignesPartitions(FLignes, FChoisies);
+}
+
+bool TQxSelecPartition::Choisir(QWidget* owner, const QRect& ancrage)
+{
+    const auto texte = [this](TQxSelec*, int32_t, int32_t ligne, bool, TCelluleSelec& cellule) {
+        if (ligne < 0 || size_t(ligne) >= FLignes.size())
+            return;
+        const TLignePartition& l = FLignes[size_t(ligne)];
+        cellule.Texte = TexteLignePartition(l);
+        cellule.Police.setBold(l.Genre == GenreLignePartition::Classe);
+    };
+    TQxSelecAvecHandlers selec(owner, ancrage, nullptr, TexteTraduit("FicVisuCoursComplexeSelectionPartition"), texte);
+    selec.setObjectName(QStringLiteral("SelecPartition"));
+    selec.FixerLargeursColonnes({-210});
+    if (PendantChoix)
+        QMetaObject::invokeMethod(&selec, [&selec] { PendantChoix(selec); }, Qt::QueuedConnection);
+    const int32_t resultat = selec.Executer(this, osModale | osCoches | osSansRecherche);
+    return resultat == ResultatSelec::Ok;
+}
 
 TFrameVisuCoursComplexe::TFrameVisuCoursComplexe(QWidget* owner) : TQxSkinFrame(owner)
 {
@@ -216,6 +275,7 @@ void TFrameVisuCoursComplexe::CreerControles()
     BtnViderToutesSeances->OnClick = [this](QObject*) { ViderSeances(true); };
     BtnSupprimer->OnClick = [this](QObject*) { BtnSupprimerClick(); };
     BtnDupliquer->OnClick = [this](QObject*) { BtnDupliquerClick(); };
+    BtnChoisirPartition->OnClick = [this](QObject*) { BtnChoisirPartitionClick(); };
     CBVerrouiller->OnClick = [this](QObject*) { AppliquerVerrouillage(CBVerrouiller->Checked(), true, false); };
     CBImpressionMonoBloc->OnClick = [this](QObject*) { CBImpressionMonoBlocClick(); };
     RBCGroupes->OnClick = [this](QObject*) { RBChoixImpressionClassesClick(2); };
@@ -299,6 +359,8 @@ void TFrameVisuCoursComplexe::AfficherCoursComplexe(TPrecisionsCoursComplexe* pr
         ComboNombreProfsVisibles->clear();
     }
     const uint32_t pere = CoursComplexe();
+    ClassesAvecPartitions();
+    BtnChoisirPartition->setEnabled(FClassesPartitions.NombreElements > 0);
     ActualiserListeCoursPere();
     AjusterListes();
     LabelJourEtHeure->setText(QString::fromStdString(TexteJourEtHeure()));
@@ -317,9 +379,99 @@ void TFrameVisuCoursComplexe::AfficherCoursComplexe(TPrecisionsCoursComplexe* pr
 
 void TFrameVisuCoursComplexe::ActualiserListeCoursPere()
 {
+    CalculerPartiesAffichees();
     for (int32_t n = 1; n <= GenreNoeud::Nombre; ++n)
         MultiListeCoursPere->ChangerNombreLignes(
             n, FContextePere != nullptr ? int32_t(std::max<uint32_t>(FContextePere->NombreGenre[n - 1], 1)) : 1);
+}
+
+void TFrameVisuCoursComplexe::ClassesAvecPartitions()
+{
+    FClassesPartitions.Vider();
+    const uint32_t pere = CoursComplexe();
+    if (FContextePere == nullptr || pere == 0)
+        return;
+    for (const TNoeudContexte* n = FContextePere->Noeuds; n != nullptr; n = n->Suivant) {
+        if (n->Genre != GenreNoeud::Classe || n->Ressource == 0 ||
+            RessourceViaGroupeSeulement(GenreRessource::Classe, n->Ressource, pere, TypeDomaineHebdomadaire::Toutes()))
+            continue;
+        bool avecPartition = false;
+        ParcourirPartitionsDeClasse(n->Ressource, [&avecPartition] {
+            avecPartition = true;
+            return true;
+        });
+        if (avecPartition)
+            FClassesPartitions.AjouterTrie(n->Ressource);
+    }
+}
+
+void TFrameVisuCoursComplexe::CalculerPartiesAffichees()
+{
+    const uint32_t pere = CoursComplexe();
+    if (FContextePere == nullptr || pere == 0)
+        return;
+    // 1. The class-part entries go.
+    for (TNoeudContexte* n = FContextePere->Noeuds; n != nullptr;) {
+        TNoeudContexte* suivant = n->Suivant;
+        if (n->Genre == GenreNoeud::Partie && n->Ressource != 0) {
+            RetirerNoeudContexte(n, *FContextePere);
+            LibererNoeudContexte(n);
+        }
+        n = suivant;
+    }
+    // 2. The partitions of the parts the course or its sessions hold, those of its classes used nowhere else,
+    // and the chosen ones.
+    std::vector<uint32_t> famille = ListerCoursFils(pere);
+    famille.insert(famille.begin(), pere);
+    std::vector<uint32_t> directes;
+    FPartitions.Affichees.Vider();
+    for (uint32_t cours : famille) {
+        if (!ChercherCours(cours))
+            continue;
+        const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
+        ParcourirRessourcesDeGenreDuCoursCourant(
+            GenreRessource::Partie,
+            [&](const TVisiteRessource& v) {
+                FPartitions.Affichees.AjouterTrie(PartitionDePartie(v.Ressource));
+                if (cours == pere)
+                    directes.push_back(v.Ressource);
+                return 0;
+            },
+            nullptr, semaines, false, false);
+    }
+    for (const TNoeudContexte* n = FContextePere->Noeuds; n != nullptr; n = n->Suivant)
+        if (n->Genre == GenreNoeud::Classe && n->Ressource != 0)
+            ParcourirPartitionsDeClasse(n->Ressource, [this, pere] {
+                const uint32_t partition = XiNumeroCourant(cadre::Handle(TablePartition));
+                if (PartitionNouvelle(partition, pere))
+                    FPartitions.Affichees.AjouterTrie(partition);
+                return false;
+            });
+    FPartitions.Affichees.Union(FPartitions.Choisies);
+    // 3. The entries back: the direct parts outside the shown partitions, then the parts of those.
+    std::vector<uint32_t> parties;
+    for (uint32_t partie : directes) {
+        bool montree = false;
+        for (int32_t i = 1; i <= FPartitions.Affichees.NombreElements && !montree; ++i)
+            montree = FPartitions.Affichees.Element(i) == PartitionDePartie(partie);
+        if (!montree)
+            parties.push_back(partie);
+    }
+    for (int32_t i = 1; i <= FPartitions.Affichees.NombreElements; ++i)
+        for (uint32_t partie : PartiesDePartition(FPartitions.Affichees.Element(i)))
+            parties.push_back(partie);
+    for (uint32_t partie : parties)
+        if (ChercherNoeudDeRessource(GenreRessource::Partie, partie, FContextePere->Noeuds) == nullptr)
+            AjouterNoeudContexte(partie, 0, 1, *FContextePere, GenreNoeud::Partie);
+    ChercherCours(pere);
+}
+
+void TFrameVisuCoursComplexe::BtnChoisirPartitionClick()
+{
+    TQxSelecPartition selecteur(FClassesPartitions, FPartitions.Choisies, FPartitions.Affichees);
+    const QRect ancrage(MultiListeCoursPere->mapToGlobal(QPoint(0, 0)), MultiListeCoursPere->size());
+    if (selecteur.Choisir(this, ancrage))
+        ActualiserListeCoursPere();
 }
 
 void TFrameVisuCoursComplexe::AjusterListes()

@@ -4,6 +4,7 @@
 // resources beside the session grid, the session buttons, the lock of the sessions and the print options.
 // The complex courses window embeds it and gives it the course's precisions and context.
 
+#include "controls/QxSelec.h"
 #include "controls/QxSkinFrame.h"
 #include "courses/ui/WinGComp.h"
 #include "courses/WinVisuCoursComplexe.h"
@@ -21,6 +22,30 @@ class TQxSkinRadioButton;
 class TQxbsSkinButton;
 class TQxbsSkinComboBox;
 class TVokPanel;
+
+// The partition chooser of the view: the classes offering partitions, each partition line checked when
+// chosen; validating adds the checked partitions to the chosen ones and takes the others out.
+class TQxSelecPartition : public TCustomNotifiableSelecSansRefcount {
+public:
+    TQxSelecPartition(const TTableauIndices& classes, TTableauIndices& choisies, const TTableauIndices& affichees);
+
+    bool Valider(TQxSelec* sender, const TSelectionSelec& selection) override;
+    bool Remplir(TQxSelec* sender, TSelectionSelec& selection, int32_t& nombreLignes, int32_t mode) override;
+    uint8_t EtatLigne(TQxSelec* sender, int32_t ligne) override;
+    bool LigneSelectionnable(TQxSelec* sender, int32_t ligne, int32_t colonne) override;
+
+    const std::vector<TLignePartition>& Lignes() const { return FLignes; }
+    // Opens the window over the rectangle; true when the chosen partitions changed.
+    bool Choisir(QWidget* owner, const QRect& ancrage);
+    // The window the tests drive while it runs.
+    static std::function<void(TQxSelec&)> PendantChoix;
+
+private:
+    const TTableauIndices& FClasses;
+    TTableauIndices& FChoisies;
+    const TTableauIndices& FAffichees;
+    std::vector<TLignePartition> FLignes;
+};
 
 // The bits of the emptying options.
 namespace OptionViderVisu {
@@ -83,12 +108,18 @@ public:
     int32_t NombreProfsVisibles() const { return FNombreProfsVisibles; }
     const TPartitionsVisuCours& Partitions() const { return FPartitions; }
     uint32_t CoursComplexe() const;
+    const TTableauIndices& ClassesOffrantPartitions() const { return FClassesPartitions; }
+    // The partition chooser over the course's lists; its choice recomputes the parts shown.
+    void BtnChoisirPartitionClick();
+    // The course's class parts: those of the shown partitions, and those it holds outside them.
+    void CalculerPartiesAffichees();
     uint32_t SeanceSelectionnee() const;
 
 private:
     void CreerControles();
     void DeclarerColonnes();
     void ActualiserListeCoursPere();
+    void ClassesAvecPartitions();
     void AjusterListes();
     void ComboNombreProfsVisiblesChange();
     void CBImpressionMonoBlocClick();
@@ -105,6 +136,7 @@ private:
     INotifiableCoursComplexe* FFenetre = nullptr;
     ContexteCours* FContextePere = nullptr;
     TPartitionsVisuCours FPartitions;
+    TTableauIndices FClassesPartitions{16};
     uint8_t FOptionsVidage = 2;
     uint8_t FVerrouillageForce = 0;
     int32_t FNombreProfsVisibles = 0;

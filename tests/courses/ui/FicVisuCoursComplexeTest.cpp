@@ -10,6 +10,8 @@
 #include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
 #include "model/courses/TableCours.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/courses/WinRubri.h"
 #include "placement/model/Diagnostics.h"
@@ -228,6 +230,40 @@ TEST_F(VueCoursComplexe, InConsultationTheSessionCannotBeChanged)
     EXPECT_FALSE(vue->ComboAlternance->isEnabled());
     EXPECT_FALSE(vue->ComboPonderation->isEnabled());
     QuitterModeConsultation();
+}
+
+TEST_F(VueCoursComplexe, ThePartitionChooserAddsTheChosenPartitionsParts)
+{
+    // The class of the course has a second partition, which no session uses.
+    ASSERT_TRUE(CreerPartition("Demi", classe1, GenreGeneration::Manuelle));
+    const uint32_t demi = XiNumeroCourant(cadre::Handle(TablePartition));
+    std::vector<uint32_t> parties;
+    for (const char* nom : {"D1", "D2"}) {
+        ASSERT_TRUE(CreerPartieDeClasse(nom, classe1, demi, false));
+        parties.push_back(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
+    }
+    Afficher(pere);
+    ASSERT_EQ(vue->ClassesOffrantPartitions().NombreElements, 1);
+    EXPECT_TRUE(vue->BtnChoisirPartition->isEnabled());
+    // The partition the sessions use shows on its own account; the chooser offers the other one.
+    ASSERT_NE(ChercherNoeudDeRessource(GenreRessource::Partie, partie1, contexte->Noeuds), nullptr);
+    EXPECT_EQ(ChercherNoeudDeRessource(GenreRessource::Partie, parties[0], contexte->Noeuds), nullptr);
+    std::vector<std::string> lignes;
+    Installer(TQxSelecPartition::PendantChoix, [&](TQxSelec& selec) {
+        auto* f = static_cast<TQxSelecPartition*>(selec.Fournisseur());
+        for (const TLignePartition& l : f->Lignes())
+            lignes.push_back(TexteLignePartition(l));
+        EXPECT_FALSE(f->LigneSelectionnable(&selec, 0, 0));
+        EXPECT_TRUE(f->LigneSelectionnable(&selec, 1, 0));
+        selec.BasculerCoche(1);
+        selec.Valider();
+    });
+    vue->BtnChoisirPartition->OnClick(vue->BtnChoisirPartition);
+    EXPECT_EQ(lignes, (std::vector<std::string>{NomClasse(classe1), "   Demi", "      <D1>", "      <D2>"}));
+    ASSERT_EQ(vue->Partitions().Choisies.NombreElements, 1);
+    EXPECT_EQ(vue->Partitions().Choisies.Element(1), demi);
+    for (uint32_t p : parties)
+        EXPECT_NE(ChercherNoeudDeRessource(GenreRessource::Partie, p, contexte->Noeuds), nullptr);
 }
 
 TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeacher)
