@@ -38,11 +38,17 @@
 #include "model/records/Partitions.h"
 #include "model/records/Domaines.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/Salles.h"
 #include "placement/moves/WinCoursVolatils.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -88,6 +94,50 @@ std::string TexteEntreeVcc(const TNoeudContexte& n)
 using namespace fic_visu_cours_complexe;
 
 std::function<void(TQxSelec&)> TQxSelecPartition::PendantChoix;
+std::function<void(TQxSelec&)> TSelecRessourcesDepuisFiche::PendantChoix;
+
+TSelecRessourcesDepuisFiche::TSelecRessourcesDepuisFiche(const ContexteCours& contexte, uint32_t ressource,
+                                                         uint8_t genreListe, uint32_t seance)
+    : FContexte(contexte), FGenreListe(genreListe), FRessource(ressource), FSeance(seance)
+{
+    FDisponibles = RessourcesDisponiblesPourSeance(contexte, genreListe, seance);
+}
+
+uint32_t TSelecRessourcesDepuisFiche::ChoisirRessource(QWidget* owner, const QRect& ancrage)
+{
+    const char* titre = FGenreListe == GenreNoeud::Groupe    ? "FicCrsCoGroupes"
+                        : FGenreListe == GenreNoeud::Classe  ? "FicCrsCoClasses"
+                        : FGenreListe == GenreNoeud::Partie  ? "FicCrsCoPartieDivisions"
+                        : FGenreListe == GenreNoeud::Salle   ? "FicCrsCoSalles"
+                                                             : nullptr;
+    const uint8_t genre = RangDeGenre(FGenreListe);
+    const auto texte = [this, genre](TQxSelec*, int32_t colonne, int32_t ligne, bool, TCelluleSelec& cellule) {
+        if (ligne < 0 || size_t(ligne) >= FDisponibles.size())
+            return;
+        const uint32_t r = FDisponibles[size_t(ligne)];
+        if (colonne == 0) {
+            // Parts as the class-part naming preference asks.
+            const uint8_t nommage = PreferencesUtilisateur().AffichageNomParties;
+            const int32_t forme = genre != GenreRessource::Partie ? 2 : nommage == 1 ? 3 : nommage == 2 ? 2 : 0;
+            NomRessource(genre, r, forme, cellule.Texte, 0);
+        } else {
+            const uint32_t effectif = EffectifRessource(genre, r);
+            cellule.Texte = SalleAPlusieursOccurences(r) != 0 ? TraduireCle("FicCrsCoGrp")
+                            : effectif == 0               ? std::string(" - ")
+                                                          : std::to_string(effectif);
+        }
+    };
+    TQxSelecAvecHandlers selec(owner, ancrage, nullptr, titre != nullptr ? TexteTraduit(titre) : QString(), texte);
+    selec.setObjectName(QStringLiteral("SelecRessourceSeance"));
+    if (FGenreListe == GenreNoeud::Salle)
+        selec.FixerLargeursColonnes({-165, -40});
+    else
+        selec.FixerLargeursColonnes({FGenreListe == GenreNoeud::Partie ? -250 : -200});
+    if (PendantChoix)
+        QMetaObject::invokeMethod(&selec, [&selec] { PendantChoix(selec); }, Qt::QueuedConnection);
+    const int32_t ligne = selec.Choisir(int32_t(FDisponibles.size()), -1, osModale, -1);
+    return ligne >= 0 && size_t(ligne) < FDisponibles.size() ? FDisponibles[size_t(ligne)] : 0;
+}
 
 TQxSelecPartition::TQxSelecPartition(const TTableauIndices& classes, TTableauIndices& choisies,
                                      const TTableauIndices& affichees)
@@ -340,9 +390,26 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
             p->setPen(e->Genre <= GenreNoeud::Professeur ? Qt::gray : Qt::black);
             p->drawText(r, Qt::AlignCenter, QString::number(e->Occurrences));
         };
-        panneau->AjouterColonne(pere ? "1pere" : "1selectionne", 85, titre, nullptr, cellule, nullptr);
-        panneau->AjouterColonne("2", pere ? 26 : 37, titre, nullptr, compte, nullptr);
+        TRoutineSaisieColonne saisie;
+        if (!pere)
+            saisie = [this, panneau](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&,
+                                     bool& continuer) {
+                continuer = false;
+                ModifierRessourceSeance(panneau->NumeroListe(liste->parentWidget()), ligne);
+            };
+        panneau->AjouterColonne(pere ? "1pere" : "1selectionne", 85, titre, nullptr, cellule,
+                                ModeConsultation() ? nullptr : saisie);
+        panneau->AjouterColonne("2", pere ? 26 : 37, titre, nullptr, compte, ModeConsultation() ? nullptr : saisie);
         panneau->SurRequeteSuppression = [](QObject*, TListCoord) { return !ModeConsultation(); };
+        panneau->SurSuppression = [this, panneau, pere](QObject* liste) {
+            auto* l = qobject_cast<TQxSkinListe*>(liste);
+            if (l == nullptr || l->Liste() == nullptr)
+                return;
+            if (pere)
+                MultiListeCoursPereSurSuppression(panneau->NumeroListe(l), l->Liste()->ActionEnCours(), QCursor::pos());
+            else
+                MultiListeSeanceSurSuppression(panneau->NumeroListe(l), l->Liste()->ActionEnCours(), QCursor::pos());
+        };
     }
 }
 
@@ -472,6 +539,120 @@ void TFrameVisuCoursComplexe::BtnChoisirPartitionClick()
     const QRect ancrage(MultiListeCoursPere->mapToGlobal(QPoint(0, 0)), MultiListeCoursPere->size());
     if (selecteur.Choisir(this, ancrage))
         ActualiserListeCoursPere();
+}
+
+uint32_t TFrameVisuCoursComplexe::SeanceSousPoint(const QPoint& ecran, bool& dedans) const
+{
+    dedans = false;
+    const QPoint p = FGrille->mapFromGlobal(ecran);
+    int32_t premiere = 0;
+    if (QScrollArea* conteneur = FGrille->Conteneur())
+        premiere = conteneur->verticalScrollBar()->value() / std::max(FGrille->RowHeight(), 1);
+    const TCoupGrilleSeances coup = TesterCoupGrilleSeances(
+        p.x(), p.y(), FGrille->PositionDefilement(1), FGrille->ColWidth(), FGrille->RowHeight(),
+        FGrille->Biseaux() + FGrille->EpaisseurTitreLignes(), FGrille->Biseaux() + FGrille->EpaisseurTitreColonnes(),
+        FGrille->VisibleCol(), FGrille->VisibleRow(), premiere);
+    if (!coup.Dedans || coup.Colonne < 0 || coup.Colonne >= FGrille->NombreJournees())
+        return 0;
+    dedans = true;
+    return SeanceALaLigne(CoursComplexe(), FGrille->Journee(coup.Colonne)->Ressource(), coup.Ligne, coup.Demi);
+}
+
+void TFrameVisuCoursComplexe::MultiListeCoursPereSurSuppression(int32_t liste, bool clavier, const QPoint& ecran)
+{
+    // Subjects and teachers stay; only a drop moves something.
+    if (clavier || liste <= 2 || ModeConsultation() || FContextePere == nullptr)
+        return;
+    TQxSkinListe* l = MultiListeCoursPere->Liste(liste);
+    const TNoeudContexte* noeud =
+        l->NombreLignesSelectionnees() > 0
+            ? NoeudDeRangDansGenre(l->LigneSelectionnee(1) + 1, uint8_t(liste - 1), *FContextePere)
+            : nullptr;
+    if (noeud == nullptr || noeud->Ressource == 0)
+        return;
+    const uint8_t genre = RangDeGenre(noeud->Genre);
+    const uint32_t ressource = noeud->Ressource;
+    bool change = false;
+    const QRect seance(MultiListeSeance->mapToGlobal(QPoint(0, 0)), MultiListeSeance->size());
+    bool dedans = false;
+    if (seance.contains(ecran)) {
+        const uint32_t s = SeanceSelectionnee();
+        change = s != 0 && ChercherCours(s) && AjouterRessourceSeance(genre, ressource);
+    } else if (const uint32_t bloc = SeanceSousPoint(ecran, dedans); dedans) {
+        change = bloc != 0 && ChercherCours(bloc) && AjouterRessourceSeance(genre, ressource);
+    } else if (genre == GenreRessource::Classe) {
+        bool demander = true;
+        for (int32_t i = FPartitions.Affichees.NombreElements; i >= 1; --i) {
+            const uint32_t partition = FPartitions.Affichees.Element(i);
+            if (ClasseDePartition(partition) != ressource)
+                continue;
+            if (!ChangerPartition(FContextePere, FPartitions, partition, true, demander, 0, nullptr))
+                break;
+            demander = false;
+            change = true;
+        }
+    } else if (genre == GenreRessource::Partie) {
+        change = ChangerPartition(FContextePere, FPartitions, PartitionDePartie(ressource), false, true, 0, nullptr);
+    }
+    if (change)
+        NotifierModification(nullptr, true);
+}
+
+void TFrameVisuCoursComplexe::MultiListeSeanceSurSuppression(int32_t liste, bool clavier, const QPoint& ecran)
+{
+    ContexteCours* s = FGrille->ContexteSeance();
+    if (liste <= 2 || ModeConsultation() || s == nullptr || s->Cours.Nombre == 0)
+        return;
+    TQxSkinListe* l = MultiListeSeance->Liste(liste);
+    const TNoeudContexte* noeud =
+        l->NombreLignesSelectionnees() > 0 ? NoeudDeRangDansGenre(l->LigneSelectionnee(1) + 1, uint8_t(liste - 1), *s)
+                                           : nullptr;
+    if (noeud == nullptr || noeud->Ressource == 0)
+        return;
+    const uint8_t genre = RangDeGenre(noeud->Genre);
+    const uint32_t ressource = noeud->Ressource;
+    const uint32_t seance = s->Cours.Elements[0];
+    bool dedans = false;
+    const uint32_t autre = clavier ? 0 : SeanceSousPoint(ecran, dedans);
+    if (!clavier && dedans && autre != 0 && autre != seance) {
+        // Moved to another session; when that one refuses it, it comes back.
+        ChercherCours(seance);
+        RetirerRessourceSeance(genre, ressource);
+        if (!ChercherCours(autre) || !AjouterRessourceSeance(genre, ressource))
+            if (ChercherCours(seance))
+                AjouterRessourceSeance(genre, ressource);
+    } else if (!dedans) {
+        if (!DemanderVcc(TraduireCle("FicCrsCoVvSupprimerRessourceSelection")))
+            return;
+        RetirerRessourceEntree(*noeud, *s);
+    } else {
+        return;
+    }
+    NotifierModification(nullptr, true);
+}
+
+void TFrameVisuCoursComplexe::ModifierRessourceSeance(int32_t liste, int32_t ligne)
+{
+    ContexteCours* s = FGrille->ContexteSeance();
+    // Subjects have their own chooser and teachers are not edited here.
+    if (liste <= 2 || ModeConsultation() || s == nullptr || s->Cours.Nombre == 0 || FContextePere == nullptr)
+        return;
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), *s);
+    const uint32_t seance = s->Cours.Elements[0];
+    const uint32_t ancienne = noeud != nullptr ? noeud->Ressource : 0;
+    const uint8_t genreListe = uint8_t(liste - 1);
+    TSelecRessourcesDepuisFiche chooser(*FContextePere, ancienne, genreListe, seance);
+    const QRect ancrage(MultiListeSeance->mapToGlobal(QPoint(0, 0)), MultiListeSeance->size());
+    const uint32_t nouvelle = chooser.ChoisirRessource(this, ancrage);
+    if (nouvelle == 0)
+        return;
+    const uint8_t genre = RangDeGenre(genreListe);
+    if (RessourceViaGroupeSeulement(genre, nouvelle, CoursComplexe(), TypeDomaineHebdomadaire::Toutes())) {
+        AfficherMessage(true, TraduireCle("FicCrsCoManipulerViaGroupe"), "", true, 0, BoutonsMessage::OK, 0);
+        return;
+    }
+    if (ConfirmerRemplacementRessourceSeance(genre, ancienne, nouvelle, seance))
+        NotifierModification(nullptr, true);
 }
 
 void TFrameVisuCoursComplexe::AjusterListes()

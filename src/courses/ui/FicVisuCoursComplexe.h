@@ -47,6 +47,25 @@ private:
     std::vector<TLignePartition> FLignes;
 };
 
+// The chooser of a session's replacement resource among the complex course's own of one list kind (2 groups,
+// 3 classes, 4 class parts, 5 rooms) that are available for the session.
+class TSelecRessourcesDepuisFiche {
+public:
+    TSelecRessourcesDepuisFiche(const ContexteCours& contexte, uint32_t ressource, uint8_t genreListe, uint32_t seance);
+    const std::vector<uint32_t>& Disponibles() const { return FDisponibles; }
+    // The chosen resource, 0 when nothing is chosen.
+    uint32_t ChoisirRessource(QWidget* owner, const QRect& ancrage);
+    // The window the tests drive while it runs.
+    static std::function<void(TQxSelec&)> PendantChoix;
+
+private:
+    const ContexteCours& FContexte;
+    uint8_t FGenreListe;
+    uint32_t FRessource;
+    std::vector<uint32_t> FDisponibles;
+    uint32_t FSeance;
+};
+
 // The bits of the emptying options.
 namespace OptionViderVisu {
 constexpr uint8_t Matieres = 1, Eleves = 2, Salles = 4;
@@ -111,6 +130,13 @@ public:
     const TTableauIndices& ClassesOffrantPartitions() const { return FClassesPartitions; }
     // The partition chooser over the course's lists; its choice recomputes the parts shown.
     void BtnChoisirPartitionClick();
+    // A resource of the course dragged out of its list and dropped at a screen point; one of the session
+    // removed by the Delete key (clavier) or dragged out; a session entry's cell edited.
+    void MultiListeCoursPereSurSuppression(int32_t liste, bool clavier, const QPoint& ecran);
+    void MultiListeSeanceSurSuppression(int32_t liste, bool clavier, const QPoint& ecran);
+    void ModifierRessourceSeance(int32_t liste, int32_t ligne);
+    // The session whose block covers a screen point of the grid (dedans: the point is in the cells).
+    uint32_t SeanceSousPoint(const QPoint& ecran, bool& dedans) const;
     // The course's class parts: those of the shown partitions, and those it holds outside them.
     void CalculerPartiesAffichees();
     uint32_t SeanceSelectionnee() const;

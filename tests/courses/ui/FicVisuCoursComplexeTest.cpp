@@ -12,6 +12,9 @@
 #include "model/courses/TableCours.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxMultiListe.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/courses/WinRubri.h"
 #include "placement/model/Diagnostics.h"
@@ -264,6 +267,61 @@ TEST_F(VueCoursComplexe, ThePartitionChooserAddsTheChosenPartitionsParts)
     EXPECT_EQ(vue->Partitions().Choisies.Element(1), demi);
     for (uint32_t p : parties)
         EXPECT_NE(ChercherNoeudDeRessource(GenreRessource::Partie, p, contexte->Noeuds), nullptr);
+}
+
+TEST_F(VueCoursComplexe, ResourcesDroppedDeletedAndReplacedInTheSessionLists)
+{
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    Cliquer(fils1);
+    auto tient = [](uint32_t cours, uint8_t genre, uint32_t ressource) {
+        return ChercherRelationDansSemaines(genre, ressource, cours, true, false, S::Toutes());
+    };
+    auto ligneDe = [](const ContexteCours& x, uint8_t genreNoeud, uint32_t ressource) {
+        for (uint32_t rang = 2; rang <= x.NombreGenre[genreNoeud]; ++rang)
+            if (const TNoeudContexte* n = NoeudDeRangDansGenre(rang, genreNoeud, x); n && n->Ressource == ressource)
+                return int32_t(rang - 1);
+        return -1;
+    };
+    // The course's class dropped on the session's lists: the session holds one of its parts, refused.
+    const int32_t ligneClasse = ligneDe(*contexte, GenreNoeud::Classe, classe1);
+    ASSERT_GE(ligneClasse, 1);
+    vue->MultiListeCoursPere->Liste(GenreNoeud::Classe + 1)->Liste()->SelectionnerLigneSeule({0, ligneClasse});
+    const QPoint surSeance = vue->MultiListeSeance->mapToGlobal(vue->MultiListeSeance->rect().center());
+    vue->MultiListeCoursPereSurSuppression(GenreNoeud::Classe + 1, false, surSeance);
+    EXPECT_FALSE(tient(fils1, GClasse, classe1));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicCrsCoClasseEstdejaDansCours"));
+
+    // A session's part replaced through the chooser by the other part of the course.
+    const ContexteCours& seance = *vue->Grille()->ContexteSeance();
+    const int32_t lignePartie = ligneDe(seance, GenreNoeud::Partie, partie1);
+    ASSERT_GE(lignePartie, 1);
+    std::vector<uint32_t> offertes;
+    Installer(TSelecRessourcesDepuisFiche::PendantChoix, [&](TQxSelec& selec) {
+        const int32_t n = selec.NombreLignes();
+        for (int32_t i = 0; i < n; ++i) {
+            TCelluleSelec c;
+            selec.TexteCellule(0, i, false, c);
+            if (c.Texte == NomPartie(partie2, 2) || c.Texte == NomPartie(partie2, 3) || c.Texte == NomPartie(partie2, 0))
+                selec.EcrireSelection({i});
+        }
+        selec.Valider();
+    });
+    messages.Effacer();
+    fenetre.journal.clear();
+    vue->ModifierRessourceSeance(GenreNoeud::Partie + 1, lignePartie);
+    EXPECT_TRUE(tient(fils1, GPartie, partie2));
+    EXPECT_FALSE(tient(fils1, GPartie, partie1));
+    EXPECT_FALSE(fenetre.journal.empty());
+
+    // The Delete key on the session's part, answered yes: it leaves the session.
+    const int32_t ligne2 = ligneDe(*vue->Grille()->ContexteSeance(), GenreNoeud::Partie, partie2);
+    ASSERT_GE(ligne2, 1);
+    vue->MultiListeSeance->Liste(GenreNoeud::Partie + 1)->Liste()->SelectionnerLigneSeule({0, ligne2});
+    messages.Effacer();
+    vue->MultiListeSeanceSurSuppression(GenreNoeud::Partie + 1, true, QPoint());
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCle("FicCrsCoVvSupprimerRessourceSelection")});
+    EXPECT_FALSE(tient(fils1, GPartie, partie2));
 }
 
 TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeacher)
