@@ -10,6 +10,11 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclPanel.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "controls/ImagesApplication.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
+#include "grid/Blocs.h"
+#include "placement/model/Diagnostics.h"
 #include "courses/SeancesCoursComplexe.h"
 #include "courses/ui/FicCrsCo.h"
 #include "controls/QxBoiteDeDialogue.h"
@@ -78,6 +83,14 @@ bool DemanderVcc(const std::string& texte)
                            BoutonsMessage::Oui | BoutonsMessage::Non, 3) == ResultatMessage::Oui;
 }
 
+TypeDomaineHebdomadaire SemainesDuGenreVcc(uint8_t periode)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return periode == PeriodeCours::SemaineA   ? infos.SemainesQ1
+           : periode == PeriodeCours::SemaineB ? infos.SemainesQ2
+                                               : TypeDomaineHebdomadaire::Toutes();
+}
+
 std::string TexteEntreeVcc(const TNoeudContexte& n)
 {
     std::string texte;
@@ -92,6 +105,38 @@ std::string TexteEntreeVcc(const TNoeudContexte& n)
 } // namespace fic_visu_cours_complexe
 
 using namespace fic_visu_cours_complexe;
+
+TApparenceEntreeSeance ApparenceEntreeSeance(bool matiere, const TypeDiagnostics& d)
+{
+    TApparenceEntreeSeance a;
+    if (matiere) {
+        // A subject rule: succession, incompatible subjects, subject maxima.
+        a.Rouge = !(d & (TypeDiagnostics::DeA(14, 19) | TypeDiagnostics::DeA(21, 28))).EstVide();
+        return a;
+    }
+    a.Rouge = d.Contient(DiagOccupe) || d.Contient(DiagOccupeVerrouilleSouple) || d.Contient(DiagOccupeVerrouilleDure);
+    a.Verrou = d.Contient(DiagOccupeVerrouilleDure)     ? "VerrouRougePetit"
+               : d.Contient(DiagOccupeVerrouilleSouple) ? "VerrouVertPetit"
+                                                        : "";
+    return a;
+}
+
+TColor CouleurCarreDiagnostic(bool matiere, const TypeDiagnostics& d)
+{
+    if (matiere) {
+        if (d.Contient(DiagIndisponibiliteCours) || d.Contient(DiagChoixSemaineCours))
+            return CouleurRouge();
+        if (d.Contient(DiagIndisponibiliteSoupleCours))
+            return CouleurOrange();
+        return d.Contient(DiagVoeuCours) ? CouleurVerte() : 0;
+    }
+    if (d.Contient(DiagIndisponibiliteDureRessource))
+        return CouleurRouge();
+    if (d.Contient(DiagIndisponibiliteSoupleClasse) || d.Contient(DiagIndisponibiliteSoupleProf) ||
+        d.Contient(DiagIndisponibiliteSoupleSalle))
+        return CouleurOrange();
+    return d.Contient(DiagVoeuRessource) ? CouleurVerte() : 0;
+}
 
 std::function<void(TQxSelec&)> TQxSelecPartition::PendantChoix;
 std::function<void(TQxSelec&)> TSelecRessourcesDepuisFiche::PendantChoix;
@@ -363,7 +408,7 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
             p->setPen(Qt::black);
             p->drawText(r.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, TexteTraduit(TitresListesVcc[n - 1]));
         };
-        const auto cellule = [noeud, contexte](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
+        const auto cellule = [this, noeud, contexte, pere](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
                                                      TListVokDrawState) {
             QPainter* p = liste->Canvas();
             const TNoeudContexte* e = noeud(liste, ligne);
@@ -375,18 +420,53 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
             const bool gris = e->Genre == GenreNoeud::Professeur ||
                               (cours != 0 && RessourceViaGroupeSeulement(RangDeGenre(e->Genre), e->Ressource, cours,
                                                                          TypeDomaineHebdomadaire::Toutes()));
+            TApparenceEntreeSeance apparence;
+            int32_t marge = 2;
+            if (!pere)
+                if (const TBloc* b = FGrille->BlocSelection(); b != nullptr && b->EstVisible() && DiagnosticsPlacement()) {
+                    const TypeDomaineHebdomadaire semaines = SemainesDuGenreVcc(b->Semaine);
+                    const TypeDiagnostics d =
+                        e->Genre == GenreNoeud::Matiere
+                            ? DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, b->Place, 1)
+                            : DiagnosticsPlacement()->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre), e->Ressource,
+                                                                                   semaines, b->Place);
+                    apparence = ApparenceEntreeSeance(e->Genre == GenreNoeud::Matiere, d);
+                    if (*apparence.Verrou != 0) {
+                        const QImage verrou = ImageSansFuchsia(ImageRessource(apparence.Verrou, TClasseGraphique::Bitmap));
+                        p->drawImage(QPoint(r.right() - 12, r.top() + (r.height() - verrou.height()) / 2), verrou);
+                        marge = 14;
+                    }
+                }
             QFont f = p->font();
             f.setBold(e->Genre != GenreNoeud::Partie);
             p->setFont(f);
-            p->setPen(gris ? Qt::gray : Qt::black);
-            p->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+            p->setPen(apparence.Rouge ? QCouleur(CouleurRouge()) : gris ? QColor(Qt::gray) : QColor(Qt::black));
+            p->drawText(r.adjusted(3, 0, -marge, 0), Qt::AlignVCenter | Qt::AlignLeft,
                         QString::fromStdString(TexteEntreeVcc(*e)));
         };
-        const auto compte = [noeud](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+        const auto compte = [this, noeud, pere](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
+                                                TListVokDrawState) {
             QPainter* p = liste->Canvas();
             const TNoeudContexte* e = noeud(liste, ligne);
             if (p == nullptr || e == nullptr || e->Ressource == 0)
                 return;
+            // The session's column: a square per week its block covers, while the block shows.
+            const TBloc* b = FGrille->BlocSelection();
+            if (!pere && b != nullptr && b->EstVisible() && DiagnosticsPlacement() != nullptr) {
+                const bool matiere = e->Genre == GenreNoeud::Matiere;
+                for (uint8_t semaine = 0; semaine <= 1; ++semaine) {
+                    if (b->Semaine != 2 && b->Semaine != semaine)
+                        continue;
+                    const TypeDomaineHebdomadaire semaines = SemainesDuGenreVcc(semaine);
+                    const TypeDiagnostics d =
+                        matiere ? DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, b->Place, 1)
+                                : DiagnosticsPlacement()->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre),
+                                                                                       e->Ressource, semaines, b->Place);
+                    if (const TColor c = CouleurCarreDiagnostic(matiere, d); c != 0)
+                        p->fillRect(QRect(r.left() + 2 + 5 * semaine, r.top() + 3, 5, r.height() - 4), QCouleur(c));
+                }
+                return;
+            }
             p->setPen(e->Genre <= GenreNoeud::Professeur ? Qt::gray : Qt::black);
             p->drawText(r, Qt::AlignCenter, QString::number(e->Occurrences));
         };

@@ -8,6 +8,8 @@
 #include "controls/QxSkinFrame.h"
 #include "courses/ui/WinGComp.h"
 #include "courses/WinVisuCoursComplexe.h"
+#include "framework/services/UtilitairesCouleur.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <array>
 #include <cstdint>
@@ -65,6 +67,17 @@ private:
     std::vector<uint32_t> FDisponibles;
     uint32_t FSeance;
 };
+
+// How a session's entry shows at the selected block's place, from its diagnostics there (resource entries
+// with their own, the subject entry with the session's): red when occupied or, for the subject, against a
+// subject rule, and which small lock shows ("" for none).
+struct TApparenceEntreeSeance {
+    bool Rouge = false;
+    const char* Verrou = "";
+};
+TApparenceEntreeSeance ApparenceEntreeSeance(bool matiere, const TypeDiagnostics& diagnostics);
+// The colour of a week's square of the diagnostics column (0 when none is drawn).
+TColor CouleurCarreDiagnostic(bool matiere, const TypeDiagnostics& diagnostics);
 
 // The bits of the emptying options.
 namespace OptionViderVisu {

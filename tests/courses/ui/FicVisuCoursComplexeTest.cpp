@@ -3,6 +3,7 @@
 
 #include "grid/GrilleDeTest.h"
 
+#include "controls/ImagesApplication.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -107,6 +108,39 @@ protected:
     std::vector<std::array<bool, 3>> casesVues;
     bool reponseVidage = true;
 };
+
+TEST(VueCoursComplexeEntrees, AnEntryShowsItsDiagnosticsAtTheBlock)
+{
+    struct Cas {
+        bool matiere;
+        TypeDiagnostics d;
+        bool rouge;
+        std::string verrou;
+        TColor carre;
+    };
+    const Cas cas[] = {
+        {false, {}, false, "", 0},
+        {false, {DiagOccupe}, true, "", 0},
+        {false, {DiagOccupeVerrouilleSouple}, true, "VerrouVertPetit", 0},
+        {false, {DiagOccupeVerrouilleDure, DiagOccupeVerrouilleSouple}, true, "VerrouRougePetit", 0},
+        {false, {DiagIndisponibiliteDureRessource, DiagVoeuRessource}, false, "", CouleurRouge()},
+        {false, {DiagIndisponibiliteSoupleProf}, false, "", CouleurOrange()},
+        {false, {DiagVoeuRessource}, false, "", CouleurVerte()},
+        {true, {DiagOccupe}, false, "", 0},
+        {true, {DiagSuccessionMatiere}, true, "", 0},
+        {true, {DiagMaximumHoraireMatiereMatinOuSoirQ}, true, "", 0},
+        {true, {DiagRecreation}, false, "", 0},
+        {true, {DiagChoixSemaineCours}, false, "", CouleurRouge()},
+        {true, {DiagIndisponibiliteSoupleCours}, false, "", CouleurOrange()},
+        {true, {DiagVoeuCours}, false, "", CouleurVerte()},
+    };
+    for (const Cas& c : cas) {
+        const TApparenceEntreeSeance a = ApparenceEntreeSeance(c.matiere, c.d);
+        EXPECT_EQ(a.Rouge, c.rouge);
+        EXPECT_EQ(std::string(a.Verrou), c.verrou);
+        EXPECT_EQ(CouleurCarreDiagnostic(c.matiere, c.d), c.carre);
+    }
+}
 
 TEST_F(VueCoursComplexe, SevenTeachersOfferOneToSixVisibleAndStartWithSix)
 {
@@ -345,6 +379,8 @@ TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeache
         Cliquer(seance);
         TBlocShape* forme = grille->BlocSelection()->Forme();
         ASSERT_TRUE(grille->BlocSelection()->EstVisible());
+        // The session's lists painted with the block's diagnostics.
+        EXPECT_FALSE(vue->grab().isNull());
         QTest::mousePress(forme, Qt::LeftButton, {}, forme->rect().center());
         const QRect r = grille->RectangleCellule({colonne, ligne});
         const QPoint dans(r.left() + r.width() * (semaineB ? 3 : 1) / 4, r.center().y());
