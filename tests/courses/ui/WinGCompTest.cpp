@@ -14,6 +14,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/records/Professeurs.h"
 #include "placement/model/Diagnostics.h"
+#include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -232,6 +233,38 @@ TEST_F(GrilleCoursComplexe, AMoveOverABusyResourceIsRefusedAndAConfirmedOneIsTol
     EXPECT_EQ(Lire(fils1).Duree, 1u);
     EXPECT_EQ(etatsVerificateur, (std::vector<bool>{false, true}));
     EXPECT_TRUE(verificateur);
+}
+
+TEST_F(GrilleCoursComplexe, TheMiddayMarkerFollowsTheFathersPlaceInItsDay)
+{
+    // The father starts inside its day (place 12); row r stands for the day's place (12 + r), not r.
+    Placer(pere, 12, S::Toutes());
+    Charger(pere);
+    const int32_t parJour = std::max(InfosBase().NombrePlacesParJour, 1);
+    const int32_t debut = 12 % parJour;
+    ASSERT_NE(debut, 0);
+    Installer(InfosBase().MiJournee.DebutMiJournee, uint32_t((debut + 1) % parJour));
+    Installer(InfosBase().MiJournee.DebutApresMidi, uint32_t((debut + 1) % parJour));
+    auto lime = [&](int32_t ligne) {
+        QImage image(60, 20, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        {
+            QPainter peintre(&image);
+            grille->DessinerCelluleComplexe(peintre, 0, ligne, QRect(0, 0, 60, 20));
+        }
+        return (image.pixel(30, 1) & 0xFFFFFF) == (QCouleur(clLime).rgb() & 0xFFFFFF);
+    };
+    EXPECT_FALSE(lime(0));
+    EXPECT_TRUE(lime(1));
+    EXPECT_FALSE(lime(2));
+    // The cells take the column's occupancy colour, not the test's background.
+    QImage image(60, 20, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    {
+        QPainter peintre(&image);
+        grille->DessinerCelluleComplexe(peintre, 0, 2, QRect(0, 0, 60, 20));
+    }
+    EXPECT_NE(image.pixel(30, 10) & 0xFFFFFF, QColor(Qt::magenta).rgb() & 0xFFFFFF);
 }
 
 TEST_F(GrilleCoursComplexe, TheWeekLabelsFollowTheGridsWeekMode)
