@@ -19,6 +19,7 @@
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/courses/WinRubri.h"
 #include "placement/model/Diagnostics.h"
+#include "placement/moves/WinCoursVolatils.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -213,6 +214,36 @@ TEST_F(VueCoursComplexe, TheLockDecidesWhetherTheSessionsAreVolatile)
     vue->CBVerrouiller->SetChecked(true);
     vue->CBVerrouiller->OnClick(vue->CBVerrouiller);
     EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 0u);
+}
+
+TEST_F(VueCoursComplexe, UnlockingAboveTheArrangementLimitChecksTheBoxAgain)
+{
+    // Two one-step sessions in a twelve-step course: 144 arrangements.
+    Modifier(pere, [](TCours& c) {
+        c.Duree = 12;
+        c.CoursFilsVolatiles = 0;
+    });
+    for (uint32_t f : {fils1, fils2})
+        Modifier(f, [](TCours& c) {
+            c.Duree = 1;
+            c.Periode = PeriodeCours::SemaineAB;
+        });
+    Afficher(pere);
+    ASSERT_TRUE(ChercherCours(pere));
+    ASSERT_TRUE(TropDeCombinaisonsCoursVolatils());
+    MessagesEnregistres messages;
+    vue->CBVerrouiller->SetChecked(false);
+    vue->CBVerrouiller->OnClick(vue->CBVerrouiller);
+    EXPECT_TRUE(vue->CBVerrouiller->Checked());
+    EXPECT_TRUE(vue->VerrouillageForce());
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCle("FicCrsCoLeNombreDAgencements")});
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 0u);
+    // Under the limit again: the forced mark goes and the box with it.
+    Modifier(pere, [](TCours& c) { c.Duree = 2; });
+    vue->AppliquerVerrouillage(true, false, true);
+    EXPECT_FALSE(vue->VerrouillageForce());
+    EXPECT_FALSE(vue->CBVerrouiller->Checked());
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1u);
 }
 
 TEST_F(VueCoursComplexe, TheSessionButtonsFollowTheSelectionAndTheWindowIsTold)
