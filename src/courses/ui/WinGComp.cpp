@@ -383,6 +383,11 @@ void TGrilleCoursComplexe::Changer(Changement quoi)
             TCours* c = TableCoursCourante();
             ChercherCours(seance);
             const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
+            // A manual move for the placement, for the time of the change.
+            struct TModeWg {
+                uint8_t Avant = EtatPlacementCours().ModeDeplacement;
+                ~TModeWg() { EtatPlacementCours().ModeDeplacement = Avant; }
+            } mode;
             EtatPlacementCours().ModeDeplacement = 2;
             switch (quoi) {
             case Changement::Semaines:
@@ -417,7 +422,6 @@ void TGrilleCoursComplexe::Changer(Changement quoi)
                 break;
             }
             }
-            EtatPlacementCours().ModeDeplacement = 0;
             ChercherCours(seance);
             RemplirContexteCoursCourant(false, true, *FContexteSeance, SemainesCourantes());
             PlacerCoursDansJournees(seance, true);
