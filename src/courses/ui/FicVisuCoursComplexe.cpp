@@ -422,6 +422,17 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
                                                                          TypeDomaineHebdomadaire::Toutes()));
             TApparenceEntreeSeance apparence;
             int32_t marge = 2;
+            // A resource of the course no session uses (parts only when linked to the course itself).
+            const auto& nonRepartie = CrochetsDeLaFicheCoursComplexe().RessourceNonRepartieDansSeances;
+            if (pere && nonRepartie && e->Genre > GenreNoeud::Professeur &&
+                (e->Genre != GenreNoeud::Partie ||
+                 ChercherRelationDansSemaines(GenreRessource::Partie, e->Ressource, cours, true, false,
+                                              TypeDomaineHebdomadaire::Toutes())) &&
+                nonRepartie(RangDeGenre(e->Genre), e->Ressource)) {
+                const QImage point = ImageSansFuchsia(ImageRessource("PointDExclamation"));
+                p->drawImage(QPoint(r.right() - point.width(), r.top() + (r.height() - point.height()) / 2), point);
+                marge = point.width() + 2;
+            }
             if (!pere)
                 if (const TBloc* b = FGrille->BlocSelection(); b != nullptr && b->EstVisible() && DiagnosticsPlacement()) {
                     const TypeDomaineHebdomadaire semaines = SemainesDuGenreVcc(b->Semaine);
@@ -432,7 +443,7 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
                                                                                    semaines, b->Place);
                     apparence = ApparenceEntreeSeance(e->Genre == GenreNoeud::Matiere, d);
                     if (*apparence.Verrou != 0) {
-                        const QImage verrou = ImageSansFuchsia(ImageRessource(apparence.Verrou, TClasseGraphique::Bitmap));
+                        const QImage verrou = ImageSansFuchsia(ImageRessource(apparence.Verrou));
                         p->drawImage(QPoint(r.right() - 12, r.top() + (r.height() - verrou.height()) / 2), verrou);
                         marge = 14;
                     }

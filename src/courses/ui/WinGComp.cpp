@@ -192,10 +192,15 @@ void TGrilleCoursComplexe::PlacerCoursDansJournees(uint32_t cours, bool placer)
     if (NombreJournees() == 0)
         return;
     MontrerBlocsCours(cours, false);
-    if (placer)
-        AjouterCoursAuxJournees(cours);
-    else
-        RetirerCoursDesJournees(cours);
+    // A session shows in the columns of the teachers who teach it only.
+    for (int32_t j = 0; j < NombreJournees(); ++j) {
+        TVokJourneeRessource* journee = Journee(j);
+        if (!placer)
+            journee->RetirerCours(cours);
+        else if (NombreOccurrencesRessourceDansCours(GenreRessource::Professeur, journee->Ressource(), cours, true,
+                                                     TypeDomaineHebdomadaire::Toutes()) > 0)
+            journee->AjouterCours(cours);
+    }
     MontrerBlocsCours(cours, true);
 }
 

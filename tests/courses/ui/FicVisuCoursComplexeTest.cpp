@@ -7,6 +7,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicVisuCoursComplexe.h"
 #include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
@@ -244,6 +245,20 @@ TEST_F(VueCoursComplexe, UnlockingAboveTheArrangementLimitChecksTheBoxAgain)
     EXPECT_FALSE(vue->VerrouillageForce());
     EXPECT_FALSE(vue->CBVerrouiller->Checked());
     EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1u);
+}
+
+TEST_F(VueCoursComplexe, AResourceNoSessionUsesShowsTheExclamationMark)
+{
+    // Tall enough for every row of the course's lists.
+    vue->MultiListeCoursPere->resize(159, 700);
+    QCoreApplication::processEvents();
+    const QImage sans = vue->MultiListeCoursPere->grab().toImage();
+    // Stands for the service repartition (not built): the class of the course is used by no session.
+    Installer(CrochetsDeLaFicheCoursComplexe().RessourceNonRepartieDansSeances,
+              [this](uint8_t genre, uint32_t ressource) { return genre == GClasse && ressource == classe1; });
+    vue->MultiListeCoursPere->RafraichirListes();
+    const QImage avec = vue->MultiListeCoursPere->grab().toImage();
+    EXPECT_NE(avec, sans);
 }
 
 TEST_F(VueCoursComplexe, TheSessionButtonsFollowTheSelectionAndTheWindowIsTold)

@@ -127,6 +127,14 @@ TEST_F(GrilleCoursComplexe, TheCourseGivesOneColumnPerTeacherAndOneRowPerStep)
     EXPECT_EQ(grille->TitreColonnes().size(), 2u);
     ASSERT_NE(grille->ChercherBlocCours(fils1), nullptr);
     ASSERT_NE(grille->ChercherBlocCours(fils2), nullptr);
+    // Each session in its own teacher's column only, also after being taken out and put back.
+    grille->PlacerSeancesDansJournees(false);
+    grille->PlacerSeancesDansJournees(true);
+    EXPECT_EQ(grille->ChercherBlocCours(fils1)->Journee(), static_cast<TObject*>(grille->Journee(1)));
+    EXPECT_EQ(grille->ChercherBlocCours(fils2)->Journee(), static_cast<TObject*>(grille->Journee(0)));
+    for (int32_t j = 0; j < 2; ++j)
+        for (int32_t b = 1; b <= grille->Journee(j)->NombreBlocs(); ++b)
+            EXPECT_LE(grille->Journee(j)->Bloc(b)->IndiceCours(j == 0 ? fils1 : fils2), 0) << j;
     // The row titles tell the hours from the father's own place in its day, the last one its end.
     ASSERT_EQ(grille->TitreLignes().size(), 4u);
 
