@@ -391,6 +391,9 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
     for (TQxMultiListes* panneau : {MultiListeCoursPere, MultiListeSeance}) {
         const bool pere = panneau == MultiListeCoursPere;
         panneau->SetListCount(GenreNoeud::Nombre);
+        // Without a creation row, which would take the titles' fixed row; only the session's cells are edited.
+        const uint32_t sans = pere ? uint32_t(AvecCreation | AvecModification) : uint32_t(AvecCreation);
+        panneau->SetVokOptions(static_cast<TVokOptions>((panneau->VokOptions() | AvecSuppression) & ~sans));
         panneau->SupprimerColonnes();
         const auto contexte = [this, pere]() -> const ContexteCours* {
             return pere ? FContextePere : FGrille->ContexteSeance();
