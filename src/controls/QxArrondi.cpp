@@ -119,14 +119,7 @@ void TQxCustomArrondi::Appliquer(bool fenetre, QPainter& peintre, const QRect& r
     const QColor bordure = QCouleur(FCouleurBordure.Couleur(FControle->isEnabled()));
     const int largeur = static_cast<int>(std::min<uint32_t>(FLargeurBordure, 0xFFFF));
     if (fenetre) {
-        if (FAReconstruire) {
-            region = CreerRegion(rect, FRayonCourbure, FCoinsArrondis);
-            FOccupe = true;
-            FControle->setMask(region);
-            FOccupe = false;
-            FAReconstruire = false;
-            FControle->update();
-        }
+        ReconstruireMasque(rect, region);
         if (FBordure && largeur != 0) {
             const QRegion forme = FControle->mask().isEmpty() ? region : FControle->mask();
             peintre.save();
@@ -146,6 +139,18 @@ void TQxCustomArrondi::Appliquer(bool fenetre, QPainter& peintre, const QRect& r
         peintre.fillRect(region.boundingRect(), bordure);
         peintre.restore();
     }
+}
+
+void TQxCustomArrondi::ReconstruireMasque(const QRect& rect, QRegion& region)
+{
+    if (!FAReconstruire || FOccupe || FControle == nullptr)
+        return;
+    region = CreerRegion(rect, FRayonCourbure, FCoinsArrondis);
+    FOccupe = true;
+    FControle->setMask(region);
+    FOccupe = false;
+    FAReconstruire = false;
+    FControle->update();
 }
 
 void TQxCustomArrondi::RafraichirCadre()
@@ -245,4 +250,7 @@ void TQxCustomPanelArrondi::resizeEvent(QResizeEvent* e)
 {
     FArrondi.SetAReconstruire(true);
     TVokCustomPanel::resizeEvent(e);
+    // At once: a panel its children cover is never painted, and its old mask would go on clipping them
+    // to its former size.
+    FArrondi.ReconstruireMasque(rect(), FRegion);
 }

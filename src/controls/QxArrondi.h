@@ -81,6 +81,8 @@ public:
     // From the control's painting: with fenetre, gives the control its rounded shape when it must be rebuilt,
     // then frames the shape with the border; otherwise frames `region`, rebuilt when needed.
     void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region);
+    // The control's mask takes the shape of the rectangle now, when it is to be rebuilt.
+    void ReconstruireMasque(const QRect& rect, QRegion& region);
     void RafraichirCadre();
 
     static void PropagerRayon(QWidget* controle, int32_t rayon);

@@ -1,4 +1,5 @@
 #include "courses/OperationsDeCours.h"
+#include "courses/WinTrans.h"
 #include "courses/SeancesCoursComplexe.h"
 
 #include "courses/WinEdite.h"
@@ -66,4 +67,5 @@ void InscrireOperationsDeCours()
     InscrireEtatsSuppressionCours();
     InscrireGroupesDeCours();
     InscrireSeancesCoursComplexe();
+    InscrireTransformationCours();
 }

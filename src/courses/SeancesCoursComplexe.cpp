@@ -7,6 +7,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
+#include "courses/WinAffCours.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "model/Fusion.h"
@@ -27,6 +28,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
 #include <array>
@@ -337,6 +339,12 @@ void ChangerProfesseurOuSalleSeance(uint32_t nouvelle)
     RecalculerApresChangementSc();
     if (genre == GenreRessource::Salle) {
         MarqueRepartitionIntacte(MarqueRepartition::Salles) = false;
+        // The father's room precision of the teacher follows when all the teacher's sessions now agree.
+        const bool ajoutee = nouvelle != 0;
+        const uint32_t salle = ajoutee ? nouvelle : ancienne;
+        if (salle != 0 && ChercherCours(seance) && FilsMemesSalles(salle, ajoutee) && ChercherCours(seance))
+            SalleDuFilsVersPrecision(salle, ajoutee);
+        ChercherCours(seance);
         ReevaluerSeancesVolatilesSousPatience();
     }
     ChercherCours(seance);
@@ -416,6 +424,97 @@ void ChangerMatiereSeance(uint32_t matiere, uint32_t modalite)
     if (ChercherCours(seance))
         PlacerCoursCourantParCrochet(avant.Etat, avant.Place, avant.EstExtrait != 0, avant.Periode, semaines);
     MarqueRepartitionIntacte(MarqueRepartition::Matiere) = false;
+    ChercherCours(seance);
+}
+
+void AppliquerMatiereSeance(uint32_t matiere, uint32_t modalite)
+{
+    const uint32_t seance = CoursCourant();
+    if (seance == 0 || matiere == 0)
+        return;
+    ChangerMatiereSeance(matiere, modalite);
+    if (ChercherCours(seance) && FilsMemeMatiere() && ChercherCours(seance))
+        MatiereDuFilsVersRelation();
+    ChercherCours(seance);
+    ReevaluerSeancesVolatilesSousPatience();
+    ChercherCours(seance);
+}
+
+bool AjouterOuRemplacerRessourceSeance(uint8_t genre, uint32_t candidat, uint32_t seance)
+{
+    if (candidat == 0 || seance == 0)
+        return false;
+    const uint32_t ancienne = GEditionSc.RessourceEditee;
+    if (genre == GenreRessource::Groupe && NombreComposantesDuGroupe(candidat) == 0) {
+        InformerSc(TraduireCle("FicCrsCoCeGroupeNaPasComposante"));
+        return false;
+    }
+    const std::string question =
+        TraduireCle("FicCrsCoVoulezvous") + " " +
+        TraduireCle(ancienne == 0 ? "FicCrsCoAjouterRessourceSelectionnee" : "FicCrsCoremplacerRessourceSelection");
+    if (AfficherMessage(PreferencesUtilisateur().AfficherConfirmations, question, "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        return false;
+    if (!ChercherCours(seance))
+        return false;
+    const S semaines = SemainesCoursCourant();
+    GEditionSc.GenreEdite = genre;
+    uint32_t r = candidat;
+    uint32_t groupe = GroupePromu(seance, genre, candidat, semaines);
+    // A replaced component of that group leaves it incomplete.
+    if (groupe != 0 && ancienne != 0 && EstComposanteDuGroupe(groupe, genre, ancienne))
+        groupe = 0;
+    if (groupe != 0) {
+        // The replaced class or part leaves under its own genre; the group then comes as an addition.
+        if (ancienne != 0 && ChercherCours(seance)) {
+            ChangerRessourceDeGroupeSeance(genre, 0);
+            MarquerRessourcesChangees(0);
+            GEditionSc.RessourceEditee = 0;
+        }
+        r = groupe;
+        GEditionSc.GenreEdite = GenreRessource::Groupe;
+    }
+    ChercherCours(seance);
+    if (GEditionSc.GenreEdite == GenreRessource::Professeur || GEditionSc.GenreEdite == GenreRessource::Salle)
+        ChangerProfesseurOuSalleSeance(r);
+    else
+        ChangerRessourceDeGroupeSeance(GEditionSc.GenreEdite, r);
+    MarquerRessourcesChangees(r);
+    ChercherCours(seance);
+    return true;
+}
+
+void ChangerAlternanceSeance(uint32_t alternance)
+{
+    const uint32_t seance = CoursCourant();
+    if (seance == 0 || alternance == 0)
+        return;
+    {
+        TSansVerificateurDeBase sansVerificateur;
+        AffecterAlternanceCoursCourant(alternance);
+    }
+    MarqueRepartitionIntacte(MarqueRepartition::Alternance) = false;
+    if (ChercherCours(seance) && FilsMemeAlternance() && ChercherCours(seance))
+        AlternanceDuFilsVersRelation();
+    ChercherCours(seance);
+    ReevaluerSeancesVolatilesSousPatience();
+    ChercherCours(seance);
+}
+
+void ChangerPonderationSeance(uint32_t ponderation)
+{
+    const uint32_t seance = CoursCourant();
+    if (seance == 0 || ponderation == 0)
+        return;
+    {
+        TSansVerificateurDeBase sansVerificateur;
+        FixerPonderationCoursCourant(ponderation, SemainesCoursCourant());
+    }
+    MarqueRepartitionIntacte(MarqueRepartition::Ponderation) = false;
+    if (ChercherCours(seance) && FilsMemePonderation() && ChercherCours(seance))
+        PonderationDuFilsVersRelation();
+    ChercherCours(seance);
+    ReevaluerSeancesVolatilesSousPatience();
     ChercherCours(seance);
 }
 
@@ -506,6 +605,7 @@ std::vector<uint32_t> SeancesEnOrdreDEnregistrement(uint32_t pere)
 void RetirerPartiesDePartitionDesSeances(uint32_t pere, uint32_t partition)
 {
     const int32_t cles = ClesDeTriSurColonne(IndiceColonneCours("ColCoursClasse")) & 6;
+    bool change = false;
     for (uint32_t partie : PartiesDePartition(partition))
         for (uint32_t fils : SeancesEnOrdreDEnregistrement(pere)) {
             if (!ChercherCours(fils))
@@ -518,11 +618,12 @@ void RetirerPartiesDePartitionDesSeances(uint32_t pere, uint32_t partition)
             RetirerGroupesContenantRessource(GenreRessource::Partie, partie, semaines);
             ChercherCours(fils);
             RemplacerRessourceDansCours(GenreRessource::Partie, partie, 1, true, semaines, NONPLACE(), 0);
-            ChercherCours(fils);
-            // The sort keys of the course lists sorted on their class column (2 first key, 4 second).
-            if (cles != 0)
-                MettreAJourClesDeTriCours(cles);
+            change = true;
         }
+    // The course list sorted on its class column (2 first key, 4 second): the sons carry their father's
+    // keys, which the father gives them again.
+    if (change && cles != 0 && ChercherCours(pere))
+        MettreAJourClesDeTriCours(cles);
     MarqueRepartitionIntacte(MarqueRepartition::Eleves) = false;
     ReevaluerSeancesVolatilesSousPatience();
     ChercherCours(pere);

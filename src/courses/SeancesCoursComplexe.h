@@ -105,6 +105,17 @@ void ChangerRessourceDeGroupeSeance(uint8_t genre, uint32_t nouvelle);
 void MarquerRessourcesChangees(uint32_t nouvelle);
 // The current session takes the subject (and its modality), at the same place and state.
 void ChangerMatiereSeance(uint32_t matiere, uint32_t modalite);
+// The subject chosen for the current session: given to it, to the father's link with its teacher when all
+// that teacher's sessions now share it, and the volatile sessions re-evaluated.
+void AppliquerMatiereSeance(uint32_t matiere, uint32_t modalite);
+// The chooser's resource applied to the session: EditionSeance().RessourceEditee (0 when adding) replaced
+// by the candidate, after the question; a class or part completing a father group brings the group. False
+// when refused or answered No. The course table is left on the session.
+bool AjouterOuRemplacerRessourceSeance(uint8_t genre, uint32_t candidat, uint32_t seance);
+// The alternation or weighting given to the current session (with the father's teacher link when all that
+// teacher's sessions now share it), the volatile sessions re-evaluated.
+void ChangerAlternanceSeance(uint32_t alternance);
+void ChangerPonderationSeance(uint32_t ponderation);
 
 // ---- Session commands
 // The current session copied at the first free place of its father; the copy is current. 0 when nothing

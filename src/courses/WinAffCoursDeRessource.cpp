@@ -675,16 +675,20 @@ std::vector<uint32_t> RangsDuContexteCoursDeRessource()
         return rangs;
     XiPositionGuard garde(t);
     const TListeCardinaux& cours = ContexteCoursCourant().Cours;
-    for (uint32_t i = 0; i < cours.Nombre; ++i) {
-        std::memset(static_cast<void*>(t), 0, sizeof(L));
-        t->CoursOuPere = cours.Elements[i];
-        XiChercher(t, IndexCoursDeRessource::CoursOuPere);
-        for (bool ok = XiResultat == 1; ok && t->CoursOuPere == cours.Elements[i];
-             ok = XiSuivant(t, IndexCoursDeRessource::CoursOuPere))
-            if (t->Visible != 0)
-                rangs.push_back(XiPositionDeArticle(t, XiNumeroCourant(t), IndexCoursDeRessource::Affichage));
-    }
+    // A father in the context brings back the rows of its sons; a son selected alone, its own row.
+    for (uint32_t i = 0; i < cours.Nombre; ++i)
+        for (const int32_t index : {IndexCoursDeRessource::CoursOuPere, IndexCoursDeRessource::Cours}) {
+            std::memset(static_cast<void*>(t), 0, sizeof(L));
+            (index == IndexCoursDeRessource::Cours ? t->Cours : t->CoursOuPere) = cours.Elements[i];
+            XiChercher(t, index);
+            for (bool ok = XiResultat == 1;
+                 ok && (index == IndexCoursDeRessource::Cours ? t->Cours : t->CoursOuPere) == cours.Elements[i];
+                 ok = XiSuivant(t, index))
+                if (t->Visible != 0)
+                    rangs.push_back(XiPositionDeArticle(t, XiNumeroCourant(t), IndexCoursDeRessource::Affichage));
+        }
     std::sort(rangs.begin(), rangs.end());
+    rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
     return rangs;
 }
 

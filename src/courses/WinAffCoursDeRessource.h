@@ -103,7 +103,7 @@ bool BasculerLigneCoursDeRessource(uint32_t ligne);
 // context prepared; total rows add nothing. Answers the courses for the course genre's selection: each
 // course, or its father for a son unless `garderFils`, ascending and once.
 std::vector<uint32_t> AppliquerSelectionCoursDeRessource(const std::vector<uint32_t>& lignes, bool garderFils);
-// The shown rows whose CoursOuPere is a course of the context, by index-1 rank (ascending).
+// The shown rows whose course, or its father, is a course of the context, by index-1 rank (ascending, once).
 std::vector<uint32_t> RangsDuContexteCoursDeRessource();
 // Every course the table lists into the course context (reset first), over the current weeks.
 void RemplirContexteCoursRessource();

@@ -461,6 +461,11 @@ bool TNetBase::LireEntete(const std::string& nomFichier)
 
 bool TNetBase::Enregistrer(const std::string& nomFichier, bool copie)
 {
+    // While a trial holds the copies, the live tables are a preview that must never reach the file.
+    if (CopiesExistent) {
+        SignalerEchecEnregistrement(TraduireCle("NetBaseEnregistrementPendantEssai"));
+        return false;
+    }
     fs::path cible(nomFichier);
     fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
     std::string raison;

@@ -269,6 +269,8 @@ private:
     void TerminerDeplacement();
     void PlacerContour();
     IGrilleJournees* GrilleJournees() const;
+    // The course sheet follows a press on a course of a timetable grid.
+    void PiloterFicheCours(bool montrer);
 
     uint8_t FGenreSauve = 1;
     int32_t FDecalagePrise = 0;

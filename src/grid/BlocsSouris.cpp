@@ -6,10 +6,13 @@
 #include "datafile/OuvertureBase.h"
 #include "grid/Blocs.h"
 #include "grid/BlocsBoutons.h"
+#include "grid/CommandesGrille.h"
 #include "grid/Grille.h"
+#include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
@@ -125,16 +128,36 @@ void TBlocShape::mousePressEvent(QMouseEvent* e)
     if (e->button() != Qt::LeftButton)
         return;
     if (FGenre == GenreBloc::Selection) {
+        PiloterFicheCours(false);
         DebuterDeplacement(e, false);
         return;
     }
     if (FGenre == GenreBloc::MeilleurePlace)
         return;
-    // A course's block: its course is selected in the grid.
+    // A course's block: its course is selected in the grid, and shown in the course sheet.
     IGrilleJournees* grille = GrilleJournees();
     if (grille != nullptr && grille->AvecSelectionCours() && FBloc->NombreCours() == 1 &&
-        RectangleDessin.united(rect()).contains(e->position().toPoint()))
+        RectangleDessin.united(rect()).contains(e->position().toPoint())) {
+        const QPointer<TBlocShape> forme(this);
         grille->CoursDuBlocClique(FBloc, FBloc->CoursNumero(1), static_cast<uint32_t>(e->modifiers().toInt()));
+        if (forme)
+            PiloterFicheCours(true);
+    }
+}
+
+void TBlocShape::PiloterFicheCours(bool montrer)
+{
+    // The complex-course editor, the class absences grid and the councils planning have windows of their own.
+    const int32_t nature = FBloc->NatureGrille();
+    if (nature != NatureGrille::Zoom && nature != NatureGrille::AbsencesProfesseurs)
+        return;
+    const CrochetsCommandesGrille& c = CrochetsDesCommandesGrille();
+    if (c.FixerSourceFicheCours)
+        c.FixerSourceFicheCours(this);
+    auto* grille = dynamic_cast<TCustomGrilleZoom*>(FBloc->Grille());
+    // A click of a swap shows the swap window instead.
+    if (montrer && grille != nullptr && !grille->ModePermutation() && c.MontrerFicheCours)
+        c.MontrerFicheCours(grille->CoursSelectionnes());
 }
 
 void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e)

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 // Why the weekly timetable will not rearrange a course for a replacement without the user's word: what
 // stands at the place over the weeks concerned.
 struct TRefusPoseSubstitut {
@@ -55,6 +57,9 @@ struct CrochetsCommandesGrille {
     // The course sheet previews the course at a drag's target (the course record holds the target while it
     // runs during a half switch or a resize).
     std::function<void(uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi)> ApercuFicheCours;
+    // The course sheet is driven by the pressed course block of a grid (its shape; null: by none), which gives
+    // the place and the alternation of the course it shows.
+    std::function<void(QWidget* bloc)> FixerSourceFicheCours;
     // The solver's accomplice finder: the courses that must move with the course for it to take the place
     // with that alternation over the weeks, each with the set of its levels (bit n: level n, 0 to 61); the
     // accomplices per violation kind of the placement at start-up.
@@ -72,7 +77,7 @@ struct CrochetsCommandesGrille {
 };
 VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
              VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
-             ConfirmerAvecTitreEtCase, CalculerComplices, ApercuFicheCours, ConfirmerAvecDeuxCases,
+             ConfirmerAvecTitreEtCase, CalculerComplices, ApercuFicheCours, FixerSourceFicheCours, ConfirmerAvecDeuxCases,
              MettreAJourSubstitutionsCours);
 CrochetsCommandesGrille& CrochetsDesCommandesGrille();
 

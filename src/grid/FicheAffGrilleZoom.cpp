@@ -1,3 +1,4 @@
+#include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "framework/base/Crochets.h"
 
@@ -337,6 +338,9 @@ void TFicheAffGrilleZoom::Sortir()
     LibererVolets();
     if (CrochetsFenetre().MasquerFicheCours)
         CrochetsFenetre().MasquerFicheCours();
+    // The sheet is no longer driven by a block of this display.
+    if (const auto& source = CrochetsDesCommandesGrille().FixerSourceFicheCours)
+        source(nullptr);
 }
 
 void TFicheAffGrilleZoom::Actualiser(int32_t)

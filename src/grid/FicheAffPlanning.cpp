@@ -1,3 +1,4 @@
+#include "grid/CommandesGrille.h"
 #include "grid/FicheAffPlanning.h"
 #include "framework/base/Crochets.h"
 
@@ -218,6 +219,9 @@ void TFicheAffPlanning::Sortir()
     DesinscrireGrilleOuverte(FGrille);
     if (ShellPlanning().MasquerFicheCours)
         ShellPlanning().MasquerFicheCours();
+    // The sheet is no longer driven by a block of this display.
+    if (const auto& source = CrochetsDesCommandesGrille().FixerSourceFicheCours)
+        source(nullptr);
 }
 
 void TFicheAffPlanning::Actualiser(int32_t argument)

@@ -96,9 +96,7 @@ struct CrochetsCommandesEchanges {
     // ---- Courses: the print mode (0 each session, 1 grouped without name, 3 with group names, 5 with part
     // names) and the print of the teachers' sessions applied to the selected courses.
     std::function<void(int32_t mode)> AppliquerModeImpressionCours;
-    VOK_ATTEND(AppliquerModeImpressionCours, "courses/ui/CadreDetailCoursExportSOLVANE", "les listes et fiches de cours");
     std::function<void()> ImprimerSeancesProfesseurs;
-    VOK_ATTEND(ImprimerSeancesProfesseurs, "courses/ui/CadreDetailCoursExportSOLVANE", "les listes et fiches de cours");
     // The resident course window hidden when it shows (before the Options menu opens).
     std::function<void()> CacherFicheCours;
     // The earlier precision window over the current course context.

@@ -149,7 +149,6 @@ struct TCrochetsEditionCours {
     std::function<void()> ModifierSiteCours, ModifierDisciplineCours, ModifierAlternanceCours, ModifierModaliteCours,
         ModifierPonderationCours, ModifierLibelleCours;
     std::function<void()> ModifierStatutExportationCours;
-    VOK_ATTEND(ModifierStatutExportationCours, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     std::function<void()> NommerGroupe;
     std::function<void()> RenommerGroupe;
     std::function<void()> ActualiserListeCours;
@@ -171,10 +170,8 @@ struct TCrochetsEditionCours {
     std::function<void()> DupliquerEnPermutantGroupes;
     // The selection checked for a transformation: how many are selected and how many can change.
     std::function<void(int32_t& selectionnes, int32_t& modifiables)> VerifierTransformation;
-    VOK_ATTEND(VerifierTransformation, "courses/ui/FicheTransformerCours", "la transformation des cours");
     // The transformation window, modal.
     std::function<void()> TransformerCours;
-    VOK_ATTEND(TransformerCours, "courses/ui/FicheTransformerCours", "la transformation des cours");
     // The complex-course commands: precision, personalisation of the current course, removal of the
     // repartition mode and repartition by teacher, on the selection or on the extracted courses.
     std::function<void()> PreciserCoursComplexes;

@@ -81,7 +81,6 @@ struct CrochetsCommandesExtraction {
     VOK_ATTEND(Rencontres, "meetings/", "les rencontres parents-professeurs");
     // The course extraction window.
     std::function<void()> DefinirExtractionCours;
-    VOK_ATTEND(DefinirExtractionCours, "courses/ui/FicheExtractionCours", "les listes et fiches de cours");
 };
 VOK_CROCHETS(CrochetsCommandesExtraction, Listes, Conseils, Rencontres, DefinirExtractionCours);
 CrochetsCommandesExtraction& CrochetsDesCommandesExtraction();

@@ -35,7 +35,6 @@ struct CrochetsCommandesPlacement {
     // The course context emptied and filled again with every course that the resource-courses display lists
     // under the current week filter, then prepared.
     std::function<void()> RemplirContexteCoursRessource;
-    VOK_ATTEND(RemplirContexteCoursRessource, "courses/ui/FicheAffCoursRessource", "les listes et fiches de cours");
     // The selected councils: 0 unplace, 1 lock, 2 keep placed, 3 unlock.
     std::function<void(uint8_t operation)> ModifierEtatConseils;
     VOK_ATTEND(ModifierEtatConseils, "councils/", "les conseils de classe");

@@ -41,7 +41,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ZoomAffiche;
     std::function<bool()> PlanningAffiche;
     std::function<bool()> CoursRessourceAffiche;
-    VOK_ATTEND(CoursRessourceAffiche, "courses/ui/FicheAffCoursRessource", "les listes et fiches de cours");
     std::function<bool()> ListeRencontresAffichee;
     VOK_ATTEND(ListeRencontresAffichee, "meetings/", "les rencontres");
     std::function<bool()> GrilleRencontresAffichee;

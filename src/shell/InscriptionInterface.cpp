@@ -1,12 +1,16 @@
 #include "shell/InscriptionInterface.h"
 
+#include "absences/ui/FicheAffStatDEP.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/InterfaceAbsences.h"
 #include "coherence/ui/FenetresCoherence.h"
+#include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/FenetresCours.h"
+#include "courses/ui/FicExtCours.h"
+#include "courses/ui/FicTrans.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
@@ -142,6 +146,7 @@ void InscrireUnitesDeLInterface()
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleAbsences);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeAffStatDEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAffEleves);
@@ -159,6 +164,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheListeCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuDetailCoursExport);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffClasseLibre);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSelection);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMinimiseurPermanence);
@@ -422,6 +428,9 @@ void InscrireUnitesDeLInterface()
                                      }});
     // The course list and the course windows.
     InscrireFenetresCours();
+    InscrireFicheExtractionCours(CrochetsDesCommandesExtraction().DefinirExtractionCours);
+    InscrireFicheTransformerCours(CrochetsDesCommandesEdition().Cours.VerifierTransformation,
+                                  CrochetsDesCommandesEdition().Cours.TransformerCours);
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.

@@ -9,7 +9,9 @@
 #include "courses/ListeCours.h"
 #include "courses/PeriodesCours.h"
 #include "courses/SelectionCours.h"
+#include "courses/StatutsExportCours.h"
 #include "courses/WinAffCours.h"
+#include "courses/WinAffCoursDeRessource.h"
 #include "courses/ui/ContexteRessourcesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCreat.h"
@@ -113,6 +115,7 @@ TSituationAffichagesCours SituationCourante()
     s.PlanningOuvert = planning != nullptr && planning->isVisible();
     s.SelectionDepuisGrille = SelectionDepuisGrilleCours();
     s.ListeCoursExiste = InfosGenre(7).Affichage->Liste() != nullptr;
+    s.CoursRessourceCourant = ListeCoursDeRessourceActive;
     return s;
 }
 
@@ -241,6 +244,11 @@ void InscrireLiensFenetres()
         return fiche != nullptr &&
                size_t(fiche->ListePoMaClasses()->NombreLignesSelectionnees()) != fiche->LignesClasses().size();
     };
+
+    // ---- The display of the courses of the selected resources: whether it is current, and every course it
+    // lists for the lock commands of a resource's timetable.
+    menus.CoursRessourceAffiche = [] { return ListeCoursDeRessourceActive; };
+    placement.RemplirContexteCoursRessource = RemplirContexteCoursRessource;
 
     // ---- The selection window: where its choice is asked from.
     CrochetsDeLaFicheSelection().LireContexte = [](ContexteSelection& c) {
@@ -479,6 +487,12 @@ void InscrireLiensFenetres()
     edition.ModifierModaliteCours = [] { ModifierModaliteCours(); };
     edition.ModifierPonderationCours = [] { ModifierPonderationCours(); };
     edition.ModifierLibelleCours = [] { ModifierLibelleCours(); };
+    // The export status and the print modes of the selected courses, from the main menu.
+    edition.ModifierStatutExportationCours = [] { ModifierStatutExportSolvane(false); };
+    CrochetsDesCommandesEchanges().AppliquerModeImpressionCours = [](int32_t mode) {
+        ModifierImpressionMonoBloc(true, {}, mode);
+    };
+    CrochetsDesCommandesEchanges().ImprimerSeancesProfesseurs = [] { ModifierImpressionSeancesProfs(true, {}); };
     edition.RestaurerSelectionCours = [selection] {
         const std::vector<uint32_t> copie = selection();
         RestaurerSelectionCours(copie, &ContexteCoursCourant());

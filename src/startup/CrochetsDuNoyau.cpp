@@ -53,6 +53,7 @@
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/StatutsExportCours.h"
 #include "courses/ModesPrecisions.h"
 #include "courses/GroupesDeCours.h"
 #include "courses/SeancesCoursComplexe.h"
@@ -231,6 +232,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesTypesAHE);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFormationsEditables);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesCours);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesStatutsExportCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeRepartitionPrecisions);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetrePrecisions);
     VOK_INSCRIRE_CROCHETS(CrochetsDesGroupesCours);

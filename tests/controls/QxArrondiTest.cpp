@@ -75,6 +75,19 @@ TEST(Arrondi, MaskAndBorderOnTheGrab)
     EXPECT_EQ(image.pixelColor(69, 49), QArr(BlancArr));
 }
 
+// A panel its children cover is never painted: its shape follows a resize at once, so that it does not go on
+// clipping them to its former size.
+TEST(Arrondi, AGrownPanelTakesItsNewShapeWithoutBeingPainted)
+{
+    FicheArrondie f;
+    f.Fond->show();
+    f.Capture(QStringLiteral("arrondi-avant"));
+    ASSERT_EQ(f.Panneau->mask().boundingRect(), QRect(0, 0, 100, 40));
+    f.Panneau->resize(110, 50);
+    EXPECT_EQ(f.Panneau->mask().boundingRect(), QRect(0, 0, 110, 50));
+    EXPECT_FALSE(f.Panneau->AReconstruire());
+}
+
 TEST(Arrondi, RadiusAndCornersFromAndToParents)
 {
     TQxPanelArrondi parent;

@@ -8,6 +8,16 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/calendar/Alternances.h"
+#include "model/courses/TablePrecisions.h"
+#include "model/courses/WinCrsCo.h"
+#include "model/courses/WinRessourceLibre.h"
+#include "model/courses/WinRubri.h"
+#include "lists/WinColon.h"
+#include "lists/WinTri.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "forecast/WinPonderation.h"
 #include "model/records/Cours.h"
 #include "model/records/Groupes.h"
 #include "model/records/WinMatiere.h"
@@ -15,6 +25,7 @@
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
@@ -294,30 +305,218 @@ TEST_F(SeancesCoursComplexeTest, TheVerifierComesBackWhenAChangeThrows)
 TEST_F(SeancesCoursComplexeTest, TheCopyPositionOfASession)
 {
     ASSERT_TRUE(CrochetsDesOperationsCours().EtatSeanceCourante);
-    // The teacher's places taken by his other sessions are not free; a copy goes to the first free run.
-    std::vector<uint32_t> places;
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(ChercherCours(fils[0]));
-        TPositionCopie position;
-        CrochetsDesOperationsCours().EtatSeanceCourante(position);
-        ASSERT_NE(position.Place, NONPLACE()) << i;
-        ChercherCours(fils[0]);
-        const uint32_t copie = DupliquerSeanceCourante(SemainesCoursCourant());
-        ASSERT_NE(copie, 0u);
-        EXPECT_EQ(uint32_t(Lu(copie).CoursPere), pere);
-        EXPECT_EQ(uint32_t(Lu(copie).Place), position.Place);
-        EXPECT_TRUE(Tient(copie, GenreRessource::Professeur, profs[0]));
-        places.push_back(position.Place);
-    }
-    EXPECT_NE(places[0], places[1]);
-    EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Seances));
-    // The four steps of the father taken: no place, and no copy.
-    ChercherCours(fils[0]);
+    // The session holds its teacher at the father's first two steps: its copy goes after it, never onto it.
+    ASSERT_TRUE(ChercherCours(fils[0]));
     TPositionCopie position;
+    CrochetsDesOperationsCours().EtatSeanceCourante(position);
+    EXPECT_EQ(position.Place, 2u);
+    EXPECT_EQ(position.Duree, 2u);
+    ChercherCours(fils[0]);
+    const uint32_t copie = DupliquerSeanceCourante(SemainesCoursCourant());
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(uint32_t(Lu(copie).CoursPere), pere);
+    EXPECT_EQ(uint32_t(Lu(copie).Place), 2u);
+    EXPECT_TRUE(Tient(copie, GenreRessource::Professeur, profs[0]));
+    EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Seances));
+    // The four steps of the father taken by the session and its copy: no place, and no copy.
+    ChercherCours(fils[0]);
     CrochetsDesOperationsCours().EtatSeanceCourante(position);
     EXPECT_EQ(position.Place, NONPLACE());
     ChercherCours(fils[0]);
     EXPECT_EQ(DupliquerSeanceCourante(SemainesCoursCourant()), 0u);
+}
+
+TEST_F(SeancesCoursComplexeTest, TheChoosersCandidatesAreTheFathersResourcesTheSessionMayTake)
+{
+    ContexteCours contexte;
+    InitialiserContexteCours(contexte);
+    RemplirContexteRessourcesCours(pere, true, contexte, S::Toutes());
+    RemplirElementsContexte(contexte);
+    PreparerCandidatsSeance(GenreNoeud::Classe, contexte, fils[0]);
+    EXPECT_EQ(GenreCandidats(), GenreRessource::Classe);
+    EXPECT_EQ(RessourcesCandidates(), (std::vector<uint32_t>{std::min(c1, c2), std::max(c1, c2)}));
+    PreparerCandidatsSeance(GenreNoeud::Groupe, contexte, fils[0]);
+    EXPECT_EQ(GenreCandidats(), GenreRessource::Groupe);
+    EXPECT_EQ(RessourcesCandidates(), (std::vector<uint32_t>{groupe}));
+    // A class the session holds is none; a room of one occurrence that a sister holds at the same steps
+    // neither, though it is one for a session at other steps.
+    ChercherCours(fils[0]);
+    EditionSeance() = {GenreRessource::Classe, 0, 3};
+    ChangerRessourceDeGroupeSeance(GenreRessource::Classe, c1);
+    ChercherCours(fils[2]);
+    EditionSeance() = {GenreRessource::Salle, 0, 5};
+    ChangerProfesseurOuSalleSeance(salle);
+    ChercherCours(fils[1]);
+    PreparerCandidatsSeance(GenreNoeud::Classe, contexte, fils[0]);
+    EXPECT_EQ(RessourcesCandidates(), (std::vector<uint32_t>{c2}));
+    EXPECT_EQ(CoursCourant(), fils[1]);
+    PreparerCandidatsSeance(GenreNoeud::Salle, contexte, fils[0]);
+    EXPECT_EQ(GenreCandidats(), GenreRessource::Salle);
+    EXPECT_TRUE(RessourcesCandidates().empty());
+    PreparerCandidatsSeance(GenreNoeud::Salle, contexte, fils[1]);
+    EXPECT_EQ(RessourcesCandidates(), (std::vector<uint32_t>{salle}));
+    LibererCandidatsSeance();
+    EXPECT_TRUE(RessourcesCandidates().empty());
+    ViderContexteCours(contexte);
+}
+
+TEST_F(SeancesCoursComplexeTest, TheChosenResourceIsAddedOrReplacesTheEditedOneAfterTheQuestion)
+{
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    GardeValeur<bool> confirmations{PreferencesUtilisateur().AfficherConfirmations, true};
+    // A group without component is refused before any question.
+    EXPECT_TRUE(groupes::CreerGroupe("Vide"));
+    const uint32_t vide = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    EditionSeance() = {};
+    EXPECT_FALSE(AjouterOuRemplacerRessourceSeance(GenreRessource::Groupe, vide, fils[0]));
+    ASSERT_EQ(messages.Textes().size(), 1u);
+    EXPECT_EQ(messages.Textes().back(), TraduireCle("FicCrsCoCeGroupeNaPasComposante"));
+    EXPECT_FALSE(Tient(fils[0], GenreRessource::Groupe, vide));
+    // No to the question: nothing changes.
+    messages.Repondre({ResultatMessage::Non});
+    EXPECT_FALSE(AjouterOuRemplacerRessourceSeance(GenreRessource::Classe, c1, fils[0]));
+    EXPECT_EQ(messages.Textes().back(),
+              TraduireCle("FicCrsCoVoulezvous") + " " + TraduireCle("FicCrsCoAjouterRessourceSelectionnee"));
+    EXPECT_FALSE(Tient(fils[0], GenreRessource::Classe, c1));
+    // Added, then replaced at the same place and state.
+    Changer(fils[0], [](TCours& c) {
+        c.Etat = EtatCours::Impose;
+        c.Periode = PeriodeCours::SemaineA;
+    });
+    EXPECT_TRUE(AjouterOuRemplacerRessourceSeance(GenreRessource::Classe, c1, fils[0]));
+    EXPECT_TRUE(Tient(fils[0], GenreRessource::Classe, c1));
+    const uint32_t c3 = Classe("3C");
+    Relation(pere, GenreRessource::Classe, c3);
+    EditionSeance().RessourceEditee = c1;
+    EXPECT_TRUE(AjouterOuRemplacerRessourceSeance(GenreRessource::Classe, c3, fils[0]));
+    EXPECT_EQ(messages.Textes().back(),
+              TraduireCle("FicCrsCoVoulezvous") + " " + TraduireCle("FicCrsCoremplacerRessourceSelection"));
+    EXPECT_FALSE(Tient(fils[0], GenreRessource::Classe, c1));
+    EXPECT_TRUE(Tient(fils[0], GenreRessource::Classe, c3));
+    EXPECT_EQ(uint32_t(Lu(fils[0]).Etat), uint32_t(EtatCours::Impose));
+    EXPECT_EQ(uint32_t(Lu(fils[0]).Periode), uint32_t(PeriodeCours::SemaineA));
+    EXPECT_EQ(uint32_t(Lu(fils[0]).Place), 0u);
+    EXPECT_EQ(CoursCourant(), fils[0]);
+    // The second class of the group, chosen in place of the third, completes the group: the group comes.
+    ChercherCours(fils[0]);
+    EditionSeance() = {GenreRessource::Classe, 0, 3};
+    ChangerRessourceDeGroupeSeance(GenreRessource::Classe, c1);
+    EditionSeance().RessourceEditee = c3;
+    EXPECT_TRUE(AjouterOuRemplacerRessourceSeance(GenreRessource::Classe, c2, fils[0]));
+    EXPECT_FALSE(Tient(fils[0], GenreRessource::Classe, c3));
+    EXPECT_TRUE(Tient(fils[0], GenreRessource::Groupe, groupe));
+    EXPECT_TRUE(Tient(fils[0], GenreRessource::Classe, c2));
+    EXPECT_EQ(EditionSeance().GenreEdite, GenreRessource::Groupe);
+    // A class of the group put in place of the other one leaves the group incomplete: no group.
+    ChercherCours(fils[1]);
+    EditionSeance() = {GenreRessource::Classe, 0, 3};
+    ChangerRessourceDeGroupeSeance(GenreRessource::Classe, c1);
+    EditionSeance().RessourceEditee = c1;
+    EXPECT_TRUE(AjouterOuRemplacerRessourceSeance(GenreRessource::Classe, c2, fils[1]));
+    EXPECT_FALSE(Tient(fils[1], GenreRessource::Classe, c1));
+    EXPECT_TRUE(Tient(fils[1], GenreRessource::Classe, c2));
+    EXPECT_FALSE(Tient(fils[1], GenreRessource::Groupe, groupe));
+    // Without confirmations the question is not shown.
+    PreferencesUtilisateur().AfficherConfirmations = false;
+    messages.Effacer();
+    EditionSeance() = {};
+    EXPECT_TRUE(AjouterOuRemplacerRessourceSeance(GenreRessource::Salle, salle, fils[0]));
+    ASSERT_FALSE(messages.Recus.empty());
+    EXPECT_FALSE(messages.Recus.front().Afficher);
+    EXPECT_TRUE(Tient(fils[0], GenreRessource::Salle, salle));
+    EXPECT_TRUE(verificateur);
+}
+
+TEST_F(SeancesCoursComplexeTest, ASessionsRoomSubjectWeightingAndAlternationReachTheFathersTeacherLinkWhenHisSessionsAgree)
+{
+    const auto precisionSalle = [this](uint32_t prof) {
+        if (!ChercherRelationRessourceDuCours(pere, GenreRessource::Professeur, prof))
+            return false;
+        return ChercherPrecision(RelationCourante(), GenreRessource::Salle, salle);
+    };
+    const auto lienPere = [this](uint32_t prof) {
+        EXPECT_TRUE(ChercherRelationRessourceDuCours(pere, GenreRessource::Professeur, prof));
+        return *RelationCoursRessourceCourante();
+    };
+    // The first teacher has one session: the room he gets there becomes his precision in the father.
+    ChercherCours(fils[0]);
+    EditionSeance() = {GenreRessource::Salle, 0, 5};
+    ChangerProfesseurOuSalleSeance(salle);
+    EXPECT_TRUE(precisionSalle(profs[0]));
+    ChercherCours(fils[0]);
+    EditionSeance() = {GenreRessource::Salle, salle, 5};
+    ChangerProfesseurOuSalleSeance(0);
+    EXPECT_FALSE(precisionSalle(profs[0]));
+    // A teacher of two sessions: only once both have the room.
+    const uint32_t autre = CoursDe(trimestres);
+    Famille(pere, autre);
+    Changer(autre, [](TCours& c) {
+        c.Duree = 2;
+        c.Place = 2;
+        c.Etat = EtatCours::NonPlace;
+        c.Periode = PeriodeCours::SemaineAB;
+    });
+    Relation(autre, GenreRessource::Professeur, profs[1]);
+    for (uint32_t s : {fils[1], autre}) {
+        EXPECT_FALSE(precisionSalle(profs[1]));
+        ChercherCours(s);
+        EditionSeance() = {GenreRessource::Salle, 0, 5};
+        ChangerProfesseurOuSalleSeance(salle);
+    }
+    EXPECT_TRUE(precisionSalle(profs[1]));
+    // The subject, weighting and alternation of the one session of the third teacher reach his father link.
+    ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ChercherCours(fils[2]);
+    FixerMarquesRepartition(true);
+    AppliquerMatiereSeance(maths, 3);
+    EXPECT_EQ(uint32_t(Lu(fils[2]).Matiere), maths);
+    EXPECT_EQ(uint32_t(Lu(fils[2]).ModaliteDElection), 3u);
+    EXPECT_EQ(uint32_t(lienPere(profs[2]).Matiere), maths);
+    EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Matiere));
+    ASSERT_TRUE(CreerPonderation(2.5, 2, false));
+    const uint32_t ponderation = XiNumeroCourant(cadre::Handle(TablePonderation));
+    ChercherCours(fils[2]);
+    const int avant = reevaluations;
+    ChangerPonderationSeance(ponderation);
+    EXPECT_EQ(uint32_t(Lu(fils[2]).Ponderation), ponderation);
+    EXPECT_EQ(uint32_t(lienPere(profs[2]).Ponderation), ponderation);
+    EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Ponderation));
+    EXPECT_EQ(reevaluations, avant + 1);
+    ASSERT_TRUE(CreerAlternance("A2", 2, 1, S::Toutes()));
+    const uint32_t a2 = AlternanceCourante();
+    ChercherCours(fils[2]);
+    ChangerAlternanceSeance(a2);
+    EXPECT_EQ(uint32_t(Lu(fils[2]).Alternance), a2);
+    EXPECT_EQ(uint32_t(lienPere(profs[2]).Alternance), a2);
+    EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Alternance));
+    // The second teacher's two sessions differ in subject: his link keeps its own.
+    ChercherCours(fils[1]);
+    AppliquerMatiereSeance(maths, 1);
+    EXPECT_NE(uint32_t(lienPere(profs[1]).Matiere), maths);
+    EXPECT_TRUE(verificateur);
+}
+
+TEST_F(SeancesCoursComplexeTest, DroppingAPartitionGivesTheFatherAndItsSonsTheirClassSortKeysAgain)
+{
+    struct TTrisRemis {
+        ~TTrisRemis() { ReinitialiserTris(); }
+    } remis;
+    uint8_t enAttente = 2;
+    TrierListeCours(enAttente, uint8_t(IndiceColonneCours("ColCoursClasse")), 0, false, false, false);
+    ASSERT_EQ(ClesDeTriSurColonne(IndiceColonneCours("ColCoursClasse")), 2);
+    ChercherCours(fils[0]);
+    EditionSeance() = {GenreRessource::Partie, 0, 4};
+    ChangerRessourceDeGroupeSeance(GenreRessource::Partie, partiesLangues[0]);
+    for (uint32_t c : {pere, fils[0], fils[1]})
+        Changer(c, [](TCours& x) { x.ValeurTri1 = -4321; });
+    // Another partition, which no session holds: no key moves.
+    RetirerPartiesDePartitionDesSeances(pere, options);
+    EXPECT_EQ(Lu(pere).ValeurTri1, -4321);
+    RetirerPartiesDePartitionDesSeances(pere, langues);
+    EXPECT_FALSE(Tient(fils[0], GenreRessource::Partie, partiesLangues[0]));
+    for (uint32_t c : {pere, fils[0], fils[1]})
+        EXPECT_NE(Lu(c).ValeurTri1, -4321) << c;
 }
 
 } // namespace test_seances_cours_complexe

@@ -429,6 +429,25 @@ TEST_F(OuvertureBaseTest, ClosingForgetsTheVersionABaseWasConvertedFrom)
     EXPECT_EQ(VersionBaseCourante().Majeure, EnteteBaseCourante().Majeure);
 }
 
+TEST_F(OuvertureBaseTest, NoSaveWhileATrialHoldsTheCopies)
+{
+    const std::string chemin = CreerBase("essai.vok", {1});
+    ASSERT_TRUE(OuvrirBase(chemin, false));
+    const auto avant = fs::last_write_time(chemin);
+    const std::string copie = Chemin("essai-copie.vok");
+    {
+        TEssaiBase essai;
+        ASSERT_TRUE(essai.Actif());
+        contrats.Ajouter(2);
+        EXPECT_FALSE(EnregistrerBaseCourante());
+        EXPECT_TRUE(VuMessage("NetBaseEnregistrementPendantEssai"));
+        EXPECT_FALSE(BaseCourante()->Enregistrer(copie, true));
+    }
+    EXPECT_EQ(fs::last_write_time(chemin), avant);
+    EXPECT_FALSE(fs::exists(copie));
+    EXPECT_TRUE(EnregistrerBaseCourante()) << "the trial over, the base saves again";
+}
+
 TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)
 {
     EXPECT_FALSE(OuvrirBase(Chemin("absente.vok"), false));

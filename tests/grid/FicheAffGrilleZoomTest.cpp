@@ -1,6 +1,7 @@
 #include "GrilleDeTest.h"
 #include "controls/GraphicPanel.h"
 #include "controls/QxChoixPeriode.h"
+#include "controls/QxMultiListe.h"
 #include "controls/QxPopupMenu.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -12,6 +13,7 @@
 #include "courses/SelectionCours.h"
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
+#include "courses/ui/FicheCours.h"
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
@@ -24,6 +26,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
@@ -1275,6 +1278,53 @@ TEST_F(FicheAffGrilleZoomTest, AResourceDroppedOnAPaneShowsThere)
     EXPECT_EQ(RessourceCourante().Numero, prof2);
     EXPECT_EQ(Volet(1).Ressource(), prof2);
     EXPECT_EQ(Volet(2).Ressource(), classe1);
+}
+
+// A press on a course's block selects it and shows it in the course sheet, driven by that block until the
+// display is left.
+TEST_F(FicheAffGrilleZoomTest, APressOnACourseShowsItInTheCourseSheetUntilTheDisplayIsLeft)
+{
+    Entrer(GProf, prof1);
+    TGrilleZoom& g = *Volet(1).Grille();
+    ASSERT_NE(g.BlocDuCours(c1), nullptr);
+    TBlocShape* forme = g.BlocDuCours(c1)->Forme();
+    ASSERT_NE(forme, nullptr);
+    QTest::mouseClick(forme, Qt::LeftButton, {}, forme->rect().center());
+    TFicheCours* sheet = FicheCours();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet->AvecSource());
+    ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
+    EXPECT_EQ(ContexteCoursCourant().Cours.Elements[0], c1);
+    EXPECT_EQ(sheet->LabelTitre->text(), "1 cours");
+    Quitter();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_FALSE(sheet->AvecSource());
+    LibererFicheCours();
+}
+
+// A teacher row of the course sheet dragged onto a pane shows that teacher there; the course keeps both
+// teachers, and nothing is asked.
+TEST_F(FicheAffGrilleZoomTest, ATeacherDraggedFromTheCourseSheetShowsInThePaneAndStaysInTheCourse)
+{
+    Entrer(GProf, prof1);
+    const uint32_t cours = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}});
+    MontrerFicheCours({cours});
+    TFicheCours* sheet = FicheCours();
+    ASSERT_NE(sheet, nullptr);
+    // Both teachers under the heading.
+    ASSERT_EQ(sheet->MultiListes->NombreLignes(2), 3);
+    const int32_t durand = TexteLigneFicheCours(ContexteCoursCourant(), 2, 1) == "DURAND" ? 1 : 2;
+    ASSERT_EQ(TexteLigneFicheCours(ContexteCoursCourant(), 2, durand), "DURAND");
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    sheet->SupprimerLigne(2, durand, true, Volet(1).mapToGlobal(Volet(1).rect().center()));
+    EXPECT_EQ(Volet(1).Ressource(), prof2);
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()), 2u);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    // Dropped outside the window and every pane, the row is removed, once confirmed.
+    sheet->SupprimerLigne(2, 1, true, sheet->frameGeometry().topLeft() - QPoint(400, 400));
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()), 1u);
+    LibererFicheCours();
 }
 
 // A resource of another genre dropped on pane 1 takes the main window to that genre's timetable (after the

@@ -1,6 +1,8 @@
 #include "absences/ui/InterfaceAbsences.h"
 
 #include "absences/ui/AmenagementsFenetres.h"
+#include "absences/ui/FicheAffStatDEP.h"
+#include "absences/ui/FicheStatAbsences.h"
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
 #include "absences/ui/FicheGrilleAbsences.h"
@@ -41,4 +43,6 @@ void InscrireInterfaceAbsences()
     InscrireFicheSelectionRemplacant();
     InscrireFicheListeAbsenceProfesseurs();
     InscrireFicheListeAbsenceClasses();
+    InscrireFicheStatAbsences();
+    InscrireFicheAffStatDEP();
 }

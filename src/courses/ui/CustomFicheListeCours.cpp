@@ -620,8 +620,8 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     case ColonneCours::StatusExportSTSWEB:
     case ColonneCours::ImpressionMonoBloc:
     case ColonneCours::ImpressionSeancesprofs:
-        // Drawn by the export statuses and print modes of the courses.
         peintre.fillRect(rect, fond);
+        DessinerCelluleExportCours(peintre, colonne, rect);
         break;
     default:
         texteColonne(DT_LEFT);

@@ -82,13 +82,9 @@ struct CrochetsListeCours {
     VOK_ATTEND(Preciser, "courses/ui/FicheCoursComplexes", "les cours complexes");
     // The export status and print-mode choosers of the current course, over the cell.
     std::function<void()> ChoisirStatutSolvane;
-    VOK_ATTEND(ChoisirStatutSolvane, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     std::function<bool()> ImpressionMonoBlocPossible;
-    VOK_ATTEND(ImpressionMonoBlocPossible, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     std::function<void(const QRect& cellule)> ChoisirImpressionMonoBloc;
-    VOK_ATTEND(ChoisirImpressionMonoBloc, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     std::function<void(const QRect& cellule)> ChoisirImpressionSeancesProfs;
-    VOK_ATTEND(ChoisirImpressionSeancesProfs, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
 };
 VOK_CROCHETS(CrochetsListeCours, EditerEtatCours, PreciserPermis, Preciser, ChoisirStatutSolvane,
              ImpressionMonoBlocPossible, ChoisirImpressionMonoBloc, ChoisirImpressionSeancesProfs);

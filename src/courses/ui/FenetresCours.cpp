@@ -11,6 +11,7 @@
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/ListeCours.h"
 #include "courses/SelectionCours.h"
+#include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/ContexteRessourcesCours.h"
@@ -24,6 +25,7 @@
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
+#include "courses/ui/FicAffCoursDeRessource.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "courses/ui/WinLibre.h"
@@ -203,9 +205,11 @@ void InscrireFenetresCours()
     InscrireFicCnfrm();
     InscrireFicSsGrp();
     InscrireFicheAffRechercheSalleLibre();
+    InscrireFicheAffCoursRessource();
     InscrireFicheCoursComplexe();
     InscrireFicheCreation();
     InscrireFichePrecisions();
+    InscrireCadreDetailCoursExportSOLVANE();
     InscrireWinGComp();
     InscrireFicVisuCoursComplexe();
 

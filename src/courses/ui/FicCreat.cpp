@@ -167,6 +167,11 @@ void AjouterMatiereCommune(ContexteCours& contexte)
 } // namespace fic_creat
 namespace fcr = fic_creat;
 using S = TypeDomaineHebdomadaire;
+
+QImage ImageAjoutItemListes(QWidget* controle)
+{
+    return fcr::ImageAjoutItem(controle);
+}
 using cadre::SemainesSelectionnees;
 
 CrochetsFicheCreation& CrochetsDeLaFicheCreation()

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class QLabel;
 class QComboBox;
 class TQxCustomGrille;
@@ -105,6 +106,10 @@ std::string TexteMatiereCreation(const std::string& code, const std::string& lib
 // until both fit the width (`largeur` measures a text).
 std::string TexteAvecSuffixeCreation(std::string nom, uint8_t mode, int32_t largeurCellule,
                                      const std::function<int32_t(const std::string&)>& largeur);
+
+// The skin's "+AjoutItem" picture before the titles of the resource lists of a context (the program's own
+// bitmap when the skin has none).
+QImage ImageAjoutItemListes(QWidget* controle);
 
 // The prefill from the selection of the current list; false when the window must not open (the reason
 // shown).

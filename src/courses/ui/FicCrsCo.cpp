@@ -12,6 +12,7 @@
 #include "controls/VokStringList.h"
 #include "controls/ImagesApplication.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -31,6 +32,9 @@
 #include "grid/GrilleZoomComplexe.h"
 #include "lists/ui/FicheAffParties.h"
 #include "lists/ui/FicSelec.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/EffectifsCalcules.h"
+#include "lists/ui/WinAffMatiere.h"
 #include "model/records/Classes.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/RelationsCours.h"
@@ -38,6 +42,7 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/WinCrsCo.h"
+#include "model/courses/WinRessourceLibre.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
@@ -53,6 +58,7 @@
 #include "placement/moves/WinCoursVolatils.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -738,8 +744,19 @@ void TFicheCoursComplexe::DeclarerColonnesMultiListes()
                 p->fillRect(r, QCouleur(liste->FixedColor()));
         };
         const int32_t largeurFixe = LargeurFixeListes();
-        panneau->AjouterColonne(pere ? "1pere" : "1selectionne", 85, titre, nullptr, cellule, nullptr);
-        panneau->AjouterColonne("2", pere ? 26 : 37, titre, nullptr, compte, nullptr);
+        // A session's rows open the choosers (its title row adds), never in consultation.
+        TRoutineSaisieColonne editer;
+        if (!pere && !consultation)
+            editer = [this, panneau](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&,
+                                     bool& continuer) {
+                continuer = false;
+                const int32_t n = panneau->NumeroListe(liste->parentWidget());
+                // Once the list's own edit has ended: the choosers rebuild the lists.
+                QTimer::singleShot(0, this, [this, n, ligne] { EditerCelluleSeance(n, ligne); });
+            };
+        const TRoutineDessinColonne creation = editer ? titre : TRoutineDessinColonne();
+        panneau->AjouterColonne(pere ? "1pere" : "1selectionne", 85, titre, creation, cellule, editer);
+        panneau->AjouterColonne("2", pere ? 26 : 37, titre, creation, compte, editer);
         panneau->AjouterColonne("3", largeurFixe, nullptr, nullptr, fixe, nullptr);
         // Subjects and teachers of the father, teachers of a session: neither selected nor dragged out.
         for (int32_t l = 1; l <= GenreNoeud::Nombre; ++l) {
@@ -747,6 +764,9 @@ void TFicheCoursComplexe::DeclarerColonnesMultiListes()
             if ((pere && l <= 2) || (!pere && l == 2))
                 liste->Liste()->SetVokOptions(
                     static_cast<TVokOptions>((liste->Liste()->VokOptions() & ~AvecSuppression) | SansSelection));
+            else if (!pere && !consultation)
+                liste->Liste()->SetVokOptions(static_cast<TVokOptions>(liste->Liste()->VokOptions() | AvecModification |
+                                                                       (l >= 3 ? AvecCreation : 0)));
         }
         panneau->SurRequeteSuppression = [](QObject*, TListCoord) { return !ModeConsultation(); };
         panneau->SurAccederInfoFantome = [panneau, contexte](QObject* liste, int32_t, int32_t ligne) {
@@ -769,7 +789,6 @@ void TFicheCoursComplexe::DeclarerColonnesMultiListes()
                 option = 20;
             return TexteNoeudCc(**contexte, *noeud, true);
         };
-        (void)consultation;
     }
 }
 
@@ -949,7 +968,9 @@ void TFicheCoursComplexe::ActualiserListeSeances()
     for (const TColonneSeance& c : ColonnesSeances)
         if (std::string(c.Nom) != "AltSeance" && std::string(c.Nom) != "PondSeance" && largeur > 0)
             ListeSeances->AffecterLargeurColonneNommee(c.Nom, largeur);
+    // The cells read the rows when painted: the list's own viewport, not only its frame.
     ListeSeances->update();
+    ListeSeances->Liste()->viewport()->update();
     if (GContexteSeance != nullptr && GContexteSeance->Cours.Nombre > 0) {
         TCours* h = TableCoursCourante();
         if (XiLireArticle(h, GContexteSeance->Cours.Elements[0])) {
@@ -1606,6 +1627,129 @@ void TFicheCoursComplexe::SupprimerRessourceSeance(uint8_t genre, uint32_t resso
     ApresChangementSeance();
 }
 
+void TFicheCoursComplexe::EditerCelluleSeance(int32_t liste, int32_t ligne)
+{
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    if (ModeConsultation() || s == 0 || !ChercherCours(s) || liste == 2 || liste < 1 || liste > GenreNoeud::Nombre)
+        return;
+    if (liste == 1) {
+        std::vector<TMatiereChoisie> choisies;
+        if (ChoisirMatieres(&choisies, false, 1, frameGeometry().translated(0, 12)) == 1 && !choisies.empty() &&
+            ChercherCours(s)) {
+            AppliquerMatiereSeance(choisies.front().Matiere, choisies.front().Option);
+            SelectionnerCours(s, false);
+        }
+    } else
+        ChoisirRessourceSeance(liste, ligne <= 0);
+    ActualiserListeSeances();
+}
+
+void TFicheCoursComplexe::ChoisirRessourceSeance(int32_t liste, bool nouvelle)
+{
+    const uint32_t s = PremierCoursCc(GContexteSeance);
+    TFicheSelection* fiche = FicheSelection();
+    if (fiche == nullptr || s == 0 || liste < 3 || liste > GenreNoeud::Nombre)
+        return;
+    const uint8_t rubrique = uint8_t(liste - 1);
+    TEditionSeance& edition = EditionSeance();
+    edition.RessourceEditee = 0;
+    if (!nouvelle) {
+        TQxSkinListe* l = MultiListeCoursSelectionne->Liste(liste);
+        const TNoeudContexte* n = l != nullptr && l->NombreLignesSelectionnees() > 0
+                                      ? NoeudDeLigneCc(GContexteSeance, liste, int32_t(l->LigneSelectionnee(1)))
+                                      : nullptr;
+        if (n == nullptr || n->Ressource == 0)
+            return;
+        edition.RessourceEditee = n->Ressource;
+    }
+    if (fiche->isVisible())
+        fiche->Annuler();
+    TFicheSelection& f = *fiche;
+    f.Contexte = {};
+    f.Preparer(0, 0, false, false, false);
+    f.BoutonAnnuler->SetCaption(TexteTraduit("FicCrsCoFermer"));
+    f.ListeSelection->SupprimerColonnes();
+    f.ListeSelection->Liste()->SetOptions(goFixedHorzLine | goHorzLine);
+    f.ListeSelection->Liste()->SetVokOptions(AvecModification);
+    static constexpr const char* Titres[] = {"FicCrsCoGroupes", "FicCrsCoClasses", "FicCrsCoPartieDivisions",
+                                             "FicCrsCoSalles"};
+    f.SetCaption(TexteTraduit(Titres[std::min<size_t>(rubrique - GenreNoeud::Groupe, 3)]));
+    struct TLiberation {
+        ~TLiberation() { LibererCandidatsSeance(); }
+    } liberation;
+    PreparerCandidatsSeance(rubrique, *GContextePere, s);
+    const uint8_t genre = GenreCandidats();
+    const uint32_t pere = CoursPere;
+    const auto candidat = [](int32_t ligne, const TVokStringList* l) -> uint32_t {
+        const int32_t i = ligne - l->FixedRows();
+        const std::vector<uint32_t>& c = RessourcesCandidates();
+        return i >= 0 && size_t(i) < c.size() ? c[size_t(i)] : 0;
+    };
+    f.ListeSelection->AjouterColonne(
+        "1", genre == GenreRessource::Partie ? 250 : genre == GenreRessource::Salle ? 165 : 200, nullptr, nullptr,
+        [genre, pere, candidat](TVokStringList* l, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+            QPainter* p = l->Canvas();
+            const uint32_t c = candidat(ligne, l);
+            if (p == nullptr || c == 0)
+                return;
+            const uint8_t affichage = PreferencesUtilisateur().AffichageNomParties;
+            std::string nom;
+            NomRessource(genre, c, 2, nom, affichage == 1 ? 3 : affichage == 2 ? 2 : 0);
+            QFont police = p->font();
+            // Grey: the father holds it only through a group; a part of its own bold.
+            if (RessourceViaGroupeSeulement(genre, c, pere, TypeDomaineHebdomadaire::Toutes()))
+                p->setPen(Qt::gray);
+            else if (genre == GenreRessource::Partie) {
+                if ((etat & gdSelected) == 0)
+                    p->setPen(Qt::black);
+                TypeDomaineHebdomadaire semainesPere = TypeDomaineHebdomadaire::Toutes();
+                if (TCours* h = TableCoursCourante()) {
+                    XiPositionGuard garde(h);
+                    if (XiLireArticle(h, pere))
+                        semainesPere = SemainesCoursCourant();
+                }
+                police.setBold(ChercherRelationDansSemaines(genre, c, pere, true, false, semainesPere));
+            }
+            p->setFont(police);
+            EcrireTexteCellule(*p, r, 3, 2, QString::fromStdString(nom), DT_LEFT | DT_SINGLELINE);
+        },
+        nullptr, "");
+    if (genre == GenreRessource::Salle)
+        f.ListeSelection->AjouterColonne(
+            "2", 40, nullptr, nullptr,
+            [candidat](TVokStringList* l, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+                QPainter* p = l->Canvas();
+                const uint32_t c = candidat(ligne, l);
+                if (p == nullptr || c == 0)
+                    return;
+                std::string texte;
+                if (NombreDOccurencesRessource(GenreRessource::Salle, c) >= 2)
+                    texte = TraduireCle("FicCrsCoGrp");
+                else if (const uint32_t effectif = EffectifRessource(GenreRessource::Salle, c); effectif != 0)
+                    texte = std::to_string(effectif);
+                else
+                    texte = " - ";
+                EcrireTexteCellule(*p, r, 0, 2, QString::fromStdString(texte), DT_CENTER | DT_SINGLELINE);
+            },
+            nullptr, "");
+    const QRect rect(MultiListeCoursSelectionne->mapToGlobal(QPoint(0, 0)), MultiListeCoursSelectionne->size());
+    if (f.Executer(rect, int32_t(RessourcesCandidates().size())) == 1 &&
+        f.ListeSelection->NombreLignesSelectionnees() == 1) {
+        const size_t i = size_t(f.ListeSelection->LigneSelectionnee(1)) - 1;
+        const uint32_t c = i < RessourcesCandidates().size() ? RessourcesCandidates()[i] : 0;
+        if (c != 0 && RessourceViaGroupeSeulement(genre, c, CoursPere, TypeDomaineHebdomadaire::Toutes())) {
+            InformerCc(TraduireCle("FicCrsCoManipulerViaGroupe"));
+            return;
+        }
+        if (c != 0 && AjouterOuRemplacerRessourceSeance(genre, c, s)) {
+            SelectionnerCours(s, false);
+            ApresChangementSeance();
+        }
+    }
+    ActualiserMultiListeCoursPere();
+    ActualiserMultiListeCoursSelectionne();
+}
+
 void TFicheCoursComplexe::MultiListeCoursSelectionneSurSuppression(int32_t liste, bool clavier, const QPoint& ecran)
 {
     const QRect panneau(MultiListeCoursSelectionne->mapToGlobal(QPoint(0, 0)), MultiListeCoursSelectionne->size());
@@ -1793,13 +1937,9 @@ void TFicheCoursComplexe::ComboAlternanceChange()
         return;
     const uint32_t a = ComboAlternance->currentData().toUInt();
     if (a != 0 && TableCoursCourante()->Alternance != a) {
-        if (DemanderCc(TraduireCle("FicCrsCoVvModifierAlternance") + "\r\n" + TraduireCle("FicCrsCoSeanceEnseignement"))) {
-            TSansVerificateurDeBase sansVerificateur;
-            ChercherCours(s);
-            AffecterAlternanceCoursCourant(a);
-            MarqueRepartitionIntacte(MarqueRepartition::Alternance) = false;
-            ReevaluerSeancesVolatilesSousPatience();
-        }
+        if (DemanderCc(TraduireCle("FicCrsCoVvModifierAlternance") + "\r\n" + TraduireCle("FicCrsCoSeanceEnseignement")) &&
+            ChercherCours(s))
+            ChangerAlternanceSeance(a);
         TCours c{};
         LireCc(s, c);
         AfficherAlternance(c.Alternance);
@@ -1832,13 +1972,9 @@ void TFicheCoursComplexe::BtnPonderationClick()
     if (s == 0 || !choisir || !choisir(p) || p == 0 || !ChercherCours(s))
         return;
     if (TableCoursCourante()->Ponderation != p &&
-        DemanderCc(TraduireCle("FicCrsCoVvModifierPonderation") + "\r\n" + TraduireCle("FicCrsCoCetteSeanceEnseignement"))) {
-        TSansVerificateurDeBase sansVerificateur;
-        ChercherCours(s);
-        FixerPonderationCoursCourant(p, SemainesCoursCourant());
-        MarqueRepartitionIntacte(MarqueRepartition::Ponderation) = false;
-        ReevaluerSeancesVolatilesSousPatience();
-    }
+        DemanderCc(TraduireCle("FicCrsCoVvModifierPonderation") + "\r\n" + TraduireCle("FicCrsCoCetteSeanceEnseignement")) &&
+        ChercherCours(s))
+        ChangerPonderationSeance(p);
     TCours c{};
     LireCc(s, c);
     PanelPonderation->setText(QString::fromStdString(LibellePonderation(c.Ponderation)));
@@ -1853,13 +1989,9 @@ void TFicheCoursComplexe::ComboPonderationChange()
     const uint32_t p = ComboPonderation->currentData().toUInt();
     if (p != 0 && TableCoursCourante()->Ponderation != p) {
         if (DemanderCc(TraduireCle("FicCrsCoVvModifierPonderation") + "\r\n" +
-                       TraduireCle("FicCrsCoCetteSeanceEnseignement"))) {
-            TSansVerificateurDeBase sansVerificateur;
-            ChercherCours(s);
-            FixerPonderationCoursCourant(p, SemainesCoursCourant());
-            MarqueRepartitionIntacte(MarqueRepartition::Ponderation) = false;
-            ReevaluerSeancesVolatilesSousPatience();
-        }
+                       TraduireCle("FicCrsCoCetteSeanceEnseignement")) &&
+            ChercherCours(s))
+            ChangerPonderationSeance(p);
         TCours c{};
         LireCc(s, c);
         ComboPonderation->setCurrentIndex(ComboPonderation->findData(c.Ponderation));
@@ -2021,18 +2153,19 @@ uint32_t TFicheCoursComplexe::ChoisirPartitionAAjouter()
         TQxSkinListe* liste = f.ListeSelection;
         if (liste->NombreLignesSelectionnees() == 0)
             return;
-        const int32_t fixes = liste->Liste()->FixedRows();
-        const uint32_t partition = partitionDeLigne(int32_t(liste->LigneSelectionnee(1)) - fixes);
+        // Selected rows count from 1.
+        const uint32_t partition = partitionDeLigne(int32_t(liste->LigneSelectionnee(1)) - 1);
         const QSignalBlocker bloque(liste);
         const auto handler = liste->SurSelection;
         liste->SurSelection = nullptr;
         liste->ViderSelection();
         for (int32_t i = 0; i < int32_t(NombreLignesPartitionsDeClasse()); ++i)
             if (partitionDeLigne(i) == partition)
-                liste->SelectionnerLigne(uint32_t(i + fixes));
+                liste->SelectionnerLigne(uint32_t(i + 1));
         liste->SurSelection = handler;
         f.BoutonValider->setEnabled(true);
         liste->update();
+        liste->Liste()->viewport()->update();
     };
     struct TRemise {
         TFicheSelection& F;
@@ -2042,5 +2175,5 @@ uint32_t TFicheCoursComplexe::ChoisirPartitionAAjouter()
     const QRect rect(MultiListeCoursPere->mapToGlobal(QPoint(0, 0)), MultiListeCoursPere->size());
     if (f.Executer(rect, int32_t(NombreLignesPartitionsDeClasse())) != 1 || f.ListeSelection->NombreLignesSelectionnees() == 0)
         return 0;
-    return partitionDeLigne(int32_t(f.ListeSelection->LigneSelectionnee(1)) - f.ListeSelection->Liste()->FixedRows());
+    return partitionDeLigne(int32_t(f.ListeSelection->LigneSelectionnee(1)) - 1);
 }

@@ -203,6 +203,12 @@ public:
     void MultiListeCoursPereSurSuppression(int32_t liste, bool clavier, const QPoint& ecran);
     void MultiListeCoursSelectionneSurSuppression(int32_t liste, bool clavier, const QPoint& ecran);
     void SupprimerRessourceSeance(uint8_t genre, uint32_t ressource);
+    // A row of the session lists opened (row 0: the title row, which adds): list 1 the subject chooser,
+    // lists 3 to 6 the resource chooser, list 2 nothing.
+    void EditerCelluleSeance(int32_t liste, int32_t ligne);
+    // The chooser of the father's resources of the list's slot that the session may take; a new one or
+    // the one of the list's selected row replaced.
+    void ChoisirRessourceSeance(int32_t liste, bool nouvelle);
 
     // ---- Partitions
     uint32_t PartitionSelectionneeDeLaClasse(uint32_t classe) const;

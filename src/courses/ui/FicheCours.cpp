@@ -591,7 +591,7 @@ void TFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse, cons
         return;
     // A resource dropped on a grid pane is shown there, and stays in the courses.
     if (glisse && liste > 1)
-        if (TFicheAffGrilleZoom* grille = FicheAffGrilleZoom(); grille != nullptr && grille->isVisible())
+        if (TFicheAffGrilleZoom* grille = FicheAffGrilleZoom(); grille != nullptr && GrilleZoomAffichee())
             if (grille->DeposerRessourceSousCurseur(depot, liste, GenreDeListe(liste), noeud->Ressource))
                 return;
     if (ModeConsultation() || !FModifiable || liste == 1 || (glisse && frameGeometry().contains(depot)))
@@ -801,6 +801,12 @@ void InscrireFicheCours()
     LibererFicheCours();
     CrochetsCommandesGrille& grille = CrochetsDesCommandesGrille();
     grille.MontrerFicheCours = MontrerFicheCours;
+    grille.FixerSourceFicheCours = [](QWidget* bloc) {
+        if (bloc == nullptr && GFiche == nullptr)
+            return;
+        CreerFicheCours();
+        GFiche->FixerSourceDiagnostics(bloc);
+    };
     // The record holds the target while the preview runs: the sheet reads the course as it stands.
     grille.ApercuFicheCours = [](uint32_t cours, uint32_t, uint32_t, uint8_t) {
         if (FicheCoursVisible() && ContexteCoursCourant().Cours.Nombre == 1 &&

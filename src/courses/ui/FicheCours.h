@@ -9,6 +9,7 @@
 #include "framework/base/Crochets.h"
 #include "placement/ui/FicLegendeDiagnostic.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 
@@ -109,8 +110,9 @@ public:
     void FixerModifiable(bool modifiable);
     bool Modifiable() const { return FModifiable; }
     // The course block of a grid that drives the sheet (its place and frequency); null clears it.
-    void FixerSourceDiagnostics(const void* source) { FSource = source; }
-    bool AvecSource() const { return FSource != nullptr; }
+    // The pressed course block of a grid that drives the sheet; forgotten with it.
+    void FixerSourceDiagnostics(QWidget* source) { FSource = source; }
+    bool AvecSource() const { return !FSource.isNull(); }
     // Moved so as not to cover the rectangle of the first course (screen coordinates).
     void Positionner(const QRect& cours);
 
@@ -148,7 +150,7 @@ private:
     void Disposer();
     void FixerLegende(bool affichee);
 
-    const void* FSource = nullptr;
+    QPointer<QWidget> FSource;
     bool FModifiable = true;
     bool FFils = false;
     bool FLegendeAffichee = false;

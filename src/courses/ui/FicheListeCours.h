@@ -65,16 +65,12 @@ struct CrochetsFicheListeCours {
     std::function<void(TQxSkinListe& liste, const std::function<void()>& appliquer)> PersonnaliserColonnes;
     // The export blockers of the current course toward the sibling product (0 when it is not exported).
     std::function<uint16_t()> BloqueursExport;
-    VOK_ATTEND(BloqueursExport, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     // The explanation window of the current course's blockers, shown without modality; null when there is
     // nothing to explain.
     std::function<QWidget*(uint16_t bloqueurs, const QPoint& ecran)> CreerExplicationExport;
-    VOK_ATTEND(CreerExplicationExport, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     // The STS-Web diagnostics of the current course (0 for none), and its box.
     std::function<uint16_t()> DiagnosticsSTS;
-    VOK_ATTEND(DiagnosticsSTS, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     std::function<QWidget*(uint16_t diagnostics, const QPoint& ecran)> CreerBoiteSTS;
-    VOK_ATTEND(CreerBoiteSTS, "courses/ui/CadreDetailCoursExportSOLVANE", "les statuts d'exportation des cours");
     // Delays of the window (the explanation's 10 ms, the STS box's 500 ms), on a clock tests replace: runs
     // the routine once after the delay unless the returned stop is called first.
     std::function<std::function<void()>(QObject* porteur, int32_t ms, std::function<void()> routine)> Programmer;

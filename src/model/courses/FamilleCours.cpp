@@ -17,6 +17,7 @@
 #include "model/records/RessourcesParGenre.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinCrsCo.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Classes.h"
 #include "model/records/DonneesRessources.h"
@@ -291,6 +292,36 @@ TSuspensionRecalcul RecalculerOccupationAuxChangementsDeRessources(const TListeC
         }
     }
     return suspension;
+}
+
+void ScinderCoursSurChangementsRessources(const std::vector<uint32_t>& cours, uint8_t mode)
+{
+    TCours* c = CFamilleCours();
+    if (!c)
+        return;
+    XiPositionGuard garde(c);
+    const S annee = SemainesAnneeScolaire();
+    for (uint32_t numero : cours) {
+        if (!LireFamilleCours(numero))
+            continue;
+        S marquees;
+        for (uint32_t relation : RelationsDuCours(numero)) {
+            if (mode == 1 && GenreRessourceDeRelation(relation) == GenreRessource::Salle)
+                continue;
+            S semaines;
+            DomaineRelationDeRelation(relation, semaines);
+            SemainesChangementRessources(c->DomainePotentiel, semaines, annee, marquees);
+        }
+        for (int32_t n = 52; n >= 2; --n) {
+            if (!marquees.Contient(n) || !XiLireArticle(c, numero))
+                continue;
+            // The course keeps the weeks before n; a new piece takes n to 52.
+            const S avant = S::DeA(1, n - 1);
+            if ((c->DomainePotentiel & avant).EstVide() || (c->DomainePotentiel - avant).EstVide())
+                continue;
+            IsolerCoursSurSemaines(avant);
+        }
+    }
 }
 
 // ---- Courses sharing an identifier ----

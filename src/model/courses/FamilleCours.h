@@ -46,6 +46,11 @@ void SemainesChangementRessources(const TypeDomaineHebdomadaire& potentiel, cons
 // asked) change. The recomputation of the weekly timetable stays held until the caller, whose whole
 // change this is, lets the returned hold go.
 TSuspensionRecalcul RecalculerOccupationAuxChangementsDeRessources(const TListeCardinaux& cours, bool avecSalles);
+// Each listed course cut into pieces that keep the same resources over their weeks: from week 52 down, at
+// each week where one of its resources comes or goes, the weeks from it to 52 go to a new course of the
+// same identifier. Mode 0 looks at every resource, 1 leaves the rooms out. The listed courses keep the
+// first weeks.
+void ScinderCoursSurChangementsRessources(const std::vector<uint32_t>& cours, uint8_t mode);
 
 // ---- Courses sharing an identifier ----
 // Every normal course sharing its identifier with another, in record order, compacted as a list (the

@@ -551,9 +551,10 @@ void EvaluerSeanceCourante()
             for (const auto& [g, r] : ressources) {
                 const uint32_t n = std::max<uint32_t>(1, NombreOccurrencesRessourceDeGenre(g, r));
                 uint32_t utilisees = 0;
+                // The session itself counts: its copy must not land on it.
                 if (!perePlace) {
                     for (uint32_t s : fils) {
-                        if (s == cours || !ChercherCours(s))
+                        if (!ChercherCours(s))
                             continue;
                         const TCours& soeur = *TableCoursCourante();
                         if (soeur.Place <= p && p < soeur.Place + soeur.Duree && SurLeCote(soeur.Periode, k) &&
@@ -565,7 +566,7 @@ void EvaluerSeanceCourante()
                     const S semaines = (k == 0 ? infos.SemainesQ1 : infos.SemainesQ2) & c.DomainePotentiel;
                     for (int32_t w = 1; w <= 52 && utilisees < n; ++w)
                         if (semaines.Contient(w))
-                            utilisees = std::max(utilisees, caseAnnuelle(g, r, f.Place + p, w, cours).first);
+                            utilisees = std::max(utilisees, caseAnnuelle(g, r, f.Place + p, w, 0).first);
                 }
                 if (utilisees >= n) {
                     occupee[p][size_t(k)] = true;
@@ -622,3 +623,4 @@ void PreparerPartitionsDeClasse(uint32_t classe)
 uint32_t NombreLignesPartitionsDeClasse() { return uint32_t(FPartitionsDeClasse.size()); }
 const std::vector<TLignePartitionsDeClasse>& PartitionsDeClasseLignes() { return FPartitionsDeClasse; }
 void LibererPartitionsDeClasse() { FPartitionsDeClasse.clear(); }
+

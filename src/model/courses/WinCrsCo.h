@@ -76,3 +76,4 @@ void PreparerPartitionsDeClasse(uint32_t classe);
 uint32_t NombreLignesPartitionsDeClasse();
 const std::vector<TLignePartitionsDeClasse>& PartitionsDeClasseLignes();
 void LibererPartitionsDeClasse();
+

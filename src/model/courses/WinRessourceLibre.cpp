@@ -9,6 +9,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCrsCo.h"
+#include "model/courses/WinRubri.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -202,3 +203,33 @@ bool RessourceDisponiblePourCours(uint8_t genre, uint32_t ressource, const S& se
     ChercherCours(cours);
     return libre;
 }
+
+namespace {
+uint8_t FGenreCandidats = 0;
+std::vector<uint32_t> FRessourcesCandidates;
+} // namespace
+
+void PreparerCandidatsSeance(uint8_t rubrique, const ContexteCours& pere, uint32_t seance)
+{
+    FRessourcesCandidates.clear();
+    FGenreCandidats = rubrique == GenreNoeud::Groupe    ? GenreRessource::Groupe
+                      : rubrique == GenreNoeud::Classe  ? GenreRessource::Classe
+                      : rubrique == GenreNoeud::Partie  ? GenreRessource::Partie
+                      : rubrique >= GenreNoeud::Salle   ? GenreRessource::Salle
+                                                        : GenreRessource::Professeur;
+    const uint32_t courant = CoursCourant();
+    for (const TNoeudContexte* n = pere.Noeuds; n != nullptr; n = n->Suivant) {
+        if (n->Genre != rubrique || n->Ressource == 0 || !ChercherCours(seance))
+            continue;
+        if (!RessourceDisponiblePourCours(FGenreCandidats, n->Ressource, TypeDomaineHebdomadaire::Toutes(), false))
+            continue;
+        const auto ou = std::lower_bound(FRessourcesCandidates.begin(), FRessourcesCandidates.end(), n->Ressource);
+        if (ou == FRessourcesCandidates.end() || *ou != n->Ressource)
+            FRessourcesCandidates.insert(ou, n->Ressource);
+    }
+    ChercherCours(courant);
+}
+
+uint8_t GenreCandidats() { return FGenreCandidats; }
+const std::vector<uint32_t>& RessourcesCandidates() { return FRessourcesCandidates; }
+void LibererCandidatsSeance() { FRessourcesCandidates.clear(); }

@@ -6,6 +6,9 @@
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
+#include <vector>
+
+struct ContexteCours;
 
 // Cells marked otherwise (flags 29 and 30) count as busy while this is on (the default).
 bool AvecCasesMarquees();
@@ -33,3 +36,10 @@ bool OccurrenceRestante(uint8_t genre, uint32_t ressource);
 // its places on its week side. A course that is not a son is never limited by a father: false. A son
 // "SemaineQ", whose side is not fixed, is exhausted only where both sides are.
 bool OccurrencesEpuiseesDansPere(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+
+// The session chooser's candidates: the resources of the father context's entries of the slot (2 groups .. 5
+// rooms) that may join the session, by record number; their genre (1 group, 2 class, 3 part, 4 room, 0 teacher).
+void PreparerCandidatsSeance(uint8_t rubrique, const ContexteCours& pere, uint32_t seance);
+uint8_t GenreCandidats();
+const std::vector<uint32_t>& RessourcesCandidates();
+void LibererCandidatsSeance();

@@ -224,7 +224,6 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffBilanVOK", "forecast/ui/FicheAffBilanVOK", "le prévisionnel et les services"},
     {"TFicheAffClasseLibre", "placement/ui/FicAffClasseLibre", "l'affichage des classes sans cours"},
     {"TFicheAffContrainteClasse", "placement/ui/FicAffContrainteClasse", "la fenêtre des contraintes de matières des classes"},
-    {"TFicheAffCoursRessource", "courses/ui/FicheAffCoursRessource", "les listes et fiches de cours"},
     {"TFicheAffDesideratasRencontre", "meetings/ui/FicheAffDesideratasRencontre", "les rencontres"},
     {"TFicheAffEleves", "lists/ui/FicheAffEleves", "les fenêtres de listes et de ressources"},
     {"TFicheAffElevesDeResponsable", "lists/ui/FicheAffElevesDeResponsable", "les fenêtres de listes et de ressources"},

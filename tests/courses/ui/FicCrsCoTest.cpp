@@ -9,6 +9,10 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "courses/ui/FicCrsCo.h"
 #include "grid/GrilleZoomComplexe.h"
+#include "lists/LignesSelection.h"
+#include "lists/ui/FicSelec.h"
+#include "controls/QxSkinBouton.h"
+#include "model/records/WinMatiere.h"
 #include "courses/SeancesCoursComplexe.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/time/OutilDuree.h"
@@ -28,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -57,10 +62,39 @@ TEST(FicCrsCoTextes, PureRules)
     EXPECT_EQ(DecalageTitresSemaines(130, 300, 3), 30);
 }
 
+// Runs `action` once the selection window shows; cancels it after unless the action closed it.
+class PendantChoix {
+public:
+    explicit PendantChoix(std::function<void(TFicheSelection&)> action) : FAction(std::move(action))
+    {
+        FVeille.setInterval(5);
+        QObject::connect(&FVeille, &QTimer::timeout, [this] {
+            TFicheSelection* f = FicheSelection();
+            if (f == nullptr || !f->isVisible())
+                return;
+            FVeille.stop();
+            FVue = true;
+            FAction(*f);
+            if (f->isVisible())
+                f->Annuler();
+        });
+        FVeille.start();
+    }
+    ~PendantChoix() { EXPECT_TRUE(FVue) << "the chooser did not show"; }
+    bool Vue() const { return FVue; }
+
+private:
+    std::function<void(TFicheSelection&)> FAction;
+    QTimer FVeille;
+    bool FVue = false;
+};
+
 class FicCrsCoTest : public FixtureCommandesCours {
 protected:
     void TearDown() override
     {
+        if (TFicheSelection* f = FicheSelection(); f != nullptr && f->isVisible())
+            f->Annuler();
         LibererFicheCoursComplexe();
         FixtureCommandesCours::TearDown();
     }
@@ -376,6 +410,10 @@ TEST_F(FicCrsCoTest, ConsultationModeLeavesNothingToChange)
     ASSERT_TRUE(f.MultiListeCoursSelectionne->SurRequeteSuppression);
     EXPECT_FALSE(f.MultiListeCoursSelectionne->SurRequeteSuppression(nullptr, {}));
     EXPECT_FALSE(f.MultiListeCoursPere->SurRequeteSuppression(nullptr, {}));
+    // The session's rows open no chooser.
+    for (int32_t n = 1; n <= 6; ++n)
+        EXPECT_EQ(f.MultiListeCoursSelectionne->Liste(n)->Liste()->VokOptions() & (AvecCreation | AvecModification), 0)
+            << n;
     CrochetsDEditeurComplexe().ActualiserEtatEditeur();
     EXPECT_FALSE(f.BtnDupliquer->isEnabled() || f.BtnSupprimer->isEnabled() || f.BtnViderSeance->isEnabled());
     QuitterModeConsultation();
@@ -427,6 +465,8 @@ TEST_F(FicCrsCoTest, APartOfAUsedPartitionIsMarkedWithItsPartitionColour)
 TEST_F(FicCrsCoTest, DuplicatingAndDeletingTheSelectedSession)
 {
     Construire();
+    // The teacher's two sessions take the first four steps: the copy goes to the fifth.
+    Changer(pere, [](TCours& c) { c.Duree = 6; });
     TFicheCoursComplexe& f = Ouvrir(fils[0]);
     f.show();
     QCoreApplication::processEvents();
@@ -443,6 +483,7 @@ TEST_F(FicCrsCoTest, DuplicatingAndDeletingTheSelectedSession)
     ASSERT_EQ(ContexteSeance()->Cours.Nombre, 1u);
     const uint32_t copie = ContexteSeance()->Cours.Elements[0];
     EXPECT_NE(copie, fils[0]);
+    EXPECT_EQ(uint32_t(Lu(copie).Place), 4u);
     EXPECT_TRUE(f.BtnSupprimer->isEnabled());
     EXPECT_FALSE(DuplicationSeanceEnCours());
     EXPECT_EQ(f.SeancesOrdonnees.size(), avant + 1);
@@ -522,6 +563,147 @@ TEST_F(FicCrsCoTest, AFathersClassDraggedOntoASessionBlock)
     EXPECT_FALSE(ChercherRelationDansSemaines(GenreRessource::Classe, classe, fils[0], true, false, S::Toutes()));
     ASSERT_EQ(ContexteSeance()->Cours.Nombre, 1u);
     EXPECT_EQ(ContexteSeance()->Cours.Elements[0], fils[0]);
+}
+
+// The title row of a session's class list opens the chooser of the father's classes it may take; a row of
+// the list chooses the one that replaces it; the subject list opens the subject chooser.
+TEST_F(FicCrsCoTest, ASessionsRowsOpenTheChoosersOfItsResourcesAndSubject)
+{
+    Construire();
+    const uint32_t a = Classe("3A"), b = Classe("3B");
+    Relation(pere, GenreRessource::Classe, a);
+    Relation(pere, GenreRessource::Classe, b);
+    TFicheCoursComplexe& f = Ouvrir(fils[0]);
+    f.resize(1000, 700);
+    f.show();
+    QCoreApplication::processEvents();
+    MessagesEnregistres oui(ResultatMessage::Oui);
+    QString titre;
+    int32_t lignes = -1, largeur = 0;
+    {
+        PendantChoix choix([&](TFicheSelection& s) {
+            titre = s.windowTitle();
+            lignes = s.ListeSelection->RowCount();
+            largeur = s.ListeSelection->LargeurColonneNommee("1");
+            s.ListeSelection->SelectionnerLigne(1);
+            s.Valider();
+        });
+        TVokCustomList* liste = f.MultiListeCoursSelectionne->Liste(4)->Liste();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->RectangleCellule(0, 0).center());
+        for (int n = 0; n < 400 && !choix.Vue(); ++n)
+            QTest::qWait(5);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(titre.toStdString(), TraduireCle("FicCrsCoClasses"));
+    for (int32_t n = 1; n <= 6; ++n)
+        EXPECT_EQ(f.MultiListeCoursSelectionne->Liste(n)->Liste()->VokOptions() & (AvecCreation | AvecModification),
+                  n == 2 ? 0 : n == 1 ? AvecModification : AvecCreation | AvecModification)
+            << n;
+    EXPECT_EQ(lignes, 2);
+    EXPECT_EQ(largeur, 200);
+    const uint32_t premiere = std::min(a, b), seconde = std::max(a, b);
+    EXPECT_TRUE(ChercherRelationDansSemaines(GenreRessource::Classe, premiere, fils[0], true, false, S::Toutes()));
+    EXPECT_TRUE(oui.Contient(TraduireCle("FicCrsCoAjouterRessourceSelectionnee")));
+    ASSERT_EQ(f.MultiListeCoursSelectionne->NombreLignes(4), 2);
+    // Its row: the other class, the only candidate left, takes its place.
+    f.MultiListeCoursSelectionne->Liste(4)->SelectionnerLigne(1);
+    {
+        PendantChoix choix([&](TFicheSelection& s) {
+            lignes = s.ListeSelection->RowCount();
+            s.ListeSelection->SelectionnerLigne(1);
+            s.Valider();
+        });
+        f.EditerCelluleSeance(4, 1);
+    }
+    EXPECT_EQ(lignes, 1);
+    EXPECT_FALSE(ChercherRelationDansSemaines(GenreRessource::Classe, premiere, fils[0], true, false, S::Toutes()));
+    EXPECT_TRUE(ChercherRelationDansSemaines(GenreRessource::Classe, seconde, fils[0], true, false, S::Toutes()));
+    EXPECT_TRUE(oui.Contient(TraduireCle("FicCrsCoremplacerRessourceSelection")));
+    EXPECT_EQ(ContexteSeance()->Cours.Elements[0], fils[0]);
+    // The subject.
+    ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    {
+        PendantChoix choix([&](TFicheSelection& s) {
+            for (int32_t n = 1; n <= int32_t(NombreLignesSelection()); ++n)
+                if (PositionnerSurLigneListe(n) && TableLignesSelection()->Article == maths)
+                    s.ListeSelection->SelectionnerLigne(uint32_t(n));
+            s.Valider();
+        });
+        f.EditerCelluleSeance(1, 1);
+    }
+    EXPECT_EQ(uint32_t(Lu(fils[0]).Matiere), maths);
+    EXPECT_FALSE(MarqueRepartitionIntacte(MarqueRepartition::Matiere));
+}
+
+// A father's class dropped on the session panel while no session is selected changes nothing.
+TEST_F(FicCrsCoTest, AFathersClassDroppedOnTheSessionPanelWithoutASession)
+{
+    Construire();
+    const uint32_t classe = Classe("3A");
+    Relation(pere, GenreRessource::Classe, classe);
+    TFicheCoursComplexe& f = Ouvrir(pere);
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ContexteSeance()->Cours.Nombre, 0u);
+    MessagesEnregistres messages;
+    f.MultiListeCoursPere->Liste(4)->SelectionnerLigne(1);
+    const QPoint panneau = f.MultiListeCoursSelectionne->mapToGlobal(f.MultiListeCoursSelectionne->rect().center());
+    f.MultiListeCoursPereSurSuppression(4, false, panneau);
+    for (uint32_t s : fils)
+        EXPECT_FALSE(ChercherRelationDansSemaines(GenreRessource::Classe, classe, s, true, false, S::Toutes())) << s;
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// In the partition chooser a click on any row of a partition selects the whole partition; the one validated
+// brings its parts into the father's lists, and another one for the same class replaces it after the question.
+TEST_F(FicCrsCoTest, ThePartitionChooserSelectsAWholePartition)
+{
+    Construire();
+    const uint32_t classe = Classe("3A");
+    Relation(pere, GenreRessource::Classe, classe);
+    ASSERT_TRUE(CreerPartition("Langues", classe, 0));
+    const uint32_t langues = XiNumeroCourant(cadre::Handle(TablePartition));
+    for (const char* nom : {"ALL", "ESP"})
+        ASSERT_TRUE(CreerPartieDeClasse(nom, classe, langues, false));
+    ASSERT_TRUE(CreerPartition("Options", classe, 0));
+    const uint32_t options = XiNumeroCourant(cadre::Handle(TablePartition));
+    ASSERT_TRUE(CreerPartieDeClasse("LAT", classe, options, false));
+    TFicheCoursComplexe& f = Ouvrir(pere);
+    f.show();
+    QCoreApplication::processEvents();
+    TQxSkinListe* classes = f.MultiListeCoursPere->Liste(4);
+    classes->SelectionnerLigne(1);
+    f.MultiListeCoursPereSurSelection(4);
+    ASSERT_TRUE(f.BtnChoisirPartition->isEnabled());
+    // Rows: Langues, ALL, ESP, Options, LAT. A click on ESP.
+    const auto choisir = [&](int32_t ligne, std::vector<uint32_t>& choisies) {
+        PendantChoix choix([&](TFicheSelection& s) {
+            TVokCustomList* l = s.ListeSelection->Liste();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, ligne).center());
+            QCoreApplication::processEvents();
+            for (int32_t i = 1; i <= s.ListeSelection->NombreLignesSelectionnees(); ++i)
+                choisies.push_back(s.ListeSelection->LigneSelectionnee(i));
+            EXPECT_TRUE(s.BoutonValider->isEnabled());
+            s.Valider();
+        });
+        f.BtnChoisirPartitionClick();
+    };
+    MessagesEnregistres oui(ResultatMessage::Oui);
+    std::vector<uint32_t> choisies;
+    choisir(2, choisies);
+    EXPECT_EQ(choisies, (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(f.PartitionSelectionneeDeLaClasse(classe), langues);
+    EXPECT_EQ(f.MultiListeCoursPere->NombreLignes(5), 3);
+    EXPECT_EQ(oui.Nombre(), 0u) << "a class without partition in use takes one without question";
+    // LAT: the other partition replaces it, after the question.
+    choisies.clear();
+    classes->SelectionnerLigne(1);
+    choisir(4, choisies);
+    EXPECT_EQ(choisies, (std::vector<uint32_t>{4, 5}));
+    EXPECT_TRUE(oui.Contient(TraduireCle("FicCrsCoLeRemplacement")));
+    EXPECT_EQ(f.PartitionSelectionneeDeLaClasse(classe), options);
+    EXPECT_EQ(f.MultiListeCoursPere->NombreLignes(5), 2);
 }
 
 } // namespace test_fic_crs_co

@@ -303,20 +303,45 @@ TEST_F(FicheCoursTest, ResizedInHeightOnlyByItsBands)
     EXPECT_EQ(f.minimumWidth(), f.maximumWidth()) << "the width is fixed";
 }
 
-TEST_F(FicheCoursTest, TheTitleIsInkedInThePicture)
+TEST_F(FicheCoursTest, TheTitleAndTheFreePlacesAreInkedInThePicture)
 {
-    const uint32_t cours = CoursDe(trimestres);
-    Contexte({cours});
+    const uint32_t aucune = CoursDe(trimestres), cinq = CoursDe(trimestres);
+    Changer(aucune, [](TCours& c) { c.NbPlacesPossibles = 0; });
+    Changer(cinq, [](TCours& c) { c.NbPlacesPossibles = 5; });
     TFicheCours& f = Fiche();
+    // Pixels of the picture inside a label: those unlike the background, and the red ones.
+    const auto encre = [&f](const QImage& image, const QLabel* l) {
+        const QRect r(l->mapTo(&f, QPoint(0, 0)), l->size());
+        const QRgb fond = image.pixel(r.right() + 1 < image.width() ? r.right() + 1 : r.right(), r.top());
+        std::pair<int32_t, int32_t> n{0, 0};
+        for (int32_t x = r.left(); x <= r.right(); ++x)
+            for (int32_t y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = QColor::fromRgb(image.pixel(x, y));
+                n.first += image.pixel(x, y) != fond;
+                n.second += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        return n;
+    };
+    // Driven by a course block of a grid: "0" is written in red.
+    QWidget bloc;
+    f.FixerSourceDiagnostics(&bloc);
+    Contexte({aucune});
     f.AfficherMasque(ContexteCoursCourant(), true);
-    const QImage image = Capturer(f, "fiche-cours");
-    const QRect titre = f.LabelTitre->geometry();
-    const QRgb fond = image.pixel(titre.right() + 40 < image.width() ? titre.right() + 40 : titre.right(), titre.top() + 2);
-    int32_t encre = 0;
-    for (int32_t x = titre.left(); x <= titre.right(); ++x)
-        for (int32_t y = titre.top(); y <= titre.bottom(); ++y)
-            encre += image.pixel(x, y) != fond;
-    EXPECT_GT(encre, 10) << "the title is drawn";
+    ASSERT_TRUE(f.LabelValeurPlacesLibres->isVisible());
+    QImage image = Capturer(f, "fiche-cours-aucune-place");
+    EXPECT_GT(encre(image, f.LabelTitre).first, 10) << "the title is drawn";
+    EXPECT_GT(encre(image, f.LabelValeurPlacesLibres).second, 5) << "no free place is written in red";
+    Contexte({cinq});
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    image = Capturer(f, "fiche-cours-cinq-places");
+    const auto [cinqEncre, cinqRouge] = encre(image, f.LabelValeurPlacesLibres);
+    EXPECT_GT(cinqEncre, 10);
+    EXPECT_EQ(cinqRouge, 0) << "free places are written in the panel's light colour";
+    // Without a block, "0" is light too.
+    f.FixerSourceDiagnostics(nullptr);
+    Contexte({aucune});
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    EXPECT_EQ(encre(Capturer(f, "fiche-cours-sans-bloc"), f.LabelValeurPlacesLibres).second, 0);
 }
 
 } // namespace test_fiche_cours

@@ -180,8 +180,18 @@ TEST_F(CopiesCoursTest, ASonCopyKeepsItsWeekKindAndNeverGrows)
     EXPECT_EQ(+Lu(copie).Etat, EtatCours::Pose);
     EXPECT_TRUE(ExisteRelationCours(pere, copie));
 
-    // Without a fixed position and without the session editor, nothing is copied.
+    // Without a fixed position the copy goes to the father's first free run; a week-A son whose teacher
+    // fills its week-A father's places leaves none (the son itself counts), and nothing is copied.
     PositionCopieFixee() = false;
+    Relation(fils, G::Professeur, Professeur("Durand"));
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), pere));
+    TableCoursCourante()->Periode = PeriodeCours::SemaineA;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
+    const uint32_t dureePere = TableCoursCourante()->Duree;
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), fils));
+    TableCoursCourante()->Place = 0;
+    TableCoursCourante()->Duree = dureePere;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), fils));
     bool fait = false;
     const uint32_t avant = NombreCours();

@@ -57,19 +57,20 @@ TEST_F(RessourceLibre, TheFirstFreeRunOfASession)
     EXPECT_EQ(EtatSeanceCourante().LongueurPlaceLibre, 0u);
     EXPECT_EQ(CoursCourant(), pere);
 
-    // A session of three places whose sister holds the teacher at the first place in week A: the run
-    // starts there on side B and goes on to the end.
+    // A father of three places whose session holds the teacher at the last one and a sister at the first
+    // in week A: the run starts there on side B and ends at the session itself, which a copy must not
+    // overlap.
     const uint32_t autre = Cours(S::Toutes());
     Duree(autre, 3);
     const uint32_t soeur = Fils(autre, 0, 1, PeriodeCours::SemaineA);
-    const uint32_t seance = Fils(autre, 0, 3, PeriodeCours::SemaineAB);
+    const uint32_t seance = Fils(autre, 2, 1, PeriodeCours::SemaineAB);
     Relation(soeur, G::Professeur, prof);
     Relation(seance, G::Professeur, prof);
     ASSERT_TRUE(ChercherCours(seance));
     EvaluerSeanceCourante();
     const TEtatSeance& e = EtatSeanceCourante();
     EXPECT_EQ(e.PremierePlaceLibre, 0u);
-    EXPECT_EQ(e.LongueurPlaceLibre, 3u);
+    EXPECT_EQ(e.LongueurPlaceLibre, 2u);
     EXPECT_EQ(+e.CotePlaceLibre, 1);
     EXPECT_TRUE(e.ProfesseurDansPlusieursSeances);
     EXPECT_EQ(+e.EtatSeance, EtatCours::NonPlace);
