@@ -20,7 +20,6 @@
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "datafile/OuvertureBase.h"
-#include "courses/WinAffCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
@@ -1009,8 +1008,9 @@ void TFrameVisuCoursComplexe::ComboAlternanceChange()
         ActualiserPanneauSeance();
         return;
     }
+    // The father's link with the session's teacher follows when all its sessions share it.
     ChercherCours(seance);
-    AffecterAlternanceCoursCourant(a);
+    ChangerAlternanceSeance(a);
     NotifierModification(nullptr, true);
 }
 
@@ -1029,7 +1029,7 @@ void TFrameVisuCoursComplexe::ComboPonderationChange()
         return;
     }
     ChercherCours(seance);
-    AffecterPonderationCoursCourant(p);
+    ChangerPonderationSeance(p);
     NotifierModification(nullptr, true);
 }
 
