@@ -80,13 +80,54 @@ std::vector<uint32_t> UnionGc(std::vector<uint32_t> a, const std::vector<uint32_
 
 } // namespace
 
-TGrilleZoomComplexe::TGrilleZoomComplexe(QWidget* parent) : TGrilleZoom(parent)
+TCustomGrilleComplexe::TCustomGrilleComplexe(QWidget* parent) : TGrilleZoom(parent)
 {
-    FPlaceReference = PlacesSemaineGc();
     OnDrawCell = [this](QObject*, QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect) {
         DessinerCelluleComplexe(peintre, colonne, ligne, rect);
     };
 }
+
+void TCustomGrilleComplexe::ContourDeplacementChange(const TBlocShape& forme, bool visible)
+{
+    TGrilleZoom::ContourDeplacementChange(forme, visible);
+    if (forme.Bloc() == BlocSelection())
+        NotifierDeplacementBloc();
+}
+
+bool TCustomGrilleComplexe::RefuserSiRessourceOccupee(const TypeDiagnostics& k)
+{
+    if (!k.Contient(DiagOccupe) && !k.Contient(DiagOccupeVerrouilleSouple) && !k.Contient(DiagOccupeVerrouilleDure))
+        return false;
+    AfficherMessage(true, TraduireCle("WinGCompImpossiblePlacerCrs") + "\r\n" + TraduireCle("WinGCompUneRessourceOccupee"),
+                    "", true, 3, BoutonsMessage::OK, 0);
+    return true;
+}
+
+uint32_t TCustomGrilleComplexe::SeanceSuperposee() const
+{
+    return CoursSelectionnes().empty() ? 0 : CoursSelectionnes().front();
+}
+
+bool TCustomGrilleComplexe::RessourceDeLaSeance(uint8_t genre, uint32_t ressource, uint32_t seance) const
+{
+    DrapeauxParcours lies;
+    lies.parent = lies.contenus = lies.contenants = true;
+    return RessourceParticipeAuCours(genre, ressource, seance, lies, SemainesGrille());
+}
+
+bool TCustomGrilleComplexe::AvecInterClasse(const TCours& seance) const { return seance.AvecInterClasse != 0; }
+
+int32_t TCustomGrilleComplexe::PositionDansJournee(int32_t cellule) const
+{
+    return cellule % std::max(PlacesParJourGrille(), 1);
+}
+
+TGrilleZoomComplexe::TGrilleZoomComplexe(QWidget* parent) : TCustomGrilleComplexe(parent)
+{
+    FPlaceReference = PlacesSemaineGc();
+}
+
+bool TGrilleZoomComplexe::CellulesDessinees() const { return FPlaceReference < PlacesSemaineGc(); }
 
 void TGrilleZoomComplexe::MontrerCours(TBloc* bloc)
 {
@@ -203,11 +244,7 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
     // 2. A resource other than a room already busy at that place: refused, nothing changes.
     if (const TDiagnostics* store = DiagnosticsPlacement()) {
         const TypeDiagnostics k = store->DiagnosticsDesAutresRessourcesALaPlace(SemainesDuDemiGc(periode), place);
-        if (k.Contient(DiagOccupe) || k.Contient(DiagOccupeVerrouilleSouple) || k.Contient(DiagOccupeVerrouilleDure)) {
-            AfficherMessage(true,
-                            TraduireCle("WinGCompImpossiblePlacerCrs") + "\r\n" +
-                                TraduireCle("WinGCompUneRessourceOccupee"),
-                            "", true, 3, BoutonsMessage::OK, 0);
+        if (RefuserSiRessourceOccupee(k)) {
             if (masquerALaFin)
                 MasquerSelection();
             return;
@@ -312,10 +349,10 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
         MasquerSelection();
 }
 
-void TGrilleZoomComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect)
+void TCustomGrilleComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect)
 {
-    // 1. Nothing while the edited session has no place.
-    if (FPlaceReference >= PlacesSemaineGc() || rect.isEmpty())
+    // 1. Nothing while the course has no place.
+    if (!CellulesDessinees() || rect.isEmpty())
         return;
     const bool o1 = Orientation() == 1;
     const TVokJourneeRessource* j = Journee(o1 ? ligne : colonne);
@@ -328,7 +365,7 @@ void TGrilleZoomComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t col
     QRect r1, r2;
     DemisCellule(rect, h, o1, r1, r2);
     const int32_t placesParJour = std::max(PlacesParJourGrille(), 1);
-    const int32_t s = cellule % placesParJour;
+    const int32_t s = PositionDansJournee(cellule);
     const uint32_t p = j->PremierePlace(0) + static_cast<uint32_t>(cellule);
 
     // 3. The base colour from the column's occupancy flags.
@@ -343,16 +380,13 @@ void TGrilleZoomComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t col
     // 4. Where the selected session may go, when its selection block shows.
     const CrochetsPlacementGrille& placement = CrochetsDePlacementGrille();
     TCours c{};
-    const uint32_t cours = CoursSelectionnes().empty() ? 0 : CoursSelectionnes().front();
+    const uint32_t cours = SeanceSuperposee();
     // Genre 0 is a teacher's: only a column without a resource type is left out.
     const uint8_t type = j->Type() & 0x7F;
     const bool colonneDeRessource = type >= TypeGrille::Professeur && type <= TypeGrille::Salle;
     const uint8_t genre = TypeGrilleVersGenre(type);
-    DrapeauxParcours lies;
-    lies.parent = lies.contenus = lies.contenants = true;
     if (placement.DiagnosticsALaPlace && BlocSelection() != nullptr && BlocSelection()->EstVisible() &&
-        LireCoursGc(cours, c) && colonneDeRessource &&
-        RessourceParticipeAuCours(genre, j->Ressource(), cours, lies, SemainesGrille())) {
+        LireCoursGc(cours, c) && colonneDeRessource && RessourceDeLaSeance(genre, j->Ressource(), cours)) {
         const TypeInfosBase& infos = InfosBase();
         QRect u1 = r1, u2 = r2;
         if (InfosBase().NombrePlacesParHeure <= 2) {
@@ -400,7 +434,7 @@ void TGrilleZoomComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t col
                 carre(u2);
         }
         // The breaks the session must keep free.
-        if (c.AvecInterClasse != 0)
+        if (AvecInterClasse(c))
             for (const auto& [active, recreation] :
                  {std::pair{infos.RecreationMatin, infos.PlaceRecreationMatin},
                   std::pair{infos.RecreationApresMidi, infos.PlaceRecreationApresMidi}})

@@ -1,11 +1,13 @@
 #pragma once
 
-// The timetable grid of the complex-course editor: the sessions of one complex course, selected, moved,
-// stretched and re-timed inside it.
+// The timetable grids of one complex course's sessions: their common base, and the grid of the complex-course
+// editor, where the sessions are selected, moved, stretched and re-timed inside their course.
 
 #include "grid/GrilleZoom.h"
 
 #include <functional>
+
+struct TCours;
 
 // What the grid asks of the complex-course editor that owns it (filled by courses/ui/FicCrsCo).
 struct CrochetsEditeurComplexe {
@@ -33,21 +35,53 @@ VOK_CROCHETS(CrochetsEditeurComplexe, ActualiserListeCoursSelectionne, Actualise
              FixerRecalculEditeurs, RecalculerRepartition);
 CrochetsEditeurComplexe& CrochetsDEditeurComplexe();
 
-class TGrilleZoomComplexe : public TGrilleZoom {
+// The base of the complex-course grids: the complex course shown, the cell drawing (the occupancy of the
+// columns, and where the selected session may go) and the refusal of a change over a busy resource.
+class TCustomGrilleComplexe : public TGrilleZoom {
+    Q_OBJECT
+
+public:
+    explicit TCustomGrilleComplexe(QWidget* parent = nullptr);
+
+    // The complex course shown (none at creation).
+    void FixerCoursPere(uint32_t pere) { FCoursPere = pere; }
+    uint32_t CoursPere() const { return FCoursPere; }
+
+    bool EstGrilleComplexe() const override { return true; }
+    uint32_t CoursComplexeEdite() const override { return FCoursPere; }
+
+    // While the selection block is pressed, dragged and released, once its diagnostics are known.
+    virtual void NotifierDeplacementBloc() {}
+    void ContourDeplacementChange(const TBlocShape& forme, bool visible) override;
+
+    void DessinerCelluleComplexe(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect);
+
+    // A resource busy at the place (occupied, or locked there): the user is told, and true.
+    static bool RefuserSiRessourceOccupee(const TypeDiagnostics& diagnostics);
+
+protected:
+    // What the cell drawing asks of each grid: whether cells are drawn at all, the session whose places
+    // show, whether a column's resource takes part in it, its inter-class break, and a cell's position in
+    // its day.
+    virtual bool CellulesDessinees() const = 0;
+    virtual uint32_t SeanceSuperposee() const;
+    virtual bool RessourceDeLaSeance(uint8_t genre, uint32_t ressource, uint32_t seance) const;
+    virtual bool AvecInterClasse(const TCours& seance) const;
+    virtual int32_t PositionDansJournee(int32_t cellule) const;
+
+private:
+    uint32_t FCoursPere = 0;
+};
+
+class TGrilleZoomComplexe : public TCustomGrilleComplexe {
     Q_OBJECT
 
 public:
     explicit TGrilleZoomComplexe(QWidget* parent = nullptr);
 
-    // The complex course shown (none at creation) and the place of the edited session (the number of
-    // places per week while there is none).
-    void FixerCoursPere(uint32_t pere) { FCoursPere = pere; }
-    uint32_t CoursPere() const { return FCoursPere; }
+    // The place of the edited session (the number of places per week while there is none).
     void FixerPlaceReference(uint32_t place) { FPlaceReference = place; }
     uint32_t PlaceReference() const { return FPlaceReference; }
-
-    bool EstGrilleComplexe() const override { return true; }
-    uint32_t CoursComplexeEdite() const override { return FCoursPere; }
 
     // A click selects the session itself, never its complex course.
     void SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModifiers etat) override;
@@ -56,13 +90,13 @@ public:
     void ChangerDuree() override;
     void ChangerFrequence() override;
 
-    void DessinerCelluleComplexe(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect);
+protected:
+    bool CellulesDessinees() const override;
 
 private:
     enum class Modification { Frequence, Duree, Deplacement };
     void Modifier(Modification quoi);
 
-    uint32_t FCoursPere = 0;
     uint32_t FPlaceReference = 0;
 };
 

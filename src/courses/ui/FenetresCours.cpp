@@ -20,6 +20,8 @@
 #include "courses/ui/FicSsGrp.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicCreat.h"
+#include "courses/ui/WinGComp.h"
+#include "courses/ui/FicVisuCoursComplexe.h"
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
@@ -208,6 +210,8 @@ void InscrireFenetresCours()
     InscrireFicheCreation();
     InscrireFichePrecisions();
     InscrireCadreDetailCoursExportSOLVANE();
+    InscrireWinGComp();
+    InscrireFicVisuCoursComplexe();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

@@ -1,0 +1,457 @@
+// The complex course view offscreen, embedded in a test form that records what the view tells its window:
+// the complex course of the placement school (its father placed at 10, a week-A and a week-B session).
+
+#include "grid/GrilleDeTest.h"
+
+#include "controls/ImagesApplication.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "courses/ui/FicCrsCo.h"
+#include "courses/ui/FicVisuCoursComplexe.h"
+#include "datafile/OuvertureBase.h"
+#include "grid/CommandesGrille.h"
+#include "model/courses/TableCours.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Partitions.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxMultiListe.h"
+#include "model/courses/WinPrecisionCoursComplexe.h"
+#include "model/courses/WinRubri.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/moves/WinCoursVolatils.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "support/EcoleCalcul.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vok::test {
+namespace {
+
+// Stands for the complex courses window (not built yet): it records what the view tells it.
+class FenetreEnregistreuse : public QObject, public INotifiableCoursComplexe {
+public:
+    void NotifierModification(QObject* emetteur, bool reconstruire) override
+    {
+        journal.push_back(std::string(emetteur == vue ? "vue" : "autre") + (reconstruire ? " modification+" : " modification"));
+    }
+    void NotifierSelectionSeance(QObject* emetteur, uint32_t seance) override
+    {
+        journal.push_back(std::string(emetteur == vue ? "vue" : "autre") + " séance " + std::to_string(seance));
+    }
+    void RafraichirListeSeance() override { journal.push_back("liste"); }
+    QObject* vue = nullptr;
+    std::vector<std::string> journal;
+};
+
+class VueCoursComplexe : public EcoleCalcul {
+protected:
+    void SetUp() override
+    {
+        EcoleCalcul::SetUp();
+        Installer(OptionsCommandesGrille(), TOptionsCommandesGrille{});
+        Installer(PreferencesUtilisateur().AfficherConfirmations, true);
+        Installer(ToutesBasesModifiees, false);
+        store = std::make_unique<TDiagnostics>(39, S::Toutes());
+        Installer(DiagnosticsPlacement(), store.get());
+        Placer(pere, 10, S::Toutes());
+        forme = std::make_unique<QWidget>();
+        forme->resize(900, 450);
+        vue = new TFrameVisuCoursComplexe(forme.get());
+        fenetre.vue = vue;
+        vue->DemanderCasesVidage = [this](const std::string& question, std::array<bool, 3>& cases) {
+            questionsVidage.push_back(question);
+            casesVues.push_back(cases);
+            cases = {false, false, true};
+            return reponseVidage;
+        };
+        forme->show();
+        Afficher(pere);
+    }
+    void TearDown() override
+    {
+        forme.reset();
+        if (contexte != nullptr)
+            LibererContexteCours(contexte);
+        precisions.reset();
+        EcoleCalcul::TearDown();
+    }
+    void Afficher(uint32_t cours)
+    {
+        precisions = std::make_unique<TPrecisionsCoursComplexe>(cours, nullptr, S::Toutes());
+        if (contexte != nullptr)
+            LibererContexteCours(contexte);
+        contexte = CreerContexteCours();
+        InitialiserContexteCours(*contexte);
+        RemplirContexteRessourcesCours(cours, false, *contexte, S::Toutes());
+        vue->AfficherCoursComplexe(precisions.get(), contexte, &fenetre);
+    }
+    void Cliquer(uint32_t cours)
+    {
+        vue->Grille()->SelectionnerSeance(vue->Grille()->ChercherBlocCours(cours), cours, Qt::NoModifier);
+    }
+
+    std::unique_ptr<TDiagnostics> store;
+    std::unique_ptr<QWidget> forme;
+    std::unique_ptr<TPrecisionsCoursComplexe> precisions;
+    ContexteCours* contexte = nullptr;
+    TFrameVisuCoursComplexe* vue = nullptr;
+    FenetreEnregistreuse fenetre;
+    std::vector<std::string> questionsVidage;
+    std::vector<std::array<bool, 3>> casesVues;
+    bool reponseVidage = true;
+};
+
+TEST(VueCoursComplexeEntrees, AnEntryShowsItsDiagnosticsAtTheBlock)
+{
+    struct Cas {
+        bool matiere;
+        TypeDiagnostics d;
+        bool rouge;
+        std::string verrou;
+        TColor carre;
+    };
+    const Cas cas[] = {
+        {false, {}, false, "", 0},
+        {false, {DiagOccupe}, true, "", 0},
+        {false, {DiagOccupeVerrouilleSouple}, true, "VerrouVertPetit", 0},
+        {false, {DiagOccupeVerrouilleDure, DiagOccupeVerrouilleSouple}, true, "VerrouRougePetit", 0},
+        {false, {DiagIndisponibiliteDureRessource, DiagVoeuRessource}, false, "", CouleurRouge()},
+        {false, {DiagIndisponibiliteSoupleProf}, false, "", CouleurOrange()},
+        {false, {DiagVoeuRessource}, false, "", CouleurVerte()},
+        {true, {DiagOccupe}, false, "", 0},
+        {true, {DiagSuccessionMatiere}, true, "", 0},
+        {true, {DiagMaximumHoraireMatiereMatinOuSoirQ}, true, "", 0},
+        {true, {DiagRecreation}, false, "", 0},
+        {true, {DiagChoixSemaineCours}, false, "", CouleurRouge()},
+        {true, {DiagIndisponibiliteSoupleCours}, false, "", CouleurOrange()},
+        {true, {DiagVoeuCours}, false, "", CouleurVerte()},
+    };
+    for (const Cas& c : cas) {
+        const TApparenceEntreeSeance a = ApparenceEntreeSeance(c.matiere, c.d);
+        EXPECT_EQ(a.Rouge, c.rouge);
+        EXPECT_EQ(std::string(a.Verrou), c.verrou);
+        EXPECT_EQ(CouleurCarreDiagnostic(c.matiere, c.d), c.carre);
+    }
+}
+
+TEST_F(VueCoursComplexe, SevenTeachersOfferOneToSixVisibleAndStartWithSix)
+{
+    EXPECT_EQ(vue->ComboNombreProfsVisibles->count(), 2);
+    EXPECT_EQ(vue->NombreProfsVisibles(), 2);
+    const uint32_t grand = Cours(4, {{GProf, Professeur("P0")}});
+    for (int i = 1; i < 7; ++i)
+        ASSERT_TRUE(AjouterRessourceAuCours(grand, Professeur("P" + std::to_string(i)), GProf, S::Toutes()));
+    // A new view: the first count is the largest offered (the view keeps the user's count afterwards).
+    forme.reset();
+    forme = std::make_unique<QWidget>();
+    vue = new TFrameVisuCoursComplexe(forme.get());
+    fenetre.vue = vue;
+    Afficher(grand);
+    EXPECT_EQ(vue->ComboNombreProfsVisibles->count(), 6);
+    EXPECT_EQ(vue->ComboNombreProfsVisibles->itemText(0), "1");
+    EXPECT_EQ(vue->ComboNombreProfsVisibles->currentText(), "6");
+    EXPECT_EQ(vue->Grille()->VisibleCol(), 6);
+    // Choosing a count sets the grid's visible columns.
+    vue->ComboNombreProfsVisibles->setCurrentIndex(2);
+    emit vue->ComboNombreProfsVisibles->activated(2);
+    EXPECT_EQ(vue->Grille()->VisibleCol(), 3);
+}
+
+TEST_F(VueCoursComplexe, SessionsOfOtherLengthsOrWeeksLeaveNoOneBlockPrint)
+{
+    // The sessions are week A and week B, the course every week: no one-block print, bit 1 cleared.
+    Modifier(pere, [](TCours& c) { c.Impression = 1 | 4; });
+    Afficher(pere);
+    EXPECT_FALSE(vue->CBImpressionMonoBloc->isEnabled());
+    EXPECT_FALSE(vue->CBImpressionMonoBloc->Checked());
+    EXPECT_FALSE(vue->RBCParties->isEnabled());
+    EXPECT_EQ(Lire(pere).Impression, 4u);
+    // The teachers' radios set the print kind.
+    struct Cas {
+        TQxSkinRadioButton* bouton;
+        uint8_t type;
+    };
+    for (const Cas& c : {Cas{vue->RBParties, 2}, Cas{vue->RBGroupes, 3}, Cas{vue->RBClasses, 1}}) {
+        c.bouton->OnClick(c.bouton);
+        EXPECT_EQ(Lire(pere).TypeImpressionSeances, c.type);
+        EXPECT_TRUE(c.bouton->Checked());
+    }
+    // Sessions of the course's length and week kind: the class options come with bit 1.
+    for (uint32_t f : {fils1, fils2})
+        Modifier(f, [](TCours& c) {
+            c.Duree = 3;
+            c.Periode = PeriodeCours::SemaineAB;
+        });
+    Afficher(pere);
+    ASSERT_TRUE(vue->CBImpressionMonoBloc->isEnabled());
+    vue->CBImpressionMonoBloc->SetChecked(true);
+    vue->CBImpressionMonoBloc->OnClick(vue->CBImpressionMonoBloc);
+    EXPECT_EQ(Lire(pere).Impression & 1, 1u);
+    EXPECT_TRUE(vue->RBCGroupes->isEnabled());
+    vue->RBCGroupes->OnClick(vue->RBCGroupes);
+    EXPECT_EQ(Lire(pere).Impression, 1u | 2u);
+    vue->RBCParties->OnClick(vue->RBCParties);
+    EXPECT_EQ(Lire(pere).Impression, 1u | 4u);
+    vue->RBCAucun->OnClick(vue->RBCAucun);
+    EXPECT_EQ(Lire(pere).Impression, 1u);
+}
+
+TEST_F(VueCoursComplexe, TheLockDecidesWhetherTheSessionsAreVolatile)
+{
+    vue->CBVerrouiller->SetChecked(false);
+    vue->CBVerrouiller->OnClick(vue->CBVerrouiller);
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1u);
+    EXPECT_FALSE(vue->VerrouillageForce());
+    vue->CBVerrouiller->SetChecked(true);
+    vue->CBVerrouiller->OnClick(vue->CBVerrouiller);
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 0u);
+}
+
+TEST_F(VueCoursComplexe, UnlockingAboveTheArrangementLimitChecksTheBoxAgain)
+{
+    // Two one-step sessions in a twelve-step course: 144 arrangements.
+    Modifier(pere, [](TCours& c) {
+        c.Duree = 12;
+        c.CoursFilsVolatiles = 0;
+    });
+    for (uint32_t f : {fils1, fils2})
+        Modifier(f, [](TCours& c) {
+            c.Duree = 1;
+            c.Periode = PeriodeCours::SemaineAB;
+        });
+    Afficher(pere);
+    ASSERT_TRUE(ChercherCours(pere));
+    ASSERT_TRUE(TropDeCombinaisonsCoursVolatils());
+    MessagesEnregistres messages;
+    vue->CBVerrouiller->SetChecked(false);
+    vue->CBVerrouiller->OnClick(vue->CBVerrouiller);
+    EXPECT_TRUE(vue->CBVerrouiller->Checked());
+    EXPECT_TRUE(vue->VerrouillageForce());
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCle("FicCrsCoLeNombreDAgencements")});
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 0u);
+    // Under the limit again: the forced mark goes and the box with it.
+    Modifier(pere, [](TCours& c) { c.Duree = 2; });
+    vue->AppliquerVerrouillage(true, false, true);
+    EXPECT_FALSE(vue->VerrouillageForce());
+    EXPECT_FALSE(vue->CBVerrouiller->Checked());
+    EXPECT_EQ(Lire(pere).CoursFilsVolatiles, 1u);
+}
+
+TEST_F(VueCoursComplexe, AResourceNoSessionUsesShowsTheExclamationMark)
+{
+    // Tall enough for every row of the course's lists.
+    vue->MultiListeCoursPere->resize(159, 700);
+    QCoreApplication::processEvents();
+    const QImage sans = vue->MultiListeCoursPere->grab().toImage();
+    // Stands for the service repartition (not built): the class of the course is used by no session.
+    Installer(CrochetsDeLaFicheCoursComplexe().RessourceNonRepartieDansSeances,
+              [this](uint8_t genre, uint32_t ressource) { return genre == GClasse && ressource == classe1; });
+    vue->MultiListeCoursPere->RafraichirListes();
+    const QImage avec = vue->MultiListeCoursPere->grab().toImage();
+    EXPECT_NE(avec, sans);
+}
+
+TEST_F(VueCoursComplexe, TheSessionButtonsFollowTheSelectionAndTheWindowIsTold)
+{
+    EXPECT_FALSE(vue->BtnSupprimer->isEnabled());
+    EXPECT_FALSE(vue->BtnDupliquer->isEnabled());
+    EXPECT_FALSE(vue->BtnViderSeance->isEnabled());
+    EXPECT_FALSE(vue->PanelSeance->isEnabled());
+    fenetre.journal.clear();
+    Cliquer(fils1);
+    EXPECT_EQ(vue->SeanceSelectionnee(), fils1);
+    EXPECT_TRUE(vue->PanelSeance->isEnabled());
+    EXPECT_EQ(fenetre.journal, std::vector<std::string>{"vue séance " + std::to_string(fils1)});
+    // A change told by the window does not go back to it; one told by the grid does, once.
+    fenetre.journal.clear();
+    vue->NotifierModification(&fenetre, false);
+    EXPECT_TRUE(fenetre.journal.empty());
+    vue->NotifierModification(vue->Grille(), true);
+    EXPECT_EQ(fenetre.journal, std::vector<std::string>{"vue modification+"});
+    EXPECT_EQ(vue->SeanceSelectionnee(), fils1);
+    // The view as sender is passed on without refreshing itself.
+    fenetre.journal.clear();
+    vue->NotifierModification(vue, false);
+    EXPECT_EQ(fenetre.journal, std::vector<std::string>{"vue modification"});
+}
+
+TEST_F(VueCoursComplexe, EmptyingAsksWithTheThreeBoxesAndKeepsTheirState)
+{
+    EXPECT_EQ(vue->OptionsVidage(), 2u);
+    Cliquer(fils1);
+    reponseVidage = false;
+    vue->ViderSeances(false);
+    ASSERT_EQ(casesVues.size(), 1u);
+    EXPECT_EQ(casesVues[0], (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(questionsVidage[0], TraduireCle("FicCrsCoConfirmerViderSeance"));
+    EXPECT_EQ(vue->OptionsVidage(), 2u);
+    // Yes: the boxes become the options and the session loses its rooms only.
+    reponseVidage = true;
+    fenetre.journal.clear();
+    vue->ViderSeances(true);
+    EXPECT_EQ(questionsVidage.back(), TraduireCle("FicCrsCoConfirmerViderToutesSeances"));
+    EXPECT_EQ(vue->OptionsVidage(), OptionViderVisu::Salles);
+    EXPECT_FALSE(fenetre.journal.empty());
+}
+
+TEST_F(VueCoursComplexe, InConsultationTheSessionCannotBeChanged)
+{
+    EntrerModeConsultation();
+    Cliquer(fils1);
+    EXPECT_FALSE(vue->BtnSupprimer->isEnabled());
+    EXPECT_FALSE(vue->BtnViderSeance->isEnabled());
+    EXPECT_FALSE(vue->ComboAlternance->isEnabled());
+    EXPECT_FALSE(vue->ComboPonderation->isEnabled());
+    QuitterModeConsultation();
+}
+
+TEST_F(VueCoursComplexe, ThePartitionChooserAddsTheChosenPartitionsParts)
+{
+    // The class of the course has a second partition, which no session uses.
+    ASSERT_TRUE(CreerPartition("Demi", classe1, GenreGeneration::Manuelle));
+    const uint32_t demi = XiNumeroCourant(cadre::Handle(TablePartition));
+    std::vector<uint32_t> parties;
+    for (const char* nom : {"D1", "D2"}) {
+        ASSERT_TRUE(CreerPartieDeClasse(nom, classe1, demi, false));
+        parties.push_back(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
+    }
+    Afficher(pere);
+    ASSERT_EQ(vue->ClassesOffrantPartitions().NombreElements, 1);
+    EXPECT_TRUE(vue->BtnChoisirPartition->isEnabled());
+    // The partition the sessions use shows on its own account; the chooser offers the other one.
+    ASSERT_NE(ChercherNoeudDeRessource(GenreRessource::Partie, partie1, contexte->Noeuds), nullptr);
+    EXPECT_EQ(ChercherNoeudDeRessource(GenreRessource::Partie, parties[0], contexte->Noeuds), nullptr);
+    std::vector<std::string> lignes;
+    Installer(TQxSelecPartition::PendantChoix, [&](TQxSelec& selec) {
+        auto* f = static_cast<TQxSelecPartition*>(selec.Fournisseur());
+        for (const TLignePartition& l : f->Lignes())
+            lignes.push_back(TexteLignePartition(l));
+        EXPECT_FALSE(f->LigneSelectionnable(&selec, 0, 0));
+        EXPECT_TRUE(f->LigneSelectionnable(&selec, 1, 0));
+        selec.BasculerCoche(1);
+        selec.Valider();
+    });
+    vue->BtnChoisirPartition->OnClick(vue->BtnChoisirPartition);
+    EXPECT_EQ(lignes, (std::vector<std::string>{NomClasse(classe1), "   Demi", "      <D1>", "      <D2>"}));
+    ASSERT_EQ(vue->Partitions().Choisies.NombreElements, 1);
+    EXPECT_EQ(vue->Partitions().Choisies.Element(1), demi);
+    for (uint32_t p : parties)
+        EXPECT_NE(ChercherNoeudDeRessource(GenreRessource::Partie, p, contexte->Noeuds), nullptr);
+}
+
+TEST_F(VueCoursComplexe, ResourcesDroppedDeletedAndReplacedInTheSessionLists)
+{
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    Cliquer(fils1);
+    auto tient = [](uint32_t cours, uint8_t genre, uint32_t ressource) {
+        return ChercherRelationDansSemaines(genre, ressource, cours, true, false, S::Toutes());
+    };
+    auto ligneDe = [](const ContexteCours& x, uint8_t genreNoeud, uint32_t ressource) {
+        for (uint32_t rang = 2; rang <= x.NombreGenre[genreNoeud]; ++rang)
+            if (const TNoeudContexte* n = NoeudDeRangDansGenre(rang, genreNoeud, x); n && n->Ressource == ressource)
+                return int32_t(rang - 1);
+        return -1;
+    };
+    // The course's class dropped on the session's lists: the session holds one of its parts, refused.
+    const int32_t ligneClasse = ligneDe(*contexte, GenreNoeud::Classe, classe1);
+    ASSERT_GE(ligneClasse, 1);
+    vue->MultiListeCoursPere->Liste(GenreNoeud::Classe + 1)->Liste()->SelectionnerLigneSeule({0, ligneClasse});
+    const QPoint surSeance = vue->MultiListeSeance->mapToGlobal(vue->MultiListeSeance->rect().center());
+    vue->MultiListeCoursPereSurSuppression(GenreNoeud::Classe + 1, false, surSeance);
+    EXPECT_FALSE(tient(fils1, GClasse, classe1));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicCrsCoClasseEstdejaDansCours"));
+
+    // A session's part replaced through the chooser by the other part of the course.
+    const ContexteCours& seance = *vue->Grille()->ContexteSeance();
+    const int32_t lignePartie = ligneDe(seance, GenreNoeud::Partie, partie1);
+    ASSERT_GE(lignePartie, 1);
+    std::vector<uint32_t> offertes;
+    Installer(TSelecRessourcesDepuisFiche::PendantChoix, [&](TQxSelec& selec) {
+        const int32_t n = selec.NombreLignes();
+        for (int32_t i = 0; i < n; ++i) {
+            TCelluleSelec c;
+            selec.TexteCellule(0, i, false, c);
+            if (c.Texte == NomPartie(partie2, 2) || c.Texte == NomPartie(partie2, 3) || c.Texte == NomPartie(partie2, 0))
+                selec.EcrireSelection({i});
+        }
+        selec.Valider();
+    });
+    messages.Effacer();
+    fenetre.journal.clear();
+    vue->ModifierRessourceSeance(GenreNoeud::Partie + 1, lignePartie);
+    EXPECT_TRUE(tient(fils1, GPartie, partie2));
+    EXPECT_FALSE(tient(fils1, GPartie, partie1));
+    EXPECT_FALSE(fenetre.journal.empty());
+
+    // The Delete key on the session's part, answered yes: it leaves the session.
+    const int32_t ligne2 = ligneDe(*vue->Grille()->ContexteSeance(), GenreNoeud::Partie, partie2);
+    ASSERT_GE(ligne2, 1);
+    vue->MultiListeSeance->Liste(GenreNoeud::Partie + 1)->Liste()->SelectionnerLigneSeule({0, ligne2});
+    messages.Effacer();
+    vue->MultiListeSeanceSurSuppression(GenreNoeud::Partie + 1, true, QPoint());
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCle("FicCrsCoVvSupprimerRessourceSelection")});
+    EXPECT_FALSE(tient(fils1, GPartie, partie2));
+}
+
+TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeacher)
+{
+    // The first teacher busy at 11, inside the course.
+    const uint32_t occupe = Cours(1, {{GProf, prof1}});
+    Placer(occupe, 11, S::Toutes());
+    ToutDansLaPeriode();
+    std::vector<std::string> questions;
+    Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase,
+              [&](const std::string&, const std::string& message, const std::string&, bool&) {
+                  questions.push_back(message);
+                  return true;
+              });
+    TGrilleCoursComplexe* grille = vue->Grille();
+    grille->resize(300, 200);
+    QCoreApplication::processEvents();
+    // Dragged to the cell (in the half of the session's week), then applied by a double click.
+    auto glisser = [&](uint32_t seance, int32_t colonne, int32_t ligne, bool semaineB) {
+        Cliquer(seance);
+        Cliquer(seance);
+        TBlocShape* forme = grille->BlocSelection()->Forme();
+        ASSERT_TRUE(grille->BlocSelection()->EstVisible());
+        // The session's lists painted with the block's diagnostics.
+        EXPECT_FALSE(vue->grab().isNull());
+        QTest::mousePress(forme, Qt::LeftButton, {}, forme->rect().center());
+        const QRect r = grille->RectangleCellule({colonne, ligne});
+        const QPoint dans(r.left() + r.width() * (semaineB ? 3 : 1) / 4, r.center().y());
+        const QPoint cible = forme->mapFrom(grille->ZoneDessin(), dans);
+        EnvoyerSouris(forme, QEvent::MouseMove, cible, Qt::NoButton, Qt::LeftButton);
+        QTest::mouseRelease(forme, Qt::LeftButton, {}, cible);
+        QTest::mouseDClick(forme, Qt::LeftButton, {}, forme->rect().center());
+    };
+    // The second session (DURAND, column 0, rows 1 and 2) up one row: asked, moved, the window told.
+    MessagesEnregistres messages;
+    fenetre.journal.clear();
+    glisser(fils2, 0, 0, true);
+    EXPECT_EQ(questions, std::vector<std::string>{TraduireCle("WinGCompCVDeplacementCours")});
+    EXPECT_EQ(Lire(fils2).Place, 0u);
+    EXPECT_NE(std::find(fenetre.journal.begin(), fenetre.journal.end(), "vue modification+"), fenetre.journal.end());
+    EXPECT_EQ(messages.Nombre(), 0u);
+    // The first session (MARTIN, column 1) down one row, over the busy place: refused, untouched.
+    questions.clear();
+    glisser(fils1, 1, 1, false);
+    EXPECT_TRUE(questions.empty());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte,
+              TraduireCle("WinGCompImpossiblePlacerCrs") + "\r\n" + TraduireCle("WinGCompUneRessourceOccupee"));
+    EXPECT_EQ(Lire(fils1).Place, 0u);
+}
+
+} // namespace
+} // namespace vok::test
