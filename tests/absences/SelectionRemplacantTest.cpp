@@ -20,7 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
+
 #include <cstdio>
 #include <memory>
 
@@ -202,13 +203,14 @@ TEST_F(SelectionRemplacantEcoleGeneree, AWeekIsAnsweredWithinTheWaitWindowsFirst
     const TEvaluationRemplacement::TFiltre filtre = [&](bool autre, uint32_t c, uint32_t m) {
         return FiltrerCandidat(options, autre, c, m);
     };
-    const auto debut = std::chrono::steady_clock::now();
+    // The program's own time: the programs running beside it under ctest do not count.
+    const std::clock_t debut = std::clock();
     TRechercheChangementPlace recherche;
     recherche.Initialiser(cours, TypeDomaineHebdomadaire::DeA(5, 5), GenreRessource::Professeur, professeur);
     TFournitureRemplacants f;
     recherche.Fournir(5, DiagnosticsIgnoresParOption(1), filtre, false, f);
     recherche.EvaluerChoisi(5, false);
-    const double secondesSemaine = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double secondesSemaine = double(std::clock() - debut) / CLOCKS_PER_SEC;
     EXPECT_GE(f.Resultat.size(), 30u);
     EXPECT_FALSE(recherche.ProfesseursParPlace.empty());
 
@@ -216,12 +218,12 @@ TEST_F(SelectionRemplacantEcoleGeneree, AWeekIsAnsweredWithinTheWaitWindowsFirst
     const uint32_t parJour = uint32_t(InfosBase().NombrePlacesParJour);
     const uint32_t premiere = 4 * 7 * parJour;
     ASSERT_TRUE(AjouterAbsenceEtAppliquer(premiere, premiere + 5 * parJour - 1, MotifAbsenceDIdent(1), professeur, 0));
-    const auto milieu = std::chrono::steady_clock::now();
+    const std::clock_t milieu = std::clock();
     TChoixRemplacant choix;
     ASSERT_TRUE(choix.InitialiserPourAbsence(GenreRessource::Professeur, professeur, premiere, premiere + 5 * parJour - 1, true));
     TFournitureRemplacants g;
     choix.Fournir(DiagnosticsIgnoresParOption(1), filtre, g);
-    const double secondesAbsence = std::chrono::duration<double>(std::chrono::steady_clock::now() - milieu).count();
+    const double secondesAbsence = double(std::clock() - milieu) / CLOCKS_PER_SEC;
     EXPECT_GT(g.Total, 0u);
     EXPECT_FALSE(g.Resultat.empty());
     std::printf("change of place, %u places x %zu teachers: %.3f s; a week's absence, %u evaluations: %.3f s\n",
