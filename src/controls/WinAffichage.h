@@ -153,7 +153,11 @@ struct CrochetsAffichages {
     std::function<TAffichage*(TAffichageVOK& affichage)> ObjetAffichage;
     // The page a display with pages remembers; null for a display without pages.
     std::function<int32_t*(TAffichageVOK& affichage)> PageActive;
+    // The genre of the last timetable tab that gave its genre (255 before the first).
+    std::function<uint8_t()> GenreOngletCourant;
+    // The menus and the workgroups' tree follow what a display just showed.
+    std::function<void()> RafraichirEtatGroupesDeTravail;
 };
 VOK_CROCHETS(CrochetsAffichages, GenreAffichageCourant, ActualiserAffichageCourant, ReplacerAffichageCourant,
-             ObjetAffichage, PageActive);
+             ObjetAffichage, PageActive, GenreOngletCourant, RafraichirEtatGroupesDeTravail);
 CrochetsAffichages& CrochetsDesAffichages();

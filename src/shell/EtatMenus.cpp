@@ -1055,6 +1055,9 @@ void InscrireEtatMenus()
     VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEtatDesMenus);
     CrochetsDeLaFicheMenus().AppliquerEtatMenus = AppliquerEtatMenus;
+    // A display that changed what it shows brings the menus and the workgroups' tree along without waiting
+    // for the idle pass.
+    CrochetsDesAffichages().RafraichirEtatGroupesDeTravail = [] { AppliquerEtatMenus(BaseChargee(0)); };
     // A data change asked for a re-sort: the teacher or class list the planning shows, then the current list.
     CrochetsDeLaFicheMenus().TrierListes = [] {
         const uint8_t genre = Lire(CrochetsDeLEtatDesMenus().TypeRessourcePlanning);

@@ -1,6 +1,7 @@
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMainMenu.h"
 #include "controls/QxPopupMenu.h"
+#include "controls/WinAffichage.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -1303,6 +1304,18 @@ TEST_F(EtatMenusTest, AHiddenCurrentDisplayIsReplacedAndTheStripRebuilt)
     // The strip follows the base: enabled with one, disabled without.
     AppliquerEtatMenus(false);
     EXPECT_EQ(bande, (std::vector<bool>{true, true, true, true, false}));
+}
+
+// A display asks the shell for the menus' state at once, without waiting for the idle pass.
+TEST_F(EtatMenusTest, ADisplaysRefreshAppliesTheMenusStateAtOnce)
+{
+    Creer();
+    std::vector<bool> bande;
+    TInstallationCrochet activer(CrochetsDeLEtatDesMenus().ActiverBandeGroupes,
+                                 std::function<void(bool)>([&](bool a) { bande.push_back(a); }));
+    ASSERT_TRUE(CrochetsDesAffichages().RafraichirEtatGroupesDeTravail);
+    CrochetsDesAffichages().RafraichirEtatGroupesDeTravail();
+    EXPECT_EQ(bande, std::vector<bool>{BaseChargee(0)});
 }
 
 // The program's wiring on a base written as the program writes one: the File items with the base clean and

@@ -467,6 +467,9 @@ void TFicheAffCoursRessource::Actualiser(int32_t reconstruire)
         l.Liste()->SetRowCount(std::max(l.Liste()->RowCount(), plusieurs ? 2 : 1));
         l.Liste()->SetFixedRows(plusieurs ? 2 : 1);
     }
+    if (!selection.Elements.empty())
+        if (const auto& rafraichir = CrochetsDesAffichages().RafraichirEtatGroupesDeTravail)
+            rafraichir();
     Zoomer();
     RemplirListe();
     MettreAJourBascule();

@@ -1,6 +1,7 @@
 #include "courses/ui/FicExtCours.h"
 
 #include "controls/ApplicationTarvesk.h"
+#include "controls/FichesFlottantes.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
@@ -10,6 +11,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/Saisies.h"
 #include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/Curseurs.h"
 #include "controls/gfx/DessinCellule.h"
@@ -51,9 +53,10 @@
 namespace fic_ext_cours {
 namespace {
 
-std::unique_ptr<TFicheExtractionCours>& Instance()
+// The window of the last opening: open, or hidden and waiting among the free-standing forms.
+TFicheExtractionCours*& Instance()
 {
-    static std::unique_ptr<TFicheExtractionCours> fiche;
+    static TFicheExtractionCours* fiche = nullptr;
     return fiche;
 }
 
@@ -100,6 +103,12 @@ std::vector<uint32_t> SelectionCourante()
 {
     const TListeCardinaux& l = ContexteCoursCourant().Cours;
     return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre);
+}
+
+uint8_t GenreOngletCourant()
+{
+    const auto& genre = CrochetsDesAffichages().GenreOngletCourant;
+    return genre ? genre() : uint8_t(255);
 }
 
 void ActualiserListeCoursAffichee()
@@ -350,6 +359,10 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
 
 TFicheExtractionCours::~TFicheExtractionCours()
 {
+    // Freed by its owner rather than by the free-standing forms: the registry forgets it.
+    RetirerFicheFlottante(this);
+    if (fec::Instance() == this)
+        fec::Instance() = nullptr;
     // Hiding the dialog while it goes moves the focus out of the edits: no handler may run by then.
     for (TQxbsSkinNumericEdit* e : FMinimums) {
         e->disconnect(this);
@@ -415,16 +428,7 @@ void TFicheExtractionCours::ConstruireListes()
             police.setPointSize(8);
             p->setFont(police);
             p->setPen(Qt::black);
-            std::string texte;
-            const uint8_t genre = uint8_t(std::max(n - 2, 0));
-            if (n == 1) {
-                if (noeud->Ressource != MatiereSansNom())
-                    texte = TexteMatiereCreation(CodeMatiere(noeud->Ressource), LibelleMatiere(noeud->Ressource));
-            } else if (noeud->Ressource == RessourceSansNom(genre)) {
-                texte = TraduireCle(n <= 3 ? "FicExtCoursAucun" : "FicExtCoursAucune");
-            } else {
-                NomRessource(genre, noeud->Ressource, 0, texte, 0);
-            }
+            std::string texte = TexteLigne(n, ligne);
             const QFontMetrics mesure(p->font());
             texte = TexteAvecSuffixeCreation(texte, uint8_t(noeud->Valeur), r.width(), [&mesure](const std::string& t) {
                 return mesure.horizontalAdvance(QString::fromStdString(t));
@@ -437,6 +441,9 @@ void TFicheExtractionCours::ConstruireListes()
             continuer = false;
         });
     FListes->AjouterColonne("2", 20, nullptr, nullptr, nullptr, nullptr);
+    FListes->SurSelection = [this](QObject* objet) {
+        MultiListesSurSelection(FListes->NumeroListe(qobject_cast<QWidget*>(objet)));
+    };
     FListes->SurSuppression = [this](QObject* objet) {
         auto* l = qobject_cast<TQxSkinListe*>(objet);
         const int32_t n = FListes->NumeroListe(l);
@@ -449,6 +456,49 @@ void TFicheExtractionCours::ConstruireListes()
         MettreAJourListesExtraction();
         FGrille->RafraichirGrille();
     };
+}
+
+std::string TFicheExtractionCours::TexteLigne(int32_t liste, int32_t ligne) const
+{
+    if (liste < 1 || liste > 6 || ligne < 0)
+        return {};
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), ContexteCreation());
+    if (noeud == nullptr || noeud->Ressource == 0)
+        return {};
+    std::string texte;
+    const uint8_t genre = uint8_t(std::max(liste - 2, 0));
+    if (liste == 1) {
+        if (noeud->Ressource != MatiereSansNom())
+            texte = TexteMatiereCreation(CodeMatiere(noeud->Ressource), LibelleMatiere(noeud->Ressource));
+    } else if (noeud->Ressource == RessourceSansNom(genre)) {
+        texte = TraduireCle(liste <= 3 ? "FicExtCoursAucun" : "FicExtCoursAucune");
+    } else {
+        NomRessource(genre, noeud->Ressource, 0, texte, 0);
+        // With sites, once the rooms' tab was the last to give its genre, each name tells its count.
+        if (InfosBase().ParametresSites.ModeSites != 0 && fec::GenreOngletCourant() == GenreRessource::Salle)
+            texte += " " + std::to_string(noeud->Occurrences);
+    }
+    return texte;
+}
+
+void TFicheExtractionCours::MultiListesSurSelection(int32_t liste)
+{
+    // The chooser a row edit opens then stands beside the lists.
+    PlacerAuProchainAffichage() = true;
+    if (liste < 2 || liste > 6)
+        return;
+    FRessourceSelection = 0;
+    FPositionSelection = 0;
+    TQxSkinListe* l = FListes->Liste(liste);
+    if (l == nullptr || l->NombreLignesSelectionnees() == 0)
+        return;
+    ContexteCours& contexte = ContexteCreation();
+    const TNoeudContexte* noeud =
+        NoeudDeRangDansGenre(uint32_t(l->LigneSelectionnee(1)) + 1, uint8_t(liste - 1), contexte);
+    if (noeud == nullptr || noeud->Ressource == 0)
+        return;
+    FRessourceSelection = noeud->Ressource;
+    FPositionSelection = PositionNoeud(contexte.Noeuds, noeud);
 }
 
 void TFicheExtractionCours::EditerLigneExtraction(int32_t liste, int32_t ligne)
@@ -873,17 +923,26 @@ void TFicheExtractionCours::BtnExtraireClick(uint8_t tag)
 
 TFicheExtractionCours* FicheExtractionCours()
 {
-    return fec::Instance().get();
+    return fec::Instance();
 }
 
 void OuvrirExtractionCours()
 {
     if (TableCoursCourante() == nullptr)
         return;
-    fec::Instance().reset();
-    fec::Instance() = CreerFicheHabillee<TFicheExtractionCours>();
-    fec::Instance()->AfficherModal();
-    fec::Instance().reset();
+    // The window of the last opening goes now; one still open (not yet waiting) is left alone.
+    if (TFicheExtractionCours* laissee = fec::Instance(); laissee != nullptr) {
+        if (!RetirerFicheFlottante(laissee))
+            return;
+        delete laissee;
+    }
+    TFicheExtractionCours* fiche = CreerFicheHabillee<TFicheExtractionCours>().release();
+    fec::Instance() = fiche;
+    fiche->AfficherModal();
+    // Hidden by its buttons or its close box, it waits among the free-standing forms until the idle pass
+    // or the next opening frees it; its going gives the selection back.
+    if (fec::Instance() == fiche && !EnregistrerFicheFlottante(fiche, &fec::Instance()))
+        delete fiche;
 }
 
 void InscrireFicheExtractionCours(std::function<void()>& definirExtraction)

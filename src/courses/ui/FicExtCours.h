@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -56,6 +57,13 @@ public:
     // A row of list 1 to 6 (from 1; the creation row or beyond adds), through the subject chooser or the
     // free resource chooser.
     void EditerLigneExtraction(int32_t liste, int32_t ligne);
+    // A row of list 1 to 6 selected: the selection window places itself by the lists next time, and for a
+    // resource the window keeps the entry's resource and its position in the context's chain.
+    void MultiListesSurSelection(int32_t liste);
+    // The text of a row of list 1 to 6 (from 0, the creation row empty), before the mode suffix.
+    std::string TexteLigne(int32_t liste, int32_t ligne) const;
+    uint32_t RessourceSelectionnee() const { return FRessourceSelection; }
+    uint32_t PositionSelectionnee() const { return FPositionSelection; }
 
     // Painting, in grid cells (column = day, row = place of the day).
     void SourisEnfoncee(int32_t colonne, int32_t rangee);
@@ -134,6 +142,7 @@ private:
     std::vector<uint32_t> FPonderationsParRang;
     std::vector<uint32_t> FSites; // by row
     uint8_t FModeSauve = 0;
+    uint32_t FRessourceSelection = 0, FPositionSelection = 0;
 
     TQxCustomGrille* FGrille = nullptr;
     TQxMultiListes* FListes = nullptr;
@@ -153,9 +162,10 @@ private:
     TQxbsSkinButton* FBoutons[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
-// The window on the course list, shown modally; a previous one is freed first.
+// The window on the course list, shown modally, then left among the free-standing forms; the one of the
+// previous opening is freed first.
 void OuvrirExtractionCours();
-// The window while it is open (null otherwise).
+// The window of the last opening until it is freed (null otherwise).
 TFicheExtractionCours* FicheExtractionCours();
 // Fills the Extract menu's member that opens it.
 void InscrireFicheExtractionCours(std::function<void()>& definirExtraction);

@@ -685,6 +685,7 @@ void InscrireGroupesDeTravail()
         if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
             groupes->ReplacerAffichage();
     };
+    affichages.GenreOngletCourant = [] { return GenreOngletCourant; };
     affichages.ObjetAffichage = [](TAffichageVOK& affichage) -> TAffichage* { return &affichage; };
     affichages.PageActive = [](TAffichageVOK& affichage) -> int32_t* {
         auto* pages = dynamic_cast<TAffichageVOKTabs*>(&affichage);

@@ -218,6 +218,21 @@ TEST_F(FicAffCoursDeRessourceTest, WithoutSelectionTheGenresMessageShowsElseTheL
     EXPECT_EQ(Liste().RowCount(), Fixes());
 }
 
+TEST_F(FicAffCoursDeRessourceTest, WithASelectionTheRefreshBringsTheMenusAndWorkgroupsAlong)
+{
+    int rafraichissements = 0;
+    Installer(CrochetsDesAffichages().RafraichirEtatGroupesDeTravail, [&] { ++rafraichissements; });
+    Afficher(2, {});
+    EXPECT_EQ(rafraichissements, 0) << "nothing shown, nothing to follow";
+    Afficher(2, {p1});
+    EXPECT_EQ(rafraichissements, 1);
+    fiche->Actualiser(0);
+    EXPECT_EQ(rafraichissements, 2) << "each refresh of a selection";
+    ViderSelectionGenre(2);
+    fiche->Actualiser(0);
+    EXPECT_EQ(rafraichissements, 2);
+}
+
 TEST_F(FicAffCoursDeRessourceTest, ColumnsFollowTheTabAndThePeriods)
 {
     // Several periods and the full year: the relation's periods, the cumulated columns, two title rows.

@@ -4,6 +4,7 @@
 
 #include "courses/FixtureCommandesCours.h"
 
+#include "controls/FichesFlottantes.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
@@ -12,13 +13,16 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclListe.h"
+#include "controls/WinAffichage.h"
 #include "courses/WinEdite.h"
 #include "courses/ui/FicExtCours.h"
 #include "grid/QxGrille.h"
+#include "lists/ui/FicSelec.h"
 #include "lists/WinExtra.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
+#include "model/records/ParcoursRessources.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "support/ui/Fenetres.h"
@@ -55,6 +59,8 @@ protected:
     void TearDown() override
     {
         fiche.reset();
+        // A window of OuvrirExtractionCours left waiting.
+        LibererFichesFlottantes();
         InitialiserContexteCours(ContexteCreation());
         FixtureCommandesCours::TearDown();
     }
@@ -357,6 +363,107 @@ TEST_F(FicExtCoursTest, ResourcesOfTheContextRestrictTheCourses)
     EXPECT_TRUE(CoursExtrait(c1));
     EXPECT_FALSE(CoursExtrait(c2));
     EXPECT_FALSE(CoursExtrait(c3));
+}
+
+TEST_F(FicExtCoursTest, AClosedWindowWaitsAmongTheFreeStandingFormsUntilTheNextOpening)
+{
+    Selectionner({c2});
+    // Annuler, then the close box: each hides the window, which stays until the next opening frees it.
+    const auto ouvrir = [](const std::function<void(TFicheExtractionCours&)>& fermer) {
+        return RepondreAuxModales(OuvrirExtractionCours, [&fermer](QWidget& modale) {
+            if (auto* f = dynamic_cast<TFicheExtractionCours*>(&modale))
+                fermer(*f);
+            else
+                modale.close();
+        });
+    };
+    EXPECT_EQ(ouvrir([](TFicheExtractionCours& f) { Cliquer(f.Bouton(3)); }), 1);
+    QPointer<TFicheExtractionCours> premiere = FicheExtractionCours();
+    ASSERT_FALSE(premiere.isNull());
+    EXPECT_FALSE(premiere->isVisible());
+    EXPECT_TRUE(RegistreFichesFlottantesExiste());
+    EXPECT_EQ(EtatEditionCours().ModeEditionCours, ModeEdition::Extraction) << "while it waits";
+    Selectionner({});
+    EXPECT_EQ(ouvrir([](TFicheExtractionCours& f) { f.close(); }), 1);
+    EXPECT_TRUE(premiere.isNull()) << "freed by the next opening";
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{c2}) << "its going gave the selection back";
+    QPointer<TFicheExtractionCours> seconde = FicheExtractionCours();
+    ASSERT_FALSE(seconde.isNull());
+    EXPECT_FALSE(seconde->isVisible());
+    // The idle pass frees it and forgets it.
+    LibererFichesFlottantes();
+    EXPECT_TRUE(seconde.isNull());
+    EXPECT_EQ(FicheExtractionCours(), nullptr);
+    EXPECT_FALSE(RegistreFichesFlottantesExiste());
+    EXPECT_EQ(EtatEditionCours().ModeEditionCours, ModeEdition::Cours);
+}
+
+TEST_F(FicExtCoursTest, AnExtractionLeavesTheWindowWaitingToo)
+{
+    RepondreAuxModales(OuvrirExtractionCours, [](QWidget& modale) {
+        if (auto* f = dynamic_cast<TFicheExtractionCours*>(&modale)) {
+            f->ComboBoxDuree()->setCurrentIndex(3);
+            Cliquer(f->Bouton(0));
+        } else {
+            modale.close();
+        }
+    });
+    EXPECT_TRUE(CoursExtrait(c2));
+    EXPECT_FALSE(CoursExtrait(c1));
+    ASSERT_NE(FicheExtractionCours(), nullptr);
+    EXPECT_TRUE(RegistreFichesFlottantesExiste());
+}
+
+TEST_F(FicExtCoursTest, SelectingARowPlacesTheChooserAndKeepsTheEntry)
+{
+    const uint32_t prof = Professeur("MARTIN");
+    Ouvrir();
+    ContexteCours& c = ContexteCreation();
+    AjouterNoeudContexte(prof, 0, 1, c, GenreNoeud::Professeur);
+    fiche->MettreAJourListesExtraction();
+    ASSERT_TRUE(fiche->MultiListes()->SurSelection);
+    Installer(PlacerAuProchainAffichage(), false);
+    TQxSkinListe* profs = fiche->MultiListes()->Liste(2);
+    profs->SelectionnerLigne(1);
+    fiche->MultiListes()->SurSelection(profs);
+    EXPECT_TRUE(PlacerAuProchainAffichage());
+    EXPECT_EQ(fiche->RessourceSelectionnee(), prof);
+    EXPECT_EQ(fiche->PositionSelectionnee(),
+              PositionNoeud(c.Noeuds, ChercherNoeudDeRessource(GenreRessource::Professeur, prof, c.Noeuds)));
+    EXPECT_GT(fiche->PositionSelectionnee(), 0u);
+    // The creation row holds no entry; the subjects' list keeps none either but still places the chooser.
+    profs->ViderSelection();
+    profs->SelectionnerLigne(0);
+    fiche->MultiListes()->SurSelection(profs);
+    EXPECT_EQ(fiche->RessourceSelectionnee(), 0u);
+    EXPECT_EQ(fiche->PositionSelectionnee(), 0u);
+    PlacerAuProchainAffichage() = false;
+    fiche->MultiListes()->SurSelection(fiche->MultiListes()->Liste(1));
+    EXPECT_TRUE(PlacerAuProchainAffichage());
+}
+
+TEST_F(FicExtCoursTest, WithSitesOnTheRoomsTabNamesTellTheirCount)
+{
+    const uint32_t salle = Salle("S1"), prof = Professeur("MARTIN");
+    uint8_t onglet = GenreRessource::Salle;
+    Installer(CrochetsDesAffichages().GenreOngletCourant, [&onglet] { return onglet; });
+    Ouvrir();
+    ContexteCours& c = ContexteCreation();
+    AjouterNoeudContexte(salle, 0, 2, c, GenreNoeud::Salle);
+    AjouterNoeudContexte(prof, 0, 1, c, GenreNoeud::Professeur);
+    fiche->MettreAJourListesExtraction();
+    struct Cas {
+        uint8_t ModeSites, Onglet;
+        const char *Salle, *Professeur;
+    };
+    for (const Cas& k : {Cas{0, GenreRessource::Salle, "S1", "MARTIN"}, Cas{1, GenreRessource::Salle, "S1 2", "MARTIN 1"},
+                         Cas{2, GenreRessource::Salle, "S1 2", "MARTIN 1"}, Cas{1, GenreRessource::Professeur, "S1", "MARTIN"}}) {
+        Installer(InfosBase().ParametresSites.ModeSites, k.ModeSites);
+        onglet = k.Onglet;
+        EXPECT_EQ(fiche->TexteLigne(6, 1), k.Salle) << int(k.ModeSites) << " " << int(k.Onglet);
+        EXPECT_EQ(fiche->TexteLigne(2, 1), k.Professeur) << int(k.ModeSites) << " " << int(k.Onglet);
+    }
+    EXPECT_EQ(fiche->TexteLigne(6, 0), "") << "the creation row";
 }
 
 } // namespace test_fic_ext_cours
