@@ -14,6 +14,7 @@
 #include "lists/ui/FicSelec.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Groupes.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "placement/ui/WinAffLegendeDiagnostic.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -344,6 +345,36 @@ TEST_F(FicheCoursTest, TheTitleAndTheFreePlacesAreInkedInThePicture)
     Contexte({aucune});
     f.AfficherMasque(ContexteCoursCourant(), true);
     EXPECT_EQ(encre(Capturer(f, "fiche-cours-sans-bloc"), f.LabelValeurPlacesLibres).second, 0);
+}
+
+TEST_F(FicheCoursTest, AGroupRowSelectsItsClassesWithIt)
+{
+    const uint32_t classe = Classe("3A"), autre = Classe("3B");
+    ASSERT_TRUE(groupes::CreerGroupe("LV2"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe, GenreRessource::Classe));
+    const uint32_t cours = CoursDe(trimestres);
+    Relation(cours, GenreRessource::Groupe, groupe);
+    Relation(cours, GenreRessource::Classe, classe);
+    Relation(cours, GenreRessource::Classe, autre);
+    TFicheCours& f = Fiche();
+    Contexte({cours});
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    TQxSkinListe* classes = f.MultiListes->Liste(4);
+    ASSERT_EQ(classes->RowCount(), 3);
+    const int32_t rang = TexteLigneFicheCours(ContexteCoursCourant(), 4, 1).rfind("3A", 0) == 0 ? 1 : 2;
+    // A click on the group's row.
+    f.MultiListes->Liste(3)->CliquerLigne(1);
+    ASSERT_EQ(classes->NombreLignesSelectionnees(), 1) << "the group's class only";
+    EXPECT_EQ(classes->LigneSelectionnee(1), uint32_t(rang));
+    EXPECT_EQ(f.MultiListes->Liste(3)->NombreLignesSelectionnees(), 1);
+    // A class row selects its group; a teacher row nothing else.
+    f.MultiListes->ViderSelections();
+    f.SelectionnerLigneListe(4, rang);
+    EXPECT_EQ(f.MultiListes->Liste(3)->NombreLignesSelectionnees(), 1);
+    f.MultiListes->ViderSelections();
+    f.SelectionnerLigneListe(4, 3 - rang);
+    EXPECT_EQ(f.MultiListes->Liste(3)->NombreLignesSelectionnees(), 0);
 }
 
 // The evaluation of a course at one place, as the placement leaves it in its stores: the context names the
