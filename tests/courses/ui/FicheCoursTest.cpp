@@ -13,7 +13,10 @@
 #include "grid/GrilleZoomAvecLabel.h"
 #include "lists/ui/FicSelec.h"
 #include "model/courses/TextesCours.h"
+#include "model/records/Classes.h"
+#include "model/records/EffectifsCalcules.h"
 #include "model/records/Groupes.h"
+#include "model/records/Salles.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "placement/ui/WinAffLegendeDiagnostic.h"
 #include "support/MessagesEnregistres.h"
@@ -375,6 +378,33 @@ TEST_F(FicheCoursTest, AGroupRowSelectsItsClassesWithIt)
     f.MultiListes->ViderSelections();
     f.SelectionnerLigneListe(4, 3 - rang);
     EXPECT_EQ(f.MultiListes->Liste(3)->NombreLignesSelectionnees(), 0);
+}
+
+TEST_F(FicheCoursTest, ARoomTooSmallForTheStudentsCarriesTheCapacityMark)
+{
+    const uint32_t classe = Classe("3A");
+    ASSERT_TRUE(ModifierEffectifClasseCourante(28));
+    const uint32_t petite = Salle("Labo"), grande = Salle("Amphi");
+    for (const auto& [salle, capacite] : {std::pair{petite, 12}, std::pair{grande, 40}}) {
+        auto* s = cadre::Article<TSalle>(TableSalle);
+        ASSERT_TRUE(XiLireArticle(s, salle));
+        s->Capacite = capacite;
+        ASSERT_TRUE(XiModifier(s));
+    }
+    TFicheCours& f = Fiche();
+    for (const auto& [salle, marque] : {std::pair{petite, true}, std::pair{grande, false}}) {
+        const uint32_t cours = CoursDe(trimestres);
+        Relation(cours, GenreRessource::Classe, classe);
+        Relation(cours, GenreRessource::Salle, salle);
+        ReconstruireEffectifsCalcules();
+        Contexte({cours});
+        f.AfficherMasque(ContexteCoursCourant(), true);
+        Capturer(f, marque ? "fiche-cours-salle-petite" : "fiche-cours-salle-grande");
+        const TAffichageDiagnostic* m = f.MarquesLigne(6, 1);
+        ASSERT_NE(m, nullptr) << "one course: the room row's marks are prepared";
+        EXPECT_EQ(m->AvecCapaciteSalle(), marque);
+        EXPECT_EQ(m->ImageCapacite() != nullptr && m->ImageCapacite()->CapaciteSalleInsuffisante(), marque);
+    }
 }
 
 // The evaluation of a course at one place, as the placement leaves it in its stores: the context names the
