@@ -13,6 +13,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/Blocs.h"
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FichePermutationCours.h"
@@ -30,7 +31,10 @@
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/EffectifsCalcules.h"
+#include "model/records/GenresRessources.h"
 #include "model/records/WinMatiere.h"
+#include "placement/ui/WinAffLegendeDiagnostic.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 
@@ -258,6 +262,96 @@ QPoint PositionFicheCours(const QRect& fiche, const QRect& cours, const QRect& b
     return position;
 }
 
+TDiagnosticsLigneFicheCours DiagnosticsLigneFicheCours(int32_t liste, uint32_t ressource, uint32_t place,
+                                                       uint8_t semaine, const TypeDomaineHebdomadaire& semaines)
+{
+    TDiagnosticsLigneFicheCours d;
+    const TDiagnostics* interdits = DiagnosticsPlacement();
+    const TDiagnostics* assouplis = DiagnosticsAssouplissements();
+    if (liste < 1 || liste > 6 || (liste > 1 && ressource == 0))
+        return d;
+    // A base without fortnights has one half, all its weeks.
+    const auto& base = InfosBase();
+    const bool quinzaines = !base.SemainesQ1.EstVide() || !base.SemainesQ2.EstVide();
+    const TypeDomaineHebdomadaire semainesA = quinzaines ? semaines & base.SemainesQ1 : semaines;
+    const TypeDomaineHebdomadaire semainesB = quinzaines ? semaines & base.SemainesQ2 : TypeDomaineHebdomadaire{};
+    const TypeDomaineHebdomadaire demi = semaine == PeriodeCours::SemaineA   ? semainesA
+                                         : semaine == PeriodeCours::SemaineB ? semainesB
+                                                                             : semaines;
+    const auto lire = [place](const TDiagnostics* store, const auto& question) {
+        return store != nullptr && place < store->NbPlaces() ? question(*store) : TypeDiagnostics{};
+    };
+    if (liste == 1) {
+        // The subject row stands for the course: every reason recorded at the place.
+        d.Interdits = lire(interdits, [&](const TDiagnostics& s) { return s.DiagnosticsALaPlace(demi, place, DiagnosticsTous); });
+        d.Assouplis = lire(assouplis, [&](const TDiagnostics& s) { return s.DiagnosticsALaPlace(demi, place, DiagnosticsTous); });
+        const auto causes = [place](const TDiagnostics* store, TCausesPlace& c) {
+            if (store != nullptr && place < store->NbPlaces() && store->Entree(DiagnosticsTous).Diagnostic != nullptr)
+                store->Entree(DiagnosticsTous).Diagnostic->LireCauses(place, c);
+        };
+        causes(interdits, d.CausesInterdites);
+        causes(assouplis, d.CausesAssouplies);
+        return d;
+    }
+    const uint8_t genre = GenreDeListe(liste);
+    const auto ressourceALaPlace = [&](const TDiagnostics* store, const TypeDomaineHebdomadaire& w) {
+        return lire(store, [&](const TDiagnostics& s) { return s.DiagnosticsRessourceALaPlace(genre, ressource, w, place); });
+    };
+    if (semaine != PeriodeCours::SemaineB)
+        d.SemaineA = ressourceALaPlace(interdits, semainesA);
+    if (semaine != PeriodeCours::SemaineA)
+        d.SemaineB = ressourceALaPlace(interdits, semainesB);
+    d.Assouplis = lire(assouplis, [&](const TDiagnostics& s) {
+        return s.DiagnosticsEtCausesRessourceALaPlace(genre, ressource, demi, place, d.CausesAssouplies);
+    });
+    d.Interdits = lire(interdits, [&](const TDiagnostics& s) {
+        return s.DiagnosticsEtCausesRessourceALaPlace(genre, ressource, demi, place, d.CausesInterdites);
+    });
+    return d;
+}
+
+bool LigneRougeFicheCours(int32_t liste, TypeDiagnostics diagnostics)
+{
+    static constexpr TypeDiagnostics Matieres = TypeDiagnostics::DeA(14, 19) | TypeDiagnostics::DeA(21, 28);
+    static constexpr TypeDiagnostics Occupes = TypeDiagnostics::DeA(DiagOccupe, DiagOccupeVerrouilleDure);
+    return !(diagnostics & (liste == 1 ? Matieres : Occupes)).EstVide();
+}
+
+std::string ConseilLigneFicheCours(int32_t liste, TypeDiagnostics diagnostics)
+{
+    static constexpr const char* Cles[5][3] = {
+        {"FicRubriProfOccupeCours", "FicRubriProfOccupeCoursVerrouVert", "FicRubriProfOccupeCoursVerrouRouge"},
+        {"FicRubriGroupeOccupeCours", "FicRubriGroupeOccupeCoursVerrouVert", "FicRubriGroupeOccupeCoursVerrouRouge"},
+        {"FicRubriClasseOccupeCours", "FicRubriClasseOccupeCoursVerrouVert", "FicRubriClasseOccupeCoursVerrouRouge"},
+        {"FicRubriPartieOccupeCours", "FicRubriPartieOccupeCoursVerrouVert", "FicRubriPartieOccupeCoursVerrouRouge"},
+        {"FicRubriSalleOccupeCours", "FicRubriSalleOccupeCoursVerrouVert", "FicRubriSalleOccupeCoursVerrouRouge"},
+    };
+    if (liste < 2 || liste > 6)
+        return {};
+    const char* cle = nullptr;
+    if (diagnostics.Contient(DiagOccupe))
+        cle = Cles[liste - 2][0];
+    if (diagnostics.Contient(DiagOccupeVerrouilleSouple))
+        cle = Cles[liste - 2][1];
+    if (diagnostics.Contient(DiagOccupeVerrouilleDure))
+        cle = Cles[liste - 2][2];
+    return cle != nullptr ? TraduireCle(cle) : std::string();
+}
+
+void CouleursFantomeFicheCours(bool surListes, bool grilleCourante, bool surVolet, TColor& fond, TColor& texte)
+{
+    if (surListes) {
+        texte = 0x800000;
+        return;
+    }
+    fond = 0xFFFFFF;
+    // Over a pane the row will show there; elsewhere it goes out of the courses, unless nothing may change.
+    if (grilleCourante && surVolet)
+        texte = 0x8000;
+    else
+        texte = ModeConsultation() ? 0x800000 : 255;
+}
+
 std::function<QRect(const QPoint&)>& BureauFicheCours()
 {
     static std::function<QRect(const QPoint&)> bureau = [](const QPoint& point) {
@@ -358,12 +452,16 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
                             QCouleur(TColor(CouleurDeMatiere(noeud->Ressource))));
                 gauche = 17;
             }
+            QRect texte = r;
+            DessinerMarques(*p, n, ligne, texte);
+            // Taken at the block's place, or against a subject constraint there: the warning red.
+            const bool rouge = AvecSource() && noeud != nullptr && LigneRougeFicheCours(n, DiagnosticsLigne(n, ligne).Tous());
             p->setFont(PoliceFiche(true));
-            p->setPen(Qt::black);
-            p->drawText(r.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+            p->setPen(rouge ? QCouleur(CouleurRouge()) : QColor(Qt::black));
+            p->drawText(texte.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
                         QFontMetrics(p->font())
                             .elidedText(QString::fromStdString(TexteLigneFicheCours(contexte, n, ligne)),
-                                        Qt::ElideRight, std::max(r.width() - gauche - 2, 0)));
+                                        Qt::ElideRight, std::max(texte.width() - gauche - 2, 0)));
         },
         nullptr);
     MultiListes->AjouterColonne(
@@ -371,18 +469,29 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
         [this](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
             const int32_t n = MultiListes->NumeroListe(liste->parentWidget());
             QPainter* p = liste->Canvas();
-            if (p == nullptr || n < 1)
+            // With a block, columns 2 and 3 hold the row's diagnostic cell, drawn with column 3.
+            if (p == nullptr || n < 1 || AvecSource())
                 return;
             const ContexteCours& contexte = ContexteCoursCourant();
             const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(n - 1), contexte);
-            if (noeud == nullptr || (contexte.Cours.Nombre == 1 && noeud->Occurrences <= 1))
+            if (noeud == nullptr)
+                return;
+            const bool plusieurs = n > 1 && NombreDOccurencesRessource(GenreDeListe(n), noeud->Ressource) > 1;
+            if (contexte.Cours.Nombre == 1 && noeud->Occurrences <= 1 && !plusieurs)
                 return;
             p->setFont(PoliceFiche(false));
             p->setPen(Qt::black);
             p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(noeud->Occurrences));
         },
         nullptr);
-    MultiListes->AjouterColonne("3", 15, titre, nullptr, nullptr, nullptr);
+    MultiListes->AjouterColonne(
+        "3", 15, titre, nullptr,
+        [this](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            const int32_t n = MultiListes->NumeroListe(liste->parentWidget());
+            if (QPainter* p = liste->Canvas(); p != nullptr && n >= 1 && AvecSource())
+                DessinerZoneDiagnostic(*p, n, ligne, r.adjusted(-MultiListes->LargeurColonne(2), 0, 0, 0));
+        },
+        nullptr);
     MultiListes->SurSuppression = [this](QObject* liste) {
         auto* l = qobject_cast<TQxSkinListe*>(liste);
         const int32_t n = MultiListes->NumeroListe(l);
@@ -395,6 +504,32 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
     MultiListes->SurAccederInfoFantome = [this](QObject* liste, int32_t, int32_t ligne) {
         const int32_t n = MultiListes->NumeroListe(qobject_cast<QWidget*>(liste));
         return TexteLigneFicheCours(ContexteCoursCourant(), n, ligne);
+    };
+    MultiListes->SetSurAccederCouleursFantome([this](QObject*, TColor& fond, TColor& texte) {
+        const QPoint curseur = QCursor::pos();
+        const bool surListes = MultiListes->isVisible() && MultiListes->rect().contains(MultiListes->mapFromGlobal(curseur));
+        bool surVolet = false;
+        if (TFicheAffGrilleZoom* g = FicheAffGrilleZoom(); g != nullptr && GrilleCourante())
+            for (int32_t i = 1; i <= 4 && !surVolet; ++i)
+                if (const TGrilleZoomAvecLabel* v = g->Grille(i); v != nullptr && v->isVisible())
+                    surVolet = v->rect().contains(v->mapFromGlobal(curseur));
+        CouleursFantomeFicheCours(surListes, GrilleCourante(), surVolet, fond, texte);
+    });
+    // The panel gives the list's number from 0.
+    MultiListes->SurListeAccederHint = [this](QObject*, int32_t rang, uint32_t colonne, uint32_t ligne, TypeNomColonne&,
+                                              int32_t&) { return ConseilCellule(rang + 1, int32_t(colonne), int32_t(ligne)); };
+    MultiListes->SurSelection = [this](QObject* liste) {
+        auto* l = qobject_cast<TQxSkinListe*>(liste);
+        const int32_t n = MultiListes->NumeroListe(l);
+        if (l != nullptr && n >= 1)
+            SelectionnerLigneListe(n, l->NombreLignesSelectionnees() > 0 ? int32_t(l->LigneSelectionnee(1)) : 0);
+    };
+    MultiListes->SurNombreLignesChange = [this](QObject*, int32_t n, int32_t) {
+        // The cells follow the rows: made again on the next drawing.
+        if (n >= 1 && n <= 6) {
+            FCellules[n - 1].clear();
+            FMarques[n - 1].clear();
+        }
     };
     for (int32_t n = 1; n <= 6; ++n)
         if (TQxSkinListe* l = MultiListes->Liste(n); l != nullptr && l->Liste() != nullptr)
@@ -417,6 +552,208 @@ TFicheCours::~TFicheCours()
         CacherLegendeDiagnostic();
     if (GFiche == this)
         GFiche = nullptr;
+}
+
+void TFicheCours::FixerSourceDiagnostics(QWidget* source)
+{
+    if (FSource.data() == source)
+        return;
+    FSource = source;
+    // Column 2 takes the cells' width, or gives it back.
+    if (isVisible()) {
+        CalculerTailles();
+        setFixedWidth(FLargeurNecessaire);
+        Disposer();
+        MultiListes->RafraichirListes();
+    }
+}
+
+bool TFicheCours::PlaceSource(uint32_t& place, uint8_t& semaine) const
+{
+    const auto* forme = qobject_cast<const TBlocShape*>(FSource.data());
+    if (forme == nullptr)
+        return false;
+    // Where the block goes: its own place until it is dragged.
+    place = forme->PlaceCible;
+    semaine = forme->SemaineCible;
+    return true;
+}
+
+TDiagnosticsLigneFicheCours TFicheCours::DiagnosticsLigne(int32_t liste, int32_t ligne) const
+{
+    uint32_t place = 0;
+    uint8_t semaine = PeriodeCours::SemaineQ;
+    const ContexteCours& contexte = ContexteCoursCourant();
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), contexte);
+    if (noeud == nullptr || noeud->Ressource == 0 || !PlaceSource(place, semaine))
+        return {};
+    return DiagnosticsLigneFicheCours(liste, noeud->Ressource, place, semaine, contexte.Semaines);
+}
+
+int32_t TFicheCours::LargeurColonneDiagnostic() const
+{
+    return TAffichageDiagnostic::LargeurLegende(2, TAffichageDiagnostic::NombreGroupesDiagnostics) + 2;
+}
+
+TAffichageDiagnostic* TFicheCours::Cellule(int32_t liste, int32_t ligne, bool marques)
+{
+    if (liste < 1 || liste > 6 || ligne < 1)
+        return nullptr;
+    auto& cellules = (marques ? FMarques : FCellules)[liste - 1];
+    if (cellules.size() < size_t(ligne))
+        cellules.resize(size_t(ligne));
+    std::unique_ptr<TAffichageDiagnostic>& c = cellules[size_t(ligne) - 1];
+    if (c == nullptr) {
+        // Drawn into the list's cell, never shown on its own.
+        c = std::make_unique<TAffichageDiagnostic>(nullptr);
+        c->FixerGenre(uint8_t(liste - 1));
+        if (marques)
+            c->AligneADroite = true;
+        else if (liste == 1)
+            c->AfficherIndisponibilitesCours(true);
+        else
+            c->AfficherDiagnosticsRessource(true);
+        if (!marques)
+            c->FixerNombreGroupes(TAffichageDiagnostic::NombreGroupesDiagnostics);
+    }
+    return c.get();
+}
+
+TAffichageDiagnostic* TFicheCours::CelluleDiagnostic(int32_t liste, int32_t ligne) const
+{
+    if (liste < 1 || liste > 6 || ligne < 1 || FCellules[liste - 1].size() < size_t(ligne))
+        return nullptr;
+    return FCellules[liste - 1][size_t(ligne) - 1].get();
+}
+
+TAffichageDiagnostic* TFicheCours::MarquesLigne(int32_t liste, int32_t ligne) const
+{
+    if (liste < 1 || liste > 6 || ligne < 1 || FMarques[liste - 1].size() < size_t(ligne))
+        return nullptr;
+    return FMarques[liste - 1][size_t(ligne) - 1].get();
+}
+
+void TFicheCours::DessinerZoneDiagnostic(QPainter& p, int32_t liste, int32_t ligne, const QRect& zone)
+{
+    TAffichageDiagnostic* c = Cellule(liste, ligne, false);
+    if (c == nullptr || zone.isEmpty())
+        return;
+    const TDiagnosticsLigneFicheCours d = DiagnosticsLigne(liste, ligne);
+    c->FixerCauses(false, d.CausesInterdites);
+    c->FixerCauses(true, d.CausesAssouplies);
+    if (liste == 1) {
+        c->FixerIndisponibilitesCours(2, d.Interdits);
+    } else {
+        c->FixerDiagnosticsRessource(0, d.SemaineA);
+        c->FixerDiagnosticsRessource(1, d.SemaineB);
+    }
+    c->FixerDiagnosticsAssouplis(d.Assouplis);
+    c->FixerDiagnostics(d.Interdits);
+    c->setGeometry(0, 0, c->width(), zone.height() - 2);
+    c->Redimensionner();
+    p.fillRect(zone, Qt::white);
+    // A widget painted into another's paint goes through a picture of it.
+    p.drawPixmap(zone.left() + 1, zone.top() + 1, c->grab());
+}
+
+void TFicheCours::DessinerMarques(QPainter& p, int32_t liste, int32_t ligne, QRect& r)
+{
+    const ContexteCours& contexte = ContexteCoursCourant();
+    if (liste < 2 || (contexte.Cours.Nombre != 1 && !AvecSource()))
+        return;
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), contexte);
+    if (noeud == nullptr || noeud->Ressource == 0)
+        return;
+    TAffichageDiagnostic* c = Cellule(liste, ligne, true);
+    if (c == nullptr)
+        return;
+    // A room too small for the course's students.
+    bool capacite = false;
+    if (liste == 6 && contexte.Cours.Nombre == 1) {
+        TCours* h = TableCoursCourante();
+        XiPositionGuard garde(h);
+        capacite = h != nullptr && ChercherCours(contexte.Cours.Elements[0]) && SallesTropPetitesPourCoursCourant(contexte.Semaines);
+    }
+    c->AfficherCapaciteSalle(capacite);
+    if (capacite && c->ImageCapacite() != nullptr)
+        c->ImageCapacite()->FixerCapaciteSalle(true);
+    // The locks of the courses that take the resource at the block's place, with the grid shown.
+    const TypeDiagnostics d = AvecSource() ? DiagnosticsLigne(liste, ligne).Tous() : TypeDiagnostics{};
+    const TypeDiagnostics verrous = d & TypeDiagnostics{DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
+    c->AfficherVerrous(GrilleCourante() && !verrous.EstVide());
+    c->FixerVerrous(verrous);
+    c->setGeometry(0, 0, c->width(), r.height() - 2);
+    c->Redimensionner();
+    int32_t droite = r.right();
+    if (c->width() > 0) {
+        droite -= c->width() + 1;
+        p.drawPixmap(droite + 1, r.top() + 1, c->grab());
+    }
+    // A teacher or a room that stands for several: their number.
+    if (AvecSource() && (liste == 2 || liste == 6))
+        if (const uint32_t occurrences = NombreDOccurencesRessource(GenreDeListe(liste), noeud->Ressource); occurrences > 1) {
+            const QRect boite(droite - 20, r.top(), 20, r.height());
+            p.setFont(PoliceFiche(false));
+            p.setPen(Qt::black);
+            p.drawText(boite.adjusted(0, 0, -2, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(occurrences));
+            droite = boite.left();
+        }
+    r.setRight(std::max(droite, r.left()));
+}
+
+std::string TFicheCours::ConseilCellule(int32_t liste, int32_t colonne, int32_t ligne) const
+{
+    if (!AvecSource() || liste < 1 || liste > 6 || ligne < 1)
+        return {};
+    if (colonne == 0)
+        return ConseilLigneFicheCours(liste, DiagnosticsLigne(liste, ligne).Tous());
+    // Columns 2 and 3: the hint of the picture under the mouse.
+    const TAffichageDiagnostic* c = CelluleDiagnostic(liste, ligne);
+    TQxSkinListe* l = MultiListes->Liste(liste);
+    if (c == nullptr || l == nullptr || l->Liste() == nullptr)
+        return {};
+    const QRect cellule = l->Liste()->RectangleCellule(1, ligne);
+    const QPoint point = l->Liste()->viewport()->mapFromGlobal(QCursor::pos()) - cellule.topLeft() - QPoint(1, 1);
+    for (const TImageDiagnostic* i : c->findChildren<TImageDiagnostic*>())
+        if (i->isVisibleTo(c) && i->geometry().contains(point) && i->ConseilActif())
+            return i->Conseil();
+    return {};
+}
+
+void TFicheCours::SelectionnerLigneListe(int32_t liste, int32_t ligne)
+{
+    // The grids know that a row of the sheet is chosen.
+    if (liste == 1)
+        return;
+    if (ligne < 1) {
+        FGenreSelectionne = uint8_t(liste - 1);
+        FRessourceSelectionnee = 0;
+        return;
+    }
+    const ContexteCours& contexte = ContexteCoursCourant();
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), contexte);
+    if (noeud == nullptr)
+        return;
+    FGenreSelectionne = uint8_t(liste - 1);
+    FRessourceSelectionnee = noeud->Ressource;
+    FLigneSelectionnee = ligne;
+    if (liste < 3 || liste > 5 || NombreElementsNoeud(*noeud) == 0)
+        return;
+    // A group's classes and parts, a class's or a part's groups: selected in their lists.
+    for (uint32_t i = 0; i < NombreElementsNoeud(*noeud); ++i) {
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        ElementNoeud(*noeud, i, genre, ressource);
+        const int32_t autre = int32_t(genre) + 2;
+        TQxSkinListe* l = autre >= 1 && autre <= 6 && autre != liste ? MultiListes->Liste(autre) : nullptr;
+        if (l == nullptr)
+            continue;
+        for (int32_t r = 1; r < l->RowCount(); ++r)
+            if (const TNoeudContexte* x = NoeudDeRangDansGenre(uint32_t(r) + 1, uint8_t(autre - 1), contexte);
+                x != nullptr && x->Ressource == ressource)
+                l->SelectionnerLigne(uint32_t(r));
+    }
+    MultiListes->RafraichirListes();
 }
 
 void TFicheCours::RemplirInformations(const ContexteCours& contexte)
@@ -503,7 +840,8 @@ void TFicheCours::CalculerTailles()
                                               TexteLigneFicheCours(contexte, n, ligne))) +
                                               12 + (n == 1 ? 15 : 0));
     FPremiereColonne = premiere;
-    const int32_t largeurListes = premiere + 30 + 15 + 6 + MultiListes->LargeurAscenseur();
+    const int32_t largeurListes =
+        premiere + (AvecSource() ? LargeurColonneDiagnostic() : 30) + 15 + 6 + MultiListes->LargeurAscenseur();
     FLargeurNecessaire = std::max({FLargeurNecessaire, largeurListes + 10, 200});
     DisposerInformations();
     FHauteurNecessaire = LabelTitre->height() + 7 + FHauteurPanneau + MultiListes->HauteurNecessaire() + 16;
@@ -728,9 +1066,10 @@ void TFicheCours::Disposer()
     const int32_t hautListes = Panelnformations->isHidden() ? hautPanneau : Panelnformations->geometry().bottom() + 3;
     MultiListes->setGeometry(5, hautListes, width() - 10, std::max(FPoignee.top() - 2 - hautListes, 20));
     // Column 1 takes the width the other two and the scroll bar leave.
+    const int32_t deuxieme = AvecSource() ? LargeurColonneDiagnostic() : 30;
     MultiListes->RetaillerColonne(
-        1, std::max(FPremiereColonne, MultiListes->width() - 30 - 15 - MultiListes->LargeurAscenseur() - 6));
-    MultiListes->RetaillerColonne(2, 30);
+        1, std::max(FPremiereColonne, MultiListes->width() - deuxieme - 15 - MultiListes->LargeurAscenseur() - 6));
+    MultiListes->RetaillerColonne(2, deuxieme);
     MultiListes->RetaillerColonne(3, 15);
     MultiListes->Disposer();
     HauteurBandeau = hautListes;

@@ -7,6 +7,8 @@
 
 #include "controls/QxSkinForm.h"
 #include "framework/base/Crochets.h"
+#include "framework/services/UtilitairesCouleur.h"
+#include "placement/model/Diagnostics.h"
 #include "placement/ui/FicLegendeDiagnostic.h"
 
 #include <QtCore/QPointer>
@@ -15,10 +17,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QLabel;
+class QPainter;
+class TAffichageDiagnostic;
 class TQxFlatBoutonImage;
 class TQxMultiListes;
 class TQxPanelArrondi;
@@ -73,6 +78,27 @@ std::string TexteRefusFicheCours(const ContexteCours& contexte);
 // The row's number counted over the six lists from 1, as the course editors take it.
 uint32_t LigneGlobaleFicheCours(const ContexteCours& contexte, int32_t liste, int32_t ligne);
 
+// What the placement's two stores hold for a row at the place of the block that drives the sheet: for a
+// subject row the course's own reasons over the weeks of the block's half, for a resource row its reasons
+// in week A and in week B (empty for the half the block leaves out) and over the block's weeks.
+struct TDiagnosticsLigneFicheCours {
+    TypeDiagnostics SemaineA, SemaineB, Interdits, Assouplis;
+    TCausesPlace CausesInterdites{}, CausesAssouplies{};
+    // Every kind read, for the colour of the row's text and its hint.
+    TypeDiagnostics Tous() const { return SemaineA | SemaineB | Interdits; }
+};
+// `semaine`: the block's half (PeriodeCours); `semaines`: the context's weeks.
+TDiagnosticsLigneFicheCours DiagnosticsLigneFicheCours(int32_t liste, uint32_t ressource, uint32_t place,
+                                                       uint8_t semaine, const TypeDomaineHebdomadaire& semaines);
+// A subject row is written in the warning red for the subject constraints, a resource row when it is
+// taken at the place.
+bool LigneRougeFicheCours(int32_t liste, TypeDiagnostics diagnostics);
+// The hint of a first-column cell of list 2 to 6: whether the resource is taken at the place, and by a
+// course under a green or a red lock (the last one met wins); empty when it is free.
+std::string ConseilLigneFicheCours(int32_t liste, TypeDiagnostics diagnostics);
+// The colours of a dragged row's picture: over the sheet's lists, over a grid pane, elsewhere.
+void CouleursFantomeFicheCours(bool surListes, bool grilleCourante, bool surVolet, TColor& fond, TColor& texte);
+
 // Where the sheet goes so as not to cover the course's rectangle (screen coordinates) on the desktop:
 // left of the course when it overlaps it, 15 pixels from the desktop's left edge when pushed past it.
 QPoint PositionFicheCours(const QRect& fiche, const QRect& cours, const QRect& bureau);
@@ -111,8 +137,17 @@ public:
     bool Modifiable() const { return FModifiable; }
     // The course block of a grid that drives the sheet (its place and frequency); null clears it.
     // The pressed course block of a grid that drives the sheet; forgotten with it.
-    void FixerSourceDiagnostics(QWidget* source) { FSource = source; }
+    void FixerSourceDiagnostics(QWidget* source);
     bool AvecSource() const { return !FSource.isNull(); }
+    // The place and half of the driving block; false without one.
+    bool PlaceSource(uint32_t& place, uint8_t& semaine) const;
+    // The diagnostic cell of a row (columns 2 and 3) and the marks of its first column; null before drawn.
+    TAffichageDiagnostic* CelluleDiagnostic(int32_t liste, int32_t ligne) const;
+    TAffichageDiagnostic* MarquesLigne(int32_t liste, int32_t ligne) const;
+    // The hint of a cell of list 1 to 6 (column 0 the first).
+    std::string ConseilCellule(int32_t liste, int32_t colonne, int32_t ligne) const;
+    // A row selected in a list: the rows linked to a group, class or part row are selected with it.
+    void SelectionnerLigneListe(int32_t liste, int32_t ligne);
     // Moved so as not to cover the rectangle of the first course (screen coordinates).
     void Positionner(const QRect& cours);
 
@@ -150,7 +185,18 @@ private:
     void Disposer();
     void FixerLegende(bool affichee);
 
+    TAffichageDiagnostic* Cellule(int32_t liste, int32_t ligne, bool marques);
+    void DessinerZoneDiagnostic(QPainter& p, int32_t liste, int32_t ligne, const QRect& zone);
+    void DessinerMarques(QPainter& p, int32_t liste, int32_t ligne, QRect& r);
+    TDiagnosticsLigneFicheCours DiagnosticsLigne(int32_t liste, int32_t ligne) const;
+    int32_t LargeurColonneDiagnostic() const;
+
     QPointer<QWidget> FSource;
+    // Per list, per data row from 1: the diagnostic cell and the first column's marks, made on first need.
+    std::vector<std::unique_ptr<TAffichageDiagnostic>> FCellules[6], FMarques[6];
+    uint8_t FGenreSelectionne = 0;
+    uint32_t FRessourceSelectionnee = 0;
+    int32_t FLigneSelectionnee = 0;
     bool FModifiable = true;
     bool FFils = false;
     bool FLegendeAffichee = false;

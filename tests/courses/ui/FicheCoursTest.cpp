@@ -8,11 +8,17 @@
 #include "controls/QxMultiListe.h"
 #include "courses/ui/FicheCours.h"
 #include "datafile/OuvertureBase.h"
+#include "grid/Blocs.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "lists/ui/FicSelec.h"
 #include "model/courses/TextesCours.h"
+#include "model/records/Classes.h"
+#include "model/records/EffectifsCalcules.h"
 #include "model/records/Groupes.h"
+#include "model/records/Salles.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "placement/ui/WinAffLegendeDiagnostic.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -342,6 +348,242 @@ TEST_F(FicheCoursTest, TheTitleAndTheFreePlacesAreInkedInThePicture)
     Contexte({aucune});
     f.AfficherMasque(ContexteCoursCourant(), true);
     EXPECT_EQ(encre(Capturer(f, "fiche-cours-sans-bloc"), f.LabelValeurPlacesLibres).second, 0);
+}
+
+TEST_F(FicheCoursTest, AGroupRowSelectsItsClassesWithIt)
+{
+    const uint32_t classe = Classe("3A"), autre = Classe("3B");
+    ASSERT_TRUE(groupes::CreerGroupe("LV2"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe, GenreRessource::Classe));
+    const uint32_t cours = CoursDe(trimestres);
+    Relation(cours, GenreRessource::Groupe, groupe);
+    Relation(cours, GenreRessource::Classe, classe);
+    Relation(cours, GenreRessource::Classe, autre);
+    TFicheCours& f = Fiche();
+    Contexte({cours});
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    TQxSkinListe* classes = f.MultiListes->Liste(4);
+    ASSERT_EQ(classes->RowCount(), 3);
+    const int32_t rang = TexteLigneFicheCours(ContexteCoursCourant(), 4, 1).rfind("3A", 0) == 0 ? 1 : 2;
+    // A click on the group's row.
+    f.MultiListes->Liste(3)->CliquerLigne(1);
+    ASSERT_EQ(classes->NombreLignesSelectionnees(), 1) << "the group's class only";
+    EXPECT_EQ(classes->LigneSelectionnee(1), uint32_t(rang));
+    EXPECT_EQ(f.MultiListes->Liste(3)->NombreLignesSelectionnees(), 1);
+    // A class row selects its group; a teacher row nothing else.
+    f.MultiListes->ViderSelections();
+    f.SelectionnerLigneListe(4, rang);
+    EXPECT_EQ(f.MultiListes->Liste(3)->NombreLignesSelectionnees(), 1);
+    f.MultiListes->ViderSelections();
+    f.SelectionnerLigneListe(4, 3 - rang);
+    EXPECT_EQ(f.MultiListes->Liste(3)->NombreLignesSelectionnees(), 0);
+}
+
+TEST_F(FicheCoursTest, ARoomTooSmallForTheStudentsCarriesTheCapacityMark)
+{
+    const uint32_t classe = Classe("3A");
+    ASSERT_TRUE(ModifierEffectifClasseCourante(28));
+    const uint32_t petite = Salle("Labo"), grande = Salle("Amphi");
+    for (const auto& [salle, capacite] : {std::pair{petite, 12}, std::pair{grande, 40}}) {
+        auto* s = cadre::Article<TSalle>(TableSalle);
+        ASSERT_TRUE(XiLireArticle(s, salle));
+        s->Capacite = capacite;
+        ASSERT_TRUE(XiModifier(s));
+    }
+    TFicheCours& f = Fiche();
+    for (const auto& [salle, marque] : {std::pair{petite, true}, std::pair{grande, false}}) {
+        const uint32_t cours = CoursDe(trimestres);
+        Relation(cours, GenreRessource::Classe, classe);
+        Relation(cours, GenreRessource::Salle, salle);
+        ReconstruireEffectifsCalcules();
+        Contexte({cours});
+        f.AfficherMasque(ContexteCoursCourant(), true);
+        Capturer(f, marque ? "fiche-cours-salle-petite" : "fiche-cours-salle-grande");
+        const TAffichageDiagnostic* m = f.MarquesLigne(6, 1);
+        ASSERT_NE(m, nullptr) << "one course: the room row's marks are prepared";
+        EXPECT_EQ(m->AvecCapaciteSalle(), marque);
+        EXPECT_EQ(m->ImageCapacite() != nullptr && m->ImageCapacite()->CapaciteSalleInsuffisante(), marque);
+    }
+}
+
+// The evaluation of a course at one place, as the placement leaves it in its stores: the context names the
+// resource whose constraints are being applied.
+class ContexteEvaluation : public IContexteDiagnostics {
+public:
+    uint8_t Genre = 0;
+    uint32_t Ressource = 0;
+    uint32_t NombreDeJours() const override { return 5; }
+    uint32_t PlacesParJour() const override { return 10; }
+    uint32_t DureeCours() const override { return 1; }
+    bool ModePlaceUnique() const override { return false; }
+    uint32_t PlaceUnique() const override { return 0; }
+    uint8_t GenreCourant() const override { return Genre; }
+    uint32_t RessourceCourante() const override { return Ressource; }
+    bool LectureParPlages() const override { return false; }
+};
+
+class FicheCoursDiagnosticsTest : public FicheCoursTest {
+protected:
+    static constexpr uint32_t Place = 12;
+    void SetUp() override
+    {
+        FicheCoursTest::SetUp();
+        cours = CoursDe(trimestres);
+        prof = Professeur("DUPONT");
+        salle = Salle("S1", 3);
+        Relation(cours, GenreRessource::Professeur, prof);
+        Relation(cours, GenreRessource::Salle, salle);
+        interdits.Reinitialiser(evaluation);
+        assouplis.Reinitialiser(evaluation);
+        // The teacher: a course under a red lock at the place, unavailable in week A; the subject: a
+        // succession; the room: a relaxed maximum.
+        const S a = InfosBase().SemainesQ1.EstVide() ? S::Toutes() : InfosBase().SemainesQ1;
+        evaluation.Genre = GenreRessource::Professeur;
+        evaluation.Ressource = prof;
+        interdits.AjouterSemaines(S::Toutes(), Place, DiagOccupe, true, 0, 0);
+        interdits.AjouterSemaines(S::Toutes(), Place, DiagOccupeVerrouilleDure, true, 0, 0);
+        interdits.AjouterSemaines(a, Place, DiagIndisponibiliteDureRessource, true, 0, 0);
+        interdits.AjouterSemaines(S::Toutes(), Place, DiagMaximumHoraireRessourceJourneeAB, true, 0, 0);
+        evaluation.Genre = GenreRessource::Salle;
+        evaluation.Ressource = salle;
+        assouplis.AjouterSemaines(S::Toutes(), Place, DiagMaximumHoraireRessourceJourneeAB, true, 0, 0);
+        interdits.AjouterSemaines(S::Toutes(), Place, DiagSuccessionMatiere, false, 0, 0);
+        bloc.PlaceCible = Place;
+        bloc.SemaineCible = PeriodeCours::SemaineAB;
+    }
+    uint32_t cours = 0, prof = 0, salle = 0;
+    ContexteEvaluation evaluation;
+    TDiagnostics interdits{49, S::Toutes()}, assouplis{49, S::Toutes()};
+    TSubstitutionDiagnostics substitution{DiagnosticsPlacement(), &interdits};
+    TSubstitutionDiagnostics substitutionAssouplis{DiagnosticsAssouplissements(), &assouplis};
+    TBlocShape bloc{nullptr, nullptr, 0, 0, false, GenreBloc::Selection};
+};
+
+TEST_F(FicheCoursDiagnosticsTest, EachRowReadsTheStoresAtTheBlocksPlaceOverItsHalf)
+{
+    const bool quinzaines = !InfosBase().SemainesQ1.EstVide();
+    const struct {
+        uint8_t semaine;
+        bool a, b;
+    } demis[] = {{PeriodeCours::SemaineAB, true, quinzaines}, {PeriodeCours::SemaineA, true, false},
+                 {PeriodeCours::SemaineB, false, quinzaines}};
+    for (const auto& c : demis) {
+        const TDiagnosticsLigneFicheCours d = DiagnosticsLigneFicheCours(2, prof, Place, c.semaine, S::Toutes());
+        EXPECT_EQ(d.SemaineA.Contient(DiagOccupeVerrouilleDure), c.a) << int(c.semaine);
+        EXPECT_EQ(d.SemaineB.Contient(DiagOccupeVerrouilleDure), c.b) << int(c.semaine);
+        EXPECT_TRUE(d.SemaineA.Contient(DiagIndisponibiliteDureRessource) == c.a) << "week A only";
+        EXPECT_FALSE(d.SemaineB.Contient(DiagIndisponibiliteDureRessource));
+        EXPECT_EQ(d.Interdits.Contient(DiagOccupe), c.semaine != PeriodeCours::SemaineB || quinzaines);
+    }
+    // Elsewhere nothing; the room's relaxed reason comes from the second store; the subject row reads every
+    // reason of the place.
+    EXPECT_TRUE(DiagnosticsLigneFicheCours(2, prof, Place + 1, PeriodeCours::SemaineAB, S::Toutes()).Tous().EstVide());
+    const TDiagnosticsLigneFicheCours s = DiagnosticsLigneFicheCours(6, salle, Place, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_TRUE(s.Assouplis.Contient(DiagMaximumHoraireRessourceJourneeAB));
+    EXPECT_TRUE(s.Interdits.EstVide());
+    const TDiagnosticsLigneFicheCours m = DiagnosticsLigneFicheCours(1, 0, Place, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_TRUE(m.Interdits.Contient(DiagSuccessionMatiere) && m.Interdits.Contient(DiagOccupe));
+    // Without stores, nothing.
+    TSubstitutionDiagnostics sans(DiagnosticsPlacement(), nullptr);
+    EXPECT_TRUE(DiagnosticsLigneFicheCours(2, prof, Place, PeriodeCours::SemaineAB, S::Toutes()).Tous().EstVide());
+}
+
+TEST_F(FicheCoursDiagnosticsTest, WarningRedHintsAndDragColours)
+{
+    using D = TypeDiagnostics;
+    const struct {
+        int32_t liste;
+        D types;
+        bool rouge;
+        const char* cle;
+    } cas[] = {
+        {1, D{DiagSuccessionMatiere}, true, nullptr},
+        {1, D{DiagMaximumHoraireMatiereMatinQ}, true, nullptr},
+        {1, D{DiagRecreation, DiagOccupe}, false, nullptr},
+        {2, D{DiagOccupe}, true, "FicRubriProfOccupeCours"},
+        {2, D{DiagOccupe, DiagOccupeVerrouilleSouple}, true, "FicRubriProfOccupeCoursVerrouVert"},
+        {3, D{DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure}, true, "FicRubriGroupeOccupeCoursVerrouRouge"},
+        {4, D{DiagOccupeVerrouilleSouple}, true, "FicRubriClasseOccupeCoursVerrouVert"},
+        {5, D{DiagOccupeVerrouilleDure}, true, "FicRubriPartieOccupeCoursVerrouRouge"},
+        {6, D{DiagOccupe}, true, "FicRubriSalleOccupeCours"},
+        {6, D{DiagSuccessionMatiere, DiagIndisponibiliteDureRessource}, false, nullptr},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(LigneRougeFicheCours(c.liste, c.types), c.rouge) << c.liste;
+        EXPECT_EQ(ConseilLigneFicheCours(c.liste, c.types), c.cle != nullptr ? TraduireCle(c.cle) : "") << c.liste;
+        EXPECT_FALSE(c.cle != nullptr && TraduireCle(c.cle) == c.cle) << c.cle << " has its French text";
+    }
+    const struct {
+        bool surListes, grille, surVolet, consultation;
+        TColor fond, texte;
+    } couleurs[] = {
+        {true, true, true, false, 1, 0x800000},     {false, false, true, false, 0xFFFFFF, 255},
+        {false, false, false, true, 0xFFFFFF, 0x800000}, {false, true, true, false, 0xFFFFFF, 0x8000},
+        {false, true, false, false, 0xFFFFFF, 255},
+    };
+    for (const auto& c : couleurs) {
+        if (c.consultation)
+            EntrerModeConsultation();
+        TColor fond = 1, texte = 0;
+        CouleursFantomeFicheCours(c.surListes, c.grille, c.surVolet, fond, texte);
+        EXPECT_EQ(fond, c.fond);
+        EXPECT_EQ(texte, c.texte);
+        if (c.consultation)
+            QuitterModeConsultation();
+    }
+}
+
+TEST_F(FicheCoursDiagnosticsTest, DrivenByABlockTheListsShowTheDiagnosticCells)
+{
+    TFicheCours& f = Fiche();
+    Contexte({cours});
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    EXPECT_EQ(f.MultiListes->LargeurColonne(2), 30) << "without a block, the count column";
+    f.FixerSourceDiagnostics(&bloc);
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    EXPECT_EQ(f.MultiListes->LargeurColonne(2), TAffichageDiagnostic::LargeurLegende(2, 8) + 2);
+    const QImage image = Capturer(f, "fiche-cours-diagnostics");
+
+    // The cells were filled while drawn: the teacher's week-A unavailability, its maximum, the room's relaxed one.
+    TAffichageDiagnostic* p = f.CelluleDiagnostic(2, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->Diagnostics().Contient(DiagMaximumHoraireRessourceJourneeAB));
+    EXPECT_TRUE(p->ImagesRessource()[0]->Diagnostics().Contient(DiagIndisponibiliteDureRessource));
+    ASSERT_NE(f.CelluleDiagnostic(6, 1), nullptr);
+    EXPECT_TRUE(f.CelluleDiagnostic(6, 1)->Groupe(2)->DiagnosticsAssouplis().Contient(DiagMaximumHoraireRessourceJourneeAB));
+    ASSERT_NE(f.CelluleDiagnostic(1, 1), nullptr);
+    EXPECT_TRUE(f.CelluleDiagnostic(1, 1)->Groupe(3)->Diagnostics().Contient(DiagSuccessionMatiere));
+
+    // In the picture: the taken teacher and the subject in red, the room in black; the cells hold
+    // coloured pictures.
+    const auto compter = [&](int32_t liste, int32_t colonne, const std::function<bool(QColor)>& test) {
+        TVokStringList* l = f.MultiListes->Liste(liste)->Liste();
+        QRect r = l->RectangleCellule(colonne, 1);
+        if (colonne == 1)
+            r |= l->RectangleCellule(2, 1);
+        r.moveTopLeft(l->viewport()->mapTo(&f, r.topLeft()));
+        int32_t n = 0;
+        for (int32_t x = r.left(); x <= r.right(); ++x)
+            for (int32_t y = r.top(); y <= r.bottom(); ++y)
+                n += test(QColor::fromRgb(image.pixel(x, y)));
+        return n;
+    };
+    const auto rouge = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+    const auto couleur = [](QColor c) { return c.saturation() > 80 && c.value() > 60; };
+    EXPECT_GT(compter(2, 0, rouge), 5) << "the teacher is taken at the place";
+    EXPECT_GT(compter(1, 0, rouge), 5) << "the subject meets a succession";
+    EXPECT_EQ(compter(6, 0, rouge), 0);
+    EXPECT_GT(compter(2, 1, couleur), 10) << "the teacher's cell";
+    EXPECT_GT(compter(6, 1, couleur), 10) << "the room's cell";
+
+    // The hints of the first column; none without a block.
+    EXPECT_EQ(f.ConseilCellule(2, 0, 1), TraduireCle("FicRubriProfOccupeCoursVerrouRouge"));
+    EXPECT_EQ(f.ConseilCellule(6, 0, 1), "");
+    EXPECT_EQ(f.ConseilCellule(1, 0, 1), "");
+    f.FixerSourceDiagnostics(nullptr);
+    EXPECT_EQ(f.ConseilCellule(2, 0, 1), "");
+    EXPECT_EQ(f.MultiListes->LargeurColonne(2), 30);
 }
 
 } // namespace test_fiche_cours
