@@ -140,9 +140,9 @@ TColor CouleurCarreDiagnostic(bool matiere, const TypeDiagnostics& d)
 std::function<void(TQxSelec&)> TQxSelecPartition::PendantChoix;
 std::function<void(TQxSelec&)> TSelecRessourcesDepuisFiche::PendantChoix;
 
-TSelecRessourcesDepuisFiche::TSelecRessourcesDepuisFiche(const ContexteCours& contexte, uint32_t ressource,
+TSelecRessourcesDepuisFiche::TSelecRessourcesDepuisFiche(const ContexteCours& contexte, uint32_t /*ressource*/,
                                                          uint8_t genreListe, uint32_t seance)
-    : FContexte(contexte), FGenreListe(genreListe), FRessource(ressource), FSeance(seance)
+    : FGenreListe(genreListe)
 {
     FDisponibles = RessourcesDisponiblesPourSeance(contexte, genreListe, seance);
 }

@@ -61,11 +61,8 @@ public:
     static std::function<void(TQxSelec&)> PendantChoix;
 
 private:
-    const ContexteCours& FContexte;
     uint8_t FGenreListe;
-    uint32_t FRessource;
     std::vector<uint32_t> FDisponibles;
-    uint32_t FSeance;
 };
 
 // How a session's entry shows at the selected block's place, from its diagnostics there (resource entries
