@@ -3,6 +3,7 @@
 #include "absences/ui/AmenagementsFenetres.h"
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
+#include "absences/ui/FicheCoursActualisee.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheListeAbsenceClasses.h"
@@ -41,4 +42,5 @@ void InscrireInterfaceAbsences()
     InscrireFicheSelectionRemplacant();
     InscrireFicheListeAbsenceProfesseurs();
     InscrireFicheListeAbsenceClasses();
+    InscrireFicheCoursActualisee();
 }
