@@ -344,7 +344,7 @@ QSize TCadreFicheCours::Dimensionner(int32_t hauteur)
         for (int32_t ligne = 1; ligne < MultiListes->NombreLignes(n); ++ligne)
             texte = std::max(texte, mesure.horizontalAdvance(QString::fromStdString(TexteLigneFicheCours(FContexte, n, ligne))) +
                                         (n == 1 ? 25 : 10));
-    const int32_t largeur = std::max(texte + 30 + 4 + 2, 200);
+    const int32_t largeur = std::max(texte + 30 + 15 + MultiListes->LargeurAscenseur() + 8, 200);
     // The information panel.
     LabelValeurDuree->move(10, 2);
     int32_t x = 10 + LabelValeurDuree->width();
@@ -374,7 +374,8 @@ QSize TCadreFicheCours::Dimensionner(int32_t hauteur)
     BtnEdition->setGeometry(0, h - 2 - hauteurBouton, largeur, hauteurBouton);
     BtnDeplacement->setGeometry(0, h - 4 - 2 * hauteurBouton, largeur, hauteurBouton);
     MultiListes->setGeometry(0, hautListes, largeur, BtnDeplacement->y() - 2 - hautListes);
-    MultiListes->RetaillerColonne(0, std::max(largeur - 30 - 4, 40));
+    MultiListes->RetaillerColonne(1, std::max(largeur - 30 - 15 - MultiListes->LargeurAscenseur() - 6, 40));
+    MultiListes->RetaillerColonne(2, 30);
     MultiListes->Disposer();
     resize(largeur, h);
     return {largeur, h};
