@@ -8,6 +8,8 @@
 #include "absences/ui/MatiereRemplacant.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMultiListe.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
@@ -20,7 +22,10 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWindow>
@@ -180,6 +185,17 @@ void TFicheCoursActualisee::Afficher(const std::vector<uint32_t>& selection, con
     if (avecDiagnostics)
         AppliquerDiagnostics(FCoursAffiche);
     FLocaliser = false;
+    // First shown beside the pointer, on its screen; then where the user leaves it.
+    if (!FPlacee) {
+        FPlacee = true;
+        QPoint coin = QCursor::pos() + QPoint(24, 24);
+        if (const QScreen* ecran = QGuiApplication::screenAt(QCursor::pos())) {
+            const QRect bureau = ecran->availableGeometry();
+            coin.setX(std::clamp(coin.x(), bureau.left(), std::max(bureau.left(), bureau.right() - width())));
+            coin.setY(std::clamp(coin.y(), bureau.top(), std::max(bureau.top(), bureau.bottom() - height())));
+        }
+        move(coin);
+    }
     show();
 }
 
@@ -531,9 +547,15 @@ void TFicheCoursActualisee::mouseMoveEvent(QMouseEvent* e)
 
 bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e)
 {
-    // Pressing on the body (labels, panels, frames) moves the sheet.
+    // Pressing on the body (labels, panels, frames) moves the sheet; a press the lists or the buttons of a
+    // frame let through to it does not.
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
         windowHandle() != nullptr && objet != this) {
+        auto* porteur = static_cast<QWidget*>(objet);
+        for (QWidget* w = porteur->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()); w != nullptr && w != porteur;
+             w = w->parentWidget())
+            if (qobject_cast<TQxMultiListes*>(w) != nullptr || qobject_cast<TQxbsSkinButton*>(w) != nullptr)
+                return TQxSkinFormRubrique::eventFilter(objet, e);
         windowHandle()->startSystemMove();
         return true;
     }

@@ -126,6 +126,7 @@ private:
     bool FReconstructionEnAttente = false;
     bool FObserve = false;
     bool FDisposition = false;
+    bool FPlacee = false;
     int32_t FReconstructions = 0;
     int32_t FDebutSeparation = 0, FFinSeparation = 0;
     QRect FPoignee;
