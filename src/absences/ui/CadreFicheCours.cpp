@@ -412,8 +412,10 @@ void TCadreFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse,
                         TraduireCle("WinEditeRetraitImpossible"), true, 0, BoutonsMessage::OK, 3);
         return;
     }
+    const QPointer<TCadreFicheCours> garde(this);
     if (AfficherMessage(true, TraduireCle("WinEditeEnleverRessourceCours"), {}, true, 0,
-                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) == ResultatMessage::Oui)
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) == ResultatMessage::Oui &&
+        garde && FFiche)
         FFiche->Poster(RequetesRetraitCadre[liste - 1], ressource, this);
 }
 

@@ -136,7 +136,8 @@ TFicheCoursActualisee::~TFicheCoursActualisee()
     Observer(false);
     if (TFicheLegendeDiagnostic* legende = FicheLegendeDiagnostic(); legende != nullptr && legende->Legende() == this)
         CacherLegendeDiagnostic();
-    ViderCadres();
+    // The frames are children: they go with the sheet.
+    FCadres.clear();
     if (GFicheActualisee == this)
         GFicheActualisee = nullptr;
 }
@@ -154,10 +155,14 @@ void TFicheCoursActualisee::Observer(bool oui)
 
 void TFicheCoursActualisee::ViderCadres()
 {
+    // A frame may be in one of its own handlers (a question box runs the event loop): it goes once the
+    // loop is back where it was.
     std::vector<TCadreFicheCours*> cadres;
     cadres.swap(FCadres);
-    for (TCadreFicheCours* c : cadres)
-        delete c;
+    for (TCadreFicheCours* c : cadres) {
+        c->hide();
+        c->deleteLater();
+    }
 }
 
 void TFicheCoursActualisee::Afficher(const std::vector<uint32_t>& selection, const SemFiche& semaines, bool avecDiagnostics,
@@ -365,6 +370,21 @@ void TFicheCoursActualisee::Executer(int32_t requete, uint32_t valeur, TCadreFic
     using namespace RequeteFicheActualisee;
     const uint32_t cours = cadre->Cours();
     const SemFiche semaines = cadre->Semaines();
+    // The choice windows are no topmost windows: the sheet steps aside while they are open, and comes back
+    // rebuilt from what they changed.
+    struct Retrait {
+        TFicheCoursActualisee* Fiche;
+        bool Visible;
+        ~Retrait()
+        {
+            if (Visible && Fiche->CoursAffiche() != 0) {
+                Fiche->show();
+                Fiche->DemanderReconstruction();
+            }
+        }
+    } retrait{this, isVisible() && requete <= AutrePlace};
+    if (retrait.Visible)
+        hide();
     switch (requete) {
     case RemplacerProfesseur:
     case RemplacerGroupe:
@@ -411,17 +431,19 @@ void TFicheCoursActualisee::ChoisirMatiere(TCadreFicheCours* cadre)
 {
     TCours* h = TableCoursCourante();
     XiPositionGuard garde(h);
+    // The frame may be rebuilt while the choice is open: what it says is read first.
     const uint32_t cours = cadre->Cours();
+    const SemFiche semaines = cadre->Semaines();
     // In a teacher's timetable, only that teacher's subject changes.
     uint32_t enseignant = 0;
     if (FGrille && FGrille->TypeJournee(0) == 1 &&
-        NombreOccurrencesRessourceDansCours(0, FGrille->RessourceJournee(0), cours, false, cadre->Semaines()) > 0)
+        NombreOccurrencesRessourceDansCours(0, FGrille->RessourceJournee(0), cours, false, semaines) > 0)
         enseignant = FGrille->RessourceJournee(0);
     uint32_t matiere = MatiereCours(cours);
     const uint32_t avant = matiere;
     if (!ChoisirMatiereRemplacant(matiere) || matiere == avant || matiere == 0)
         return;
-    if (ChangerMatiereSubstitut(cours, matiere, cadre->Semaines(), enseignant) == 0)
+    if (ChangerMatiereSubstitut(cours, matiere, semaines, enseignant) == 0)
         AfficherMessage(true, TraduireCle("FicRubriActualiseeSubstitutAvecRessourcePresentALaPlace"),
                         TraduireCle("WinGrillAmenagementVOKImpossible"), true, 0, BoutonsMessage::OK, 3);
     DemanderReconstruction();
@@ -548,14 +570,14 @@ void TFicheCoursActualisee::mouseMoveEvent(QMouseEvent* e)
 bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e)
 {
     // Pressing on the body (labels, panels, frames) moves the sheet; a press the lists or the buttons of a
-    // frame let through to it does not.
+    // frame let through stops at the frame.
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
         windowHandle() != nullptr && objet != this) {
         auto* porteur = static_cast<QWidget*>(objet);
         for (QWidget* w = porteur->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()); w != nullptr && w != porteur;
              w = w->parentWidget())
             if (qobject_cast<TQxMultiListes*>(w) != nullptr || qobject_cast<TQxbsSkinButton*>(w) != nullptr)
-                return TQxSkinFormRubrique::eventFilter(objet, e);
+                return true;
         windowHandle()->startSystemMove();
         return true;
     }
