@@ -5,7 +5,6 @@
 #include "absences/WinAbsen.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/WinRelationCoursSubstitut.h"
-#include "absences/ui/FicheCoursActualisee.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxArrondi.h"
 #include "controls/QxMultiListe.h"
@@ -84,9 +83,15 @@ bool LireCoursCadre(uint32_t cours, TCours& c)
 
 } // namespace
 
-TCadreFicheCours::TCadreFicheCours(TFicheCoursActualisee* fiche, TCustomGrilleZoom* grille,
+CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee()
+{
+    static CrochetsFicheCoursActualisee crochets;
+    return crochets;
+}
+
+TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCustomGrilleZoom* grille,
                                    const TypeDomaineHebdomadaire& semaines, uint32_t cours)
-    : TQxSkinFrame(fiche), FFiche(fiche), FGrille(grille), FSemaines(semaines), FCours(cours)
+    : TQxSkinFrame(fenetre), FFenetre(fenetre), FFiche(fiche), FGrille(grille), FSemaines(semaines), FCours(cours)
 {
     setObjectName(QStringLiteral("CadreFicheCours"));
     PanelInformationBordure = new TQxPanelArrondi(this);
@@ -185,8 +190,8 @@ TCadreFicheCours::TCadreFicheCours(TFicheCoursActualisee* fiche, TCustomGrilleZo
         return TexteLigneFicheCours(FContexte, MultiListes->NumeroListe(qobject_cast<QWidget*>(liste)), ligne);
     };
     MultiListes->SurSelection = [this](QObject*) {
-        if (FFiche)
-            FFiche->ViderSelectionsAutresCadres(this);
+        if (IFicheDesCadres* f = Fiche())
+            f->ViderSelectionsAutresCadres(this);
     };
     for (int32_t n = 1; n <= 6; ++n)
         if (TQxSkinListe* l = MultiListes->Liste(n); l != nullptr && l->Liste() != nullptr)
@@ -385,16 +390,16 @@ void TCadreFicheCours::CliquerRessource(int32_t liste, int32_t ligne)
 {
     uint8_t genre = 0;
     uint32_t ressource = 0;
-    if (!FEditable || ModeConsultation() || !FFiche || !RessourceDeLigne(liste, ligne, genre, ressource))
+    if (!FEditable || ModeConsultation() || Fiche() == nullptr || !RessourceDeLigne(liste, ligne, genre, ressource))
         return;
-    FFiche->Poster(RequetesClicCadre[liste - 1], ressource, this);
+    Fiche()->Poster(RequetesClicCadre[liste - 1], ressource, this);
 }
 
 void TCadreFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse, const QPoint& depot)
 {
     // Rows leave a course only in the class absence grid.
     const auto& courante = CrochetsDeFicheCoursActualisee().GrilleAbsenceClasseCourante;
-    if (!courante || !courante() || !FFiche)
+    if (!courante || !courante() || Fiche() == nullptr)
         return;
     uint8_t genre = 0;
     uint32_t ressource = 0;
@@ -402,7 +407,7 @@ void TCadreFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse,
         return;
     const auto& deposer = CrochetsDeFicheCoursActualisee().DeposerRessourceSurGrilleAbsenceClasse;
     if (glisse && deposer && deposer(depot, genre, ressource)) {
-        FFiche->hide();
+        Fiche()->MasquerFiche();
         return;
     }
     if (!FEditable || ModeConsultation())
@@ -415,8 +420,8 @@ void TCadreFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse,
     const QPointer<TCadreFicheCours> garde(this);
     if (AfficherMessage(true, TraduireCle("WinEditeEnleverRessourceCours"), {}, true, 0,
                         BoutonsMessage::Oui | BoutonsMessage::Non, 1) == ResultatMessage::Oui &&
-        garde && FFiche)
-        FFiche->Poster(RequetesRetraitCadre[liste - 1], ressource, this);
+        garde && Fiche() != nullptr)
+        Fiche()->Poster(RequetesRetraitCadre[liste - 1], ressource, this);
 }
 
 void TCadreFicheCours::BtnEditionClick()
@@ -427,7 +432,7 @@ void TCadreFicheCours::BtnEditionClick()
 
 void TCadreFicheCours::BtnDeplacementClick()
 {
-    if (!FEditable || !FFiche)
+    if (!FEditable || Fiche() == nullptr)
         return;
     uint32_t professeur = 0;
     if (FGrille && FGrille->TypeJournee(0) == 1)
@@ -438,7 +443,7 @@ void TCadreFicheCours::BtnDeplacementClick()
             professeur = noeud->Ressource;
     }
     if (professeur != 0)
-        FFiche->Poster(RequeteFicheActualisee::AutrePlace, professeur, this);
+        Fiche()->Poster(RequeteFicheActualisee::AutrePlace, professeur, this);
 }
 
 bool TCadreFicheCours::eventFilter(QObject* objet, QEvent* e)

@@ -6,9 +6,11 @@
 // become requests posted to the sheet, which carries them out.
 
 #include "controls/QxSkinFrame.h"
+#include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "model/courses/WinRubri.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QPointer>
 
 #include <cstdint>
@@ -19,7 +21,30 @@ class TCustomGrilleZoom;
 class TQxbsSkinButton;
 class TQxMultiListes;
 class TQxPanelArrondi;
-class TFicheCoursActualisee;
+class TCadreFicheCours;
+
+// What a frame asks of the sheet that holds it (the updated course sheet).
+class IFicheDesCadres {
+public:
+    virtual ~IFicheDesCadres() = default;
+    // A request (a resource or course, the frame), carried out once the event loop is back.
+    virtual void Poster(int32_t requete, uint32_t valeur, TCadreFicheCours* cadre) = 0;
+    virtual void ViderSelectionsAutresCadres(TCadreFicheCours* cadre) = 0;
+    virtual void MasquerFiche() = 0;
+};
+
+// What the frames ask of the class absence grid.
+struct CrochetsFicheCoursActualisee {
+    // The main window shows the class absence grid now.
+    std::function<bool()> GrilleAbsenceClasseCourante;
+    VOK_ATTEND(GrilleAbsenceClasseCourante, "absences/ui/FicheGrilleAbsenceClasse", "la grille des absences de classe");
+    // A resource dropped at a screen point: shown by the class absence grid when the point is over its grid.
+    std::function<bool(const QPoint& ecran, uint8_t genre, uint32_t ressource)> DeposerRessourceSurGrilleAbsenceClasse;
+    VOK_ATTEND(DeposerRessourceSurGrilleAbsenceClasse, "absences/ui/FicheGrilleAbsenceClasse",
+               "la grille des absences de classe");
+};
+VOK_CROCHETS(CrochetsFicheCoursActualisee, GrilleAbsenceClasseCourante, DeposerRessourceSurGrilleAbsenceClasse);
+CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee();
 
 // The requests a frame posts to its sheet (resource or course in the first value).
 namespace RequeteFicheActualisee {
@@ -33,8 +58,9 @@ class TCadreFicheCours : public TQxSkinFrame {
     Q_OBJECT
 
 public:
-    TCadreFicheCours(TFicheCoursActualisee* fiche, TCustomGrilleZoom* grille, const TypeDomaineHebdomadaire& semaines,
-                     uint32_t cours);
+    // `fenetre` is the sheet, `fiche` its requests' side.
+    TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCustomGrilleZoom* grille,
+                     const TypeDomaineHebdomadaire& semaines, uint32_t cours);
     ~TCadreFicheCours() override;
 
     TQxPanelArrondi* PanelInformationBordure = nullptr;
@@ -85,7 +111,10 @@ private:
     // The row's node: its kind and resource; false for a heading or outside.
     bool RessourceDeLigne(int32_t liste, int32_t ligne, uint8_t& genre, uint32_t& ressource) const;
 
-    QPointer<TFicheCoursActualisee> FFiche;
+    // The sheet, gone when the window is.
+    IFicheDesCadres* Fiche() const { return FFenetre ? FFiche : nullptr; }
+    QPointer<QWidget> FFenetre;
+    IFicheDesCadres* FFiche = nullptr;
     QPointer<TCustomGrilleZoom> FGrille;
     TypeDomaineHebdomadaire FSemaines{};
     uint32_t FCours = 0;

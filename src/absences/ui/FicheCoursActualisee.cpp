@@ -2,7 +2,6 @@
 
 #include "absences/FicheActualisee.h"
 #include "absences/PoseSubstituts.h"
-#include "absences/ui/CadreFicheCours.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
 #include "absences/ui/MatiereRemplacant.h"
@@ -80,12 +79,6 @@ void SignalerFicheActualisee(const std::string& texte)
 }
 
 } // namespace
-
-CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee()
-{
-    static CrochetsFicheCoursActualisee crochets;
-    return crochets;
-}
 
 TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent) : TQxSkinFormRubrique(parent)
 {
@@ -240,7 +233,7 @@ void TFicheCoursActualisee::Reconstruire()
         (i == 0 ? dureeInitiale : dureeTenue) += DureeCours(e.Cours);
         if (i != 0 && (i < FPremierSubstitutVisible || FCadres.size() >= 4))
             continue;
-        auto* cadre = new TCadreFicheCours(this, FGrille, e.Semaines, e.Cours);
+        auto* cadre = new TCadreFicheCours(this, this, FGrille, e.Semaines, e.Cours);
         cadre->ChangerSelectionne(e.Cours == FCoursAffiche);
         cadre->SurEdition = [this](TCadreFicheCours* c) { ActionEdition(c); };
         cadre->ChangerEditable(i > 0 || n == 1);

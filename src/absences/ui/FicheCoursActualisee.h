@@ -8,6 +8,7 @@
 // loop, one for a burst of changes.
 
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/ui/CadreFicheCours.h"
 #include "controls/QxSkinForm.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
@@ -21,25 +22,14 @@
 #include <vector>
 
 class QLabel;
-class TCadreFicheCours;
 class TCustomGrilleZoom;
 class TQxbsSkinScrollBar;
 class TQxFlatBoutonImage;
 
-// What the sheet asks of the class absence grid.
-struct CrochetsFicheCoursActualisee {
-    // The main window shows the class absence grid now.
-    std::function<bool()> GrilleAbsenceClasseCourante;
-    VOK_ATTEND(GrilleAbsenceClasseCourante, "absences/ui/FicheGrilleAbsenceClasse", "la grille des absences de classe");
-    // A resource dropped at a screen point: shown by the class absence grid when the point is over its grid.
-    std::function<bool(const QPoint& ecran, uint8_t genre, uint32_t ressource)> DeposerRessourceSurGrilleAbsenceClasse;
-    VOK_ATTEND(DeposerRessourceSurGrilleAbsenceClasse, "absences/ui/FicheGrilleAbsenceClasse",
-               "la grille des absences de classe");
-};
-VOK_CROCHETS(CrochetsFicheCoursActualisee, GrilleAbsenceClasseCourante, DeposerRessourceSurGrilleAbsenceClasse);
-CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee();
-
-class TFicheCoursActualisee : public TQxSkinFormRubrique, public ILegendeDiagnostic, public IObservateurEmploiDuTemps {
+class TFicheCoursActualisee : public TQxSkinFormRubrique,
+                              public ILegendeDiagnostic,
+                              public IObservateurEmploiDuTemps,
+                              public IFicheDesCadres {
     Q_OBJECT
 
 public:
@@ -65,9 +55,10 @@ public:
     // One rebuild once the event loop is back, however many are asked before.
     void DemanderReconstruction();
     void ActionEdition(TCadreFicheCours* cadre);
-    void ViderSelectionsAutresCadres(TCadreFicheCours* cadre);
-    // A frame's request (a resource or course, the frame), carried out once the event loop is back.
-    void Poster(int32_t requete, uint32_t valeur, TCadreFicheCours* cadre);
+    // The frames' side.
+    void ViderSelectionsAutresCadres(TCadreFicheCours* cadre) override;
+    void Poster(int32_t requete, uint32_t valeur, TCadreFicheCours* cadre) override;
+    void MasquerFiche() override { hide(); }
 
     uint32_t CoursAffiche() const { return FCoursAffiche; }
     uint32_t CoursInitial() const { return FCoursInitial; }

@@ -169,7 +169,7 @@ TEST_F(FicheCoursActualiseeTest, WithoutSubstituteTheLabelsAreHiddenAndTheInitia
     // A father shows the number of its sons.
     fiche->Afficher({pere}, Sem({6}), false, nullptr);
     EXPECT_FALSE(fiche->isVisible());
-    TCadreFicheCours pereCadre(fiche.get(), nullptr, Sem({6}), pere);
+    TCadreFicheCours pereCadre(fiche.get(), fiche.get(), nullptr, Sem({6}), pere);
     EXPECT_EQ(pereCadre.LabelValeurDuree->text(), QStringLiteral("2 séances"));
 }
 
@@ -180,8 +180,8 @@ TEST_F(FicheCoursActualiseeTest, RemovingARowAsksOrRefusesOnlyInTheClassAbsenceG
     Changer(vide, StatutCours::Remplacement, EtatCours::Pose);
     const uint32_t deux = Cours(1, {{GProf, prof1}, {GProf, prof2}});
     Changer(deux, StatutCours::Remplacement, EtatCours::Pose);
-    TCadreFicheCours seul(fiche.get(), nullptr, S::Toutes(), vide);
-    TCadreFicheCours paire(fiche.get(), nullptr, S::Toutes(), deux);
+    TCadreFicheCours seul(fiche.get(), fiche.get(), nullptr, S::Toutes(), vide);
+    TCadreFicheCours paire(fiche.get(), fiche.get(), nullptr, S::Toutes(), deux);
     MessagesEnregistres messages(ResultatMessage::Non);
     seul.SupprimerLigne(2, 1, false, {});
     EXPECT_EQ(messages.Nombre(), 0u);
