@@ -156,7 +156,15 @@ void TBlocShape::PiloterFicheCours(bool montrer)
         c.FixerSourceFicheCours(this);
     auto* grille = dynamic_cast<TCustomGrilleZoom*>(FBloc->Grille());
     // A click of a swap shows the swap window instead.
-    if (montrer && grille != nullptr && !grille->ModePermutation() && c.MontrerFicheCours)
+    if (!montrer || grille == nullptr || grille->ModePermutation())
+        return;
+    // The absences grid shows its weeks: the course as it takes place in them.
+    if (const auto& actualisee = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee;
+        nature == NatureGrille::AbsencesProfesseurs && actualisee) {
+        actualisee(FBloc->CoursNumero(1), grille->CoursSelectionnes(), grille->SemainesGrille());
+        return;
+    }
+    if (c.MontrerFicheCours)
         c.MontrerFicheCours(grille->CoursSelectionnes());
 }
 

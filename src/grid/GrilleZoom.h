@@ -71,7 +71,6 @@ struct CrochetsGrilleZoom {
     // courses over the weeks.
     std::function<void(uint32_t cours, const std::vector<uint32_t>& selection, const TypeDomaineHebdomadaire& semaines)>
         ActualiserFicheCoursActualisee;
-    VOK_ATTEND(ActualiserFicheCoursActualisee, "absences/ui/FicheCoursActualisee", "les absences et remplacements");
     // The course the substitution relation links to a course (0 for none).
     std::function<uint32_t(uint32_t cours)> CoursLieParSubstitution;
 };

@@ -5,6 +5,7 @@
 #include "absences/ui/FicheStatAbsences.h"
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
+#include "absences/ui/FicheCoursActualisee.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheListeAbsenceClasses.h"
@@ -45,4 +46,5 @@ void InscrireInterfaceAbsences()
     InscrireFicheListeAbsenceClasses();
     InscrireFicheStatAbsences();
     InscrireFicheAffStatDEP();
+    InscrireFicheCoursActualisee();
 }

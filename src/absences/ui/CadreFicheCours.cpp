@@ -1,0 +1,464 @@
+#include "absences/ui/CadreFicheCours.h"
+
+#include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/FicheActualisee.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAnnulationCours.h"
+#include "absences/WinRelationCoursSubstitut.h"
+#include "controls/ImagesApplication.h"
+#include "controls/QxArrondi.h"
+#include "controls/QxMultiListe.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "courses/ui/FicheCours.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/services/UtilitairesCouleur.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "grid/GrilleZoom.h"
+#include "model/courses/RelationsCours.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/FrequencesCours.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+
+namespace {
+
+constexpr TColor GrisCadreAnnule = 0x737373;
+constexpr const char* TitresListesCadre[6] = {"FicRubriMatieres", "FicRubriProfesseurs", "FicRubriGroupes",
+                                         "FicRubriClasses",  "FicRubriParties",     "FicRubriSalles"};
+// The requests of a click and of a removal, by kind 1 (teachers) to 5 (rooms).
+constexpr int32_t RequetesClicCadre[6] = {RequeteFicheActualisee::ChoisirMatiere,   RequeteFicheActualisee::RemplacerProfesseur,
+                                     RequeteFicheActualisee::RemplacerGroupe,  RequeteFicheActualisee::RemplacerClasse,
+                                     RequeteFicheActualisee::RemplacerPartie,  RequeteFicheActualisee::RemplacerSalle};
+constexpr int32_t RequetesRetraitCadre[6] = {0,
+                                        RequeteFicheActualisee::RetirerProfesseur,
+                                        RequeteFicheActualisee::RetirerGroupe,
+                                        RequeteFicheActualisee::RetirerClasse,
+                                        RequeteFicheActualisee::RetirerPartie,
+                                        RequeteFicheActualisee::RetirerSalle};
+
+bool AccessibiliteCadre()
+{
+    const auto& a = CrochetsDesImagesApplication().AccessibiliteCouleur;
+    return a && a();
+}
+
+QFont PoliceCadreFiche(bool gras)
+{
+    QFont f("Arial", 8);
+    f.setBold(gras);
+    return f;
+}
+
+bool StatutDeSubstitutCadre(uint8_t statut) { return statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence; }
+
+bool LireCoursCadre(uint32_t cours, TCours& c)
+{
+    TCours* h = TableCoursCourante();
+    if (h == nullptr || cours == 0)
+        return false;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, cours))
+        return false;
+    c = *h;
+    return true;
+}
+
+} // namespace
+
+CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee()
+{
+    static CrochetsFicheCoursActualisee crochets;
+    return crochets;
+}
+
+TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCustomGrilleZoom* grille,
+                                   const TypeDomaineHebdomadaire& semaines, uint32_t cours)
+    : TQxSkinFrame(fenetre), FFenetre(fenetre), FFiche(fiche), FGrille(grille), FSemaines(semaines), FCours(cours)
+{
+    setObjectName(QStringLiteral("CadreFicheCours"));
+    PanelInformationBordure = new TQxPanelArrondi(this);
+    PanelInformationBordure->SetLargeurBordure(3);
+    PanelInformationBordure->SetBordure(false);
+    PanelInformations = new TQxPanelArrondi(PanelInformationBordure);
+    const auto libelle = [this](const char* nom) {
+        QLabel* l = new QLabel(PanelInformations);
+        l->setObjectName(QString::fromLatin1(nom));
+        l->setFont(PoliceCadreFiche(true));
+        return l;
+    };
+    LabelValeurDuree = libelle("LabelValeurDuree");
+    LabelValeurPlace = libelle("LabelValeurPlace");
+    LabelValeurFrequence = libelle("LabelValeurFrequence");
+    LabelCours = libelle("LabelCours");
+    LabelCours->setAlignment(Qt::AlignCenter);
+    ImageCoEnseignement = new QLabel(PanelInformations);
+    ImageCoEnseignement->setPixmap(QPixmap::fromImage(ImageRessource("CoursCoEnseignementSelection")));
+    ImageCoEnseignement->adjustSize();
+
+    MultiListes = new TQxMultiListes(this);
+    MultiListes->SetListCount(6);
+    MultiListes->SetVokOptions(static_cast<TVokOptions>((MultiListes->VokOptions() | AvecSuppression) &
+                                                        ~(AvecCreation | AvecModification)));
+    MultiListes->SupprimerColonnes();
+    const auto numero = [this](TVokStringList* liste) { return MultiListes->NumeroListe(liste->parentWidget()); };
+    MultiListes->AjouterColonne(
+        "1", 85,
+        [this, numero](TVokStringList* liste, int32_t colonne, int32_t, QRect& r, TListVokDrawState) {
+            const int32_t n = numero(liste);
+            QPainter* p = liste->Canvas();
+            if (n < 1 || n > 6 || p == nullptr)
+                return;
+            p->setFont(PoliceCadreFiche(false));
+            p->setPen(Qt::black);
+            if (colonne != 0) {
+                p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight,
+                            QString::number(std::max(MultiListes->NombreLignes(n) - 1, 0)));
+                return;
+            }
+            const QImage ajout = ImageRessource("+AjoutItem");
+            if (n > 1 && FEditable)
+                p->drawImage(QPoint(r.left(), r.top() + (r.height() - ajout.height()) / 2), ajout);
+            p->drawText(r.adjusted(ajout.width() + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        TexteTraduit(TitresListesCadre[n - 1]));
+        },
+        nullptr,
+        [this, numero](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            const int32_t n = numero(liste);
+            QPainter* p = liste->Canvas();
+            if (n < 1 || n > 6 || p == nullptr)
+                return;
+            uint8_t genre = 0;
+            uint32_t ressource = 0;
+            if (!RessourceDeLigne(n, ligne, genre, ressource))
+                return;
+            int32_t gauche = 5;
+            if (n == 1) {
+                p->fillRect(QRect(r.left() + 5, r.top() + 2, 10, std::max(r.height() - 4, 1)),
+                            QCouleur(TColor(ressource > 1 ? CouleurDeMatiere(ressource) : GrisCadreAnnule)));
+                gauche = 20;
+            }
+            QFont f = PoliceCadreFiche(true);
+            // A resource whose absence cancels the course in the weeks is struck out.
+            if (n > 1 && CoursAnnuleParAbsenceDeRessource(FCours, FSemaines, genre, ressource))
+                f.setStrikeOut(true);
+            p->setFont(f);
+            p->setPen(Qt::black);
+            p->drawText(r.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        QFontMetrics(f).elidedText(QString::fromStdString(TexteLigneFicheCours(FContexte, n, ligne)),
+                                                   Qt::ElideRight, std::max(r.width() - gauche - 5, 0)));
+        },
+        nullptr);
+    const auto compte = [this, numero](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+        const int32_t n = numero(liste);
+        QPainter* p = liste->Canvas();
+        if (n < 1 || n > 6 || p == nullptr)
+            return;
+        const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(n - 1), FContexte);
+        if (noeud == nullptr || noeud->Ressource == 0 || noeud->Occurrences <= 1)
+            return;
+        p->setFont(PoliceCadreFiche(true));
+        p->setPen(Qt::black);
+        p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(noeud->Occurrences));
+    };
+    MultiListes->AjouterColonne("2", 30, nullptr, nullptr, compte, nullptr);
+    MultiListes->SurSuppression = [this](QObject* liste) {
+        auto* l = qobject_cast<TQxSkinListe*>(liste);
+        const int32_t n = MultiListes->NumeroListe(l);
+        if (l == nullptr || n < 1 || l->Liste() == nullptr || l->NombreLignesSelectionnees() == 0)
+            return;
+        SupprimerLigne(n, int32_t(l->LigneSelectionnee(1)), !l->Liste()->ActionEnCours(), QCursor::pos());
+    };
+    MultiListes->SurAccederInfoFantome = [this](QObject* liste, int32_t, int32_t ligne) {
+        return TexteLigneFicheCours(FContexte, MultiListes->NumeroListe(qobject_cast<QWidget*>(liste)), ligne);
+    };
+    MultiListes->SurSelection = [this](QObject*) {
+        if (IFicheDesCadres* f = Fiche())
+            f->ViderSelectionsAutresCadres(this);
+    };
+    for (int32_t n = 1; n <= 6; ++n)
+        if (TQxSkinListe* l = MultiListes->Liste(n); l != nullptr && l->Liste() != nullptr)
+            l->Liste()->viewport()->installEventFilter(this);
+
+    BtnEdition = new TQxbsSkinButton(this);
+    BtnEdition->setObjectName(QStringLiteral("BtnEdition"));
+    BtnEdition->OnClick = [this](QObject*) { BtnEditionClick(); };
+    BtnDeplacement = new TQxbsSkinButton(this);
+    BtnDeplacement->setObjectName(QStringLiteral("BtnDeplacement"));
+    BtnDeplacement->SetCaption(TexteTraduit("FrameFicheCoursAutreSemaine"));
+    BtnDeplacement->OnClick = [this](QObject*) { BtnDeplacementClick(); };
+
+    InitialiserContexteCours(FContexte);
+    RemplirContexteRessourcesCours(FCours, false, FContexte, FSemaines);
+    Rafraichir();
+}
+
+TCadreFicheCours::~TCadreFicheCours() { ViderContexteCours(FContexte); }
+
+uint8_t TCadreFicheCours::Statut() const { return StatutCoursDe(FCours); }
+
+bool TCadreFicheCours::RessourceDeLigne(int32_t liste, int32_t ligne, uint8_t& genre, uint32_t& ressource) const
+{
+    if (liste < 1 || liste > 6 || ligne < 1)
+        return false;
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), FContexte);
+    if (noeud == nullptr || noeud->Genre != liste - 1 || noeud->Ressource == 0)
+        return false;
+    genre = liste == 1 ? 0 : RangDeGenre(uint8_t(liste - 1));
+    ressource = noeud->Ressource;
+    return true;
+}
+
+void TCadreFicheCours::Rafraichir()
+{
+    for (int32_t n = 1; n <= 6; ++n)
+        MultiListes->ChangerNombreLignes(n, int32_t(std::max<uint32_t>(FContexte.NombreGenre[n - 1], 1)));
+    RemplirInformations();
+    RemplirBoutons();
+    MultiListes->RafraichirListes();
+}
+
+void TCadreFicheCours::RemplirInformations()
+{
+    TCours c{};
+    const bool existe = LireCoursCadre(FCours, c);
+    const TColor matiere = existe && c.Matiere != 0 ? TColor(CouleurDeMatiere(c.Matiere)) : GrisCadreAnnule;
+    bool annule = false;
+    if (existe && StatutDeSubstitutCadre(c.StatutCours)) {
+        FCouleurPanneau = matiere;
+        LabelCours->setVisible(true);
+        LabelCours->setStyleSheet(QStringLiteral("color: blue"));
+    } else if (existe && c.StatutCours == StatutCours::Enseignement) {
+        annule = EmploiDuTempsParSemaine().CoursAnnuleOuRemplaceDansSemaines(FCours, FSemaines);
+        FCouleurPanneau = annule ? GrisCadreAnnule : matiere;
+        LabelCours->setVisible(annule);
+        LabelCours->setStyleSheet(QStringLiteral("color: red"));
+    }
+    PanelInformations->SetColor(FCouleurPanneau);
+    LabelCours->setText(QString::fromStdString(" " + TexteEtatSubstitution(FCours, FSemaines) + " "));
+    LabelCours->setFixedWidth(std::max(QFontMetrics(LabelCours->font()).horizontalAdvance(LabelCours->text()) + 2, 100));
+    FCouleurValeurs = annule ? TColor(0xFFFFFF) : CouleurTexteContrastee(FCouleurPanneau);
+    for (QLabel* l : {LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence}) {
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, QCouleur(FCouleurValeurs));
+        l->setPalette(palette);
+    }
+    if (existe && c.Parente == ParenteCours::Pere)
+        LabelValeurDuree->setText(QString::fromStdString(std::to_string(NombreCoursFils(FCours)) + " " +
+                                                         TraduireCle("FicRubriSeances")));
+    else
+        AfficherDuree(existe ? c.Duree : 0);
+    const bool place = existe && (c.Etat == EtatCours::Impose || c.Etat == EtatCours::ToujoursPose ||
+                                  c.Etat == EtatCours::Pose);
+    const int32_t premiere = TMethodesDomaine::PremiereSemaine(FSemaines);
+    LabelValeurPlace->setVisible(place && premiere > 0);
+    LabelValeurPlace->setText(place && premiere > 0
+                                  ? QString::fromStdString("  -  " + TexteDatePlace(PlaceCours(FCours), premiere, 6))
+                                  : QString());
+    bool alterne = false;
+    std::string frequence;
+    if (existe) {
+        TCours* h = TableCoursCourante();
+        XiPositionGuard garde(h);
+        if (XiLireArticle(h, FCours))
+            frequence = TexteFrequenceCoursCourant(alterne);
+    }
+    LabelValeurFrequence->setVisible(!frequence.empty());
+    LabelValeurFrequence->setText(QString::fromStdString(frequence.empty() ? "" : "  -  " + frequence));
+    QFont f = LabelValeurFrequence->font();
+    f.setUnderline(alterne);
+    LabelValeurFrequence->setFont(f);
+    ImageCoEnseignement->setVisible(existe && c.StatutCours == StatutCours::Enseignement &&
+                                    c.Parente == ParenteCours::Simple && c.CoEnseignement != 0);
+    for (QLabel* l : {LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence})
+        l->adjustSize();
+}
+
+void TCadreFicheCours::RemplirBoutons()
+{
+    const uint8_t statut = Statut();
+    BtnEdition->setEnabled(!ModeConsultation());
+    if (statut == StatutCours::Enseignement) {
+        BtnEdition->SetCaption(TexteTraduit("FrameFicheCoursNouvelleFiche"));
+        BtnDeplacement->setVisible(true);
+    } else {
+        BtnEdition->SetCaption(TexteTraduit(statut == StatutCours::Remplacement && EstSubstitutOrphelin(FCours)
+                                                ? "FrameFicheCoursSupprimer"
+                                                : "FrameFicheCoursAnnulerModif"));
+        BtnDeplacement->setVisible(false);
+    }
+    BtnDeplacement->setEnabled(BtnEdition->isEnabled() && FEditable);
+}
+
+void TCadreFicheCours::ChangerEditable(bool valeur)
+{
+    FEditable = valeur;
+    BtnDeplacement->setEnabled(BtnEdition->isEnabled() && FEditable);
+    MultiListes->RafraichirListes();
+}
+
+void TCadreFicheCours::ChangerDiagnostics(bool actif)
+{
+    FDiagnostics = actif;
+    if (actif) {
+        PanelInformationBordure->SetBordure(true);
+        PanelInformationBordure->CouleurBordure().FixerCouleur(true, AccessibiliteCadre() ? 0x00CC00 : 0x00BF00);
+    } else
+        PanelInformationBordure->SetBordure(FSelectionne);
+    MultiListes->RafraichirListes();
+}
+
+void TCadreFicheCours::ChangerSelectionne(bool valeur)
+{
+    FSelectionne = valeur;
+    if (FDiagnostics)
+        return;
+    PanelInformationBordure->SetBordure(valeur);
+    if (valeur)
+        PanelInformationBordure->CouleurBordure().FixerCouleur(true, AccessibiliteCadre() ? 0x000099 : 0x0000FF);
+}
+
+void TCadreFicheCours::AfficherDuree(uint32_t duree)
+{
+    LabelValeurDuree->setText(QString::fromStdString(TOutilDuree::NombreDePasEnChaine(double(duree))));
+    LabelValeurDuree->adjustSize();
+}
+
+QSize TCadreFicheCours::Dimensionner(int32_t hauteur)
+{
+    const QFontMetrics mesure(PoliceCadreFiche(true));
+    int32_t texte = 0;
+    for (int32_t n = 1; n <= 6; ++n)
+        for (int32_t ligne = 1; ligne < MultiListes->NombreLignes(n); ++ligne)
+            texte = std::max(texte, mesure.horizontalAdvance(QString::fromStdString(TexteLigneFicheCours(FContexte, n, ligne))) +
+                                        (n == 1 ? 25 : 10));
+    const int32_t largeur = std::max(texte + 30 + 15 + MultiListes->LargeurAscenseur() + 8, 200);
+    // The information panel.
+    LabelValeurDuree->move(10, 2);
+    int32_t x = 10 + LabelValeurDuree->width();
+    for (QLabel* l : {LabelValeurPlace, LabelValeurFrequence})
+        if (!l->isHidden()) {
+            l->move(x, 2);
+            x += l->width();
+        }
+    LabelCours->adjustSize();
+    LabelCours->setFixedWidth(std::max(LabelCours->width(), 100));
+    LabelCours->move((largeur - 6 - LabelCours->width()) / 2, LabelValeurDuree->height() + 4);
+    if (!ImageCoEnseignement->isHidden())
+        ImageCoEnseignement->move(LabelCours->geometry().right() + 2,
+                                  LabelCours->geometry().bottom() - ImageCoEnseignement->height());
+    const int32_t hauteurPanneau = LabelCours->geometry().bottom() + 4;
+    PanelInformationBordure->setGeometry(0, 2, largeur, hauteurPanneau + 6);
+    PanelInformations->setGeometry(3, 3, largeur - 6, hauteurPanneau);
+    // The lists, then the two buttons at the bottom.
+    const int32_t hautListes = PanelInformationBordure->geometry().bottom() + 3;
+    const int32_t hauteurBouton = 24;
+    int32_t besoin = 0;
+    for (int32_t n = 1; n <= 6; ++n) {
+        const TQxSkinListe* l = MultiListes->Liste(n);
+        besoin += HauteurListePourLignes(l, std::min(MultiListes->NombreLignes(n), 2));
+    }
+    int32_t h = std::max(hauteur, hautListes + besoin + 2 * hauteurBouton + 6 + 4);
+    BtnEdition->setGeometry(0, h - 2 - hauteurBouton, largeur, hauteurBouton);
+    BtnDeplacement->setGeometry(0, h - 4 - 2 * hauteurBouton, largeur, hauteurBouton);
+    MultiListes->setGeometry(0, hautListes, largeur, BtnDeplacement->y() - 2 - hautListes);
+    MultiListes->RetaillerColonne(1, std::max(largeur - 30 - 15 - MultiListes->LargeurAscenseur() - 6, 40));
+    MultiListes->RetaillerColonne(2, 30);
+    MultiListes->Disposer();
+    resize(largeur, h);
+    return {largeur, h};
+}
+
+void TCadreFicheCours::CliquerRessource(int32_t liste, int32_t ligne)
+{
+    uint8_t genre = 0;
+    uint32_t ressource = 0;
+    if (!FEditable || ModeConsultation() || Fiche() == nullptr || !RessourceDeLigne(liste, ligne, genre, ressource))
+        return;
+    Fiche()->Poster(RequetesClicCadre[liste - 1], ressource, this);
+}
+
+void TCadreFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse, const QPoint& depot)
+{
+    // Rows leave a course only in the class absence grid.
+    const auto& courante = CrochetsDeFicheCoursActualisee().GrilleAbsenceClasseCourante;
+    if (!courante || !courante() || Fiche() == nullptr)
+        return;
+    uint8_t genre = 0;
+    uint32_t ressource = 0;
+    if (liste < 2 || !RessourceDeLigne(liste, ligne, genre, ressource))
+        return;
+    const auto& deposer = CrochetsDeFicheCoursActualisee().DeposerRessourceSurGrilleAbsenceClasse;
+    if (glisse && deposer && deposer(depot, genre, ressource)) {
+        Fiche()->MasquerFiche();
+        return;
+    }
+    if (!FEditable || ModeConsultation())
+        return;
+    if (RetraitRessourceFicheVideRefuse(FCours, genre, ressource, FSemaines)) {
+        AfficherMessage(true, TraduireCle("WinEditeImpossibleSupprimerUniqueRessource"),
+                        TraduireCle("WinEditeRetraitImpossible"), true, 0, BoutonsMessage::OK, 3);
+        return;
+    }
+    const QPointer<TCadreFicheCours> garde(this);
+    if (AfficherMessage(true, TraduireCle("WinEditeEnleverRessourceCours"), {}, true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) == ResultatMessage::Oui &&
+        garde && Fiche() != nullptr)
+        Fiche()->Poster(RequetesRetraitCadre[liste - 1], ressource, this);
+}
+
+void TCadreFicheCours::BtnEditionClick()
+{
+    if (SurEdition)
+        SurEdition(this);
+}
+
+void TCadreFicheCours::BtnDeplacementClick()
+{
+    if (!FEditable || Fiche() == nullptr)
+        return;
+    uint32_t professeur = 0;
+    if (FGrille && FGrille->TypeJournee(0) == 1)
+        professeur = FGrille->RessourceJournee(0);
+    if (professeur == 0) {
+        const TNoeudContexte* noeud = NoeudDeRangDansGenre(2, GenreNoeud::Professeur, FContexte);
+        if (noeud != nullptr && noeud->Genre == GenreNoeud::Professeur)
+            professeur = noeud->Ressource;
+    }
+    if (professeur != 0)
+        Fiche()->Poster(RequeteFicheActualisee::AutrePlace, professeur, this);
+}
+
+bool TCadreFicheCours::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        for (int32_t n = 1; n <= 6; ++n) {
+            TQxSkinListe* l = MultiListes->Liste(n);
+            if (l == nullptr || l->Liste() == nullptr || objet != l->Liste()->viewport())
+                continue;
+            const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            int32_t colonne = -1, ligne = -1;
+            l->Liste()->CelluleSouris(p.x(), p.y(), colonne, ligne);
+            if (colonne == 0 && ligne >= 1)
+                CliquerRessource(n, ligne);
+            return false;
+        }
+    return TQxSkinFrame::eventFilter(objet, e);
+}

@@ -1,0 +1,241 @@
+#include "absences/ui/CadreFicheCours.h"
+#include "absences/ui/FicheCoursActualisee.h"
+
+#include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/WinRelationCoursSubstitut.h"
+#include "controls/QxFlatBoutonImage.h"
+#include "controls/QxMultiListe.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinControles.h"
+#include "datafile/Xi.h"
+#include "framework/base/AfficherMessage.h"
+#include "grid/GrilleZoom.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QColor>
+#include <QtWidgets/QLabel>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test_fiche_cours_actualisee {
+
+using vok::test::MessagesEnregistres;
+
+class FicheCoursActualiseeTest : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+        // Friday morning, 2 places from place 32, every week.
+        cours = Cours(2, {{GProf, prof1}, {GClasse, classe2}, {GSalle, salle1}});
+        Placer(cours, 32, S::Toutes());
+        fiche = std::make_unique<TFicheCoursActualisee>();
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        EcolePlacement::TearDown();
+    }
+    static S Sem(std::initializer_list<int32_t> semaines)
+    {
+        S s;
+        for (int32_t w : semaines)
+            s.Inclure(w);
+        return s;
+    }
+    static void Changer(uint32_t c, uint8_t statut, uint8_t etat)
+    {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, c));
+        t->StatutCours = statut;
+        t->Etat = etat;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    // n one-place substitutes of the course in week 5, from place 32 on.
+    std::vector<uint32_t> Substituts(int32_t n)
+    {
+        std::vector<uint32_t> liste;
+        for (int32_t i = 0; i < n; ++i)
+            liste.push_back(e.CreerSubstitut(cours, Sem({5}), false, false, false, 1, 32 + uint32_t(i), Sem({5})));
+        return liste;
+    }
+    TEmploiDuTempsParSemaine& e = EmploiDuTempsParSemaine();
+    uint32_t cours = 0;
+    std::unique_ptr<TFicheCoursActualisee> fiche;
+};
+
+TEST_F(FicheCoursActualiseeTest, OnlyCoursesThatTakePlaceInTheWeeksOpenTheSheet)
+{
+    fiche->Afficher({cours}, Sem({5}), false, nullptr);
+    EXPECT_TRUE(fiche->isVisible());
+    EXPECT_EQ(fiche->CoursAffiche(), cours);
+    fiche->BoutonFermer->OnClick(fiche->BoutonFermer);
+    EXPECT_FALSE(fiche->isVisible());
+
+    const uint32_t echec = Cours(1, {{GProf, prof2}});
+    Changer(echec, StatutCours::Enseignement, EtatCours::EnEchec);
+    const uint32_t nonPlace = Cours(1, {{GProf, prof2}});
+    const uint32_t substitut = Cours(1, {{GProf, prof2}});
+    Changer(substitut, StatutCours::Remplacement, EtatCours::NonPlace);
+    struct Cas {
+        const char* nom;
+        uint32_t cours;
+        S semaines;
+        bool visible;
+    };
+    // c4 lies on Wednesday, a holiday in week 10.
+    for (const Cas& k : {Cas{"en échec", echec, Sem({5}), false}, Cas{"non placé", nonPlace, Sem({5}), false},
+                         Cas{"substitut non placé", substitut, Sem({5}), true}, Cas{"jour férié", c4, Sem({10}), false},
+                         Cas{"veille", c4, Sem({9}), true}, Cas{"aucun", 0, Sem({5}), false}}) {
+        fiche->Afficher(k.cours ? std::vector<uint32_t>{k.cours} : std::vector<uint32_t>{}, k.semaines, false, nullptr);
+        EXPECT_EQ(fiche->isVisible(), k.visible) << k.nom;
+    }
+}
+
+TEST_F(FicheCoursActualiseeTest, FiveSubstitutesShowTheInitialFrameAndThreeScrolled)
+{
+    const std::vector<uint32_t> substituts = Substituts(5);
+    for (uint32_t s : substituts)
+        ASSERT_NE(s, 0u);
+    fiche->Afficher({substituts[4]}, Sem({5}), false, nullptr);
+    ASSERT_TRUE(fiche->isVisible());
+    EXPECT_EQ(fiche->CoursInitial(), cours);
+    ASSERT_EQ(fiche->Cadres().size(), 4u);
+    EXPECT_EQ(fiche->PremierSubstitutVisible(), 3);
+    EXPECT_EQ(fiche->Cadres()[0]->Cours(), cours);
+    EXPECT_EQ(fiche->Cadres()[3]->Cours(), substituts[4]);
+    EXPECT_TRUE(fiche->Cadres()[3]->Selectionne());
+    // Range 1 to 5 seen through a page of 3.
+    EXPECT_TRUE(fiche->ScrollBar->isVisible());
+    EXPECT_EQ(fiche->ScrollBar->minimum(), 1);
+    EXPECT_EQ(fiche->ScrollBar->maximum() + fiche->ScrollBar->pageStep() - 1, 5);
+    EXPECT_EQ(fiche->ScrollBar->pageStep(), 3);
+    EXPECT_EQ(fiche->ScrollBar->value(), 3);
+    EXPECT_TRUE(fiche->LabelCoursInitial->isVisible());
+    // The initial frame is read-only while substitutes exist; its course is cancelled in the week.
+    TCadreFicheCours* initial = fiche->Cadres()[0];
+    EXPECT_FALSE(initial->Editable());
+    EXPECT_FALSE(initial->BtnDeplacement->isEnabled());
+    EXPECT_TRUE(fiche->Cadres()[1]->Editable());
+    EXPECT_EQ(initial->CouleurPanneau(), TColor(0x737373));
+    EXPECT_EQ(initial->CouleurValeurs(), TColor(0xFFFFFF));
+    EXPECT_TRUE(initial->LabelCours->isVisibleTo(initial));
+    EXPECT_EQ(initial->LabelCours->text().trimmed(), QStringLiteral("Annulé"));
+    EXPECT_NE(initial->LabelCours->styleSheet().indexOf(QStringLiteral("red")), -1);
+
+    fiche->ScrollBar->setValue(1);
+    EXPECT_EQ(fiche->PremierSubstitutVisible(), 1);
+    EXPECT_EQ(fiche->Cadres()[1]->Cours(), substituts[0]);
+    vok::test::Capturer(*fiche, QStringLiteral("fiche-cours-actualisee-cinq-substituts"));
+
+    // The two halves: the separator gap lies outside the window's shape.
+    ASSERT_GT(fiche->FinSeparation(), fiche->DebutSeparation());
+    const int32_t milieu = (fiche->DebutSeparation() + fiche->FinSeparation()) / 2;
+    EXPECT_FALSE(fiche->mask().contains(QPoint(milieu, fiche->height() / 2)));
+    EXPECT_TRUE(fiche->mask().contains(QPoint(fiche->DebutSeparation() - 10, fiche->height() / 2)));
+    EXPECT_TRUE(fiche->mask().contains(QPoint(fiche->FinSeparation() + 10, fiche->height() / 2)));
+    // The bottom 8 pixels and the grip resize downwards, the top 4 upwards, the body moves.
+    EXPECT_EQ(fiche->BordRedimensionnement(QPoint(60, fiche->height() - 8)), Qt::BottomEdge);
+    EXPECT_EQ(fiche->BordRedimensionnement(QPoint(60, fiche->height() - 9)), Qt::Edges());
+    EXPECT_EQ(fiche->BordRedimensionnement(QPoint(60, 3)), Qt::TopEdge);
+    EXPECT_EQ(fiche->BordRedimensionnement(QPoint(60, 4)), Qt::Edges());
+}
+
+TEST_F(FicheCoursActualiseeTest, WithoutSubstituteTheLabelsAreHiddenAndTheInitialFrameEditable)
+{
+    fiche->Afficher({cours}, Sem({6}), false, nullptr);
+    ASSERT_EQ(fiche->Cadres().size(), 1u);
+    EXPECT_FALSE(fiche->LabelCoursInitial->isVisible());
+    EXPECT_FALSE(fiche->LabelCoursAssures->isVisible());
+    EXPECT_FALSE(fiche->ScrollBar->isVisible());
+    TCadreFicheCours* cadre = fiche->Cadres()[0];
+    EXPECT_TRUE(cadre->Editable());
+    EXPECT_TRUE(cadre->BtnDeplacement->isEnabled());
+    EXPECT_FALSE(cadre->LabelCours->isVisibleTo(cadre));
+    EXPECT_EQ(cadre->BtnEdition->Caption(), QStringLiteral("Nouvelle fiche"));
+    vok::test::Capturer(*fiche, QStringLiteral("fiche-cours-actualisee-seule"));
+
+    // A father shows the number of its sons.
+    fiche->Afficher({pere}, Sem({6}), false, nullptr);
+    EXPECT_FALSE(fiche->isVisible());
+    TCadreFicheCours pereCadre(fiche.get(), fiche.get(), nullptr, Sem({6}), pere);
+    EXPECT_EQ(pereCadre.LabelValeurDuree->text(), QStringLiteral("2 séances"));
+}
+
+// Rows leave a course only in the class absence grid; the last resource of an empty sheet stays.
+TEST_F(FicheCoursActualiseeTest, RemovingARowAsksOrRefusesOnlyInTheClassAbsenceGrid)
+{
+    const uint32_t vide = Cours(1, {{GProf, prof2}});
+    Changer(vide, StatutCours::Remplacement, EtatCours::Pose);
+    const uint32_t deux = Cours(1, {{GProf, prof1}, {GProf, prof2}});
+    Changer(deux, StatutCours::Remplacement, EtatCours::Pose);
+    TCadreFicheCours seul(fiche.get(), fiche.get(), nullptr, S::Toutes(), vide);
+    TCadreFicheCours paire(fiche.get(), fiche.get(), nullptr, S::Toutes(), deux);
+    MessagesEnregistres messages(ResultatMessage::Non);
+    seul.SupprimerLigne(2, 1, false, {});
+    EXPECT_EQ(messages.Nombre(), 0u);
+
+    // Stands for the class absence grid, not built: it is the current display.
+    vok::test::GardeValeur garde(CrochetsDeFicheCoursActualisee().GrilleAbsenceClasseCourante,
+                                 std::function<bool()>([] { return true; }));
+    seul.SupprimerLigne(2, 1, false, {});
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Textes()[0], "Retrait impossible|Impossible de supprimer l'unique ressource du cours.");
+    paire.SupprimerLigne(2, 1, false, {});
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[1].Texte, "Confirmez-vous le retrait de cette ressource du cours ?");
+    EXPECT_EQ(messages.Recus[1].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+    // The subject row is never removed; a read-only frame removes nothing.
+    paire.SupprimerLigne(1, 1, false, {});
+    paire.ChangerEditable(false);
+    paire.SupprimerLigne(2, 1, false, {});
+    EXPECT_EQ(messages.Nombre(), 2u);
+}
+
+TEST_F(FicheCoursActualiseeTest, ABurstOfNotificationsGivesOneRebuildAndAFreedSheetHearsNothing)
+{
+    fiche->Afficher({cours}, Sem({6}), false, nullptr);
+    ASSERT_TRUE(fiche->isVisible());
+    const int32_t avant = fiche->NombreReconstructions();
+    e.NotifierToutActualiser();
+    e.NotifierCoursPose(cours, Sem({6}));
+    EXPECT_EQ(fiche->NombreReconstructions(), avant);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fiche->NombreReconstructions(), avant + 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fiche->NombreReconstructions(), avant + 1);
+
+    // Freed while shown (the program's end): the weekly timetable no longer calls it.
+    fiche.reset();
+    e.NotifierToutActualiser();
+    e.NotifierCoursPose(cours, Sem({6}));
+    QCoreApplication::processEvents();
+}
+
+// The grid's wait is filled by the interface's start-up: a course of the absences grid opens the sheet.
+TEST_F(FicheCoursActualiseeTest, TheGridOpensTheProgramsOneSheet)
+{
+    const auto& actualiser = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee;
+    ASSERT_TRUE(actualiser);
+    actualiser(cours, {c1, cours}, Sem({6}));
+    ASSERT_NE(FicheCoursActualisee(), nullptr);
+    EXPECT_TRUE(FicheCoursActualisee()->isVisible());
+    EXPECT_EQ(FicheCoursActualisee()->CoursAffiche(), cours);
+    EXPECT_TRUE(FicheCoursActualisee()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(FicheCoursActualisee()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    LibererFicheCoursActualisee();
+    EXPECT_EQ(FicheCoursActualisee(), nullptr);
+}
+
+} // namespace test_fiche_cours_actualisee
