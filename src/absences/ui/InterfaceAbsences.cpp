@@ -7,6 +7,7 @@
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheListeAbsenceClasses.h"
 #include "absences/ui/FicheListeAbsenceProfesseurs.h"
+#include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "absences/ui/SubstitutsGrille.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
@@ -41,4 +42,5 @@ void InscrireInterfaceAbsences()
     InscrireFicheSelectionRemplacant();
     InscrireFicheListeAbsenceProfesseurs();
     InscrireFicheListeAbsenceClasses();
+    InscrireFicheRecapitulatifRemplacement();
 }
