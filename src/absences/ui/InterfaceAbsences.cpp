@@ -8,6 +8,7 @@
 #include "absences/ui/FicheListeAbsenceClasses.h"
 #include "absences/ui/FicheListeAbsenceProfesseurs.h"
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
+#include "absences/ui/FicheRemplacement.h"
 #include "absences/ui/SubstitutsGrille.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
@@ -43,4 +44,5 @@ void InscrireInterfaceAbsences()
     InscrireFicheListeAbsenceProfesseurs();
     InscrireFicheListeAbsenceClasses();
     InscrireFicheRecapitulatifRemplacement();
+    InscrireFicheRemplacement();
 }
