@@ -63,9 +63,11 @@ bool ChoisirDansLaSelection(const std::vector<uint32_t>& candidats, std::vector<
     f->BoutonAnnuler->SetCaption(TexteTraduit("WinAffRemplacementAnnuler"));
     // Only the candidates are offered.
     CreerTableLignesSelection();
+    int32_t rang = 0;
     for (uint32_t m : candidats) {
         LigneSelection& l = NouvelleLigneSelection();
         l.Article = m;
+        l.Tri1 = ++rang; // the subjects' name order
         l.SelectionnableInitial = 1;
         l.Selectionnable = 1;
         l.Affichee = 1;
@@ -222,19 +224,19 @@ TFicheRemplacement::TFicheRemplacement(QWidget* parent) : TFormAffichageVOK(pare
         r->setObjectName(QString::fromLatin1(nom));
         r->SetGroupeIndex(groupe);
         r->SetCaption(TexteTraduit(cle));
-        r->setGeometry(x, y, 190, 18);
+        r->setGeometry(x, y, 130, 18);
         return r;
     };
     FBtnPriorite1 = radio(FPanelChoix, "BtnPriorite1", "FicAffRemplacementPriorite1", 1, 4, 24);
-    FBtnPriorite2 = radio(FPanelChoix, "BtnPriorite2", "FicAffRemplacementPriorite2", 1, 200, 24);
+    FBtnPriorite2 = radio(FPanelChoix, "BtnPriorite2", "FicAffRemplacementPriorite2", 1, 140, 24);
     FBtnPriorite1->OnClick = [this](QObject*) { ChoisirPriorite(1); };
     FBtnPriorite2->OnClick = [this](QObject*) { ChoisirPriorite(2); };
     FPanelQuinzaine = new QWidget(FPanelChoix);
     FPanelQuinzaine->setObjectName(QStringLiteral("PanelChoixQuinzaine"));
     FPanelQuinzaine->setGeometry(0, 48, 600, 22);
     FHebdomadaire = radio(FPanelQuinzaine, "RBhebdomadaire", "FicAffRemplacementHebdomadaire", 2, 4, 2);
-    FQuinzaine1 = radio(FPanelQuinzaine, "RBQuinzaine1", "FicAffRemplacementQuinzaine1", 2, 200, 2);
-    FQuinzaine2 = radio(FPanelQuinzaine, "RbQuinzaine2", "FicAffRemplacementQuinzaine2", 2, 396, 2);
+    FQuinzaine1 = radio(FPanelQuinzaine, "RBQuinzaine1", "FicAffRemplacementQuinzaine1", 2, 140, 2);
+    FQuinzaine2 = radio(FPanelQuinzaine, "RbQuinzaine2", "FicAffRemplacementQuinzaine2", 2, 276, 2);
     FHebdomadaire->OnClick = [this](QObject*) { ChoisirFrequence(6); };
     FQuinzaine1->OnClick = [this](QObject*) { ChoisirFrequence(2); };
     FQuinzaine2->OnClick = [this](QObject*) { ChoisirFrequence(3); };
@@ -355,7 +357,7 @@ void TFicheRemplacement::Actualiser(int32_t)
         CalculerSemaines();
         RemplirOccupation();
         ConfigurerGrilleSemaine(*FGrille);
-        FGrille->update();
+        FGrille->RafraichirGrille();
     } else
         FProfesseur = 0;
     FMessage->setText(TexteTraduit(profs.empty() ? "FicAffRemplacementSelectionnerProf"
@@ -606,7 +608,7 @@ void TFicheRemplacement::Previsualiser()
                 cellule = FEffacement ? cellule & ~bit : ((cellule & ~autre) | bit | ffrp::BitCouvre);
             }
         }
-    FGrille->update();
+    FGrille->RafraichirGrille();
 }
 
 void TFicheRemplacement::SourisRelachee()
