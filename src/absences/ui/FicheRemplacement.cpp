@@ -501,8 +501,10 @@ void TFicheRemplacement::DessinerCellule(QPainter& p, int32_t colonne, int32_t l
     const TypeDomaineHebdomadaire& courantes = SemainesCourantes();
     const bool a = !(courantes & InfosBase().SemainesQ1).EstVide(), b = !(courantes & InfosBase().SemainesQ2).EstVide();
     const uint32_t cellules[2] = {FOccupation[a ? 0 : 1][place], FOccupation[b ? 1 : 0][place]};
+    if (PlaceDansDemiJourneeFermee(place))
+        return;
     const bool dalt = ffrp::Daltonien();
-    const TColor p1 = TColor(dalt ? 0xFF99FF : 0xFF00FF), p2 = TColor(dalt ? 0xFF3399 : 0x990099);
+    const TColor p1 = CouleurPrioriteUn(), p2 = CouleurPrioriteDeux();
     const bool prioritesVisibles = FSaisie || FRemplacantPotentiel;
     for (int32_t moitie = 0; moitie < 2; ++moitie) {
         const QRect r = moitie == 0 ? QRect(rect.left(), rect.top(), rect.width() / 2, rect.height())
@@ -633,8 +635,12 @@ void TFicheRemplacement::AppliquerSaisie()
                 continue;
             }
             AffecterDisponibilite(GA_Professeur, FProfesseur, genre, FSemainesSaisie, fin, debut);
-            // Never over his own courses, in the fortnight that holds them.
+            // Never over a closed half-day, nor over his own courses in the fortnight that holds them.
             for (uint32_t p = debut; p <= fin; ++p) {
+                if (PlaceDansDemiJourneeFermee(p)) {
+                    RetirerDisponibilite(GA_Professeur, FProfesseur, genre, FSemainesSaisie, p, p);
+                    continue;
+                }
                 bool libre = true;
                 for (int32_t m = 0; m < 2; ++m) {
                     const TypeDomaineHebdomadaire& w = m == 0 ? FSemainesQ1 : FSemainesQ2;
@@ -653,6 +659,10 @@ void TFicheRemplacement::AppliquerSaisie()
     ActualiserAffichages(true, false, false, 0);
     Actualiser(0);
 }
+
+TColor CouleurPrioriteUn() { return TColor(ffrp::Daltonien() ? 0xFF99FF : 0xFF00FF); }
+
+TColor CouleurPrioriteDeux() { return TColor(ffrp::Daltonien() ? 0xFF3399 : 0x990099); }
 
 void InscrireFicheRemplacement()
 {

@@ -5,6 +5,7 @@
 // fortnight, painted on a week grid. Setting any of them marks the teacher as a potential substitute.
 
 #include "controls/FormAffichageVOK.h"
+#include "controls/gfx/Couleurs.h"
 #include "framework/time/Semaines.h"
 #include "placement/model/OccupationAnnuelle.h"
 
@@ -103,6 +104,10 @@ private:
     bool FSaisie = false, FEffacement = false;
     int32_t FDebutColonne = 0, FDebutLigne = 0, FColonne = 0, FLigne = 0;
 };
+
+// The colours of the priority-1 and priority-2 slots (Windows colour values), paler with the colour-blind option.
+TColor CouleurPrioriteUn();
+TColor CouleurPrioriteDeux();
 
 // The display class entered for the workgroup tree.
 void InscrireFicheRemplacement();

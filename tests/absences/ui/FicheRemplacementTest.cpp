@@ -22,6 +22,7 @@
 
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -166,6 +167,15 @@ TEST_F(FicheRemplacementTest, NoPriorityStaysOverTheTeachersOwnCoursesAndOtherBu
     Glisser(0, 1, 0, 3);
     EXPECT_EQ(Plages(prof1, GD_RemplacementPriorite1), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 1}}));
     EXPECT_TRUE(RemplacantPotentielProfesseur(prof1));
+    // A closed Wednesday morning keeps none either (the afternoon open).
+    InfosBase().MatinsFermes[2] = true;
+    InfosBase().ApresMidisFermes[2] = false;
+    InfosBase().MiJournee.DebutMiJournee = 4;
+    InfosBase().MiJournee.DebutApresMidi = 4;
+    Glisser(2, 2, 2, 5);
+    std::vector<std::pair<uint32_t, uint32_t>> plages = Plages(prof1, GD_RemplacementPriorite1);
+    std::sort(plages.begin(), plages.end());
+    EXPECT_EQ(plages, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 1}, {20, 21}}));
 }
 
 TEST_F(FicheRemplacementTest, WeeksOfOneFortnightHideTheFrequencyAndTheEntryIsWeekly)
@@ -179,8 +189,8 @@ TEST_F(FicheRemplacementTest, WeeksOfOneFortnightHideTheFrequencyAndTheEntryIsWe
     f.Actualiser(0);
     EXPECT_FALSE(f.PanelChoixQuinzaine()->isHidden());
     f.ChoisirFrequence(3); // the second fortnight
-    Glisser(2, 0, 2, 0);
-    std::vector<std::pair<uint32_t, uint32_t>> attendu{{16, 16}};
+    Glisser(0, 6, 0, 6); // Monday, free for him
+    std::vector<std::pair<uint32_t, uint32_t>> attendu{{6, 6}};
     EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite1, InfosBase().SemainesQ2), attendu);
     EXPECT_TRUE(Plages(prof2, GD_RemplacementPriorite1, InfosBase().SemainesQ1).empty());
 }
