@@ -8,6 +8,8 @@
 #include "absences/StatistiquesAbsences.h"
 #include "absences/StatistiquesDEP.h"
 #include "absences/WinAbsence.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAffRecapitulatifRemplacement.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
@@ -17,9 +19,14 @@
 #include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReferencesPendantes.h"
+#include "support/GardeValeur.h"
 #include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +119,72 @@ TEST_F(AbsencesEcoleGeneree, TheDepYearAndTheYearsStatisticsOfAHundredTeachersCo
     // every absence for every half-day.
     EXPECT_LT(secondesDEP, 5.0);
     EXPECT_LT(secondesStatistiques, 5.0);
+}
+
+TEST_F(AbsencesEcoleGeneree, TheSubstitutionSummaryOfEveryTeacherOfTheLargeLyceeComesQuickly)
+{
+    const ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::LyceeGrand(), 2026);
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+    // Three hundred substitutions: a placed course of each of the first teachers cancelled in one week and
+    // given, there, to the next teacher.
+    std::vector<std::pair<uint32_t, uint32_t>> places; // course, place
+    for (uint32_t c = 1; c <= NombreCours() && places.size() < 300; ++c) {
+        const TCours* t = TableCoursCourante();
+        if (XiLireArticle(TableCoursCourante(), c) && t->StatutCours == StatutCours::Enseignement &&
+            t->Parente == 0 && t->Etat == EtatCours::Pose && t->Duree > 0)
+            places.emplace_back(c, uint32_t(t->Place));
+    }
+    ASSERT_GE(places.size(), 300u);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto [normal, place] = places[i];
+        TypeDomaineHebdomadaire semaine;
+        semaine.Inclure(int32_t(1 + i % 30));
+        ASSERT_TRUE(AjouterAnnulation(normal, 1, semaine));
+        TCours c{};
+        InitialiserCours(c);
+        ASSERT_TRUE(CreerCours(StatutCours::Remplacement, MatiereSansNom(), c.Ponderation));
+        TCours* t = TableCoursCourante();
+        const uint32_t substitut = CoursCourant();
+        t->Duree = 1;
+        t->Place = place;
+        t->Etat = EtatCours::Pose;
+        t->DomaineCours = semaine;
+        t->DomainePotentiel = semaine;
+        ASSERT_TRUE(XiModifier(t));
+        ASSERT_TRUE(AjouterRessourceAuCours(substitut, ecole.Professeurs[i % ecole.Professeurs.size()], 0, semaine));
+        // The same students as the course replaced.
+        for (uint8_t genre : {uint8_t(1), uint8_t(2), uint8_t(3)}) {
+            std::vector<uint32_t> eleves;
+            ParcourirRessourcesDeGenreDuCours(
+                normal, genre,
+                [&eleves](const TVisiteRessource& v) -> int32_t {
+                    eleves.push_back(v.Ressource);
+                    return 0;
+                },
+                TypeDomaineHebdomadaire::Toutes(), true, true, nullptr);
+            for (uint32_t r : eleves)
+                AjouterRessourceAuCours(substitut, r, genre, semaine);
+        }
+        ASSERT_TRUE(AjouterRelationCoursSubstitut(normal, substitut, semaine));
+    }
+    vok::test::GardeValeur<double> premier(DateDebutPeriode(), InfosBase().DateDebutAnnee);
+    vok::test::GardeValeur<double> dernier(DateFinPeriode(), InfosBase().DateFinAnnee);
+    TListeCardinaux professeurs{};
+    InitialiserListeCardinaux(professeurs);
+    for (uint32_t p : ecole.Professeurs)
+        AjouterEnFinDeListe(p, professeurs);
+    const auto debut = std::chrono::steady_clock::now();
+    ConstruireRecapitulatif(professeurs, 2, true);
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::printf("substitution summary of %u teachers: %.2f s, %u rows\n", professeurs.Nombre, secondes,
+                XiNombreArticles(TableRecapitulatif()));
+    EXPECT_GE(XiNombreArticles(TableRecapitulatif()), 300u);
+    EXPECT_EQ(NombreLignesVisibles(), XiNombreArticles(TableRecapitulatif()));
+    LibererTableRecapitulatif();
+    LibererListeCardinaux(professeurs);
+    // Unoptimised under the sanitizers: still well inside the wait window.
+    EXPECT_LT(secondes, 5.0);
 }
 
 } // namespace test_absences_ecole_generee

@@ -10,6 +10,8 @@
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheListeAbsenceClasses.h"
 #include "absences/ui/FicheListeAbsenceProfesseurs.h"
+#include "absences/ui/FicheRecapitulatifRemplacement.h"
+#include "absences/ui/FicheRemplacement.h"
 #include "absences/ui/SubstitutsGrille.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
@@ -47,4 +49,6 @@ void InscrireInterfaceAbsences()
     InscrireFicheStatAbsences();
     InscrireFicheAffStatDEP();
     InscrireFicheCoursActualisee();
+    InscrireFicheRecapitulatifRemplacement();
+    InscrireFicheRemplacement();
 }

@@ -1,0 +1,219 @@
+#include "absences/ui/FicheRemplacement.h"
+
+#include "absences/MatieresRemplacants.h"
+#include "absences/WinRelationRemplacantMatiere.h"
+#include "controls/QxSkinListe.h"
+#include "controls/WinAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/Domaines.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinAffRessource.h"
+#include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
+#include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace test_fiche_remplacement {
+
+using S = TypeDomaineHebdomadaire;
+
+// The placement school (8 places a day; the first teacher's course c1 on Monday at places 2 and 3, every week)
+// with two subjects; the window shown over every week.
+class FicheRemplacementTest : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        semaines = std::make_unique<vok::test::GardeValeur<S>>(SemainesCourantes(), S::Toutes());
+        ASSERT_TRUE(CreerMatiere("FRA", "Français"));
+        francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+        ASSERT_TRUE(CreerMatiere("MAT", "Mathématiques"));
+        maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        if (ModeConsultation())
+            QuitterModeConsultation();
+        ViderSelectionGenre(GenreAffichage::Professeurs);
+        semaines.reset();
+        EcolePlacement::TearDown();
+    }
+    static void Selectionner(std::initializer_list<uint32_t> professeurs)
+    {
+        ViderSelectionGenre(GenreAffichage::Professeurs);
+        for (uint32_t p : professeurs)
+            AjouterDansListeTrieeSansDoublon(p, InfosGenre(GenreAffichage::Professeurs).Selection);
+    }
+    TFicheRemplacement& Ouvrir()
+    {
+        fiche.reset();
+        fiche = std::make_unique<TFicheRemplacement>();
+        fiche->resize(900, 600);
+        fiche->ControleHeberge()->setGeometry(0, 0, 900, 600);
+        fiche->Entrer();
+        return *fiche;
+    }
+    // The teacher's slots of a kind: (first place, last place, weeks) as the replacement set reads its offers.
+    static std::vector<std::pair<uint32_t, uint32_t>> Plages(uint32_t professeur, uint8_t genre,
+                                                               const S& dans = S::Toutes())
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> plages;
+        ParcourirDisponibilitesArticle(GA_Professeur, professeur, genre, dans, false, &plages, [](void* d) -> int32_t {
+            const TDisponibilite* disponibilite = DisponibiliteCourante();
+            static_cast<std::vector<std::pair<uint32_t, uint32_t>>*>(d)->emplace_back(
+                uint32_t(disponibilite->PlaceDebut), uint32_t(disponibilite->PlaceFin));
+            return 0;
+        });
+        return plages;
+    }
+    // A drag from (day, place) to (day, place).
+    void Glisser(int32_t c1, int32_t l1, int32_t c2, int32_t l2, Qt::MouseButton bouton = Qt::LeftButton,
+                 Qt::KeyboardModifiers touches = Qt::NoModifier)
+    {
+        fiche->SourisEnfoncee(bouton, touches, c1, l1);
+        fiche->SourisDeplacee(c2, l2);
+        fiche->SourisRelachee();
+    }
+    std::unique_ptr<vok::test::GardeValeur<S>> semaines;
+    std::unique_ptr<TFicheRemplacement> fiche;
+    uint32_t francais = 0, maths = 0;
+};
+
+TEST_F(FicheRemplacementTest, TwoTeachersShowTheirSubjectsAndTheMessageASubjectOfOneOnlyInGrey)
+{
+    ASSERT_TRUE(ModifierRemplacantPotentielProfesseur(prof1, true));
+    ASSERT_TRUE(ModifierRemplacantPotentielProfesseur(prof2, true));
+    ASSERT_TRUE(AjouterRelationRemplacantMatiere(prof1, francais));
+    ASSERT_TRUE(AjouterRelationRemplacantMatiere(prof1, maths));
+    ASSERT_TRUE(AjouterRelationRemplacantMatiere(prof2, maths));
+    Selectionner({prof1, prof2});
+    TFicheRemplacement& f = Ouvrir();
+    EXPECT_FALSE(f.PanelMatieres()->isHidden());
+    EXPECT_TRUE(f.PanelPlages()->isHidden());
+    EXPECT_FALSE(f.Message()->isHidden());
+    EXPECT_EQ(f.Message()->text().toStdString(), TraduireCle("FicAffRemplacementMessage1"));
+    EXPECT_EQ(f.MatieresListees(), (std::vector<uint32_t>{francais, maths}));
+    EXPECT_FALSE(f.MatiereCommune(francais));
+    EXPECT_TRUE(f.MatiereCommune(maths));
+
+    // The choice offers what is not common; cancelled, nothing changes.
+    std::vector<uint32_t> offerts;
+    f.ChoisirMatieres = [&](const std::vector<uint32_t>& candidats, std::vector<uint32_t>&) {
+        offerts = candidats;
+        return false;
+    };
+    f.BtnChoisirMatieresClick();
+    EXPECT_EQ(offerts, (std::vector<uint32_t>{francais}));
+    EXPECT_EQ(NombreRelationsRemplacantMatiere(), 3u);
+    f.ChoisirMatieres = [&](const std::vector<uint32_t>&, std::vector<uint32_t>& choisies) {
+        choisies = {francais};
+        return true;
+    };
+    f.BtnChoisirMatieresClick();
+    EXPECT_TRUE(f.MatiereCommune(francais));
+    // Deleting a row takes the subject from both.
+    f.SupprimerMatieresSelectionnees({maths});
+    EXPECT_EQ(f.MatieresListees(), (std::vector<uint32_t>{francais}));
+    EXPECT_EQ(NombreRelationsRemplacantMatiere(), 2u);
+}
+
+TEST_F(FicheRemplacementTest, PriorityOneOverPriorityTwoReplacesItMarksTheTeacherAndASecondDragErases)
+{
+    Selectionner({prof2});
+    ASSERT_FALSE(RemplacantPotentielProfesseur(prof2));
+    TFicheRemplacement& f = Ouvrir();
+    EXPECT_FALSE(f.PanelPlages()->isHidden());
+    f.ChoisirPriorite(2);
+    Glisser(1, 0, 1, 3); // Tuesday, places 8 to 11
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite2), (std::vector<std::pair<uint32_t, uint32_t>>{{8, 11}}));
+    EXPECT_TRUE(RemplacantPotentielProfesseur(prof2));
+    f.ChoisirPriorite(1);
+    Glisser(1, 3, 1, 2); // upwards: places 10 and 11
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite1), (std::vector<std::pair<uint32_t, uint32_t>>{{10, 11}}));
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite2), (std::vector<std::pair<uint32_t, uint32_t>>{{8, 9}}));
+    // From a place holding priority 1 the drag erases.
+    Glisser(1, 2, 1, 2);
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite1), (std::vector<std::pair<uint32_t, uint32_t>>{{11, 11}}));
+    const QImage image = vok::test::Capturer(*f.ControleHeberge(), QStringLiteral("parametres-remplacement"));
+    EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(FicheRemplacementTest, NoPriorityStaysOverTheTeachersOwnCoursesAndOtherButtonsOrKeysDoNothing)
+{
+    Selectionner({prof1});
+    Ouvrir();
+    Glisser(0, 2, 0, 3); // Monday 2 and 3: his course c1
+    EXPECT_TRUE(Plages(prof1, GD_RemplacementPriorite1).empty());
+    EXPECT_FALSE(RemplacantPotentielProfesseur(prof1));
+    Glisser(0, 0, 0, 0, Qt::RightButton);
+    Glisser(0, 0, 0, 0, Qt::LeftButton, Qt::ShiftModifier);
+    Glisser(0, 0, 0, 0, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(Plages(prof1, GD_RemplacementPriorite1).empty());
+    Glisser(0, 1, 0, 3);
+    EXPECT_EQ(Plages(prof1, GD_RemplacementPriorite1), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 1}}));
+    EXPECT_TRUE(RemplacantPotentielProfesseur(prof1));
+    // A closed Wednesday morning keeps none either (the afternoon open).
+    InfosBase().MatinsFermes[2] = true;
+    InfosBase().ApresMidisFermes[2] = false;
+    InfosBase().MiJournee.DebutMiJournee = 4;
+    InfosBase().MiJournee.DebutApresMidi = 4;
+    Glisser(2, 2, 2, 5);
+    std::vector<std::pair<uint32_t, uint32_t>> plages = Plages(prof1, GD_RemplacementPriorite1);
+    std::sort(plages.begin(), plages.end());
+    EXPECT_EQ(plages, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 1}, {20, 21}}));
+}
+
+TEST_F(FicheRemplacementTest, WeeksOfOneFortnightHideTheFrequencyAndTheEntryIsWeekly)
+{
+    Selectionner({prof2});
+    SemainesCourantes() = S::DeA(3, 3); // odd: the first fortnight only
+    TFicheRemplacement& f = Ouvrir();
+    EXPECT_TRUE(f.PanelChoixQuinzaine()->isHidden());
+    EXPECT_EQ(f.Frequence(), 3);
+    SemainesCourantes() = S::Toutes();
+    f.Actualiser(0);
+    EXPECT_FALSE(f.PanelChoixQuinzaine()->isHidden());
+    f.ChoisirFrequence(3); // the second fortnight
+    Glisser(0, 6, 0, 6); // Monday, free for him
+    std::vector<std::pair<uint32_t, uint32_t>> attendu{{6, 6}};
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite1, InfosBase().SemainesQ2), attendu);
+    EXPECT_TRUE(Plages(prof2, GD_RemplacementPriorite1, InfosBase().SemainesQ1).empty());
+}
+
+TEST_F(FicheRemplacementTest, InConsultationNoHandlerWritesAnything)
+{
+    ASSERT_TRUE(ModifierRemplacantPotentielProfesseur(prof2, true));
+    ASSERT_TRUE(AjouterRelationRemplacantMatiere(prof2, maths));
+    Selectionner({prof2});
+    EntrerModeConsultation();
+    TFicheRemplacement& f = Ouvrir();
+    f.ChoisirMatieres = [&](const std::vector<uint32_t>&, std::vector<uint32_t>& choisies) {
+        choisies = {francais};
+        return true;
+    };
+    f.BtnToutesLesMatieresClick();
+    f.BtnMatieresEnseigneesClick();
+    f.BtnChoisirMatieresClick();
+    f.SupprimerMatieresSelectionnees({maths});
+    Glisser(1, 0, 1, 3);
+    EXPECT_EQ(NombreRelationsRemplacantMatiere(), 1u);
+    EXPECT_TRUE(Plages(prof2, GD_RemplacementPriorite1).empty());
+    EXPECT_FALSE(f.ListeMatieres()->SurRequeteSuppression(nullptr, TListCoord{1, 1}));
+}
+
+} // namespace test_fiche_remplacement
