@@ -197,6 +197,7 @@ void TDetailParEnseignant::Calculer(const std::vector<uint32_t>& professeurs,
                     l.RangMotif = rangMotif(motif);
                     l.Cours = cours;
                     l.RangCours = rangCours(cours);
+                    l.Matiere = c->Matiere;
                     l.RangMatiere = rangMatiere(c->Matiere);
                     l.Place = int32_t(place);
                     l.Pas = e.NombrePlaces;
@@ -229,6 +230,7 @@ void TDetailParEnseignant::Calculer(const std::vector<uint32_t>& professeurs,
         t.Visible = true;
         TLigneNonAssureProfesseur s = t;
         s.RangMatiere = o.RangMatiere;
+        s.Matiere = o.Matiere;
         s.Ressources = o.Ressources;
         s.Visible = niveau >= 1;
         for (TLigneNonAssureProfesseur* cle : {&t, &s}) {
@@ -469,6 +471,7 @@ void TDetailParClasse::Construire(const std::vector<TRessourceClasse>& ressource
                     l.RangProfesseur = rangProfesseur(professeur);
                     l.Cours = cours;
                     l.RangCours = rangCours(cours);
+                    l.Matiere = matiere;
                     l.RangMatiere = rangMatiere(matiere);
                     if (l.RangMatiere == 0)
                         l.RangMatiere = UINT32_MAX;
@@ -557,6 +560,7 @@ void TDetailParClasse::Construire(const std::vector<TRessourceClasse>& ressource
         totaux.try_emplace({t.RangClasse, t.RangPartie, 0}, t).first->second.Pas += o.Pas;
         TLigneNonAssureClasse s = t;
         s.RangMatiere = o.RangMatiere;
+        s.Matiere = o.Matiere;
         s.Visible = niveau >= 1;
         totaux.try_emplace({s.RangClasse, s.RangPartie, s.RangMatiere}, s).first->second.Pas += o.Pas;
     }

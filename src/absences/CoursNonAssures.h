@@ -30,6 +30,7 @@ struct TLigneNonAssureProfesseur {
     uint32_t Professeur = 0;
     uint32_t RangProfesseur = 0; // teachers' index 3
     uint32_t RangMatiere = 0;    // subjects' index 5; 0 in a teacher's total
+    uint32_t Matiere = 0;
     uint32_t RangCours = 0;      // courses' index 5; 0 in a total
     uint32_t Cours = 0;
     uint32_t Motif = 0;
@@ -55,6 +56,7 @@ struct TLigneNonAssureClasse {
     uint32_t Professeur = 0; // 0 on the row of a co-taught occurrence that carries its duration
     uint32_t RangProfesseur = 0;
     uint32_t RangMatiere = 0; // subjects' index 3
+    uint32_t Matiere = 0;
     uint32_t RangCours = 0;
     uint32_t Cours = 0;
     uint32_t RangChronologique = 0;

@@ -283,11 +283,11 @@ std::string TexteDatesLigneAbsence(const TLigneListeAbsences& l)
     const std::string debut = TexteHoraire(0, s % d), fin = TexteHoraire(1, f % d);
     const double o = lap::Origine();
     if (s / d == f / d)
-        return DateToStr(o + s / d) + " " + TraduireCle("FicLsAbsStrde") + debut + " " + TraduireCle("FicLsAbsStrAAccent") + fin;
+        return DateToStr(o + s / d) + " " + TraduireCle("FicLsAbsStrde") + " " + debut + " " + TraduireCle("FicLsAbsStrAAccent") + " " + fin;
     const std::string sep(1, FormatSettings().DateSeparator);
     return FormatDateTime("dd", o + s / d) + sep + FormatDateTime("mm", o + s / d) + " " +
-           TraduireCle("FicLsAbsStrAAccent") + debut + " " + TraduireCle("FicLsAbsStrAu") + DateToStr(o + f / d) + " " +
-           TraduireCle("FicLsAbsStrAAccent") + fin;
+           TraduireCle("FicLsAbsStrAAccent") + " " + debut + " " + TraduireCle("FicLsAbsStrAu") + " " + DateToStr(o + f / d) + " " +
+           TraduireCle("FicLsAbsStrAAccent") + " " + fin;
 }
 
 std::string TexteRemplacantLigne(const TLigneListeAbsences& l)

@@ -7,6 +7,8 @@
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheListeAbsenceClasses.h"
 #include "absences/ui/FicheListeAbsenceProfesseurs.h"
+#include "absences/ui/FicheListeAbsences.h"
+#include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
@@ -41,4 +43,6 @@ void InscrireInterfaceAbsences()
     InscrireFicheSelectionRemplacant();
     InscrireFicheListeAbsenceProfesseurs();
     InscrireFicheListeAbsenceClasses();
+    InscrireFicheListeAbsences();
+    InscrireFicheAssure();
 }
