@@ -138,7 +138,7 @@ void TFicheListeAbsences::Creer()
     FTotaux->OnTopLeftChanged = [this](QObject*) {
         FListe->AffecterPremiereColonneVisible(FTotaux->PremiereColonneVisible());
     };
-    FTotaux->SetRowCount(2);
+    FTotaux->SetRowCount(1);
 }
 
 void TFicheListeAbsences::DeclarerColonnes(TQxSkinListe* liste, bool totaux)
@@ -178,7 +178,8 @@ void TFicheListeAbsences::DeclarerColonnes(TQxSkinListe* liste, bool totaux)
             nullptr, TraduireCle(c.Conseil));
     }
     liste->Liste()->SetFixedCols(0);
-    liste->Liste()->SetFixedRows(1);
+    // The totals list is its one row: the titles are the main list's.
+    liste->Liste()->SetFixedRows(totaux ? 0 : 1);
     liste->Liste()->ShowHint = true;
     liste->Liste()->ShowVokHint = true;
     if (totaux)
