@@ -7,6 +7,7 @@
 #include "absences/WinMotifAbsence.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
 #include "forecast/WinPonderation.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"
@@ -605,6 +606,7 @@ void RecalculerCoursNonAssuresProfesseur(uint32_t professeur)
 
 void InscrireCoursNonAssures()
 {
+    VOK_UNITE_INSCRITE();
     OptionsCoursNonAssures() = {};
     // The forecast's AHE totals have no share yet: only the absences' one is called.
     CrochetsDesDonneesRessources().ApresRecalculProfesseur = [](uint32_t professeur) {
