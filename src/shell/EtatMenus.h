@@ -133,7 +133,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(PlanningConseilAffiche, "councils/", "les conseils de classe");
     std::function<bool()> GrilleAbsencesAffichee;
     std::function<bool()> AssureAffiche;
-    VOK_ATTEND(AssureAffiche, "absences/ui/FicheAssure", "les absences");
 
     // ---- grids
     // The planning's course list is empty.

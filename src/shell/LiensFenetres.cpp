@@ -52,6 +52,7 @@
 #include "shell/workgroups/MenusFamilles.h"
 #include "placement/results/WinBoucl.h"
 #include "printing/plannings/ListesPlanning.h"
+#include "absences/ui/FicheAssure.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "placement/ui/FicCalcu.h"
@@ -416,6 +417,8 @@ void InscrireLiensFenetres()
     // ---- The absences grid: shown or not, its deletion of the selected teachers' absences, and the
     // guaranteed-days window of the teachers' constraints.
     CrochetsDeLEtatDesMenus().GrilleAbsencesAffichee = [] { return FicheGrilleAbsencesActive(); };
+    // The courses not assured: while shown, the change of the selected resources is hidden.
+    CrochetsDeLEtatDesMenus().AssureAffiche = [] { return FicheAssureActive(); };
     TCrochetsEditionAbsences& absences = CrochetsDesCommandesEdition().Absences;
     absences.SupprimerAbsencesProfesseurs = [] { SupprimerAbsencesProfesseursSelectionnes(); };
     absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };

@@ -5,6 +5,7 @@
 #include "framework/base/Crochets.h"
 
 #include "absences/LectureRelationsAnciennes.h"
+#include "absences/CoursNonAssures.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
@@ -342,6 +343,7 @@ void InscrireAbsences()
     InscrireInfosAbsences();
     InscrireTableModificationRessource();
     InscrireObservateurModificationsRessources();
+    InscrireCoursNonAssures();
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include "ecoles/EcolesGenerees.h"
 
+#include "absences/CoursNonAssures.h"
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/ListeAbsencesPeriode.h"
+#include "absences/WinAbsen.h"
 #include "absences/StatistiquesAbsences.h"
 #include "absences/StatistiquesDEP.h"
 #include "absences/WinAbsence.h"
@@ -185,6 +188,46 @@ TEST_F(AbsencesEcoleGeneree, TheSubstitutionSummaryOfEveryTeacherOfTheLargeLycee
     LibererListeCardinaux(professeurs);
     // Unoptimised under the sanitizers: still well inside the wait window.
     EXPECT_LT(secondes, 5.0);
+// The courses not assured and the list of absences of fifty teachers over the year, every one absent a day
+// in most weeks and a few for weeks on end, applied: each fill within the wait window's patience.
+TEST_F(AbsencesEcoleGeneree, TheYearsCoursesNotAssuredOfFiftyTeachersComeQuickly)
+    const ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::LyceeMoyen(), 2026);
+    vok::test::GardeValeur<double> debutPeriode(DateDebutPeriode(), InfosBase().DateDebutAnnee);
+    vok::test::GardeValeur<double> finPeriode(DateFinPeriode(), InfosBase().DateFinAnnee);
+    vok::test::GardeValeur<TOptionsCoursNonAssures> options(OptionsCoursNonAssures(), TOptionsCoursNonAssures{});
+    ASSERT_GE(ecole.Professeurs.size(), 50u);
+    const std::vector<uint32_t> professeurs(ecole.Professeurs.begin(), ecole.Professeurs.begin() + 50);
+    const uint32_t parJour = uint32_t(InfosBase().NombrePlacesParJour);
+    for (size_t i = 0; i < professeurs.size(); ++i)
+        for (uint32_t semaine = 1 + uint32_t(i % 3); semaine <= 36; semaine += 3) {
+            const uint32_t debut = ((semaine - 1) * 7 + uint32_t(i % 5)) * parJour;
+            const uint32_t fin = debut + (i % 10 == 0 ? 3 * 7 * parJour : parJour - 1);
+            ASSERT_TRUE(AjouterAbsenceEtAppliquer(debut, fin, MotifAbsenceDIdent(1), professeurs[i], 0));
+            if (i % 10 == 0)
+                break;
+    std::vector<TRessourceClasse> classes;
+    for (uint32_t classe : ecole.Classes)
+        classes.push_back({2, classe});
+    const auto t0 = std::chrono::steady_clock::now();
+    TDetailParEnseignant parProfesseur;
+    parProfesseur.Construire(professeurs);
+    const auto t1 = std::chrono::steady_clock::now();
+    TDetailParClasse parClasse;
+    parClasse.Construire(classes);
+    const auto t2 = std::chrono::steady_clock::now();
+    TListeAbsencesPeriode liste;
+    liste.Remplir(professeurs);
+    const auto t3 = std::chrono::steady_clock::now();
+    const auto secondes = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); };
+    std::printf("per teacher: %.2f s; per class: %.2f s; absence list: %.2f s\n", secondes(t0, t1), secondes(t1, t2),
+                secondes(t2, t3));
+    EXPECT_FALSE(parProfesseur.Lignes().empty());
+    EXPECT_FALSE(parClasse.Lignes().empty());
+    EXPECT_GT(liste.TotalAdministratif() + liste.TotalPersonnel(), 0u);
+    // Unoptimised under the sanitizers: a generous bound still catches a walk of every course per absence.
+    EXPECT_LT(secondes(t0, t1), 5.0);
+    EXPECT_LT(secondes(t1, t2), 5.0);
+    EXPECT_LT(secondes(t2, t3), 5.0);
 }
 
 } // namespace test_absences_ecole_generee

@@ -12,6 +12,8 @@
 #include "absences/ui/FicheListeAbsenceProfesseurs.h"
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "absences/ui/FicheRemplacement.h"
+#include "absences/ui/FicheListeAbsences.h"
+#include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
 
 #include "absences/WinRelationCoursSubstitut.h"
@@ -51,4 +53,6 @@ void InscrireInterfaceAbsences()
     InscrireFicheCoursActualisee();
     InscrireFicheRecapitulatifRemplacement();
     InscrireFicheRemplacement();
+    InscrireFicheListeAbsences();
+    InscrireFicheAssure();
 }

@@ -46,7 +46,6 @@ struct CrochetsDonneesRessources {
     std::function<uint32_t(uint32_t professeur, const TypeDomaineHebdomadaire& semaines)> OccupationMaxProfesseur;
     // After a teacher's values: its absence tables and its AHE totals.
     std::function<void(uint32_t professeur)> ApresRecalculProfesseur;
-    VOK_ATTEND(ApresRecalculProfesseur, "absences/CoursNonAssures", "les absences et le prévisionnel");
     // The list of the genre is to be refreshed when it is shown again.
     std::function<void(uint8_t genre)> ListeARafraichir;
     VOK_PAR_INTERFACE(ListeARafraichir, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
