@@ -11,7 +11,6 @@
 #include "absences/StatistiquesAbsences.h"
 #include "absences/StatistiquesDEP.h"
 #include "absences/WinAbsence.h"
-#include "absences/WinAbsen.h"
 #include "absences/WinAffRecapitulatifRemplacement.h"
 #include "absences/WinAnnulationCours.h"
 #include "absences/WinMotifAbsence.h"
@@ -188,10 +187,15 @@ TEST_F(AbsencesEcoleGeneree, TheSubstitutionSummaryOfEveryTeacherOfTheLargeLycee
     LibererListeCardinaux(professeurs);
     // Unoptimised under the sanitizers: still well inside the wait window.
     EXPECT_LT(secondes, 5.0);
+}
+
 // The courses not assured and the list of absences of fifty teachers over the year, every one absent a day
 // in most weeks and a few for weeks on end, applied: each fill within the wait window's patience.
 TEST_F(AbsencesEcoleGeneree, TheYearsCoursesNotAssuredOfFiftyTeachersComeQuickly)
+{
     const ecoles::TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::LyceeMoyen(), 2026);
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
     vok::test::GardeValeur<double> debutPeriode(DateDebutPeriode(), InfosBase().DateDebutAnnee);
     vok::test::GardeValeur<double> finPeriode(DateFinPeriode(), InfosBase().DateFinAnnee);
     vok::test::GardeValeur<TOptionsCoursNonAssures> options(OptionsCoursNonAssures(), TOptionsCoursNonAssures{});
@@ -205,6 +209,7 @@ TEST_F(AbsencesEcoleGeneree, TheYearsCoursesNotAssuredOfFiftyTeachersComeQuickly
             ASSERT_TRUE(AjouterAbsenceEtAppliquer(debut, fin, MotifAbsenceDIdent(1), professeurs[i], 0));
             if (i % 10 == 0)
                 break;
+        }
     std::vector<TRessourceClasse> classes;
     for (uint32_t classe : ecole.Classes)
         classes.push_back({2, classe});
