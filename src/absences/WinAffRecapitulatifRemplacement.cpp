@@ -324,7 +324,7 @@ uint8_t EstDeploye()
     return deploye;
 }
 
-uint32_t NombreLignesVisibles()
+uint32_t NombreLignesVisiblesRecapitulatif()
 {
     if (!rr::Table)
         return 0;

@@ -61,7 +61,7 @@ void AppliquerNiveau(const TListeCardinaux& professeurs, int32_t niveau);
 void DefinirDeploiement(uint32_t professeur, bool deploye);
 // On the current row: a total row whose teacher shows a detail row.
 uint8_t EstDeploye();
-uint32_t NombreLignesVisibles();
+uint32_t NombreLignesVisiblesRecapitulatif();
 // The teacher's rows in index 2 order, each current; the first non-zero answer stops the walk. The table's
 // position is put back.
 int32_t ParcourirLignesDuProfesseur(uint32_t professeur, bool avecTotal, const std::function<int32_t()>& routine);

@@ -182,7 +182,7 @@ TEST_F(AbsencesEcoleGeneree, TheSubstitutionSummaryOfEveryTeacherOfTheLargeLycee
     std::printf("substitution summary of %u teachers: %.2f s, %u rows\n", professeurs.Nombre, secondes,
                 XiNombreArticles(TableRecapitulatif()));
     EXPECT_GE(XiNombreArticles(TableRecapitulatif()), 300u);
-    EXPECT_EQ(NombreLignesVisibles(), XiNombreArticles(TableRecapitulatif()));
+    EXPECT_EQ(NombreLignesVisiblesRecapitulatif(), XiNombreArticles(TableRecapitulatif()));
     LibererTableRecapitulatif();
     LibererListeCardinaux(professeurs);
     // Unoptimised under the sanitizers: still well inside the wait window.

@@ -139,7 +139,7 @@ TEST_F(RecapitulatifRemplacementTest, CollapsedOnlyTheTotalRowsShowAndTheTotalsS
     // The first teacher stands in for the course's last three places in week 3.
     Substitut(prof1, 11, S::DeA(3, 3));
     ConstruireRecapitulatif(profs, 1, true);
-    EXPECT_EQ(NombreLignesVisibles(), 2u);
+    EXPECT_EQ(NombreLignesVisiblesRecapitulatif(), 2u);
     ASSERT_TRUE(AllerALigneRecapitulatif(1));
     EXPECT_EQ(TableRecapitulatif()->Total, 1);
     EXPECT_EQ(EstDeploye(), 0);
@@ -150,7 +150,7 @@ TEST_F(RecapitulatifRemplacementTest, CollapsedOnlyTheTotalRowsShowAndTheTotalsS
     DefinirDeploiement(premier, true);
     ASSERT_TRUE(AllerALigneRecapitulatif(1));
     EXPECT_EQ(EstDeploye(), 1);
-    EXPECT_EQ(NombreLignesVisibles(), premier == prof3 ? 4u : 3u);
+    EXPECT_EQ(NombreLignesVisiblesRecapitulatif(), premier == prof3 ? 4u : 3u);
     int32_t details = 0;
     ParcourirLignesDuProfesseur(prof3, false, [&] {
         ++details;
@@ -158,7 +158,7 @@ TEST_F(RecapitulatifRemplacementTest, CollapsedOnlyTheTotalRowsShowAndTheTotalsS
     });
     EXPECT_EQ(details, 2);
     AppliquerNiveau(profs, 2);
-    EXPECT_EQ(NombreLignesVisibles(), 5u);
+    EXPECT_EQ(NombreLignesVisiblesRecapitulatif(), 5u);
 }
 
 } // namespace test_recapitulatif_remplacement

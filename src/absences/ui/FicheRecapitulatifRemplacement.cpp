@@ -344,7 +344,7 @@ void TFicheRecapitulatifRemplacement::Actualiser(int32_t)
 
 void TFicheRecapitulatifRemplacement::RafraichirListe()
 {
-    FListe->InitialiserLignes(int32_t(NombreLignesVisibles()), 0, 0);
+    FListe->InitialiserLignes(int32_t(NombreLignesVisiblesRecapitulatif()), 0, 0);
     const int32_t haut = std::max(FPanelListe->height() - FTotaux->HauteurNecessaire(), 40);
     FListe->setGeometry(0, 0, FPanelListe->width(), std::min(FListe->HauteurNecessaire(), haut));
     FListe->Liste()->Invalidate();
