@@ -830,7 +830,10 @@ void TFicheCours::RemplirInformations(const ContexteCours& contexte)
     LabelCoursNonModifiable->setVisible(FInformations.NonModifiable);
     ImageEtatCours->setVisible(FInformations.Etat >= 0);
     if (FInformations.Etat >= 0) {
-        ImageEtatCours->setPixmap(QPixmap::fromImage(ImageRessource(ImageEtatFicheCours(FInformations.Etat))));
+        // The state pictures are drawn on fuchsia, their transparent colour.
+        QPixmap etat = QPixmap::fromImage(ImageRessource(ImageEtatFicheCours(FInformations.Etat)));
+        etat.setMask(etat.createMaskFromColor(QColor(0xFF, 0x00, 0xFF), Qt::MaskInColor));
+        ImageEtatCours->setPixmap(etat);
         ImageEtatCours->adjustSize();
     }
     Panelnformations->setVisible(contexte.Cours.Nombre != 0);

@@ -644,6 +644,9 @@ TEST_F(FicheCoursTest, ThePeriodBoxesOfACourseOverPartOfItsCalendar)
     ASSERT_TRUE(f.ImageCouleursPeriodes->isVisible());
     EXPECT_EQ(f.ImageCouleursPeriodes->width(), 31);
     EXPECT_TRUE(f.LabelTiret2->isVisible());
+    // The state picture's fuchsia ground is transparent.
+    ASSERT_TRUE(f.ImageEtatCours->isVisible());
+    EXPECT_EQ(f.ImageEtatCours->pixmap().toImage().pixelColor(0, 0).alpha(), 0);
     const QImage image = Capturer(f, "fiche-cours-periodes");
     const QPoint o = f.ImageCouleursPeriodes->mapTo(&f, QPoint(0, 0));
     const int32_t milieu = f.ImageCouleursPeriodes->height() / 2;
