@@ -6,6 +6,7 @@
 #include "controls/QxMultiListe.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "courses/CellulesCours.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/FiltresCours.h"
 #include "datafile/OuvertureBase.h"
@@ -126,6 +127,11 @@ std::string ImageEtatFicheCours(int32_t etat)
     return etat >= 0 && etat < 5 ? Images[etat] : "";
 }
 
+int32_t LargeurImagePeriodesFicheCours(int32_t periodes)
+{
+    return periodes <= 0 ? 0 : std::min(261, 1 + periodes * std::max(30 / periodes, 5));
+}
+
 TInformationsFicheCours InformationsFicheCours(const ContexteCours& contexte, bool avecSource)
 {
     TInformationsFicheCours infos;
@@ -178,6 +184,13 @@ TInformationsFicheCours InformationsFicheCours(const ContexteCours& contexte, bo
             infos.Place += " " + TraduireCle("FicRubriA") + " " + heure.substr(debut);
     }
     infos.Frequence = TexteFrequenceCoursCourant(infos.FrequenceSoulignee);
+    // The whole year reads as no period at all.
+    if (const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(c->Calendrier);
+        !periodes.empty() && !(periodes.size() == 1 && periodes.front().Semaines == TypeDomaineHebdomadaire::Toutes()) &&
+        !(c->DomainePotentiel == TypeDomaineHebdomadaire::Toutes())) {
+        infos.CouleursPeriodes = CouleursPeriodesCours(periodes, c->DomainePotentiel, infos.PeriodesColorees);
+        infos.LargeurPeriodes = LargeurImagePeriodesFicheCours(int32_t(periodes.size()));
+    }
     // In the timetable workgroup a course that the active period leaves untouched cannot change here.
     if (GroupeDeTravail() == 3 && NombreDeCalendriers() > 1 && PeriodeActive() != 0 && FamilleHorsPeriode(PeriodeActive())) {
         infos.Modifiable = false;
@@ -259,6 +272,17 @@ QPoint PositionFicheCours(const QRect& fiche, const QRect& cours, const QRect& b
         position.setX(cours.left() - fiche.width());
     if (position.x() < bureau.left() + 10)
         position.setX(bureau.left() + 15);
+    return position;
+}
+
+QPoint PremierePositionFicheCours(const QSize& fiche, const QRect& grille, const QRect& bureau)
+{
+    const QRect dedans = grille.intersected(bureau);
+    const QRect zone = dedans.isEmpty() ? bureau : dedans;
+    // Clear of the main window's title and the grid's headings.
+    QPoint position(zone.right() + 1 - fiche.width() - 10, zone.top() + 40);
+    position.setX(std::clamp(position.x(), bureau.left() + 15, std::max(bureau.left() + 15, bureau.right() + 1 - fiche.width())));
+    position.setY(std::clamp(position.y(), bureau.top(), std::max(bureau.top(), bureau.bottom() + 1 - fiche.height())));
     return position;
 }
 
@@ -412,6 +436,10 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
     LabelValeurEffectif = libelle("LabelValeurEffectif");
     ImageCoEnseignement = new QLabel(Panelnformations);
     ImageCoEnseignement->setPixmap(QPixmap::fromImage(ImageRessource("CoursCoEnseignementSelection")));
+    LabelTiret2 = libelle("LabelTiret2");
+    LabelTiret2->setText(QStringLiteral("  -  "));
+    ImageCouleursPeriodes = new QLabel(Panelnformations);
+    ImageCouleursPeriodes->setObjectName(QStringLiteral("ImageCouleursPeriodes"));
 
     MultiListes = new TQxMultiListes(this);
     MultiListes->SetListCount(6);
@@ -781,10 +809,31 @@ void TFicheCours::RemplirInformations(const ContexteCours& contexte)
     montrer(LabelValeurEffectif, FInformations.Effectif.empty() ? std::string() : "  -  " + FInformations.Effectif);
     ImageCoEnseignement->setVisible(FInformations.CoEnseignement);
     ImageCoEnseignement->adjustSize();
+    const bool periodes = FInformations.LargeurPeriodes > 0 && !FInformations.CouleursPeriodes.empty();
+    ImageCouleursPeriodes->setVisible(periodes);
+    LabelTiret2->setVisible(periodes);
+    LabelTiret2->adjustSize();
+    if (periodes) {
+        // As high as the frequency's text line; one box per period, a white line between them.
+        const int32_t hauteur = QFontMetrics(PoliceFiche(true)).height();
+        const int32_t n = int32_t(FInformations.CouleursPeriodes.size());
+        QPixmap image(FInformations.LargeurPeriodes, hauteur);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        const int32_t w = (image.width() - 1) / n;
+        for (int32_t i = 0; i < n; ++i)
+            p.fillRect(QRect(1 + i * w, 1, w - 1, hauteur - 2), QCouleur(TColor(FInformations.CouleursPeriodes[size_t(i)])));
+        p.end();
+        ImageCouleursPeriodes->setPixmap(image);
+        ImageCouleursPeriodes->setFixedSize(image.size());
+    }
     LabelCoursNonModifiable->setVisible(FInformations.NonModifiable);
     ImageEtatCours->setVisible(FInformations.Etat >= 0);
     if (FInformations.Etat >= 0) {
-        ImageEtatCours->setPixmap(QPixmap::fromImage(ImageRessource(ImageEtatFicheCours(FInformations.Etat))));
+        // The state pictures are drawn on fuchsia, their transparent colour.
+        QPixmap etat = QPixmap::fromImage(ImageRessource(ImageEtatFicheCours(FInformations.Etat)));
+        etat.setMask(etat.createMaskFromColor(QColor(0xFF, 0x00, 0xFF), Qt::MaskInColor));
+        ImageEtatCours->setPixmap(etat);
         ImageEtatCours->adjustSize();
     }
     Panelnformations->setVisible(contexte.Cours.Nombre != 0);
@@ -800,7 +849,7 @@ void TFicheCours::DisposerInformations()
         lignes = 3;
     }
     int32_t x = 8, largeur = 0;
-    for (QLabel* l : {LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence})
+    for (QLabel* l : {LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence, LabelTiret2, ImageCouleursPeriodes})
         if (!l->isHidden()) {
             l->move(x, y);
             x += l->width();
@@ -838,7 +887,7 @@ void TFicheCours::CalculerTailles()
         for (int32_t ligne = 1; ligne < MultiListes->NombreLignes(n); ++ligne)
             premiere = std::max(premiere, mesure.horizontalAdvance(QString::fromStdString(
                                               TexteLigneFicheCours(contexte, n, ligne))) +
-                                              12 + (n == 1 ? 15 : 0));
+                                              12 + (n == 1 ? 15 : FInformations.LargeurPeriodes));
     FPremiereColonne = premiere;
     const int32_t largeurListes =
         premiere + (AvecSource() ? LargeurColonneDiagnostic() : 30) + 15 + 6 + MultiListes->LargeurAscenseur();
@@ -1027,6 +1076,13 @@ void TFicheCours::showEvent(QShowEvent* e)
     if (height() < FHauteurNecessaire)
         resize(FLargeurNecessaire, FHauteurNecessaire);
     Disposer();
+    if (!FPlacee) {
+        FPlacee = true;
+        const TFicheAffGrilleZoom* g = FicheAffGrilleZoom();
+        const QRect grille = g != nullptr && g->isVisible() ? QRect(g->mapToGlobal(QPoint(0, 0)), g->size()) : QRect();
+        const QRect bureau = BureauFicheCours()(grille.isEmpty() ? QCursor::pos() : grille.center());
+        move(PremierePositionFicheCours(frameGeometry().size(), grille, bureau));
+    }
     if (GrilleCourante())
         Positionner(RectangleCoursDansGrille());
     TQxSkinFormRubrique::showEvent(e);

@@ -62,7 +62,14 @@ struct TInformationsFicheCours {
     bool Modifiable = true;
     // The notice "not changeable on the active period" is shown.
     bool NonModifiable = false;
+    // The boxes of the calendar's periods (white for those the course's weeks miss) and the picture's
+    // width; none when the course takes every week or its calendar has no periods.
+    std::vector<uint32_t> CouleursPeriodes;
+    int32_t PeriodesColorees = 0;
+    int32_t LargeurPeriodes = 0;
 };
+// The period picture's width for `periodes` boxes.
+int32_t LargeurImagePeriodesFicheCours(int32_t periodes);
 // Read from the courses of the context; `avecSource`: the sheet is driven by a course block of a grid.
 TInformationsFicheCours InformationsFicheCours(const ContexteCours& contexte, bool avecSource);
 // The picture of a course state.
@@ -102,6 +109,9 @@ void CouleursFantomeFicheCours(bool surListes, bool grilleCourante, bool surVole
 // Where the sheet goes so as not to cover the course's rectangle (screen coordinates) on the desktop:
 // left of the course when it overlaps it, 15 pixels from the desktop's left edge when pushed past it.
 QPoint PositionFicheCours(const QRect& fiche, const QRect& cours, const QRect& bureau);
+// Where the sheet first shows: at the top right of the grid area (screen coordinates), below its headings,
+// kept on the desktop; without a grid area, at the top right of the desktop.
+QPoint PremierePositionFicheCours(const QSize& fiche, const QRect& grille, const QRect& bureau);
 // The desktop around a screen point (tests put their own in).
 std::function<QRect(const QPoint&)>& BureauFicheCours();
 
@@ -126,6 +136,8 @@ public:
     QLabel* LabelValeurSite = nullptr;
     QLabel* LabelValeurEffectif = nullptr;
     QLabel* ImageCoEnseignement = nullptr;
+    QLabel* ImageCouleursPeriodes = nullptr;
+    QLabel* LabelTiret2 = nullptr;
 
     // Shows the context's courses; nothing is shown for a context without course when `ignorerVide`.
     void AfficherMasque(const ContexteCours& contexte, bool ignorerVide);
@@ -201,6 +213,7 @@ private:
     bool FFils = false;
     bool FLegendeAffichee = false;
     bool FDisposition = false;
+    bool FPlacee = false;
     TInformationsFicheCours FInformations;
     int32_t FLargeurNecessaire = 300;
     int32_t FHauteurNecessaire = 120;

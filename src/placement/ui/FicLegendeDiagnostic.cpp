@@ -183,6 +183,13 @@ QString TFicheLegendeDiagnostic::TexteCellule(int32_t liste, int32_t colonne, in
     return c.Cle != nullptr ? TexteTraduit(c.Cle) : QString();
 }
 
+std::string TFicheLegendeDiagnostic::ImageCellule(int32_t liste, int32_t colonne, int32_t ligne) const
+{
+    const fld::TContenu c = liste == 0 ? fld::ContenuMatiere(colonne, ligne, SemaineActualisee())
+                                       : fld::ContenuRessource(colonne, ligne, SemaineActualisee());
+    return c.Image != nullptr ? c.Image : std::string();
+}
+
 void TFicheLegendeDiagnostic::DessinerCellule(int32_t liste, int32_t colonne, int32_t ligne, QRect& rect)
 {
     TVokStringList* l = liste == 0 ? FListeMatiere : FListeRessource;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QLabel;
 class TVokPanel;
@@ -51,6 +52,8 @@ public:
     QWidget* PanelCommentaire3Ressource() const { return FCommentaire3; }
     // The texts of a cell of a list (0: subject list, 1: resource list), as drawn.
     QString TexteCellule(int32_t liste, int32_t colonne, int32_t ligne) const;
+    // The name of the picture a cell draws, empty without one.
+    std::string ImageCellule(int32_t liste, int32_t colonne, int32_t ligne) const;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -6,6 +6,8 @@
 
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
+#include "controls/gfx/Couleurs.h"
+#include "courses/CellulesCours.h"
 #include "courses/ui/FicheCours.h"
 #include "datafile/OuvertureBase.h"
 #include "grid/Blocs.h"
@@ -584,6 +586,76 @@ TEST_F(FicheCoursDiagnosticsTest, DrivenByABlockTheListsShowTheDiagnosticCells)
     f.FixerSourceDiagnostics(nullptr);
     EXPECT_EQ(f.ConseilCellule(2, 0, 1), "");
     EXPECT_EQ(f.MultiListes->LargeurColonne(2), 30);
+}
+
+TEST(FicheCoursPosition, FirstShownAtTheTopRightOfTheGridArea)
+{
+    const QRect bureau(0, 0, 1280, 1024);
+    const QSize fiche(300, 200);
+    const struct {
+        QRect grille;
+        QPoint attendu;
+        const char* cas;
+    } cas[] = {
+        {{200, 100, 1000, 800}, {890, 140}, "inside the grid's right edge, below its headings"},
+        {{}, {970, 40}, "no grid: the desktop's top right"},
+        {{1100, 100, 600, 800}, {970, 140}, "a grid running off the desktop: kept on it"},
+        {{0, 900, 200, 300}, {15, 824}, "a small grid low on the desktop: never past its edges"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(PremierePositionFicheCours(fiche, c.grille, bureau), c.attendu) << c.cas;
+}
+
+TEST_F(FicheCoursTest, FirstShownBesideTheGridAndNotOverTheMainTitle)
+{
+    const uint32_t cours = CoursDe(trimestres);
+    TFicheCours& f = Fiche();
+    Contexte({cours});
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    // No grid shown: the desktop's top right, clear of the title bars at its top left.
+    EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(1280 - f.frameGeometry().width() - 10, 40));
+    // Moved by the user, it stays where it was put.
+    f.move(300, 300);
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    EXPECT_EQ(f.pos(), QPoint(300, 300));
+}
+
+TEST_F(FicheCoursTest, ThePeriodBoxesOfACourseOverPartOfItsCalendar)
+{
+    const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(trimestres);
+    ASSERT_EQ(periodes.size(), 3u);
+    const uint32_t annee = CoursDe(trimestres), premier = CoursDe(trimestres);
+    Changer(premier, [](TCours& c) { c.DomainePotentiel = Semaines(1, 12); });
+    EXPECT_EQ(LargeurImagePeriodesFicheCours(3), 31);
+    EXPECT_EQ(LargeurImagePeriodesFicheCours(2), 31);
+    EXPECT_EQ(LargeurImagePeriodesFicheCours(60), 261);
+    TFicheCours& f = Fiche();
+    // Every week: no boxes.
+    Contexte({annee});
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    EXPECT_FALSE(f.ImageCouleursPeriodes->isVisible());
+    EXPECT_TRUE(f.Informations().CouleursPeriodes.empty());
+    // The first trimester only: its colour, white for the two others.
+    Contexte({premier});
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    const TInformationsFicheCours& i = f.Informations();
+    EXPECT_EQ(i.CouleursPeriodes, (std::vector<uint32_t>{periodes[0].Couleur, 0xFFFFFFu, 0xFFFFFFu}));
+    EXPECT_EQ(i.PeriodesColorees, 1);
+    ASSERT_TRUE(f.ImageCouleursPeriodes->isVisible());
+    EXPECT_EQ(f.ImageCouleursPeriodes->width(), 31);
+    EXPECT_TRUE(f.LabelTiret2->isVisible());
+    // The state picture's fuchsia ground is transparent.
+    ASSERT_TRUE(f.ImageEtatCours->isVisible());
+    EXPECT_EQ(f.ImageEtatCours->pixmap().toImage().pixelColor(0, 0).alpha(), 0);
+    const QImage image = Capturer(f, "fiche-cours-periodes");
+    const QPoint o = f.ImageCouleursPeriodes->mapTo(&f, QPoint(0, 0));
+    const int32_t milieu = f.ImageCouleursPeriodes->height() / 2;
+    EXPECT_EQ(QColor(image.pixel(o + QPoint(5, milieu))), QCouleur(TColor(periodes[0].Couleur))) << "first box";
+    EXPECT_EQ(QColor(image.pixel(o + QPoint(15, milieu))), QColor(Qt::white)) << "second box";
+    EXPECT_EQ(QColor(image.pixel(o + QPoint(25, milieu))), QColor(Qt::white)) << "third box";
+    // The boxes stand on the first line, after the frequency.
+    EXPECT_GE(f.ImageCouleursPeriodes->x(), f.LabelValeurDuree->x() + f.LabelValeurDuree->width());
+    EXPECT_EQ(f.ImageCouleursPeriodes->y(), f.LabelValeurDuree->y());
 }
 
 } // namespace test_fiche_cours

@@ -1,9 +1,11 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "framework/translation/Dictionnaire.h"
+#include "controls/ImagesApplication.h"
 #include "model/calendar/Periodes.h"
 #include "placement/ui/FicLegendeDiagnostic.h"
 #include "placement/ui/WinAffLegendeDiagnostic.h"
+#include "shell/ApplicationVok.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 
@@ -14,6 +16,7 @@
 #include <QtWidgets/QApplication>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -326,6 +329,42 @@ TEST(FicheLegendeDiagnostic, TheProgramKeepsOneLegendBesideTheCellClicked)
     EXPECT_EQ(f2.Fermetures, 0);
     LibererLegendeDiagnostic();
     EXPECT_EQ(FicheLegendeDiagnostic(), nullptr);
+}
+
+// Every picture the legend names is one the program has: a file of data/images or a letter picture.
+TEST(LegendeDiagnostic, EveryPictureItNamesExists)
+{
+    ApplicationVok().Images().CreerImagesLettres();
+    std::set<std::string> noms;
+    for (uint8_t genre = GenreLegendeDiagnostic::Aucun; genre <= GenreLegendeDiagnostic::Salle; ++genre)
+        for (int32_t k = 0; k < NombreTypesDiagnostic; ++k)
+            for (bool assouplis : {false, true}) {
+                TImageDiagnostic image(nullptr);
+                image.GenreLegende = genre;
+                assouplis ? image.FixerDiagnosticsAssouplis(D({k})) : image.FixerDiagnostics(D({k}));
+                noms.insert(image.NomImage());
+            }
+    for (void (TImageDiagnostic::*marque)(bool) :
+         {&TImageDiagnostic::FixerCapaciteSalle, &TImageDiagnostic::FixerAucuneSeance, &TImageDiagnostic::FixerSeanceMalPrecisee}) {
+        TImageDiagnostic image(nullptr);
+        image.GenreLegende = GenreLegendeDiagnostic::Professeur;
+        (image.*marque)(true);
+        noms.insert(image.NomImage());
+    }
+    Feuille f;
+    f.Actualisee = true;
+    TFicheLegendeDiagnostic legende;
+    legende.FixerLegende(&f);
+    for (int32_t liste : {0, 1})
+        for (int32_t colonne : {0, 1})
+            for (int32_t ligne = 0; ligne < 10; ++ligne)
+                noms.insert(legende.ImageCellule(liste, colonne, ligne));
+    noms.erase("");
+    for (const char* attendu : {"ChevronRouge", "DiagFicheCoursIndispoEtatb", "DiagFicheCoursAbsence",
+                                "DiagFicheCoursJourFerie", "PointDExclamation"})
+        EXPECT_TRUE(noms.count(attendu)) << attendu;
+    for (const std::string& nom : noms)
+        EXPECT_GT(ImageRessource(nom).width(), 2) << nom; // a missing one reads as a 2 x 2 blank
 }
 
 TEST(FicheLegendeDiagnostic, TheUpdatedWeekAddsTheHolidayRowAndTheAbsenceComment)
