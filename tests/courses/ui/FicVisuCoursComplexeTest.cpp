@@ -140,7 +140,7 @@ TEST(VueCoursComplexeEntrees, AnEntryShowsItsDiagnosticsAtTheBlock)
         const TApparenceEntreeSeance a = ApparenceEntreeSeance(c.matiere, c.d);
         EXPECT_EQ(a.Rouge, c.rouge);
         EXPECT_EQ(std::string(a.Verrou), c.verrou);
-        EXPECT_EQ(CouleurCarreDiagnostic(c.matiere, c.d), c.carre);
+        EXPECT_EQ(CouleurCarreSeance(c.matiere, c.d), c.carre);
     }
 }
 
