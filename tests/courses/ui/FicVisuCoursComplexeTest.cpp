@@ -420,10 +420,10 @@ TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeache
     Placer(occupe, 11, S::Toutes());
     ToutDansLaPeriode();
     std::vector<std::string> questions;
-    Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase,
+    Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCaseOuAnnuler,
               [&](const std::string&, const std::string& message, const std::string&, bool&) {
                   questions.push_back(message);
-                  return true;
+                  return 6;
               });
     TGrilleCoursComplexe* grille = vue->Grille();
     grille->resize(300, 200);
