@@ -19,6 +19,7 @@
 #include "courses/SeancesCoursComplexe.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicCreat.h"
+#include "lists/ui/FicheAffParties.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "placement/ui/FicTrouv.h"
 #include "model/records/Classes.h"
@@ -251,6 +252,27 @@ bool TQxSelecPartition::LigneSelectionnable(TQxSelec*, int32_t ligne, int32_t)
     return ligne >= 0 && size_t(ligne) < FLignes.size() && LignePartitionChoisissable(FLignes[size_t(ligne)]);
 }
 
+bool TQxSelecPartition::Nouveau(TQxSelec* sender)
+{
+    std::vector<uint32_t> classes;
+    for (int32_t i = 1; i <= FClasses.NombreElements; ++i)
+        classes.push_back(FClasses.Element(i));
+    if (classes.empty())
+        return false;
+    // The parts window comes over the selection, which stays on top otherwise.
+    const bool dessus = sender != nullptr && sender->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (dessus) {
+        sender->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        sender->show();
+    }
+    CreerPartitionsDeClasses(classes);
+    if (dessus) {
+        sender->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        sender->show();
+    }
+    return true;
+}
+
 bool TQxSelecPartition::Valider(TQxSelec* selec, const TSelectionSelec&)
 {
     for (size_t r = 0; r < FLignes.size(); ++r)
@@ -273,7 +295,7 @@ bool TQxSelecPartition::Choisir(QWidget* owner, const QRect& ancrage)
     selec.FixerLargeursColonnes({-210});
     if (PendantChoix)
         QMetaObject::invokeMethod(&selec, [&selec] { PendantChoix(selec); }, Qt::QueuedConnection);
-    const int32_t resultat = selec.Executer(this, osModale | osCoches | osSansRecherche);
+    const int32_t resultat = selec.Executer(this, osModale | osCoches | osSansRecherche | osBoutonNouveau);
     return resultat == ResultatSelec::Ok;
 }
 

@@ -35,6 +35,8 @@ public:
     bool Remplir(TQxSelec* sender, TSelectionSelec& selection, int32_t& nombreLignes, int32_t mode) override;
     uint8_t EtatLigne(TQxSelec* sender, int32_t ligne) override;
     bool LigneSelectionnable(TQxSelec* sender, int32_t ligne, int32_t colonne) override;
+    // The window's New button: the class-parts window on the classes offering partitions.
+    bool Nouveau(TQxSelec* sender) override;
 
     const std::vector<TLignePartition>& Lignes() const { return FLignes; }
     // Opens the window over the rectangle; true when the chosen partitions changed.

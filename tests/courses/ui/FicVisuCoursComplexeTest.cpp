@@ -14,6 +14,7 @@
 #include "forecast/WinPonderation.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicheAffParties.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "support/ui/Fenetres.h"
@@ -347,6 +348,7 @@ TEST_F(VueCoursComplexe, ThePartitionChooserAddsTheChosenPartitionsParts)
             lignes.push_back(TexteLignePartition(l));
         EXPECT_FALSE(f->LigneSelectionnable(&selec, 0, 0));
         EXPECT_TRUE(f->LigneSelectionnable(&selec, 1, 0));
+        EXPECT_TRUE(selec.BoutonNouveau->isVisibleTo(&selec));
         selec.BasculerCoche(1);
         selec.Valider();
     });
@@ -650,6 +652,34 @@ TEST_F(VueCoursComplexe, HintsGhostsAndTheTablesPositionsAroundTheLists)
     vue->MultiListeSeance->grab();
     EXPECT_EQ(XiNumeroCourant(salles), salle2);
     EXPECT_EQ(XiNumeroCourant(classes), classe2);
+}
+
+// The chooser's New button opens the class-parts window on the classes offering partitions, over it.
+TEST_F(VueCoursComplexe, ThePartitionChoosersNewButtonOpensTheClassPartsWindow)
+{
+    TTableauIndices classes{16}, choisies{16}, affichees{16};
+    classes.AjouterTrie(classe1);
+    TQxSelecPartition selecteur(classes, choisies, affichees);
+    std::vector<uint32_t> vues;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale == nullptr || FicheAffParties() == nullptr)
+            return;
+        veille.stop();
+        vues = FicheAffParties()->PartitionsAffichees().empty() ? std::vector<uint32_t>{0} : std::vector<uint32_t>{1};
+        modale->close();
+    });
+    veille.start();
+    TQxSelecAvecHandlers selec(forme.get(), QRect(0, 0, 200, 200), nullptr, QString(), nullptr);
+    EXPECT_TRUE(selecteur.Nouveau(&selec));
+    EXPECT_EQ(vues.size(), 1u);
+    EXPECT_TRUE(selec.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Without a class offering partitions: nothing opens.
+    TTableauIndices aucune{16};
+    TQxSelecPartition vide(aucune, choisies, affichees);
+    EXPECT_FALSE(vide.Nouveau(&selec));
 }
 
 } // namespace
