@@ -115,7 +115,7 @@ std::string TexteEntreeVcc(const TNoeudContexte& n, const ContexteCours* x)
         NomRessource(5, n.Ressource, 3, texte, 0);
         return texte;
     }
-    NomRessource(RangDeGenre(n.Genre), n.Ressource, n.Genre == GenreNoeud::Professeur ? 3 : 2, texte, 0);
+    NomRessource(RangDeGenre(n.Genre), n.Ressource, 3, texte, 0);
     if ((n.Genre != GenreNoeud::Classe && n.Genre != GenreNoeud::Partie) || x == nullptr)
         return texte;
     for (uint32_t i = 0; i < x->Cours.Nombre; ++i)
