@@ -102,6 +102,16 @@ bool PlacementPossibleCoursCourant(uint32_t place, uint32_t duree, uint8_t perio
     return libre;
 }
 
+bool PeriodePossibleCoursCourant(uint8_t periode, const TypeDomaineHebdomadaire& semaines, uint32_t place)
+{
+    TCours* h = TableCoursCourante();
+    if (!h || CoursCourant() == 0)
+        return false;
+    if (place >= uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)))
+        return true;
+    return PlacementPossibleCoursCourant(place, h->Duree, periode, semaines);
+}
+
 void RetirerCoursFilsSelection()
 {
     TCours* h = TableCoursCourante();

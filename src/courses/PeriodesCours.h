@@ -19,6 +19,10 @@
 bool PlacementPossibleCoursCourant(uint32_t place, uint32_t duree, uint8_t periode,
                                    const TypeDomaineHebdomadaire& semaines);
 
+// The current course, at its place in the week (none: any week kind goes), may take the week kind over the
+// weeks.
+bool PeriodePossibleCoursCourant(uint8_t periode, const TypeDomaineHebdomadaire& semaines, uint32_t place);
+
 // The son courses taken out of the selection, which is rebuilt from the rest.
 void RetirerCoursFilsSelection();
 // Per calendar rank of the courses: the weeks every course has (common) and the weeks only some have

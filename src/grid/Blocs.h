@@ -116,6 +116,8 @@ public:
     virtual uint32_t DureeMaximaleBloc(int32_t) const { return 0; }
     // Resizing of the selected block: 0 grow at start, 1 shrink at start, 2 grow at end, 3 shrink at end.
     virtual bool PermissionRedimensionnement(int32_t) const { return false; }
+    // The selected block's half switch from its week-A side (coteB false) or its week-B side.
+    virtual bool PermissionBasculeDemi(bool /*coteB*/) const { return true; }
     // The day column of that index, null outside.
     virtual TObject* JourneeDIndice(int32_t) const { return nullptr; }
     // The outline of the selected block's drag was placed (shown) or dropped: the other panes of a window

@@ -99,9 +99,9 @@ int32_t TBlocShape::CodeCurseur(QPoint p) const
     const int32_t longueur = jours ? height() : width();
     const bool deuxDemis = grille->DemiSemaineGrille() == 2;
     const uint8_t demi = SemaineCible;
-    if (deuxDemis && travers >= largeurTravers - m && demi != 1)
+    if (deuxDemis && travers >= largeurTravers - m && demi != 1 && grille->PermissionBasculeDemi(true))
         return jours ? (demi == 0 ? 6 : 7) : (demi == 0 ? 4 : 3);
-    if (deuxDemis && travers < m && demi != 0)
+    if (deuxDemis && travers < m && demi != 0 && grille->PermissionBasculeDemi(false))
         return jours ? (demi == 1 ? 7 : 6) : (demi == 1 ? 3 : 4);
     const bool grandirDebut = grille->PermissionRedimensionnement(0), reduireDebut = grille->PermissionRedimensionnement(1);
     const bool grandirFin = grille->PermissionRedimensionnement(2), reduireFin = grille->PermissionRedimensionnement(3);

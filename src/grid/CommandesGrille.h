@@ -70,6 +70,10 @@ struct CrochetsCommandesGrille {
     std::function<bool(const std::string& titre, const std::string& message, const std::string& libelleCase,
                        bool& coche)>
         ConfirmerAvecTitreEtCase;
+    // The same, answering the box's modal result (6 yes, 7 no, 2 cancelled).
+    std::function<int32_t(const std::string& titre, const std::string& message, const std::string& libelleCase,
+                          bool& coche)>
+        ConfirmerAvecTitreEtCaseOuAnnuler;
     // The confirmation with two check boxes under a title; their states given and read back; true on yes.
     std::function<bool(const std::string& titre, const std::string& message, const std::string& libelle1,
                        bool& coche1, const std::string& libelle2, bool& coche2)>
@@ -77,7 +81,7 @@ struct CrochetsCommandesGrille {
 };
 VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
              VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
-             ConfirmerAvecTitreEtCase, CalculerComplices, ApercuFicheCours, FixerSourceFicheCours, ConfirmerAvecDeuxCases,
+             ConfirmerAvecTitreEtCase, ConfirmerAvecTitreEtCaseOuAnnuler, CalculerComplices, ApercuFicheCours, FixerSourceFicheCours, ConfirmerAvecDeuxCases,
              MettreAJourSubstitutionsCours);
 CrochetsCommandesGrille& CrochetsDesCommandesGrille();
 

@@ -1226,6 +1226,12 @@ void InscrireGrilleZoom()
         return DemanderConfirmationAvecTitreEtCase(QString::fromStdString(titre), QString::fromStdString(message),
                                                    QString::fromStdString(libelleCase), true, coche) == 6;
     };
+    CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCaseOuAnnuler = [](const std::string& titre,
+                                                                        const std::string& message,
+                                                                        const std::string& libelleCase, bool& coche) {
+        return DemanderConfirmationAvecTitreEtCase(QString::fromStdString(titre), QString::fromStdString(message),
+                                                   QString::fromStdString(libelleCase), true, coche);
+    };
     CrochetsDesCommandesGrille().ConfirmerAvecDeuxCases = [](const std::string& titre, const std::string& message,
                                                              const std::string& libelle1, bool& coche1,
                                                              const std::string& libelle2, bool& coche2) {

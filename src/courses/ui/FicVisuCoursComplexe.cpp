@@ -15,8 +15,18 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "grid/Blocs.h"
 #include "placement/model/Diagnostics.h"
+#include "courses/CrochetsCommandesCours.h"
 #include "courses/SeancesCoursComplexe.h"
 #include "courses/ui/FicCrsCo.h"
+#include "courses/ui/FicCreat.h"
+#include "lists/ui/FicheAffParties.h"
+#include "lists/ui/WinAffMatiere.h"
+#include "placement/ui/FicTrouv.h"
+#include "model/records/Classes.h"
+#include "model/records/Groupes.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinEtablissement.h"
+#include "model/records/WinMatiere.h"
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "datafile/OuvertureBase.h"
@@ -90,13 +100,38 @@ TypeDomaineHebdomadaire SemainesDuGenreVcc(uint8_t periode)
                                                : TypeDomaineHebdomadaire::Toutes();
 }
 
-std::string TexteEntreeVcc(const TNoeudContexte& n)
+// The election modality code of a subject entry, drawn in the last 22 pixels.
+const char* CodeModaliteVcc(uint32_t modalite)
+{
+    constexpr const char* codes[] = {"(S)", "(O)", "(F)", "(N)"};
+    return modalite >= 1 && modalite <= 4 ? codes[modalite - 1] : "";
+}
+
+// An entry's text: a class or a part the course holds through a group names that group after it.
+std::string TexteEntreeVcc(const TNoeudContexte& n, const ContexteCours* x)
 {
     std::string texte;
-    if (n.Genre == GenreNoeud::Matiere)
+    if (n.Genre == GenreNoeud::Matiere) {
         NomRessource(5, n.Ressource, 3, texte, 0);
-    else
-        NomRessource(RangDeGenre(n.Genre), n.Ressource, 3, texte, 0);
+        return texte;
+    }
+    NomRessource(RangDeGenre(n.Genre), n.Ressource, 3, texte, 0);
+    if ((n.Genre != GenreNoeud::Classe && n.Genre != GenreNoeud::Partie) || x == nullptr)
+        return texte;
+    for (uint32_t i = 0; i < x->Cours.Nombre; ++i)
+        if (ChercherRelationDansSemaines(RangDeGenre(n.Genre), n.Ressource, x->Cours.Elements[i], true, false,
+                                         TypeDomaineHebdomadaire::Toutes()))
+            return texte;
+    for (uint32_t e = 0; e < NombreElementsNoeud(n); ++e) {
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        ElementNoeud(n, e, genre, ressource);
+        if (genre == GenreRessource::Groupe) {
+            std::string groupe;
+            NomRessource(GenreRessource::Groupe, ressource, 2, groupe, 0);
+            return texte + " [" + groupe + "]";
+        }
+    }
     return texte;
 }
 
@@ -120,21 +155,27 @@ TApparenceEntreeSeance ApparenceEntreeSeance(bool matiere, const TypeDiagnostics
     return a;
 }
 
-TColor CouleurCarreDiagnostic(bool matiere, const TypeDiagnostics& d)
+TColor CouleurCarreSeance(bool matiere, const TypeDiagnostics& d)
 {
-    if (matiere) {
-        if (d.Contient(DiagIndisponibiliteCours) || d.Contient(DiagChoixSemaineCours))
-            return CouleurRouge();
-        if (d.Contient(DiagIndisponibiliteSoupleCours))
-            return CouleurOrange();
-        return d.Contient(DiagVoeuCours) ? CouleurVerte() : 0;
+    switch (CouleurCarreDiagnostic(matiere, d)) {
+    case TCouleurCarre::Rouge: return CouleurRouge();
+    case TCouleurCarre::Orange: return CouleurOrange();
+    case TCouleurCarre::Vert: return CouleurVerte();
+    default: return 0;
     }
-    if (d.Contient(DiagIndisponibiliteDureRessource))
-        return CouleurRouge();
-    if (d.Contient(DiagIndisponibiliteSoupleClasse) || d.Contient(DiagIndisponibiliteSoupleProf) ||
-        d.Contient(DiagIndisponibiliteSoupleSalle))
-        return CouleurOrange();
-    return d.Contient(DiagVoeuRessource) ? CouleurVerte() : 0;
+}
+
+std::vector<std::string> ImagesDiagnosticsSeance(bool matiere, const TypeDiagnostics& d)
+{
+    if (matiere)
+        return d.Contient(DiagRecreation) ? std::vector<std::string>{"DiagFicheCoursMarron"} : std::vector<std::string>{};
+    const TypeInfosBase& infos = InfosBase();
+    return ImagesDiagnostic(false, d, infos.MiJournee.AvecDemiPension, infos.ParametresSites.ModeSites != 0);
+}
+
+const char* ImageVerrouillageCours(uint8_t etat)
+{
+    return etat == 1 ? "VerrouRouge" : etat == 2 ? "VerrouVert" : "";
 }
 
 std::function<void(TQxSelec&)> TQxSelecPartition::PendantChoix;
@@ -211,6 +252,27 @@ bool TQxSelecPartition::LigneSelectionnable(TQxSelec*, int32_t ligne, int32_t)
     return ligne >= 0 && size_t(ligne) < FLignes.size() && LignePartitionChoisissable(FLignes[size_t(ligne)]);
 }
 
+bool TQxSelecPartition::Nouveau(TQxSelec* sender)
+{
+    std::vector<uint32_t> classes;
+    for (int32_t i = 1; i <= FClasses.NombreElements; ++i)
+        classes.push_back(FClasses.Element(i));
+    if (classes.empty())
+        return false;
+    // The parts window comes over the selection, which stays on top otherwise.
+    const bool dessus = sender != nullptr && sender->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (dessus) {
+        sender->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        sender->show();
+    }
+    CreerPartitionsDeClasses(classes);
+    if (dessus) {
+        sender->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        sender->show();
+    }
+    return true;
+}
+
 bool TQxSelecPartition::Valider(TQxSelec* selec, const TSelectionSelec&)
 {
     for (size_t r = 0; r < FLignes.size(); ++r)
@@ -233,7 +295,7 @@ bool TQxSelecPartition::Choisir(QWidget* owner, const QRect& ancrage)
     selec.FixerLargeursColonnes({-210});
     if (PendantChoix)
         QMetaObject::invokeMethod(&selec, [&selec] { PendantChoix(selec); }, Qt::QueuedConnection);
-    const int32_t resultat = selec.Executer(this, osModale | osCoches | osSansRecherche);
+    const int32_t resultat = selec.Executer(this, osModale | osCoches | osSansRecherche | osBoutonNouveau);
     return resultat == ResultatSelec::Ok;
 }
 
@@ -302,13 +364,24 @@ void TFrameVisuCoursComplexe::CreerControles()
     };
     libelle(this, "QxSkinPanelTitreGrille", "FicVisuCoursComplexePanelTitreGrille", QRect(0, 0, 837, 18));
     // Left: the course's resources.
-    QWidget* pere = panneau(this, "PanelCoursPere", QRect(0, 20, 163, 300));
-    libelle(pere, "LabelCoursComplexe", "FicVisuCoursComplexeLabelCoursComplexe", QRect(2, 2, 159, 16));
+    auto* pere = panneau(this, "PanelCoursPere", QRect(0, 20, 163, 300));
+    PanelCoursPere = pere;
+    libelle(pere, "LabelCoursComplexe", "FicVisuCoursComplexeLabelCoursComplexe", QRect(2, 2, 139, 16));
+    ImageVerrouillagePere = new QLabel(pere);
+    ImageVerrouillagePere->setObjectName("ImageVerrouillagePere");
+    ImageVerrouillagePere->setGeometry(143, 1, 18, 18);
     MultiListeCoursPere = new TQxMultiListes(pere);
     MultiListeCoursPere->setObjectName("MultiListeCoursPere");
-    MultiListeCoursPere->setGeometry(2, 20, 159, 246);
-    BtnChoisirPartition = bouton(pere, "BtnChoisirPartition", "FicVisuCoursComplexeChoisirPartition", QRect(2, 270, 159, 24));
+    MultiListeCoursPere->setGeometry(2, 20, 159, 226);
+    PanelPartition = panneau(pere, "PanelPartition", QRect(0, 248, 163, 52));
+    BtnChoisirPartition =
+        bouton(PanelPartition, "BtnChoisirPartition", "FicVisuCoursComplexeChoisirPartition", QRect(2, 2, 159, 24));
     BtnChoisirPartition->setEnabled(false);
+    CheckBoxMontrerToutesParties = new TQxSkinCheckBox(PanelPartition);
+    CheckBoxMontrerToutesParties->setObjectName("CheckBoxMontrerToutesParties");
+    CheckBoxMontrerToutesParties->setGeometry(2, 28, 159, 20);
+    CheckBoxMontrerToutesParties->hide();
+    pere->OnPostResize = [this](QObject*) { PanelCoursPereResize(); };
     // Centre: the grid.
     QWidget* centre = panneau(this, "PanelGrilleEtTitre", QRect(165, 20, 380, 300));
     LabelJourEtHeure = new QLabel(centre);
@@ -320,20 +393,36 @@ void TFrameVisuCoursComplexe::CreerControles()
     FGrille->setGeometry(0, 0, 376, 278);
     FGrille->FixerNotifiable(this);
     // Right: the selected session.
-    PanelSeance = panneau(this, "PanelSeance", QRect(547, 20, 175, 300));
+    auto* seance = panneau(this, "PanelSeance", QRect(547, 20, 175, 300));
+    PanelSeance = seance;
     libelle(PanelSeance, "LabelSeanceSelectionnee", "FicVisuCoursComplexeSeanceSelectionnee", QRect(2, 2, 171, 16));
     MultiListeSeance = new TQxMultiListes(PanelSeance);
     MultiListeSeance->setObjectName("MultiListeSeance");
-    MultiListeSeance->setGeometry(2, 20, 171, 200);
-    libelle(PanelSeance, "LabelAlternance", "FicVisuCoursComplexeAlternance", QRect(2, 226, 60, 20));
-    ComboAlternance = new TQxbsSkinComboBox(PanelSeance);
+    MultiListeSeance->setGeometry(2, 20, 171, 222);
+    PanelPondAlt = panneau(PanelSeance, "PanelPondAlt", QRect(0, 244, 175, 56));
+    libelle(PanelPondAlt, "LabelAlternance", "FicVisuCoursComplexeAlternance", QRect(2, 4, 60, 20));
+    ComboAlternance = new TQxbsSkinComboBox(PanelPondAlt);
     ComboAlternance->setObjectName("ComboAlternance");
-    ComboAlternance->setGeometry(64, 226, 109, 22);
-    libelle(PanelSeance, "LabelPonderation", "FicVisuCoursComplexePonderation", QRect(2, 252, 60, 20));
-    ComboPonderation = new TQxbsSkinComboBox(PanelSeance);
+    ComboAlternance->setGeometry(64, 4, 109, 22);
+    libelle(PanelPondAlt, "LabelPonderation", "FicVisuCoursComplexePonderation", QRect(2, 30, 60, 20));
+    ComboPonderation = new TQxbsSkinComboBox(PanelPondAlt);
     ComboPonderation->setObjectName("ComboPonderation");
-    ComboPonderation->setGeometry(64, 252, 109, 22);
+    ComboPonderation->setGeometry(64, 30, 109, 22);
+    PanelPonderation = new QLabel(PanelPondAlt);
+    PanelPonderation->setObjectName("PanelPonderation");
+    PanelPonderation->setGeometry(64, 30, 83, 22);
+    PanelPonderation->setFrameShape(QFrame::StyledPanel);
+    BtnPonderation = new TQxbsSkinButton(PanelPondAlt);
+    BtnPonderation->setObjectName("BtnPonderation");
+    BtnPonderation->SetCaption(QStringLiteral("…"));
+    BtnPonderation->setGeometry(149, 30, 24, 22);
+    // The weighting as a value, chosen in its own window, for a first establishment of that kind.
+    const bool enValeur = OptionPremierEtablissement() == 2;
+    PanelPonderation->setVisible(enValeur);
+    BtnPonderation->setVisible(enValeur);
+    ComboPonderation->setVisible(!enValeur);
     PanelSeance->setEnabled(false);
+    seance->OnPostResize = [this](QObject*) { PanelSeanceResize(); };
     // Far right: the session buttons, the lock, the visible teachers.
     QWidget* droite = panneau(this, "PanelBoutonCours", QRect(724, 20, 113, 300));
     BtnViderSeance = bouton(droite, "BtnViderSeance", "FicVisuCoursComplexeViderSeance", QRect(2, 2, 109, 24));
@@ -370,6 +459,8 @@ void TFrameVisuCoursComplexe::CreerControles()
     BtnSupprimer->OnClick = [this](QObject*) { BtnSupprimerClick(); };
     BtnDupliquer->OnClick = [this](QObject*) { BtnDupliquerClick(); };
     BtnChoisirPartition->OnClick = [this](QObject*) { BtnChoisirPartitionClick(); };
+    CheckBoxMontrerToutesParties->OnClick = [this](QObject*) { ActualiserListeCoursPere(); };
+    BtnPonderation->OnClick = [this](QObject*) { BtnPonderationClick(); };
     CBVerrouiller->OnClick = [this](QObject*) { AppliquerVerrouillage(CBVerrouiller->Checked(), true, false); };
     CBImpressionMonoBloc->OnClick = [this](QObject*) { CBImpressionMonoBlocClick(); };
     RBCGroupes->OnClick = [this](QObject*) { RBChoixImpressionClassesClick(2); };
@@ -402,13 +493,33 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
             const int32_t n = panneau->NumeroListe(liste->parentWidget());
             return x != nullptr && n >= 1 ? NoeudDeRangDansGenre(uint32_t(ligne + 1), uint8_t(n - 1), *x) : nullptr;
         };
-        const auto titre = [panneau](TVokStringList* liste, int32_t colonne, int32_t, QRect& r, TListVokDrawState) {
+        const auto titre = [panneau, pere, contexte](TVokStringList* liste, int32_t colonne, int32_t, QRect& r,
+                                                     TListVokDrawState) {
             const int32_t n = panneau->NumeroListe(liste->parentWidget());
             QPainter* p = liste->Canvas();
-            if (n < 1 || p == nullptr || colonne != 0)
+            if (n < 1 || p == nullptr || colonne > 1)
                 return;
             p->setPen(Qt::black);
-            p->drawText(r.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, TexteTraduit(TitresListesVcc[n - 1]));
+            if (colonne == 1) {
+                // The count column's title: the total of the entries' counts.
+                uint32_t total = 0;
+                const ContexteCours* x = contexte();
+                for (uint32_t rang = 1; x != nullptr && rang <= x->NombreGenre[n - 1]; ++rang)
+                    if (const TNoeudContexte* e = NoeudDeRangDansGenre(rang, uint8_t(n - 1), *x); e && e->Ressource != 0)
+                        total += e->Occurrences;
+                p->drawText(r, Qt::AlignCenter, QString::number(total));
+                return;
+            }
+            int32_t gauche = 3;
+            if (!pere && n >= 2) {
+                // Groups to rooms are added from their title; the teachers' title keeps the same indent.
+                const QImage ajout = ImageAjoutItemListes(liste);
+                if (n >= 3)
+                    p->drawImage(QPoint(r.left() + 1, r.top() + (r.height() - ajout.height()) / 2), ajout);
+                gauche = ajout.width() + 2;
+            }
+            p->drawText(r.adjusted(gauche, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                        TexteTraduit(TitresListesVcc[n - 1]));
         };
         const auto cellule = [this, noeud, contexte, pere](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
                                                      TListVokDrawState) {
@@ -453,9 +564,29 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
             QFont f = p->font();
             f.setBold(e->Genre != GenreNoeud::Partie);
             p->setFont(f);
-            p->setPen(apparence.Rouge ? QCouleur(CouleurRouge()) : gris ? QColor(Qt::gray) : QColor(Qt::black));
+            const bool matiere = e->Genre == GenreNoeud::Matiere;
+            if (matiere) {
+                p->setPen(pere ? QColor(Qt::gray) : apparence.Rouge ? QCouleur(CouleurRouge()) : QColor(Qt::black));
+                p->drawText(QRect(r.right() - 21, r.top(), 22, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                            QString::fromLatin1(CodeModaliteVcc(e->Valeur)));
+                marge = std::max(marge, 22);
+            } else {
+                p->setPen(apparence.Rouge ? QCouleur(CouleurRouge()) : gris ? QColor(Qt::gray) : QColor(Qt::black));
+            }
+            if (pere && e->Genre == GenreNoeud::Partie) {
+                const TColor marque = CouleurMarquePartie(CouleurPartiesPartition(PartitionDePartie(e->Ressource)));
+                p->fillRect(QRect(r.left() + 10, r.top() + 5, 5, 7), QCouleur(marque));
+                p->drawText(r.adjusted(18, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                            QString::fromStdString(TexteEntreeVcc(*e, x)));
+                return;
+            }
+            if (!pere && e->Genre == GenreNoeud::Salle && SalleAPlusieursOccurences(e->Ressource) != 0) {
+                p->drawText(QRect(r.right() - 13, r.top(), 14, r.height()), Qt::AlignVCenter | Qt::AlignRight,
+                            QString::number(e->Occurrences));
+                marge = std::max(marge, 14);
+            }
             p->drawText(r.adjusted(3, 0, -marge, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                        QString::fromStdString(TexteEntreeVcc(*e)));
+                        QString::fromStdString(TexteEntreeVcc(*e, x)));
         };
         const auto compte = [this, noeud, pere](TVokStringList* liste, int32_t, int32_t ligne, QRect& r,
                                                 TListVokDrawState) {
@@ -475,11 +606,26 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
                         matiere ? DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, b->Place, 1)
                                 : DiagnosticsPlacement()->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre),
                                                                                        e->Ressource, semaines, b->Place);
-                    if (const TColor c = CouleurCarreDiagnostic(matiere, d); c != 0)
+                    if (const TColor c = CouleurCarreSeance(matiere, d); c != 0)
                         p->fillRect(QRect(r.left() + 2 + 5 * semaine, r.top() + 3, 5, r.height() - 4), QCouleur(c));
+                }
+                const TypeDomaineHebdomadaire semaines = SemainesDuGenreVcc(b->Semaine);
+                const TypeDiagnostics d =
+                    matiere ? DiagnosticsPlacement()->DiagnosticsALaPlace(semaines, b->Place, 1)
+                            : DiagnosticsPlacement()->DiagnosticsRessourceALaPlace(RangDeGenre(e->Genre), e->Ressource,
+                                                                                   semaines, b->Place);
+                int32_t x = r.left() + 13;
+                for (const std::string& nom : ImagesDiagnosticsSeance(matiere, d)) {
+                    const QImage image = ImageSansFuchsia(ImageRessource(nom));
+                    if (!image.isNull())
+                        p->drawImage(QPoint(x, r.top() + 2), image);
+                    x += 8;
                 }
                 return;
             }
+            QFont f = p->font();
+            f.setBold(true);
+            p->setFont(f);
             p->setPen(e->Genre <= GenreNoeud::Professeur ? Qt::gray : Qt::black);
             p->drawText(r, Qt::AlignCenter, QString::number(e->Occurrences));
         };
@@ -494,6 +640,30 @@ void TFrameVisuCoursComplexe::DeclarerColonnes()
                                 ModeConsultation() ? nullptr : saisie);
         panneau->AjouterColonne("2", pere ? 26 : 37, titre, nullptr, compte, ModeConsultation() ? nullptr : saisie);
         panneau->SurRequeteSuppression = [](QObject*, TListCoord) { return !ModeConsultation(); };
+        panneau->SurListeAccederHint = [this, pere](QObject*, int32_t liste, uint32_t, uint32_t ligne,
+                                                    TypeNomColonne& nom, int32_t&) {
+            std::string colonne;
+            const std::string texte = TexteBulle(pere, liste + 1, int32_t(ligne), colonne);
+            nom = colonne;
+            return texte;
+        };
+        panneau->SurAccederInfoFantome = [this, panneau, pere](QObject* liste, int32_t, int32_t ligne) {
+            return TexteFantome(pere, panneau->NumeroListe(qobject_cast<QWidget*>(liste)), ligne);
+        };
+        panneau->SetSurAccederCouleursFantome([this, panneau, pere](QObject* liste, TColor&, TColor& forme) {
+            forme = CouleurCadreFantome(pere, panneau->NumeroListe(qobject_cast<QWidget*>(liste)), QCursor::pos());
+        });
+        // The lists' drawing walks the resource tables: their current records are put back after.
+        panneau->SurSauverPointeurs = [](QObject*) {
+            for (const cadre::Table* t : {&TableMatiere, &TableProfesseur, &TableClasse, &groupes::TableGroupe,
+                                          &TablePartieDeClasse, &TableSalle})
+                XiEmpiler(cadre::Handle(*t));
+        };
+        panneau->SurRestaurerPointeurs = [](QObject*) {
+            for (const cadre::Table* t : {&TableSalle, &TablePartieDeClasse, &groupes::TableGroupe, &TableClasse,
+                                          &TableProfesseur, &TableMatiere})
+                XiDepiler(cadre::Handle(*t));
+        };
         panneau->SurSuppression = [this, panneau, pere](QObject* liste) {
             auto* l = qobject_cast<TQxSkinListe*>(liste);
             if (l == nullptr || l->Liste() == nullptr)
@@ -528,6 +698,9 @@ void TFrameVisuCoursComplexe::AfficherCoursComplexe(TPrecisionsCoursComplexe* pr
     ActualiserBoutonsSeance();
     ActualiserPanneauSeance();
     TCours c{};
+    const char* verrou = ImageVerrouillageCours(pere != 0 ? EtatCoursDe(pere) : 0);
+    ImageVerrouillagePere->setPixmap(*verrou != 0 ? QPixmap::fromImage(ImageSansFuchsia(ImageRessource(verrou)))
+                                                  : QPixmap());
     if (LireVcc(pere, c)) {
         AppliquerVerrouillage(c.CoursFilsVolatiles == 0, false, true);
         LireVcc(pere, c);
@@ -624,6 +797,60 @@ void TFrameVisuCoursComplexe::CalculerPartiesAffichees()
         if (ChercherNoeudDeRessource(GenreRessource::Partie, partie, FContextePere->Noeuds) == nullptr)
             AjouterNoeudContexte(partie, 0, 1, *FContextePere, GenreNoeud::Partie);
     ChercherCours(pere);
+}
+
+std::string TFrameVisuCoursComplexe::TexteBulle(bool pere, int32_t liste, int32_t ligne, std::string& colonne) const
+{
+    const ContexteCours* x = pere ? FContextePere : FGrille->ContexteSeance();
+    const TNoeudContexte* e =
+        x != nullptr && liste >= 1 ? NoeudDeRangDansGenre(uint32_t(ligne + 1), uint8_t(liste - 1), *x) : nullptr;
+    if (e == nullptr || e->Ressource == 0)
+        return {};
+    colonne = TraduireCle(TitresListesVcc[liste - 1]).substr(0, 30);
+    return TexteEntreeVcc(*e, x);
+}
+
+std::string TFrameVisuCoursComplexe::TexteFantome(bool pere, int32_t liste, int32_t ligne) const
+{
+    const ContexteCours* x = pere ? FContextePere : FGrille->ContexteSeance();
+    const TNoeudContexte* e =
+        x != nullptr && liste >= 1 ? NoeudDeRangDansGenre(uint32_t(ligne + 1), uint8_t(liste - 1), *x) : nullptr;
+    // Subjects and teachers are not dragged.
+    if (e == nullptr || e->Ressource == 0 || e->Genre <= GenreNoeud::Professeur)
+        return {};
+    std::string texte;
+    if (e->Genre == GenreNoeud::Partie)
+        NomRessource(GenreRessource::Partie, e->Ressource, 2, texte, 0);
+    else
+        NomRessourceAffichable(RangDeGenre(e->Genre), e->Ressource, nullptr, texte, "", false, 2, 0);
+    return texte;
+}
+
+TColor TFrameVisuCoursComplexe::CouleurCadreFantome(bool pere, int32_t liste, const QPoint& ecran) const
+{
+    const TQxMultiListes* source = pere ? MultiListeCoursPere : MultiListeSeance;
+    if (const TQxSkinListe* l = liste >= 1 ? source->Liste(liste) : nullptr;
+        l != nullptr && QRect(l->mapToGlobal(QPoint(0, 0)), l->size()).contains(ecran))
+        return 0xFF0000; // blue (0x00BBGGRR)
+    if (pere && QRect(MultiListeSeance->mapToGlobal(QPoint(0, 0)), MultiListeSeance->size()).contains(ecran))
+        return SeanceSelectionnee() != 0 ? TColor(0x00FF00) : TColor(0x0000FF);
+    bool dedans = false;
+    return SeanceSousPoint(ecran, dedans) != 0 ? TColor(0x00FF00) : TColor(0x0000FF);
+}
+
+void TFrameVisuCoursComplexe::PanelCoursPereResize()
+{
+    const int32_t bas = PanelCoursPere->height() - PanelPartition->height();
+    PanelPartition->setGeometry(0, bas, PanelCoursPere->width(), PanelPartition->height());
+    MultiListeCoursPere->setGeometry(2, 20, PanelCoursPere->width() - 4, std::max(bas - 22, 0));
+    ImageVerrouillagePere->move(PanelCoursPere->width() - 20, 1);
+}
+
+void TFrameVisuCoursComplexe::PanelSeanceResize()
+{
+    const int32_t bas = PanelSeance->height() - PanelPondAlt->height();
+    PanelPondAlt->setGeometry(0, bas, PanelSeance->width(), PanelPondAlt->height());
+    MultiListeSeance->setGeometry(2, 20, PanelSeance->width() - 4, std::max(bas - 22, 0));
 }
 
 void TFrameVisuCoursComplexe::BtnChoisirPartitionClick()
@@ -727,9 +954,22 @@ void TFrameVisuCoursComplexe::MultiListeSeanceSurSuppression(int32_t liste, bool
 void TFrameVisuCoursComplexe::ModifierRessourceSeance(int32_t liste, int32_t ligne)
 {
     ContexteCours* s = FGrille->ContexteSeance();
-    // Subjects have their own chooser and teachers are not edited here.
-    if (liste <= 2 || ModeConsultation() || s == nullptr || s->Cours.Nombre == 0 || FContextePere == nullptr)
+    // Teachers are not edited here.
+    if (liste < 1 || liste == 2 || ModeConsultation() || s == nullptr || s->Cours.Nombre == 0 ||
+        FContextePere == nullptr)
         return;
+    if (liste == 1) {
+        // The subject: the single choice over the view, a little lower; the father's link follows in the step.
+        const uint32_t seance = s->Cours.Elements[0];
+        std::vector<TMatiereChoisie> choisies;
+        const QRect vue(mapToGlobal(QPoint(0, 0)), size());
+        if (ChoisirMatieres(&choisies, false, 1, vue.translated(0, 12)) != 1 || choisies.empty() ||
+            !ChercherCours(seance))
+            return;
+        AppliquerMatiereSeance(choisies.front().Matiere, choisies.front().Option);
+        NotifierModification(nullptr, true);
+        return;
+    }
     const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), *s);
     const uint32_t seance = s->Cours.Elements[0];
     const uint32_t ancienne = noeud != nullptr ? noeud->Ressource : 0;
@@ -945,6 +1185,7 @@ void TFrameVisuCoursComplexe::ActualiserPanneauSeance()
     const uint32_t seance = SeanceSelectionnee();
     ComboAlternance->clear();
     ComboPonderation->clear();
+    PanelPonderation->clear();
     FAlternances.clear();
     FPonderations.clear();
     TCours c{};
@@ -956,6 +1197,8 @@ void TFrameVisuCoursComplexe::ActualiserPanneauSeance()
     const bool modifiable = !ModeConsultation();
     ComboAlternance->setEnabled(modifiable);
     ComboPonderation->setEnabled(modifiable);
+    BtnPonderation->setEnabled(modifiable);
+    PanelPonderation->setText(QString::fromStdString(LibellePonderation(c.Ponderation)));
     void* h = cadre::Handle(TableAlternance);
     int32_t indice = -1;
     {
@@ -1021,8 +1264,22 @@ void TFrameVisuCoursComplexe::ComboPonderationChange()
     TCours c{};
     if (seance == 0 || i < 0 || size_t(i) >= FPonderations.size() || !LireVcc(seance, c))
         return;
-    const uint32_t p = FPonderations[size_t(i)];
-    if (p == c.Ponderation)
+    AppliquerPonderation(FPonderations[size_t(i)]);
+}
+
+void TFrameVisuCoursComplexe::BtnPonderationClick()
+{
+    const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
+    uint32_t p = 0;
+    if (SeanceSelectionnee() != 0 && choisir && choisir(p) && p != 0)
+        AppliquerPonderation(p);
+}
+
+void TFrameVisuCoursComplexe::AppliquerPonderation(uint32_t p)
+{
+    const uint32_t seance = SeanceSelectionnee();
+    TCours c{};
+    if (seance == 0 || !LireVcc(seance, c) || p == c.Ponderation)
         return;
     if (!DemanderVcc(TraduireCle("FicCrsCoVvModifierPonderation") + "\r\n" + TraduireCle("FicCrsCoCetteSeanceEnseignement"))) {
         ActualiserPanneauSeance();

@@ -35,6 +35,8 @@ public:
     bool Remplir(TQxSelec* sender, TSelectionSelec& selection, int32_t& nombreLignes, int32_t mode) override;
     uint8_t EtatLigne(TQxSelec* sender, int32_t ligne) override;
     bool LigneSelectionnable(TQxSelec* sender, int32_t ligne, int32_t colonne) override;
+    // The window's New button: the class-parts window on the classes offering partitions.
+    bool Nouveau(TQxSelec* sender) override;
 
     const std::vector<TLignePartition>& Lignes() const { return FLignes; }
     // Opens the window over the rectangle; true when the chosen partitions changed.
@@ -74,7 +76,14 @@ struct TApparenceEntreeSeance {
 };
 TApparenceEntreeSeance ApparenceEntreeSeance(bool matiere, const TypeDiagnostics& diagnostics);
 // The colour of a week's square of the diagnostics column (0 when none is drawn).
-TColor CouleurCarreDiagnostic(bool matiere, const TypeDiagnostics& diagnostics);
+TColor CouleurCarreSeance(bool matiere, const TypeDiagnostics& diagnostics);
+
+// The pictures drawn right of the week squares of a session's entry, from its diagnostics over the block's
+// weeks, in drawing order.
+std::vector<std::string> ImagesDiagnosticsSeance(bool matiere, const TypeDiagnostics& diagnostics);
+// The picture of the course's lock: "VerrouRouge" for a course locked in place (state 1), "VerrouVert" for
+// one always kept placed (2), none otherwise.
+const char* ImageVerrouillageCours(uint8_t etat);
 
 // The bits of the emptying options.
 namespace OptionViderVisu {
@@ -128,6 +137,13 @@ public:
     TQxbsSkinComboBox* ComboPonderation = nullptr;
     QLabel* LabelJourEtHeure = nullptr;
     QWidget* PanelSeance = nullptr;
+    QWidget* PanelCoursPere = nullptr;
+    QWidget* PanelPartition = nullptr;
+    QWidget* PanelPondAlt = nullptr;
+    QLabel* ImageVerrouillagePere = nullptr;
+    QLabel* PanelPonderation = nullptr;
+    TQxbsSkinButton* BtnPonderation = nullptr;
+    TQxSkinCheckBox* CheckBoxMontrerToutesParties = nullptr;
 
     // The emptying question with its three boxes (subjects, pupils, rooms); the tests answer it.
     std::function<bool(const std::string& question, std::array<bool, 3>& cases)> DemanderCasesVidage;
@@ -150,6 +166,13 @@ public:
     // The course's class parts: those of the shown partitions, and those it holds outside them.
     void CalculerPartiesAffichees();
     uint32_t SeanceSelectionnee() const;
+    // The weighting chosen in its own window (the weighting shown as a value).
+    void BtnPonderationClick();
+    // The drag ghost of a list entry: its text, and its frame's colour at a screen point (blue over its own
+    // list, green where it can be dropped, red elsewhere).
+    std::string TexteFantome(bool pere, int32_t liste, int32_t ligne) const;
+    TColor CouleurCadreFantome(bool pere, int32_t liste, const QPoint& ecran) const;
+    std::string TexteBulle(bool pere, int32_t liste, int32_t ligne, std::string& colonne) const;
 
 private:
     void CreerControles();
@@ -166,6 +189,9 @@ private:
     void ComboAlternanceChange();
     void ComboPonderationChange();
     void ReselectionnerSeance();
+    void PanelCoursPereResize();
+    void PanelSeanceResize();
+    void AppliquerPonderation(uint32_t ponderation);
     std::string TexteJourEtHeure() const;
 
     TGrilleCoursComplexe* FGrille = nullptr;

@@ -5,6 +5,7 @@
 #include "courses/ui/WinGComp.h"
 
 #include "controls/gfx/TexteTraduit.h"
+#include "courses/PeriodesCours.h"
 #include "courses/SeancesCoursComplexe.h"
 #include "courses/ui/FicCrsCo.h"
 #include "datafile/CadreTables.h"
@@ -103,6 +104,15 @@ TGrilleCoursComplexe::TGrilleCoursComplexe(QWidget* vue, QWidget* parent) : TCus
     SelectionnerColonne(0);
     OnPostResize = [this](QObject*) { PlacerLibellesSemaines(); };
     CreerLibellesSemaines(vue);
+    // A click on a cell outside the blocks (the blocks take their own clicks) selects no session.
+    const auto avant = SurGrilleMouseDown;
+    SurGrilleMouseDown = [this, avant](QObject* o, Qt::MouseButton bouton, TShiftState etat, int32_t x, int32_t y,
+                                       TCoordonneeGrille cellule) {
+        if (avant)
+            avant(o, bouton, etat, x, y, cellule);
+        if (bouton == Qt::LeftButton)
+            SelectionnerSeance(nullptr, 0, etat.Touches);
+    };
 }
 
 TGrilleCoursComplexe::~TGrilleCoursComplexe()
@@ -271,6 +281,8 @@ void TGrilleCoursComplexe::SelectionnerSeance(TBloc* bloc, uint32_t seance, Qt::
         if (c.Etat != EtatCours::Impose || OptionsCommandesGrille().DeplacementCoursVerrouilles) {
             EvaluerPlacesCours(SemainesCourantes());
             FCoursSelectionnePlace = c.Place < PlacesSemaineWg();
+            PermissionsSemaines(c, seance, bloc != nullptr ? bloc->Place : PlacesSemaineWg());
+            ChercherCours(seance);
             if (PlacerBlocSelectionSurColonne(bloc)) {
                 BlocSelection()->Forme()->raise();
                 BlocSelection()->Montrer(true);
@@ -320,16 +332,41 @@ void TGrilleCoursComplexe::NotifierDeplacementBloc()
         FNotifiable->RafraichirListeSeance();
 }
 
-bool TGrilleCoursComplexe::Confirmer(const char* question)
+void TGrilleCoursComplexe::PermissionsSemaines(const TCours& seance, uint32_t cours, uint32_t place)
+{
+    // Flagged occupancy cells are not counted as busy for this test.
+    const auto& stricte = CrochetsDesOperationsCours().FixerOptionStricte;
+    const bool avant = stricte ? stricte(false) : false;
+    const TypeDomaineHebdomadaire semaines = SemainesCourantes();
+    const auto possible = [&](uint8_t periode) {
+        ChercherCours(cours);
+        return PeriodePossibleCoursCourant(periode, semaines, place);
+    };
+    FCoteA = FCoteB = false;
+    if (seance.Periode == PeriodeCours::SemaineA)
+        FCoteB = possible(PeriodeCours::SemaineAB);
+    else if (seance.Periode == PeriodeCours::SemaineB)
+        FCoteA = possible(PeriodeCours::SemaineAB);
+    else {
+        // From the week-B side an every-week block shrinks to week A, from the week-A side to week B.
+        FCoteB = possible(PeriodeCours::SemaineA);
+        FCoteA = possible(PeriodeCours::SemaineB);
+    }
+    if (stricte)
+        stricte(avant);
+}
+
+int32_t TGrilleCoursComplexe::Confirmer(const char* question)
 {
     bool coche = EtatPlacementCours().ReinitialiserFamilleDeplaces;
     if (!PreferencesUtilisateur().AfficherConfirmations)
-        return true;
-    const auto& confirmer = CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase;
-    if (!confirmer || !confirmer("", TraduireCle(question), TraduireCle("WinGCompReInitialiser"), coche))
-        return false;
-    EtatPlacementCours().ReinitialiserFamilleDeplaces = coche;
-    return true;
+        return 6;
+    const auto& confirmer = CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCaseOuAnnuler;
+    const int32_t reponse =
+        confirmer ? confirmer("", TraduireCle(question), TraduireCle("WinGCompReInitialiser"), coche) : 2;
+    if (reponse == 6)
+        EtatPlacementCours().ReinitialiserFamilleDeplaces = coche;
+    return reponse;
 }
 
 void TGrilleCoursComplexe::Notifier(bool reconstruire)
@@ -368,8 +405,9 @@ void TGrilleCoursComplexe::Changer(Changement quoi)
                            : quoi == Changement::Duree  ? "WinGCompCVNouvDureeCours"
                            : FCoursSelectionnePlace     ? "WinGCompCVDeplacementCours"
                                                         : "WinGCompCVPlacementCours";
-    if (!Confirmer(question)) {
-        if (quoi != Changement::Deplacement)
+    // No leaves a moved block where it was dropped; Cancel, or any answer to the other changes, hides it.
+    if (const int32_t reponse = Confirmer(question); reponse != 6) {
+        if (quoi != Changement::Deplacement || reponse == 2)
             MasquerSelection();
         return;
     }

@@ -58,6 +58,9 @@ public:
     // Position 1 to 6, week 0 (A) or 1 (B).
     QLabel* LibelleSemaine(int32_t position, int32_t semaine) const;
 
+    // The week kinds the selected session may take from its block's sides, set when its block shows.
+    bool PermissionBasculeDemi(bool coteB) const override { return coteB ? FCoteB : FCoteA; }
+
 protected:
     bool CellulesDessinees() const override;
     uint32_t SeanceSuperposee() const override;
@@ -69,7 +72,8 @@ private:
     enum class Changement { Semaines, Duree, Deplacement };
     void Changer(Changement quoi);
     bool PlacerBlocSelectionSurColonne(TBloc* bloc);
-    bool Confirmer(const char* question);
+    int32_t Confirmer(const char* question);
+    void PermissionsSemaines(const TCours& seance, uint32_t cours, uint32_t place);
     void RemplirContexteSeance(uint32_t seance);
     void MarquerSelection(const std::vector<uint32_t>& avant);
     void Notifier(bool reconstruire);
@@ -78,6 +82,7 @@ private:
     ContexteCours* FContexteSeance = nullptr;
     QWidget* FPanneauSemaines = nullptr;
     std::array<QLabel*, 12> FLibelles{};
+    bool FCoteA = true, FCoteB = true;
 };
 
 // The start-up of the complex course grid (its line in the program's log).

@@ -9,6 +9,15 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicVisuCoursComplexe.h"
+#include "courses/ui/FicCreat.h"
+#include "courses/CrochetsCommandesCours.h"
+#include "forecast/WinPonderation.h"
+#include "lists/LignesSelection.h"
+#include "lists/ui/FicSelec.h"
+#include "lists/ui/FicheAffParties.h"
+#include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
+#include "support/ui/Fenetres.h"
 #include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
 #include "model/courses/TableCours.h"
@@ -27,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -140,7 +150,7 @@ TEST(VueCoursComplexeEntrees, AnEntryShowsItsDiagnosticsAtTheBlock)
         const TApparenceEntreeSeance a = ApparenceEntreeSeance(c.matiere, c.d);
         EXPECT_EQ(a.Rouge, c.rouge);
         EXPECT_EQ(std::string(a.Verrou), c.verrou);
-        EXPECT_EQ(CouleurCarreDiagnostic(c.matiere, c.d), c.carre);
+        EXPECT_EQ(CouleurCarreSeance(c.matiere, c.d), c.carre);
     }
 }
 
@@ -338,6 +348,7 @@ TEST_F(VueCoursComplexe, ThePartitionChooserAddsTheChosenPartitionsParts)
             lignes.push_back(TexteLignePartition(l));
         EXPECT_FALSE(f->LigneSelectionnable(&selec, 0, 0));
         EXPECT_TRUE(f->LigneSelectionnable(&selec, 1, 0));
+        EXPECT_TRUE(selec.BoutonNouveau->isVisibleTo(&selec));
         selec.BasculerCoche(1);
         selec.Valider();
     });
@@ -411,10 +422,10 @@ TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeache
     Placer(occupe, 11, S::Toutes());
     ToutDansLaPeriode();
     std::vector<std::string> questions;
-    Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase,
+    Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCaseOuAnnuler,
               [&](const std::string&, const std::string& message, const std::string&, bool&) {
                   questions.push_back(message);
-                  return true;
+                  return 6;
               });
     TGrilleCoursComplexe* grille = vue->Grille();
     grille->resize(300, 200);
@@ -451,6 +462,224 @@ TEST_F(VueCoursComplexe, ASessionDraggedInTheGridMovesOnYesAndNotOverABusyTeache
     EXPECT_EQ(messages.Recus[0].Texte,
               TraduireCle("WinGCompImpossiblePlacerCrs") + "\r\n" + TraduireCle("WinGCompUneRessourceOccupee"));
     EXPECT_EQ(Lire(fils1).Place, 0u);
+}
+
+} // namespace
+} // namespace vok::test
+
+namespace vok::test {
+namespace {
+
+TEST(VueCoursComplexeEntrees, ThePicturesBesideTheWeekSquaresAndTheCoursesLock)
+{
+    struct Cas {
+        bool matiere;
+        TypeDiagnostics d;
+        std::vector<std::string> images;
+    };
+    const Cas cas[] = {
+        {false, {}, {}},
+        {false, {DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee},
+         {"DiagFicheCoursOrangeGaranti", "DiagFicheCoursViolet"}},
+        {false, {DiagSuccessionMatiere}, {"DiagFicheCoursBleuClairSucc"}},
+        {false, {DiagPoidsPedagogiquesJournee}, {"DiagFicheCoursVert"}},
+        // Breaks belong to the session, not to its resources.
+        {false, {DiagRecreation}, {}},
+        {true, {DiagRecreation, DiagSuccessionMatiere}, {"DiagFicheCoursMarron"}},
+        {true, {DiagPlageHoraireGarantie}, {}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(ImagesDiagnosticsSeance(c.matiere, c.d), c.images) << c.matiere;
+    EXPECT_STREQ(ImageVerrouillageCours(1), "VerrouRouge");
+    EXPECT_STREQ(ImageVerrouillageCours(2), "VerrouVert");
+    EXPECT_STREQ(ImageVerrouillageCours(3), "");
+}
+
+// Runs `action` once the selection window shows; cancels it after unless the action closed it.
+class PendantSelection {
+public:
+    explicit PendantSelection(std::function<void(TFicheSelection&)> action) : FAction(std::move(action))
+    {
+        FVeille.setInterval(5);
+        QObject::connect(&FVeille, &QTimer::timeout, [this] {
+            TFicheSelection* f = FicheSelection();
+            if (f == nullptr || !f->isVisible())
+                return;
+            FVeille.stop();
+            FVue = true;
+            FAction(*f);
+            if (f->isVisible())
+                f->Annuler();
+        });
+        FVeille.start();
+    }
+    ~PendantSelection() { EXPECT_TRUE(FVue) << "the chooser did not show"; }
+
+private:
+    std::function<void(TFicheSelection&)> FAction;
+    QTimer FVeille;
+    bool FVue = false;
+};
+
+TEST_F(VueCoursComplexe, TheSessionsSubjectIsChosenFromItsCell)
+{
+    ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    Cliquer(fils1);
+    fenetre.journal.clear();
+    {
+        PendantSelection choix([&](TFicheSelection& s) {
+            for (int32_t n = 1; n <= int32_t(NombreLignesSelection()); ++n)
+                if (PositionnerSurLigneListe(n) && TableLignesSelection()->Article == maths)
+                    s.ListeSelection->SelectionnerLigne(uint32_t(n));
+            s.Valider();
+        });
+        vue->ModifierRessourceSeance(GenreNoeud::Matiere + 1, 1);
+    }
+    EXPECT_EQ(uint32_t(Lire(fils1).Matiere), maths);
+    EXPECT_NE(uint32_t(Lire(fils2).Matiere), maths);
+    EXPECT_EQ(std::count(fenetre.journal.begin(), fenetre.journal.end(), "vue modification+"), 1);
+    // Cancelled: nothing changes and the window is not told.
+    fenetre.journal.clear();
+    {
+        PendantSelection choix([](TFicheSelection& s) { s.Annuler(); });
+        vue->ModifierRessourceSeance(GenreNoeud::Matiere + 1, 1);
+    }
+    EXPECT_EQ(uint32_t(Lire(fils1).Matiere), maths);
+    EXPECT_TRUE(fenetre.journal.empty());
+}
+
+TEST_F(VueCoursComplexe, TheWeightingChosenAsAValueAsksAndFollows)
+{
+    ASSERT_TRUE(CreerPonderation(1.37, 1, false));
+    const uint32_t ponderation = XiNumeroCourant(cadre::Handle(TablePonderation));
+    Cliquer(fils1);
+    ASSERT_NE(uint32_t(Lire(fils1).Ponderation), ponderation);
+    // Stands for the forecast windows (not built): the weighting chooser answers the new weighting.
+    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [ponderation](uint32_t& p) {
+        p = ponderation;
+        return true;
+    });
+    {
+        MessagesEnregistres non(ResultatMessage::Non);
+        vue->BtnPonderation->OnClick(vue->BtnPonderation);
+        ASSERT_EQ(non.Nombre(), 1u);
+        EXPECT_EQ(non.Recus[0].Texte, TraduireCle("FicCrsCoVvModifierPonderation") + "\r\n" +
+                                          TraduireCle("FicCrsCoCetteSeanceEnseignement"));
+    }
+    EXPECT_NE(uint32_t(Lire(fils1).Ponderation), ponderation);
+    MessagesEnregistres oui(ResultatMessage::Oui);
+    vue->BtnPonderation->OnClick(vue->BtnPonderation);
+    EXPECT_EQ(uint32_t(Lire(fils1).Ponderation), ponderation);
+    EXPECT_EQ(vue->PanelPonderation->text().toStdString(), LibellePonderation(ponderation));
+}
+
+TEST_F(VueCoursComplexe, TheListsTitlesTheirTotalsAndThePartsMark)
+{
+    Cliquer(fils1);
+    vue->PanelCoursPere->resize(163, 700);
+    vue->PanelSeance->resize(175, 700);
+    QCoreApplication::processEvents();
+    // The list panels take the height left above the partition button and the alternation panel.
+    EXPECT_EQ(vue->MultiListeCoursPere->geometry().bottom() + 3, vue->PanelPartition->geometry().top());
+    EXPECT_EQ(vue->PanelPartition->geometry().bottom(), 699);
+    EXPECT_EQ(vue->MultiListeSeance->geometry().bottom() + 3, vue->PanelPondAlt->geometry().top());
+    EXPECT_FALSE(vue->CheckBoxMontrerToutesParties->isVisible());
+
+    // The "+" stands before the titles of the session's groups to rooms; the teachers' title leaves its room.
+    const int32_t largeur = ImageAjoutItemListes(vue->MultiListeSeance).width();
+    ASSERT_GT(largeur, 0);
+    auto titre = [largeur](TQxMultiListes* panneau, int32_t liste) {
+        TQxSkinListe* l = panneau->Liste(liste);
+        const QRect r = l->RectangleCellule(0, 0);
+        const QImage image = Capturer(*l, QStringLiteral("vue-titre-%1").arg(liste));
+        int32_t sombres = 0;
+        for (int32_t x = r.left() + 1; x <= r.left() + largeur; ++x)
+            for (int32_t y = r.top(); y <= r.bottom(); ++y)
+                sombres += qGray(image.pixel(x, y)) < 128;
+        return sombres;
+    };
+    for (int32_t liste = 2; liste <= GenreNoeud::Nombre; ++liste) {
+        if (vue->MultiListeSeance->Liste(liste)->isVisible())
+            EXPECT_EQ(titre(vue->MultiListeSeance, liste) > 0, liste >= 3) << liste;
+    }
+
+    // A part of the course shows the fuchsia or lime mark of its partition's colour.
+    const TQxMultiListes& pere = *vue->MultiListeCoursPere;
+    TQxSkinListe* parties = pere.Liste(GenreNoeud::Partie + 1);
+    int32_t ligne = -1;
+    for (uint32_t rang = 2; rang <= contexte->NombreGenre[GenreNoeud::Partie]; ++rang)
+        if (const TNoeudContexte* n = NoeudDeRangDansGenre(rang, GenreNoeud::Partie, *contexte); n && n->Ressource == partie1)
+            ligne = int32_t(rang - 1);
+    ASSERT_GE(ligne, 1);
+    const QRect r = parties->RectangleCellule(0, ligne);
+    const QImage image = Capturer(*parties, QStringLiteral("vue-parties"));
+    const QColor attendue = QCouleur(CouleurMarquePartie(CouleurPartiesPartition(partition)));
+    EXPECT_EQ(image.pixelColor(r.left() + 12, r.top() + 8), attendue);
+}
+
+TEST_F(VueCoursComplexe, HintsGhostsAndTheTablesPositionsAroundTheLists)
+{
+    Cliquer(fils1);
+    auto rangDe = [](const ContexteCours& x, uint8_t genreNoeud, uint32_t ressource) {
+        for (uint32_t rang = 2; rang <= x.NombreGenre[genreNoeud]; ++rang)
+            if (const TNoeudContexte* n = NoeudDeRangDansGenre(rang, genreNoeud, x); n && n->Ressource == ressource)
+                return int32_t(rang - 1);
+        return -1;
+    };
+    const int32_t classe = rangDe(*contexte, GenreNoeud::Classe, classe1);
+    ASSERT_GE(classe, 1);
+    std::string colonne;
+    EXPECT_EQ(vue->TexteBulle(true, GenreNoeud::Classe + 1, classe, colonne), NomClasse(classe1));
+    EXPECT_EQ(colonne, TraduireCle("FicCrsCoClasses"));
+    EXPECT_EQ(vue->TexteFantome(true, GenreNoeud::Classe + 1, classe), NomClasse(classe1));
+    // Teachers are not dragged.
+    EXPECT_EQ(vue->TexteFantome(true, GenreNoeud::Professeur + 1, 1), "");
+
+    // The ghost's frame: blue over its own list, green over the session's lists, red elsewhere.
+    const auto centre = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+    const int32_t liste = GenreNoeud::Classe + 1;
+    EXPECT_EQ(vue->CouleurCadreFantome(true, liste, centre(vue->MultiListeCoursPere->Liste(liste))), 0xFF0000u);
+    EXPECT_EQ(vue->CouleurCadreFantome(true, liste, centre(vue->MultiListeSeance)), 0x00FF00u);
+    EXPECT_EQ(vue->CouleurCadreFantome(true, liste, vue->mapToGlobal(QPoint(830, 400))), 0x0000FFu);
+
+    // Drawing the lists leaves every resource table on its record.
+    void* salles = cadre::Handle(TableSalle);
+    ASSERT_TRUE(XiLireArticle(salles, salle2));
+    void* classes = cadre::Handle(TableClasse);
+    ASSERT_TRUE(XiLireArticle(classes, classe2));
+    vue->MultiListeCoursPere->grab();
+    vue->MultiListeSeance->grab();
+    EXPECT_EQ(XiNumeroCourant(salles), salle2);
+    EXPECT_EQ(XiNumeroCourant(classes), classe2);
+}
+
+// The chooser's New button opens the class-parts window on the classes offering partitions, over it.
+TEST_F(VueCoursComplexe, ThePartitionChoosersNewButtonOpensTheClassPartsWindow)
+{
+    TTableauIndices classes{16}, choisies{16}, affichees{16};
+    classes.AjouterTrie(classe1);
+    TQxSelecPartition selecteur(classes, choisies, affichees);
+    std::vector<uint32_t> vues;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale == nullptr || FicheAffParties() == nullptr)
+            return;
+        veille.stop();
+        vues = FicheAffParties()->PartitionsAffichees().empty() ? std::vector<uint32_t>{0} : std::vector<uint32_t>{1};
+        modale->close();
+    });
+    veille.start();
+    TQxSelecAvecHandlers selec(forme.get(), QRect(0, 0, 200, 200), nullptr, QString(), nullptr);
+    EXPECT_TRUE(selecteur.Nouveau(&selec));
+    EXPECT_EQ(vues.size(), 1u);
+    EXPECT_TRUE(selec.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Without a class offering partitions: nothing opens.
+    TTableauIndices aucune{16};
+    TQxSelecPartition vide(aucune, choisies, affichees);
+    EXPECT_FALSE(vide.Nouveau(&selec));
 }
 
 } // namespace

@@ -64,11 +64,12 @@ protected:
             etatsVerificateur.push_back(v);
         });
         // The user at the confirmation box with its check box.
-        Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCase,
+        Installer(CrochetsDesCommandesGrille().ConfirmerAvecTitreEtCaseOuAnnuler,
                   [this](const std::string&, const std::string& message, const std::string& libelle, bool& coche) {
                       questions.push_back(message + "|" + libelle + "|" + (coche ? "1" : "0"));
-                      coche = !coche;
-                      return reponse;
+                      if (reponse)
+                          coche = !coche;
+                      return reponse ? 6 : annulation ? 2 : 7;
                   });
         vue = std::make_unique<QWidget>();
         grille = new TGrilleCoursComplexe(vue.get(), vue.get());
@@ -113,6 +114,7 @@ protected:
     std::vector<bool> etatsVerificateur;
     bool verificateur = true;
     bool reponse = true;
+    bool annulation = false;
 };
 
 TEST_F(GrilleCoursComplexe, TheCourseGivesOneColumnPerTeacherAndOneRowPerStep)
@@ -300,6 +302,87 @@ TEST_F(GrilleCoursComplexe, TheWeekLabelsFollowTheGridsWeekMode)
         EXPECT_EQ(l->width(), c.mode == 2 ? grille->ColWidth() / 2 : grille->ColWidth());
         EXPECT_EQ(l->palette().color(QPalette::WindowText), c.gras ? QColor(Qt::red) : QColor(Qt::black));
     }
+}
+
+} // namespace
+} // namespace vok::test
+
+namespace vok::test {
+namespace {
+
+// A move answered No leaves the block where it was dropped, Cancel hides it; neither changes the session.
+TEST_F(GrilleCoursComplexe, NoAndCancelOnAMoveAreToldApart)
+{
+    struct Cas {
+        bool annuler;
+        bool blocVisible;
+    };
+    for (const Cas& c : {Cas{false, true}, Cas{true, false}}) {
+        Cliquer(fils1);
+        Cliquer(fils1);
+        ASSERT_TRUE(grille->BlocSelection()->EstVisible());
+        grille->BlocSelection()->Place = 11;
+        const std::string avant = Cliche();
+        reponse = false;
+        annulation = c.annuler;
+        enregistreuse.journal.clear();
+        grille->DeplacerBloc();
+        EXPECT_EQ(Cliche(), avant) << c.annuler;
+        EXPECT_EQ(grille->BlocSelection()->EstVisible(), c.blocVisible) << c.annuler;
+        EXPECT_TRUE(enregistreuse.journal.empty()) << c.annuler;
+        // The length change hides the block on either answer.
+        Cliquer(0);
+        Cliquer(fils1);
+        Cliquer(fils1);
+        grille->BlocSelection()->Duree = 1;
+        grille->ChangerDureeBloc();
+        EXPECT_FALSE(grille->BlocSelection()->EstVisible()) << c.annuler;
+        EXPECT_EQ(Lire(fils1).Duree, 2u);
+        Cliquer(0);
+    }
+}
+
+// The selection block's week sides: a week-A session may become every week only while its teacher is free
+// there.
+TEST_F(GrilleCoursComplexe, TheSelectionBlocksWeekSidesFollowWhatTheSessionMayBecome)
+{
+    Cliquer(fils1);
+    Cliquer(fils1);
+    ASSERT_TRUE(grille->BlocSelection()->EstVisible());
+    EXPECT_TRUE(grille->PermissionBasculeDemi(true));
+    EXPECT_FALSE(grille->PermissionBasculeDemi(false));
+    // The week-B session may become every week from its week-A side only.
+    Cliquer(0);
+    Cliquer(fils2);
+    Cliquer(fils2);
+    EXPECT_TRUE(grille->PermissionBasculeDemi(false));
+    EXPECT_FALSE(grille->PermissionBasculeDemi(true));
+    // The first teacher busy at 11: the week-A session there may no longer become every week.
+    const uint32_t occupe = Cours(1, {{GProf, prof1}});
+    Placer(occupe, 11, S::Toutes());
+    ToutDansLaPeriode();
+    Cliquer(0);
+    Cliquer(fils1);
+    Cliquer(fils1);
+    EXPECT_FALSE(grille->PermissionBasculeDemi(true));
+}
+
+// A press in a cell no block covers selects no session, as a click outside the blocks does.
+TEST_F(GrilleCoursComplexe, APressInAnEmptyCellSelectsNoSession)
+{
+    Cliquer(fils1);
+    ASSERT_EQ(grille->ContexteSeance()->Cours.Nombre, 1u);
+    enregistreuse.journal.clear();
+    // The last row holds no session (both last two steps).
+    const TCoordonneeGrille cellule{0, grille->RowCount() - 1};
+    const QPoint p = grille->RectangleCellule(cellule).center();
+    QWidget* zone = grille->ZoneDessin();
+    ASSERT_EQ(zone->childAt(p), nullptr);
+    EnvoyerSouris(zone, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    EnvoyerSouris(zone, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(grille->ContexteSeance()->Cours.Nombre, 0u);
+    EXPECT_TRUE(grille->CoursSelectionnes().empty());
+    EXPECT_TRUE(enregistreuse.journal.empty());
 }
 
 } // namespace
