@@ -602,7 +602,8 @@ void TFichePrecisions::DimensionnerColonnesPrecisions(int32_t mode)
         if (c.Nom[0] != '7' && c.Nom[0] != '8' && largeur > 0)
             ListePrecisions->AffecterLargeurColonneNommee(c.Nom, largeur);
     ListePrecisions->SetRowCount(ListePrecisions->Liste()->FixedRows() + int32_t(FLignes.size()));
-    ListePrecisions->update();
+    // The cells are drawn by the grid's viewport: the rows' new texts show at once.
+    ListePrecisions->Liste()->viewport()->update();
 }
 
 // ---- Mode boxes
