@@ -6,6 +6,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
 #include "controls/VclPanel.h"
+#include "controls/WinAffichage.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -17,6 +18,7 @@
 #include "courses/WinAffCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheCours.h"
+#include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/GenresRessources.h"
@@ -38,11 +40,14 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCrsCo.h"
 #include "model/records/Cours.h"
+#include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/Groupes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinAffRessource.h"
+#include "model/records/WinMatiere.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "controls/FichesFlottantes.h"
@@ -312,24 +317,26 @@ bool ChoisirRessourcesLigne(uint8_t genre, TFichePrecisions* fiche)
         nullptr, "");
     f.ListeSelection->Liste()->SetVokOptions(AvecModification);
     f.ListeSelection->Liste()->SetOptions(goFixedHorzLine | goHorzLine | goThumbTracking);
-    auto ancien = f.ListeSelection->OnMouseUp;
-    f.ListeSelection->OnMouseUp = [&f, candidats, choisies](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
-        TVokStringList* l = f.ListeSelection->Liste();
-        const int32_t i = l->CelluleAuPoint(x, y).Y - l->FixedRows();
+    // A click ticks or unticks its row (the window's click-to-tick choice, the row not kept selected); the
+    // ticked set, the teacher's own at first, may always be validated, even emptied.
+    f.SurBasculerPeriode = [candidats, choisies, &f](int32_t i) {
         if (i < 0 || size_t(i) >= candidats->size())
-            return;
+            return true;
         const TCandidat& c = (*candidats)[size_t(i)];
         if (!ClicRessourcePrecision(c.Acces, c.Groupe))
-            return;
+            return true;
         if (auto it = std::find(choisies->begin(), choisies->end(), c.Ressource); it != choisies->end())
             choisies->erase(it);
         else
             choisies->push_back(c.Ressource);
-        l->update();
+        f.ListeSelection->Liste()->update();
+        return true;
     };
+    // Beside the window, at its top.
+    PlacerAuProchainAffichage() = true;
     const QRect place(fiche->x(), fiche->y() + 12, fiche->width(), fiche->height());
     const int32_t resultat = f.Executer(place, int32_t(candidats->size()));
-    f.ListeSelection->OnMouseUp = ancien;
+    f.SurBasculerPeriode = nullptr;
     if (resultat != 1 || !ChoisirLignePrecisions(cle.PositionProfesseur, cle.Rang))
         return false;
     AppliquerRessourcesLigne(genre, TListeCours(*choisies));
@@ -595,7 +602,8 @@ void TFichePrecisions::DimensionnerColonnesPrecisions(int32_t mode)
         if (c.Nom[0] != '7' && c.Nom[0] != '8' && largeur > 0)
             ListePrecisions->AffecterLargeurColonneNommee(c.Nom, largeur);
     ListePrecisions->SetRowCount(ListePrecisions->Liste()->FixedRows() + int32_t(FLignes.size()));
-    ListePrecisions->update();
+    // The cells are drawn by the grid's viewport: the rows' new texts show at once.
+    ListePrecisions->Liste()->viewport()->update();
 }
 
 // ---- Mode boxes
@@ -807,8 +815,18 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
     if (AffichageRepartition || ModeConsultation() || !ChoisirLigne(ligne))
         return;
     const QRect place(x(), y() + 12, width(), height());
+    // The alternation and weighting choosers read the subject: the row's own when it has one, else the first.
+    const auto positionnerMatiere = [] {
+        void* h = cadre::Handle(TableMatiere);
+        if (h == nullptr)
+            return;
+        const std::vector<uint32_t> matieres = MatieresLigne();
+        if (matieres.size() != 1 || !XiLireArticle(h, matieres.front()))
+            XiPremier(h, 3);
+    };
     if (colonne == "2") {
         std::vector<TMatiereChoisie> choisies;
+        PlacerAuProchainAffichage() = true;
         if (ChoisirMatieres(&choisies, false, 0, place) == 1 && !choisies.empty() && ChoisirLigne(ligne)) {
             AppliquerMatiereLigne(choisies.front().Matiere);
             ActualiserApresPrecision();
@@ -817,13 +835,20 @@ void TFichePrecisions::CliquerCellule(const std::string& colonne, int32_t ligne)
         ChoisirRessourcesPrecision(uint8_t(colonne[0] - '2'));
     } else if (colonne == "7") {
         uint32_t alternance = 0;
+        XiPositionGuard garde(cadre::Handle(TableMatiere));
+        positionnerMatiere();
         if (ChoisirAlternanceCours(alternance) && ChoisirLigne(ligne)) {
             AppliquerAlternanceLigne(alternance);
+            // The classes' timetables count the teacher's sessions by their weeks.
+            for (const TRessourceLigne* r : RessourcesLigne(GenreRessource::Classe))
+                MarquerRessourceAMettreAJour(GenreRessource::Classe, r->Ressource);
             ActualiserApresPrecision();
         }
     } else if (colonne == "8") {
         const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
         uint32_t ponderation = 0;
+        XiPositionGuard garde(cadre::Handle(TableMatiere));
+        positionnerMatiere();
         if (choisir && choisir(ponderation) && ChoisirLigne(ligne)) {
             AppliquerPonderationLigne(ponderation);
             ActualiserApresPrecision();
@@ -1048,6 +1073,10 @@ void TFichePrecisions::FormShow()
     for (uint8_t m = 0; m < M::Nombre; ++m)
         Boutons[m]->setEnabled(m != M::Personnalise && !ModeConsultation());
     Disposer();
+    // The course was isolated on the period and its names made consistent: its row drawn again.
+    if (GenreCourant() == GenreAffichage::Cours)
+        if (TFicheListeCours* liste = FicheListeCours(); liste != nullptr && liste->Liste() != nullptr)
+            liste->Liste()->RedessinerLigne(liste->Liste()->Liste()->Courant().Y);
 }
 
 void TFichePrecisions::FormHide()
@@ -1191,6 +1220,14 @@ void PreciserParProfesseur()
         return;
     auto* fiche = new TFichePrecisions(cours);
     fiche->AfficherModal();
+    RestaurerSelectionCours(cours, &ContexteCoursCourant());
+    // The class and group lists may be sorted on what the precisions changed (timetable workgroup).
+    if (const auto& groupe = CrochetsDeLaFicheCours().GroupeDeTravail; groupe && groupe() == 3) {
+        if (GenreCourant() == GenreAffichage::Classes)
+            TrierListeClasses(0, true, true);
+        else if (GenreCourant() == GenreAffichage::Groupes)
+            TrierListeGroupes(0, true, true);
+    }
     // Freed at the next idle pass: the engine may still be unwinding a call into it.
     if (!EnregistrerFicheFlottante(fiche, &GFichePrecisions))
         delete fiche;

@@ -114,9 +114,10 @@ public:
     // The course list's period choice: a click of the first button on a row (of the list, fixed rows counted)
     // adds or takes out its weeks; the window calls it on the click while SurBasculerPeriode is set.
     void AjouterEnleverPeriodeAuCours(int32_t ligne);
-    // The course list's routine: the weeks of the period row (from 0) added or taken out; true when the
-    // chosen weeks can be validated (a row of -1 changes nothing: the window asks it when it opens). While
-    // set, the validate button follows it alone. Cleared by Preparer.
+    // A caller's click-to-tick choice (the course list's periods, the resources of a teacher in the course
+    // precisions): the row (from 0) ticked or unticked; true when what is ticked can be validated (a row of -1
+    // changes nothing: the window asks it when it opens). While set, the validate button follows it alone and
+    // a clicked row is not kept selected. Cleared by Preparer.
     std::function<bool(int32_t ligne)> SurBasculerPeriode;
 
     // The caller's own values for its column routines; emptied by Preparer.

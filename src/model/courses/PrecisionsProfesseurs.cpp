@@ -508,14 +508,20 @@ std::vector<const TRessourceLigne*> RessourcesLigne(uint8_t genre)
     return liste;
 }
 
+std::vector<uint32_t> MatieresLigne()
+{
+    std::vector<uint32_t> matieres;
+    if (const TLignePrecisions* ligne = Ligne())
+        for (uint32_t i = 0; i < ligne->Matieres.Nombre; ++i)
+            matieres.push_back(EtatPrecisions().matieres[ligne->Matieres.Elements[i]]);
+    return matieres;
+}
+
 std::string TexteMatieresLigne()
 {
-    const TLignePrecisions* ligne = Ligne();
-    if (!ligne)
-        return {};
     std::vector<std::string> libelles;
-    for (uint32_t i = 0; i < ligne->Matieres.Nombre; ++i)
-        libelles.push_back(LibelleMatiere(EtatPrecisions().matieres[ligne->Matieres.Elements[i]]));
+    for (uint32_t m : MatieresLigne())
+        libelles.push_back(LibelleMatiere(m));
     return Joindre(libelles);
 }
 

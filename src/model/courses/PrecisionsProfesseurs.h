@@ -55,6 +55,8 @@ const TLignePrecisions* LignePrecisionsCourante();
 std::vector<const TRessourceLigne*> RessourcesLigne(uint8_t genre);
 
 std::string TexteMatieresLigne();
+// The records of the current line's subjects, in the order of their texts.
+std::vector<uint32_t> MatieresLigne();
 std::string TexteGroupesLigne();
 std::string TexteClassesLigne();
 std::string TextePartiesLigne();

@@ -14,6 +14,12 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
+#include "model/calendar/Alternances.h"
+#include "model/records/DonneesRessources.h"
+#include "forecast/WinPonderation.h"
+#include "controls/WinAffichage.h"
+#include "courses/ui/FicheCours.h"
+#include "lists/WinTri.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/courses/FamilleCours.h"
 #include "controls/VokStringList.h"
@@ -568,9 +574,14 @@ TEST_F(FicPreciTest, ChoixDesClassesDUnProfesseur)
     const int32_t rangA = ordre[0] == a ? 0 : 1, rangB = 1 - rangA;
 
     MessagesEnregistres messages;
+    GardeValeur<std::function<QRect()>> ecran{TFicheSelection::GeometrieEcran, [] { return QRect(0, 0, 1280, 1024); }};
+    fiche.move(40, 30);
     bool grise = false;
     const auto ReponseChoix = [&](TFicheSelection* f) {
         EXPECT_EQ(f->Caption(), TexteTraduit("FicPreciClasse"));
+        // Beside the window, at its top; the teacher's classes may be validated as they come.
+        EXPECT_EQ(f->pos(), QPoint(fiche.x() + fiche.width(), fiche.y()));
+        EXPECT_TRUE(f->BoutonValider->isEnabled());
         TVokStringList* l = f->ListeSelection->Liste();
         const QImage image = Capturer(*f->ListeSelection, QStringLiteral("fic-preci-choix-classes"));
         // The class reached through its group is written in grey.
@@ -584,6 +595,9 @@ TEST_F(FicPreciTest, ChoixDesClassesDUnProfesseur)
         // A click on it is refused with the reason; a click on 4A takes it out; then validated.
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, l->FixedRows() + rangB).center());
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, l->FixedRows() + rangA).center());
+        // The tick shows the choice, the row stays unselected, and the choice may still be validated.
+        EXPECT_EQ(f->ListeSelection->NombreLignesSelectionnees(), 0);
+        EXPECT_TRUE(f->BoutonValider->isEnabled());
         QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
     };
     int n = 0;
@@ -611,6 +625,136 @@ TEST_F(FicPreciTest, ChoixDesClassesDUnProfesseur)
     EXPECT_EQ(fiche.TexteCellule("4", 1).find("4A"), std::string::npos) << fiche.TexteCellule("4", 1);
     EXPECT_NE(EtatPrecisionsDuCours(c) & 1, 0u);
     fiche.hide();
+}
+
+TEST_F(FicPreciTest, AlternanceEtPonderationDUneLigne)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    if (IdentAlternanceParDefaut() == 0)
+        CreerAlternancesParDefaut();
+    ASSERT_TRUE(CreerAlternance("QY", 1, 0, S::Toutes()));
+    const uint32_t qy = AlternanceCourante();
+    ASSERT_TRUE(CreerAlternance("QZ", 1, 0, S::Toutes()));
+    const uint32_t qz = AlternanceCourante();
+    ASSERT_TRUE(CreerPonderation(2.5, 2, false));
+    const uint32_t ponderation = XiNumeroCourant(cadre::Handle(TablePonderation));
+    ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+    const uint32_t physique = XiNumeroCourant(cadre::Handle(TableMatiere));
+    // MARTIN in two courses, its links of different alternations and of one subject; DUBOIS with neither.
+    const uint32_t martin = Professeur("MARTIN"), dubois = Professeur("DUBOIS");
+    const uint32_t a = CoursDe(trimestres), b = CoursDe(trimestres);
+    const uint32_t ra = Relation(a, 0, martin), rb = Relation(b, 0, martin), rd = Relation(a, 0, dubois);
+    Relation(b, 0, dubois);
+    const uint32_t classeA = Classe("4A"), classeB = Classe("4B");
+    Relation(a, 2, classeA);
+    Relation(b, 2, classeB);
+    ASSERT_TRUE(ModifierAlternanceRelation(ra, qy));
+    ASSERT_TRUE(ModifierMatiereRelation(ra, physique));
+    ASSERT_TRUE(ModifierMatiereRelation(rb, physique));
+
+    TFichePrecisions fiche({a, b});
+    fiche.show();
+    QCoreApplication::processEvents();
+    int32_t ligneMartin = 0, ligneDubois = 0;
+    for (int32_t i = 1; i <= int32_t(fiche.Lignes().size()); ++i)
+        (fiche.Lignes()[size_t(i) - 1]->Professeur == martin ? ligneMartin : ligneDubois) = i;
+    ASSERT_GT(ligneMartin, 0);
+    ASSERT_GT(ligneDubois, 0);
+    // Links that disagree show "++", links with none of their own an empty cell.
+    EXPECT_EQ(fiche.TexteCellule("7", ligneMartin), "++");
+    EXPECT_EQ(fiche.TexteCellule("7", ligneDubois), "");
+    EXPECT_EQ(fiche.TexteCellule("8", ligneDubois), "");
+
+    // The chooser sees the subject table on the row's one subject, and is answered QZ.
+    uint32_t matiereVue = 0;
+    int32_t demandes = 0;
+    const auto matiereCourante = [] { return XiNumeroCourant(cadre::Handle(TableMatiere)); };
+    GardeValeur<decltype(CrochetsCommandesCours::Choisir)> choix(CrochetsDesCommandesCours().Choisir,
+                      [&](const TDemandeChoixCours& demande, TReponseChoixCours& reponse) {
+                          ++demandes;
+                          matiereVue = matiereCourante();
+                          for (size_t r = 0; r < demande.Lignes.size(); ++r)
+                              if (!demande.Lignes[r].empty() && demande.Lignes[r][0] == "QZ")
+                                  reponse.Ligne = int32_t(r + 1);
+                          return reponse.Ligne > 0;
+                      });
+    InitialiserMAJRessources();
+    ASSERT_FALSE(RessourceMarquee(GenreRessource::Classe, classeA));
+    fiche.CliquerCellule("7", ligneMartin);
+    EXPECT_EQ(demandes, 1);
+    EXPECT_EQ(matiereVue, physique);
+    EXPECT_EQ(AlternanceDeRelation(ra), qz);
+    EXPECT_EQ(AlternanceDeRelation(rb), qz);
+    EXPECT_NE(AlternanceDeRelation(rd), qz);
+    const std::string alternance = fiche.TexteCellule("7", ligneMartin);
+    EXPECT_EQ(alternance.substr(0, 2), std::to_string(NumerateurAlternance(qz)) + "/") << alternance;
+    // Its classes are counted again.
+    EXPECT_TRUE(RessourceMarquee(GenreRessource::Classe, classeA));
+    EXPECT_TRUE(RessourceMarquee(GenreRessource::Classe, classeB));
+
+    // The weighting chooser (the forecast windows, not built yet: a fake gives the weighting) on a row without
+    // a subject: the subject table on its first subject.
+    XiPremier(cadre::Handle(TableMatiere), 3);
+    const uint32_t premiere = matiereCourante();
+    XiLireArticle(cadre::Handle(TableMatiere), physique);
+    matiereVue = 0;
+    GardeValeur<decltype(CrochetsCommandesCours::ChoisirPonderation)> choixPonderation(
+        CrochetsDesCommandesCours().ChoisirPonderation, [&](uint32_t& choisie) {
+        matiereVue = matiereCourante();
+        choisie = ponderation;
+        return true;
+    });
+    fiche.CliquerCellule("8", ligneDubois);
+    EXPECT_EQ(matiereVue, premiere);
+    EXPECT_EQ(PonderationDeRelation(rd), ponderation);
+    EXPECT_NE(PonderationDeRelation(ra), ponderation);
+    EXPECT_EQ(fiche.TexteCellule("8", ligneDubois), LibellePonderation(ponderation));
+    EXPECT_FALSE(fiche.TexteCellule("8", ligneDubois).empty());
+    EXPECT_EQ(fiche.TexteCellule("8", ligneMartin), "");
+    // Cancelled: nothing changes.
+    GardeValeur<decltype(CrochetsCommandesCours::ChoisirPonderation)> annule(CrochetsDesCommandesCours().ChoisirPonderation,
+                                                                             [](uint32_t&) { return false; });
+    fiche.CliquerCellule("8", ligneMartin);
+    EXPECT_NE(PonderationDeRelation(ra), ponderation);
+    fiche.hide();
+}
+
+TEST_F(FicPreciTest, LaCommandeOuvreLaFenetreEtTrieLaListeDesClasses)
+{
+    GardeValeur garde(CrochetsDeRepartitionPrecisions(), moteur.Crochets());
+    const uint32_t c = CoursDeuxProfesseurs();
+    Selectionner({c});
+    // The timetable workgroup shows the class list, whose sort waits.
+    Installer(CrochetsDeLaFicheCours().GroupeDeTravail, [] { return uint8_t(3); });
+    Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return GenreAffichage::Classes; });
+    GardeValeur tri(EtatTriListes());
+    EtatTriListes().TriClassesEnAttente = true;
+    EtatTriListes().TriGroupesEnAttente = true;
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    int32_t vue = 0;
+    std::string titre;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        TFichePrecisions* f = FichePrecisions();
+        if (f == nullptr || !f->isVisible())
+            return;
+        veille.stop();
+        ++vue;
+        titre = f->Caption().toStdString();
+        QTest::mouseClick(f->BoutonFermer, Qt::LeftButton);
+    });
+    veille.start();
+    PreciserParProfesseur();
+    veille.stop();
+    EXPECT_EQ(vue, 1);
+    EXPECT_EQ(titre, (TexteTraduit("FicPreciTitreFiche") + QStringLiteral(" (1 ") + TexteTraduit("FicPrecicours") +
+                      QStringLiteral(")")).toStdString());
+    EXPECT_FALSE(FenetrePrecisionsAffichee());
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{c});
+    // The class list sorted again, the group list left for when it shows.
+    EXPECT_FALSE(EtatTriListes().TriClassesEnAttente);
+    EXPECT_TRUE(EtatTriListes().TriGroupesEnAttente);
 }
 
 TEST_F(FicPreciTest, AuMasquageEtatDeRepartitionEtPrioritesDesSalles)
