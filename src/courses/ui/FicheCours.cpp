@@ -59,11 +59,8 @@ constexpr const char* TitresListes[6] = {"FicRubriMatieres", "FicRubriProfesseur
                                          "FicRubriClasses",  "FicRubriParties",     "FicRubriSalles"};
 constexpr const char* SuffixesModalites[6] = {"", " (S)", " (O)", " (F)", " (N)", " (X)"};
 
-bool GrilleCourante()
-{
-    const TFicheAffGrilleZoom* g = FicheAffGrilleZoom();
-    return g != nullptr && g->isVisible();
-}
+// The grid window is the current display: its form stays hidden, the main window shows its panel.
+bool GrilleCourante() { return FicheAffGrilleZoom() != nullptr && GrilleZoomAffichee(); }
 
 uint8_t GroupeDeTravail()
 {
@@ -1078,8 +1075,11 @@ void TFicheCours::showEvent(QShowEvent* e)
     Disposer();
     if (!FPlacee) {
         FPlacee = true;
-        const TFicheAffGrilleZoom* g = FicheAffGrilleZoom();
-        const QRect grille = g != nullptr && g->isVisible() ? QRect(g->mapToGlobal(QPoint(0, 0)), g->size()) : QRect();
+        TFicheAffGrilleZoom* g = FicheAffGrilleZoom();
+        const QWidget* panneau = g != nullptr && GrilleCourante() ? g->PanelGrilleZoom() : nullptr;
+        const QRect grille = panneau != nullptr && panneau->isVisible()
+                                 ? QRect(panneau->mapToGlobal(QPoint(0, 0)), panneau->size())
+                                 : QRect();
         const QRect bureau = BureauFicheCours()(grille.isEmpty() ? QCursor::pos() : grille.center());
         move(PremierePositionFicheCours(frameGeometry().size(), grille, bureau));
     }
