@@ -1290,6 +1290,9 @@ TEST_F(FicheAffGrilleZoomTest, APressOnACourseShowsItInTheCourseSheetUntilTheDis
     TBlocShape* forme = g.BlocDuCours(c1)->Forme();
     ASSERT_NE(forme, nullptr);
     QTest::mouseClick(forme, Qt::LeftButton, {}, forme->rect().center());
+    // Blocks redrawn after the click are rebuilt later: the sheet stays driven.
+    QCoreApplication::processEvents();
+    LibererDiffere();
     TFicheCours* sheet = FicheCours();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
