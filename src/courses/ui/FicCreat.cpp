@@ -884,10 +884,10 @@ void TFicheCreation::ConstruirePeriodes()
     }
 }
 
-void TFicheCreation::EditerLigneCreation(int32_t liste, int32_t ligne)
+bool EditerLigneContexteCreation(int32_t liste, int32_t ligne, const QRect& rectangle, bool matieresExtraites)
 {
     if (liste < 1 || liste > 6)
-        return;
+        return false;
     ContexteCours& contexte = ContexteCreation();
     TEtatEditionCours& e = EtatEditionCours();
     e.RubriqueEditee = uint8_t(liste - 1);
@@ -898,10 +898,9 @@ void TFicheCreation::EditerLigneCreation(int32_t liste, int32_t ligne)
     e.RessourceEditee = e.AjoutEnCours ? 0 : noeud->Ressource;
     e.MatiereEditee = liste == 1 ? e.RessourceEditee : 0;
     e.ModaliteEditee = e.AjoutEnCours ? 0 : noeud->Valeur;
-    const QRect rectangle(FListes->mapToGlobal(QPoint(0, 0)), FListes->size());
     if (liste == 1) {
         std::vector<TMatiereChoisie> matieres;
-        if (ChoisirMatieres(&matieres, false, 0, rectangle) == 1)
+        if (ChoisirMatieres(&matieres, matieresExtraites, 0, rectangle) == 1)
             for (const TMatiereChoisie& m : matieres)
                 AjouterMatiereContexte(m.Matiere, uint8_t(m.Option));
     } else {
@@ -917,6 +916,14 @@ void TFicheCreation::EditerLigneCreation(int32_t liste, int32_t ligne)
         if (resultat == 1)
             AjouterRessourcesChoisies(choisies);
     }
+    return true;
+}
+
+void TFicheCreation::EditerLigneCreation(int32_t liste, int32_t ligne)
+{
+    if (!EditerLigneContexteCreation(liste, ligne, QRect(FListes->mapToGlobal(QPoint(0, 0)), FListes->size()), false))
+        return;
+    ContexteCours& contexte = ContexteCreation();
     if (liste >= 3 && liste <= 5)
         ControlerCalendrierCours();
     if (liste == 2)

@@ -110,6 +110,9 @@ std::string TexteAvecSuffixeCreation(std::string nom, uint8_t mode, int32_t larg
 // The skin's "+AjoutItem" picture before the titles of the resource lists of a context (the program's own
 // bitmap when the skin has none).
 QImage ImageAjoutItemListes(QWidget* controle);
+// A row of list 1 to 6 of the creation context edited: the subject or resource chooser opened beside the
+// rectangle (only extracted subjects when asked), its choice added to the context; false outside the lists.
+bool EditerLigneContexteCreation(int32_t liste, int32_t ligne, const QRect& rectangle, bool matieresExtraites);
 
 // The prefill from the selection of the current list; false when the window must not open (the reason
 // shown).

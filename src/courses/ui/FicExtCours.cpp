@@ -503,37 +503,8 @@ void TFicheExtractionCours::MultiListesSurSelection(int32_t liste)
 
 void TFicheExtractionCours::EditerLigneExtraction(int32_t liste, int32_t ligne)
 {
-    if (liste < 1 || liste > 6)
+    if (!EditerLigneContexteCreation(liste, ligne, QRect(FListes->mapToGlobal(QPoint(0, 0)), FListes->size()), true))
         return;
-    const ContexteCours& contexte = ContexteCreation();
-    TEtatEditionCours& e = EtatEditionCours();
-    e.RubriqueEditee = uint8_t(liste - 1);
-    e.GenreEdite = RangDeGenre(e.RubriqueEditee);
-    const TNoeudContexte* noeud =
-        ligne >= 1 ? NoeudDeRangDansGenre(uint32_t(ligne) + 1, e.RubriqueEditee, contexte) : nullptr;
-    e.AjoutEnCours = noeud == nullptr || noeud->Genre != e.RubriqueEditee || noeud->Ressource == 0;
-    e.RessourceEditee = e.AjoutEnCours ? 0 : noeud->Ressource;
-    e.MatiereEditee = liste == 1 ? e.RessourceEditee : 0;
-    e.ModaliteEditee = e.AjoutEnCours ? 0 : noeud->Valeur;
-    const QRect rectangle(FListes->mapToGlobal(QPoint(0, 0)), FListes->size());
-    if (liste == 1) {
-        std::vector<TMatiereChoisie> matieres;
-        if (ChoisirMatieres(&matieres, true, 0, rectangle) == 1)
-            for (const TMatiereChoisie& m : matieres)
-                AjouterMatiereContexte(m.Matiere, uint8_t(m.Option));
-    } else {
-        // The rows are read while the chooser is open; the context changes once it has closed.
-        std::vector<TLigneRessourceChoisie> choisies;
-        const int32_t resultat = ChoisirRessourceLibre(
-            e.GenreEdite,
-            [&choisies] {
-                choisies = RessourcesChoisies(*FicheSelection());
-                return !choisies.empty();
-            },
-            rectangle);
-        if (resultat == 1)
-            AjouterRessourcesChoisies(choisies);
-    }
     MettreAJourListesExtraction();
     FGrille->RafraichirGrille();
 }
