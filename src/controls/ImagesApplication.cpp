@@ -94,10 +94,14 @@ void TImagesApplication::DeclarerImagesDaltoniennes()
 
 void TImagesApplication::CreerImagesLettres()
 {
-    for (const ImageLettre& l : ImagesLettres)
-        FTraitements[CleImage(l.Nom, TClasseGraphique::Png)] = std::make_unique<TTraitementImageEcriture>(
+    for (const ImageLettre& l : ImagesLettres) {
+        const std::string cle = CleImage(l.Nom, TClasseGraphique::Png);
+        FTraitements[cle] = std::make_unique<TTraitementImageEcriture>(
             TClasseGraphique::Png, l.Base, QString::fromStdString(TraduireCle(l.CleLettre)), QStringLiteral("Arial"),
             l.Taille, l.Couleur, fsGras);
+        // A picture read before, without its letter or with another language's, is drawn again.
+        FCache.erase(cle);
+    }
 }
 
 void TImagesApplication::LibererTraitementsImages()
