@@ -877,8 +877,13 @@ bool TFicheAffSalleGestionGroupe::eventFilter(QObject* objet, QEvent* e)
         }
         break;
     case QEvent::Enter:
-        if (liste == FListeIndisponibles)
-            l->viewport()->unsetCursor();
+        // Entering straight over an information picture shows the pointing cursor at once; the enter
+        // can also come after the first move, so it must not undo that move's cursor.
+        if (liste == FListeIndisponibles) {
+            const auto [info, cellule] = celluleInfo(static_cast<QEnterEvent*>(e)->position().toPoint());
+            const QCursor* pointage = CurseurProgramme(24);
+            l->viewport()->setCursor(!info ? QCursor() : pointage ? *pointage : QCursor(Qt::PointingHandCursor));
+        }
         break;
     default: break;
     }

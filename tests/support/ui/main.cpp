@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "absences/ui/FicheCoursActualisee.h"
+#include "courses/ui/FicCrsCo.h"
+#include "courses/ui/FicheCours.h"
 #include "shell/InscriptionInterface.h"
 #include "support/TestEnvironment.h"
 
@@ -13,6 +16,18 @@ public:
     void SetUp() override { InscrireUnitesDeLInterface(); }
 };
 
+// The course sheets are the program's own, made on first use and kept: one a test left open would lie over
+// the next test's window and take its mouse.
+class FichesDuProgrammeLiberees : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        LibererFicheCours();
+        LibererFicheCoursActualisee();
+        LibererFicheCoursComplexe();
+    }
+};
+
 } // namespace
 
 // Window tests: the application object lives for the whole program, offscreen unless told otherwise.
@@ -24,5 +39,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new vok::test::TestEnvironment);
     ::testing::AddGlobalTestEnvironment(new EnvironnementFenetres);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FichesDuProgrammeLiberees);
     return RUN_ALL_TESTS();
 }
