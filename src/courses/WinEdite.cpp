@@ -20,6 +20,11 @@
 #include "model/records/DonneesRessources.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/LiensGEP.h"
+#include "model/courses/VerificationCours.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/courses/WinCrsCo.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
@@ -263,6 +268,58 @@ bool RessourceNonLibre(uint8_t genre, uint32_t ressource, const S& semaines)
     if (RessourceIndisponiblePourCours(genre, ressource, semaines, Stricte(), types))
         return true;
     return (types & ~((uint64_t{1} << 2) | (uint64_t{1} << 52))) != 0;
+}
+
+// A teacher added to a simple course that then has one teacher over the weeks: its link takes the GEP
+// group name of the course's service, and a course of mode 0 passes to mode 1.
+void DonnerNomGroupeGEPAuProfesseur(uint32_t cours, const S& semaines)
+{
+    const auto& gep = CrochetsDeLaVerificationCours().NomGroupeGEPCours;
+    if (!gep || Courant()->Parente != ParenteCours::Simple ||
+        NombreRessourcesDeGenreDuCoursCourant(GenreRessource::Professeur, semaines) != 1)
+        return;
+    const std::string nom = gep(cours);
+    ChercherCours(cours);
+    if (nom.empty())
+        return;
+    {
+        XiPositionGuard garde(cadre::Handle(TableRelationCoursRessource));
+        if (RessourceDuCoursAuRang(GenreRessource::Professeur, cours, 1, semaines))
+            ModifierNomGroupeRelationCourante(nom);
+    }
+    ChercherCours(cours);
+    if (Courant()->ModeRepartition == 0)
+        FixerModeRepartitionCoursCourant(1);
+    ChercherCours(cours);
+}
+
+void RecalerGEP(uint32_t cours)
+{
+    if (const auto& recaler = CrochetsDesLiensGEP().RecalerCorrespondancesGEPDuCours) {
+        ChercherCours(cours);
+        recaler();
+    }
+    ChercherCours(cours);
+}
+
+// A new group, class or part: its calendar agrees with the course's other students (the replaced one left
+// out); of another calendar than the course's, a placed course takes it only over the whole year and when
+// the course and its sons can take that calendar.
+bool CalendrierAccepte(uint8_t genre, uint32_t nouvelle, uint32_t ancienne, const TCours& c)
+{
+    const uint32_t cours = CoursCourant();
+    const bool compatible = CalendrierCompatibleCours(genre, nouvelle, cours, false, S::Toutes(), ancienne);
+    ChercherCours(cours);
+    if (!compatible)
+        return false;
+    const uint32_t calendrier = CalendrierRessource(genre, nouvelle);
+    if (calendrier == c.Calendrier || !CoursEstPlace(c))
+        return true;
+    if (!AnneeCompleteActive())
+        return false;
+    const bool famille = CalendrierCompatibleFamille(calendrier);
+    ChercherCours(cours);
+    return famille;
 }
 
 // The current course taken out of the context for a change of one of its resources; none without a
@@ -576,11 +633,12 @@ bool ModifierRessourceCoursCourant(uint32_t nouvelle)
             return false;
         }
         const bool multiple = genre == GenreRessource::Salle && NombreDOccurencesRessource(genre, nouvelle) > 1;
+        const bool enGroupe = genre == GenreRessource::Salle && GroupeDeSallesDeSalle(nouvelle) != 0;
         if (!multiple)
             w = w - SemainesLiees(genre, nouvelle, w);
         if (CoursEstPlace(*h))
             w = w & h->DomaineCours;
-        if ((e.PlusieursCours || multiple) && RessourceNonLibre(genre, nouvelle, w))
+        if ((e.PlusieursCours || multiple || enGroupe) && RessourceNonLibre(genre, nouvelle, w))
             return false;
         if ((CoursEstPlace(*h) && w.EstVide()) || (w - SemainesCloturees(*h)).EstVide())
             return false;
@@ -591,6 +649,8 @@ bool ModifierRessourceCoursCourant(uint32_t nouvelle)
     const uint32_t place = remise.Place;
     RemplacerRessourceDansCours(genre, ancienne, 1, true, w, place, nouvelle);
     ChercherCours(cours);
+    if (nouvelle != 0 && ancienne == 0 && professeur)
+        DonnerNomGroupeGEPAuProfesseur(cours, w);
     if (nouvelle == 0 && professeur && pere && NombreRessourcesDeGenreDuCoursCourant(genre, w) == 0) {
         // A father without teacher becomes a simple course, put back only where it still fits.
         FixerModeRepartitionCoursCourant(0);
@@ -635,7 +695,7 @@ bool ModifierRessourceElevesCoursCourant(uint32_t nouvelle)
             w = w - SemainesLiees(genre, nouvelle, w);
         if (e.PlusieursCours && RessourceNonLibre(genre, nouvelle, w))
             return false;
-        if (CoursEstPlace(*h) && CalendrierRessource(genre, nouvelle) != h->Calendrier && !AnneeCompleteActive())
+        if (!CalendrierAccepte(genre, nouvelle, ancienne, *h))
             return false;
         if (w.EstVide() || (w - SemainesCloturees(*h)).EstVide())
             return false;
@@ -647,6 +707,7 @@ bool ModifierRessourceElevesCoursCourant(uint32_t nouvelle)
     ChercherCours(cours);
     RemplacerRessourceDansCours(genre, ancienne, 1, true, w, remise.Place, nouvelle);
     remise.Remettre();
+    RecalerGEP(cours);
     return true;
 }
 
@@ -713,6 +774,14 @@ bool ChangerMatiereCoursCourant()
     const uint32_t nouvelle = MatiereChoisie().first;
     const uint8_t modalite = MatiereChoisie().second;
     const bool pere = h->Parente == ParenteCours::Pere;
+    const bool changee = nouvelle != ancienne;
+    // A placed course is taken off and put back at its place, so that the constraints of its new subject
+    // are weighed on the weeks.
+    TRemiseCours remise;
+    const bool replacer = changee && CoursEstPlace(*h);
+    if (replacer)
+        remise.Retirer(w & h->DomaineCours);
+    ChercherCours(courant);
     FixerMatiereCoursCourant(nouvelle);
     FixerModaliteDElectionCoursCourant(modalite);
     if (pere)
@@ -722,10 +791,15 @@ bool ChangerMatiereCoursCourant()
                 FixerModaliteDElectionCoursCourant(modalite);
             }
     ChercherCours(courant);
+    if (changee)
+        RecalerGEP(courant);
     SignalerModificationCoursCourant();
     MettreAJourClesSurColonnes({"ColCoursMatiere"});
     MarquerRessourcesDuCoursCourantAMettreAJour();
-    RemplirContexteRessourcesCours(courant, false, ContexteCoursCourant(), SemainesCourantes());
+    if (replacer)
+        remise.Remettre();
+    else
+        RemplirContexteRessourcesCours(courant, false, ContexteCoursCourant(), SemainesCourantes());
     ChercherCours(courant);
     return true;
 }
