@@ -10,6 +10,8 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/Professeurs.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -388,6 +390,29 @@ TEST_F(WinEdite, AFirstTeacherTakesTheGEPGroupNameOfTheCourse)
         EXPECT_EQ(uint32_t(Lu(c.cours).ModeRepartition), uint32_t(c.mode));
     }
     EXPECT_EQ(demandes, std::vector<uint32_t>{seul});
+}
+
+TEST_F(WinEdite, ATeacherOfSeveralOccurrencesIsAddedOnYesAndAGroupWithoutComponentIsRefused)
+{
+    const uint32_t prof = Professeur("Martin");
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
+    ASSERT_TRUE(ModifierNombreDOccurencesProfesseurCourant(2));
+    ASSERT_TRUE(groupes::CreerGroupe("LV2"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    for (const auto reponse : {ResultatMessage::Non, ResultatMessage::Oui}) {
+        SCOPED_TRACE(reponse == ResultatMessage::Oui ? "yes" : "no");
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+        EtatEditionCours().AjoutEnCours = true;
+        ContexteCours& c = ContexteEnEdition();
+        InitialiserContexteCours(c);
+        MessagesEnregistres messages(reponse);
+        AjouterRessourcesChoisies({{GenreRessource::Professeur, prof, 1}, {GenreRessource::Groupe, groupe, 1}});
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinEditeAttention1") + "\n" + TraduireCle("WinEditeAttention2")));
+        EXPECT_EQ(Noeuds(c, GenreNoeud::Professeur, prof), reponse == ResultatMessage::Oui ? 1u : 0u);
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinEditeGroupeSansComposante")));
+        EXPECT_EQ(Noeuds(c, GenreNoeud::Groupe, groupe), 0u);
+    }
 }
 
 } // namespace test_win_edite
