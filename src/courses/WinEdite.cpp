@@ -322,6 +322,16 @@ bool CalendrierAccepte(uint8_t genre, uint32_t nouvelle, uint32_t ancienne, cons
     return famille;
 }
 
+// The replaced resource, which the courses may have left, and the new ones have their data recomputed.
+void MarquerRessourcesModifiees(uint8_t genre, uint32_t remplacee, const std::vector<uint32_t>& nouvelles)
+{
+    if (remplacee != 0)
+        MarquerRessourceAMettreAJour(genre, remplacee);
+    for (uint32_t n : nouvelles)
+        if (n != 0)
+            MarquerRessourceAMettreAJour(genre, n);
+}
+
 // The current course taken out of the context for a change of one of its resources; none without a
 // current course, or for a son, whose resources are its father's.
 TCours* CoursAModifier()
@@ -810,7 +820,10 @@ bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles
     const std::vector<uint32_t> selection = SelectionCourante();
     if (selection.empty() || nouvelles.empty() || !ConfirmerModificationRessources(ajout, nouvelles.size() > 1))
         return false;
+    if (const auto& notifier = CrochetsDesCommandesCours().ReinitialiserGrilles)
+        notifier();
     const uint8_t genre = e.GenreEdite;
+    const uint32_t remplacee = e.RessourceEditee;
     auto routine = [genre](uint32_t n) {
         return genre == GenreRessource::Professeur || genre == GenreRessource::Salle
                    ? ModifierRessourceCoursCourant(n)
@@ -840,6 +853,7 @@ bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles
         });
     }
     e.PlusieursCours = false;
+    MarquerRessourcesModifiees(genre, remplacee, nouvelles);
     return true;
 }
 
@@ -934,6 +948,7 @@ void EnleverRessourceCoursCourant(uint32_t ligne)
         TraiterCoursSelection(routine, nullptr, options, SemainesModifiables());
         e.PlusieursCours = false;
     }
+    MarquerRessourcesModifiees(genre, e.RessourceEditee, {});
 }
 
 void EnleverRessourcesDesCoursSelectionnes(uint8_t genre)
