@@ -32,6 +32,7 @@
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -330,6 +331,42 @@ void MarquerRessourcesModifiees(uint8_t genre, uint32_t remplacee, const std::ve
     for (uint32_t n : nouvelles)
         if (n != 0)
             MarquerRessourceAMettreAJour(genre, n);
+}
+
+// The current course reaches the class or part over the weeks: itself, a group holding it, its class for a
+// part, one of its parts for a class.
+bool CoursConcerneRessource(uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    const uint32_t cours = CoursCourant();
+    TListesParGenre listes{};
+    ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, semaines);
+    ChercherCours(cours);
+    bool concerne = false;
+    for (uint8_t g : {GenreRessource::Groupe, GenreRessource::Classe, GenreRessource::Partie})
+        for (uint32_t i = 0; !concerne && i < listes[g].Nombre; ++i) {
+            const uint32_t r = listes[g].Elements[i];
+            concerne = (g == genre && r == ressource) ||
+                       (g == GenreRessource::Groupe && EstComposanteDuGroupe(r, genre, ressource)) ||
+                       (genre == GenreRessource::Partie && g == GenreRessource::Classe && ClasseDePartie(ressource) == r) ||
+                       (genre == GenreRessource::Classe && g == GenreRessource::Partie && ClasseDePartie(r) == ressource);
+        }
+    for (TListeCardinaux& l : listes)
+        LibererListeCardinaux(l);
+    return concerne;
+}
+
+bool CoursConcerneComposantesGroupe(uint32_t groupe, const S& semaines)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> composantes;
+    ParcourirComposantesDuGroupe(
+        groupe,
+        [&](const TVisiteRessource& v) {
+            composantes.emplace_back(v.Genre, v.Ressource);
+            return false;
+        },
+        nullptr);
+    return std::any_of(composantes.begin(), composantes.end(),
+                       [&](const auto& c) { return CoursConcerneRessource(c.first, c.second, semaines); });
 }
 
 // The current course taken out of the context for a change of one of its resources; none without a
@@ -701,8 +738,13 @@ bool ModifierRessourceElevesCoursCourant(uint32_t nouvelle)
         if (ancienne == 0 && LieSurSemaines(genre, nouvelle, w) &&
             SemainesLiees(genre, nouvelle, w) == w)
             return false;
-        if (ancienne == 0 && genre != GenreRessource::Groupe)
+        if (ancienne == 0 && genre != GenreRessource::Groupe) {
             w = w - SemainesLiees(genre, nouvelle, w);
+            if (CoursConcerneRessource(genre, nouvelle, w))
+                return false;
+        }
+        if (ancienne == 0 && genre == GenreRessource::Groupe && CoursConcerneComposantesGroupe(nouvelle, w))
+            return false;
         if (e.PlusieursCours && RessourceNonLibre(genre, nouvelle, w))
             return false;
         if (!CalendrierAccepte(genre, nouvelle, ancienne, *h))

@@ -12,6 +12,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -412,6 +413,45 @@ TEST_F(WinEdite, ATeacherOfSeveralOccurrencesIsAddedOnYesAndAGroupWithoutCompone
         EXPECT_EQ(Noeuds(c, GenreNoeud::Professeur, prof), reponse == ResultatMessage::Oui ? 1u : 0u);
         EXPECT_TRUE(messages.Contient(TraduireCle("WinEditeGroupeSansComposante")));
         EXPECT_EQ(Noeuds(c, GenreNoeud::Groupe, groupe), 0u);
+    }
+}
+
+TEST_F(WinEdite, AddingStudentsTheCourseAlreadyReachesIsRefused)
+{
+    const uint32_t classe = Classe("6A"), prof = Professeur("Martin");
+    const uint32_t partie = Partie("6A-G1", classe);
+    ASSERT_TRUE(groupes::CreerGroupe("6A-LV2"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe, GenreRessource::Classe));
+    const uint32_t calendrier = CalendrierRessource(GenreRessource::Classe, classe);
+    const struct {
+        const char* cas;
+        bool avecClasse;
+        uint8_t genre;
+        uint32_t nouvelle;
+        bool accepte;
+    } cas[] = {
+        {"a part of its class", true, GenreRessource::Partie, partie, false},
+        {"a group of its class", true, GenreRessource::Groupe, groupe, false},
+        {"a part, without its class", false, GenreRessource::Partie, partie, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const uint32_t cours = CoursDe(calendrier);
+        Relation(cours, GenreRessource::Professeur, prof);
+        if (c.avecClasse)
+            Relation(cours, GenreRessource::Classe, classe);
+        const TCours avant = Lu(cours);
+        Selectionner({cours});
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().GenreEdite = c.genre;
+        EtatEditionCours().AjoutEnCours = true;
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_EQ(ModifierRessourceElevesCoursCourant(c.nouvelle), c.accepte);
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, c.genre, S::Toutes()), c.accepte ? 1u : 0u);
+        if (!c.accepte)
+            EXPECT_TRUE(Egaux(Lu(cours), avant)) << "the record is left as it was";
     }
 }
 
