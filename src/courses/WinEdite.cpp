@@ -355,7 +355,7 @@ bool CoursConcerneRessource(uint8_t genre, uint32_t ressource, const S& semaines
     return concerne;
 }
 
-bool CoursConcerneComposantesGroupe(uint32_t groupe, const S& semaines)
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesGroupe(uint32_t groupe)
 {
     std::vector<std::pair<uint8_t, uint32_t>> composantes;
     ParcourirComposantesDuGroupe(
@@ -365,6 +365,12 @@ bool CoursConcerneComposantesGroupe(uint32_t groupe, const S& semaines)
             return false;
         },
         nullptr);
+    return composantes;
+}
+
+bool CoursConcerneComposantesGroupe(uint32_t groupe, const S& semaines)
+{
+    const std::vector<std::pair<uint8_t, uint32_t>> composantes = ComposantesGroupe(groupe);
     return std::any_of(composantes.begin(), composantes.end(),
                        [&](const auto& c) { return CoursConcerneRessource(c.first, c.second, semaines); });
 }
@@ -754,8 +760,25 @@ bool ModifierRessourceElevesCoursCourant(uint32_t nouvelle)
     }
     TRemiseCours remise;
     remise.Retirer(w);
-    if (ancienne != 0 && genre != GenreRessource::Groupe)
+    if (genre == GenreRessource::Groupe) {
+        // The course holds a group's classes and parts beside it: the old group's leave with the groups
+        // holding them, the new group's come.
+        if (ancienne != 0)
+            for (const auto& [g, r] : ComposantesGroupe(ancienne)) {
+                ChercherCours(cours);
+                RetirerGroupesContenantRessource(g, r, w);
+                ChercherCours(cours);
+                RemplacerRessourceDansCours(g, r, 1, true, w, NONPLACE(), 0);
+            }
+        if (nouvelle != 0)
+            for (const auto& [g, r] : ComposantesGroupe(nouvelle)) {
+                ChercherCours(cours);
+                if (!LieSurSemaines(g, r, w))
+                    RemplacerRessourceDansCours(g, 0, 1, true, w, NONPLACE(), r);
+            }
+    } else if (ancienne != 0) {
         RetirerGroupesContenantRessource(genre, ancienne, w);
+    }
     ChercherCours(cours);
     RemplacerRessourceDansCours(genre, ancienne, 1, true, w, remise.Place, nouvelle);
     remise.Remettre();

@@ -455,4 +455,49 @@ TEST_F(WinEdite, AddingStudentsTheCourseAlreadyReachesIsRefused)
     }
 }
 
+TEST_F(WinEdite, AGroupComesAndGoesWithItsClasses)
+{
+    const uint32_t a = Classe("6A"), b = Classe("6B"), c = Classe("6C"), prof = Professeur("Martin");
+    ASSERT_TRUE(groupes::CreerGroupe("6AB-LV2"));
+    const uint32_t ab = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(groupes::CreerGroupe("6C-LV2"));
+    const uint32_t gc = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(ab, a, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(ab, b, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(gc, c, GenreRessource::Classe));
+    const uint32_t cours = CoursDe(CalendrierRessource(GenreRessource::Classe, a));
+    Relation(cours, GenreRessource::Professeur, prof);
+    Selectionner({cours});
+    const auto tient = [&](uint8_t genre, uint32_t ressource) {
+        return NombreRessourcesDeGenreDuCours(cours, genre, S::Toutes()) > 0 &&
+               ChercherRelationRessourceDuCours(cours, genre, ressource);
+    };
+    const struct {
+        const char* pas;
+        uint32_t ancienne, nouvelle;
+        std::vector<uint32_t> groupes, classes;
+    } pas[] = {
+        {"added", 0, ab, {ab}, {a, b}},
+        {"replaced", ab, gc, {gc}, {c}},
+        {"removed", gc, 0, {}, {}},
+    };
+    for (const auto& p : pas) {
+        SCOPED_TRACE(p.pas);
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().GenreEdite = GenreRessource::Groupe;
+        EtatEditionCours().RessourceEditee = p.ancienne;
+        EtatEditionCours().AjoutEnCours = p.ancienne == 0;
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_TRUE(ModifierRessourceElevesCoursCourant(p.nouvelle));
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Groupe, S::Toutes()), p.groupes.size());
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Classe, S::Toutes()), p.classes.size());
+        for (uint32_t g : p.groupes)
+            EXPECT_TRUE(tient(GenreRessource::Groupe, g));
+        for (uint32_t k : p.classes)
+            EXPECT_TRUE(tient(GenreRessource::Classe, k));
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()), 1u);
+    }
+}
+
 } // namespace test_win_edite
