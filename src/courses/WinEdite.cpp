@@ -20,6 +20,11 @@
 #include "model/records/DonneesRessources.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/EtatsCours.h"
+#include "model/courses/LiensGEP.h"
+#include "model/courses/VerificationCours.h"
+#include "model/records/RelationsSalles.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/courses/WinCrsCo.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
@@ -27,6 +32,7 @@
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -263,6 +269,110 @@ bool RessourceNonLibre(uint8_t genre, uint32_t ressource, const S& semaines)
     if (RessourceIndisponiblePourCours(genre, ressource, semaines, Stricte(), types))
         return true;
     return (types & ~((uint64_t{1} << 2) | (uint64_t{1} << 52))) != 0;
+}
+
+// A teacher added to a simple course that then has one teacher over the weeks: its link takes the GEP
+// group name of the course's service, and a course of mode 0 passes to mode 1.
+void DonnerNomGroupeGEPAuProfesseur(uint32_t cours, const S& semaines)
+{
+    const auto& gep = CrochetsDeLaVerificationCours().NomGroupeGEPCours;
+    if (!gep || Courant()->Parente != ParenteCours::Simple ||
+        NombreRessourcesDeGenreDuCoursCourant(GenreRessource::Professeur, semaines) != 1)
+        return;
+    const std::string nom = gep(cours);
+    ChercherCours(cours);
+    if (nom.empty())
+        return;
+    {
+        XiPositionGuard garde(cadre::Handle(TableRelationCoursRessource));
+        if (RessourceDuCoursAuRang(GenreRessource::Professeur, cours, 1, semaines))
+            ModifierNomGroupeRelationCourante(nom);
+    }
+    ChercherCours(cours);
+    if (Courant()->ModeRepartition == 0)
+        FixerModeRepartitionCoursCourant(1);
+    ChercherCours(cours);
+}
+
+void RecalerGEP(uint32_t cours)
+{
+    if (const auto& recaler = CrochetsDesLiensGEP().RecalerCorrespondancesGEPDuCours) {
+        ChercherCours(cours);
+        recaler();
+    }
+    ChercherCours(cours);
+}
+
+// A new group, class or part: its calendar agrees with the course's other students (the replaced one left
+// out); of another calendar than the course's, a placed course takes it only over the whole year and when
+// the course and its sons can take that calendar.
+bool CalendrierAccepte(uint8_t genre, uint32_t nouvelle, uint32_t ancienne, const TCours& c)
+{
+    const uint32_t cours = CoursCourant();
+    const bool compatible = CalendrierCompatibleCours(genre, nouvelle, cours, false, S::Toutes(), ancienne);
+    ChercherCours(cours);
+    if (!compatible)
+        return false;
+    const uint32_t calendrier = CalendrierRessource(genre, nouvelle);
+    if (calendrier == c.Calendrier || !CoursEstPlace(c))
+        return true;
+    if (!AnneeCompleteActive())
+        return false;
+    const bool famille = CalendrierCompatibleFamille(calendrier);
+    ChercherCours(cours);
+    return famille;
+}
+
+// The replaced resource, which the courses may have left, and the new ones have their data recomputed.
+void MarquerRessourcesModifiees(uint8_t genre, uint32_t remplacee, const std::vector<uint32_t>& nouvelles)
+{
+    if (remplacee != 0)
+        MarquerRessourceAMettreAJour(genre, remplacee);
+    for (uint32_t n : nouvelles)
+        if (n != 0)
+            MarquerRessourceAMettreAJour(genre, n);
+}
+
+// The current course reaches the class or part over the weeks: itself, a group holding it, its class for a
+// part, one of its parts for a class.
+bool CoursConcerneRessource(uint8_t genre, uint32_t ressource, const S& semaines)
+{
+    const uint32_t cours = CoursCourant();
+    TListesParGenre listes{};
+    ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, semaines);
+    ChercherCours(cours);
+    bool concerne = false;
+    for (uint8_t g : {GenreRessource::Groupe, GenreRessource::Classe, GenreRessource::Partie})
+        for (uint32_t i = 0; !concerne && i < listes[g].Nombre; ++i) {
+            const uint32_t r = listes[g].Elements[i];
+            concerne = (g == genre && r == ressource) ||
+                       (g == GenreRessource::Groupe && EstComposanteDuGroupe(r, genre, ressource)) ||
+                       (genre == GenreRessource::Partie && g == GenreRessource::Classe && ClasseDePartie(ressource) == r) ||
+                       (genre == GenreRessource::Classe && g == GenreRessource::Partie && ClasseDePartie(r) == ressource);
+        }
+    for (TListeCardinaux& l : listes)
+        LibererListeCardinaux(l);
+    return concerne;
+}
+
+std::vector<std::pair<uint8_t, uint32_t>> ComposantesGroupe(uint32_t groupe)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> composantes;
+    ParcourirComposantesDuGroupe(
+        groupe,
+        [&](const TVisiteRessource& v) {
+            composantes.emplace_back(v.Genre, v.Ressource);
+            return false;
+        },
+        nullptr);
+    return composantes;
+}
+
+bool CoursConcerneComposantesGroupe(uint32_t groupe, const S& semaines)
+{
+    const std::vector<std::pair<uint8_t, uint32_t>> composantes = ComposantesGroupe(groupe);
+    return std::any_of(composantes.begin(), composantes.end(),
+                       [&](const auto& c) { return CoursConcerneRessource(c.first, c.second, semaines); });
 }
 
 // The current course taken out of the context for a change of one of its resources; none without a
@@ -576,11 +686,12 @@ bool ModifierRessourceCoursCourant(uint32_t nouvelle)
             return false;
         }
         const bool multiple = genre == GenreRessource::Salle && NombreDOccurencesRessource(genre, nouvelle) > 1;
+        const bool enGroupe = genre == GenreRessource::Salle && GroupeDeSallesDeSalle(nouvelle) != 0;
         if (!multiple)
             w = w - SemainesLiees(genre, nouvelle, w);
         if (CoursEstPlace(*h))
             w = w & h->DomaineCours;
-        if ((e.PlusieursCours || multiple) && RessourceNonLibre(genre, nouvelle, w))
+        if ((e.PlusieursCours || multiple || enGroupe) && RessourceNonLibre(genre, nouvelle, w))
             return false;
         if ((CoursEstPlace(*h) && w.EstVide()) || (w - SemainesCloturees(*h)).EstVide())
             return false;
@@ -591,6 +702,8 @@ bool ModifierRessourceCoursCourant(uint32_t nouvelle)
     const uint32_t place = remise.Place;
     RemplacerRessourceDansCours(genre, ancienne, 1, true, w, place, nouvelle);
     ChercherCours(cours);
+    if (nouvelle != 0 && ancienne == 0 && professeur)
+        DonnerNomGroupeGEPAuProfesseur(cours, w);
     if (nouvelle == 0 && professeur && pere && NombreRessourcesDeGenreDuCoursCourant(genre, w) == 0) {
         // A father without teacher becomes a simple course, put back only where it still fits.
         FixerModeRepartitionCoursCourant(0);
@@ -631,22 +744,45 @@ bool ModifierRessourceElevesCoursCourant(uint32_t nouvelle)
         if (ancienne == 0 && LieSurSemaines(genre, nouvelle, w) &&
             SemainesLiees(genre, nouvelle, w) == w)
             return false;
-        if (ancienne == 0 && genre != GenreRessource::Groupe)
+        if (ancienne == 0 && genre != GenreRessource::Groupe) {
             w = w - SemainesLiees(genre, nouvelle, w);
+            if (CoursConcerneRessource(genre, nouvelle, w))
+                return false;
+        }
+        if (ancienne == 0 && genre == GenreRessource::Groupe && CoursConcerneComposantesGroupe(nouvelle, w))
+            return false;
         if (e.PlusieursCours && RessourceNonLibre(genre, nouvelle, w))
             return false;
-        if (CoursEstPlace(*h) && CalendrierRessource(genre, nouvelle) != h->Calendrier && !AnneeCompleteActive())
+        if (!CalendrierAccepte(genre, nouvelle, ancienne, *h))
             return false;
         if (w.EstVide() || (w - SemainesCloturees(*h)).EstVide())
             return false;
     }
     TRemiseCours remise;
     remise.Retirer(w);
-    if (ancienne != 0 && genre != GenreRessource::Groupe)
+    if (genre == GenreRessource::Groupe) {
+        // The course holds a group's classes and parts beside it: the old group's leave with the groups
+        // holding them, the new group's come.
+        if (ancienne != 0)
+            for (const auto& [g, r] : ComposantesGroupe(ancienne)) {
+                ChercherCours(cours);
+                RetirerGroupesContenantRessource(g, r, w);
+                ChercherCours(cours);
+                RemplacerRessourceDansCours(g, r, 1, true, w, NONPLACE(), 0);
+            }
+        if (nouvelle != 0)
+            for (const auto& [g, r] : ComposantesGroupe(nouvelle)) {
+                ChercherCours(cours);
+                if (!LieSurSemaines(g, r, w))
+                    RemplacerRessourceDansCours(g, 0, 1, true, w, NONPLACE(), r);
+            }
+    } else if (ancienne != 0) {
         RetirerGroupesContenantRessource(genre, ancienne, w);
+    }
     ChercherCours(cours);
     RemplacerRessourceDansCours(genre, ancienne, 1, true, w, remise.Place, nouvelle);
     remise.Remettre();
+    RecalerGEP(cours);
     return true;
 }
 
@@ -713,6 +849,14 @@ bool ChangerMatiereCoursCourant()
     const uint32_t nouvelle = MatiereChoisie().first;
     const uint8_t modalite = MatiereChoisie().second;
     const bool pere = h->Parente == ParenteCours::Pere;
+    const bool changee = nouvelle != ancienne;
+    // A placed course is taken off and put back at its place, so that the constraints of its new subject
+    // are weighed on the weeks.
+    TRemiseCours remise;
+    const bool replacer = changee && CoursEstPlace(*h);
+    if (replacer)
+        remise.Retirer(w & h->DomaineCours);
+    ChercherCours(courant);
     FixerMatiereCoursCourant(nouvelle);
     FixerModaliteDElectionCoursCourant(modalite);
     if (pere)
@@ -722,10 +866,15 @@ bool ChangerMatiereCoursCourant()
                 FixerModaliteDElectionCoursCourant(modalite);
             }
     ChercherCours(courant);
+    if (changee)
+        RecalerGEP(courant);
     SignalerModificationCoursCourant();
     MettreAJourClesSurColonnes({"ColCoursMatiere"});
     MarquerRessourcesDuCoursCourantAMettreAJour();
-    RemplirContexteRessourcesCours(courant, false, ContexteCoursCourant(), SemainesCourantes());
+    if (replacer)
+        remise.Remettre();
+    else
+        RemplirContexteRessourcesCours(courant, false, ContexteCoursCourant(), SemainesCourantes());
     ChercherCours(courant);
     return true;
 }
@@ -736,7 +885,10 @@ bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles
     const std::vector<uint32_t> selection = SelectionCourante();
     if (selection.empty() || nouvelles.empty() || !ConfirmerModificationRessources(ajout, nouvelles.size() > 1))
         return false;
+    if (const auto& notifier = CrochetsDesCommandesCours().ReinitialiserGrilles)
+        notifier();
     const uint8_t genre = e.GenreEdite;
+    const uint32_t remplacee = e.RessourceEditee;
     auto routine = [genre](uint32_t n) {
         return genre == GenreRessource::Professeur || genre == GenreRessource::Salle
                    ? ModifierRessourceCoursCourant(n)
@@ -766,6 +918,7 @@ bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles
         });
     }
     e.PlusieursCours = false;
+    MarquerRessourcesModifiees(genre, remplacee, nouvelles);
     return true;
 }
 
@@ -860,6 +1013,7 @@ void EnleverRessourceCoursCourant(uint32_t ligne)
         TraiterCoursSelection(routine, nullptr, options, SemainesModifiables());
         e.PlusieursCours = false;
     }
+    MarquerRessourcesModifiees(genre, e.RessourceEditee, {});
 }
 
 void EnleverRessourcesDesCoursSelectionnes(uint8_t genre)

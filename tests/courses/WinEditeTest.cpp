@@ -1,14 +1,21 @@
 // The resources of a course context and of the selected courses: the confirmation table, the context's row
 // edits by mode, the removal of a genre from real courses (a refused course left byte for byte), the strict
-// option's round trip, and the subject change that the user may refuse for a course that must be split.
+// option's round trip, the calendar and GEP rules of an added resource, and the subject change of a father
+// and its sons.
 
 #include "FixtureCommandesCours.h"
 
 #include "courses/WinEdite.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/VerificationCours.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/Groupes.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinMatiere.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +269,234 @@ TEST_F(WinEdite, ACoTeachingCourseKeepsBetweenTwoAndTwentyFiveTeachersAndARefuse
         EXPECT_TRUE(messages.Contient(TraduireCleFormat(c.cle, {c.nombre})));
         EXPECT_TRUE(Egaux(Lu(c.cours), avant)) << "the record is left as it was";
         EXPECT_EQ(NombreRessourcesDeGenreDuCours(c.cours, GenreRessource::Professeur, S::Toutes()), c.profs);
+    }
+}
+
+TEST_F(WinEdite, ASubjectChangeReachesTheSonsOfTheSameSubjectAndModalityOnly)
+{
+    ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("FR", "Français"));
+    const uint32_t francais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("PC", "Physique"));
+    const uint32_t physique = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t pere = CoursDe(trimestres), meme = CoursDe(trimestres), autreModalite = CoursDe(trimestres),
+                   autreMatiere = CoursDe(trimestres), ailleurs = CoursDe(trimestres);
+    const struct {
+        uint32_t cours, matiere;
+        uint8_t modalite;
+    } donnees[] = {{pere, maths, 0}, {meme, maths, 0}, {autreModalite, maths, 1}, {autreMatiere, francais, 0},
+                   {ailleurs, francais, 0}};
+    for (const auto& d : donnees)
+        Changer(d.cours, [&](TCours& c) {
+            c.Matiere = d.matiere;
+            c.ModaliteDElection = d.modalite;
+        });
+    for (uint32_t f : {meme, autreModalite, autreMatiere})
+        Famille(pere, f);
+    const TCours avant = Lu(ailleurs);
+    Selectionner({pere, ailleurs});
+    EtatEditionCours().MatiereEditee = maths;
+    EtatEditionCours().ModaliteEditee = 0;
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    ModifierMatiereCours(physique, 2);
+    const struct {
+        uint32_t cours, matiere;
+        uint8_t modalite;
+    } attendus[] = {{pere, physique, 2}, {meme, physique, 2}, {autreModalite, maths, 1}, {autreMatiere, francais, 0}};
+    for (const auto& a : attendus) {
+        SCOPED_TRACE(a.cours);
+        const TCours lu = Lu(a.cours);
+        EXPECT_EQ(uint32_t(lu.Matiere), a.matiere);
+        EXPECT_EQ(uint32_t(lu.ModaliteDElection), a.modalite);
+    }
+    // A selected course of another subject is left as it was.
+    EXPECT_TRUE(Egaux(Lu(ailleurs), avant));
+}
+
+TEST_F(WinEdite, AStudentResourceOfAnotherCalendarIsRefusedWhereTheCourseCannotTakeIt)
+{
+    const uint32_t classe = Classe("6A"), autre = Classe("6B"), prof = Professeur("Martin");
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), autre));
+    cadre::Article<TClasse>(TableClasse)->Calendrier = semestres;
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableClasse)));
+    const uint32_t calendrierClasse = CalendrierRessource(GenreRessource::Classe, classe);
+    ASSERT_NE(calendrierClasse, semestres);
+    const struct {
+        const char* cas;
+        bool avecClasse, place, anneeComplete;
+        bool accepte;
+    } cas[] = {
+        // The new class disagrees with the course's class.
+        {"another class", true, false, true, false},
+        // Only a teacher: an unplaced course takes the new calendar, a placed one not over a period.
+        {"unplaced", false, false, false, true},
+        {"placed, over a period", false, true, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Activer(IdentPeriodeAnneeComplete());
+        const uint32_t cours = CoursDe(calendrierClasse);
+        Relation(cours, GenreRessource::Professeur, prof);
+        if (c.avecClasse)
+            Relation(cours, GenreRessource::Classe, classe);
+        if (c.place)
+            Placer(cours, 10, S::Toutes());
+        if (!c.anneeComplete)
+            Activer(t1);
+        const TCours avant = Lu(cours);
+        Selectionner({cours});
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().GenreEdite = GenreRessource::Classe;
+        EtatEditionCours().AjoutEnCours = true;
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_EQ(ModifierRessourceElevesCoursCourant(autre), c.accepte);
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Classe, S::Toutes()) >
+                      (c.avecClasse ? 1u : 0u),
+                  c.accepte);
+        if (!c.accepte)
+            EXPECT_TRUE(Egaux(Lu(cours), avant)) << "the record is left as it was";
+    }
+}
+
+TEST_F(WinEdite, AFirstTeacherTakesTheGEPGroupNameOfTheCourse)
+{
+    // Stands for the GEP exchange (exchange/, above the layers this program starts).
+    std::vector<uint32_t> demandes;
+    Installer(CrochetsDeLaVerificationCours().NomGroupeGEPCours, [&demandes](uint32_t cours) {
+        demandes.push_back(cours);
+        return std::string("3A-LV2");
+    });
+    const uint32_t martin = Professeur("Martin"), durand = Professeur("Durand"), classe = Classe("6A");
+    const uint32_t seul = CoursDe(trimestres), deja = CoursDe(trimestres);
+    for (uint32_t c : {seul, deja})
+        Relation(c, GenreRessource::Classe, classe);
+    Relation(deja, GenreRessource::Professeur, durand);
+    const struct {
+        uint32_t cours;
+        std::string nom;
+        uint8_t mode;
+    } cas[] = {{seul, "3A-LV2", 1}, {deja, "", 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cours);
+        Selectionner({c.cours});
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().GenreEdite = GenreRessource::Professeur;
+        EtatEditionCours().AjoutEnCours = true;
+        ASSERT_TRUE(ChercherCours(c.cours));
+        EXPECT_TRUE(ModifierRessourceCoursCourant(martin));
+        ASSERT_TRUE(ChercherRelationRessourceDuCours(c.cours, GenreRessource::Professeur, martin));
+        EXPECT_EQ(NomGroupeRelationCourante(), c.nom);
+        EXPECT_EQ(uint32_t(Lu(c.cours).ModeRepartition), uint32_t(c.mode));
+    }
+    EXPECT_EQ(demandes, std::vector<uint32_t>{seul});
+}
+
+TEST_F(WinEdite, ATeacherOfSeveralOccurrencesIsAddedOnYesAndAGroupWithoutComponentIsRefused)
+{
+    const uint32_t prof = Professeur("Martin");
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
+    ASSERT_TRUE(ModifierNombreDOccurencesProfesseurCourant(2));
+    ASSERT_TRUE(groupes::CreerGroupe("LV2"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    for (const auto reponse : {ResultatMessage::Non, ResultatMessage::Oui}) {
+        SCOPED_TRACE(reponse == ResultatMessage::Oui ? "yes" : "no");
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+        EtatEditionCours().AjoutEnCours = true;
+        ContexteCours& c = ContexteEnEdition();
+        InitialiserContexteCours(c);
+        MessagesEnregistres messages(reponse);
+        AjouterRessourcesChoisies({{GenreRessource::Professeur, prof, 1}, {GenreRessource::Groupe, groupe, 1}});
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinEditeAttention1") + "\n" + TraduireCle("WinEditeAttention2")));
+        EXPECT_EQ(Noeuds(c, GenreNoeud::Professeur, prof), reponse == ResultatMessage::Oui ? 1u : 0u);
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinEditeGroupeSansComposante")));
+        EXPECT_EQ(Noeuds(c, GenreNoeud::Groupe, groupe), 0u);
+    }
+}
+
+TEST_F(WinEdite, AddingStudentsTheCourseAlreadyReachesIsRefused)
+{
+    const uint32_t classe = Classe("6A"), prof = Professeur("Martin");
+    const uint32_t partie = Partie("6A-G1", classe);
+    ASSERT_TRUE(groupes::CreerGroupe("6A-LV2"));
+    const uint32_t groupe = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe, GenreRessource::Classe));
+    const uint32_t calendrier = CalendrierRessource(GenreRessource::Classe, classe);
+    const struct {
+        const char* cas;
+        bool avecClasse;
+        uint8_t genre;
+        uint32_t nouvelle;
+        bool accepte;
+    } cas[] = {
+        {"a part of its class", true, GenreRessource::Partie, partie, false},
+        {"a group of its class", true, GenreRessource::Groupe, groupe, false},
+        {"a part, without its class", false, GenreRessource::Partie, partie, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const uint32_t cours = CoursDe(calendrier);
+        Relation(cours, GenreRessource::Professeur, prof);
+        if (c.avecClasse)
+            Relation(cours, GenreRessource::Classe, classe);
+        const TCours avant = Lu(cours);
+        Selectionner({cours});
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().GenreEdite = c.genre;
+        EtatEditionCours().AjoutEnCours = true;
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_EQ(ModifierRessourceElevesCoursCourant(c.nouvelle), c.accepte);
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, c.genre, S::Toutes()), c.accepte ? 1u : 0u);
+        if (!c.accepte)
+            EXPECT_TRUE(Egaux(Lu(cours), avant)) << "the record is left as it was";
+    }
+}
+
+TEST_F(WinEdite, AGroupComesAndGoesWithItsClasses)
+{
+    const uint32_t a = Classe("6A"), b = Classe("6B"), c = Classe("6C"), prof = Professeur("Martin");
+    ASSERT_TRUE(groupes::CreerGroupe("6AB-LV2"));
+    const uint32_t ab = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(groupes::CreerGroupe("6C-LV2"));
+    const uint32_t gc = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(ab, a, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(ab, b, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(gc, c, GenreRessource::Classe));
+    const uint32_t cours = CoursDe(CalendrierRessource(GenreRessource::Classe, a));
+    Relation(cours, GenreRessource::Professeur, prof);
+    Selectionner({cours});
+    const auto tient = [&](uint8_t genre, uint32_t ressource) {
+        return NombreRessourcesDeGenreDuCours(cours, genre, S::Toutes()) > 0 &&
+               ChercherRelationRessourceDuCours(cours, genre, ressource);
+    };
+    const struct {
+        const char* pas;
+        uint32_t ancienne, nouvelle;
+        std::vector<uint32_t> groupes, classes;
+    } pas[] = {
+        {"added", 0, ab, {ab}, {a, b}},
+        {"replaced", ab, gc, {gc}, {c}},
+        {"removed", gc, 0, {}, {}},
+    };
+    for (const auto& p : pas) {
+        SCOPED_TRACE(p.pas);
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().GenreEdite = GenreRessource::Groupe;
+        EtatEditionCours().RessourceEditee = p.ancienne;
+        EtatEditionCours().AjoutEnCours = p.ancienne == 0;
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_TRUE(ModifierRessourceElevesCoursCourant(p.nouvelle));
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Groupe, S::Toutes()), p.groupes.size());
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Classe, S::Toutes()), p.classes.size());
+        for (uint32_t g : p.groupes)
+            EXPECT_TRUE(tient(GenreRessource::Groupe, g));
+        for (uint32_t k : p.classes)
+            EXPECT_TRUE(tient(GenreRessource::Classe, k));
+        EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()), 1u);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/WinAffMatiere.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
@@ -494,7 +495,7 @@ int32_t ChoisirRessourceLibre(uint8_t genre, std::function<bool()> validation, c
 
 void EditerRessourceCoursCourant(int32_t liste, int32_t ligne)
 {
-    if (liste < 2 || liste > 6)
+    if (liste < 1 || liste > 6)
         return;
     ContexteCours& contexte = ContexteCoursCourant();
     const uint32_t nombre = uint32_t(contexte.Cours.Nombre);
@@ -514,15 +515,34 @@ void EditerRessourceCoursCourant(int32_t liste, int32_t ligne)
     e.GenreEdite = RangDeGenre(e.RubriqueEditee);
     e.AjoutEnCours = ligne <= 0;
     e.RessourceEditee = 0;
+    e.MatiereEditee = 0;
+    e.ModaliteEditee = 0;
+    const bool matiere = liste == 1;
+    // The subject of one course is replaced, never added to.
+    if (matiere && e.AjoutEnCours) {
+        if (nombre != 1)
+            return;
+        e.AjoutEnCours = false;
+        ligne = 1;
+    }
     if (!e.AjoutEnCours) {
         const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, e.RubriqueEditee, contexte);
         if (noeud == nullptr || noeud->Ressource == 0)
             return;
         e.RessourceEditee = noeud->Ressource;
+        e.ModaliteEditee = noeud->Valeur;
+        if (matiere)
+            e.MatiereEditee = noeud->Ressource;
     }
     QRect rectangle;
     if (const TFicheCours* fiche = FicheCours())
         rectangle = fiche->frameGeometry();
+    if (matiere) {
+        std::vector<TMatiereChoisie> matieres;
+        if (ChoisirMatieres(&matieres, false, 1, rectangle) == 1 && !matieres.empty())
+            ModifierMatiereCours(matieres.front().Matiere, uint8_t(matieres.front().Option));
+        return;
+    }
     // The rows are read while the chooser is open; the change runs once it has closed.
     std::vector<TLigneRessourceChoisie> choisies;
     const int32_t resultat = ChoisirRessourceLibre(

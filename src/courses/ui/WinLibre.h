@@ -59,7 +59,8 @@ int32_t ChoisirRessourceLibre(uint8_t genre, std::function<bool()> validation, c
 std::vector<TLigneRessourceChoisie> RessourcesChoisies(const TFicheSelection& f);
 
 // The course sheet: a row of list 2 to 6 replaced (ligne from 1), or a resource added (ligne 0), through the
-// chooser, in the selected courses.
+// chooser, in the selected courses; list 1 replaces the subject through the subject chooser (one course's
+// subject row when adding).
 void EditerRessourceCoursCourant(int32_t liste, int32_t ligne);
 
 // The course sheet's addition filled.

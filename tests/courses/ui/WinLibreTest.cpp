@@ -19,6 +19,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -367,6 +368,39 @@ TEST_F(WinLibreTest, TheSheetOpensTheChooserOfAnUnplacedCourseWhereRoomsAreTyped
     // The sheet shows the course's new rooms.
     EXPECT_TRUE(FicheCours()->isVisible());
     EXPECT_GT(FicheCours()->MultiListes->NombreLignes(6), 1) << "the heading and the rooms";
+}
+
+TEST_F(WinLibreTest, TheSheetsSubjectRowIsReplacedThroughTheSubjectChooser)
+{
+    ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("PC", "Physique"));
+    const uint32_t physique = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t cours = Cours(S::Toutes());
+    Relation(cours, GenreRessource::Professeur, Professeur("Martin"));
+    Changer(cours, [&](TCours& c) {
+        c.EstExtrait = c.DansDomaine = 1;
+        c.Matiere = maths;
+    });
+    CrochetsDesCommandesGrille().MontrerFicheCours({cours});
+    bool validee = false;
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    PendantChoix choix([&](TFicheSelection& f) {
+        int32_t ligne = 0;
+        for (int32_t n = 1; n <= int32_t(NombreLignesSelection()) && ligne == 0; ++n)
+            if (PositionnerSurLigneListe(n) && TableLignesSelection()->Article == physique)
+                ligne = n;
+        ASSERT_GT(ligne, 0);
+        f.ListeSelection->ViderSelection();
+        f.ListeSelection->SelectionnerLigne(uint32_t(ligne));
+        f.Valider();
+        validee = !f.isVisible();
+    });
+    // The heading of the subjects adds nothing to one course: its subject is replaced.
+    EditerRessourceCoursCourant(1, 0);
+    EXPECT_TRUE(validee);
+    EXPECT_EQ(EtatEditionCours().MatiereEditee, maths);
+    EXPECT_EQ(uint32_t(Lu(cours).Matiere), physique);
 }
 
 } // namespace test_win_libre
