@@ -141,6 +141,10 @@ TEST_F(RechercheSalleLibreTest, ARoomGroupKeepsAsManyRowsAsItsFreeOccurrences)
 TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomChosen)
 {
     ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+    std::vector<std::string> affiches;
+    TInstallationCrochet<decltype(CrochetsDeRechercheSalleLibre().AfficherAffichage)> afficher{
+        CrochetsDeRechercheSalleLibre().AfficherAffichage,
+        [&](const std::string& g, const std::string& o, const std::string& a) { affiches.push_back(g + "/" + o + "/" + a); }};
     TFicheAffRechercheSalleLibre& f = Ouvrir();
     EXPECT_FALSE(f.CoursDonne());
     EXPECT_EQ(f.MatiereDuCours()->currentText(), QStringLiteral("Physique"));
@@ -187,6 +191,8 @@ TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomCh
     EXPECT_EQ(t->Place, 8u);
     EXPECT_EQ(t->Duree, 3u);
     EXPECT_EQ(NombreOccurrencesRessourceDansCours(GSalle, salle1, cree, false, DomaineCours(cree)), 1u);
+    // The rooms' timetable follows.
+    EXPECT_EQ(affiches, std::vector<std::string>{"VOK/SALLE/VOK"});
 
     // A duration change empties the grid until the next search.
     f.SaisieDuree()->setCurrentIndex(1);
