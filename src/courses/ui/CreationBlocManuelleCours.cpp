@@ -413,6 +413,13 @@ void TCreationBlocManuelleCoursAnnuel::SignalerTrace(bool apresChangement)
     // its length while it is shown.
     if (!apresChangement || FicheCoursVisible())
         MontrerFicheCours({CoursTrace});
+    // The sheet steps aside from the block being drawn.
+    TGrilleZoom* grille = GrilleZoom();
+    TBloc* bloc = grille != nullptr ? grille->BlocSelection() : nullptr;
+    TFicheCours* fiche = FicheCours();
+    if (fiche != nullptr && FicheCoursVisible() && bloc != nullptr && bloc->Forme() != nullptr &&
+        bloc->Forme()->isVisible())
+        fiche->Positionner(QRect(bloc->Forme()->mapToGlobal(QPoint(0, 0)), bloc->Forme()->size()));
 }
 
 bool TCreationBlocManuelleCoursAnnuel::ValiderCoursTrace()

@@ -19,6 +19,8 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/QxGrille.h"
+#include "lists/WinColon.h"
+#include "lists/ui/FicListeSalle.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/SemainesCours.h"
@@ -32,10 +34,13 @@
 #include "model/records/Salles.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
+#include "placement/model/Diagnostics.h"
 #include "placement/moves/PlacementCours.h"
+#include "placement/moves/WinEvaluation.h"
 #include "placement/ui/FicStand.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
+#include "settings/Sites.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
@@ -225,17 +230,26 @@ TFicheAffRechercheSalleLibre::TFicheAffRechercheSalleLibre(QWidget* parent) : TF
     FListe->setObjectName(QStringLiteral("RechercheListeSalles"));
     TVokStringList* l = FListe->Liste();
     l->SetFixedCols(0);
-    l->SetFixedRows(0);
+    l->SetFixedRows(1);
     l->SetDefaultRowHeight(16);
     l->SetVokOptions(AvecMultiSelec);
     FListe->SetScrollBars(TScrollStyle::ssVertical);
     FListe->LibelleSelection().SetVisible(false);
     FListe->LibelleExtraction().SetVisible(false);
-    auto dessin = [this](TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+    auto titre = [](const char* cle) {
+        return [cle](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+            if (QPainter* canvas = liste->Canvas())
+                DessinerTexteCellule(*canvas, rect, 3, 0, TexteTraduit(cle), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        };
+    };
+    auto dessin = [this](TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat) {
         QPainter* canvas = liste->Canvas();
+        ligne -= liste->FixedRows();
         if (canvas == nullptr || ligne < 0 || size_t(ligne) >= FSallesLignes.size())
             return;
         const uint32_t salle = FSallesLignes[size_t(ligne)];
+        if ((etat & gdSelected) == 0 && !cadre::ModeConsultation())
+            canvas->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
         if (FListe->NomColonneVisible(colonne + 1) == "2") {
             const int32_t capacite = CapaciteSalle(salle);
             if (capacite != 0)
@@ -246,12 +260,16 @@ TFicheAffRechercheSalleLibre::TFicheAffRechercheSalleLibre(QWidget* parent) : TF
         std::string texte = NomSalle(salle);
         if (const uint32_t groupe = GroupeDeSallesDeSalle(salle); groupe != 0)
             texte += " (" + NomSalle(groupe) + ")";
+        canvas->save();
+        if (SalleAutreSite(salle))
+            canvas->setPen(QColor(Qt::red));
         DessinerTexteCellule(*canvas, rect, 2, 0, QString::fromStdString(texte),
                              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        canvas->restore();
     };
-    FListe->AjouterColonne("1", 82, nullptr, nullptr, dessin, nullptr,
+    FListe->AjouterColonne("1", 82, titre("FicAffRechercheSalleLibreNom"), nullptr, dessin, nullptr,
                            TraduireCle("FicAffRechercheSalleLibreHintNom"));
-    FListe->AjouterColonne("2", 42, nullptr, nullptr, dessin, nullptr,
+    FListe->AjouterColonne("2", 42, titre("FicAffRechercheSalleLibreCap"), nullptr, dessin, nullptr,
                            TraduireCle("FicAffRechercheSalleLibreHintCapacite"));
     FListe->SurRequeteSelection = [this](QObject*, TListCoord c) {
         FLigneEnSelection = c.Y;
@@ -268,6 +286,7 @@ TFicheAffRechercheSalleLibre::TFicheAffRechercheSalleLibre(QWidget* parent) : TF
     FVoir = new TQxbsSkinButton(FBoite);
     FVoir->SetCaption(TexteTraduit("FicAffRechercheSalleLibreVoir"));
     FVoir->setObjectName(QStringLiteral("BtnSallesExtraites"));
+    FVoir->OnClick = [this](QObject*) { BtnSallesExtraitesClick(); };
 
     FPanelDuree = new QWidget(FPanel);
     FHebdomadaire = radio(FPanelDuree, "PanelHebdomadaire", 2, [this] { PanelHebdomadaireClick(); });
@@ -487,6 +506,8 @@ void TFicheAffRechercheSalleLibre::Actualiser(int32_t)
 
     FPlacerCreer->SetCaption(TexteTraduit(FCoursDonne ? "FicAffRechercheSalleLibrePlacerLeCours"
                                                       : "FicAffRechercheSalleLibreCreerLeCours"));
+    // Consultation changes nothing: nothing to place.
+    FPlacerCreer->setVisible(!cadre::ModeConsultation());
     if (FCoursDonne) {
         RemplirContexteRessourcesCours(FCours, false, contexte, SemainesCourantes());
         MontrerFicheCours({FCours});
@@ -532,6 +553,8 @@ void TFicheAffRechercheSalleLibre::ToutReinitialiser()
     if (!FGrilleActive && FPlaceChoisie == AucunePlace)
         return;
     FLibres.Vider();
+    for (auto& d : FDiagnosticsDecisifs)
+        d.clear();
     FPlaceChoisie = AucunePlace;
     FGrilleActive = false;
     FGrille->RafraichirGrille();
@@ -580,8 +603,13 @@ void TFicheAffRechercheSalleLibre::RechercherClick()
     for (uint32_t i = 0; i < salles.Nombre; ++i)
         selection.push_back(salles.Elements[i]);
     bool trouve = false;
+    FSiteCours = 0;
+    for (auto& d : FDiagnosticsDecisifs)
+        d.clear();
     ExecuterSousPatience(TraduireCle("WinLibreRechercheEnCours"), [&] {
         trouve = ParcourirSallesRecherchees(Source(), selection, FCoursDonne ? FCours : 0, FRecherche, FLibres);
+        if (FCoursDonne)
+            CalculerDiagnosticsDuCours();
     });
     FInfos->setVisible(!trouve);
     if (!trouve)
@@ -592,8 +620,70 @@ void TFicheAffRechercheSalleLibre::RechercherClick()
     FGrille->RafraichirGrille();
 }
 
+namespace {
+
+// The kinds that tint a place where the course given would break something.
+TypeDiagnostics DiagnosticsTeintants()
+{
+    TypeDiagnostics types{};
+    auto ajouter = [&](int32_t de, int32_t a) {
+        for (int32_t k = de; k <= a; ++k)
+            types = types | TypeDiagnostics{TypeDiagnostic(k)};
+    };
+    ajouter(3, 19);
+    ajouter(21, 36);
+    ajouter(42, 43);
+    ajouter(54, 54);
+    return types;
+}
+
+} // namespace
+
+void TFicheAffRechercheSalleLibre::CalculerDiagnosticsDuCours()
+{
+    TCours* t = TableCoursCourante();
+    if (t == nullptr)
+        return;
+    XiPositionGuard garde(t);
+    if (!XiLireArticle(t, FCours))
+        return;
+    const TypeDomaineHebdomadaire semainesCours = SemainesEffectivesCours(FCours, FRecherche.Semaines, false, true);
+    FSiteCours = SiteDuCours(FRecherche.Semaines);
+    XiLireArticle(t, FCours);
+    const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
+    // Read once per search: the paint only looks the answers up.
+    if (!EvaluerPlacesCoursCourant(ModeEvaluationCours::Normal, true, semainesCours, {}) ||
+        DiagnosticsPlacement() == nullptr)
+        return;
+    const TDiagnostics& d = *DiagnosticsPlacement();
+    const TypeDiagnostics teintants = DiagnosticsTeintants();
+    const TypeDomaineHebdomadaire* types[2] = {&InfosBase().SemainesQ1, &InfosBase().SemainesQ2};
+    for (uint8_t demi = 0; demi < 2; ++demi) {
+        // Every week: the one half drawn stands for all the course's weeks.
+        const TypeDomaineHebdomadaire semaines =
+            FRecherche.Frequence == 2 ? semainesCours : semainesCours & *types[demi];
+        FDiagnosticsDecisifs[demi].assign(places, false);
+        for (uint32_t place = 0; place < places; ++place)
+            FDiagnosticsDecisifs[demi][place] = !(d.DiagnosticsALaPlace(semaines, place, 0) & teintants).EstVide();
+    }
+}
+
 std::string TFicheAffRechercheSalleLibre::TexteInformations() const { return FInfos->text().toStdString(); }
 bool TFicheAffRechercheSalleLibre::InformationsVisibles() const { return !FInfos->isHidden(); }
+
+void TFicheAffRechercheSalleLibre::BtnSallesExtraitesClick()
+{
+    AfficherSallesExtraites();
+    Actualiser(0);
+}
+
+bool TFicheAffRechercheSalleLibre::SalleAutreSite(uint32_t salle) const
+{
+    if (!FCoursDonne || !EstMultiSite())
+        return false;
+    const uint32_t site = SiteDeSalle(salle);
+    return site != FSiteCours && (site != 0 || FSiteCours != 0);
+}
 
 // ---- The grid
 
@@ -617,8 +707,10 @@ std::optional<uint32_t> TFicheAffRechercheSalleLibre::CouleurCellule(int32_t col
     if (FPlaceChoisie != AucunePlace && demi == FDemiChoisie && !FLibres.Salles(demi, FPlaceChoisie).empty())
         choisi = FPlaceChoisie / s == uint32_t(colonne) && place >= FPlaceChoisie &&
                  place < FPlaceChoisie + std::max<uint32_t>(FRecherche.Duree, 1);
+    const auto& decisifs = FDiagnosticsDecisifs[demi == 2 ? 1 : 0];
+    const bool diagnostics = place < decisifs.size() && decisifs[place];
     return CouleurPlaceRechercheSalleLibre(choisi, avecSalles, !avecSalles && PlaceDansCreneauLibre(place, demi),
-                                           false);
+                                           diagnostics);
 }
 
 void TFicheAffRechercheSalleLibre::DessinerCellule(QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect)
@@ -705,7 +797,7 @@ void TFicheAffRechercheSalleLibre::RemplirListeSalles()
     if (FPlaceChoisie != AucunePlace)
         FSallesLignes = FLibres.Salles(FDemiChoisie, FPlaceChoisie);
     FListe->Liste()->ViderSelection();
-    FListe->SetRowCount(int32_t(FSallesLignes.size()));
+    FListe->SetRowCount(int32_t(FSallesLignes.size()) + FListe->Liste()->FixedRows());
     FListe->Liste()->Invalidate();
 }
 

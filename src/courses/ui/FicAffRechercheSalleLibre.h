@@ -10,6 +10,8 @@
 
 #include <QtCore/QRect>
 
+#include <array>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -93,6 +95,10 @@ public:
     void PanelHebdomadaireClick();
     void PanelQuinzaineClick();
     void PlacerCreerLeCoursClick();
+    // The extracted rooms window, then the display refreshed.
+    void BtnSallesExtraitesClick();
+    // The room is listed in red: a course is given and the room stands on another site than the course.
+    bool SalleAutreSite(uint32_t salle) const;
     void GrilleSallesSurGrilleMouseDown(int32_t x, int32_t colonne, int32_t ligne);
     void GrilleSallesSurGrilleMouseMove(int32_t x, int32_t colonne, int32_t ligne);
     void RechercheListeSallesSurSelection();
@@ -137,6 +143,7 @@ private:
     void RemplirListeSalles();
     uint8_t Source() const;
     void AfficherApresPlacement();
+    void CalculerDiagnosticsDuCours();
 
     QWidget* FPanel = nullptr;
     QLabel* FTitre = nullptr;
@@ -159,6 +166,9 @@ private:
 
     TRechercheSalles FRecherche;
     TPlacesLibres FLibres;
+    // Per half, the places where the course given meets a tinting diagnostic; filled by the search.
+    std::array<std::vector<bool>, 2> FDiagnosticsDecisifs;
+    uint32_t FSiteCours = 0;
     std::vector<uint32_t> FSallesLignes;
     std::vector<uint32_t> FMatieres;
     bool FActive = false, FCalcul = false, FCoursDonne = false, FListeCours = false, FGlisse = false;

@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
+#include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
@@ -204,6 +205,11 @@ TEST_F(CreationBlocManuelleCoursTest, TheDragShapesTheCourse)
     // Every other week, the drop choosing the half.
     EXPECT_EQ(Lire(cours).Periode, PeriodeCours::SemaineQ);
     EXPECT_EQ(outil.Semaines, SemainesA());
+    // The course sheet stands aside from the block being drawn.
+    ASSERT_NE(FicheCours(), nullptr);
+    const TBlocShape* forme = Grille()->BlocSelection()->Forme();
+    ASSERT_NE(forme, nullptr);
+    EXPECT_FALSE(FicheCours()->frameGeometry().intersects(QRect(forme->mapToGlobal(QPoint(0, 0)), forme->size())));
 
     // A move inside the same cell and half neither tries nor writes.
     const uint32_t essais = outil.NombreEssais, ecritures = outil.NombreEcritures;

@@ -17,6 +17,11 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/Disponibilites.h"
+#include "model/records/Salles.h"
+#include "datafile/OuvertureBase.h"
+#include "settings/Sites.h"
+#include "placement/model/Diagnostics.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -136,6 +141,10 @@ TEST_F(RechercheSalleLibreTest, ARoomGroupKeepsAsManyRowsAsItsFreeOccurrences)
 TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomChosen)
 {
     ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+    std::vector<std::string> affiches;
+    TInstallationCrochet<decltype(CrochetsDeRechercheSalleLibre().AfficherAffichage)> afficher{
+        CrochetsDeRechercheSalleLibre().AfficherAffichage,
+        [&](const std::string& g, const std::string& o, const std::string& a) { affiches.push_back(g + "/" + o + "/" + a); }};
     TFicheAffRechercheSalleLibre& f = Ouvrir();
     EXPECT_FALSE(f.CoursDonne());
     EXPECT_EQ(f.MatiereDuCours()->currentText(), QStringLiteral("Physique"));
@@ -182,11 +191,84 @@ TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomCh
     EXPECT_EQ(t->Place, 8u);
     EXPECT_EQ(t->Duree, 3u);
     EXPECT_EQ(NombreOccurrencesRessourceDansCours(GSalle, salle1, cree, false, DomaineCours(cree)), 1u);
+    // The rooms' timetable follows.
+    EXPECT_EQ(affiches, std::vector<std::string>{"VOK/SALLE/VOK"});
 
     // A duration change empties the grid until the next search.
     f.SaisieDuree()->setCurrentIndex(1);
     EXPECT_EQ(f.PlaceChoisie(), TFicheAffRechercheSalleLibre::AucunePlace);
     EXPECT_EQ(f.CouleurCellule(1, 3, 1), std::nullopt);
+}
+
+// The course list with one course given: the course's own length and fortnight searched, the places where its
+// teacher is softly unavailable tinted, rooms of another site in red, and the course placed on the half chosen
+// with the preference's state capped by its own; consultation shows no place button.
+TEST_F(RechercheSalleLibreTest, TheCourseGivenIsPlacedWhereTheUserChose)
+{
+    genre = GenreAffichage::Cours;
+    std::vector<std::string> affiches;
+    TInstallationCrochet<decltype(CrochetsDeRechercheSalleLibre().AfficherAffichage)> afficher{
+        CrochetsDeRechercheSalleLibre().AfficherAffichage,
+        [&](const std::string& g, const std::string& o, const std::string& a) { affiches.push_back(g + "/" + o + "/" + a); }};
+    const uint32_t cours = CoursSeul(2, PeriodeCours::SemaineQ);
+    // Soft unavailability of its teacher at place 12 (Tuesday, fifth row).
+    ASSERT_TRUE(CreerDisponibilite(GA_Professeur, dernierProf, GD_IndisponibiliteSouple, S::Toutes(), 12, 12));
+    Placer(cours, 0, SemainesA());
+    Modifier(cours, [](TCours& c) { c.Etat = 2; });
+    ASSERT_TRUE(CreerSite("Annexe"));
+    const uint32_t annexe = SiteDIdent(IdentDuSite(SiteParDefaut()) + 1);
+    const uint32_t loin = Salle("Loin");
+    ASSERT_TRUE(ModifierSiteSalle(loin, annexe));
+    // The course stands on the site of the Gymnase.
+    Modifier(cours, [this](TCours& c) { c.Site = SiteDeSalle(salle2); });
+    AjouterDansListeTrieeSansDoublon(cours, ContexteCoursCourant().Cours);
+    // The store of an open base's placement, which the tints read.
+    const auto store = std::make_unique<TDiagnostics>(39, S::Toutes());
+    Installer(DiagnosticsPlacement(), store.get());
+
+    TFicheAffRechercheSalleLibre& f = Ouvrir();
+    ASSERT_TRUE(f.CoursDonne());
+    EXPECT_NE(f.TitrePanneau().find(TraduireCle("FicAffRechercheSalleLibreTitreRessource")), std::string::npos);
+    EXPECT_TRUE(f.BoutonPlacerCreer()->isVisibleTo(&f));
+    f.RechercherClick();
+    EXPECT_EQ(f.Recherche().Duree, 2u);
+    ASSERT_FALSE(f.Libres().Salles(2, 12).empty());
+    EXPECT_EQ(f.CouleurCellule(1, 4, 1), std::optional<uint32_t>(0x80FFFF));
+    EXPECT_EQ(f.CouleurCellule(1, 4, 2), std::optional<uint32_t>(0x80FFFF));
+    EXPECT_EQ(f.CouleurCellule(1, 2, 2), std::optional<uint32_t>(0xFFFFFF));
+    EXPECT_TRUE(f.SalleAutreSite(loin));
+    EXPECT_FALSE(f.SalleAutreSite(salle2));
+
+    // The right half of Tuesday's second row: weeks B, at place 9.
+    const QRect r = f.GrilleSalles()->RectangleCellule({1, 1});
+    f.GrilleSallesSurGrilleMouseDown(r.right() - 2, 1, 1);
+    ASSERT_EQ(f.PlaceChoisie(), 9u);
+    ASSERT_EQ(f.DemiChoisie(), 2);
+    const QImage image = Capturer(f, QStringLiteral("recherche-salle-libre-cours"));
+    const QPoint gauche = f.GrilleSalles()->ZoneDessin()->mapTo(&f, QPoint(r.left() + 3, r.center().y()));
+    const QPoint droite = f.GrilleSalles()->ZoneDessin()->mapTo(&f, QPoint(r.right() - 3, r.center().y()));
+    EXPECT_EQ(image.pixelColor(droite), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(gauche), QColor(Qt::white));
+    const auto& lignes = f.SallesDesLignes();
+    const auto it = std::find(lignes.begin(), lignes.end(), salle2);
+    ASSERT_NE(it, lignes.end());
+    f.RechercheListeSalles()->Liste()->SelectionnerLigne(uint32_t(it - lignes.begin()) + 1);
+    f.RechercheListeSallesSurSelection();
+    f.PlacerCreerLeCoursClick();
+    const TCours place = Lire(cours);
+    EXPECT_TRUE(CoursEstPlace(place));
+    EXPECT_EQ(place.Place, 9u);
+    EXPECT_EQ(place.Etat, 2);
+    EXPECT_EQ(place.Periode, PeriodeCours::SemaineB);
+    EXPECT_EQ(NombreOccurrencesRessourceDansCours(GSalle, salle2, cours, false, DomaineCours(cours)), 1u);
+    EXPECT_EQ(affiches, std::vector<std::string>{"VOK/COURS/VOK"});
+
+    EntrerModeConsultation();
+    struct Sortie {
+        ~Sortie() { QuitterModeConsultation(); }
+    } sortie;
+    f.Actualiser(0);
+    EXPECT_FALSE(f.BoutonPlacerCreer()->isVisibleTo(&f));
 }
 
 } // namespace
