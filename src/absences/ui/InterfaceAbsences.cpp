@@ -6,6 +6,7 @@
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
 #include "absences/ui/FicheCoursActualisee.h"
+#include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheListeAbsenceClasses.h"
@@ -51,6 +52,7 @@ void InscrireInterfaceAbsences()
     InscrireFicheStatAbsences();
     InscrireFicheAffStatDEP();
     InscrireFicheCoursActualisee();
+    InscrireFicheGrilleAbsenceClasse();
     InscrireFicheRecapitulatifRemplacement();
     InscrireFicheRemplacement();
     InscrireFicheListeAbsences();
