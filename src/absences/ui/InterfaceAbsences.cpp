@@ -14,6 +14,7 @@
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "absences/ui/FicheRemplacement.h"
 #include "absences/ui/FicheListeAbsences.h"
+#include "absences/ui/FichePlanningAbsences.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
 
@@ -53,6 +54,7 @@ void InscrireInterfaceAbsences()
     InscrireFicheAffStatDEP();
     InscrireFicheCoursActualisee();
     InscrireFicheGrilleAbsenceClasse();
+    InscrireFichePlanningAbsences();
     InscrireFicheRecapitulatifRemplacement();
     InscrireFicheRemplacement();
     InscrireFicheListeAbsences();
