@@ -7,11 +7,11 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/calendar/JoursFeries.h"
-#include "model/courses/PrecisionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
@@ -67,7 +67,7 @@ public:
         if (genre == GenreRessource::Classe) {
             l.Classe = ressource;
             l.NomClasse = l.NomRessource = Coupe(NomClasse(ressource));
-            l.HorsClasse = cours != 0 && !RessourceDuCoursDansSemaines(genre, ressource, cours, S::DeA(1, 52));
+            l.HorsClasse = cours != 0 && !ChercherRelationDansSemaines(genre, ressource, cours, true, false, S::DeA(1, 52));
         } else {
             l.Classe = ClasseDePartie(ressource);
             l.NomClasse = Coupe(NomClasse(l.Classe));

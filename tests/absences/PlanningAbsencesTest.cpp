@@ -63,8 +63,10 @@ TEST_F(PlanningAbsencesTest, CancelledPlacesOfOneCourseMakeOneOccurrenceAndASubs
 {
     Absent(prof1, 2, 0);
     // Monday: c1's two places merged; c9 (Thursday) and c2 (Tuesday) are on other days.
-    Attendu(CollecterLignesPlanning(false, Jour(2, 0)), {{GenreRessource::Classe, classe1, c1, 2, 3}});
-    EXPECT_EQ(CollecterLignesPlanning(false, Jour(2, 0))[0].NomClasse, "6A");
+    const std::vector<TLignePlanning> lundi = CollecterLignesPlanning(false, Jour(2, 0));
+    Attendu(lundi, {{GenreRessource::Classe, classe1, c1, 2, 3}});
+    EXPECT_EQ(lundi[0].NomClasse, "6A");
+    EXPECT_FALSE(lundi[0].HorsClasse) << "un cours de la classe elle-même";
     // A substitute covers the second place for the class: only the first is lost.
     Remplacement(c1, 3, 2);
     Attendu(CollecterLignesPlanning(false, Jour(2, 0)), {{GenreRessource::Classe, classe1, c1, 2, 2}});

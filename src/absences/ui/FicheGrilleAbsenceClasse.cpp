@@ -33,12 +33,12 @@
 #include "lists/ui/FicLstSelectionEleves.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/Periodes.h"
-#include "model/courses/PrecisionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "placement/model/Diagnostics.h"
@@ -88,6 +88,23 @@ uint8_t Alternance(int32_t semaine)
 }
 
 bool EstSubstitut(uint8_t statut) { return statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence; }
+
+// The grid's blocks do not open the course sheet in this display: the updated sheet follows the course the
+// grid shows, with this grid.
+class TGrilleActualisee : public TGrilleZoom {
+public:
+    using TGrilleZoom::TGrilleZoom;
+    void MontrerCours(TBloc* bloc) override
+    {
+        TGrilleZoom::MontrerCours(bloc);
+        const std::vector<uint32_t>& selection = CoursSelectionnes();
+        if (selection.empty())
+            return;
+        CreerFicheCoursActualisee();
+        if (TFicheCoursActualisee* fiche = FicheCoursActualisee())
+            fiche->Afficher(selection, SemainesGrilleAbsenceClasse(), false, this);
+    }
+};
 
 } // namespace fiche_grille_absence_classe
 
@@ -179,7 +196,7 @@ void TFicheGrilleAbsenceClasse::Creer()
         ItemModifier->Ajouter(TexteTraduit("FicGrilleAbsenceClasseModifierDuree"), [this] { ModifierDuree(); });
     connect(FMenu, &QMenu::aboutToShow, this, [this] { PreparerMenu(); });
 
-    FGrille = new TGrilleZoom(FPanelGrille);
+    FGrille = new fgac::TGrilleActualisee(FPanelGrille);
     FGrille->setObjectName(QStringLiteral("GrilleAbsenceClasse"));
     FGrille->SetEpaisseurTitreColonnes(26);
     FGrille->SetEpaisseurTitreLignes(45);
@@ -361,11 +378,11 @@ void TFicheGrilleAbsenceClasse::Actualiser(int32_t)
     if (!selection.empty() && FRessource != 0 && !FModeEleve && code != 4) {
         std::vector<uint32_t> gardes, normaux;
         for (const uint32_t cours : selection) {
-            if (RessourceDuCoursDansSemaines(FGenre, FRessource, cours, semaines)) {
+            if (RessourceOuApparenteeDansCours(FGenre, FRessource, cours, true, true, false, false, semaines)) {
                 gardes.push_back(cours);
             } else if (TCours c{}; fgac::LireCours(cours, c) && fgac::EstSubstitut(c.StatutCours)) {
                 if (const uint32_t normal = CoursNormalDuSubstitut(cours);
-                    normal != 0 && RessourceDuCoursDansSemaines(FGenre, FRessource, normal, semaines))
+                    normal != 0 && RessourceOuApparenteeDansCours(FGenre, FRessource, normal, true, true, false, false, semaines))
                     normaux.push_back(normal);
             }
         }
@@ -378,6 +395,8 @@ void TFicheGrilleAbsenceClasse::Actualiser(int32_t)
             selection = gardes;
         }
     }
+    if (!selection.empty())
+        CreerFicheCoursActualisee();
     if (TFicheCoursActualisee* fiche = FicheCoursActualisee())
         fiche->Afficher(selection, semaines, false, FGrille);
     FGrille->update();
