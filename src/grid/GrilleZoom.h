@@ -118,21 +118,18 @@ struct CrochetsPlacementGrille {
     std::function<TypeDiagnostics(uint32_t place, const TypeDomaineHebdomadaire& semaines)> DiagnosticsALaPlace;
     std::function<TypeDiagnostics(uint32_t place, const TypeDomaineHebdomadaire& semaines)>
         DiagnosticsRemplacementALaPlace;
-    VOK_ATTEND(DiagnosticsRemplacementALaPlace, "absences/ui/FicheGrilleAbsenceClasse", "les absences et remplacements");
     // The evaluation recorded weeks of the set at the place.
     std::function<bool(const TypeDomaineHebdomadaire& semaines, uint32_t place)> SemainesEnregistrees;
     // The unplaced-courses window follows the marks of the courses.
     std::function<void()> ActualiserFenetreCoursNonPlaces;
     // The class absences grid marks the courses related to a course too (its replacements).
     std::function<void(std::vector<uint32_t>& cours)> ElargirCoursAbsences;
-    VOK_ATTEND(ElargirCoursAbsences, "absences/ui/FicheGrilleAbsenceClasse", "les absences et remplacements");
     // The counters of the selected courses at a place.
     std::function<TCompteursPlace(uint32_t place)> CompteursPlace;
     // The course context keeps counters (it counted when it was prepared).
     std::function<bool()> ContexteAvecCompteurs;
     // The day of the place in the week is a public holiday for the class absences grid.
     std::function<bool(uint32_t place, int32_t semaine)> PlaceEstJourFerie;
-    VOK_ATTEND(PlaceEstJourFerie, "absences/ui/FicheGrilleAbsenceClasse", "les absences et remplacements");
 };
 VOK_CROCHETS(CrochetsPlacementGrille, OccupationAnnuelle, FlagsOccupationRessource, DiagnosticsALaPlace,
              DiagnosticsRemplacementALaPlace, SemainesEnregistrees, ActualiserFenetreCoursNonPlaces,

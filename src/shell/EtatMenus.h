@@ -57,7 +57,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> AutresParticipantsAffiches;
     VOK_ATTEND(AutresParticipantsAffiches, "councils/", "les conseils de classe");
     std::function<bool()> GrilleAbsenceClasseAffichee;
-    VOK_ATTEND(GrilleAbsenceClasseAffichee, "absences/ui/FicheGrilleAbsenceClasse", "les absences");
 
     // ---- selections and contexts
     std::function<bool()> ConseilsSelectionnes;

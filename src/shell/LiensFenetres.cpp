@@ -53,6 +53,7 @@
 #include "placement/results/WinBoucl.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "absences/ui/FicheAssure.h"
+#include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "placement/ui/FicCalcu.h"
@@ -419,6 +420,7 @@ void InscrireLiensFenetres()
     CrochetsDeLEtatDesMenus().GrilleAbsencesAffichee = [] { return FicheGrilleAbsencesActive(); };
     // The courses not assured: while shown, the change of the selected resources is hidden.
     CrochetsDeLEtatDesMenus().AssureAffiche = [] { return FicheAssureActive(); };
+    CrochetsDeLEtatDesMenus().GrilleAbsenceClasseAffichee = [] { return FicheGrilleAbsenceClasse() != nullptr && GrilleAbsenceClasseActive(); };
     TCrochetsEditionAbsences& absences = CrochetsDesCommandesEdition().Absences;
     absences.SupprimerAbsencesProfesseurs = [] { SupprimerAbsencesProfesseursSelectionnes(); };
     absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };

@@ -37,11 +37,8 @@ public:
 struct CrochetsFicheCoursActualisee {
     // The main window shows the class absence grid now.
     std::function<bool()> GrilleAbsenceClasseCourante;
-    VOK_ATTEND(GrilleAbsenceClasseCourante, "absences/ui/FicheGrilleAbsenceClasse", "la grille des absences de classe");
     // A resource dropped at a screen point: shown by the class absence grid when the point is over its grid.
     std::function<bool(const QPoint& ecran, uint8_t genre, uint32_t ressource)> DeposerRessourceSurGrilleAbsenceClasse;
-    VOK_ATTEND(DeposerRessourceSurGrilleAbsenceClasse, "absences/ui/FicheGrilleAbsenceClasse",
-               "la grille des absences de classe");
 };
 VOK_CROCHETS(CrochetsFicheCoursActualisee, GrilleAbsenceClasseCourante, DeposerRessourceSurGrilleAbsenceClasse);
 CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee();

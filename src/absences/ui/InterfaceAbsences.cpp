@@ -6,6 +6,7 @@
 #include "absences/ui/CoursTemporairesGrille.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
 #include "absences/ui/FicheCoursActualisee.h"
+#include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheListeAbsenceClasses.h"
@@ -13,6 +14,7 @@
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "absences/ui/FicheRemplacement.h"
 #include "absences/ui/FicheListeAbsences.h"
+#include "absences/ui/FichePlanningAbsences.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
 
@@ -51,6 +53,8 @@ void InscrireInterfaceAbsences()
     InscrireFicheStatAbsences();
     InscrireFicheAffStatDEP();
     InscrireFicheCoursActualisee();
+    InscrireFicheGrilleAbsenceClasse();
+    InscrireFichePlanningAbsences();
     InscrireFicheRecapitulatifRemplacement();
     InscrireFicheRemplacement();
     InscrireFicheListeAbsences();

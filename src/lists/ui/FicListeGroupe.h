@@ -105,7 +105,6 @@ struct CrochetsFenetreListeGroupes {
     std::function<void()> ActualiserElevesDeOnglet;
     // The current display is the class absence grid.
     std::function<bool()> GrilleAbsenceClasseAffichee;
-    VOK_ATTEND(GrilleAbsenceClasseAffichee, "absences/ui/FicheGrilleAbsenceClasse", "la grille des absences de classe");
 };
 VOK_CROCHETS(CrochetsFenetreListeGroupes, MontrerElevesDansOnglet, RetirerElevesDeOnglet, ActualiserElevesDeOnglet,
              GrilleAbsenceClasseAffichee);

@@ -84,11 +84,8 @@ void FixerEleveCourantDesListes(uint32_t eleve);
 struct CrochetsListeElevesSelection {
     // The class absences grid is the current display.
     std::function<bool()> GrilleAbsenceClasseAffichee;
-    VOK_ATTEND(GrilleAbsenceClasseAffichee, "absences/ui/FicheGrilleAbsenceClasse", "la grille des absences de classe");
     // It shows the student (0: its own class again).
     std::function<void(uint32_t eleve)> AfficherEleveGrilleAbsenceClasse;
-    VOK_ATTEND(AfficherEleveGrilleAbsenceClasse, "absences/ui/FicheGrilleAbsenceClasse",
-               "la grille des absences de classe");
 };
 VOK_CROCHETS(CrochetsListeElevesSelection, GrilleAbsenceClasseAffichee, AfficherEleveGrilleAbsenceClasse);
 CrochetsListeElevesSelection& CrochetsDeLaListeElevesSelection();

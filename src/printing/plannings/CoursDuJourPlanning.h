@@ -19,7 +19,6 @@ struct CrochetsCoursDuJourPlanning {
     // False when the absences planning display is current and does not list the course for the printed
     // resource (a class or a part); true otherwise.
     std::function<bool(uint32_t cours, uint8_t genre, uint32_t ressource)> CoursGardeParAbsences;
-    VOK_ATTEND(CoursGardeParAbsences, "absences/ui/FichePlanningAbsences", "le planning des absences");
 };
 VOK_CROCHETS(CrochetsCoursDuJourPlanning, CoursGardeParAbsences);
 CrochetsCoursDuJourPlanning& CrochetsDuCoursDuJourPlanning();

@@ -1,0 +1,121 @@
+#include "absences/PlanningAbsences.h"
+#include "absences/WinAbsence.h"
+#include "absences/WinRelationCoursSubstitut.h"
+#include "datafile/Xi.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/ParcoursRessources.h"
+#include "settings/InfosBase.h"
+#include "support/EcolePlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace test_planning_absences {
+
+// The placement school: 5 days of 8 places; c1 on Monday places 2-3 (6A, first teacher), c4 on Wednesday
+// places 1-2 of the day (part 6A1, second teacher); a holiday on Wednesday of week 10.
+class PlanningAbsencesTest : public vok::test::EcolePlacement {
+protected:
+    static constexpr uint32_t J = 8;
+    static double Jour(int32_t semaine, int32_t jour) { return InfosBase().DateDebutAnnee + 7 * (semaine - 1) + jour; }
+    static uint32_t P(int32_t semaine, int32_t jour, uint32_t creneau)
+    {
+        return uint32_t((semaine - 1) * 7 + jour) * J + creneau;
+    }
+    static void Absent(uint32_t professeur, int32_t semaine, int32_t jour)
+    {
+        ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(semaine, jour, 0), P(semaine, jour, 7), 1, professeur, 0));
+    }
+    // A one-place replacement of `normal` for the first class by the second teacher, in the week.
+    uint32_t Remplacement(uint32_t normal, uint32_t place, int32_t semaine)
+    {
+        const S w = S::DeA(semaine, semaine);
+        const uint32_t s = Cours(1, {{GProf, prof2}, {GClasse, classe1}});
+        Placer(s, place, w);
+        TCours* c = TableCoursCourante();
+        EXPECT_TRUE(XiLireArticle(c, s));
+        c->StatutCours = StatutCours::Remplacement;
+        c->DomainePotentiel = w;
+        EXPECT_TRUE(XiModifier(c));
+        EXPECT_TRUE(AjouterRelationCoursSubstitut(normal, s, w));
+        return s;
+    }
+    struct Ligne {
+        uint8_t genre;
+        uint32_t ressource, cours, debut, fin;
+    };
+    static void Attendu(const std::vector<TLignePlanning>& lignes, std::initializer_list<Ligne> attendues)
+    {
+        ASSERT_EQ(lignes.size(), attendues.size());
+        size_t i = 0;
+        for (const Ligne& a : attendues) {
+            const TLignePlanning& l = lignes[i++];
+            EXPECT_EQ(l.Genre, a.genre) << i;
+            EXPECT_EQ(l.Ressource, a.ressource) << i;
+            EXPECT_EQ(l.Cours, a.cours) << i;
+            EXPECT_EQ(l.PlaceDebut, a.debut) << i;
+            EXPECT_EQ(l.PlaceFin, a.fin) << i;
+        }
+    }
+};
+
+TEST_F(PlanningAbsencesTest, CancelledPlacesOfOneCourseMakeOneOccurrenceAndASubstituteTakesItsPlaceAway)
+{
+    Absent(prof1, 2, 0);
+    // Monday: c1's two places merged; c9 (Thursday) and c2 (Tuesday) are on other days.
+    const std::vector<TLignePlanning> lundi = CollecterLignesPlanning(false, Jour(2, 0));
+    Attendu(lundi, {{GenreRessource::Classe, classe1, c1, 2, 3}});
+    EXPECT_EQ(lundi[0].NomClasse, "6A");
+    EXPECT_FALSE(lundi[0].HorsClasse) << "un cours de la classe elle-même";
+    // A substitute covers the second place for the class: only the first is lost.
+    Remplacement(c1, 3, 2);
+    Attendu(CollecterLignesPlanning(false, Jour(2, 0)), {{GenreRessource::Classe, classe1, c1, 2, 2}});
+    // Another week, another day: nothing lost.
+    EXPECT_TRUE(CollecterLignesPlanning(false, Jour(3, 0)).empty());
+    EXPECT_TRUE(CollecterLignesPlanning(false, Jour(2, 4)).empty());
+}
+
+TEST_F(PlanningAbsencesTest, APartGetsItsRowUnderAClassRowOnlyWhenPartsAreShown)
+{
+    Absent(prof2, 2, 2);
+    Attendu(CollecterLignesPlanning(true, Jour(2, 2)),
+            {{GenreRessource::Classe, classe1, 0, 0, 0}, {GenreRessource::Partie, partie1, c4, 17, 18}});
+    const std::vector<TLignePlanning> separees = CollecterLignesPlanning(true, Jour(2, 2));
+    EXPECT_EQ(separees[1].Classe, classe1);
+    EXPECT_EQ(separees[1].NomClasse, "6A");
+    EXPECT_EQ(separees[1].NomRessource, "6A1");
+    // Without the parts, the lost course counts for the part's class, outside the class's own courses.
+    const std::vector<TLignePlanning> classes = CollecterLignesPlanning(false, Jour(2, 2));
+    Attendu(classes, {{GenreRessource::Classe, classe1, c4, 17, 18}});
+    EXPECT_TRUE(classes[0].HorsClasse);
+    std::vector<uint32_t> c, p;
+    RessourcesDesLignes(separees, c, p);
+    EXPECT_EQ(c, std::vector<uint32_t>{classe1});
+    EXPECT_EQ(p, std::vector<uint32_t>{partie1});
+}
+
+TEST_F(PlanningAbsencesTest, NothingIsCollectedOnAPublicHoliday)
+{
+    Absent(prof2, 10, 2);
+    EXPECT_TRUE(CollecterLignesPlanning(true, Jour(10, 2)).empty());
+}
+
+TEST_F(PlanningAbsencesTest, RelatedResources)
+{
+    namespace G = GenreRessource;
+    struct Cas {
+        uint8_t g1;
+        uint32_t r1;
+        uint8_t g2;
+        uint32_t r2;
+        bool attendu;
+    };
+    for (const Cas& cas : {Cas{G::Classe, classe1, G::Partie, partie1, true},
+                           Cas{G::Classe, classe2, G::Partie, partie1, false},
+                           Cas{G::Salle, salleGroupe, G::Salle, salle1, true}, Cas{G::Salle, salle2, G::Salle, salle1, false},
+                           Cas{G::Professeur, prof1, G::Classe, classe1, false}})
+        EXPECT_EQ(RessourcesEnRelation(cas.g1, cas.r1, cas.g2, cas.r2), cas.attendu)
+            << int(cas.g1) << " " << cas.r1 << " " << int(cas.g2) << " " << cas.r2;
+}
+
+} // namespace test_planning_absences

@@ -1,0 +1,211 @@
+#include "absences/ui/FicheCoursActualisee.h"
+#include "absences/ui/FicheGrilleAbsenceClasse.h"
+#include "absences/ui/FichePlanningAbsences.h"
+
+#include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "controls/QxPopupMenu.h"
+#include "controls/WinAffichage.h"
+#include "grid/GrilleZoom.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Domaines.h"
+#include "settings/InfosBase.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+
+#include <memory>
+
+// The updated timetable and the planning of absences as the main window shows them: the workgroups' tree
+// chooses the display, the shell makes the window the interface's start-up entered.
+
+namespace test_grille_absence_classe_affichage {
+
+using vok::test::GardeValeur;
+
+class GrilleAbsenceClasseAffichageTest : public vok::test::EcolePlacement {
+protected:
+    static constexpr uint32_t J = 8;
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+        gardes.semaines = std::make_unique<GardeValeur<S>>(SemainesGrilleAbsenceClasse(), S::DeA(3, 3));
+        gardes.planning = std::make_unique<GardeValeur<S>>(SemainesPlanningAbsences(), S::DeA(3, 3));
+        gardes.courantes = std::make_unique<GardeValeur<S>>(SemainesCourantes());
+        gardes.periode = std::make_unique<GardeValeur<uint32_t>>(PeriodeChoisie());
+        gardes.masquer = std::make_unique<GardeValeur<bool>>(MasquerCoursAnnules(), false);
+        gardes.jour = std::make_unique<GardeValeur<int32_t>>(JourPlanning(), 0);
+        gardes.ressource =
+            std::make_unique<GardeValeur<TRessourceCourante>>(RessourceCourante(), TRessourceCourante{classe1, 2});
+        groupes.CreerGroupesDeTravail(true);
+        FixerGroupesDeTravailVOK(&groupes);
+        panneau.resize(1100, 800);
+        panneau.show();
+    }
+    void TearDown() override
+    {
+        groupes.ChangerAffichage(nullptr, &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FixerGroupesDeTravailVOK(nullptr);
+        if (TFicheCoursActualisee* fiche = FicheCoursActualisee())
+            fiche->hide();
+        ViderContexteCours(ContexteCoursCourant());
+        ViderToutesLesSelections();
+        gardes = {};
+        EcolePlacement::TearDown();
+    }
+    QWidget* Afficher(const char* groupe, const char* onglet, const char* nom)
+    {
+        TGroupeDeTravailVOK* g = groupes.GroupeVOK(groupe);
+        TOnglet* o = g != nullptr ? g->Onglets()->OngletParNom(onglet) : nullptr;
+        auto* affichage = o != nullptr ? dynamic_cast<TAffichageVOK*>(o->Affichages()->AffichageParNom(nom)) : nullptr;
+        if (affichage == nullptr)
+            return nullptr;
+        groupes.ChangerAffichage(affichage, &panneau);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return groupes.FicheAffichageCourante();
+    }
+    // The display shown, then the first class made current as a click in the class list does.
+    TFicheGrilleAbsenceClasse* Grille()
+    {
+        auto* f = qobject_cast<TFicheGrilleAbsenceClasse*>(Afficher("VOK", "CLA", "VOKACTUALISE"));
+        if (f != nullptr) {
+            RessourceCourante() = TRessourceCourante{classe1, 2};
+            f->Actualiser(0);
+            QCoreApplication::processEvents();
+        }
+        return f;
+    }
+    static uint32_t P(int32_t semaine, int32_t jour, uint32_t creneau)
+    {
+        return uint32_t((semaine - 1) * 7 + jour) * J + creneau;
+    }
+    // The sheet shows the course of the week, as a press on its block does.
+    static void Montrer(TFicheGrilleAbsenceClasse& f, uint32_t cours)
+    {
+        CreerFicheCoursActualisee();
+        FicheCoursActualisee()->Afficher({cours}, SemainesGrilleAbsenceClasse(), false, f.Grille());
+        QCoreApplication::processEvents();
+        f.PreparerMenu();
+    }
+
+    struct Gardes {
+        std::unique_ptr<GardeValeur<S>> semaines, planning, courantes;
+        std::unique_ptr<GardeValeur<uint32_t>> periode;
+        std::unique_ptr<GardeValeur<bool>> masquer;
+        std::unique_ptr<GardeValeur<int32_t>> jour;
+        std::unique_ptr<GardeValeur<TRessourceCourante>> ressource;
+    } gardes;
+    TGroupesDeTravailVOK groupes;
+    QWidget panneau;
+};
+
+TEST_F(GrilleAbsenceClasseAffichageTest, TheWeekOfTheClassWithItsHolidayTitledAndEmpty)
+{
+    SemainesGrilleAbsenceClasse() = S::DeA(10, 10);
+    TFicheGrilleAbsenceClasse* f = Grille();
+    ASSERT_NE(f, nullptr) << "la classe de l'affichage est celle qu'entre le démarrage de l'interface";
+    EXPECT_TRUE(GrilleAbsenceClasseActive());
+    TGrilleZoom& g = *f->Grille();
+    EXPECT_EQ(g.PremiereRessource(), classe1);
+    ASSERT_GE(g.NombreJournees(), 5);
+    EXPECT_EQ(g.RessourceJournee(2), 0u) << "le mercredi férié reste vide";
+    EXPECT_EQ(g.RessourceJournee(0), classe1);
+    EXPECT_NE(f->Titre().find("Emploi du temps actualisé"), std::string::npos);
+    // The course of the class's Monday shows in its column; the holiday's course does not.
+    EXPECT_NE(g.BlocDuCours(c1), nullptr);
+}
+
+TEST_F(GrilleAbsenceClasseAffichageTest, TheContextMenuFollowsTheCourseOfTheSheet)
+{
+    TFicheGrilleAbsenceClasse* f = Grille();
+    ASSERT_NE(f, nullptr);
+    // No sheet: no item.
+    if (TFicheCoursActualisee* fiche = FicheCoursActualisee())
+        fiche->hide();
+    f->PreparerMenu();
+    for (TQxMenuItem* item : {f->ItemSupprimer, f->ItemModifier, f->ItemDesannuler, f->ItemPermanence})
+        EXPECT_FALSE(item->isVisible());
+    // c1 cancelled by hand in the week: cancel off, restore on.
+    S annulees;
+    EmploiDuTempsParSemaine().AppliquerAbsenceAuCours(c1, S::DeA(3, 3), annulees, false, 0);
+    Montrer(*f, c1);
+    ASSERT_TRUE(f->ItemSupprimer->isVisible());
+    EXPECT_FALSE(f->ItemSupprimer->isEnabled());
+    EXPECT_TRUE(f->ItemDesannuler->isEnabled());
+    // Restored from the menu: both ways back.
+    f->Desannuler();
+    f->PreparerMenu();
+    EXPECT_TRUE(f->ItemSupprimer->isEnabled());
+    EXPECT_FALSE(f->ItemDesannuler->isEnabled());
+    // c9 cancelled by its teacher's absence: neither.
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 3, 0), P(3, 3, 7), 1, prof1, 0));
+    Montrer(*f, c9);
+    EXPECT_FALSE(f->ItemSupprimer->isEnabled());
+    EXPECT_FALSE(f->ItemDesannuler->isEnabled());
+}
+
+TEST_F(GrilleAbsenceClasseAffichageTest, EnteringKeepsTheFirstCourseAndLeavingADeletedPeriodTakesTheYear)
+{
+    for (const uint32_t cours : {c1, c2, c9})
+        RemplirContexteRessourcesCours(cours, false, ContexteCoursCourant(), S::DeA(3, 3));
+    ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 3u);
+    PeriodeChoisie() = 9;
+    ASSERT_NE(Grille(), nullptr);
+    ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
+    EXPECT_EQ(ContexteCoursCourant().Cours.Elements[0], std::min({c1, c2, c9}));
+    groupes.ChangerAffichage(nullptr, &panneau);
+    EXPECT_FALSE(GrilleAbsenceClasseActive());
+    EXPECT_EQ(PeriodeChoisie(), 1u);
+    EXPECT_EQ(SemainesCourantes(), S::DeA(1, 52));
+}
+
+TEST_F(GrilleAbsenceClasseAffichageTest, HidingCancelledCoursesGivesWayToACancelledCourseSelected)
+{
+    TFicheGrilleAbsenceClasse* f = Grille();
+    ASSERT_NE(f, nullptr);
+    S annulees;
+    EmploiDuTempsParSemaine().AppliquerAbsenceAuCours(c1, S::DeA(3, 3), annulees, false, 0);
+    f->BasculerMasquage();
+    ASSERT_TRUE(MasquerCoursAnnules());
+    EXPECT_EQ(f->Grille()->BlocDuCours(c1), nullptr);
+    f->Grille()->SelectionnerCours(c1, S::DeA(3, 3));
+    EXPECT_FALSE(MasquerCoursAnnules());
+    EXPECT_NE(f->Grille()->BlocDuCours(c1), nullptr);
+}
+
+TEST_F(GrilleAbsenceClasseAffichageTest, ThePlanningShowsTheLostCoursesOrItsMessages)
+{
+    JourPlanning() = 9;
+    auto* f = qobject_cast<TFichePlanningAbsences*>(Afficher("ABS", "CLA", "PLANNING"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ListeJours()->currentIndex(), 0) << "au-delà du dernier jour ouvré, le premier";
+    EXPECT_EQ(JourPlanning(), 0);
+    EXPECT_EQ(f->Grille(), nullptr);
+    EXPECT_TRUE(f->LabelAucunEtFerie()->isVisibleTo(&panneau));
+    EXPECT_EQ(f->LabelAucunEtFerie()->text(), "Aucun cours annulé ce jour");
+    // The first teacher away on Monday: the class's row with c1.
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 0, 0), P(3, 0, 7), 1, prof1, 0));
+    f->Actualiser(0);
+    ASSERT_NE(f->Grille(), nullptr);
+    EXPECT_EQ(f->Classes(), std::vector<uint32_t>{classe1});
+    EXPECT_EQ(f->Grille()->RowCount(), 1);
+    EXPECT_FALSE(f->LabelAucunEtFerie()->isVisibleTo(&panneau));
+    // The holiday of week 10's Wednesday.
+    SemainesPlanningAbsences() = S::DeA(10, 10);
+    f->ListeJours()->setCurrentIndex(2);
+    EXPECT_EQ(f->Grille(), nullptr);
+    EXPECT_EQ(f->LabelAucunEtFerie()->text(), "Jour férié");
+}
+
+} // namespace test_grille_absence_classe_affichage
