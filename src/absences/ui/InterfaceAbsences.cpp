@@ -13,6 +13,7 @@
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "absences/ui/FicheRemplacement.h"
 #include "absences/ui/FicheListeAbsences.h"
+#include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
 
@@ -54,5 +55,6 @@ void InscrireInterfaceAbsences()
     InscrireFicheRecapitulatifRemplacement();
     InscrireFicheRemplacement();
     InscrireFicheListeAbsences();
+    InscrireFicheResumeAbsence();
     InscrireFicheAssure();
 }
