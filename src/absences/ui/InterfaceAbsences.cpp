@@ -13,6 +13,7 @@
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "absences/ui/FicheRemplacement.h"
 #include "absences/ui/FicheListeAbsences.h"
+#include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
 #include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
@@ -56,5 +57,6 @@ void InscrireInterfaceAbsences()
     InscrireFicheRemplacement();
     InscrireFicheListeAbsences();
     InscrireFicheResumeAbsence();
+    InscrireFicheImpAbsencesCoursNonAssures();
     InscrireFicheAssure();
 }

@@ -1,3 +1,4 @@
+#include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
 #include "absences/ui/FicheResumeAbsence.h"
 
 #include "absences/ResumeAbsences.h"
@@ -10,6 +11,11 @@
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/ImprimanteFactice.h"
+#include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
+#include "printing/lists/VclQrReport.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +115,40 @@ TEST_F(ResumeAbsenceFenetreTest, DialogChangesTheStateAtOnceAndCancelRestoresIt)
     EXPECT_EQ(EtatResumeAbsences().EtatAffichage, 1);
     EXPECT_TRUE(cocheService);
     EXPECT_EQ(fiche->Liste()->RowCount(), 1 + 2);
+}
+
+// ---- Its print ----
+
+TEST_F(ResumeAbsenceFenetreTest, PrintPreviewsTheShownRowsAndRefusesWithoutRowsOrRoom)
+{
+    vok::test::ImprimantesFactices imprimantes;
+    vok::test::MessagesEnregistres messages;
+    int32_t apercus = 0, pages = 0;
+    TInstallationCrochet<std::function<void(TQRVCLReport&)>> apercu(CrochetsDuRapportListe().Apercu, [&](TQRVCLReport& r) {
+        ++apercus;
+        pages = r.NombrePagesApercu();
+    });
+    {
+        TFicheImpAbsencesCoursNonAssures f(&fiche->Resume());
+        EXPECT_TRUE(f.Texte.empty());
+        EXPECT_FALSE(f.ImprimerBouton(6));
+        EXPECT_EQ(apercus, 1);
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(messages.Nombre(), 0u);
+
+        // A page too small for two lines: told, nothing laid out.
+        f.Rapport().PageLongueur = 35;
+        EXPECT_FALSE(f.ImprimerBouton(6));
+        EXPECT_EQ(apercus, 1);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
+        EXPECT_TRUE(f.Lignes().empty());
+    }
+    // A summary without rows: the definitions show the refusal instead of the form.
+    fiche->PeriodeChangee(InfosBase().DateDebutAnnee + 21, InfosBase().DateDebutAnnee + 30);
+    TFicheImpAbsencesCoursNonAssures vide(&fiche->Resume());
+    EXPECT_EQ(vide.Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
 }
 
 } // namespace test_resume_absence_fenetre
