@@ -37,25 +37,6 @@ TOptionsCoursNonAssures& OptionsCoursNonAssures()
 
 namespace cours_non_assures {
 
-// Record -> 1-based position in an index, built once per computation.
-class TRangs {
-public:
-    TRangs(const std::vector<uint32_t>& numeros)
-    {
-        FRangs.reserve(numeros.size());
-        for (size_t i = 0; i < numeros.size(); ++i)
-            FRangs[numeros[i]] = uint32_t(i + 1);
-    }
-    uint32_t operator()(uint32_t numero) const
-    {
-        auto it = FRangs.find(numero);
-        return it == FRangs.end() ? 0 : it->second;
-    }
-
-private:
-    std::unordered_map<uint32_t, uint32_t> FRangs;
-};
-
 // The resource sets compare genre by genre, the smaller set first.
 bool RessourcesAvant(const TRessourcesNonAssurees& a, const TRessourcesNonAssurees& b)
 {

@@ -6,8 +6,11 @@
 // a substitute, a study hall or co-teaching covered. Rows are kept in display order; a rank is a 1-based
 // position in the index named beside it, so that the windows order and name rows as the lists do.
 
+#include "framework/time/Semaines.h"
+
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct TOptionsCoursNonAssures {
@@ -24,6 +27,39 @@ TOptionsCoursNonAssures& OptionsCoursNonAssures();
 
 // The groups, classes and parts of class of an occurrence, as positions in their tables' index 3, sorted.
 using TRessourcesNonAssurees = std::array<std::vector<uint32_t>, 3>;
+
+namespace cours_non_assures {
+
+// Record -> 1-based position in an index, built once per computation.
+class TRangs {
+public:
+    explicit TRangs(const std::vector<uint32_t>& numeros)
+    {
+        FRangs.reserve(numeros.size());
+        for (size_t i = 0; i < numeros.size(); ++i)
+            FRangs[numeros[i]] = uint32_t(i + 1);
+    }
+    uint32_t operator()(uint32_t numero) const
+    {
+        auto it = FRangs.find(numero);
+        return it == FRangs.end() ? 0 : it->second;
+    }
+
+private:
+    std::unordered_map<uint32_t, uint32_t> FRangs;
+};
+
+// The statistics period as calendar places, false when it holds none.
+bool PlacesDeLaPeriode(uint32_t& premiere, uint32_t& derniere);
+std::vector<uint32_t> AbsencesDuProfesseur(uint32_t professeur);
+bool PlaceFeriee(uint32_t placeCalendaire);
+// The groups, classes and parts of the course in the week, by the ranks of their index 3.
+TRessourcesNonAssurees RessourcesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaine,
+                                        const std::array<const TRangs*, 3>& rangs);
+// A simple teaching course taught by several teachers together (the course table's cursor moves to it).
+bool CoEnseigne(uint32_t cours);
+
+} // namespace cours_non_assures
 
 struct TLigneNonAssureProfesseur {
     bool Visible = false;

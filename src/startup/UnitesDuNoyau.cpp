@@ -6,6 +6,7 @@
 
 #include "absences/LectureRelationsAnciennes.h"
 #include "absences/CoursNonAssures.h"
+#include "absences/ImpressionCoursNonAssures.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"
@@ -344,6 +345,7 @@ void InscrireAbsences()
     InscrireTableModificationRessource();
     InscrireObservateurModificationsRessources();
     InscrireCoursNonAssures();
+    InscrireImpressionCoursNonAssures();
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "absences/ui/FicheRemplacement.h"
 #include "absences/ui/FicheListeAbsences.h"
 #include "absences/ui/FichePlanningAbsences.h"
+#include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
+#include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
 
@@ -58,5 +60,7 @@ void InscrireInterfaceAbsences()
     InscrireFicheRecapitulatifRemplacement();
     InscrireFicheRemplacement();
     InscrireFicheListeAbsences();
+    InscrireFicheResumeAbsence();
+    InscrireFicheImpAbsencesCoursNonAssures();
     InscrireFicheAssure();
 }

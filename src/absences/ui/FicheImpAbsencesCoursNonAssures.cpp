@@ -1,0 +1,203 @@
+#include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
+
+#include "absences/ResumeAbsences.h"
+#include "absences/WinAbsen.h"
+#include "absences/ui/FicheResumeAbsence.h"
+#include "controls/ImagesApplication.h"
+#include "controls/QxSkinListe.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/CommandesImpression.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <filesystem>
+
+namespace fiche_imp_absences_cours_non_assures {
+
+namespace T = TexteImpressionAbsence;
+
+// The line's text of a printed column, and its alignment.
+struct TColonneTexte {
+    const char* Nom;
+    size_t Texte;
+    uint16_t Format;
+};
+constexpr TColonneTexte ColonnesTexte[] = {
+    {"ColAbsMois", T::Mois, FormatTexteBande::Centre},       {"ColAbsJour", T::Jour, FormatTexteBande::Centre},
+    {"ColAbsDate", T::Date, FormatTexteBande::Centre},       {"ColAbsDebut", T::Debut, FormatTexteBande::Droite},
+    {"ColAbsDuree", T::Duree, FormatTexteBande::Droite},     {"ColAbsProf", T::Professeur, FormatTexteBande::Gauche},
+    {"ColAbsMatiere", T::Matiere, FormatTexteBande::Gauche}, {"ColAbsClasse", T::Classes, FormatTexteBande::Gauche},
+    {"ColAbsSite", T::Site, FormatTexteBande::Gauche},       {"ColAbsMotif", T::Motif, FormatTexteBande::Gauche},
+    {"ColAbsStatut", T::Statut, FormatTexteBande::Centre},   {"ColAbsRemplace", T::Remplacant, FormatTexteBande::Gauche},
+};
+
+const TColonneTexte* ColonneTexte(const std::string& nom)
+{
+    for (const TColonneTexte& c : ColonnesTexte)
+        if (nom == c.Nom)
+            return &c;
+    return nullptr;
+}
+
+// The list's level colours: entries 5, 4 and 2 of the default colour set.
+TCouleursNiveauxImpression CouleursNiveaux()
+{
+    const TJeuxCouleurs& jeu = TQxSkinListe::JeuCouleursListeParDefaut();
+    return {uint32_t(jeu.Couleurs[5]), uint32_t(jeu.Couleurs[4]), uint32_t(jeu.Couleurs[2])};
+}
+
+} // namespace fiche_imp_absences_cours_non_assures
+namespace fia = fiche_imp_absences_cours_non_assures;
+
+TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(const TResumeAbsences* resume, QWidget* owner)
+    : TQxSkinFormImpression(owner), FResume(resume), FRapport(std::make_unique<TQRVCLReport>())
+{
+    if (!FResume || FResume->Lignes().empty())
+        Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
+    resize(553, 389);
+    setWindowTitle(TexteTraduit("FicImpAbsencesCoursNonAssuresTitreFenetre"));
+    FRapport->LignesFixes = 0; // the heading lines are lines of the table
+    FRapport->OnLire = [this](TQRVCLBande&, uint32_t n) {
+        FLigneCourante = n;
+        return n >= 1 && n <= FLignes.size();
+    };
+    FRapport->OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande& bande) { DefinirColonnes(bande); };
+    FImprimante = new TQxSkinImprimante(this);
+    FImprimante->setObjectName(QStringLiteral("QRVCLImprimante1"));
+    FImprimante->SetEtat(FRapport.get());
+    FImprimante->ChargerOptions(&Options(), false);
+    FImprimante->SetEnteteAffichage(true);
+    FImprimante->SetA_TitrePage(TraduireCle("FicImpAbsencesCoursNonAssuresTitreImpression"));
+    FImprimante->SetPiedAffichage(false);
+    FImprimante->SetA_PiedPage(std::string());
+    FImprimante->SetSelectionPortrait(false);
+    FImprimante->setGeometry(rect());
+    FImprimante->OnClickButton = [this](QObject*, uint32_t bouton) {
+        if (ImprimerBouton(bouton) || bouton == 3)
+            close();
+    };
+    FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, !ModeConsultation());
+}
+
+TFicheImpAbsencesCoursNonAssures::~TFicheImpAbsencesCoursNonAssures()
+{
+    if (FImprimante)
+        FImprimante->EnregistrerOptions(&Options());
+}
+
+bool TFicheImpAbsencesCoursNonAssures::ImprimerBouton(uint32_t bouton)
+{
+    if (bouton == 3 || !FResume)
+        return false;
+    TQRVCLReport& r = *FRapport;
+    r.ImprimeNomBaseEnTete = PreferencesUtilisateur().ImprimerNomBase;
+    r.NomBase = std::filesystem::path(NomFichierBase(0)).filename().string();
+    r.CoeffHauteurLigne = 1.2;
+    r.SousTitre = TexteEntetePeriodeAbsences(DateDebutPeriode(), DateFinPeriode());
+    FLignes.clear();
+    r.CalculerCapacitePageSansControle();
+    FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
+    if (r.LignesParPage < 2) {
+        AfficherMessage(true, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"),
+                        TraduireCle("WinImpressionImpressionImpossible"), true, 0, BoutonsMessage::OK, 0);
+        return false;
+    }
+    ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"),
+                         [&] { FLignes = ConstruireLignesImpression(*FResume, r.LignesParPage, fia::CouleursNiveaux()); });
+    bool ferme = false;
+    if (r.PreparerPages(uint32_t(FLignes.size()), false)) {
+        ferme = r.Lancer(bouton != 1);
+        r.LibererPages();
+    }
+    FLignes.clear();
+    return ferme;
+}
+
+void TFicheImpAbsencesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
+{
+    bande.ViderColonnes();
+    const double largeur = (FRapport->PageLargeur - FRapport->MargeGauche - FRapport->MargeDroite) * 10;
+    for (const TColonneImprimeeAbsence& c : ColonnesImprimeesAbsences(FNoirEtBlanc, largeur)) {
+        const size_t colonne = c.Colonne;
+        bande.AjouterColonneDessinee(
+            0, 255, c.Largeur,
+            [this, colonne](TQRVCLBande& b, uint32_t, TEtatLigne& etat, QPainter& canevas, QRect& rect, int32_t) {
+                if (etat.LigneLue)
+                    DessinerCellule(b, canevas, rect, colonne);
+            },
+            int32_t(ColonnesAbsencesCoursNonAssures()[colonne].Ordre));
+    }
+}
+
+void TFicheImpAbsencesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, QRect& rect, size_t colonne)
+{
+    if (FLigneCourante < 1 || FLigneCourante > FLignes.size())
+        return;
+    const TLigneImpressionAbsence& l = FLignes[FLigneCourante - 1];
+    if (l.Genre == 2)
+        return;
+    const std::string& nom = ColonnesAbsencesCoursNonAssures()[colonne].Nom;
+    const bool couleur = !FNoirEtBlanc;
+    QFont police = canevas.font();
+    police.setPointSize(std::max(1, FRapport->PoliceTaille - 1));
+    canevas.setFont(police);
+    bande.PeindreFond(canevas, rect, TColor(l.CouleurFond), true);
+    QRect texte = rect;
+    if (nom == "ColAbsCouleur") {
+        if (l.Genre == 1)
+            bande.PeindreFond(canevas, rect, TColor(l.CouleurDeMatiere), true);
+        else {
+            QRect carre = rect;
+            TQRVCLReport::CarreCentre(carre, 0.8);
+            FRapport->DessinerImage(canevas, carre, ImageRessource("PaletteDesCouleurs"), TColor(l.CouleurFond));
+        }
+    } else if (nom == "ColAbsStatut" && l.Genre == 1 && l.StatutEnImage && couleur) {
+        const bool admin = l.Textes[TexteImpressionAbsence::Statut] == TraduireCle("FicImpAbsencesCoursNonAssuresStAdmin");
+        QRect carre(rect.left() + (rect.width() - rect.height()) / 2, rect.top(), rect.height(), rect.height());
+        if (!l.Textes[TexteImpressionAbsence::Statut].empty())
+            FRapport->DessinerImage(canevas, carre, ImageRessource(admin ? "AbsProfMotifAdministratif" : "AbsProfMotifPersonnel"),
+                                    TColor(l.CouleurFond));
+    } else if (const fia::TColonneTexte* c = fia::ColonneTexte(nom)) {
+        if (nom == "ColAbsMotif" && l.Genre == 1 && l.CarreMotif && couleur) {
+            const int32_t cote = std::max(0, rect.height() - 4);
+            bande.PeindreFond(canevas, QRect(rect.left() + 2, rect.top() + 2, cote, cote), TColor(l.CouleurDeMotif), true);
+            texte.setLeft(rect.left() + cote + 4);
+        }
+        if (nom == "ColAbsProf" && l.AvecImageCoEnseignement) {
+            QRect carre(l.ImageAGauche ? rect.left() : rect.right() - rect.height(), rect.top(), rect.height(), rect.height());
+            if (l.ImageAGauche)
+                texte.setLeft(carre.right() + 1);
+            else
+                texte.setRight(carre.left() - 1);
+            TQRVCLReport::CarreCentre(carre, 0.8);
+            FRapport->DessinerImage(canevas, carre, ImageRessource("CoursCoEnseignement"), TColor(l.CouleurFond));
+        }
+        bande.AppliquerPolice(canevas, TColor(l.CouleurTexte), l.Gras && !l.Italique, l.Italique && nom == "ColAbsProf");
+        const uint16_t format = uint16_t((l.Genre == 0 ? FormatTexteBande::Centre : c->Format) | FormatTexteBande::CentreVertical |
+                                         FormatTexteBande::LigneSeule);
+        TQRVCLBande::EcrireTexte(canevas, texte.adjusted(2, 0, -2, 0), QString::fromStdString(l.Textes[c->Texte]), format,
+                                 true, QStringLiteral("."));
+    }
+    TQRVCLBande::TracerBordures(canevas, rect, BorduresBande::Toutes, clBlack);
+    police.setPointSize(FRapport->PoliceTaille);
+    canevas.setFont(police);
+}
+
+void InscrireFicheImpAbsencesCoursNonAssures()
+{
+    InscrireFabriqueImpression("TFicheImpAbsencesCoursNonAssures", [](const TDefFormImpression&) {
+        TFicheResumeAbsence* fiche = InstanceResumeAbsence();
+        return std::make_unique<TFicheImpAbsencesCoursNonAssures>(fiche ? &fiche->Resume() : nullptr);
+    });
+}

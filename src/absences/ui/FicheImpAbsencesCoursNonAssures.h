@@ -1,0 +1,47 @@
+#pragma once
+
+// The print of the summary of courses not assured (ABS > SERV > LISTE): the rows the summary shows, in its
+// order, with its texts and level colours, as a list report; the printer panel chooses the printer, the
+// colours and the printed columns.
+
+#include "absences/ImpressionCoursNonAssures.h"
+#include "controls/QxSkinFormImpression.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QRect;
+class TQRVCLBande;
+class TQRVCLReport;
+class TQxSkinImprimante;
+class TResumeAbsences;
+
+class TFicheImpAbsencesCoursNonAssures : public TQxSkinFormImpression {
+    Q_OBJECT
+
+public:
+    explicit TFicheImpAbsencesCoursNonAssures(const TResumeAbsences* resume, QWidget* owner = nullptr);
+    ~TFicheImpAbsencesCoursNonAssures() override;
+
+    TQRVCLReport& Rapport() { return *FRapport; }
+    TQxSkinImprimante* Imprimante() const { return FImprimante; }
+    // Button 1 prints, 3 closes, any other previews. False when nothing was printed.
+    bool ImprimerBouton(uint32_t bouton);
+    const std::vector<TLigneImpressionAbsence>& Lignes() const { return FLignes; }
+
+private:
+    void DefinirColonnes(TQRVCLBande& bande);
+    void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, QRect& rect, size_t colonne);
+
+    const TResumeAbsences* FResume;
+    std::unique_ptr<TQRVCLReport> FRapport;
+    TQxSkinImprimante* FImprimante = nullptr;
+    std::vector<TLigneImpressionAbsence> FLignes;
+    uint32_t FLigneCourante = 0;
+    bool FNoirEtBlanc = false;
+};
+
+// Enters the form in the print definitions' factory.
+void InscrireFicheImpAbsencesCoursNonAssures();

@@ -1,0 +1,154 @@
+#include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
+#include "absences/ui/FicheResumeAbsence.h"
+
+#include "absences/ResumeAbsences.h"
+#include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
+#include "controls/QxMessagesNCheckBox.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VclListe.h"
+#include "model/records/Professeurs.h"
+#include "settings/InfosBase.h"
+#include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/ImprimanteFactice.h"
+#include "framework/base/Crochets.h"
+#include "framework/translation/Dictionnaire.h"
+#include "printing/lists/VclQrReport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace test_resume_absence_fenetre {
+
+// The placement school: the first teacher's c1 on Monday places 2-3, c2 on Tuesday place 1.
+class ResumeAbsenceFenetreTest : public vok::test::EcolePlacement {
+protected:
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        InfosBase().JoursOuvres = {true, true, true, true, true, false, false};
+        etat = std::make_unique<vok::test::GardeValeur<TEtatResumeAbsences>>(EtatResumeAbsences(), TEtatResumeAbsences{});
+        debut = std::make_unique<vok::test::GardeValeur<double>>(DateDebutPeriode(), InfosBase().DateDebutAnnee);
+        fin = std::make_unique<vok::test::GardeValeur<double>>(DateFinPeriode(), InfosBase().DateFinAnnee);
+        // Monday and Tuesday of week 2.
+        ASSERT_TRUE(AjouterAbsence(P(2, 0, 0), P(2, 1, 7), 1, prof1, 0));
+        fiche = std::make_unique<TFicheResumeAbsence>();
+        fiche->resize(1000, 700);
+        fiche->Entrer();
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        EcolePlacement::TearDown();
+    }
+    static uint32_t P(int32_t semaine, int32_t jour, uint32_t creneau) { return uint32_t((semaine - 1) * 7 + jour) * 8 + creneau; }
+    // The dialog's run: clicks on the named boxes, then OK or Cancel.
+    void Configurer(std::initializer_list<const char*> clics, bool ok)
+    {
+        fiche->ExecuterConfiguration = [&](TQxSkinBoiteDeDialogueNCheckBox& boite) {
+            for (const char* nom : clics)
+                boite.ClicCase(QString::fromLatin1(nom))(nullptr);
+            etatsVus.push_back(EtatResumeAbsences().EtatAffichage);
+            cocheService = boite.CaseCochee(QStringLiteral("Service"));
+            return ok;
+        };
+        fiche->PanelTitreResumeAbsConfigurationClick();
+    }
+    std::unique_ptr<TFicheResumeAbsence> fiche;
+    std::vector<uint8_t> etatsVus;
+    bool cocheService = false;
+    std::unique_ptr<vok::test::GardeValeur<TEtatResumeAbsences>> etat;
+    std::unique_ptr<vok::test::GardeValeur<double>> debut, fin;
+};
+
+TEST_F(ResumeAbsenceFenetreTest, RowsAndTextsShownOnlyInTheirLevelsColumn)
+{
+    EXPECT_TRUE(ResumeAbsenceAffiche());
+    EXPECT_EQ(InstanceResumeAbsence(), fiche.get());
+    // The total, two days each with its teacher and course: 7 rows under the titles.
+    ASSERT_EQ(fiche->Liste()->RowCount(), 1 + 7);
+    EXPECT_TRUE(fiche->TexteCellule("ColDate", 1).empty());
+    EXPECT_FALSE(fiche->TexteCellule("ColDureeCours", 1).empty());
+    EXPECT_FALSE(fiche->TexteCellule("ColDate", 2).empty());
+    EXPECT_TRUE(fiche->TexteCellule("ColNomProf", 2).empty());
+    EXPECT_EQ(fiche->TexteCellule("ColNomProf", 3), NomCompletProfesseur(prof1, 3));
+    EXPECT_TRUE(fiche->TexteCellule("ColDate", 3).empty());
+    EXPECT_FALSE(fiche->TexteCellule("ColDate", 4).empty());
+    EXPECT_FALSE(fiche->TexteCellule("ColNomClasse", 4).empty());
+    // Hints: the teacher on his subtotal and course rows, not on the day's.
+    EXPECT_TRUE(fiche->Conseil("ColNomProf", 2).empty());
+    EXPECT_FALSE(fiche->Conseil("ColNomProf", 3).empty());
+    EXPECT_FALSE(fiche->Conseil("ColNomProf", 4).empty());
+
+    // Sorting by teacher first: one teacher, one "Cumul1".
+    fiche->Liste()->AffecterColonneDeTri(1, "ColNomProf");
+    fiche->TrierColonnes(DrapeauxTri::Niveau1);
+    EXPECT_EQ(EtatResumeAbsences().ColonneTri1, "ColNomProf");
+    EXPECT_EQ(fiche->Liste()->RowCount(), 1 + 6);
+
+    // A period without the absence empties the list.
+    fiche->PeriodeChangee(InfosBase().DateDebutAnnee + 21, InfosBase().DateDebutAnnee + 30);
+    EXPECT_EQ(fiche->Liste()->RowCount(), 1);
+    fiche->Sortir();
+    EXPECT_FALSE(ResumeAbsenceAffiche());
+}
+
+TEST_F(ResumeAbsenceFenetreTest, DialogChangesTheStateAtOnceAndCancelRestoresIt)
+{
+    EtatResumeAbsences().EtatAffichage = 1;
+    Configurer({"Service"}, false);
+    EXPECT_EQ(etatsVus.back(), 2);
+    EXPECT_FALSE(cocheService);
+    EXPECT_EQ(EtatResumeAbsences().EtatAffichage, 1);
+
+    // Several clicks, cancelled: the opening state.
+    Configurer({"Cumul1", "Cumul2", "Service", "Cumul1"}, false);
+    EXPECT_NE(etatsVus.back(), 1);
+    EXPECT_EQ(EtatResumeAbsences().EtatAffichage, 1);
+
+    // State 3, "Cumul1" then OK: state 1, the course rows only.
+    EtatResumeAbsences().EtatAffichage = 3;
+    Configurer({"Cumul1"}, true);
+    EXPECT_EQ(EtatResumeAbsences().EtatAffichage, 1);
+    EXPECT_TRUE(cocheService);
+    EXPECT_EQ(fiche->Liste()->RowCount(), 1 + 2);
+}
+
+// ---- Its print ----
+
+TEST_F(ResumeAbsenceFenetreTest, PrintPreviewsTheShownRowsAndRefusesWithoutRowsOrRoom)
+{
+    vok::test::ImprimantesFactices imprimantes;
+    vok::test::MessagesEnregistres messages;
+    int32_t apercus = 0, pages = 0;
+    TInstallationCrochet<std::function<void(TQRVCLReport&)>> apercu(CrochetsDuRapportListe().Apercu, [&](TQRVCLReport& r) {
+        ++apercus;
+        pages = r.NombrePagesApercu();
+    });
+    {
+        TFicheImpAbsencesCoursNonAssures f(&fiche->Resume());
+        EXPECT_TRUE(f.Texte.empty());
+        EXPECT_FALSE(f.ImprimerBouton(6));
+        EXPECT_EQ(apercus, 1);
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(messages.Nombre(), 0u);
+
+        // A page too small for two lines: told, nothing laid out.
+        f.Rapport().PageLongueur = 35;
+        EXPECT_FALSE(f.ImprimerBouton(6));
+        EXPECT_EQ(apercus, 1);
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
+        EXPECT_TRUE(f.Lignes().empty());
+    }
+    // A summary without rows: the definitions show the refusal instead of the form.
+    fiche->PeriodeChangee(InfosBase().DateDebutAnnee + 21, InfosBase().DateDebutAnnee + 30);
+    TFicheImpAbsencesCoursNonAssures vide(&fiche->Resume());
+    EXPECT_EQ(vide.Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+} // namespace test_resume_absence_fenetre
