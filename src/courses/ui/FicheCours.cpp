@@ -30,7 +30,9 @@
 #include "model/records/Domaines.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/GenresRessources.h"
@@ -243,6 +245,39 @@ std::string TexteLigneFicheCours(const ContexteCours& contexte, int32_t liste, i
         texte += SuffixeGroupesFicheCours(nombre > 0 ? nombre - 1 : 0, groupes);
     }
     return texte;
+}
+
+bool CouleursPeriodesRessource(const ContexteCours& contexte, int32_t liste, uint32_t ressource,
+                               std::vector<uint32_t>& couleurs)
+{
+    couleurs.clear();
+    if (liste < 2 || liste > 6 || ressource == 0 || contexte.Cours.Nombre != 1 ||
+        !(contexte.Semaines == TypeDomaineHebdomadaire::Toutes()))
+        return false;
+    TCours* h = TableCoursCourante();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (h == nullptr || r == nullptr)
+        return false;
+    XiPositionGuard gardeCours(h);
+    XiPositionGuard gardeRelation(r);
+    const uint32_t cours = contexte.Cours.Elements[0];
+    if (!ChercherCours(cours))
+        return false;
+    const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(h->Calendrier);
+    const int32_t plages = NombreDePlagesDesPeriodes(periodes, h->DomainePotentiel);
+    const uint8_t genre = GenreDeListe(liste);
+    TypeDomaineHebdomadaire semaines{};
+    std::vector<uint32_t> relations;
+    RelationsDuCours(cours, relations);
+    for (uint32_t n : relations)
+        if (XiLireArticle(r, n) && r->GenreRessource == genre && r->Ressource == ressource)
+            semaines = semaines | r->DomaineRelation;
+    int32_t colorees = 0;
+    couleurs = CouleursPeriodesCours(periodes, semaines, colorees);
+    if (colorees >= 1 && colorees < plages)
+        return true;
+    couleurs.clear();
+    return false;
 }
 
 std::string TexteRefusFicheCours(const ContexteCours& contexte)
@@ -702,6 +737,12 @@ void TFicheCours::DessinerMarques(QPainter& p, int32_t liste, int32_t ligne, QRe
     c->AfficherCapaciteSalle(capacite);
     if (capacite && c->ImageCapacite() != nullptr)
         c->ImageCapacite()->FixerCapaciteSalle(true);
+    // A resource that takes only some of the course's periods.
+    std::vector<uint32_t> periodes;
+    const bool couleurs = CouleursPeriodesRessource(contexte, liste, noeud->Ressource, periodes);
+    c->AfficherCouleurs(couleurs);
+    if (couleurs)
+        c->FixerCouleurs(0, std::vector<TColor>(periodes.begin(), periodes.end()));
     // The locks of the courses that take the resource at the block's place, with the grid shown.
     const TypeDiagnostics d = AvecSource() ? DiagnosticsLigne(liste, ligne).Tous() : TypeDiagnostics{};
     const TypeDiagnostics verrous = d & TypeDiagnostics{DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
