@@ -2,12 +2,14 @@
 #include "absences/ui/FicheCoursActualisee.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/SelectionRemplacant.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
 #include "datafile/Xi.h"
+#include "framework/files/Proprietes.h"
 #include "framework/base/AfficherMessage.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/TableCours.h"
@@ -221,6 +223,29 @@ TEST_F(FicheCoursActualiseeTest, ABurstOfNotificationsGivesOneRebuildAndAFreedSh
     e.NotifierToutActualiser();
     e.NotifierCoursPose(cours, Sem({6}));
     QCoreApplication::processEvents();
+}
+
+// A search elsewhere starts over every teacher, whatever the last search was left on.
+TEST_F(FicheCoursActualiseeTest, ASearchElsewhereStartsOverEveryTeacher)
+{
+    fiche->Afficher({cours}, Sem({6}), false, nullptr);
+    ASSERT_FALSE(fiche->Cadres().empty());
+    TProprietes& proprietes = ProprietesSelectionRemplacant();
+    proprietes.Remplacer("RECHERCHE_PROF_REMPLACANT", ValeurEntier(5));
+    int32_t lue = -1;
+    const int modales = vok::test::RepondreAuxModales(
+        [&] {
+            fiche->Poster(RequeteFicheActualisee::AutrePlace, prof1, fiche->Cadres().front());
+            QCoreApplication::processEvents();
+        },
+        [&](QWidget& modale) {
+            lue = proprietes.LireEntier("RECHERCHE_PROF_REMPLACANT", -1);
+            modale.close();
+        });
+    EXPECT_EQ(modales, 1) << "the extended search opened";
+    EXPECT_EQ(lue, 1);
+    // The search's own options, as its tests leave them.
+    proprietes.Vider();
 }
 
 // The grid's wait is filled by the interface's start-up: a course of the absences grid opens the sheet.
