@@ -6,6 +6,7 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
+#include "controls/QxSkinListe.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
 #include "datafile/Xi.h"
@@ -166,7 +167,23 @@ TEST_F(FicheCoursActualiseeTest, WithoutSubstituteTheLabelsAreHiddenAndTheInitia
     EXPECT_TRUE(cadre->BtnDeplacement->isEnabled());
     EXPECT_FALSE(cadre->LabelCours->isVisibleTo(cadre));
     EXPECT_EQ(cadre->BtnEdition->Caption(), QStringLiteral("Nouvelle fiche"));
-    vok::test::Capturer(*fiche, QStringLiteral("fiche-cours-actualisee-seule"));
+    // The teachers' heading: the add picture of an editable frame at its left, its row count at its right.
+    const QImage image = vok::test::Capturer(*fiche, QStringLiteral("fiche-cours-actualisee-seule"));
+    TVokStringList* l = cadre->MultiListes->Liste(2)->Liste();
+    const auto zone = [&](int32_t colonne) {
+        QRect r = l->RectangleCellule(colonne, 0);
+        r.moveTopLeft(l->viewport()->mapTo(fiche.get(), r.topLeft()));
+        int32_t teinte = 0, encre = 0;
+        for (int32_t x = r.left(); x <= r.right(); ++x)
+            for (int32_t y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = QColor::fromRgb(image.pixel(x, y));
+                teinte += c.saturation() > 120;
+                encre += c.value() < 80;
+            }
+        return std::pair{teinte, encre};
+    };
+    EXPECT_GT(zone(0).first, 20) << "the add picture";
+    EXPECT_GT(zone(1).second, 3) << "the count";
 
     // A father shows the number of its sons.
     fiche->Afficher({pere}, Sem({6}), false, nullptr);

@@ -216,6 +216,20 @@ TEST_F(FicheCoursTest, EditsOfTheSheet)
     TFicheCours& f = Fiche();
     f.AfficherMasque(ContexteCoursCourant(), true);
     ASSERT_TRUE(f.Modifiable());
+    // The add picture leads the headings of lists 2 to 6 while the courses can change.
+    const auto teinte = [&f](const QString& capture, int32_t liste) {
+        const QImage image = Capturer(f, capture);
+        TVokStringList* l = f.MultiListes->Liste(liste)->Liste();
+        QRect r = l->RectangleCellule(0, 0);
+        r.moveTopLeft(l->viewport()->mapTo(&f, r.topLeft()));
+        int32_t n = 0;
+        for (int32_t x = r.left(); x <= r.right(); ++x)
+            for (int32_t y = r.top(); y <= r.bottom(); ++y)
+                n += QColor::fromRgb(image.pixel(x, y)).saturation() > 120;
+        return n;
+    };
+    EXPECT_GT(teinte("fiche-cours-titres-ajout", 2), 20) << "the teachers' heading";
+    EXPECT_EQ(teinte("fiche-cours-titres-ajout", 1), 0) << "never before the subjects";
 
     // Heading clicks: lists 2 to 6 open the chooser of their kind, list 1 nothing.
     f.CliquerTitreListe(2);
@@ -238,8 +252,9 @@ TEST_F(FicheCoursTest, EditsOfTheSheet)
     EXPECT_EQ(Profs(cours), 1u);
     EXPECT_EQ(messages.Nombre(), 2u) << "each removal confirmed";
 
-    // Not modifiable: nothing is removed.
+    // Not modifiable: no add picture, and nothing is removed.
     f.FixerModifiable(false);
+    EXPECT_EQ(teinte("fiche-cours-titres-sans-ajout", 2), 0);
     f.SupprimerLigne(2, 1, false, {});
     EXPECT_EQ(Profs(cours), 1u);
 }
