@@ -113,6 +113,11 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
     ImageCoEnseignement = new QLabel(PanelInformations);
     ImageCoEnseignement->setPixmap(QPixmap::fromImage(ImageRessource("CoursCoEnseignementSelection")));
     ImageCoEnseignement->adjustSize();
+    for (QWidget* w : {static_cast<QWidget*>(PanelInformationBordure), static_cast<QWidget*>(PanelInformations),
+                       static_cast<QWidget*>(LabelValeurDuree), static_cast<QWidget*>(LabelValeurPlace),
+                       static_cast<QWidget*>(LabelValeurFrequence), static_cast<QWidget*>(LabelCours),
+                       static_cast<QWidget*>(ImageCoEnseignement)})
+        w->installEventFilter(this);
 
     MultiListes = new TQxMultiListes(this);
     MultiListes->SetListCount(6);
@@ -447,8 +452,19 @@ void TCadreFicheCours::BtnDeplacementClick()
         Fiche()->Poster(RequeteFicheActualisee::AutrePlace, professeur, this);
 }
 
+void TCadreFicheCours::PanelInformationsDblClick()
+{
+    if (IFicheDesCadres* fiche = Fiche())
+        fiche->MontrerCoursDuCadre(this);
+}
+
 bool TCadreFicheCours::eventFilter(QObject* objet, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+        objet->isWidgetType() && (objet == PanelInformationBordure || PanelInformationBordure->isAncestorOf(static_cast<QWidget*>(objet)))) {
+        PanelInformationsDblClick();
+        return true;
+    }
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         for (int32_t n = 1; n <= 6; ++n) {
             TQxSkinListe* l = MultiListes->Liste(n);

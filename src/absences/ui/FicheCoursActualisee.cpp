@@ -206,6 +206,21 @@ void TFicheCoursActualisee::AppliquerDiagnostics(uint32_t cours)
     Disposer();
 }
 
+void TFicheCoursActualisee::MontrerCoursDuCadre(TCadreFicheCours* cadre)
+{
+    const uint32_t cours = cadre->Cours();
+    const SemFiche semaines = cadre->Semaines();
+    // The grid's selection must not open the sheet again over the frames.
+    const bool avant = DoubleClicEnCours;
+    DoubleClicEnCours = true;
+    if (auto* grille = dynamic_cast<TGrilleZoom*>(FGrille.data()))
+        grille->SelectionnerCours(cours, semaines);
+    show();
+    FCoursAffiche = cours;
+    AppliquerDiagnostics(cours);
+    DoubleClicEnCours = avant;
+}
+
 void TFicheCoursActualisee::AppliquerOccupation(uint32_t duree)
 {
     for (TCadreFicheCours* c : FCadres)

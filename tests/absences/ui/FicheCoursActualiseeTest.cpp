@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtGui/QColor>
 #include <QtWidgets/QLabel>
 
@@ -153,6 +154,27 @@ TEST_F(FicheCoursActualiseeTest, FiveSubstitutesShowTheInitialFrameAndThreeScrol
     EXPECT_EQ(fiche->BordRedimensionnement(QPoint(60, fiche->height() - 9)), Qt::Edges());
     EXPECT_EQ(fiche->BordRedimensionnement(QPoint(60, 3)), Qt::TopEdge);
     EXPECT_EQ(fiche->BordRedimensionnement(QPoint(60, 4)), Qt::Edges());
+}
+
+TEST_F(FicheCoursActualiseeTest, ADoubleClickOnAFramesPanelMakesItsCourseTheSheetsOwn)
+{
+    const std::vector<uint32_t> substituts = Substituts(2);
+    fiche->Afficher({cours}, Sem({5}), true, nullptr);
+    ASSERT_EQ(fiche->Cadres().size(), 3u);
+    EXPECT_TRUE(fiche->Cadres()[0]->AvecDiagnostics());
+    const int32_t reconstructions = fiche->NombreReconstructions();
+    // On a value label as on the panel itself; the sheet stays and its frames are kept.
+    for (const int32_t i : {2, 1}) {
+        TCadreFicheCours* cadre = fiche->Cadres()[size_t(i)];
+        QWidget* cible = i == 2 ? static_cast<QWidget*>(cadre->LabelValeurDuree) : cadre->PanelInformations;
+        QTest::mouseDClick(cible, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(fiche->CoursAffiche(), substituts[size_t(i - 1)]) << i;
+        EXPECT_TRUE(fiche->isVisible());
+        for (size_t k = 0; k < fiche->Cadres().size(); ++k)
+            EXPECT_EQ(fiche->Cadres()[k]->AvecDiagnostics(), k == size_t(i)) << i << " " << k;
+    }
+    EXPECT_EQ(fiche->NombreReconstructions(), reconstructions);
+    EXPECT_FALSE(fiche->DoubleClicEnCours);
 }
 
 TEST_F(FicheCoursActualiseeTest, WithoutSubstituteTheLabelsAreHiddenAndTheInitialFrameEditable)
