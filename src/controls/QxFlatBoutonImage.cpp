@@ -228,7 +228,8 @@ void TQxFlatBoutonImage::mousePressEvent(QMouseEvent* e)
         Actualiser();
         FPressionEnCours = true;
     }
-    QWidget::mousePressEvent(e);
+    // The press is the button's: the window under it must not take it to move itself.
+    e->accept();
 }
 
 void TQxFlatBoutonImage::mouseReleaseEvent(QMouseEvent* e)

@@ -328,6 +328,22 @@ std::vector<uint32_t> CouleursPeriodesCours(const std::vector<TPeriodeBarre>& pe
     return couleurs;
 }
 
+int32_t NombreDePlagesDesPeriodes(const std::vector<TPeriodeBarre>& periodes, const TypeDomaineHebdomadaire& potentiel)
+{
+    int32_t plages = 0;
+    for (const TPeriodeBarre& p : periodes) {
+        if ((p.Semaines & potentiel).EstVide())
+            continue;
+        bool dans = false;
+        for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+            const bool contient = p.Semaines.Contient(semaine);
+            plages += contient && !dans ? 1 : 0;
+            dans = contient;
+        }
+    }
+    return plages;
+}
+
 std::vector<bool> PeriodesActives(const std::vector<TPeriodeBarre>& periodes,
                                   const TypeDomaineHebdomadaire& potentiel, const TypeDomaineHebdomadaire& actives)
 {

@@ -100,6 +100,9 @@ std::vector<TPeriodeBarre> PeriodesBarresDuCours(uint32_t calendrier);
 // Per period its colour when its weeks meet the potential weeks, white otherwise; the coloured count.
 std::vector<uint32_t> CouleursPeriodesCours(const std::vector<TPeriodeBarre>& periodes,
                                             const TypeDomaineHebdomadaire& potentiel, int32_t& colores);
+// Over the periods whose weeks meet the potential weeks, the number of runs of consecutive weeks of
+// their own weeks.
+int32_t NombreDePlagesDesPeriodes(const std::vector<TPeriodeBarre>& periodes, const TypeDomaineHebdomadaire& potentiel);
 // The same, and for each coloured period whether its weeks meet the active weeks.
 std::vector<bool> PeriodesActives(const std::vector<TPeriodeBarre>& periodes,
                                   const TypeDomaineHebdomadaire& potentiel, const TypeDomaineHebdomadaire& actives);

@@ -122,6 +122,26 @@ TEST(BoutonPlat, GroupsBehaveAsRadioButtons)
     EXPECT_FALSE(b->EstEnfonce());
 }
 
+// A window moved by a press on its body never sees the presses of its buttons.
+TEST(BoutonPlat, APressStaysWithTheButton)
+{
+    struct Fenetre : QWidget {
+        int Pressions = 0;
+        void mousePressEvent(QMouseEvent*) override { ++Pressions; }
+    } fenetre;
+    fenetre.resize(100, 40);
+    auto* b = new TQxFlatBoutonImage(&fenetre);
+    const QImage bande = BandeEssai();
+    b->AffecterImage(&bande, false);
+    int clics = 0;
+    b->OnClick = [&clics](QObject*) { ++clics; };
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(fenetre.Pressions, 0);
+    QTest::mousePress(&fenetre, Qt::LeftButton, {}, QPoint(80, 30));
+    EXPECT_EQ(fenetre.Pressions, 1) << "the body still moves the window";
+}
+
 TEST(BoutonPlat, ReappliedAfterRecolouring)
 {
     FicheBoutons f;

@@ -14,6 +14,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/ui/FicheCours.h"
+#include "courses/ui/FicCreat.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -112,6 +113,11 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
     ImageCoEnseignement = new QLabel(PanelInformations);
     ImageCoEnseignement->setPixmap(QPixmap::fromImage(ImageRessource("CoursCoEnseignementSelection")));
     ImageCoEnseignement->adjustSize();
+    for (QWidget* w : {static_cast<QWidget*>(PanelInformationBordure), static_cast<QWidget*>(PanelInformations),
+                       static_cast<QWidget*>(LabelValeurDuree), static_cast<QWidget*>(LabelValeurPlace),
+                       static_cast<QWidget*>(LabelValeurFrequence), static_cast<QWidget*>(LabelCours),
+                       static_cast<QWidget*>(ImageCoEnseignement)})
+        w->installEventFilter(this);
 
     MultiListes = new TQxMultiListes(this);
     MultiListes->SetListCount(6);
@@ -119,27 +125,27 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
                                                         ~(AvecCreation | AvecModification)));
     MultiListes->SupprimerColonnes();
     const auto numero = [this](TVokStringList* liste) { return MultiListes->NumeroListe(liste->parentWidget()); };
+    // Column 1 of a heading names the list, column 2 counts its rows.
+    const auto titre = [this, numero](TVokStringList* liste, int32_t colonne, int32_t, QRect& r, TListVokDrawState) {
+        const int32_t n = numero(liste);
+        QPainter* p = liste->Canvas();
+        if (n < 1 || n > 6 || p == nullptr)
+            return;
+        p->setFont(PoliceCadreFiche(false));
+        p->setPen(Qt::black);
+        if (colonne != 0) {
+            p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight,
+                        QString::number(std::max(MultiListes->NombreLignes(n) - 1, 0)));
+            return;
+        }
+        const QImage ajout = ImageAjoutItemListes(MultiListes);
+        if (n > 1 && FEditable)
+            p->drawImage(QPoint(r.left(), r.top() + (r.height() - ajout.height()) / 2), ajout);
+        p->drawText(r.adjusted(ajout.width() + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    TexteTraduit(TitresListesCadre[n - 1]));
+    };
     MultiListes->AjouterColonne(
-        "1", 85,
-        [this, numero](TVokStringList* liste, int32_t colonne, int32_t, QRect& r, TListVokDrawState) {
-            const int32_t n = numero(liste);
-            QPainter* p = liste->Canvas();
-            if (n < 1 || n > 6 || p == nullptr)
-                return;
-            p->setFont(PoliceCadreFiche(false));
-            p->setPen(Qt::black);
-            if (colonne != 0) {
-                p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight,
-                            QString::number(std::max(MultiListes->NombreLignes(n) - 1, 0)));
-                return;
-            }
-            const QImage ajout = ImageRessource("+AjoutItem");
-            if (n > 1 && FEditable)
-                p->drawImage(QPoint(r.left(), r.top() + (r.height() - ajout.height()) / 2), ajout);
-            p->drawText(r.adjusted(ajout.width() + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                        TexteTraduit(TitresListesCadre[n - 1]));
-        },
-        nullptr,
+        "1", 85, titre, nullptr,
         [this, numero](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
             const int32_t n = numero(liste);
             QPainter* p = liste->Canvas();
@@ -178,7 +184,7 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
         p->setPen(Qt::black);
         p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(noeud->Occurrences));
     };
-    MultiListes->AjouterColonne("2", 30, nullptr, nullptr, compte, nullptr);
+    MultiListes->AjouterColonne("2", 30, titre, nullptr, compte, nullptr);
     MultiListes->SurSuppression = [this](QObject* liste) {
         auto* l = qobject_cast<TQxSkinListe*>(liste);
         const int32_t n = MultiListes->NumeroListe(l);
@@ -446,8 +452,19 @@ void TCadreFicheCours::BtnDeplacementClick()
         Fiche()->Poster(RequeteFicheActualisee::AutrePlace, professeur, this);
 }
 
+void TCadreFicheCours::PanelInformationsDblClick()
+{
+    if (IFicheDesCadres* fiche = Fiche())
+        fiche->MontrerCoursDuCadre(this);
+}
+
 bool TCadreFicheCours::eventFilter(QObject* objet, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+        objet->isWidgetType() && (objet == PanelInformationBordure || PanelInformationBordure->isAncestorOf(static_cast<QWidget*>(objet)))) {
+        PanelInformationsDblClick();
+        return true;
+    }
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         for (int32_t n = 1; n <= 6; ++n) {
             TQxSkinListe* l = MultiListes->Liste(n);

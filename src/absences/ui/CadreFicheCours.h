@@ -31,6 +31,8 @@ public:
     virtual void Poster(int32_t requete, uint32_t valeur, TCadreFicheCours* cadre) = 0;
     virtual void ViderSelectionsAutresCadres(TCadreFicheCours* cadre) = 0;
     virtual void MasquerFiche() = 0;
+    // The frame's course shown as the sheet's own, with its diagnostics, the grid gone to it.
+    virtual void MontrerCoursDuCadre(TCadreFicheCours* cadre) = 0;
 };
 
 // What the frames ask of the class absence grid.
@@ -98,6 +100,8 @@ public:
     void SupprimerLigne(int32_t liste, int32_t ligne, bool glisse, const QPoint& depot);
     void BtnEditionClick();
     void BtnDeplacementClick();
+    // A double-click on the information panel: the grid goes to the course, the sheet shows it as its own.
+    void PanelInformationsDblClick();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;

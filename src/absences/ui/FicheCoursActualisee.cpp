@@ -2,6 +2,7 @@
 
 #include "absences/FicheActualisee.h"
 #include "absences/PoseSubstituts.h"
+#include "absences/SelectionRemplacant.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
 #include "absences/ui/MatiereRemplacant.h"
@@ -13,6 +14,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
@@ -202,6 +204,21 @@ void TFicheCoursActualisee::AppliquerDiagnostics(uint32_t cours)
     for (TCadreFicheCours* c : FCadres)
         c->ChangerDiagnostics(c->Cours() == cours);
     Disposer();
+}
+
+void TFicheCoursActualisee::MontrerCoursDuCadre(TCadreFicheCours* cadre)
+{
+    const uint32_t cours = cadre->Cours();
+    const SemFiche semaines = cadre->Semaines();
+    // The grid's selection must not open the sheet again over the frames.
+    const bool avant = DoubleClicEnCours;
+    DoubleClicEnCours = true;
+    if (auto* grille = dynamic_cast<TGrilleZoom*>(FGrille.data()))
+        grille->SelectionnerCours(cours, semaines);
+    show();
+    FCoursAffiche = cours;
+    AppliquerDiagnostics(cours);
+    DoubleClicEnCours = avant;
 }
 
 void TFicheCoursActualisee::AppliquerOccupation(uint32_t duree)
@@ -396,6 +413,8 @@ void TFicheCoursActualisee::Executer(int32_t requete, uint32_t valeur, TCadreFic
         this->ChoisirMatiere(cadre);
         break;
     case AutrePlace: {
+        // Elsewhere the search starts over every teacher, whatever the last search chose.
+        ProprietesSelectionRemplacant().Remplacer("RECHERCHE_PROF_REMPLACANT", ValeurEntier(1));
         uint32_t choisi = 0;
         ChoisirRemplacantEtendu(cours, semaines, 0, valeur, true, choisi);
         break;

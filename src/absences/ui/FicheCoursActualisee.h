@@ -59,6 +59,7 @@ public:
     void ViderSelectionsAutresCadres(TCadreFicheCours* cadre) override;
     void Poster(int32_t requete, uint32_t valeur, TCadreFicheCours* cadre) override;
     void MasquerFiche() override { hide(); }
+    void MontrerCoursDuCadre(TCadreFicheCours* cadre) override;
 
     uint32_t CoursAffiche() const { return FCoursAffiche; }
     uint32_t CoursInitial() const { return FCoursInitial; }

@@ -9,6 +9,7 @@
 #include "courses/CellulesCours.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/FiltresCours.h"
+#include "courses/ui/FicCreat.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -30,7 +31,9 @@
 #include "model/records/Domaines.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/Groupes.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/GenresRessources.h"
@@ -245,6 +248,39 @@ std::string TexteLigneFicheCours(const ContexteCours& contexte, int32_t liste, i
     return texte;
 }
 
+bool CouleursPeriodesRessource(const ContexteCours& contexte, int32_t liste, uint32_t ressource,
+                               std::vector<uint32_t>& couleurs)
+{
+    couleurs.clear();
+    if (liste < 2 || liste > 6 || ressource == 0 || contexte.Cours.Nombre != 1 ||
+        !(contexte.Semaines == TypeDomaineHebdomadaire::Toutes()))
+        return false;
+    TCours* h = TableCoursCourante();
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    if (h == nullptr || r == nullptr)
+        return false;
+    XiPositionGuard gardeCours(h);
+    XiPositionGuard gardeRelation(r);
+    const uint32_t cours = contexte.Cours.Elements[0];
+    if (!ChercherCours(cours))
+        return false;
+    const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(h->Calendrier);
+    const int32_t plages = NombreDePlagesDesPeriodes(periodes, h->DomainePotentiel);
+    const uint8_t genre = GenreDeListe(liste);
+    TypeDomaineHebdomadaire semaines{};
+    std::vector<uint32_t> relations;
+    RelationsDuCours(cours, relations);
+    for (uint32_t n : relations)
+        if (XiLireArticle(r, n) && r->GenreRessource == genre && r->Ressource == ressource)
+            semaines = semaines | r->DomaineRelation;
+    int32_t colorees = 0;
+    couleurs = CouleursPeriodesCours(periodes, semaines, colorees);
+    if (colorees >= 1 && colorees < plages)
+        return true;
+    couleurs.clear();
+    return false;
+}
+
 std::string TexteRefusFicheCours(const ContexteCours& contexte)
 {
     // The course's weeks were checked against the active period when the panel was filled.
@@ -453,7 +489,7 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
         if (colonne == 0) {
             int32_t gauche = 2;
             if (n > 1 && FModifiable && !FFils) {
-                const QImage ajout = ImageRessource("+AjoutItem");
+                const QImage ajout = ImageAjoutItemListes(MultiListes);
                 p->drawImage(QPoint(r.left() + 2, r.top() + (r.height() - ajout.height()) / 2), ajout);
                 gauche += ajout.width() + 2;
             }
@@ -702,6 +738,12 @@ void TFicheCours::DessinerMarques(QPainter& p, int32_t liste, int32_t ligne, QRe
     c->AfficherCapaciteSalle(capacite);
     if (capacite && c->ImageCapacite() != nullptr)
         c->ImageCapacite()->FixerCapaciteSalle(true);
+    // A resource that takes only some of the course's periods.
+    std::vector<uint32_t> periodes;
+    const bool couleurs = CouleursPeriodesRessource(contexte, liste, noeud->Ressource, periodes);
+    c->AfficherCouleurs(couleurs);
+    if (couleurs)
+        c->FixerCouleurs(0, std::vector<TColor>(periodes.begin(), periodes.end()));
     // The locks of the courses that take the resource at the block's place, with the grid shown.
     const TypeDiagnostics d = AvecSource() ? DiagnosticsLigne(liste, ligne).Tous() : TypeDiagnostics{};
     const TypeDiagnostics verrous = d & TypeDiagnostics{DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};

@@ -80,6 +80,12 @@ std::string TexteLigneFicheCours(const ContexteCours& contexte, int32_t liste, i
 // The suffix of a class or part row: only when the context holds two groups or more, the name of the group
 // it comes through, "xxx" when it comes through several.
 std::string SuffixeGroupesFicheCours(uint32_t groupesDuContexte, const std::vector<uint32_t>& groupesDeLaLigne);
+// The period colours of a resource row (list 2 to 6) of a context of one course taking every week: per
+// period of the course's calendar its colour when the weeks in which the resource is linked to the course
+// meet it, white otherwise. False when they are not shown: the resource meets no period, or as many as
+// the course's runs of period weeks (it then follows the course).
+bool CouleursPeriodesRessource(const ContexteCours& contexte, int32_t liste, uint32_t ressource,
+                               std::vector<uint32_t>& couleurs);
 // Why a heading click in the timetable workgroup changed nothing.
 std::string TexteRefusFicheCours(const ContexteCours& contexte);
 // The row's number counted over the six lists from 1, as the course editors take it.

@@ -2,12 +2,15 @@
 #include "absences/ui/FicheCoursActualisee.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
+#include "absences/SelectionRemplacant.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
+#include "controls/QxSkinListe.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
 #include "datafile/Xi.h"
+#include "framework/files/Proprietes.h"
 #include "framework/base/AfficherMessage.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/TableCours.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtGui/QColor>
 #include <QtWidgets/QLabel>
 
@@ -152,6 +156,27 @@ TEST_F(FicheCoursActualiseeTest, FiveSubstitutesShowTheInitialFrameAndThreeScrol
     EXPECT_EQ(fiche->BordRedimensionnement(QPoint(60, 4)), Qt::Edges());
 }
 
+TEST_F(FicheCoursActualiseeTest, ADoubleClickOnAFramesPanelMakesItsCourseTheSheetsOwn)
+{
+    const std::vector<uint32_t> substituts = Substituts(2);
+    fiche->Afficher({cours}, Sem({5}), true, nullptr);
+    ASSERT_EQ(fiche->Cadres().size(), 3u);
+    EXPECT_TRUE(fiche->Cadres()[0]->AvecDiagnostics());
+    const int32_t reconstructions = fiche->NombreReconstructions();
+    // On a value label as on the panel itself; the sheet stays and its frames are kept.
+    for (const int32_t i : {2, 1}) {
+        TCadreFicheCours* cadre = fiche->Cadres()[size_t(i)];
+        QWidget* cible = i == 2 ? static_cast<QWidget*>(cadre->LabelValeurDuree) : cadre->PanelInformations;
+        QTest::mouseDClick(cible, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(fiche->CoursAffiche(), substituts[size_t(i - 1)]) << i;
+        EXPECT_TRUE(fiche->isVisible());
+        for (size_t k = 0; k < fiche->Cadres().size(); ++k)
+            EXPECT_EQ(fiche->Cadres()[k]->AvecDiagnostics(), k == size_t(i)) << i << " " << k;
+    }
+    EXPECT_EQ(fiche->NombreReconstructions(), reconstructions);
+    EXPECT_FALSE(fiche->DoubleClicEnCours);
+}
+
 TEST_F(FicheCoursActualiseeTest, WithoutSubstituteTheLabelsAreHiddenAndTheInitialFrameEditable)
 {
     fiche->Afficher({cours}, Sem({6}), false, nullptr);
@@ -164,7 +189,23 @@ TEST_F(FicheCoursActualiseeTest, WithoutSubstituteTheLabelsAreHiddenAndTheInitia
     EXPECT_TRUE(cadre->BtnDeplacement->isEnabled());
     EXPECT_FALSE(cadre->LabelCours->isVisibleTo(cadre));
     EXPECT_EQ(cadre->BtnEdition->Caption(), QStringLiteral("Nouvelle fiche"));
-    vok::test::Capturer(*fiche, QStringLiteral("fiche-cours-actualisee-seule"));
+    // The teachers' heading: the add picture of an editable frame at its left, its row count at its right.
+    const QImage image = vok::test::Capturer(*fiche, QStringLiteral("fiche-cours-actualisee-seule"));
+    TVokStringList* l = cadre->MultiListes->Liste(2)->Liste();
+    const auto zone = [&](int32_t colonne) {
+        QRect r = l->RectangleCellule(colonne, 0);
+        r.moveTopLeft(l->viewport()->mapTo(fiche.get(), r.topLeft()));
+        int32_t teinte = 0, encre = 0;
+        for (int32_t x = r.left(); x <= r.right(); ++x)
+            for (int32_t y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = QColor::fromRgb(image.pixel(x, y));
+                teinte += c.saturation() > 120;
+                encre += c.value() < 80;
+            }
+        return std::pair{teinte, encre};
+    };
+    EXPECT_GT(zone(0).first, 20) << "the add picture";
+    EXPECT_GT(zone(1).second, 3) << "the count";
 
     // A father shows the number of its sons.
     fiche->Afficher({pere}, Sem({6}), false, nullptr);
@@ -221,6 +262,29 @@ TEST_F(FicheCoursActualiseeTest, ABurstOfNotificationsGivesOneRebuildAndAFreedSh
     e.NotifierToutActualiser();
     e.NotifierCoursPose(cours, Sem({6}));
     QCoreApplication::processEvents();
+}
+
+// A search elsewhere starts over every teacher, whatever the last search was left on.
+TEST_F(FicheCoursActualiseeTest, ASearchElsewhereStartsOverEveryTeacher)
+{
+    fiche->Afficher({cours}, Sem({6}), false, nullptr);
+    ASSERT_FALSE(fiche->Cadres().empty());
+    TProprietes& proprietes = ProprietesSelectionRemplacant();
+    proprietes.Remplacer("RECHERCHE_PROF_REMPLACANT", ValeurEntier(5));
+    int32_t lue = -1;
+    const int modales = vok::test::RepondreAuxModales(
+        [&] {
+            fiche->Poster(RequeteFicheActualisee::AutrePlace, prof1, fiche->Cadres().front());
+            QCoreApplication::processEvents();
+        },
+        [&](QWidget& modale) {
+            lue = proprietes.LireEntier("RECHERCHE_PROF_REMPLACANT", -1);
+            modale.close();
+        });
+    EXPECT_EQ(modales, 1) << "the extended search opened";
+    EXPECT_EQ(lue, 1);
+    // The search's own options, as its tests leave them.
+    proprietes.Vider();
 }
 
 // The grid's wait is filled by the interface's start-up: a course of the absences grid opens the sheet.

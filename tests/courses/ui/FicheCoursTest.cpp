@@ -216,6 +216,20 @@ TEST_F(FicheCoursTest, EditsOfTheSheet)
     TFicheCours& f = Fiche();
     f.AfficherMasque(ContexteCoursCourant(), true);
     ASSERT_TRUE(f.Modifiable());
+    // The add picture leads the headings of lists 2 to 6 while the courses can change.
+    const auto teinte = [&f](const QString& capture, int32_t liste) {
+        const QImage image = Capturer(f, capture);
+        TVokStringList* l = f.MultiListes->Liste(liste)->Liste();
+        QRect r = l->RectangleCellule(0, 0);
+        r.moveTopLeft(l->viewport()->mapTo(&f, r.topLeft()));
+        int32_t n = 0;
+        for (int32_t x = r.left(); x <= r.right(); ++x)
+            for (int32_t y = r.top(); y <= r.bottom(); ++y)
+                n += QColor::fromRgb(image.pixel(x, y)).saturation() > 120;
+        return n;
+    };
+    EXPECT_GT(teinte("fiche-cours-titres-ajout", 2), 20) << "the teachers' heading";
+    EXPECT_EQ(teinte("fiche-cours-titres-ajout", 1), 0) << "never before the subjects";
 
     // Heading clicks: lists 2 to 6 open the chooser of their kind, list 1 nothing.
     f.CliquerTitreListe(2);
@@ -238,8 +252,9 @@ TEST_F(FicheCoursTest, EditsOfTheSheet)
     EXPECT_EQ(Profs(cours), 1u);
     EXPECT_EQ(messages.Nombre(), 2u) << "each removal confirmed";
 
-    // Not modifiable: nothing is removed.
+    // Not modifiable: no add picture, and nothing is removed.
     f.FixerModifiable(false);
+    EXPECT_EQ(teinte("fiche-cours-titres-sans-ajout", 2), 0);
     f.SupprimerLigne(2, 1, false, {});
     EXPECT_EQ(Profs(cours), 1u);
 }
@@ -656,6 +671,86 @@ TEST_F(FicheCoursTest, ThePeriodBoxesOfACourseOverPartOfItsCalendar)
     // The boxes stand on the first line, after the frequency.
     EXPECT_GE(f.ImageCouleursPeriodes->x(), f.LabelValeurDuree->x() + f.LabelValeurDuree->width());
     EXPECT_EQ(f.ImageCouleursPeriodes->y(), f.LabelValeurDuree->y());
+}
+
+TEST_F(FicheCoursTest, AResourceOverPartOfTheCoursesPeriodsShowsTheirColoursInItsRow)
+{
+    const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(trimestres);
+    ASSERT_EQ(periodes.size(), 3u);
+    // The runs of the periods that the potential weeks meet.
+    S troue = Semaines(31, 40) | Semaines(45, 52);
+    const std::vector<TPeriodeBarre> coupees = {{Semaines(1, 12), 1}, {troue, 2}};
+    EXPECT_EQ(NombreDePlagesDesPeriodes(periodes, S::Toutes()), 3);
+    EXPECT_EQ(NombreDePlagesDesPeriodes(periodes, Semaines(1, 12)), 1);
+    EXPECT_EQ(NombreDePlagesDesPeriodes(coupees, S::Toutes()), 3) << "a period of two runs";
+    EXPECT_EQ(NombreDePlagesDesPeriodes(coupees, Semaines(13, 30)), 0);
+
+    const uint32_t cours = CoursDe(trimestres);
+    const uint32_t tous = Professeur("Toute-Annee"), premier = Professeur("Premier-Trimestre");
+    const uint32_t deux = Professeur("Deux-Trimestres"), salle = Salle("Labo");
+    Relation(cours, GenreRessource::Professeur, tous);
+    Relation(cours, GenreRessource::Professeur, premier, Semaines(1, 12));
+    Relation(cours, GenreRessource::Professeur, deux, Semaines(10, 20));
+    Relation(cours, GenreRessource::Salle, salle, Semaines(40, 52));
+    Contexte({cours});
+    const ContexteCours& x = ContexteCoursCourant();
+    const uint32_t blanc = 0xFFFFFFu;
+    const struct {
+        int32_t liste;
+        uint32_t ressource;
+        bool montrees;
+        std::vector<uint32_t> couleurs;
+        const char* cas;
+    } cas[] = {
+        {2, tous, false, {}, "every period: it follows the course"},
+        {2, premier, true, {periodes[0].Couleur, blanc, blanc}, "the first trimester"},
+        {2, deux, true, {periodes[0].Couleur, periodes[1].Couleur, blanc}, "across two trimesters"},
+        {6, salle, true, {blanc, blanc, periodes[2].Couleur}, "a room"},
+        {1, 1, false, {}, "the subject row has none"},
+    };
+    for (const auto& c : cas) {
+        std::vector<uint32_t> couleurs;
+        EXPECT_EQ(CouleursPeriodesRessource(x, c.liste, c.ressource, couleurs), c.montrees) << c.cas;
+        EXPECT_EQ(couleurs, c.couleurs) << c.cas;
+    }
+    // Only for a context over every week.
+    {
+        ContexteCours& y = ContexteCoursCourant();
+        InitialiserContexteCours(y);
+        RemplirContexteRessourcesCours(cours, false, y, Semaines(1, 30));
+        std::vector<uint32_t> couleurs;
+        EXPECT_FALSE(CouleursPeriodesRessource(y, 2, premier, couleurs));
+    }
+
+    // In the sheet: the teacher's row carries the boxes in its marks, the whole-year one none.
+    Contexte({cours});
+    TFicheCours& f = Fiche();
+    f.AfficherMasque(ContexteCoursCourant(), true);
+    const QImage image = Capturer(f, "fiche-cours-periodes-ressources");
+    int32_t lignePremier = 0, ligneTous = 0;
+    for (int32_t ligne = 1; ligne < f.MultiListes->NombreLignes(2); ++ligne) {
+        const std::string texte = TexteLigneFicheCours(x, 2, ligne);
+        if (texte.find("Premier") != std::string::npos)
+            lignePremier = ligne;
+        if (texte.find("Toute") != std::string::npos)
+            ligneTous = ligne;
+    }
+    ASSERT_GT(lignePremier, 0);
+    ASSERT_GT(ligneTous, 0);
+    const TAffichageDiagnostic* m = f.MarquesLigne(2, lignePremier);
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->AvecCouleurs());
+    EXPECT_EQ(m->Couleurs(), (std::vector<TColor>{TColor(periodes[0].Couleur), TColor(blanc), TColor(blanc)}));
+    ASSERT_NE(f.MarquesLigne(2, ligneTous), nullptr);
+    EXPECT_FALSE(f.MarquesLigne(2, ligneTous)->AvecCouleurs());
+    // The first box is drawn at the right of the row's first column.
+    TVokStringList* l = f.MultiListes->Liste(2)->Liste();
+    QRect r = l->RectangleCellule(0, lignePremier);
+    r.moveTopLeft(l->viewport()->mapTo(&f, r.topLeft()));
+    int32_t teinte = 0;
+    for (int32_t px = r.center().x(); px <= r.right(); ++px)
+        teinte += QColor(image.pixel(px, r.center().y())) == QCouleur(TColor(periodes[0].Couleur));
+    EXPECT_GT(teinte, 0) << "the first trimester's colour in the teacher's row";
 }
 
 } // namespace test_fiche_cours
