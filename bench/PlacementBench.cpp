@@ -11,6 +11,7 @@
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/optimiser/OptimisationPasses.h"
 #include "placement/solver/PlacementAutomatique.h"
@@ -135,6 +136,17 @@ uint32_t CoursNonPlaces(const ecoles::TEcoleGeneree& ecole)
     return n;
 }
 
+// The failures the solver gave up as having no solution (not taken up by a later pass).
+uint32_t EchecsSansSolution(const ecoles::TEcoleGeneree& ecole)
+{
+    uint32_t n = 0;
+    TCours* c = TableCoursCourante();
+    for (const ecoles::TCoursCache& k : ecole.Cours)
+        if (!k.Fils && XiLireArticle(c, k.Cours) && !CoursEstPlace(*c) && c->RaisonEchec == RaisonAucuneSolution)
+            ++n;
+    return n;
+}
+
 // The automatic run, then the failure solver over every failure it left, no maximum of passes.
 void PlacementEtResolutionDeLEcole(benchmark::State& state)
 {
@@ -239,8 +251,23 @@ void EcoleSerree(benchmark::State& state)
     };
     // The solver window's counters, shown at each failure taken up: where the budget stops the solver.
     resolution.AfficherCompteurs = [](uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { BudgetDepasse(); };
+    // Each pass of the solver, as its window shows it: where the time goes level by level, and what each
+    // pass places. A failure the search finds without solution at a level is not taken up again.
+    struct TPasse {
+        uint32_t Numero = 0, Echecs = 0;
+        double Secondes = 0;
+    };
+    static std::vector<TPasse> passes;
+    static const ecoles::TEcoleGeneree* ecoleDesPasses = nullptr;
+    static double debutDesPasses = 0;
+    passes.clear();
+    ecoleDesPasses = &ecole;
+    resolution.AfficherPasse = [](uint32_t passe) {
+        passes.push_back({passe, CoursNonPlaces(*ecoleDesPasses), TempsProcesseur() - debutDesPasses});
+    };
     TMesureSerree seul, solveur, integre;
-    uint32_t extraits = 0;
+    uint32_t extraits = 0, sansSolution = 0;
+    size_t passesSolveur = 0;
     for (auto _ : state) {
         ecoles::RetirerTousLesCours(ecole);
         EtatCalcul().NiveauResolutionIntegree = 0;
@@ -256,9 +283,32 @@ void EcoleSerree(benchmark::State& state)
         FinBudget = debut + BudgetResolution();
         if (choisies.find('s') != std::string_view::npos) {
             PreparerResolution(ContextePlacement(), false);
+            // VOK_BANC_METHODE: the solver window's advanced method ("avancee", "avancee1", "avancee2": its level
+            // of accomplices 0, 1 or 2), the standard one by default, as the window opens.
+            const char* methode = std::getenv("VOK_BANC_METHODE");
+            const std::string_view choix = methode ? methode : "";
+            TChoixResoluteur& solveurChoisi = ContextePlacement().Choix;
+            solveurChoisi.MethodeAvancee = choix.starts_with("avancee");
+            solveurChoisi.NiveauMethodeAvancee =
+                choix.size() == 8 && (choix[7] == '1' || choix[7] == '2') ? uint8_t(choix[7] - '0') : 0;
             NiveauDeResolution()->Reinitialiser(3);
+            debutDesPasses = debut;
+            // Stands for the solver window (placement/ui/FicSolut), shown while its run goes.
+            CrochetsPlacement& placement = CrochetsDuPlacement();
+            const auto fenetreAvant = placement.FenetreDesEchecsAffichee;
+            placement.FenetreDesEchecsAffichee = [] { return true; };
             ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
+            placement.FenetreDesEchecsAffichee = fenetreAvant;
             solveur = Mesurer(ecole, extraits, debut);
+            sansSolution = EchecsSansSolution(ecole);
+            passesSolveur = passes.size();
+            // Each line: the pass, the processor time and the failures left when it starts.
+            for (const TPasse& p : passes)
+                std::fprintf(stderr, "école %d, passe %u : %.2f s, %u cours en échec\n", int(state.range(0)), p.Numero,
+                             p.Secondes, p.Echecs);
+            std::fprintf(stderr, "école %d, fin : %.2f s, %u cours en échec dont %u sans solution\n",
+                         int(state.range(0)), solveur.Secondes, solveur.Echecs, sansSolution);
+            solveurChoisi = TChoixResoluteur{};
         }
         FinBudget = std::numeric_limits<double>::infinity();
         if (choisies.find('i') == std::string_view::npos)
@@ -290,6 +340,8 @@ void EcoleSerree(benchmark::State& state)
     state.counters["solveur_echecs"] = solveur.Echecs;
     state.counters["solveur_s"] = solveur.Secondes;
     state.counters["solveur_hors_regles"] = solveur.HorsRegles;
+    state.counters["solveur_passes"] = double(passesSolveur);
+    state.counters["solveur_sans_solution"] = sansSolution;
     state.counters["integre_places"] = integre.Places;
     state.counters["integre_echecs"] = integre.Echecs;
     state.counters["integre_s"] = integre.Secondes;

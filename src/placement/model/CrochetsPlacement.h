@@ -81,11 +81,16 @@ struct CrochetsPlacement {
     VOK_PAR_INTERFACE(RedessinerGrilleCourante, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
     // A base opened: the multi-calculation's criteria put back (results/WinBoucl). Empty: none kept.
     std::function<void()> RemettreMultiCalculALOuverture;
+    // The solver window or the unplaced-courses window is shown: the failure reasons the solver leaves stay
+    // on the courses a placement reaches, so that a course found without solution is not searched again.
+    // Empty: neither is shown.
+    std::function<bool()> FenetreDesEchecsAffichee;
+    VOK_PAR_INTERFACE(FenetreDesEchecsAffichee, "placement/ui/FicSolut", "l'interface (FicSolut)");
 };
 VOK_CROCHETS(CrochetsPlacement, SemainesRepresentatives, CoursDansPermutation, AbsencesDeRessource,
              SemainesPlacesDeDates, CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines,
              DecalerCoursSemaines, RetirerCoursSemaines, ChangementBase,
              ReplacerSubstitutsDuCours, NoterCoursModifie, MettreAJourCoursDansLesGrilles,
              MarquerExportationAutomatique, MajAssouplissementRessources, ExisteRelationAssouplissementMatiere,
-             ViderSelectionGenre, RedessinerGrilleCourante, RemettreMultiCalculALOuverture);
+             ViderSelectionGenre, RedessinerGrilleCourante, RemettreMultiCalculALOuverture, FenetreDesEchecsAffichee);
 CrochetsPlacement& CrochetsDuPlacement();

@@ -18,6 +18,7 @@
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "placement/moves/EtatCalcul.h"
 
 #include <algorithm>
@@ -280,6 +281,20 @@ TVerificationFeedsRepris& VerificationFeedsRepris()
     return v;
 }
 
+namespace {
+
+// The failure reasons stay while the solver or the unplaced-courses window is shown, or a run solves its
+// failures as it goes.
+bool RaisonsGardees(const TEtatCalcul& etat)
+{
+    if (etat.EnCours && etat.NiveauResolutionIntegree > 0)
+        return true;
+    const auto& affichee = CrochetsDuPlacement().FenetreDesEchecsAffichee;
+    return affichee && affichee();
+}
+
+} // namespace
+
 void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluation,
                          std::span<const std::pair<uint8_t, uint32_t>> ressources, const S& semaines)
 {
@@ -308,7 +323,7 @@ void AjouterCoursVoisins(const TEtatCalcul& etat, TListeReevaluation& reevaluati
         TEnsembleCours* Liste;
     } v{c,
         &semaines,
-        etat.EnCours && etat.NiveauResolutionIntegree > 0,
+        RaisonsGardees(etat),
         debut,
         RelationCoursRessourceCourante(),
         &reevaluation.Cours};

@@ -24,6 +24,8 @@
 #include "placement/solver/WinOptim.h"
 #include "placement/ui/FicAssouplissements.h"
 #include "placement/ui/FicCalcu.h"
+#include "placement/ui/FicCrsNP.h"
+#include "placement/model/CrochetsPlacement.h"
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/FichesFlottantes.h"
@@ -640,5 +642,10 @@ void InscrireFicheSolutioneur()
     resolution.AfficherPasse = [](uint32_t passe) {
         if (TFicheSolutioneur* f = FicheSolutioneur(); f && f->isVisible())
             f->AfficherPasse(passe);
+    };
+    CrochetsDuPlacement().FenetreDesEchecsAffichee = [] {
+        const TFicheSolutioneur* solveur = FicheSolutioneur();
+        const TFicheCrsNonPlaces* nonPlaces = FicheCoursNonPlaces();
+        return (solveur && solveur->isVisible()) || (nonPlaces && nonPlaces->isVisible());
     };
 }

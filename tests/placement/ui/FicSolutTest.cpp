@@ -221,6 +221,20 @@ TEST_F(FicSolutTest, ClosingIsRefusedWhileRunningAndTheTimerShowsTheTimeAndAsksA
         EXPECT_EQ(TexteTempsEcoule(c.Tops), c.Texte) << c.Tops;
 }
 
+// A course the solver found without solution keeps its reason while the window is shown, when a placement
+// then reaches it through a shared teacher (the next failure's search): later passes do not search it again.
+TEST_F(FicSolutTest, AReasonLeftByTheSolverStaysWhileTheWindowIsShown)
+{
+    Modifier(c3, [](TCours& c) { c.RaisonEchec = RaisonAucuneSolution; });
+    TFicheSolutioneur& f = Ouvrir();
+    AjouterCoursVoisins(GProf, prof2, S::Toutes());
+    EXPECT_EQ(+Lire(c3).RaisonEchec, +RaisonAucuneSolution);
+    f.hide();
+    ViderListeReevaluation();
+    AjouterCoursVoisins(GProf, prof2, S::Toutes());
+    EXPECT_EQ(+Lire(c3).RaisonEchec, 0u);
+}
+
 TEST_F(FicSolutTest, StartBeginsAtPassOneAndResumeRepeatsTheLastPassWithinAWeek)
 {
     EchecImpossible();
