@@ -1,5 +1,6 @@
 #include "controls/QxMultiListe.h"
 
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/QxConstantes.h"
 
@@ -486,4 +487,15 @@ void AjouterObjetALaListe(TQxSkinListe* liste, std::unique_ptr<TObject> objet)
 void ViderObjetsDeLaListe(TQxSkinListe* liste)
 {
     ObjetsDeLaListe(liste).clear();
+}
+
+QImage ImageAjoutItemListes(QWidget* controle)
+{
+    TQxbsSkinData* skin = nullptr;
+    if (TOutilSkinnable::ChercherSkinData(controle, skin) && skin != nullptr)
+        if (const QImage* image = skin->ImageSkinNommee("+AjoutItem"); image != nullptr && !image->isNull())
+            return *image;
+    static const QImage programme =
+        ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, "+AjoutItem"));
+    return programme;
 }

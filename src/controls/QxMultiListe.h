@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class TQxMultiListes;
 
 // Several skinned lists stacked in one panel, with the same columns, sharing its height in proportion to their
@@ -157,3 +158,7 @@ void FixerNombreLignesAfficheesListe(TQxSkinListe* liste, int32_t n);
 std::vector<std::unique_ptr<TObject>>& ObjetsDeLaListe(TQxSkinListe* liste);
 void AjouterObjetALaListe(TQxSkinListe* liste, std::unique_ptr<TObject> objet);
 void ViderObjetsDeLaListe(TQxSkinListe* liste);
+
+// The skin's "+AjoutItem" picture before the titles of resource lists (the program's own bitmap when the
+// skin has none).
+QImage ImageAjoutItemListes(QWidget* controle);

@@ -14,7 +14,6 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/ui/FicheCours.h"
-#include "courses/ui/FicCreat.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"

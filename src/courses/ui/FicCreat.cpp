@@ -107,16 +107,7 @@ TNoeudContexte* NoeudDe(uint8_t genreNoeud, uint32_t ressource, TNoeudContexte* 
 }
 
 // The skin's "+AjoutItem" picture before the list titles; the program's own bitmap without a skin holding it.
-QImage ImageAjoutItem(QWidget* controle)
-{
-    TQxbsSkinData* skin = nullptr;
-    if (TOutilSkinnable::ChercherSkinData(controle, skin) && skin != nullptr)
-        if (const QImage* image = skin->ImageSkinNommee("+AjoutItem"); image != nullptr && !image->isNull())
-            return *image;
-    static const QImage programme =
-        ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, "+AjoutItem"));
-    return programme;
-}
+QImage ImageAjoutItem(QWidget* controle) { return ImageAjoutItemListes(controle); }
 
 bool BaseAvecCalendriers() { return CalendrierDuRang(1) != 0; }
 bool PlusieursCalendriers() { return CalendrierDuRang(2) != 0; }
@@ -168,10 +159,6 @@ void AjouterMatiereCommune(ContexteCours& contexte)
 namespace fcr = fic_creat;
 using S = TypeDomaineHebdomadaire;
 
-QImage ImageAjoutItemListes(QWidget* controle)
-{
-    return fcr::ImageAjoutItem(controle);
-}
 using cadre::SemainesSelectionnees;
 
 CrochetsFicheCreation& CrochetsDeLaFicheCreation()

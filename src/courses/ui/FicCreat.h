@@ -107,9 +107,6 @@ std::string TexteMatiereCreation(const std::string& code, const std::string& lib
 std::string TexteAvecSuffixeCreation(std::string nom, uint8_t mode, int32_t largeurCellule,
                                      const std::function<int32_t(const std::string&)>& largeur);
 
-// The skin's "+AjoutItem" picture before the titles of the resource lists of a context (the program's own
-// bitmap when the skin has none).
-QImage ImageAjoutItemListes(QWidget* controle);
 // A row of list 1 to 6 of the creation context edited: the subject or resource chooser opened beside the
 // rectangle (only extracted subjects when asked), its choice added to the context; false outside the lists.
 bool EditerLigneContexteCreation(int32_t liste, int32_t ligne, const QRect& rectangle, bool matieresExtraites);

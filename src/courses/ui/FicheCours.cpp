@@ -9,7 +9,6 @@
 #include "courses/CellulesCours.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/FiltresCours.h"
-#include "courses/ui/FicCreat.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
