@@ -11,7 +11,9 @@
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Groupes.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 
@@ -256,6 +258,18 @@ TEST_F(FicCreatTest, TheMergedCoursesPrecisionsGoToTheSameTeacherInTheNewCourse)
     EXPECT_EQ(nombre(b), 2u);
 }
 
+TEST_F(FicCreatTest, TextsOfAPeriodHintAndOfTheFrequencyItems)
+{
+    const std::string conseil = ConseilPeriodeCreation(PeriodeDIdent(IdentPeriodeAnneeComplete()));
+    EXPECT_EQ(conseil.substr(0, conseil.find(" (")), LibellePeriode(PeriodeDIdent(IdentPeriodeAnneeComplete())));
+    EXPECT_NE(conseil.find(" - "), std::string::npos);
+    EXPECT_EQ(conseil.substr(conseil.size() - 2), ") ");
+    const std::string mots = TraduireCle("FicCreatCoursAPlacerEnSemaine");
+    EXPECT_EQ(TexteFrequenceCreation(0), " - " + mots + " H");
+    EXPECT_EQ(TexteFrequenceCreation(3), " - " + mots + " Q2");
+    EXPECT_EQ(TexteFrequenceCreation(4), "");
+}
+
 } // namespace test_fic_creat
 
 // ---- The window itself, offscreen ----------------------------------------------------------------------
@@ -438,6 +452,74 @@ TEST_F(FicCreatFenetreTest, AHatchedHalfIsHatchedInMergeMode)
     };
     EXPECT_EQ(teintes(r.left() + 2, r.center().x() - 2), 1u) << "the left half is plain";
     EXPECT_GE(teintes(r.center().x() + 2, r.right() - 2), 2u) << "the right half is hatched";
+}
+
+TEST_F(FicCreatFenetreTest, AMergeGivesTheGroupsClassesAndPartsAndKeepsTheWholeClassOverItsPart)
+{
+    const uint32_t a = Classe("6A"), b = Classe("6B");
+    const uint32_t partieA = Partie("6A1", a), partieB = Partie("6B1", b);
+    ASSERT_TRUE(groupes::CreerGroupe("Latin"));
+    const uint32_t latin = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(latin, a, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(latin, partieB, GenreRessource::Partie));
+    const uint32_t c1 = CoursDe(0), c2 = CoursDe(0);
+    ASSERT_TRUE(AjouterRessourceAuCours(c1, latin, GenreRessource::Groupe, S::Toutes()));
+    ASSERT_TRUE(AjouterRessourceAuCours(c2, partieA, GenreRessource::Partie, S::Toutes()));
+    Selectionner({c1, c2});
+    TFicheCreation& f = Ouvrir(ModeEdition::Fusion);
+    f.PreparerFusion();
+    std::set<std::pair<uint8_t, uint32_t>> vus;
+    for (const TNoeudContexte* n = ContexteCreation().Noeuds; n != nullptr; n = n->Suivant)
+        if (n->Ressource != 0 && n->Genre >= GenreNoeud::Groupe && n->Genre <= GenreNoeud::Partie)
+            vus.insert({n->Genre, n->Ressource});
+    EXPECT_EQ(vus, (std::set<std::pair<uint8_t, uint32_t>>{{GenreNoeud::Classe, a}, {GenreNoeud::Partie, partieB}}));
+}
+
+TEST_F(FicCreatFenetreTest, ASelectedRowKeepsItsEntryAndItsPositionInTheChain)
+{
+    // The window starts from an empty context.
+    TFicheCreation& f = Ouvrir();
+    ContexteCours& c = ContexteCreation();
+    AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+    AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
+    AjouterNoeudContexte(Professeur("MARTIN"), 0, 1, c, GenreNoeud::Professeur);
+    f.MettreAJourListes();
+    TQxSkinListe* professeurs = f.MultiListesCreation()->Liste(2);
+    ASSERT_NE(professeurs, nullptr);
+    const int32_t ligne = professeurs->Liste()->FixedRows() + 1;
+    // A click would open the chooser: the row is selected as the list does, then the panel told.
+    ASSERT_TRUE(professeurs->SelectionnerLigne(uint32_t(ligne)));
+    ASSERT_TRUE(f.MultiListesCreation()->SurSelection);
+    f.MultiListesCreation()->SurSelection(professeurs);
+    ASSERT_NE(f.EntreeSelectionnee(), nullptr);
+    const TNoeudContexte* attendu = NoeudDeRangDansGenre(uint32_t(ligne) + 1, GenreNoeud::Professeur, c);
+    EXPECT_EQ(f.EntreeSelectionnee(), attendu);
+    EXPECT_EQ(f.EntreeSelectionnee()->Genre, GenreNoeud::Professeur);
+    uint32_t position = 1;
+    for (const TNoeudContexte* n = c.Noeuds; n != attendu; n = n->Suivant)
+        ++position;
+    EXPECT_EQ(f.PositionEntreeSelectionnee(), position);
+    EXPECT_EQ(f.ConseilLigne(1, 1), LibelleMatiere(MatiereSansNom()));
+    std::string nom;
+    NomRessourceAffichable(GenreRessource::Professeur, attendu->Ressource, nullptr, nom, "", false, 0, 0);
+    EXPECT_EQ(f.ConseilLigne(2, ligne), nom);
+    // Updating the lists forgets the entry: it may be gone.
+    f.MettreAJourListes();
+    EXPECT_EQ(f.EntreeSelectionnee(), nullptr);
+}
+
+TEST_F(FicCreatFenetreTest, TheHelpButtonShowsBothPlacementsInAHelpBox)
+{
+    TFicheCreation& f = Ouvrir();
+    MessagesEnregistres messages;
+    QTest::mouseClick(f.BoutonAide(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.Nombre(), 1u);
+    const MessageRecu& m = messages.Recus[0];
+    EXPECT_EQ(m.Titre, TraduireCle("FicCreatProprietesDePlacement"));
+    EXPECT_EQ(m.Genre, 4);
+    EXPECT_EQ(m.Boutons, BoutonsMessage::OK);
+    EXPECT_NE(m.Panneau, nullptr);
 }
 
 } // namespace test_fic_creat
