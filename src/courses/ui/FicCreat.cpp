@@ -442,8 +442,15 @@ std::string TexteFrequenceCreation(int32_t item)
 
 std::string TexteMatiereCreation(const std::string& code, const std::string& libelle)
 {
-    const std::string tete = (code + " - ").substr(0, 9);
-    return (tete + libelle).substr(0, 39);
+    // Cut in characters, never inside an accented one.
+    const auto couper = [](const std::string& t, size_t n) {
+        size_t i = 0;
+        for (size_t vus = 0; i < t.size() && vus < n; ++vus)
+            for (++i; i < t.size() && (uint8_t(t[i]) & 0xC0) == 0x80; ++i) {
+            }
+        return t.substr(0, i);
+    };
+    return couper(couper(code + " - ", 9) + libelle, 39);
 }
 
 std::string TexteAvecSuffixeCreation(std::string nom, uint8_t mode, int32_t largeurCellule,

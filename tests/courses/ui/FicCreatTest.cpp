@@ -6,6 +6,7 @@
 #include "controls/ImagesApplication.h"
 #include "controls/WinAffichage.h"
 #include "courses/WinEdite.h"
+#include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/FicCreat.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/PrecisionCours.h"
@@ -159,6 +160,10 @@ TEST_F(FicCreatTest, RowTexts)
     EXPECT_EQ(TexteMatiereCreation("MATHS", "Mathématiques"), "MATHS - Mathématiques");
     EXPECT_EQ(TexteMatiereCreation("PHYSIQUE", "X"), "PHYSIQUE X");
     EXPECT_EQ(TexteMatiereCreation("A", std::string(50, 'b')).size(), 39u);
+    // Characters, not bytes.
+    EXPECT_EQ(TexteMatiereCreation("MATIÈR", "Matière"), "MATIÈR - Matière");
+    EXPECT_EQ(TexteMatiereCreation("A", std::string(30, 'b') + "éééééééééé"),
+              "A - " + std::string(30, 'b') + "ééééé");
     const auto largeur = [](const std::string& t) { return int32_t(t.size()); };
     EXPECT_EQ(TexteAvecSuffixeCreation("DUPONT", 0, 10, largeur), "DUPONT");
     EXPECT_EQ(TexteAvecSuffixeCreation("DUPONT", 1, 40, largeur), "DUPONT (S) ");
@@ -181,6 +186,132 @@ TEST_F(FicCreatTest, OneTeacherSelectedGivesHisSubject)
     const ContexteCours& c = ContexteCreation();
     EXPECT_EQ(c.NombreGenre[GenreNoeud::Professeur], 2u);
     EXPECT_NE(ChercherNoeudDeRessource(GenreRessource::Professeur, prof, c.Noeuds), nullptr);
+}
+
+// The prefill from the current list, case by case: the list's genre and selection, then what opens.
+TEST_F(FicCreatTest, PrefillFromTheCurrentList)
+{
+    const auto matiere = [](const char* libelle) { return TCreationBlocManuelleCours::MatiereDeNom(libelle, 0); };
+    const auto professeurDe = [](const std::string& nom, uint32_t m) {
+        const uint32_t p = Professeur(nom);
+        auto* h = cadre::Article<TProfesseur>(TableProfesseur);
+        EXPECT_TRUE(XiLireArticle(h, p));
+        h->Matiere = m;
+        EXPECT_TRUE(XiModifier(h));
+        return p;
+    };
+    const auto classeDe = [](const std::string& nom, uint32_t calendrier) {
+        const uint32_t c = Classe(nom);
+        auto* h = static_cast<TClasse*>(cadre::Handle(TableClasse));
+        EXPECT_TRUE(XiLireArticle(h, c));
+        h->Calendrier = calendrier;
+        EXPECT_TRUE(XiModifier(h));
+        return c;
+    };
+    const auto groupe = [](const std::string& nom, uint32_t classe) {
+        EXPECT_TRUE(groupes::CreerGroupe(nom));
+        const uint32_t g = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+        if (classe != 0)
+            EXPECT_TRUE(CreerRelationGroupeComposante(g, classe, GenreRessource::Classe));
+        return g;
+    };
+    struct Cas {
+        const char* Nom;
+        std::function<uint8_t(std::vector<uint32_t>&)> Preparer; // the genre; fills the selection
+        bool Ouvre;
+        std::string Matiere; // the label of the one subject expected in list 1; empty: none
+        std::string Message; // a fragment of the one message expected; empty: none
+        int32_t GenreMessage = 0;
+    };
+    std::string onglet;
+    Installer(CrochetsDeLaFicheCreation().EstAffichageCourant,
+              [&onglet](const std::string& g, const std::string& o) { return g == "VOK" && o == onglet; });
+    const std::string nonDesignee = TraduireCle("WinConstMatiereNonDesignee");
+    const std::vector<Cas> cas = {
+        {"a subject of the subjects list",
+         [&](std::vector<uint32_t>& s) {
+             onglet = "MAT";
+             s = {matiere("Latin")};
+             return uint8_t(1);
+         },
+         true, "Latin", ""},
+        {"one teacher: his subject",
+         [&](std::vector<uint32_t>& s) {
+             s = {professeurDe("MARTIN", matiere("Histoire"))};
+             return uint8_t(2);
+         },
+         true, "Histoire", ""},
+        {"two teachers of two subjects",
+         [&](std::vector<uint32_t>& s) {
+             s = {professeurDe("PETIT", matiere("Histoire")), professeurDe("DURAND", matiere("Anglais"))};
+             return uint8_t(2);
+         },
+         true, nonDesignee, ""},
+        {"a room, and one whose only occurrence the context holds",
+         [&](std::vector<uint32_t>& s) {
+             const uint32_t libre = Salle("B12"), prise = Salle("B13");
+             AjouterNoeudContexte(prise, 0, 1, ContexteCreation(), GenreNoeud::Salle);
+             s = {libre, prise};
+             return uint8_t(6);
+         },
+         true, TraduireCle("WinConstMatiereReservationSalle"), ""},
+        {"classes of two calendars",
+         [&](std::vector<uint32_t>& s) {
+             s = {classeDe("6A", trimestres), classeDe("6B", semestres)};
+             return uint8_t(3);
+         },
+         false, "", TraduireCle("WinAffCoursCalendrierCoursIncohérent"), 3},
+        {"groups tab, no group with components",
+         [&](std::vector<uint32_t>& s) {
+             onglet = "GROUPE";
+             s = {groupe("Latin", 0)};
+             return uint8_t(5);
+         },
+         false, "", TraduireCle("FicCreatCreationImpossible"), 3},
+        {"groups tab, one of two without components",
+         [&](std::vector<uint32_t>& s) {
+             onglet = "GROUPE";
+             s = {groupe("Grec", 0), groupe("Chorale", Classe("5A"))};
+             return uint8_t(5);
+         },
+         true, nonDesignee, TraduireCle("FicCreatCreationImpossible"), 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        onglet.clear();
+        InitialiserContexteCours(ContexteCreation());
+        std::vector<uint32_t> choisis;
+        const uint8_t genre = c.Preparer(choisis);
+        Installer(CrochetsDesAffichages().GenreAffichageCourant, [genre] { return genre; });
+        ViderSelectionGenre(genre);
+        for (uint32_t e : choisis)
+            AjouterDansListeTrieeSansDoublon(e, InfosGenre(genre).Selection);
+        EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+        MessagesEnregistres messages;
+        EXPECT_EQ(PreremplirCreation(), c.Ouvre);
+        ViderSelectionGenre(genre);
+        const ContexteCours& contexte = ContexteCreation();
+        if (c.Message.empty()) {
+            EXPECT_EQ(messages.Nombre(), 0u);
+        } else {
+            ASSERT_EQ(messages.Nombre(), 1u);
+            EXPECT_EQ(messages.Recus[0].Texte, c.Message);
+            EXPECT_EQ(messages.Recus[0].Genre, c.GenreMessage);
+        }
+        if (!c.Matiere.empty()) {
+            ASSERT_EQ(contexte.NombreGenre[GenreNoeud::Matiere], 2u);
+            const TNoeudContexte* m = NoeudDeRangDansGenre(2, GenreNoeud::Matiere, contexte);
+            EXPECT_EQ(LibelleMatiere(m->Ressource), c.Matiere);
+        }
+        if (genre == 6) {
+            // The free room joins; the room already held keeps its one occurrence.
+            EXPECT_EQ(contexte.NombreGenre[GenreNoeud::Salle], 3u);
+            for (const TNoeudContexte* n = contexte.Noeuds; n != nullptr; n = n->Suivant)
+                if (n->Genre == GenreNoeud::Salle && n->Ressource != 0)
+                    EXPECT_EQ(n->Occurrences, 1u);
+        }
+    }
+    InitialiserContexteCours(ContexteCreation());
 }
 
 TEST_F(FicCreatTest, ThreeCopiesGiveThreeSelectedCourses)
