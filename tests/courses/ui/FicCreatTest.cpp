@@ -9,7 +9,9 @@
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/FicCreat.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/PrecisionCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Groupes.h"
@@ -553,6 +555,41 @@ TEST_F(FicCreatFenetreTest, ACourseCreatedWithoutPeriodIsOnTheWeeksShown)
                        });
     EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 1);
     EXPECT_FALSE(messages.Contient(TraduireCle("FicCreatCoursNonVisible"))) << "weeks 1 to 52 meet the weeks shown";
+}
+
+TEST_F(FicCreatFenetreTest, ACourseOutsideTheWeeksShownShowsTheWholeYearOnYes)
+{
+    uint32_t bande = 1;
+    while (CalendrierDeBande(bande) != trimestres && bande < 3)
+        ++bande;
+    ASSERT_EQ(CalendrierDeBande(bande), trimestres);
+    ASSERT_EQ(ChoisirPeriodeAffichee(bande, Semaines(1, 12)).Mode, 2);
+    ChangerDomaineAffichage();
+    ASSERT_TRUE(cadre::SemainesSelectionnees() == Semaines(1, 12));
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    RepondreAuxModales([] { OuvrirCreationCours(); },
+                       [&](QWidget& modale) {
+                           auto* f = qobject_cast<TFicheCreation*>(&modale);
+                           if (f == nullptr)
+                               return;
+                           ContexteCours& c = ContexteCreation();
+                           AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+                           AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
+                           // The second term only: none of the weeks shown.
+                           EtatCreation().CalendrierCoursCree = trimestres;
+                           EtatCreation().PeriodesChoisies.clear();
+                           for (int32_t rang : {1, 2})
+                               for (const TPeriodeCreation& p : f->Periodes(rang))
+                                   if (LibellePeriode(p.Periode) == "T2")
+                                       EtatCreation().PeriodesChoisies = {p.Periode};
+                           ASSERT_EQ(EtatCreation().PeriodesChoisies.size(), 1u);
+                           f->MettreAJourListes();
+                           QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+                       });
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicCreatCoursNonVisible")));
+    EXPECT_TRUE(cadre::SemainesSelectionnees() == S::Toutes());
+    ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
+    EXPECT_TRUE(SemainesCours(ContexteCoursCourant().Cours.Elements[0]) == Semaines(13, 30));
 }
 
 TEST_F(FicCreatFenetreTest, AQ1CellShowsItsMarkOnTheLeftAndDarkRedOnTheRight)
