@@ -643,6 +643,28 @@ TEST_F(FicCreatFenetreTest, AMergeGivesTheGroupsClassesAndPartsAndKeepsTheWholeC
     EXPECT_EQ(vus, (std::set<std::pair<uint8_t, uint32_t>>{{GenreNoeud::Classe, a}, {GenreNoeud::Partie, partieB}}));
 }
 
+TEST_F(FicCreatFenetreTest, AMergeProposesTheLongestDurationAndNoSubjectForTwoSubjects)
+{
+    const uint32_t latin = TCreationBlocManuelleCours::MatiereDeNom("Latin", 0);
+    const uint32_t grec = TCreationBlocManuelleCours::MatiereDeNom("Grec", 0);
+    const uint32_t a = CoursDe(0), b = CoursDe(0);
+    Changer(a, [&](TCours& c) {
+        c.Duree = 2;
+        c.Matiere = latin;
+    });
+    Changer(b, [&](TCours& c) {
+        c.Duree = 3;
+        c.Matiere = grec;
+    });
+    Selectionner({a, b});
+    TFicheCreation& f = Ouvrir(ModeEdition::Fusion);
+    f.PreparerFusion();
+    EXPECT_EQ(ContexteCreation().Duree, 3u);
+    EXPECT_EQ(f.ComboBoxDuree()->currentIndex(), 2);
+    EXPECT_EQ(ContexteCreation().NombreGenre[GenreNoeud::Matiere], 1u) << "only the creation row";
+    EXPECT_EQ(f.ComboBoxSite()->currentIndex(), 0);
+}
+
 TEST_F(FicCreatFenetreTest, ASelectedRowKeepsItsEntryAndItsPositionInTheChain)
 {
     // The window starts from an empty context.
