@@ -1383,6 +1383,9 @@ void TFicheCreation::showEvent(QShowEvent* e)
     if (const auto& cacher = CrochetsDesCommandesCours().CacherFicheCours)
         cacher();
     MettreAJourListes();
+    // With two calendars a course always belongs to one: the first one when nothing chose it.
+    if (fcr::PlusieursCalendriers() && EtatCreation().CalendrierCoursCree == 0)
+        EtatCreation().CalendrierCoursCree = CalendrierDuRang(1);
     ControlerCalendrierCours();
 }
 
