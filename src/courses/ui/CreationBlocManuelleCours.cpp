@@ -1,6 +1,8 @@
 #include "courses/ui/CreationBlocManuelleCours.h"
 
+#include "controls/ImagesApplication.h"
 #include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "courses/CreationCours.h"
 #include "courses/DureeFrequenceCours.h"
 #include "courses/ui/FicheCours.h"
@@ -31,8 +33,10 @@
 #include "settings/InfosBase.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QLabel>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -446,4 +450,38 @@ void InscrireCreationBlocManuelleCours()
             return nullptr;
         return std::make_shared<TCreationBlocManuelleCoursAnnuel>(zoom);
     };
+}
+
+TFicheAidePlacementCours::TFicheAidePlacementCours()
+{
+    FForme = new QWidget();
+    FPanel = new QWidget(FForme);
+    FPanel->setObjectName(QStringLiteral("PanelAidePlacementCours"));
+    int32_t largeur = 300;
+    int32_t y = 4;
+    for (const auto& [image, titre, explication] :
+         {std::tuple{"CoursFixe", "FicAidePlacementCoursPlaceFixe", "FicAidePlacementCoursExplicationsPlaceFixe"},
+          std::tuple{"CoursVariable", "FicAidePlacementCoursPlaceVariable",
+                     "FicAidePlacementCoursExplicationsPlaceVariable"}}) {
+        auto* i = new QLabel(FPanel);
+        i->setPixmap(QPixmap::fromImage(ImageRessource(image)));
+        i->setGeometry(4, y, 20, 20);
+        auto* t = new QLabel(TexteTraduit(titre), FPanel);
+        QFont gras = t->font();
+        gras.setBold(true);
+        t->setFont(gras);
+        t->adjustSize();
+        t->move(30, y + 2);
+        auto* e = new QLabel(TexteTraduit(explication), FPanel);
+        e->adjustSize();
+        e->move(30, y + 22);
+        largeur = std::max(largeur, e->geometry().right() + 20);
+        y += 48;
+    }
+    FPanel->resize(largeur, y);
+}
+
+TFicheAidePlacementCours::~TFicheAidePlacementCours()
+{
+    delete FForme;
 }

@@ -93,3 +93,21 @@ protected:
 
 // Fills the grid's hook: the annual tool; none yet for the substitutions.
 void InscrireCreationBlocManuelleCours();
+
+class QWidget;
+
+// The explanation of fixed and variable places that the course creation window shows in a message box: a
+// form made for the purpose, whose panel the box borrows.
+class TFicheAidePlacementCours {
+public:
+    TFicheAidePlacementCours();
+    ~TFicheAidePlacementCours();
+    TFicheAidePlacementCours(const TFicheAidePlacementCours&) = delete;
+    TFicheAidePlacementCours& operator=(const TFicheAidePlacementCours&) = delete;
+
+    QWidget* PanelAidePlacementCours() const { return FPanel; }
+
+private:
+    QWidget* FForme = nullptr;
+    QWidget* FPanel = nullptr;
+};

@@ -5,14 +5,17 @@
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/QxSkinnable.h"
+#include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CreationCours.h"
+#include "courses/CrochetsCommandesCours.h"
 #include "courses/FiltresCours.h"
 #include "courses/GroupesDeCours.h"
 #include "courses/ListeCours.h"
@@ -23,6 +26,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/ObjetInterfacable.h"
 #include "framework/base/Traces.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -33,6 +37,7 @@
 #include "lists/ui/WinAffMatiere.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
+#include "model/calendar/TextesPeriodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/SemainesCours.h"
@@ -56,10 +61,12 @@
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/ui/FicStand.h"
 #include "settings/InfosBase.h"
+#include "settings/Sites.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyledItemDelegate>
 
 #include <algorithm>
 #include <tuple>
@@ -153,6 +160,96 @@ void AjouterMatiereCommune(ContexteCours& contexte)
     if (commune != 0)
         AjouterNoeudContexte(commune, 0, 1, contexte, GenreNoeud::Matiere);
 }
+
+// An entry unlinked from the chain and freed.
+void EnleverNoeud(TNoeudContexte* noeud, ContexteCours& contexte)
+{
+    RetirerNoeudContexte(noeud, contexte);
+    LibererNoeudContexte(noeud);
+}
+
+// The merged courses' groups give way to their classes and parts, and a part to its whole class: the new
+// course gets its group back from exactly these on validation.
+void NormaliserGroupesFusion(ContexteCours& contexte)
+{
+    std::vector<uint32_t> groupes;
+    for (TNoeudContexte* n = contexte.Noeuds; n != nullptr; n = n->Suivant)
+        if (n->Genre == GenreNoeud::Groupe && n->Ressource != 0)
+            groupes.push_back(n->Ressource);
+    const std::function<void(uint32_t, int32_t)> deplier = [&](uint32_t groupe, int32_t profondeur) {
+        ParcourirComposantesDuGroupe(
+            groupe,
+            [&](const TVisiteRessource& v) {
+                if (v.Genre == GenreRessource::Groupe) {
+                    if (profondeur < 8)
+                        deplier(v.Ressource, profondeur + 1);
+                } else if (v.Genre == GenreRessource::Classe || v.Genre == GenreRessource::Partie) {
+                    const uint8_t noeud = GenreNoeudDeGenreRessource(v.Genre);
+                    if (NoeudDe(noeud, v.Ressource, contexte.Noeuds) == nullptr)
+                        AjouterNoeudContexte(v.Ressource, 0, 1, contexte, noeud);
+                }
+                return false;
+            },
+            nullptr);
+    };
+    for (uint32_t g : groupes) {
+        deplier(g, 0);
+        if (TNoeudContexte* n = NoeudDe(GenreNoeud::Groupe, g, contexte.Noeuds); n != nullptr)
+            EnleverNoeud(n, contexte);
+    }
+    for (bool retire = true; retire;) {
+        retire = false;
+        for (TNoeudContexte* n = contexte.Noeuds; n != nullptr; n = n->Suivant)
+            if (n->Genre == GenreNoeud::Partie && n->Ressource != 0 &&
+                NoeudDe(GenreNoeud::Classe, ClasseDePartie(n->Ressource), contexte.Noeuds) != nullptr) {
+                EnleverNoeud(n, contexte);
+                retire = true;
+                break;
+            }
+    }
+}
+
+// The 1-based position of an entry in the chain.
+uint32_t PositionDansChaine(const TNoeudContexte* noeud, const ContexteCours& contexte)
+{
+    uint32_t position = 1;
+    for (const TNoeudContexte* n = contexte.Noeuds; n != nullptr; n = n->Suivant, ++position)
+        if (n == noeud)
+            return position;
+    return 0;
+}
+
+// The frequency items: "Q1" and "Q2" show their code underlined in a box of 20 pixels.
+class DelegueFrequences : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int32_t item = index.row();
+        const bool choisi = option.state & QStyle::State_Selected;
+        peintre->save();
+        peintre->fillRect(option.rect, option.palette.color(choisi ? QPalette::Highlight : QPalette::Base));
+        peintre->setPen(option.palette.color(choisi ? QPalette::HighlightedText : QPalette::Text));
+        QRect r = option.rect.adjusted(2, 0, 0, 0);
+        const QString code = QString::fromLatin1(TextesFrequence[std::clamp(item, 0, 3)]);
+        if (item >= 2) {
+            QFont souligne = peintre->font();
+            souligne.setUnderline(true);
+            const QFont normale = peintre->font();
+            peintre->setFont(souligne);
+            peintre->drawText(QRect(r.left(), r.top(), 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter, code);
+            peintre->setFont(normale);
+            r.setLeft(r.left() + 20);
+        } else {
+            const int32_t l = peintre->fontMetrics().horizontalAdvance(code);
+            peintre->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, code);
+            r.setLeft(r.left() + l);
+        }
+        peintre->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                          QString::fromStdString(TexteFrequenceCreation(item)) + QStringLiteral("   "));
+        peintre->restore();
+    }
+};
 
 } // namespace
 } // namespace fic_creat
@@ -315,10 +412,32 @@ void CliquerPeriodeCreation(const std::vector<TPeriodeCreation>& periodes, int32
 
 // ---- Row texts ---------------------------------------------------------------------------------------------
 
+std::string ConseilPeriodeCreation(uint32_t periode)
+{
+    const S semaines = DomaineSemainesPeriode(periode);
+    const double premiere = InfosBase().DateDebutAnnee;
+    return LibellePeriode(periode) + " (" + TexteDateDebutSemaines(semaines, 0, premiere) + " - " +
+           TexteDateFinSemaines(semaines, 0, premiere) + ") ";
+}
+
+std::string TexteFrequenceCreation(int32_t item)
+{
+    if (item < 0 || item > 3)
+        return {};
+    return " - " + TraduireCle("FicCreatCoursAPlacerEnSemaine") + " " + fcr::TextesFrequence[item];
+}
+
 std::string TexteMatiereCreation(const std::string& code, const std::string& libelle)
 {
-    const std::string tete = (code + " - ").substr(0, 9);
-    return (tete + libelle).substr(0, 39);
+    // Cut in characters, never inside an accented one.
+    const auto couper = [](const std::string& t, size_t n) {
+        size_t i = 0;
+        for (size_t vus = 0; i < t.size() && vus < n; ++vus)
+            for (++i; i < t.size() && (uint8_t(t[i]) & 0xC0) == 0x80; ++i) {
+            }
+        return t.substr(0, i);
+    };
+    return couper(couper(code + " - ", 9) + libelle, 39);
 }
 
 std::string TexteAvecSuffixeCreation(std::string nom, uint8_t mode, int32_t largeurCellule,
@@ -580,23 +699,43 @@ TFicheCreation::TFicheCreation(QWidget* owner) : TQxSkinFormArrondie(owner)
     // Left: placement and periods.
     auto* gauche = new QWidget(client);
     gauche->setGeometry(8, 8, 200, 420);
-    auto* placement = new QLabel(TexteTraduit("FicCreatProprietesDePlacement"), gauche);
-    placement->setGeometry(0, 0, 200, 18);
-    FPlaceFixe = new TQxSkinRadioButton(gauche);
+    auto* placement = new TQxSkinGroupBox(gauche);
+    placement->SetCaption(TexteTraduit("FicCreatProprietesDePlacement"));
+    placement->setGeometry(0, 0, 200, 70);
+    const auto image = [placement](const char* nom, int32_t y) {
+        auto* l = new QLabel(placement);
+        l->setPixmap(QPixmap::fromImage(ImageRessource(nom)));
+        l->setGeometry(8, y, 20, 20);
+    };
+    image("CoursFixe", 20);
+    image("CoursVariable", 44);
+    FPlaceFixe = new TQxSkinRadioButton(placement);
     FPlaceFixe->SetCaption(TexteTraduit("FicCreatPlaceFixe"));
-    FPlaceFixe->setGeometry(4, 22, 190, 18);
+    FPlaceFixe->setGeometry(32, 21, 130, 18);
     FPlaceFixe->SetChecked(true);
-    FPlaceVariable = new TQxSkinRadioButton(gauche);
+    FPlaceVariable = new TQxSkinRadioButton(placement);
     FPlaceVariable->SetCaption(TexteTraduit("FicCreatPlaceVariable"));
-    FPlaceVariable->setGeometry(4, 42, 190, 18);
-    auto* titrePeriodes = new QLabel(TexteTraduit("FicCreatPeriodeDuCours"), gauche);
-    titrePeriodes->setGeometry(0, 70, 200, 18);
+    FPlaceVariable->setGeometry(32, 45, 130, 18);
+    FAide = new TQxFlatBoutonImage(placement);
+    FAide->setObjectName(QStringLiteral("BoutonInterrogationCoursFixe"));
+    TQxFlatBoutonImage::ChargerImageBouton(*FAide, "MonsieurFiche");
+    FAide->setGeometry(172, 30, 22, 22);
+    FAide->OnClick = [this](QObject*) { BoutonAideClick(); };
+    auto* boitePeriodes = new TQxSkinGroupBox(gauche);
+    boitePeriodes->SetCaption(TexteTraduit("FicCreatPeriodeDuCours"));
+    boitePeriodes->setGeometry(0, 74, 200, 346);
     for (int32_t n = 0; n < 2; ++n) {
-        FPeriodes[n] = new TQxSkinListe(gauche);
+        FPeriodes[n] = new TQxSkinListe(boitePeriodes);
         FPeriodes[n]->setObjectName(n == 0 ? QStringLiteral("ListePeriodesCalendrier1")
                                            : QStringLiteral("ListePeriodesCalendrier2"));
-        FPeriodes[n]->setGeometry(0, 92 + n * 165, 200, 160);
+        FPeriodes[n]->setGeometry(6, 20 + n * 162, 188, 158);
         FPeriodes[n]->Liste()->viewport()->installEventFilter(this);
+        FPeriodes[n]->SurAccederHint = [this, n](QObject*, uint32_t, uint32_t ligne, TypeNomColonne&, int32_t&) {
+            const std::vector<TPeriodeCreation>& lignes = FLignesPeriodes[n];
+            const int32_t i = int32_t(ligne) - FPeriodes[n]->Liste()->FixedRows();
+            return i >= 0 && size_t(i) < lignes.size() ? ConseilPeriodeCreation(lignes[size_t(i)].Periode)
+                                                        : std::string();
+        };
     }
     // Read from the condition, not from isVisible(): the window is not shown yet.
     const bool avecGauche = NombrePeriodes() > 1;
@@ -606,40 +745,57 @@ TFicheCreation::TFicheCreation(QWidget* owner) : TQxSkinFormArrondie(owner)
     // Middle: characteristics and resources.
     auto* milieu = new QWidget(client);
     milieu->setGeometry(largeurGauche, 8, 300, 420);
-    auto* caracteristiques = new QLabel(TexteTraduit("FicCreatCaracteristiques"), milieu);
-    caracteristiques->setGeometry(0, 0, 300, 18);
-    auto* labelDuree = new QLabel(TexteTraduit("FicCreatDuree") + QStringLiteral(" :"), milieu);
-    labelDuree->setGeometry(0, 22, 90, 22);
-    FDurees = new TQxbsSkinComboBox(milieu);
+    const bool avecSites = infos.ParametresSites.ModeSites != 0 && HandleSites() != nullptr;
+    const int32_t hauteurCaracteristiques = avecSites ? 98 : 72;
+    auto* caracteristiques = new TQxSkinGroupBox(milieu);
+    caracteristiques->SetCaption(TexteTraduit("FicCreatCaracteristiques"));
+    caracteristiques->setGeometry(0, 0, 300, hauteurCaracteristiques);
+    auto* labelDuree = new QLabel(TexteTraduit("FicCreatDuree") + QStringLiteral(" :"), caracteristiques);
+    labelDuree->setGeometry(6, 18, 85, 22);
+    FDurees = new TQxbsSkinComboBox(caracteristiques);
     FDurees->setObjectName(QStringLiteral("ComboBoxDuree"));
-    FDurees->setGeometry(95, 22, 200, 22);
+    FDurees->setGeometry(95, 18, 198, 22);
     for (int32_t pas = 1; pas <= fcr::PlacesParJour(); ++pas)
         FDurees->addItem(QString::fromStdString(TOutilDuree::NombreDePasEnChaine(pas)));
     FDurees->setCurrentIndex(std::clamp(infos.NombrePlacesParHeure - 1, 0, std::max(FDurees->count() - 1, 0)));
-    auto* labelFrequence = new QLabel(TexteTraduit("FicCreatFrequence") + QStringLiteral(" :"), milieu);
-    labelFrequence->setGeometry(0, 48, 90, 22);
-    FFrequences = new TQxbsSkinComboBox(milieu);
+    auto* labelFrequence = new QLabel(TexteTraduit("FicCreatFrequence") + QStringLiteral(" :"), caracteristiques);
+    labelFrequence->setGeometry(6, 44, 85, 22);
+    FFrequences = new TQxbsSkinComboBox(caracteristiques);
     FFrequences->setObjectName(QStringLiteral("ComboBoxFrequence"));
-    FFrequences->setGeometry(95, 48, 200, 22);
+    FFrequences->setGeometry(95, 44, 198, 22);
+    FFrequences->setItemDelegate(new fcr::DelegueFrequences(FFrequences));
     const QString enSemaine = TexteTraduit("FicCreatCoursAPlacerEnSemaine");
     for (const char* f : fcr::TextesFrequence)
         FFrequences->addItem(QString::fromLatin1(f) + QStringLiteral(" - ") + enSemaine + QLatin1Char(' ') +
                              QString::fromLatin1(f));
     FFrequences->setCurrentIndex(0);
     connect(FFrequences, &QComboBox::activated, this, [this](int item) { ComboBoxFrequenceChange(item); });
-    FSites = new TQxbsSkinComboBox(milieu);
+    auto* labelSite = new QLabel(TexteTraduit("FicCreatSites") + QStringLiteral(" :"), caracteristiques);
+    labelSite->setGeometry(6, 70, 85, 22);
+    FSites = new TQxbsSkinComboBox(caracteristiques);
+    FSites->setObjectName(QStringLiteral("ComboBoxSite"));
+    FSites->setGeometry(95, 70, 198, 22);
     FSites->addItem(TexteTraduit("FicCreatAucun"));
-    FSites->hide();
-    auto* ressources = new QLabel(TexteTraduit("FicCreatRessourcesDuCours"), milieu);
-    ressources->setGeometry(0, 76, 300, 18);
-    FListes = new TQxMultiListes(milieu);
+    if (avecSites)
+        for (uint32_t site : cadre::NumerosDansIndex(HandleSites(), IndexSiteNom)) {
+            FNumerosSites.push_back(site);
+            FSites->addItem(QString::fromStdString(NomDuSite(site)));
+        }
+    FSites->setCurrentIndex(0);
+    labelSite->setVisible(avecSites);
+    FSites->setVisible(avecSites);
+    const int32_t yRessources = hauteurCaracteristiques + 4;
+    auto* ressources = new TQxSkinGroupBox(milieu);
+    ressources->SetCaption(TexteTraduit("FicCreatRessourcesDuCours"));
+    ressources->setGeometry(0, yRessources, 300, 420 - yRessources);
+    FListes = new TQxMultiListes(ressources);
     FListes->setObjectName(QStringLiteral("MultiListesCreation"));
-    FListes->setGeometry(0, 96, 300, 290);
+    FListes->setGeometry(6, 18, 288, 420 - yRessources - 18 - 28);
     ConstruireListes();
-    FRecreation = new TQxSkinCheckBox(milieu);
+    FRecreation = new TQxSkinCheckBox(ressources);
     FRecreation->SetCaption(TexteTraduit("FicCreatInterclasses"));
     FRecreation->setToolTip(TexteTraduit("FicCreatInterclassesHint"));
-    FRecreation->setGeometry(0, 392, 300, 20);
+    FRecreation->setGeometry(6, 420 - yRessources - 26, 288, 20);
     const bool avecRecreation = infos.RecreationMatin || infos.RecreationApresMidi;
     FRecreation->setVisible(avecRecreation);
     if (!avecRecreation)
@@ -649,21 +805,20 @@ TFicheCreation::TFicheCreation(QWidget* owner) : TQxSkinFormArrondie(owner)
 
     // Right: the marks.
     const int32_t xDroite = largeurGauche + 308;
-    auto* droite = new QWidget(client);
+    auto* droite = new TQxSkinGroupBox(client);
+    droite->SetCaption(TexteTraduit("FicCreatDisponibilite"));
     droite->setGeometry(xDroite, 8, 420, 420);
-    auto* dispo = new QLabel(TexteTraduit("FicCreatDisponibilite"), droite);
-    dispo->setGeometry(0, 0, 420, 18);
     const char* images[3] = {"PinceauVert", "PinceauOrange", "PinceauRouge"};
     const char* cles[3] = {"FicCreatVoeux", "FicCreatIndisponibilitesSouples", "FicCreatIndisponibilites"};
-    int32_t x = 0;
+    int32_t x = 6;
     for (uint8_t p : {uint8_t(2), uint8_t(1), uint8_t(0)}) {
         auto* b = new TQxFlatBoutonImage(droite);
         TQxFlatBoutonImage::ChargerImageSeule(*b, images[p], 28);
         b->SetGroupIndex(1);
-        b->setGeometry(x, 22, 28, 28);
+        b->setGeometry(x, 18, 28, 28);
         b->OnClick = [this, p](QObject*) { ChoisirPinceau(p); };
         auto* l = new QLabel(TexteTraduit(cles[p]), droite);
-        l->setGeometry(x + 32, 22, 100, 28);
+        l->setGeometry(x + 32, 18, 100, 28);
         l->setWordWrap(true);
         l->setProperty("pinceau", int(p));
         l->installEventFilter(this);
@@ -676,7 +831,7 @@ TFicheCreation::TFicheCreation(QWidget* owner) : TQxSkinFormArrondie(owner)
     FGrille->SetMinRowHeight(TFicheStandard::HauteurMinimaleLigne(infos.NombrePlacesParHeure));
     FGrille->SetVertCadreAdjust(infos.NombrePlacesParHeure == 1 && infos.AvecSequences ? TCadreAdjust::caCenter
                                                                                        : TCadreAdjust::caBarre);
-    FGrille->setGeometry(0, 56, 420, 364);
+    FGrille->setGeometry(6, 52, 408, 362);
     FGrille->OnDrawCell = [this](QObject*, QPainter& peintre, int32_t colonne, int32_t ligne, const QRect& rect) {
         DessinerCellule(peintre, colonne, ligne, rect);
     };
@@ -799,6 +954,10 @@ void TFicheCreation::ConstruireListes()
             continuer = false;
         });
     FListes->AjouterColonne("2", 20, nullptr, nullptr, nullptr, nullptr);
+    // The panel numbers its lists from 0 here.
+    FListes->SurListeAccederHint = [this](QObject*, int32_t rang, uint32_t, uint32_t ligne, TypeNomColonne&,
+                                          int32_t&) { return ConseilLigne(rang + 1, int32_t(ligne)); };
+    FListes->SurSelection = [this](QObject* objet) { ListeSelectionChange(FListes->NumeroListe(qobject_cast<QWidget*>(objet))); };
     FListes->SurSuppression = [this](QObject* objet) {
         auto* l = qobject_cast<TQxSkinListe*>(objet);
         const int32_t n = FListes->NumeroListe(l);
@@ -833,42 +992,73 @@ void TFicheCreation::ConstruirePeriodes()
                     if (uint32_t(p) != PeriodeDIdent(IdentPeriodeAnneeComplete()) && PeriodeExiste(uint32_t(p)))
                         AjouterDansListeTrieeSansDoublon(uint32_t(p), liste);
         }
-        for (uint32_t i = 0; i < liste.Nombre; ++i)
-            lignes.push_back(TPeriodeCreation{liste.Elements[i], EstClotureePeriode(liste.Elements[i])});
+        TPeriode* table = HandlePeriodes();
+        XiPositionGuard garde(table);
+        for (uint32_t i = 0; i < liste.Nombre; ++i) {
+            const int32_t couleur = table != nullptr && XiLireArticle(table, liste.Elements[i]) ? table->Couleur : 0;
+            lignes.push_back(TPeriodeCreation{liste.Elements[i], EstClotureePeriode(liste.Elements[i]), couleur});
+        }
         LibererListeCardinaux(liste);
         TQxSkinListe* l = FPeriodes[n - 1];
         l->SupprimerColonnes();
         l->AjouterColonne(
             "1", l->width() - 17,
-            [n](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
+            [this, n](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
                 if (QPainter* p = liste->Canvas(); p != nullptr)
-                    p->drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                                TexteTraduit("FicCreateCalendrier") + QLatin1Char(' ') + QString::number(n));
+                    DessinerTitrePeriodes(n, *p, r);
             },
             nullptr,
             [this, n](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-                QPainter* p = liste->Canvas();
-                const std::vector<TPeriodeCreation>& lignes = FLignesPeriodes[n - 1];
-                const int32_t i = ligne - liste->FixedRows();
-                if (p == nullptr || i < 0 || size_t(i) >= lignes.size())
-                    return;
-                const TPeriodeCreation& periode = lignes[size_t(i)];
-                const TEtatCreation& etat = EtatCreation();
-                const bool choisie = std::binary_search(etat.PeriodesChoisies.begin(), etat.PeriodesChoisies.end(),
-                                                        periode.Periode);
-                if (choisie && !periode.Cloturee &&
-                    (CalendrierDeListe(n) == 0 || CalendrierDeListe(n) == etat.CalendrierCoursCree)) {
-                    const QImage coche = ImageRessource("CocheVerte");
-                    p->drawImage(QPoint(r.left() + 2, r.top() + (r.height() - coche.height()) / 2), coche);
-                }
-                p->setPen(periode.Cloturee ? Qt::gray : Qt::black);
-                p->drawText(r.adjusted(20, 0, -r.width() / 10, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                            QString::fromStdString(LibellePeriode(periode.Periode)));
+                if (QPainter* p = liste->Canvas(); p != nullptr)
+                    DessinerPeriode(n, *p, ligne - liste->FixedRows(), r);
             },
             nullptr, "");
         l->SetRowCount(int32_t(lignes.size()) + 1);
         l->setVisible(!lignes.empty());
     }
+}
+
+void TFicheCreation::DessinerTitrePeriodes(int32_t n, QPainter& p, const QRect& r)
+{
+    const TEtatCreation& etat = EtatCreation();
+    const uint32_t annee = PeriodeDIdent(IdentPeriodeAnneeComplete());
+    const bool coche = (CalendrierDeListe(n) == 0 || CalendrierDeListe(n) == etat.CalendrierCoursCree) &&
+                       annee != 0 &&
+                       std::binary_search(etat.PeriodesChoisies.begin(), etat.PeriodesChoisies.end(), annee) &&
+                       !SemainesSelectionnees().EstVide();
+    if (coche) {
+        const QImage image = ImageRessource("CocheVerte");
+        p.drawImage(QPoint(r.left() + 2, r.top() + (r.height() - image.height()) / 2), image);
+    }
+    p.setPen(Qt::black);
+    p.drawText(r.adjusted(20, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               TexteTraduit("FicCreateCalendrier") + QLatin1Char(' ') + QString::number(n));
+}
+
+void TFicheCreation::DessinerPeriode(int32_t n, QPainter& p, int32_t i, const QRect& r)
+{
+    const std::vector<TPeriodeCreation>& lignes = FLignesPeriodes[n - 1];
+    if (i < 0 || size_t(i) >= lignes.size())
+        return;
+    const TPeriodeCreation& periode = lignes[size_t(i)];
+    const TEtatCreation& etat = EtatCreation();
+    const bool choisie =
+        std::binary_search(etat.PeriodesChoisies.begin(), etat.PeriodesChoisies.end(), periode.Periode);
+    if (choisie && !periode.Cloturee &&
+        (CalendrierDeListe(n) == 0 || CalendrierDeListe(n) == etat.CalendrierCoursCree)) {
+        const QImage coche = ImageRessource("CocheVerte");
+        p.drawImage(QPoint(r.left() + 2, r.top() + (r.height() - coche.height()) / 2), coche);
+    }
+    const bool actif = FPeriodes[n - 1]->isEnabled();
+    p.setPen(periode.Cloturee ? Qt::gray : actif ? Qt::black : Qt::darkGray);
+    const int32_t dixieme = std::max(r.width() / 10, 8);
+    p.drawText(r.adjusted(20, 0, -dixieme, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               QString::fromStdString(LibellePeriode(periode.Periode)));
+    // The period's colour in the last tenth, hatched when it is closed.
+    const QRect pastille(r.right() - dixieme + 2, r.top() + 2, dixieme - 3, r.height() - 4);
+    p.fillRect(pastille, QCouleur(TColor(periode.Couleur)));
+    if (periode.Cloturee)
+        HachurerRectangle(p, pastille, 4, clBlack, TColor(periode.Couleur));
 }
 
 bool EditerLigneContexteCreation(int32_t liste, int32_t ligne, const QRect& rectangle, bool matieresExtraites)
@@ -919,6 +1109,61 @@ void TFicheCreation::EditerLigneCreation(int32_t liste, int32_t ligne)
     FGrille->RafraichirGrille();
 }
 
+void TFicheCreation::ListeSelectionChange(int32_t liste)
+{
+    FEntreeSelectionnee = nullptr;
+    FPositionSelectionnee = 0;
+    TQxSkinListe* l = liste >= 2 && liste <= 6 ? FListes->Liste(liste) : nullptr;
+    if (l == nullptr || l->NombreLignesSelectionnees() == 0)
+        return;
+    const ContexteCours& contexte = ContexteCreation();
+    const TNoeudContexte* noeud =
+        NoeudDeRangDansGenre(uint32_t(l->LigneSelectionnee(1)) + 1, uint8_t(liste - 1), contexte);
+    if (noeud == nullptr || noeud->Genre != uint8_t(liste - 1) || noeud->Ressource == 0)
+        return;
+    FEntreeSelectionnee = noeud;
+    FPositionSelectionnee = fcr::PositionDansChaine(noeud, contexte);
+}
+
+std::string TFicheCreation::ConseilLigne(int32_t liste, int32_t ligne) const
+{
+    if (liste < 1 || liste > 6 || ligne < 1)
+        return {};
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), ContexteCreation());
+    if (noeud == nullptr || noeud->Genre != uint8_t(liste - 1) || noeud->Ressource == 0)
+        return {};
+    if (liste == 1)
+        return LibelleMatiere(noeud->Ressource);
+    std::string texte;
+    NomRessourceAffichable(uint8_t(liste - 2), noeud->Ressource, nullptr, texte, std::string(), false, 0, 0);
+    return texte;
+}
+
+void TFicheCreation::BoutonAideClick()
+{
+    TFicheAidePlacementCours aide;
+    AfficherMessage(true, std::string(), TraduireCle("FicCreatProprietesDePlacement"), 4, BoutonsMessage::OK,
+                    static_cast<PanneauMessage>(aide.PanelAidePlacementCours()), 0, 0, 0, true);
+}
+
+void TFicheCreation::ChoisirSiteCommun()
+{
+    uint32_t commun = 0;
+    bool premier = true;
+    const TListeCardinaux& selection = ContexteCoursCourant().Cours;
+    for (uint32_t i = 0; i < selection.Nombre; ++i) {
+        const uint32_t site = ChercherCours(selection.Elements[i]) ? TableCoursCourante()->Site : 0;
+        if (site == 0 || (!premier && site != commun)) {
+            commun = 0;
+            break;
+        }
+        commun = site;
+        premier = false;
+    }
+    const auto it = std::find(FNumerosSites.begin(), FNumerosSites.end(), commun);
+    FSites->setCurrentIndex(commun != 0 && it != FNumerosSites.end() ? int32_t(it - FNumerosSites.begin()) + 1 : 0);
+}
+
 void TFicheCreation::ListePeriodesMouseDown(int32_t calendrier, int32_t ligne)
 {
     TEtatCreation& etat = EtatCreation();
@@ -965,6 +1210,9 @@ void TFicheCreation::MettreAJourListes()
     FListes->setUpdatesEnabled(false);
     for (int32_t n = 1; n <= 6; ++n)
         FListes->ChangerNombreLignes(n, int32_t(std::max<uint32_t>(contexte.NombreGenre[n - 1], 1)));
+    // The entries may have moved or gone.
+    FEntreeSelectionnee = nullptr;
+    FPositionSelectionnee = 0;
     FListes->setUpdatesEnabled(true);
     FListes->RafraichirListes();
     FBtnValider->setEnabled(CreationPermise(contexte));
@@ -1002,7 +1250,7 @@ void TFicheCreation::PreparerFusion()
     // Courses of several subjects leave the subject to choose.
     while (contexte.NombreGenre[GenreNoeud::Matiere] > 2)
         if (TNoeudContexte* n = NoeudDeRangDansGenre(2, GenreNoeud::Matiere, contexte); n != nullptr)
-            RetirerNoeudContexte(n, contexte);
+            fcr::EnleverNoeud(n, contexte);
     if (contexte.NombreGenre[GenreNoeud::Matiere] == 2 && selection.Nombre > 1) {
         uint32_t matiere = 0;
         bool differentes = false;
@@ -1014,8 +1262,10 @@ void TFicheCreation::PreparerFusion()
             }
         if (differentes)
             if (TNoeudContexte* n = NoeudDeRangDansGenre(2, GenreNoeud::Matiere, contexte); n != nullptr)
-                RetirerNoeudContexte(n, contexte);
+                fcr::EnleverNoeud(n, contexte);
     }
+    fcr::NormaliserGroupesFusion(contexte);
+    ChoisirSiteCommun();
     contexte.Duree = std::max<uint32_t>(duree, 1);
     FDurees->setCurrentIndex(std::clamp(int32_t(contexte.Duree) - 1, 0, std::max(FDurees->count() - 1, 0)));
     for (int32_t p = 1; p <= NombrePeriodes(); ++p) {
@@ -1095,7 +1345,9 @@ void TFicheCreation::BtnValiderClick()
     if (fcr::Mode() == ModeEdition::Fusion)
         etat.Frequence = fcr::CodesFrequence[std::clamp(FFrequences->currentIndex(), 0, 3)];
     etat.PlaceVariable = FPlaceVariable->Checked();
-    ValiderCreation(semaines, FExemplaires->currentIndex() + 1, uint32_t(std::max(FSites->currentIndex(), 0)));
+    const int32_t item = FSites->currentIndex();
+    const uint32_t site = item >= 1 && size_t(item) <= FNumerosSites.size() ? FNumerosSites[size_t(item - 1)] : 0;
+    ValiderCreation(semaines, FExemplaires->currentIndex() + 1, site);
     done(1);
     if (const auto& restaurer = CrochetsDuDomaineAffichage().RestaurerSelectionCours)
         restaurer();
@@ -1115,7 +1367,12 @@ void TFicheCreation::BtnValiderClick()
 void TFicheCreation::showEvent(QShowEvent* e)
 {
     TQxSkinFormArrondie::showEvent(e);
+    if (const auto& cacher = CrochetsDesCommandesCours().CacherFicheCours)
+        cacher();
     MettreAJourListes();
+    // With two calendars a course always belongs to one: the first one when nothing chose it.
+    if (fcr::PlusieursCalendriers() && EtatCreation().CalendrierCoursCree == 0)
+        EtatCreation().CalendrierCoursCree = CalendrierDuRang(1);
     ControlerCalendrierCours();
 }
 
@@ -1205,4 +1462,5 @@ void InscrireFicheCreation()
     VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCreation);
     TracerDansLeFichierDuProgramme("Initialisation du module FicCreat.");
+    InscrireClasseFinalisable([] { TracerDansLeFichierDuProgramme("Finalisation du module FicCreat."); });
 }

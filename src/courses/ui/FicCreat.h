@@ -27,6 +27,7 @@ class TQxSkinListe;
 class TQxSkinRadioButton;
 class TQxbsSkinButton;
 struct ContexteCours;
+struct TNoeudContexte;
 
 // Place marks of the course being created (mask 0x7F000000; the low 24 bits hold a value).
 namespace MarqueCreation {
@@ -95,6 +96,7 @@ private:
 struct TPeriodeCreation {
     uint32_t Periode = 0;
     bool Cloturee = false;
+    int32_t Couleur = 0; // red in the low byte
 };
 // A click on a row of a period list (-1: its title) on the choice; `anneeComplete` the full-year period.
 void CliquerPeriodeCreation(const std::vector<TPeriodeCreation>& periodes, int32_t ligne, uint32_t anneeComplete,
@@ -106,6 +108,11 @@ std::string TexteMatiereCreation(const std::string& code, const std::string& lib
 // until both fit the width (`largeur` measures a text).
 std::string TexteAvecSuffixeCreation(std::string nom, uint8_t mode, int32_t largeurCellule,
                                      const std::function<int32_t(const std::string&)>& largeur);
+
+// A period row's hint: its label and its first and last days, "Label (1er septembre 25 - 4 juillet 26) ".
+std::string ConseilPeriodeCreation(uint32_t periode);
+// The text of a frequency item (0 "H", 1 "Q", 2 "Q1", 3 "Q2") after its code: " - " and the words.
+std::string TexteFrequenceCreation(int32_t item);
 
 // A row of list 1 to 6 of the creation context edited: the subject or resource chooser opened beside the
 // rectangle (only extracted subjects when asked), its choice added to the context; false outside the lists.
@@ -135,6 +142,12 @@ public:
     // A row of list 1 to 6 (from 1; the creation row or beyond adds) edited through the subject chooser or
     // the free resource chooser, on the shared creation context.
     void EditerLigneCreation(int32_t liste, int32_t ligne);
+    // A selection in list 2 to 6 (from 1): the entry of its first selected row is kept with its position in
+    // the chain; none otherwise.
+    void ListeSelectionChange(int32_t liste);
+    // The hint of a row of list 1 to 6 (from 1): the subject's label, or the resource's displayable name.
+    std::string ConseilLigne(int32_t liste, int32_t ligne) const;
+    void BoutonAideClick();
 
     TQxCustomGrille* GrilleCreation() const { return FGrille; }
     TQxMultiListes* MultiListesCreation() const { return FListes; }
@@ -147,6 +160,11 @@ public:
     QComboBox* ComboBoxSite() const { return FSites; }
     TQxSkinRadioButton* RadioButtonPlaceVariable() const { return FPlaceVariable; }
     TQxFlatBoutonImage* BoutonPinceau(uint8_t pinceau) const { return FBoutons[pinceau > 2 ? 2 : pinceau]; }
+    TQxFlatBoutonImage* BoutonAide() const { return FAide; }
+    const TNoeudContexte* EntreeSelectionnee() const { return FEntreeSelectionnee; }
+    uint32_t PositionEntreeSelectionnee() const { return FPositionSelectionnee; }
+    // The site records of the site box's items after "Aucun".
+    const std::vector<uint32_t>& SitesProposes() const { return FNumerosSites; }
     const std::vector<TPeriodeCreation>& Periodes(int32_t calendrier) const { return FLignesPeriodes[calendrier == 2 ? 1 : 0]; }
     // The cells the last move repainted.
     QRect DerniereZoneRepeinte() const { return FZoneRepeinte; }
@@ -162,6 +180,9 @@ private:
     void ConstruireListes();
     void ConstruirePeriodes();
     void DessinerCellule(QPainter& peintre, int32_t jour, int32_t place, const QRect& rect);
+    void DessinerPeriode(int32_t n, QPainter& peintre, int32_t ligne, const QRect& r);
+    void DessinerTitrePeriodes(int32_t n, QPainter& peintre, const QRect& r);
+    void ChoisirSiteCommun();
     void GrilleMouseDown(int32_t jour, int32_t place);
     void GrilleMouseMove(int32_t jour, int32_t place);
     uint32_t CalendrierDeListe(int32_t n) const;
@@ -175,6 +196,10 @@ private:
     TQxSkinRadioButton *FPlaceFixe = nullptr, *FPlaceVariable = nullptr;
     TQxSkinCheckBox* FRecreation = nullptr;
     TQxFlatBoutonImage* FBoutons[3] = {nullptr, nullptr, nullptr};
+    TQxFlatBoutonImage* FAide = nullptr;
+    std::vector<uint32_t> FNumerosSites;
+    const TNoeudContexte* FEntreeSelectionnee = nullptr;
+    uint32_t FPositionSelectionnee = 0;
     TTraitCreation FTrait;
     QRect FZoneRepeinte;
 };

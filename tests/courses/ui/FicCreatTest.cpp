@@ -6,12 +6,17 @@
 #include "controls/ImagesApplication.h"
 #include "controls/WinAffichage.h"
 #include "courses/WinEdite.h"
+#include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/FicCreat.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/PrecisionCours.h"
+#include "model/courses/SemainesCours.h"
 #include "model/courses/TablePrecisions.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/Groupes.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 
@@ -157,6 +162,10 @@ TEST_F(FicCreatTest, RowTexts)
     EXPECT_EQ(TexteMatiereCreation("MATHS", "Mathématiques"), "MATHS - Mathématiques");
     EXPECT_EQ(TexteMatiereCreation("PHYSIQUE", "X"), "PHYSIQUE X");
     EXPECT_EQ(TexteMatiereCreation("A", std::string(50, 'b')).size(), 39u);
+    // Characters, not bytes.
+    EXPECT_EQ(TexteMatiereCreation("MATIÈR", "Matière"), "MATIÈR - Matière");
+    EXPECT_EQ(TexteMatiereCreation("A", std::string(30, 'b') + "éééééééééé"),
+              "A - " + std::string(30, 'b') + "ééééé");
     const auto largeur = [](const std::string& t) { return int32_t(t.size()); };
     EXPECT_EQ(TexteAvecSuffixeCreation("DUPONT", 0, 10, largeur), "DUPONT");
     EXPECT_EQ(TexteAvecSuffixeCreation("DUPONT", 1, 40, largeur), "DUPONT (S) ");
@@ -179,6 +188,132 @@ TEST_F(FicCreatTest, OneTeacherSelectedGivesHisSubject)
     const ContexteCours& c = ContexteCreation();
     EXPECT_EQ(c.NombreGenre[GenreNoeud::Professeur], 2u);
     EXPECT_NE(ChercherNoeudDeRessource(GenreRessource::Professeur, prof, c.Noeuds), nullptr);
+}
+
+// The prefill from the current list, case by case: the list's genre and selection, then what opens.
+TEST_F(FicCreatTest, PrefillFromTheCurrentList)
+{
+    const auto matiere = [](const char* libelle) { return TCreationBlocManuelleCours::MatiereDeNom(libelle, 0); };
+    const auto professeurDe = [](const std::string& nom, uint32_t m) {
+        const uint32_t p = Professeur(nom);
+        auto* h = cadre::Article<TProfesseur>(TableProfesseur);
+        EXPECT_TRUE(XiLireArticle(h, p));
+        h->Matiere = m;
+        EXPECT_TRUE(XiModifier(h));
+        return p;
+    };
+    const auto classeDe = [](const std::string& nom, uint32_t calendrier) {
+        const uint32_t c = Classe(nom);
+        auto* h = static_cast<TClasse*>(cadre::Handle(TableClasse));
+        EXPECT_TRUE(XiLireArticle(h, c));
+        h->Calendrier = calendrier;
+        EXPECT_TRUE(XiModifier(h));
+        return c;
+    };
+    const auto groupe = [](const std::string& nom, uint32_t classe) {
+        EXPECT_TRUE(groupes::CreerGroupe(nom));
+        const uint32_t g = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+        if (classe != 0)
+            EXPECT_TRUE(CreerRelationGroupeComposante(g, classe, GenreRessource::Classe));
+        return g;
+    };
+    struct Cas {
+        const char* Nom;
+        std::function<uint8_t(std::vector<uint32_t>&)> Preparer; // the genre; fills the selection
+        bool Ouvre;
+        std::string Matiere; // the label of the one subject expected in list 1; empty: none
+        std::string Message; // a fragment of the one message expected; empty: none
+        int32_t GenreMessage = 0;
+    };
+    std::string onglet;
+    Installer(CrochetsDeLaFicheCreation().EstAffichageCourant,
+              [&onglet](const std::string& g, const std::string& o) { return g == "VOK" && o == onglet; });
+    const std::string nonDesignee = TraduireCle("WinConstMatiereNonDesignee");
+    const std::vector<Cas> cas = {
+        {"a subject of the subjects list",
+         [&](std::vector<uint32_t>& s) {
+             onglet = "MAT";
+             s = {matiere("Latin")};
+             return uint8_t(1);
+         },
+         true, "Latin", ""},
+        {"one teacher: his subject",
+         [&](std::vector<uint32_t>& s) {
+             s = {professeurDe("MARTIN", matiere("Histoire"))};
+             return uint8_t(2);
+         },
+         true, "Histoire", ""},
+        {"two teachers of two subjects",
+         [&](std::vector<uint32_t>& s) {
+             s = {professeurDe("PETIT", matiere("Histoire")), professeurDe("DURAND", matiere("Anglais"))};
+             return uint8_t(2);
+         },
+         true, nonDesignee, ""},
+        {"a room, and one whose only occurrence the context holds",
+         [&](std::vector<uint32_t>& s) {
+             const uint32_t libre = Salle("B12"), prise = Salle("B13");
+             AjouterNoeudContexte(prise, 0, 1, ContexteCreation(), GenreNoeud::Salle);
+             s = {libre, prise};
+             return uint8_t(6);
+         },
+         true, TraduireCle("WinConstMatiereReservationSalle"), ""},
+        {"classes of two calendars",
+         [&](std::vector<uint32_t>& s) {
+             s = {classeDe("6A", trimestres), classeDe("6B", semestres)};
+             return uint8_t(3);
+         },
+         false, "", TraduireCle("WinAffCoursCalendrierCoursIncohérent"), 3},
+        {"groups tab, no group with components",
+         [&](std::vector<uint32_t>& s) {
+             onglet = "GROUPE";
+             s = {groupe("Latin", 0)};
+             return uint8_t(5);
+         },
+         false, "", TraduireCle("FicCreatCreationImpossible"), 3},
+        {"groups tab, one of two without components",
+         [&](std::vector<uint32_t>& s) {
+             onglet = "GROUPE";
+             s = {groupe("Grec", 0), groupe("Chorale", Classe("5A"))};
+             return uint8_t(5);
+         },
+         true, nonDesignee, TraduireCle("FicCreatCreationImpossible"), 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        onglet.clear();
+        InitialiserContexteCours(ContexteCreation());
+        std::vector<uint32_t> choisis;
+        const uint8_t genre = c.Preparer(choisis);
+        Installer(CrochetsDesAffichages().GenreAffichageCourant, [genre] { return genre; });
+        ViderSelectionGenre(genre);
+        for (uint32_t e : choisis)
+            AjouterDansListeTrieeSansDoublon(e, InfosGenre(genre).Selection);
+        EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+        MessagesEnregistres messages;
+        EXPECT_EQ(PreremplirCreation(), c.Ouvre);
+        ViderSelectionGenre(genre);
+        const ContexteCours& contexte = ContexteCreation();
+        if (c.Message.empty()) {
+            EXPECT_EQ(messages.Nombre(), 0u);
+        } else {
+            ASSERT_EQ(messages.Nombre(), 1u);
+            EXPECT_EQ(messages.Recus[0].Texte, c.Message);
+            EXPECT_EQ(messages.Recus[0].Genre, c.GenreMessage);
+        }
+        if (!c.Matiere.empty()) {
+            ASSERT_EQ(contexte.NombreGenre[GenreNoeud::Matiere], 2u);
+            const TNoeudContexte* m = NoeudDeRangDansGenre(2, GenreNoeud::Matiere, contexte);
+            EXPECT_EQ(LibelleMatiere(m->Ressource), c.Matiere);
+        }
+        if (genre == 6) {
+            // The free room joins; the room already held keeps its one occurrence.
+            EXPECT_EQ(contexte.NombreGenre[GenreNoeud::Salle], 3u);
+            for (const TNoeudContexte* n = contexte.Noeuds; n != nullptr; n = n->Suivant)
+                if (n->Genre == GenreNoeud::Salle && n->Ressource != 0)
+                    EXPECT_EQ(n->Occurrences, 1u);
+        }
+    }
+    InitialiserContexteCours(ContexteCreation());
 }
 
 TEST_F(FicCreatTest, ThreeCopiesGiveThreeSelectedCourses)
@@ -254,6 +389,18 @@ TEST_F(FicCreatTest, TheMergedCoursesPrecisionsGoToTheSameTeacherInTheNewCourse)
     EXPECT_EQ(nombre(nouveau), 1u) << "one for the same teacher twice, none for a teacher the new course lacks";
     EXPECT_EQ(nombre(a), 1u) << "the merged courses keep theirs until they are deleted";
     EXPECT_EQ(nombre(b), 2u);
+}
+
+TEST_F(FicCreatTest, TextsOfAPeriodHintAndOfTheFrequencyItems)
+{
+    const std::string conseil = ConseilPeriodeCreation(PeriodeDIdent(IdentPeriodeAnneeComplete()));
+    EXPECT_EQ(conseil.substr(0, conseil.find(" (")), LibellePeriode(PeriodeDIdent(IdentPeriodeAnneeComplete())));
+    EXPECT_NE(conseil.find(" - "), std::string::npos);
+    EXPECT_EQ(conseil.substr(conseil.size() - 2), ") ");
+    const std::string mots = TraduireCle("FicCreatCoursAPlacerEnSemaine");
+    EXPECT_EQ(TexteFrequenceCreation(0), " - " + mots + " H");
+    EXPECT_EQ(TexteFrequenceCreation(3), " - " + mots + " Q2");
+    EXPECT_EQ(TexteFrequenceCreation(4), "");
 }
 
 } // namespace test_fic_creat
@@ -410,6 +557,41 @@ TEST_F(FicCreatFenetreTest, ACourseCreatedWithoutPeriodIsOnTheWeeksShown)
     EXPECT_FALSE(messages.Contient(TraduireCle("FicCreatCoursNonVisible"))) << "weeks 1 to 52 meet the weeks shown";
 }
 
+TEST_F(FicCreatFenetreTest, ACourseOutsideTheWeeksShownShowsTheWholeYearOnYes)
+{
+    uint32_t bande = 1;
+    while (CalendrierDeBande(bande) != trimestres && bande < 3)
+        ++bande;
+    ASSERT_EQ(CalendrierDeBande(bande), trimestres);
+    ASSERT_EQ(ChoisirPeriodeAffichee(bande, Semaines(1, 12)).Mode, 2);
+    ChangerDomaineAffichage();
+    ASSERT_TRUE(cadre::SemainesSelectionnees() == Semaines(1, 12));
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    RepondreAuxModales([] { OuvrirCreationCours(); },
+                       [&](QWidget& modale) {
+                           auto* f = qobject_cast<TFicheCreation*>(&modale);
+                           if (f == nullptr)
+                               return;
+                           ContexteCours& c = ContexteCreation();
+                           AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+                           AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
+                           // The second term only: none of the weeks shown.
+                           EtatCreation().CalendrierCoursCree = trimestres;
+                           EtatCreation().PeriodesChoisies.clear();
+                           for (int32_t rang : {1, 2})
+                               for (const TPeriodeCreation& p : f->Periodes(rang))
+                                   if (LibellePeriode(p.Periode) == "T2")
+                                       EtatCreation().PeriodesChoisies = {p.Periode};
+                           ASSERT_EQ(EtatCreation().PeriodesChoisies.size(), 1u);
+                           f->MettreAJourListes();
+                           QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+                       });
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicCreatCoursNonVisible")));
+    EXPECT_TRUE(cadre::SemainesSelectionnees() == S::Toutes());
+    ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
+    EXPECT_TRUE(SemainesCours(ContexteCoursCourant().Cours.Elements[0]) == Semaines(13, 30));
+}
+
 TEST_F(FicCreatFenetreTest, AQ1CellShowsItsMarkOnTheLeftAndDarkRedOnTheRight)
 {
     Ouvrir();
@@ -438,6 +620,96 @@ TEST_F(FicCreatFenetreTest, AHatchedHalfIsHatchedInMergeMode)
     };
     EXPECT_EQ(teintes(r.left() + 2, r.center().x() - 2), 1u) << "the left half is plain";
     EXPECT_GE(teintes(r.center().x() + 2, r.right() - 2), 2u) << "the right half is hatched";
+}
+
+TEST_F(FicCreatFenetreTest, AMergeGivesTheGroupsClassesAndPartsAndKeepsTheWholeClassOverItsPart)
+{
+    const uint32_t a = Classe("6A"), b = Classe("6B");
+    const uint32_t partieA = Partie("6A1", a), partieB = Partie("6B1", b);
+    ASSERT_TRUE(groupes::CreerGroupe("Latin"));
+    const uint32_t latin = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(latin, a, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(latin, partieB, GenreRessource::Partie));
+    const uint32_t c1 = CoursDe(0), c2 = CoursDe(0);
+    ASSERT_TRUE(AjouterRessourceAuCours(c1, latin, GenreRessource::Groupe, S::Toutes()));
+    ASSERT_TRUE(AjouterRessourceAuCours(c2, partieA, GenreRessource::Partie, S::Toutes()));
+    Selectionner({c1, c2});
+    TFicheCreation& f = Ouvrir(ModeEdition::Fusion);
+    f.PreparerFusion();
+    std::set<std::pair<uint8_t, uint32_t>> vus;
+    for (const TNoeudContexte* n = ContexteCreation().Noeuds; n != nullptr; n = n->Suivant)
+        if (n->Ressource != 0 && n->Genre >= GenreNoeud::Groupe && n->Genre <= GenreNoeud::Partie)
+            vus.insert({n->Genre, n->Ressource});
+    EXPECT_EQ(vus, (std::set<std::pair<uint8_t, uint32_t>>{{GenreNoeud::Classe, a}, {GenreNoeud::Partie, partieB}}));
+}
+
+TEST_F(FicCreatFenetreTest, AMergeProposesTheLongestDurationAndNoSubjectForTwoSubjects)
+{
+    const uint32_t latin = TCreationBlocManuelleCours::MatiereDeNom("Latin", 0);
+    const uint32_t grec = TCreationBlocManuelleCours::MatiereDeNom("Grec", 0);
+    const uint32_t a = CoursDe(0), b = CoursDe(0);
+    Changer(a, [&](TCours& c) {
+        c.Duree = 2;
+        c.Matiere = latin;
+    });
+    Changer(b, [&](TCours& c) {
+        c.Duree = 3;
+        c.Matiere = grec;
+    });
+    Selectionner({a, b});
+    TFicheCreation& f = Ouvrir(ModeEdition::Fusion);
+    f.PreparerFusion();
+    EXPECT_EQ(ContexteCreation().Duree, 3u);
+    EXPECT_EQ(f.ComboBoxDuree()->currentIndex(), 2);
+    EXPECT_EQ(ContexteCreation().NombreGenre[GenreNoeud::Matiere], 1u) << "only the creation row";
+    EXPECT_EQ(f.ComboBoxSite()->currentIndex(), 0);
+}
+
+TEST_F(FicCreatFenetreTest, ASelectedRowKeepsItsEntryAndItsPositionInTheChain)
+{
+    // The window starts from an empty context.
+    TFicheCreation& f = Ouvrir();
+    ContexteCours& c = ContexteCreation();
+    AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+    AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
+    AjouterNoeudContexte(Professeur("MARTIN"), 0, 1, c, GenreNoeud::Professeur);
+    f.MettreAJourListes();
+    TQxSkinListe* professeurs = f.MultiListesCreation()->Liste(2);
+    ASSERT_NE(professeurs, nullptr);
+    const int32_t ligne = professeurs->Liste()->FixedRows() + 1;
+    // A click would open the chooser: the row is selected as the list does, then the panel told.
+    ASSERT_TRUE(professeurs->SelectionnerLigne(uint32_t(ligne)));
+    ASSERT_TRUE(f.MultiListesCreation()->SurSelection);
+    f.MultiListesCreation()->SurSelection(professeurs);
+    ASSERT_NE(f.EntreeSelectionnee(), nullptr);
+    const TNoeudContexte* attendu = NoeudDeRangDansGenre(uint32_t(ligne) + 1, GenreNoeud::Professeur, c);
+    EXPECT_EQ(f.EntreeSelectionnee(), attendu);
+    EXPECT_EQ(f.EntreeSelectionnee()->Genre, GenreNoeud::Professeur);
+    uint32_t position = 1;
+    for (const TNoeudContexte* n = c.Noeuds; n != attendu; n = n->Suivant)
+        ++position;
+    EXPECT_EQ(f.PositionEntreeSelectionnee(), position);
+    EXPECT_EQ(f.ConseilLigne(1, 1), LibelleMatiere(MatiereSansNom()));
+    std::string nom;
+    NomRessourceAffichable(GenreRessource::Professeur, attendu->Ressource, nullptr, nom, "", false, 0, 0);
+    EXPECT_EQ(f.ConseilLigne(2, ligne), nom);
+    // Updating the lists forgets the entry: it may be gone.
+    f.MettreAJourListes();
+    EXPECT_EQ(f.EntreeSelectionnee(), nullptr);
+}
+
+TEST_F(FicCreatFenetreTest, TheHelpButtonShowsBothPlacementsInAHelpBox)
+{
+    TFicheCreation& f = Ouvrir();
+    MessagesEnregistres messages;
+    QTest::mouseClick(f.BoutonAide(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.Nombre(), 1u);
+    const MessageRecu& m = messages.Recus[0];
+    EXPECT_EQ(m.Titre, TraduireCle("FicCreatProprietesDePlacement"));
+    EXPECT_EQ(m.Genre, 4);
+    EXPECT_EQ(m.Boutons, BoutonsMessage::OK);
+    EXPECT_NE(m.Panneau, nullptr);
 }
 
 } // namespace test_fic_creat
