@@ -12,6 +12,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/ui/FicheCours.h"
 #include "datafile/OuvertureBase.h"
@@ -137,7 +138,7 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
                         QString::number(std::max(MultiListes->NombreLignes(n) - 1, 0)));
             return;
         }
-        const QImage ajout = ImageAjoutItemListes(MultiListes);
+        const QImage ajout = ImageSansFuchsia(ImageRessource("+AjoutItem", TClasseGraphique::Bitmap));
         if (n > 1 && FEditable)
             p->drawImage(QPoint(r.left(), r.top() + (r.height() - ajout.height()) / 2), ajout);
         p->drawText(r.adjusted(ajout.width() + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,

@@ -567,21 +567,52 @@ void TFicheCoursActualisee::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton || windowHandle() == nullptr)
         return TQxSkinFormRubrique::mousePressEvent(e);
-    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges())
+    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges()) {
         windowHandle()->startSystemResize(bord);
-    else
+        return;
+    }
+    FDeplacementArme = true;
+    FDebutDeplacement = e->globalPosition().toPoint();
+}
+
+bool TFicheCoursActualisee::SuivreDeplacement(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) {
+        FDeplacementArme = false;
+        return false;
+    }
+    if (e->type() != QEvent::MouseMove || !FDeplacementArme)
+        return false;
+    auto* souris = static_cast<QMouseEvent*>(e);
+    if (!(souris->buttons() & Qt::LeftButton)) {
+        FDeplacementArme = false;
+        return false;
+    }
+    if ((souris->globalPosition().toPoint() - FDebutDeplacement).manhattanLength() < QApplication::startDragDistance())
+        return true;
+    FDeplacementArme = false;
+    if (windowHandle() != nullptr)
         windowHandle()->startSystemMove();
+    return true;
+}
+
+void TFicheCoursActualisee::mouseReleaseEvent(QMouseEvent* e)
+{
+    SuivreDeplacement(e);
+    TQxSkinFormRubrique::mouseReleaseEvent(e);
 }
 
 void TFicheCoursActualisee::mouseMoveEvent(QMouseEvent* e)
 {
+    if (SuivreDeplacement(e))
+        return;
     setCursor(BordRedimensionnement(e->position().toPoint()) != Qt::Edges() ? Qt::SizeVerCursor : Qt::ArrowCursor);
     TQxSkinFormRubrique::mouseMoveEvent(e);
 }
 
 bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e)
 {
-    // Pressing on the body (labels, panels, frames) moves the sheet; a press the lists or the buttons of a
+    // Dragging from the body (labels, panels, frames) moves the sheet; a press the lists or the buttons of a
     // frame let through stops at the frame.
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
         windowHandle() != nullptr && objet != this) {
@@ -590,9 +621,12 @@ bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e)
              w = w->parentWidget())
             if (qobject_cast<TQxMultiListes*>(w) != nullptr || qobject_cast<TQxbsSkinButton*>(w) != nullptr)
                 return true;
-        windowHandle()->startSystemMove();
+        FDeplacementArme = true;
+        FDebutDeplacement = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
         return true;
     }
+    if (objet != this && SuivreDeplacement(e))
+        return true;
     return TQxSkinFormRubrique::eventFilter(objet, e);
 }
 

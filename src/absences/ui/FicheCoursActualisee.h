@@ -92,6 +92,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -119,6 +120,12 @@ private:
     bool FObserve = false;
     bool FDisposition = false;
     bool FPlacee = false;
+    // A press on the body moves the sheet once the pointer leaves the drag distance, so that a
+    // double-click on a frame's panel stays a double-click.
+    bool FDeplacementArme = false;
+    QPoint FDebutDeplacement;
+    // The move started when armed and the pointer went far enough; the arming dropped on release.
+    bool SuivreDeplacement(QEvent* e);
     int32_t FReconstructions = 0;
     int32_t FDebutSeparation = 0, FFinSeparation = 0;
     QRect FPoignee;

@@ -5,6 +5,7 @@
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CellulesCours.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -488,7 +489,7 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
         if (colonne == 0) {
             int32_t gauche = 2;
             if (n > 1 && FModifiable && !FFils) {
-                const QImage ajout = ImageAjoutItemListes(MultiListes);
+                const QImage ajout = ImageSansFuchsia(ImageRessource("+AjoutItem", TClasseGraphique::Bitmap));
                 p->drawImage(QPoint(r.left() + 2, r.top() + (r.height() - ajout.height()) / 2), ajout);
                 gauche += ajout.width() + 2;
             }
