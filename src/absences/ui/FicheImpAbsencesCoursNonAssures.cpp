@@ -76,17 +76,20 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(const TResume
     FImprimante = new TQxSkinImprimante(this);
     FImprimante->setObjectName(QStringLiteral("QRVCLImprimante1"));
     FImprimante->SetEtat(FRapport.get());
-    FImprimante->ChargerOptions(&Options(), false);
-    FImprimante->SetEnteteAffichage(true);
-    FImprimante->SetA_TitrePage(TraduireCle("FicImpAbsencesCoursNonAssuresTitreImpression"));
-    FImprimante->SetPiedAffichage(false);
-    FImprimante->SetA_PiedPage(std::string());
-    FImprimante->SetSelectionPortrait(false);
-    FImprimante->setGeometry(rect());
+    FImprimante->OnInitialiserLesParametres = [this](QObject*) {
+        FImprimante->SetEnteteAffichage(true);
+        FImprimante->SetA_TitrePage(TraduireCle("FicImpAbsencesCoursNonAssuresTitreImpression"));
+        FImprimante->SetPiedAffichage(false);
+        FImprimante->SetA_PiedPage(std::string());
+        FImprimante->SetSelectionPortrait(false);
+    };
     FImprimante->OnClickButton = [this](QObject*, uint32_t bouton) {
         if (ImprimerBouton(bouton) || bouton == 3)
             close();
     };
+    FImprimante->setGeometry(rect());
+    FImprimante->ChargerOptions(&Options(), false);
+    FImprimante->Loaded();
     FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, !ModeConsultation());
 }
 
@@ -117,7 +120,7 @@ bool TFicheImpAbsencesCoursNonAssures::ImprimerBouton(uint32_t bouton)
                          [&] { FLignes = ConstruireLignesImpression(*FResume, r.LignesParPage, fia::CouleursNiveaux()); });
     bool ferme = false;
     if (r.PreparerPages(uint32_t(FLignes.size()), false)) {
-        ferme = r.Lancer(bouton != 1);
+        ferme = r.Lancer(bouton != 2);
         r.LibererPages();
     }
     FLignes.clear();

@@ -27,7 +27,7 @@ public:
 
     TQRVCLReport& Rapport() { return *FRapport; }
     TQxSkinImprimante* Imprimante() const { return FImprimante; }
-    // Button 1 prints, 3 closes, any other previews. False when nothing was printed.
+    // The printer panel's buttons: 2 prints, 3 closes, any other previews. False when nothing was printed.
     bool ImprimerBouton(uint32_t bouton);
     const std::vector<TLigneImpressionAbsence>& Lignes() const { return FLignes; }
 
