@@ -16,6 +16,7 @@ class QRect;
 class TQRVCLBande;
 class TQRVCLReport;
 class TQxSkinImprimante;
+class TQxSkinTransfert;
 class TResumeAbsences;
 
 class TFicheImpAbsencesCoursNonAssures : public TQxSkinFormImpression {
@@ -31,6 +32,9 @@ public:
     bool ImprimerBouton(uint32_t bouton);
     const std::vector<TLigneImpressionAbsence>& Lignes() const { return FLignes; }
 
+    // The column chooser of the printer panel: the available columns by their order, printed on its right.
+    void DefinirContenuListe(TQxSkinTransfert* choix);
+
 private:
     void DefinirColonnes(TQRVCLBande& bande);
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, QRect& rect, size_t colonne);
@@ -41,6 +45,7 @@ private:
     std::vector<TLigneImpressionAbsence> FLignes;
     uint32_t FLigneCourante = 0;
     bool FNoirEtBlanc = false;
+    int32_t FLigneOrigine = 0, FLigneDestination = 0;
 };
 
 // Enters the form in the print definitions' factory.
