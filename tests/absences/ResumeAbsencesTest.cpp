@@ -207,6 +207,18 @@ TEST_F(ResumeAbsencesTest, NoRowForTheNonDesignatedTeacherNorAnEmptyPeriod)
     EXPECT_EQ(Affiche(r), (Lignes{{"T", 2}, {"1", 2}, {"2", 2}, {"c" + std::to_string(c1), 2}}));
 }
 
+TEST_F(ResumeAbsencesTest, TwoAbsencesTakingTheSameOccurrenceKeepBothRows)
+{
+    // Rows whose display keys are equal but for the record number: none is dropped.
+    Absence(P(2, 0, 0), P(2, 0, 3), prof1);
+    Absence(P(2, 0, 2), P(2, 0, 7), prof1);
+    EtatResumeAbsences().EtatAffichage = 1;
+    TResumeAbsences r;
+    r.Remplir();
+    const std::string s1 = "c" + std::to_string(c1);
+    EXPECT_EQ(Affiche(r), (Lignes{{s1, 2}, {s1, 2}}));
+}
+
 TEST(EtatsResumeAbsences, EachBoxTogglesItsKindAndNeverLeavesNothingShown)
 {
     EXPECT_EQ(EtatApresClic(1, 2), 2);

@@ -15,6 +15,10 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "controls/QxSkinTransfert.h"
+#include "controls/VokStringList.h"
+#include "controls/VclListe.h"
+#include "framework/time/ListeCardinaux.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
@@ -57,6 +61,57 @@ TCouleursNiveauxImpression CouleursNiveaux()
     return {uint32_t(jeu.Couleurs[5]), uint32_t(jeu.Couleurs[4]), uint32_t(jeu.Couleurs[2])};
 }
 
+// The names of a side of the chooser, in its order (elements are column positions + 1).
+std::vector<std::string> Noms(const TListeCardinaux& elements)
+{
+    std::vector<std::string> noms;
+    const auto& colonnes = ColonnesAbsencesCoursNonAssures();
+    for (uint32_t i = 0; i < elements.Nombre; ++i)
+        if (elements.Elements[i] >= 1 && elements.Elements[i] <= colonnes.size())
+            noms.push_back(colonnes[elements.Elements[i] - 1].Nom);
+    return noms;
+}
+
+// One side of the chooser: the short title and the long title of each column, under a title across both.
+void DeclarerListe(TQxSkinListe* liste, const TListeCardinaux& elements, const char* titre, const char* c1,
+                   const char* c2, int32_t* courante)
+{
+    liste->SupprimerColonnes();
+    const std::string entete = TraduireCle(titre);
+    for (const char* nom : {c1, c2}) {
+        const bool court = nom == c1;
+        liste->AjouterColonne(
+            nom, court ? 45 : 137,
+            [entete, court](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                QPainter* p = l->Canvas();
+                if (!p || !court)
+                    return;
+                QFont f = p->font();
+                f.setBold(true);
+                p->setFont(f);
+                p->drawText(r.adjusted(2, 0, 137, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(entete));
+            },
+            nullptr,
+            [&elements, court, courante](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+                QPainter* p = l->Canvas();
+                const int32_t ligne = *courante;
+                if (!p || ligne < 1 || uint32_t(ligne) > elements.Nombre)
+                    return;
+                const uint32_t e = elements.Elements[ligne - 1];
+                const auto& colonnes = ColonnesAbsencesCoursNonAssures();
+                if (e < 1 || e > colonnes.size())
+                    return;
+                const TColonneImpressionAbsence& c = colonnes[e - 1];
+                QFont f = p->font();
+                f.setBold(court);
+                p->setFont(f);
+                const std::string texte = court ? TraduireCle(CleTitreCourtColonneAbsence(c.Nom)) : c.Titre;
+                p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(texte));
+            },
+            nullptr, std::string());
+    }
+}
+
 } // namespace fiche_imp_absences_cours_non_assures
 namespace fia = fiche_imp_absences_cours_non_assures;
 
@@ -76,17 +131,26 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(const TResume
     FImprimante = new TQxSkinImprimante(this);
     FImprimante->setObjectName(QStringLiteral("QRVCLImprimante1"));
     FImprimante->SetEtat(FRapport.get());
-    FImprimante->ChargerOptions(&Options(), false);
-    FImprimante->SetEnteteAffichage(true);
-    FImprimante->SetA_TitrePage(TraduireCle("FicImpAbsencesCoursNonAssuresTitreImpression"));
-    FImprimante->SetPiedAffichage(false);
-    FImprimante->SetA_PiedPage(std::string());
-    FImprimante->SetSelectionPortrait(false);
-    FImprimante->setGeometry(rect());
+    FImprimante->OnInitialiserLesParametres = [this](QObject*) {
+        FImprimante->SetEnteteAffichage(true);
+        FImprimante->SetA_TitrePage(TraduireCle("FicImpAbsencesCoursNonAssuresTitreImpression"));
+        FImprimante->SetPiedAffichage(false);
+        FImprimante->SetA_PiedPage(std::string());
+        FImprimante->SetSelectionPortrait(false);
+        FImprimante->SetContenu_Affichage(true);
+    };
     FImprimante->OnClickButton = [this](QObject*, uint32_t bouton) {
         if (ImprimerBouton(bouton) || bouton == 3)
             close();
     };
+    FImprimante->OnDefinirContenuListe = [this](QObject*, TQxSkinTransfert* choix) { DefinirContenuListe(choix); };
+    FImprimante->OnVokSelectionListeChange = [this](QObject*) {
+        if (TQxSkinTransfert* choix = FImprimante->VokSelection)
+            AppliquerChoixColonnesAbsences(fia::Noms(choix->ElementsDestination), fia::Noms(choix->ElementsOrigine));
+    };
+    FImprimante->setGeometry(rect());
+    FImprimante->ChargerOptions(&Options(), false);
+    FImprimante->Loaded();
     FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, !ModeConsultation());
 }
 
@@ -117,11 +181,41 @@ bool TFicheImpAbsencesCoursNonAssures::ImprimerBouton(uint32_t bouton)
                          [&] { FLignes = ConstruireLignesImpression(*FResume, r.LignesParPage, fia::CouleursNiveaux()); });
     bool ferme = false;
     if (r.PreparerPages(uint32_t(FLignes.size()), false)) {
-        ferme = r.Lancer(bouton != 1);
+        ferme = r.Lancer(bouton != 2);
         r.LibererPages();
     }
     FLignes.clear();
     return ferme;
+}
+
+void TFicheImpAbsencesCoursNonAssures::DefinirContenuListe(TQxSkinTransfert* choix)
+{
+    if (!choix)
+        return;
+    FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, !ModeConsultation());
+    fia::DeclarerListe(choix->ListeOrigine, choix->ElementsOrigine, "FicImpRessourceCoursListeDisponibles", "1", "2",
+                       &FLigneOrigine);
+    fia::DeclarerListe(choix->ListeDestination, choix->ElementsDestination, "FicImpRessourceCoursListeImprimees", "3",
+                       "4", &FLigneDestination);
+    choix->SurAccederAuPremierOrigine = choix->SurAvancerOrigine = [this](QObject*, TListCoord c) {
+        FLigneOrigine = c.Y;
+        return false;
+    };
+    choix->SurAccederAuPremierDestination = choix->SurAvancerDestination = [this](QObject*, TListCoord c) {
+        FLigneDestination = c.Y;
+        return false;
+    };
+    ReinitialiserListeCardinaux(choix->ElementsOrigine);
+    ReinitialiserListeCardinaux(choix->ElementsDestination);
+    const auto& colonnes = ColonnesAbsencesCoursNonAssures();
+    std::vector<size_t> ordre;
+    for (size_t i = 0; i < colonnes.size(); ++i)
+        if (colonnes[i].Etat & EtatColonneImpression::Disponible)
+            ordre.push_back(i);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return colonnes[a].Ordre < colonnes[b].Ordre; });
+    for (size_t i : ordre)
+        choix->AjouterElement(uint32_t(i + 1), (colonnes[i].Etat & EtatColonneImpression::Imprimee) != 0);
+    choix->Actualiser();
 }
 
 void TFicheImpAbsencesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)

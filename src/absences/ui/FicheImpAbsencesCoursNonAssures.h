@@ -16,6 +16,7 @@ class QRect;
 class TQRVCLBande;
 class TQRVCLReport;
 class TQxSkinImprimante;
+class TQxSkinTransfert;
 class TResumeAbsences;
 
 class TFicheImpAbsencesCoursNonAssures : public TQxSkinFormImpression {
@@ -27,9 +28,12 @@ public:
 
     TQRVCLReport& Rapport() { return *FRapport; }
     TQxSkinImprimante* Imprimante() const { return FImprimante; }
-    // Button 1 prints, 3 closes, any other previews. False when nothing was printed.
+    // The printer panel's buttons: 2 prints, 3 closes, any other previews. False when nothing was printed.
     bool ImprimerBouton(uint32_t bouton);
     const std::vector<TLigneImpressionAbsence>& Lignes() const { return FLignes; }
+
+    // The column chooser of the printer panel: the available columns by their order, printed on its right.
+    void DefinirContenuListe(TQxSkinTransfert* choix);
 
 private:
     void DefinirColonnes(TQRVCLBande& bande);
@@ -41,6 +45,7 @@ private:
     std::vector<TLigneImpressionAbsence> FLignes;
     uint32_t FLigneCourante = 0;
     bool FNoirEtBlanc = false;
+    int32_t FLigneOrigine = 0, FLigneDestination = 0;
 };
 
 // Enters the form in the print definitions' factory.

@@ -6,6 +6,9 @@
 #include "absences/WinAbsence.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinTransfert.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "framework/time/ListeCardinaux.h"
 #include "controls/VclListe.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
@@ -62,6 +65,7 @@ protected:
     bool cocheService = false;
     std::unique_ptr<vok::test::GardeValeur<TEtatResumeAbsences>> etat;
     std::unique_ptr<vok::test::GardeValeur<double>> debut, fin;
+    vok::test::GardeValeur<std::vector<TColonneImpressionAbsence>> colonnes{ColonnesAbsencesCoursNonAssures()};
 };
 
 TEST_F(ResumeAbsenceFenetreTest, RowsAndTextsShownOnlyInTheirLevelsColumn)
@@ -144,6 +148,20 @@ TEST_F(ResumeAbsenceFenetreTest, PrintPreviewsTheShownRowsAndRefusesWithoutRowsO
         EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
         EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
         EXPECT_TRUE(f.Lignes().empty());
+    }
+    // The column chooser: the available columns printed on its right; moving them all left prints none.
+    {
+        TFicheImpAbsencesCoursNonAssures f(&fiche->Resume());
+        TQxSkinTransfert* choix = f.Imprimante()->VokSelection;
+        ASSERT_NE(choix, nullptr);
+        f.DefinirContenuListe(choix);
+        EXPECT_EQ(choix->ElementsDestination.Nombre, 12u); // no site column without sites
+        EXPECT_EQ(choix->ElementsOrigine.Nombre, 0u);
+        choix->PasserToutVersOrigine();
+        if (f.Imprimante()->OnVokSelectionListeChange)
+            f.Imprimante()->OnVokSelectionListeChange(choix);
+        EXPECT_TRUE(ColonnesImprimeesAbsences(false, 100).empty());
+        InitialiserColonnesAbsencesCoursNonAssures();
     }
     // A summary without rows: the definitions show the refusal instead of the form.
     fiche->PeriodeChangee(InfosBase().DateDebutAnnee + 21, InfosBase().DateDebutAnnee + 30);
