@@ -1,6 +1,8 @@
 #include "courses/ui/FicheCoursComplexes.h"
 
 #include "controls/QxSkinBouton.h"
+#include "controls/Saisies.h"
+#include "lists/ui/WinAffMatiere.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -47,7 +49,9 @@
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -230,16 +234,17 @@ TFicheCoursComplexes::~TFicheCoursComplexes()
 void TFicheCoursComplexes::CreerControles()
 {
     QWidget* zone = ZoneClient();
-    constexpr int32_t largeur = 760;
+    // Wide and high enough for the embedded view.
+    constexpr int32_t largeur = 860;
     PanelVisu = new TVokPanel(zone);
     PanelVisu->setObjectName(QStringLiteral("PanelVisu"));
-    PanelVisu->setGeometry(0, 0, largeur, 368);
+    PanelVisu->setGeometry(0, 0, largeur, 407);
     MemoGrille = new QPlainTextEdit(PanelVisu);
     MemoGrille->setObjectName(QStringLiteral("MemoGrille"));
     MemoGrille->setReadOnly(true);
-    MemoGrille->setGeometry(8, 8, largeur - 16, 352);
+    MemoGrille->setGeometry(8, 8, largeur - 16, 391);
 
-    int32_t y = 368;
+    int32_t y = 407;
     QxSkinPanelTitreListe = new TQxSkinPanelTitre(zone);
     QxSkinPanelTitreListe->setObjectName(QStringLiteral("QxSkinPanelTitreListe"));
     QxSkinPanelTitreListe->setGeometry(0, y, largeur, 22);
@@ -265,8 +270,9 @@ void TFicheCoursComplexes::CreerControles()
         for (int32_t c = 0; c < (precisions ? C::Nombre : C::NomGroupe); ++c)
             liste->AjouterColonne(
                 Colonnes[c].Nom, Colonnes[c].Largeur,
-                [](TVokStringList* ls, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
-                    if (QPainter* p = ls->Canvas(); p != nullptr && colonne >= 0 && colonne < C::Nombre) {
+                // The routines get the shown position: each keeps its own column.
+                [colonne = c](TVokStringList* ls, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+                    if (QPainter* p = ls->Canvas(); p != nullptr) {
                         QFont f = p->font();
                         f.setBold(true);
                         p->setFont(f);
@@ -275,7 +281,8 @@ void TFicheCoursComplexes::CreerControles()
                     }
                 },
                 nullptr,
-                [this, precisions](TVokStringList*, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+                [this, precisions, colonne = c](TVokStringList*, int32_t, int32_t ligne, QRect& rect,
+                                                 TListVokDrawState) {
                     DessinerCellule(precisions, colonne, ligne, rect);
                 },
                 nullptr, std::string());
@@ -386,7 +393,7 @@ void TFicheCoursComplexes::AffecterContexte(ContexteCours* contexte)
         const int32_t plus = PanelListes->height();
         PanelVisu->setFixedHeight(30);
         MemoGrille->setGeometry(8, 4, PanelVisu->width() - 16, 22);
-        const int32_t moins = 368 - 30;
+        const int32_t moins = 407 - 30;
         for (QWidget* w : {static_cast<QWidget*>(QxSkinPanelTitreListe), static_cast<QWidget*>(PanelListes)})
             w->move(w->x(), w->y() - moins);
         PanelListes->resize(PanelListes->width(), 2 * plus);
@@ -809,8 +816,22 @@ bool TFicheCoursComplexes::ModifierCellulePrecision(int32_t colonne, int32_t lig
     case C::Alt:
     case C::Pond: {
         uint32_t choix = 0;
-        if (!ChoisirValeur || !ChoisirValeur(colonne, choix))
+        if (ChoisirValeur) {
+            if (!ChoisirValeur(colonne, choix))
+                return false;
+        } else if (colonne == C::Matiere) {
+            std::vector<TMatiereChoisie> choisies;
+            if (ChoisirMatieres(&choisies, false, 0, geometry().translated(0, 12)) != 1 || choisies.empty())
+                return false;
+            choix = choisies.front().Matiere;
+        } else if (colonne == C::Pond) {
+            const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
+            if (!choisir || !choisir(choix))
+                return false;
+        } else {
+            // The alternations' chooser of this window is not there yet.
             return false;
+        }
         pourChaqueGroupe([&](TPrecisionsCoursComplexe& p, TGroupeDePrecision& g) {
             if (g.RelationProfesseur == 0)
                 return;
@@ -837,9 +858,18 @@ bool TFicheCoursComplexes::ModifierCellulePrecision(int32_t colonne, int32_t lig
         });
         if (heterogene)
             initial = TraduireCle("FicCoursComplexeSaisieNomGroupeHeterogene");
-        std::string saisi;
-        if (!SaisirNomGroupe || !SaisirNomGroupe(initial, saisi))
-            return false;
+        std::string saisi = initial;
+        if (SaisirNomGroupe) {
+            if (!SaisirNomGroupe(initial, saisi))
+                return false;
+        } else {
+            TVokStringList* l = ListePrecisions->Liste();
+            TypeToucheDeValidation finale{};
+            const int32_t position = l->PositionVisible(l->IndiceColonne(Colonnes[C::NomGroupe].Nom)) - 1;
+            if (!SaisirTexteDansListe(l, TypeDonnee::Texte, position, l->FixedRows() + ligne, 16, true, false, nullptr,
+                                      finale, saisi))
+                return false;
+        }
         saisi.erase(0, saisi.find_first_not_of(' '));
         saisi.erase(saisi.find_last_not_of(' ') + 1);
         if (saisi.empty() || saisi == initial)
@@ -885,8 +915,10 @@ void TFicheCoursComplexes::ListePrecisionsMouseUp(int32_t x, int32_t y)
             AppliquerMatieresPreferees();
         return;
     }
-    const int32_t colonne = ListePrecisions->IndiceColonne(ListePrecisions->NomColonneAuPoint(x));
-    ModifierCellulePrecision(colonne, ligne);
+    const auto nom = ListePrecisions->NomColonneAuPoint(x);
+    for (int32_t colonne = 0; colonne < C::Nombre; ++colonne)
+        if (nom == Colonnes[colonne].Nom)
+            ModifierCellulePrecision(colonne, ligne);
 }
 
 void TFicheCoursComplexes::AppliquerMatieresPreferees()
@@ -1063,6 +1095,10 @@ void OuvrirFicheCoursComplexes(ContexteCours& contexte)
         return;
     TFicheCoursComplexes fiche;
     fiche.AffecterContexte(&contexte);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect zone = ecran->availableGeometry();
+        fiche.move(zone.center() - QPoint(fiche.width() / 2, fiche.height() / 2));
+    }
     fiche.AfficherModal();
 }
 

@@ -199,15 +199,17 @@ void TFichePrecisionRessource::CreerControles()
     else
         colonnes = {{"Ressource", FGenre == GenreRessource::Partie ? 200 : 100}, {"Entière", 30}};
     int32_t largeur = 4;
-    for (const auto& [nom, l] : colonnes) {
+    for (size_t i = 0; i < colonnes.size(); ++i) {
+        const auto& [nom, l] = colonnes[i];
         largeur += l;
+        const int32_t colonne = int32_t(i);
         ListeGroupesPrecisions->AjouterColonne(
             nom, l,
-            [this](TVokStringList*, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+            [this, colonne](TVokStringList*, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
                 DessinerCellule(colonne, ligne, rect, true);
             },
             nullptr,
-            [this](TVokStringList*, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
+            [this, colonne](TVokStringList*, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
                 DessinerCellule(colonne, ligne, rect, false);
             },
             nullptr, std::string());
@@ -283,6 +285,14 @@ void TFichePrecisionRessource::resizeEvent(QResizeEvent* e)
         autres += ListeGroupesPrecisions->LargeurColonneNommee(ListeGroupesPrecisions->NomColonne(c));
     ListeGroupesPrecisions->AffecterLargeurColonneNommee("Ressource",
                                                          std::max(60, ListeGroupesPrecisions->width() - autres - 24));
+    if (FGenre == GenreRessource::Classe) {
+        // Over the second title cell of the split column, inside its edges.
+        const int32_t hauteur = ListeGroupesPrecisions->Liste()->DefaultRowHeight();
+        const int32_t x = ListeGroupesPrecisions->LargeurColonneNommee("Ressource") +
+                          ListeGroupesPrecisions->LargeurColonneNommee("Partagée");
+        ComboDedoublement->setGeometry(x + 1, hauteur + 1, ListeGroupesPrecisions->LargeurColonneNommee("Dédoublée") - 2,
+                                       hauteur - 1);
+    }
 }
 
 uint8_t TFichePrecisionRessource::EtatCoche(size_t ligne, int32_t coche) const
