@@ -35,6 +35,8 @@
 #include "lists/WinExtra.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "model/records/Domaines.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"
@@ -966,6 +968,22 @@ void TFicheCoursComplexes::NotifierSelectionSeance(QObject* emetteur, uint32_t s
 void TFicheCoursComplexes::CheckBoxRepartitionClick(TQxSkinCheckBox* emetteur)
 {
     const std::vector<uint32_t> cours = CoursDuContexte(FContexte);
+    // A placed course with substitutions or cancellations loses them: asked once.
+    const auto& amenage = CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines;
+    for (uint32_t c : cours) {
+        const uint8_t etat = EtatCoursDe(c);
+        if (etat < 1 || etat > 3 || !amenage || !amenage(c, TypeDomaineHebdomadaire::Toutes()))
+            continue;
+        const std::string periode = SemainesCourantes() == TypeDomaineHebdomadaire::Toutes()
+                                        ? std::string()
+                                        : " " + TraduireCle("FicCalcuPeriodeActive");
+        const std::string titre = TraduireCleFormat("WinConstSuppressionCertainsAmenagements", {periode});
+        if (!Confirmer(TraduireCle("FicCoursComplexeConfirmSuppressionAmenagements"), titre)) {
+            ActualiserFiche();
+            return;
+        }
+        break;
+    }
     uint8_t mode = 0;
     for (uint8_t m = 1; m <= 4; ++m) {
         TQxSkinCheckBox* b = CaseMode(m);

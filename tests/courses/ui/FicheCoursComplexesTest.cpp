@@ -10,6 +10,8 @@
 #include "courses/ui/FicheCoursComplexes.h"
 #include "grid/CommandesGrille.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/SemainesCours.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/courses/WinRubri.h"
@@ -190,6 +192,25 @@ TEST_F(FicheCoursComplexesTest, MixedModesShowGreyedBoxesAndACustomisedCourseIts
     EXPECT_FALSE(p.PanelCheck->isVisible());
 }
 
+TEST_F(FicheCoursComplexesTest, APlacedCourseWithSubstitutionsAsksBeforeItsModeChanges)
+{
+    Placer(pere, 10, S::Toutes());
+    ASSERT_TRUE(FixerModeRepartitionReelCours(pere, 1));
+    Installer(CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines,
+              [this](uint32_t c, const TypeDomaineHebdomadaire&) { return c == pere; });
+    MessagesEnregistres messages(ResultatMessage::Non);
+    TFicheCoursComplexes& f = Ouvrir({pere});
+    ASSERT_EQ(Etats(f)[0], 'X');
+    f.CaseMode(1)->FixerEtatSansNotification(TCheckBoxState::cbUnchecked);
+    f.CheckBoxRepartitionClick(f.CaseMode(1));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicCoursComplexeConfirmSuppressionAmenagements")));
+    // No: the boxes as they were, the sessions kept.
+    EXPECT_EQ(Etats(f)[0], 'X');
+    EXPECT_EQ(StatutRelationCours(pere), 1);
+    EXPECT_EQ(ListerCoursFils(pere).size(), 2u);
+}
+
 TEST_F(FicheCoursComplexesTest, AChangeFromTheViewCustomisesTheFather)
 {
     ASSERT_TRUE(FixerModeRepartitionReelCours(pere, 1));
@@ -286,6 +307,32 @@ TEST_F(FicheCoursComplexesTest, ClassTicksMoveBetweenColumns)
     ASSERT_TRUE(f.Valider());
     EXPECT_EQ(p.GroupeIndice(0).ClassesScindees->NombreElements, 1);
     EXPECT_EQ(p.MarqueScission(p.GroupeIndice(0).ClassesScindees->Element(1), false), -2);
+}
+
+TEST_F(FicheCoursComplexesTest, AClassCellEditGoesThroughTheResourcePrecisionWindow)
+{
+    TFicheCoursComplexes& f = Ouvrir({simple});
+    const std::string avant = f.LignesPrecisions()[0].Cellules[ColonneCoursComplexes::Classe];
+    int32_t vues = 0;
+    bool valider = false;
+    Installer(TFichePrecisionRessource::PendantAffichage, [&](TFichePrecisionRessource& r) {
+        ++vues;
+        ASSERT_EQ(r.Lignes().size(), 1u);
+        r.CliquerCoche(0, CochePrecisionRessource::Entiere);
+        if (valider && r.Valider())
+            r.done(1);
+        else
+            r.done(2);
+    });
+    // Cancelled: nothing written.
+    EXPECT_FALSE(f.ModifierCellulePrecision(ColonneCoursComplexes::Classe, 0));
+    EXPECT_EQ(f.LignesPrecisions()[0].Cellules[ColonneCoursComplexes::Classe], avant);
+    valider = true;
+    EXPECT_TRUE(f.ModifierCellulePrecision(ColonneCoursComplexes::Classe, 0));
+    EXPECT_EQ(vues, 2);
+    ASSERT_EQ(f.LignesPrecisions()[0].ItemsClasse.size(), 1u);
+    EXPECT_EQ(f.LignesPrecisions()[0].ItemsClasse[0].first, 'e');
+    EXPECT_TRUE(TUtilPrecisions::APrecisionsSaisies(simple, S::Toutes()));
 }
 
 TEST_F(FicheCoursComplexesTest, AClassHeldThroughAGroupCannotChange)
