@@ -34,6 +34,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "model/calendar/Alternances.h"
+#include "model/courses/FamilleCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/records/Domaines.h"
@@ -1118,6 +1119,13 @@ void OuvrirFicheCoursComplexes(ContexteCours& contexte)
         fiche.move(zone.center() - QPoint(fiche.width() / 2, fiche.height() / 2));
     }
     fiche.AfficherModal();
+    // The unused-resource mark of each course still there follows what the window changed.
+    if (TCours* h = TableCoursCourante()) {
+        XiPositionGuard garde(h);
+        for (uint32_t c : CoursDuContexte(&contexte))
+            if (XiLireArticle(h, c))
+                CalculerBitRessourceInutilisee(false);
+    }
 }
 
 std::vector<uint32_t> CoursComplexesConcernes(bool selection)
