@@ -175,16 +175,13 @@ struct TCrochetsEditionCours {
     // The complex-course commands: precision, personalisation of the current course, removal of the
     // repartition mode and repartition by teacher, on the selection or on the extracted courses.
     std::function<void()> PreciserCoursComplexes;
-    VOK_ATTEND(PreciserCoursComplexes, "courses/ui/FicheCoursComplexes", "les cours complexes");
     std::function<void()> PersonnaliserCours;
     std::function<void(bool selection)> DepersonnaliserCours;
-    VOK_ATTEND(DepersonnaliserCours, "courses/ui/FicheCoursComplexes", "les cours complexes");
     std::function<void(bool selection)> RepartirParProfesseur;
     VOK_ATTEND(RepartirParProfesseur, "repartition/", "la répartition des services");
     // The course context filled from the selection (a session by its father) or from the extracted complex
     // courses that are not sessions, and what their change over periods needs.
     std::function<TChangementCoursPeriodes(bool selection)> ChangementCoursComplexes;
-    VOK_ATTEND(ChangementCoursComplexes, "courses/ui/FicheCoursComplexes", "les cours complexes");
     std::function<void()> RestaurerSelectionCours;
     // The course list's refresh held while complex courses change.
     std::function<void()> SuspendreListeCours;

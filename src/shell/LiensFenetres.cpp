@@ -18,6 +18,8 @@
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
 #include "courses/ui/FicCrsCo.h"
+#include "courses/ui/FicheCoursComplexes.h"
+#include "model/calendar/Periodes.h"
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
@@ -439,6 +441,23 @@ void InscrireLiensFenetres()
     edition.ModifierDomainesCours = ModifierPeriodesCours;
     edition.ToutSelectionnerCoursGrille = SelectionnerCoursDeLaGrille;
     edition.PersonnaliserCours = PersonnaliserCoursComplexe;
+    edition.PreciserCoursComplexes = PreciserCoursComplexesSelection;
+    edition.DepersonnaliserCours = DepersonnaliserCoursComplexes;
+    edition.ChangementCoursComplexes = [](bool selection) {
+        const std::vector<uint32_t> cours = CoursComplexesConcernes(selection);
+        TChangementCoursPeriodes changement;
+        changement.Selectionnes = int32_t(cours.size());
+        std::vector<uint32_t> modifiables;
+        for (uint32_t c : cours)
+            if (!CoursBloqueSurPeriode(c))
+                modifiables.push_back(c);
+        changement.Modifiables = int32_t(modifiables.size());
+        changement.HorsPeriodeActive = !TousCoursDansPeriodeActive(modifiables);
+        for (uint32_t periode : PeriodesClotureesDeLaSelection(modifiables))
+            changement.PeriodesCloturees.push_back(LibellePeriode(periode));
+        changement.CoursFixe = NombreCoursFixes(modifiables) > 0;
+        return changement;
+    };
     // Complex courses without precisions out of the automatic placement's extraction while it runs.
     placement.ExisteCoursComplexesNonPrecises = [] { return ExisteCoursComplexesNonPrecises(); };
     placement.RetirerNonPrecisesDeLExtraction = [] { return RetirerNonPrecisesDeLExtraction(); };

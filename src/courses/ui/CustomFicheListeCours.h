@@ -77,9 +77,7 @@ struct CrochetsListeCours {
     // The resource columns: whether the main menu may specify the complex courses, and its command run once
     // the click is over.
     std::function<bool()> PreciserPermis;
-    VOK_ATTEND(PreciserPermis, "courses/ui/FicheCoursComplexes", "les cours complexes");
     std::function<void()> Preciser;
-    VOK_ATTEND(Preciser, "courses/ui/FicheCoursComplexes", "les cours complexes");
     // The export status and print-mode choosers of the current course, over the cell.
     std::function<void()> ChoisirStatutSolvane;
     std::function<bool()> ImpressionMonoBlocPossible;

@@ -22,6 +22,7 @@
 #include "courses/ui/FicCreat.h"
 #include "courses/ui/WinGComp.h"
 #include "courses/ui/FicVisuCoursComplexe.h"
+#include "courses/ui/FicheCoursComplexes.h"
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/FicAffRechercheSalleLibre.h"
@@ -212,6 +213,7 @@ void InscrireFenetresCours()
     InscrireCadreDetailCoursExportSOLVANE();
     InscrireWinGComp();
     InscrireFicVisuCoursComplexe();
+    InscrireFicheCoursComplexes();
 
     // The lists take the selection again; the context keeps its courses.
     CrochetsDuDomaineAffichage().RestaurerSelectionCours = [] {

@@ -113,6 +113,8 @@ std::string TexteEntreeVcc(const TNoeudContexte& n, const ContexteCours* x)
     std::string texte;
     if (n.Genre == GenreNoeud::Matiere) {
         NomRessource(5, n.Ressource, 3, texte, 0);
+        if (const auto& codes = CrochetsDesTextesCours().AvecCodesMatieres; codes && codes() && n.Ressource > 1)
+            texte += " - " + CodeMatiere(n.Ressource);
         return texte;
     }
     NomRessource(RangDeGenre(n.Genre), n.Ressource, 3, texte, 0);
@@ -170,7 +172,17 @@ std::vector<std::string> ImagesDiagnosticsSeance(bool matiere, const TypeDiagnos
     if (matiere)
         return d.Contient(DiagRecreation) ? std::vector<std::string>{"DiagFicheCoursMarron"} : std::vector<std::string>{};
     const TypeInfosBase& infos = InfosBase();
-    return ImagesDiagnostic(false, d, infos.MiJournee.AvecDemiPension, infos.ParametresSites.ModeSites != 0);
+    const std::vector<std::string> trouvees =
+        ImagesDiagnostic(false, d, infos.MiJournee.AvecDemiPension, infos.ParametresSites.ModeSites != 0);
+    // The view's own order: the shortened days before the resource maxima.
+    constexpr const char* ordre[] = {"DiagFicheCoursOrangeGaranti", "DiagFicheCoursViolet", "DiagFicheCoursOrange",
+                                     "DiagFicheCoursJaune",         "DiagFicheCoursBleuClairSucc",
+                                     "DiagFicheCoursMarronDemiPension", "DiagFicheCoursVert", "DiagFicheCoursRose"};
+    std::vector<std::string> images;
+    for (const char* image : ordre)
+        if (std::find(trouvees.begin(), trouvees.end(), image) != trouvees.end())
+            images.emplace_back(image);
+    return images;
 }
 
 const char* ImageVerrouillageCours(uint8_t etat)

@@ -483,6 +483,9 @@ TEST(VueCoursComplexeEntrees, ThePicturesBesideTheWeekSquaresAndTheCoursesLock)
          {"DiagFicheCoursOrangeGaranti", "DiagFicheCoursViolet"}},
         {false, {DiagSuccessionMatiere}, {"DiagFicheCoursBleuClairSucc"}},
         {false, {DiagPoidsPedagogiquesJournee}, {"DiagFicheCoursVert"}},
+        // The shortened days come before the resource maxima.
+        {false, {DiagMaximumHoraireRessourceJourneeAB, DiagJoursEcourtesGarantis},
+         {"DiagFicheCoursOrange", "DiagFicheCoursJaune"}},
         // Breaks belong to the session, not to its resources.
         {false, {DiagRecreation}, {}},
         {true, {DiagRecreation, DiagSuccessionMatiere}, {"DiagFicheCoursMarron"}},

@@ -202,9 +202,13 @@ TEST_F(FicheListeCoursTest, SixtyCoursesAreSixtyRowsAndAClickSelectsOne)
     EXPECT_EQ(liste.RowCount(), 61);
     fiche->show();
     const QRect cellule = liste.Liste()->RectangleCellule(ColonneGrille(liste, ColonneCours::Prof), 3);
+    // The teacher cell would open the complex courses window after the click: only the selection is looked at.
+    int32_t precisions = 0;
+    Installer(CrochetsDeLaListeCours().Preciser, [&] { ++precisions; });
     QTest::mouseClick(liste.Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
     QCoreApplication::processEvents();
     EXPECT_EQ(Selection(), std::vector<uint32_t>{CoursDeLaLigne(3)});
+    EXPECT_EQ(precisions, 1);
     const QImage image = Capturer(*fiche, QStringLiteral("FicheListeCours")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
     // The state and variability pictures are drawn with their fuchsia transparent.
