@@ -119,3 +119,38 @@ TEST_F(PlanningAbsencesTest, RelatedResources)
 }
 
 } // namespace test_planning_absences
+
+#include "absences/PlacesAbsentes.h"
+#include "absences/WinAbsen.h"
+#include "support/GardeValeur.h"
+
+namespace test_planning_absences {
+
+TEST_F(PlanningAbsencesTest, AbsentPlacesOfAClassWeekWithOrWithoutItsParts)
+{
+    vok::test::GardeValeur<S> semaine(SemainesGrilleAbsenceClasse(), S::DeA(2, 2));
+    // The second teacher away on Wednesday of week 2 (c4 of the part 6A1, places 1-2 of the day), the first
+    // on Monday of week 3 only.
+    ASSERT_TRUE(AjouterAbsence(P(2, 2, 0), P(2, 2, 7), 1, prof2, 0));
+    ASSERT_TRUE(AjouterAbsence(P(3, 0, 0), P(3, 0, 7), 1, prof1, 0));
+    CreerPlacesAbsentes();
+    ASSERT_EQ(PlacesAbsentes().size(), size_t(NombrePlacesSemaineCalendaire()));
+    const auto marquees = [] {
+        std::vector<uint32_t> places;
+        for (uint32_t q = 0; q < PlacesAbsentes().size(); ++q)
+            if (!PlacesAbsentes()[q].Cours.empty())
+                places.push_back(q);
+        return places;
+    };
+    CalculerPlacesAbsentes(GenreRessource::Classe, classe1, false, false);
+    EXPECT_TRUE(marquees().empty()) << "c4 n'est pas un cours de la classe elle-même";
+    CalculerPlacesAbsentes(GenreRessource::Classe, classe1, true, false);
+    EXPECT_EQ(marquees(), (std::vector<uint32_t>{2 * J + 1, 2 * J + 2}));
+    EXPECT_EQ(PlacesAbsentes()[2 * J + 1].Cours, std::vector<uint32_t>{c4});
+    CalculerPlacesAbsentes(GenreRessource::Professeur, prof2, false, false);
+    EXPECT_EQ(marquees(), (std::vector<uint32_t>{2 * J + 1, 2 * J + 2}));
+    LibererPlacesAbsentes();
+    EXPECT_TRUE(PlacesAbsentes().empty());
+}
+
+} // namespace test_planning_absences

@@ -166,6 +166,11 @@ void TFichePlanningAbsences::ActualiserSelecteur()
 void TFichePlanningAbsences::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
     TFormAffichageVOK::Placer(tailles, rectangle);
+    Disposer();
+}
+
+void TFichePlanningAbsences::Disposer()
+{
     const QRect r = FPanel->rect();
     FTitre->setGeometry(0, 0, r.width(), 24);
     FSelecteur->setGeometry(0, 27, r.width(), 36);
@@ -228,7 +233,7 @@ void TFichePlanningAbsences::ConstruirePlanning()
         FLabelAucun->hide();
         CreerGrille();
     }
-    Placer(Tailles(), {});
+    Disposer();
 }
 
 void TFichePlanningAbsences::CreerGrille()

@@ -47,6 +47,8 @@ private:
     void Creer();
     void ActualiserSelecteur();
     void CreerGrille();
+    // The panels laid out in the form's present size.
+    void Disposer();
 
     TQxSkinPanel* FPanel = nullptr;
     TQxSkinPanelTitre* FTitre = nullptr;
