@@ -29,13 +29,16 @@
 #include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Cours.h"
+#include "model/records/Disciplines.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/PreferencesUtilisateur.h"
@@ -216,8 +219,11 @@ struct TRemiseCours {
         Place_ = CoursEstPlace(*h);
         if (const auto& grilles = CrochetsDuPlacement().MettreAJourCoursDansLesGrilles)
             grilles(Cours);
-        if (Place_)
+        if (Place_) {
+            // The weekly timetable recomputes once the course is off its place.
+            TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
             PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), Extrait, Periode, semaines);
+        }
         ChercherCours(Cours);
     }
     void Remettre()
@@ -323,14 +329,18 @@ bool CalendrierAccepte(uint8_t genre, uint32_t nouvelle, uint32_t ancienne, cons
     return famille;
 }
 
-// The replaced resource, which the courses may have left, and the new ones have their data recomputed.
-void MarquerRessourcesModifiees(uint8_t genre, uint32_t remplacee, const std::vector<uint32_t>& nouvelles)
+// The replaced resource, which the courses may have left, and the new ones have their data recomputed;
+// a list of resources shown in the main window shows them again.
+void ApresModificationRessource(uint8_t genre, uint32_t remplacee, const std::vector<uint32_t>& nouvelles)
 {
     if (remplacee != 0)
         MarquerRessourceAMettreAJour(genre, remplacee);
     for (uint32_t n : nouvelles)
         if (n != 0)
             MarquerRessourceAMettreAJour(genre, n);
+    const auto& actualiser = CrochetsDesCommandesCours().ActualiserListe;
+    if (actualiser && EstGenreDAffichageDeRessources(SituationAffichagesCours().GenreCourant))
+        actualiser(false);
 }
 
 // The current course reaches the class or part over the weeks: itself, a group holding it, its class for a
@@ -373,6 +383,16 @@ bool CoursConcerneComposantesGroupe(uint32_t groupe, const S& semaines)
     const std::vector<std::pair<uint8_t, uint32_t>> composantes = ComposantesGroupe(groupe);
     return std::any_of(composantes.begin(), composantes.end(),
                        [&](const auto& c) { return CoursConcerneRessource(c.first, c.second, semaines); });
+}
+
+// The teacher table on the teacher, and the discipline table on its discipline when it has one.
+void PositionnerSurProfesseur(uint32_t professeur)
+{
+    const uint32_t sansDiscipline = DisciplineSansNom();
+    if (!cadre::Chercher(TableProfesseur, professeur))
+        return;
+    if (const auto* p = cadre::Article<TProfesseur>(TableProfesseur); p && p->Discipline != sansDiscipline)
+        cadre::Chercher(TableDiscipline, p->Discipline);
 }
 
 // The current course taken out of the context for a change of one of its resources; none without a
@@ -477,6 +497,8 @@ bool AjouterRessourceSelectionnee(uint8_t genre, uint32_t ressource, uint32_t de
             AjouterRessourceEtLiees(contexte, genre, ressource);
         }
     }
+    if (genre == GenreRessource::Professeur)
+        PositionnerSurProfesseur(ressource);
     RemplirElementsContexte(contexte);
     return true;
 }
@@ -745,6 +767,9 @@ bool ModifierRessourceElevesCoursCourant(uint32_t nouvelle)
             SemainesLiees(genre, nouvelle, w) == w)
             return false;
         if (ancienne == 0 && genre != GenreRessource::Groupe) {
+            // Over the whole year the class or part comes on the weeks shown.
+            if (w == S::Toutes())
+                w = SemainesCourantes();
             w = w - SemainesLiees(genre, nouvelle, w);
             if (CoursConcerneRessource(genre, nouvelle, w))
                 return false;
@@ -813,11 +838,13 @@ bool EnleverRessourcesGenreCoursCourant(uint8_t genre)
     if (autres == 0)
         return false;
     TRemiseCours remise;
+    TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
     remise.Retirer(w);
     for (uint32_t r : liste) {
         ChercherCours(cours);
         RetirerRessourceDuCours(genre, r, w);
     }
+    suspension.Reprendre();
     remise.Remettre();
     return true;
 }
@@ -918,7 +945,7 @@ bool RemplacerRessourcesCours(bool ajout, const std::vector<uint32_t>& nouvelles
         });
     }
     e.PlusieursCours = false;
-    MarquerRessourcesModifiees(genre, remplacee, nouvelles);
+    ApresModificationRessource(genre, remplacee, nouvelles);
     return true;
 }
 
@@ -1013,7 +1040,7 @@ void EnleverRessourceCoursCourant(uint32_t ligne)
         TraiterCoursSelection(routine, nullptr, options, SemainesModifiables());
         e.PlusieursCours = false;
     }
-    MarquerRessourcesModifiees(genre, e.RessourceEditee, {});
+    ApresModificationRessource(genre, e.RessourceEditee, {});
 }
 
 void EnleverRessourcesDesCoursSelectionnes(uint8_t genre)

@@ -9,6 +9,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/VerificationCours.h"
+#include "model/records/Disciplines.h"
+#include "model/courses/WinCompactageCours.h"
+#include "model/courses/EtatsCours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/Professeurs.h"
@@ -16,11 +19,13 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 namespace test_win_edite {
 
@@ -498,6 +503,213 @@ TEST_F(WinEdite, AGroupComesAndGoesWithItsClasses)
             EXPECT_TRUE(tient(GenreRessource::Classe, k));
         EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()), 1u);
     }
+}
+
+TEST_F(WinEdite, ContextEditsByMode)
+{
+    const uint32_t a = Classe("6A"), b = Classe("6B");
+    const uint32_t partieA = Partie("6A-G1", a);
+    ASSERT_TRUE(groupes::CreerGroupe("6AB-LV2"));
+    const uint32_t ab = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(groupes::CreerGroupe("6A-LV2"));
+    const uint32_t ga = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(ab, a, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(ab, b, GenreRessource::Classe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(ga, a, GenreRessource::Classe));
+    const uint32_t sansNom = groupes::GroupeSansNom();
+    ASSERT_NE(sansNom, 0u);
+    ASSERT_EQ(NombreComposantesDuGroupe(sansNom), 0u);
+    const uint32_t matiereSansLibelle = MatiereSansNom();
+    ASSERT_TRUE(LibelleMatiere(matiereSansLibelle).empty());
+    ASSERT_TRUE(CreerDiscipline("LETTRES"));
+    const uint32_t lettres = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    const uint32_t martin = Professeur("Martin"), durand = Professeur("Durand");
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), martin));
+    ASSERT_TRUE(ModifierDisciplineProfesseurCourant(lettres));
+
+    using Noeud = std::tuple<uint8_t, uint32_t, uint32_t>; // node kind, resource, occurrences
+    const struct {
+        const char* cas;
+        uint8_t mode;
+        std::vector<Noeud> avant;
+        uint8_t genre;
+        uint32_t remplacee, nouvelle;
+        bool accepte;
+        std::vector<Noeud> apres;
+    } cas[] = {
+        // The old class leaves with its part and the group holding it.
+        {"a class replaced",
+         ModeEdition::Cours,
+         {{GenreNoeud::Classe, a, 1}, {GenreNoeud::Partie, partieA, 1}, {GenreNoeud::Groupe, ga, 1}},
+         GenreRessource::Classe,
+         a,
+         b,
+         true,
+         {{GenreNoeud::Classe, a, 0}, {GenreNoeud::Partie, partieA, 0}, {GenreNoeud::Groupe, ga, 0},
+          {GenreNoeud::Classe, b, 1}}},
+        // A group whose classes a group of the context already holds is not added, but in an extraction.
+        {"a group already linked, creation",
+         ModeEdition::Creation,
+         {{GenreNoeud::Groupe, ab, 1}},
+         GenreRessource::Groupe,
+         0,
+         ga,
+         true,
+         {{GenreNoeud::Groupe, ab, 1}, {GenreNoeud::Groupe, ga, 0}}},
+        {"a group already linked, merge",
+         ModeEdition::Fusion,
+         {{GenreNoeud::Groupe, ab, 1}},
+         GenreRessource::Groupe,
+         0,
+         ga,
+         true,
+         {{GenreNoeud::Groupe, ga, 0}}},
+        {"a group already linked, extraction",
+         ModeEdition::Extraction,
+         {{GenreNoeud::Groupe, ab, 1}},
+         GenreRessource::Groupe,
+         0,
+         ga,
+         true,
+         {{GenreNoeud::Groupe, ab, 1}, {GenreNoeud::Groupe, ga, 1}}},
+        // The unnamed group has no component and is taken all the same.
+        {"the unnamed group", ModeEdition::Creation, {}, GenreRessource::Groupe, 0, sansNom, true,
+         {{GenreNoeud::Groupe, sansNom, 1}}},
+        {"a teacher", ModeEdition::Creation, {}, GenreRessource::Professeur, 0, martin, true,
+         {{GenreNoeud::Professeur, martin, 1}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        EtatEditionCours() = TEtatEditionCours{};
+        EtatEditionCours().ModeEditionCours = c.mode;
+        EtatEditionCours().GenreEdite = c.genre;
+        EtatEditionCours().RessourceEditee = c.remplacee;
+        EtatEditionCours().AjoutEnCours = c.remplacee == 0;
+        ContexteCours& contexte = ContexteEnEdition();
+        ViderContexteCours(contexte);
+        InitialiserContexteCours(contexte);
+        for (const auto& [genre, ressource, nombre] : c.avant)
+            AjouterNoeudContexte(ressource, 0, nombre, contexte, genre);
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), durand));
+        ASSERT_TRUE(cadre::Chercher(TableDiscipline, DisciplineSansNom()));
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        EXPECT_EQ(AjouterRessourceSelectionnee(c.genre, c.nouvelle), c.accepte);
+        EXPECT_EQ(messages.Nombre(), 0u);
+        for (const auto& [genre, ressource, nombre] : c.apres)
+            EXPECT_EQ(Noeuds(contexte, genre, ressource), nombre) << int(genre) << " " << ressource;
+        // A teacher added leaves the teacher table on it and the discipline table on its discipline.
+        if (c.genre == GenreRessource::Professeur) {
+            EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableProfesseur)), c.nouvelle);
+            EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableDiscipline)), lettres);
+        }
+    }
+
+    // A subject without label is ignored.
+    EtatEditionCours() = TEtatEditionCours{};
+    EtatEditionCours().ModeEditionCours = ModeEdition::Creation;
+    ContexteCours& contexte = ContexteEnEdition();
+    ViderContexteCours(contexte);
+    InitialiserContexteCours(contexte);
+    AjouterMatiereContexte(matiereSansLibelle, 0);
+    for (const TNoeudContexte* n = contexte.Noeuds; n; n = n->Suivant)
+        EXPECT_FALSE(n->Genre == GenreNoeud::Matiere && n->Ressource != 0);
+}
+
+TEST_F(WinEdite, AClassAddedOverTheWholeYearComesOnTheWeeksShown)
+{
+    const uint32_t classe = Classe("6A"), prof = Professeur("Martin");
+    // Weeks 1 to 12 are the first trimester: the link keeps to them.
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableClasse), classe));
+    cadre::Article<TClasse>(TableClasse)->Calendrier = trimestres;
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableClasse)));
+    const uint32_t cours = CoursDe(trimestres);
+    // A course whose resources may differ from week to week.
+    Changer(cours, [](TCours& k) { k.Fractionnable = 1; });
+    Relation(cours, GenreRessource::Professeur, prof);
+    Selectionner({cours});
+    Installer(SemainesCourantes(), Semaines(1, 12));
+    EtatEditionCours().GenreEdite = GenreRessource::Classe;
+    EtatEditionCours().AjoutEnCours = true;
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    ASSERT_TRUE(ChercherCours(cours));
+    ASSERT_TRUE(ModifierRessourceElevesCoursCourant(classe));
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Classe, Semaines(1, 12)), 1u);
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Classe, Semaines(13, 52)), 0u);
+}
+
+TEST_F(WinEdite, APlacedCourseIsTakenOffItsPlaceWithTheWeeklyTimetableHeld)
+{
+    const uint32_t prof = Professeur("Martin"), salle = Salle("B12"), autre = Salle("B13");
+    const uint32_t cours = CoursDe(trimestres);
+    Relation(cours, GenreRessource::Professeur, prof);
+    Relation(cours, GenreRessource::Salle, salle);
+    Placer(cours, 10, S::Toutes());
+    const auto placer = CrochetsDesOperationsCours().PlacerCoursCourant;
+    ASSERT_TRUE(placer);
+    std::vector<int32_t> niveaux;
+    Installer(CrochetsDesOperationsCours().PlacerCoursCourant,
+              [&](uint8_t etat, uint32_t place, bool extrait, uint8_t periode, const S& semaines) {
+                  if (etat == EtatCours::NonPlace)
+                      niveaux.push_back(NiveauSuspensionRecalcul());
+                  placer(etat, place, extrait, periode, semaines);
+              });
+    Selectionner({cours});
+    const struct {
+        const char* cas;
+        std::function<bool()> faire;
+    } cas[] = {
+        {"a room replaced",
+         [&] {
+             EtatEditionCours() = TEtatEditionCours{};
+             EtatEditionCours().GenreEdite = GenreRessource::Salle;
+             EtatEditionCours().RessourceEditee = salle;
+             return ModifierRessourceCoursCourant(autre);
+         }},
+        {"the rooms removed", [&] { return EnleverRessourcesGenreCoursCourant(GenreRessource::Salle); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        niveaux.clear();
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ASSERT_TRUE(ChercherCours(cours));
+        EXPECT_TRUE(c.faire());
+        ASSERT_EQ(niveaux.size(), 1u);
+        EXPECT_GE(niveaux.front(), 1);
+        EXPECT_EQ(NiveauSuspensionRecalcul(), 0);
+        EXPECT_TRUE(CoursEstPlace(Lu(cours)));
+    }
+}
+
+TEST_F(WinEdite, AChangeOfResourceShowsAResourceListAgain)
+{
+    const uint32_t martin = Professeur("Martin"), durand = Professeur("Durand"), classe = Classe("6A");
+    uint8_t genreAffiche = 0;
+    std::vector<bool> actualisations;
+    // Stand for the main window's displays (shell/, not started by the core's test programs).
+    Installer(CrochetsDesCommandesCours().Situation, [&] {
+        TSituationAffichagesCours s;
+        s.GenreCourant = genreAffiche;
+        return s;
+    });
+    Installer(CrochetsDesCommandesCours().ActualiserListe,
+              [&](bool reconstruire) { actualisations.push_back(reconstruire); });
+    std::vector<size_t> nombres;
+    for (const uint8_t genre : {GenreAffichage::Cours, GenreAffichage::Professeurs, GenreAffichage::Salles}) {
+        SCOPED_TRACE(int(genre));
+        const uint32_t cours = CoursDe(trimestres);
+        Relation(cours, GenreRessource::Professeur, martin);
+        Relation(cours, GenreRessource::Classe, classe);
+        Selectionner({cours});
+        genreAffiche = genre;
+        actualisations.clear();
+        MessagesEnregistres messages(ResultatMessage::Oui);
+        ASSERT_TRUE(RemplacerRessourceCours(GenreRessource::Professeur, martin, durand));
+        EXPECT_TRUE(ChercherRelationRessourceDuCours(cours, GenreRessource::Professeur, durand));
+        nombres.push_back(actualisations.size());
+    }
+    // A list of courses is not a list of resources; teachers and rooms are.
+    EXPECT_EQ(nombres[1], nombres[0] + 1);
+    EXPECT_EQ(nombres[2], nombres[0] + 1);
 }
 
 } // namespace test_win_edite
