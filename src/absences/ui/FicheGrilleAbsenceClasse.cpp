@@ -1,4 +1,5 @@
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
+#include "absences/ui/FicheGrilleAbsences.h"
 
 #include "absences/ui/FicheCoursActualisee.h"
 
@@ -240,25 +241,7 @@ void TFicheGrilleAbsenceClasse::Creer()
                 j->FixerModeDate(2);
 }
 
-void TFicheGrilleAbsenceClasse::ActualiserSelecteur()
-{
-    TCustomDomaine* d = FSelecteur->Domaine(1);
-    if (d == nullptr)
-        return;
-    d->SetPremierJour(DateToStr(PremiereDate()));
-    d->SetDernierJour(DateToStr(DerniereDate()));
-    if (ModeConsultation()) {
-        int32_t avant = 0, apres = 0;
-        if (const auto& c = CrochetsDesAbsences().SemainesConsultation)
-            c(avant, apres);
-        const int32_t w = fgac::PremiereSemaine(SemainesGrilleAbsenceClasse());
-        d->AffecterSemainesActives(TypeDomaineHebdomadaire::DeA(std::max(1, w - avant), std::min(52, w + apres)));
-    } else {
-        d->AffecterSemainesActives(SemainesDeLAnneeScolaire());
-    }
-    d->AffecterSemaines(SemainesGrilleAbsenceClasse());
-    FSelecteur->update();
-}
+void TFicheGrilleAbsenceClasse::ActualiserSelecteur() { ActualiserSelecteurSemainesAbsences(FSelecteur, SemainesGrilleAbsenceClasse()); }
 
 void TFicheGrilleAbsenceClasse::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {

@@ -710,23 +710,27 @@ void TFicheGrilleAbsences::SemainesChangees(const TypeDomaineHebdomadaire& semai
     ActualiserGrille();
 }
 
-void TFicheGrilleAbsences::ActualiserSelecteur()
+void TFicheGrilleAbsences::ActualiserSelecteur() { ActualiserSelecteurSemainesAbsences(FSelecteur, SemainesGrilleAbsences()); }
+
+void ActualiserSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TypeDomaineHebdomadaire& semaines)
 {
-    TCustomDomaine* d = FSelecteur->Domaine(1);
+    TCustomDomaine* d = selecteur->Domaine(1);
     if (d == nullptr)
         return;
     d->SetPremierJour(DateToStr(PremiereDate()));
     d->SetDernierJour(DateToStr(DerniereDate()));
     if (ModeConsultation()) {
+        // In consultation only the weeks around the one shown are open.
         int32_t avant = 0, apres = 0;
         if (const auto& c = CrochetsDesAbsences().SemainesConsultation)
             c(avant, apres);
-        const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesGrilleAbsences());
+        const int32_t w = TMethodesDomaine::PremiereSemaine(semaines);
         d->AffecterSemainesActives(TypeDomaineHebdomadaire::DeA(std::max(1, w - avant), std::min(52, w + apres)));
     } else {
         d->AffecterSemainesActives(SemainesDeLAnneeScolaire());
     }
-    d->AffecterSemaines(SemainesGrilleAbsences());
+    d->AffecterSemaines(semaines);
+    selecteur->update();
 }
 
 // ---- Display operations ----

@@ -44,6 +44,10 @@ struct CrochetsGrilleAbsences {
 VOK_CROCHETS(CrochetsGrilleAbsences, ChoisirRemplacant, ChoisirRemplacantPourCours, PlaceDansZonesDuChoix);
 CrochetsGrilleAbsences& CrochetsDeLaGrilleAbsences();
 
+// The week selector of an absence display: the school year's days, the weeks it opens (in consultation those
+// around the week shown) and the week shown.
+void ActualiserSelecteurSemainesAbsences(TObjetDomaine* selecteur, const TypeDomaineHebdomadaire& semaines);
+
 class TFicheGrilleAbsences : public TFormAffichageVOK {
     Q_OBJECT
 

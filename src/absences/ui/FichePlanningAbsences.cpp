@@ -1,4 +1,5 @@
 #include "absences/ui/FichePlanningAbsences.h"
+#include "absences/ui/FicheGrilleAbsences.h"
 
 #include "absences/GrilleAbsences.h"
 #include "absences/WinAbsen.h"
@@ -143,25 +144,7 @@ void TFichePlanningAbsences::Creer()
     ActualiserSelecteur();
 }
 
-void TFichePlanningAbsences::ActualiserSelecteur()
-{
-    TCustomDomaine* d = FSelecteur->Domaine(1);
-    if (d == nullptr)
-        return;
-    d->SetPremierJour(DateToStr(PremiereDate()));
-    d->SetDernierJour(DateToStr(DerniereDate()));
-    if (ModeConsultation()) {
-        int32_t avant = 0, apres = 0;
-        if (const auto& c = CrochetsDesAbsences().SemainesConsultation)
-            c(avant, apres);
-        const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesPlanningAbsences());
-        d->AffecterSemainesActives(TypeDomaineHebdomadaire::DeA(std::max(1, w - avant), std::min(52, w + apres)));
-    } else {
-        d->AffecterSemainesActives(SemainesDeLAnneeScolaire());
-    }
-    d->AffecterSemaines(SemainesPlanningAbsences());
-    FSelecteur->update();
-}
+void TFichePlanningAbsences::ActualiserSelecteur() { ActualiserSelecteurSemainesAbsences(FSelecteur, SemainesPlanningAbsences()); }
 
 void TFichePlanningAbsences::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
