@@ -1193,13 +1193,30 @@ void TFicheCreation::ControlerCalendrierCours()
             break;
         }
     }
+    const auto periodesDe = [this](uint32_t c) -> const std::vector<TPeriodeCreation>& {
+        return FLignesPeriodes[RangDuCalendrier(c) == 2 ? 1 : 0];
+    };
     if (calendrier != 0) {
-        if (etat.CalendrierCoursCree != calendrier)
-            etat.PeriodesChoisies.clear();
         etat.CalendrierCoursCree = calendrier;
+        // A choice holding a period of another calendar does not hold for this one (the full year is of every
+        // calendar).
+        const std::vector<TPeriodeCreation>& siennes = periodesDe(calendrier);
+        const uint32_t annee = PeriodeDIdent(IdentPeriodeAnneeComplete());
+        if (std::any_of(etat.PeriodesChoisies.begin(), etat.PeriodesChoisies.end(), [&](uint32_t choisie) {
+                return choisie != annee && std::none_of(siennes.begin(), siennes.end(), [choisie](const TPeriodeCreation& p) {
+                           return p.Periode == choisie;
+                       });
+            }))
+            etat.PeriodesChoisies.clear();
     }
     FPeriodes[0]->SetEnabled(calendrier == 0 || RangDuCalendrier(calendrier) == 1);
     FPeriodes[1]->SetEnabled(calendrier == 0 || RangDuCalendrier(calendrier) == 2);
+    // Nothing chosen: the course takes every period of its calendar.
+    if (etat.PeriodesChoisies.empty() && etat.CalendrierCoursCree != 0) {
+        for (const TPeriodeCreation& p : periodesDe(etat.CalendrierCoursCree))
+            etat.PeriodesChoisies.push_back(p.Periode);
+        std::sort(etat.PeriodesChoisies.begin(), etat.PeriodesChoisies.end());
+    }
     for (TQxSkinListe* l : FPeriodes)
         l->Liste()->viewport()->update();
 }

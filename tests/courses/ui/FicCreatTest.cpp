@@ -475,6 +475,13 @@ TEST_F(FicCreatFenetreTest, ClicksOnThePeriodListChooseAndUnchoose)
         QTest::mousePress(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, ligne).center());
         QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, ligne).center());
     };
+    // Shown without a choice, the course takes every period of its calendar, the first one.
+    std::vector<uint32_t> toutes;
+    for (const TPeriodeCreation& p : periodes)
+        toutes.push_back(p.Periode);
+    std::sort(toutes.begin(), toutes.end());
+    EXPECT_EQ(EtatCreation().PeriodesChoisies, toutes);
+    EtatCreation().PeriodesChoisies.clear();
     cliquer(l->FixedRows());
     EXPECT_EQ(EtatCreation().PeriodesChoisies, std::vector<uint32_t>({periodes[0].Periode}));
     cliquer(l->FixedRows());
@@ -590,6 +597,40 @@ TEST_F(FicCreatFenetreTest, ACourseOutsideTheWeeksShownShowsTheWholeYearOnYes)
     EXPECT_TRUE(cadre::SemainesSelectionnees() == S::Toutes());
     ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
     EXPECT_TRUE(SemainesCours(ContexteCoursCourant().Cours.Elements[0]) == Semaines(13, 30));
+}
+
+TEST_F(FicCreatFenetreTest, TheFirstClassGivesTheCalendarWhosePeriodsAreChosenWhenNoneIs)
+{
+    TFicheCreation& f = Ouvrir();
+    const uint32_t classe = Classe("6A");
+    auto* h = static_cast<TClasse*>(cadre::Handle(TableClasse));
+    ASSERT_TRUE(XiLireArticle(h, classe));
+    h->Calendrier = semestres;
+    ASSERT_TRUE(XiModifier(h));
+    AjouterNoeudContexte(classe, 0, 1, ContexteCreation(), GenreNoeud::Classe);
+    std::vector<uint32_t> siennes;
+    for (const TPeriodeCreation& p : f.Periodes(int32_t(RangDuCalendrier(semestres))))
+        siennes.push_back(p.Periode);
+    std::sort(siennes.begin(), siennes.end());
+    ASSERT_FALSE(siennes.empty());
+    const uint32_t annee = PeriodeDIdent(IdentPeriodeAnneeComplete());
+    struct Cas {
+        const char* Nom;
+        std::vector<uint32_t> Avant, Apres;
+    };
+    const std::vector<Cas> cas = {
+        {"a term of the other calendar: every period of the class's", {t2}, siennes},
+        {"nothing chosen: every period of the class's", {}, siennes},
+        {"a period of its own stays alone", {s1}, {s1}},
+        {"the full year stays", {annee}, {annee}},
+    };
+    for (const Cas& c : cas) {
+        EtatCreation().CalendrierCoursCree = trimestres;
+        EtatCreation().PeriodesChoisies = c.Avant;
+        f.ControlerCalendrierCours();
+        EXPECT_EQ(EtatCreation().CalendrierCoursCree, semestres) << c.Nom;
+        EXPECT_EQ(EtatCreation().PeriodesChoisies, c.Apres) << c.Nom;
+    }
 }
 
 TEST_F(FicCreatFenetreTest, AQ1CellShowsItsMarkOnTheLeftAndDarkRedOnTheRight)
