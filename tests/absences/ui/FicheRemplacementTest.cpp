@@ -2,6 +2,7 @@
 
 #include "absences/MatieresRemplacants.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -151,6 +153,31 @@ TEST_F(FicheRemplacementTest, PriorityOneOverPriorityTwoReplacesItMarksTheTeache
     EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite1), (std::vector<std::pair<uint32_t, uint32_t>>{{11, 11}}));
     const QImage image = vok::test::Capturer(*f.ControleHeberge(), QStringLiteral("parametres-remplacement"));
     EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(FicheRemplacementTest, ThePriorityBrushesAndTheirLabelsChooseThePriorityOneAtATime)
+{
+    Selectionner({prof2});
+    TFicheRemplacement& f = Ouvrir();
+    f.show();
+    TQxFlatBoutonImage* un = f.BoutonPriorite(1);
+    TQxFlatBoutonImage* deux = f.BoutonPriorite(2);
+    EXPECT_EQ(un->size(), QSize(17, 17));
+    EXPECT_TRUE(un->EstEnfonce());
+    EXPECT_FALSE(deux->EstEnfonce());
+    QTest::mouseClick(deux, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(deux->EstEnfonce());
+    EXPECT_FALSE(un->EstEnfonce());
+    Glisser(1, 0, 1, 0);
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite2), (std::vector<std::pair<uint32_t, uint32_t>>{{8, 8}}));
+    auto* label = f.ControleHeberge()->findChild<QLabel*>(QStringLiteral("LabelPriorite1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), TraduireCle("FicAffRemplacementPriorite1"));
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(un->EstEnfonce());
+    EXPECT_FALSE(deux->EstEnfonce());
+    Glisser(1, 1, 1, 1);
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite1), (std::vector<std::pair<uint32_t, uint32_t>>{{9, 9}}));
 }
 
 TEST_F(FicheRemplacementTest, NoPriorityStaysOverTheTeachersOwnCoursesAndOtherButtonsOrKeysDoNothing)
