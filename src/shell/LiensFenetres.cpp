@@ -274,7 +274,8 @@ void InscrireLiensFenetres()
     // ---- After the school year's dates change, a display showing a period brings it back inside the new
     // range before the displays are refreshed on the new dates.
     CrochetsAnneeScolaire& annee = CrochetsDeLAnneeScolaire();
-    annee.ApresChangementDates = [rafraichir = annee.ApresChangementDates](double premiere, double derniere) {
+    const auto rafraichir = crochets::Envelopper(annee.ApresChangementDates);
+    annee.ApresChangementDates = [rafraichir](double premiere, double derniere) {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         if (auto* fiche = groupes != nullptr ? dynamic_cast<IFicheAvecPeriode*>(groupes->FicheAffichageCourante())
                                              : nullptr)
