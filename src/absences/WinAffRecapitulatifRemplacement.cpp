@@ -17,10 +17,12 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesParGenre.h"
 #include "model/records/WinAffRessource.h"
+#include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -178,10 +180,15 @@ void AjouterLigneDetail(uint32_t professeur, uint32_t rang, uint32_t substitut, 
         ProfesseursRemplaces(substitut, UneSemaine(w), remplaces);
         if (remplaces.Nombre > 0)
             CopierListeCardinaux(remplaces, ressources->Listes[GenreRessource::Professeur]);
+        // One teacher replaced: the subject he teaches in the course (a father's through its sons).
         if (remplaces.Nombre == 1) {
-            const uint32_t m = MatiereDuProfesseurDansCours(l.CoursNormal, remplaces.Elements[0], l.DomaineRelation);
-            if (m != 0 && m != MatiereSansNom())
-                l.MatiereCoursRemplace = m;
+            std::vector<uint32_t> matieres;
+            MatieresDeRessourceDansCours(l.CoursNormal, GenreRessource::Professeur, remplaces.Elements[0], false,
+                                         matieres);
+            const auto m = std::find_if(matieres.begin(), matieres.end(),
+                                        [](uint32_t x) { return x != 0 && x != MatiereSansNom(); });
+            if (m != matieres.end())
+                l.MatiereCoursRemplace = *m;
         }
     }
     LibererListeCardinaux(remplaces);

@@ -24,6 +24,7 @@
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
 #include "datafile/Xi.h"
+#include "model/calendar/AnneeScolaire.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
@@ -55,6 +56,7 @@
 #include "placement/results/WinBoucl.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "absences/ui/FicheAssure.h"
+#include "absences/ui/FicheAvecPeriode.h"
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "placement/ui/FicJoursGarantis.h"
@@ -269,6 +271,19 @@ void InscrireLiensFenetres()
         c.AlignementProfesseurs = groupes->EstAffichageCourant("PREP", "ALIGN", "PROF");
         c.ToutesLesMatieres = groupes->EstAffichageCourant("VOK", "MAT", "PLANNING");
         c.OngletElevesRencontres = groupes->EstOngletCourant("RENC", "PARELE");
+    };
+
+    // ---- After the school year's dates change, a display showing a period brings it back inside the new
+    // range before the displays are refreshed on the new dates.
+    CrochetsAnneeScolaire& annee = CrochetsDeLAnneeScolaire();
+    const auto rafraichir = crochets::Envelopper(annee.ApresChangementDates);
+    annee.ApresChangementDates = [rafraichir](double premiere, double derniere) {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        if (auto* fiche = groupes != nullptr ? dynamic_cast<IFicheAvecPeriode*>(groupes->FicheAffichageCourante())
+                                             : nullptr)
+            fiche->ReinitialiserPeriode();
+        if (rafraichir)
+            rafraichir(premiere, derniere);
     };
 
     // ---- The coherence wizard, over the main menu form.

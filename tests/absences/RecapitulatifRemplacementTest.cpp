@@ -9,7 +9,10 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "model/records/RessourcesParGenre.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
@@ -159,6 +162,37 @@ TEST_F(RecapitulatifRemplacementTest, CollapsedOnlyTheTotalRowsShowAndTheTotalsS
     EXPECT_EQ(details, 2);
     AppliquerNiveau(profs, 2);
     EXPECT_EQ(NombreLignesVisiblesRecapitulatif(), 5u);
+}
+
+TEST_F(RecapitulatifRemplacementTest, TheReplacedCourseShowsTheSubjectItsReplacedTeacherTeachesInIt)
+{
+    ASSERT_TRUE(CreerMatiere("MA", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("HG", "Histoire-géographie"));
+    const uint32_t hg = XiNumeroCourant(cadre::Handle(TableMatiere));
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, cours));
+    c->Matiere = maths;
+    ASSERT_TRUE(XiModifier(c));
+    // Without a subject of his own in the course, the course's.
+    ConstruireRecapitulatif(profs, 2, true);
+    std::vector<TLigneRecapitulatif> l = Lignes();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1].MatiereCoursRemplace, maths);
+
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    for (uint32_t n : RelationsDuCours(cours)) {
+        ASSERT_TRUE(XiLireArticle(r, n));
+        if (r->GenreRessource == GProf) {
+            r->Matiere = hg;
+            ASSERT_TRUE(XiModifier(r));
+        }
+    }
+    ConstruireRecapitulatif(profs, 2, true);
+    l = Lignes();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1].MatiereCoursRemplace, hg);
+    EXPECT_EQ(l[2].MatiereCoursRemplace, hg);
 }
 
 } // namespace test_recapitulatif_remplacement

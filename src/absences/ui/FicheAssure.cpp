@@ -12,6 +12,7 @@
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/DateUtils.h"
@@ -216,6 +217,9 @@ void TFicheAssure::Creer()
     const TOptionsCoursNonAssures& o = OptionsCoursNonAssures();
     FListe->SetNiveauCourant((FModeProfesseurs ? o.NiveauDetailProfesseurs : o.NiveauDetailClasses) + 1);
     FListe->OnBoutonNiveauClick = [this](QObject*) { ChoisirNiveau(FListe->NiveauCourant()); };
+    FListe->AffecterConseilBoutonNiveau(1, TexteTraduit(FModeProfesseurs ? "FicAssurHintBtnNiv1Prof" : "FicAssurHintBtnNiv1Classe"));
+    FListe->AffecterConseilBoutonNiveau(2, TexteTraduit(FModeProfesseurs ? "FicAssurHintBtnNiv2Prof" : "FicAssurHintBtnNiv2Classe"));
+    FListe->AffecterConseilBoutonNiveau(3, TexteTraduit("FicAssurHintBtnNiv3ProfClasse"));
     FListe->SetAvecBoutonCle(!FModeProfesseurs);
     FListe->OnBoutonCleClick = [this](QObject*) { OuvrirOptions(); };
     FListe->OnClick = [this](QObject*) {
@@ -576,9 +580,21 @@ void TFicheAssure::Recalculer()
                     : stat));
         FRecap->SetRowCount(int32_t(FProfesseurs.Motifs().size()) + 1);
     } else {
+        // The class list may show parts beside their classes: each row stands for what it locates.
         std::vector<TRessourceClasse> ressources;
-        for (uint32_t classe : fas::Selection(GenreAffichage::Classes))
-            ressources.push_back({GenreRessource::Classe, classe});
+        TypeInfosListe& infos = InfosGenre(GenreAffichage::Classes);
+        int32_t classes = 0, parties = 0;
+        for (uint32_t element : fas::Selection(GenreAffichage::Classes)) {
+            uint32_t premiere = 0, derniere = 0;
+            uint8_t premierGenre = 0, dernierGenre = 0;
+            TRessourceClasse r{GenreRessource::Classe, element};
+            if (infos.Affichage &&
+                infos.Affichage->LocaliserElement(element, premiere, premierGenre, derniere, dernierGenre) &&
+                derniere != 0 && (dernierGenre == GenreRessource::Classe || dernierGenre == GenreRessource::Partie))
+                r = {dernierGenre, derniere};
+            (r.Genre == GenreRessource::Partie ? parties : classes) += 1;
+            ressources.push_back(r);
+        }
         const size_t n = ressources.size();
         const auto remplir = [&] { FClasses.Construire(ressources); };
         if (n > fas::SeuilPatience) {
@@ -586,9 +602,14 @@ void TFicheAssure::Recalculer()
             ExecuterSousPatience(TraduireCle("FicAssurCalculServices"), remplir);
         } else
             remplir();
-        const std::string nom = n == 1 ? NomClasse(ressources[0].Ressource) : std::string();
-        FTitreDetail->SetCaption(QString::fromStdString(
-            n == 0 ? std::string() : TitreAffichage(nom, int32_t(n), TraduireCle("WinConstClassesMin"))));
+        std::string titre;
+        if (n == 1) {
+            std::string nom;
+            NomRessource(ressources[0].Genre, ressources[0].Ressource, 2, nom, 2);
+            titre = TitreAffichage(nom, 1, std::string());
+        } else if (n > 1)
+            titre = TitreAvecDecompte(GenreAffichage::Classes, ressources[0].Genre, 0, parties, classes, int32_t(n));
+        FTitreDetail->SetCaption(QString::fromStdString(titre));
     }
     RafraichirLignes();
     FListe->AffecterPremiereLigneVisible(1);

@@ -5,6 +5,7 @@
 // totals row below; the period chosen with the date strip.
 
 #include "absences/ListeAbsencesPeriode.h"
+#include "absences/ui/FicheAvecPeriode.h"
 #include "controls/FormAffichageVOK.h"
 #include "controls/WinAffichage.h"
 
@@ -17,7 +18,7 @@ class TQxSkinListe;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
 
-class TFicheListeAbsences : public TFormAffichageVOK {
+class TFicheListeAbsences : public TFormAffichageVOK, public IFicheAvecPeriode {
     Q_OBJECT
 
 public:
@@ -30,6 +31,7 @@ public:
     void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t argument) override;
+    void ReinitialiserPeriode() override { InitialiserPeriode(); }
 
     // ---- Reached by the tests and the handlers ----
     TQxSkinListe* Liste() const { return FListe; }

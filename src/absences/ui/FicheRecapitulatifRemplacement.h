@@ -4,6 +4,7 @@
 // over a period, a total row per teacher expandable into a row per substitute course and week, the totals of
 // every row under it, and a message in place of the lists when there is nothing to show.
 
+#include "absences/ui/FicheAvecPeriode.h"
 #include "controls/FormAffichageVOK.h"
 
 #include <QtCore/QPointer>
@@ -15,7 +16,7 @@ class QLabel;
 class TFrameChoixDates;
 class TQxSkinListe;
 
-class TFicheRecapitulatifRemplacement : public TFormAffichageVOK {
+class TFicheRecapitulatifRemplacement : public TFormAffichageVOK, public IFicheAvecPeriode {
     Q_OBJECT
 
 public:
@@ -25,6 +26,7 @@ public:
     void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t argument) override;
+    void ReinitialiserPeriode() override { InitialiserPeriode(); }
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
     void InitialiserPeriode();

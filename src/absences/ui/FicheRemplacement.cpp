@@ -2,6 +2,7 @@
 
 #include "absences/MatieresRemplacants.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -27,13 +28,16 @@
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
 #include "placement/ui/FicStand.h"
+#include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
+#include <tuple>
 
 namespace fiche_remplacement {
 namespace {
@@ -227,10 +231,25 @@ TFicheRemplacement::TFicheRemplacement(QWidget* parent) : TFormAffichageVOK(pare
         r->setGeometry(x, y, 130, 18);
         return r;
     };
-    FBtnPriorite1 = radio(FPanelChoix, "BtnPriorite1", "FicAffRemplacementPriorite1", 1, 4, 24);
-    FBtnPriorite2 = radio(FPanelChoix, "BtnPriorite2", "FicAffRemplacementPriorite2", 1, 140, 24);
-    FBtnPriorite1->OnClick = [this](QObject*) { ChoisirPriorite(1); };
-    FBtnPriorite2->OnClick = [this](QObject*) { ChoisirPriorite(2); };
+    // Each priority is a brush of its colour followed by its label; the label chooses it too.
+    const auto pinceau = [this, label](const char* nom, const char* image, const char* nomLabel, const char* cle,
+                                       int32_t x, int32_t priorite) {
+        auto* b = new TQxFlatBoutonImage(FPanelChoix);
+        b->setObjectName(QString::fromLatin1(nom));
+        TQxFlatBoutonImage::ChargerImageSeule(*b, image, 17);
+        b->SetGroupIndex(1);
+        b->move(x, 24);
+        b->OnClick = [this, priorite](QObject*) { ChoisirPriorite(priorite); };
+        QLabel* l = label(FPanelChoix, nomLabel, TexteTraduit(cle), false);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setGeometry(x + 21, 24, 110, 17);
+        l->installEventFilter(this);
+        return std::pair{b, l};
+    };
+    std::tie(FBtnPriorite1, FLabelPriorite1) =
+        pinceau("BtnPriorite1", "PinceauMagenta", "LabelPriorite1", "FicAffRemplacementPriorite1", 4, 1);
+    std::tie(FBtnPriorite2, FLabelPriorite2) =
+        pinceau("BtnPriorite2", "PinceauViolet", "LabelPriorite2", "FicAffRemplacementPriorite2", 140, 2);
     FPanelQuinzaine = new QWidget(FPanelChoix);
     FPanelQuinzaine->setObjectName(QStringLiteral("PanelChoixQuinzaine"));
     FPanelQuinzaine->setGeometry(0, 48, 600, 22);
@@ -300,8 +319,7 @@ bool TFicheRemplacement::MatiereCommune(uint32_t matiere) const
 
 void TFicheRemplacement::Entrer()
 {
-    FPriorite = 1;
-    FBtnPriorite1->SetChecked(true);
+    ChoisirPriorite(1);
     FFrequence = 3;
     FHebdomadaire->SetChecked(true);
     const bool consultation = ::ModeConsultation();
@@ -357,6 +375,10 @@ void TFicheRemplacement::Actualiser(int32_t)
         CalculerSemaines();
         RemplirOccupation();
         ConfigurerGrilleSemaine(*FGrille);
+        // Row titles centred for one place an hour with sequences, else drawn as bars over their places.
+        const TypeInfosBase& infos = InfosBase();
+        FGrille->SetVertCadreAdjust(infos.NombrePlacesParHeure == 1 && infos.AvecSequences ? TCadreAdjust::caCenter
+                                                                                           : TCadreAdjust::caBarre);
         FGrille->RafraichirGrille();
     } else
         FProfesseur = 0;
@@ -384,6 +406,11 @@ void TFicheRemplacement::Disposer()
 
 bool TFicheRemplacement::eventFilter(QObject* objet, QEvent* e)
 {
+    if ((objet == FLabelPriorite1 || objet == FLabelPriorite2) && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        ChoisirPriorite(objet == FLabelPriorite1 ? 1 : 2);
+        return true;
+    }
     if (objet == FPanel && e->type() == QEvent::Resize && !FDisposition) {
         FDisposition = true;
         Disposer();
@@ -414,7 +441,8 @@ void TFicheRemplacement::RemplirOccupation()
 void TFicheRemplacement::ChoisirPriorite(int32_t priorite)
 {
     FPriorite = priorite == 2 ? 2 : 1;
-    (FPriorite == 1 ? FBtnPriorite1 : FBtnPriorite2)->SetChecked(true);
+    FBtnPriorite1->AffecterEnfonce(FPriorite == 1);
+    FBtnPriorite2->AffecterEnfonce(FPriorite == 2);
     if (!::ModeConsultation())
         FGrille->SetGrilleCursor(ffrp::NumeroCurseur(FPriorite == 1 ? "CurseurPinceauMagenta" : "CurseurPinceauViolet"));
 }
@@ -501,6 +529,21 @@ void TFicheRemplacement::DessinerCellule(QPainter& p, int32_t colonne, int32_t l
     const TypeDomaineHebdomadaire& courantes = SemainesCourantes();
     const bool a = !(courantes & InfosBase().SemainesQ1).EstVide(), b = !(courantes & InfosBase().SemainesQ2).EstVide();
     const uint32_t cellules[2] = {FOccupation[a ? 0 : 1][place], FOccupation[b ? 1 : 0][place]};
+    // The bounds of the midday break, over whatever the cell shows.
+    struct TraitsMiJournee {
+        QPainter& P;
+        const QRect& R;
+        uint32_t Ligne;
+        ~TraitsMiJournee()
+        {
+            const TypeMiJournee& mi = InfosBase().MiJournee;
+            P.setPen(QPen(QCouleur(TColor(CouleurTraitMiJournee())), 1));
+            if (Ligne == mi.DebutMiJournee)
+                P.drawLine(R.left(), R.top() + 1, R.right(), R.top() + 1);
+            if (Ligne + 1 == mi.DebutApresMidi)
+                P.drawLine(R.left(), R.bottom() - 2, R.right(), R.bottom() - 2);
+        }
+    } traits{p, rect, uint32_t(ligne)};
     if (PlaceDansDemiJourneeFermee(place))
         return;
     const bool dalt = ffrp::Daltonien();

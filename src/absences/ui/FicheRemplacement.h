@@ -19,6 +19,7 @@
 class QLabel;
 class TQxbsSkinButton;
 class TQxCustomGrille;
+class TQxFlatBoutonImage;
 class TQxRadioButton;
 class TQxSkinListe;
 
@@ -58,6 +59,7 @@ public:
     QLabel* Message() const { return FMessage; }
     TQxSkinListe* ListeMatieres() const { return FListeMatieres; }
     TQxCustomGrille* Grille() const { return FGrille; }
+    TQxFlatBoutonImage* BoutonPriorite(int32_t priorite) const { return priorite == 2 ? FBtnPriorite2 : FBtnPriorite1; }
     uint8_t Frequence() const { return FFrequence; }
     const TOccupationAB& Occupation() const { return FOccupation; }
 
@@ -83,8 +85,10 @@ private:
     TQxSkinListe* FListeMatieres = nullptr;
     QWidget* FPanelPlages = nullptr;
     QWidget* FPanelChoix = nullptr;
-    TQxRadioButton* FBtnPriorite1 = nullptr;
-    TQxRadioButton* FBtnPriorite2 = nullptr;
+    TQxFlatBoutonImage* FBtnPriorite1 = nullptr;
+    TQxFlatBoutonImage* FBtnPriorite2 = nullptr;
+    QLabel* FLabelPriorite1 = nullptr;
+    QLabel* FLabelPriorite2 = nullptr;
     QWidget* FPanelQuinzaine = nullptr;
     TQxRadioButton* FHebdomadaire = nullptr;
     TQxRadioButton* FQuinzaine1 = nullptr;

@@ -5,6 +5,7 @@
 // with the subtotals of each level and the total, the kinds of rows shown chosen in its configuration dialog.
 
 #include "absences/ResumeAbsences.h"
+#include "absences/ui/FicheAvecPeriode.h"
 #include "controls/FormAffichageVOK.h"
 #include "controls/WinAffichage.h"
 
@@ -17,14 +18,6 @@ class TQxSkinBoiteDeDialogueNCheckBox;
 class TQxSkinListe;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
-
-// A display whose period follows the statistics period: brought back inside the default range after the
-// school year's dates change.
-class IFicheAvecPeriode {
-public:
-    virtual ~IFicheAvecPeriode() = default;
-    virtual void ReinitialiserPeriode() = 0;
-};
 
 class TFicheResumeAbsence : public TFormAffichageVOK, public IFicheAvecPeriode {
     Q_OBJECT

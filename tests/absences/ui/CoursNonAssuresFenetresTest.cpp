@@ -6,6 +6,7 @@
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -208,6 +209,28 @@ TEST_F(CoursNonAssuresFenetresTest, TeacherDisplayTitlesLevelsAndTheWaitWindow)
         AjouterDansListeTrieeSansDoublon(professeurs[i], InfosGenre(GenreAffichage::Professeurs).Selection);
     a.Actualiser(0);
     EXPECT_TRUE(a.DernierCalculSousPatience());
+}
+
+TEST_F(CoursNonAssuresFenetresTest, TheLevelButtonsTellTheirLevelForTheDisplayShown)
+{
+    struct Cas {
+        uint8_t Genre;
+        const char* Niveau1;
+        const char* Niveau2;
+    };
+    for (const Cas& c : {Cas{GenreAffichage::Professeurs, "FicAssurHintBtnNiv1Prof", "FicAssurHintBtnNiv2Prof"},
+                         Cas{GenreAffichage::Classes, "FicAssurHintBtnNiv1Classe", "FicAssurHintBtnNiv2Classe"}}) {
+        genre = c.Genre;
+        TFicheAssure& a = OuvrirAssure();
+        const auto& boutons = a.Liste()->AscenseurV()->BoutonsNiveau;
+        const auto conseil = [&](size_t niveau) {
+            TQxFlatBoutonImage* b = boutons[size_t(a.Liste()->NombreNiveaux()) - niveau];
+            return b ? b->toolTip().toStdString() : std::string("(aucun bouton)");
+        };
+        EXPECT_EQ(conseil(1), TraduireCle(c.Niveau1));
+        EXPECT_EQ(conseil(2), TraduireCle(c.Niveau2));
+        EXPECT_EQ(conseil(3), TraduireCle("FicAssurHintBtnNiv3ProfClasse"));
+    }
 }
 
 TEST_F(CoursNonAssuresFenetresTest, ClassDisplayShowsACoTaughtOccurrenceOnceWithItalicTeacherRows)

@@ -2,7 +2,11 @@
 
 #include "absences/MatieresRemplacants.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinListe.h"
+#include "controls/gfx/Couleurs.h"
+#include "grid/Grille.h"
+#include "grid/QxGrille.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -13,6 +17,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
+#include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -151,6 +157,59 @@ TEST_F(FicheRemplacementTest, PriorityOneOverPriorityTwoReplacesItMarksTheTeache
     EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite1), (std::vector<std::pair<uint32_t, uint32_t>>{{11, 11}}));
     const QImage image = vok::test::Capturer(*f.ControleHeberge(), QStringLiteral("parametres-remplacement"));
     EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(FicheRemplacementTest, ThePriorityBrushesAndTheirLabelsChooseThePriorityOneAtATime)
+{
+    Selectionner({prof2});
+    TFicheRemplacement& f = Ouvrir();
+    f.show();
+    TQxFlatBoutonImage* un = f.BoutonPriorite(1);
+    TQxFlatBoutonImage* deux = f.BoutonPriorite(2);
+    EXPECT_EQ(un->size(), QSize(17, 17));
+    EXPECT_TRUE(un->EstEnfonce());
+    EXPECT_FALSE(deux->EstEnfonce());
+    QTest::mouseClick(deux, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(deux->EstEnfonce());
+    EXPECT_FALSE(un->EstEnfonce());
+    Glisser(1, 0, 1, 0);
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite2), (std::vector<std::pair<uint32_t, uint32_t>>{{8, 8}}));
+    auto* label = f.ControleHeberge()->findChild<QLabel*>(QStringLiteral("LabelPriorite1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), TraduireCle("FicAffRemplacementPriorite1"));
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(un->EstEnfonce());
+    EXPECT_FALSE(deux->EstEnfonce());
+    Glisser(1, 1, 1, 1);
+    EXPECT_EQ(Plages(prof2, GD_RemplacementPriorite1), (std::vector<std::pair<uint32_t, uint32_t>>{{9, 9}}));
+}
+
+TEST_F(FicheRemplacementTest, TheMiddayBreakIsBoundedByTwoLinesThatFollowItsPlaces)
+{
+    Selectionner({prof2});
+    TFicheRemplacement& f = Ouvrir();
+    f.show();
+    // The rows of the Monday column drawn in the midday colour.
+    const auto lignes = [&](uint32_t debut, uint32_t apresMidi) {
+        InfosBase().MiJournee.DebutMiJournee = debut;
+        InfosBase().MiJournee.DebutApresMidi = apresMidi;
+        f.Grille()->RafraichirGrille();
+        const QImage image = f.Grille()->ZoneDessin()->grab().toImage();
+        const QRgb midi = QCouleur(TColor(CouleurTraitMiJournee())).rgb();
+        const int32_t x = f.Grille()->RectangleCellule({0, 0}).center().x();
+        std::vector<int32_t> ys;
+        for (int32_t y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) == midi)
+                ys.push_back(y);
+        return ys;
+    };
+    const std::vector<int32_t> tard = lignes(4, 6), tot = lignes(2, 4);
+    ASSERT_EQ(tard.size(), 2u);
+    ASSERT_EQ(tot.size(), 2u);
+    // Two places later, both lines lower by the same height.
+    EXPECT_GT(tard[0], tot[0]);
+    EXPECT_EQ(tard[1] - tard[0], tot[1] - tot[0]);
+    EXPECT_GT(tard[1] - tard[0], 0);
 }
 
 TEST_F(FicheRemplacementTest, NoPriorityStaysOverTheTeachersOwnCoursesAndOtherButtonsOrKeysDoNothing)
