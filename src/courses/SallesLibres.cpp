@@ -27,24 +27,11 @@ const std::vector<uint32_t> AucuneSalle;
 struct TCoursRecherche {
     uint32_t Cours = 0;
     TypeDomaineHebdomadaire Semaines{};
-    bool Place = false;
-    uint32_t PlaceCours = 0;
-    uint32_t DureeCours = 0;
-    uint8_t PeriodeCours = 2;
     // Occurrences of the room's group the course already takes.
     uint32_t OccurrencesPrises = 0;
     const TValeursPlaces* ValeursCours = nullptr;
     const TValeursPlaces* ValeursGlobales = nullptr;
 };
-
-// The course holds a week of that type at a span meeting i .. i + d - 1.
-bool CoursChevauche(const TCoursRecherche& c, uint8_t demi, uint32_t i, uint32_t d)
-{
-    if (!c.Place || c.PlaceCours >= uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)))
-        return false;
-    const bool typeTeste = c.PeriodeCours == 2 || c.PeriodeCours == demi;
-    return typeTeste && c.PlaceCours < i + d && i < c.PlaceCours + c.DureeCours;
-}
 
 void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* cours, TPlacesLibres& libres)
 {
@@ -66,13 +53,15 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
     TVokAnnuelRessource occupation;
     std::unique_ptr<TVokAnnuelRessource> occupationGroupe;
     uint32_t o = 1;
+    // The course given is out of the occupancy for the search: its own places are free for itself.
+    const uint32_t exclu = cours != nullptr ? cours->Cours : 0;
     if (simple)
-        occupation.Remplir(GSalle, salle, false, 0, semaines, false);
+        occupation.Remplir(GSalle, salle, false, exclu, semaines, false);
     if (groupe != 0) {
         o = std::max<uint32_t>(NombreDOccurencesSalle(groupe), 1);
         occupationGroupe = std::make_unique<TVokAnnuelRessource>();
         occupationGroupe->FixerCompter(true);
-        occupationGroupe->Remplir(GSalle, groupe, false, 0, semaines, false);
+        occupationGroupe->Remplir(GSalle, groupe, false, exclu, semaines, false);
     }
     const TypeDomaineHebdomadaire& a = infos.SemainesQ1;
     const TypeDomaineHebdomadaire& b = infos.SemainesQ2;
@@ -81,13 +70,12 @@ void Compter(uint32_t salle, const TRechercheSalles& r, const TCoursRecherche* c
         if (s - d < i % s)
             continue;
         bool ok[2] = {true, true};
-        // The occurrences left to others: the course's own are taken from them, unless the occupancy holds
-        // the course at this span already.
+        // The occurrences the course may add: its own are taken from the group's, at every place alike,
+        // the occupancy holding it nowhere.
         uint32_t base[2] = {o, o};
         if (groupe != 0 && cours != nullptr)
-            for (uint8_t demi = 0; demi < 2; ++demi)
-                if (!CoursChevauche(*cours, demi, i, d))
-                    base[demi] = base[demi] > cours->OccurrencesPrises ? base[demi] - cours->OccurrencesPrises : 0;
+            for (uint32_t& b : base)
+                b = b > cours->OccurrencesPrises ? b - cours->OccurrencesPrises : 0;
         uint32_t libre[2] = {base[0], base[1]};
         uint32_t maximum[2] = {0, 0};
         // A half none of whose weeks is looked at holds nothing free: its `ok` would stand untested.
@@ -194,10 +182,6 @@ void PlacesLibresSallePourCours(uint32_t salle, uint32_t cours, const TRecherche
     // it would find every room free.
     c.Semaines = SemainesEffectivesCours(cours, TypeDomaineHebdomadaire::Toutes(), false, true);
     XiLireArticle(t, cours);
-    c.Place = CoursEstPlace(*t);
-    c.PlaceCours = t->Place;
-    c.DureeCours = t->Duree;
-    c.PeriodeCours = t->Periode;
     const TypeDomaineHebdomadaire semaines = recherche.Semaines & c.Semaines;
     const bool simple = NombreDOccurencesSalle(salle) < 2;
     if (simple && NombreOccurrencesRessourceDansCours(GSalle, salle, cours, false, semaines) > 0)

@@ -38,7 +38,8 @@ constexpr uint8_t Selection = 0, Extraites = 1, Toutes = 2;
 
 // Counts of one room at each start place, without a course.
 void PlacesLibresSalle(uint32_t salle, const TRechercheSalles& recherche, TPlacesLibres& libres);
-// The same for the course given: its own one-occurrence rooms are skipped, its weeks met with those shown,
+// The same for the course given, taken out of the occupancy while it is counted (its own places are free
+// for itself): its own one-occurrence rooms are skipped, its weeks met with those shown,
 // its first place tested against the place values of the course with that room and against the
 // current ones, its own occurrences of a room group counted as taken.
 void PlacesLibresSallePourCours(uint32_t salle, uint32_t cours, const TRechercheSalles& recherche,

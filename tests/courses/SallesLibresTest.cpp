@@ -209,4 +209,20 @@ TEST_F(SallesLibres, LesOccurrencesDuCoursDonneNeComptentQuUneFois)
     EXPECT_EQ(Fois(libres.Salles(1, 5), amphi), 1u);
 }
 
+// The course given is out of the occupancy while the search runs: at a span meeting its own places only
+// its own occurrence is taken, once, and another course's occurrence next to it still counts.
+TEST_F(SallesLibres, LeCoursDonneSortDeLOccupationPendantLaRecherche)
+{
+    const uint32_t amphi = Salle("Amphi", 2);
+    const uint32_t cours = Cours(2, {{GProf, prof2}, {GSalle, amphi}});
+    Placer(cours, 0, S::Toutes());
+    Occuper(amphi, 2, 1, S::Toutes());
+    recherche.Duree = 2;
+    PlacesLibresSallePourCours(amphi, cours, recherche, libres);
+    EXPECT_EQ(Fois(libres.Salles(1, 0), amphi), 1u);
+    // 1-2: the course's own at 1, the other course's at 2: no occurrence left.
+    EXPECT_EQ(Fois(libres.Salles(1, 1), amphi), 0u);
+    EXPECT_EQ(Fois(libres.Salles(1, 3), amphi), 1u);
+}
+
 } // namespace test_salles_libres

@@ -893,10 +893,10 @@ void TFicheAffRechercheSalleLibre::PlacerCreerLeCoursClick()
     RestaurerSelectionCours(cours != 0 ? std::vector<uint32_t>{cours} : std::vector<uint32_t>{},
                             &ContexteCoursCourant());
     MarquerBaseModifiee();
-    AfficherApresPlacement();
+    AfficherApresPlacement(salles.empty() ? 0 : salles.front());
 }
 
-void TFicheAffRechercheSalleLibre::AfficherApresPlacement()
+void TFicheAffRechercheSalleLibre::AfficherApresPlacement(uint32_t salle)
 {
     const auto& afficher = CrochetsDeRechercheSalleLibre().AfficherAffichage;
     if (FListeCours) {
@@ -904,7 +904,10 @@ void TFicheAffRechercheSalleLibre::AfficherApresPlacement()
             afficher("VOK", "COURS", "VOK");
         return;
     }
+    // The list first takes in the rooms the creation extracted: a room it does not show cannot be selected.
     ActualiserAffichages(true, false, false, 0);
+    if (salle != 0)
+        SelectionnerRessourceDansListe(GenreRessource::Salle, salle);
     if (afficher)
         afficher("VOK", "SALLE", "VOK");
 }

@@ -142,7 +142,8 @@ private:
     bool Quinzaine() const { return FRecherche.Frequence != 2; }
     void RemplirListeSalles();
     uint8_t Source() const;
-    void AfficherApresPlacement();
+    // The course list, or the timetable of the first room chosen selected in the rooms list.
+    void AfficherApresPlacement(uint32_t salle);
     void CalculerDiagnosticsDuCours();
 
     QWidget* FPanel = nullptr;

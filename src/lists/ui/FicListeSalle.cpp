@@ -272,6 +272,16 @@ void TCustomFicheListeSalles::EcrireSelection(const TListeCardinaux& selection)
     liste->Liste()->viewport()->update();
 }
 
+int32_t TCustomFicheListeSalles::TousLesElements(std::vector<uint32_t>& elements)
+{
+    elements.clear();
+    const uint32_t n = NombreLignesSalles(ContenuListeSalles);
+    for (uint32_t ligne = 1; ligne <= n; ++ligne)
+        if (const uint32_t salle = SalleALaLigne(ContenuListeSalles, ligne))
+            elements.push_back(salle);
+    return static_cast<int32_t>(elements.size());
+}
+
 bool TCustomFicheListeSalles::LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                                                uint32_t& derniereRessource, uint8_t& dernierGenre)
 {

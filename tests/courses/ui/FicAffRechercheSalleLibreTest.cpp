@@ -11,6 +11,8 @@
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/QxGrille.h"
+#include "lists/WinAffSalle.h"
+#include "lists/ui/FicListeSalle.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
@@ -23,6 +25,7 @@
 #include "settings/Sites.h"
 #include "placement/model/Diagnostics.h"
 #include "support/EcoleCalcul.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -141,6 +144,7 @@ TEST_F(RechercheSalleLibreTest, ARoomGroupKeepsAsManyRowsAsItsFreeOccurrences)
 TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomChosen)
 {
     ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+    const uint32_t labo = Salle("Labo");
     std::vector<std::string> affiches;
     TInstallationCrochet<decltype(CrochetsDeRechercheSalleLibre().AfficherAffichage)> afficher{
         CrochetsDeRechercheSalleLibre().AfficherAffichage,
@@ -175,12 +179,21 @@ TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomCh
 
     // A row chosen, then the course created at the place in that room.
     const auto& lignes = f.SallesDesLignes();
-    const auto it = std::find(lignes.begin(), lignes.end(), salle1);
+    const auto it = std::find(lignes.begin(), lignes.end(), labo);
     ASSERT_NE(it, lignes.end());
     f.RechercheListeSalles()->Liste()->SelectionnerLigne(uint32_t(it - lignes.begin()) + 1);
     f.RechercheListeSallesSurSelection();
     ASSERT_TRUE(f.BoutonPlacerCreer()->isEnabled());
     ASSERT_EQ(f.RechercheListeSalles()->Liste()->NombreLignesSelectionnees(), 1);
+    // The rooms list of the tab, showing the room, where it is selected for the rooms' timetable to show it.
+    ASSERT_TRUE(FixerSalleExtraite(labo, true));
+    QWidget hote;
+    auto liste = std::make_shared<TFicheListeSalles>();
+    GardeValeur<std::shared_ptr<IAffichageListe>> garde{InfosGenre(GenreAffichage::Salles).Affichage, liste};
+    struct Fin {
+        ~Fin() { LibererContenuListeSalles(ContenuListeSalles); }
+    } fin;
+    liste->Integrer(&hote, 0);
     const uint32_t avant = XiNombreArticles(TableCoursCourante());
     f.PlacerCreerLeCoursClick();
     ASSERT_EQ(XiNombreArticles(TableCoursCourante()), avant + 1);
@@ -190,9 +203,13 @@ TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomCh
     EXPECT_TRUE(CoursEstPlace(*t));
     EXPECT_EQ(t->Place, 8u);
     EXPECT_EQ(t->Duree, 3u);
-    EXPECT_EQ(NombreOccurrencesRessourceDansCours(GSalle, salle1, cree, false, DomaineCours(cree)), 1u);
-    // The rooms' timetable follows.
+    EXPECT_EQ(NombreOccurrencesRessourceDansCours(GSalle, labo, cree, false, DomaineCours(cree)), 1u);
+    // The rooms' timetable follows, on the room chosen.
     EXPECT_EQ(affiches, std::vector<std::string>{"VOK/SALLE/VOK"});
+    const TListeCardinaux& choisies = InfosGenre(GenreAffichage::Salles).Selection;
+    ASSERT_EQ(choisies.Nombre, 1u);
+    EXPECT_EQ(choisies.Elements[0], labo);
+    EXPECT_EQ(liste->Liste()->NombreLignesSelectionnees(), 1);
 
     // A duration change empties the grid until the next search.
     f.SaisieDuree()->setCurrentIndex(1);

@@ -14,6 +14,8 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/WinAffRessource.h"
 #include "placement/ui/FicCrsNP.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
@@ -175,6 +177,28 @@ TEST_F(ListeSallesTest, KeyboardDeletionDeletesTheSelectedRow)
     fiche->ListeSallesSurSuppression(true, false);
     EXPECT_FALSE(SalleExiste(salles[1]));
     EXPECT_TRUE(SalleExiste(salles[0]));
+}
+
+// A room shown by a window (the free room search after a creation) is selected alone in the rooms list, its
+// row too, and stays the current resource when the list is filled again for the next display; a room not
+// extracted is extracted to be shown.
+TEST_F(ListeSallesTest, ARoomShownIsSelectedAloneInTheList)
+{
+    ASSERT_TRUE(CreerSalle("C"));
+    const uint32_t c = XiNumeroCourant(Sal());
+    Ouvrir();
+    fiche->Liste()->SelectionnerLigne(1);
+    for (const uint32_t salle : {salles[1], c}) {
+        SelectionnerRessourceDansListe(GenreRessource::Salle, salle);
+        const TListeCardinaux& selection = InfosGenre(6).Selection;
+        ASSERT_EQ(selection.Nombre, 1u);
+        EXPECT_EQ(selection.Elements[0], salle);
+        ASSERT_EQ(fiche->Liste()->NombreLignesSelectionnees(), 1);
+        EXPECT_EQ(SalleALaLigne(ContenuListeSalles, fiche->Liste()->LigneSelectionnee(1)), salle);
+        fiche->Actualiser(false);
+        EXPECT_EQ(RessourceCourante().Numero, salle);
+        EXPECT_EQ(RessourceCourante().Genre, GenreRessource::Salle);
+    }
 }
 
 TEST_F(ListeSallesTest, ExtractedRoomsWindowHasNoCreationNorDeletion)
