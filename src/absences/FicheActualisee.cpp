@@ -14,6 +14,8 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinAffRessource.h"
+#include "model/records/ParcoursRessources.h"
 
 #include <algorithm>
 
@@ -45,6 +47,39 @@ uint32_t PlaceCalendaireDansSemainesFA(const TCours& c, const SemFA& semaines)
 void InformerFA(const std::string& texte, const char* titre)
 {
     AfficherMessage(true, texte, TraduireCle(titre), true, 0, BoutonsMessage::OK, 3);
+}
+
+std::vector<uint32_t> ProfesseursDuCoursFA(uint32_t cours, const SemFA& semaines)
+{
+    std::vector<uint32_t> liste;
+    ParcourirRessourcesDeGenreDuCours(
+        cours, GenreRessource::Professeur,
+        [&](const TVisiteRessource& v) {
+            if (std::find(liste.begin(), liste.end(), v.Ressource) == liste.end())
+                liste.push_back(v.Ressource);
+            return 0;
+        },
+        semaines, false, false, nullptr);
+    return liste;
+}
+
+// The teachers of the substitute in the weeks who do not teach its normal course, joined by ", ".
+std::string NomsProfesseursNouveauxFA(uint32_t substitut, const SemFA& semaines)
+{
+    TCours normal{};
+    const uint32_t n = CoursNormalDuSubstitut(substitut);
+    const std::vector<uint32_t> anciens =
+        LireCoursFA(n, normal) ? ProfesseursDuCoursFA(n, SemFA::Toutes()) : std::vector<uint32_t>{};
+    std::string noms;
+    for (uint32_t p : ProfesseursDuCoursFA(substitut, semaines)) {
+        if (std::find(anciens.begin(), anciens.end(), p) != anciens.end())
+            continue;
+        std::string nom;
+        NomRessourceAffichable(GenreRessource::Professeur, p, nullptr, nom, "", false, 0, 0);
+        if (!nom.empty())
+            noms += (noms.empty() ? "" : ", ") + nom;
+    }
+    return noms;
 }
 
 } // namespace
@@ -109,7 +144,7 @@ int32_t PremierSubstitutVisibleFiche(int32_t substituts, int32_t premier, bool l
     return std::clamp(premier, 1, substituts - 2);
 }
 
-std::string TexteEtatSubstitution(uint32_t cours, const SemFA& semaines)
+std::string TexteEtatSubstitution(uint32_t cours, const SemFA& semaines, bool avecNoms)
 {
     TCours c{};
     if (!LireCoursFA(cours, c))
@@ -125,8 +160,11 @@ std::string TexteEtatSubstitution(uint32_t cours, const SemFA& semaines)
         case 2:
             return TraduireCle("WinAffCoursDeplace");
         case 4:
-        case 5:
-            return TraduireCle("WinAffCoursRemplacament");
+        case 5: {
+            const std::string noms = avecNoms ? NomsProfesseursNouveauxFA(cours, semaines) : std::string();
+            return noms.empty() ? TraduireCle("WinAffCoursRemplacament")
+                                : TraduireCleFormat("WinAffCoursRemplacamentDe", {noms});
+        }
         case 6:
             return TraduireCle("WinAffCoursExceptionnel");
         default:

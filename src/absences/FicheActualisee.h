@@ -32,8 +32,9 @@ bool ContenuVisibleFicheActualisee(uint32_t cours, const TypeDomaineHebdomadaire
 // `localiser`.
 int32_t PremierSubstitutVisibleFiche(int32_t substituts, int32_t premier, bool localiser, int32_t indexAffiche);
 
-// How the course is handled in the weeks, as the sheet's frames label it ("" for a course taking place).
-std::string TexteEtatSubstitution(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// How the course is handled in the weeks ("" for a course taking place); with `avecNoms`, a replacement
+// names the teachers new to the course. The sheet's frames ask without names.
+std::string TexteEtatSubstitution(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool avecNoms = false);
 
 // The new empty sheet of the frame of a normal course: a substitute in each week over its free part, without
 // the busy resources; the user asked once when some week had no resource left, which then gets a substitute

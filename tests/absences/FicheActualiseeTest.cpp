@@ -117,6 +117,29 @@ TEST_F(FicheActualiseeTest, TheFamilyListsTheNormalCourseFirstThenItsSubstitutes
     EXPECT_FALSE(TexteEtatSubstitution(tot, Sem({5})).empty());
 }
 
+// A replacement names, when asked, only the teachers new to the course.
+TEST_F(FicheActualiseeTest, AReplacementNamesItsNewTeachersOnlyWhenAsked)
+{
+    struct Cas {
+        const char* nom;
+        uint8_t genre;
+        uint32_t remplacant, remplace;
+        const char *sansNoms, *avecNoms;
+    };
+    int32_t semaine = 5;
+    for (const Cas& k : {Cas{"professeur remplacé", GProf, prof2, prof1, "Remplacement", "Remplacement de DURAND"},
+                         Cas{"salle changée", GSalle, salle2, salle1, "Remplacement", "Remplacement"}}) {
+        const uint32_t substitut = e.PoserSubstitutAvecRemplacant(cours, k.genre, false, 2, 32, Sem({semaine}),
+                                                                   Sem({semaine}), 0, k.remplacant, k.remplace);
+        ASSERT_NE(substitut, 0u) << k.nom;
+        EXPECT_EQ(TexteEtatSubstitution(substitut, Sem({semaine})), k.sansNoms) << k.nom;
+        EXPECT_EQ(TexteEtatSubstitution(substitut, Sem({semaine}), true), k.avecNoms) << k.nom;
+        ++semaine;
+    }
+    // The normal course is told the same either way.
+    EXPECT_EQ(TexteEtatSubstitution(cours, Sem({5}), true), "Annulé");
+}
+
 // Week 4 has no resource left: the user is asked once, and on Yes only week 4 is tried again with room made
 // (the substitutes of weeks 3 and 5 stay as they are). A substitute never keeps no resource, even with room
 // made, so that try is refused.

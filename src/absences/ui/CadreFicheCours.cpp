@@ -29,6 +29,10 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/Groupes.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Salles.h"
+#include "model/records/WinAffRessource.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
@@ -83,6 +87,47 @@ bool LireCoursCadre(uint32_t cours, TCours& c)
 }
 
 } // namespace
+
+std::string TexteRessourceCadreFiche(const ContexteCours& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                     int32_t liste, int32_t ligne, bool* indisponible)
+{
+    if (indisponible != nullptr)
+        *indisponible = false;
+    if (liste == 1)
+        return TexteLigneFicheCours(contexte, liste, ligne);
+    if (liste < 2 || liste > 6 || ligne < 1)
+        return {};
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), contexte);
+    if (noeud == nullptr || noeud->Genre != liste - 1 || noeud->Ressource == 0)
+        return {};
+    const uint8_t genre = RangDeGenre(uint8_t(liste - 1));
+    std::string texte;
+    NomRessourceAffichable(genre, noeud->Ressource, nullptr, texte, "", false, 0, 0);
+    if (texte.empty())
+        texte = TraduireCle("FicRubriAucun");
+    if (genre == GenreRessource::Classe || genre == GenreRessource::Partie) {
+        TypeDomaineHebdomadaire communes{};
+        SemainesCommunesRessourceDuCours(genre, noeud->Ressource, cours, communes, semaines);
+        if (!(communes == semaines)) {
+            if (indisponible != nullptr)
+                *indisponible = true;
+            // The groups list counts its heading.
+            if (contexte.NombreGenre[GenreNoeud::Groupe] > 2) {
+                uint32_t groupe = 0;
+                for (uint32_t i = 0; i < NombreElementsNoeud(*noeud) && groupe == 0; ++i) {
+                    uint8_t g = 0;
+                    uint32_t r = 0;
+                    ElementNoeud(*noeud, i, g, r);
+                    if (g == GenreRessource::Groupe)
+                        groupe = r;
+                }
+                texte += " [" + (groupe != 0 ? groupes::NomGroupe(groupe) : std::string("xxx")) + "]";
+            }
+        }
+    } else if (genre == GenreRessource::Salle)
+        texte += NomGroupeDeSalles(noeud->Ressource, true, true);
+    return texte;
+}
 
 CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee()
 {
@@ -165,11 +210,13 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
             // A resource whose absence cancels the course in the weeks is struck out.
             if (n > 1 && CoursAnnuleParAbsenceDeRessource(FCours, FSemaines, genre, ressource))
                 f.setStrikeOut(true);
+            bool indisponible = false;
+            const std::string texte = TexteRessourceCadreFiche(FContexte, FCours, FSemaines, n, ligne, &indisponible);
             p->setFont(f);
-            p->setPen(Qt::black);
+            p->setPen(indisponible ? Qt::gray : Qt::black);
             p->drawText(r.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                        QFontMetrics(f).elidedText(QString::fromStdString(TexteLigneFicheCours(FContexte, n, ligne)),
-                                                   Qt::ElideRight, std::max(r.width() - gauche - 5, 0)));
+                        QFontMetrics(f).elidedText(QString::fromStdString(texte), Qt::ElideRight,
+                                                   std::max(r.width() - gauche - 5, 0)));
         },
         nullptr);
     const auto compte = [this, numero](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
@@ -193,12 +240,10 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
         SupprimerLigne(n, int32_t(l->LigneSelectionnee(1)), !l->Liste()->ActionEnCours(), QCursor::pos());
     };
     MultiListes->SurAccederInfoFantome = [this](QObject* liste, int32_t, int32_t ligne) {
-        return TexteLigneFicheCours(FContexte, MultiListes->NumeroListe(qobject_cast<QWidget*>(liste)), ligne);
+        return TexteRessourceCadreFiche(FContexte, FCours, FSemaines,
+                                        MultiListes->NumeroListe(qobject_cast<QWidget*>(liste)), ligne);
     };
-    MultiListes->SurSelection = [this](QObject*) {
-        if (IFicheDesCadres* f = Fiche())
-            f->ViderSelectionsAutresCadres(this);
-    };
+    MultiListes->SurSelection = [this](QObject* liste) { SelectionnerLigne(qobject_cast<TQxSkinListe*>(liste)); };
     for (int32_t n = 1; n <= 6; ++n)
         if (TQxSkinListe* l = MultiListes->Liste(n); l != nullptr && l->Liste() != nullptr)
             l->Liste()->viewport()->installEventFilter(this);
@@ -213,6 +258,8 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
 
     InitialiserContexteCours(FContexte);
     RemplirContexteRessourcesCours(FCours, false, FContexte, FSemaines);
+    // The links between groups and their classes and parts, for the group suffix and the linked selection.
+    RemplirElementsContexte(FContexte);
     Rafraichir();
 }
 
@@ -353,7 +400,8 @@ QSize TCadreFicheCours::Dimensionner(int32_t hauteur)
     int32_t texte = 0;
     for (int32_t n = 1; n <= 6; ++n)
         for (int32_t ligne = 1; ligne < MultiListes->NombreLignes(n); ++ligne)
-            texte = std::max(texte, mesure.horizontalAdvance(QString::fromStdString(TexteLigneFicheCours(FContexte, n, ligne))) +
+            texte = std::max(texte, mesure.horizontalAdvance(QString::fromStdString(
+                                        TexteRessourceCadreFiche(FContexte, FCours, FSemaines, n, ligne))) +
                                         (n == 1 ? 25 : 10));
     const int32_t largeur = std::max(texte + 30 + 15 + MultiListes->LargeurAscenseur() + 8, 200);
     // The information panel.
@@ -428,6 +476,34 @@ void TCadreFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse,
                         BoutonsMessage::Oui | BoutonsMessage::Non, 1) == ResultatMessage::Oui &&
         garde && Fiche() != nullptr)
         Fiche()->Poster(RequetesRetraitCadre[liste - 1], ressource, this);
+}
+
+void TCadreFicheCours::SelectionnerLigne(TQxSkinListe* liste)
+{
+    if (IFicheDesCadres* f = Fiche())
+        f->ViderSelectionsAutresCadres(this);
+    const int32_t n = MultiListes->NumeroListe(liste);
+    if (liste == nullptr || n < 3 || n > 5 || liste->NombreLignesSelectionnees() == 0)
+        return;
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(liste->LigneSelectionnee(1) + 1, uint8_t(n - 1), FContexte);
+    if (noeud == nullptr || noeud->Genre != n - 1 || noeud->Ressource == 0)
+        return;
+    for (uint32_t i = 0; i < NombreElementsNoeud(*noeud); ++i) {
+        uint8_t genre = 0;
+        uint32_t ressource = 0;
+        ElementNoeud(*noeud, i, genre, ressource);
+        // Genre g is listed as kind g + 1, in list g + 2.
+        const int32_t autre = int32_t(genre) + 2;
+        TQxSkinListe* l = MultiListes->Liste(autre);
+        if (l == nullptr || autre > 6)
+            continue;
+        for (int32_t ligne = 1; ligne < MultiListes->NombreLignes(autre); ++ligne) {
+            const TNoeudContexte* lie = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(autre - 1), FContexte);
+            if (lie != nullptr && lie->Ressource == ressource)
+                l->SelectionnerLigne(uint32_t(ligne));
+        }
+    }
+    MultiListes->RafraichirListes();
 }
 
 void TCadreFicheCours::BtnEditionClick()

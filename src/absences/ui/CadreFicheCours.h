@@ -19,6 +19,7 @@
 class QLabel;
 class TCustomGrilleZoom;
 class TQxbsSkinButton;
+class TQxSkinListe;
 class TQxMultiListes;
 class TQxPanelArrondi;
 class TCadreFicheCours;
@@ -44,6 +45,12 @@ struct CrochetsFicheCoursActualisee {
 };
 VOK_CROCHETS(CrochetsFicheCoursActualisee, GrilleAbsenceClasseCourante, DeposerRessourceSurGrilleAbsenceClasse);
 CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee();
+
+// The text of row `ligne` (from 1) of list `liste` (1 subjects .. 6 rooms) of a frame of `cours` over
+// `semaines`: a room followed by its room group; a class or part of class that does not take part in every
+// week is `indisponible`, and then, with two groups in the course, followed by its group.
+std::string TexteRessourceCadreFiche(const ContexteCours& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                     int32_t liste, int32_t ligne, bool* indisponible = nullptr);
 
 // The requests a frame posts to its sheet (resource or course in the first value).
 namespace RequeteFicheActualisee {
@@ -102,6 +109,9 @@ public:
     void BtnDeplacementClick();
     // A double-click on the information panel: the grid goes to the course, the sheet shows it as its own.
     void PanelInformationsDblClick();
+    // A row of `liste` selected: the other frames' selections cleared, the rows linked to a group, class or
+    // part of class selected with it.
+    void SelectionnerLigne(TQxSkinListe* liste);
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;

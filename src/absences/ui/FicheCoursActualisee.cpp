@@ -5,7 +5,7 @@
 #include "absences/SelectionRemplacant.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
-#include "absences/ui/MatiereRemplacant.h"
+#include "absences/ui/SelectionMatiere.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
@@ -21,6 +21,8 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
@@ -446,15 +448,23 @@ void TFicheCoursActualisee::ChoisirMatiere(TCadreFicheCours* cadre)
     // The frame may be rebuilt while the choice is open: what it says is read first.
     const uint32_t cours = cadre->Cours();
     const SemFiche semaines = cadre->Semaines();
-    // In a teacher's timetable, only that teacher's subject changes.
+    // In a teacher's timetable, only that teacher's subject changes, from the subject he teaches there.
     uint32_t enseignant = 0;
-    if (FGrille && FGrille->TypeJournee(0) == 1 &&
-        NombreOccurrencesRessourceDansCours(0, FGrille->RessourceJournee(0), cours, false, semaines) > 0)
-        enseignant = FGrille->RessourceJournee(0);
     uint32_t matiere = MatiereCours(cours);
-    const uint32_t avant = matiere;
-    if (!ChoisirMatiereRemplacant(matiere) || matiere == avant || matiere == 0)
+    if (FGrille && FGrille->TypeJournee(0) == 1 &&
+        NombreOccurrencesRessourceDansCours(0, FGrille->RessourceJournee(0), cours, false, semaines) > 0) {
+        const uint32_t professeur = FGrille->RessourceJournee(0);
+        TRelationCoursRessource* r = RelationCoursRessourceCourante();
+        XiPositionGuard gardeRelation(r);
+        if (ChercherRelationCoursRessource(0, professeur, cours) && r->Matiere != 0 && r->Matiere != MatiereSansNom()) {
+            matiere = r->Matiere;
+            enseignant = professeur;
+        }
+    }
+    const uint32_t choisie = ChoisirMatiereDansListe(matiere, false, frameGeometry());
+    if (choisie == 0)
         return;
+    matiere = choisie;
     if (ChangerMatiereSubstitut(cours, matiere, semaines, enseignant) == 0)
         AfficherMessage(true, TraduireCle("FicRubriActualiseeSubstitutAvecRessourcePresentALaPlace"),
                         TraduireCle("WinGrillAmenagementVOKImpossible"), true, 0, BoutonsMessage::OK, 3);

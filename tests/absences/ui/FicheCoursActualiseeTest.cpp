@@ -15,6 +15,9 @@
 #include "grid/GrilleZoom.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
+#include "model/records/Groupes.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/courses/WinRubri.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -27,6 +30,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +216,80 @@ TEST_F(FicheCoursActualiseeTest, WithoutSubstituteTheLabelsAreHiddenAndTheInitia
     EXPECT_FALSE(fiche->isVisible());
     TCadreFicheCours pereCadre(fiche.get(), fiche.get(), nullptr, Sem({6}), pere);
     EXPECT_EQ(pereCadre.LabelValeurDuree->text(), QStringLiteral("2 séances"));
+}
+
+// A room shows its room group; a class or part of class missing from some week of the frame is grey, and
+// only then, with two groups in the course, followed by its group.
+TEST_F(FicheCoursActualiseeTest, AFramesRowsShowTheRoomGroupAndTheGroupOfAClassMissingSomeWeeks)
+{
+    ASSERT_TRUE(groupes::CreerGroupe("Grec"));
+    const uint32_t grec = XiNumeroCourant(cadre::Handle(groupes::TableGroupe));
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe2, GClasse));
+    const uint32_t c = Cours(1, {{GProf, prof1}, {GClasse, classe1}, {GSalle, salle1}, {GSalle, salle2}});
+    S debut;
+    for (int32_t w = 1; w <= 10; ++w)
+        debut.Inclure(w);
+    ASSERT_TRUE(AjouterRessourceAuCours(c, classe2, GClasse, debut));
+    ASSERT_TRUE(AjouterRessourceAuCours(c, groupe, GGroupe, S::Toutes()));
+    const uint32_t unGroupe = Cours(1, {{GProf, prof1}, {GGroupe, groupe}});
+    ASSERT_TRUE(AjouterRessourceAuCours(unGroupe, classe2, GClasse, debut));
+    ASSERT_TRUE(AjouterRessourceAuCours(c, grec, GGroupe, S::Toutes()));
+
+    // The texts of a list's rows, "~" before a grey one.
+    const auto lignes = [](const TCadreFicheCours& cadre, int32_t liste) {
+        std::vector<std::string> textes;
+        for (int32_t ligne = 1; ligne < cadre.MultiListes->NombreLignes(liste); ++ligne) {
+            bool gris = false;
+            const std::string t =
+                TexteRessourceCadreFiche(cadre.Contexte(), cadre.Cours(), cadre.Semaines(), liste, ligne, &gris);
+            textes.push_back((gris ? "~" : "") + t);
+        }
+        std::sort(textes.begin(), textes.end());
+        return textes;
+    };
+    struct Cas {
+        const char* nom;
+        uint32_t cours;
+        S semaines;
+        std::vector<std::string> classes;
+    };
+    for (const Cas& k : {Cas{"présente chaque semaine", c, Sem({5}), {"6A", "6B"}},
+                         Cas{"absente d'une semaine", c, Sem({5, 20}), {"6A", "~6B [Latin]"}},
+                         Cas{"un seul groupe", unGroupe, Sem({5, 20}), {"~6B"}}}) {
+        TCadreFicheCours cadre(fiche.get(), fiche.get(), nullptr, k.semaines, k.cours);
+        EXPECT_EQ(lignes(cadre, 4), k.classes) << k.nom;
+    }
+    TCadreFicheCours cadre(fiche.get(), fiche.get(), nullptr, Sem({5}), c);
+    EXPECT_EQ(lignes(cadre, 6), (std::vector<std::string>{"Gymnase", "S101 (Sciences)"}));
+
+    // Selecting the class selects its group with it, and the reverse; the other lists stay clear.
+    const auto rangDe = [&](int32_t liste, uint32_t ressource) {
+        for (int32_t ligne = 1; ligne < cadre.MultiListes->NombreLignes(liste); ++ligne) {
+            const TNoeudContexte* n = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), cadre.Contexte());
+            if (n != nullptr && n->Ressource == ressource)
+                return uint32_t(ligne);
+        }
+        return 0u;
+    };
+    TQxSkinListe* classes = cadre.MultiListes->Liste(4);
+    TQxSkinListe* groupesListe = cadre.MultiListes->Liste(3);
+    ASSERT_NE(rangDe(4, classe2), 0u);
+    ASSERT_NE(rangDe(3, groupe), 0u);
+    classes->SelectionnerLigne(rangDe(4, classe2));
+    cadre.SelectionnerLigne(classes);
+    ASSERT_EQ(groupesListe->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(groupesListe->LigneSelectionnee(1), rangDe(3, groupe));
+    EXPECT_EQ(cadre.MultiListes->Liste(2)->NombreLignesSelectionnees(), 0);
+    cadre.MultiListes->ViderSelections();
+    groupesListe->SelectionnerLigne(rangDe(3, groupe));
+    cadre.SelectionnerLigne(groupesListe);
+    ASSERT_EQ(classes->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(classes->LigneSelectionnee(1), rangDe(4, classe2));
+    // A group without component selects nothing more.
+    cadre.MultiListes->ViderSelections();
+    groupesListe->SelectionnerLigne(rangDe(3, grec));
+    cadre.SelectionnerLigne(groupesListe);
+    EXPECT_EQ(classes->NombreLignesSelectionnees(), 0);
 }
 
 // Rows leave a course only in the class absence grid; the last resource of an empty sheet stays.
