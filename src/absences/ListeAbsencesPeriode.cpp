@@ -7,6 +7,7 @@
 #include "absences/WinMotifAbsence.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/containers/ScalairesTableaux.h"
@@ -41,15 +42,6 @@ uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJ
 
 double Origine() { return std::trunc(DateDePlaceCalendaire(0)); }
 
-// At most n characters, cut between two UTF-8 sequences.
-std::string Couper(const std::string& texte, size_t n)
-{
-    size_t caracteres = 0;
-    for (size_t i = 0; i < texte.size(); ++i)
-        if ((uint8_t(texte[i]) & 0xC0) != 0x80 && caracteres++ == n)
-            return texte.substr(0, i);
-    return texte;
-}
 
 } // namespace liste_absences_periode
 
@@ -114,7 +106,7 @@ void TListeAbsencesPeriode::AjouterAbsence(uint32_t absence)
     const bool personnel = StatutMotifAbsence(motif) == StatutMotifPersonnel;
     TLigneListeAbsences a;
     NomRessource(GenreAbsence(absence), professeur, 3, a.NomAbsent, 0);
-    a.NomAbsent = lap::Couper(a.NomAbsent, 46);
+    a.NomAbsent = PremiersCaracteres(a.NomAbsent, 46);
     a.Visible = true;
     a.Motif = motif;
     a.Debut = int32_t(s);

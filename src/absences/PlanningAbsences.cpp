@@ -1,5 +1,6 @@
 #include "absences/PlanningAbsences.h"
 
+#include "framework/base/ChaineUnicode.h"
 #include "absences/OutilSubstitut.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
@@ -28,16 +29,8 @@ namespace {
 
 using S = TypeDomaineHebdomadaire;
 
-std::string Coupe(std::string nom)
-{
-    // 16 characters, not 16 bytes: a cut never splits an accented letter.
-    size_t caracteres = 0, i = 0;
-    for (; i < nom.size(); ++i)
-        if ((static_cast<unsigned char>(nom[i]) & 0xC0) != 0x80 && caracteres++ == 16)
-            break;
-    nom.resize(std::min(i, nom.size()));
-    return nom;
-}
+// 16 characters, not 16 bytes: a cut never splits an accented letter.
+std::string Coupe(const std::string& nom) { return PremiersCaracteres(nom, 16); }
 
 // Index 1 of the rows.
 bool AvantIndex1(const TLignePlanning& a, const TLignePlanning& b)

@@ -7,6 +7,7 @@
 #include "absences/WinMotifAbsence.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/time/OutilDuree.h"
@@ -55,15 +56,6 @@ uint32_t PlacesParJour() { return uint32_t(std::max(InfosBase().NombrePlacesParJ
 
 double Origine() { return std::trunc(DateDePlaceCalendaire(0)); }
 
-// At most n characters, cut between two UTF-8 sequences.
-std::string Couper(const std::string& texte, size_t n)
-{
-    size_t caracteres = 0;
-    for (size_t i = 0; i < texte.size(); ++i)
-        if ((uint8_t(texte[i]) & 0xC0) != 0x80 && caracteres++ == n)
-            return texte.substr(0, i);
-    return texte;
-}
 
 // The ranks of the tables the keys read, taken once per computation.
 struct TRangsCles {
@@ -107,7 +99,7 @@ void Cle(const TLigneResumeAbsence& l, const std::string& colonne, const TRangsC
     else if (colonne == "ColStatutMotif")
         cle = StatutMotifAbsence(l.Motif);
     else if (colonne == "ColRemplacant")
-        texte = Couper(TOutilSubstitut::TexteRemplacement(l.Cours, l.Semaines), 255);
+        texte = PremiersCaracteres(TOutilSubstitut::TexteRemplacement(l.Cours, l.Semaines), 255);
 }
 
 // The order of the display index: shown first, the keys, date, place, course, teacher rank, record number.

@@ -436,6 +436,11 @@ void CouperSansSeparateur(std::string_view t, std::string_view sep, size_t large
 
 } // namespace
 
+std::string PremiersCaracteres(std::string_view texte, size_t n)
+{
+    return std::string(texte.substr(0, OctetsDeCaracteres(texte, n)));
+}
+
 std::string CouperTexte(std::string_view texte, std::string_view separateur, int32_t largeur)
 {
     const size_t l = static_cast<size_t>(largeur < 1 ? 1 : largeur);

@@ -73,6 +73,8 @@ enum TypeRetourChariot : uint8_t { rcWindows = 0, rcUnix = 1, rcMac = 2, rcHtml 
 
 std::string_view SequenceRetourChariot(TypeRetourChariot type);
 std::string ConvertirRetoursChariot(std::string_view texte, TypeRetourChariot type);
+// At most n characters of a UTF-8 text, never half of one.
+std::string PremiersCaracteres(std::string_view texte, size_t n);
 // Cuts the text into pieces of at most width bytes (never inside a UTF-8 character), preferably after
 // a space, joined by the separator; text already holding the separator is cut piece by piece.
 std::string CouperTexte(std::string_view texte, std::string_view separateur, int32_t largeur);

@@ -1,6 +1,7 @@
 #include "model/courses/TextesCours.h"
 
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -39,15 +40,6 @@ namespace {
 
 const TCours* TextesCoursCourant() { return CoursCourant() != 0 ? TableCoursCourante() : nullptr; }
 
-// At most `n` characters of a UTF-8 text, never half of one.
-std::string PremiersCaracteres(const std::string& texte, size_t n)
-{
-    size_t caracteres = 0;
-    for (size_t i = 0; i < texte.size(); ++i)
-        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80 && caracteres++ == n)
-            return texte.substr(0, i);
-    return texte;
-}
 
 void RemplacerSeparateur(std::string& texte, const std::string& separateur)
 {

@@ -170,3 +170,15 @@ TEST(ChaineUnicode, CouperTexte)
     const std::string long_(1 << 20, 'x');
     EXPECT_EQ(CouperTexte(long_, "\n", 1).size(), long_.size() * 2 - 1);
 }
+
+TEST(ChaineUnicode, PremiersCaracteresNeCoupeJamaisUneLettre)
+{
+    struct Cas {
+        const char* Texte;
+        size_t N;
+        const char* Attendu;
+    };
+    for (const Cas& c : {Cas{"été", 2, "ét"}, Cas{"été", 0, ""}, Cas{"été", 9, "été"}, Cas{"", 3, ""},
+                         Cas{"MATIÈRE", 6, "MATIÈR"}})
+        EXPECT_EQ(PremiersCaracteres(c.Texte, c.N), c.Attendu) << c.Texte << " " << c.N;
+}
