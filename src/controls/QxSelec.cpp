@@ -30,7 +30,8 @@ QRect EcranAuPoint(QPoint point)
     QScreen* ecran = QGuiApplication::screenAt(point);
     if (ecran == nullptr)
         ecran = QGuiApplication::primaryScreen();
-    return ecran != nullptr ? ecran->geometry() : QRect(0, 0, 1024, 768);
+    // The part the window manager leaves to windows: the buttons never fall under a task bar.
+    return ecran != nullptr ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 void TrierSelection(TSelectionSelec& s)
