@@ -342,11 +342,17 @@ TEST_F(WinLibreTest, TheSheetOpensTheChooserOfAnUnplacedCourseWhereRoomsAreTyped
             QTest::keyClick(champ, Qt::Key_Return);
         });
         veille.start();
-        const QRect cellule = liste.RectangleCellule(liste.PositionVisible(colonne) - 1, nGym - 1 + liste.FixedRows());
-        QTest::mouseDClick(liste.viewport(), Qt::LeftButton, {}, cellule.center());
-        // Bounded, and ended as soon as typed: a loaded machine opens the field late.
-        for (int n = 0; n < 2000 && !tape; ++n)
-            QTest::qWait(5);
+        // A loaded machine may lay the list out again after the window shows, moving the cell: the cell is
+        // read after the pending events, and the double click made again on where it stands then.
+        for (int essai = 0; essai < 5 && !tape && f.isVisible(); ++essai) {
+            QCoreApplication::processEvents();
+            const QRect cellule =
+                liste.RectangleCellule(liste.PositionVisible(colonne) - 1, nGym - 1 + liste.FixedRows());
+            QTest::mouseDClick(liste.viewport(), Qt::LeftButton, {}, cellule.center());
+            // Bounded, and ended as soon as typed: a loaded machine opens the field late.
+            for (int n = 0; n < 400 && !tape; ++n)
+                QTest::qWait(5);
+        }
         veille.stop();
         EXPECT_TRUE(tape) << "the occurrences are typed in place";
         ASSERT_TRUE(f.isVisible()) << "not validated by the double click";
