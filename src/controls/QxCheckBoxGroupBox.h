@@ -39,7 +39,7 @@ protected:
 private:
     void PlacerCaseTitre();
 
-    TQxCustomCheckBox* FCaseTitre;
+    TQxCustomCheckBox* FCaseTitre = nullptr;
 };
 
 class TQxCheckBoxGroupBox : public TQxCustomCheckBoxGroupBox {

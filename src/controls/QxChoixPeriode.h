@@ -77,7 +77,7 @@ protected:
 private:
     void Survoler(int32_t semaine);
 
-    TQxChoixPeriode* FChoix;
+    TQxChoixPeriode* FChoix = nullptr;
     int32_t FLargeurCellule = 0;
     int32_t FSemaineSurvolee = -1;
 };
@@ -93,7 +93,7 @@ public:
     void FixerSemaine(int32_t semaine);
 
 private:
-    TQxChoixPeriode* FChoix;
+    TQxChoixPeriode* FChoix = nullptr;
     int32_t FSemaineDebut = 0;
 };
 

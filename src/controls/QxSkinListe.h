@@ -75,8 +75,8 @@ protected:
     void FixerPlage(int32_t total, int32_t page);
     virtual bool Horizontale() const = 0;
 
-    TQxSkinListe* FListe;
-    QScrollBar* FBarre;
+    TQxSkinListe* FListe = nullptr;
+    QScrollBar* FBarre = nullptr;
     std::vector<TQxFlatBoutonImage*> FBoutons;
     int32_t FMax = 1;
     int32_t FPage = 1;
@@ -101,8 +101,8 @@ protected:
     bool Horizontale() const override { return true; }
 
 private:
-    QLabel* FLabelExtraction;
-    QLabel* FLabelSelection;
+    QLabel* FLabelExtraction = nullptr;
+    QLabel* FLabelSelection = nullptr;
 };
 
 class TQxAscenseurVListe : public TQxAscenseurListe {
@@ -145,8 +145,8 @@ public:
     void SetAlignment(Qt::Alignment alignement);
 
 private:
-    TQxSkinListe* FListe;
-    QLabel* FLabel;
+    TQxSkinListe* FListe = nullptr;
+    QLabel* FLabel = nullptr;
     bool FAutosize = false;
 };
 
@@ -182,9 +182,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    TQxSkinListe* FListe;
+    TQxSkinListe* FListe = nullptr;
     QImage FImage;
-    QLabel* FLibelle;
+    QLabel* FLibelle = nullptr;
     int32_t FCle;
     int32_t FColonne = 0;
     bool FGlisse = false;

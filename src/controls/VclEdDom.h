@@ -84,7 +84,7 @@ private:
     // The pointer kept where the press allows it (the whole grid, or the pressed cell).
     int32_t XConfine(int32_t x) const;
 
-    TCustomDomaine* FDomaine;
+    TCustomDomaine* FDomaine = nullptr;
     int32_t FLargeurCellule = 0;
     bool FGlisser = false;
     TypeDomaineHebdomadaire FReference{};
@@ -121,7 +121,7 @@ private:
     int32_t RangEnX(int32_t x) const;
     void MettreAJour(int32_t rang);
 
-    TCustomDomaine* FDomaine;
+    TCustomDomaine* FDomaine = nullptr;
     bool FGlisser = false;
     TypeEnsembleMois FReference = 0;
     int32_t FAncre = 0;

@@ -25,7 +25,7 @@ public:
     virtual int32_t TypeContexte() const = 0;
 
 private:
-    TQxCustomGrille* FGrille;
+    TQxCustomGrille* FGrille = nullptr;
 };
 // Makes the context of a grid.
 using TClasseContexte = std::unique_ptr<TContexteGrille> (*)(TQxCustomGrille* grille);
@@ -58,10 +58,10 @@ private:
     void Deplacee(QScrollBar* barre, int valeur);
     void ActualiserBarres();
 
-    TQxCustomGrille* FGrille;
-    TQxbsSkinScrollBox* FBoite;
-    TQxbsSkinScrollBar* FBarreH;
-    TQxbsSkinScrollBar* FBarreV;
+    TQxCustomGrille* FGrille = nullptr;
+    TQxbsSkinScrollBox* FBoite = nullptr;
+    TQxbsSkinScrollBar* FBarreH = nullptr;
+    TQxbsSkinScrollBar* FBarreV = nullptr;
     bool FRelie = false;
     TGrilleCoord FCoinAvant;
     bool FDeplacementEnAttente = false;

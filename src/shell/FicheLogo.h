@@ -25,13 +25,13 @@ public:
     // FormDestroy: the panel comes back to the form before both go.
     ~TFicheLogo() override;
 
-    TQxSkinPanelArrondi* PanelLogo;
-    QLabel* Logo;
-    QLabel* ImageIndex;
-    TQxFlatBoutonImage* ButtonOuvrir;
-    TQxFlatBoutonImage* ButtonSTSWEB;
-    TQxFlatBoutonImage* BtnPrevisionGEPAvecPrev;
-    TQxFlatBoutonImage* ButtonCreerAvecPrev;
+    TQxSkinPanelArrondi* PanelLogo = nullptr;
+    QLabel* Logo = nullptr;
+    QLabel* ImageIndex = nullptr;
+    TQxFlatBoutonImage* ButtonOuvrir = nullptr;
+    TQxFlatBoutonImage* ButtonSTSWEB = nullptr;
+    TQxFlatBoutonImage* BtnPrevisionGEPAvecPrev = nullptr;
+    TQxFlatBoutonImage* ButtonCreerAvecPrev = nullptr;
 
     // Shows and places the buttons and the signature (only while the main window shows).
     void DisposerBoutons();

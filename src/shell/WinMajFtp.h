@@ -34,10 +34,10 @@ public:
     TEcranMaj(QWidget* owner, std::string produit, std::string langue, int64_t codeProgramme,
               std::string pageAmeliorations);
 
-    QLabel* AffVersion;
-    QLabel* AffDateMaj;
-    QLabel* LienHypertexte;
-    QCheckBox* AlerteMaj;
+    QLabel* AffVersion = nullptr;
+    QLabel* AffDateMaj = nullptr;
+    QLabel* LienHypertexte = nullptr;
+    QCheckBox* AlerteMaj = nullptr;
     QPushButton* Button1;
     QLabel* Label4;
 

@@ -41,11 +41,11 @@ class TFicheSaisieRenseignement : public TQxSkinFormArrondie {
 public:
     explicit TFicheSaisieRenseignement(uint8_t mode);
 
-    TQxSkinPanel* PanelFond;
+    TQxSkinPanel* PanelFond = nullptr;
     TQxLabel* Label1;
-    TQxbsSkinEdit* EditRenseignement;
-    TQxbsSkinButton* BtnValider;
-    TQxbsSkinButton* BtnAnnuler;
+    TQxbsSkinEdit* EditRenseignement = nullptr;
+    TQxbsSkinButton* BtnValider = nullptr;
+    TQxbsSkinButton* BtnAnnuler = nullptr;
 
     uint8_t Mode() const { return FMode; }
     void FormShow();
@@ -69,10 +69,10 @@ class TFicheSaisieSalle : public TQxSkinFormArrondie {
 public:
     explicit TFicheSaisieSalle(bool capacite);
 
-    TQxLabel* LabelSaisie;
-    TQxbsSkinSpinEdit* Saisie;
-    TQxbsSkinButton* BtnValider;
-    TQxbsSkinButton* BtnAnnuler;
+    TQxLabel* LabelSaisie = nullptr;
+    TQxbsSkinSpinEdit* Saisie = nullptr;
+    TQxbsSkinButton* BtnValider = nullptr;
+    TQxbsSkinButton* BtnAnnuler = nullptr;
 
     bool Capacite() const { return FCapacite; }
     void FormShow();
@@ -95,12 +95,12 @@ class TFicheStatutRemplacant : public TQxSkinFormArrondie {
 public:
     TFicheStatutRemplacant();
 
-    TQxbsSkinButton* BtnValider;
-    TQxbsSkinButton* BtnAnnuler;
-    TQxSkinGroupBox* GroupBoxMatiere;
-    TQxSkinRadioButton* RdBtnAffecter;
-    TQxSkinRadioButton* RdBtnEnlever;
-    TQxSkinCheckBox* CheckBoxRemplacant;
+    TQxbsSkinButton* BtnValider = nullptr;
+    TQxbsSkinButton* BtnAnnuler = nullptr;
+    TQxSkinGroupBox* GroupBoxMatiere = nullptr;
+    TQxSkinRadioButton* RdBtnAffecter = nullptr;
+    TQxSkinRadioButton* RdBtnEnlever = nullptr;
+    TQxSkinCheckBox* CheckBoxRemplacant = nullptr;
 
     bool TousRemplacants() const { return FTous; }
     bool AucunRemplacant() const { return FAucun; }

@@ -32,9 +32,9 @@ public:
     bool OngletInfosProfesseurChanging();
     void PanelTitreConfigurationClick();
 
-    TQxSkinPanel* PanelInfosProfesseur;
-    TQxSkinPanelTitre* PanelTitre;
-    TQxbsSkinPageControl* OngletInfosProfesseur;
+    TQxSkinPanel* PanelInfosProfesseur = nullptr;
+    TQxSkinPanelTitre* PanelTitre = nullptr;
+    TQxbsSkinPageControl* OngletInfosProfesseur = nullptr;
     TQxbsSkinTabSheet *TabIdentite, *TabEnseignement;
     QWidget *PanelIdentiteProfesseur, *PanelEnseignementProfesseur;
 

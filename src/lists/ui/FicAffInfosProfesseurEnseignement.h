@@ -80,16 +80,16 @@ public:
     // The group boxes share the height left by the others; the lists are laid out again.
     void Disposer();
 
-    QWidget* PanelInfosProfesseurEnseignement;
+    QWidget* PanelInfosProfesseurEnseignement = nullptr;
     QGroupBox *VokPanelPresentationPoste, *VokPanelDetailHeures, *VokPanelAHE, *VokPanelComplementService;
     QComboBox *CBDiscipline, *CBFonction, *CBNatureSupport, *CBStatut, *CBSupport, *ComboBoxEtablissementVS;
     TQxFlatBoutonImage *BtnDiscipline, *BtnNatureSupport, *BtnStatut, *BtnFonction, *BtnEtablissementVS;
     TVokPanel *PanelCommentaire, *VokPanelApprt, *PanelDureeServiceComplementaire;
-    QWidget* PanelListeHeures;
+    QWidget* PanelListeHeures = nullptr;
     TQxSkinListe *ListeDetailHeures, *ListeTotaliteHeures;
-    QWidget* PanelAHEProfesseur;
+    QWidget* PanelAHEProfesseur = nullptr;
     TQxSkinListe *ListeAHEProfesseur, *ListeTotaliteAHEProfesseur;
-    QWidget* PanelHSA;
+    QWidget* PanelHSA = nullptr;
     QLabel *LabelHSA, *LabelDefinitionHSA, *LabelDefinitionHSASuite;
 
 protected:

@@ -75,7 +75,7 @@ public:
     // Lays the box out at this width; its height follows its lines.
     void Disposer(int32_t largeur);
 
-    QRadioButton* RadioBouton;
+    QRadioButton* RadioBouton = nullptr;
     QLabel *LabelAdresse1, *LabelAdresse2, *LabelVille, *LabelTitreEleves, *LabelEleve1, *LabelEleve2, *LabelEleve3;
 
 private:
@@ -96,12 +96,12 @@ public:
     const std::vector<std::unique_ptr<TBoiteInfosResponsable>>& Boites() const { return FBoites; }
     void Choisir(uint32_t responsable);
 
-    QLabel* PanelHaut;
-    QScrollArea* ScrollBoxInfos;
-    QWidget* PanelBas;
-    QRadioButton* RdNouveauResponsable;
-    TQxbsSkinButton* BtnValider;
-    TQxbsSkinButton* BtnAnnuler;
+    QLabel* PanelHaut = nullptr;
+    QScrollArea* ScrollBoxInfos = nullptr;
+    QWidget* PanelBas = nullptr;
+    QRadioButton* RdNouveauResponsable = nullptr;
+    TQxbsSkinButton* BtnValider = nullptr;
+    TQxbsSkinButton* BtnAnnuler = nullptr;
 
 protected:
     void showEvent(QShowEvent* evenement) override;
@@ -129,14 +129,14 @@ public:
     uint32_t ResponsableChoisi() const { return FChoisi; }
     void PreparerSaisieResponsable();
 
-    TQxbsSkinComboBox* CBCivilite;
+    TQxbsSkinComboBox* CBCivilite = nullptr;
     TQxbsSkinComboBox *ComboBoxNom, *ComboBoxPrenoms, *ComboBoxAdresse1, *ComboBoxAdresse2, *ComboBoxAdresse3,
         *ComboBoxAdresse4, *ComboBoxCodePostal, *ComboBoxVille, *ComboBoxPays, *ComboBoxEMail;
     QLineEdit *MaskTel, *MaskPortable, *MaskAutreTelephone;
     QCheckBox *CheckBoxDestinataire, *CheckBoxSMS;
-    QLabel* LabelSaisieObligatoire;
-    TQxbsSkinButton* BtnAnnuler;
-    TQxbsSkinButton* BtnValider;
+    QLabel* LabelSaisieObligatoire = nullptr;
+    TQxbsSkinButton* BtnAnnuler = nullptr;
+    TQxbsSkinButton* BtnValider = nullptr;
 
     // Handlers reached by the tests.
     void ComboBoxSaisieResponsableExit(int32_t tag);

@@ -43,16 +43,16 @@ public:
     // The three-dot button of the town (false) or the country (true).
     void BoutonReference(bool pays);
 
-    TQxbsSkinComboBox* CBCivilite;
+    TQxbsSkinComboBox* CBCivilite = nullptr;
     TVokPanel *VokPanelNomResp, *VokPanelPrenoms, *VokPanelAdresse1, *VokPanelAdresse2, *VokPanelAdresse3,
         *VokPanelAdresse4, *VokPanelCP, *VokPanelEmail;
     TQxbsSkinComboBox *ComboBoxVille, *ComboBoxPays;
     TQxFlatBoutonImage *BtnVille, *BtnPays;
     QLineEdit *MaskTel, *MaskPortable, *MaskAutreTelephone;
     QCheckBox *CheckBoxSMS, *CheckBoxDestinataire;
-    QWidget* VokPanelRepercussion;
+    QWidget* VokPanelRepercussion = nullptr;
     QLabel *LabelRepercussion, *LabelEnfant1, *LabelEnfant2, *LabelEnfant3;
-    QLabel* LabelAutreTelephone;
+    QLabel* LabelAutreTelephone = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;
