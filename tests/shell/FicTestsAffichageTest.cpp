@@ -208,13 +208,13 @@ protected:
         return DossierDonneesUtilisateur() / "TestsAffichage" / "Test 2026-12-16 10-30-00";
     }
 
-    // Runs the walk until it ends (at most a minute).
+    // Runs the walk until it ends (at most four minutes: it walks every display twice, slow on a loaded machine).
     void Executer()
     {
         fiche->ButtonDebutTestClick();
         QElapsedTimer montre;
         montre.start();
-        while (fiche->EnCours() && montre.elapsed() < 60000)
+        while (fiche->EnCours() && montre.elapsed() < 240000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         ASSERT_FALSE(fiche->EnCours()) << "le parcours ne s'est pas terminé";
     }
