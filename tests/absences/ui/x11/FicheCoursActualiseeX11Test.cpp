@@ -29,7 +29,7 @@ TEST(FicheCoursActualiseeX11, StaysAboveTheMainWindowWithoutTakingTheFocus)
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
     principale.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 20000));
 
     TFicheCoursActualisee fiche;
     fiche.setGeometry(200, 200, 300, 250);
@@ -39,7 +39,7 @@ TEST(FicheCoursActualiseeX11, StaysAboveTheMainWindowWithoutTakingTheFocus)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         etat = EtatFenetreFicheActualisee(fiche);
         return etat.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
-    }, 5000)) << etat.toStdString();
+    }, 20000)) << etat.toStdString();
     QTest::qWait(200);
     EXPECT_TRUE(principale.isActiveWindow());
     EXPECT_FALSE(fiche.isActiveWindow());

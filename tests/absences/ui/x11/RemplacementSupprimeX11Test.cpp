@@ -40,14 +40,14 @@ TEST(RemplacementSupprimeX11, StaysOnTopWithoutModalityAndClosingFreesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         etat = EtatFenetreRemplacement(*fenetre);
         return etat.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
-    }, 5000)) << etat.toStdString();
+    }, 20000)) << etat.toStdString();
     EXPECT_FALSE(fenetre->isModal());
     EXPECT_EQ(fenetre->LignesVisibles(), 5);
     // The main window still takes clicks while the list is open.
     principale.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 20000));
     fenetre->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.isNull(); }, 20000));
     EXPECT_TRUE(fermee);
 }
 

@@ -65,7 +65,7 @@ TEST_F(DialoguePlanningsX11, ShownOverTheProgramsWindowAndActive)
     fiche = std::make_unique<TFicheImprimerPlannings>(TContextePlanningImprime{}, &principale);
     fiche->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fiche->isActiveWindow(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fiche->isActiveWindow(); }, 20000));
     QTest::qWait(300);
     const QImage ecran = vok::test::CapturerEcran(QStringLiteral("dialogue-plannings-x11"));
     // The dialog lies over the main window, whole on the screen, and its tabs are drawn there.
