@@ -269,9 +269,12 @@ void TFicheImpAbsencesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
     }
 }
 
-// Above the first line of every page, across the printed columns: the period of the summary.
+// Above the first line of every page, across the printed columns: the period of the summary, in the room the
+// page header leaves under its title (none without the header: it would cover the date line).
 void TFicheImpAbsencesCoursNonAssures::DessinerPeriode(TQRVCLBande& bande, QPainter& canevas, const QRect& ligne)
 {
+    if (!FRapport->ImprimeEnteteDePage)
+        return;
     QRect r = ligne;
     bande.RectColonnes(r, 1, bande.RecupereNombreColonnes());
     r.setBottom(ligne.top() - 1);
