@@ -11,6 +11,7 @@
 
 class QWidget;
 class TApplication;
+struct TJeuxCouleurs;
 class TApplicationTarvesk;
 
 // The in-house application object: it wraps the class library's application (TApplication), names the
@@ -95,8 +96,10 @@ void TourDeBoucle(TApplicationTarvesk& application);
 struct CrochetsApplicationTarvesk {
     // Puts a form or control in one of the program's skins (0 the displays', 1 the forms').
     std::function<void(QWidget* fiche, uint32_t skin)> AppliquerSkin;
+    // The colour set of one of the program's skins; false while that skin does not exist.
+    std::function<bool(uint32_t skin, TJeuxCouleurs& jeu)> JeuxCouleursDuSkin;
 };
-VOK_CROCHETS(CrochetsApplicationTarvesk, AppliquerSkin);
+VOK_CROCHETS(CrochetsApplicationTarvesk, AppliquerSkin, JeuxCouleursDuSkin);
 CrochetsApplicationTarvesk& CrochetsDeLApplicationTarvesk();
 
 // A form made and put in the forms' skin, as the program's application object makes its forms.

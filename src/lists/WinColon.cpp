@@ -843,6 +843,8 @@ void AppliquerRegleSites()
     }
     if (const auto& listes = CrochetsDesColonnes().AppliquerSitesAuxListes)
         listes(multi);
+    if (const auto& resume = CrochetsDesColonnes().AppliquerSitesAuResumeAbsences)
+        resume();
     Redisposer();
 }
 

@@ -67,6 +67,9 @@ struct CrochetsColonnes {
     // An open room list shows "ColSalleSite" or not, and the open site list "ColNomSite", by multi-site.
     std::function<void(bool multiSite)> AppliquerSitesAuxListes;
     VOK_PAR_INTERFACE(AppliquerSitesAuxListes, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
+    // The summary of courses not assured, while shown, shows its site column by the base's site setting.
+    std::function<void()> AppliquerSitesAuResumeAbsences;
+    VOK_PAR_INTERFACE(AppliquerSitesAuResumeAbsences, "absences/ui/FicheResumeAbsence", "le résumé des absences");
     // The current display laid out again (its genre, or the shell's pending flag, asks for it).
     std::function<void()> RedisposerAffichageCourant;
     VOK_PAR_INTERFACE(RedisposerAffichageCourant, "lists/ui/FicheAffichageEnListe", "les fenêtres de listes");
@@ -79,7 +82,7 @@ struct CrochetsColonnes {
     VOK_PAR_INTERFACE(OrdreListeVieScolaire, "lists/ui/FicheListeVSProfesseurs", "la liste des fiches de service");
 };
 VOK_CROCHETS(CrochetsColonnes, ContexteCourant, ClasseLargeur, AppliquerModesStatistiques, AppliquerSitesAuxListes,
-             RedisposerAffichageCourant, ActualiserListeSiAffichee, OrdreListeVieScolaire);
+             AppliquerSitesAuResumeAbsences, RedisposerAffichageCourant, ActualiserListeSiAffichee, OrdreListeVieScolaire);
 CrochetsColonnes& CrochetsDesColonnes();
 
 // ---- Table life and lookup -------------------------------------------------------------------------

@@ -77,6 +77,12 @@ void InscrireApplicationVok()
         if (TInstanceApplicationTarvesk::Existe())
             ApplicationVok().AppliquerSkin(fiche, skin);
     };
+    CrochetsDeLApplicationTarvesk().JeuxCouleursDuSkin = [](uint32_t skin, TJeuxCouleurs& jeu) {
+        if (!TInstanceApplicationTarvesk::Existe() || ApplicationVok().SkinData(skin) == nullptr)
+            return false;
+        ApplicationVok().JeuxCouleursDuSkin(skin, jeu);
+        return true;
+    };
     CrochetsDesImagesApplication().Images = []() -> TImagesApplication& { return ApplicationVok().Images(); };
     CrochetsDesImagesApplication().AccessibiliteCouleur = [] { return ApplicationVok().AccessibiliteCouleur; };
     // The ready-made questions and the choosers take the application's skin 1, none before the

@@ -3,6 +3,7 @@
 #include "absences/ResumeAbsences.h"
 #include "absences/WinAbsen.h"
 #include "absences/ui/FicheResumeAbsence.h"
+#include "controls/ApplicationTarvesk.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinListe.h"
 #include "controls/gfx/Couleurs.h"
@@ -19,9 +20,11 @@
 #include "controls/VokStringList.h"
 #include "controls/VclListe.h"
 #include "framework/time/ListeCardinaux.h"
+#include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -54,27 +57,39 @@ const TColonneTexte* ColonneTexte(const std::string& nom)
     return nullptr;
 }
 
-// The list's level colours: entries 5, 4 and 2 of the default colour set.
+// The level colours of the prints: entries 5, 4 and 2 of the colour set of the program's first skin (the list's
+// default set while there is none).
 TCouleursNiveauxImpression CouleursNiveaux()
 {
-    const TJeuxCouleurs& jeu = TQxSkinListe::JeuCouleursListeParDefaut();
+    TJeuxCouleurs jeu = TQxSkinListe::JeuCouleursListeParDefaut();
+    if (const auto& skin = CrochetsDeLApplicationTarvesk().JeuxCouleursDuSkin)
+        skin(0, jeu);
     return {uint32_t(jeu.Couleurs[5]), uint32_t(jeu.Couleurs[4]), uint32_t(jeu.Couleurs[2])};
 }
 
-// The names of a side of the chooser, in its order (elements are column positions + 1).
-std::vector<std::string> Noms(const TListeCardinaux& elements)
+// The column of a chooser's element: elements are ranks in the order the chooser was filled, so that its
+// left side, which keeps its elements ascending, lists the columns in their order.
+const TColonneImpressionAbsence* ColonneElement(const std::vector<size_t>& rangs, uint32_t element)
+{
+    const auto& colonnes = ColonnesAbsencesCoursNonAssures();
+    if (element < 1 || element > rangs.size() || rangs[element - 1] >= colonnes.size())
+        return nullptr;
+    return &colonnes[rangs[element - 1]];
+}
+
+// The names of a side of the chooser, in its order.
+std::vector<std::string> Noms(const std::vector<size_t>& rangs, const TListeCardinaux& elements)
 {
     std::vector<std::string> noms;
-    const auto& colonnes = ColonnesAbsencesCoursNonAssures();
     for (uint32_t i = 0; i < elements.Nombre; ++i)
-        if (elements.Elements[i] >= 1 && elements.Elements[i] <= colonnes.size())
-            noms.push_back(colonnes[elements.Elements[i] - 1].Nom);
+        if (const TColonneImpressionAbsence* c = ColonneElement(rangs, elements.Elements[i]))
+            noms.push_back(c->Nom);
     return noms;
 }
 
 // One side of the chooser: the short title and the long title of each column, under a title across both.
-void DeclarerListe(TQxSkinListe* liste, const TListeCardinaux& elements, const char* titre, const char* c1,
-                   const char* c2, int32_t* courante)
+void DeclarerListe(TQxSkinListe* liste, const TListeCardinaux& elements, const std::vector<size_t>& rangs,
+                   const char* titre, const char* c1, const char* c2, int32_t* courante)
 {
     liste->SupprimerColonnes();
     const std::string entete = TraduireCle(titre);
@@ -92,16 +107,15 @@ void DeclarerListe(TQxSkinListe* liste, const TListeCardinaux& elements, const c
                 p->drawText(r.adjusted(2, 0, 137, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(entete));
             },
             nullptr,
-            [&elements, court, courante](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+            [&elements, &rangs, court, courante](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
                 QPainter* p = l->Canvas();
                 const int32_t ligne = *courante;
                 if (!p || ligne < 1 || uint32_t(ligne) > elements.Nombre)
                     return;
-                const uint32_t e = elements.Elements[ligne - 1];
-                const auto& colonnes = ColonnesAbsencesCoursNonAssures();
-                if (e < 1 || e > colonnes.size())
+                const TColonneImpressionAbsence* colonne = ColonneElement(rangs, elements.Elements[ligne - 1]);
+                if (!colonne)
                     return;
-                const TColonneImpressionAbsence& c = colonnes[e - 1];
+                const TColonneImpressionAbsence& c = *colonne;
                 QFont f = p->font();
                 f.setBold(court);
                 p->setFont(f);
@@ -146,12 +160,28 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(const TResume
     FImprimante->OnDefinirContenuListe = [this](QObject*, TQxSkinTransfert* choix) { DefinirContenuListe(choix); };
     FImprimante->OnVokSelectionListeChange = [this](QObject*) {
         if (TQxSkinTransfert* choix = FImprimante->VokSelection)
-            AppliquerChoixColonnesAbsences(fia::Noms(choix->ElementsDestination), fia::Noms(choix->ElementsOrigine));
+            AppliquerChoixColonnesAbsences(fia::Noms(FRangsChoix, choix->ElementsDestination),
+                                           fia::Noms(FRangsChoix, choix->ElementsOrigine));
     };
     FImprimante->setGeometry(rect());
     FImprimante->ChargerOptions(&Options(), false);
     FImprimante->Loaded();
-    FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, !ModeConsultation());
+    FImprimante->SetA_NomEtablissement(NomEtablissement(EtablissementParDefaut()));
+    FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, ResumeAvecMotifs());
+}
+
+void TFicheImpAbsencesCoursNonAssures::changeEvent(QEvent* evenement)
+{
+    TQxSkinFormImpression::changeEvent(evenement);
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFicheImpAbsencesCoursNonAssures::FormActivate()
+{
+    // Printed from the preview: the form has done its work once it is back.
+    if (FRapport->FermerFiche)
+        close();
 }
 
 TFicheImpAbsencesCoursNonAssures::~TFicheImpAbsencesCoursNonAssures()
@@ -168,7 +198,6 @@ bool TFicheImpAbsencesCoursNonAssures::ImprimerBouton(uint32_t bouton)
     r.ImprimeNomBaseEnTete = PreferencesUtilisateur().ImprimerNomBase;
     r.NomBase = std::filesystem::path(NomFichierBase(0)).filename().string();
     r.CoeffHauteurLigne = 1.2;
-    r.SousTitre = TexteEntetePeriodeAbsences(DateDebutPeriode(), DateFinPeriode());
     FLignes.clear();
     r.CalculerCapacitePageSansControle();
     FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
@@ -192,11 +221,11 @@ void TFicheImpAbsencesCoursNonAssures::DefinirContenuListe(TQxSkinTransfert* cho
 {
     if (!choix)
         return;
-    FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, !ModeConsultation());
-    fia::DeclarerListe(choix->ListeOrigine, choix->ElementsOrigine, "FicImpRessourceCoursListeDisponibles", "1", "2",
-                       &FLigneOrigine);
-    fia::DeclarerListe(choix->ListeDestination, choix->ElementsDestination, "FicImpRessourceCoursListeImprimees", "3",
-                       "4", &FLigneDestination);
+    FixerDisponibiliteColonnesAbsences(InfosBase().ParametresSites.ModeSites != 0, ResumeAvecMotifs());
+    fia::DeclarerListe(choix->ListeOrigine, choix->ElementsOrigine, FRangsChoix, "FicImpRessourceCoursListeDisponibles",
+                       "1", "2", &FLigneOrigine);
+    fia::DeclarerListe(choix->ListeDestination, choix->ElementsDestination, FRangsChoix,
+                       "FicImpRessourceCoursListeImprimees", "3", "4", &FLigneDestination);
     choix->SurAccederAuPremierOrigine = choix->SurAvancerOrigine = [this](QObject*, TListCoord c) {
         FLigneOrigine = c.Y;
         return false;
@@ -213,8 +242,9 @@ void TFicheImpAbsencesCoursNonAssures::DefinirContenuListe(TQxSkinTransfert* cho
         if (colonnes[i].Etat & EtatColonneImpression::Disponible)
             ordre.push_back(i);
     std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return colonnes[a].Ordre < colonnes[b].Ordre; });
-    for (size_t i : ordre)
-        choix->AjouterElement(uint32_t(i + 1), (colonnes[i].Etat & EtatColonneImpression::Imprimee) != 0);
+    FRangsChoix = ordre;
+    for (size_t rang = 0; rang < ordre.size(); ++rang)
+        choix->AjouterElement(uint32_t(rang + 1), (colonnes[ordre[rang]].Etat & EtatColonneImpression::Imprimee) != 0);
     choix->Actualiser();
 }
 
@@ -222,16 +252,44 @@ void TFicheImpAbsencesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
 {
     bande.ViderColonnes();
     const double largeur = (FRapport->PageLargeur - FRapport->MargeGauche - FRapport->MargeDroite) * 10;
+    bool premiere = true;
     for (const TColonneImprimeeAbsence& c : ColonnesImprimeesAbsences(FNoirEtBlanc, largeur)) {
         const size_t colonne = c.Colonne;
         bande.AjouterColonneDessinee(
             0, 255, c.Largeur,
-            [this, colonne](TQRVCLBande& b, uint32_t, TEtatLigne& etat, QPainter& canevas, QRect& rect, int32_t) {
+            [this, colonne, premiere](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& rect,
+                                      int32_t) {
+                if (premiere && ligne == 0)
+                    DessinerPeriode(b, canevas, rect);
                 if (etat.LigneLue)
                     DessinerCellule(b, canevas, rect, colonne);
             },
             int32_t(ColonnesAbsencesCoursNonAssures()[colonne].Ordre));
+        premiere = false;
     }
+}
+
+// Above the first line of every page, across the printed columns: the period of the summary, in the room the
+// page header leaves under its title (none without the header: it would cover the date line).
+void TFicheImpAbsencesCoursNonAssures::DessinerPeriode(TQRVCLBande& bande, QPainter& canevas, const QRect& ligne)
+{
+    if (!FRapport->ImprimeEnteteDePage)
+        return;
+    QRect r = ligne;
+    bande.RectColonnes(r, 1, bande.RecupereNombreColonnes());
+    r.setBottom(ligne.top() - 1);
+    r.setTop(ligne.top() - ligne.height() * 3 / 2);
+    if (r.height() <= 0)
+        return;
+    canevas.save();
+    canevas.fillRect(r, Qt::white);
+    QFont police = canevas.font();
+    police.setPointSize(FRapport->PoliceTaille);
+    canevas.setFont(police);
+    bande.AppliquerPolice(canevas, clBlack, true, false);
+    canevas.drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
+                     QString::fromStdString(TexteEntetePeriodeAbsences(DateDebutPeriode(), DateFinPeriode())));
+    canevas.restore();
 }
 
 void TFicheImpAbsencesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, QRect& rect, size_t colonne)

@@ -34,8 +34,14 @@ public:
 
     // The column chooser of the printer panel: the available columns by their order, printed on its right.
     void DefinirContenuListe(TQxSkinTransfert* choix);
+    // On activation: closes when the report was printed meanwhile (from its preview).
+    void FormActivate();
+
+protected:
+    void changeEvent(QEvent* evenement) override;
 
 private:
+    void DessinerPeriode(TQRVCLBande& bande, QPainter& canevas, const QRect& ligne);
     void DefinirColonnes(TQRVCLBande& bande);
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, QRect& rect, size_t colonne);
 
@@ -46,6 +52,8 @@ private:
     uint32_t FLigneCourante = 0;
     bool FNoirEtBlanc = false;
     int32_t FLigneOrigine = 0, FLigneDestination = 0;
+    // The column of each element of the chooser (its rank, from 1, in the order the chooser was filled).
+    std::vector<size_t> FRangsChoix;
 };
 
 // Enters the form in the print definitions' factory.

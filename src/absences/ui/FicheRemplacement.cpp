@@ -2,6 +2,7 @@
 
 #include "absences/MatieresRemplacants.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "controls/ImagesApplication.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinBouton.h"
@@ -131,6 +132,7 @@ TFicheRemplacement::TFicheRemplacement(QWidget* parent) : TFormAffichageVOK(pare
 {
     RemplacerInstance(ffrp::Instance);
     ChoisirMatieres = ffrp::ChoisirDansLaSelection;
+    FFicheCours = ImageRessource("FicheCours");
     FPanel = new QWidget(this);
     FPanel->setObjectName(QStringLiteral("PanelRemplacement"));
     FControleHeberge = FPanel;
@@ -584,15 +586,14 @@ void TFicheRemplacement::DessinerCellule(QPainter& p, int32_t colonne, int32_t l
     if (coursA || coursB) {
         p.save();
         p.setPen(QPen(Qt::black, 2));
-        // The course sheet mark: a small card with two lines, drawn with a 2-pixel pen.
+        // The course sheet picture, centred, made smaller where the room lacks.
         auto dessiner = [&](const QRect& r) {
-            const int32_t l = std::min({r.width() - 4, r.height() - 4, 14});
-            if (l < 6)
+            if (FFicheCours.isNull() || r.width() < 4 || r.height() < 4)
                 return;
-            const QRect carte(r.center().x() - l / 2, r.center().y() - l / 2, l, l);
-            p.drawRect(carte);
-            p.drawLine(carte.left() + 3, carte.top() + l / 3, carte.right() - 3, carte.top() + l / 3);
-            p.drawLine(carte.left() + 3, carte.top() + 2 * l / 3, carte.right() - 3, carte.top() + 2 * l / 3);
+            const QSize taille = FFicheCours.size().scaled(r.size() - QSize(2, 2), Qt::KeepAspectRatio).boundedTo(FFicheCours.size());
+            QRect cible(QPoint(0, 0), taille);
+            cible.moveCenter(r.center());
+            p.drawImage(cible, FFicheCours);
         };
         if (coursA && coursB && (cellules[0] & 0x00FFFFFF) == (cellules[1] & 0x00FFFFFF))
             dessiner(rect);

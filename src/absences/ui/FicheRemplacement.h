@@ -7,6 +7,8 @@
 #include "controls/FormAffichageVOK.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/time/Semaines.h"
+
+#include <QtGui/QImage>
 #include "placement/model/OccupationAnnuelle.h"
 
 #include <QtCore/QPointer>
@@ -107,6 +109,8 @@ private:
     TOccupationAB FOccupation, FSauvegarde;
     bool FSaisie = false, FEffacement = false;
     int32_t FDebutColonne = 0, FDebutLigne = 0, FColonne = 0, FLigne = 0;
+    // The mark of a place holding a course of the teacher.
+    QImage FFicheCours;
 };
 
 // The colours of the priority-1 and priority-2 slots (Windows colour values), paler with the colour-blind option.

@@ -18,6 +18,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinColon.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 
@@ -86,6 +87,8 @@ int32_t Niveau(const TLigneResumeAbsence& l)
 namespace fra = fiche_resume_absence;
 
 bool ResumeAbsenceAffiche() { return fra::Affiche; }
+
+bool ResumeAvecMotifs() { return fra::AvecMotifs(); }
 
 TFicheResumeAbsence* InstanceResumeAbsence() { return qobject_cast<TFicheResumeAbsence*>(fra::Instance.data()); }
 
@@ -288,6 +291,9 @@ void TFicheResumeAbsence::Disposer()
     if (FTailles.EtapeLargeur == 0)
         return;
     const size_t s = size_t(std::clamp<int32_t>(FTailles.EtapeLargeur, 1, 7) - 1);
+    // Hidden meanwhile, so that the list lays itself out once.
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
     for (const fra::TColonne& c : fra::Colonnes) {
         if (FListe->IndiceColonne(c.Nom) < 0)
             continue;
@@ -299,6 +305,12 @@ void TFicheResumeAbsence::Disposer()
             largeur = fra::RemplacantSansMotifs[s];
         FListe->AffecterLargeurColonneNommee(nom, largeur);
     }
+    QFont police = FListe->font();
+    police.setPointSize(std::max<int32_t>(1, FTailles.TaillePolice));
+    FListe->setFont(police);
+    FListe->Liste()->setFont(police);
+    FListe->Liste()->SetDefaultRowHeight(std::max<int32_t>(1, FTailles.HauteurLigne));
+    FListe->setVisible(visible);
     const QRect r = FPanel->rect();
     const int32_t w = std::min(FListe->LargeurNecessaire(), r.width());
     FTitre->setGeometry(0, 0, w, 24);
@@ -327,6 +339,12 @@ void TFicheResumeAbsence::Actualiser(int32_t)
 {
     FListe->AfficherColonne("ColNomSite", fra::AvecSites());
     RemplirResume();
+}
+
+void TFicheResumeAbsence::AfficherColonneSite()
+{
+    FListe->AfficherColonne("ColNomSite", fra::AvecSites());
+    Disposer();
 }
 
 void TFicheResumeAbsence::InitialiserPeriode()
@@ -420,5 +438,12 @@ void TFicheResumeAbsence::PanelTitreResumeAbsConfigurationClick()
 
 void InscrireFicheResumeAbsence()
 {
+    VOK_UNITE_INSCRITE();
+    // After the base's site setting changes, the summary shown follows it with its site column.
+    CrochetsDesColonnes().AppliquerSitesAuResumeAbsences = [] {
+        TFicheResumeAbsence* fiche = InstanceResumeAbsence();
+        if (fra::Affiche && fiche)
+            fiche->AfficherColonneSite();
+    };
     InscrireClasseAffichage("TFicheResumeAbsence", [] { return std::make_unique<TFicheResumeAbsence>(); });
 }

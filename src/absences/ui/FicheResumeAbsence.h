@@ -48,6 +48,8 @@ public:
     // The text of a cell as the list shows it (row from 1 among the rows shown).
     std::string TexteCellule(const std::string& colonne, int32_t ligne) const;
     std::string Conseil(const std::string& colonne, int32_t ligne) const;
+    // "ColNomSite" shown exactly when the base manages sites.
+    void AfficherColonneSite();
 
 private:
     void Creer();
@@ -73,6 +75,8 @@ private:
 
 // Between Entrer and Sortir of the summary.
 bool ResumeAbsenceAffiche();
+// The reasons of absence shown: outside consultation, or in consultation with the rights to see them.
+bool ResumeAvecMotifs();
 // The summary shown, nullptr when none.
 TFicheResumeAbsence* InstanceResumeAbsence();
 

@@ -455,6 +455,7 @@ void TQRVCLReport::Imprimer()
         throw;
     }
     RestaurerImprimante();
+    FermerFiche = true;
 }
 
 void TQRVCLReport::ComposerApercu()

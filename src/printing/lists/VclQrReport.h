@@ -87,6 +87,8 @@ public:
     int32_t NombrePages = 0;
     int32_t PageEnDefinition = 0;
     bool NettoyerApresMesure = true;
+    // Set once the pages went to the printer, from the preview too: the print form closes when it is active again.
+    bool FermerFiche = false;
 
     // ---- header and footer, built by PreparerEntetePied ----
     bool EntetePiedPrets() const { return FEntetePiedPrets; }

@@ -1,4 +1,5 @@
 #include "absences/ui/FicheAssure.h"
+#include "absences/ui/FicheListeAbsenceClasses.h"
 #include "absences/ui/FicheListeAbsences.h"
 
 #include "absences/CoursNonAssures.h"
@@ -15,6 +16,7 @@
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffClasse.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
@@ -266,6 +268,25 @@ TEST_F(CoursNonAssuresFenetresTest, ClassDisplayShowsACoTaughtOccurrenceOnceWith
     }
     EXPECT_EQ(temps, 1);
     EXPECT_EQ(italiques, 2);
+}
+
+// A class and a part of another chosen in the class list, its parts unfolded: the title counts one of each.
+TEST_F(CoursNonAssuresFenetresTest, AClassAndAPartChosenInTheClassListTitleTheClassDisplayWithBoth)
+{
+    genre = GenreAffichage::Classes;
+    Installer(DeploiementClasses, true);
+    RemplirContenuListeClasses(ContenuListeClasses, ColonneClasse::Nom,
+                               OptionsListeClasses::Toutes | OptionsListeClasses::Parties);
+    struct Contenu {
+        ~Contenu() { LibererContenuListeClasses(ContenuListeClasses); }
+    } contenu;
+    Installer(InfosGenre(GenreAffichage::Classes).Affichage,
+              std::shared_ptr<IAffichageListe>(std::make_shared<TFicheListeAbsenceClasses>()));
+    Selectionner(GenreAffichage::Classes, {CodeClasse(classe2, 0), CodeClasse(classe1, partie1)});
+    TFicheAssure& a = OuvrirAssure();
+    const std::string attendu = "1 " + TraduireCle("WinConstClasseMin") + ", 1 " + TraduireCle("WinConstPartieMin");
+    EXPECT_EQ(a.TitreDetail()->Caption().toStdString().rfind(attendu, 0), 0u) << a.TitreDetail()->Caption().toStdString();
+    assure.reset();
 }
 
 } // namespace test_cours_non_assures_fenetres

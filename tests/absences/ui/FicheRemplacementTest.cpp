@@ -29,6 +29,7 @@
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -210,6 +211,45 @@ TEST_F(FicheRemplacementTest, TheMiddayBreakIsBoundedByTwoLinesThatFollowItsPlac
     EXPECT_GT(tard[0], tot[0]);
     EXPECT_EQ(tard[1] - tard[0], tot[1] - tot[0]);
     EXPECT_GT(tard[1] - tard[0], 0);
+}
+
+// The course sheet mark: once over a cell whose halves hold the same course, on each half otherwise.
+TEST_F(FicheRemplacementTest, ACourseOfTheTeacherIsMarkedOnceOverTheCellOrOnEachHalf)
+{
+    Selectionner({prof2});
+    TFicheRemplacement& f = Ouvrir();
+    f.show();
+    f.Grille()->RafraichirGrille();
+    const QImage image = f.Grille()->ZoneDessin()->grab().toImage();
+    // The black pixels inside a cell (its lines left out): their span, and whether each half has some.
+    struct Marque {
+        int32_t gauche = INT32_MAX, droite = -1;
+        bool moitie[2] = {false, false};
+    };
+    const auto marque = [&](int32_t jour, int32_t place) {
+        const QRect r = f.Grille()->RectangleCellule({jour, place}).adjusted(2, 2, -2, -2);
+        Marque m;
+        for (int32_t y = r.top(); y <= r.bottom(); ++y)
+            for (int32_t x = r.left(); x <= r.right(); ++x)
+                if (image.pixel(x, y) == qRgb(0, 0, 0)) {
+                    m.gauche = std::min(m.gauche, x);
+                    m.droite = std::max(m.droite, x);
+                    m.moitie[x < r.center().x() ? 0 : 1] = true;
+                }
+        return std::pair{m, r};
+    };
+    const auto [libre, rLibre] = marque(0, 0);
+    EXPECT_EQ(libre.droite, -1);
+    // c11 on Friday 3 every week: one mark, centred on the cell.
+    const auto [seul, rSeul] = marque(4, 3);
+    ASSERT_GE(seul.droite, 0);
+    EXPECT_NEAR((seul.gauche + seul.droite) / 2.0, rSeul.center().x(), 1.5);
+    EXPECT_LT(seul.droite - seul.gauche, rSeul.width() / 2);
+    // Thursday 0: weeks A and B hold two courses, one mark on each half.
+    const auto [deux, rDeux] = marque(3, 0);
+    EXPECT_TRUE(deux.moitie[0]);
+    EXPECT_TRUE(deux.moitie[1]);
+    EXPECT_GT(deux.droite - deux.gauche, rDeux.width() / 2);
 }
 
 TEST_F(FicheRemplacementTest, NoPriorityStaysOverTheTeachersOwnCoursesAndOtherButtonsOrKeysDoNothing)

@@ -4,6 +4,7 @@
 #include "absences/ResumeAbsences.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
+#include "controls/ApplicationTarvesk.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinTransfert.h"
@@ -11,6 +12,10 @@
 #include "framework/time/ListeCardinaux.h"
 #include "controls/VclListe.h"
 #include "model/records/Professeurs.h"
+#include "model/records/WinEtablissement.h"
+#include "lists/WinColon.h"
+#include "controls/WinAffichage.h"
+#include "framework/services/QxConstantes.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
@@ -167,6 +172,95 @@ TEST_F(ResumeAbsenceFenetreTest, PrintPreviewsTheShownRowsAndRefusesWithoutRowsO
     fiche->PeriodeChangee(InfosBase().DateDebutAnnee + 21, InfosBase().DateDebutAnnee + 30);
     TFicheImpAbsencesCoursNonAssures vide(&fiche->Resume());
     EXPECT_EQ(vide.Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+// The level colours are those of the program's first skin; the printer panel names the establishment; printed
+// from the preview, the form closes once it is active again.
+TEST_F(ResumeAbsenceFenetreTest, PrintTakesTheFirstSkinsLevelColoursNamesTheSchoolAndClosesOncePrintedFromThePreview)
+{
+    vok::test::ImprimantesFactices imprimantes;
+    TJeuxCouleurs jeu{};
+    for (size_t i = 0; i < jeu.Couleurs.size(); ++i)
+        jeu.Couleurs[i] = TColor(0x010203 * uint32_t(i + 1));
+    std::vector<uint32_t> skinsLus;
+    // Stands for the program's skins, read from the skin file, which the window tests do not load.
+    TInstallationCrochet<std::function<bool(uint32_t, TJeuxCouleurs&)>> skins(
+        CrochetsDeLApplicationTarvesk().JeuxCouleursDuSkin, [&](uint32_t skin, TJeuxCouleurs& j) {
+            skinsLus.push_back(skin);
+            j = jeu;
+            return true;
+        });
+    auto f = std::make_unique<TFicheImpAbsencesCoursNonAssures>(&fiche->Resume());
+    EXPECT_EQ(f->Rapport().NomEtablissement, NomEtablissement(EtablissementParDefaut()));
+    std::vector<TLigneImpressionAbsence> lignes;
+    TInstallationCrochet<std::function<void(TQRVCLReport&)>> apercu(CrochetsDuRapportListe().Apercu, [&](TQRVCLReport& r) {
+        lignes = f->Lignes();
+        r.Imprimer();
+    });
+    f->show();
+    EXPECT_FALSE(f->ImprimerBouton(6));
+    EXPECT_EQ(skinsLus, std::vector<uint32_t>{0});
+    // Heading, total, a day, its teacher and course, the next day, its teacher and course.
+    ASSERT_EQ(lignes.size(), 8u);
+    EXPECT_EQ(lignes[1].CouleurFond, uint32_t(jeu.Couleurs[5]));
+    EXPECT_EQ(lignes[2].CouleurFond, uint32_t(jeu.Couleurs[4]));
+    EXPECT_EQ(lignes[3].CouleurFond, uint32_t(jeu.Couleurs[2]));
+    EXPECT_TRUE(f->Rapport().FermerFiche);
+    EXPECT_TRUE(f->isVisible());
+    f->FormActivate();
+    EXPECT_FALSE(f->isVisible());
+}
+
+// The chooser lists each side in the columns' order, so that the columns left out keep theirs.
+TEST_F(ResumeAbsenceFenetreTest, TheChooserListsTheColumnsLeftOutInTheirOrder)
+{
+    TFicheImpAbsencesCoursNonAssures f(&fiche->Resume());
+    TQxSkinTransfert* choix = f.Imprimante()->VokSelection;
+    ASSERT_NE(choix, nullptr);
+    f.DefinirContenuListe(choix);
+    std::vector<std::string> imprimees, autres = {"ColAbsProf", "ColAbsMois"};
+    for (const TColonneImpressionAbsence& c : ColonnesAbsencesCoursNonAssures())
+        if ((c.Etat & EtatColonneImpression::Disponible) && c.Nom != "ColAbsProf" && c.Nom != "ColAbsMois")
+            imprimees.push_back(c.Nom);
+    AppliquerChoixColonnesAbsences(imprimees, autres);
+    const auto ordre = [](const char* nom) {
+        for (const TColonneImpressionAbsence& c : ColonnesAbsencesCoursNonAssures())
+            if (c.Nom == nom)
+                return c.Ordre;
+        return 0u;
+    };
+    ASSERT_LT(ordre("ColAbsProf"), ordre("ColAbsMois"));
+    // Opened again, then a change on the printed side: the left side comes back as it was.
+    f.DefinirContenuListe(choix);
+    ASSERT_EQ(choix->ElementsOrigine.Nombre, 2u);
+    ASSERT_TRUE(f.Imprimante()->OnVokSelectionListeChange);
+    f.Imprimante()->OnVokSelectionListeChange(choix);
+    EXPECT_LT(ordre("ColAbsProf"), ordre("ColAbsMois"));
+    EXPECT_LT(ordre("ColAbsRemplace"), ordre("ColAbsProf"));
+}
+
+// The list takes its fonts and row height from the display size, and its site column follows the base's
+// setting when that changes while the summary is shown.
+TEST_F(ResumeAbsenceFenetreTest, TheListFollowsTheDisplaySizeAndTheSiteSetting)
+{
+    TypeTailleAffichage tailles;
+    tailles.EtapeLargeur = 4;
+    tailles.TaillePolice = 11;
+    tailles.HauteurLigne = 23;
+    fiche->Placer(tailles, {0, 0, 1000, 700});
+    EXPECT_EQ(fiche->Liste()->Liste()->font().pointSize(), 11);
+    EXPECT_EQ(fiche->Liste()->Liste()->DefaultRowHeight(), 23);
+    EXPECT_EQ(fiche->Liste()->LargeurColonneNommee("ColNomProf"), 130);
+
+    EXPECT_FALSE(fiche->Liste()->ColonneEstAffichee("ColNomSite"));
+    vok::test::GardeValeur<uint8_t> sites(InfosBase().ParametresSites.ModeSites, uint8_t{1});
+    AppliquerRegleSites();
+    EXPECT_TRUE(fiche->Liste()->ColonneEstAffichee("ColNomSite"));
+    // Left, it is not touched any more.
+    fiche->Sortir();
+    InfosBase().ParametresSites.ModeSites = 0;
+    AppliquerRegleSites();
+    EXPECT_TRUE(fiche->Liste()->ColonneEstAffichee("ColNomSite"));
 }
 
 } // namespace test_resume_absence_fenetre
