@@ -254,3 +254,20 @@ void TBlocBoutons::AfficherCours(uint32_t cours)
     Affiches = {static_cast<uint32_t>(k)};
     FForme->update();
 }
+
+void TBlocBoutons::SelectionnerCours(const std::vector<uint32_t>& cours)
+{
+    TBloc* b = FForme->Bloc();
+    if (b == nullptr)
+        return;
+    std::vector<uint32_t> selection;
+    for (uint32_t k = 1; k <= b->NombreCours(); ++k) {
+        const uint32_t c = b->CoursNumero(k);
+        if (std::find(cours.begin(), cours.end(), c) != cours.end() ||
+            std::find(cours.begin(), cours.end(), PereDuCoursBouton(c)) != cours.end())
+            selection.push_back(k);
+    }
+    Selectionnes = selection;
+    Affiches = selection.empty() ? std::vector<uint32_t>{1} : std::move(selection);
+    FForme->update();
+}

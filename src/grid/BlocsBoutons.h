@@ -47,6 +47,9 @@ public:
     void ActualiserSelection();
     // Shows that course of the block alone.
     void AfficherCours(uint32_t cours);
+    // Selects and shows the buttons of the listed courses, a father standing for its sons in the block;
+    // course 1 shown when none is listed. Redraws.
+    void SelectionnerCours(const std::vector<uint32_t>& cours);
 
     // The square of the i-th visible button (from 1).
     QRect CarreBouton(int32_t i) const;

@@ -161,7 +161,7 @@ void TBlocShape::PiloterFicheCours(bool montrer)
     // The absences grid shows its weeks: the course as it takes place in them.
     if (const auto& actualisee = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee;
         nature == NatureGrille::AbsencesProfesseurs && actualisee) {
-        actualisee(FBloc->CoursNumero(1), grille->CoursSelectionnes(), grille->SemainesGrille());
+        actualisee(FBloc->CoursNumero(1), grille->CoursSelectionnes(), grille->SemainesGrille(), grille);
         return;
     }
     if (c.MontrerFicheCours)

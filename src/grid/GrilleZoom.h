@@ -16,6 +16,7 @@
 #include <vector>
 
 class TVokJourneeRessource;
+class TCustomGrilleZoom;
 
 // The row title of a sequence (index from 0) and of an hour boundary (genre 0 start, 1 end of the place).
 class TInfosLibelleSequence : public TCadreLibelles::TInfosLibelle {
@@ -67,9 +68,10 @@ struct CrochetsGrilleZoom {
     // annual courses, or orphan substitutions in the class absences grid.
     std::function<std::shared_ptr<ICreationBlocManuelle>(TCustomGrille& grille, bool substitutions)>
         CreationBlocManuelleCours;
-    // The updated-course sheet of the class absences grid: its current course, shown with the selected
-    // courses over the weeks.
-    std::function<void(uint32_t cours, const std::vector<uint32_t>& selection, const TypeDomaineHebdomadaire& semaines)>
+    // The updated-course sheet of the absences grids: its current course, shown with the selected
+    // courses over the weeks, opened from that grid.
+    std::function<void(uint32_t cours, const std::vector<uint32_t>& selection, const TypeDomaineHebdomadaire& semaines,
+                       TCustomGrilleZoom* grille)>
         ActualiserFicheCoursActualisee;
     // The course the substitution relation links to a course (0 for none).
     std::function<uint32_t(uint32_t cours)> CoursLieParSubstitution;

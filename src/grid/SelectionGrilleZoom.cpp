@@ -771,7 +771,7 @@ void TGrilleZoom::SignalerCoursActualise(uint32_t cours)
             if (TBloc* bloc = BlocDuCours(c))
                 SelectionnerBloc(bloc, c, Qt::NoModifier);
             if (const auto& fiche = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee)
-                fiche(c, CoursSelectionnes(), SemainesCourantes());
+                fiche(c, CoursSelectionnes(), SemainesCourantes(), this);
         },
         Qt::QueuedConnection);
 }

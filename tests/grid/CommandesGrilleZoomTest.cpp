@@ -481,7 +481,10 @@ TEST_F(CommandesGrille, DeferredRefreshesWaitForTheEventLoopAndAreCoalesced)
     std::vector<uint32_t> fiches;
     // Stands for the updated-course sheet, not built.
     Installer(CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee,
-              [&](uint32_t cours, const std::vector<uint32_t>&, const TypeDomaineHebdomadaire&) { fiches.push_back(cours); });
+              [&](uint32_t cours, const std::vector<uint32_t>&, const TypeDomaineHebdomadaire&, TCustomGrilleZoom* depuis) {
+                  EXPECT_EQ(depuis, grille.get());
+                  fiches.push_back(cours);
+              });
     grille->NotifierCoursActualise(c1);
     grille->NotifierActualisation();
     grille->NotifierCoursActualise(c9);

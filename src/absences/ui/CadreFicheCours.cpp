@@ -33,6 +33,10 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Salles.h"
 #include "model/records/WinAffRessource.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/model/JeuxContraintesCours.h"
+#include "placement/model/ValeursPlaces.h"
+#include "placement/ui/WinAffLegendeDiagnostic.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
@@ -70,6 +74,21 @@ QFont PoliceCadreFiche(bool gras)
     QFont f("Arial", 8);
     f.setBold(gras);
     return f;
+}
+
+// The subject rules a course can break at a place, and a resource taken there.
+constexpr TypeDiagnostics DiagnosticsMatiereCadre =
+    TypeDiagnostics::DeA(DiagSuccessionMatiere, DiagMatieresIncompatiblesDeuxJours) |
+    TypeDiagnostics::DeA(DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ);
+constexpr TypeDiagnostics DiagnosticsOccupeCadre = TypeDiagnostics::DeA(DiagOccupe, DiagOccupeVerrouilleDure);
+constexpr TypeDiagnostics DiagnosticsVerrousCadre{DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure};
+
+// The stores of the normal timetable's placement and of the replacements' evaluation; either may be missing.
+std::array<const TDiagnostics*, 2> StocksDiagnosticsCadre()
+{
+    const TJeuDeContraintesCours* jeu = JeuDeContraintesRemplacements().get();
+    return {DiagnosticsPlacement(),
+            jeu != nullptr && jeu->ValeursEnCours != nullptr ? jeu->ValeursEnCours->Diagnostics : nullptr};
 }
 
 bool StatutDeSubstitutCadre(uint8_t statut) { return statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence; }
@@ -129,6 +148,31 @@ std::string TexteRessourceCadreFiche(const ContexteCours& contexte, uint32_t cou
     return texte;
 }
 
+void CouleursFantomeCadreFiche(bool grilleAbsenceClasse, bool surListes, bool surGrille, bool consultation,
+                               TColor& fond, TColor& texte)
+{
+    constexpr TColor Rouge = 0x0000FF, Blanc = 0xFFFFFF, Marine = 0x800000, Vert = 0x008000;
+    fond = Blanc;
+    texte = Rouge;
+    if (!grilleAbsenceClasse)
+        return;
+    if (surListes || (!surGrille && consultation)) {
+        fond = Marine;
+        texte = Blanc;
+    } else if (surGrille) {
+        fond = Vert;
+        texte = Blanc;
+    }
+}
+
+TOccupationCadre OccupationDuCours(uint32_t cours)
+{
+    TCours c{};
+    if (!LireCoursCadre(cours, c))
+        return {};
+    return {PlaceCours(cours), c.Duree, c.DomaineCours};
+}
+
 CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee()
 {
     static CrochetsFicheCoursActualisee crochets;
@@ -178,6 +222,8 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
             return;
         p->setFont(PoliceCadreFiche(false));
         p->setPen(Qt::black);
+        if (colonne == 2)
+            return;
         if (colonne != 0) {
             p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight,
                         QString::number(std::max(MultiListes->NombreLignes(n) - 1, 0)));
@@ -207,31 +253,30 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
                 gauche = 20;
             }
             QFont f = PoliceCadreFiche(true);
-            // A resource whose absence cancels the course in the weeks is struck out.
-            if (n > 1 && CoursAnnuleParAbsenceDeRessource(FCours, FSemaines, genre, ressource))
+            // With diagnostics a row taken at the place (or a subject rule broken there) is red; without, a
+            // resource whose absence cancels the course in the weeks is struck out.
+            const bool rouge = FDiagnostics && LigneEnRouge(n, ligne);
+            if (n > 1 && !FDiagnostics && CoursAnnuleParAbsenceDeRessource(FCours, FSemaines, genre, ressource))
                 f.setStrikeOut(true);
             bool indisponible = false;
             const std::string texte = TexteRessourceCadreFiche(FContexte, FCours, FSemaines, n, ligne, &indisponible);
             p->setFont(f);
-            p->setPen(indisponible ? Qt::gray : Qt::black);
+            p->setPen(rouge ? QCouleur(CouleurRouge()) : indisponible ? QColor(Qt::gray) : QColor(Qt::black));
             p->drawText(r.adjusted(gauche, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
                         QFontMetrics(f).elidedText(QString::fromStdString(texte), Qt::ElideRight,
                                                    std::max(r.width() - gauche - 5, 0)));
         },
         nullptr);
-    const auto compte = [this, numero](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-        const int32_t n = numero(liste);
-        QPainter* p = liste->Canvas();
-        if (n < 1 || n > 6 || p == nullptr)
-            return;
-        const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(n - 1), FContexte);
-        if (noeud == nullptr || noeud->Ressource == 0 || noeud->Occurrences <= 1)
-            return;
-        p->setFont(PoliceCadreFiche(true));
-        p->setPen(Qt::black);
-        p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(noeud->Occurrences));
-    };
-    MultiListes->AjouterColonne("2", 30, titre, nullptr, compte, nullptr);
+    // Columns 2 and 3 make one cell, drawn with column 3 over both.
+    MultiListes->AjouterColonne("2", 20, titre, nullptr, nullptr, nullptr);
+    MultiListes->AjouterColonne(
+        "3", 15, titre, nullptr,
+        [this, numero](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            const int32_t n = numero(liste);
+            if (QPainter* p = liste->Canvas(); p != nullptr && n >= 1 && n <= 6)
+                DessinerCompte(*p, n, ligne, r.adjusted(-MultiListes->LargeurColonne(2), 0, 0, 0));
+        },
+        nullptr);
     MultiListes->SurSuppression = [this](QObject* liste) {
         auto* l = qobject_cast<TQxSkinListe*>(liste);
         const int32_t n = MultiListes->NumeroListe(l);
@@ -243,6 +288,13 @@ TCadreFicheCours::TCadreFicheCours(QWidget* fenetre, IFicheDesCadres* fiche, TCu
         return TexteRessourceCadreFiche(FContexte, FCours, FSemaines,
                                         MultiListes->NumeroListe(qobject_cast<QWidget*>(liste)), ligne);
     };
+    MultiListes->SetSurAccederCouleursFantome([this](QObject*, TColor& fond, TColor& texte) {
+        const QPoint curseur = QCursor::pos();
+        const auto& courante = CrochetsDeFicheCoursActualisee().GrilleAbsenceClasseCourante;
+        const bool surListes = MultiListes->isVisible() && MultiListes->rect().contains(MultiListes->mapFromGlobal(curseur));
+        const bool surGrille = FGrille && FGrille->isVisible() && FGrille->rect().contains(FGrille->mapFromGlobal(curseur));
+        CouleursFantomeCadreFiche(courante && courante(), surListes, surGrille, ModeConsultation(), fond, texte);
+    });
     MultiListes->SurSelection = [this](QObject* liste) { SelectionnerLigne(qobject_cast<TQxSkinListe*>(liste)); };
     for (int32_t n = 1; n <= 6; ++n)
         if (TQxSkinListe* l = MultiListes->Liste(n); l != nullptr && l->Liste() != nullptr)
@@ -367,15 +419,122 @@ void TCadreFicheCours::ChangerEditable(bool valeur)
     MultiListes->RafraichirListes();
 }
 
-void TCadreFicheCours::ChangerDiagnostics(bool actif)
+void TCadreFicheCours::ChangerDiagnostics(bool actif, const TOccupationCadre& occupation)
 {
     FDiagnostics = actif;
+    FOccupation = occupation;
+    FOccupation.Semaines = occupation.Semaines & FSemaines;
     if (actif) {
         PanelInformationBordure->SetBordure(true);
         PanelInformationBordure->CouleurBordure().FixerCouleur(true, AccessibiliteCadre() ? 0x00CC00 : 0x00BF00);
-    } else
+    } else {
         PanelInformationBordure->SetBordure(FSelectionne);
+        if (FSelectionne)
+            PanelInformationBordure->CouleurBordure().FixerCouleur(true, AccessibiliteCadre() ? 0x000099 : 0x0000FF);
+    }
     MultiListes->RafraichirListes();
+}
+
+std::array<TypeDiagnostics, 2> TCadreFicheCours::DiagnosticsLigne(int32_t liste, int32_t ligne) const
+{
+    std::array<TypeDiagnostics, 2> d{};
+    uint8_t genre = 0;
+    uint32_t ressource = 0;
+    if (!FDiagnostics || !RessourceDeLigne(liste, ligne, genre, ressource))
+        return d;
+    const std::array<const TDiagnostics*, 2> stocks = StocksDiagnosticsCadre();
+    for (size_t i = 0; i < 2; ++i) {
+        const TDiagnostics* stock = stocks[i];
+        if (stock == nullptr || FOccupation.Place >= stock->NbPlaces())
+            continue;
+        d[i] = liste == 1 ? stock->DiagnosticsALaPlace(FOccupation.Semaines, FOccupation.Place, 0)
+                          : stock->DiagnosticsRessourceALaPlace(genre, ressource, FOccupation.Semaines, FOccupation.Place);
+    }
+    return d;
+}
+
+bool TCadreFicheCours::LigneEnRouge(int32_t liste, int32_t ligne) const
+{
+    const std::array<TypeDiagnostics, 2> d = DiagnosticsLigne(liste, ligne);
+    return !((d[0] | d[1]) & (liste == 1 ? DiagnosticsMatiereCadre : DiagnosticsOccupeCadre)).EstVide();
+}
+
+TAffichageDiagnostic* TCadreFicheCours::AffichageLigne(int32_t liste, int32_t ligne, int32_t index)
+{
+    if (liste < 1 || liste > 6 || ligne < 1 || index < 0 || index > 1)
+        return nullptr;
+    auto& lignes = FAffichages[liste - 1];
+    if (lignes.size() < size_t(ligne))
+        lignes.resize(size_t(ligne));
+    std::unique_ptr<TAffichageDiagnostic>& a = lignes[size_t(ligne) - 1][size_t(index)];
+    if (a == nullptr) {
+        // Drawn into the list's cell, never shown on its own.
+        a = std::make_unique<TAffichageDiagnostic>(nullptr);
+        a->FixerGenre(uint8_t(liste - 1));
+        a->AligneADroite = index == 0;
+        if (index == 1)
+            a->AfficherVerrous(true);
+        else if (liste == 1)
+            a->AfficherIndisponibilitesCours(true);
+        else
+            a->AfficherDiagnosticsRessource(true);
+        a->Redimensionner();
+    }
+    return a.get();
+}
+
+int32_t TCadreFicheCours::LargeurColonneCompte() const
+{
+    // The two pictures of a row: the normal and the replacement timetable, then the locks.
+    return FDiagnostics ? 2 * 10 + 2 : 30;
+}
+
+void TCadreFicheCours::DessinerCompte(QPainter& p, int32_t liste, int32_t ligne, const QRect& zone)
+{
+    uint8_t genre = 0;
+    uint32_t ressource = 0;
+    p.fillRect(zone, Qt::white);
+    if (!RessourceDeLigne(liste, ligne, genre, ressource))
+        return;
+    if (FDiagnostics) {
+        const std::array<TypeDiagnostics, 2> d = DiagnosticsLigne(liste, ligne);
+        int32_t droite = zone.right();
+        TAffichageDiagnostic* images = AffichageLigne(liste, ligne, 0);
+        if (liste == 1) {
+            // Each call clears the other picture: the first one's set is put back.
+            images->FixerIndisponibilitesCours(0, d[0]);
+            const TypeDiagnostics normal =
+                images->ImagesIndisponibilites().empty() ? TypeDiagnostics{} : images->ImagesIndisponibilites()[0]->Diagnostics();
+            images->FixerIndisponibilitesCours(1, d[1]);
+            if (!images->ImagesIndisponibilites().empty())
+                images->ImagesIndisponibilites()[0]->FixerDiagnostics(normal);
+        } else
+            for (int32_t i = 0; i < 2; ++i)
+                images->FixerDiagnosticsRessource(i, d[size_t(i)]);
+        // A resource held there by a locked course: the lock beside the pictures.
+        const TypeDiagnostics verrous = (d[0] | d[1]) & DiagnosticsVerrousCadre;
+        TAffichageDiagnostic* verrou = AffichageLigne(liste, ligne, 1);
+        verrou->FixerVerrous(verrous);
+        for (TAffichageDiagnostic* a : {images, verrou}) {
+            if (a == verrou && (liste == 1 || verrous.EstVide()))
+                continue;
+            a->setGeometry(0, 0, a->width(), std::max(zone.height() - 2, 1));
+            a->Redimensionner();
+            droite -= a->width();
+            // A widget painted into another's paint goes through a picture of it.
+            p.drawPixmap(droite + 1, zone.top() + 1, a->grab());
+        }
+        return;
+    }
+    const TNoeudContexte* noeud = NoeudDeRangDansGenre(uint32_t(ligne) + 1, uint8_t(liste - 1), FContexte);
+    if (noeud == nullptr)
+        return;
+    const bool plusieurs = liste > 1 && NombreDOccurencesRessource(genre, ressource) > 1;
+    if (FContexte.Cours.Nombre <= 1 && noeud->Occurrences <= 1 && !plusieurs)
+        return;
+    p.setFont(PoliceCadreFiche(true));
+    p.setPen(Qt::black);
+    p.drawText(zone.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(noeud->Occurrences));
 }
 
 void TCadreFicheCours::ChangerSelectionne(bool valeur)
@@ -403,7 +562,8 @@ QSize TCadreFicheCours::Dimensionner(int32_t hauteur)
             texte = std::max(texte, mesure.horizontalAdvance(QString::fromStdString(
                                         TexteRessourceCadreFiche(FContexte, FCours, FSemaines, n, ligne))) +
                                         (n == 1 ? 25 : 10));
-    const int32_t largeur = std::max(texte + 30 + 15 + MultiListes->LargeurAscenseur() + 8, 200);
+    const int32_t compte = LargeurColonneCompte();
+    const int32_t largeur = std::max(texte + compte + 15 + MultiListes->LargeurAscenseur() + 8, 200);
     // The information panel.
     LabelValeurDuree->move(10, 2);
     int32_t x = 10 + LabelValeurDuree->width();
@@ -433,8 +593,9 @@ QSize TCadreFicheCours::Dimensionner(int32_t hauteur)
     BtnEdition->setGeometry(0, h - 2 - hauteurBouton, largeur, hauteurBouton);
     BtnDeplacement->setGeometry(0, h - 4 - 2 * hauteurBouton, largeur, hauteurBouton);
     MultiListes->setGeometry(0, hautListes, largeur, BtnDeplacement->y() - 2 - hautListes);
-    MultiListes->RetaillerColonne(1, std::max(largeur - 30 - 15 - MultiListes->LargeurAscenseur() - 6, 40));
-    MultiListes->RetaillerColonne(2, 30);
+    MultiListes->RetaillerColonne(1, std::max(largeur - compte - 15 - MultiListes->LargeurAscenseur() - 6, 40));
+    MultiListes->RetaillerColonne(2, compte);
+    MultiListes->RetaillerColonne(3, 15);
     MultiListes->Disposer();
     resize(largeur, h);
     return {largeur, h};

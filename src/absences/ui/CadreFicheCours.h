@@ -9,20 +9,35 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "model/courses/WinRubri.h"
+#include "placement/model/TypesDiagnostics.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QLabel;
+class QPainter;
 class TCustomGrilleZoom;
 class TQxbsSkinButton;
 class TQxSkinListe;
 class TQxMultiListes;
 class TQxPanelArrondi;
+class TAffichageDiagnostic;
 class TCadreFicheCours;
+
+// Where and when a frame reads its diagnostics: the course's place, its duration and its weeks.
+struct TOccupationCadre {
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+    TypeDomaineHebdomadaire Semaines{};
+};
+// The course's own occupation: its place, duration and placed weeks.
+TOccupationCadre OccupationDuCours(uint32_t cours);
 
 // What a frame asks of the sheet that holds it (the updated course sheet).
 class IFicheDesCadres {
@@ -51,6 +66,11 @@ CrochetsFicheCoursActualisee& CrochetsDeFicheCoursActualisee();
 // week is `indisponible`, and then, with two groups in the course, followed by its group.
 std::string TexteRessourceCadreFiche(const ContexteCours& contexte, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                      int32_t liste, int32_t ligne, bool* indisponible = nullptr);
+
+// The colours of a row's drag ghost (0x00BBGGRR): red on white, but in the class absence grid navy over the
+// frame's lists, green over the grid, navy anywhere else in consultation mode.
+void CouleursFantomeCadreFiche(bool grilleAbsenceClasse, bool surListes, bool surGrille, bool consultation,
+                               TColor& fond, TColor& texte);
 
 // The requests a frame posts to its sheet (resource or course in the first value).
 namespace RequeteFicheActualisee {
@@ -95,7 +115,19 @@ public:
 
     void Rafraichir();
     void ChangerEditable(bool valeur);
-    void ChangerDiagnostics(bool actif);
+    // With `actif`, the rows read the placement's and the replacements' diagnostics at the occupation's place
+    // and weeks (within the frame's); the information border turns green.
+    void ChangerDiagnostics(bool actif, const TOccupationCadre& occupation = {});
+    const TOccupationCadre& Occupation() const { return FOccupation; }
+    // The diagnostic kinds of a row (of the course on the subject row) in the normal and in the replacement
+    // timetable; empty without diagnostics.
+    std::array<TypeDiagnostics, 2> DiagnosticsLigne(int32_t liste, int32_t ligne) const;
+    // The row's resource is taken at the place, or the course meets a subject rule there.
+    bool LigneEnRouge(int32_t liste, int32_t ligne) const;
+    // The row's pictures (0: the normal and the replacement timetable; 1: the locks), made on first use.
+    TAffichageDiagnostic* AffichageLigne(int32_t liste, int32_t ligne, int32_t index);
+    // The width of the count column: the two pictures with diagnostics.
+    int32_t LargeurColonneCompte() const;
     void ChangerSelectionne(bool valeur);
     void AfficherDuree(uint32_t duree);
     // Lays the frame out in at least `hauteur`; answers the size it takes.
@@ -118,6 +150,8 @@ protected:
 
 private:
     void RemplirInformations();
+    // The merged cell of columns 2 and 3: the pictures with diagnostics, else the count when it tells.
+    void DessinerCompte(QPainter& p, int32_t liste, int32_t ligne, const QRect& zone);
     void RemplirBoutons();
     // The row's node: its kind and resource; false for a heading or outside.
     bool RessourceDeLigne(int32_t liste, int32_t ligne, uint8_t& genre, uint32_t& ressource) const;
@@ -133,6 +167,8 @@ private:
     bool FEditable = true;
     bool FSelectionne = false;
     bool FDiagnostics = false;
+    TOccupationCadre FOccupation;
+    std::vector<std::array<std::unique_ptr<TAffichageDiagnostic>, 2>> FAffichages[6];
     TColor FCouleurPanneau = 0;
     TColor FCouleurValeurs = 0;
 };

@@ -11,12 +11,15 @@
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinControles.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/Blocs.h"
+#include "grid/BlocsBoutons.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
@@ -203,8 +206,13 @@ void TFicheCoursActualisee::Afficher(const std::vector<uint32_t>& selection, con
 
 void TFicheCoursActualisee::AppliquerDiagnostics(uint32_t cours)
 {
+    AppliquerDiagnostics(cours, OccupationDuCours(cours));
+}
+
+void TFicheCoursActualisee::AppliquerDiagnostics(uint32_t cours, const TOccupationCadre& occupation)
+{
     for (TCadreFicheCours* c : FCadres)
-        c->ChangerDiagnostics(c->Cours() == cours);
+        c->ChangerDiagnostics(c->Cours() == cours, occupation);
     Disposer();
 }
 
@@ -215,8 +223,15 @@ void TFicheCoursActualisee::MontrerCoursDuCadre(TCadreFicheCours* cadre)
     // The grid's selection must not open the sheet again over the frames.
     const bool avant = DoubleClicEnCours;
     DoubleClicEnCours = true;
-    if (auto* grille = dynamic_cast<TGrilleZoom*>(FGrille.data()))
+    // The grid goes to the course, whose block shows the frame's courses.
+    if (auto* grille = dynamic_cast<TGrilleZoom*>(FGrille.data())) {
         grille->SelectionnerCours(cours, semaines);
+        if (TBloc* bloc = grille->BlocDuCours(cours); bloc != nullptr && bloc->Forme() != nullptr) {
+            const TListeCardinaux& liste = cadre->Contexte().Cours;
+            bloc->Forme()->Boutons().SelectionnerCours(
+                std::vector<uint32_t>(liste.Elements, liste.Elements + liste.Nombre));
+        }
+    }
     show();
     FCoursAffiche = cours;
     AppliquerDiagnostics(cours);
@@ -267,7 +282,7 @@ void TFicheCoursActualisee::Reconstruire()
     ScrollBar->setPageStep(3);
     ScrollBar->setValue(FPremierSubstitutVisible);
     FDisposition = false;
-    ImageEtatCours->setPixmap(QPixmap::fromImage(ImageRessource(ImageEtatFicheActualisee(FCoursInitial))));
+    ImageEtatCours->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ImageRessource(ImageEtatFicheActualisee(FCoursInitial)))));
     ImageEtatCours->adjustSize();
     LabelCoursInitial->setVisible(FNombreSubstituts > 0);
     LabelCoursAssures->setVisible(FNombreSubstituts > 0);
@@ -694,13 +709,13 @@ void InscrireFicheCoursActualisee()
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheCoursActualisee);
     LibererFicheCoursActualisee();
     CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee = [](uint32_t cours, const std::vector<uint32_t>& selection,
-                                                               const SemFiche& semaines) {
+                                                               const SemFiche& semaines, TCustomGrilleZoom* grille) {
         CreerFicheCoursActualisee();
         std::vector<uint32_t> liste = selection;
         if (cours != 0) {
             std::erase(liste, cours);
             liste.insert(liste.begin(), cours);
         }
-        GFicheActualisee->Afficher(liste, semaines, false, nullptr);
+        GFicheActualisee->Afficher(liste, semaines, false, grille);
     };
 }

@@ -46,8 +46,10 @@ public:
     // Shown for the first course of the selection over the weeks; hidden when it may not be.
     void Afficher(const std::vector<uint32_t>& selection, const TypeDomaineHebdomadaire& semaines,
                   bool avecDiagnostics, TCustomGrilleZoom* grille);
-    // Diagnostics on for the course's frame, off for the others.
+    // Diagnostics on for the course's frame, off for the others; read at the course's own occupation, or
+    // at the one given.
     void AppliquerDiagnostics(uint32_t cours);
+    void AppliquerDiagnostics(uint32_t cours, const TOccupationCadre& occupation);
     // The duration of a course being placed by hand, shown by every frame.
     void AppliquerOccupation(uint32_t duree);
     void Reconstruire();

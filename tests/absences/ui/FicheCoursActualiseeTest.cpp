@@ -12,7 +12,22 @@
 #include "datafile/Xi.h"
 #include "framework/files/Proprietes.h"
 #include "framework/base/AfficherMessage.h"
+#include "controls/QxArrondi.h"
+#include "controls/QxSelec.h"
+#include "controls/VokStringList.h"
+#include "datafile/CadreTables.h"
+#include "grid/Blocs.h"
+#include "grid/BlocsBoutons.h"
+#include "grid/GrilleDeTest.h"
 #include "grid/GrilleZoom.h"
+#include "grid/JourneeRessource.h"
+#include "absences/OutilSubstitut.h"
+#include "absences/ui/SelectionMatiere.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "placement/model/Diagnostics.h"
+#include "placement/ui/WinAffLegendeDiagnostic.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Groupes.h"
@@ -370,7 +385,7 @@ TEST_F(FicheCoursActualiseeTest, TheGridOpensTheProgramsOneSheet)
 {
     const auto& actualiser = CrochetsDeGrilleZoom().ActualiserFicheCoursActualisee;
     ASSERT_TRUE(actualiser);
-    actualiser(cours, {c1, cours}, Sem({6}));
+    actualiser(cours, {c1, cours}, Sem({6}), nullptr);
     ASSERT_NE(FicheCoursActualisee(), nullptr);
     EXPECT_TRUE(FicheCoursActualisee()->isVisible());
     EXPECT_EQ(FicheCoursActualisee()->CoursAffiche(), cours);
@@ -378,6 +393,161 @@ TEST_F(FicheCoursActualiseeTest, TheGridOpensTheProgramsOneSheet)
     EXPECT_TRUE(FicheCoursActualisee()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     LibererFicheCoursActualisee();
     EXPECT_EQ(FicheCoursActualisee(), nullptr);
+}
+
+// With diagnostics the frame's border is green, a resource taken at the place and a subject rule broken
+// there are red, and the count cell makes room for the pictures, a lock among them; without, all goes back.
+TEST_F(FicheCoursActualiseeTest, DiagnosticsMarkTheFrameAndItsRowsAtTheCoursesPlace)
+{
+    // The evaluation's store, which an open base has: the room held by a locked course at the course's
+    // place in week 6, the subject's succession broken there; the week after, nothing.
+    TDiagnostics normal(39, S::Toutes());
+    vok::test::GardeValeur garde(DiagnosticsPlacement(), &normal);
+    normal.DiagnosticRessource(GenreRessource::Salle, salle1, true)->Ajouter(Sem({6}), 32, DiagOccupeVerrouilleDure, 0, 0);
+    normal.AjouterSemaines(Sem({6}), 32, DiagSuccessionMatiere, false, 0, 0);
+
+    fiche->Afficher({cours}, Sem({6}), true, nullptr);
+    ASSERT_EQ(fiche->Cadres().size(), 1u);
+    TCadreFicheCours* cadre = fiche->Cadres()[0];
+    ASSERT_TRUE(cadre->AvecDiagnostics());
+    EXPECT_EQ(cadre->Occupation().Place, 32u);
+    EXPECT_TRUE(cadre->Occupation().Semaines == Sem({6}));
+    EXPECT_TRUE(cadre->PanelInformationBordure->Bordure());
+    EXPECT_EQ(cadre->PanelInformationBordure->CouleurBordure().CouleurActive(), TColor(0x00BF00));
+    struct Cas {
+        int32_t liste;
+        bool rouge;
+    };
+    for (const Cas& k : {Cas{1, true}, Cas{2, false}, Cas{4, false}, Cas{6, true}})
+        EXPECT_EQ(cadre->LigneEnRouge(k.liste, 1), k.rouge) << k.liste;
+    EXPECT_EQ(cadre->MultiListes->LargeurColonne(2), 22);
+    vok::test::Capturer(*fiche, QStringLiteral("fiche-cours-actualisee-diagnostics"));
+    // The room's lock was drawn beside its pictures.
+    TAffichageDiagnostic* verrou = cadre->AffichageLigne(6, 1, 1);
+    ASSERT_NE(verrou->ImageVerrous(), nullptr);
+    EXPECT_TRUE(verrou->ImageVerrous()->Diagnostics().Contient(DiagOccupeVerrouilleDure));
+
+    fiche->AppliquerDiagnostics(cours, {32, 2, Sem({7})});
+    EXPECT_FALSE(cadre->LigneEnRouge(6, 1));
+    fiche->AppliquerDiagnostics(0);
+    EXPECT_FALSE(cadre->AvecDiagnostics());
+    EXPECT_FALSE(cadre->LigneEnRouge(1, 1));
+    EXPECT_EQ(cadre->MultiListes->LargeurColonne(2), 30);
+}
+
+// The subject chooser opens on the subject the teacher of the grid's timetable teaches in the course, and
+// the change then concerns that teacher alone; otherwise it opens on the course's subject.
+TEST_F(FicheCoursActualiseeTest, TheSubjectChooserOpensOnTheSubjectOfTheGridsTeacher)
+{
+    const auto matiere = [](const char* code) {
+        EXPECT_TRUE(CreerMatiere(code, code));
+        return XiNumeroCourant(static_cast<TMatiere*>(cadre::Handle(TableMatiere)));
+    };
+    const uint32_t hg = matiere("HG"), mat = matiere("MAT"), ang = matiere("ANG");
+    const uint32_t deux = Cours(1, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}});
+    Placer(deux, 36, S::Toutes());
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, deux));
+    t->Matiere = mat;
+    ASSERT_TRUE(XiModifier(t));
+    const auto matiereDe = [](uint32_t professeur, uint32_t c, uint32_t m) {
+        TRelationCoursRessource* r = RelationCoursRessourceCourante();
+        ASSERT_TRUE(ChercherRelationCoursRessource(0, professeur, c));
+        r->Matiere = m;
+        ASSERT_TRUE(XiModifier(r));
+    };
+    matiereDe(prof1, deux, hg);
+    matiereDe(prof2, deux, MatiereSansNom());
+    const std::vector<uint32_t> liste = MatieresDeSelection(false);
+    const auto rang = [&](uint32_t m) { return int32_t(std::find(liste.begin(), liste.end(), m) - liste.begin()); };
+
+    const auto grilleDe = [](uint32_t professeur) {
+        auto g = std::make_unique<TGrilleZoom>();
+        vok::test::DimensionnerGrille(*g, 5, 8, 60, 20);
+        g->FixerTypeGrille(TypeGrille::Professeur);
+        g->FixerRessourceGrille(professeur);
+        return g;
+    };
+    struct Cas {
+        const char* nom;
+        uint32_t professeur; // the grid's teacher, 0 for no grid
+        uint32_t preselectionnee;
+    };
+    for (const Cas& k : {Cas{"son professeur", prof1, hg}, Cas{"sans grille", 0, mat},
+                         Cas{"professeur sans matière propre", prof2, mat}, Cas{"professeur hors du cours", Professeur("PETIT"), mat}}) {
+        std::unique_ptr<TGrilleZoom> grille = k.professeur != 0 ? grilleDe(k.professeur) : nullptr;
+        fiche->Afficher({deux}, Sem({6}), false, grille.get());
+        ASSERT_EQ(fiche->Cadres().size(), 1u) << k.nom;
+        TSelectionSelec preselection;
+        const int modales = vok::test::RepondreAuxModales(
+            [&] {
+                fiche->Poster(RequeteFicheActualisee::ChoisirMatiere, mat, fiche->Cadres()[0]);
+                QCoreApplication::processEvents();
+            },
+            [&](QWidget& m) {
+                if (auto* s = qobject_cast<TQxSelec*>(&m)) {
+                    preselection = s->Selection();
+                    QTest::mouseClick(s->BoutonFermer, Qt::LeftButton, Qt::NoModifier, s->BoutonFermer->rect().center());
+                } else
+                    m.close();
+            });
+        EXPECT_EQ(modales, 1) << k.nom;
+        EXPECT_EQ(preselection, TSelectionSelec{rang(k.preselectionnee)}) << k.nom;
+    }
+
+    // Another subject chosen from the first teacher's timetable: his subject changes, the other's stays.
+    std::unique_ptr<TGrilleZoom> grille = grilleDe(prof1);
+    fiche->Afficher({deux}, Sem({6}), false, grille.get());
+    ASSERT_EQ(fiche->Cadres().size(), 1u);
+    vok::test::RepondreAuxModales(
+        [&] {
+            fiche->Poster(RequeteFicheActualisee::ChoisirMatiere, mat, fiche->Cadres()[0]);
+            QCoreApplication::processEvents();
+        },
+        [&](QWidget& m) {
+            auto* s = qobject_cast<TQxSelec*>(&m);
+            ASSERT_NE(s, nullptr);
+            TVokStringList* l = s->ListeChoix->Liste();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              l->RectangleCellule(1, rang(ang) + l->FixedRows()).center());
+            QTest::mouseClick(s->BoutonValider, Qt::LeftButton, Qt::NoModifier, s->BoutonValider->rect().center());
+        });
+    const std::vector<uint32_t> substituts = TOutilSubstitut::SubstitutsDuCours(deux, Sem({6}), 0);
+    ASSERT_EQ(substituts.size(), 1u);
+    TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    ASSERT_TRUE(ChercherRelationCoursRessource(0, prof1, substituts[0]));
+    EXPECT_EQ(uint32_t{r->Matiere}, ang);
+    ASSERT_TRUE(ChercherRelationCoursRessource(0, prof2, substituts[0]));
+    EXPECT_NE(uint32_t{r->Matiere}, ang);
+}
+
+// A double-click on a frame takes the grid the sheet was opened from to the frame's course, whose block
+// shows it selected.
+TEST_F(FicheCoursActualiseeTest, ADoubleClickTakesTheGridToTheFramesCourse)
+{
+    // A second course of the teacher at the same place: its block holds both.
+    Placer(c2, 32, S::Toutes());
+    TGrilleZoom grille;
+    vok::test::DimensionnerGrille(grille, 5, 8, 60, 20);
+    grille.FixerTypeGrille(TypeGrille::Professeur);
+    grille.FixerRessourceGrille(prof1);
+    QCoreApplication::processEvents();
+    TBloc* bloc = grille.BlocDuCours(cours);
+    ASSERT_NE(bloc, nullptr);
+    ASSERT_NE(bloc->Forme(), nullptr);
+    ASSERT_EQ(bloc->NombreCours(), 2u);
+    const uint32_t k = uint32_t(bloc->IndiceCours(cours));
+    bloc->Forme()->Boutons().AfficherCours(bloc->CoursNumero(3 - k));
+
+    fiche->Afficher({cours}, Sem({6}), false, &grille);
+    ASSERT_EQ(fiche->Cadres().size(), 1u);
+    QTest::mouseDClick(fiche->Cadres()[0]->PanelInformations, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(grille.CoursCourantGrille(), cours);
+    EXPECT_EQ(bloc->Forme()->Boutons().Selectionnes, std::vector<uint32_t>{k});
+    EXPECT_EQ(bloc->Forme()->Boutons().Affiches, std::vector<uint32_t>{k});
+    EXPECT_TRUE(fiche->isVisible());
+    EXPECT_TRUE(fiche->Cadres()[0]->AvecDiagnostics());
+    EXPECT_FALSE(fiche->DoubleClicEnCours);
 }
 
 } // namespace test_fiche_cours_actualisee
