@@ -634,7 +634,9 @@ void TFicheCoursComplexes::RemplirListePrecisions()
     const bool modifiable = AucuneCaseCochee();
     for (int32_t c = C::Matiere; c < C::Nombre; ++c)
         ListePrecisions->AutoriserModificationColonne(Colonnes[c].Nom, modifiable && !ColonneNonModifiable(c));
+    // The rows are painted by the inner list: without this the old ones stayed on screen after an edit.
     ListePrecisions->update();
+    ListePrecisions->Liste()->viewport()->update();
 }
 
 void TFicheCoursComplexes::RemplirListeSeances()
@@ -689,6 +691,7 @@ void TFicheCoursComplexes::RemplirListeSeances()
         FLignesSeances.push_back(std::move(ligne));
     ListeSeances->InitialiserLignes(int32_t(FLignesSeances.size()), 0, 0);
     ListeSeances->update();
+    ListeSeances->Liste()->viewport()->update();
 }
 
 void TFicheCoursComplexes::DessinerCellule(bool precisions, int32_t colonne, int32_t ligne, QRect& rect)

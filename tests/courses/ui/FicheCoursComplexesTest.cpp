@@ -35,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 
 #include <QtWidgets/QLabel>
@@ -46,6 +49,24 @@
 
 namespace vok::test {
 namespace {
+
+// Counts the paints a widget receives while it lives.
+struct PeinturesComptees : QObject {
+    explicit PeinturesComptees(QWidget& w) : FWidget(&w) { w.installEventFilter(this); }
+    ~PeinturesComptees() override
+    {
+        if (FWidget)
+            FWidget->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++Nombre;
+        return false;
+    }
+    QPointer<QWidget> FWidget;
+    int32_t Nombre = 0;
+};
 
 class FicheCoursComplexesTest : public EcoleCalcul {
 public:
@@ -491,7 +512,13 @@ TEST_F(FicheCoursComplexesTest, AHalvedClassGivenWholeToOneTeacherStaysSoOnceSto
             r.CliquerCoche(0, CochePrecisionRessource::Entiere);
             r.done(r.Valider() ? 1 : 2);
         });
+        QWidget* zone = f.ListePrecisions->Liste()->viewport();
+        QCoreApplication::processEvents();
+        PeinturesComptees peintures(*zone);
         ASSERT_TRUE(f.ModifierCellulePrecision(ColonneCoursComplexes::Classe, ligne(groupe)));
+        // What is shown is painted again (the list kept its old rows on screen).
+        QCoreApplication::processEvents();
+        EXPECT_GT(peintures.Nombre, 0);
         // The window is built again from the stored records, and so is a new one.
         for (const bool nouvelle : {false, true}) {
             const auto& lignes = (nouvelle ? Ouvrir({simple}) : f).LignesPrecisions();
