@@ -56,7 +56,6 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-#include <QtGui/QCursor>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
@@ -984,10 +983,14 @@ void TFicheCoursComplexes::ListePrecisionsMouseUp(int32_t x, int32_t y)
 
 void TFicheCoursComplexes::ListePrecisionsMouseMove(int32_t x, int32_t y)
 {
-    const TListCoord c = ListePrecisions->Liste()->CelluleAuPoint(x, y);
-    if (c.Y >= 0 && c.Y < ListePrecisions->Liste()->FixedRows() && FRectangleCrayon.contains(x, y))
-        QToolTip::showText(QCursor::pos(), TexteTraduit("FicPreciHintAffecterMatPref"),
-                           ListePrecisions->Liste()->viewport());
+    TVokStringList* l = ListePrecisions->Liste();
+    const TListCoord c = l->CelluleAuPoint(x, y);
+    if (c.Y >= 0 && c.Y < l->FixedRows() && FRectangleCrayon.contains(x, y)) {
+        // Kept as the list's hint too, or the delayed hint event would take it down again.
+        const QString conseil = TexteTraduit("FicPreciHintAffecterMatPref");
+        l->setToolTip(conseil);
+        QToolTip::showText(l->viewport()->mapToGlobal(QPoint(x, y)), conseil, l);
+    }
 }
 
 void TFicheCoursComplexes::ListeSeancesSurSelection()
