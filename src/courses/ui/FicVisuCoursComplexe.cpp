@@ -113,7 +113,8 @@ std::string TexteEntreeVcc(const TNoeudContexte& n, const ContexteCours* x)
 {
     std::string texte;
     if (n.Genre == GenreNoeud::Matiere) {
-        NomRessource(5, n.Ressource, 3, texte, 0);
+        // Subjects are not among the resource genres that name themselves: their label.
+        texte = LibelleMatiere(n.Ressource);
         if (const auto& codes = CrochetsDesTextesCours().AvecCodesMatieres; codes && codes() && n.Ressource > 1)
             texte += " - " + CodeMatiere(n.Ressource);
         return texte;

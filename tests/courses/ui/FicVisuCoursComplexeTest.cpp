@@ -550,6 +550,14 @@ TEST_F(VueCoursComplexe, TheSessionsSubjectIsChosenFromItsCell)
     }
     EXPECT_EQ(uint32_t(Lire(fils1).Matiere), maths);
     EXPECT_NE(uint32_t(Lire(fils2).Matiere), maths);
+    // The session's subject row reads its label.
+    const ContexteCours* seance = vue->Grille()->ContexteSeance();
+    ASSERT_NE(seance, nullptr);
+    std::string texte, colonne;
+    for (uint32_t rang = 1; rang <= seance->NombreGenre[GenreNoeud::Matiere]; ++rang)
+        if (const TNoeudContexte* n = NoeudDeRangDansGenre(rang, GenreNoeud::Matiere, *seance); n && n->Ressource == maths)
+            texte = vue->TexteBulle(false, GenreNoeud::Matiere + 1, int32_t(rang - 1), colonne);
+    EXPECT_EQ(texte, "Maths");
     EXPECT_EQ(std::count(fenetre.journal.begin(), fenetre.journal.end(), "vue modification+"), 1);
     // Cancelled: nothing changes and the window is not told.
     fenetre.journal.clear();
