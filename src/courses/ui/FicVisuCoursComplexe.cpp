@@ -12,6 +12,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "controls/ImagesApplication.h"
 #include "controls/gfx/Couleurs.h"
+#include "framework/services/QxConstantes.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "grid/Blocs.h"
 #include "placement/model/Diagnostics.h"
@@ -112,7 +113,8 @@ std::string TexteEntreeVcc(const TNoeudContexte& n, const ContexteCours* x)
 {
     std::string texte;
     if (n.Genre == GenreNoeud::Matiere) {
-        NomRessource(5, n.Ressource, 3, texte, 0);
+        // Subjects are not among the resource genres that name themselves: their label.
+        texte = LibelleMatiere(n.Ressource);
         if (const auto& codes = CrochetsDesTextesCours().AvecCodesMatieres; codes && codes() && n.Ressource > 1)
             texte += " - " + CodeMatiere(n.Ressource);
         return texte;
@@ -183,6 +185,15 @@ std::vector<std::string> ImagesDiagnosticsSeance(bool matiere, const TypeDiagnos
         if (std::find(trouvees.begin(), trouvees.end(), image) != trouvees.end())
             images.emplace_back(image);
     return images;
+}
+
+bool FondLignePartition(uint8_t genre, TColor& fond)
+{
+    if (genre != GenreLignePartition::Classe && genre != GenreLignePartition::Partie)
+        return false;
+    // Colour 0 of a set is its background.
+    fond = JeuxCouleursPredefinis()[genre == GenreLignePartition::Classe ? 8 : 0].Couleurs[0];
+    return true;
 }
 
 const char* ImageVerrouillageCours(uint8_t etat)
@@ -301,6 +312,8 @@ bool TQxSelecPartition::Choisir(QWidget* owner, const QRect& ancrage)
         const TLignePartition& l = FLignes[size_t(ligne)];
         cellule.Texte = TexteLignePartition(l);
         cellule.Police.setBold(l.Genre == GenreLignePartition::Classe);
+        if (TColor fond = 0; FondLignePartition(l.Genre, fond))
+            cellule.Pinceau = QCouleur(fond);
     };
     TQxSelecAvecHandlers selec(owner, ancrage, nullptr, TexteTraduit("FicVisuCoursComplexeSelectionPartition"), texte);
     selec.setObjectName(QStringLiteral("SelecPartition"));

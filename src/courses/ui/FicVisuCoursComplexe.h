@@ -75,6 +75,9 @@ struct TApparenceEntreeSeance {
     const char* Verrou = "";
 };
 TApparenceEntreeSeance ApparenceEntreeSeance(bool matiere, const TypeDiagnostics& diagnostics);
+// The background of a line of the partition chooser: class lines on the background of colour set 8, part
+// lines on that of set 0; false for partition lines, which keep the list's.
+bool FondLignePartition(uint8_t genre, TColor& fond);
 // The colour of a week's square of the diagnostics column (0 when none is drawn).
 TColor CouleurCarreSeance(bool matiere, const TypeDiagnostics& diagnostics);
 

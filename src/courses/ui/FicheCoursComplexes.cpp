@@ -14,6 +14,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/SelectionCours.h"
+#include "courses/WinAffCours.h"
 #include "courses/ui/FicVisuCoursComplexe.h"
 #include "courses/ui/FichePrecisionRessource.h"
 #include "courses/ui/FicheCours.h"
@@ -26,6 +27,7 @@
 #include "model/courses/PrecisionCours.h"
 #include "model/records/Cours.h"
 #include "model/records/DonneesRessources.h"
+#include "model/records/EffectifsCalcules.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "controls/QxSelecStd.h"
@@ -57,6 +59,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 #include <map>
@@ -269,19 +272,15 @@ void TFicheCoursComplexes::CreerControles()
         auto* liste = new TQxSkinListe(PanelListes);
         liste->setObjectName(precisions ? QStringLiteral("ListePrecisions") : QStringLiteral("ListeSeances"));
         liste->setGeometry(0, 0, largeur, 120);
-        liste->Liste()->SetVokOptions(SansSelection);
+        // The session list selects the session the view shows.
+        liste->Liste()->SetVokOptions(precisions ? SansSelection : 0);
+        liste->Liste()->ShowVokHint = true;
         for (int32_t c = 0; c < (precisions ? C::Nombre : C::NomGroupe); ++c)
             liste->AjouterColonne(
                 Colonnes[c].Nom, Colonnes[c].Largeur,
                 // The routines get the shown position: each keeps its own column.
-                [colonne = c](TVokStringList* ls, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                    if (QPainter* p = ls->Canvas(); p != nullptr) {
-                        QFont f = p->font();
-                        f.setBold(true);
-                        p->setFont(f);
-                        DessinerTexteCellule(*p, rect, 0, 3, TexteTraduit(Colonnes[colonne].Titre),
-                                             DT_LEFT | DT_SINGLELINE);
-                    }
+                [this, precisions, colonne = c](TVokStringList*, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+                    DessinerTitre(precisions, colonne, rect);
                 },
                 nullptr,
                 [this, precisions, colonne = c](TVokStringList*, int32_t, int32_t ligne, QRect& rect,
@@ -289,8 +288,20 @@ void TFicheCoursComplexes::CreerControles()
                     DessinerCellule(precisions, colonne, ligne, rect);
                 },
                 nullptr, std::string());
+        liste->SurAccederHint = [this, liste, precisions](QObject*, uint32_t colonne, uint32_t ligne,
+                                                           TypeNomColonne& nom, int32_t&) {
+            nom = liste->NomColonneVisible(int32_t(colonne)).substr(0, 30);
+            for (int32_t c = 0; c < C::Nombre; ++c)
+                if (nom == Colonnes[c].Nom)
+                    return ConseilCellule(precisions, c, int32_t(ligne) - 1);
+            return std::string();
+        };
         (precisions ? ListePrecisions : ListeSeances) = liste;
     }
+    ListeSeances->SurSelection = [this](QObject*) { ListeSeancesSurSelection(); };
+    ListePrecisions->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        ListePrecisionsMouseMove(x, y);
+    };
     // The session list's width shared among its first six columns.
     {
         int32_t libre = largeur - 24;
@@ -622,7 +633,9 @@ void TFicheCoursComplexes::RemplirListePrecisions()
     const bool modifiable = AucuneCaseCochee();
     for (int32_t c = C::Matiere; c < C::Nombre; ++c)
         ListePrecisions->AutoriserModificationColonne(Colonnes[c].Nom, modifiable && !ColonneNonModifiable(c));
+    // The rows are painted by the inner list: without this the old ones stayed on screen after an edit.
     ListePrecisions->update();
+    ListePrecisions->Liste()->viewport()->update();
 }
 
 void TFicheCoursComplexes::RemplirListeSeances()
@@ -664,6 +677,12 @@ void TFicheCoursComplexes::RemplirListeSeances()
             std::snprintf(suffixe, sizeof suffixe, "_%2u%s=%u", unsigned(c.Place),
                           TraduireCle(semaines[std::min<uint8_t>(c.Periode, 2)]).c_str(), unsigned(fils));
             ligne.Cle = std::to_string(pere) + ligne.Cellules[C::Prof] + suffixe;
+            ligne.Seance = fils;
+            {
+                XiPositionGuard garde(table);
+                ligne.SallesInsuffisantes =
+                    XiLireArticle(table, fils) && SallesTropPetitesPourCoursCourant(SemainesCourantes());
+            }
             lignes.emplace(ligne.Cle, std::move(ligne));
         }
     }
@@ -671,6 +690,7 @@ void TFicheCoursComplexes::RemplirListeSeances()
         FLignesSeances.push_back(std::move(ligne));
     ListeSeances->InitialiserLignes(int32_t(FLignesSeances.size()), 0, 0);
     ListeSeances->update();
+    ListeSeances->Liste()->viewport()->update();
 }
 
 void TFicheCoursComplexes::DessinerCellule(bool precisions, int32_t colonne, int32_t ligne, QRect& rect)
@@ -696,14 +716,7 @@ void TFicheCoursComplexes::DessinerCellule(bool precisions, int32_t colonne, int
             f.setBold(code == 'e');
             f.setItalic(code == 'p');
             p->setFont(f);
-            QString texte = QString::fromStdString(nom);
-            if (code == 'p')
-                texte = "<" + texte + ">";
-            else if (code == 'f' || code == 'd')
-                texte = "<" +
-                        TexteTraduit(code == 'f' ? "FicCoursComplexeCodageFilleGarcon"
-                                                 : "FicCoursComplexeCodageDedoublement") +
-                        "> <" + texte + ">";
+            QString texte = QString::fromStdString(TexteItemClasse(code, nom));
             if (k + 1 < l.ItemsClasse.size())
                 texte += ", ";
             p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texte);
@@ -712,8 +725,53 @@ void TFicheCoursComplexes::DessinerCellule(bool precisions, int32_t colonne, int
     } else {
         DessinerTexteCellule(*p, rect, 0, 3, QString::fromStdString(l.Cellules[size_t(colonne)]),
                              DT_LEFT | DT_SINGLELINE);
+        if (!precisions && colonne == C::Salle && l.SallesInsuffisantes) {
+            static const QImage chevron = ChargerImageRessource(TClasseGraphique::Png, "ChevronRouge");
+            p->drawImage(rect.right() + 1 - 5 - chevron.width(), rect.top() + (rect.height() - chevron.height()) / 2,
+                         chevron);
+        }
     }
     p->restore();
+}
+
+void TFicheCoursComplexes::DessinerTitre(bool precisions, int32_t colonne, QRect& rect)
+{
+    QPainter* p = (precisions ? ListePrecisions : ListeSeances)->Liste()->Canvas();
+    if (p == nullptr)
+        return;
+    p->save();
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    QRect zone = rect;
+    if (precisions && colonne == C::Matiere) {
+        // The pencil that gives each teacher its preferred subject, at the right of the title.
+        static const QImage crayon =
+            ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, "crayon"));
+        p->fillRect(rect, p->brush());
+        FRectangleCrayon = QRect(rect.right() + 1 - 2 - crayon.width(),
+                                 rect.top() + (rect.height() - crayon.height()) / 2, crayon.width(), crayon.height());
+        p->drawImage(FRectangleCrayon.topLeft(), crayon);
+        zone.setRight(FRectangleCrayon.left() - 2 - 1);
+    }
+    DessinerTexteCellule(*p, zone, 0, 3, TexteTraduit(Colonnes[colonne].Titre), DT_LEFT | DT_SINGLELINE);
+    p->restore();
+}
+
+std::string TFicheCoursComplexes::ConseilCellule(bool precisions, int32_t colonne, int32_t ligne) const
+{
+    const std::vector<TLigneCoursComplexes>& lignes = precisions ? FLignesPrecisions : FLignesSeances;
+    if (ligne < 0 || size_t(ligne) >= lignes.size() || colonne < 0 ||
+        size_t(colonne) >= lignes[size_t(ligne)].Cellules.size())
+        return std::string();
+    const TLigneCoursComplexes& l = lignes[size_t(ligne)];
+    if (precisions && colonne == C::Classe && !l.ItemsClasse.empty()) {
+        std::string texte;
+        for (const auto& [code, nom] : l.ItemsClasse)
+            texte += (texte.empty() ? "" : ", ") + TexteItemClasse(code, nom);
+        return texte;
+    }
+    return l.Cellules[size_t(colonne)];
 }
 
 bool TFicheCoursComplexes::AucuneCaseCochee() const
@@ -831,8 +889,7 @@ bool TFicheCoursComplexes::ModifierCellulePrecision(int32_t colonne, int32_t lig
             const auto& choisir = CrochetsDesCommandesCours().ChoisirPonderation;
             if (!choisir || !choisir(choix))
                 return false;
-        } else {
-            // The alternations' chooser of this window is not there yet.
+        } else if (!ChoisirAlternanceCours(choix)) {
             return false;
         }
         pourChaqueGroupe([&](TPrecisionsCoursComplexe& p, TGroupeDePrecision& g) {
@@ -914,7 +971,7 @@ void TFicheCoursComplexes::ListePrecisionsMouseUp(int32_t x, int32_t y)
     const int32_t ligne = c.Y - ListePrecisions->Liste()->FixedRows();
     if (ligne < 0) {
         // The pencil of the subject title gives each teacher its preferred subject.
-        if (ListePrecisions->NomColonneAuPoint(x) == Colonnes[C::Matiere].Nom)
+        if (FRectangleCrayon.contains(x, y))
             AppliquerMatieresPreferees();
         return;
     }
@@ -922,6 +979,27 @@ void TFicheCoursComplexes::ListePrecisionsMouseUp(int32_t x, int32_t y)
     for (int32_t colonne = 0; colonne < C::Nombre; ++colonne)
         if (nom == Colonnes[colonne].Nom)
             ModifierCellulePrecision(colonne, ligne);
+}
+
+void TFicheCoursComplexes::ListePrecisionsMouseMove(int32_t x, int32_t y)
+{
+    TVokStringList* l = ListePrecisions->Liste();
+    const TListCoord c = l->CelluleAuPoint(x, y);
+    if (c.Y >= 0 && c.Y < l->FixedRows() && FRectangleCrayon.contains(x, y)) {
+        // Kept as the list's hint too, or the delayed hint event would take it down again.
+        const QString conseil = TexteTraduit("FicPreciHintAffecterMatPref");
+        l->setToolTip(conseil);
+        QToolTip::showText(l->viewport()->mapToGlobal(QPoint(x, y)), conseil, l);
+    }
+}
+
+void TFicheCoursComplexes::ListeSeancesSurSelection()
+{
+    if (ListeSeances->NombreLignesSelectionnees() == 0)
+        return;
+    const uint32_t ligne = ListeSeances->LigneSelectionnee(1);
+    if (ligne >= 1 && ligne <= FLignesSeances.size())
+        NotifierSelectionSeance(ListeSeances, FLignesSeances[ligne - 1].Seance);
 }
 
 void TFicheCoursComplexes::AppliquerMatieresPreferees()
@@ -962,8 +1040,18 @@ void TFicheCoursComplexes::NotifierSelectionSeance(QObject* emetteur, uint32_t s
 {
     if (FVue != nullptr && emetteur != FVue)
         FVue->NotifierSelectionSeance(this, seance);
+    if (emetteur == ListeSeances)
+        return;
+    ListeSeances->ViderSelection();
+    const std::string fin = "=" + std::to_string(seance);
+    for (size_t i = 0; seance != 0 && i < FLignesSeances.size(); ++i)
+        if (FLignesSeances[i].Cle.ends_with(fin)) {
+            ListeSeances->SelectionnerLigne(uint32_t(i + 1));
+            ListeSeances->MontrerSelection();
+            break;
+        }
     ListeSeances->update();
-    (void)seance;
+    ListeSeances->Liste()->viewport()->update();
 }
 
 void TFicheCoursComplexes::CheckBoxRepartitionClick(TQxSkinCheckBox* emetteur)
@@ -1104,6 +1192,16 @@ void TFicheCoursComplexes::ButtonFermerClick()
             return;
     }
     done(0);
+}
+
+std::string TexteItemClasse(char code, const std::string& nom)
+{
+    if (code == 'p')
+        return "<" + nom + ">";
+    if (code == 'f' || code == 'd')
+        return "<" + TraduireCle(code == 'f' ? "FicCoursComplexeCodageFilleGarcon" : "FicCoursComplexeCodageDedoublement") +
+               "> <" + nom + ">";
+    return nom;
 }
 
 // ---- The commands ----

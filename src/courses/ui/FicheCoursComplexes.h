@@ -8,6 +8,8 @@
 #include "controls/QxFormArrondie.h"
 #include "courses/ui/WinGComp.h"
 
+#include <QtCore/QRect>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -36,7 +38,14 @@ struct TLigneCoursComplexes {
     std::vector<std::pair<char, std::string>> ItemsClasse;
     // Per course of the context (several courses only): the precision group in the row, -1 none, -2 several.
     std::vector<int32_t> Groupes;
+    // A session row: its course, and whether its rooms hold fewer places than its students.
+    uint32_t Seance = 0;
+    bool SallesInsuffisantes = false;
 };
+
+// An item of a "Classe" cell as it reads: a whole class by its name, a part "<name>", a generated part
+// "<code> <name>".
+std::string TexteItemClasse(char code, const std::string& nom);
 
 // The columns of both lists, in order (the session list has the first eight).
 namespace ColonneCoursComplexes {
@@ -70,6 +79,10 @@ public:
     // The cell of a data row (from 0) edited; false when nothing was changed.
     bool ModifierCellulePrecision(int32_t colonne, int32_t ligne);
     bool ColonneNonModifiable(int32_t colonne) const;
+    // The hint of a data row's cell (from 0) of either list: the cell's text, a "Classe" cell item by item.
+    std::string ConseilCellule(bool precisions, int32_t colonne, int32_t ligne) const;
+    // Where the pencil of the subject title was last drawn (empty until drawn).
+    QRect RectangleCrayon() const { return FRectangleCrayon; }
 
     const std::vector<TLigneCoursComplexes>& LignesPrecisions() const { return FLignesPrecisions; }
     const std::vector<TLigneCoursComplexes>& LignesSeances() const { return FLignesSeances; }
@@ -110,7 +123,10 @@ private:
     void RemplirListePrecisions();
     void RemplirListeSeances();
     void DessinerCellule(bool precisions, int32_t colonne, int32_t ligne, QRect& rect);
+    void DessinerTitre(bool precisions, int32_t colonne, QRect& rect);
     void ListePrecisionsMouseUp(int32_t x, int32_t y);
+    void ListePrecisionsMouseMove(int32_t x, int32_t y);
+    void ListeSeancesSurSelection();
     bool AucuneCaseCochee() const;
     // The precision groups of each course in a row: indexes per course, -1 for a course left out.
     std::vector<int32_t> GroupesDeLigne(const TLigneCoursComplexes& ligne) const;
@@ -123,6 +139,7 @@ private:
     std::array<TQxSkinCheckBox*, 4> FCases{};
     std::vector<TLigneCoursComplexes> FLignesPrecisions, FLignesSeances;
     bool FEnActualisation = false;
+    QRect FRectangleCrayon;
 };
 
 // Opens the window modally on the context (nothing in consultation mode).

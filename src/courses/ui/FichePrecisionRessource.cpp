@@ -366,8 +366,17 @@ bool TFichePrecisionRessource::Valider()
                 p.RetirerPrecisionsDirectes(groupe.RelationProfesseur, partagees);
             }
             for (uint32_t r : FEntieres)
-                if (p.AppartientAuCours(r))
+                if (p.AppartientAuCours(r)) {
                     p.AffecterMembre(r, g, 2);
+                    // A class taken whole is no longer shared or halved with the other groups: left there, the
+                    // stored records would give it back to them and take it from this group when read again.
+                    if (FGenre == GenreRessource::Classe)
+                        for (int32_t autre = 0; autre < p.NombreGroupes(); ++autre)
+                            if (autre != g && !GroupeEdite(i, autre)) {
+                                p.AffecterClassePartagee(r, autre, false);
+                                p.AffecterClasseScindee(r, autre, false);
+                            }
+                }
             if (FGenre == GenreRessource::Classe) {
                 for (uint32_t r : FPartagees)
                     if (p.AppartientAuCours(r))

@@ -346,6 +346,15 @@ TEST_F(VueCoursComplexe, ThePartitionChooserAddsTheChosenPartitionsParts)
         auto* f = static_cast<TQxSelecPartition*>(selec.Fournisseur());
         for (const TLignePartition& l : f->Lignes())
             lignes.push_back(TexteLignePartition(l));
+        // Class lines on the purple set's background, part lines on the grey one's, partitions on the list's.
+        std::vector<QColor> fonds;
+        for (int32_t i = 0; i < int32_t(f->Lignes().size()); ++i) {
+            TCelluleSelec cellule;
+            static_cast<TQxSelecAvecHandlers&>(selec).TexteCellule(0, i, false, cellule);
+            fonds.push_back(cellule.Pinceau);
+        }
+        EXPECT_EQ(fonds, (std::vector<QColor>{QColor(0xFA, 0xF2, 0xFF), QColor(), QColor(0xF2, 0xF2, 0xF2),
+                                              QColor(0xF2, 0xF2, 0xF2)}));
         EXPECT_FALSE(f->LigneSelectionnable(&selec, 0, 0));
         EXPECT_TRUE(f->LigneSelectionnable(&selec, 1, 0));
         EXPECT_TRUE(selec.BoutonNouveau->isVisibleTo(&selec));
@@ -541,6 +550,14 @@ TEST_F(VueCoursComplexe, TheSessionsSubjectIsChosenFromItsCell)
     }
     EXPECT_EQ(uint32_t(Lire(fils1).Matiere), maths);
     EXPECT_NE(uint32_t(Lire(fils2).Matiere), maths);
+    // The session's subject row reads its label.
+    const ContexteCours* seance = vue->Grille()->ContexteSeance();
+    ASSERT_NE(seance, nullptr);
+    std::string texte, colonne;
+    for (uint32_t rang = 1; rang <= seance->NombreGenre[GenreNoeud::Matiere]; ++rang)
+        if (const TNoeudContexte* n = NoeudDeRangDansGenre(rang, GenreNoeud::Matiere, *seance); n && n->Ressource == maths)
+            texte = vue->TexteBulle(false, GenreNoeud::Matiere + 1, int32_t(rang - 1), colonne);
+    EXPECT_EQ(texte, "Maths");
     EXPECT_EQ(std::count(fenetre.journal.begin(), fenetre.journal.end(), "vue modification+"), 1);
     // Cancelled: nothing changes and the window is not told.
     fenetre.journal.clear();

@@ -4,6 +4,16 @@
 #include "grid/GrilleDeTest.h"
 
 #include "controls/QxSkinCheckBox.h"
+#include "controls/VokStringList.h"
+#include "courses/CrochetsCommandesCours.h"
+#include "model/calendar/Alternances.h"
+#include "model/records/PartiesDeClasse.h"
+#include "model/records/Salles.h"
+#include "model/records/WinAffRessource.h"
+#include "model/records/Classes.h"
+#include "model/records/DonneesRessources.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
 #include "controls/QxSkinListe.h"
 #include "courses/ui/FicVisuCoursComplexe.h"
 #include "courses/ui/FichePrecisionRessource.h"
@@ -21,8 +31,14 @@
 #include "settings/PreferencesUtilisateur.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
@@ -34,7 +50,34 @@
 namespace vok::test {
 namespace {
 
+// Counts the paints a widget receives while it lives.
+struct PeinturesComptees : QObject {
+    explicit PeinturesComptees(QWidget& w) : FWidget(&w) { w.installEventFilter(this); }
+    ~PeinturesComptees() override
+    {
+        if (FWidget)
+            FWidget->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++Nombre;
+        return false;
+    }
+    QPointer<QWidget> FWidget;
+    int32_t Nombre = 0;
+};
+
 class FicheCoursComplexesTest : public EcoleCalcul {
+public:
+    // The precision group of a row of the one course shown.
+    static int32_t GroupeDeLigne(TFicheCoursComplexes& f, size_t ligne)
+    {
+        const std::string& cle = f.LignesPrecisions().at(ligne).Cle;
+        return std::stoi(cle.substr(cle.rfind('=') + 1));
+    }
+
+
 protected:
     void SetUp() override
     {
@@ -282,6 +325,114 @@ TEST_F(FicheCoursComplexesTest, AGroupNameAlreadyUsedIsRefused)
     EXPECT_EQ(f.LignesPrecisions()[1].Cellules[ColonneCoursComplexes::NomGroupe], avant);
 }
 
+TEST_F(FicheCoursComplexesTest, TheAlternationCellTakesTheChosenAlternationForTheRowsTeacher)
+{
+    if (IdentAlternanceParDefaut() == 0)
+        CreerAlternancesParDefaut();
+    ASSERT_TRUE(CreerAlternance("QZ", 1, 0, S::Toutes()));
+    const uint32_t qz = AlternanceCourante();
+    Installer(CrochetsDesCommandesCours().Choisir, [](const TDemandeChoixCours& demande, TReponseChoixCours& reponse) {
+        for (size_t r = 0; r < demande.Lignes.size(); ++r)
+            if (!demande.Lignes[r].empty() && demande.Lignes[r][0] == "QZ")
+                reponse.Ligne = int32_t(r + 1);
+        return reponse.Ligne > 0;
+    });
+    TFicheCoursComplexes& f = Ouvrir({simple});
+    ASSERT_EQ(f.LignesPrecisions()[0].Cellules[ColonneCoursComplexes::Alt], " ");
+    InitialiserMAJRessources();
+    ASSERT_TRUE(f.ModifierCellulePrecision(ColonneCoursComplexes::Alt, 0));
+    EXPECT_EQ(f.LignesPrecisions()[0].Cellules[ColonneCoursComplexes::Alt], "QZ");
+    EXPECT_EQ(f.LignesPrecisions()[1].Cellules[ColonneCoursComplexes::Alt], " ");
+    const uint32_t relation = f.Precisions()[0]->GroupeIndice(GroupeDeLigne(f, 0)).RelationProfesseur;
+    EXPECT_EQ(AlternanceDeRelation(relation), qz);
+    EXPECT_TRUE(RessourceMarquee(GenreRessource::Professeur, RessourceDeRelation(relation)));
+}
+
+TEST_F(FicheCoursComplexesTest, HintsGiveTheCellsTextAndTheClassItemsAsTheyRead)
+{
+    TFicheCoursComplexes& f = Ouvrir({simple});
+    TVokStringList* l = f.ListePrecisions->Liste();
+    auto conseil = [&](const char* colonne, std::string& nom) {
+        int32_t largeur = 0;
+        return f.ListePrecisions->SurAccederHint(f.ListePrecisions,
+                                                 uint32_t(l->PositionVisible(l->IndiceColonne(colonne))), 1, nom,
+                                                 largeur);
+    };
+    std::string nom;
+    // Halved between the two teachers: the generated part's code, then the class.
+    EXPECT_EQ(conseil("Classe", nom),
+              "<" + TraduireCle("FicCoursComplexeCodageDedoublement") + "> <" + NomClasse(classe2) + ">");
+    EXPECT_EQ(nom, "Classe");
+    EXPECT_EQ(conseil("Prof", nom), f.LignesPrecisions()[0].Cellules[ColonneCoursComplexes::Prof]);
+    EXPECT_EQ(nom, "Prof");
+
+    TFicheCoursComplexes& p = Ouvrir({pere});
+    ASSERT_FALSE(p.LignesSeances().empty());
+    EXPECT_EQ(p.ConseilCellule(false, ColonneCoursComplexes::Partie, 0),
+              p.LignesSeances()[0].Cellules[ColonneCoursComplexes::Partie]);
+    EXPECT_FALSE(p.LignesSeances()[0].Cellules[ColonneCoursComplexes::Partie].empty());
+}
+
+TEST_F(FicheCoursComplexesTest, OnlyThePencilOfTheSubjectTitleGivesThePreferredSubjects)
+{
+    MessagesEnregistres messages(ResultatMessage::Non);
+    TFicheCoursComplexes& f = Ouvrir({simple});
+    f.resize(900, 700);
+    Capturer(*f.ListePrecisions->Liste()->viewport(), QStringLiteral("precisions-crayon"));
+    const QRect crayon = f.RectangleCrayon();
+    ASSERT_FALSE(crayon.isEmpty());
+    QWidget* zone = f.ListePrecisions->Liste()->viewport();
+    // The title beside it does nothing; the pencil asks first.
+    QTest::mouseClick(zone, Qt::LeftButton, {}, QPoint(crayon.left() - 20, crayon.center().y()));
+    EXPECT_EQ(messages.Nombre(), 0u);
+    QTest::mouseClick(zone, Qt::LeftButton, {}, crayon.center());
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicPreciConfirmerPrecisionMatierePref")));
+}
+
+TEST_F(FicheCoursComplexesTest, TheSessionListSelectsTheViewsSessionAndTellsItItsOwn)
+{
+    TFicheCoursComplexes& f = Ouvrir({pere});
+    ASSERT_NE(f.Vue(), nullptr);
+    ASSERT_EQ(f.LignesSeances().size(), 2u);
+    auto selectionnee = [&f]() -> uint32_t {
+        if (f.ListeSeances->NombreLignesSelectionnees() != 1)
+            return 0;
+        return f.LignesSeances()[f.ListeSeances->LigneSelectionnee(1) - 1].Seance;
+    };
+    for (uint32_t seance : {fils2, fils1}) {
+        f.Vue()->NotifierSelectionSeance(nullptr, seance);
+        EXPECT_EQ(selectionnee(), seance);
+    }
+    f.NotifierSelectionSeance(f.Vue(), 0);
+    EXPECT_EQ(f.ListeSeances->NombreLignesSelectionnees(), 0);
+    // A row picked in the list: the view shows its session.
+    for (size_t i = 0; i < f.LignesSeances().size(); ++i)
+        if (f.LignesSeances()[i].Seance == fils2)
+            f.ListeSeances->SelectionnerLigne(uint32_t(i + 1));
+    f.ListeSeances->SurSelection(f.ListeSeances);
+    EXPECT_EQ(f.Vue()->SeanceSelectionnee(), fils2);
+    EXPECT_EQ(selectionnee(), fils2);
+}
+
+TEST_F(FicheCoursComplexesTest, ASessionWhoseRoomsAreTooSmallShowsTheChevron)
+{
+    ASSERT_TRUE(AjouterRessourceAuCours(fils1, salle1, GSalle, SemainesA()));
+    ASSERT_TRUE(AjouterRessourceAuCours(fils2, salle2, GSalle, SemainesB()));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableSalle), salle1));
+    ASSERT_TRUE(ModifierCapaciteSalleCourante(5));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableSalle), salle2));
+    ASSERT_TRUE(ModifierCapaciteSalleCourante(40));
+    for (uint32_t partie : {partie1, partie2}) {
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TablePartieDeClasse), partie));
+        ASSERT_TRUE(ModifierEffectifPartieDeClasseCourante(12));
+    }
+    TFicheCoursComplexes& f = Ouvrir({pere});
+    ASSERT_EQ(f.LignesSeances().size(), 2u);
+    for (const TLigneCoursComplexes& l : f.LignesSeances())
+        EXPECT_EQ(l.SallesInsuffisantes, l.Seance == fils1) << l.Cle;
+}
+
 // ---- The resource precision window
 
 TEST_F(FicheCoursComplexesTest, ClassTicksMoveBetweenColumns)
@@ -333,6 +484,52 @@ TEST_F(FicheCoursComplexesTest, AClassCellEditGoesThroughTheResourcePrecisionWin
     ASSERT_EQ(f.LignesPrecisions()[0].ItemsClasse.size(), 1u);
     EXPECT_EQ(f.LignesPrecisions()[0].ItemsClasse[0].first, 'e');
     EXPECT_TRUE(TUtilPrecisions::APrecisionsSaisies(simple, S::Toutes()));
+}
+
+// A class halved between the two teachers, then given whole to one of them: the other loses its half, so
+// that the window built again from the stored precisions shows what was validated (whichever teacher).
+TEST_F(FicheCoursComplexesTest, AHalvedClassGivenWholeToOneTeacherStaysSoOnceStored)
+{
+    for (const std::string groupe : {"=0", "=1"}) {
+        SCOPED_TRACE(groupe);
+        TFicheCoursComplexes& f = Ouvrir({simple});
+        f.ButtonInitPrecDefautClick();
+        auto ligne = [&f](const std::string& fin) {
+            for (size_t i = 0; i < f.LignesPrecisions().size(); ++i)
+                if (f.LignesPrecisions()[i].Cle.ends_with(fin))
+                    return int32_t(i);
+            return -1;
+        };
+        const std::string autre = groupe == "=0" ? "=1" : "=0";
+        ASSERT_GE(ligne(groupe), 0);
+        for (const std::string& g : {groupe, autre}) {
+            const auto& items = f.LignesPrecisions()[size_t(ligne(g))].ItemsClasse;
+            ASSERT_EQ(items.size(), 1u);
+            EXPECT_EQ(items[0].first, 'd');
+        }
+        Installer(TFichePrecisionRessource::PendantAffichage, [](TFichePrecisionRessource& r) {
+            ASSERT_EQ(r.Lignes().size(), 1u);
+            r.CliquerCoche(0, CochePrecisionRessource::Entiere);
+            r.done(r.Valider() ? 1 : 2);
+        });
+        QWidget* zone = f.ListePrecisions->Liste()->viewport();
+        QCoreApplication::processEvents();
+        PeinturesComptees peintures(*zone);
+        ASSERT_TRUE(f.ModifierCellulePrecision(ColonneCoursComplexes::Classe, ligne(groupe)));
+        // What is shown is painted again (the list kept its old rows on screen).
+        QCoreApplication::processEvents();
+        EXPECT_GT(peintures.Nombre, 0);
+        // The window is built again from the stored records, and so is a new one.
+        for (const bool nouvelle : {false, true}) {
+            const auto& lignes = (nouvelle ? Ouvrir({simple}) : f).LignesPrecisions();
+            std::vector<std::pair<char, std::string>> pris, laisse;
+            for (const TLigneCoursComplexes& l : lignes)
+                (l.Cle.ends_with(groupe) ? pris : laisse) = l.ItemsClasse;
+            ASSERT_EQ(pris.size(), 1u);
+            EXPECT_EQ(pris[0].first, 'e');
+            EXPECT_TRUE(laisse.empty());
+        }
+    }
 }
 
 TEST_F(FicheCoursComplexesTest, AClassHeldThroughAGroupCannotChange)
