@@ -100,6 +100,9 @@ void TCreationBlocManuelleCoursSubstitutionOrphelin::SignalerTrace(bool apresCha
 bool TCreationBlocManuelleCoursSubstitutionOrphelin::ValiderCoursTrace()
 {
     ViderContexteCours(ContexteCoursCourant());
+    // The sheet stays above the other windows: it would hide the question; it comes back after it.
+    if (TFicheCoursActualisee* fiche = FicheCoursActualisee())
+        fiche->hide();
     bool fait = false;
     if (AfficherMessage(true, TraduireCle("WinCreationBlocManuelleConfirmationCreationCoursExceptionnel"), "", true, 0,
                         BoutonsMessage::Oui | BoutonsMessage::Non, 1) == ResultatMessage::Oui) {
