@@ -185,7 +185,8 @@ bool TCreationBlocManuelleCours::AutoriserDebut(const TPositionCreation& positio
         bulle = Tr("WinCreationBlocManuelleEleveNonSupporte");
         return false;
     } else if (!trouve && ControleJoursFeries() && grille != nullptr &&
-               JourFerieSurPlace(uint32_t(std::max(position.Colonne, 0)) * PlacesParJour() + uint32_t(std::max(position.Ligne, 0)),
+               JourFerieSurPlace(uint32_t(std::max(position.Colonne, 0)) * PlacesParJour() +
+                                     uint32_t(std::max(position.Ligne, 0)),
                                  TMethodesDomaine::PremiereSemaine(grille->SemainesGrille()))) {
         message = Tr("WinCreationBlocManuelleJourFerie");
     } else if (!trouve) {
@@ -452,7 +453,8 @@ void InscrireCreationBlocManuelleCours()
 {
     VOK_UNITE_INSCRITE();
     auto& creer = CrochetsDeGrilleZoom().CreationBlocManuelleCours;
-    creer = [substitution = crochets::Envelopper(creer)](TCustomGrille& grille, bool substitutions) -> std::shared_ptr<ICreationBlocManuelle> {
+    creer = [substitution = crochets::Envelopper(creer)](TCustomGrille& grille,
+                                                         bool substitutions) -> std::shared_ptr<ICreationBlocManuelle> {
         auto* zoom = dynamic_cast<TGrilleZoom*>(&grille);
         if (zoom == nullptr)
             return nullptr;
