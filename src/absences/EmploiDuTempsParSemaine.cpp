@@ -1347,8 +1347,25 @@ uint32_t TEmploiDuTempsParSemaine::PoserCoursTemporaire(uint32_t& cours, const S
     TCours* table = CoursEdt();
     if (!table || XiNumeroCourant(table) == 0)
         return 0;
+    return PoserTemporaire(cours, table->DomainePotentiel, semaines, fairePlace, place);
+}
+
+uint32_t TEmploiDuTempsParSemaine::CreerCoursExceptionnel(uint32_t modele, const S& semaines, uint32_t place,
+                                                          bool fairePlace)
+{
+    TCours* table = CoursEdt();
+    if (!table || XiNumeroCourant(table) == 0 || semaines.EstVide())
+        return 0;
+    return PoserTemporaire(modele, semaines, semaines, fairePlace, place);
+}
+
+uint32_t TEmploiDuTempsParSemaine::PoserTemporaire(uint32_t& cours, const S& semainesCours, const S& semaines,
+                                                   bool fairePlace, uint32_t place)
+{
+    TCours* table = CoursEdt();
     const uint32_t temporaire = XiNumeroCourant(table);
-    const TCours t = *table;
+    TCours t = *table;
+    t.DomainePotentiel = semainesCours;
     uint32_t normal = 0;
     S r = semaines;
     if (const auto c = cours != 0 ? LireCoursEdt(cours) : std::nullopt) {

@@ -145,6 +145,10 @@ public:
     uint32_t CreerCoursTemporaire(uint32_t modele, const S& semainesDuModele, uint32_t duree, const S& semaines);
     // The current temporary course made a placed substitute of `cours` (0 when it no longer exists after).
     uint32_t PoserCoursTemporaire(uint32_t& cours, const S& semaines, bool fairePlace, uint32_t place);
+    // The current temporary course made a placed course of its own on the weeks, a substitute of `modele`
+    // when given, else an exceptional course (no normal course); 0 when none was made. Raises as
+    // VerifierEtFairePlace does when the place is not free.
+    uint32_t CreerCoursExceptionnel(uint32_t modele, const S& semaines, uint32_t place, bool fairePlace);
     // A substitute of the course in which `remplace` (genre) gives way to `remplacant`, and optionally the
     // rooms to `salle` (-1: none; 0: unchanged). 0 resources mean none.
     uint32_t PoserSubstitutAvecRemplacant(uint32_t cours, uint8_t genre, bool fairePlace, uint32_t duree, uint32_t place,
@@ -179,6 +183,9 @@ private:
     void ChangementApplication();
     // The place of the course's occurrence, also while a substitute is kept out of the way.
     uint32_t PlaceOccurrence(uint32_t cours) const;
+    // The current temporary course placed as a real course on `semainesCours` (PoserCoursTemporaire).
+    uint32_t PoserTemporaire(uint32_t& cours, const S& semainesCours, const S& semaines, bool fairePlace,
+                             uint32_t place);
     uint32_t FCoursSuspendu = 0, FPlaceSuspendue = 0;
     std::vector<IObservateurEmploiDuTemps*> FObservateurs;
     int32_t FSuspension = 0;

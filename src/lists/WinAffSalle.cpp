@@ -18,6 +18,7 @@
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
+#include "model/records/WinAffRessource.h"
 #include "placement/moves/WinCousi.h"
 #include "settings/PreferencesUtilisateur.h"
 
@@ -30,7 +31,7 @@
 #include <vector>
 
 TContenuListeSalles ContenuListeSalles;
-bool DeploiementSalles = false;
+bool& DeploiementSalles = EtatAffRessource().SallesAvecOccurrencesMultiples;
 
 // Named, not anonymous: the batches of the build join the files of a folder.
 namespace aff_salles {

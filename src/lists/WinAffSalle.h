@@ -55,8 +55,9 @@ struct TContenuListeSalles {
 
 // The one content of the room list windows (the list of the displays and the extracted rooms).
 extern TContenuListeSalles ContenuListeSalles;
-// On: the rooms attached to a group are listed under it (the lists' expand button).
-extern bool DeploiementSalles;
+// On: the rooms attached to a group are listed under it (the lists' expand button). The same state as the
+// one the resources' display keeps, so that showing such a room unfolds the lists.
+extern bool& DeploiementSalles;
 
 // The source bits after the rules of precedence (0x01 over 0x02 over 0x04 over 0x08; 0x08 when none).
 uint8_t NormaliserOptionsSalles(uint8_t options);

@@ -1,3 +1,4 @@
+#include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/PoseSubstituts.h"
 #include "absences/WinAbsence.h"
@@ -14,6 +15,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -123,6 +125,45 @@ TEST_F(PoseSubstitutsTest, ASubstituteThatCannotBePlacedCreatesNothingAndSaysWhy
     }
     EXPECT_EQ(NombreCours(), nombre);
     EXPECT_TRUE(DomaineAnnulationCours(ailleurs).EstVide());
+}
+
+// A blank temporary course of the second class made a course of its own in week 9: placed there, standing in
+// for no course; where the class is busy it raises and nothing is made.
+TEST_F(PoseSubstitutsTest, AnExceptionalCourseStandsInForNoCourseAndNeedsAFreePlace)
+{
+    TCours* t = TableCoursCourante();
+    for (const auto& [place, libre] : {std::pair{4u, true}, std::pair{9u, false}}) {
+        SCOPED_TRACE(place);
+        const uint32_t avant = NombreCours();
+        const uint32_t temporaire = e.CreerCoursTemporaire(0, {}, 2, Sem({9}));
+        ASSERT_NE(temporaire, 0u);
+        ASSERT_TRUE(CreerRelationTemporaire(temporaire, classe2, GClasse, Sem({9})));
+        uint32_t fait = 0;
+        ASSERT_TRUE(XiLireArticle(t, temporaire));
+        if (libre) {
+            fait = e.CreerCoursExceptionnel(0, Sem({9}), place, false);
+        } else {
+            EXPECT_THROW(e.CreerCoursExceptionnel(0, Sem({9}), place, false), EErreurPoseSubstitutFairePlace);
+        }
+        SupprimerRelationsEtCoursTemporaire(temporaire);
+        if (!libre) {
+            EXPECT_EQ(NombreCours(), avant);
+            continue;
+        }
+        ASSERT_NE(fait, 0u);
+        ASSERT_TRUE(XiLireArticle(t, fait));
+        const TCours c = *t;
+        EXPECT_EQ(uint32_t(c.StatutCours), uint32_t(StatutCours::Remplacement));
+        EXPECT_EQ(uint32_t(c.Etat), uint32_t(EtatCours::Pose));
+        EXPECT_EQ(uint32_t(c.Place), place);
+        EXPECT_EQ(uint32_t(c.Duree), 2u);
+        EXPECT_EQ(S(c.DomaineCours), Sem({9}));
+        EXPECT_EQ(S(c.DomainePotentiel), Sem({9}));
+        EXPECT_EQ(uint32_t(c.CoursPere), fait);
+        EXPECT_EQ(e.ComparerSubstitutAuCours(fait, Sem({9})), 0x80);
+        EXPECT_EQ(NombreOccurrencesRessourceDansCours(GClasse, classe2, fait, false, Sem({9})), 1u);
+        EXPECT_EQ(NombreCours(), avant + 1);
+    }
 }
 
 TEST_F(PoseSubstitutsTest, MovingASubstituteInSomeOfItsWeeksLeavesACopyInTheOthers)

@@ -4,6 +4,7 @@
 #include "absences/ui/FicheAffStatDEP.h"
 #include "absences/ui/FicheStatAbsences.h"
 #include "absences/ui/CoursTemporairesGrille.h"
+#include "absences/ui/CreationBlocManuelleCoursSubstitution.h"
 #include "absences/ui/EmploiDuTempsParSemaineFenetres.h"
 #include "absences/ui/FicheCoursActualisee.h"
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
@@ -63,4 +64,5 @@ void InscrireInterfaceAbsences()
     InscrireFicheResumeAbsence();
     InscrireFicheImpAbsencesCoursNonAssures();
     InscrireFicheAssure();
+    InscrireCreationBlocManuelleCoursSubstitution();
 }

@@ -184,6 +184,11 @@ bool TCreationBlocManuelleCours::AutoriserDebut(const TPositionCreation& positio
     } else if (!trouve && GenreCourant() == GenreAffichageEleves) {
         bulle = Tr("WinCreationBlocManuelleEleveNonSupporte");
         return false;
+    } else if (!trouve && ControleJoursFeries() && grille != nullptr &&
+               JourFerieSurPlace(uint32_t(std::max(position.Colonne, 0)) * PlacesParJour() +
+                                     uint32_t(std::max(position.Ligne, 0)),
+                                 TMethodesDomaine::PremiereSemaine(grille->SemainesGrille()))) {
+        message = Tr("WinCreationBlocManuelleJourFerie");
     } else if (!trouve) {
         message = Tr(VoletSecondaire(grille) ? "WinCreationBlocManuelleAucuneRessourceDansGrille"
                                              : "WinCreationBlocManuelleSelectionRessource");
@@ -191,6 +196,25 @@ bool TCreationBlocManuelleCours::AutoriserDebut(const TPositionCreation& positio
     if (!message.isEmpty())
         bulle = Tr("WinCreationBlocManuelleCreationCoursImpossible") + QStringLiteral("\r\n") + message;
     return false;
+}
+
+std::vector<std::pair<uint8_t, uint32_t>> TCreationBlocManuelleCours::RessourcesDuTrace() const
+{
+    std::vector<std::pair<uint8_t, uint32_t>> vues;
+    auto ajouter = [&](uint8_t genre, uint32_t ressource) {
+        if (ressource != 0 && std::find(vues.begin(), vues.end(), std::pair{genre, ressource}) == vues.end())
+            vues.emplace_back(genre, ressource);
+    };
+    ajouter(GenreRessource, Ressource);
+    if (GenreRessource != GProfesseur && GenreRessource != GSalleCreation)
+        ParcourirRessourcesDeGenreAvecEleves(
+            GenreRessource, Ressource,
+            [&](const TVisiteRessource& v) {
+                ajouter(v.Genre, v.Ressource);
+                return false;
+            },
+            DrapeauxParcours{false, false, GenreRessource == GPartie, GenreRessource == GGroupe}, nullptr);
+    return vues;
 }
 
 bool TCreationBlocManuelleCours::AutoriserDemarrage(const TPositionCreation&)
@@ -371,22 +395,8 @@ bool TCreationBlocManuelleCoursAnnuel::CreerCoursTrace()
     contexte.ChoixSemaine = 3;
     contexte.Frequence = Periode;
     contexte.Elements.push_back({0, Matiere, 1, 0});
-    std::vector<std::pair<uint8_t, uint32_t>> vues;
-    auto ajouter = [&](uint8_t genre, uint32_t ressource) {
-        if (ressource == 0 || std::find(vues.begin(), vues.end(), std::pair{genre, ressource}) != vues.end())
-            return;
-        vues.emplace_back(genre, ressource);
+    for (const auto& [genre, ressource] : RessourcesDuTrace())
         contexte.Elements.push_back({uint8_t(genre + 1), ressource, 1, 0});
-    };
-    ajouter(GenreRessource, Ressource);
-    if (GenreRessource != GProfesseur && GenreRessource != GSalleCreation)
-        ParcourirRessourcesDeGenreAvecEleves(
-            GenreRessource, Ressource,
-            [&](const TVisiteRessource& v) {
-                ajouter(v.Genre, v.Ressource);
-                return false;
-            },
-            DrapeauxParcours{false, false, GenreRessource == GPartie, GenreRessource == GGroupe}, nullptr);
     // A resource without calendar: the first calendar, by rank, that holds the period shown.
     uint32_t calendrier = CalendrierRessource(GenreRessource, Ressource);
     for (uint32_t rang = 1; calendrier == 0 && rang <= NombreCalendriers(); ++rang)
@@ -442,12 +452,15 @@ bool TCreationBlocManuelleCoursAnnuel::ValiderCoursTrace()
 void InscrireCreationBlocManuelleCours()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDeGrilleZoom().CreationBlocManuelleCours =
-        [](TCustomGrille& grille, bool substitutions) -> std::shared_ptr<ICreationBlocManuelle> {
+    auto& creer = CrochetsDeGrilleZoom().CreationBlocManuelleCours;
+    creer = [substitution = crochets::Envelopper(creer)](TCustomGrille& grille,
+                                                         bool substitutions) -> std::shared_ptr<ICreationBlocManuelle> {
         auto* zoom = dynamic_cast<TGrilleZoom*>(&grille);
-        // The exceptional courses of the substitutions wait for the weekly timetable's temporary courses.
-        if (zoom == nullptr || substitutions)
+        if (zoom == nullptr)
             return nullptr;
+        // The exceptional courses of the weekly grids are the absences' own tool.
+        if (substitutions)
+            return substitution ? substitution(grille, true) : nullptr;
         return std::make_shared<TCreationBlocManuelleCoursAnnuel>(zoom);
     };
 }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TGrilleZoom;
 class TJeuDeContraintesCours;
@@ -58,9 +60,13 @@ protected:
     virtual bool ValiderCoursTrace() = 0;
     virtual TypeDiagnostics DiagnosticsDecisifs() const = 0;
     virtual bool ControleJoursFeries() const = 0;
+    // The day of the place (of the week) is a public holiday in that week; asked when ControleJoursFeries.
+    virtual bool JourFerieSurPlace(uint32_t, int32_t) const { return false; }
 
     TGrilleZoom* GrilleZoom() const;
     bool GroupeAvecComposantes(QString& message) const;
+    // The resource pressed and every resource tied to it (a group with its components), by genre.
+    std::vector<std::pair<uint8_t, uint32_t>> RessourcesDuTrace() const;
     bool ChoisirMatiere();
     void CalculerPeriodeEtSemaines(const TPositionCreation& position);
     bool PlaceAcceptable(const TPositionCreation& position, QString* message);
@@ -91,7 +97,7 @@ protected:
     bool ControleJoursFeries() const override { return false; }
 };
 
-// Fills the grid's hook: the annual tool; none yet for the substitutions.
+// Fills the grid's hook with the annual tool; the weekly grids get the tool the absences filled it with.
 void InscrireCreationBlocManuelleCours();
 
 class QWidget;

@@ -539,6 +539,8 @@ void TFicheListeSalles::Actualiser(bool etapePropre)
     }
     FAReconstruire = false;
     Disposer();
+    // Showing a room of a group may have unfolded the list.
+    MettreAJourBoutonComposantes();
     RemiseEnSelection(etapePropre);
 }
 

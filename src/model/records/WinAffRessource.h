@@ -33,7 +33,7 @@ struct EtatAffichageRessources {
     uint8_t ModeNommageParties = 0;          // how the class list names class parts: 0, 1 or 2
     int32_t GroupeDeTravail = 0;             // the current workgroup
     bool ClassesAvecParties = false;         // the class list shows class parts
-    bool SallesAvecOccurrencesMultiples = false; // the room list shows the rooms of several occurrences
+    bool SallesAvecOccurrencesMultiples = false; // the room lists show the rooms of groups (unfolded)
     bool DerniereSelectionDansGrille = false; // the last selection was made in a timetable grid
     uint8_t DernierGenreSelectionne = 0;     // the last resource selected in a list
     uint32_t DerniereRessourceSelectionnee = 0;

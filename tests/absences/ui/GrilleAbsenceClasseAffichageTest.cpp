@@ -1,3 +1,4 @@
+#include "absences/ui/CreationBlocManuelleCoursSubstitution.h"
 #include "absences/ui/FicheCoursActualisee.h"
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "absences/ui/FichePlanningAbsences.h"
@@ -9,11 +10,17 @@
 #include "controls/WinAffichage.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/WinRubri.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
 #include "model/records/Domaines.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "framework/translation/Dictionnaire.h"
+#include "datafile/Xi.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +213,72 @@ TEST_F(GrilleAbsenceClasseAffichageTest, ThePlanningShowsTheLostCoursesOrItsMess
     f->ListeJours()->setCurrentIndex(2);
     EXPECT_EQ(f->Grille(), nullptr);
     EXPECT_EQ(f->LabelAucunEtFerie()->text(), "Jour férié");
+}
+
+// A course drawn on the class's week: on Yes an exceptional course of that week at the place drawn, on No
+// nothing; the temporary course of the drawing never stays. A holiday refuses the press.
+TEST_F(GrilleAbsenceClasseAffichageTest, ADrawnCourseBecomesAnExceptionalCourseOfTheWeekOnYes)
+{
+    vok::test::MessagesEnregistres messages{ResultatMessage::Oui};
+    TFicheGrilleAbsenceClasse* f = Grille();
+    ASSERT_NE(f, nullptr);
+    TGrilleZoom& g = *f->Grille();
+    auto* outil = dynamic_cast<TCreationBlocManuelleCoursSubstitutionOrphelin*>(g.CreationBlocManuelle().get());
+    ASSERT_NE(outil, nullptr) << "la grille hebdomadaire reçoit l'outil des cours exceptionnels";
+    auto geste = [&](int32_t jour, int32_t premiere, int32_t derniere) {
+        const QRect a = g.RectangleCellule({jour, premiere}), b = g.RectangleCellule({jour, derniere});
+        outil->Debut(a.x() + a.width() / 4, a.y() + a.height() / 4, jour, premiere);
+        outil->Deplacer(a.x() + a.width() / 4, a.y() + a.height() / 2, jour, premiere);
+        // The first move past the threshold starts the course; the next one gives it the drawn length.
+        outil->Deplacer(b.x() + b.width() / 2, b.y() + b.height() * 3 / 4, jour, derniere);
+        outil->Deplacer(b.x() + b.width() / 2, b.y() + b.height() * 4 / 5, jour, derniere);
+        outil->Terminer(b.x() + b.width() / 2, b.y() + b.height() * 3 / 4, jour, derniere);
+    };
+    TCours* t = TableCoursCourante();
+    const uint32_t avant = XiNombreArticles(t);
+
+    // No: nothing made, nothing left.
+    messages.Repondre({ResultatMessage::Non});
+    geste(1, 4, 5);
+    ASSERT_TRUE(messages.Contient(TraduireCle("WinCreationBlocManuelleConfirmationCreationCoursExceptionnel")));
+    EXPECT_EQ(XiNombreArticles(t), avant);
+    EXPECT_EQ(outil->CoursExceptionnel, 0u);
+
+    // Yes: Tuesday's fifth and sixth places of week 3, for the class.
+    messages.Effacer();
+    geste(1, 4, 5);
+    ASSERT_EQ(messages.Nombre(), 1u);
+    const uint32_t cours = outil->CoursExceptionnel;
+    ASSERT_NE(cours, 0u);
+    EXPECT_EQ(XiNombreArticles(t), avant + 1) << "le cours temporaire du tracé est supprimé";
+    ASSERT_TRUE(XiLireArticle(t, cours));
+    const TCours lu = *t;
+    EXPECT_EQ(uint32_t(lu.StatutCours), uint32_t(StatutCours::Remplacement));
+    EXPECT_EQ(uint32_t(lu.Etat), uint32_t(EtatCours::Pose));
+    EXPECT_EQ(uint32_t(lu.Place), 1 * J + 4);
+    EXPECT_EQ(uint32_t(lu.Duree), 2u);
+    EXPECT_EQ(S(lu.DomaineCours), S::DeA(3, 3));
+    EXPECT_EQ(uint32_t(lu.CoursPere), cours);
+    EXPECT_GT(NombreOccurrencesRessourceDansCours(2, classe1, cours, false, S::DeA(3, 3)), 0u);
+    EXPECT_EQ(EmploiDuTempsParSemaine().ComparerSubstitutAuCours(cours, S::DeA(3, 3)), 0x80)
+        << "un cours exceptionnel ne remplace aucun cours";
+    // The grid's refresh waits for the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_NE(g.BlocDuCours(cours), nullptr);
+
+    // Wednesday of week 10 is a holiday: the press says so and makes nothing.
+    SemainesGrilleAbsenceClasse() = S::DeA(10, 10);
+    SemainesCourantes() = S::DeA(10, 10);
+    f->Actualiser(0);
+    QCoreApplication::processEvents();
+    const uint32_t apres = XiNombreArticles(t);
+    const QRect r = g.RectangleCellule({2, 3});
+    outil->Debut(r.x() + 4, r.y() + 4, 2, 3);
+    EXPECT_EQ(outil->MinuterieBulle().Texte.toStdString(),
+              TraduireCle("WinCreationBlocManuelleCreationCoursImpossible") + "\r\n" +
+                  TraduireCle("WinCreationBlocManuelleJourFerie"));
+    outil->Terminer(r.x() + 4, r.y() + 4, 2, 3);
+    EXPECT_EQ(XiNombreArticles(t), apres);
 }
 
 } // namespace test_grille_absence_classe_affichage

@@ -20,6 +20,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "datafile/OuvertureBase.h"
 #include "settings/Sites.h"
@@ -215,6 +216,48 @@ TEST_F(RechercheSalleLibreTest, ASearchShowsCountsAndCreatesTheCourseInTheRoomCh
     f.SaisieDuree()->setCurrentIndex(1);
     EXPECT_EQ(f.PlaceChoisie(), TFicheAffRechercheSalleLibre::AucunePlace);
     EXPECT_EQ(f.CouleurCellule(1, 3, 1), std::nullopt);
+}
+
+// A room of one occurrence in a room group shows in the rooms list only unfolded: the creation unfolds the
+// list to select it, and its timetable follows.
+TEST_F(RechercheSalleLibreTest, ARoomOfAGroupCreatedInIsSelectedInTheUnfoldedList)
+{
+    ASSERT_TRUE(CreerMatiere("PHYS", "Physique"));
+    const uint32_t labos = Salle("Labos", 2), laboA = Salle("Labo A");
+    ASSERT_TRUE(CreerRelationSalles(labos, laboA, 1));
+    std::vector<std::string> affiches;
+    TInstallationCrochet<decltype(CrochetsDeRechercheSalleLibre().AfficherAffichage)> afficher{
+        CrochetsDeRechercheSalleLibre().AfficherAffichage,
+        [&](const std::string& g, const std::string& o, const std::string& a) { affiches.push_back(g + "/" + o + "/" + a); }};
+    GardeValeur<bool> deploiement{DeploiementSalles, false};
+    TFicheAffRechercheSalleLibre& f = Ouvrir();
+    f.RechercherClick();
+    const QRect r = f.GrilleSalles()->RectangleCellule({1, 0});
+    f.GrilleSallesSurGrilleMouseDown(r.center().x(), 1, 0);
+    const auto& lignes = f.SallesDesLignes();
+    const auto it = std::find(lignes.begin(), lignes.end(), laboA);
+    ASSERT_NE(it, lignes.end()) << "Labo A, du groupe Labos, est libre le mardi";
+    f.RechercheListeSalles()->Liste()->SelectionnerLigne(uint32_t(it - lignes.begin()) + 1);
+    f.RechercheListeSallesSurSelection();
+
+    // The list folded: the group's row only.
+    QWidget hote;
+    auto liste = std::make_shared<TFicheListeSalles>();
+    GardeValeur<std::shared_ptr<IAffichageListe>> garde{InfosGenre(GenreAffichage::Salles).Affichage, liste};
+    struct Fin {
+        ~Fin() { LibererContenuListeSalles(ContenuListeSalles); }
+    } fin;
+    ASSERT_TRUE(FixerSalleExtraite(labos, true));
+    liste->Integrer(&hote, 0);
+    const int32_t pliees = liste->Liste()->Liste()->RowCount();
+    f.PlacerCreerLeCoursClick();
+    EXPECT_TRUE(DeploiementSalles);
+    EXPECT_GT(liste->Liste()->Liste()->RowCount(), pliees);
+    const TListeCardinaux& choisies = InfosGenre(GenreAffichage::Salles).Selection;
+    ASSERT_EQ(choisies.Nombre, 1u);
+    EXPECT_EQ(choisies.Elements[0], laboA);
+    EXPECT_EQ(liste->Liste()->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(affiches, std::vector<std::string>{"VOK/SALLE/VOK"});
 }
 
 // The course list with one course given: the course's own length and fortnight searched, the places where its
